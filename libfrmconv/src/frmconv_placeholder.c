@@ -1,0 +1,2 @@
+/* replaced by the library sources */
+int frmconv_placeholder_(void) { return 0; }

@@ -1,0 +1,84 @@
+#include "AppLog.h"
+
+#include "AppSettings.h"
+#include "PublicDefsData.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <spdlog/async.h>
+#include <spdlog/pattern_formatter.h>
+#include <spdlog/sinks/rotating_file_sink.h>
+#include <spdlog/sinks/stdout_sinks.h>
+
+#include <chrono>
+#include <cstdio>
+
+namespace AppLog {
+
+QString LogFilePath(const QString& sLogDir, const QDate& date)
+{
+    return QString("%1/Log_%2.log").arg(sLogDir, date.toString("yyyyMMdd"));
+}
+
+static void ApplyCommonSettings(const std::shared_ptr<spdlog::logger>& logger)
+{
+    logger->set_formatter(std::make_unique<spdlog::pattern_formatter>(
+        kPattern, spdlog::pattern_time_type::local, std::string("\r\n")));
+    logger->flush_on(spdlog::level::trace);
+    logger->set_level(spdlog::level::info);
+    spdlog::set_default_logger(logger);
+    spdlog::flush_every(std::chrono::seconds(10));
+}
+
+bool Setup(const QString& sLogDir)
+{
+    spdlog::drop(kLoggerName);
+    QDir().mkpath(sLogDir);
+    spdlog::init_thread_pool(kQueueSize, 1);
+    const std::string sFile = LogFilePath(sLogDir, QDate::currentDate()).toLocal8Bit().toStdString();
+    try {
+        auto logger = spdlog::rotating_logger_mt<spdlog::async_factory_impl<spdlog::async_overflow_policy::block>>(
+            kLoggerName, sFile, kMaxFileSize, kMaxFiles, false);
+        ApplyCommonSettings(logger);
+        return true;
+    } catch (const spdlog::spdlog_ex& ex) {
+        // No log file (read-only folder, full disk): keep logging, to standard error.
+        spdlog::drop(kLoggerName);
+        auto logger = spdlog::stderr_logger_mt(kLoggerName);
+        ApplyCommonSettings(logger);
+        std::fprintf(stderr, "log file %s cannot be opened: %s\n", sFile.c_str(), ex.what());
+        return false;
+    }
+}
+
+void RemoveOldLogFiles(const QString& sLogDir, int nDays, const QDate& dToday)
+{
+    static const QRegularExpression reLogName(QStringLiteral("^Log_\\d{8}\\.log$"));
+    const QFileInfoList files = QDir(sLogDir).entryInfoList(QDir::Files, QDir::Unsorted);
+    for (const QFileInfo& info : files) {
+        const QString sName = info.fileName();
+        if (!reLogName.match(sName).hasMatch())
+            continue;
+        const QDate date = QDate::fromString(sName.mid(4, 8), "yyyyMMdd");
+        if (date.isValid() && date.daysTo(dToday) > nDays)
+            QFile::remove(info.absoluteFilePath());
+    }
+}
+
+void Shutdown()
+{
+    spdlog::shutdown();
+}
+
+void StartLog()
+{
+    const QString sLogDir = AppSettings::ApplicationDirectory() + "/logs";
+    Setup(sLogDir);
+    RemoveOldLogFiles(sLogDir, kKeepDays);
+    g_nSdkLog = AppSettings::ReadInt("software/sdklog");
+    g_sSdkLogPath = AppSettings::ReadString("software/sdklogpath");
+}
+
+} // namespace AppLog

@@ -1,0 +1,41 @@
+// The process log: one asynchronous spdlog logger "async_logger" writing a rotating file per start day.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <spdlog/spdlog.h>
+
+namespace AppLog {
+
+inline constexpr const char* kLoggerName = "async_logger";
+inline constexpr const char* kPattern = "[%Y-%m-%d %H:%M:%S.%e] [%^%l%$] [thread %t] [%s:%# %!] %v";
+inline constexpr size_t kQueueSize = 8192;
+inline constexpr size_t kMaxFileSize = 5242880;
+inline constexpr size_t kMaxFiles = 3;
+inline constexpr int kKeepDays = 30;
+
+// "<folder>/Log_yyyyMMdd.log" for the given start day.
+QString LogFilePath(const QString& sLogDir, const QDate& date);
+
+// Creates the folder and the default logger. When the file cannot be created the default logger writes to
+// standard error instead, so every writer keeps working. Returns false in that case.
+bool Setup(const QString& sLogDir);
+
+// Deletes "Log_yyyyMMdd.log" files dated more than nDays before dToday; other names are kept.
+void RemoveOldLogFiles(const QString& sLogDir, int nDays, const QDate& dToday = QDate::currentDate());
+
+// Flushes and releases every logger and stops the worker and the periodic flush.
+void Shutdown();
+
+// Start-up step: the log set-up, the clean-up and the two settings of the dual-light camera SDK's own log.
+void StartLog();
+
+} // namespace AppLog
+
+// Records carry the caller's file, line and function.
+#define CORVALE_LOG(level, message)                                                                          \
+    spdlog::default_logger_raw()->log(spdlog::source_loc{__FILE__, __LINE__, SPDLOG_FUNCTION}, level, "{}",  \
+                                      QString(message).toLocal8Bit().toStdString())
+#define LOG_INFO(message) CORVALE_LOG(spdlog::level::info, message)
+#define LOG_ERROR(message) CORVALE_LOG(spdlog::level::err, message)

@@ -1,0 +1,26 @@
+// The start-up steps that main runs, in order, before the first window exists.
+#pragma once
+
+#include <QStringList>
+
+class QApplication;
+
+namespace StartUp {
+
+inline constexpr int kDoubleClickIntervalMs = 200;
+inline constexpr const char* kTranslationPrefix = ":/translation/";
+
+void PrepareSettingsFile();
+void LoadFonts();
+void ReadFileSort();
+// Chooses the interface language (saved id, then the system languages, then English) and installs
+// g_translator on the application. uiLanguages stands for the system locale's list.
+void LoadTranslation(QApplication& app, const QStringList& uiLanguages);
+void ReadDisplayValues();
+void ReadServerAddress();
+void ReadMeasureValues();
+
+// Step 8's system list, "de-DE" style entries as the locale reports them.
+QStringList SystemUiLanguages();
+
+} // namespace StartUp

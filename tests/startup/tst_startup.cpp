@@ -1,0 +1,441 @@
+// Start-up of the program: settings defaults, log, single instance and the choice of translation.
+
+#include "AppLog.h"
+#include "AppSettings.h"
+#include "PublicDefsData.h"
+#include "SingleApplication.h"
+#include "StartUp.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <QWidget>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Every test works in its own application directory.
+struct AppDirFixture {
+    QTemporaryDir dir;
+    AppDirFixture() { AppSettings::SetApplicationDirectory(dir.path()); }
+    ~AppDirFixture() { AppSettings::SetApplicationDirectory(QString()); }
+    QString path() const { return dir.path(); }
+};
+
+QString ReadFile(const QString& sPath)
+{
+    QFile file(sPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+void Touch(const QString& sPath)
+{
+    QFile file(sPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("x");
+}
+
+// A copy of the program in a fresh application directory, so a started process never touches the build's.
+QString CopyProgramTo(const QString& sDir)
+{
+    const QString sExe = sDir + "/Corvale";
+    QFile::copy(CORVALE_EXE, sExe);
+    const QString sBinDir = QFileInfo(CORVALE_EXE).absolutePath();
+    for (const QFileInfo& lib : QDir(sBinDir).entryInfoList({"*.so", "*.so.*"}, QDir::Files))
+        QFile::copy(lib.absoluteFilePath(), sDir + "/" + lib.fileName());
+    return sExe;
+}
+
+} // namespace
+
+class TestStartUp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sharedTables_data();
+    void sharedTables();
+    void skuLookup_data();
+    void skuLookup();
+    void initialValues();
+
+    void defaultsWrittenWhenNoFile();
+    void addMissingKeepsPresentAndUnknownKeys();
+    void floatsReadInBothForms();
+    void startUpReadsSettings();
+
+    void logLineFormat();
+    void logCleanUp();
+    void logFallsBackToStandardError();
+
+    void translationChoice_data();
+    void translationChoice();
+    void translationFromSystemLanguages();
+
+    void secondStartEndsAndRaisesFirst();
+    void staleSocketNameDoesNotDisableSingleInstance();
+};
+
+void TestStartUp::sharedTables_data()
+{
+    QTest::addColumn<QString>("sActual");
+    QTest::addColumn<QString>("sExpected");
+    QTest::newRow("key 0") << LanguageKey(0) << "Language_en";
+    QTest::newRow("key 13") << LanguageKey(13) << "Language_zh_CN";
+    QTest::newRow("key 14 missing") << LanguageKey(14) << "";
+    QTest::newRow("name 12") << LanguageName(12) << QStringLiteral("繁體中文");
+    QTest::newRow("name -1 missing") << LanguageName(-1) << "";
+    QTest::newRow("unit 0") << TemperatureUnitText(0) << QStringLiteral("\u2103");
+    QTest::newRow("unit 2") << TemperatureUnitText(2) << QStringLiteral("\u2109");
+    QTest::newRow("unit 3 missing") << TemperatureUnitText(3) << "";
+    QTest::newRow("unit -1 missing") << TemperatureUnitText(-1) << "";
+    QTest::newRow("reverse zh_CN") << QString::number(LanguageIdFromKey("Language_zh_CN")) << "13";
+    QTest::newRow("reverse de_DE") << QString::number(LanguageIdFromKey("Language_de_DE")) << "0";
+}
+
+void TestStartUp::sharedTables()
+{
+    QFETCH(QString, sActual);
+    QFETCH(QString, sExpected);
+    QCOMPARE(sActual, sExpected);
+}
+
+void TestStartUp::skuLookup_data()
+{
+    QTest::addColumn<QString>("sSku");
+    QTest::addColumn<int>("nType");
+    QTest::newRow("VX310 first") << "0001" << int(PublicDefsData::VX310);
+    QTest::newRow("VX310 last") << "0071" << int(PublicDefsData::VX310);
+    QTest::newRow("between VX310 codes") << "0031" << int(PublicDefsData::VR310);
+    QTest::newRow("VX310Plus") << "0073" << int(PublicDefsData::VX310Plus);
+    QTest::newRow("VR310") << "0069" << int(PublicDefsData::VR310);
+    QTest::newRow("in no list") << "0003" << int(PublicDefsData::VX310Unknown);
+    QTest::newRow("leading blank") << " 0001" << int(PublicDefsData::VX310Unknown);
+    QTest::newRow("short form") << "1" << int(PublicDefsData::VX310Unknown);
+    QTest::newRow("empty") << "" << int(PublicDefsData::VX310Unknown);
+}
+
+void TestStartUp::skuLookup()
+{
+    QFETCH(QString, sSku);
+    QFETCH(int, nType);
+    QCOMPARE(int(DeviceTypeFromSku(sSku)), nType);
+}
+
+void TestStartUp::initialValues()
+{
+    // Checked before anything in this process has read a settings file.
+    QCOMPARE(g_fDistance, 0.3f);
+    QCOMPARE(g_fAtmosphericTemp, 25.0f);
+    QCOMPARE(g_fEmissivity, 0.98f);
+    QCOMPARE(g_fEmissivityByCustom, 0.98f);
+    QCOMPARE(g_nGain, 1);
+    QVERIFY(g_sServerAddress.isEmpty());
+    QVERIFY(g_sAppKey.isEmpty());
+    QVERIFY(g_sAppSecret.isEmpty());
+}
+
+void TestStartUp::defaultsWrittenWhenNoFile()
+{
+    AppDirFixture app;
+    QVERIFY(!QDir(app.path() + "/config").exists());
+    StartUp::PrepareSettingsFile();
+    QVERIFY(QFile::exists(app.path() + "/config/config.ini"));
+
+    auto settings = AppSettings::Open();
+    const QList<AppSettings::DefaultEntry> entries = AppSettings::DefaultEntries();
+    QCOMPARE(entries.size(), 15);
+    QCOMPARE(entries.first().sKey, QString("software/language"));
+    QCOMPARE(entries.last().sKey, QString("measure/emissivitycustom"));
+    for (const AppSettings::DefaultEntry& entry : entries) {
+        QVERIFY2(settings->contains(entry.sKey), qPrintable(entry.sKey));
+        QCOMPARE(settings->value(entry.sKey).toString(), entry.defaultValue.toString());
+    }
+    QCOMPARE(settings->value("software/language").toInt(), -1);
+    QCOMPARE(settings->value("software/sdklogpath").toString(), app.path() + "/logs");
+    QVERIFY(settings->value("software/serveraddress").toString().isEmpty());
+    // No key or secret of the update service is ever written by the program.
+    QVERIFY(!settings->contains(AppSettings::kAppKeyKey));
+    QVERIFY(!settings->contains(AppSettings::kAppSecretKey));
+    // The float defaults are stored in Qt's serialised form until the user changes them.
+    QVERIFY(ReadFile(AppSettings::SettingsFilePath()).contains("distance=@Variant("));
+}
+
+void TestStartUp::addMissingKeepsPresentAndUnknownKeys()
+{
+    AppDirFixture app;
+    QDir().mkpath(app.path() + "/config");
+    {
+        QFile file(AppSettings::SettingsFilePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[software]\nlanguage=3\ntempunit=2\nfuture=kept\n[measure]\ndistance=0.5\n[newgroup]\nx=1\n");
+    }
+    StartUp::PrepareSettingsFile();
+
+    auto settings = AppSettings::Open();
+    QCOMPARE(settings->value("software/language").toInt(), 3);
+    QCOMPARE(settings->value("software/tempunit").toInt(), 2);
+    QCOMPARE(settings->value("measure/distance").toString(), QString("0.5"));
+    QCOMPARE(settings->value("software/future").toString(), QString("kept"));
+    QCOMPARE(settings->value("newgroup/x").toInt(), 1);
+    QCOMPARE(settings->value("measure/emissivity").toFloat(), 0.98f);
+    QCOMPARE(settings->value("device/fusiondistance").toInt(), 10);
+}
+
+void TestStartUp::floatsReadInBothForms()
+{
+    AppDirFixture app;
+    AppSettings::WriteAllDefaults();
+    QCOMPARE(AppSettings::ReadFloat("measure/distance"), 0.3f);   // serialised variant form
+    AppSettings::Write("measure/distance", QString::asprintf("%.2f", 0.25));
+    QCOMPARE(AppSettings::ReadFloat("measure/distance"), 0.25f);  // decimal text
+    AppSettings::Write("measure/emissivity", "abc");
+    QCOMPARE(AppSettings::ReadFloat("measure/emissivity"), 0.0f); // not a number
+    QCOMPARE(AppSettings::ReadInt("software/nosuchkey"), 0);
+}
+
+void TestStartUp::startUpReadsSettings()
+{
+    AppDirFixture app;
+    StartUp::PrepareSettingsFile();
+    auto settings = AppSettings::Open();
+    settings->setValue("software/colorizetype", 7);
+    settings->setValue("software/tempunit", 2);
+    settings->setValue("software/filesorttype", 3);
+    settings->setValue("software/filesortorder", 1);
+    settings->setValue("measure/distance", "1.5");
+    settings->setValue("measure/atmospherictemp", "30");
+    settings->setValue("measure/emissivityid", 4);
+    settings->setValue(AppSettings::kServerAddressKey, "https://updates.example.test");
+    settings->setValue(AppSettings::kAppKeyKey, "KEY1");
+    settings->setValue(AppSettings::kAppSecretKey, "SECRET1");
+    settings->setValue(AppSettings::kAltAppKeyKey, "KEY2");
+    settings->setValue(AppSettings::kAltAppSecretKey, "SECRET2");
+    settings.reset();
+
+    StartUp::ReadFileSort();
+    StartUp::ReadDisplayValues();
+    StartUp::ReadServerAddress();
+    StartUp::ReadMeasureValues();
+    QCOMPARE(g_nFileSortType, 3);
+    QCOMPARE(g_nFileSortOrder, 1);
+    QCOMPARE(g_eColorizeType, 7);
+    QCOMPARE(g_nTemperatureUnitId, 2);
+    QCOMPARE(g_fDistance, 1.5f);
+    QCOMPARE(g_fAtmosphericTemp, 30.0f);
+    QCOMPARE(g_nEmissivityId, 4);
+    // No alternative address configured: the first pair is used, whatever the address holds.
+    QCOMPARE(g_sAppKey, QString("KEY1"));
+    QCOMPARE(g_sAppSecret, QString("SECRET1"));
+
+    AppSettings::Write(AppSettings::kAltServerAddressKey, "http://alt.example.test");
+    AppSettings::Write(AppSettings::kServerAddressKey, "http://alt.example.test/x");
+    StartUp::ReadServerAddress();
+    QCOMPARE(g_sAppKey, QString("KEY2"));
+    QCOMPARE(g_sAppSecret, QString("SECRET2"));
+
+    g_nTemperatureUnitId = 0;
+    g_eColorizeType = 0;
+    g_nFileSortType = g_nFileSortOrder = 0;
+}
+
+void TestStartUp::logLineFormat()
+{
+    AppDirFixture app;
+    const QString sLogDir = app.path() + "/logs";
+    QVERIFY(AppLog::Setup(sLogDir));
+    LOG_INFO(QString("camera %1 opened").arg("VX310"));
+    spdlog::default_logger()->debug("below the level");
+    AppLog::Shutdown();
+
+    const QString sText = ReadFile(AppLog::LogFilePath(sLogDir, QDate::currentDate()));
+    const QRegularExpression reLine(
+        "^\\[\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}\\.\\d{3}\\] \\[info\\] \\[thread \\d+\\] "
+        "\\[tst_startup\\.cpp:\\d+ logLineFormat\\] camera VX310 opened\r\n$");
+    QVERIFY2(reLine.match(sText).hasMatch(), qPrintable(sText));
+    QCOMPARE(QFileInfo(AppLog::LogFilePath(sLogDir, QDate(2025, 1, 31))).fileName(),
+             QString("Log_20250131.log"));
+}
+
+void TestStartUp::logCleanUp()
+{
+    QTemporaryDir dir;
+    const QDate today(2026, 12, 14);
+    const QStringList kept = {AppLog::LogFilePath(dir.path(), today.addDays(-30)),
+                              dir.path() + "/Log_" + today.addDays(-400).toString("yyyyMMdd") + ".1.log",
+                              dir.path() + "/Log_20251399.log",
+                              dir.path() + "/Log_" + today.addDays(5).toString("yyyyMMdd") + ".log",
+                              dir.path() + "/log_20200101.log",
+                              dir.path() + "/notes.txt"};
+    const QStringList removed = {AppLog::LogFilePath(dir.path(), today.addDays(-31)),
+                                 AppLog::LogFilePath(dir.path(), today.addDays(-365))};
+    for (const QString& sPath : kept + removed)
+        Touch(sPath);
+
+    AppLog::RemoveOldLogFiles(dir.path(), AppLog::kKeepDays, today);
+
+    for (const QString& sPath : kept)
+        QVERIFY2(QFile::exists(sPath), qPrintable(sPath));
+    for (const QString& sPath : removed)
+        QVERIFY2(!QFile::exists(sPath), qPrintable(sPath));
+}
+
+void TestStartUp::logFallsBackToStandardError()
+{
+    QTemporaryDir dir;
+    Touch(dir.path() + "/file");
+    // A log folder below a plain file can never be created.
+    QVERIFY(!AppLog::Setup(dir.path() + "/file/logs"));
+    LOG_INFO("still logging");
+    LOG_ERROR("and errors too");
+    QVERIFY(spdlog::default_logger() != nullptr);
+    AppLog::Shutdown();
+}
+
+void TestStartUp::translationChoice_data()
+{
+    QTest::addColumn<int>("nSavedId");
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<int>("nExpectedId");
+    QTest::addColumn<int>("nExpectedSaved");
+    QTest::addColumn<QString>("sExpectedFile");
+
+    QTest::newRow("saved traditional Chinese") << 12 << QStringList{"fr-FR"} << 12 << 12 << "Language_zh_TW.qm";
+    QTest::newRow("saved English") << 0 << QStringList{"de-DE"} << 0 << 0 << "Language_en.qm";
+    QTest::newRow("unknown id follows the system") << 99 << QStringList{"fr-FR"} << 0 << 0 << "Language_fr.qm";
+    QTest::newRow("system simplified Chinese") << -1 << QStringList{"zh-CN"} << 13 << 13 << "Language_zh_CN.qm";
+    // "Language_ja_JP" is no key: Japanese is shown, 0 is stored.
+    QTest::newRow("system Japanese") << -1 << QStringList{"ja-JP", "en-US"} << 0 << 0 << "Language_ja.qm";
+    QTest::newRow("system without translation") << -1 << QStringList{"sw-KE"} << 0 << 0 << "Language_en.qm";
+}
+
+void TestStartUp::translationChoice()
+{
+    QFETCH(int, nSavedId);
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(int, nExpectedId);
+    QFETCH(int, nExpectedSaved);
+    QFETCH(QString, sExpectedFile);
+
+    AppDirFixture app;
+    AppSettings::WriteAllDefaults();
+    AppSettings::Write("software/language", nSavedId);
+    const QString sBefore = ReadFile(AppSettings::SettingsFilePath());
+    g_nLanguageId = -5;
+
+    StartUp::LoadTranslation(*qApp, uiLanguages);
+
+    QCOMPARE(g_nLanguageId, nExpectedId);
+    QCOMPARE(AppSettings::ReadInt("software/language"), nExpectedSaved);
+    QVERIFY2(g_translator->filePath().endsWith("/" + sExpectedFile), qPrintable(g_translator->filePath()));
+    if (nSavedId == nExpectedId)
+        QCOMPARE(ReadFile(AppSettings::SettingsFilePath()), sBefore); // a saved id is not written again
+    qApp->removeTranslator(g_translator);
+}
+
+void TestStartUp::translationFromSystemLanguages()
+{
+    // main() set LANGUAGE before the application existed: German as spoken in Germany, then French.
+    const QStringList uiLanguages = StartUp::SystemUiLanguages();
+    QVERIFY2(!uiLanguages.isEmpty() && uiLanguages.first().startsWith("de"), qPrintable(uiLanguages.join(',')));
+
+    AppDirFixture app;
+    AppSettings::WriteAllDefaults();
+    StartUp::LoadTranslation(*qApp, uiLanguages);
+    // German loads, but "Language_de_DE" is no key of the table: 0 is stored, so the next start is English.
+    QVERIFY(g_translator->filePath().endsWith("Language_de.qm"));
+    QCOMPARE(g_nLanguageId, 0);
+    QCOMPARE(AppSettings::ReadInt("software/language"), 0);
+    qApp->removeTranslator(g_translator);
+}
+
+void TestStartUp::secondStartEndsAndRaisesFirst()
+{
+    // This test process is the first instance (main() built a SingleApplication); the program is the second.
+    QVERIFY(!static_cast<SingleApplication*>(qApp)->isRunning());
+    QWidget window;
+    static_cast<SingleApplication*>(qApp)->setMainWidget(&window);
+    window.showMinimized();
+    QVERIFY(QTest::qWaitFor([&] { return window.isMinimized(); }, 2000));
+
+    QTemporaryDir appDir;
+    const QString sExe = CopyProgramTo(appDir.path());
+    QProcess second;
+    second.start(sExe, QStringList());
+    QVERIFY(second.waitForStarted());
+    QVERIFY(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 10000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QVERIFY(!QDir(appDir.path() + "/config").exists());
+    QVERIFY(!QDir(appDir.path() + "/logs").exists());
+
+    QVERIFY(QTest::qWaitFor([&] { return !window.isMinimized(); }, 2000));
+    static_cast<SingleApplication*>(qApp)->setMainWidget(nullptr);
+}
+
+void TestStartUp::staleSocketNameDoesNotDisableSingleInstance()
+{
+    // The programs started here use their own temporary folder for socket names.
+    QTemporaryDir tmp;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TMPDIR", tmp.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+
+    // A socket file that nobody listens on, as a crashed instance leaves it.
+    const QByteArray sSocketPath = QFile::encodeName(tmp.path() + "/" + SingleApplication::kServerName);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(fd >= 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, sSocketPath.constData(), sizeof(addr.sun_path) - 1);
+    QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
+    ::close(fd);
+    QVERIFY(QFile::exists(QString::fromLocal8Bit(sSocketPath)));
+
+    QTemporaryDir firstDir;
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.start(CopyProgramTo(firstDir.path()), QStringList());
+    QVERIFY(first.waitForStarted());
+    // The first instance is up once its settings file exists (written before the window).
+    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(firstDir.path() + "/config/config.ini"); }, 15000));
+    QTest::qWait(500);
+    QCOMPARE(first.state(), QProcess::Running);
+
+    QTemporaryDir secondDir;
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(CopyProgramTo(secondDir.path()), QStringList());
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(second.exitCode(), 0);
+    QVERIFY(!QDir(secondDir.path() + "/config").exists());
+
+    first.kill();
+    first.waitForFinished(5000);
+}
+
+int main(int argc, char** argv)
+{
+    // Socket names live in a folder of this test alone, and the system languages are fixed.
+    QTemporaryDir tmp;
+    qputenv("TMPDIR", tmp.path().toLocal8Bit());
+    qputenv("LANGUAGE", "de_DE:fr");
+    SingleApplication app(argc, argv);
+    TestStartUp test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_startup.moc"

@@ -1,0 +1,154 @@
+/* Byte reorders and repacking between the YUV layouts and of RGB. */
+#include "frmconv_internal.h"
+#include "frmconv_simd.h"
+
+/* Destination byte k of each 4-byte group is source byte order[k]. */
+typedef struct group_order {
+    uint8_t k[4];
+} group_order;
+
+static void reorder_scalar(const uint8_t* src, size_t first, size_t last, group_order o,
+                           uint8_t* dst)
+{
+    for (size_t i = first; i < last; ++i) {
+        const uint8_t* s = src + 4 * i;
+        const uint8_t b0 = s[o.k[0]], b1 = s[o.k[1]], b2 = s[o.k[2]], b3 = s[o.k[3]];
+        uint8_t* d = dst + 4 * i;
+        d[0] = b0;
+        d[1] = b1;
+        d[2] = b2;
+        d[3] = b3;
+    }
+}
+
+#if FRMCONV_HAVE_X86
+static FRMCONV_AVX2 size_t reorder_avx2(const uint8_t* src, size_t groups, group_order o,
+                                        uint8_t* dst)
+{
+    int8_t m[32];
+    for (int i = 0; i < 32; ++i)
+        m[i] = (int8_t)((i & ~3) % 16 + o.k[i & 3]);
+    const __m256i mask = _mm256_loadu_si256((const __m256i*)m);
+    size_t i = 0;
+    for (; i + 16 <= groups; i += 16) {
+        const __m256i a = _mm256_loadu_si256((const __m256i*)(src + 4 * i));
+        const __m256i b = _mm256_loadu_si256((const __m256i*)(src + 4 * i + 32));
+        _mm256_storeu_si256((__m256i*)(dst + 4 * i), _mm256_shuffle_epi8(a, mask));
+        _mm256_storeu_si256((__m256i*)(dst + 4 * i + 32), _mm256_shuffle_epi8(b, mask));
+    }
+    return i;
+}
+#endif
+
+/* Groups are reordered one at a time (or one vector at a time), so src may equal dst. */
+static void reorder422(const uint8_t* src, size_t groups, group_order o, uint8_t* dst)
+{
+    size_t done = 0;
+#if FRMCONV_HAVE_X86
+    if (frmconv_has_avx2())
+        done = reorder_avx2(src, groups, o, dst);
+#endif
+    reorder_scalar(src, done, groups, o, dst);
+}
+
+/* The checks sit in each export so that messages name it. */
+#define REORDER422_EXPORT(name, b0, b1, b2, b3) \
+    int name(const uint8_t* src, int width, int height, uint8_t* dst) \
+    { \
+        FRMCONV_CHECK_PTRS(src, dst); \
+        FRMCONV_CHECK_SIZE(width, height); \
+        const size_t pixels = frmconv_count(width, height); \
+        FRMCONV_CHECK_EVEN(pixels % 2 == 0); \
+        const group_order order = { { b0, b1, b2, b3 } }; \
+        reorder422(src, pixels / 2, order, dst); \
+        return FRMCONV_OK; \
+    }
+
+REORDER422_EXPORT(uyvy_to_yuyv, 1, 0, 3, 2)
+REORDER422_EXPORT(vyuy_to_yuyv, 1, 2, 3, 0)
+REORDER422_EXPORT(yvyu_to_yuyv, 0, 3, 2, 1)
+
+/* NV16's U, V line of a row has as many bytes as its Y row, so the whole frame is one
+ * interleave of the two planes. */
+int nv16_to_yuyv(const uint8_t* src, int width, int height, uint8_t* dst)
+{
+    FRMCONV_CHECK_PTRS(src, dst);
+    FRMCONV_CHECK_SIZE(width, height);
+    FRMCONV_CHECK_EVEN(width % 2 == 0);
+    const size_t pixels = frmconv_count(width, height);
+    const uint8_t* restrict y = src;
+    const uint8_t* restrict uv = src + pixels;
+    uint8_t* restrict out = dst;
+    for (size_t i = 0; i < pixels; ++i) {
+        out[2 * i] = y[i];
+        out[2 * i + 1] = uv[i];
+    }
+    return FRMCONV_OK;
+}
+
+int yuv444_to_yuv422(const uint8_t* src, int pixels, uint8_t* dst)
+{
+    FRMCONV_CHECK_PTRS(src, dst);
+    FRMCONV_CHECK_COUNT(pixels);
+    const size_t pairs = (size_t)pixels / 2; /* an odd last pixel has no partner: dropped */
+    const uint8_t* restrict s = src;
+    uint8_t* restrict d = dst;
+    for (size_t i = 0; i < pairs; ++i) {
+        const uint8_t* p = s + 6 * i;
+        uint8_t* o = d + 4 * i;
+        o[0] = p[0];
+        o[1] = (uint8_t)((p[1] + p[4]) >> 1);
+        o[2] = p[3];
+        o[3] = (uint8_t)((p[2] + p[5]) >> 1);
+    }
+    return FRMCONV_OK;
+}
+
+static void swap_rb_scalar(const uint8_t* src, size_t first, size_t last, uint8_t* dst)
+{
+    for (size_t i = first; i < last; ++i) {
+        const uint8_t r = src[3 * i], g = src[3 * i + 1], b = src[3 * i + 2];
+        dst[3 * i] = b;
+        dst[3 * i + 1] = g;
+        dst[3 * i + 2] = r;
+    }
+}
+
+#if FRMCONV_HAVE_X86
+/* Five pixels per 16-byte load; the 16th byte is written back unchanged and re-read by the next
+ * step, which keeps the in-place case correct. */
+static FRMCONV_AVX2 size_t swap_rb_avx2(const uint8_t* src, size_t pixels, uint8_t* dst)
+{
+    const __m128i mask = _mm_setr_epi8(2, 1, 0, 5, 4, 3, 8, 7, 6, 11, 10, 9, 14, 13, 12, 15);
+    size_t i = 0;
+    for (; 3 * (i + 5) + 1 <= 3 * pixels; i += 5) {
+        const __m128i in = _mm_loadu_si128((const __m128i*)(src + 3 * i));
+        _mm_storeu_si128((__m128i*)(dst + 3 * i), _mm_shuffle_epi8(in, mask));
+    }
+    return i;
+}
+#endif
+
+int rgb_to_bgr(const uint8_t* src, int pixels, uint8_t* dst)
+{
+    FRMCONV_CHECK_PTRS(src, dst);
+    FRMCONV_CHECK_COUNT(pixels);
+    size_t done = 0;
+#if FRMCONV_HAVE_X86
+    if (frmconv_has_avx2())
+        done = swap_rb_avx2(src, (size_t)pixels, dst);
+#endif
+    swap_rb_scalar(src, done, (size_t)pixels, dst);
+    return FRMCONV_OK;
+}
+
+int yuv422_add_y(const uint8_t* src, int pixels, int delta, uint8_t* dst)
+{
+    FRMCONV_CHECK_PTRS(src, dst);
+    FRMCONV_CHECK_COUNT(pixels);
+    /* Any delta beyond +-255 saturates the same way; limiting it keeps the sum from overflowing. */
+    const int d = delta < -255 ? -255 : delta > 255 ? 255 : delta;
+    for (size_t i = 0; i < (size_t)pixels; ++i)
+        dst[2 * i] = frmconv_clamp_u8(src[2 * i] + d);
+    return FRMCONV_OK;
+}

@@ -1,2 +1,0 @@
-/* replaced by the library sources */
-int imgtune_placeholder_(void) { return 0; }

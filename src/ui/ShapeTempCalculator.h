@@ -1,0 +1,52 @@
+// Maximum, minimum and average temperature of a shape's pixels on one plane: the pixel sets of
+// ShapePixelSets mapped to the raw plane and read with the pixel temperature rule.
+#pragma once
+
+#include <QPoint>
+#include <QPolygonF>
+#include <QRect>
+#include <QRectF>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "SensorMapping.h"
+#include "TempPixelRule.h"
+
+// Positions are sensor-grid points. The earliest visited pixel wins a tie; an empty set gives zeros at (0, 0).
+struct ShapeTempStats {
+    float fMax = 0.0f;
+    float fMin = 0.0f;
+    float fAverage = 0.0f;
+    QPoint ptMax;
+    QPoint ptMin;
+    int nCount = 0;
+};
+
+class ShapeTempCalculator {
+public:
+    ShapeTempCalculator();
+
+    // Starts a calculation on a plane of TempPlane::kBytes bytes, which must stay alive until the next Begin.
+    void Begin(const SensorMapping& mapping, const TempPixelRule& rule, const uint8_t* pTempData);
+
+    [[nodiscard]] float PointTemp(QPoint ptSensor);
+    [[nodiscard]] ShapeTempStats Line(QPoint start, QPoint end);
+    [[nodiscard]] ShapeTempStats Rect(const QRectF& rect);
+    [[nodiscard]] ShapeTempStats Ellipse(QPoint centre, int nRadius);
+    [[nodiscard]] ShapeTempStats Polygon(const QPolygonF& polygon);
+
+private:
+    // Plane index contributions of the sensor columns and rows of an extent: index = x part + y part.
+    void PrepareAxes(const QRect& extent);
+    template <typename ForEach>
+    ShapeTempStats Collect(const QRect& extent, ForEach&& forEach);
+
+    SensorMapping m_mapping;
+    std::optional<TempPixelCache> m_cache;
+    const uint8_t* m_pTempData = nullptr;
+    QRect m_axesExtent;
+    std::vector<int> m_xPart;
+    std::vector<int> m_yPart;
+};

@@ -1,0 +1,17 @@
+// Carries the two signals of a line shape item (the item itself is no QObject). The item creates it without
+// a parent and deletes it with itself; the view connects to it through the item's GetSignalsCtrl.
+#pragma once
+
+#include <QObject>
+#include <QPointF>
+
+class QWKLineItemSignalsCtrl : public QObject
+{
+    Q_OBJECT
+
+signals:
+    // The final geometry in scene coordinates, at the end of a move or a handle drag.
+    void signal_resetLineItem(QPointF startPoint, QPointF endPoint, int nIndex);
+    // True when a press starts moving the whole shape, false at the release that ends the move.
+    void signal_movingFlagByLineItem(bool bIsMoving, int nIndex);
+};

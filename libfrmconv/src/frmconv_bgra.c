@@ -45,15 +45,18 @@ static void pairs_scalar(const uint8_t* src, size_t first, size_t last, size_t w
 #if FRMCONV_HAVE_X86
 #define SET16(x) _mm256_set1_epi16((short)(x))
 
-/* (x * c) / 100 truncated toward zero for |x * c| up to 32767: sign times floor(|xc| / 100). */
-static inline FRMCONV_AVX2 __m256i div100(__m256i x, short c)
+#define PAIRS16(u, v) _mm256_set1_epi32((int)(((uint32_t)(uint16_t)(v) << 16) | (uint16_t)(u)))
+
+/* p / 100 truncated toward zero for |p| <= 22656: floor(p * 5243 / 2^19), plus one when p < 0
+ * (p * 5243 / 2^19 is never an integer there, 5243 being odd). */
+static inline FRMCONV_AVX2 __m256i div100(__m256i p)
 {
-    const __m256i p = _mm256_mullo_epi16(x, SET16(c));
-    const __m256i q = _mm256_srli_epi16(_mm256_mulhi_epu16(_mm256_abs_epi16(p), SET16(5243)), 3);
-    return _mm256_sign_epi16(q, p);
+    return _mm256_sub_epi16(_mm256_srai_epi16(_mm256_mulhi_epi16(p, SET16(5243)), 3),
+                            _mm256_srai_epi16(p, 15));
 }
 
-/* One row of an even width: 16 pixels per step into out (the destination row). */
+/* One row of an even width: 16 pixels per step into out (the destination row). Chroma terms are
+ * computed once per pair on the interleaved (U - 128, V - 128) lanes. */
 static FRMCONV_AVX2 size_t row_avx2(const uint8_t* src, size_t width, uint8_t* out)
 {
     const __m256i low_bytes = SET16(0x00FF);
@@ -61,18 +64,20 @@ static FRMCONV_AVX2 size_t row_avx2(const uint8_t* src, size_t width, uint8_t* o
                                            0, 1, 0, 1, 4, 5, 4, 5, 8, 9, 8, 9, 12, 13, 12, 13);
     const __m256i dup_v = _mm256_setr_epi8(2, 3, 2, 3, 6, 7, 6, 7, 10, 11, 10, 11, 14, 15, 14, 15,
                                            2, 3, 2, 3, 6, 7, 6, 7, 10, 11, 10, 11, 14, 15, 14, 15);
+    const __m256i swap = _mm256_setr_epi8(2, 3, 0, 1, 6, 7, 4, 5, 10, 11, 8, 9, 14, 15, 12, 13,
+                                          2, 3, 0, 1, 6, 7, 4, 5, 10, 11, 8, 9, 14, 15, 12, 13);
     size_t x = 0;
     for (; x + 16 <= width; x += 16) {
         const __m256i in = _mm256_loadu_si256((const __m256i*)(src + 2 * x));
         const __m256i y = _mm256_and_si256(in, low_bytes);
         const __m256i uv = _mm256_sub_epi16(_mm256_srli_epi16(in, 8), SET16(128));
-        const __m256i u = _mm256_shuffle_epi8(uv, dup_u);
-        const __m256i v = _mm256_shuffle_epi8(uv, dup_v);
-        const __m256i nu = _mm256_sub_epi16(_mm256_setzero_si256(), u);
-        const __m256i nv = _mm256_sub_epi16(_mm256_setzero_si256(), v);
-        const __m256i b = _mm256_add_epi16(y, div100(u, 177));
-        const __m256i g = _mm256_add_epi16(y, _mm256_add_epi16(div100(nu, 34), div100(nv, 71)));
-        const __m256i r = _mm256_add_epi16(y, div100(v, 140));
+        /* U lanes: the B term, V lanes: the R term. */
+        const __m256i br = div100(_mm256_mullo_epi16(uv, PAIRS16(177, 140)));
+        /* U lanes: (128 - U) 34 / 100, V lanes: (128 - V) 71 / 100; G adds both. */
+        const __m256i gt = div100(_mm256_mullo_epi16(uv, PAIRS16(-34, -71)));
+        const __m256i g = _mm256_add_epi16(y, _mm256_add_epi16(gt, _mm256_shuffle_epi8(gt, swap)));
+        const __m256i b = _mm256_add_epi16(y, _mm256_shuffle_epi8(br, dup_u));
+        const __m256i r = _mm256_add_epi16(y, _mm256_shuffle_epi8(br, dup_v));
         /* In-lane packing keeps pixels 0-7 in the low and 8-15 in the high half. */
         const __m256i bg = _mm256_unpacklo_epi8(_mm256_packus_epi16(b, b), _mm256_packus_epi16(g, g));
         const __m256i ra = _mm256_unpacklo_epi8(_mm256_packus_epi16(r, r), SET16(-1));

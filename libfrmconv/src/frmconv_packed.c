@@ -86,21 +86,51 @@ int nv16_to_yuyv(const uint8_t* src, int width, int height, uint8_t* dst)
     return FRMCONV_OK;
 }
 
-int yuv444_to_yuv422(const uint8_t* src, int pixels, uint8_t* dst)
+static void yuv444_to_yuv422_scalar(const uint8_t* src, size_t first, size_t last, uint8_t* dst)
 {
-    FRMCONV_CHECK_PTRS(src, dst);
-    FRMCONV_CHECK_COUNT(pixels);
-    const size_t pairs = (size_t)pixels / 2; /* an odd last pixel has no partner: dropped */
-    const uint8_t* restrict s = src;
-    uint8_t* restrict d = dst;
-    for (size_t i = 0; i < pairs; ++i) {
-        const uint8_t* p = s + 6 * i;
-        uint8_t* o = d + 4 * i;
+    for (size_t i = first; i < last; ++i) {
+        const uint8_t* p = src + 6 * i;
+        uint8_t* o = dst + 4 * i;
         o[0] = p[0];
         o[1] = (uint8_t)((p[1] + p[4]) >> 1);
         o[2] = p[3];
         o[3] = (uint8_t)((p[2] + p[5]) >> 1);
     }
+}
+
+#if FRMCONV_HAVE_X86
+/* 16 pixels per step: planes apart, then the pair means (rounded down) and YUYV back together. */
+static FRMCONV_AVX2 size_t yuv444_to_yuv422_avx2(const uint8_t* src, size_t pairs, uint8_t* dst)
+{
+    const __m128i ones = _mm_set1_epi8(1);
+    size_t i = 0;
+    for (; i + 8 <= pairs; i += 8) {
+        const uint8_t* s = src + 6 * i;
+        const __m128i in[3] = { _mm_loadu_si128((const __m128i*)s),
+                                _mm_loadu_si128((const __m128i*)(s + 16)),
+                                _mm_loadu_si128((const __m128i*)(s + 32)) };
+        const __m128i y = gather_channel(in, 0);
+        const __m128i u = _mm_srli_epi16(_mm_maddubs_epi16(gather_channel(in, 1), ones), 1);
+        const __m128i v = _mm_srli_epi16(_mm_maddubs_epi16(gather_channel(in, 2), ones), 1);
+        const __m128i uv = _mm_unpacklo_epi8(_mm_packus_epi16(u, u), _mm_packus_epi16(v, v));
+        _mm_storeu_si128((__m128i*)(dst + 4 * i), _mm_unpacklo_epi8(y, uv));
+        _mm_storeu_si128((__m128i*)(dst + 4 * i + 16), _mm_unpackhi_epi8(y, uv));
+    }
+    return i;
+}
+#endif
+
+int yuv444_to_yuv422(const uint8_t* src, int pixels, uint8_t* dst)
+{
+    FRMCONV_CHECK_PTRS(src, dst);
+    FRMCONV_CHECK_COUNT(pixels);
+    const size_t pairs = (size_t)pixels / 2; /* an odd last pixel has no partner: dropped */
+    size_t done = 0;
+#if FRMCONV_HAVE_X86
+    if (frmconv_has_avx2())
+        done = yuv444_to_yuv422_avx2(src, pairs, dst);
+#endif
+    yuv444_to_yuv422_scalar(src, done, pairs, dst);
     return FRMCONV_OK;
 }
 
@@ -142,13 +172,46 @@ int rgb_to_bgr(const uint8_t* src, int pixels, uint8_t* dst)
     return FRMCONV_OK;
 }
 
+static void add_y_scalar(const uint8_t* src, size_t first, size_t last, int delta, uint8_t* dst)
+{
+    for (size_t i = first; i < last; ++i)
+        dst[2 * i] = frmconv_clamp_u8(src[2 * i] + delta);
+}
+
+#if FRMCONV_HAVE_X86
+/* Byte-masked stores (AVX-512BW) keep the U and V bytes of dst untouched. */
+static __attribute__((target("avx512bw"))) size_t add_y_avx512(const uint8_t* src, size_t pixels,
+                                                               int delta, uint8_t* dst)
+{
+    const __m512i amount = _mm512_set1_epi8((char)(delta < 0 ? -delta : delta));
+    const __mmask64 y_bytes = 0x5555555555555555ull;
+    size_t i = 0;
+    for (; i + 32 <= pixels; i += 32) {
+        const __m512i in = _mm512_loadu_si512(src + 2 * i);
+        const __m512i out = delta < 0 ? _mm512_subs_epu8(in, amount) : _mm512_adds_epu8(in, amount);
+        _mm512_mask_storeu_epi8(dst + 2 * i, y_bytes, out);
+    }
+    return i;
+}
+
+static int has_avx512bw(void)
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512bw");
+}
+#endif
+
 int yuv422_add_y(const uint8_t* src, int pixels, int delta, uint8_t* dst)
 {
     FRMCONV_CHECK_PTRS(src, dst);
     FRMCONV_CHECK_COUNT(pixels);
     /* Any delta beyond +-255 saturates the same way; limiting it keeps the sum from overflowing. */
     const int d = delta < -255 ? -255 : delta > 255 ? 255 : delta;
-    for (size_t i = 0; i < (size_t)pixels; ++i)
-        dst[2 * i] = frmconv_clamp_u8(src[2 * i] + d);
+    size_t done = 0;
+#if FRMCONV_HAVE_X86
+    if (has_avx512bw())
+        done = add_y_avx512(src, (size_t)pixels, d, dst);
+#endif
+    add_y_scalar(src, done, (size_t)pixels, d, dst);
     return FRMCONV_OK;
 }

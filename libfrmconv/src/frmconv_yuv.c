@@ -4,8 +4,9 @@
  * doubles round (for example Y + 1.14 * 50 lands just below an integer for small Y). The vector
  * path computes the exact rational result floor(Y + chroma) in 16-bit integers, which equals the
  * double result except where the chroma term is an exact non-zero integer; it detects those
- * (V - 128 of 50 or 100, or G's numerator a multiple of 1000) and hands the 16 pixels to the
- * scalar rule. The tests compare both paths over every (Y, U, V). */
+ * (V - 128 of 50 or 100 for small Y, which it corrects, and G's numerator a non-zero multiple of
+ * 1000, whose pixels it recomputes by the scalar rule). The tests compare both paths over every
+ * (Y, U, V). */
 #include "frmconv_internal.h"
 #include "frmconv_simd.h"
 
@@ -50,105 +51,101 @@ static void yuv444_scalar(const uint8_t* src, size_t first, size_t last, uint8_t
 
 #if FRMCONV_HAVE_X86
 
-static const int8_t RGB_INTERLEAVE[3][3][16] __attribute__((aligned(16))) = {
-    { { 0, -128, -128, 1, -128, -128, 2, -128, -128, 3, -128, -128, 4, -128, -128, 5 },
-      { -128, 0, -128, -128, 1, -128, -128, 2, -128, -128, 3, -128, -128, 4, -128, -128 },
-      { -128, -128, 0, -128, -128, 1, -128, -128, 2, -128, -128, 3, -128, -128, 4, -128 } },
-    { { -128, -128, 6, -128, -128, 7, -128, -128, 8, -128, -128, 9, -128, -128, 10, -128 },
-      { 5, -128, -128, 6, -128, -128, 7, -128, -128, 8, -128, -128, 9, -128, -128, 10 },
-      { -128, 5, -128, -128, 6, -128, -128, 7, -128, -128, 8, -128, -128, 9, -128, -128 } },
-    { { -128, 11, -128, -128, 12, -128, -128, 13, -128, -128, 14, -128, -128, 15, -128, -128 },
-      { -128, -128, 11, -128, -128, 12, -128, -128, 13, -128, -128, 14, -128, -128, 15, -128 },
-      { 10, -128, -128, 11, -128, -128, 12, -128, -128, 13, -128, -128, 14, -128, -128, 15 } },
-};
-
-static const int8_t YUV_DEINTERLEAVE[3][3][16] __attribute__((aligned(16))) = {
-    { { 0, 3, 6, 9, 12, 15, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128 },
-      { -128, -128, -128, -128, -128, -128, 2, 5, 8, 11, 14, -128, -128, -128, -128, -128 },
-      { -128, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128, 1, 4, 7, 10, 13 } },
-    { { 1, 4, 7, 10, 13, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128 },
-      { -128, -128, -128, -128, -128, 0, 3, 6, 9, 12, 15, -128, -128, -128, -128, -128 },
-      { -128, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128, 2, 5, 8, 11, 14 } },
-    { { 2, 5, 8, 11, 14, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128 },
-      { -128, -128, -128, -128, -128, 1, 4, 7, 10, 13, -128, -128, -128, -128, -128, -128 },
-      { -128, -128, -128, -128, -128, -128, -128, -128, -128, -128, 0, 3, 6, 9, 12, 15 } },
-};
-
-static inline FRMCONV_AVX2 __m128i mask16(const int8_t* m)
-{
-    return _mm_load_si128((const __m128i*)m);
-}
-
-/* Writes 16 pixels of planar R, G, B bytes as 48 packed bytes. */
-static inline FRMCONV_AVX2 void store_rgb48(__m128i r, __m128i g, __m128i b, uint8_t* dst)
-{
-    for (int k = 0; k < 3; ++k) {
-        const __m128i out = _mm_or_si128(
-            _mm_or_si128(_mm_shuffle_epi8(r, mask16(RGB_INTERLEAVE[k][0])),
-                         _mm_shuffle_epi8(g, mask16(RGB_INTERLEAVE[k][1]))),
-            _mm_shuffle_epi8(b, mask16(RGB_INTERLEAVE[k][2])));
-        _mm_storeu_si128((__m128i*)(dst + 16 * k), out);
-    }
-}
-
 #define SET16(x) _mm256_set1_epi16((short)(x))
+#define PAIRS16(u, v) _mm256_set1_epi32((int)(((uint32_t)(uint16_t)(v) << 16) | (uint16_t)(u)))
 
-/* 16 pixels: y 0..255, u = U - 128 and v = V - 128 per pixel, all 16-bit lanes. Returns 0 and
- * writes 48 bytes, or returns 1 and writes nothing when the scalar rule must decide. */
-static inline FRMCONV_AVX2 int rgb16(__m256i y, __m256i u, __m256i v, uint8_t* dst)
+enum { STEP = 2 * BLOCK }; /* pixels per loop step: two vector halves */
+
+/* Chroma terms of 8 (U, V) pairs given as 16-bit lanes u0, v0, u1, v1, ... (U - 128, V - 128).
+ * The rule's chroma parts are floor(2.032 u), floor(1.14 v) and floor(-0.394 u - 0.581 v) taken
+ * exactly; see the file comment for where doubles differ. */
+typedef struct pair_chroma {
+    __m256i br;    /* U lanes: B term, V lanes: R term */
+    __m256i g;     /* G term, one 32-bit lane per pair */
+    __m256i rthr;  /* V lanes: R is one less for Y below this (0, or 8 and 15 for v 50 and 100) */
+    __m256i exact; /* 32-bit lanes: G's term is an exact non-zero integer, the double may be lower */
+} pair_chroma;
+
+static inline FRMCONV_AVX2 pair_chroma chroma8(__m256i uv)
+{
+    pair_chroma c;
+    /* B = 2u + floor(4u / 125), R = v + floor(7v / 50): n = 4u + 625 in 113..1133 and
+     * n = 7v + 900 in 4..1789, where (n * M) >> 21 divides exactly by 125 and 50. */
+    const __m256i n = _mm256_add_epi16(_mm256_mullo_epi16(uv, PAIRS16(4, 7)), PAIRS16(625, 900));
+    const __m256i q = _mm256_srli_epi16(_mm256_mulhi_epu16(n, PAIRS16(16778, 41944)), 5);
+    c.br = _mm256_add_epi16(_mm256_sub_epi16(q, PAIRS16(5, 18)),
+                            _mm256_mullo_epi16(uv, PAIRS16(2, 1)));
+    /* G = floor(x / 1000), x = -394u - 581v = 8 (-49u - 72v) + low, as floor(floor(x / 8) / 125):
+     * n8 = floor(x / 8) + 15625 lies in 25..31225 and fits the low half of each 32-bit lane. */
+    const __m256i low = _mm256_madd_epi16(uv, PAIRS16(-2, -5));
+    const __m256i n8 = _mm256_add_epi32(
+        _mm256_add_epi32(_mm256_madd_epi16(uv, PAIRS16(-49, -72)), _mm256_srai_epi32(low, 3)),
+        _mm256_set1_epi32(15625));
+    const __m256i q8 = _mm256_srli_epi32(_mm256_mulhi_epu16(n8, SET16(33555)), 6);
+    c.g = _mm256_sub_epi32(q8, _mm256_set1_epi32(125));
+    c.exact = _mm256_and_si256(
+        _mm256_cmpeq_epi32(_mm256_and_si256(low, _mm256_set1_epi32(7)), _mm256_setzero_si256()),
+        _mm256_cmpeq_epi32(_mm256_mullo_epi16(q8, SET16(125)), n8));
+    c.exact = _mm256_andnot_si256(_mm256_cmpeq_epi32(n8, _mm256_set1_epi32(15625)), c.exact);
+    /* In doubles Y + 1.14 * 50 and Y + 1.14 * 100 land just below the integer for Y below 8 and
+     * below 15. */
+    c.rthr = _mm256_or_si256(_mm256_and_si256(_mm256_cmpeq_epi16(uv, SET16(50)), PAIRS16(0, 8)),
+                             _mm256_and_si256(_mm256_cmpeq_epi16(uv, SET16(100)), PAIRS16(0, 15)));
+    return c;
+}
+
+static inline FRMCONV_AVX2 px16 add_luma(__m256i y, __m256i cr, __m256i cg, __m256i cb,
+                                         __m256i rthr)
+{
+    px16 p;
+    p.r = _mm256_add_epi16(_mm256_add_epi16(y, cr), _mm256_cmpgt_epi16(rthr, y));
+    p.g = _mm256_add_epi16(y, cg);
+    p.b = _mm256_add_epi16(y, cb);
+    return p;
+}
+
+/* 16 pixels sharing their chroma in pairs (4:2:2): each pair's terms go to both its pixels.
+ * Returns one bit per pixel of the G lanes to redo. */
+static inline FRMCONV_AVX2 px16 pairs_to_px16(__m256i y, __m256i uv, unsigned* redo)
+{
+    const __m256i dup_u = _mm256_setr_epi8(0, 1, 0, 1, 4, 5, 4, 5, 8, 9, 8, 9, 12, 13, 12, 13,
+                                           0, 1, 0, 1, 4, 5, 4, 5, 8, 9, 8, 9, 12, 13, 12, 13);
+    const __m256i dup_v = _mm256_setr_epi8(2, 3, 2, 3, 6, 7, 6, 7, 10, 11, 10, 11, 14, 15, 14, 15,
+                                           2, 3, 2, 3, 6, 7, 6, 7, 10, 11, 10, 11, 14, 15, 14, 15);
+    const pair_chroma c = chroma8(_mm256_sub_epi16(uv, SET16(128)));
+    *redo = (unsigned)_mm_movemask_epi8(_mm_packs_epi16(_mm256_castsi256_si128(c.exact),
+                                                        _mm256_extracti128_si256(c.exact, 1)));
+    return add_luma(y, _mm256_shuffle_epi8(c.br, dup_v), _mm256_shuffle_epi8(c.g, dup_u),
+                    _mm256_shuffle_epi8(c.br, dup_u), _mm256_shuffle_epi8(c.rthr, dup_v));
+}
+
+/* 16 pixels with their own chroma (4:4:4), u and v as U - 128, V - 128 in 16-bit lanes: the
+ * same terms as chroma8, computed per pixel. */
+static inline FRMCONV_AVX2 px16 own_to_px16(__m256i y, __m256i u, __m256i v, unsigned* redo)
 {
     const __m256i zero = _mm256_setzero_si256();
-    /* R: v + floor(7v / 50); 7v + 900 lies in 4..1789, where mulhi by 1311 divides by 50. */
     __m256i n = _mm256_add_epi16(_mm256_mullo_epi16(v, SET16(7)), SET16(900));
     const __m256i cr =
-        _mm256_add_epi16(v, _mm256_sub_epi16(_mm256_mulhi_epu16(n, SET16(1311)), SET16(18)));
-    /* B: 2u + floor(4u / 125); (n * 33555) >> 22 divides by 125 for n below 31250. */
+        _mm256_add_epi16(v, _mm256_sub_epi16(_mm256_srli_epi16(_mm256_mulhi_epu16(n, SET16(41944)), 5), SET16(18)));
     n = _mm256_add_epi16(_mm256_slli_epi16(u, 2), SET16(625));
     const __m256i cb = _mm256_add_epi16(
         _mm256_add_epi16(u, u),
-        _mm256_sub_epi16(_mm256_srli_epi16(_mm256_mulhi_epu16(n, SET16(33555)), 6), SET16(5)));
-    /* G: floor(x / 1000) with x = -394u - 581v = 8 (-49u - 72v) + low, taken as
-     * floor(floor(x / 8) / 125) so that every step fits 16 bits. */
-    const __m256i low =
-        _mm256_sub_epi16(_mm256_sub_epi16(zero, _mm256_add_epi16(u, u)),
-                         _mm256_mullo_epi16(v, SET16(5)));
+        _mm256_sub_epi16(_mm256_srli_epi16(_mm256_mulhi_epu16(n, SET16(16778)), 5), SET16(5)));
+    const __m256i low = _mm256_sub_epi16(_mm256_sub_epi16(zero, _mm256_add_epi16(u, u)),
+                                         _mm256_mullo_epi16(v, SET16(5)));
     const __m256i x8 = _mm256_add_epi16(
         _mm256_sub_epi16(_mm256_mullo_epi16(u, SET16(-49)), _mm256_mullo_epi16(v, SET16(72))),
         _mm256_srai_epi16(low, 3));
     n = _mm256_add_epi16(x8, SET16(15625));
     const __m256i q = _mm256_srli_epi16(_mm256_mulhi_epu16(n, SET16(33555)), 6);
-    const __m256i cg = _mm256_sub_epi16(q, SET16(125));
-
-    /* Exact non-zero chroma integers: the double rule may land one below. */
     __m256i exact = _mm256_and_si256(_mm256_cmpeq_epi16(_mm256_and_si256(low, SET16(7)), zero),
                                      _mm256_cmpeq_epi16(_mm256_mullo_epi16(q, SET16(125)), n));
     exact = _mm256_andnot_si256(_mm256_cmpeq_epi16(n, SET16(15625)), exact);
-    exact = _mm256_or_si256(exact, _mm256_or_si256(_mm256_cmpeq_epi16(v, SET16(50)),
-                                                   _mm256_cmpeq_epi16(v, SET16(100))));
-    if (!_mm256_testz_si256(exact, exact))
-        return 1;
-
-    const __m256i rg = _mm256_permute4x64_epi64(
-        _mm256_packus_epi16(_mm256_add_epi16(y, cr), _mm256_add_epi16(y, cg)), 0xD8);
-    const __m256i bb = _mm256_permute4x64_epi64(
-        _mm256_packus_epi16(_mm256_add_epi16(y, cb), zero), 0xD8);
-    store_rgb48(_mm256_castsi256_si128(rg), _mm256_extracti128_si256(rg, 1),
-                _mm256_castsi256_si128(bb), dst);
-    return 0;
-}
-
-/* Spreads interleaved (U, V) 16-bit lanes to one U and one V per pixel, each pair twice. */
-static inline FRMCONV_AVX2 void spread_uv(__m256i uv, __m256i* u, __m256i* v)
-{
-    const __m256i dup_u =
-        _mm256_setr_epi8(0, 1, 0, 1, 4, 5, 4, 5, 8, 9, 8, 9, 12, 13, 12, 13,
-                         0, 1, 0, 1, 4, 5, 4, 5, 8, 9, 8, 9, 12, 13, 12, 13);
-    const __m256i dup_v =
-        _mm256_setr_epi8(2, 3, 2, 3, 6, 7, 6, 7, 10, 11, 10, 11, 14, 15, 14, 15,
-                         2, 3, 2, 3, 6, 7, 6, 7, 10, 11, 10, 11, 14, 15, 14, 15);
-    uv = _mm256_sub_epi16(uv, SET16(128));
-    *u = _mm256_shuffle_epi8(uv, dup_u);
-    *v = _mm256_shuffle_epi8(uv, dup_v);
+    *redo = (unsigned)_mm_movemask_epi8(_mm_packs_epi16(_mm256_castsi256_si128(exact),
+                                                        _mm256_extracti128_si256(exact, 1)));
+    const __m256i rthr = _mm256_or_si256(_mm256_and_si256(_mm256_cmpeq_epi16(v, SET16(50)), SET16(8)),
+                                         _mm256_and_si256(_mm256_cmpeq_epi16(v, SET16(100)), SET16(15)));
+    return add_luma(y, cr, _mm256_sub_epi16(q, SET16(125)), cb, rthr);
 }
 
 /* Returns the number of pairs done. */
@@ -156,16 +153,23 @@ static FRMCONV_AVX2 size_t packed422_avx2(const uint8_t* src, size_t pairs, int 
                                           packed422_layout l, uint8_t* dst)
 {
     const __m256i low_bytes = SET16(0x00FF);
-    const size_t step = BLOCK / 2;
+    const size_t step = STEP / 2;
     size_t i = 0;
     for (; i + step <= pairs; i += step) {
-        const __m256i in = _mm256_loadu_si256((const __m256i*)(src + 4 * i));
-        const __m256i y = y_high ? _mm256_srli_epi16(in, 8) : _mm256_and_si256(in, low_bytes);
-        const __m256i uv = y_high ? _mm256_and_si256(in, low_bytes) : _mm256_srli_epi16(in, 8);
-        __m256i u, v;
-        spread_uv(uv, &u, &v);
-        if (rgb16(y, u, v, dst + 6 * i))
-            packed422_scalar(src, i, i + step, l, dst);
+        unsigned redo[2];
+        px16 half[2];
+        for (int h = 0; h < 2; ++h) {
+            const __m256i in = _mm256_loadu_si256((const __m256i*)(src + 4 * i + 32 * h));
+            const __m256i y = y_high ? _mm256_srli_epi16(in, 8) : _mm256_and_si256(in, low_bytes);
+            const __m256i uv = y_high ? _mm256_and_si256(in, low_bytes) : _mm256_srli_epi16(in, 8);
+            half[h] = pairs_to_px16(y, uv, &redo[h]);
+        }
+        store_rgb96(half[0], half[1], dst + 6 * i);
+        for (unsigned bits = redo[0] | redo[1] << BLOCK; bits != 0; bits &= bits - 1) {
+            const size_t k = 2 * i + (size_t)__builtin_ctz(bits);
+            const uint8_t* s = src + 4 * (k / 2);
+            frmconv_yuv_to_rgb_px(s[k % 2 ? l.y1 : l.y0], s[l.u], s[l.v], dst + 3 * k);
+        }
     }
     return i;
 }
@@ -174,38 +178,46 @@ static FRMCONV_AVX2 size_t semiplanar_row_avx2(const uint8_t* yrow, const uint8_
                                                size_t width, uint8_t* dst)
 {
     size_t x = 0;
-    for (; x + BLOCK <= width; x += BLOCK) {
-        const __m256i y = _mm256_cvtepu8_epi16(_mm_loadu_si128((const __m128i*)(yrow + x)));
-        const __m256i uv = _mm256_cvtepu8_epi16(_mm_loadu_si128((const __m128i*)(uvrow + x)));
-        __m256i u, v;
-        spread_uv(uv, &u, &v);
-        if (rgb16(y, u, v, dst + 3 * x))
-            semiplanar_row_scalar(yrow, uvrow, x, x + BLOCK, dst);
+    for (; x + STEP <= width; x += STEP) {
+        unsigned redo[2];
+        px16 half[2];
+        for (int h = 0; h < 2; ++h) {
+            const size_t at = x + BLOCK * (size_t)h;
+            const __m256i y = _mm256_cvtepu8_epi16(_mm_loadu_si128((const __m128i*)(yrow + at)));
+            const __m256i uv = _mm256_cvtepu8_epi16(_mm_loadu_si128((const __m128i*)(uvrow + at)));
+            half[h] = pairs_to_px16(y, uv, &redo[h]);
+        }
+        store_rgb96(half[0], half[1], dst + 3 * x);
+        for (unsigned bits = redo[0] | redo[1] << BLOCK; bits != 0; bits &= bits - 1) {
+            const size_t k = x + (size_t)__builtin_ctz(bits);
+            frmconv_yuv_to_rgb_px(yrow[k], uvrow[k & ~(size_t)1], uvrow[k | 1], dst + 3 * k);
+        }
     }
     return x;
 }
 
-static inline FRMCONV_AVX2 __m128i gather_channel(const __m128i in[3], int channel)
-{
-    return _mm_or_si128(
-        _mm_or_si128(_mm_shuffle_epi8(in[0], mask16(YUV_DEINTERLEAVE[channel][0])),
-                     _mm_shuffle_epi8(in[1], mask16(YUV_DEINTERLEAVE[channel][1]))),
-        _mm_shuffle_epi8(in[2], mask16(YUV_DEINTERLEAVE[channel][2])));
-}
-
 static FRMCONV_AVX2 size_t yuv444_avx2(const uint8_t* src, size_t pixels, uint8_t* dst)
 {
-    const __m256i bias = SET16(128);
     size_t i = 0;
-    for (; i + BLOCK <= pixels; i += BLOCK) {
-        const __m128i in[3] = { _mm_loadu_si128((const __m128i*)(src + 3 * i)),
-                                _mm_loadu_si128((const __m128i*)(src + 3 * i + 16)),
-                                _mm_loadu_si128((const __m128i*)(src + 3 * i + 32)) };
-        const __m256i y = _mm256_cvtepu8_epi16(gather_channel(in, 0));
-        const __m256i u = _mm256_sub_epi16(_mm256_cvtepu8_epi16(gather_channel(in, 1)), bias);
-        const __m256i v = _mm256_sub_epi16(_mm256_cvtepu8_epi16(gather_channel(in, 2)), bias);
-        if (rgb16(y, u, v, dst + 3 * i))
-            yuv444_scalar(src, i, i + BLOCK, dst);
+    for (; i + STEP <= pixels; i += STEP) {
+        unsigned redo[2];
+        px16 half[2];
+        for (int h = 0; h < 2; ++h) {
+            const uint8_t* s = src + 3 * (i + BLOCK * (size_t)h);
+            const __m128i in[3] = { _mm_loadu_si128((const __m128i*)s),
+                                    _mm_loadu_si128((const __m128i*)(s + 16)),
+                                    _mm_loadu_si128((const __m128i*)(s + 32)) };
+            const __m256i bias = SET16(128);
+            const __m256i y = _mm256_cvtepu8_epi16(gather_channel(in, 0));
+            const __m256i u = _mm256_sub_epi16(_mm256_cvtepu8_epi16(gather_channel(in, 1)), bias);
+            const __m256i v = _mm256_sub_epi16(_mm256_cvtepu8_epi16(gather_channel(in, 2)), bias);
+            half[h] = own_to_px16(y, u, v, &redo[h]);
+        }
+        store_rgb96(half[0], half[1], dst + 3 * i);
+        for (unsigned bits = redo[0] | redo[1] << BLOCK; bits != 0; bits &= bits - 1) {
+            const size_t k = i + (size_t)__builtin_ctz(bits);
+            yuv444_scalar(src, k, k + 1, dst);
+        }
     }
     return i;
 }

@@ -117,10 +117,13 @@ private slots:
     void reorders();
     void nv16ToYuyv();
     void yuv444ToYuv422();
+    void yuv444ToYuv422Wide();
     void rgbToBgr_data();
     void rgbToBgr();
     void addY_data();
     void addY();
+    void addYWide_data();
+    void addYWide();
 
     void greyValues_data();
     void greyValues();
@@ -364,6 +367,22 @@ void TestFrmconv::yuv444ToYuv422()
     QCOMPARE(got, (Bytes { 10, 101, 20, 125, 0xEE, 0xEE }));
 }
 
+void TestFrmconv::yuv444ToYuv422Wide()
+{
+    const int n = 75; // vector steps, a tail and an odd last pixel
+    const Bytes src = randomBytes(size_t(n) * 3, 21);
+    Bytes got(size_t(n) * 2, 0xEE), want(size_t(n) * 2, 0xEE);
+    for (size_t i = 0; i < size_t(n) / 2; ++i) {
+        const uint8_t* p = &src[6 * i];
+        want[4 * i] = p[0];
+        want[4 * i + 1] = uint8_t((p[1] + p[4]) >> 1);
+        want[4 * i + 2] = p[3];
+        want[4 * i + 3] = uint8_t((p[2] + p[5]) >> 1);
+    }
+    QCOMPARE(yuv444_to_yuv422(src.data(), n, got.data()), 0);
+    QCOMPARE(got, want);
+}
+
 void TestFrmconv::rgbToBgr_data()
 {
     QTest::addColumn<int>("pixels");
@@ -413,6 +432,27 @@ void TestFrmconv::addY()
     QCOMPARE(int(dst[3]), 0x88);
 }
 
+void TestFrmconv::addYWide_data()
+{
+    QTest::addColumn<int>("delta");
+    for (const int d : { -300, -20, 0, 50, 255, 300 })
+        QTest::addRow("delta %d", d) << d;
+}
+
+// Long enough for the vector path; the U and V bytes of the destination keep their values.
+void TestFrmconv::addYWide()
+{
+    QFETCH(int, delta);
+    const int n = 101;
+    const Bytes src = randomBytes(size_t(n) * 2, 31);
+    Bytes dst = randomBytes(size_t(n) * 2, 32);
+    Bytes want = dst;
+    for (size_t i = 0; i < size_t(n); ++i)
+        want[2 * i] = clampByte(src[2 * i] + std::clamp(delta, -255, 255));
+    QCOMPARE(yuv422_add_y(src.data(), n, delta, dst.data()), 0);
+    QCOMPARE(dst, want);
+}
+
 void TestFrmconv::greyValues_data()
 {
     QTest::addColumn<int>("rule"); // 0: y14_to_y8, 1: y16_to_y14
@@ -443,12 +483,14 @@ void TestFrmconv::greyValues()
     }
 }
 
-// Whole planes of random values (many above 16383) with an odd count, against the rules.
+// Every 16-bit value (most of them above 16383) and an odd tail, against the rules.
 void TestFrmconv::greyPlanes()
 {
-    const int n = 1001;
+    const int n = 65536 + 7;
     const size_t un = size_t(n), chroma = (un + 1) / 2;
-    const Words src = randomWords(un, 5);
+    Words src(un);
+    for (size_t i = 0; i < un; ++i)
+        src[i] = uint16_t(i * 40503u); // odd multiplier: a permutation of all values, then a tail
     Bytes y8(un), rgb14(un * 3), yuv(un * 3), nv14(un + chroma + 1, 0xEE), nv16(un + chroma + 1, 0xEE), rgb16(un * 3);
     Words y14(un);
     QCOMPARE(y14_to_y8(src.data(), n, y8.data()), 0);
@@ -456,7 +498,7 @@ void TestFrmconv::greyPlanes()
     QCOMPARE(y14_to_yuv444(src.data(), n, yuv.data()), 0);
     QCOMPARE(y14_to_nv12(src.data(), n, nv14.data()), 0);
     QCOMPARE(y16_to_nv12(src.data(), n, nv16.data()), 0);
-    QCOMPARE(y16_to_rgb(src.data(), 7, 143, rgb16.data()), 0);
+    QCOMPARE(y16_to_rgb(src.data(), n, 1, rgb16.data()), 0);
     QCOMPARE(y16_to_y14(src.data(), n, y14.data()), 0);
     for (size_t i = 0; i < un; ++i) {
         const uint8_t g14 = ref14to8(src[i]), g16 = ref16to8(src[i]);

@@ -11,20 +11,35 @@
 static const int BLUR_KERNEL[3][3] = { { 13, 36, 13 }, { 36, 60, 36 }, { 13, 36, 13 } };
 enum { BLUR_SHIFT = 8 };
 
-/* Blur with the centre's value standing in for neighbours outside the frame. */
+/* Blur of one pixel, the centre's value standing in for neighbours outside the frame. */
+static uint16_t blur_edge_pixel(const uint16_t* src, size_t w, size_t h, size_t r, size_t c)
+{
+    const uint32_t centre = src[r * w + c];
+    uint32_t sum = 0;
+    for (int dr = -1; dr <= 1; ++dr) {
+        for (int dc = -1; dc <= 1; ++dc) {
+            const size_t rr = r + (size_t)(ptrdiff_t)dr, cc = c + (size_t)(ptrdiff_t)dc;
+            const uint32_t v = (rr < h && cc < w) ? src[rr * w + cc] : centre;
+            sum += (uint32_t)BLUR_KERNEL[dr + 1][dc + 1] * v;
+        }
+    }
+    return (uint16_t)(sum >> BLUR_SHIFT);
+}
+
 static void gaussian_filter(const uint16_t* src, size_t w, size_t h, uint16_t* blurred)
 {
     for (size_t r = 0; r < h; ++r) {
+        const int inner_row = r > 0 && r + 1 < h;
         for (size_t c = 0; c < w; ++c) {
-            const uint32_t centre = src[r * w + c];
-            uint32_t sum = 0;
-            for (int dr = -1; dr <= 1; ++dr) {
-                for (int dc = -1; dc <= 1; ++dc) {
-                    const size_t rr = r + (size_t)(ptrdiff_t)dr, cc = c + (size_t)(ptrdiff_t)dc;
-                    const uint32_t v = (rr < h && cc < w) ? src[rr * w + cc] : centre;
-                    sum += (uint32_t)BLUR_KERNEL[dr + 1][dc + 1] * v;
-                }
+            if (!inner_row || c == 0 || c + 1 == w) {
+                blurred[r * w + c] = blur_edge_pixel(src, w, h, r, c);
+                continue;
             }
+            const uint16_t* up = src + (r - 1) * w + c;
+            const uint16_t* mid = up + w;
+            const uint16_t* down = mid + w;
+            const uint32_t sum = 13u * (up[-1] + up[1] + down[-1] + down[1])
+                                 + 36u * (up[0] + mid[-1] + mid[1] + down[0]) + 60u * mid[0];
             blurred[r * w + c] = (uint16_t)(sum >> BLUR_SHIFT);
         }
     }

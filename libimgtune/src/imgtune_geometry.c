@@ -11,6 +11,17 @@ typedef enum geometry_op { OP_FLIP, OP_MIRROR, OP_ROTATE_180, OP_ROTATE_LEFT, OP
 
 enum { TILE = 32 }; /* quarter turns go tile by tile to stay in cache */
 
+/* Runs body for destination rows r < rows and columns i < cols, tile by tile. */
+#define FOR_TILES(rows, cols, body)                                                            \
+    for (size_t r0 = 0; r0 < (rows); r0 += TILE)                                               \
+        for (size_t i0 = 0; i0 < (cols); i0 += TILE) {                                         \
+            const size_t r1 = r0 + TILE < (rows) ? r0 + TILE : (rows);                         \
+            const size_t i1 = i0 + TILE < (cols) ? i0 + TILE : (cols);                         \
+            for (size_t r = r0; r < r1; ++r)                                                   \
+                for (size_t i = i0; i < i1; ++i)                                               \
+                    body;                                                                      \
+        }
+
 /* One copy of the loops per pixel type. */
 #define DEFINE_TRANSFORM(T)                                                                    \
     static void transform_##T(geometry_op op, const T* src, size_t w, size_t h, T* dst)      \
@@ -31,16 +42,10 @@ enum { TILE = 32 }; /* quarter turns go tile by tile to stay in cache */
                 dst[k] = src[n - 1 - k];                                                       \
             break;                                                                             \
         case OP_ROTATE_LEFT: /* dst is h wide: dst(r, i) = src(i, w - 1 - r) */               \
+            FOR_TILES(w, h, dst[r * h + i] = src[i * w + (w - 1 - r)]);                        \
+            break;                                                                             \
         case OP_ROTATE_RIGHT: /* dst(r, i) = src(h - 1 - i, r) */                              \
-            for (size_t r0 = 0; r0 < w; r0 += TILE)                                            \
-                for (size_t i0 = 0; i0 < h; i0 += TILE) {                                      \
-                    const size_t r1 = r0 + TILE < w ? r0 + TILE : w;                           \
-                    const size_t i1 = i0 + TILE < h ? i0 + TILE : h;                           \
-                    for (size_t r = r0; r < r1; ++r)                                           \
-                        for (size_t i = i0; i < i1; ++i)                                       \
-                            dst[r * h + i] = op == OP_ROTATE_LEFT ? src[i * w + (w - 1 - r)]   \
-                                                                  : src[(h - 1 - i) * w + r];  \
-                }                                                                              \
+            FOR_TILES(w, h, dst[r * h + i] = src[(h - 1 - i) * w + r]);                        \
             break;                                                                             \
         }                                                                                      \
     }

@@ -1,0 +1,36 @@
+// The measurement shapes of a view as JSON text: an array of {"type", "id", geometry} objects, "P" point, "L" line,
+// "R" rectangle, "C" circle, "PO" polygon. Written by the shape items themselves; read here.
+#pragma once
+
+#include <QJsonArray>
+#include <QSizeF>
+#include <QString>
+#include <QVector>
+
+#include "WKItemInfo.h"
+
+namespace ItemJson {
+
+// Most vertices a polygon can be drawn with; a stored polygon with more is not a shape of this program.
+inline constexpr int kPolygonMaxVertices = 10;
+
+// One shape read from the text. eShapeType is a PublicDefsData::WKItemShapeType. The geometry uses startPoint for
+// a point, startPoint/endPoint for a line, rectF for a rectangle, posCenter/nRadius for a circle and vPoint for a
+// polygon.
+struct Shape {
+    int eShapeType = 0;
+    int nId = 0;
+    ShapeGeometry geometry;
+};
+
+// The text is outside input (photo and report files): an element that is not a complete shape (unknown type,
+// missing or non-numeric key, radius that is not a whole number of at least 1, polygon of fewer than three or more
+// than kPolygonMaxVertices vertices, rectangle without area inside the scene) is skipped with a debug line, and
+// coordinates are clamped to the scene rectangle (0, 0, width, height), a circle's radius reduced so that the
+// circle stays inside it. Text that is not a JSON array gives no shapes.
+[[nodiscard]] QVector<Shape> Parse(const QString& sItemJson, QSizeF sizeScene);
+
+// The stored text form: indented JSON (four spaces), keys of each object in alphabetical order.
+[[nodiscard]] QString ToText(const QJsonArray& array);
+
+} // namespace ItemJson

@@ -1,0 +1,1180 @@
+#include "QCameraGraphicsView.h"
+
+#include <QDebug>
+#include <QGraphicsLineItem>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+#include <utility>
+
+#include "CalculateTempValueThread.h"
+#include "ItemJson.h"
+#include "QWKGraphicsEllipseItem.h"
+#include "QWKGraphicsLineItem.h"
+#include "QWKGraphicsPointItem.h"
+#include "QWKGraphicsPolygonItem.h"
+#include "QWKGraphicsRectItem.h"
+#include "QWKGraphicsTriangleItem.h"
+#include "ShapeLabelLayout.h"
+#include "TempPixelRule.h"
+
+using PublicDefsData::WKItemShapeType;
+
+namespace {
+
+// Stacking of finished shapes by kind (point, line, rectangle, circle, polygon): small kinds above large ones.
+constexpr qreal kShapeZValue[QCameraGraphicsView::kShapeKindCount] = {50, 40, 20, 30, 10};
+constexpr qreal kBackgroundZValue = -1;
+constexpr qreal kRaisedZValue = 99;
+// Map keys of the worker's lists are the kind plus one.
+constexpr int kMapKeyOffset = 1;
+
+// Photo pictures are stored at this size (turned for a quarter-turned view when re-saving).
+constexpr int kPhotoImageWidth = 240;
+constexpr int kPhotoImageHeight = 320;
+
+const QColor kMaxLabelColor(0xFF, 0x00, 0x00);
+const QColor kMinLabelColor(0x04, 0xD2, 0xFF);
+const QColor kCursorTextColor(0x00, 0xFF, 0x00);
+const char* const kLabelFontFamily = "MiSans";
+constexpr int kLabelFontPointSize = 10;
+
+bool IsShapeKind(int eKind)
+{
+    return eKind >= PublicDefsData::ShapePoint && eKind <= PublicDefsData::ShapePolygon;
+}
+
+// A new item of kind Item whose carrier reports its reset and moving flag to the view's slots of that kind.
+template <class Item, class Ctrl, class... ResetArgs>
+Item* NewConnectedItem(QCameraGraphicsView* pView, void (Ctrl::*pResetSignal)(ResetArgs...),
+    void (QCameraGraphicsView::*pResetSlot)(ResetArgs...), void (Ctrl::*pMovingSignal)(bool, int),
+    void (QCameraGraphicsView::*pMovingSlot)(bool, int))
+{
+    auto* pItem = new Item();
+    QObject::connect(pItem->GetSignalsCtrl(), pResetSignal, pView, pResetSlot);
+    QObject::connect(pItem->GetSignalsCtrl(), pMovingSignal, pView, pMovingSlot);
+    return pItem;
+}
+
+QObject* SignalsCtrlOf(QGraphicsItem* pItem)
+{
+    if (auto* pPoint = dynamic_cast<QWKGraphicsPointItem*>(pItem)) {
+        return pPoint->GetSignalsCtrl();
+    }
+    if (auto* pLine = dynamic_cast<QWKGraphicsLineItem*>(pItem)) {
+        return pLine->GetSignalsCtrl();
+    }
+    if (auto* pRect = dynamic_cast<QWKGraphicsRectItem*>(pItem)) {
+        return pRect->GetSignalsCtrl();
+    }
+    if (auto* pEllipse = dynamic_cast<QWKGraphicsEllipseItem*>(pItem)) {
+        return pEllipse->GetSignalsCtrl();
+    }
+    if (auto* pPolygon = dynamic_cast<QWKGraphicsPolygonItem*>(pItem)) {
+        return pPolygon->GetSignalsCtrl();
+    }
+    return nullptr;
+}
+
+// A null picture stays null instead of being scaled (which only warns).
+QPixmap ScaledPixmap(const QImage& image, QSize size, Qt::AspectRatioMode eMode)
+{
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(image.scaled(size, eMode, Qt::SmoothTransformation));
+}
+
+void DrawWholeScene(QGraphicsScene* pScene, QImage& image)
+{
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::Antialiasing);
+    pScene->render(&painter, QRectF(), pScene->sceneRect(), Qt::KeepAspectRatio);
+}
+
+} // namespace
+
+QCameraGraphicsView::QCameraGraphicsView(QWidget* parent) : QGraphicsView(parent), m_tempData(TempPlane::kBytes, 0)
+{
+    m_pScene = new QGraphicsScene(0, 0, kSceneWidth, kSceneHeight);
+    // Labels and markers move with every result: a BSP tree would only cost time.
+    m_pScene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    setScene(m_pScene);
+
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Scene units are the view's pixels at 100 %: no frame may take room from the viewport.
+    setFrameShape(QFrame::NoFrame);
+    setRenderHint(QPainter::Antialiasing);
+    setViewportMargins(0, 0, 0, 0);
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
+    viewport()->installEventFilter(this);
+    setAlignment(Qt::AlignCenter);
+
+    m_fontLabel.setFamily(QString::fromLatin1(kLabelFontFamily));
+    m_fontLabel.setPointSize(kLabelFontPointSize);
+
+    qRegisterMetaType<WKItemInfoMap>("WKItemInfoMap");
+    m_pCalculateThread = new CalculateTempValueThread();
+    connect(this, &QCameraGraphicsView::signal_calculateTempValue, m_pCalculateThread,
+        &CalculateTempValueThread::slot_calculateTempValue, Qt::QueuedConnection);
+    connect(m_pCalculateThread, &CalculateTempValueThread::signal_calculateTempValue, this,
+        &QCameraGraphicsView::slot_calculateTempValue, Qt::QueuedConnection);
+}
+
+QCameraGraphicsView::~QCameraGraphicsView()
+{
+    m_tempData.clear();
+    m_tempData.shrink_to_fit();
+    delete m_pCalculateThread;
+    m_pCalculateThread = nullptr;
+    ClearAllItems();
+    DeleteRetiredItems();
+    setScene(nullptr);
+    delete m_pScene;
+}
+
+bool QCameraGraphicsView::eventFilter(QObject* watched, QEvent* event)
+{
+    return QObject::eventFilter(watched, event);
+}
+
+// ---- Pictures -----------------------------------------------------------------------------------------------
+
+void QCameraGraphicsView::SetImage(QImage imageShow, QImage imageSrc)
+{
+    // A photo is being taken: this frame is dropped, the next one will be shown.
+    if (!m_mutexImage.tryLock(0)) {
+        return;
+    }
+    const QRectF rectScene = m_pScene->sceneRect();
+    const QSize sizeScene(static_cast<int>(rectScene.width()), static_cast<int>(rectScene.height()));
+    ReplaceBackground(ScaledPixmap(imageShow, sizeScene, Qt::IgnoreAspectRatio));
+    m_imageSrc = imageSrc.copy();
+    m_mutexImage.unlock();
+}
+
+void QCameraGraphicsView::SetPhotoImage(QImage image)
+{
+    const QRectF rectScene = m_pScene->sceneRect();
+    const QSize sizeScene(static_cast<int>(rectScene.width()), static_cast<int>(rectScene.height()));
+    ReplaceBackground(ScaledPixmap(image, sizeScene, Qt::KeepAspectRatio));
+}
+
+void QCameraGraphicsView::SetVideoImage(QImage image, int nWidth, int nHeight)
+{
+    ReplaceBackground(ScaledPixmap(image, QSize(nWidth, nHeight), Qt::KeepAspectRatio));
+}
+
+void QCameraGraphicsView::SetVideoPixmap(QPixmap pixmap)
+{
+    ReplaceBackground(pixmap);
+}
+
+void QCameraGraphicsView::SetSourceImage(QImage image)
+{
+    m_imageSrc = image.copy();
+}
+
+void QCameraGraphicsView::ReplaceBackground(const QPixmap& pixmap)
+{
+    DisposeItem(m_pBackgroundItem);
+    m_pBackgroundItem = m_pScene->addPixmap(pixmap);
+    m_pBackgroundItem->setZValue(kBackgroundZValue);
+}
+
+// ---- Sizes, rotation, zoom ----------------------------------------------------------------------------------
+
+void QCameraGraphicsView::ApplyViewSize(QSize size)
+{
+    m_pScene->setSceneRect(0, 0, size.width(), size.height());
+    setAlignment(Qt::AlignCenter);
+    setFixedSize(size);
+}
+
+void QCameraGraphicsView::SetViewSize(int nWidth, int nHeight, int nRotate, int nMirror)
+{
+    m_zoom.Reset();
+    resetTransform();
+    ApplyViewSize({nWidth, nHeight});
+    m_zoom.SetBaseSize({nWidth, nHeight});
+    m_nRotate = nRotate;
+    m_nMirror = nMirror;
+}
+
+void QCameraGraphicsView::SetRotate(const ViewRotateInfo& info)
+{
+    m_nRotate = info.nRotate;
+    m_nMirror = info.nMirror;
+    m_zoom.Reset();
+    resetTransform();
+    const bool bIsQuarterTurn = info.nAngle == 90 || info.nAngle == 270;
+    const QSize size = bIsQuarterTurn ? QSize(info.nHeight, info.nWidth) : QSize(info.nWidth, info.nHeight);
+    ApplyViewSize(size);
+    m_zoom.SetBaseSize(size);
+}
+
+void QCameraGraphicsView::ResetView(bool bIsRotate)
+{
+    m_zoom.Reset();
+    resetTransform();
+    QSize size = m_zoom.BaseSize();
+    if (bIsRotate && (m_nRotate == 1 || m_nRotate == 3)) {
+        size.transpose();
+    }
+    ApplyViewSize(size);
+}
+
+void QCameraGraphicsView::SetZoom(int nType)
+{
+    // Without a parent nothing limits the step.
+    const QSize sizeParent = parentWidget() ? parentWidget()->size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    qDebug() << "nParentWidth: " << sizeParent.width() << " nParentHeight: " << sizeParent.height();
+    ApplyZoomStep(nType == 1 ? m_zoom.ZoomOut(size()) : m_zoom.ZoomIn(sizeParent, size()));
+}
+
+void QCameraGraphicsView::ApplyZoomStep(const ZoomStep& step)
+{
+    if (!step.bChanged) {
+        return;
+    }
+    scale(step.dScale, step.dScale);
+    setFixedSize(step.sizeFixed);
+}
+
+void QCameraGraphicsView::SetMultiple(int nMultiple)
+{
+    m_nMultiple = nMultiple;
+}
+
+int QCameraGraphicsView::GetSensorGridWidth() const
+{
+    return m_nRotate != 0 && m_nRotate != 2 ? TempPlane::kLongSide : TempPlane::kShortSide;
+}
+
+float QCameraGraphicsView::GetSensorGridWidthF() const
+{
+    return m_nRotate == 1 || m_nRotate == 3 ? static_cast<float>(TempPlane::kLongSide)
+                                            : static_cast<float>(TempPlane::kShortSide);
+}
+
+int QCameraGraphicsView::GetSensorGridHeight() const
+{
+    return m_nRotate != 0 && m_nRotate != 2 ? TempPlane::kShortSide : TempPlane::kLongSide;
+}
+
+// ---- Plane hand-off -----------------------------------------------------------------------------------------
+
+void QCameraGraphicsView::SubmitTempData(const uint8_t* pTempData, int nFrameRotate)
+{
+    if (!pTempData) {
+        return;
+    }
+    // A previous hand-off or a photo being taken: this plane is not measured.
+    if (!m_mutexTempData.tryLock(0)) {
+        return;
+    }
+    m_nFrameRotate = nFrameRotate;
+    std::memcpy(m_tempData.data(), pTempData, m_tempData.size());
+    StartTempCalculation();
+    m_mutexTempData.unlock();
+}
+
+void QCameraGraphicsView::StartTempCalculation()
+{
+    TempCalcParams params;
+    params.nMultiple = m_nMultiple;
+    params.sceneSize = m_pScene->sceneRect().size();
+    params.pCorrectTemp = m_pCorrectTemp;
+    params.pTempData = m_tempData.data();
+    params.nDeviceType = m_eDeviceType;
+    params.nFrameRotate = m_nFrameRotate;
+    params.nRotate = m_nRotate;
+    params.nMirror = m_nMirror;
+    params.mapWKItemInfo = SnapshotItemLists();
+    // The worker refuses while a run is under way; the request is then skipped, not queued.
+    if (m_pCalculateThread->SetTempParams(params)) {
+        emit signal_calculateTempValue();
+    }
+}
+
+WKItemInfoMap QCameraGraphicsView::SnapshotItemLists()
+{
+    WKItemInfoMap mapWKItemInfo;
+    for (int eKind = 0; eKind < kShapeKindCount; ++eKind) {
+        if (!m_mutexItemList[eKind].tryLock(0)) {
+            continue;
+        }
+        QVector<WKItemInfo> vInfo = m_vItemInfo[eKind];
+        for (WKItemInfo& info : vInfo) {
+            info.geometry = GeometryOfItem(eKind, info.pItem);
+        }
+        m_mutexItemList[eKind].unlock();
+        mapWKItemInfo.insert(eKind + kMapKeyOffset, vInfo);
+    }
+    return mapWKItemInfo;
+}
+
+ShapeGeometry QCameraGraphicsView::GeometryOfItem(int eKind, const QGraphicsItem* pItem)
+{
+    ShapeGeometry geometry;
+    switch (eKind) {
+    case PublicDefsData::ShapePoint:
+        if (const auto* pPoint = dynamic_cast<const QWKGraphicsPointItem*>(pItem)) {
+            geometry.startPoint = pPoint->GetItemInfo();
+        }
+        break;
+    case PublicDefsData::ShapeLine:
+        if (const auto* pLine = dynamic_cast<const QWKGraphicsLineItem*>(pItem)) {
+            pLine->GetItemInfo(geometry.startPoint, geometry.endPoint);
+        }
+        break;
+    case PublicDefsData::ShapeRectangle:
+        if (const auto* pRect = dynamic_cast<const QWKGraphicsRectItem*>(pItem)) {
+            geometry.rectF = pRect->GetItemInfo();
+        }
+        break;
+    case PublicDefsData::ShapeCircle:
+        if (const auto* pEllipse = dynamic_cast<const QWKGraphicsEllipseItem*>(pItem)) {
+            pEllipse->GetItemInfo(geometry.posCenter, geometry.nRadius);
+        }
+        break;
+    case PublicDefsData::ShapePolygon:
+        if (const auto* pPolygon = dynamic_cast<const QWKGraphicsPolygonItem*>(pItem)) {
+            geometry.vPoint = pPolygon->GetItemInfo();
+        }
+        break;
+    default:
+        break;
+    }
+    return geometry;
+}
+
+// ---- Shape lists --------------------------------------------------------------------------------------------
+
+void QCameraGraphicsView::AddPointItem(int nIndex, QPointF pos, bool bIsFinished)
+{
+    ShapeGeometry geometry;
+    geometry.startPoint = pos;
+    AddItem(PublicDefsData::ShapePoint, nIndex, geometry, bIsFinished);
+}
+
+void QCameraGraphicsView::AddLineItem(int nIndex, QPointF startPoint, QPointF endPoint, bool bIsFinished)
+{
+    ShapeGeometry geometry;
+    geometry.startPoint = startPoint;
+    geometry.endPoint = endPoint;
+    AddItem(PublicDefsData::ShapeLine, nIndex, geometry, bIsFinished);
+}
+
+void QCameraGraphicsView::AddRectItem(int nIndex, QRectF rectF, bool bIsFinished)
+{
+    ShapeGeometry geometry;
+    geometry.rectF = rectF;
+    AddItem(PublicDefsData::ShapeRectangle, nIndex, geometry, bIsFinished);
+}
+
+void QCameraGraphicsView::AddEllipseItem(int nIndex, QPointF posCenter, int nRadius, bool bIsFinished)
+{
+    ShapeGeometry geometry;
+    geometry.posCenter = posCenter;
+    geometry.nRadius = nRadius;
+    AddItem(PublicDefsData::ShapeCircle, nIndex, geometry, bIsFinished);
+}
+
+void QCameraGraphicsView::AddPolygonItem(int nIndex, QPolygonF vPoint, bool bIsFinished)
+{
+    ShapeGeometry geometry;
+    geometry.vPoint = vPoint;
+    AddItem(PublicDefsData::ShapePolygon, nIndex, geometry, bIsFinished);
+}
+
+void QCameraGraphicsView::AddItem(int eKind, int nIndex, const ShapeGeometry& geometry, bool bIsFinished)
+{
+    if (bIsFinished) {
+        AddFinishedItem(eKind, nIndex, geometry);
+    } else {
+        ShowDrawingItem(eKind, nIndex, geometry);
+    }
+}
+
+void QCameraGraphicsView::AddFinishedItem(int eKind, int nIndex, const ShapeGeometry& geometry)
+{
+    {
+        QMutexLocker locker(&m_mutexItemList[eKind]);
+        // A fourth shape of a kind makes room by removing shape 1 and becomes number 3.
+        if (nIndex > kMaxShapesPerKind) {
+            RenumberItems(eKind, true);
+            nIndex = kMaxShapesPerKind;
+        }
+        if (eKind == PublicDefsData::ShapePolygon) {
+            RemovePolygonAids();
+        }
+        QWKGraphicsItem* pItem = CreateShapeItem(eKind, nIndex, geometry);
+        m_vItemInfo[eKind].append(NewRecord(eKind, nIndex, pItem, geometry));
+        m_pScene->addItem(pItem);
+        pItem->setZValue(kShapeZValue[eKind]);
+        emit signal_addItem(nIndex, static_cast<WKItemShapeType>(eKind));
+        RemoveDrawingItem(eKind);
+        update();
+    }
+    emit signal_setTempValueByPhoto();
+}
+
+void QCameraGraphicsView::ShowDrawingItem(int eKind, int nIndex, const ShapeGeometry& geometry)
+{
+    QMutexLocker locker(&m_mutexItemList[eKind]);
+    // The first move of a fourth shape already makes room, whether or not the shape is finished later.
+    if (nIndex > kMaxShapesPerKind) {
+        RenumberItems(eKind, true);
+        nIndex = kMaxShapesPerKind;
+    }
+    if (eKind == PublicDefsData::ShapePolygon) {
+        RemovePolygonAids();
+    }
+    QWKGraphicsItem* pItem = CreateShapeItem(eKind, nIndex, geometry);
+    RemoveDrawingItem(eKind);
+    m_pDrawingItem[eKind] = pItem;
+    m_pScene->addItem(pItem);
+    pItem->setZValue(0);
+    update();
+}
+
+QWKGraphicsItem* QCameraGraphicsView::CreateShapeItem(int eKind, int nIndex, const ShapeGeometry& geometry)
+{
+    using View = QCameraGraphicsView;
+    QWKGraphicsItem* pNew = nullptr;
+    switch (eKind) {
+    case PublicDefsData::ShapePoint: {
+        auto* pItem = NewConnectedItem<QWKGraphicsPointItem>(this, &QWKPointItemSignalsCtrl::signal_resetPointItem,
+            &View::slot_resetPointItem, &QWKPointItemSignalsCtrl::signal_movingFlagByPointItem,
+            &View::slot_movingFlagByPointItem);
+        pItem->SetItemInfo(geometry.startPoint);
+        pNew = pItem;
+        break;
+    }
+    case PublicDefsData::ShapeLine: {
+        auto* pItem = NewConnectedItem<QWKGraphicsLineItem>(this, &QWKLineItemSignalsCtrl::signal_resetLineItem,
+            &View::slot_resetLineItem, &QWKLineItemSignalsCtrl::signal_movingFlagByLineItem,
+            &View::slot_movingFlagByLineItem);
+        pItem->SetItemInfo(geometry.startPoint, geometry.endPoint);
+        pNew = pItem;
+        break;
+    }
+    case PublicDefsData::ShapeRectangle: {
+        auto* pItem = NewConnectedItem<QWKGraphicsRectItem>(this, &QWKRectItemSignalsCtrl::signal_resetRectItem,
+            &View::slot_resetRectItem, &QWKRectItemSignalsCtrl::signal_movingFlagByRectItem,
+            &View::slot_movingFlagByRectItem);
+        pItem->SetItemInfo(geometry.rectF);
+        pNew = pItem;
+        break;
+    }
+    case PublicDefsData::ShapeCircle: {
+        auto* pItem = NewConnectedItem<QWKGraphicsEllipseItem>(this,
+            &QWKEllipseItemSignalsCtrl::signal_resetEllipseItem, &View::slot_resetEllipseItem,
+            &QWKEllipseItemSignalsCtrl::signal_movingFlagByEllipseItem, &View::slot_movingFlagByEllipseItem);
+        pItem->SetItemInfo(geometry.posCenter, geometry.nRadius);
+        pNew = pItem;
+        break;
+    }
+    default: {
+        auto* pItem = NewConnectedItem<QWKGraphicsPolygonItem>(this,
+            &QWKPolygonItemSignalsCtrl::signal_resetPolygonItem, &View::slot_resetPolygonItem,
+            &QWKPolygonItemSignalsCtrl::signal_movingFlagByPolygonItem, &View::slot_movingFlagByPolygonItem);
+        pItem->SetItemInfo(geometry.vPoint);
+        pNew = pItem;
+        break;
+    }
+    }
+    pNew->SetIndex(nIndex);
+    return pNew;
+}
+
+WKItemInfo QCameraGraphicsView::NewRecord(int eKind, int nIndex, QGraphicsItem* pItem, const ShapeGeometry& geometry)
+{
+    WKItemInfo info;
+    info.nIndex = nIndex;
+    info.eShapeType = eKind;
+    info.pItem = pItem;
+    switch (eKind) {
+    case PublicDefsData::ShapePoint:
+        info.posMax = geometry.startPoint;
+        break;
+    case PublicDefsData::ShapeLine:
+        info.posMax = geometry.startPoint;
+        info.posMin = geometry.endPoint;
+        break;
+    case PublicDefsData::ShapeRectangle:
+        info.rectF = geometry.rectF;
+        break;
+    case PublicDefsData::ShapeCircle:
+        info.posMax = geometry.posCenter;
+        info.nRadius = geometry.nRadius;
+        break;
+    default:
+        info.vPoint = geometry.vPoint;
+        break;
+    }
+    return info;
+}
+
+void QCameraGraphicsView::DisconnectShapeItem(QGraphicsItem* pItem)
+{
+    if (QObject* pCtrl = SignalsCtrlOf(pItem)) {
+        QObject::disconnect(pCtrl, nullptr, this, nullptr);
+    }
+}
+
+void QCameraGraphicsView::DisposeItem(QGraphicsItem* pItem, bool bIsDeferred)
+{
+    if (!pItem) {
+        return;
+    }
+    if (pItem == m_pRaisedItem) {
+        m_pRaisedItem = nullptr;
+        m_bIsRaised = false;
+        m_nRaisedZValue = kDefaultRaisedZ;
+    }
+    if (pItem->scene()) {
+        pItem->scene()->removeItem(pItem);
+    }
+    if (!bIsDeferred) {
+        delete pItem;
+        return;
+    }
+    if (m_vRetiredItems.isEmpty()) {
+        QMetaObject::invokeMethod(this, [this] { DeleteRetiredItems(); }, Qt::QueuedConnection);
+    }
+    m_vRetiredItems.append(pItem);
+}
+
+void QCameraGraphicsView::DeleteRetiredItems()
+{
+    const QVector<QGraphicsItem*> vItems = std::exchange(m_vRetiredItems, {});
+    qDeleteAll(vItems);
+}
+
+void QCameraGraphicsView::RemoveRecordItems(const WKItemInfo& info, bool bIsItemDeferred)
+{
+    DisconnectShapeItem(info.pItem);
+    DisposeItem(info.pItem, bIsItemDeferred);
+    DisposeItem(info.pMaxLabel);
+    DisposeItem(info.pMinLabel);
+    DisposeItem(info.pMaxMarker);
+    DisposeItem(info.pMinMarker);
+}
+
+void QCameraGraphicsView::RenumberItems(int eKind, bool bIsRemoveFirst)
+{
+    QVector<WKItemInfo>& vInfo = m_vItemInfo[eKind];
+    if (bIsRemoveFirst && !vInfo.isEmpty()) {
+        const auto it = std::find_if(vInfo.begin(), vInfo.end(), [](const WKItemInfo& info) { return info.nIndex == 1; });
+        const int nPos = it == vInfo.end() ? 0 : static_cast<int>(it - vInfo.begin());
+        // The shape may still be inside its own event handling (the user's press started this).
+        RemoveRecordItems(vInfo.at(nPos), true);
+        vInfo.removeAt(nPos);
+        emit signal_removeItem(1, static_cast<WKItemShapeType>(eKind));
+    }
+    // Numbers 1..n in the order of the old numbers; records keep their places in the list.
+    QVector<int> vOrder(vInfo.size());
+    std::iota(vOrder.begin(), vOrder.end(), 0);
+    std::stable_sort(vOrder.begin(), vOrder.end(),
+        [&vInfo](int nA, int nB) { return vInfo.at(nA).nIndex < vInfo.at(nB).nIndex; });
+    for (int i = 0; i < vOrder.size(); ++i) {
+        WKItemInfo& info = vInfo[vOrder.at(i)];
+        info.nIndex = i + 1;
+        if (auto* pItem = dynamic_cast<QWKGraphicsItem*>(info.pItem)) {
+            pItem->SetIndex(i + 1);
+        }
+    }
+}
+
+void QCameraGraphicsView::slot_removeItem(int nIndex, PublicDefsData::WKItemShapeType eWKItemShapeType)
+{
+    const int eKind = eWKItemShapeType;
+    if (!IsShapeKind(eKind)) {
+        return;
+    }
+    {
+        QMutexLocker locker(&m_mutexItemList[eKind]);
+        QVector<WKItemInfo>& vInfo = m_vItemInfo[eKind];
+        const auto it =
+            std::find_if(vInfo.begin(), vInfo.end(), [nIndex](const WKItemInfo& info) { return info.nIndex == nIndex; });
+        if (it == vInfo.end()) {
+            return;
+        }
+        RemoveRecordItems(*it, true);
+        vInfo.erase(it);
+        RenumberItems(eKind, false);
+    }
+    update();
+}
+
+void QCameraGraphicsView::slot_removeMoreItem(
+    QMap<QString, QMap<int, PublicDefsData::WKItemShapeType>> mapIndexToTempValueItem)
+{
+    // Every removal uses the numbers as they were at the call; renumbering follows at the end.
+    for (const auto& mapIndexToKind : qAsConst(mapIndexToTempValueItem)) {
+        for (auto it = mapIndexToKind.constBegin(); it != mapIndexToKind.constEnd(); ++it) {
+            const int eKind = it.value();
+            const int nIndex = it.key();
+            if (!IsShapeKind(eKind)) {
+                continue;
+            }
+            QMutexLocker locker(&m_mutexItemList[eKind]);
+            QVector<WKItemInfo>& vInfo = m_vItemInfo[eKind];
+            const auto itInfo = std::find_if(
+                vInfo.begin(), vInfo.end(), [nIndex](const WKItemInfo& info) { return info.nIndex == nIndex; });
+            if (itInfo != vInfo.end()) {
+                RemoveRecordItems(*itInfo, true);
+                vInfo.erase(itInfo);
+            }
+        }
+    }
+    for (int eKind = 0; eKind < kShapeKindCount; ++eKind) {
+        QMutexLocker locker(&m_mutexItemList[eKind]);
+        RenumberItems(eKind, false);
+    }
+    update();
+}
+
+void QCameraGraphicsView::ClearAllItems()
+{
+    for (int eKind = 0; eKind < kShapeKindCount; ++eKind) {
+        QMutexLocker locker(&m_mutexItemList[eKind]);
+        m_vItemInfo[eKind].clear();
+    }
+    m_vPolygonLine.clear();
+    m_pRaisedItem = nullptr;
+    m_bIsRaised = false;
+    m_nRaisedZValue = kDefaultRaisedZ;
+    m_pScene->clear();
+    m_pDrawingItem.fill(nullptr);
+    m_pRubberBandLine = nullptr;
+    m_pBackgroundItem = nullptr;
+    m_pCursorTextItem = nullptr;
+}
+
+void QCameraGraphicsView::ReplaceItem(int eKind, int nIndex, const ShapeGeometry& geometry, const QObject* pSender)
+{
+    {
+        QMutexLocker locker(&m_mutexItemList[eKind]);
+        QVector<WKItemInfo>& vInfo = m_vItemInfo[eKind];
+        // The item that asks is the one to replace; a request without a sender goes by number.
+        const auto it = std::find_if(vInfo.begin(), vInfo.end(), [nIndex, pSender](const WKItemInfo& info) {
+            return pSender ? SignalsCtrlOf(info.pItem) == pSender : info.nIndex == nIndex;
+        });
+        if (it != vInfo.end()) {
+            // The old item is the sender, still inside its mouse release: it is deleted once that has returned.
+            RemoveRecordItems(*it, true);
+            QWKGraphicsItem* pItem = CreateShapeItem(eKind, nIndex, geometry);
+            *it = NewRecord(eKind, nIndex, pItem, geometry);
+            m_pScene->addItem(pItem);
+            pItem->setZValue(kShapeZValue[eKind]);
+        }
+        update();
+    }
+    emit signal_setTempValueByPhoto();
+}
+
+void QCameraGraphicsView::slot_resetPointItem(QPointF pos, int nIndex)
+{
+    ShapeGeometry geometry;
+    geometry.startPoint = pos;
+    ReplaceItem(PublicDefsData::ShapePoint, nIndex, geometry, sender());
+}
+
+void QCameraGraphicsView::slot_resetLineItem(QPointF startPoint, QPointF endPoint, int nIndex)
+{
+    ShapeGeometry geometry;
+    geometry.startPoint = startPoint;
+    geometry.endPoint = endPoint;
+    ReplaceItem(PublicDefsData::ShapeLine, nIndex, geometry, sender());
+}
+
+void QCameraGraphicsView::slot_resetRectItem(QRectF rectF, int nIndex)
+{
+    ShapeGeometry geometry;
+    geometry.rectF = rectF;
+    ReplaceItem(PublicDefsData::ShapeRectangle, nIndex, geometry, sender());
+}
+
+void QCameraGraphicsView::slot_resetEllipseItem(QPointF posCenter, int nRadius, int nIndex)
+{
+    ShapeGeometry geometry;
+    geometry.posCenter = posCenter;
+    geometry.nRadius = nRadius;
+    ReplaceItem(PublicDefsData::ShapeCircle, nIndex, geometry, sender());
+}
+
+void QCameraGraphicsView::slot_resetPolygonItem(QPolygonF vPoint, int nIndex)
+{
+    ShapeGeometry geometry;
+    geometry.vPoint = vPoint;
+    ReplaceItem(PublicDefsData::ShapePolygon, nIndex, geometry, sender());
+}
+
+void QCameraGraphicsView::slot_setItemIsSelected(
+    int nIndex, PublicDefsData::WKItemShapeType eWKItemShapeType, bool bIsSelected)
+{
+    const int eKind = eWKItemShapeType;
+    if (!IsShapeKind(eKind)) {
+        return;
+    }
+    for (const WKItemInfo& info : qAsConst(m_vItemInfo[eKind])) {
+        if (info.nIndex == nIndex) {
+            if (auto* pItem = dynamic_cast<QWKGraphicsItem*>(info.pItem)) {
+                pItem->SetItemSelected(bIsSelected);
+            }
+            return;
+        }
+    }
+}
+
+void QCameraGraphicsView::SetItemEditable(bool bIsEditable)
+{
+    for (const QVector<WKItemInfo>& vInfo : m_vItemInfo) {
+        for (const WKItemInfo& info : vInfo) {
+            if (auto* pItem = dynamic_cast<QWKGraphicsItem*>(info.pItem)) {
+                pItem->SetEditable(bIsEditable);
+            }
+        }
+    }
+}
+
+// ---- Results ------------------------------------------------------------------------------------------------
+
+void QCameraGraphicsView::slot_calculateTempValue(WKItemInfoMap mapWKItemInfo)
+{
+    for (int eKind = 0; eKind < kShapeKindCount; ++eKind) {
+        const auto it = mapWKItemInfo.constFind(eKind + kMapKeyOffset);
+        if (it != mapWKItemInfo.constEnd()) {
+            UpdateTempLabels(eKind, it.value());
+        }
+    }
+}
+
+void QCameraGraphicsView::UpdateTempLabels(int eKind, const QVector<WKItemInfo>& vResults)
+{
+    // The list is being edited: this kind keeps its last labels until the next result.
+    if (!m_mutexItemList[eKind].tryLock(0)) {
+        return;
+    }
+    for (WKItemInfo& info : m_vItemInfo[eKind]) {
+        // A shape removed, replaced or renumbered since the hand-off has no result here.
+        const auto it = std::find_if(vResults.cbegin(), vResults.cend(), [&info](const WKItemInfo& result) {
+            return result.nIndex == info.nIndex && result.pItem == info.pItem;
+        });
+        if (it == vResults.cend()) {
+            continue;
+        }
+        info.posMax = it->posMax;
+        info.posMin = it->posMin;
+        info.rectF = it->rectF;
+        info.nRadius = it->nRadius;
+        info.vPoint = it->vPoint;
+        info.sMaxTempValue = it->sMaxTempValue;
+        info.sMinTempValue = it->sMinTempValue;
+        info.sAverageTempValue = it->sAverageTempValue;
+        if (eKind == PublicDefsData::ShapePoint) {
+            if (!dynamic_cast<QWKGraphicsPointItem*>(info.pItem)) {
+                continue;
+            }
+            emit signal_setTempValue(info.nIndex, PublicDefsData::ShapePoint, info.sAverageTempValue,
+                info.sAverageTempValue, info.sAverageTempValue);
+            ShowPointLabel(info);
+        } else {
+            emit signal_setTempValue(info.nIndex, static_cast<WKItemShapeType>(eKind), info.sMaxTempValue,
+                info.sMinTempValue, info.sAverageTempValue);
+            ShowShapeLabels(info);
+        }
+    }
+    m_mutexItemList[eKind].unlock();
+}
+
+QGraphicsTextItem* QCameraGraphicsView::CreateLabel(const QString& sText, const QColor& color)
+{
+    auto* pLabel = new QGraphicsTextItem(sText);
+    pLabel->setFont(m_fontLabel);
+    pLabel->setDefaultTextColor(color);
+    pLabel->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    m_pScene->addItem(pLabel);
+    pLabel->setZValue(0);
+    return pLabel;
+}
+
+void QCameraGraphicsView::ShowPointLabel(WKItemInfo& info)
+{
+    if (!info.pMaxLabel) {
+        info.pMaxLabel = CreateLabel(info.sAverageTempValue, kMaxLabelColor);
+    } else {
+        info.pMaxLabel->setPlainText(info.sAverageTempValue);
+    }
+    info.pMaxLabel->setPos(ShapeLabelLayout::PointLabelPos(
+        info.posMax, info.pMaxLabel->boundingRect().width(), m_pScene->sceneRect().size()));
+    info.pMaxLabel->setVisible(!info.bIsMoving);
+}
+
+void QCameraGraphicsView::ShowShapeLabels(WKItemInfo& info)
+{
+    const QPointF posMax(static_cast<int>(info.posMax.x()), static_cast<int>(info.posMax.y()));
+    const QPointF posMin(static_cast<int>(info.posMin.x()), static_cast<int>(info.posMin.y()));
+    if (!info.bIsLabelCreated) {
+        info.bIsLabelCreated = true;
+        info.pMaxMarker = new QWKGraphicsTriangleItem(QWKGraphicsTriangleItem::kDirectionMax);
+        info.pMinMarker = new QWKGraphicsTriangleItem(QWKGraphicsTriangleItem::kDirectionMin);
+        m_pScene->addItem(info.pMaxMarker);
+        m_pScene->addItem(info.pMinMarker);
+        info.pMaxMarker->setZValue(0);
+        info.pMinMarker->setZValue(0);
+        info.pMaxLabel = CreateLabel(info.sMaxTempValue, kMaxLabelColor);
+        info.pMinLabel = CreateLabel(info.sMinTempValue, kMinLabelColor);
+    } else {
+        info.pMaxLabel->setPlainText(info.sMaxTempValue);
+        info.pMinLabel->setPlainText(info.sMinTempValue);
+    }
+    info.pMaxMarker->setPos(posMax);
+    info.pMinMarker->setPos(posMin);
+    info.pMaxLabel->setPos(ShapeLabelLayout::MaxLabelPos(
+        posMax, info.pMaxLabel->boundingRect().width(), m_pScene->sceneRect().size()));
+    info.pMinLabel->setPos(ShapeLabelLayout::MinLabelPos(posMin, info.pMinLabel->boundingRect().width()));
+    SetResultItemsVisible(info, !info.bIsMoving);
+}
+
+void QCameraGraphicsView::SetResultItemsVisible(const WKItemInfo& info, bool bIsVisible)
+{
+    const std::array<QGraphicsItem*, 4> vItems = {info.pMaxLabel, info.pMinLabel, info.pMaxMarker, info.pMinMarker};
+    for (QGraphicsItem* pItem : vItems) {
+        if (pItem) {
+            pItem->setVisible(bIsVisible);
+        }
+    }
+}
+
+// ---- Drawing by mouse ---------------------------------------------------------------------------------------
+
+QPoint QCameraGraphicsView::ClampedScenePoint(const QPoint& posWidget) const
+{
+    const QPointF posScene = mapToScene(posWidget);
+    const QRectF rectScene = m_pScene->sceneRect();
+    return QPointF(std::clamp(posScene.x(), 0.0, rectScene.width()), std::clamp(posScene.y(), 0.0, rectScene.height()))
+        .toPoint();
+}
+
+void QCameraGraphicsView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        RaisePressedItem(mapToScene(event->pos()));
+        const QPoint point = ClampedScenePoint(event->pos());
+        qDebug() << "QCameraGraphicsView mousePressEvent: " << point;
+        emit signal_mousePressed(point);
+    }
+    QGraphicsView::mousePressEvent(event);
+}
+
+void QCameraGraphicsView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        emit signal_mouseReleased_Left(ClampedScenePoint(event->pos()));
+    } else if (event->button() == Qt::RightButton) {
+        emit signal_mouseReleased_Right(ClampedScenePoint(event->pos()));
+    }
+    RestoreRaisedItem();
+    QGraphicsView::mouseReleaseEvent(event);
+}
+
+void QCameraGraphicsView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        emit signal_mouseDoubleClick(ClampedScenePoint(event->pos()));
+    }
+    QGraphicsView::mouseDoubleClickEvent(event);
+}
+
+void QCameraGraphicsView::mouseMoveEvent(QMouseEvent* event)
+{
+    emit signal_mouseMovePoint(ClampedScenePoint(event->pos()));
+    QGraphicsView::mouseMoveEvent(event);
+}
+
+void QCameraGraphicsView::wheelEvent(QWheelEvent* event)
+{
+    emit signal_mouseWheelEvent(event->angleDelta());
+    QGraphicsView::wheelEvent(event);
+}
+
+void QCameraGraphicsView::enterEvent(QEvent* event)
+{
+    qDebug() << "QCameraGraphicsView enterEvent";
+    emit signal_mouseOutByView(PublicDefsData::MouseEnterView);
+    QGraphicsView::enterEvent(event);
+}
+
+void QCameraGraphicsView::leaveEvent(QEvent* event)
+{
+    qDebug() << "QCameraGraphicsView leaveEvent";
+    emit signal_mouseOutByView(PublicDefsData::MouseLeaveView);
+    QGraphicsView::leaveEvent(event);
+}
+
+void QCameraGraphicsView::RaisePressedItem(QPointF scenePos)
+{
+    RestoreRaisedItem();
+    const QList<QGraphicsItem*> vItems = m_pScene->items(scenePos);
+    // The background and one shape: nothing to choose between.
+    if (vItems.size() <= 2) {
+        return;
+    }
+    QGraphicsItem* pSmallest = nullptr;
+    qreal dSmallestArea = 0;
+    for (QGraphicsItem* pItem : vItems) {
+        if (!dynamic_cast<QWKGraphicsItem*>(pItem) || !pItem->isVisible()) {
+            continue;
+        }
+        const QRectF rectBound = pItem->boundingRect();
+        if (rectBound.isEmpty()) {
+            continue;
+        }
+        const qreal dArea = rectBound.width() * rectBound.height();
+        // Items come topmost first, so an equal area keeps the upper one.
+        if (!pSmallest || dArea < dSmallestArea) {
+            pSmallest = pItem;
+            dSmallestArea = dArea;
+        }
+    }
+    if (!pSmallest) {
+        return;
+    }
+    m_pRaisedItem = pSmallest;
+    m_nRaisedZValue = static_cast<int>(pSmallest->zValue());
+    m_bIsRaised = true;
+    pSmallest->setZValue(kRaisedZValue);
+}
+
+void QCameraGraphicsView::RestoreRaisedItem()
+{
+    if (m_bIsRaised && m_pRaisedItem) {
+        m_pRaisedItem->setZValue(m_nRaisedZValue);
+    }
+    m_pRaisedItem = nullptr;
+    m_bIsRaised = false;
+    m_nRaisedZValue = kDefaultRaisedZ;
+}
+
+void QCameraGraphicsView::RemoveDrawingItem(int eKind)
+{
+    QWKGraphicsItem*& pItem = m_pDrawingItem[eKind];
+    if (!pItem) {
+        return;
+    }
+    DisconnectShapeItem(pItem);
+    DisposeItem(pItem, true);
+    pItem = nullptr;
+}
+
+void QCameraGraphicsView::RemovePolygonAids()
+{
+    for (QGraphicsLineItem* pLine : qAsConst(m_vPolygonLine)) {
+        DisposeItem(pLine);
+    }
+    m_vPolygonLine.clear();
+    DisposeItem(m_pRubberBandLine);
+    m_pRubberBandLine = nullptr;
+}
+
+void QCameraGraphicsView::AddPolygonLine(QPointF p1, QPointF p2, bool bIsFixed)
+{
+    auto* pLine = new QGraphicsLineItem(QLineF(p1, p2));
+    pLine->setPen(QPen(Qt::green, 1));
+    if (bIsFixed) {
+        m_vPolygonLine.append(pLine);
+    } else {
+        DisposeItem(m_pRubberBandLine);
+        m_pRubberBandLine = pLine;
+    }
+    m_pScene->addItem(pLine);
+}
+
+void QCameraGraphicsView::ClearDrawingLine()
+{
+    RemoveDrawingItem(PublicDefsData::ShapeLine);
+    update();
+}
+
+void QCameraGraphicsView::ClearDrawingRect()
+{
+    RemoveDrawingItem(PublicDefsData::ShapeRectangle);
+    update();
+}
+
+void QCameraGraphicsView::ClearDrawingEllipse()
+{
+    RemoveDrawingItem(PublicDefsData::ShapeCircle);
+    update();
+}
+
+void QCameraGraphicsView::ClearDrawingPolygon()
+{
+    RemovePolygonAids();
+    RemoveDrawingItem(PublicDefsData::ShapePolygon);
+    update();
+}
+
+void QCameraGraphicsView::SetMovingFlag(int eKind, bool bIsMoving, int nIndex)
+{
+    for (WKItemInfo& info : m_vItemInfo[eKind]) {
+        if (info.nIndex != nIndex) {
+            continue;
+        }
+        info.bIsMoving = bIsMoving;
+        SetResultItemsVisible(info, !bIsMoving);
+        // Point numbers can repeat after a stored list was read; every other kind flags its first match.
+        if (eKind != PublicDefsData::ShapePoint) {
+            return;
+        }
+    }
+}
+
+void QCameraGraphicsView::slot_movingFlagByPointItem(bool bIsMoving, int nIndex)
+{
+    SetMovingFlag(PublicDefsData::ShapePoint, bIsMoving, nIndex);
+}
+
+void QCameraGraphicsView::slot_movingFlagByLineItem(bool bIsMoving, int nIndex)
+{
+    SetMovingFlag(PublicDefsData::ShapeLine, bIsMoving, nIndex);
+}
+
+void QCameraGraphicsView::slot_movingFlagByRectItem(bool bIsMoving, int nIndex)
+{
+    SetMovingFlag(PublicDefsData::ShapeRectangle, bIsMoving, nIndex);
+}
+
+void QCameraGraphicsView::slot_movingFlagByEllipseItem(bool bIsMoving, int nIndex)
+{
+    SetMovingFlag(PublicDefsData::ShapeCircle, bIsMoving, nIndex);
+}
+
+void QCameraGraphicsView::slot_movingFlagByPolygonItem(bool bIsMoving, int nIndex)
+{
+    SetMovingFlag(PublicDefsData::ShapePolygon, bIsMoving, nIndex);
+}
+
+void QCameraGraphicsView::SetCursorTemp(QPointF pos, QString sTemp)
+{
+    ClearCursorTemp();
+    m_pCursorTextItem = new QGraphicsTextItem(sTemp);
+    m_pCursorTextItem->setDefaultTextColor(kCursorTextColor);
+    m_pCursorTextItem->setFont(m_fontLabel);
+    m_pCursorTextItem->setPos(ShapeLabelLayout::CursorTextPos(pos, m_pScene->sceneRect().size()));
+    m_pScene->addItem(m_pCursorTextItem);
+}
+
+void QCameraGraphicsView::ClearCursorTemp()
+{
+    DisposeItem(m_pCursorTextItem);
+    m_pCursorTextItem = nullptr;
+}
+
+// ---- Shape JSON and rendering -------------------------------------------------------------------------------
+
+QJsonArray QCameraGraphicsView::GetItemJson() const
+{
+    QJsonArray array;
+    for (QGraphicsItem* pItem : m_pScene->items(Qt::DescendingOrder)) {
+        const auto* pShape = dynamic_cast<const QWKGraphicsItem*>(pItem);
+        if (pShape && IsShapeKind(pShape->GetShapeType())) {
+            array.append(pShape->ToJson());
+        }
+    }
+    return array;
+}
+
+void QCameraGraphicsView::SetItemJson(QString sItemJson)
+{
+    const QVector<ItemJson::Shape> vShapes = ItemJson::Parse(sItemJson, m_pScene->sceneRect().size());
+    for (const ItemJson::Shape& shape : vShapes) {
+        int nIndex = shape.nId;
+        // A kind never takes more than three shapes from a file: a further one makes room like a fourth drawn one.
+        if (m_vItemInfo[shape.eShapeType].size() >= kMaxShapesPerKind && nIndex <= kMaxShapesPerKind) {
+            qDebug() << "ItemJson: a further shape of kind" << shape.eShapeType << "replaces shape 1";
+            nIndex = kMaxShapesPerKind + 1;
+        }
+        AddItem(shape.eShapeType, nIndex, shape.geometry, true);
+    }
+}
+
+QImage QCameraGraphicsView::RenderScene(QImage::Format eFormat) const
+{
+    QImage image(m_pScene->sceneRect().size().toSize(), eFormat);
+    if (image.isNull()) {
+        return image;
+    }
+    image.fill(Qt::transparent);
+    DrawWholeScene(m_pScene, image);
+    return image;
+}
+
+QImage QCameraGraphicsView::GetSceneImage() const
+{
+    return RenderScene(QImage::Format_RGB32);
+}
+
+bool QCameraGraphicsView::GetPhotoData(
+    QImage& image, QImage& imageSrc, uint8_t* pTempData, QString& sItemJson, bool bIsUseRuler)
+{
+    if (!pTempData) {
+        return false;
+    }
+    QMutexLocker lockerTempData(&m_mutexTempData);
+    QMutexLocker lockerImage(&m_mutexImage);
+    std::memcpy(pTempData, m_tempData.data(), m_tempData.size());
+    image = RenderScene(QImage::Format_ARGB32).scaled(
+        kPhotoImageWidth, kPhotoImageHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (image.isNull()) {
+        return false;
+    }
+    if (bIsUseRuler) {
+        imageSrc = m_imageSrc;
+    } else {
+        // Only the picture: everything drawn over it is made transparent for this one rendering.
+        const QList<QGraphicsItem*> vItems = m_pScene->items();
+        for (QGraphicsItem* pItem : vItems) {
+            if (pItem->type() != QGraphicsPixmapItem::Type) {
+                pItem->setOpacity(0);
+            }
+        }
+        imageSrc = RenderScene(QImage::Format_ARGB32);
+        for (QGraphicsItem* pItem : vItems) {
+            if (pItem->type() != QGraphicsPixmapItem::Type) {
+                pItem->setOpacity(1);
+            }
+        }
+    }
+    imageSrc = imageSrc.scaled(kPhotoImageWidth, kPhotoImageHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (imageSrc.isNull()) {
+        return false;
+    }
+    sItemJson = ItemJson::ToText(GetItemJson());
+    return true;
+}
+
+bool QCameraGraphicsView::GetSaveImageData(QImage& image, QString& sItemJson)
+{
+    QMutexLocker lockerTempData(&m_mutexTempData);
+    const bool bIsQuarterTurn = m_nRotate == 1 || m_nRotate == 3;
+    const QSize sizeBox = bIsQuarterTurn ? QSize(kPhotoImageHeight, kPhotoImageWidth)
+                                         : QSize(kPhotoImageWidth, kPhotoImageHeight);
+    image = RenderScene(QImage::Format_ARGB32).scaled(sizeBox, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (image.isNull()) {
+        return false;
+    }
+    sItemJson = ItemJson::ToText(GetItemJson());
+    return true;
+}

@@ -1,0 +1,32 @@
+// Base of every tick row of the popups: a tick label and a text label with the shared row operations.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+class QTickRowWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Turns the frameless hint of the widget's window flags over and gives it a translucent background.
+    static void MakeTranslucent(QWidget* pWidget);
+
+    void SetTranslucent();
+    // The text label shows sText; the tick is visible exactly when bIsTicked.
+    void SetItem(QString sText, bool bIsTicked);
+    void SetTicked(bool bIsTicked);
+
+    bool IsTicked() const;
+    QString GetText() const;
+
+protected:
+    explicit QTickRowWidget(QWidget* parent = nullptr);
+    // Called by the derived form once its labels exist.
+    void SetRowLabels(QLabel* pLabelTick, QLabel* pLabelText);
+
+private:
+    QLabel* m_pLabelTick = nullptr;
+    QLabel* m_pLabelText = nullptr;
+};

@@ -64,8 +64,13 @@ void QRulerWidget::paintEvent(QPaintEvent* event)
     painter.setClipPath(outline);
 
     const QString sPicture = ColorizePicturePath(m_nColorizeType);
-    if (!sPicture.isEmpty())
+    if (!sPicture.isEmpty()) {
+        // Only the band shows the palette; keeping it off the shaded ends leaves no coloured fringe there.
+        painter.save();
+        painter.setClipRect(QRect(0, m_nTopShade, w, h - m_nTopShade - m_nBottomShade), Qt::IntersectClip);
         painter.drawPixmap(QRect(0, 1, w, h - 2), QPixmap(sPicture));
+        painter.restore();
+    }
 
     if (m_nTopShade < kRoundedEnd) {
         painter.fillRect(QRect(0, 0, w, m_nTopShade), kShadeColor);

@@ -298,8 +298,10 @@ void QCameraGraphicsView::StartTempCalculation()
     params.nRotate = m_nRotate;
     params.nMirror = m_nMirror;
     params.mapWKItemInfo = SnapshotItemLists();
-    // The worker refuses while a run is under way; the request is then skipped, not queued.
-    if (m_pCalculateThread->SetTempParams(params)) {
+    // The worker refuses while a run is under way. Nothing queues up: only the newest plane is remembered, so that
+    // a still photo whose shapes changed meanwhile is measured again once the run has delivered.
+    m_bIsTempDataPending = !m_pCalculateThread->SetTempParams(params);
+    if (!m_bIsTempDataPending) {
         emit signal_calculateTempValue();
     }
 }
@@ -757,6 +759,10 @@ void QCameraGraphicsView::slot_calculateTempValue(WKItemInfoMap mapWKItemInfo)
         if (it != mapWKItemInfo.constEnd()) {
             UpdateTempLabels(eKind, it.value());
         }
+    }
+    if (m_bIsTempDataPending && m_mutexTempData.tryLock(0)) {
+        StartTempCalculation();
+        m_mutexTempData.unlock();
     }
 }
 

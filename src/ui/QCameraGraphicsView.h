@@ -210,6 +210,8 @@ private:
     int m_nRotate = 0;
     int m_nMirror = 0;
     CalculateTempValueThread* m_pCalculateThread = nullptr;
+    // The worker refused a hand-off while it was computing: the newest plane is handed over again with its result.
+    bool m_bIsTempDataPending = false;
     QGraphicsItem* m_pRaisedItem = nullptr;
     int m_nRaisedZValue = kDefaultRaisedZ;
     bool m_bIsRaised = false;

@@ -844,6 +844,37 @@ void CameraViewTest::workerResultsReachLabels()
     QCOMPARE(Markers(pView).size(), 2);
 }
 
+void CameraViewTest::newestPlaneMeasuredAfterBusyWorker()
+{
+    ViewFixture fixture;
+    QCameraGraphicsView* pView = fixture.pView;
+    pView->SetDeviceType(PublicDefsData::VX320CDuo);
+    // Large shapes keep the worker busy long enough for hand-offs to meet a running calculation.
+    for (int i = 1; i <= 3; ++i) {
+        pView->AddRectItem(i, QRectF(0, 0, 287, 383), true);
+        pView->AddEllipseItem(i, QPointF(144, 192), 140, true);
+        pView->AddPolygonItem(i, QPolygonF({{0, 0}, {287, 0}, {287, 383}, {0, 383}}), true);
+    }
+    pView->AddPointItem(1, QPointF(50, 60), true);
+    QString sPointValue;
+    connect(pView, &QCameraGraphicsView::signal_setTempValue, pView,
+        [&](int, WKItemShapeType eKind, QString, QString, QString sAverage) {
+            if (eKind == PublicDefsData::ShapePoint) {
+                sPointValue = sAverage;
+            }
+        });
+    const std::vector<uint8_t> vOld = Plane(19000); // 246.9
+    const std::vector<uint8_t> vNew = Plane(20000); // 262.5
+    for (int i = 0; i < 20; ++i) {
+        pView->SubmitTempData(vOld.data(), 0);
+        pView->SubmitTempData(vNew.data(), 0);
+    }
+    // Whatever was refused on the way, the newest plane is the one measured last.
+    QTRY_COMPARE_WITH_TIMEOUT(sPointValue, QStringLiteral("262.5"), 10000);
+    QTest::qWait(200);
+    QCOMPARE(sPointValue, QStringLiteral("262.5"));
+}
+
 void CameraViewTest::renderWithShapes()
 {
     ViewFixture fixture;

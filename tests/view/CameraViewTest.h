@@ -44,5 +44,6 @@ private slots:
     void sceneImageBlackWithoutPicture();
 
     void workerResultsReachLabels();
+    void newestPlaneMeasuredAfterBusyWorker();
     void renderWithShapes();
 };

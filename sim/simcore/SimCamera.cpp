@@ -1,0 +1,159 @@
+#include "SimCamera.h"
+
+#include "SimScene.h"
+
+namespace sim {
+
+SimCamera::SimCamera(DeviceSpec spec)
+    : m_spec(std::move(spec)),
+      m_nInitFailsLeft(m_spec.nInitFails),
+      m_nOpenFailsLeft(m_spec.nOpenFails),
+      m_nStreamStartFailsLeft(m_spec.nStreamStartFails)
+{
+}
+
+bool SimCamera::TakeFailure(int& nLeft)
+{
+    if (nLeft <= 0)
+        return false;
+    --nLeft;
+    return true;
+}
+
+bool SimCamera::TakeInitFailure()
+{
+    std::lock_guard lock(m_mutex);
+    return TakeFailure(m_nInitFailsLeft);
+}
+
+bool SimCamera::TakeOpenFailure()
+{
+    std::lock_guard lock(m_mutex);
+    return TakeFailure(m_nOpenFailsLeft);
+}
+
+bool SimCamera::TakeStreamStartFailure()
+{
+    std::lock_guard lock(m_mutex);
+    return TakeFailure(m_nStreamStartFailsLeft);
+}
+
+void SimCamera::StartStream()
+{
+    std::lock_guard lock(m_mutex);
+    m_bStreaming = true;
+    m_pacer.Start(m_spec.nFps);
+}
+
+void SimCamera::StopStream()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_bStreaming = false;
+    }
+    m_wake.notify_all();
+}
+
+bool SimCamera::Streaming() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_bStreaming;
+}
+
+ReadStatus SimCamera::ReadFrame(int nPollWaitMs, float* pKelvin, long long& nFrame, int& nColour)
+{
+    std::unique_lock lock(m_mutex);
+    const auto stopped = [this] { return !m_bStreaming; };
+    if (!m_bStreaming)
+        return ReadStatus::Stopped;
+
+    const long long k = m_nFramesProduced;
+    if (m_spec.nStallAfterFrames != kNever && k >= m_spec.nStallAfterFrames) {
+        const int nWaitMs = m_spec.nStallMs != kNever ? m_spec.nStallMs : nPollWaitMs;
+        if (m_wake.wait_for(lock, std::chrono::milliseconds(nWaitMs), stopped))
+            return ReadStatus::Stopped;
+        return ReadStatus::Stalled;
+    }
+    if (m_wake.wait_until(lock, m_pacer.Due(), stopped))
+        return ReadStatus::Stopped;
+    m_pacer.Advance();
+
+    if (m_spec.nReadFailsAfter != kNever && k >= m_spec.nReadFailsAfter
+        && (m_spec.nReadFailsCount == kNever || m_nReadFailuresDone < m_spec.nReadFailsCount)) {
+        ++m_nReadFailuresDone;
+        return ReadStatus::Failed;
+    }
+
+    SceneState state;
+    state.nRange = m_nRange;
+    state.bShutterClosed = k < m_nShutterOpensAt;
+    nColour = m_nColour;
+    nFrame = k;
+    ++m_nFramesProduced;
+    lock.unlock();
+
+    RenderScene(k, state, pKelvin);
+    return ReadStatus::Frame;
+}
+
+void SimCamera::SetColour(int nColour)
+{
+    std::lock_guard lock(m_mutex);
+    m_nColour = nColour;
+}
+
+int SimCamera::Colour() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_nColour;
+}
+
+void SimCamera::SetRange(int nRange)
+{
+    std::lock_guard lock(m_mutex);
+    m_nRange = nRange;
+}
+
+int SimCamera::Range() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_nRange;
+}
+
+void SimCamera::CloseShutter()
+{
+    std::lock_guard lock(m_mutex);
+    m_nShutterOpensAt = m_nFramesProduced + kShutterFrames;
+}
+
+long long SimCamera::FramesProduced() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_nFramesProduced;
+}
+
+void SimCamera::RecordPlane(long long nFrame, uint64_t nHash)
+{
+    std::lock_guard lock(m_mutex);
+    // Frames are recorded in order; after a gap the record starts again.
+    if (m_hashes.empty() || m_nFirstHashFrame + static_cast<long long>(m_hashes.size()) != nFrame) {
+        m_hashes.clear();
+        m_nFirstHashFrame = nFrame;
+    }
+    m_hashes.push_back(nHash);
+    while (m_hashes.size() > kKeptHashes) {
+        m_hashes.pop_front();
+        ++m_nFirstHashFrame;
+    }
+}
+
+uint64_t SimCamera::PlaneHash(long long nFrame) const
+{
+    std::lock_guard lock(m_mutex);
+    const long long i = nFrame - m_nFirstHashFrame;
+    if (i < 0 || i >= static_cast<long long>(m_hashes.size()))
+        return 0;
+    return m_hashes[static_cast<size_t>(i)];
+}
+
+} // namespace sim

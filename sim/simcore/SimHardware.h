@@ -1,0 +1,55 @@
+// The simulated hardware of the process: the cameras the scenario plugs in and a journal of the driver
+// calls they received. Every driver stand-in talks to this one instance, so a camera keeps its state
+// whichever model folder's driver copy reaches it.
+#pragma once
+
+#include "SimCamera.h"
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+// One driver call as the device saw it.
+struct CallRecord {
+    std::string sCall;
+    std::vector<long long> args;
+    long long nFramesProduced; // frames the called camera had produced, -1 without one
+};
+
+class Hardware
+{
+public:
+    static Hardware& Instance();
+
+    // Reads the scenario named by CORVALE_SIM when it names another file than the one in use.
+    // An unreadable scenario is reported on standard error and plugs in nothing.
+    void Refresh();
+    // Reads the scenario again and starts every camera afresh; the journal is emptied.
+    void Reset();
+
+    std::vector<std::shared_ptr<SimCamera>> Cameras() const;
+    std::string ScenarioError() const;
+
+    void Record(const std::string& sCall, std::vector<long long> args, const SimCamera* pCamera);
+    std::vector<CallRecord> Calls() const;
+    // The calls of one name, in order.
+    std::vector<CallRecord> Calls(const std::string& sCall) const;
+
+    static constexpr size_t kKeptCalls = 4096;
+
+private:
+    Hardware() = default;
+    void LoadLocked(const std::string& sPath);
+
+    mutable std::mutex m_mutex;
+    bool m_bLoaded = false;
+    std::string m_sPath;
+    std::string m_sError;
+    std::vector<std::shared_ptr<SimCamera>> m_cameras;
+    std::vector<CallRecord> m_calls;
+};
+
+} // namespace sim

@@ -1,0 +1,185 @@
+#include "SimScenario.h"
+
+#include <cjson/cJSON.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace sim {
+
+namespace {
+
+struct ModelDefaults {
+    const char* pszModel;
+    int nVendorId;
+    int nProductId;
+    const char* pszSku;
+};
+
+// The three UVC models share one USB identity and differ by the SKU inside the serial number.
+constexpr ModelDefaults kModels[] = {
+    {"VX310", 0x0BDA, 0x5830, "0001"},
+    {"VX310Plus", 0x0BDA, 0x5830, "0040"},
+    {"VR310", 0x0BDA, 0x5830, "0031"},
+};
+
+using JsonPtr = std::unique_ptr<cJSON, decltype(&cJSON_Delete)>;
+
+Scenario Failed(const std::string& sError)
+{
+    Scenario scenario;
+    scenario.sError = sError;
+    return scenario;
+}
+
+// Reads an integer given as a number or as text ("0x0BDA", "3034").
+bool ReadInt(const cJSON* pItem, int& nValue)
+{
+    if (cJSON_IsNumber(pItem)) {
+        nValue = pItem->valueint;
+        return true;
+    }
+    if (cJSON_IsString(pItem)) {
+        try {
+            size_t nUsed = 0;
+            nValue = std::stoi(pItem->valuestring, &nUsed, 0);
+            return nUsed == std::string(pItem->valuestring).size();
+        } catch (...) {
+            return false;
+        }
+    }
+    return false;
+}
+
+bool ReadDevice(const cJSON* pObject, DeviceSpec& device, std::string& sError)
+{
+    const cJSON* pModel = cJSON_GetObjectItemCaseSensitive(pObject, "model");
+    if (!cJSON_IsString(pModel)) {
+        sError = "a device has no \"model\" text";
+        return false;
+    }
+    device = DefaultDevice(pModel->valuestring);
+    if (device.sModel.empty()) {
+        sError = std::string("unknown model \"") + pModel->valuestring + "\"";
+        return false;
+    }
+
+    struct IntField {
+        const char* pszKey;
+        int* pValue;
+    } intFields[] = {
+        {"vendor_id", &device.nVendorId},
+        {"product_id", &device.nProductId},
+        {"fps", &device.nFps},
+        {"init_fails", &device.nInitFails},
+        {"open_fails", &device.nOpenFails},
+        {"stream_start_fails", &device.nStreamStartFails},
+        {"read_fails_after", &device.nReadFailsAfter},
+        {"read_fails_count", &device.nReadFailsCount},
+        {"stall_after_frames", &device.nStallAfterFrames},
+        {"stall_ms", &device.nStallMs},
+    };
+    struct TextField {
+        const char* pszKey;
+        std::string* pValue;
+    } textFields[] = {
+        {"name", &device.sName},
+        {"product_info", &device.sProductInfo},
+        {"device_info", &device.sDeviceInfo},
+    };
+
+    for (const cJSON* pItem = pObject->child; pItem; pItem = pItem->next) {
+        const std::string sKey = pItem->string ? pItem->string : "";
+        if (sKey == "model")
+            continue;
+        bool bKnown = false;
+        for (const IntField& field : intFields) {
+            if (sKey != field.pszKey)
+                continue;
+            bKnown = true;
+            if (!ReadInt(pItem, *field.pValue)) {
+                sError = "\"" + sKey + "\" is not a number";
+                return false;
+            }
+        }
+        for (const TextField& field : textFields) {
+            if (sKey != field.pszKey)
+                continue;
+            bKnown = true;
+            if (!cJSON_IsString(pItem)) {
+                sError = "\"" + sKey + "\" is not a text";
+                return false;
+            }
+            *field.pValue = pItem->valuestring;
+        }
+        if (!bKnown) {
+            sError = "unknown device key \"" + sKey + "\"";
+            return false;
+        }
+    }
+    if (device.nFps <= 0 || device.nFps > 1000) {
+        sError = "\"fps\" must be 1 to 1000";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+DeviceSpec DefaultDevice(const std::string& sModel)
+{
+    DeviceSpec device;
+    for (const ModelDefaults& model : kModels) {
+        if (sModel != model.pszModel)
+            continue;
+        device.sModel = model.pszModel;
+        device.sName = std::string(model.pszModel) + " Thermal Camera";
+        device.nVendorId = model.nVendorId;
+        device.nProductId = model.nProductId;
+        device.sProductInfo = std::string("PN:") + model.pszModel + ";SN:P2" + model.pszSku + "2503150042;HW:V1.0";
+        device.sDeviceInfo = std::string(model.pszModel) + " FW 1.3.7";
+    }
+    return device;
+}
+
+Scenario ParseScenario(const std::string& sJson)
+{
+    JsonPtr root(cJSON_Parse(sJson.c_str()), &cJSON_Delete);
+    if (!root)
+        return Failed("not valid JSON");
+    if (!cJSON_IsObject(root.get()))
+        return Failed("the scenario is not a JSON object");
+
+    Scenario scenario;
+    const cJSON* pDevices = cJSON_GetObjectItemCaseSensitive(root.get(), "devices");
+    if (pDevices && !cJSON_IsArray(pDevices))
+        return Failed("\"devices\" is not a list");
+    const cJSON* pDevice = nullptr;
+    cJSON_ArrayForEach(pDevice, pDevices)
+    {
+        if (!cJSON_IsObject(pDevice))
+            return Failed("a device is not a JSON object");
+        DeviceSpec device;
+        std::string sError;
+        if (!ReadDevice(pDevice, device, sError))
+            return Failed(sError);
+        scenario.devices.push_back(device);
+    }
+    return scenario;
+}
+
+Scenario LoadScenario(const std::string& sPath)
+{
+    std::ifstream file(sPath, std::ios::binary);
+    if (!file)
+        return Failed("cannot read " + sPath);
+    std::ostringstream text;
+    text << file.rdbuf();
+    Scenario scenario = ParseScenario(text.str());
+    if (!scenario.sError.empty())
+        scenario.sError = sPath + ": " + scenario.sError;
+    return scenario;
+}
+
+} // namespace sim

@@ -1,0 +1,45 @@
+// The scenario of a simulation run: which devices are plugged in and which faults they show.
+// Read from the JSON file named by CORVALE_SIM; the format is described in sim/README.md.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace sim {
+
+// A fault count or frame number that is not set.
+constexpr int kNever = -1;
+
+struct DeviceSpec {
+    std::string sModel;       // "VX310", "VX310Plus", "VR310"
+    std::string sName;        // device name the driver reports
+    int nVendorId = 0;
+    int nProductId = 0;
+    std::string sProductInfo; // product information text, holds "SN:<serial number>"
+    std::string sDeviceInfo;  // device information text
+    int nFps = 25;
+
+    // Named faults.
+    int nInitFails = 0;                 // the first N driver inits fail
+    int nOpenFails = 0;                 // the first N device opens fail
+    int nStreamStartFails = 0;          // the first N stream starts fail
+    int nReadFailsAfter = kNever;       // after this many good frames the reads fail ...
+    int nReadFailsCount = kNever;       // ... this many times (kNever: for good)
+    int nStallAfterFrames = kNever;     // after this many frames the device stops sending
+    int nStallMs = kNever;              // how long a stalled read blocks (kNever: the driver's polling wait)
+};
+
+struct Scenario {
+    std::vector<DeviceSpec> devices;
+    std::string sError; // why the file could not be used; empty when it was read
+};
+
+// Parses a scenario from JSON text. On any error the scenario has no devices and sError says what failed.
+Scenario ParseScenario(const std::string& sJson);
+// Reads and parses a scenario file.
+Scenario LoadScenario(const std::string& sPath);
+
+// The defaults of a model: USB identity, name, product text with a serial number of that model, frame rate.
+DeviceSpec DefaultDevice(const std::string& sModel);
+
+} // namespace sim

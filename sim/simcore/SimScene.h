@@ -1,0 +1,42 @@
+// What the simulated sensor sees: an ambient gradient with a warm object that moves, a small hot spot and
+// a little sensor noise, limited to the measuring range; and the encoders of the cameras' output formats.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace sim {
+
+constexpr int kSensorWidth = 256;
+constexpr int kSensorHeight = 192;
+constexpr int kSensorPixels = kSensorWidth * kSensorHeight;
+
+constexpr float kZeroCelsius = 273.15f;
+
+// Measuring ranges as the cameras number them.
+enum TempRange { kRangeHigh = 0, kRangeLow = 1 };
+
+// Camera colour indices 1 to kCameraColourCount; colour 1 is the grey output.
+constexpr int kCameraColourGrey = 1;
+constexpr int kCameraColourCount = 11;
+
+struct SceneState {
+    int nRange = kRangeLow;
+    bool bShutterClosed = false;
+};
+
+// Renders frame nFrame of the scene into kSensorPixels temperatures in kelvin, row-major.
+// The same frame number and state always give the same plane.
+void RenderScene(long long nFrame, const SceneState& state, float* pKelvin);
+
+// Little-endian uint16 kelvin x 64, rounded and limited to 16 bits (2 x kSensorPixels bytes).
+void EncodeKelvin64(const float* pKelvin, uint8_t* pDst);
+
+// The picture of the plane in YUYV (Y0 U Y1 V per pixel pair, 2 x kSensorPixels bytes): the plane's own
+// span stretched over 0-255 and coloured by the camera colour nColour (an unknown colour draws grey).
+void EncodeYuyv(const float* pKelvin, int nColour, uint8_t* pDst);
+
+// 64-bit FNV-1a of a buffer: how tests tell which produced frame they received.
+uint64_t PlaneHash(const uint8_t* pData, size_t nBytes);
+
+} // namespace sim

@@ -1,0 +1,551 @@
+#include "CameraUvcThread.h"
+
+#include "AppLog.h"
+#include "DriverLibrary.h"
+#include "FrameContract.h"
+#include "UvcPicture.h"
+#include "platform/ProcessPriority.h"
+
+#include <QDebug>
+#include <QEventLoop>
+#include <QLibrary>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <unordered_set>
+
+namespace {
+
+constexpr const char* kLibsenuvc = "libsenuvc.dll";
+constexpr const char* kLibsentemp = "libsentemp.dll";
+constexpr const char* kLibfrmconv = "libfrmconv.dll";
+
+// Log records carry "class::function"; the log keeps only a pointer to the text, so each text is kept
+// for the life of the process.
+const char* QualifiedName(const char* pszClass, const char* pszFunction)
+{
+    static std::mutex mutex;
+    static std::unordered_set<std::string> names;
+    std::lock_guard lock(mutex);
+    return names.insert(std::string(pszClass) + "::" + pszFunction).first->c_str();
+}
+
+void Debug(const QString& sText) { qDebug().noquote() << sText; }
+
+} // namespace
+
+CameraUvcThread::CameraUvcThread(const UvcModel& model)
+    : QObject(nullptr),
+      m_model(model),
+      m_pCloseWait(std::make_unique<QEventLoop>())
+{
+    FrameContract::RegisterFrameTypes();
+}
+
+CameraUvcThread::~CameraUvcThread()
+{
+    // A camera deleted while streaming still ends its loop first: the thread cannot be joined otherwise.
+    m_bStopRequested = true;
+    m_bRunning = false;
+    if (m_pThread) {
+        m_pThread->quit();
+        m_pThread->wait();
+        delete m_pThread;
+    }
+    // Only now: the loop's last act is to end the close wait.
+    m_pCloseWait.reset();
+    ReleaseDevice();
+    FreeFramesInFlight();
+}
+
+void CameraUvcThread::StartThread()
+{
+    m_pThread = new QThread();
+    moveToThread(m_pThread);
+    m_pThread->start(QThread::InheritPriority);
+}
+
+void CameraUvcThread::InitColorizeTable() { m_pColorizeTable = &ColorizeTable::Shared(); }
+
+void CameraUvcThread::Log(const char* pszFunction, const QString& sText) const
+{
+    spdlog::default_logger_raw()->log(
+        spdlog::source_loc{__FILE__, __LINE__, QualifiedName(m_model.pszWorkerClass, pszFunction)},
+        spdlog::level::info, "{}", sText.toLocal8Bit().toStdString());
+}
+
+bool CameraUvcThread::LoadDeviceLibraries()
+{
+    using DriverLibrary::Resolve;
+    UnloadLibraries();
+    m_bStreamClosed = false;
+
+    const QString sLibsenuvcPath = DriverLibrary::ModelLibraryPath(m_model.pszFolder, kLibsenuvc);
+    Debug("sLibsenuvcPath: " + sLibsenuvcPath);
+    m_pLibUvc = new QLibrary(sLibsenuvcPath);
+    if (!m_pLibUvc->load()) {
+        Debug("error: " + m_pLibUvc->errorString());
+        delete m_pLibUvc;
+        m_pLibUvc = nullptr;
+        return false;
+    }
+    QLibrary& uvc = *m_pLibUvc;
+    Resolve(uvc, "vdcmd_init", m_vdcmd_init);
+    Resolve(uvc, "vdcmd_set_polling_wait_time", m_vdcmd_set_polling_wait_time);
+    Resolve(uvc, "uvc_camera_init", m_uvc_camera_init);
+    Resolve(uvc, "uvc_camera_list", m_uvc_camera_list);
+    Resolve(uvc, "uvc_camera_info_get", m_uvc_camera_info_get);
+    Resolve(uvc, "uvc_camera_open", m_uvc_camera_open);
+    Resolve(uvc, "uvc_camera_stream_start", m_uvc_camera_stream_start);
+    Resolve(uvc, "uvc_camera_stream_close", m_uvc_camera_stream_close);
+    Resolve(uvc, "uvc_camera_close", m_uvc_camera_close);
+    Resolve(uvc, "uvc_camera_release", m_uvc_camera_release);
+    Resolve(uvc, "uvc_frame_buf_create", m_uvc_frame_buf_create);
+    Resolve(uvc, "uvc_frame_buf_release", m_uvc_frame_buf_release);
+    Resolve(uvc, "uvc_frame_get", m_uvc_frame_get);
+    Resolve(uvc, "pseudo_color_set", m_pseudo_color_set);
+    Resolve(uvc, "shutter_sta_set", m_shutter_sta_set);
+    Resolve(uvc, "ooc_b_update", m_ooc_b_update);
+    Resolve(uvc, "set_prop_tpd_params", m_set_prop_tpd_params);
+    Resolve(uvc, "tpd_get_point_temp_info", m_tpd_get_point_temp_info);
+
+    // Loaded for the calls their libraries offer; a missing one is not an error.
+    const auto loadOptional = [this](const char* pszLibrary, const char* pszFunction, void*& pTarget) {
+        auto* pLibrary = new QLibrary(DriverLibrary::ModelLibraryPath(m_model.pszFolder, pszLibrary));
+        if (!pLibrary->load()) {
+            delete pLibrary;
+            return static_cast<QLibrary*>(nullptr);
+        }
+        pTarget = reinterpret_cast<void*>(pLibrary->resolve(pszFunction));
+        if (!pTarget)
+            DriverLibrary::ReportMissing(pszFunction);
+        return pLibrary;
+    };
+    m_pLibTemp = loadOptional(kLibsentemp, "get_point_temp", m_get_point_temp);
+    m_pLibFrmconv = loadOptional(kLibfrmconv, "raw_data_cut", m_raw_data_cut);
+    return true;
+}
+
+void CameraUvcThread::UnloadLibraries()
+{
+    // The driver's frame buffer cannot outlive the driver.
+    if (m_pFrameBuffer && m_uvc_frame_buf_release)
+        m_uvc_frame_buf_release(m_pFrameBuffer);
+    m_pFrameBuffer = nullptr;
+
+    for (QLibrary** ppLibrary : {&m_pLibUvc, &m_pLibFrmconv, &m_pLibTemp}) {
+        if (!*ppLibrary)
+            continue;
+        (*ppLibrary)->unload();
+        delete *ppLibrary;
+        *ppLibrary = nullptr;
+    }
+    m_vdcmd_init = nullptr;
+    m_vdcmd_set_polling_wait_time = nullptr;
+    m_uvc_camera_init = nullptr;
+    m_uvc_camera_list = nullptr;
+    m_uvc_camera_info_get = nullptr;
+    m_uvc_camera_open = nullptr;
+    m_uvc_camera_stream_start = nullptr;
+    m_uvc_camera_stream_close = nullptr;
+    m_uvc_camera_close = nullptr;
+    m_uvc_camera_release = nullptr;
+    m_uvc_frame_buf_create = nullptr;
+    m_uvc_frame_buf_release = nullptr;
+    m_uvc_frame_get = nullptr;
+    m_pseudo_color_set = nullptr;
+    m_shutter_sta_set = nullptr;
+    m_ooc_b_update = nullptr;
+    m_set_prop_tpd_params = nullptr;
+    m_tpd_get_point_temp_info = nullptr;
+    m_get_point_temp = nullptr;
+    m_raw_data_cut = nullptr;
+}
+
+void CameraUvcThread::PrepareStart()
+{
+    m_bStopRequested = false;
+    m_bBusy = true;
+}
+
+void CameraUvcThread::slot_startCameraStreaming()
+{
+    struct BusyEnd {
+        CameraUvcThread* p;
+        ~BusyEnd()
+        {
+            p->m_bBusy = false;
+            p->EndCloseWait();
+        }
+    } busyEnd{this};
+    if (m_bStopRequested)
+        return; // closed before the stream could start
+
+    ProcessPriority::RaiseToHigh();
+
+    int nRet = IrCameraOpen();
+    if (nRet < 0) {
+        Debug("ir camera open failed!");
+        Log("slot_startCameraStreaming", QString("ir camera open failed:%1").arg(nRet));
+        return;
+    }
+    if (m_vdcmd_set_polling_wait_time)
+        m_vdcmd_set_polling_wait_time(UvcDriver::kPollingWaitMs);
+    if (m_vdcmd_init)
+        m_vdcmd_init();
+    CreateDataDemo();
+    nRet = IrCameraStreamOn();
+    if (nRet < 0) {
+        Debug("ir camera stream on failed!");
+        Log("slot_startCameraStreaming", QString("ir camera stream on failed:%1").arg(nRet));
+        return;
+    }
+    m_bOpened = true;
+    StreamFunction();
+}
+
+int CameraUvcThread::IrCameraOpen()
+{
+    const char* pszFunction = "IrCameraOpen";
+    Log(pszFunction, "IrCameraOpen in");
+    if (!m_uvc_camera_init || !m_uvc_camera_list || !m_uvc_camera_info_get || !m_uvc_camera_open)
+        return -1;
+
+    int nRet = m_uvc_camera_init();
+    Log(pszFunction, QString("uvc_camera_init:%1").arg(nRet));
+    if (nRet < 0)
+        return nRet;
+
+    UvcDeviceEntry devices[UvcDriver::kMaxDevices];
+    std::memset(devices, 0, sizeof(devices));
+    nRet = m_uvc_camera_list(devices);
+    Log(pszFunction, QString("uvc_camera_list:%1").arg(nRet));
+    if (nRet < 0)
+        return nRet;
+
+    const UvcDeviceEntry* pEnd = devices + UvcDriver::kMaxDevices;
+    const UvcDeviceEntry* pDevice = std::find_if(static_cast<const UvcDeviceEntry*>(devices), pEnd, [](const UvcDeviceEntry& entry) {
+        return entry.nVendorId == UvcDriver::kVendorId && entry.nProductId == UvcDriver::kProductId;
+    });
+    if (pDevice == pEnd) {
+        Log(pszFunction, "can not get this device!");
+        return -1;
+    }
+    Debug("name: " + UvcDriver::DeviceName(*pDevice));
+    Log(pszFunction, QString("can get this device! dev_index:%1").arg(pDevice - devices));
+
+    UvcDeviceInfo info;
+    std::memset(&info, 0, sizeof(info));
+    nRet = m_uvc_camera_info_get(*pDevice, &info);
+    Log(pszFunction, QString("uvc_camera_info_get:%1").arg(nRet));
+    if (nRet < 0)
+        return nRet;
+
+    nRet = m_uvc_camera_open(*pDevice);
+    Log(pszFunction, QString("uvc_camera_open:%1").arg(nRet));
+    if (nRet < 0)
+        return nRet;
+
+    for (size_t nOffset = UvcDeviceInfo::kModeListOffset; nOffset + 8 <= UvcDeviceInfo::kSize;
+         nOffset += UvcDeviceInfo::kModeStride) {
+        const int nWidth = info.IntAt(nOffset), nHeight = info.IntAt(nOffset + 4);
+        if (nWidth == 0 || nHeight == 0)
+            break;
+        Debug(QString("width: %1 height: %2").arg(nWidth).arg(nHeight));
+    }
+
+    m_streamParam = UvcStreamParam{};
+    m_streamParam.device = *pDevice;
+    std::memcpy(m_streamParam.format, info.bytes + UvcDeviceInfo::kFormatOffset, UvcDeviceInfo::kFormatBytes);
+    m_streamParam.nWidth = info.IntAt(UvcDeviceInfo::kStreamWidthOffset);
+    m_streamParam.nHeight = info.IntAt(UvcDeviceInfo::kStreamHeightOffset);
+    m_streamParam.nFrameBytes = m_streamParam.nWidth * m_streamParam.nHeight * 2;
+    m_streamParam.nFrameRate = info.IntAt(UvcDeviceInfo::kFrameRateOffset);
+    m_streamParam.nTimeout = UvcDriver::kStreamTimeout;
+    // The frame loop reads a whole raw frame from the driver's buffer, whatever the stream says.
+    if (static_cast<int64_t>(m_streamParam.nWidth) * m_streamParam.nHeight * 2 < UvcDriver::kRawFrameBytes) {
+        Debug(QString("stream %1 x %2 is smaller than a raw frame").arg(m_streamParam.nWidth).arg(m_streamParam.nHeight));
+        return -1;
+    }
+    Log(pszFunction, "IrCameraOpen out");
+    return 0;
+}
+
+void CameraUvcThread::CreateDataDemo()
+{
+    Log("CreateDataDemo", "CreateDataDemo in");
+    if (!m_pFrameBuffer && m_uvc_frame_buf_create)
+        m_pFrameBuffer = static_cast<uint8_t*>(m_uvc_frame_buf_create(m_streamParam));
+    Log("CreateDataDemo", "CreateDataDemo out");
+}
+
+void CameraUvcThread::DestroyDataDemo()
+{
+    Log("DestroyDataDemo", "DestroyDataDemo in");
+    if (m_pFrameBuffer && m_uvc_frame_buf_release)
+        m_uvc_frame_buf_release(m_pFrameBuffer);
+    m_pFrameBuffer = nullptr;
+    Log("DestroyDataDemo", "DestroyDataDemo out");
+}
+
+int CameraUvcThread::IrCameraStreamOn()
+{
+    Log("IrCameraStreamOn", "IrCameraStreamOn in");
+    // Without a frame buffer there is nothing to stream into.
+    const int nRet = m_uvc_camera_stream_start && m_pFrameBuffer ? m_uvc_camera_stream_start(m_streamParam, 0) : -1;
+    if (nRet < 0) {
+        Log("IrCameraStreamOn", QString("uvc_camera_stream_start:%1").arg(nRet));
+        return nRet;
+    }
+    m_bRunning = true;
+    Log("IrCameraStreamOn", "IrCameraStreamOn out");
+    return nRet;
+}
+
+int CameraUvcThread::IrCameraStreamOff()
+{
+    Log("IrCameraStreamOff", "IrCameraStreamOff in");
+    m_bRunning = false;
+    const int nRet = m_uvc_camera_stream_close ? m_uvc_camera_stream_close(0) : -1;
+    if (nRet < 0) {
+        Log("IrCameraStreamOff", QString("IrCameraStreamOff:%1").arg(nRet));
+        return nRet;
+    }
+    DestroyDataDemo();
+    m_bStreamClosed = true;
+    Log("IrCameraStreamOff", "IrCameraStreamOff out");
+    return nRet;
+}
+
+bool CameraUvcThread::StreamFunction()
+{
+    const char* pszFunction = "StreamFunction";
+    Log(pszFunction, "StreamFunction in");
+    m_nFrameRate = m_streamParam.nFrameRate;
+    Debug(QString("fps: %1").arg(m_nFrameRate));
+
+    int nFailures = 0;
+    for (long long n = 0; m_bRunning && !m_bStopRequested; ++n) {
+        const int nRet = m_uvc_frame_get ? m_uvc_frame_get(m_pFrameBuffer) : -1;
+        if (nRet < 0) {
+            ++nFailures;
+            Log(pszFunction, QString("overtime_cnt:%1").arg(nFailures));
+            if (nFailures >= kReadFailureLimit) {
+                IrCameraStreamOff();
+                Log(pszFunction, QString("uvc_frame_get failed:%1").arg(nRet));
+                return false;
+            }
+        } else {
+            nFailures = 0;
+        }
+
+        // A failed read left no new frame in the buffer: nothing is emitted for it.
+        if (nRet >= 0 && n > kPaletteIteration)
+            EmitFrame(m_pFrameBuffer);
+
+        if (m_bDeferredPalette && n == kPaletteIteration)
+            ApplyDeferredPalette();
+        if (m_bDeferredRange && n == kRangeIteration) {
+            m_bDeferredRange = false;
+            const int nRangeRet = m_set_prop_tpd_params
+                                      ? m_set_prop_tpd_params(UvcDriver::kTempRangeProperty,
+                                                              static_cast<uint16_t>(m_nRange.load()))
+                                      : -1;
+            Debug(QString("SwitchTempRange nRet:%1").arg(nRangeRet));
+        }
+    }
+    Log(pszFunction, "StreamFunction out");
+    return true;
+}
+
+void CameraUvcThread::EmitFrame(const uint8_t* pFrame)
+{
+    {
+        std::lock_guard lock(m_framesMutex);
+        if (m_framesInFlight.size() >= static_cast<size_t>(kFramesInFlight))
+            return; // the receiver is behind: drop this frame rather than queue it
+    }
+    using FrameContract::kSensorHeight;
+    using FrameContract::kSensorWidth;
+    try {
+        QImage colour, isotherm;
+        if (m_bIsotherm)
+            isotherm = CreateImageFromYuyvByRuler(pFrame, kSensorWidth, kSensorHeight, m_fLowerLimit, m_fUpperLimit,
+                                                  colour);
+        else
+            colour = CreateImageFromYuyv(pFrame, kSensorWidth, kSensorHeight);
+        if (colour.isNull() || (m_bIsotherm && isotherm.isNull()))
+            throw std::bad_alloc();
+        const QImage imageSrc = FrameContract::TurnPicture(colour, 90);
+        const QImage imageDest = isotherm.isNull() ? imageSrc : FrameContract::TurnPicture(isotherm, 90);
+
+        std::unique_ptr<uint8_t[]> pTempData(new uint8_t[FrameContract::kTempDataBytes]);
+        std::memcpy(pTempData.get(), pFrame + FrameContract::kTempDataBytes, FrameContract::kTempDataBytes);
+        {
+            std::lock_guard lock(m_framesMutex);
+            m_framesInFlight.push_back(pTempData.get());
+        }
+        emit signal_cameraFrameReceived(imageSrc, imageDest, pTempData.release());
+    } catch (...) {
+        Debug("pCTemp or pCTemp1 is null");
+    }
+}
+
+QImage CameraUvcThread::CreateImageFromYuyv(const uint8_t* pFrame, int nWidth, int nHeight) const
+{
+    return UvcPicture::CreateImageFromYuyv(pFrame, nWidth, nHeight, PixelTable());
+}
+
+QImage CameraUvcThread::CreateImageFromYuyvByRuler(const uint8_t* pFrame, int nWidth, int nHeight, float fLower,
+                                                   float fUpper, QImage& colourImage) const
+{
+    return UvcPicture::CreateImageFromYuyvByRuler(pFrame, nWidth, nHeight, fLower, fUpper, colourImage,
+                                                  PixelTable());
+}
+
+const ColorizeTable::Table* CameraUvcThread::PixelTable() const
+{
+    const int nIndex = m_nPaletteIndex;
+    if (!m_pColorizeTable || nIndex < 1 || nIndex >= ColorizeTable::kPaletteCount)
+        return nullptr;
+    return &(*m_pColorizeTable)[nIndex];
+}
+
+void CameraUvcThread::ApplyDeferredPalette()
+{
+    SetCameraColour(UvcDriver::kGreyColour);
+    m_bDeferredPalette = false;
+}
+
+int CameraUvcThread::SetCameraColour(int nColour)
+{
+    const int nRet = m_pseudo_color_set ? m_pseudo_color_set(0, nColour) : -1;
+    Debug(QString("SetColorizeType:%1 nRet:%2").arg(nColour).arg(nRet));
+    return nRet;
+}
+
+bool CameraUvcThread::SetColorizeType(int nValue, bool bDeferred)
+{
+    m_nPaletteIndex = nValue;
+    if (bDeferred) {
+        m_bDeferredPalette = true;
+        return true;
+    }
+    // Palette 0 is drawn by the formula from the camera's grey output; the others only change the tables.
+    if (nValue == 0)
+        return SetCameraColour(UvcDriver::kGreyColour) == 0;
+    return true;
+}
+
+bool CameraUvcThread::SwitchTempRange(int nRange, bool bDeferred)
+{
+    if (bDeferred) {
+        m_nRange = nRange;
+        m_bDeferredRange = true;
+        return true;
+    }
+    const int nRet = m_set_prop_tpd_params
+                         ? m_set_prop_tpd_params(UvcDriver::kTempRangeProperty, static_cast<uint16_t>(nRange))
+                         : -1;
+    Debug(QString("SwitchTempRange nRet:%1").arg(nRet));
+    return nRet == 0;
+}
+
+bool CameraUvcThread::OpenShutter()
+{
+    int nRet = m_shutter_sta_set ? m_shutter_sta_set(1) : -1;
+    if (nRet != 0) {
+        Debug(QString("m_shutter_sta_set failed nRet:%1").arg(nRet));
+        return false;
+    }
+    nRet = m_ooc_b_update ? m_ooc_b_update(0) : -1;
+    if (nRet != 0) {
+        Debug(QString("m_ooc_b_update failed nRet:%1").arg(nRet));
+        return false;
+    }
+    return true;
+}
+
+void CameraUvcThread::SetRulerLimits(float fLowerRaw, float fUpperRaw)
+{
+    m_fLowerLimit = fLowerRaw;
+    m_fUpperLimit = fUpperRaw;
+    m_bIsotherm = true;
+}
+
+void CameraUvcThread::ClearRulerLimits() { m_bIsotherm = false; }
+
+void CameraUvcThread::EndCloseWait()
+{
+    if (m_pCloseWait)
+        QMetaObject::invokeMethod(m_pCloseWait.get(), "quit", Qt::QueuedConnection);
+}
+
+void CameraUvcThread::WaitForLoopEnd()
+{
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, m_pCloseWait.get(), &QEventLoop::quit);
+    timer.start(kCloseWaitMs);
+    // A quit left over from an earlier stream may end one exec early; the flag decides.
+    while (m_bBusy && timer.isActive())
+        m_pCloseWait->exec();
+}
+
+void CameraUvcThread::CloseCamera()
+{
+    const char* pszFunction = "CloseCamera";
+    const QString sWord = m_model.pszModelWord;
+    Log(pszFunction, sWord + " CloseCamera in");
+
+    m_bStopRequested = true;
+    const bool bWasRunning = m_bRunning.exchange(false);
+    if (bWasRunning || m_bBusy) {
+        Log(pszFunction, sWord + " CloseCamera closing 01");
+        WaitForLoopEnd();
+        Log(pszFunction, sWord + " CloseCamera closing 02");
+    }
+    if (m_bBusy) {
+        // The loop is still inside the driver: stopping or releasing now would pull the buffer and the
+        // library from under it. The destructor releases them once the thread has ended.
+        Debug(sWord + " CloseCamera: the stream did not end in time");
+    } else {
+        ReleaseDevice();
+    }
+    Log(pszFunction, sWord + " CloseCamera out");
+}
+
+void CameraUvcThread::ReleaseDevice()
+{
+    if (m_bOpened && !m_bStreamClosed)
+        IrCameraStreamOff();
+    if (m_bOpened.exchange(false)) {
+        if (m_uvc_camera_close)
+            m_uvc_camera_close();
+        Log("CloseCamera", QString(m_model.pszModelWord) + " CloseCamera closing,uvc_camera_close");
+    }
+    if (m_uvc_camera_release)
+        m_uvc_camera_release();
+    UnloadLibraries();
+}
+
+bool CameraUvcThread::TakeFrame(uint8_t* pTempData)
+{
+    std::lock_guard lock(m_framesMutex);
+    const auto it = std::find(m_framesInFlight.begin(), m_framesInFlight.end(), pTempData);
+    if (it == m_framesInFlight.end())
+        return false;
+    m_framesInFlight.erase(it);
+    return true;
+}
+
+void CameraUvcThread::FreeFramesInFlight()
+{
+    std::lock_guard lock(m_framesMutex);
+    for (uint8_t* pTempData : m_framesInFlight)
+        delete[] pTempData;
+    m_framesInFlight.clear();
+}

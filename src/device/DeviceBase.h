@@ -1,0 +1,31 @@
+// The base of every camera model: ten operations with do-nothing defaults that report success.
+// Frames arrive by each model's signal_cameraFrameReceived(QImage imageSrc, QImage imageDest, uint8_t* pTempData);
+// from the moment it is emitted the receiver owns the plane (TempData, see FrameContract.h).
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class DeviceBase : public QObject
+{
+    Q_OBJECT
+
+public:
+    DeviceBase();
+    ~DeviceBase() override = default;
+
+    virtual int InitDevice();
+    virtual void UninitDevice();
+    // 0 on success, otherwise a failure code for the caller's log.
+    virtual int OpenDevice();
+    virtual void CloseDevice();
+    virtual void SetDeviceName(QString sDeviceName);
+    // Isotherm band in uncorrected temperatures of unit nUnitId (TemperatureUnitMap).
+    virtual void SetTempValueFromRuler(float fUpperLimit, float fLowerLimit, int nUnitId);
+    virtual void ClearTempValueFromRuler();
+    // bDeferred: remembered and applied by the stream that the next OpenDevice starts.
+    virtual bool SetColorizeType(int nColorizeType, bool bDeferred);
+    virtual bool OpenShutter();
+    // nRange: 0 high-temperature range, 1 low-temperature range.
+    virtual bool SwitchTempRange(int nRange, bool bDeferred);
+};

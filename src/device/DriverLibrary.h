@@ -1,0 +1,30 @@
+// Binding of the camera driver libraries that are loaded at run time from the model folders under the
+// application directory's "/dll/".
+#pragma once
+
+#include <QDebug>
+#include <QLibrary>
+#include <QString>
+
+namespace DriverLibrary {
+
+// This platform's file for a driver library named by its Windows file name ("libsenuvc.dll" -> "libsenuvc.so").
+[[nodiscard]] QString PlatformFileName(const QString& sLibraryName);
+
+// Application directory + sModelFolder (e.g. "/dll/dll_x310") + "/" + the platform file of sLibraryName.
+[[nodiscard]] QString ModelLibraryPath(const QString& sModelFolder, const QString& sLibraryName);
+
+// Writes "<name> not found!" to the debug stream.
+void ReportMissing(const char* pszName);
+
+// Resolves one exported function by name into pTarget. A missing one is reported and leaves pTarget null.
+template <typename Function>
+bool Resolve(QLibrary& library, const char* pszName, Function*& pTarget)
+{
+    pTarget = reinterpret_cast<Function*>(library.resolve(pszName));
+    if (!pTarget)
+        ReportMissing(pszName);
+    return pTarget != nullptr;
+}
+
+} // namespace DriverLibrary

@@ -1,0 +1,102 @@
+#include "QCameraUvc.h"
+
+#include "CameraUvcThread.h"
+#include "FrameContract.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QMetaMethod>
+
+#include <exception>
+
+QCameraUvc::QCameraUvc(CameraUvcThread* pWorker)
+    : m_pWorker(pWorker)
+{
+    FrameContract::RegisterFrameTypes();
+    m_pWorker->StartThread();
+    m_pWorker->InitColorizeTable();
+    m_startConnection = connect(this, &QCameraUvc::signal_startCameraStreaming, m_pWorker,
+                                &CameraUvcThread::slot_startCameraStreaming);
+    ConnectFrames();
+}
+
+QCameraUvc::~QCameraUvc()
+{
+    disconnect(m_startConnection);
+    disconnect(m_frameConnection);
+    // The worker ends its thread and frees the planes that never reached this camera.
+    delete m_pWorker;
+}
+
+void QCameraUvc::ConnectFrames()
+{
+    if (!m_frameConnection)
+        m_frameConnection = connect(m_pWorker, &CameraUvcThread::signal_cameraFrameReceived, this,
+                                    &QCameraUvc::slot_cameraFrameReceived, Qt::QueuedConnection);
+}
+
+int QCameraUvc::OpenDevice()
+{
+    if (m_pWorker->IsBusy()) {
+        qDebug().noquote() << QString("%1: the stream is still running").arg(m_pWorker->Model().pszModelWord);
+        return -1;
+    }
+    ConnectFrames();
+    if (!m_pWorker->LoadDeviceLibraries())
+        return -1;
+    m_pWorker->PrepareStart();
+    emit signal_startCameraStreaming();
+    return 0;
+}
+
+void QCameraUvc::CloseDevice()
+{
+    disconnect(m_frameConnection);
+    m_frameConnection = {};
+    m_pWorker->CloseCamera();
+    // Frames still queued for this camera belong to the stream just closed: drop them and free their planes.
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    m_pWorker->FreeFramesInFlight();
+}
+
+void QCameraUvc::SetTempValueFromRuler(float fUpperLimit, float fLowerLimit, int nUnitId)
+{
+    m_pWorker->SetRulerLimits(FrameContract::RulerLimitToRaw(fLowerLimit, nUnitId),
+                              FrameContract::RulerLimitToRaw(fUpperLimit, nUnitId));
+}
+
+void QCameraUvc::ClearTempValueFromRuler() { m_pWorker->ClearRulerLimits(); }
+
+int QCameraUvc::PaletteValue(int nColorizeType) const { return nColorizeType; }
+
+bool QCameraUvc::SetColorizeType(int nColorizeType, bool bDeferred)
+{
+    return m_pWorker->SetColorizeType(PaletteValue(nColorizeType), bDeferred);
+}
+
+bool QCameraUvc::OpenShutter() { return m_pWorker->OpenShutter(); }
+
+bool QCameraUvc::SwitchTempRange(int nRange, bool bDeferred) { return m_pWorker->SwitchTempRange(nRange, bDeferred); }
+
+void QCameraUvc::slot_cameraFrameReceived(QImage imageSrc, QImage imageDest, uint8_t* pTempData)
+{
+    // Only a plane the worker still holds for us may be used; any other was freed with its stream.
+    if (!m_pWorker->TakeFrame(pTempData))
+        return;
+    if (!m_frameMutex.tryLock(0)) {
+        delete[] pTempData;
+        return;
+    }
+    try {
+        static const QMetaMethod frameSignal = QMetaMethod::fromSignal(&QCameraUvc::signal_cameraFrameReceived);
+        if (isSignalConnected(frameSignal))
+            emit signal_cameraFrameReceived(QImage(imageSrc), QImage(imageDest), pTempData);
+        else
+            delete[] pTempData; // nobody would receive it
+    } catch (const std::exception& e) {
+        qDebug() << e.what();
+    }
+    m_frameMutex.unlock();
+}
+
+void QCameraUvc::slot_cameraFailed() {}

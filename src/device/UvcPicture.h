@@ -1,0 +1,28 @@
+// The pictures of a UVC camera frame: YUYV turned into colour by a palette table or by the YUV formula,
+// and the isotherm picture that greys what lies outside the band.
+#pragma once
+
+#include "ColorizeTable.h"
+
+#include <QImage>
+
+#include <cstdint>
+
+namespace UvcPicture {
+
+// Colour of one pixel by the YUV formula, in double precision, each channel truncated then limited to 0-255.
+[[nodiscard]] QRgb FormulaColour(int nY, int nU, int nV);
+
+// The colour picture (ARGB32, opaque) of a nWidth x nHeight YUYV picture: pixel j takes entry Y of pTable,
+// or the formula colour when pTable is null.
+[[nodiscard]] QImage CreateImageFromYuyv(const uint8_t* pFrame, int nWidth, int nHeight,
+                                         const ColorizeTable::Table* pTable);
+
+// Writes the colour picture into colourImage (made nWidth x nHeight ARGB32 when it is not) and returns the
+// isotherm picture (RGB32): the colour where the pixel's raw value, read from the plane that follows the
+// picture at byte FrameContract::kTempDataBytes, lies within [fLower, fUpper], its grey elsewhere.
+[[nodiscard]] QImage CreateImageFromYuyvByRuler(const uint8_t* pFrame, int nWidth, int nHeight, float fLower,
+                                                float fUpper, QImage& colourImage,
+                                                const ColorizeTable::Table* pTable);
+
+} // namespace UvcPicture

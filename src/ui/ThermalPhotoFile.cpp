@@ -1,0 +1,522 @@
+#include "ThermalPhotoFile.h"
+
+#include "PublicDefsData.h"
+
+#include <QBuffer>
+#include <QDebug>
+#include <QFile>
+#include <QImageReader>
+#include <QJsonDocument>
+#include <QSaveFile>
+
+#include <cfloat>
+#include <cstring>
+
+namespace ThermalPhotoFile {
+
+namespace {
+
+// First and last occurrence of a marker in the whole file; a pair needs two different occurrences.
+struct Markers {
+    int first = -1;
+    int last = -1;
+    bool IsPair() const { return first >= 0 && last != first; }
+};
+
+Markers FindMarkers(const QByteArray& content, const char* marker)
+{
+    return {content.indexOf(marker), content.lastIndexOf(marker)};
+}
+
+qint64 BytesFrom(const QByteArray& content, qint64 nPos)
+{
+    return content.size() - nPos;
+}
+
+// A section starts no earlier than where the one before it ends, and its two markers do not overlap
+// ("WK" both opens and closes a marker, so two copies can share two bytes).
+bool SectionInOrder(const Markers& markers, int nNotBefore)
+{
+    return markers.first >= nNotBefore && markers.last >= markers.first + kMarkerSize;
+}
+
+QByteArray SectionBytes(const QByteArray& content, const Markers& markers)
+{
+    return content.mid(markers.first + kMarkerSize, markers.last - markers.first - kMarkerSize);
+}
+
+// The file's pictures are PNG or JPEG; nothing else is handed to an image decoder.
+const char* PictureFormat(const QByteArray& bytes)
+{
+    static const QByteArray pngSignature("\x89PNG\r\n\x1a\n");
+    static const QByteArray jpegSignature("\xFF\xD8\xFF");
+    if (bytes.startsWith(pngSignature))
+        return "PNG";
+    if (bytes.startsWith(jpegSignature))
+        return "JPG";
+    return nullptr;
+}
+
+bool DecodePicture(const QByteArray& bytes, QImage& image)
+{
+    const char* format = PictureFormat(bytes);
+    if (!format)
+        return false;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
+        return false;
+    QImage decoded;
+    if (!reader.read(&decoded) || decoded.isNull())
+        return false;
+    image = decoded;
+    return true;
+}
+
+// JSON doubles beyond the float range saturate instead of overflowing the conversion.
+float ToFloat(double dValue)
+{
+    if (dValue > FLT_MAX)
+        return FLT_MAX;
+    if (dValue < -FLT_MAX)
+        return -FLT_MAX;
+    return static_cast<float>(dValue);
+}
+
+bool IsPortraitModel(int eDeviceType)
+{
+    return eDeviceType == PublicDefsData::VX340 || eDeviceType == PublicDefsData::VX350;
+}
+
+void ReadDataJsonSection(const QByteArray& content, const Markers& markers, KeySet eKeySet, PhotoContent& result)
+{
+    const QByteArray text = SectionBytes(content, markers);
+    result.bHasDataJson = true;
+    result.sDataJson = QString::fromUtf8(text);
+    result.dataJson = ApplyDataJson(text, eKeySet, result.info);
+    result.bHasDeviceType = result.dataJson.contains(QLatin1String(Key::DeviceType));
+    if (result.bHasDeviceType)
+        result.device = LookupPhotoDevice(result.info.device_type, eKeySet);
+}
+
+ReadError ReadPlane(const QByteArray& content, int nStart, PhotoContent& result)
+{
+    if (BytesFrom(content, nStart) < kTempDataSize)
+        return ReadError::NoTempData;
+    result.tempData = content.mid(nStart, kTempDataSize);
+    return ReadError::None;
+}
+
+// The last PNG end chunk, when more than a plane follows the picture it ends; -1 otherwise.
+int UsablePictureEnd(const QByteArray& content)
+{
+    const int nEnd = content.lastIndexOf(kPngEndChunk);
+    if (nEnd < 0 || BytesFrom(content, nEnd) - kPngEndChunkSize - 1 < kTempDataSize)
+        return -1;
+    return nEnd + kPngEndChunkSize;
+}
+
+ReadError ReadWithSource(const QByteArray& content, const Markers& source, ReadMode eMode, PhotoContent& result)
+{
+    result.eLayout = Layout::WithSource;
+    if (BytesFrom(content, source.last) - kMarkerSize - 1 < kTempDataSize)
+        return ReadError::NoTempData;
+    if (!SectionInOrder(source, 0))
+        return ReadError::ImageFailed;
+
+    switch (eMode) {
+    case ReadMode::Display:
+        if (!DecodePicture(SectionBytes(content, source), result.image))
+            return ReadError::ImageFailed;
+        break;
+    case ReadMode::Source:
+        result.imageBytes = SectionBytes(content, source);
+        if (result.imageBytes.isEmpty())
+            return ReadError::ImageFailed;
+        break;
+    case ReadMode::Report: {
+        // A PNG main picture: the bytes up to the last end chunk begin with it. A JPEG one is not read.
+        const int nPictureEnd = UsablePictureEnd(content);
+        if (nPictureEnd >= 0 && !DecodePicture(content.left(nPictureEnd), result.image))
+            return ReadError::ImageFailed;
+        break;
+    }
+    }
+
+    const Markers items = FindMarkers(content, kItemJsonMarker);
+    if (!items.IsPair() || !SectionInOrder(items, source.last + kMarkerSize))
+        return ReadError::NoItemJson;
+    result.bHasItemJson = true;
+    result.sItemJson = QString::fromUtf8(SectionBytes(content, items));
+    int nPlaneStart = items.last + kMarkerSize;
+
+    const Markers data = FindMarkers(content, kDataJsonMarker);
+    if (data.IsPair()) {
+        if (!SectionInOrder(data, nPlaneStart))
+            return ReadError::NoTempData;
+        ReadDataJsonSection(content, data, KeySet::Full, result);
+        nPlaneStart = data.last + kMarkerSize;
+    }
+    return ReadPlane(content, nPlaneStart, result);
+}
+
+ReadError ReadOldLayout(const QByteArray& content, ReadMode eMode, PhotoContent& result)
+{
+    const int nPictureEnd = UsablePictureEnd(content);
+    if (nPictureEnd < 0)
+        return ReadError::NoTempData;
+    const QByteArray picture = content.left(nPictureEnd);
+    if (eMode == ReadMode::Source)
+        result.imageBytes = picture;
+    else if (!DecodePicture(picture, result.image))
+        return ReadError::ImageFailed;
+
+    const Markers data = FindMarkers(content, kDataJsonMarker);
+    if (!data.IsPair()) {
+        if (eMode == ReadMode::Report)
+            return ReadError::NoDataJson;
+        result.eLayout = Layout::OldA;
+        result.info.multiple = qMax(1, static_cast<int>(static_cast<uchar>(content.at(nPictureEnd))));
+        return ReadPlane(content, nPictureEnd + 1, result);
+    }
+    result.eLayout = Layout::OldB;
+    // The plane must not start inside the picture. The opening marker is not held to the picture's end:
+    // "IEND" may occur in the parameters' text, and the picture decoder stops at the first end anyway.
+    if (data.last < nPictureEnd || !SectionInOrder(data, 0))
+        return ReadError::NoTempData;
+    ReadDataJsonSection(content, data, KeySet::Short, result);
+    return ReadPlane(content, data.last + kMarkerSize, result);
+}
+
+void CopyPlane(const PhotoContent& content, uint8_t* pTempData)
+{
+    if (pTempData)
+        std::memcpy(pTempData, content.tempData.constData(), kTempDataSize);
+}
+
+} // namespace
+
+// ---- Device types ----------------------------------------------------------------------------------------
+
+QString DeviceTypeString(int eDeviceType)
+{
+    switch (eDeviceType) {
+    case PublicDefsData::VX340SE: return QStringLiteral("VX340 SE");
+    case PublicDefsData::VQ72: return QStringLiteral("VQ72");
+    case PublicDefsData::VR310: return QStringLiteral("VR310");
+    case PublicDefsData::VX310: return QStringLiteral("VX310");
+    case PublicDefsData::VX310Plus: return QStringLiteral("VX310Plus");
+    case PublicDefsData::VX340: return QStringLiteral("VX340");
+    case PublicDefsData::VX350: return QStringLiteral("VX350");
+    case PublicDefsData::VX320CDuo: return QStringLiteral("VX320C Duo");
+    case PublicDefsData::VX310Max: return QStringLiteral("VX310MAX");
+    // A camera of the VX310 kind whose SKU is in no list is handled as a VX310.
+    case PublicDefsData::VX310Unknown: return QStringLiteral("VX310");
+    default: return QString();
+    }
+}
+
+PhotoDevice LookupPhotoDevice(const QString& sDeviceType, KeySet eKeySet)
+{
+    struct Row {
+        const char* text;
+        int eDeviceType;
+        int nFrameRotate;
+        bool bCorrect;
+        bool bFullKeySetOnly;
+    };
+    static const Row rows[] = {
+        {"VX340 SE", PublicDefsData::VX340SE, 1, true, false},
+        {"VX340New", PublicDefsData::VX340SE, 1, true, false}, // an older name of the same camera
+        {"VQ72", PublicDefsData::VQ72, 1, true, false},
+        {"VR310", PublicDefsData::VR310, 3, true, false},
+        {"VX310", PublicDefsData::VX310, 3, true, false},
+        {"VX310Plus", PublicDefsData::VX310Plus, 3, true, false},
+        {"VX340", PublicDefsData::VX340, 0, false, true},
+        {"VX350", PublicDefsData::VX350, 0, false, true},
+        {"VX320C Duo", PublicDefsData::VX320CDuo, 3, true, false},
+        {"VX310MAX", PublicDefsData::VX310Max, 3, true, false},
+    };
+    for (const Row& row : rows) {
+        if (sDeviceType != QLatin1String(row.text))
+            continue;
+        if (row.bFullKeySetOnly && eKeySet != KeySet::Full)
+            break;
+        return {true, row.eDeviceType, row.nFrameRotate, row.bCorrect};
+    }
+    return {};
+}
+
+// ---- Parameters -----------------------------------------------------------------------------------------
+
+QJsonObject ApplyDataJson(const QByteArray& dataJsonUtf8, KeySet eKeySet, PhotoParamInfo& info)
+{
+    const QJsonObject object = QJsonDocument::fromJson(dataJsonUtf8).object();
+    const auto has = [&object](const char* key) { return object.contains(QLatin1String(key)); };
+    const auto value = [&object](const char* key) { return object.value(QLatin1String(key)); };
+    const auto readInt = [&](const char* key, int& field) {
+        if (has(key))
+            field = value(key).toInt();
+    };
+    const auto readFloat = [&](const char* key, float& field) {
+        if (has(key))
+            field = ToFloat(value(key).toDouble());
+    };
+
+    if (has(Key::Multiple))
+        info.multiple = qMax(1, value(Key::Multiple).toInt()); // the zoom divides by it
+    readInt(Key::ColorizeId, info.colorize_id);
+    if (eKeySet == KeySet::Full) {
+        readInt(Key::PhotoRotate, info.photo_rotate);
+        readInt(Key::PhotoMirror, info.photo_mirror);
+        if (has(Key::IsUseRuler))
+            info.isuse_ruler = value(Key::IsUseRuler).toBool();
+        readInt(Key::TempUnitIdRuler, info.tempunit_id_ruler);
+        readFloat(Key::MaxTempRuler, info.maxtemp_ruler);
+        readFloat(Key::MinTempRuler, info.mintemp_ruler);
+    }
+    readInt(Key::Gain, info.gain);
+    readFloat(Key::CorrectDist, info.correct_dist);
+    readFloat(Key::CorrectEms, info.correct_ems);
+    readFloat(Key::CorrectTa, info.correct_ta);
+    if (has(Key::DeviceType))
+        info.device_type = value(Key::DeviceType).toString();
+    return object;
+}
+
+QByteArray DataJsonText(const PhotoParamInfo& info, bool bWithEmptyDeviceType)
+{
+    QJsonObject object;
+    object.insert(QLatin1String(Key::Multiple), info.multiple);
+    object.insert(QLatin1String(Key::ColorizeId), info.colorize_id);
+    object.insert(QLatin1String(Key::PhotoRotate), info.photo_rotate);
+    object.insert(QLatin1String(Key::PhotoMirror), info.photo_mirror);
+    object.insert(QLatin1String(Key::IsUseRuler), info.isuse_ruler);
+    object.insert(QLatin1String(Key::MaxTempRuler), static_cast<double>(info.maxtemp_ruler));
+    object.insert(QLatin1String(Key::MinTempRuler), static_cast<double>(info.mintemp_ruler));
+    object.insert(QLatin1String(Key::TempUnitIdRuler), info.tempunit_id_ruler);
+    object.insert(QLatin1String(Key::Gain), info.gain);
+    object.insert(QLatin1String(Key::CorrectDist), static_cast<double>(info.correct_dist));
+    object.insert(QLatin1String(Key::CorrectEms), static_cast<double>(info.correct_ems));
+    object.insert(QLatin1String(Key::CorrectTa), static_cast<double>(info.correct_ta));
+    if (bWithEmptyDeviceType || !info.device_type.isEmpty())
+        object.insert(QLatin1String(Key::DeviceType), info.device_type);
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+// ---- Reading ---------------------------------------------------------------------------------------------
+
+ReadError ReadPhotoContent(const QByteArray& content, ReadMode eMode, const PhotoParamInfo& info,
+                           PhotoContent& out)
+{
+    // Everything goes into a temporary first, so a refused file leaves the caller's values alone.
+    PhotoContent result;
+    result.info = info;
+    const Markers source = FindMarkers(content, kImageSrcMarker);
+    ReadError eError;
+    if (source.first < 0)
+        eError = ReadOldLayout(content, eMode, result);
+    else if (!source.IsPair())
+        eError = ReadError::SingleSourceMarker;
+    else
+        eError = ReadWithSource(content, source, eMode, result);
+    if (eError == ReadError::None)
+        out = std::move(result);
+    return eError;
+}
+
+QString ReadErrorMessage(ReadError eError, const QString& sPath)
+{
+    const auto withPath = [&sPath](const char* text) { return QStringLiteral("%1 %2").arg(QLatin1String(text), sPath); };
+    switch (eError) {
+    case ReadError::OpenFailed: return withPath("Failed to open PNG file:");
+    case ReadError::NoTempData: return withPath("No TempData found in PNG file:");
+    case ReadError::ImageFailed: return withPath("Image loadFromData failed:");
+    case ReadError::NoItemJson: return QStringLiteral("image json data is none");
+    case ReadError::NoDataJson: return withPath("DataJson not found:");
+    case ReadError::None:
+    case ReadError::SingleSourceMarker: break;
+    }
+    return QString();
+}
+
+ReadError ReadPhotoFile(const QString& sPath, ReadMode eMode, const PhotoParamInfo& info, PhotoContent& out)
+{
+    QFile file(sPath);
+    ReadError eError = ReadError::OpenFailed;
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray content = file.readAll();
+        file.close();
+        eError = ReadPhotoContent(content, eMode, info, out);
+    }
+    const QString sMessage = ReadErrorMessage(eError, sPath);
+    if (!sMessage.isEmpty())
+        qDebug().noquote() << sMessage;
+    return eError;
+}
+
+bool ParsePhotoFile(const QString& sPath, QImage& image, uint8_t* pTempData, QString& sItemJson,
+                    PhotoParamInfo& info, PhotoContent* pContent)
+{
+    PhotoContent content;
+    if (ReadPhotoFile(sPath, ReadMode::Display, info, content) != ReadError::None)
+        return false;
+    image = content.image;
+    CopyPlane(content, pTempData);
+    if (content.bHasItemJson)
+        sItemJson = content.sItemJson;
+    info = content.info;
+    if (pContent)
+        *pContent = std::move(content);
+    return true;
+}
+
+bool ReadPhotoSourceData(const QString& sPath, QByteArray& imageSrc, uint8_t* pTempData, QString& sItemJson,
+                         PhotoParamInfo& info, PhotoContent* pContent)
+{
+    PhotoContent content;
+    if (ReadPhotoFile(sPath, ReadMode::Source, info, content) != ReadError::None)
+        return false;
+    imageSrc = content.imageBytes;
+    CopyPlane(content, pTempData);
+    if (content.bHasItemJson)
+        sItemJson = content.sItemJson;
+    info = content.info;
+    if (pContent)
+        *pContent = std::move(content);
+    return true;
+}
+
+// ---- Writing ---------------------------------------------------------------------------------------------
+
+QByteArray EncodePicture(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, format))
+        return QByteArray();
+    return bytes;
+}
+
+QByteArray BuildPhotoBytes(const QByteArray& image, const QByteArray& imageSrc, const QString& sItemJson,
+                           const QByteArray& dataJson, const QByteArray& tempData)
+{
+    Q_ASSERT(tempData.size() == kTempDataSize);
+    const QByteArray itemJson = sItemJson.toUtf8();
+    QByteArray bytes;
+    bytes.reserve(image.size() + imageSrc.size() + itemJson.size() + dataJson.size() + 6 * kMarkerSize +
+                  tempData.size());
+    bytes.append(image);
+    bytes.append(kImageSrcMarker).append(imageSrc).append(kImageSrcMarker);
+    bytes.append(kItemJsonMarker).append(itemJson).append(kItemJsonMarker);
+    bytes.append(kDataJsonMarker).append(dataJson).append(kDataJsonMarker);
+    bytes.append(tempData);
+    return bytes;
+}
+
+SaveResult WritePhotoFile(const QString& sPath, const QByteArray& bytes)
+{
+    // The target is replaced only by a complete file: a failed write leaves the old photo in place.
+    QSaveFile file(sPath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qDebug().noquote() << QStringLiteral("文件打开失败");
+        return SaveResult::OpenFailed;
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        qDebug().noquote() << QStringLiteral("Failed to open PNG file for writing: %1").arg(sPath);
+        return SaveResult::WriteFailed;
+    }
+    return SaveResult::Saved;
+}
+
+SaveResult SaveLivePhoto(const QString& sPath, const QImage& image, const QImage& imageSrc,
+                         const QString& sItemJson, const uint8_t* pTempData, PhotoParamInfo info,
+                         int eDeviceType)
+{
+    const char* format = IsPortraitModel(eDeviceType) ? "JPG" : "PNG";
+    const QByteArray mainBytes = EncodePicture(image, format);
+    const QByteArray sourceBytes = EncodePicture(imageSrc, format);
+    if (mainBytes.isEmpty() || sourceBytes.isEmpty() || !pTempData)
+        return SaveResult::NoImage;
+    info.device_type = DeviceTypeString(eDeviceType);
+    const QByteArray tempData(reinterpret_cast<const char*>(pTempData), kTempDataSize);
+    return WritePhotoFile(sPath, BuildPhotoBytes(mainBytes, sourceBytes, sItemJson, DataJsonText(info, false),
+                                                 tempData));
+}
+
+SaveResult SavePhotoAs(const PhotoSaveInfo& saveInfo, const QString& sSourcePath, const QString& sTargetPath,
+                       int nTempUnitId, const RenderPhotoFunction& render)
+{
+    PhotoContent source;
+    if (ReadPhotoFile(sSourcePath, ReadMode::Source, PhotoParamInfo(), source) != ReadError::None) {
+        qDebug().noquote() << QStringLiteral("SavePhoto GetImageData failed: %1").arg(sSourcePath);
+        return SaveResult::SourceUnreadable;
+    }
+    QImage image;
+    QString sItemJson;
+    if (!render || !render(image, sItemJson))
+        return SaveResult::NoImage;
+    const QByteArray mainBytes = EncodePicture(image, "PNG");
+    if (mainBytes.isEmpty())
+        return SaveResult::NoImage;
+
+    PhotoParamInfo info = source.info;
+    info.photo_rotate = saveInfo.photo_rotate;
+    info.photo_mirror = saveInfo.photo_mirror;
+    info.isuse_ruler = saveInfo.isuse_ruler;
+    info.maxtemp_ruler = saveInfo.maxtemp_ruler;
+    info.mintemp_ruler = saveInfo.mintemp_ruler;
+    info.tempunit_id_ruler = nTempUnitId;
+    return WritePhotoFile(sTargetPath, BuildPhotoBytes(mainBytes, source.imageBytes, sItemJson,
+                                                       DataJsonText(info, true), source.tempData));
+}
+
+SaveResult SavePhoto(const PhotoSaveInfo& saveInfo, const QString& sPath, int nTempUnitId,
+                     const RenderPhotoFunction& render)
+{
+    return SavePhotoAs(saveInfo, sPath, sPath, nTempUnitId, render);
+}
+
+QString PhotoFileName(const QDateTime& time, int eDeviceType)
+{
+    return time.toString(QStringLiteral("yyyyMMddhhmmss")) +
+           (IsPortraitModel(eDeviceType) ? QStringLiteral("-IR.jpg") : QStringLiteral(".png"));
+}
+
+// ---- Media library check -----------------------------------------------------------------------------------
+
+LibraryPhotoCheck CheckLibraryPhoto(const QByteArray& content, const QString& sPath)
+{
+    LibraryPhotoCheck check;
+    const QString sSuffix = sPath.right(4).toUpper();
+    const bool bIsPng = sSuffix == QLatin1String(".PNG");
+    if (!bIsPng && sSuffix != QLatin1String(".JPG"))
+        return check;
+
+    const Markers items = FindMarkers(content, kItemJsonMarker);
+    if (items.first >= 0) {
+        check.bIsThermal = items.IsPair() && BytesFrom(content, items.last) - kMarkerSize > kTempDataSize;
+        return check;
+    }
+    // Without a shapes section: the plane follows the picture's end (PNG end chunk, or JPEG end of image
+    // counted with the same eight-byte allowance).
+    const int nEnd = bIsPng ? content.lastIndexOf(kPngEndChunk) : content.indexOf("\xFF\xD9");
+    check.bIsThermal = nEnd >= 0 && BytesFrom(content, nEnd) - kPngEndChunkSize > kTempDataSize;
+    check.nOldLayout = check.bIsThermal ? 1 : 0;
+    return check;
+}
+
+LibraryPhotoCheck CheckLibraryPhotoFile(const QString& sPath)
+{
+    QFile file(sPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug().noquote() << ReadErrorMessage(ReadError::OpenFailed, sPath);
+        return {};
+    }
+    return CheckLibraryPhoto(file.readAll(), sPath);
+}
+
+} // namespace ThermalPhotoFile

@@ -1,0 +1,209 @@
+// The thermal photo file: an ordinary PNG (or JPEG) picture followed by the bare source picture, the
+// measurement shapes, the photo's parameters and the raw temperature plane. Each section sits between two
+// copies of a 12-byte marker; nothing stores offsets or lengths, so readers find the sections by the first and
+// last occurrence of each marker in the whole file.
+//
+// This unit is the only place that knows the byte layout. It holds no widget: the view pane, the photo data
+// reader of the reports and the media library call it and apply what it returns to their own objects.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QImage>
+#include <QJsonObject>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+// The parameters of a photo as read from its DataJson; a key missing from the file leaves the field as it was.
+struct PhotoParamInfo {
+    int photo_rotate = 0; // 0, 1, 2, 3 = 0, 90, 180, 270 degrees
+    int photo_mirror = 0; // 0 none, 1 left-right, 2 top-bottom, 3 both
+    int multiple = 1;     // digital zoom of the picture relative to the plane, never below 1
+    int colorize_id = 0;
+    bool isuse_ruler = false;
+    int tempunit_id_ruler = 0; // unit of the two band limits: 0 C, 1 K, 2 F
+    float maxtemp_ruler = 0;
+    float mintemp_ruler = 0;
+    int gain = 1; // 1 low range, 0 high range
+    float correct_dist = 0.3f;
+    float correct_ems = 0.98f;
+    float correct_ta = 25.0f;
+    QString device_type;
+};
+
+// What the offline page changes when it saves a photo again.
+struct PhotoSaveInfo {
+    bool isuse_ruler = false;
+    float maxtemp_ruler = 0;
+    float mintemp_ruler = 0;
+    int photo_rotate = 0;
+    int photo_mirror = 0;
+};
+
+namespace ThermalPhotoFile {
+
+// The raw plane: 49,152 little-endian 16-bit values.
+inline constexpr int kTempDataSize = 98304;
+inline constexpr int kMarkerSize = 12;
+inline constexpr char kImageSrcMarker[] = "WKImageSrcWK";
+inline constexpr char kItemJsonMarker[] = "WKItmeJsonWK"; // "Itme" is how the format spells it
+inline constexpr char kDataJsonMarker[] = "WKDataJsonWK";
+// End of a PNG picture: the chunk type "IEND" followed by its 4-byte CRC.
+inline constexpr char kPngEndChunk[] = "IEND";
+inline constexpr int kPngEndChunkSize = 8;
+// Pictures declaring a larger side are refused before decoding, so a tiny file cannot ask for gigabytes.
+inline constexpr int kMaxPictureSide = 4096;
+
+// DataJson keys.
+namespace Key {
+inline constexpr char Multiple[] = "multiple";
+inline constexpr char ColorizeId[] = "colorize_id";
+inline constexpr char PhotoRotate[] = "photo_rotate";
+inline constexpr char PhotoMirror[] = "photo_mirror";
+inline constexpr char IsUseRuler[] = "isuse_ruler";
+inline constexpr char MaxTempRuler[] = "maxtemp_ruler";
+inline constexpr char MinTempRuler[] = "mintemp_ruler";
+inline constexpr char TempUnitIdRuler[] = "tempunit_id_ruler";
+inline constexpr char Gain[] = "gain";
+inline constexpr char CorrectDist[] = "correct_dist";
+inline constexpr char CorrectEms[] = "correct_ems";
+inline constexpr char CorrectTa[] = "correct_ta";
+inline constexpr char DeviceType[] = "device_type";
+} // namespace Key
+
+enum class Layout {
+    WithSource, // picture, source picture, shapes, parameters (optional), plane
+    OldA,       // PNG, one byte holding the zoom multiple, plane
+    OldB,       // PNG, parameters, plane
+};
+
+// Which DataJson keys a layout carries: old layout B has no rotation, mirroring, band or unit.
+enum class KeySet { Full, Short };
+
+enum class ReadMode {
+    Display, // the decoded source picture (the old layouts' picture)
+    Source,  // the source picture's encoded bytes, for saving the photo again unchanged
+    Report,  // the main picture (shapes drawn in) when the file has a usable PNG end; old layout A refused
+};
+
+enum class ReadError {
+    None,
+    OpenFailed,         // "Failed to open PNG file:"
+    NoTempData,         // "No TempData found in PNG file:" (plane missing, cut short, sections out of order)
+    ImageFailed,        // "Image loadFromData failed:"
+    NoItemJson,         // "image json data is none"
+    SingleSourceMarker, // refused without a message
+    NoDataJson,         // "DataJson not found:" (report reader only, old layout A)
+};
+
+// One row of the device table: what a "device_type" string stands for.
+struct PhotoDevice {
+    bool bListed = false;  // the string is in the table
+    int eDeviceType = 0;   // PublicDefsData::DeviceType
+    int nFrameRotate = 0;  // meaning of g_nFrameRotate
+    bool bCorrect = false; // temperatures pass through a CorrectTemp made for eDeviceType
+};
+
+// Everything a reader found in a photo. Filled only when the read succeeds.
+struct PhotoContent {
+    Layout eLayout = Layout::WithSource;
+    QImage image;          // Display: source picture; Report: main picture (null for a JPEG photo)
+    QByteArray imageBytes; // Source: the source picture's encoded bytes
+    bool bHasItemJson = false;
+    QString sItemJson;
+    bool bHasDataJson = false;
+    QString sDataJson;
+    QJsonObject dataJson; // the parsed parameters, to tell which keys the file has
+    PhotoParamInfo info;  // the caller's parameters with the file's keys applied
+    // "device_type" present: the reader makes a correction object and applies `device`
+    bool bHasDeviceType = false;
+    PhotoDevice device;
+    QByteArray tempData; // exactly kTempDataSize bytes
+};
+
+enum class SaveResult {
+    Saved,
+    SourceUnreadable, // "SavePhoto GetImageData failed:"; nothing written
+    NoImage,          // the view gave no picture; nothing written
+    OpenFailed,       // "文件打开失败"; an existing target is left as it was
+    WriteFailed,      // "Failed to open PNG file for writing:"; an existing target is left as it was
+};
+
+// ---- Device types ----------------------------------------------------------------------------------------
+
+// The "device_type" string written for a PublicDefsData::DeviceType; empty (no key) for a value outside 0-9.
+QString DeviceTypeString(int eDeviceType);
+// The device table read back; exact, case-sensitive. The short key set does not know the portrait models.
+PhotoDevice LookupPhotoDevice(const QString& sDeviceType, KeySet eKeySet);
+
+// ---- Parameters -----------------------------------------------------------------------------------------
+
+// Parses a DataJson text (anything but a JSON object reads as an empty object) and stores each present key
+// of the key set into info. Returns the parsed object.
+QJsonObject ApplyDataJson(const QByteArray& dataJsonUtf8, KeySet eKeySet, PhotoParamInfo& info);
+// All thirteen keys, indented, in ascending key order. Without bWithEmptyDeviceType an empty device_type
+// writes no "device_type" key.
+QByteArray DataJsonText(const PhotoParamInfo& info, bool bWithEmptyDeviceType);
+
+// ---- Reading ---------------------------------------------------------------------------------------------
+
+// Reads a photo held in memory; info is the starting point of the parameters. out changes only on success.
+ReadError ReadPhotoContent(const QByteArray& content, ReadMode eMode, const PhotoParamInfo& info,
+                           PhotoContent& out);
+// The same on a file opened read-only; writes the failure's message to the debug stream.
+ReadError ReadPhotoFile(const QString& sPath, ReadMode eMode, const PhotoParamInfo& info, PhotoContent& out);
+// The debug-stream text of a failure; empty for None and SingleSourceMarker.
+QString ReadErrorMessage(ReadError eError, const QString& sPath);
+
+// The view pane's two readers. On success they fill the picture (or its bytes), the 98,304-byte plane
+// buffer, the ItemJson text (only when the file has one) and info; on failure nothing of the caller changes.
+// pContent, when given, receives the whole result (layout, device row) for the pane's own settings.
+bool ParsePhotoFile(const QString& sPath, QImage& image, uint8_t* pTempData, QString& sItemJson,
+                    PhotoParamInfo& info, PhotoContent* pContent = nullptr);
+bool ReadPhotoSourceData(const QString& sPath, QByteArray& imageSrc, uint8_t* pTempData, QString& sItemJson,
+                         PhotoParamInfo& info, PhotoContent* pContent = nullptr);
+
+// ---- Writing ---------------------------------------------------------------------------------------------
+
+// The picture encoded as format ("PNG", "JPG") at the codec's default quality; empty when it cannot be.
+QByteArray EncodePicture(const QImage& image, const char* format);
+// The whole file: picture, the three marked sections and the plane (kTempDataSize bytes).
+QByteArray BuildPhotoBytes(const QByteArray& image, const QByteArray& imageSrc, const QString& sItemJson,
+                           const QByteArray& dataJson, const QByteArray& tempData);
+// Writes the bytes through a temporary file that replaces the target only once it is complete.
+SaveResult WritePhotoFile(const QString& sPath, const QByteArray& bytes);
+
+// The live page's photo: both pictures as JPEG for the portrait models (5, 6), else PNG; "device_type" from
+// eDeviceType (no key outside the table); the other parameters from info.
+SaveResult SaveLivePhoto(const QString& sPath, const QImage& image, const QImage& imageSrc,
+                         const QString& sItemJson, const uint8_t* pTempData, PhotoParamInfo info,
+                         int eDeviceType);
+
+// Renders the view as it now stands: the main picture and the ItemJson of its shapes; false without picture.
+using RenderPhotoFunction = std::function<bool(QImage& image, QString& sItemJson)>;
+// Saves a photo again from the view: the source picture and plane are copied from sSourcePath unchanged,
+// the picture and shapes come from render, the band, rotation and mirroring from saveInfo and the unit is
+// nTempUnitId; every other parameter is kept from the source. The main picture is always PNG.
+SaveResult SavePhotoAs(const PhotoSaveInfo& saveInfo, const QString& sSourcePath, const QString& sTargetPath,
+                       int nTempUnitId, const RenderPhotoFunction& render);
+SaveResult SavePhoto(const PhotoSaveInfo& saveInfo, const QString& sPath, int nTempUnitId,
+                     const RenderPhotoFunction& render);
+
+// "yyyyMMddhhmmss" followed by "-IR.jpg" for the portrait models (5, 6), else ".png".
+QString PhotoFileName(const QDateTime& time, int eDeviceType);
+
+// ---- Media library check -----------------------------------------------------------------------------------
+
+// Whether the library lists a file as a thermal photo, by the name's last four characters (".JPG", ".PNG",
+// case-insensitive) and the bytes. nOldLayout is 0 with a shapes section, 1 without.
+struct LibraryPhotoCheck {
+    bool bIsThermal = false;
+    int nOldLayout = 0;
+};
+LibraryPhotoCheck CheckLibraryPhoto(const QByteArray& content, const QString& sPath);
+// The same on a file opened read-only; "Failed to open PNG file:" when it cannot be opened.
+LibraryPhotoCheck CheckLibraryPhotoFile(const QString& sPath);
+
+} // namespace ThermalPhotoFile

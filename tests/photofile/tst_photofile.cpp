@@ -1,0 +1,863 @@
+// The thermal photo file codec: round trips through its writers, the accept/refuse table of its readers on
+// generated files of every layout, the parameters and device table, and broken input.
+#include "PhotoFixtures.h"
+#include "ThermalPhotoFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cfloat>
+#include <cstring>
+
+using namespace ThermalPhotoFile;
+using namespace PhotoFixtures;
+
+Q_DECLARE_METATYPE(ThermalPhotoFile::ReadMode)
+Q_DECLARE_METATYPE(ThermalPhotoFile::ReadError)
+Q_DECLARE_METATYPE(ThermalPhotoFile::Layout)
+Q_DECLARE_METATYPE(ThermalPhotoFile::KeySet)
+Q_DECLARE_METATYPE(ThermalPhotoFile::SaveResult)
+Q_DECLARE_METATYPE(PhotoParamInfo)
+
+// Readable names in failed comparisons.
+namespace ThermalPhotoFile {
+char* toString(ReadError eError)
+{
+    static const char* names[] = {"None",       "OpenFailed",         "NoTempData", "ImageFailed",
+                                  "NoItemJson", "SingleSourceMarker", "NoDataJson"};
+    return qstrdup(names[static_cast<int>(eError)]);
+}
+char* toString(SaveResult eResult)
+{
+    static const char* names[] = {"Saved", "SourceUnreadable", "NoImage", "OpenFailed", "WriteFailed"};
+    return qstrdup(names[static_cast<int>(eResult)]);
+}
+char* toString(Layout eLayout)
+{
+    static const char* names[] = {"WithSource", "OldA", "OldB"};
+    return qstrdup(names[static_cast<int>(eLayout)]);
+}
+} // namespace ThermalPhotoFile
+
+namespace {
+
+// Debug-stream lines written while a test runs, to compare the readers' messages exactly.
+QStringList g_messages;
+
+void CollectMessage(QtMsgType eType, const QMessageLogContext&, const QString& sText)
+{
+    if (eType == QtDebugMsg)
+        g_messages << sText;
+}
+
+QStringList TakeMessages()
+{
+    QStringList messages;
+    messages.swap(g_messages);
+    return messages;
+}
+
+QByteArray ReadAll(const QString& sPath)
+{
+    QFile file(sPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteAll(const QString& sPath, const QByteArray& bytes)
+{
+    QFile file(sPath);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The parameters no file of the tests carries, to see which fields a reader changed.
+PhotoParamInfo CallerParams()
+{
+    PhotoParamInfo info;
+    info.photo_rotate = 2;
+    info.photo_mirror = 1;
+    info.multiple = 5;
+    info.colorize_id = 9;
+    info.isuse_ruler = true;
+    info.tempunit_id_ruler = 1;
+    info.maxtemp_ruler = 99.5f;
+    info.mintemp_ruler = -9.5f;
+    info.gain = 7;
+    info.correct_dist = 4.5f;
+    info.correct_ems = 0.5f;
+    info.correct_ta = -3.0f;
+    info.device_type = QStringLiteral("caller");
+    return info;
+}
+
+void CompareInfo(const PhotoParamInfo& actual, const PhotoParamInfo& expected)
+{
+    QCOMPARE(actual.photo_rotate, expected.photo_rotate);
+    QCOMPARE(actual.photo_mirror, expected.photo_mirror);
+    QCOMPARE(actual.multiple, expected.multiple);
+    QCOMPARE(actual.colorize_id, expected.colorize_id);
+    QCOMPARE(actual.isuse_ruler, expected.isuse_ruler);
+    QCOMPARE(actual.tempunit_id_ruler, expected.tempunit_id_ruler);
+    QCOMPARE(actual.maxtemp_ruler, expected.maxtemp_ruler);
+    QCOMPARE(actual.mintemp_ruler, expected.mintemp_ruler);
+    QCOMPARE(actual.gain, expected.gain);
+    QCOMPARE(actual.correct_dist, expected.correct_dist);
+    QCOMPARE(actual.correct_ems, expected.correct_ems);
+    QCOMPARE(actual.correct_ta, expected.correct_ta);
+    QCOMPARE(actual.device_type, expected.device_type);
+}
+
+// Whatever a reader answers, an accepted file yields a whole plane.
+void CheckAnyInput(const QByteArray& content)
+{
+    for (ReadMode eMode : {ReadMode::Display, ReadMode::Source, ReadMode::Report}) {
+        PhotoContent result;
+        if (ReadPhotoContent(content, eMode, PhotoParamInfo(), result) == ReadError::None) {
+            QCOMPARE(result.tempData.size(), kTempDataSize);
+            QVERIFY(result.info.multiple >= 1);
+        }
+    }
+    CheckLibraryPhoto(content, QStringLiteral("a.png"));
+    CheckLibraryPhoto(content, QStringLiteral("a.jpg"));
+}
+
+QByteArray WithBytesAt(QByteArray bytes, int nOffset, const QByteArray& insert)
+{
+    return bytes.replace(nOffset, insert.size(), insert);
+}
+
+} // namespace
+
+class TestPhotoFile : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QtMessageHandler m_previousHandler = nullptr;
+
+    QString Path(const QString& sName) const { return m_dir.filePath(sName); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_previousHandler = qInstallMessageHandler(CollectMessage);
+    }
+    void cleanupTestCase() { qInstallMessageHandler(m_previousHandler); }
+    void init() { TakeMessages(); }
+
+    // ---- Round trips --------------------------------------------------------------------------------------
+
+    void liveRoundTrip_data()
+    {
+        QTest::addColumn<int>("eDeviceType");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("VX310, PNG") << 3 << QByteArray("PNG");
+        QTest::newRow("VX340, JPEG") << 5 << QByteArray("JPG");
+        QTest::newRow("VX350, JPEG") << 6 << QByteArray("JPG");
+        QTest::newRow("VX320C Duo, PNG") << 7 << QByteArray("PNG");
+        QTest::newRow("type outside the table, PNG") << 10 << QByteArray("PNG");
+    }
+
+    void liveRoundTrip()
+    {
+        QFETCH(int, eDeviceType);
+        QFETCH(QByteArray, format);
+        const QImage picture = Picture(240, 180, QColor(0xC0, 0x20, 0x20));
+        const QImage source = Picture(240, 180, QColor(0x20, 0x20, 0xC0));
+        const QByteArray plane = Plane(3);
+        const QString sPath = Path(PhotoFileName(QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9)), eDeviceType));
+        QCOMPARE(SaveLivePhoto(sPath, picture, source, ItemJson(), reinterpret_cast<const uint8_t*>(plane.constData()),
+                               LiveParams(), eDeviceType),
+                 SaveResult::Saved);
+
+        // Any image viewer sees the main picture.
+        const QByteArray file = ReadAll(sPath);
+        QVERIFY(file.startsWith(EncodePicture(picture, format.constData())));
+
+        QImage image;
+        QByteArray readPlane(kTempDataSize, '\0');
+        QString sItemJson;
+        PhotoParamInfo info;
+        PhotoContent content;
+        QVERIFY(ParsePhotoFile(sPath, image, reinterpret_cast<uint8_t*>(readPlane.data()), sItemJson, info, &content));
+        const QByteArray sourceBytes = EncodePicture(source, format.constData());
+        QCOMPARE(image, QImage::fromData(sourceBytes));
+        if (format == "PNG")
+            QCOMPARE(image.convertToFormat(QImage::Format_ARGB32), source);
+        QCOMPARE(sItemJson, ItemJson());
+        QCOMPARE(readPlane, plane);
+        PhotoParamInfo expected = LiveParams();
+        expected.device_type = DeviceTypeString(eDeviceType);
+        CompareInfo(info, expected);
+        QCOMPARE(content.eLayout, Layout::WithSource);
+        QCOMPARE(content.bHasDeviceType, !expected.device_type.isEmpty());
+
+        QByteArray sourceRead;
+        QVERIFY(ReadPhotoSourceData(sPath, sourceRead, reinterpret_cast<uint8_t*>(readPlane.data()), sItemJson, info));
+        QCOMPARE(sourceRead, sourceBytes);
+
+        // The report reader takes the main picture, and none from a JPEG photo.
+        PhotoContent report;
+        QCOMPARE(ReadPhotoFile(sPath, ReadMode::Report, PhotoParamInfo(), report), ReadError::None);
+        QCOMPARE(report.image.isNull(), format == "JPG");
+        if (format == "PNG")
+            QCOMPARE(report.image.convertToFormat(QImage::Format_ARGB32), picture);
+        QCOMPARE(report.tempData, plane);
+        QCOMPARE(TakeMessages(), QStringList());
+    }
+
+    void resaveKeepsSourcePlaneAndParameters()
+    {
+        const QString sPath = Path(QStringLiteral("resave.png"));
+        const QByteArray plane = Plane(5);
+        const QImage source = Picture(240, 180, Qt::darkCyan);
+        QCOMPARE(SaveLivePhoto(sPath, Picture(240, 180, Qt::red), source, ItemJson(),
+                               reinterpret_cast<const uint8_t*>(plane.constData()), LiveParams(), 4),
+                 SaveResult::Saved);
+        const QByteArray original = ReadAll(sPath);
+
+        const QImage rendered = Picture(320, 240, Qt::yellow);
+        const QString sNewItems = QStringLiteral("[\n    {\n        \"id\": 3,\n        \"type\": \"C\"\n    }\n]\n");
+        const auto render = [&](QImage& image, QString& sItemJson) {
+            image = rendered;
+            sItemJson = sNewItems;
+            return true;
+        };
+        PhotoSaveInfo saveInfo;
+        saveInfo.isuse_ruler = true;
+        saveInfo.maxtemp_ruler = 40.5f;
+        saveInfo.mintemp_ruler = 10.25f;
+        saveInfo.photo_rotate = 1;
+        saveInfo.photo_mirror = 3;
+
+        const QString sCopy = Path(QStringLiteral("resave-copy.png"));
+        QCOMPARE(SavePhotoAs(saveInfo, sPath, sCopy, 1, render), SaveResult::Saved);
+        QCOMPARE(ReadAll(sPath), original);
+        QCOMPARE(SavePhoto(saveInfo, sPath, 1, render), SaveResult::Saved);
+        QCOMPARE(ReadAll(sPath), ReadAll(sCopy));
+
+        PhotoParamInfo expected = LiveParams();
+        expected.device_type = QStringLiteral("VX310Plus");
+        expected.isuse_ruler = true;
+        expected.maxtemp_ruler = 40.5f;
+        expected.mintemp_ruler = 10.25f;
+        expected.photo_rotate = 1;
+        expected.photo_mirror = 3;
+        expected.tempunit_id_ruler = 1;
+
+        QByteArray sourceRead;
+        QByteArray readPlane(kTempDataSize, '\0');
+        QString sItemJson;
+        PhotoParamInfo info;
+        QVERIFY(ReadPhotoSourceData(sPath, sourceRead, reinterpret_cast<uint8_t*>(readPlane.data()), sItemJson, info));
+        QCOMPARE(sourceRead, EncodePicture(source, "PNG"));
+        QCOMPARE(readPlane, plane);
+        QCOMPARE(sItemJson, sNewItems);
+        CompareInfo(info, expected);
+        QVERIFY(ReadAll(sPath).startsWith(EncodePicture(rendered, "PNG")));
+    }
+
+    void resaveOldLayoutA()
+    {
+        const QString sOld = Path(QStringLiteral("old-a.png"));
+        const QByteArray png = Png();
+        const QByteArray plane = Plane(1);
+        QVERIFY(WriteAll(sOld, OldLayoutA(png, 4, plane)));
+        const auto render = [](QImage& image, QString& sItemJson) {
+            image = Picture(240, 320, Qt::gray);
+            sItemJson = QStringLiteral("[]");
+            return true;
+        };
+        const QString sTarget = Path(QStringLiteral("old-a-saved.png"));
+        QCOMPARE(SavePhotoAs(PhotoSaveInfo(), sOld, sTarget, 0, render), SaveResult::Saved);
+
+        PhotoContent content;
+        QCOMPARE(ReadPhotoFile(sTarget, ReadMode::Source, CallerParams(), content), ReadError::None);
+        QCOMPARE(content.eLayout, Layout::WithSource);
+        QCOMPARE(content.imageBytes, png);
+        QCOMPARE(content.tempData, plane);
+        PhotoParamInfo expected; // the defaults, with the old multiple byte
+        expected.multiple = 4;
+        CompareInfo(content.info, expected);
+        QVERIFY(content.bHasDeviceType);
+        QVERIFY(!content.device.bListed);
+    }
+
+    void resaveJpegPhotoWritesPng()
+    {
+        const QString sPath = Path(QStringLiteral("20240101120000-IR.jpg"));
+        const QByteArray plane = Plane(2);
+        QCOMPARE(SaveLivePhoto(sPath, Picture(180, 240, Qt::red), Picture(180, 240, Qt::blue), ItemJson(),
+                               reinterpret_cast<const uint8_t*>(plane.constData()), PhotoParamInfo(), 5),
+                 SaveResult::Saved);
+        const auto render = [](QImage& image, QString& sItemJson) {
+            image = Picture(180, 240, Qt::green);
+            sItemJson = ItemJson();
+            return true;
+        };
+        QCOMPARE(SavePhoto(PhotoSaveInfo(), sPath, 0, render), SaveResult::Saved);
+        const QByteArray file = ReadAll(sPath);
+        QVERIFY(file.startsWith("\x89PNG"));
+        for (ReadMode eMode : {ReadMode::Display, ReadMode::Source, ReadMode::Report}) {
+            PhotoContent content;
+            QCOMPARE(ReadPhotoContent(file, eMode, PhotoParamInfo(), content), ReadError::None);
+            QCOMPARE(content.tempData, plane);
+        }
+        QVERIFY(CheckLibraryPhoto(file, sPath).bIsThermal);
+    }
+
+    // ---- What the readers accept ----------------------------------------------------------------------------
+
+    void readerAcceptance_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<ReadMode>("eMode");
+        QTest::addColumn<ReadError>("eExpected");
+        QTest::addColumn<Layout>("eLayout");
+
+        using E = ReadError;
+        const QByteArray png = Png();
+        const QByteArray plane = Plane();
+        const QByteArray junk(40, 'j');
+        const QByteArray src(kImageSrcMarker);
+        const QByteArray items(kItemJsonMarker);
+        const QByteArray data(kDataJsonMarker);
+        const QByteArray shapes = items + ItemJson().toUtf8() + items;
+        const auto rows = [&](const char* name, const QByteArray& content, E eDisplay, E eSource, E eReport,
+                              Layout eLayout) {
+            QTest::addRow("%s, display", name) << content << ReadMode::Display << eDisplay << eLayout;
+            QTest::addRow("%s, source", name) << content << ReadMode::Source << eSource << eLayout;
+            QTest::addRow("%s, report", name) << content << ReadMode::Report << eReport << eLayout;
+        };
+        const auto same = [&](const char* name, const QByteArray& content, E eError,
+                              Layout eLayout = Layout::WithSource) { rows(name, content, eError, eError, eError, eLayout); };
+
+        same("current layout", FullPhoto(), E::None);
+        same("current layout without DataJson", PhotoWithoutDataJson(Png(8, 8, Qt::red), plane), E::None);
+        same("current layout, JPEG pictures",
+             FullPhoto(Jpeg(), Jpeg(), ItemJson(), DataJsonText(LiveParams(), false), plane), E::None);
+        same("DataJson not JSON", FullPhoto(png, png, ItemJson(), "{not json", plane), E::None);
+        same("current layout cut short by one byte", FullPhoto().chopped(1), E::NoTempData);
+        same("no DataJson, cut short by one byte", PhotoWithoutDataJson(png, plane).chopped(1), E::NoTempData);
+
+        // 98,304 bytes after the last source marker are too few; with one more the next check decides.
+        same("98,304 bytes after the source marker", png + src + junk + src + QByteArray(kTempDataSize, 'x'),
+             E::NoTempData);
+        rows("98,305 bytes after the source marker", png + src + junk + src + QByteArray(kTempDataSize + 1, 'x'),
+             E::ImageFailed, E::NoItemJson, E::NoItemJson, Layout::WithSource);
+        rows("empty source picture", png + src + src + shapes + plane, E::ImageFailed, E::ImageFailed, E::None,
+             Layout::WithSource);
+        same("no shapes section", png + src + png + src + plane + "x", E::NoItemJson);
+        same("one shapes marker", png + src + png + src + items + plane + "x", E::NoItemJson);
+        same("one source marker", png + src + png + shapes + plane + "x", E::SingleSourceMarker);
+        {
+            const QByteArray photo = FullPhoto();
+            const int nPlane = photo.size() - kTempDataSize;
+            same("third source marker inside the plane", WithBytesAt(photo, nPlane + 1000, src), E::NoTempData);
+            const QByteArray noData = PhotoWithoutDataJson(png, plane);
+            const int nNoDataPlane = noData.size() - kTempDataSize;
+            same("DataJson markers inside the plane",
+                 WithBytesAt(WithBytesAt(noData, nNoDataPlane + 100, data), nNoDataPlane + 200, data), E::NoTempData);
+        }
+
+        // Sections out of order are refused instead of read from the wrong place.
+        same("source markers sharing their WK", png + "WKImageSrcWKImageSrcWK" + shapes + plane, E::ImageFailed);
+        same("shapes markers inside the source picture", png + src + png + items + items + src + plane + "x",
+             E::NoItemJson);
+        same("DataJson before the shapes", png + src + png + src + data + items + data + items + plane, E::NoTempData);
+
+        // Old layout A: one byte of multiple and the plane after the PNG's end chunk.
+        rows("old layout A, 98,305 bytes after the picture", OldLayoutA(png, 2, plane), E::None, E::None,
+             E::NoDataJson, Layout::OldA);
+        same("old layout A, 98,304 bytes after the picture", OldLayoutA(png, 2, plane).chopped(1), E::NoTempData,
+             Layout::OldA);
+        rows("old layout A, picture not decodable", OldLayoutA("junk" + png.mid(8), 1, plane), E::ImageFailed,
+             E::None, E::ImageFailed, Layout::OldA);
+        same("no PNG end, no markers", junk + plane + plane, E::NoTempData);
+        same("old layout B", OldLayoutB(png, OldDataJson(), plane), E::None, Layout::OldB);
+        same("old layout B, plane one byte short", OldLayoutB(png, OldDataJson(), plane).chopped(1), E::NoTempData,
+             Layout::OldB);
+        same("old layout B, DataJson before the picture's end", png + data + OldDataJson() + data + png + "x" + plane,
+             E::NoTempData, Layout::OldB);
+        same("old layout B, PNG end named in DataJson",
+             OldLayoutB(png, "{\"device_type\": \"IEND\", \"gain\": 0}", plane), E::None, Layout::OldB);
+
+        // Pictures are decoded only when they are PNG or JPEG of a sane size.
+        const QByteArray wide = EncodePicture(QImage(kMaxPictureSide + 1, 1, QImage::Format_ARGB32), "PNG");
+        const QByteArray widest = EncodePicture(QImage(kMaxPictureSide, 1, QImage::Format_ARGB32), "PNG");
+        rows("source picture wider than the limit", png + src + wide + src + shapes + plane, E::ImageFailed,
+             E::None, E::None, Layout::WithSource);
+        same("source picture as wide as the limit", png + src + widest + src + shapes + plane, E::None);
+        const QByteArray bmp = EncodePicture(Picture(8, 8, Qt::red), "BMP");
+        rows("source picture in another format", png + src + bmp + src + shapes + plane, E::ImageFailed, E::None,
+             E::None, Layout::WithSource);
+    }
+
+    void readerAcceptance()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(ReadMode, eMode);
+        QFETCH(ReadError, eExpected);
+        QFETCH(Layout, eLayout);
+
+        const QString sPath = Path(QStringLiteral("acceptance.png"));
+        QVERIFY(WriteAll(sPath, content));
+        PhotoContent result;
+        QCOMPARE(ReadPhotoFile(sPath, eMode, PhotoParamInfo(), result), eExpected);
+
+        static const QMap<ReadError, QString> messages = {
+            {ReadError::None, QString()},
+            {ReadError::SingleSourceMarker, QString()},
+            {ReadError::NoTempData, QStringLiteral("No TempData found in PNG file: ")},
+            {ReadError::ImageFailed, QStringLiteral("Image loadFromData failed: ")},
+            {ReadError::NoItemJson, QStringLiteral("image json data is none")},
+            {ReadError::NoDataJson, QStringLiteral("DataJson not found: ")},
+        };
+        QString sExpected = messages.value(eExpected);
+        if (sExpected.endsWith(QLatin1Char(' ')))
+            sExpected += sPath;
+        QCOMPARE(TakeMessages(), sExpected.isEmpty() ? QStringList() : QStringList{sExpected});
+
+        if (eExpected == ReadError::None) {
+            QCOMPARE(result.eLayout, eLayout);
+            QCOMPARE(result.tempData, content.right(kTempDataSize));
+            QCOMPARE(result.imageBytes.isEmpty(), eMode != ReadMode::Source);
+        }
+    }
+
+    void oldLayoutAMultiple_data()
+    {
+        QTest::addColumn<int>("nByte");
+        QTest::addColumn<int>("nMultiple");
+        QTest::newRow("0 reads as 1") << 0 << 1;
+        QTest::newRow("1") << 1 << 1;
+        QTest::newRow("4") << 4 << 4;
+        QTest::newRow("255, unsigned") << 255 << 255;
+    }
+
+    void oldLayoutAMultiple()
+    {
+        QFETCH(int, nByte);
+        QFETCH(int, nMultiple);
+        PhotoContent content;
+        QCOMPARE(ReadPhotoContent(OldLayoutA(Png(), static_cast<quint8>(nByte), Plane()), ReadMode::Display,
+                                  CallerParams(), content),
+                 ReadError::None);
+        PhotoParamInfo expected = CallerParams();
+        expected.multiple = nMultiple;
+        CompareInfo(content.info, expected);
+        QVERIFY(!content.bHasDataJson);
+    }
+
+    // ---- Parameters -----------------------------------------------------------------------------------------
+
+    void dataJsonKeys_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<KeySet>("eKeySet");
+        QTest::addColumn<PhotoParamInfo>("expected");
+
+        const QByteArray all = "{\"multiple\": 2, \"colorize_id\": 4, \"photo_rotate\": 3, \"photo_mirror\": 2,"
+                               " \"isuse_ruler\": false, \"tempunit_id_ruler\": 2, \"maxtemp_ruler\": 50.5,"
+                               " \"mintemp_ruler\": 12.25, \"gain\": 0, \"correct_dist\": 1.5,"
+                               " \"correct_ems\": 0.75, \"correct_ta\": 21.5, \"device_type\": \"VR310\"}";
+        PhotoParamInfo full = CallerParams();
+        full.multiple = 2;
+        full.colorize_id = 4;
+        full.photo_rotate = 3;
+        full.photo_mirror = 2;
+        full.isuse_ruler = false;
+        full.tempunit_id_ruler = 2;
+        full.maxtemp_ruler = 50.5f;
+        full.mintemp_ruler = 12.25f;
+        full.gain = 0;
+        full.correct_dist = 1.5f;
+        full.correct_ems = 0.75f;
+        full.correct_ta = 21.5f;
+        full.device_type = QStringLiteral("VR310");
+        QTest::newRow("every key, full set") << all << KeySet::Full << full;
+
+        PhotoParamInfo shortSet = full;
+        const PhotoParamInfo caller = CallerParams();
+        shortSet.photo_rotate = caller.photo_rotate;
+        shortSet.photo_mirror = caller.photo_mirror;
+        shortSet.isuse_ruler = caller.isuse_ruler;
+        shortSet.tempunit_id_ruler = caller.tempunit_id_ruler;
+        shortSet.maxtemp_ruler = caller.maxtemp_ruler;
+        shortSet.mintemp_ruler = caller.mintemp_ruler;
+        QTest::newRow("every key, short set") << all << KeySet::Short << shortSet;
+
+        QTest::newRow("no keys") << QByteArray("{}") << KeySet::Full << caller;
+        QTest::newRow("not JSON") << QByteArray("{\"multiple\": 2") << KeySet::Full << caller;
+        QTest::newRow("an array") << QByteArray("[{\"multiple\": 2}]") << KeySet::Full << caller;
+
+        const auto withMultiple = [&caller](int nMultiple) {
+            PhotoParamInfo info = caller;
+            info.multiple = nMultiple;
+            return info;
+        };
+        QTest::newRow("multiple 0 reads as 1") << QByteArray("{\"multiple\": 0}") << KeySet::Short << withMultiple(1);
+        QTest::newRow("multiple -5 reads as 1") << QByteArray("{\"multiple\": -5}") << KeySet::Full << withMultiple(1);
+        QTest::newRow("multiple as text reads as 1") << QByteArray("{\"multiple\": \"4\"}") << KeySet::Full
+                                                     << withMultiple(1);
+        QTest::newRow("multiple 3") << QByteArray("{\"multiple\": 3}") << KeySet::Full << withMultiple(3);
+
+        PhotoParamInfo huge = caller;
+        huge.maxtemp_ruler = FLT_MAX;
+        huge.mintemp_ruler = -FLT_MAX;
+        QTest::newRow("limits beyond float")
+            << QByteArray("{\"maxtemp_ruler\": 1e300, \"mintemp_ruler\": -1e300}") << KeySet::Full << huge;
+
+        PhotoParamInfo noDevice = caller;
+        noDevice.device_type.clear();
+        QTest::newRow("device type not a string") << QByteArray("{\"device_type\": 5}") << KeySet::Full << noDevice;
+    }
+
+    void dataJsonKeys()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(KeySet, eKeySet);
+        QFETCH(PhotoParamInfo, expected);
+        PhotoParamInfo info = CallerParams();
+        ApplyDataJson(json, eKeySet, info);
+        CompareInfo(info, expected);
+    }
+
+    void dataJsonWritten()
+    {
+        // Keys in ascending order, one value per line, floats widened to double in full.
+        const QByteArray text = DataJsonText(PhotoParamInfo(), false);
+        const QJsonObject object = QJsonDocument::fromJson(text).object();
+        const QStringList keys = {Key::ColorizeId,   Key::CorrectDist, Key::CorrectEms,      Key::CorrectTa,
+                                  Key::Gain,         Key::IsUseRuler,  Key::MaxTempRuler,    Key::MinTempRuler,
+                                  Key::Multiple,     Key::PhotoMirror, Key::PhotoRotate,     Key::TempUnitIdRuler};
+        QCOMPARE(object.keys(), keys);
+        QVERIFY(text.contains("\n    \"colorize_id\": 0,\n"));
+        QVERIFY(text.contains("\"correct_dist\": 0.30000001"));
+        QCOMPARE(object.value(Key::CorrectDist).toDouble(), static_cast<double>(0.3f));
+
+        const QJsonObject withDevice = QJsonDocument::fromJson(DataJsonText(PhotoParamInfo(), true)).object();
+        QVERIFY(withDevice.contains(Key::DeviceType));
+        QCOMPARE(withDevice.value(Key::DeviceType).toString(), QString());
+    }
+
+    // ---- Device table ---------------------------------------------------------------------------------------
+
+    void deviceTable_data()
+    {
+        QTest::addColumn<QString>("sText");
+        QTest::addColumn<KeySet>("eKeySet");
+        QTest::addColumn<bool>("bListed");
+        QTest::addColumn<int>("eDeviceType");
+        QTest::addColumn<int>("nFrameRotate");
+        QTest::addColumn<bool>("bCorrect");
+        QTest::newRow("VX340 SE") << "VX340 SE" << KeySet::Full << true << 0 << 1 << true;
+        QTest::newRow("VX340New") << "VX340New" << KeySet::Short << true << 0 << 1 << true;
+        QTest::newRow("VQ72") << "VQ72" << KeySet::Full << true << 1 << 1 << true;
+        QTest::newRow("VR310") << "VR310" << KeySet::Full << true << 2 << 3 << true;
+        QTest::newRow("VX310") << "VX310" << KeySet::Short << true << 3 << 3 << true;
+        QTest::newRow("VX310Plus") << "VX310Plus" << KeySet::Full << true << 4 << 3 << true;
+        QTest::newRow("VX340, full set") << "VX340" << KeySet::Full << true << 5 << 0 << false;
+        QTest::newRow("VX350, full set") << "VX350" << KeySet::Full << true << 6 << 0 << false;
+        QTest::newRow("VX340, short set") << "VX340" << KeySet::Short << false << 0 << 0 << false;
+        QTest::newRow("VX350, short set") << "VX350" << KeySet::Short << false << 0 << 0 << false;
+        QTest::newRow("VX320C Duo") << "VX320C Duo" << KeySet::Full << true << 7 << 3 << true;
+        QTest::newRow("VX310MAX") << "VX310MAX" << KeySet::Full << true << 8 << 3 << true;
+        QTest::newRow("case matters") << "vx310" << KeySet::Full << false << 0 << 0 << false;
+        QTest::newRow("trailing space") << "VX310 " << KeySet::Full << false << 0 << 0 << false;
+        QTest::newRow("VX310Max spelled as the enum") << "VX310Max" << KeySet::Full << false << 0 << 0 << false;
+        QTest::newRow("empty") << "" << KeySet::Full << false << 0 << 0 << false;
+    }
+
+    void deviceTable()
+    {
+        QFETCH(QString, sText);
+        QFETCH(KeySet, eKeySet);
+        QFETCH(bool, bListed);
+        QFETCH(int, eDeviceType);
+        QFETCH(int, nFrameRotate);
+        QFETCH(bool, bCorrect);
+        const PhotoDevice device = LookupPhotoDevice(sText, eKeySet);
+        QCOMPARE(device.bListed, bListed);
+        QCOMPARE(device.eDeviceType, eDeviceType);
+        QCOMPARE(device.nFrameRotate, nFrameRotate);
+        QCOMPARE(device.bCorrect, bCorrect);
+        if (bListed && eKeySet == KeySet::Full)
+            QCOMPARE(LookupPhotoDevice(DeviceTypeString(eDeviceType), KeySet::Full).eDeviceType, eDeviceType);
+    }
+
+    void deviceTypeStrings_data()
+    {
+        QTest::addColumn<int>("eDeviceType");
+        QTest::addColumn<QString>("sText");
+        const char* texts[] = {"VX340 SE", "VQ72", "VR310", "VX310", "VX310Plus",
+                               "VX340",    "VX350", "VX320C Duo", "VX310MAX", "VX310"};
+        for (int i = 0; i < 10; ++i)
+            QTest::addRow("type %d", i) << i << QString::fromLatin1(texts[i]);
+        QTest::newRow("type 10, no key") << 10 << QString();
+        QTest::newRow("type -1, no key") << -1 << QString();
+    }
+
+    void deviceTypeStrings()
+    {
+        QFETCH(int, eDeviceType);
+        QFETCH(QString, sText);
+        QCOMPARE(DeviceTypeString(eDeviceType), sText);
+    }
+
+    // A portrait model's string is known only to files with a source picture.
+    void portraitModelsOnlyWithSource()
+    {
+        const QByteArray json = "{\"device_type\": \"VX340\"}";
+        PhotoContent withSource;
+        QCOMPARE(ReadPhotoContent(FullPhoto(Png(), Png(), ItemJson(), json, Plane()), ReadMode::Display,
+                                  PhotoParamInfo(), withSource),
+                 ReadError::None);
+        QVERIFY(withSource.bHasDeviceType);
+        QVERIFY(withSource.device.bListed);
+        QCOMPARE(withSource.device.eDeviceType, 5);
+
+        PhotoContent oldB;
+        QCOMPARE(ReadPhotoContent(OldLayoutB(Png(), json, Plane()), ReadMode::Display, PhotoParamInfo(), oldB),
+                 ReadError::None);
+        QVERIFY(oldB.bHasDeviceType);
+        QVERIFY(!oldB.device.bListed);
+        QCOMPARE(oldB.info.device_type, QStringLiteral("VX340"));
+    }
+
+    // ---- Failures -------------------------------------------------------------------------------------------
+
+    void failedReadLeavesCallerUnchanged_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("cut short") << FullPhoto().chopped(10);
+        QTest::newRow("old layout A cut short") << OldLayoutA(Png(), 3, Plane()).chopped(1);
+        QTest::newRow("one source marker") << Png() + kImageSrcMarker + Plane() + Plane();
+        QTest::newRow("no shapes section") << Png() + kImageSrcMarker + Png() + kImageSrcMarker + Plane() + "x";
+        const QVector<QByteArray> broken = BrokenLayouts();
+        for (int i = 0; i < broken.size(); ++i)
+            QTest::addRow("broken layout %d", i) << broken[i];
+    }
+
+    void failedReadLeavesCallerUnchanged()
+    {
+        QFETCH(QByteArray, content);
+        const QString sPath = Path(QStringLiteral("broken.png"));
+        QVERIFY(WriteAll(sPath, content));
+        const QImage before = Picture(2, 2, Qt::red);
+        QImage image = before;
+        QByteArray imageSrc("kept");
+        QByteArray plane(kTempDataSize, '\xAB');
+        QString sItemJson = QStringLiteral("kept");
+        PhotoParamInfo info = CallerParams();
+        QVERIFY(!ParsePhotoFile(sPath, image, reinterpret_cast<uint8_t*>(plane.data()), sItemJson, info));
+        QVERIFY(!ReadPhotoSourceData(sPath, imageSrc, reinterpret_cast<uint8_t*>(plane.data()), sItemJson, info));
+        QCOMPARE(image, before);
+        QCOMPARE(imageSrc, QByteArray("kept"));
+        QCOMPARE(plane, QByteArray(kTempDataSize, '\xAB'));
+        QCOMPARE(sItemJson, QStringLiteral("kept"));
+        CompareInfo(info, CallerParams());
+    }
+
+    void openFailures_data()
+    {
+        QTest::addColumn<QString>("sName");
+        QTest::newRow("missing file") << "missing.png";
+        QTest::newRow("a folder") << "folder.png";
+    }
+
+    void openFailures()
+    {
+        QFETCH(QString, sName);
+        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder.png")));
+        const QString sPath = Path(sName);
+        PhotoContent content;
+        QCOMPARE(ReadPhotoFile(sPath, ReadMode::Display, PhotoParamInfo(), content), ReadError::OpenFailed);
+        QCOMPARE(CheckLibraryPhotoFile(sPath).bIsThermal, false);
+        const QString sMessage = QStringLiteral("Failed to open PNG file: ") + sPath;
+        QCOMPARE(TakeMessages(), QStringList({sMessage, sMessage}));
+    }
+
+    void readOnlyFileIsRead()
+    {
+        const QString sPath = Path(QStringLiteral("read-only.png"));
+        QVERIFY(WriteAll(sPath, FullPhoto()));
+        QVERIFY(QFile::setPermissions(sPath, QFile::ReadOwner | QFile::ReadUser));
+        PhotoContent content;
+        QCOMPARE(ReadPhotoFile(sPath, ReadMode::Display, PhotoParamInfo(), content), ReadError::None);
+        QVERIFY(CheckLibraryPhotoFile(sPath).bIsThermal);
+    }
+
+    void failedSaveKeepsTarget_data()
+    {
+        QTest::addColumn<QString>("sSource");
+        QTest::addColumn<QString>("sTarget");
+        QTest::addColumn<bool>("bRenders");
+        QTest::addColumn<SaveResult>("eExpected");
+        QTest::addColumn<QString>("sMessage");
+        QTest::newRow("source unreadable") << "bad-source.png" << "target.png" << true << SaveResult::SourceUnreadable
+                                           << "SavePhoto GetImageData failed: %1";
+        QTest::newRow("view without picture") << "source.png" << "target.png" << false << SaveResult::NoImage << "";
+        QTest::newRow("in place, view without picture") << "target.png" << "target.png" << false
+                                                        << SaveResult::NoImage << "";
+        QTest::newRow("target is a folder") << "source.png" << "folder-target.png" << true << SaveResult::OpenFailed
+                                            << "文件打开失败";
+        QTest::newRow("target folder missing") << "source.png" << "no-such-folder/target.png" << true
+                                               << SaveResult::OpenFailed << "文件打开失败";
+    }
+
+    void failedSaveKeepsTarget()
+    {
+        QFETCH(QString, sSource);
+        QFETCH(QString, sTarget);
+        QFETCH(bool, bRenders);
+        QFETCH(SaveResult, eExpected);
+        QFETCH(QString, sMessage);
+
+        const QByteArray target = FullPhoto();
+        QVERIFY(WriteAll(Path(QStringLiteral("target.png")), target));
+        QVERIFY(WriteAll(Path(QStringLiteral("source.png")), OldLayoutB(Png(), OldDataJson(), Plane(9))));
+        QVERIFY(WriteAll(Path(QStringLiteral("bad-source.png")), FullPhoto().chopped(1)));
+        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder-target.png")));
+        TakeMessages();
+
+        const auto render = [bRenders](QImage& image, QString& sItemJson) {
+            image = Picture(240, 320, Qt::magenta);
+            sItemJson = QStringLiteral("[]");
+            return bRenders;
+        };
+        QCOMPARE(SavePhotoAs(PhotoSaveInfo(), Path(sSource), Path(sTarget), 0, render), eExpected);
+        QStringList messages = TakeMessages();
+        if (eExpected == SaveResult::SourceUnreadable) // the reader's own line comes first
+            QCOMPARE(messages.takeFirst(), QStringLiteral("No TempData found in PNG file: ") + Path(sSource));
+        QCOMPARE(messages, sMessage.isEmpty() ? QStringList() : QStringList{sMessage.arg(Path(sSource))});
+        QCOMPARE(ReadAll(Path(QStringLiteral("target.png"))), target);
+        QVERIFY(QFileInfo(Path(QStringLiteral("folder-target.png"))).isDir());
+        QVERIFY(!QFileInfo::exists(Path(QStringLiteral("no-such-folder"))));
+        // No temporary file is left beside the target.
+        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("target.png*")}, QDir::Files),
+                 QStringList{QStringLiteral("target.png")});
+    }
+
+    // ---- Broken input ---------------------------------------------------------------------------------------
+
+    void truncatedFilesNeverCrash_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("current layout") << FullPhoto();
+        QTest::newRow("JPEG pictures") << FullPhoto(Jpeg(), Jpeg(), ItemJson(), OldDataJson(), Plane());
+        QTest::newRow("old layout A") << OldLayoutA(Png(), 2, Plane());
+        QTest::newRow("old layout B") << OldLayoutB(Png(), OldDataJson(), Plane());
+    }
+
+    void truncatedFilesNeverCrash()
+    {
+        QFETCH(QByteArray, content);
+        // Every cut inside the head (pictures and sections) and a stride through the plane, from either end.
+        const int nHead = content.size() - kTempDataSize + 64;
+        for (int nLength = 0; nLength < content.size(); nLength += (nLength < nHead ? 1 : 509)) {
+            const QByteArray head = content.left(nLength);
+            for (ReadMode eMode : {ReadMode::Display, ReadMode::Source, ReadMode::Report}) {
+                PhotoContent result;
+                QVERIFY2(ReadPhotoContent(head, eMode, PhotoParamInfo(), result) != ReadError::None,
+                         qPrintable(QStringLiteral("accepted a file cut to %1 bytes").arg(nLength)));
+            }
+            CheckAnyInput(content.right(nLength));
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    void garbageNeverCrashes()
+    {
+        QRandomGenerator random(13);
+        const QByteArray photo = FullPhoto();
+        const QByteArray pieces[] = {kImageSrcMarker, kItemJsonMarker, kDataJsonMarker, kPngEndChunk,
+                                     QByteArray("\xFF\xD9"), Png(), QByteArray("{\"multiple\": 0}")};
+        for (int nRound = 0; nRound < 150; ++nRound) {
+            // Random bytes with format pieces dropped in.
+            QByteArray garbage(random.bounded(kTempDataSize + 2000), '\0');
+            for (char& c : garbage)
+                c = static_cast<char>(random.bounded(256));
+            for (int i = random.bounded(8); i > 0; --i) {
+                const QByteArray& piece = pieces[random.bounded(int(std::size(pieces)))];
+                garbage.insert(random.bounded(garbage.size() + 1), piece);
+            }
+            CheckAnyInput(garbage);
+
+            // A valid photo with a few bytes changed.
+            QByteArray mutated = photo;
+            for (int i = random.bounded(1, 6); i > 0; --i)
+                mutated[random.bounded(photo.size() - kTempDataSize)] = static_cast<char>(random.bounded(256));
+            CheckAnyInput(mutated);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        for (const QByteArray& broken : BrokenLayouts())
+            CheckAnyInput(broken);
+    }
+
+    // ---- Media library check --------------------------------------------------------------------------------
+
+    void libraryCheck_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("sName");
+        QTest::addColumn<bool>("bIsThermal");
+        QTest::addColumn<int>("nOldLayout");
+        const QByteArray items(kItemJsonMarker);
+        const QByteArray png = Png();
+        QTest::newRow("current layout") << FullPhoto() << "a.png" << true << 0;
+        QTest::newRow("upper-case name") << FullPhoto() << "A.PNG" << true << 0;
+        QTest::newRow("JPEG name") << FullPhoto() << "a-IR.jpg" << true << 0;
+        QTest::newRow("other name") << FullPhoto() << "a.bmp" << false << 0;
+        QTest::newRow("98,305 bytes after the shapes") << items + items + QByteArray(kTempDataSize + 1, 'x') << "a.png"
+                                                       << true << 0;
+        QTest::newRow("98,304 bytes after the shapes") << items + items + QByteArray(kTempDataSize, 'x') << "a.png"
+                                                       << false << 0;
+        QTest::newRow("one shapes marker") << png + items + Plane() + Plane() << "a.png" << false << 0;
+        QTest::newRow("old layout A") << OldLayoutA(png, 1, Plane()) << "a.png" << true << 1;
+        QTest::newRow("old layout A, one byte short") << OldLayoutA(png, 1, Plane()).chopped(1) << "a.png" << false
+                                                      << 0;
+        QTest::newRow("old layout B") << OldLayoutB(png, OldDataJson(), Plane()) << "a.png" << true << 1;
+        QTest::newRow("JPEG, 98,311 bytes after its end") << Jpeg() + QByteArray(98311, 'x') << "a.jpg" << true << 1;
+        QTest::newRow("JPEG, 98,310 bytes after its end") << Jpeg() + QByteArray(98310, 'x') << "a.jpg" << false << 0;
+        QTest::newRow("JPEG name, no end of image") << QByteArray(40, 'j') + Plane() + Plane() << "a.jpg" << false
+                                                    << 0;
+    }
+
+    void libraryCheck()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, sName);
+        QFETCH(bool, bIsThermal);
+        QFETCH(int, nOldLayout);
+        const LibraryPhotoCheck check = CheckLibraryPhoto(content, sName);
+        QCOMPARE(check.bIsThermal, bIsThermal);
+        QCOMPARE(check.nOldLayout, nOldLayout);
+    }
+
+    void photoFileName_data()
+    {
+        QTest::addColumn<int>("eDeviceType");
+        QTest::addColumn<QString>("sName");
+        QTest::newRow("VX310") << 3 << "20240305070809.png";
+        QTest::newRow("VX340") << 5 << "20240305070809-IR.jpg";
+        QTest::newRow("VX350") << 6 << "20240305070809-IR.jpg";
+        QTest::newRow("VX310Max") << 8 << "20240305070809.png";
+    }
+
+    void photoFileName()
+    {
+        QFETCH(int, eDeviceType);
+        QFETCH(QString, sName);
+        QCOMPARE(PhotoFileName(QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9)), eDeviceType), sName);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPhotoFile)
+#include "tst_photofile.moc"

@@ -1,0 +1,322 @@
+#include "QVideoMenuDialog.h"
+
+#include <QEvent>
+#include <QEventLoop>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kDebounceMs = 100;
+constexpr int kWidthWithPhotoMode = 250;
+constexpr int kWidthWithoutPhotoMode = 202;
+constexpr int kMenuWidthWithPhotoMode = 248;
+constexpr int kMenuWidthWithoutPhotoMode = 200;
+constexpr float kLowRange[2] = {-20.0f, 150.0f};
+constexpr float kHighRange[2] = {150.0f, 550.0f};
+
+const char* const kIconRecord = ":/icon/image/icon/record.png";
+const char* const kIconRecording = ":/icon/image/icon/recording.png";
+
+const char* const kPhotoModeIcons[] = {
+    ":/icon/image/icon/Fusion/fusion_LPY.png",
+    ":/icon/image/icon/Fusion/fusion_MEAN.png",
+    ":/icon/image/icon/Fusion/fusion_IR.png",
+    ":/icon/image/icon/Fusion/fusion_VL.png",
+};
+
+const char* const kPanelStyle = "background: #262626;\nborder-radius: 8px 8px 8px 8px;\nborder: 1px solid #3F3F3F;";
+const char* const kButtonStyle =
+    "QPushButton { background: transparent; border-radius: 8px; border: none; outline: none; }"
+    "QPushButton:hover, QPushButton:pressed, QPushButton:disabled { background: #3F3F3F; }"
+    "QToolTip { font-family: MiSans, MiSans; font-size: 14px; font-weight: 400; color: #FFFFFF;"
+    " line-height: 16px; background: #262626; }";
+const char* const kRangeButtonStyle =
+    "QPushButton { font-family: MiSans, MiSans; font-size: 10px; font-weight: 500; color: #FFFFFF;"
+    " line-height: 10px; }";
+
+float ToUnit(float fCelsius, int nTempUnitId)
+{
+    if (nTempUnitId == 1)
+        return fCelsius + 273.15f;
+    if (nTempUnitId == 2)
+        return fCelsius * 1.8f + 32.0f;
+    return fCelsius;
+}
+
+QString TwoDigits(int nValue)
+{
+    return nValue < 10 ? QString("0%1").arg(nValue) : QString("%1").arg(nValue);
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* sObjectName, const char* sIcon)
+{
+    auto* pButton = new QPushButton(parent);
+    pButton->setObjectName(sObjectName);
+    pButton->setFixedSize(40, 40);
+    pButton->setFocusPolicy(Qt::NoFocus);
+    pButton->setStyleSheet(kButtonStyle);
+    if (sIcon) {
+        pButton->setIcon(QIcon(sIcon));
+        pButton->setIconSize(QSize(24, 24));
+    }
+    return pButton;
+}
+
+} // namespace
+
+QVideoMenuDialog::QVideoMenuDialog(QWidget* parent)
+    : QDialog(parent)
+{
+    SetupUi();
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    m_pWidgetRecordTime->hide();
+    m_pBtnPhotoMode->hide();
+    ApplyWidths(false);
+    SetToolTips();
+    m_pLabelRecordTime->setText(m_sRecordTime);
+    UpdateRangeText(g_nTemperatureUnitId);
+
+    connect(m_pBtnTakePhoto, &QPushButton::clicked, this, &QVideoMenuDialog::slot_btnTakePhoto_clicked);
+    connect(m_pBtnRecord, &QPushButton::clicked, this, &QVideoMenuDialog::slot_btnRecord_clicked);
+    connect(m_pBtnOpenShutter, &QPushButton::clicked, this, &QVideoMenuDialog::slot_btnOpenShutter_clicked);
+    connect(m_pBtnSwitchRange, &QPushButton::clicked, this, &QVideoMenuDialog::slot_btnSwitchRange_clicked);
+    connect(m_pBtnPhotoMode, &QPushButton::clicked, this, &QVideoMenuDialog::slot_btnPhotoMode_clicked);
+}
+
+void QVideoMenuDialog::SetupUi()
+{
+    setObjectName("QVideoMenuDialog");
+    resize(250, 98);
+
+    m_pWidgetVideoMenu = new QWidget(this);
+    m_pWidgetVideoMenu->setObjectName("widgetVideoMenu");
+    m_pWidgetVideoMenu->setGeometry(1, 49, 248, 48);
+    m_pWidgetVideoMenu->setAttribute(Qt::WA_StyledBackground);
+    m_pWidgetVideoMenu->setStyleSheet(QString("#widgetVideoMenu { %1 }").arg(kPanelStyle));
+    auto* pLayout = new QHBoxLayout(m_pWidgetVideoMenu);
+    pLayout->setSpacing(8);
+    pLayout->setContentsMargins(4, 0, 4, 0);
+
+    m_pBtnTakePhoto = MakeButton(m_pWidgetVideoMenu, "btnTakePhoto", ":/icon/image/icon/photo.png");
+    m_pBtnRecord = MakeButton(m_pWidgetVideoMenu, "btnRecord", kIconRecord);
+    m_pBtnOpenShutter = MakeButton(m_pWidgetVideoMenu, "btnOpenShutter", ":/icon/image/icon/shutter.png");
+    m_pBtnSwitchRange = MakeButton(m_pWidgetVideoMenu, "btnSwitchRange", nullptr);
+    m_pBtnSwitchRange->setStyleSheet(QString(kButtonStyle) + kRangeButtonStyle);
+    m_pBtnPhotoMode = MakeButton(m_pWidgetVideoMenu, "btnPhotoMode", kPhotoModeIcons[0]);
+    for (QPushButton* pButton : {m_pBtnTakePhoto, m_pBtnRecord, m_pBtnOpenShutter, m_pBtnSwitchRange, m_pBtnPhotoMode})
+        pLayout->addWidget(pButton);
+
+    m_pWidgetRecordTime = new QWidget(this);
+    m_pWidgetRecordTime->setObjectName("widgetRecordTime");
+    m_pWidgetRecordTime->setGeometry(32, 1, 81, 44);
+    m_pWidgetRecordTime->setAttribute(Qt::WA_StyledBackground);
+    m_pWidgetRecordTime->setStyleSheet(QString("#widgetRecordTime { %1 }").arg(kPanelStyle));
+    m_pLabelRecordTime = new QLabel(m_pWidgetRecordTime);
+    m_pLabelRecordTime->setObjectName("labelRecordTime");
+    m_pLabelRecordTime->setGeometry(8, 10, 69, 24);
+    m_pLabelRecordTime->setAlignment(Qt::AlignCenter);
+    m_pLabelRecordTime->setStyleSheet("font-family: MiSans, MiSans; font-size: 16px; font-weight: 400;"
+                                      " color: #FFFFFF; line-height: 24px; border: none; background: transparent;");
+    RetranslateUi();
+}
+
+void QVideoMenuDialog::RetranslateUi()
+{
+    setWindowTitle(tr("QVideoMenuDialog"));
+    for (QPushButton* pButton : {m_pBtnTakePhoto, m_pBtnRecord, m_pBtnOpenShutter, m_pBtnPhotoMode})
+        pButton->setText(QString());
+    m_pBtnSwitchRange->setText(tr("-20-\n150℃"));
+    m_pLabelRecordTime->setText(tr("00:00:00"));
+}
+
+void QVideoMenuDialog::SetToolTips()
+{
+    m_pBtnTakePhoto->setToolTip(tr("拍照"));
+    m_pBtnRecord->setToolTip(tr("录像"));
+    m_pBtnOpenShutter->setToolTip(tr("手动快门"));
+    m_pBtnSwitchRange->setToolTip(tr("切换测温档位"));
+    m_pBtnPhotoMode->setToolTip(tr("图像模式"));
+}
+
+void QVideoMenuDialog::ApplyWidths(bool bWithPhotoMode)
+{
+    setFixedWidth(bWithPhotoMode ? kWidthWithPhotoMode : kWidthWithoutPhotoMode);
+    m_pWidgetVideoMenu->setFixedWidth(bWithPhotoMode ? kMenuWidthWithPhotoMode : kMenuWidthWithoutPhotoMode);
+}
+
+int QVideoMenuDialog::GetTempRange() const { return m_nTempRange; }
+
+void QVideoMenuDialog::SetTempRange(int nRange)
+{
+    m_nTempRange = nRange;
+    UpdateRangeText(g_nTemperatureUnitId);
+}
+
+QString QVideoMenuDialog::RangeText(int nRange, int nTempUnitId)
+{
+    const float* pRange = nRange == 1 ? kLowRange : kHighRange;
+    const int nLow = static_cast<int>(std::trunc(ToUnit(pRange[0], nTempUnitId)));
+    const int nHigh = static_cast<int>(std::trunc(ToUnit(pRange[1], nTempUnitId)));
+    return QString("%1-\n%2%3").arg(nLow).arg(nHigh).arg(TemperatureUnitText(nTempUnitId));
+}
+
+void QVideoMenuDialog::UpdateRangeText(int nTempUnitId)
+{
+    m_pBtnSwitchRange->setText(RangeText(m_nTempRange, nTempUnitId));
+}
+
+void QVideoMenuDialog::SetPhotoModeVisible(bool bIsVisible, int nPhotoModeType)
+{
+    if (bIsVisible) {
+        m_nPhotoModeType = nPhotoModeType;
+        m_pBtnPhotoMode->show();
+        ApplyWidths(true);
+        SetPhotoModeIcon(nPhotoModeType);
+    } else {
+        m_pBtnPhotoMode->hide();
+        ApplyWidths(false);
+    }
+}
+
+void QVideoMenuDialog::SetPhotoModeIcon(int nPhotoModeType)
+{
+    if (nPhotoModeType >= 0 && nPhotoModeType < 4)
+        m_pBtnPhotoMode->setIcon(QIcon(kPhotoModeIcons[nPhotoModeType]));
+}
+
+void QVideoMenuDialog::slot_setPhotoModeType(PublicDefsData::PhotoModeType ePhotoModeType)
+{
+    m_nPhotoModeType = ePhotoModeType;
+    SetPhotoModeIcon(ePhotoModeType);
+}
+
+void QVideoMenuDialog::SetRecordEnabled(bool bIsEnabled) { m_pBtnRecord->setEnabled(bIsEnabled); }
+
+void QVideoMenuDialog::ShowRecordTime()
+{
+    m_sRecordTime = QStringLiteral("00:00:00");
+    m_pLabelRecordTime->setText(m_sRecordTime);
+    m_pWidgetRecordTime->show();
+}
+
+QString QVideoMenuDialog::RecordTimeText(int nSeconds)
+{
+    const int nHours = nSeconds / 3600;
+    const int nMinutes = (nSeconds % 3600) / 60;
+    const int nSecs = nSeconds % 60;
+    return QString("%1:%2:%3").arg(TwoDigits(nHours), TwoDigits(nMinutes), TwoDigits(nSecs));
+}
+
+void QVideoMenuDialog::SetRecordTime(int nSeconds)
+{
+    if (!m_bIsRecording)
+        return;
+    m_sRecordTime = RecordTimeText(nSeconds);
+    m_pLabelRecordTime->setText(m_sRecordTime);
+}
+
+void QVideoMenuDialog::SetRecordingLook(bool bIsRecording)
+{
+    m_bIsRecording = bIsRecording;
+    m_pBtnRecord->setIcon(QIcon(bIsRecording ? kIconRecording : kIconRecord));
+    if (!bIsRecording) {
+        m_pWidgetRecordTime->hide();
+        m_sRecordTime = QStringLiteral("00:00:00");
+        m_pLabelRecordTime->setText(m_sRecordTime);
+    }
+}
+
+void QVideoMenuDialog::StopRecord()
+{
+    SetRecordingLook(false);
+    m_pBtnRecord->setEnabled(true);
+    emit signal_record(false);
+}
+
+void QVideoMenuDialog::WaitDebounce()
+{
+    QEventLoop loop;
+    QTimer::singleShot(kDebounceMs, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void QVideoMenuDialog::slot_btnTakePhoto_clicked()
+{
+    if (!m_mutex.tryLock()) {
+        emit signal_takePhotoByFrequently();
+        return;
+    }
+    m_pBtnTakePhoto->setEnabled(false);
+    emit signal_takePhoto();
+    WaitDebounce();
+    m_pBtnTakePhoto->setEnabled(true);
+    m_mutex.unlock();
+}
+
+void QVideoMenuDialog::slot_btnRecord_clicked()
+{
+    if (!m_mutex.tryLock())
+        return;
+    m_pBtnRecord->setEnabled(false);
+    if (!m_bIsRecording) {
+        SetRecordingLook(true);
+        // Stays disabled: the pane enables it again two seconds into the recording.
+        emit signal_record(true);
+    } else {
+        SetRecordingLook(false);
+        emit signal_record(false);
+        m_pBtnRecord->setEnabled(true);
+    }
+    WaitDebounce();
+    m_mutex.unlock();
+}
+
+void QVideoMenuDialog::slot_btnOpenShutter_clicked()
+{
+    if (!m_mutex.tryLock())
+        return;
+    m_pBtnOpenShutter->setEnabled(false);
+    emit signal_openShutter();
+    WaitDebounce();
+    m_pBtnOpenShutter->setEnabled(true);
+    m_mutex.unlock();
+}
+
+void QVideoMenuDialog::slot_btnSwitchRange_clicked()
+{
+    if (!m_mutex.tryLock())
+        return;
+    m_pBtnSwitchRange->setEnabled(false);
+    m_nTempRange = m_nTempRange != 1 ? 1 : 0;
+    emit signal_switchRange(m_nTempRange);
+    UpdateRangeText(g_nTemperatureUnitId);
+    WaitDebounce();
+    m_pBtnSwitchRange->setEnabled(true);
+    m_mutex.unlock();
+}
+
+void QVideoMenuDialog::slot_btnPhotoMode_clicked()
+{
+    if (!m_mutex.tryLock())
+        return;
+    emit signal_setPhotoMode(static_cast<PublicDefsData::PhotoModeType>(m_nPhotoModeType));
+    WaitDebounce();
+    m_mutex.unlock();
+}
+
+void QVideoMenuDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        RetranslateUi();
+        SetToolTips();
+        m_pLabelRecordTime->setText(m_sRecordTime);
+        UpdateRangeText(g_nTemperatureUnitId);
+    }
+    QDialog::changeEvent(event);
+}

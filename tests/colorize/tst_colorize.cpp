@@ -4,6 +4,8 @@
 #include "QColorizeDialog.h"
 #include "QColorizeItemWidget.h"
 #include "QDeviceItemWidget.h"
+#include "QRulerWidget.h"
+#include "device/ColorizeTable.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -74,6 +76,8 @@ private slots:
     void pressOutsideOnlyHides();
     void tickRowOperations();
     void deviceRow();
+    void swatchesMatchPaletteTables_data();
+    void swatchesMatchPaletteTables();
 };
 
 void TestColorize::paletteNames()
@@ -200,6 +204,28 @@ void TestColorize::deviceRow()
     QCOMPARE(image.pixelColor(5, 24), QColor("#11F127"));
     row.SetDeviceName("VX310 Camera");
     QCOMPARE(row.GetDeviceName(), QString("VX310 Camera"));
+}
+
+void TestColorize::swatchesMatchPaletteTables_data()
+{
+    QTest::addColumn<int>("nId");
+    for (int nId = 0; nId < ColorizeTable::kPaletteCount; ++nId)
+        QTest::newRow(qPrintable(QRulerWidget::ColorizePicturePath(nId).section('/', -1))) << nId;
+}
+
+void TestColorize::swatchesMatchPaletteTables()
+{
+    QFETCH(int, nId);
+    // The ruler's pictures are drawn from the cameras' tables (corvale_make_swatches): hottest entry on top.
+    const QImage image(QRulerWidget::ColorizePicturePath(nId));
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.height(), ColorizeTable::kEntryCount);
+    const QVector<QRgb> palette = ColorizePalette(nId);
+    QCOMPARE(palette.size(), ColorizeTable::kEntryCount);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x : {0, image.width() - 1})
+            QCOMPARE(image.pixel(x, y), palette.at(ColorizeTable::kEntryCount - 1 - y));
+    }
 }
 
 QTEST_MAIN(TestColorize)

@@ -210,7 +210,7 @@ std::shared_ptr<const CorrectTempTables> CorrectTemp::LoadTables(int eDeviceType
         const auto resolve = [&tables](const char* pName) {
             QFunctionPointer pFunction = tables->library->resolve(pName);
             if (!pFunction)
-                qDebug() << QString("%1 not found!").arg(pName);
+                qDebug().noquote() << QString("%1 not found!").arg(pName);
             return pFunction;
         };
         tables->readTau = reinterpret_cast<ReadTauFn>(resolve("read_tau_with_target_temp_and_dist"));

@@ -20,13 +20,26 @@ SensorMapping::SensorMapping(QSizeF sceneSize, int nDeviceType, int nFrameRotate
     // Scales are computed in double precision and kept as floats. For the landscape models the scene width
     // alone gives the scale of both axes.
     m_fRadiusScale = static_cast<float>(sceneSize.width() / SensorWidth());
-    if (IsPortrait()) {
-        m_fScaleX = m_fRadiusScale;
-        m_fScaleY = static_cast<float>(sceneSize.height() / SensorHeight());
-    } else {
-        m_fScaleX = m_fRadiusScale;
-        m_fScaleY = m_fRadiusScale;
-    }
+    m_fScaleX = m_fRadiusScale;
+    m_fScaleY = IsPortrait() ? static_cast<float>(sceneSize.height() / SensorHeight()) : m_fRadiusScale;
+    PrepareAxes();
+}
+
+void SensorMapping::PrepareAxes()
+{
+    const int nCols = IsPortrait() ? kShort : kLong;
+    const int nRows = IsPortrait() ? kLong : kShort;
+    m_nColumnOffset = nCols / 2 - (nCols / m_nMultiple) / 2;
+    m_nRowOffset = nRows / 2 - (nRows / m_nMultiple) / 2;
+    // Both undo steps only move, reverse and exchange axes, so two probes give each axis exactly.
+    const QPoint origin = UndoMirror(UndoRotation(QPoint(0, 0)));
+    const QPoint stepX = UndoMirror(UndoRotation(QPoint(1, 0))) - origin;
+    m_bAxesSwapped = stepX.x() == 0;
+    const QPoint stepY = UndoMirror(UndoRotation(QPoint(0, 1))) - origin;
+    m_nColumnBase = origin.x();
+    m_nRowBase = origin.y();
+    m_nColumnStep = m_bAxesSwapped ? stepY.x() : stepX.x();
+    m_nRowStep = m_bAxesSwapped ? stepX.y() : stepY.y();
 }
 
 bool SensorMapping::IsPortrait() const { return TempPlane::IsPortrait(m_nDeviceType); }
@@ -103,10 +116,7 @@ QPoint SensorMapping::UndoMirror(QPoint pt) const
 
 QPoint SensorMapping::UndoZoom(QPoint pt) const
 {
-    const int h = m_nMultiple;
-    const int nCols = IsPortrait() ? kShort : kLong;
-    const int nRows = IsPortrait() ? kLong : kShort;
-    return QPoint(pt.x() / h - (nCols / h) / 2 + nCols / 2, pt.y() / h - (nRows / h) / 2 + nRows / 2);
+    return QPoint(ZoomedCoord(pt.x(), m_nColumnOffset), ZoomedCoord(pt.y(), m_nRowOffset));
 }
 
 QPoint SensorMapping::MapToFramePoint(QPoint ptSensor) const
@@ -114,20 +124,3 @@ QPoint SensorMapping::MapToFramePoint(QPoint ptSensor) const
     return UndoZoom(UndoMirror(UndoRotation(ptSensor)));
 }
 
-bool SensorMapping::AxesSwapped() const
-{
-    // Whether the undone rotation takes the column from the sensor y: probe with two points that differ in y.
-    return UndoRotation(QPoint(0, 0)).x() != UndoRotation(QPoint(0, 1)).x();
-}
-
-int SensorMapping::FrameColumnOf(int nSensorCoord) const
-{
-    const QPoint pt = AxesSwapped() ? QPoint(0, nSensorCoord) : QPoint(nSensorCoord, 0);
-    return MapToFramePoint(pt).x();
-}
-
-int SensorMapping::FrameRowOf(int nSensorCoord) const
-{
-    const QPoint pt = AxesSwapped() ? QPoint(nSensorCoord, 0) : QPoint(0, nSensorCoord);
-    return MapToFramePoint(pt).y();
-}

@@ -26,15 +26,23 @@ public:
     // The frame column and row as functions of one sensor coordinate each: every rotation keeps the axes
     // separable, so a caller can map a whole row or column at once. bSwapped means the frame column follows
     // the sensor y and the frame row the sensor x.
-    [[nodiscard]] bool AxesSwapped() const;
-    [[nodiscard]] int FrameColumnOf(int nSensorCoord) const;
-    [[nodiscard]] int FrameRowOf(int nSensorCoord) const;
+    [[nodiscard]] bool AxesSwapped() const { return m_bAxesSwapped; }
+    [[nodiscard]] int FrameColumnOf(int nSensorCoord) const
+    {
+        return ZoomedCoord(m_nColumnBase + m_nColumnStep * nSensorCoord, m_nColumnOffset);
+    }
+    [[nodiscard]] int FrameRowOf(int nSensorCoord) const
+    {
+        return ZoomedCoord(m_nRowBase + m_nRowStep * nSensorCoord, m_nRowOffset);
+    }
 
 private:
     bool IsPortrait() const;
     QPoint UndoRotation(QPoint pt) const;
     QPoint UndoMirror(QPoint pt) const;
     QPoint UndoZoom(QPoint pt) const;
+    int ZoomedCoord(int v, int nOffset) const { return v / m_nMultiple + nOffset; }
+    void PrepareAxes();
 
     int m_nDeviceType = 0;
     int m_nFrameRotate = 0;
@@ -44,4 +52,9 @@ private:
     float m_fScaleX = 1.0f; // scene units per sensor pixel
     float m_fScaleY = 1.0f;
     float m_fRadiusScale = 1.0f;
+    // Rotation and mirroring move each sensor axis onto one plane axis, forwards or backwards: plane column
+    // before the zoom = base + step x (sensor x, or sensor y when swapped), likewise for the row.
+    bool m_bAxesSwapped = false;
+    int m_nColumnBase = 0, m_nColumnStep = 1, m_nColumnOffset = 0;
+    int m_nRowBase = 0, m_nRowStep = 1, m_nRowOffset = 0;
 };

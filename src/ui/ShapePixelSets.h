@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QRectF>
 
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -49,8 +50,9 @@ Span CellSpan(double lo, double hi, int from, int to);
 
 // Cells (i, j) of the truncated extent of the rectangle with one of their four corners inside or on the border
 // of the rectangle; a rectangle of zero width or height covers nothing.
-template <typename Visit>
-void ForEachRectPoint(const QRectF& rect, Visit&& visit)
+// The same as column runs: visitRun(x, first y, last y).
+template <typename VisitRun>
+void ForEachRectRun(const QRectF& rect, VisitRun&& visitRun)
 {
     if (rect.width() == 0.0 || rect.height() == 0.0)
         return;
@@ -59,24 +61,46 @@ void ForEachRectPoint(const QRectF& rect, Visit&& visit)
     const double t = qMin(rect.top(), rect.bottom()), b = qMax(rect.top(), rect.bottom());
     const Span cols = CellSpan(l, r, static_cast<int>(rect.left()), static_cast<int>(rect.right()));
     const Span rows = CellSpan(t, b, static_cast<int>(rect.top()), static_cast<int>(rect.bottom()));
+    if (rows.first > rows.last)
+        return;
     for (int i = cols.first; i <= cols.last; ++i)
-        for (int j = rows.first; j <= rows.last; ++j)
-            visit(i, j);
+        visitRun(i, rows.first, rows.last);
 }
 
-// Cells whose distance to the centre is at most the radius; a radius of 0 gives the centre alone.
 template <typename Visit>
-void ForEachEllipsePoint(QPoint centre, int nRadius, Visit&& visit)
+void ForEachRectPoint(const QRectF& rect, Visit&& visit)
+{
+    ForEachRectRun(rect, [&visit](int x, int nFirst, int nLast) {
+        for (int y = nFirst; y <= nLast; ++y)
+            visit(x, y);
+    });
+}
+
+// Cells whose distance to the centre is at most the radius, as column runs: visitRun(x, first y, last y),
+// columns left to right; a radius of 0 gives the centre alone.
+template <typename VisitRun>
+void ForEachEllipseRun(QPoint centre, int nRadius, VisitRun&& visitRun)
 {
     const long long r2 = static_cast<long long>(nRadius) * nRadius;
     for (int i = centre.x() - nRadius; i <= centre.x() + nRadius; ++i) {
         const long long dx = i - centre.x();
-        for (int j = centre.y() - nRadius; j <= centre.y() + nRadius; ++j) {
-            const long long dy = j - centre.y();
-            if (dx * dx + dy * dy <= r2)
-                visit(i, j);
-        }
+        // The largest k with dx^2 + k^2 <= r^2.
+        long long k = static_cast<long long>(std::sqrt(static_cast<double>(r2 - dx * dx)));
+        while (k * k + dx * dx > r2)
+            --k;
+        while ((k + 1) * (k + 1) + dx * dx <= r2)
+            ++k;
+        visitRun(i, static_cast<int>(centre.y() - k), static_cast<int>(centre.y() + k));
     }
+}
+
+template <typename Visit>
+void ForEachEllipsePoint(QPoint centre, int nRadius, Visit&& visit)
+{
+    ForEachEllipseRun(centre, nRadius, [&visit](int x, int nFirst, int nLast) {
+        for (int y = nFirst; y <= nLast; ++y)
+            visit(x, y);
+    });
 }
 
 // Odd-even membership of the grid points of a polygon's bounding box, computed row by row from the edge
@@ -103,6 +127,25 @@ public:
                     ++p;
                 if (p & 1)
                     visit(i, m_extent.top() + static_cast<int>(n));
+            }
+        }
+    }
+
+    // The same points as runs along the rows: visitRun(y, first x, last x), rows top to bottom, runs left to
+    // right. A point is inside when an odd number of the row's crossings lie at or left of it.
+    template <typename VisitRun>
+    void ForEachRowRun(VisitRun&& visitRun) const
+    {
+        for (size_t n = 0; n < m_rows.size(); ++n) {
+            const std::vector<double>& xs = m_rows[n];
+            const int y = m_extent.top() + static_cast<int>(n);
+            for (size_t k = 0; k < xs.size(); k += 2) {
+                const int nFirst = qMax(m_extent.left(), static_cast<int>(std::ceil(xs[k])));
+                const int nLast = k + 1 < xs.size()
+                                      ? qMin(m_extent.right(), static_cast<int>(std::ceil(xs[k + 1])) - 1)
+                                      : m_extent.right();
+                if (nFirst <= nLast)
+                    visitRun(y, nFirst, nLast);
             }
         }
     }

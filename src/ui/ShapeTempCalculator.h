@@ -8,13 +8,13 @@
 #include <QRectF>
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "SensorMapping.h"
 #include "TempPixelRule.h"
 
 // Positions are sensor-grid points. The earliest visited pixel wins a tie; an empty set gives zeros at (0, 0).
+// The average is summed in double precision and given in single precision.
 struct ShapeTempStats {
     float fMax = 0.0f;
     float fMin = 0.0f;
@@ -28,7 +28,8 @@ class ShapeTempCalculator {
 public:
     ShapeTempCalculator();
 
-    // Starts a calculation on a plane of TempPlane::kBytes bytes, which must stay alive until the next Begin.
+    // Starts a calculation on a plane of TempPlane::kBytes bytes, which must stay alive and unchanged until the
+    // next Begin.
     void Begin(const SensorMapping& mapping, const TempPixelRule& rule, const uint8_t* pTempData);
 
     [[nodiscard]] float PointTemp(QPoint ptSensor);
@@ -44,7 +45,7 @@ private:
     ShapeTempStats Collect(const QRect& extent, ForEach&& forEach);
 
     SensorMapping m_mapping;
-    std::optional<TempPixelCache> m_cache;
+    TempPlaneTable m_table;
     const uint8_t* m_pTempData = nullptr;
     QRect m_axesExtent;
     std::vector<int> m_xPart;

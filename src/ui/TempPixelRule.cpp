@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+
 #include "CorrectTemp.h"
 #include "PublicDefsData.h"
 
@@ -15,8 +17,6 @@ constexpr float kRawPerKelvin10 = 10.0f;     // raw scale K x 10
 constexpr float kDuoOffset = 50.0f;          // raw scale (C + 50) x 64
 constexpr int kRawValueCount = 65536;
 } // namespace
-
-bool TempPlane::IsPortrait(int nDeviceType) { return nDeviceType == VX340 || nDeviceType == VX350; }
 
 int TempPlane::ClampedIndex(int nDeviceType, QPoint ptFrame)
 {
@@ -60,11 +60,6 @@ TempPixelRule::TempPixelRule(int nDeviceType, const CorrectTempSnapshot* pCorrec
 {
 }
 
-bool TempPixelRule::NeedsCorrection(int nDeviceType)
-{
-    return (nDeviceType >= VX340SE && nDeviceType <= VX310Plus) || nDeviceType == VX310Max;
-}
-
 float TempPixelRule::RawToCelsius(int nDeviceType, uint16_t nRaw)
 {
     // The scale is applied in single precision, the offset subtracted in double precision.
@@ -92,13 +87,50 @@ float TempPixelRule::FromRaw(uint16_t nRaw) const
     return CelsiusToUnit(fCelsius, m_nTempUnit);
 }
 
-TempPixelCache::TempPixelCache(const TempPixelRule& rule)
-    : m_rule(rule), m_values(kRawValueCount), m_known(kRawValueCount / 64, 0)
+void TempPlane::RawRange(const uint8_t* pTempData, uint16_t* pMin, uint16_t* pMax)
 {
+    uint16_t nMin = RawAt(pTempData, 0), nMax = nMin;
+    for (int n = 1; n < kPixelCount; ++n) {
+        const uint16_t nRaw = RawAt(pTempData, n);
+        nMin = std::min(nMin, nRaw);
+        nMax = std::max(nMax, nRaw);
+    }
+    *pMin = nMin;
+    *pMax = nMax;
 }
 
-void TempPixelCache::Reset(const TempPixelRule& rule)
+std::vector<uint16_t> TempPlane::DistinctValues(const uint8_t* pTempData)
 {
-    m_rule = rule;
-    std::fill(m_known.begin(), m_known.end(), 0);
+    uint16_t nMin = 0, nMax = 0;
+    RawRange(pTempData, &nMin, &nMax);
+    std::vector<uint8_t> seen(static_cast<size_t>(nMax - nMin) + 1, 0);
+    uint8_t* pSeen = seen.data();
+    for (int n = 0; n < kPixelCount; ++n)
+        pSeen[RawAt(pTempData, n) - nMin] = 1;
+    std::vector<uint16_t> distinct;
+    for (size_t n = 0; n < seen.size(); ++n) {
+        if (pSeen[n])
+            distinct.push_back(static_cast<uint16_t>(nMin + n));
+    }
+    return distinct;
+}
+
+TempPlaneTable::TempPlaneTable() : m_values(new float[kRawValueCount]) {}
+
+void TempPlaneTable::Build(const TempPixelRule& rule, const uint8_t* pTempData)
+{
+    // A cheap rule is evaluated over the plane's whole range of values unless a few stray pixels stretch it;
+    // the correction only for the values that occur.
+    constexpr int kCheapRangeLimit = TempPlane::kPixelCount / 8;
+    if (!rule.IsCorrected()) {
+        uint16_t nMin = 0, nMax = 0;
+        TempPlane::RawRange(pTempData, &nMin, &nMax);
+        if (nMax - nMin <= kCheapRangeLimit) {
+            for (int nRaw = nMin; nRaw <= nMax; ++nRaw)
+                m_values[nRaw] = rule.FromRaw(static_cast<uint16_t>(nRaw));
+            return;
+        }
+    }
+    for (const uint16_t nRaw : TempPlane::DistinctValues(pTempData))
+        m_values[nRaw] = rule.FromRaw(nRaw);
 }

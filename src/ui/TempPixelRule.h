@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QPoint>
+#include <QtEndian>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CorrectTempSnapshot;
@@ -15,18 +17,23 @@ inline constexpr int kShortSide = 192;
 inline constexpr int kPixelCount = kLongSide * kShortSide;
 inline constexpr int kBytes = kPixelCount * 2;
 
-// Device types 5 and 6 deliver their plane upright.
-bool IsPortrait(int nDeviceType);
+// Device types 5 (VX340) and 6 (VX350) deliver their plane upright.
+inline bool IsPortrait(int nDeviceType) { return nDeviceType == 5 || nDeviceType == 6; }
 inline int Columns(int nDeviceType) { return IsPortrait(nDeviceType) ? kShortSide : kLongSide; }
 inline int Rows(int nDeviceType) { return IsPortrait(nDeviceType) ? kLongSide : kShortSide; }
 
 inline uint16_t RawAt(const uint8_t* pTempData, int nIndex)
 {
-    return static_cast<uint16_t>(pTempData[2 * nIndex] | (pTempData[2 * nIndex + 1] << 8));
+    return qFromLittleEndian<quint16>(pTempData + 2 * nIndex);
 }
 
 // Index of a pixel with the coordinates clamped to the plane.
 int ClampedIndex(int nDeviceType, QPoint ptFrame);
+
+// The smallest and largest raw value of a plane.
+void RawRange(const uint8_t* pTempData, uint16_t* pMin, uint16_t* pMax);
+// The distinct raw values of a plane, ascending.
+std::vector<uint16_t> DistinctValues(const uint8_t* pTempData);
 } // namespace TempPlane
 
 // Unit ids 0 Celsius, 1 kelvin, 2 Fahrenheit; any other id gives 0.0.
@@ -51,11 +58,16 @@ public:
         return FromRaw(TempPlane::RawAt(pTempData, TempPlane::ClampedIndex(m_nDeviceType, ptFrame)));
     }
     [[nodiscard]] int DeviceType() const { return m_nDeviceType; }
+    // Whether a value goes through the correction, which costs far more than the rest of the rule.
+    [[nodiscard]] bool IsCorrected() const { return m_pCorrect && NeedsCorrection(m_nDeviceType); }
 
     // Celsius before correction and unit, by device type (0.0 for an unknown type).
     [[nodiscard]] static float RawToCelsius(int nDeviceType, uint16_t nRaw);
-    // Device types whose readings go through the correction.
-    [[nodiscard]] static bool NeedsCorrection(int nDeviceType);
+    // Device types whose readings go through the correction: 0-4 and 8 (VX310Max).
+    [[nodiscard]] static bool NeedsCorrection(int nDeviceType)
+    {
+        return (nDeviceType >= 0 && nDeviceType <= 4) || nDeviceType == 8;
+    }
 
 private:
     int m_nDeviceType;
@@ -64,29 +76,22 @@ private:
     WithoutCorrection m_eWithout;
 };
 
-// The same rule remembered per raw value for one calculation: a plane holds far fewer distinct values than
-// pixels, and the correction is the expensive part. Results are bit-identical to TempPixelRule::FromRaw.
-class TempPixelCache {
+// The rule evaluated once for every distinct raw value of one plane: a plane holds far fewer distinct values
+// than pixels, and the correction is the expensive part. Results are bit-identical to TempPixelRule::FromRaw.
+class TempPlaneTable {
 public:
-    explicit TempPixelCache(const TempPixelRule& rule);
-    // Forgets every remembered value (the rule, unit or correction changed).
-    void Reset(const TempPixelRule& rule);
+    TempPlaneTable();
 
-    [[nodiscard]] float FromRaw(uint16_t nRaw)
+    // Learns the temperatures of every value that occurs in the plane (TempPlane::kBytes bytes).
+    void Build(const TempPixelRule& rule, const uint8_t* pTempData);
+
+    // Only for pixels of the plane given to Build.
+    [[nodiscard]] float At(const uint8_t* pTempData, int nIndex) const
     {
-        const uint32_t nWord = nRaw >> 6;
-        const uint64_t nBit = uint64_t(1) << (nRaw & 63);
-        if (!(m_known[nWord] & nBit)) {
-            m_values[nRaw] = m_rule.FromRaw(nRaw);
-            m_known[nWord] |= nBit;
-        }
-        return m_values[nRaw];
+        return m_values[TempPlane::RawAt(pTempData, nIndex)];
     }
-    [[nodiscard]] float At(const uint8_t* pTempData, int nIndex) { return FromRaw(TempPlane::RawAt(pTempData, nIndex)); }
-    [[nodiscard]] const TempPixelRule& Rule() const { return m_rule; }
+    [[nodiscard]] const float* Values() const { return m_values.get(); }
 
 private:
-    TempPixelRule m_rule;
-    std::vector<float> m_values;    // 65,536 entries
-    std::vector<uint64_t> m_known; // one bit per entry
+    std::unique_ptr<float[]> m_values; // indexed by raw value; only the plane's values are ever written or read
 };

@@ -5,11 +5,11 @@
 #include "CorrectTemp.h"
 #include "TempPixelRule.h"
 
-TempValueRequest::TempValueRequest(QObject* parent) : QObject(parent), m_tempData(TempPlane::kBytes, 0)
+TempValueRequest::TempValueRequest(TempValueThread* pWorker, QObject* parent)
+    : QObject(parent), m_pWorker(pWorker ? pWorker : new TempValueThread), m_tempData(TempPlane::kBytes, 0)
 {
     qRegisterMetaType<PublicDefsData::DeviceType>("PublicDefsData::DeviceType");
     qRegisterMetaType<OptionalCorrectTemp>("OptionalCorrectTemp");
-    m_pWorker = new TempValueThread;
     connect(this, &TempValueRequest::signal_getTempValue, m_pWorker, &TempValueThread::slot_getTempValue,
             Qt::QueuedConnection);
     connect(m_pWorker, &TempValueThread::signal_setTempValueData, this, &TempValueRequest::slot_setTempValueData,

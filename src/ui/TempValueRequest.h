@@ -16,8 +16,9 @@ class CorrectTemp;
 class TempValueRequest : public QObject {
     Q_OBJECT
 public:
-    // Creates the worker on its own thread and connects both ways (queued).
-    explicit TempValueRequest(QObject* parent = nullptr);
+    // Takes the worker (a new one when none is given; it runs on its own thread) and connects both ways
+    // (queued).
+    explicit TempValueRequest(TempValueThread* pWorker = nullptr, QObject* parent = nullptr);
     ~TempValueRequest() override;
 
     // GUI thread; never waits. Copies the plane and hands it to the worker unless a request is pending or

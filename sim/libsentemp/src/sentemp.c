@@ -11,21 +11,20 @@
 
 static double clampd(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
-/* Black-body exitance up to the Stefan-Boltzmann constant, which cancels in every ratio used here. */
+/* Black-body exitance up to the Stefan-Boltzmann constant, which cancels in every ratio used here. Extended as
+ * an odd function below absolute zero, so that a reading no real target could produce (colder than what the
+ * target reflects) still has exactly one correction and the reverse correction gives the reading back. */
 static double exitance(double celsius)
 {
     double k = celsius + KELVIN_OFFSET;
-    if (k < 0.0)
-        k = 0.0;
-    k *= k;
-    return k * k;
+    double k2 = k * k;
+    return k * fabs(k) * k2;
 }
 
 static double temperature_of(double w)
 {
-    if (w < 0.0)
-        w = 0.0;
-    return sqrt(sqrt(w)) - KELVIN_OFFSET;
+    double k = sqrt(sqrt(fabs(w)));
+    return (w < 0.0 ? -k : k) - KELVIN_OFFSET;
 }
 
 static uint16_t table_entry(const void* table, int i)

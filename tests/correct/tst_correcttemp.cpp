@@ -1,0 +1,374 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+#include <cmath>
+#include <thread>
+
+#include "AppSettings.h"
+#include "CorrectTemp.h"
+
+namespace {
+const QStringList kTableFolders = {"device01", "device02", "device03", "device04"};
+const QStringList kModelFolders = {"dll_r310", "dll_x310", "dll_x310p"};
+const QString kLibraryFile = "libsentemp.so";
+
+// Float precision of a temperature, judged on its absolute (kelvin) value.
+bool WithinFloatPrecision(float fActual, float fExpected)
+{
+    const double dScale = std::abs(double(fExpected)) + 273.15;
+    return std::abs(double(fActual) - double(fExpected)) <= 8 * dScale * std::numeric_limits<float>::epsilon();
+}
+
+bool CopyFile(const QString& sFrom, const QString& sTo)
+{
+    QDir().mkpath(QFileInfo(sTo).path());
+    return QFile::copy(sFrom, sTo);
+}
+} // namespace
+
+class TestCorrectTemp : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void newObjectCorrectsNothing();
+    void typesWithoutCorrectionPassThrough_data();
+    void typesWithoutCorrectionPassThrough();
+    void reverseUndoesForward_data();
+    void reverseUndoesForward();
+    void reverseInEveryUnit_data();
+    void reverseInEveryUnit();
+    void correctionIsPhysical();
+    void gainSelectsTable();
+    void gainOutsideRangePassesThrough();
+    void missingModelLibrary();
+    void missingFunctionInModelLibrary();
+    void missingTableFile_data();
+    void missingTableFile();
+    void wrongSizeTableRefused_data();
+    void wrongSizeTableRefused();
+    void snapshotSurvivesReload();
+    void reloadWhileAnotherThreadCorrects();
+
+private:
+    QString AppPath(const QString& sRelative) const { return m_appDir->path() + sRelative; }
+
+    std::unique_ptr<QTemporaryDir> m_appDir;
+};
+
+void TestCorrectTemp::init()
+{
+    // A fresh application directory per test, with the built tables and the model libraries.
+    m_appDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_appDir->isValid());
+    const QString sBuilt = CORVALE_APP_DIR;
+    for (const QString& sFolder : kTableFolders) {
+        for (const QString& sFile : {"highF.bin", "lowF.bin"}) {
+            const QString sRelative = "/config/tpform/" + sFolder + "/" + sFile;
+            QVERIFY2(CopyFile(sBuilt + sRelative, AppPath(sRelative)), qPrintable(sRelative));
+        }
+    }
+    for (const QString& sFolder : kModelFolders) {
+        const QString sRelative = "/dll/" + sFolder + "/" + kLibraryFile;
+        QVERIFY2(CopyFile(sBuilt + sRelative, AppPath(sRelative)), qPrintable(sRelative));
+    }
+    AppSettings::SetApplicationDirectory(m_appDir->path());
+}
+
+void TestCorrectTemp::cleanup()
+{
+    AppSettings::SetApplicationDirectory(QString());
+    m_appDir.reset();
+}
+
+void TestCorrectTemp::newObjectCorrectsNothing()
+{
+    CorrectTemp correct;
+    float fOut = -1.0f;
+    QCOMPARE(correct.CorrectTempValue(30.0f, &fOut), false);
+    QCOMPARE(fOut, 30.0f);
+    fOut = -1.0f;
+    QCOMPARE(correct.ReverseCorrectTempValue(310.5f, &fOut, 1), false);
+    QCOMPARE(fOut, 310.5f);
+}
+
+void TestCorrectTemp::typesWithoutCorrectionPassThrough_data()
+{
+    QTest::addColumn<int>("deviceType");
+    QTest::newRow("VX340") << 5;
+    QTest::newRow("VX350") << 6;
+    QTest::newRow("VX320CDuo") << 7;
+    QTest::newRow("unknown VX310 kind") << 9;
+    QTest::newRow("negative") << -1;
+}
+
+void TestCorrectTemp::typesWithoutCorrectionPassThrough()
+{
+    QFETCH(int, deviceType);
+    CorrectTemp correct;
+    QVERIFY(correct.GetTempCorrectTable(3));
+    QTest::ignoreMessage(QtDebugMsg, "GetTempCorrectTable");
+    QCOMPARE(correct.GetTempCorrectTable(deviceType), false);
+    correct.SetEmissivity(0.5f);
+    float fOut = 0.0f;
+    QCOMPARE(correct.CorrectTempValue(55.5f, &fOut), false);
+    QCOMPARE(fOut, 55.5f);
+    QCOMPARE(correct.ReverseCorrectTempValue(131.9f, &fOut, 2), false);
+    QCOMPARE(fOut, 131.9f);
+}
+
+void TestCorrectTemp::reverseUndoesForward_data()
+{
+    QTest::addColumn<int>("deviceType");
+    QTest::addColumn<int>("gain");
+    for (int nType : {0, 1, 2, 3, 4, 8}) {
+        for (int nGain : {0, 1})
+            QTest::addRow("type %d gain %d", nType, nGain) << nType << nGain;
+    }
+}
+
+void TestCorrectTemp::reverseUndoesForward()
+{
+    QFETCH(int, deviceType);
+    QFETCH(int, gain);
+    CorrectTemp correct;
+    QVERIFY(correct.GetTempCorrectTable(deviceType));
+    correct.SetGain(gain);
+    for (float fDistance : {0.0f, 0.3f, 1.0f, 4.5f, 20.0f, 60.0f}) {
+        for (float fEmissivity : {0.1f, 0.5f, 0.95f, 1.0f}) {
+            for (float fAmbient : {-20.0f, 25.0f, 45.0f}) {
+                correct.SetDistance(fDistance);
+                correct.SetEmissivity(fEmissivity);
+                correct.SetAtmosphericTemp(fAmbient);
+                for (float fTemp : {-20.0f, 0.0f, 21.5f, 36.6f, 100.0f, 350.0f, 550.0f}) {
+                    float fCorrected = 0.0f, fBack = 0.0f;
+                    QVERIFY(correct.CorrectTempValue(fTemp, &fCorrected));
+                    QVERIFY(correct.ReverseCorrectTempValue(fCorrected, &fBack, 0));
+                    QVERIFY2(WithinFloatPrecision(fBack, fTemp),
+                             qPrintable(QString("d %1 e %2 ta %3: %4 -> %5 -> %6")
+                                            .arg(fDistance)
+                                            .arg(fEmissivity)
+                                            .arg(fAmbient)
+                                            .arg(fTemp)
+                                            .arg(double(fCorrected), 0, 'g', 9)
+                                            .arg(double(fBack), 0, 'g', 9)));
+                }
+            }
+        }
+    }
+}
+
+void TestCorrectTemp::reverseInEveryUnit_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<float>("celsius");
+    QTest::addColumn<float>("inUnit");
+    QTest::newRow("Celsius") << 0 << 80.0f << 80.0f;
+    QTest::newRow("kelvin") << 1 << 80.0f << 353.15f;
+    QTest::newRow("Fahrenheit") << 2 << 80.0f << 176.0f;
+}
+
+void TestCorrectTemp::reverseInEveryUnit()
+{
+    QFETCH(int, unit);
+    QFETCH(float, celsius);
+    QFETCH(float, inUnit);
+    CorrectTemp correct;
+    QVERIFY(correct.GetTempCorrectTable(8));
+    correct.SetEmissivity(0.7f);
+    correct.SetDistance(5.0f);
+    float fInCelsius = 0.0f, fInUnit = 0.0f;
+    QVERIFY(correct.ReverseCorrectTempValue(celsius, &fInCelsius, 0));
+    QVERIFY(correct.ReverseCorrectTempValue(inUnit, &fInUnit, unit));
+    const float fExpected = unit == 1 ? fInCelsius + 273.15f : unit == 2 ? fInCelsius * 1.8f + 32.0f : fInCelsius;
+    QVERIFY2(std::abs(fInUnit - fExpected) < 1e-3f, qPrintable(QString("%1 vs %2").arg(fInUnit).arg(fExpected)));
+    // The limits go back to the camera uncorrected: a low emissivity target looks colder than it is.
+    QVERIFY(fInCelsius < celsius);
+}
+
+void TestCorrectTemp::correctionIsPhysical()
+{
+    CorrectTemp correct;
+    QVERIFY(correct.GetTempCorrectTable(1));
+    float fOut = 0.0f;
+    // A black body right at the lens is read as it is.
+    correct.SetDistance(0.0f);
+    correct.SetEmissivity(1.0f);
+    correct.CorrectTempValue(60.0f, &fOut);
+    QVERIFY(WithinFloatPrecision(fOut, 60.0f));
+    // A grey body warmer than its surroundings is warmer than it looks, the more so the lower its emissivity
+    // and the longer the air path.
+    correct.SetEmissivity(0.9f);
+    float fNear = 0.0f;
+    correct.CorrectTempValue(60.0f, &fNear);
+    QVERIFY(fNear > 60.0f);
+    correct.SetEmissivity(0.5f);
+    float fLowEmissivity = 0.0f;
+    correct.CorrectTempValue(60.0f, &fLowEmissivity);
+    QVERIFY(fLowEmissivity > fNear);
+    correct.SetDistance(30.0f);
+    float fFar = 0.0f;
+    correct.CorrectTempValue(60.0f, &fFar);
+    QVERIFY(fFar > fLowEmissivity);
+    // A target at the ambient temperature reads as that temperature whatever its emissivity.
+    correct.SetAtmosphericTemp(25.0f);
+    correct.CorrectTempValue(25.0f, &fOut);
+    QVERIFY(std::abs(fOut - 25.0f) < 1e-3f);
+}
+
+void TestCorrectTemp::gainSelectsTable()
+{
+    CorrectTemp correct;
+    QVERIFY(correct.GetTempCorrectTable(3));
+    correct.SetDistance(40.0f);
+    correct.SetEmissivity(0.9f);
+    float fHighRange = 0.0f, fLowRange = 0.0f;
+    correct.SetGain(0);
+    QVERIFY(correct.CorrectTempValue(150.0f, &fHighRange));
+    correct.SetGain(1);
+    QVERIFY(correct.CorrectTempValue(150.0f, &fLowRange));
+    QVERIFY(fHighRange != fLowRange);
+}
+
+void TestCorrectTemp::gainOutsideRangePassesThrough()
+{
+    CorrectTemp correct;
+    QVERIFY(correct.GetTempCorrectTable(0));
+    correct.SetEmissivity(0.5f);
+    correct.SetGain(2);
+    float fOut = 0.0f;
+    QCOMPARE(correct.CorrectTempValue(42.0f, &fOut), false);
+    QCOMPARE(fOut, 42.0f);
+    QCOMPARE(correct.ReverseCorrectTempValue(42.0f, &fOut, 0), false);
+    QCOMPARE(fOut, 42.0f);
+}
+
+void TestCorrectTemp::missingModelLibrary()
+{
+    QVERIFY(QFile::remove(AppPath("/dll/dll_x310/" + kLibraryFile)));
+    CorrectTemp correct;
+    QCOMPARE(correct.GetTempCorrectTable(3), false);
+    correct.SetEmissivity(0.5f);
+    float fOut = 0.0f;
+    QCOMPARE(correct.CorrectTempValue(70.0f, &fOut), false);
+    QCOMPARE(fOut, 70.0f);
+    // The other models' copies are still there.
+    QVERIFY(correct.GetTempCorrectTable(2));
+}
+
+void TestCorrectTemp::missingFunctionInModelLibrary()
+{
+    // A library that loads but is not the correction library.
+    const QString sTarget = AppPath("/dll/dll_x310p/" + kLibraryFile);
+    QVERIFY(QFile::remove(sTarget));
+    QVERIFY(QFile::copy(QString(CORVALE_APP_DIR) + "/libfrmconv.so", sTarget));
+    CorrectTemp correct;
+    QTest::ignoreMessage(QtDebugMsg, "GetTempCorrectTable");
+    QTest::ignoreMessage(QtDebugMsg, "read_tau_with_target_temp_and_dist not found!");
+    QCOMPARE(correct.GetTempCorrectTable(4), false);
+    float fOut = 0.0f;
+    QCOMPARE(correct.CorrectTempValue(70.0f, &fOut), false);
+    QCOMPARE(fOut, 70.0f);
+}
+
+void TestCorrectTemp::missingTableFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("high range") << "highF.bin";
+    QTest::newRow("low range only") << "lowF.bin";
+}
+
+void TestCorrectTemp::missingTableFile()
+{
+    QFETCH(QString, file);
+    CorrectTemp correct;
+    QVERIFY(correct.GetTempCorrectTable(8));
+    QVERIFY(QFile::remove(AppPath("/config/tpform/device04/" + file)));
+    QTest::ignoreMessage(QtDebugMsg, "GetTempCorrectTable");
+    QTest::ignoreMessage(QtDebugMsg, "Unable to open file");
+    QCOMPARE(correct.GetTempCorrectTable(8), false);
+    // A failed reload leaves no correction, not the previous one.
+    correct.SetEmissivity(0.5f);
+    float fOut = 0.0f;
+    QCOMPARE(correct.CorrectTempValue(70.0f, &fOut), false);
+    QCOMPARE(fOut, 70.0f);
+}
+
+void TestCorrectTemp::wrongSizeTableRefused_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("empty") << 0;
+    QTest::newRow("truncated") << 100;
+    QTest::newRow("one byte short") << 8175;
+    QTest::newRow("too long") << 9000;
+}
+
+void TestCorrectTemp::wrongSizeTableRefused()
+{
+    QFETCH(int, size);
+    QFile file(AppPath("/config/tpform/device01/lowF.bin"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray(size, '\x7f'));
+    file.close();
+    CorrectTemp correct;
+    QCOMPARE(correct.GetTempCorrectTable(1), false);
+    float fOut = 0.0f;
+    QCOMPARE(correct.CorrectTempValue(70.0f, &fOut), false);
+    QCOMPARE(fOut, 70.0f);
+}
+
+void TestCorrectTemp::snapshotSurvivesReload()
+{
+    CorrectTemp correct;
+    QVERIFY(correct.GetTempCorrectTable(3));
+    correct.SetEmissivity(0.6f);
+    correct.SetDistance(10.0f);
+    const CorrectTempSnapshot snapshot = correct.Snapshot();
+    float fBefore = 0.0f;
+    QVERIFY(snapshot.CorrectTempValue(90.0f, &fBefore));
+
+    // The object moves on (other parameters, another model, then no model at all) ...
+    correct.SetEmissivity(0.95f);
+    QVERIFY(correct.GetTempCorrectTable(0));
+    QCOMPARE(correct.GetTempCorrectTable(7), false);
+
+    // ... while the snapshot keeps correcting with what it was taken with, library included.
+    float fAfter = 0.0f;
+    QVERIFY(snapshot.CorrectTempValue(90.0f, &fAfter));
+    QCOMPARE(fAfter, fBefore);
+}
+
+void TestCorrectTemp::reloadWhileAnotherThreadCorrects()
+{
+    CorrectTemp correct;
+    QVERIFY(correct.GetTempCorrectTable(3));
+    correct.SetEmissivity(0.8f);
+    std::atomic<bool> bStop{false};
+    std::atomic<int> nBad{0};
+    std::thread worker([&] {
+        while (!bStop) {
+            // A worker corrects a whole calculation with one snapshot.
+            const CorrectTempSnapshot snapshot = correct.Snapshot();
+            for (int n = 0; n < 200; ++n) {
+                float fOut = 0.0f;
+                snapshot.CorrectTempValue(20.0f + n, &fOut);
+                if (!std::isfinite(fOut))
+                    ++nBad;
+            }
+        }
+    });
+    const int kTypes[] = {3, 0, 2, 8, 4, 1, 7};
+    for (int n = 0; n < 60; ++n)
+        correct.GetTempCorrectTable(kTypes[n % 7]);
+    bStop = true;
+    worker.join();
+    QCOMPARE(nBad.load(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestCorrectTemp)
+#include "tst_correcttemp.moc"

@@ -106,6 +106,9 @@ extern const QStringList SkuListVR310;
 // Number of entries of the fusion distance table.
 constexpr int kFusionDistanceCount = 200;
 
+// The program's own version: shown by the about box, compared by the update check.
+inline constexpr const char* kAppVersion = "V1.20";
+
 // Table lookups: an id that is not in the table yields an empty string.
 QString LanguageKey(int nLanguageId);
 QString LanguageName(int nLanguageId);

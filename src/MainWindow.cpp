@@ -1,0 +1,356 @@
+#include "MainWindow.h"
+
+#include "ui_MainWindow.h"
+
+#include "AppSettings.h"
+#include "QDocumentWidget.h"
+#include "QExportReportWidget.h"
+#include "QOfflineAnalysisWidget.h"
+#include "QOnlineAnalysisWidget.h"
+#include "QServerUser.h"
+#include "QSettingDialog.h"
+#include "StartUp.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QTranslator>
+
+namespace {
+
+// The settings popup opens above the settings button: this far right of its left edge, this far above its top.
+constexpr int kSettingMenuOffsetX = 6;
+constexpr int kSettingMenuGapY = 10;
+
+// The update service's package languages: Chinese for the two Chinese interfaces, English otherwise.
+constexpr int kChineseLanguageIds[] = {12, 13};
+constexpr int kPackageLangChinese = 1;
+constexpr int kPackageLangEnglish = 7;
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent)
+    , ui(new Ui::MainWindow)
+{
+    ui->setupUi(this);
+
+    setAttribute(Qt::WA_MouseTracking);
+    for (QWidget* pChild : findChildren<QWidget*>())
+        pChild->setAttribute(Qt::WA_MouseTracking);
+    ui->centralWidget->setAttribute(Qt::WA_MouseTracking);
+
+    ShowPage(PageDocument);
+
+    ConnectPages();
+    m_pSettingDialog = new QSettingDialog(this);
+    ConnectSettingDialog();
+    ui->labelUpdateTipIcon->hide();
+    ConnectPageNotices();
+}
+
+MainWindow::~MainWindow()
+{
+    delete m_pSettingDialog;
+    m_pSettingDialog = nullptr;
+    delete ui;
+}
+
+void MainWindow::ConnectPages()
+{
+    QDocumentWidget* pDocument = ui->pagePartDocument;
+    QOnlineAnalysisWidget* pOnline = ui->pagePartOnlineAnalysis;
+    QOfflineAnalysisWidget* pOffline = ui->pagePartOfflineAnalysis;
+
+    connect(pDocument, &QDocumentWidget::signal_documentImportAnalysis, this,
+            &MainWindow::slot_documentImportAnalysis);
+    connect(pOnline, &QOnlineAnalysisWidget::signal_closeVideoView, this, &MainWindow::slot_closeVideoView);
+    connect(pOnline, &QOnlineAnalysisWidget::signal_setSelectPhoto, this,
+            &MainWindow::slot_setSelectPhotoByOnlineAnalysis);
+    connect(pOffline, &QOfflineAnalysisWidget::signal_setSelectPhoto, this,
+            &MainWindow::slot_setSelectPhotoByOffineAnalysis);
+    connect(this, &MainWindow::signal_setSelectPhotoByOnlineAnalysis, pOnline,
+            &QOnlineAnalysisWidget::slot_setSelectPhotoByOnlineAnalysis);
+    connect(this, &MainWindow::signal_setSelectPhotoByOfflineAnalysis, pOffline,
+            &QOfflineAnalysisWidget::slot_setSelectFileByOfflineAnalysis);
+    connect(pOnline, &QOnlineAnalysisWidget::signal_setOnlineTitleStatus, this,
+            &MainWindow::slot_setOnlineTitleStatus);
+    connect(pOffline, &QOfflineAnalysisWidget::signal_setOfflineTitleStatus, this,
+            &MainWindow::slot_setOffineTitleStatus);
+}
+
+void MainWindow::ConnectSettingDialog()
+{
+    QSettingDialog* pSetting = m_pSettingDialog;
+    QOnlineAnalysisWidget* pOnline = ui->pagePartOnlineAnalysis;
+
+    connect(pSetting, &QSettingDialog::signal_resetLanguage, this, &MainWindow::slot_resetLanguage);
+    connect(pSetting, &QSettingDialog::signal_resetTemperatureUnit, this, &MainWindow::slot_resetTemperatureUnit);
+    connect(pSetting, &QSettingDialog::signal_setDistance, pOnline, &QOnlineAnalysisWidget::slot_setDistance);
+    connect(pSetting, &QSettingDialog::signal_setAtmosphericTemp, pOnline,
+            &QOnlineAnalysisWidget::slot_setAtmosphericTemp);
+    connect(pSetting, &QSettingDialog::signal_setEmissivity, pOnline, &QOnlineAnalysisWidget::slot_setEmissivity);
+    connect(pSetting, &QSettingDialog::signal_setEmissivityId, pOnline,
+            &QOnlineAnalysisWidget::slot_setEmissivityId);
+    connect(pSetting, &QSettingDialog::signal_setEmissivityByCustom, pOnline,
+            &QOnlineAnalysisWidget::slot_setEmissivityByCustom);
+    // Direct: the popup reads the references as soon as the emit returns.
+    connect(pSetting, &QSettingDialog::signal_getDeviceInsert, this, &MainWindow::slot_getDeviceInsert,
+            Qt::DirectConnection);
+    connect(pSetting, &QSettingDialog::signal_startUpgrade, pOnline, &QOnlineAnalysisWidget::slot_upgradeByFirmware);
+    connect(this, &MainWindow::signal_setCameraStatus, pSetting, &QSettingDialog::slot_setCameraStatus);
+    connect(this, &MainWindow::signal_setCameraStatusByVX340SE, pSetting,
+            &QSettingDialog::slot_setCameraStatusByVX340SE);
+    connect(pSetting, &QSettingDialog::signal_setHidden, pSetting, [this]() { m_bIsSettingMenuOpen = false; });
+    connect(this, &MainWindow::signal_resetTemperatureUnit, pOnline,
+            &QOnlineAnalysisWidget::slot_resetTemperatureUnit);
+    connect(this, &MainWindow::signal_resetTemperatureUnit, ui->pagePartOfflineAnalysis,
+            &QOfflineAnalysisWidget::slot_resetTemperatureUnit);
+}
+
+void MainWindow::ConnectPageNotices()
+{
+    QDocumentWidget* pDocument = ui->pagePartDocument;
+    QOnlineAnalysisWidget* pOnline = ui->pagePartOnlineAnalysis;
+    QOfflineAnalysisWidget* pOffline = ui->pagePartOfflineAnalysis;
+
+    connect(pOnline, &QOnlineAnalysisWidget::signal_refreshDocument, pDocument,
+            &QDocumentWidget::slot_refreshDocument);
+    connect(pOffline, &QOfflineAnalysisWidget::signal_refreshDocument, pDocument,
+            &QDocumentWidget::slot_refreshDocument);
+    connect(pDocument, &QDocumentWidget::signal_resetAnalysisFileByDelete, pOffline,
+            &QOfflineAnalysisWidget::slot_resetAnalysisFileByDelete);
+    connect(pDocument, &QDocumentWidget::signal_resetAnalysisFileByReName, pOffline,
+            &QOfflineAnalysisWidget::slot_resetAnalysisFileByReName);
+    connect(pOnline, &QOnlineAnalysisWidget::signal_setShowMeasureParam, this, &MainWindow::slot_setShowMeasureParam);
+    connect(pOnline, &QOnlineAnalysisWidget::signal_setCloseSettingDialog, this,
+            &MainWindow::slot_setCloseSettingDialog);
+    // By signature: the template chooser's class need not be complete here.
+    connect(pOffline, SIGNAL(signal_openReportDialog(QTemplateSelectDialog*)), ui->pagePartExportReport,
+            SLOT(slot_openReportDialog(QTemplateSelectDialog*)));
+}
+
+void MainWindow::RegisterDeviceNotify()
+{
+    connect(this, &MainWindow::signal_setCameraStatus, ui->pagePartOnlineAnalysis,
+            &QOnlineAnalysisWidget::slot_setCameraStatus);
+    // Device notifications, the scan of present USB cameras and the firmware-mode serial device are joined
+    // here by camera detection; until then no camera is ever announced.
+}
+
+void MainWindow::StartUp()
+{
+    RegisterDeviceNotify();
+
+    const int nResult = QServerUser::instance()->checkPelsoForceUpdate(PackageLanguageId(g_nLanguageId));
+    m_bHasNewVersion = (nResult == 1);
+    ui->labelUpdateTipIcon->setVisible(m_bHasNewVersion);
+}
+
+int MainWindow::PackageLanguageId(int nLanguageId)
+{
+    for (int nChineseId : kChineseLanguageIds) {
+        if (nLanguageId == nChineseId)
+            return kPackageLangChinese;
+    }
+    return kPackageLangEnglish;
+}
+
+QDocumentWidget* MainWindow::GetDocumentWidget() const
+{
+    return ui->pagePartDocument;
+}
+
+QOnlineAnalysisWidget* MainWindow::GetOnlineAnalysisWidget() const
+{
+    return ui->pagePartOnlineAnalysis;
+}
+
+QOfflineAnalysisWidget* MainWindow::GetOfflineAnalysisWidget() const
+{
+    return ui->pagePartOfflineAnalysis;
+}
+
+void MainWindow::SetVideoMenuVisible(bool bIsVisible)
+{
+    ui->pagePartOnlineAnalysis->SetVideoMenuVisible(bIsVisible);
+}
+
+void MainWindow::ShowPage(PageIndex ePage)
+{
+    QPushButton* const pageButtons[] = {ui->btnDocument, ui->btnOnlineAnalysis, ui->btnOfflineAnalysis,
+                                        ui->btnExportReport};
+    for (QPushButton* pButton : pageButtons)
+        pButton->setEnabled(true);
+    pageButtons[ePage]->setEnabled(false);
+
+    ui->stackedWidgetOperate->setCurrentIndex(ePage);
+    const ToolBarIndex eToolBar = ePage == PageOnlineAnalysis    ? ToolBarOnline
+                                  : ePage == PageOfflineAnalysis ? ToolBarOffline
+                                                                 : ToolBarNone;
+    emit signal_showToolBar(eToolBar);
+
+    QOnlineAnalysisWidget* pOnline = ui->pagePartOnlineAnalysis;
+    QOfflineAnalysisWidget* pOffline = ui->pagePartOfflineAnalysis;
+    pOnline->SetPageActive(ePage == PageOnlineAnalysis);
+    pOffline->SetPageActive(ePage == PageOfflineAnalysis);
+    if (ePage != PageOnlineAnalysis)
+        pOnline->SetRulerMarkerVisible(false);
+    if (ePage != PageOfflineAnalysis)
+        pOffline->SetRulerMarkerVisible(false);
+}
+
+void MainWindow::on_btnDocument_clicked()
+{
+    ShowPage(PageDocument);
+}
+
+void MainWindow::on_btnOnlineAnalysis_clicked()
+{
+    ShowPage(PageOnlineAnalysis);
+}
+
+void MainWindow::on_btnOfflineAnalysis_clicked()
+{
+    ShowPage(PageOfflineAnalysis);
+}
+
+void MainWindow::on_btnExportReport_clicked()
+{
+    ShowPage(PageExportReport);
+}
+
+void MainWindow::on_btnSetting_clicked()
+{
+    if (m_bIsSettingMenuOpen) {
+        m_bIsSettingMenuOpen = false;
+        m_pSettingDialog->closeAllDialog();
+        return;
+    }
+    m_bIsSettingMenuOpen = true;
+    const QPoint settingPos = ui->widgetSetting->mapToGlobal(QPoint(0, 0));
+    m_pSettingDialog->initSettingMenu(g_nLanguageId, g_nTemperatureUnitId, m_bHasNewVersion, m_bShowMeasureParam);
+    m_pSettingDialog->move(settingPos.x() + kSettingMenuOffsetX,
+                           settingPos.y() - m_pSettingDialog->height() - kSettingMenuGapY);
+    m_pSettingDialog->show();
+}
+
+void MainWindow::slot_setSelectPhotoByOnlineAnalysis()
+{
+    m_bIsSelectPhotoByOnline = true;
+    on_btnDocument_clicked();
+}
+
+void MainWindow::slot_setSelectPhotoByOffineAnalysis()
+{
+    m_bIsSelectPhotoByOnline = false;
+    on_btnDocument_clicked();
+}
+
+void MainWindow::slot_setOnlineContrast(bool bIsOpen)
+{
+    m_bIsSelectPhotoByOnline = bIsOpen;
+}
+
+void MainWindow::slot_closeVideoView()
+{
+    m_bIsSelectPhotoByOnline = false;
+}
+
+void MainWindow::slot_documentImportAnalysis(QStringList listFilePath, QStringList listFileName)
+{
+    if (m_bIsSelectPhotoByOnline) {
+        m_bIsSelectPhotoByOnline = false;
+        emit signal_setSelectPhotoByOnlineAnalysis(listFilePath, listFileName);
+        on_btnOnlineAnalysis_clicked();
+    } else {
+        emit signal_setSelectPhotoByOfflineAnalysis(listFilePath, listFileName);
+        on_btnOfflineAnalysis_clicked();
+    }
+}
+
+void MainWindow::slot_setCloseSettingDialog()
+{
+    m_bIsSettingMenuOpen = false;
+    m_pSettingDialog->closeAllDialog();
+}
+
+void MainWindow::slot_setShowMeasureParam(bool bIsShowMeasureParam)
+{
+    m_bShowMeasureParam = bIsShowMeasureParam;
+}
+
+void MainWindow::slot_setOnlineTitleStatus(bool bIsEnabeld)
+{
+    emit signal_setOnlineTitleStatus(bIsEnabeld);
+}
+
+void MainWindow::slot_setOffineTitleStatus(bool bIsEnabeld, bool bIsVideo)
+{
+    emit signal_setOfflineTitleStatus(bIsEnabeld, bIsVideo);
+}
+
+void MainWindow::slot_getDeviceInsert(bool& bIsInset, QString& sCameraName, PublicDefsData::DeviceType& eDeviceType)
+{
+    bIsInset = m_bIsCameraInsert;
+    sCameraName = m_sCameraName;
+    eDeviceType = m_eDeviceType;
+}
+
+void MainWindow::slot_moveApp(QPoint, bool bIsMove)
+{
+    if (m_pSettingDialog)
+        m_pSettingDialog->closeAllDialog();
+    if (bIsMove)
+        return;
+    const QSize pageSize = ui->stackedWidgetOperate->size();
+    QWidget* const pages[] = {ui->pagePartDocument, ui->pagePartOnlineAnalysis, ui->pagePartOfflineAnalysis};
+    for (QWidget* pPage : pages) {
+        pPage->resize(pageSize);
+        pPage->update();
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* pEvent)
+{
+    if (ui->stackedWidgetOperate->currentIndex() == PageDocument) {
+        const QSize pageSize = ui->pagePartDocument->size();
+        qDebug() << "resizeEvent：" << pageSize.width() << pageSize.height();
+        ui->pagePartOnlineAnalysis->resize(pageSize);
+        ui->pagePartOnlineAnalysis->update();
+        ui->pagePartOfflineAnalysis->resize(pageSize);
+        ui->pagePartOfflineAnalysis->update();
+    }
+    QMainWindow::resizeEvent(pEvent);
+}
+
+void MainWindow::showEvent(QShowEvent* pEvent)
+{
+    ui->pagePartOnlineAnalysis->SetVideoMenuVisible(ui->stackedWidgetOperate->currentIndex() == PageOnlineAnalysis);
+    QMainWindow::showEvent(pEvent);
+}
+
+void MainWindow::changeEvent(QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QMainWindow::changeEvent(pEvent);
+}
+
+void MainWindow::slot_resetLanguage(int nLanguageId)
+{
+    g_nLanguageId = nLanguageId;
+    if (!g_translator)
+        g_translator = new QTranslator(qApp);
+    // Reinstalling makes Qt send every widget a language change, whether or not the load succeeded.
+    g_translator->load(QString(StartUp::kTranslationPrefix) + LanguageKey(nLanguageId));
+    QApplication::removeTranslator(g_translator);
+    QApplication::installTranslator(g_translator);
+    AppSettings::Write("software/language", nLanguageId);
+}
+
+void MainWindow::slot_resetTemperatureUnit(int nTemperatureUnitId)
+{
+    g_nTemperatureUnitId = nTemperatureUnitId;
+    AppSettings::Write("software/tempunit", nTemperatureUnitId);
+    emit signal_resetTemperatureUnit(nTemperatureUnitId);
+}

@@ -1,0 +1,98 @@
+#include "WindowFrame.h"
+
+#include <algorithm>
+
+namespace WindowFrame {
+
+Region RegionAt(QPoint point, QSize windowSize)
+{
+    const int x = point.x();
+    const int y = point.y();
+    const bool bLeft = x < kBorderWidth;
+    const bool bRight = x > windowSize.width() - kBorderWidth;
+    const bool bTop = y < kBorderWidth;
+    const bool bBottom = y > windowSize.height() - kBorderWidth;
+
+    if (bLeft && bTop)
+        return RegionTopLeft;
+    if (bRight && bTop)
+        return RegionTopRight;
+    if (bLeft && bBottom)
+        return RegionBottomLeft;
+    if (bRight && bBottom)
+        return RegionBottomRight;
+    if (bLeft)
+        return RegionLeft;
+    if (bRight)
+        return RegionRight;
+    if (bTop)
+        return RegionTop;
+    if (bBottom)
+        return RegionBottom;
+    return RegionNone;
+}
+
+Qt::CursorShape CursorFor(Region eRegion)
+{
+    switch (eRegion) {
+    case RegionTopLeft:
+    case RegionBottomRight:
+        return Qt::SizeFDiagCursor;
+    case RegionTopRight:
+    case RegionBottomLeft:
+        return Qt::SizeBDiagCursor;
+    case RegionLeft:
+    case RegionRight:
+        return Qt::SizeHorCursor;
+    case RegionTop:
+    case RegionBottom:
+        return Qt::SizeVerCursor;
+    case RegionNone:
+        break;
+    }
+    return Qt::ArrowCursor;
+}
+
+QRect ResizedGeometry(Region eRegion, const QRect& geometry, QPoint globalPos, QSize minSize)
+{
+    QRect rect = geometry;
+    const int nLeft = std::min(globalPos.x(), rect.right() - minSize.width());
+    const int nTop = std::min(globalPos.y(), rect.bottom() - minSize.height());
+    switch (eRegion) {
+    case RegionLeft:
+        rect.setLeft(nLeft);
+        break;
+    case RegionRight:
+        rect.setRight(globalPos.x());
+        break;
+    case RegionTop:
+        rect.setTop(nTop);
+        break;
+    case RegionBottom:
+        rect.setBottom(globalPos.y());
+        break;
+    case RegionTopLeft:
+        rect.setTopLeft(QPoint(nLeft, nTop));
+        break;
+    case RegionTopRight:
+        rect.setTopRight(QPoint(globalPos.x(), nTop));
+        break;
+    case RegionBottomLeft:
+        rect.setBottomLeft(QPoint(nLeft, globalPos.y()));
+        break;
+    case RegionBottomRight:
+        rect.setBottomRight(globalPos);
+        break;
+    case RegionNone:
+        break;
+    }
+    return rect;
+}
+
+QPoint CenteredOnScreen(QSize widgetSize, const QRect& screenGeometry, const QRect& availableGeometry)
+{
+    return QPoint(screenGeometry.left() + (screenGeometry.width() - widgetSize.width()) / 2,
+                  screenGeometry.top() + (availableGeometry.height() - widgetSize.height()) / 2);
+}
+
+} // namespace WindowFrame

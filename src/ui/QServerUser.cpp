@@ -1,0 +1,165 @@
+#include "QServerUser.h"
+
+#include "PublicDefsData.h"
+
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutex>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRandomGenerator>
+#include <QSslConfiguration>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+QSharedPointer<QServerUser> g_pServerUser;
+QMutex g_serverUserMutex;
+
+int CodeOf(const QJsonValue& code)
+{
+    if (code.isString() && !code.toString().isEmpty())
+        return code.toString().toInt(nullptr, 10);
+    return code.toInt();
+}
+
+} // namespace
+
+QSharedPointer<QServerUser> QServerUser::instance()
+{
+    if (g_pServerUser.isNull()) {
+        QMutexLocker locker(&g_serverUserMutex);
+        if (g_pServerUser.isNull())
+            g_pServerUser.reset(new QServerUser);
+    }
+    return g_pServerUser;
+}
+
+int QServerUser::checkPelsoForceUpdate(int nPackageLangId)
+{
+    UpdateRequest request;
+    request.sServerAddress = g_sServerAddress;
+    request.sAppKey = g_sAppKey;
+    request.sAppSecret = g_sAppSecret;
+    request.nPackageLangId = nPackageLangId;
+    request.now = QDateTime::currentDateTimeUtc();
+    request.nNonce = static_cast<qint32>(QRandomGenerator::global()->generate());
+    return RunCheck(request, kReplyWaitMs);
+}
+
+int QServerUser::RunCheck(const UpdateRequest& request, int nWaitMs)
+{
+    if (request.sServerAddress.isEmpty()) {
+        qDebug() << "Update check skipped: no server address is set";
+        return 0;
+    }
+
+    const QString sQuery =
+        SignedQuery(request.sAppKey, request.sAppSecret, request.nNonce, request.now.toMSecsSinceEpoch());
+    QNetworkRequest netRequest(QUrl(request.sServerAddress + kRequestPath + sQuery, QUrl::TolerantMode));
+    netRequest.setRawHeader("Content-Type", "application/json");
+    netRequest.setRawHeader("clientType", "2");
+    if (request.sServerAddress.startsWith("https://")) {
+        QSslConfiguration sslConfig = QSslConfiguration::defaultConfiguration();
+        sslConfig.setPeerVerifyMode(QSslSocket::VerifyPeer);
+        sslConfig.setProtocol(QSsl::TlsV1_2);
+        netRequest.setSslConfiguration(sslConfig);
+    }
+
+    QNetworkAccessManager manager;
+    QNetworkReply* pReply = manager.post(netRequest, RequestBody(request.nPackageLangId, request.now));
+    QEventLoop loop;
+    QTimer waitTimer;
+    waitTimer.setSingleShot(true);
+    QObject::connect(pReply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&waitTimer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    waitTimer.start(nWaitMs);
+    if (!pReply->isFinished())
+        loop.exec();
+
+    if (!pReply->isFinished()) {
+        qDebug() << "Update check: no reply within" << nWaitMs << "ms";
+        pReply->abort();
+        delete pReply;
+        return 0;
+    }
+    if (pReply->error() != QNetworkReply::NoError)
+        qDebug() << "Update check:" << pReply->errorString();
+    const QByteArray body = pReply->readAll();
+    delete pReply;
+    qDebug() << body;
+    return ReadReply(body);
+}
+
+QString QServerUser::SignedQuery(const QString& sAppKey, const QString& sAppSecret, qint32 nNonce,
+                                 qint64 nTimestampMs)
+{
+    const QString sQuery =
+        QString("appkey=%1&nonceStr=%2&timestamp=%3").arg(sAppKey).arg(nNonce).arg(nTimestampMs);
+    const QByteArray signedText = sQuery.toUtf8() + QString("&appSecret=" + sAppSecret).toUtf8();
+    const QString sSign =
+        QString::fromLatin1(QCryptographicHash::hash(signedText, QCryptographicHash::Md5).toHex().toUpper());
+    return sQuery + "&sign=" + sSign;
+}
+
+QByteArray QServerUser::RequestBody(int nPackageLangId, const QDateTime& now)
+{
+    // QJsonObject keeps its members sorted by name, which is also the order the service expects.
+    QJsonObject body;
+    body.insert("downloadPlatformId", kDownloadPlatformId);
+    body.insert("packageLangId", nPackageLangId);
+    body.insert("queryTime", now.toUTC().toString("yyyy-MM-dd hh:mm:ss"));
+    body.insert("softCodeList", QJsonArray{QString(kSoftCode)});
+    return QJsonDocument(body).toJson(QJsonDocument::Compact);
+}
+
+int QServerUser::ReadReply(const QByteArray& body)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject())
+        return 0;
+    QJsonObject reply = document.object();
+
+    if (reply.contains("code")) {
+        const int nCode = CodeOf(reply.take("code"));
+        if (nCode == kCodeServiceTimeout) {
+            qDebug() << "Update service timed out, code" << nCode;
+            return 0;
+        }
+        qDebug() << reply.value("msg").toString();
+        if (nCode != kCodeSuccess)
+            return 0;
+    }
+
+    int nResult = 0;
+    const QJsonValue data = reply.value("data");
+    if (data.isArray()) {
+        for (const QJsonValue& package : data.toArray()) {
+            const QString sVersionNo = package.toObject().value("versionNo").toString();
+            nResult = compareVersion(kAppVersion, sVersionNo) ? 1 : 0;
+        }
+    }
+    return nResult;
+}
+
+bool QServerUser::compareVersion(const QString& sLocal, const QString& sRemote)
+{
+    const QStringList localParts = sLocal.mid(1).split('.', Qt::KeepEmptyParts);
+    const QStringList remoteParts = sRemote.mid(1).split('.', Qt::KeepEmptyParts);
+    for (int i = 0; i < localParts.size() && i < remoteParts.size(); ++i) {
+        const int nLocal = localParts.at(i).toInt(nullptr, 10);
+        const int nRemote = remoteParts.at(i).toInt(nullptr, 10);
+        if (nLocal < nRemote)
+            return true;
+        if (nLocal > nRemote)
+            return false;
+    }
+    return false;
+}

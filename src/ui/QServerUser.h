@@ -1,0 +1,50 @@
+// The update client: asks the update service whether a newer version of the program exists.
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QSharedPointer>
+#include <QString>
+
+class QServerUser : public QObject
+{
+    Q_OBJECT
+
+public:
+    // How long the check waits for the service before it counts as unanswered.
+    static constexpr int kReplyWaitMs = 3000;
+
+    static constexpr const char* kRequestPath = "/api/v1/outProduce/softPackage/getAppUpatePack?";
+    static constexpr int kDownloadPlatformId = 4;
+    static constexpr const char* kSoftCode = "VX340_SE_ToolsSW_CORVALE_PC";
+    static constexpr int kCodeSuccess = 2000;
+    static constexpr int kCodeServiceTimeout = 5003;
+
+    // Everything one check sends; the clock and the nonce are inputs so that a request can be reproduced.
+    struct UpdateRequest {
+        QString sServerAddress;
+        QString sAppKey;
+        QString sAppSecret;
+        int nPackageLangId = 0;
+        QDateTime now;
+        qint32 nNonce = 0;
+    };
+
+    static QSharedPointer<QServerUser> instance();
+
+    // 1 when the service names a version newer than this program's, 0 otherwise (failures included).
+    int checkPelsoForceUpdate(int nPackageLangId);
+    // The exchange itself, waiting at most nWaitMs for the reply.
+    int RunCheck(const UpdateRequest& request, int nWaitMs);
+
+    // "appkey=..&nonceStr=..&timestamp=..&sign=.."
+    static QString SignedQuery(const QString& sAppKey, const QString& sAppSecret, qint32 nNonce,
+                               qint64 nTimestampMs);
+    static QByteArray RequestBody(int nPackageLangId, const QDateTime& now);
+    // The result of a reply body: 1 for a newer version, 0 for anything else.
+    static int ReadReply(const QByteArray& body);
+    static bool compareVersion(const QString& sLocal, const QString& sRemote);
+
+private:
+    QServerUser() = default;
+};

@@ -1,0 +1,97 @@
+#include "ToastTip.h"
+
+#include "ui_ToastTip.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace {
+
+struct TipLook {
+    const char* sIcon;   // empty: no icon
+    const char* sColor;
+    int nExtraWidth;     // margins, icon and spacing around the text
+};
+
+const TipLook kTipLooks[] = {
+    {":/icon/image/icon/frame_success.png", "#11F127", 60},
+    {":/icon/image/icon/frame_fail.png", "#FF8A00", 60},
+    {"", "#FFFFFF", 24},
+};
+
+QString MessageStyle(const char* sColor)
+{
+    return QString("font-family: MiSans, MiSans;font-weight: 400;font-size: 16px;color: %1;line-height: 24px;"
+                   "border: none;")
+        .arg(sColor);
+}
+
+} // namespace
+
+ToastTip::ToastTip(QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::ToastTip)
+    , m_pHideTimer(new QTimer(this))
+    , m_bHideOnDeactivate(false)
+{
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() ^ Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    connect(m_pHideTimer, &QTimer::timeout, this, &ToastTip::slot_dialogHide);
+}
+
+ToastTip::~ToastTip()
+{
+    delete ui;
+}
+
+void ToastTip::setTipMessage(const QString& sText, int nType)
+{
+    m_pHideTimer->stop();
+    hide();
+    ui->labelToastMessage->clear();
+
+    int nExtraWidth = 0;
+    if (nType >= SuccessTip && nType <= PlainTip) {
+        const TipLook& look = kTipLooks[nType];
+        const QString sIcon = look.sIcon;
+        if (sIcon.isEmpty()) {
+            ui->labelToastIcon->hide();
+        } else {
+            ui->labelToastIcon->setPixmap(QPixmap(sIcon));
+            ui->labelToastIcon->show();
+        }
+        ui->labelToastMessage->setStyleSheet(MessageStyle(look.sColor));
+        nExtraWidth = look.nExtraWidth;
+    }
+
+    ui->labelToastMessage->setText(sText);
+    ui->labelToastMessage->adjustSize();
+    setFixedSize(ui->labelToastMessage->width() + nExtraWidth, kHeight);
+}
+
+void ToastTip::showTip(bool bHideOnDeactivate)
+{
+    m_pHideTimer->stop();
+    m_bHideOnDeactivate = bHideOnDeactivate;
+    m_pHideTimer->start(kShowTimeMs);
+    show();
+}
+
+void ToastTip::slot_dialogHide()
+{
+    m_pHideTimer->stop();
+    hide();
+    ui->labelToastMessage->clear();
+}
+
+void ToastTip::changeEvent(QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::ActivationChange) {
+        if (m_bHideOnDeactivate && QApplication::activeWindow() != this)
+            slot_dialogHide();
+    } else if (pEvent->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+    }
+    QDialog::changeEvent(pEvent);
+}

@@ -1,0 +1,528 @@
+// The frameless top-level window: its geometry rules, title bar, moving, resizing, maximising, the close
+// question and the quit handler.
+#include "AppWidget.h"
+#include "MainWindow.h"
+#include "MaskLayerDialog.h"
+#include "PublicDefsData.h"
+#include "TipMessageBox.h"
+#include "WindowFrame.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace WindowFrame;
+
+Q_DECLARE_METATYPE(WindowFrame::Region)
+
+namespace {
+
+QList<int> g_endedWithCodes;
+
+void RecordProcessEnd(int nExitCode)
+{
+    g_endedWithCodes.append(nExitCode);
+}
+
+void SendMouse(QWidget* pWidget, QEvent::Type eType, QPoint localPos, Qt::MouseButton eButton,
+               Qt::MouseButtons buttons)
+{
+    QMouseEvent event(eType, localPos, pWidget->mapToGlobal(localPos), eButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(pWidget, &event);
+}
+
+void Press(QWidget* pWidget, QPoint localPos)
+{
+    SendMouse(pWidget, QEvent::MouseButtonPress, localPos, Qt::LeftButton, Qt::LeftButton);
+}
+
+void MoveHeld(QWidget* pWidget, QPoint localPos)
+{
+    SendMouse(pWidget, QEvent::MouseMove, localPos, Qt::NoButton, Qt::LeftButton);
+}
+
+void Hover(QWidget* pWidget, QPoint localPos)
+{
+    SendMouse(pWidget, QEvent::MouseMove, localPos, Qt::NoButton, Qt::NoButton);
+}
+
+void Release(QWidget* pWidget, QPoint localPos)
+{
+    SendMouse(pWidget, QEvent::MouseButtonRelease, localPos, Qt::LeftButton, Qt::NoButton);
+}
+
+// What the user saw while the close question was up.
+struct CloseQuestionSeen {
+    bool bSeen = false;
+    bool bMaskVisible = false;
+    QRect maskGeometry;
+    QString sPage;
+    QString sTitle;
+    QPoint boxPos;
+    QSize boxSize;
+};
+
+// Answers the close question with the named button once it is up.
+void AnswerCloseQuestion(AppWidget& window, const char* sButton, CloseQuestionSeen& seen)
+{
+    auto* pPoll = new QTimer(&window);
+    QObject::connect(pPoll, &QTimer::timeout, &window, [&window, pPoll, sButton, &seen]() {
+        auto* pBox = window.findChild<TipMessageBox*>();
+        if (!pBox || !pBox->isVisible())
+            return;
+        pPoll->stop();
+        pPoll->deleteLater();
+        if (auto* pMask = window.findChild<MaskLayerDialog*>()) {
+            seen.bMaskVisible = pMask->isVisible();
+            seen.maskGeometry = pMask->geometry();
+        }
+        seen.sPage = pBox->findChild<QStackedWidget*>()->currentWidget()->objectName();
+        seen.sTitle = pBox->findChild<QLabel*>("labelMessageQuestionTitle")->text();
+        seen.boxPos = pBox->pos();
+        seen.boxSize = pBox->size();
+        seen.bSeen = true;
+        QTest::mouseClick(pBox->findChild<QPushButton*>(sButton), Qt::LeftButton);
+    });
+    pPoll->start(10);
+}
+
+void VerifyCloseQuestion(const CloseQuestionSeen& seen, const QRect& windowGeometry)
+{
+    QVERIFY(seen.bSeen);
+    QVERIFY(seen.bMaskVisible);
+    QCOMPARE(seen.maskGeometry, windowGeometry);
+    QCOMPARE(seen.sPage, QString("pageQuestion"));
+    QCOMPARE(seen.sTitle, QString("确定关闭软件？"));
+    const QScreen* pScreen = QGuiApplication::primaryScreen();
+    QCOMPARE(seen.boxPos, CenteredOnScreen(seen.boxSize, pScreen->geometry(), pScreen->availableGeometry()));
+}
+
+} // namespace
+
+class TestAppWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void regionAt_data();
+    void regionAt();
+    void cursorFor_data();
+    void cursorFor();
+    void resizedGeometry_data();
+    void resizedGeometry();
+    void centredOnScreen_data();
+    void centredOnScreen();
+
+    void windowForm();
+    void moveToScreenCenter();
+    void toolBarFollowsThePage();
+    void edgeDragResizes_data();
+    void edgeDragResizes();
+    void hoverShowsTheRegionCursor();
+    void titleDragMovesTheWindow();
+    void pressOnAWindowButtonNeitherMovesNorResizes();
+    void maximiseAndRestore();
+    void minimiseReportsTheState();
+    void closeQuestionAnsweredNoKeepsTheWindow();
+    void closeQuestionAnsweredYesEndsTheProgram();
+    void systemCloseQuitsWithoutQuestion();
+};
+
+void TestAppWidget::initTestCase()
+{
+    AppWidget::SetProcessEndFunction(&RecordProcessEnd);
+}
+
+void TestAppWidget::cleanup()
+{
+    g_endedWithCodes.clear();
+    g_bAppClosing = false;
+}
+
+void TestAppWidget::regionAt_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<Region>("region");
+
+    // Window 200 x 100: left and top borders are x, y < 10; right and bottom x > 190, y > 90.
+    QTest::newRow("top-left corner") << QPoint(9, 9) << RegionTopLeft;
+    QTest::newRow("top-right corner") << QPoint(191, 0) << RegionTopRight;
+    QTest::newRow("bottom-left corner") << QPoint(0, 91) << RegionBottomLeft;
+    QTest::newRow("bottom-right corner") << QPoint(199, 99) << RegionBottomRight;
+    QTest::newRow("left edge") << QPoint(0, 50) << RegionLeft;
+    QTest::newRow("right edge") << QPoint(191, 50) << RegionRight;
+    QTest::newRow("top edge") << QPoint(100, 9) << RegionTop;
+    QTest::newRow("bottom edge") << QPoint(100, 91) << RegionBottom;
+    QTest::newRow("x = 10 is inside") << QPoint(10, 50) << RegionNone;
+    QTest::newRow("y = 10 is inside") << QPoint(100, 10) << RegionNone;
+    QTest::newRow("x = 10 at the top is the top edge") << QPoint(10, 5) << RegionTop;
+    QTest::newRow("x = w - 10 is inside") << QPoint(190, 50) << RegionNone;
+    QTest::newRow("y = h - 10 is inside") << QPoint(100, 90) << RegionNone;
+    QTest::newRow("centre") << QPoint(100, 50) << RegionNone;
+    QTest::newRow("outside left") << QPoint(-3, 50) << RegionLeft;
+}
+
+void TestAppWidget::regionAt()
+{
+    QFETCH(QPoint, point);
+    QFETCH(Region, region);
+    QCOMPARE(RegionAt(point, QSize(200, 100)), region);
+}
+
+void TestAppWidget::cursorFor_data()
+{
+    QTest::addColumn<Region>("region");
+    QTest::addColumn<int>("cursor");
+
+    QTest::newRow("none") << RegionNone << int(Qt::ArrowCursor);
+    QTest::newRow("left") << RegionLeft << int(Qt::SizeHorCursor);
+    QTest::newRow("right") << RegionRight << int(Qt::SizeHorCursor);
+    QTest::newRow("top") << RegionTop << int(Qt::SizeVerCursor);
+    QTest::newRow("bottom") << RegionBottom << int(Qt::SizeVerCursor);
+    QTest::newRow("top-left") << RegionTopLeft << int(Qt::SizeFDiagCursor);
+    QTest::newRow("top-right") << RegionTopRight << int(Qt::SizeBDiagCursor);
+    QTest::newRow("bottom-left") << RegionBottomLeft << int(Qt::SizeBDiagCursor);
+    QTest::newRow("bottom-right") << RegionBottomRight << int(Qt::SizeFDiagCursor);
+}
+
+void TestAppWidget::cursorFor()
+{
+    QFETCH(Region, region);
+    QFETCH(int, cursor);
+    QCOMPARE(int(CursorFor(region)), cursor);
+}
+
+void TestAppWidget::resizedGeometry_data()
+{
+    QTest::addColumn<Region>("region");
+    QTest::addColumn<QPoint>("cursor");
+    QTest::addColumn<QRect>("expected");
+
+    // Window at (100, 100), 400 x 300 (right 499, bottom 399), minimum 200 x 150.
+    QTest::newRow("left") << RegionLeft << QPoint(50, 0) << QRect(QPoint(50, 100), QPoint(499, 399));
+    QTest::newRow("left past the minimum stops")
+        << RegionLeft << QPoint(450, 0) << QRect(QPoint(299, 100), QPoint(499, 399));
+    QTest::newRow("right") << RegionRight << QPoint(700, 0) << QRect(QPoint(100, 100), QPoint(700, 399));
+    QTest::newRow("right is not limited here")
+        << RegionRight << QPoint(150, 0) << QRect(QPoint(100, 100), QPoint(150, 399));
+    QTest::newRow("top") << RegionTop << QPoint(0, 40) << QRect(QPoint(100, 40), QPoint(499, 399));
+    QTest::newRow("top past the minimum stops")
+        << RegionTop << QPoint(0, 390) << QRect(QPoint(100, 249), QPoint(499, 399));
+    QTest::newRow("bottom") << RegionBottom << QPoint(0, 500) << QRect(QPoint(100, 100), QPoint(499, 500));
+    QTest::newRow("top-left") << RegionTopLeft << QPoint(80, 90) << QRect(QPoint(80, 90), QPoint(499, 399));
+    QTest::newRow("top-left clamped")
+        << RegionTopLeft << QPoint(480, 380) << QRect(QPoint(299, 249), QPoint(499, 399));
+    QTest::newRow("top-right") << RegionTopRight << QPoint(600, 50) << QRect(QPoint(100, 50), QPoint(600, 399));
+    QTest::newRow("bottom-left")
+        << RegionBottomLeft << QPoint(20, 450) << QRect(QPoint(20, 100), QPoint(499, 450));
+    QTest::newRow("bottom-right")
+        << RegionBottomRight << QPoint(650, 480) << QRect(QPoint(100, 100), QPoint(650, 480));
+    QTest::newRow("none") << RegionNone << QPoint(0, 0) << QRect(100, 100, 400, 300);
+}
+
+void TestAppWidget::resizedGeometry()
+{
+    QFETCH(Region, region);
+    QFETCH(QPoint, cursor);
+    QFETCH(QRect, expected);
+    QCOMPARE(ResizedGeometry(region, QRect(100, 100, 400, 300), cursor, QSize(200, 150)), expected);
+}
+
+void TestAppWidget::centredOnScreen_data()
+{
+    QTest::addColumn<QSize>("widget");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("expected");
+
+    QTest::newRow("box on a full HD screen with a task bar")
+        << QSize(571, 216) << QRect(0, 0, 1920, 1080) << QRect(0, 0, 1920, 1040) << QPoint(674, 412);
+    QTest::newRow("odd halves round down")
+        << QSize(101, 51) << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600) << QPoint(349, 274);
+    QTest::newRow("second screen to the right")
+        << QSize(400, 300) << QRect(1920, 0, 1280, 1024) << QRect(1920, 0, 1280, 984) << QPoint(2360, 342);
+    QTest::newRow("larger than the screen")
+        << QSize(1620, 1025) << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600) << QPoint(-410, -212);
+}
+
+void TestAppWidget::centredOnScreen()
+{
+    QFETCH(QSize, widget);
+    QFETCH(QRect, screen);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, expected);
+    QCOMPARE(CenteredOnScreen(widget, screen, available), expected);
+}
+
+void TestAppWidget::windowForm()
+{
+    AppWidget window;
+    QCOMPARE(window.windowTitle(), QString("Corvale"));
+    QVERIFY(window.isWindow());
+    const Qt::WindowFlags frameless = Qt::FramelessWindowHint | Qt::WindowSystemMenuHint |
+                                      Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+    QCOMPARE(window.windowFlags() & frameless, frameless);
+
+    auto* pTitle = window.findChild<QWidget*>("widgetTitle");
+    QCOMPARE(pTitle->maximumHeight(), 72);
+    QCOMPARE(pTitle->minimumHeight(), 72);
+    auto* pLogo = window.findChild<QLabel*>("labelLogo");
+    QCOMPARE(pLogo->minimumSize(), QSize(165, 40));
+    QVERIFY(!pLogo->pixmap(Qt::ReturnByValue).isNull());
+    for (const char* sName : {"btnAppMin", "btnAppMax", "btnAppClose"}) {
+        auto* pButton = window.findChild<QPushButton*>(sName);
+        QCOMPARE(pButton->minimumSize(), QSize(40, 40));
+        QCOMPARE(pButton->iconSize(), QSize(24, 24));
+        QVERIFY(!pButton->icon().isNull());
+    }
+    auto* pToolBars = window.findChild<QStackedWidget*>("stackedWidgetToolBar");
+    QCOMPARE(pToolBars->count(), 3);
+    QCOMPARE(pToolBars->currentWidget()->objectName(), QString("pageNoneToolBar"));
+
+    auto* pMainWindow = window.findChild<MainWindow*>();
+    QVERIFY(pMainWindow);
+    QCOMPARE(pMainWindow->parentWidget(), window.findChild<QWidget*>("widgetMainWindow"));
+    QVERIFY(!pMainWindow->isWindow());
+
+    // Sized to the page host plus the title bar, then capped to the screen and centred on it.
+    const QScreen* pScreen = QGuiApplication::primaryScreen();
+    QCOMPARE(window.maximumSize(), QSize(pScreen->geometry().width(), pScreen->availableGeometry().height()));
+    QCOMPARE(window.size(), window.maximumSize().boundedTo(QSize(1620, 953 + 72)));
+}
+
+void TestAppWidget::moveToScreenCenter()
+{
+    const QScreen* pScreen = QGuiApplication::primaryScreen();
+    QWidget small;
+    small.resize(300, 200);
+    AppWidget::MoveToScreenCenter(&small);
+    QCOMPARE(small.pos(), CenteredOnScreen(QSize(300, 200), pScreen->geometry(), pScreen->availableGeometry()));
+    QCOMPARE(small.maximumSize(), QSize(pScreen->geometry().width(), pScreen->availableGeometry().height()));
+
+    QWidget large;
+    large.resize(pScreen->geometry().width() + 400, pScreen->geometry().height() + 300);
+    AppWidget::MoveToScreenCenter(&large);
+    QCOMPARE(large.size(), large.maximumSize());
+    // Centred at the size it was capped to, so it lies wholly on the screen.
+    QCOMPARE(large.pos(), CenteredOnScreen(large.size(), pScreen->geometry(), pScreen->availableGeometry()));
+    QVERIFY(pScreen->geometry().contains(large.geometry()));
+}
+
+void TestAppWidget::toolBarFollowsThePage()
+{
+    AppWidget window;
+    auto* pToolBars = window.findChild<QStackedWidget*>("stackedWidgetToolBar");
+    const struct {
+        const char* sButton;
+        int nToolBar;
+    } steps[] = {{"btnOnlineAnalysis", 1}, {"btnOfflineAnalysis", 2}, {"btnExportReport", 0}, {"btnOnlineAnalysis", 1},
+                 {"btnDocument", 0}};
+    for (const auto& step : steps) {
+        window.findChild<QPushButton*>(step.sButton)->click();
+        QCOMPARE(pToolBars->currentIndex(), step.nToolBar);
+    }
+}
+
+void TestAppWidget::edgeDragResizes_data()
+{
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<QPoint>("drag");
+    QTest::addColumn<QRect>("expected");
+
+    // The window stands at (100, 80), 500 x 400; offsets are relative to its top-left corner.
+    QTest::newRow("right edge") << QPoint(495, 200) << QPoint(560, 210) << QRect(100, 80, 561, 400);
+    QTest::newRow("bottom edge") << QPoint(250, 395) << QPoint(250, 430) << QRect(100, 80, 500, 431);
+    QTest::newRow("left edge") << QPoint(2, 200) << QPoint(-50, 200) << QRect(50, 80, 550, 400);
+    QTest::newRow("top-left corner") << QPoint(3, 3) << QPoint(20, 30) << QRect(120, 110, 480, 370);
+    QTest::newRow("bottom-right corner") << QPoint(497, 397) << QPoint(519, 419) << QRect(100, 80, 520, 420);
+}
+
+void TestAppWidget::edgeDragResizes()
+{
+    QFETCH(QPoint, press);
+    QFETCH(QPoint, drag);
+    QFETCH(QRect, expected);
+
+    AppWidget window;
+    window.setMinimumSize(200, 150);
+    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window.setGeometry(100, 80, 500, 400);
+    QSignalSpy moves(&window, &AppWidget::signal_moveApp);
+
+    Press(&window, press);
+    MoveHeld(&window, drag);
+    QCOMPARE(window.geometry(), expected);
+    QCOMPARE(moves.count(), 1);
+    QCOMPARE(moves.first().at(1).toBool(), false);
+    Release(&window, drag);
+    QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+
+    // Released: moving on changes nothing.
+    Hover(&window, drag + QPoint(5, 5));
+    QCOMPARE(window.geometry(), expected);
+}
+
+void TestAppWidget::hoverShowsTheRegionCursor()
+{
+    AppWidget window;
+    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window.setGeometry(100, 80, 500, 400);
+    const struct {
+        QPoint point;
+        Qt::CursorShape eCursor;
+    } cases[] = {{QPoint(2, 200), Qt::SizeHorCursor},      {QPoint(250, 2), Qt::SizeVerCursor},
+                 {QPoint(2, 2), Qt::SizeFDiagCursor},      {QPoint(497, 2), Qt::SizeBDiagCursor},
+                 {QPoint(250, 200), Qt::ArrowCursor}};
+    for (const auto& hover : cases) {
+        Hover(&window, hover.point);
+        QCOMPARE(window.cursor().shape(), hover.eCursor);
+    }
+}
+
+void TestAppWidget::titleDragMovesTheWindow()
+{
+    AppWidget window;
+    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window.setGeometry(100, 80, 500, 400);
+    auto* pTitle = window.findChild<QWidget*>("widgetTitle");
+    QSignalSpy moves(&window, &AppWidget::signal_moveApp);
+
+    Press(pTitle, QPoint(200, 30));
+    MoveHeld(pTitle, QPoint(260, 50));
+    QCOMPARE(window.geometry(), QRect(160, 100, 500, 400));
+    QCOMPARE(moves.count(), 1);
+    QCOMPARE(moves.first().at(0).toPoint(), QPoint(160, 100));
+    QCOMPARE(moves.first().at(1).toBool(), true);
+
+    // A held move that reaches the window rather than the title bar does not drag it.
+    MoveHeld(&window, QPoint(300, 200));
+    QCOMPARE(window.pos(), QPoint(160, 100));
+    Release(pTitle, QPoint(260, 50));
+}
+
+void TestAppWidget::pressOnAWindowButtonNeitherMovesNorResizes()
+{
+    AppWidget window;
+    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window.setGeometry(100, 80, 500, 400);
+    auto* pButton = window.findChild<QPushButton*>("btnAppMin");
+    QSignalSpy moves(&window, &AppWidget::signal_moveApp);
+
+    // Near the button's own corner, but far from the window's edges.
+    Press(pButton, QPoint(2, 2));
+    MoveHeld(pButton, QPoint(30, 25));
+    // Released off the button, so it does not click.
+    Release(pButton, QPoint(-100, 100));
+    QCOMPARE(window.geometry(), QRect(100, 80, 500, 400));
+    QCOMPARE(moves.count(), 0);
+}
+
+void TestAppWidget::maximiseAndRestore()
+{
+    AppWidget window;
+    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window.setGeometry(100, 80, 500, 400);
+    auto* pMax = window.findChild<QPushButton*>("btnAppMax");
+    QSignalSpy moves(&window, &AppWidget::signal_moveApp);
+    const QScreen* pScreen = QGuiApplication::primaryScreen();
+
+    pMax->click();
+    QCOMPARE(window.geometry(), pScreen->availableGeometry());
+    QCOMPARE(window.windowState(), Qt::WindowNoState);
+    QCOMPARE(moves.count(), 1);
+    QCOMPARE(moves.first().at(0).toPoint(), QPoint(0, 0));
+    QCOMPARE(moves.first().at(1).toBool(), false);
+
+    // Maximised: borders show the arrow and neither edges nor the title bar change the window.
+    Hover(&window, QPoint(2, 200));
+    QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+    Press(&window, QPoint(2, 200));
+    MoveHeld(&window, QPoint(60, 200));
+    Release(&window, QPoint(60, 200));
+    auto* pTitle = window.findChild<QWidget*>("widgetTitle");
+    Press(pTitle, QPoint(300, 30));
+    MoveHeld(pTitle, QPoint(350, 60));
+    Release(pTitle, QPoint(350, 60));
+    QCOMPARE(window.geometry(), pScreen->availableGeometry());
+
+    pMax->click();
+    QCOMPARE(window.geometry(), QRect(100, 80, 500, 400));
+    QCOMPARE(window.maximumSize(), QSize(pScreen->geometry().width(), pScreen->availableGeometry().height()));
+    QCOMPARE(moves.count(), 2);
+}
+
+void TestAppWidget::minimiseReportsTheState()
+{
+    AppWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy states(&window, &AppWidget::signal_setWindowStatus);
+    window.findChild<QPushButton*>("btnAppMin")->click();
+    QTRY_VERIFY(!states.isEmpty());
+    QCOMPARE(states.last().first().toBool(), true);
+    QVERIFY(window.findChild<QPushButton*>("btnAppMin")->isEnabled());
+    window.showNormal();
+    QTRY_COMPARE(states.last().first().toBool(), false);
+}
+
+void TestAppWidget::closeQuestionAnsweredNoKeepsTheWindow()
+{
+    AppWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    CloseQuestionSeen seen;
+    AnswerCloseQuestion(window, "btnCancelQuestion", seen);
+    window.findChild<QPushButton*>("btnAppClose")->click();
+
+    VerifyCloseQuestion(seen, window.geometry());
+    QVERIFY(window.isVisible());
+    QVERIFY(!window.findChild<TipMessageBox*>());
+    QVERIFY(!window.findChild<MaskLayerDialog*>());
+    QVERIFY(!g_bAppClosing);
+    QVERIFY(g_endedWithCodes.isEmpty());
+}
+
+void TestAppWidget::closeQuestionAnsweredYesEndsTheProgram()
+{
+    AppWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    CloseQuestionSeen seen;
+    const QRect windowGeometry = window.geometry();
+    AnswerCloseQuestion(window, "btnYesQuestion", seen);
+    QTimer::singleShot(0, window.findChild<QPushButton*>("btnAppClose"), &QPushButton::click);
+
+    QTest::ignoreMessage(QtDebugMsg, "Cleaning up resources...");
+    // The real event loop: yes closes the window, which ends the loop and runs the quit handler.
+    QCOMPARE(QApplication::exec(), 0);
+    VerifyCloseQuestion(seen, windowGeometry);
+    QVERIFY(!window.isVisible());
+    QVERIFY(g_bAppClosing);
+    QCOMPARE(g_endedWithCodes, QList<int>{0});
+}
+
+void TestAppWidget::systemCloseQuitsWithoutQuestion()
+{
+    AppWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTimer::singleShot(0, &window, &QWidget::close);
+
+    QTest::ignoreMessage(QtDebugMsg, "Cleaning up resources...");
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!window.findChild<TipMessageBox*>());
+    QVERIFY(!window.isVisible());
+    QCOMPARE(g_endedWithCodes, QList<int>{0});
+}
+
+QTEST_MAIN(TestAppWidget)
+#include "tst_appwidget.moc"

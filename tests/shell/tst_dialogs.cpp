@@ -1,0 +1,369 @@
+// The shell's message box, toast notice and mask layer.
+#include "MaskLayerDialog.h"
+#include "TipMessageBox.h"
+#include "ToastTip.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QString CurrentPage(TipMessageBox& box)
+{
+    return box.findChild<QStackedWidget*>("stackedWidgetMessageBox")->currentWidget()->objectName();
+}
+
+// Runs the box modally and presses the named button once its loop is running; returns the exec result.
+int ExecAndClick(TipMessageBox& box, const QString& sButton)
+{
+    QTimer::singleShot(0, &box, [&box, sButton]() {
+        QPushButton* pButton = box.findChild<QPushButton*>(sButton);
+        QVERIFY(pButton);
+        QTest::mouseClick(pButton, Qt::LeftButton);
+        // A press that does not end the run is followed by the cancel of that page.
+        if (box.isVisible()) {
+            box.setProperty("stillOpen", true);
+            box.reject();
+        }
+    });
+    return box.exec();
+}
+
+} // namespace
+
+class TestDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void messageBoxForm();
+    void messageBoxTexts_data();
+    void messageBoxTexts();
+    void messageBoxType_data();
+    void messageBoxType();
+    void deleteFileCount_data();
+    void deleteFileCount();
+    void renameRefusesForbiddenCharacters_data();
+    void renameRefusesForbiddenCharacters();
+    void messageBoxResults_data();
+    void messageBoxResults();
+    void emptyRenameCannotBeConfirmed();
+    void escapeRejects();
+    void infoTextFocusesOk();
+
+    void toastSize_data();
+    void toastSize();
+    void toastOtherKindKeepsItsLook();
+    void toastHidesAfterTwoSeconds();
+    void toastSecondShowRestartsTheTime();
+    void toastHidesOnDeactivation_data();
+    void toastHidesOnDeactivation();
+    void toastLanguageChangeClearsTexts();
+
+    void maskLayer();
+};
+
+void TestDialogs::messageBoxForm()
+{
+    TipMessageBox box(nullptr);
+    QCOMPARE(box.size(), QSize(571, 216));
+    QCOMPARE(box.minimumSize(), QSize(571, 216));
+    auto* pStack = box.findChild<QStackedWidget*>("stackedWidgetMessageBox");
+    QCOMPARE(pStack->minimumSize(), QSize(571, 216));
+    QCOMPARE(pStack->maximumSize(), QSize(571, 216));
+    QCOMPARE(pStack->count(), 4);
+    QCOMPARE(CurrentPage(box), QString("pageInfo"));
+    QVERIFY(box.windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(box.testAttribute(Qt::WA_TranslucentBackground));
+    for (QPushButton* pButton : box.findChildren<QPushButton*>())
+        QCOMPARE(pButton->size(), QSize(88, 56));
+    QCOMPARE(box.findChild<QLineEdit*>("lineEditRename")->maxLength(), 50);
+}
+
+void TestDialogs::messageBoxTexts_data()
+{
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("geometry");
+
+    QTest::newRow("info title") << "labelMessageInfoTitle" << "" << QRect(24, 24, 512, 32);
+    QTest::newRow("info ok") << "btnYesInfo" << "确定" << QRect(459, 136, 88, 56);
+    QTest::newRow("delete title") << "labelMessageDeleteTitle" << "确定删除该文件？" << QRect(24, 24, 512, 32);
+    QTest::newRow("delete text") << "labelMessageDelete" << "将同时在设备上删除，删除后不可恢复"
+                                 << QRect(24, 80, 512, 46);
+    QTest::newRow("delete cancel") << "btnCancelDelete" << "取消" << QRect(355, 136, 88, 56);
+    QTest::newRow("delete yes") << "btnYesDeleteFile" << "删除" << QRect(459, 136, 88, 56);
+    QTest::newRow("rename title") << "labelMessageRenameTitle" << "重命名" << QRect(24, 24, 512, 32);
+    QTest::newRow("rename cancel") << "btnCancelRename" << "取消" << QRect(355, 136, 88, 56);
+    QTest::newRow("rename yes") << "btnYesRename" << "确定" << QRect(459, 136, 88, 56);
+    QTest::newRow("question title") << "labelMessageQuestionTitle" << "确定关闭软件？" << QRect(24, 24, 512, 32);
+    QTest::newRow("question cancel") << "btnCancelQuestion" << "取消" << QRect(355, 136, 88, 56);
+    QTest::newRow("question yes") << "btnYesQuestion" << "确定" << QRect(459, 136, 88, 56);
+}
+
+void TestDialogs::messageBoxTexts()
+{
+    QFETCH(QString, objectName);
+    QFETCH(QString, text);
+    QFETCH(QRect, geometry);
+    TipMessageBox box(nullptr);
+    QWidget* pWidget = box.findChild<QWidget*>(objectName);
+    QVERIFY(pWidget);
+    QCOMPARE(pWidget->property("text").toString(), text);
+    QCOMPARE(pWidget->geometry(), geometry);
+}
+
+void TestDialogs::messageBoxType_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("page");
+
+    QTest::newRow("0 information") << 0 << "pageInfo";
+    QTest::newRow("3 question") << 3 << "pageQuestion";
+    QTest::newRow("4 delete") << 4 << "pageDelete";
+    QTest::newRow("5 rename") << 5 << "pageRename";
+    QTest::newRow("1 unchanged") << 1 << "pageRename";
+    QTest::newRow("2 unchanged") << 2 << "pageRename";
+    QTest::newRow("-1 unchanged") << -1 << "pageRename";
+}
+
+void TestDialogs::messageBoxType()
+{
+    QFETCH(int, type);
+    QFETCH(QString, page);
+    TipMessageBox box(nullptr);
+    box.setMessageBoxType(TipMessageBox::RenameType);
+    box.setMessageBoxType(type);
+    QCOMPARE(CurrentPage(box), page);
+}
+
+void TestDialogs::deleteFileCount_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("0") << 0 << "确定删除该文件？";
+    QTest::newRow("1") << 1 << "确定删除该文件？";
+    QTest::newRow("2") << 2 << "确定删除2文件？";
+    QTest::newRow("15") << 15 << "确定删除15文件？";
+}
+
+void TestDialogs::deleteFileCount()
+{
+    QFETCH(int, count);
+    QFETCH(QString, title);
+    TipMessageBox box(nullptr);
+    box.setDeleteFileCount(count);
+    QCOMPARE(box.findChild<QLabel*>("labelMessageDeleteTitle")->text(), title);
+}
+
+void TestDialogs::renameRefusesForbiddenCharacters_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+
+    QTest::newRow("slash") << "a/b" << "ab";
+    QTest::newRow("all forbidden") << "<x>:y\"z/\\|?*" << "xyz";
+    QTest::newRow("ordinary name") << "IR 2024-03-05 (2).png" << "IR 2024-03-05 (2).png";
+    QTest::newRow("cut at 50") << QString(60, 'n') << QString(50, 'n');
+}
+
+void TestDialogs::renameRefusesForbiddenCharacters()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    TipMessageBox box(nullptr);
+    box.setMessageBoxType(TipMessageBox::RenameType);
+    QTest::keyClicks(box.findChild<QLineEdit*>("lineEditRename"), typed);
+    QCOMPARE(box.getRenameText(), kept);
+}
+
+void TestDialogs::messageBoxResults_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("result");
+
+    QTest::newRow("info ok") << 0 << "btnYesInfo" << 0;
+    QTest::newRow("delete cancel") << 4 << "btnCancelDelete" << 0;
+    QTest::newRow("delete yes") << 4 << "btnYesDeleteFile" << 1;
+    QTest::newRow("rename cancel") << 5 << "btnCancelRename" << 0;
+    QTest::newRow("rename yes") << 5 << "btnYesRename" << 1;
+    QTest::newRow("question cancel") << 3 << "btnCancelQuestion" << 0;
+    QTest::newRow("question yes") << 3 << "btnYesQuestion" << 1;
+}
+
+void TestDialogs::messageBoxResults()
+{
+    QFETCH(int, type);
+    QFETCH(QString, button);
+    QFETCH(int, result);
+    TipMessageBox box(nullptr);
+    box.setMessageBoxType(type);
+    box.setRenameText("photo");
+    QCOMPARE(ExecAndClick(box, button), result);
+    QVERIFY(!box.property("stillOpen").toBool());
+    QCOMPARE(box.getRenameText(), QString("photo"));
+}
+
+void TestDialogs::emptyRenameCannotBeConfirmed()
+{
+    TipMessageBox box(nullptr);
+    box.setMessageBoxType(TipMessageBox::RenameType);
+    QCOMPARE(ExecAndClick(box, "btnYesRename"), 0);
+    QVERIFY(box.property("stillOpen").toBool());
+}
+
+void TestDialogs::escapeRejects()
+{
+    TipMessageBox box(nullptr);
+    box.setMessageBoxType(TipMessageBox::QuestionType);
+    QTimer::singleShot(0, &box, [&box]() { QTest::keyClick(&box, Qt::Key_Escape); });
+    QCOMPARE(box.exec(), 0);
+}
+
+void TestDialogs::infoTextFocusesOk()
+{
+    TipMessageBox box(nullptr);
+    box.setInfoText("软件更新", "已是最新版本");
+    QCOMPARE(box.findChild<QLabel*>("labelMessageInfoTitle")->text(), QString("软件更新"));
+    QCOMPARE(box.findChild<QLabel*>("labelMessageInfo")->text(), QString("已是最新版本"));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCOMPARE(box.focusWidget(), box.findChild<QPushButton*>("btnYesInfo"));
+}
+
+void TestDialogs::toastSize_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("extraWidth");
+    QTest::addColumn<bool>("iconShown");
+    QTest::addColumn<QString>("color");
+
+    QTest::newRow("success") << 0 << 60 << true << "#11F127";
+    QTest::newRow("failure") << 1 << 60 << true << "#FF8A00";
+    QTest::newRow("plain") << 2 << 24 << false << "#FFFFFF";
+}
+
+void TestDialogs::toastSize()
+{
+    QFETCH(int, type);
+    QFETCH(int, extraWidth);
+    QFETCH(bool, iconShown);
+    QFETCH(QString, color);
+    QWidget page;
+    ToastTip toast(&page);
+    toast.setTipMessage("图片保存成功", type);
+
+    auto* pMessage = toast.findChild<QLabel*>("labelToastMessage");
+    auto* pIcon = toast.findChild<QLabel*>("labelToastIcon");
+    QCOMPARE(pMessage->text(), QString("图片保存成功"));
+    QVERIFY(pMessage->width() > 0);
+    QCOMPARE(pMessage->width(), pMessage->sizeHint().width());
+    QCOMPARE(toast.size(), QSize(pMessage->width() + extraWidth, 44));
+    QCOMPARE(toast.minimumSize(), toast.maximumSize());
+    QVERIFY(pMessage->styleSheet().contains("color: " + color));
+    QVERIFY(pMessage->styleSheet().contains("font-size: 16px"));
+    QCOMPARE(!pIcon->isHidden(), iconShown);
+    if (iconShown)
+        QVERIFY(!pIcon->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(toast.isHidden());
+}
+
+void TestDialogs::toastOtherKindKeepsItsLook()
+{
+    QWidget page;
+    ToastTip toast(&page);
+    toast.setTipMessage("保存失败", ToastTip::FailureTip);
+    auto* pMessage = toast.findChild<QLabel*>("labelToastMessage");
+    const QString sStyle = pMessage->styleSheet();
+    toast.setTipMessage("已复制", 7);
+    QCOMPARE(pMessage->styleSheet(), sStyle);
+    QVERIFY(!toast.findChild<QLabel*>("labelToastIcon")->isHidden());
+    QCOMPARE(toast.width(), pMessage->width());
+}
+
+void TestDialogs::toastHidesAfterTwoSeconds()
+{
+    QWidget page;
+    ToastTip toast(&page);
+    toast.setTipMessage("图片保存成功", ToastTip::SuccessTip);
+    toast.showTip(true);
+    QVERIFY(toast.isVisible());
+    QTest::qWait(1500);
+    QVERIFY(toast.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!toast.isVisible(), 1500);
+    QVERIFY(toast.findChild<QLabel*>("labelToastMessage")->text().isEmpty());
+}
+
+void TestDialogs::toastSecondShowRestartsTheTime()
+{
+    QWidget page;
+    ToastTip toast(&page);
+    toast.setTipMessage("图片保存成功", ToastTip::SuccessTip);
+    toast.showTip(false);
+    QTest::qWait(1500);
+    toast.showTip(false);
+    QTest::qWait(1000);
+    QVERIFY(toast.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!toast.isVisible(), 1500);
+}
+
+void TestDialogs::toastHidesOnDeactivation_data()
+{
+    QTest::addColumn<bool>("hideOnDeactivate");
+    QTest::newRow("flag set") << true;
+    QTest::newRow("flag clear") << false;
+}
+
+void TestDialogs::toastHidesOnDeactivation()
+{
+    QFETCH(bool, hideOnDeactivate);
+    QWidget page;
+    page.show();
+    QWidget otherWindow;
+    otherWindow.show();
+    ToastTip toast(&page);
+    toast.setTipMessage("图片保存成功", ToastTip::SuccessTip);
+    toast.showTip(hideOnDeactivate);
+    QApplication::setActiveWindow(&toast);
+    QVERIFY(toast.isVisible());
+
+    QApplication::setActiveWindow(&otherWindow);
+    QCOMPARE(toast.isVisible(), !hideOnDeactivate);
+}
+
+void TestDialogs::toastLanguageChangeClearsTexts()
+{
+    QWidget page;
+    ToastTip toast(&page);
+    toast.setTipMessage("图片保存成功", ToastTip::SuccessTip);
+    QEvent languageChange(QEvent::LanguageChange);
+    QApplication::sendEvent(&toast, &languageChange);
+    QVERIFY(toast.findChild<QLabel*>("labelToastMessage")->text().isEmpty());
+    QCOMPARE(toast.windowTitle(), QString("ToastTip"));
+}
+
+void TestDialogs::maskLayer()
+{
+    QWidget window;
+    MaskLayerDialog mask(&window);
+    QCOMPARE(mask.objectName(), QString("MaskLayerDialog"));
+    QCOMPARE(mask.size(), QSize(600, 400));
+    QVERIFY(mask.isWindow());
+    QVERIFY(mask.windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(mask.testAttribute(Qt::WA_TranslucentBackground));
+
+    mask.resize(120, 80);
+    const QImage picture = mask.grab().toImage();
+    for (const QPoint& point : {QPoint(0, 0), QPoint(60, 40), QPoint(119, 79)})
+        QCOMPARE(picture.pixelColor(point), QColor(0, 0, 0, MaskLayerDialog::kMaskAlpha));
+}
+
+QTEST_MAIN(TestDialogs)
+#include "tst_dialogs.moc"

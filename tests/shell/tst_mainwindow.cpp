@@ -1,0 +1,564 @@
+// The page host: pages and buttons, the wiring between the pages, photo routing, the settings popup,
+// language and unit changes, and the update badge at start-up.
+#include "AppSettings.h"
+#include "MainWindow.h"
+#include "PublicDefsData.h"
+#include "QDocumentWidget.h"
+#include "QExportReportWidget.h"
+#include "QOfflineAnalysisWidget.h"
+#include "QOnlineAnalysisWidget.h"
+#include "QServerUser.h"
+#include "QSettingDialog.h"
+#include "TestHttpsServer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+#include <functional>
+
+
+namespace {
+
+QPushButton* Button(MainWindow& window, const char* sName)
+{
+    return window.findChild<QPushButton*>(sName);
+}
+
+int CurrentPage(MainWindow& window)
+{
+    return window.findChild<QStackedWidget*>("stackedWidgetOperate")->currentIndex();
+}
+
+QSettingDialog* SettingDialog(MainWindow& window)
+{
+    return window.findChild<QSettingDialog*>();
+}
+
+// Counts the language changes a widget receives.
+class LanguageChangeCounter : public QObject
+{
+public:
+    int nCount = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::LanguageChange)
+            ++nCount;
+        return false;
+    }
+};
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void startsOnTheLibraryPage();
+    void pageSwitching_data();
+    void pageSwitching();
+    void connectionsAreMade_data();
+    void connectionsAreMade();
+    void photoGoesToTheLivePageThatAsked();
+    void photoGoesToTheOfflinePageOtherwise();
+    void closedCompareViewSendsPhotosOffline();
+    void titleStatusIsRelayed();
+    void unitIsSavedBeforeThePagesHear();
+    void languageIsSavedAndAnnounced_data();
+    void languageIsSavedAndAnnounced();
+    void settingsPopupOpensAboveTheButton();
+    void settingsPopupCloses();
+    void deviceStateIsAnswered();
+    void moveAndResizeRefitThePages();
+    void packageLanguage_data();
+    void packageLanguage();
+    void updateBadge_data();
+    void updateBadge();
+    void startUpWithoutServerShowsNoBadge();
+
+private:
+    QTemporaryDir m_appDir;
+    TestCertificates m_certificates;
+};
+
+void TestMainWindow::initTestCase()
+{
+    qRegisterMetaType<PublicDefsData::DeviceType>();
+    QVERIFY(m_appDir.isValid());
+    QVERIFY(QDir().mkpath(m_appDir.path() + "/config"));
+    AppSettings::SetApplicationDirectory(m_appDir.path());
+    AppSettings::WriteAllDefaults();
+    QString sError;
+    QVERIFY2(m_certificates.Make(m_appDir.path(), sError), qPrintable(sError));
+    m_certificates.TrustAuthority();
+}
+
+void TestMainWindow::init()
+{
+    g_sServerAddress.clear();
+    g_nLanguageId = 0;
+    g_nTemperatureUnitId = 0;
+}
+
+void TestMainWindow::startsOnTheLibraryPage()
+{
+    MainWindow window;
+    QCOMPARE(CurrentPage(window), int(MainWindow::PageDocument));
+    QVERIFY(!Button(window, "btnDocument")->isEnabled());
+    QVERIFY(Button(window, "btnOnlineAnalysis")->isEnabled());
+    QVERIFY(Button(window, "btnOfflineAnalysis")->isEnabled());
+    QVERIFY(Button(window, "btnExportReport")->isEnabled());
+    QVERIFY(window.findChild<QLabel*>("labelUpdateTipIcon")->isHidden());
+
+    auto* pStack = window.findChild<QStackedWidget*>("stackedWidgetOperate");
+    QCOMPARE(pStack->count(), 4);
+    QCOMPARE(pStack->widget(0), window.GetDocumentWidget());
+    QCOMPARE(pStack->widget(0)->objectName(), QString("pagePartDocument"));
+    QCOMPARE(pStack->widget(1), window.GetOnlineAnalysisWidget());
+    QCOMPARE(pStack->widget(2), window.GetOfflineAnalysisWidget());
+    QVERIFY(qobject_cast<QExportReportWidget*>(pStack->widget(3)));
+    QCOMPARE(window.findChild<QWidget*>("widgetActionList")->width(), 80);
+    QCOMPARE(Button(window, "btnExportReport")->iconSize(), QSize(40, 40));
+    QCOMPARE(Button(window, "btnDocument")->iconSize(), QSize(24, 24));
+    QVERIFY(SettingDialog(window));
+}
+
+void TestMainWindow::pageSwitching_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("toolBar");
+    QTest::addColumn<bool>("liveActive");
+    QTest::addColumn<bool>("offlineActive");
+
+    QTest::newRow("library") << "btnDocument" << 0 << 0 << false << false;
+    QTest::newRow("live") << "btnOnlineAnalysis" << 1 << 1 << true << false;
+    QTest::newRow("offline") << "btnOfflineAnalysis" << 2 << 2 << false << true;
+    QTest::newRow("reports") << "btnExportReport" << 3 << 0 << false << false;
+}
+
+void TestMainWindow::pageSwitching()
+{
+    QFETCH(QString, button);
+    QFETCH(int, page);
+    QFETCH(int, toolBar);
+    QFETCH(bool, liveActive);
+    QFETCH(bool, offlineActive);
+
+    MainWindow window;
+    // Start from another page so that every switch is a change.
+    Button(window, page == 1 ? "btnOfflineAnalysis" : "btnOnlineAnalysis")->click();
+    QSignalSpy toolBarSpy(&window, &MainWindow::signal_showToolBar);
+    Button(window, qPrintable(button))->click();
+
+    QCOMPARE(CurrentPage(window), page);
+    QCOMPARE(toolBarSpy.count(), 1);
+    QCOMPARE(toolBarSpy.first().first().toInt(), toolBar);
+    for (const char* sName : {"btnDocument", "btnOnlineAnalysis", "btnOfflineAnalysis", "btnExportReport"})
+        QCOMPARE(Button(window, sName)->isEnabled(), button != sName);
+    QCOMPARE(window.GetOnlineAnalysisWidget()->IsPageActive(), liveActive);
+    QCOMPARE(window.GetOfflineAnalysisWidget()->IsPageActive(), offlineActive);
+}
+
+// Connections whose receiver slot does nothing visible yet; disconnect() succeeds only for one that exists.
+// The connections into the page host's own slots are checked by their effects in the other cases.
+struct ConnectionCase {
+    const char* sName;
+    std::function<bool(MainWindow&)> disconnect;
+};
+
+const QList<ConnectionCase>& ConnectionCases()
+{
+    using Live = QOnlineAnalysisWidget;
+    using Offline = QOfflineAnalysisWidget;
+    static const QList<ConnectionCase> cases = {
+        {"photo to live", [](MainWindow& w) {
+             return QObject::disconnect(&w, &MainWindow::signal_setSelectPhotoByOnlineAnalysis,
+                                        w.GetOnlineAnalysisWidget(), &Live::slot_setSelectPhotoByOnlineAnalysis);
+         }},
+        {"photo to offline", [](MainWindow& w) {
+             return QObject::disconnect(&w, &MainWindow::signal_setSelectPhotoByOfflineAnalysis,
+                                        w.GetOfflineAnalysisWidget(), &Offline::slot_setSelectFileByOfflineAnalysis);
+         }},
+        {"distance", [](MainWindow& w) {
+             return QObject::disconnect(SettingDialog(w), &QSettingDialog::signal_setDistance,
+                                        w.GetOnlineAnalysisWidget(), &Live::slot_setDistance);
+         }},
+        {"ambient temperature", [](MainWindow& w) {
+             return QObject::disconnect(SettingDialog(w), &QSettingDialog::signal_setAtmosphericTemp,
+                                        w.GetOnlineAnalysisWidget(), &Live::slot_setAtmosphericTemp);
+         }},
+        {"emissivity", [](MainWindow& w) {
+             return QObject::disconnect(SettingDialog(w), &QSettingDialog::signal_setEmissivity,
+                                        w.GetOnlineAnalysisWidget(), &Live::slot_setEmissivity);
+         }},
+        {"emissivity preset", [](MainWindow& w) {
+             return QObject::disconnect(SettingDialog(w), &QSettingDialog::signal_setEmissivityId,
+                                        w.GetOnlineAnalysisWidget(), &Live::slot_setEmissivityId);
+         }},
+        {"custom emissivity", [](MainWindow& w) {
+             return QObject::disconnect(SettingDialog(w), &QSettingDialog::signal_setEmissivityByCustom,
+                                        w.GetOnlineAnalysisWidget(), &Live::slot_setEmissivityByCustom);
+         }},
+        {"firmware upgrade", [](MainWindow& w) {
+             return QObject::disconnect(SettingDialog(w), &QSettingDialog::signal_startUpgrade,
+                                        w.GetOnlineAnalysisWidget(), &Live::slot_upgradeByFirmware);
+         }},
+        {"camera status to settings", [](MainWindow& w) {
+             return QObject::disconnect(&w, &MainWindow::signal_setCameraStatus, SettingDialog(w),
+                                        &QSettingDialog::slot_setCameraStatus);
+         }},
+        {"firmware-mode camera to settings", [](MainWindow& w) {
+             return QObject::disconnect(&w, &MainWindow::signal_setCameraStatusByVX340SE, SettingDialog(w),
+                                        &QSettingDialog::slot_setCameraStatusByVX340SE);
+         }},
+        {"unit to live", [](MainWindow& w) {
+             return QObject::disconnect(&w, &MainWindow::signal_resetTemperatureUnit, w.GetOnlineAnalysisWidget(),
+                                        &Live::slot_resetTemperatureUnit);
+         }},
+        {"unit to offline", [](MainWindow& w) {
+             return QObject::disconnect(&w, &MainWindow::signal_resetTemperatureUnit, w.GetOfflineAnalysisWidget(),
+                                        &Offline::slot_resetTemperatureUnit);
+         }},
+        {"live saved a file", [](MainWindow& w) {
+             return QObject::disconnect(w.GetOnlineAnalysisWidget(), &Live::signal_refreshDocument,
+                                        w.GetDocumentWidget(), &QDocumentWidget::slot_refreshDocument);
+         }},
+        {"offline saved a file", [](MainWindow& w) {
+             return QObject::disconnect(w.GetOfflineAnalysisWidget(), &Offline::signal_refreshDocument,
+                                        w.GetDocumentWidget(), &QDocumentWidget::slot_refreshDocument);
+         }},
+        {"library deleted files", [](MainWindow& w) {
+             return QObject::disconnect(w.GetDocumentWidget(), &QDocumentWidget::signal_resetAnalysisFileByDelete,
+                                        w.GetOfflineAnalysisWidget(), &Offline::slot_resetAnalysisFileByDelete);
+         }},
+        {"library renamed a file", [](MainWindow& w) {
+             return QObject::disconnect(w.GetDocumentWidget(), &QDocumentWidget::signal_resetAnalysisFileByReName,
+                                        w.GetOfflineAnalysisWidget(), &Offline::slot_resetAnalysisFileByReName);
+         }},
+        {"template to the report library", [](MainWindow& w) {
+             return QObject::disconnect(w.GetOfflineAnalysisWidget(),
+                                        SIGNAL(signal_openReportDialog(QTemplateSelectDialog*)),
+                                        w.findChild<QExportReportWidget*>(),
+                                        SLOT(slot_openReportDialog(QTemplateSelectDialog*)));
+         }},
+        {"camera status to live, at start-up", [](MainWindow& w) {
+             return QObject::disconnect(&w, &MainWindow::signal_setCameraStatus, w.GetOnlineAnalysisWidget(),
+                                        &Live::slot_setCameraStatus);
+         }},
+    };
+    return cases;
+}
+
+void TestMainWindow::connectionsAreMade_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < ConnectionCases().size(); ++i)
+        QTest::newRow(ConnectionCases().at(i).sName) << i;
+}
+
+void TestMainWindow::connectionsAreMade()
+{
+    QFETCH(int, index);
+    MainWindow window;
+    window.StartUp();
+    QVERIFY(ConnectionCases().at(index).disconnect(window));
+}
+
+void TestMainWindow::photoGoesToTheLivePageThatAsked()
+{
+    MainWindow window;
+    window.findChild<QPushButton*>("btnOnlineAnalysis")->click();
+    QSignalSpy toLive(&window, &MainWindow::signal_setSelectPhotoByOnlineAnalysis);
+    QSignalSpy toOffline(&window, &MainWindow::signal_setSelectPhotoByOfflineAnalysis);
+    const QStringList paths = {"/photos/a.png"};
+    const QStringList names = {"a.png"};
+
+    emit window.GetOnlineAnalysisWidget()->signal_setSelectPhoto();
+    QCOMPARE(CurrentPage(window), int(MainWindow::PageDocument));
+    emit window.GetDocumentWidget()->signal_documentImportAnalysis(paths, names);
+    QCOMPARE(toLive.count(), 1);
+    QCOMPARE(toLive.first().at(0).toStringList(), paths);
+    QCOMPARE(toLive.first().at(1).toStringList(), names);
+    QCOMPARE(toOffline.count(), 0);
+    QCOMPARE(CurrentPage(window), int(MainWindow::PageOnlineAnalysis));
+    QVERIFY(window.GetOnlineAnalysisWidget()->IsPageActive());
+
+    // The request was used up: the offline page's request now wins.
+    emit window.GetOfflineAnalysisWidget()->signal_setSelectPhoto();
+    QCOMPARE(CurrentPage(window), int(MainWindow::PageDocument));
+    emit window.GetDocumentWidget()->signal_documentImportAnalysis({"/photos/b.png"}, {"b.png"});
+    QCOMPARE(toLive.count(), 1);
+    QCOMPARE(toOffline.count(), 1);
+    QCOMPARE(toOffline.first().at(1).toStringList(), QStringList{"b.png"});
+    QCOMPARE(CurrentPage(window), int(MainWindow::PageOfflineAnalysis));
+    QVERIFY(window.GetOfflineAnalysisWidget()->IsPageActive());
+    QVERIFY(!window.GetOnlineAnalysisWidget()->IsPageActive());
+}
+
+void TestMainWindow::photoGoesToTheOfflinePageOtherwise()
+{
+    MainWindow window;
+    QSignalSpy toLive(&window, &MainWindow::signal_setSelectPhotoByOnlineAnalysis);
+    QSignalSpy toOffline(&window, &MainWindow::signal_setSelectPhotoByOfflineAnalysis);
+    QSignalSpy toolBar(&window, &MainWindow::signal_showToolBar);
+
+    emit window.GetDocumentWidget()->signal_documentImportAnalysis({"/photos/a.png"}, {"a.png"});
+    QCOMPARE(toOffline.count(), 1);
+    QCOMPARE(toLive.count(), 0);
+    QCOMPARE(CurrentPage(window), int(MainWindow::PageOfflineAnalysis));
+    QCOMPARE(toolBar.last().first().toInt(), int(MainWindow::ToolBarOffline));
+
+    // The live compare button alone makes the next selection go live.
+    window.slot_setOnlineContrast(true);
+    emit window.GetDocumentWidget()->signal_documentImportAnalysis({"/photos/c.png"}, {"c.png"});
+    QCOMPARE(toLive.count(), 1);
+    QCOMPARE(CurrentPage(window), int(MainWindow::PageOnlineAnalysis));
+}
+
+void TestMainWindow::closedCompareViewSendsPhotosOffline()
+{
+    MainWindow window;
+    QSignalSpy toLive(&window, &MainWindow::signal_setSelectPhotoByOnlineAnalysis);
+    QSignalSpy toOffline(&window, &MainWindow::signal_setSelectPhotoByOfflineAnalysis);
+
+    window.slot_setOnlineContrast(true);
+    emit window.GetOnlineAnalysisWidget()->signal_closeVideoView();
+    emit window.GetDocumentWidget()->signal_documentImportAnalysis({"/photos/a.png"}, {"a.png"});
+    QCOMPARE(toLive.count(), 0);
+    QCOMPARE(toOffline.count(), 1);
+
+    window.slot_setOnlineContrast(true);
+    window.slot_setOnlineContrast(false);
+    emit window.GetDocumentWidget()->signal_documentImportAnalysis({"/photos/a.png"}, {"a.png"});
+    QCOMPARE(toLive.count(), 0);
+    QCOMPARE(toOffline.count(), 2);
+}
+
+void TestMainWindow::titleStatusIsRelayed()
+{
+    MainWindow window;
+    QSignalSpy online(&window, &MainWindow::signal_setOnlineTitleStatus);
+    QSignalSpy offline(&window, &MainWindow::signal_setOfflineTitleStatus);
+
+    emit window.GetOnlineAnalysisWidget()->signal_setOnlineTitleStatus(true);
+    emit window.GetOfflineAnalysisWidget()->signal_setOfflineTitleStatus(true, true);
+    emit window.GetOfflineAnalysisWidget()->signal_setOfflineTitleStatus(false, false);
+
+    QCOMPARE(online.count(), 1);
+    QCOMPARE(online.first().first().toBool(), true);
+    QCOMPARE(offline.count(), 2);
+    QCOMPARE(offline.at(0), (QList<QVariant>{true, true}));
+    QCOMPARE(offline.at(1), (QList<QVariant>{false, false}));
+}
+
+void TestMainWindow::unitIsSavedBeforeThePagesHear()
+{
+    MainWindow window;
+    AppSettings::Write("software/tempunit", 0);
+    int nSavedWhenHeard = -1;
+    int nCurrentWhenHeard = -1;
+    connect(&window, &MainWindow::signal_resetTemperatureUnit, &window, [&](int nUnitId) {
+        QCOMPARE(nUnitId, 2);
+        nSavedWhenHeard = AppSettings::ReadInt("software/tempunit");
+        nCurrentWhenHeard = g_nTemperatureUnitId;
+    });
+
+    emit SettingDialog(window)->signal_resetTemperatureUnit(2);
+    QCOMPARE(nSavedWhenHeard, 2);
+    QCOMPARE(nCurrentWhenHeard, 2);
+}
+
+void TestMainWindow::languageIsSavedAndAnnounced_data()
+{
+    QTest::addColumn<int>("languageId");
+    QTest::newRow("English") << 2;
+    QTest::newRow("simplified Chinese") << 13;
+    QTest::newRow("id without a translation") << 99;
+}
+
+void TestMainWindow::languageIsSavedAndAnnounced()
+{
+    QFETCH(int, languageId);
+    MainWindow window;
+    // As after start-up: a loaded translation is installed.
+    if (!g_translator)
+        g_translator = new QTranslator(qApp);
+    QVERIFY(g_translator->load(":/translation/Language_zh_TW"));
+    QCoreApplication::installTranslator(g_translator);
+    LanguageChangeCounter counter;
+    window.installEventFilter(&counter);
+
+    emit SettingDialog(window)->signal_resetLanguage(languageId);
+    QCOMPARE(g_nLanguageId, languageId);
+    QCOMPARE(AppSettings::ReadInt("software/language"), languageId);
+    QCoreApplication::processEvents();
+    QVERIFY(counter.nCount > 0);
+    QVERIFY(g_translator);
+    QVERIFY(QCoreApplication::removeTranslator(g_translator));
+}
+
+void TestMainWindow::settingsPopupOpensAboveTheButton()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    emit window.GetOnlineAnalysisWidget()->signal_setShowMeasureParam(true);
+
+    Button(window, "btnSetting")->click();
+    QSettingDialog* pPopup = SettingDialog(window);
+    QVERIFY(pPopup->isVisible());
+    const QPoint settingPos = window.findChild<QWidget*>("widgetSetting")->mapToGlobal(QPoint(0, 0));
+    QCOMPARE(pPopup->height(), 220);
+    QCOMPARE(pPopup->pos(), QPoint(settingPos.x() + 6, settingPos.y() - 220 - 10));
+    QCOMPARE(pPopup->geometry().bottom() + 1, settingPos.y() - 10);
+
+    // A second press closes it.
+    Button(window, "btnSetting")->click();
+    QVERIFY(!pPopup->isVisible());
+
+    emit window.GetOnlineAnalysisWidget()->signal_setShowMeasureParam(false);
+    Button(window, "btnSetting")->click();
+    QVERIFY(pPopup->isVisible());
+    QCOMPARE(pPopup->height(), 180);
+    pPopup->close();
+}
+
+void TestMainWindow::settingsPopupCloses()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSettingDialog* pPopup = SettingDialog(window);
+    QPushButton* pSetting = Button(window, "btnSetting");
+
+    // Hidden by itself (a press outside): the next press opens it again.
+    pSetting->click();
+    pPopup->hide();
+    pSetting->click();
+    QVERIFY(pPopup->isVisible());
+
+    // Moving the window closes it; so does the live page losing its camera.
+    window.slot_moveApp(QPoint(10, 10), true);
+    QVERIFY(!pPopup->isVisible());
+    pSetting->click();
+    QVERIFY(pPopup->isVisible());
+    emit window.GetOnlineAnalysisWidget()->signal_setCloseSettingDialog();
+    QVERIFY(!pPopup->isVisible());
+    pSetting->click();
+    QVERIFY(pPopup->isVisible());
+    pPopup->close();
+}
+
+void TestMainWindow::deviceStateIsAnswered()
+{
+    MainWindow window;
+    bool bIsInsert = true;
+    QString sCameraName = "video=stale";
+    PublicDefsData::DeviceType eDeviceType = PublicDefsData::VX310Max;
+    emit SettingDialog(window)->signal_getDeviceInsert(bIsInsert, sCameraName, eDeviceType);
+    QCOMPARE(bIsInsert, false);
+    QCOMPARE(sCameraName, QString());
+    QCOMPARE(eDeviceType, PublicDefsData::VX340SE);
+}
+
+void TestMainWindow::moveAndResizeRefitThePages()
+{
+    MainWindow window;
+    window.resize(1200, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWidget* pLive = window.GetOnlineAnalysisWidget();
+    QWidget* pOffline = window.GetOfflineAnalysisWidget();
+    QWidget* pLibrary = window.GetDocumentWidget();
+
+    // Resized while the library is shown: the hidden analysis pages follow the library page.
+    window.resize(1000, 700);
+    QTRY_COMPARE(pLibrary->size(), window.findChild<QStackedWidget*>("stackedWidgetOperate")->size());
+    QCOMPARE(pLive->size(), pLibrary->size());
+    QCOMPARE(pOffline->size(), pLibrary->size());
+    const QSize stackSize = pLibrary->size();
+
+    for (QWidget* pPage : {pLibrary, pLive, pOffline})
+        pPage->resize(10, 10);
+    window.slot_moveApp(QPoint(), true);
+    QCOMPARE(pLive->size(), QSize(10, 10));
+    window.slot_moveApp(QPoint(), false);
+    for (QWidget* pPage : {pLibrary, pLive, pOffline})
+        QCOMPARE(pPage->size(), stackSize);
+}
+
+void TestMainWindow::packageLanguage_data()
+{
+    QTest::addColumn<int>("languageId");
+    QTest::addColumn<int>("packageLangId");
+    for (int nId = 0; nId <= 13; ++nId)
+        QTest::addRow("language %d", nId) << nId << (nId == 12 || nId == 13 ? 1 : 7);
+}
+
+void TestMainWindow::packageLanguage()
+{
+    QFETCH(int, languageId);
+    QFETCH(int, packageLangId);
+    QCOMPARE(MainWindow::PackageLanguageId(languageId), packageLangId);
+}
+
+void TestMainWindow::updateBadge_data()
+{
+    QTest::addColumn<int>("languageId");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("packageLangId");
+    QTest::addColumn<bool>("badge");
+
+    QTest::newRow("Chinese, newer version") << 12 << QByteArray(R"({"code":2000,"data":[{"versionNo":"V1.21"}]})")
+                                            << 1 << true;
+    QTest::newRow("English, up to date") << 2 << QByteArray(R"({"code":2000,"data":[{"versionNo":"V1.20"}]})") << 7
+                                         << false;
+    QTest::newRow("service error") << 13 << QByteArray(R"({"code":4001,"data":[{"versionNo":"V1.21"}]})") << 1
+                                   << false;
+}
+
+void TestMainWindow::updateBadge()
+{
+    QFETCH(int, languageId);
+    QFETCH(QByteArray, reply);
+    QFETCH(int, packageLangId);
+    QFETCH(bool, badge);
+
+    TestHttpsServer server(m_certificates.serverCertificate, m_certificates.serverKey);
+    QVERIFY(server.Start());
+    server.SetReply(reply);
+    g_sServerAddress = server.BaseAddress();
+    g_nLanguageId = languageId;
+
+    MainWindow window;
+    window.StartUp();
+    QCOMPARE(server.requests.size(), 1);
+    QCOMPARE(QJsonDocument::fromJson(server.requests.first().body).object().value("packageLangId").toInt(),
+             packageLangId);
+    QCOMPARE(!window.findChild<QLabel*>("labelUpdateTipIcon")->isHidden(), badge);
+}
+
+void TestMainWindow::startUpWithoutServerShowsNoBadge()
+{
+    MainWindow window;
+    window.StartUp();
+    QVERIFY(window.findChild<QLabel*>("labelUpdateTipIcon")->isHidden());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

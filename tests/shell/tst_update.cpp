@@ -1,0 +1,295 @@
+// The update check: the signed query, the request body, the reading of replies, the version comparison, and
+// whole exchanges with a local HTTPS peer.
+#include "PublicDefsData.h"
+#include "QServerUser.h"
+#include "TestHttpsServer.h"
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrlQuery>
+
+namespace {
+
+const char* const kKey = "0123456789ABCDEF0123456789ABCDEF";
+const char* const kSecret = "FEDCBA9876543210FEDCBA9876543210";
+const qint64 kTimestampMs = 1709622489000; // 2024-03-05 07:08:09 UTC
+const char* const kNewerReply = R"({"code":2000,"msg":"ok","data":[{"versionNo":"V1.21"}]})";
+
+QServerUser::UpdateRequest FixedRequest(const QString& sServerAddress)
+{
+    QServerUser::UpdateRequest request;
+    request.sServerAddress = sServerAddress;
+    request.sAppKey = kKey;
+    request.sAppSecret = kSecret;
+    request.nPackageLangId = 7;
+    request.now = QDateTime::fromMSecsSinceEpoch(kTimestampMs, Qt::UTC);
+    request.nNonce = 123456789;
+    return request;
+}
+
+} // namespace
+
+class TestUpdate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void compareVersion_data();
+    void compareVersion();
+    void signedQuery_data();
+    void signedQuery();
+    void requestBody();
+    void readReply_data();
+    void readReply();
+    void exchangeSendsTheSignedRequest();
+    void exchangeReadsTheReply_data();
+    void exchangeReadsTheReply();
+    void slowReplyCountsAsNone();
+    void untrustedPeerIsRefused();
+    void noServerAddressSendsNothing();
+    void checkSignsWithTheConfiguredKeyAndFreshNonce();
+    void instanceIsShared();
+
+private:
+    QTemporaryDir m_certificateDir;
+    TestCertificates m_certificates;
+};
+
+void TestUpdate::initTestCase()
+{
+    QVERIFY(m_certificateDir.isValid());
+    QString sError;
+    QVERIFY2(m_certificates.Make(m_certificateDir.path(), sError), qPrintable(sError));
+    m_certificates.TrustAuthority();
+}
+
+void TestUpdate::compareVersion_data()
+{
+    QTest::addColumn<QString>("local");
+    QTest::addColumn<QString>("remote");
+    QTest::addColumn<bool>("newer");
+
+    QTest::newRow("next minor") << "V1.20" << "V1.21" << true;
+    QTest::newRow("same") << "V1.20" << "V1.20" << false;
+    QTest::newRow("parts are numbers, not text") << "V1.20" << "V1.3" << false;
+    QTest::newRow("next major") << "V1.20" << "V2.0" << true;
+    QTest::newRow("older") << "V1.20" << "V1.19" << false;
+    QTest::newRow("extra part not compared") << "V1.20" << "V1.20.1" << false;
+    QTest::newRow("shorter remote") << "V1.20" << "V1" << false;
+    QTest::newRow("first character ignored") << "V1.20" << "X1.21" << true;
+    QTest::newRow("not a number reads 0") << "V1.20" << "V1.x" << false;
+    QTest::newRow("empty part reads 0") << "V0.20" << "V0..21" << false;
+    QTest::newRow("empty remote") << "V1.20" << "" << false;
+    QTest::newRow("larger first part") << "V1.20" << "V10" << true;
+}
+
+void TestUpdate::compareVersion()
+{
+    QFETCH(QString, local);
+    QFETCH(QString, remote);
+    QFETCH(bool, newer);
+    QCOMPARE(QServerUser::compareVersion(local, remote), newer);
+}
+
+void TestUpdate::signedQuery_data()
+{
+    QTest::addColumn<qint32>("nonce");
+    QTest::addColumn<QString>("expected");
+
+    // Signatures worked out separately: MD5 of the query followed by "&appSecret=" and the secret.
+    QTest::newRow("positive nonce")
+        << qint32(123456789)
+        << "appkey=0123456789ABCDEF0123456789ABCDEF&nonceStr=123456789&timestamp=1709622489000"
+           "&sign=A142BFA5F59A549BCD7A80EB532E6FE7";
+    QTest::newRow("nonce of 2^31 is signed with its minus sign")
+        << qint32(quint32(0x80000000u))
+        << "appkey=0123456789ABCDEF0123456789ABCDEF&nonceStr=-2147483648&timestamp=1709622489000"
+           "&sign=E86EF285E1F13B701CC875E38A1A981D";
+}
+
+void TestUpdate::signedQuery()
+{
+    QFETCH(qint32, nonce);
+    QFETCH(QString, expected);
+    QCOMPARE(QServerUser::SignedQuery(kKey, kSecret, nonce, kTimestampMs), expected);
+    QVERIFY(!expected.contains(kSecret));
+}
+
+void TestUpdate::requestBody()
+{
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(kTimestampMs, Qt::UTC);
+    QCOMPARE(QServerUser::RequestBody(7, now),
+             QByteArray(R"({"downloadPlatformId":4,"packageLangId":7,"queryTime":"2024-03-05 07:08:09",)"
+                        R"("softCodeList":["VX340_SE_ToolsSW_CORVALE_PC"]})"));
+    // A local time is sent as UTC.
+    QVERIFY(QServerUser::RequestBody(1, now.toOffsetFromUtc(3600)).contains(R"("queryTime":"2024-03-05 07:08:09")"));
+}
+
+void TestUpdate::readReply_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("result");
+
+    QTest::newRow("code 2000, newer") << QByteArray(kNewerReply) << 1;
+    QTest::newRow("code 2000 as text") << QByteArray(R"({"code":"2000","data":[{"versionNo":"V1.21"}]})") << 1;
+    QTest::newRow("no code, newer") << QByteArray(R"({"data":[{"versionNo":"V2.0"}]})") << 1;
+    QTest::newRow("service time-out 5003") << QByteArray(R"({"code":5003,"data":[{"versionNo":"V1.21"}]})") << 0;
+    QTest::newRow("5003 as text") << QByteArray(R"({"code":"5003","data":[{"versionNo":"V1.21"}]})") << 0;
+    QTest::newRow("other code") << QByteArray(R"({"code":4001,"msg":"bad sign","data":[{"versionNo":"V1.21"}]})")
+                                << 0;
+    QTest::newRow("code text not a number") << QByteArray(R"({"code":"ok","data":[{"versionNo":"V1.21"}]})") << 0;
+    QTest::newRow("code empty text") << QByteArray(R"({"code":"","data":[{"versionNo":"V1.21"}]})") << 0;
+    QTest::newRow("same version") << QByteArray(R"({"code":2000,"data":[{"versionNo":"V1.20"}]})") << 0;
+    QTest::newRow("V1.3 is older") << QByteArray(R"({"code":2000,"data":[{"versionNo":"V1.3"}]})") << 0;
+    QTest::newRow("last element decides, older last")
+        << QByteArray(R"({"code":2000,"data":[{"versionNo":"V1.21"},{"versionNo":"V1.19"}]})") << 0;
+    QTest::newRow("last element decides, newer last")
+        << QByteArray(R"({"code":2000,"data":[{"versionNo":"V1.19"},{"versionNo":"V1.21"}]})") << 1;
+    QTest::newRow("empty data") << QByteArray(R"({"code":2000,"data":[]})") << 0;
+    QTest::newRow("no data") << QByteArray(R"({"code":2000,"msg":"ok"})") << 0;
+    QTest::newRow("data not an array") << QByteArray(R"({"code":2000,"data":{"versionNo":"V1.21"}})") << 0;
+    QTest::newRow("element not an object") << QByteArray(R"({"code":2000,"data":["V1.21"]})") << 0;
+    QTest::newRow("versionNo missing") << QByteArray(R"({"code":2000,"data":[{"version":"V1.21"}]})") << 0;
+    QTest::newRow("versionNo not text") << QByteArray(R"({"code":2000,"data":[{"versionNo":2}]})") << 0;
+    QTest::newRow("not JSON") << QByteArray("<html>502 Bad Gateway</html>") << 0;
+    QTest::newRow("JSON array") << QByteArray(R"([{"versionNo":"V1.21"}])") << 0;
+    QTest::newRow("empty body") << QByteArray() << 0;
+}
+
+void TestUpdate::readReply()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, result);
+    QCOMPARE(QServerUser::ReadReply(body), result);
+}
+
+void TestUpdate::exchangeSendsTheSignedRequest()
+{
+    TestHttpsServer server(m_certificates.serverCertificate, m_certificates.serverKey);
+    QVERIFY(server.Start());
+    server.SetReply(kNewerReply);
+
+    QCOMPARE(QServerUser::instance()->RunCheck(FixedRequest(server.BaseAddress()), QServerUser::kReplyWaitMs), 1);
+
+    QCOMPARE(server.requests.size(), 1);
+    const RecordedRequest& request = server.requests.first();
+    QCOMPARE(request.method, QByteArray("POST"));
+    QCOMPARE(request.target,
+             QByteArray("/api/v1/outProduce/softPackage/getAppUpatePack?appkey=0123456789ABCDEF0123456789ABCDEF"
+                        "&nonceStr=123456789&timestamp=1709622489000&sign=A142BFA5F59A549BCD7A80EB532E6FE7"));
+    QVERIFY(request.headerLines.contains("Content-Type: application/json"));
+    QVERIFY(request.headerLines.contains("clientType: 2"));
+    QCOMPARE(request.body, QServerUser::RequestBody(7, QDateTime::fromMSecsSinceEpoch(kTimestampMs, Qt::UTC)));
+    QVERIFY(!request.raw.contains(kSecret));
+}
+
+void TestUpdate::exchangeReadsTheReply_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("result");
+
+    QTest::newRow("newer") << QByteArray(kNewerReply) << 1;
+    QTest::newRow("code as text") << QByteArray(R"({"code":"2000","data":[{"versionNo":"V1.21"}]})") << 1;
+    QTest::newRow("service time-out") << QByteArray(R"({"code":5003,"data":[{"versionNo":"V1.21"}]})") << 0;
+    QTest::newRow("up to date") << QByteArray(R"({"code":2000,"data":[{"versionNo":"V1.20"}]})") << 0;
+    QTest::newRow("not JSON") << QByteArray("Service Unavailable") << 0;
+}
+
+void TestUpdate::exchangeReadsTheReply()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, result);
+    TestHttpsServer server(m_certificates.serverCertificate, m_certificates.serverKey);
+    QVERIFY(server.Start());
+    server.SetReply(body);
+    // The peer is reached by name as well; its certificate names both.
+    QCOMPARE(QServerUser::instance()->RunCheck(FixedRequest(server.BaseAddress("localhost")),
+                                               QServerUser::kReplyWaitMs),
+             result);
+    QCOMPARE(server.requests.size(), 1);
+}
+
+void TestUpdate::slowReplyCountsAsNone()
+{
+    TestHttpsServer server(m_certificates.serverCertificate, m_certificates.serverKey);
+    QVERIFY(server.Start());
+    server.SetReply(kNewerReply, QServerUser::kReplyWaitMs + 2000);
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QCOMPARE(QServerUser::instance()->RunCheck(FixedRequest(server.BaseAddress()), QServerUser::kReplyWaitMs), 0);
+    QCOMPARE(server.requests.size(), 1);
+    QVERIFY(elapsed.elapsed() < QServerUser::kReplyWaitMs + 2000);
+}
+
+void TestUpdate::untrustedPeerIsRefused()
+{
+    TestHttpsServer server(m_certificates.untrustedCertificate, m_certificates.untrustedKey);
+    QVERIFY(server.Start());
+    server.SetReply(kNewerReply);
+
+    QCOMPARE(QServerUser::instance()->RunCheck(FixedRequest(server.BaseAddress()), QServerUser::kReplyWaitMs), 0);
+    QVERIFY(server.requests.isEmpty());
+}
+
+void TestUpdate::noServerAddressSendsNothing()
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QCOMPARE(QServerUser::instance()->RunCheck(FixedRequest(QString()), QServerUser::kReplyWaitMs), 0);
+    // Start-up does not wait for a check that cannot happen.
+    QVERIFY(elapsed.elapsed() < QServerUser::kReplyWaitMs);
+}
+
+void TestUpdate::checkSignsWithTheConfiguredKeyAndFreshNonce()
+{
+    TestHttpsServer server(m_certificates.serverCertificate, m_certificates.serverKey);
+    QVERIFY(server.Start());
+    server.SetReply(kNewerReply);
+    g_sServerAddress = server.BaseAddress();
+    g_sAppKey = kKey;
+    g_sAppSecret = kSecret;
+
+    const qint64 nBefore = QDateTime::currentMSecsSinceEpoch();
+    QCOMPARE(QServerUser::instance()->checkPelsoForceUpdate(1), 1);
+    QCOMPARE(QServerUser::instance()->checkPelsoForceUpdate(1), 1);
+    const qint64 nAfter = QDateTime::currentMSecsSinceEpoch();
+    QCOMPARE(server.requests.size(), 2);
+
+    QStringList nonces;
+    for (const RecordedRequest& request : server.requests) {
+        const QString sTarget = QString::fromUtf8(request.target);
+        const QString sQuery = sTarget.mid(sTarget.indexOf('?') + 1);
+        const QString sSigned = sQuery.left(sQuery.indexOf("&sign="));
+        const QUrlQuery query(sQuery);
+        QCOMPARE(query.queryItemValue("appkey"), QString(kKey));
+        const qint64 nTimestamp = query.queryItemValue("timestamp").toLongLong();
+        QVERIFY(nTimestamp >= nBefore && nTimestamp <= nAfter);
+        const QByteArray expectedSign =
+            QCryptographicHash::hash((sSigned + "&appSecret=" + kSecret).toUtf8(), QCryptographicHash::Md5)
+                .toHex()
+                .toUpper();
+        QCOMPARE(query.queryItemValue("sign").toLatin1(), expectedSign);
+        const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+        QCOMPARE(body.value("packageLangId").toInt(), 1);
+        QCOMPARE(body.value("queryTime").toString(),
+                 QDateTime::fromMSecsSinceEpoch(nTimestamp, Qt::UTC).toString("yyyy-MM-dd hh:mm:ss"));
+        nonces.append(query.queryItemValue("nonceStr"));
+    }
+    QVERIFY(nonces.at(0) != nonces.at(1));
+    g_sServerAddress.clear();
+}
+
+void TestUpdate::instanceIsShared()
+{
+    QVERIFY(!QServerUser::instance().isNull());
+    QCOMPARE(QServerUser::instance().data(), QServerUser::instance().data());
+}
+
+QTEST_GUILESS_MAIN(TestUpdate)
+#include "tst_update.moc"

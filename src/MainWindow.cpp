@@ -3,6 +3,7 @@
 #include "ui_MainWindow.h"
 
 #include "AppSettings.h"
+#include "CameraDetection.h"
 #include "QDocumentWidget.h"
 #include "QExportReportWidget.h"
 #include "QOfflineAnalysisWidget.h"
@@ -46,6 +47,14 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectSettingDialog();
     ui->labelUpdateTipIcon->hide();
     ConnectPageNotices();
+
+    // Camera detection keeps the camera state; its announcements leave through this window's signals.
+    m_pCameraDetection = new CameraDetection(DeviceProvider::CreateForProcess(), this);
+    connect(m_pCameraDetection, &CameraDetection::signal_setCameraStatus, this, &MainWindow::signal_setCameraStatus);
+    connect(m_pCameraDetection, &CameraDetection::signal_setCameraStatusByVX340SE, this,
+            &MainWindow::signal_setCameraStatusByVX340SE);
+    connect(m_pCameraDetection, &CameraDetection::signal_setOnlineTitleStatus, this,
+            &MainWindow::signal_setOnlineTitleStatus);
 }
 
 MainWindow::~MainWindow()
@@ -133,8 +142,7 @@ void MainWindow::RegisterDeviceNotify()
 {
     connect(this, &MainWindow::signal_setCameraStatus, ui->pagePartOnlineAnalysis,
             &QOnlineAnalysisWidget::slot_setCameraStatus);
-    // Device notifications, the scan of present USB cameras and the firmware-mode serial device are joined
-    // here by camera detection; until then no camera is ever announced.
+    m_pCameraDetection->RegisterDeviceNotify();
 }
 
 void MainWindow::StartUp()
@@ -291,9 +299,9 @@ void MainWindow::slot_setOffineTitleStatus(bool bIsEnabeld, bool bIsVideo)
 
 void MainWindow::slot_getDeviceInsert(bool& bIsInset, QString& sCameraName, PublicDefsData::DeviceType& eDeviceType)
 {
-    bIsInset = m_bIsCameraInsert;
-    sCameraName = m_sCameraName;
-    eDeviceType = m_eDeviceType;
+    bIsInset = m_pCameraDetection->IsCameraInsert();
+    sCameraName = m_pCameraDetection->CameraName();
+    eDeviceType = m_pCameraDetection->CurrentDeviceType();
 }
 
 void MainWindow::slot_moveApp(QPoint, bool bIsMove)

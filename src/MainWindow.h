@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QStringList>
 
+class CameraDetection;
 class QDocumentWidget;
 class QOnlineAnalysisWidget;
 class QOfflineAnalysisWidget;
@@ -94,11 +95,8 @@ private:
     void RegisterDeviceNotify();
 
     Ui::MainWindow* ui;
-    // Camera state kept by camera detection.
-    bool m_bIsCameraInsert = false;
-    QString m_sCameraName;
-    PublicDefsData::DeviceType m_eDeviceType = PublicDefsData::VX340SE;
-    QString m_sCameraDrivePath;
+    // Camera detection with the camera state it keeps.
+    CameraDetection* m_pCameraDetection = nullptr;
     bool m_bIsSelectPhotoByOnline = false;
     QSettingDialog* m_pSettingDialog = nullptr;
     bool m_bHasNewVersion = false;

@@ -60,7 +60,7 @@ std::shared_ptr<SimCamera> FindListed(const Driver& driver, const senuvc_device_
 {
     for (const auto& camera : driver.listed)
         if (camera->Spec().nVendorId == entry.vendor_id && camera->Spec().nProductId == entry.product_id
-            && camera->Spec().sName.c_str() == entry.name)
+            && camera->Spec().sName.c_str() == entry.name && camera->Plugged())
             return camera;
     return nullptr;
 }
@@ -112,11 +112,11 @@ int uvc_camera_init(void)
     Driver& driver = TheDriver();
     std::lock_guard lock(driver.mutex);
     Record("uvc_camera_init", {}, nullptr);
-    for (const auto& camera : hardware.Cameras())
+    for (const auto& camera : hardware.PluggedCameras())
         if (camera->TakeInitFailure())
             return SENUVC_E_INIT;
     driver.bInitialised = true;
-    driver.listed = hardware.Cameras();
+    driver.listed = hardware.PluggedCameras();
     return SENUVC_OK;
 }
 
@@ -129,10 +129,15 @@ int uvc_camera_list(senuvc_device_entry* list)
         return SENUVC_E_NOT_INIT;
     if (!list)
         return SENUVC_E_ARGUMENT;
-    const int nCount = static_cast<int>(std::min<size_t>(driver.listed.size(), SENUVC_MAX_DEVICES));
-    for (int i = 0; i < nCount; ++i) {
-        const sim::DeviceSpec& spec = driver.listed[i]->Spec();
-        list[i] = {spec.nProductId, spec.nVendorId, spec.sName.c_str()};
+    // A camera unplugged since the init is no longer listed.
+    int nCount = 0;
+    for (const auto& camera : driver.listed) {
+        if (nCount == SENUVC_MAX_DEVICES)
+            break;
+        if (!camera->Plugged())
+            continue;
+        const sim::DeviceSpec& spec = camera->Spec();
+        list[nCount++] = {spec.nProductId, spec.nVendorId, spec.sName.c_str()};
     }
     return nCount;
 }

@@ -8,7 +8,8 @@ SimCamera::SimCamera(DeviceSpec spec)
     : m_spec(std::move(spec)),
       m_nInitFailsLeft(m_spec.nInitFails),
       m_nOpenFailsLeft(m_spec.nOpenFails),
-      m_nStreamStartFailsLeft(m_spec.nStreamStartFails)
+      m_nStreamStartFailsLeft(m_spec.nStreamStartFails),
+      m_bPlugged(m_spec.bPlugged)
 {
 }
 
@@ -124,6 +125,22 @@ void SimCamera::CloseShutter()
 {
     std::lock_guard lock(m_mutex);
     m_nShutterOpensAt = m_nFramesProduced + kShutterFrames;
+}
+
+void SimCamera::SetPlugged(bool bPlugged)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_bPlugged = bPlugged;
+    }
+    if (!bPlugged)
+        StopStream();
+}
+
+bool SimCamera::Plugged() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_bPlugged;
 }
 
 long long SimCamera::FramesProduced() const

@@ -46,6 +46,10 @@ public:
     // The shutter closes for the next few frames.
     void CloseShutter();
 
+    // A camera that is unplugged is not listed by the drivers; unplugging ends its stream.
+    void SetPlugged(bool bPlugged);
+    bool Plugged() const;
+
     long long FramesProduced() const;
     // Remembers the hash of the plane that frame nFrame delivered; the last kKeptHashes are kept.
     void RecordPlane(long long nFrame, uint64_t nHash);
@@ -65,6 +69,7 @@ private:
     int m_nInitFailsLeft, m_nOpenFailsLeft, m_nStreamStartFailsLeft;
     int m_nReadFailuresDone = 0;
     bool m_bStreaming = false;
+    bool m_bPlugged;
     Pacer m_pacer;
     long long m_nFramesProduced = 0;
     long long m_nShutterOpensAt = 0;

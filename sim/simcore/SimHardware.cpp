@@ -24,6 +24,7 @@ void Hardware::LoadLocked(const std::string& sPath)
     m_bLoaded = true;
     m_sPath = sPath;
     m_cameras.clear();
+    m_events.clear();
     m_sError.clear();
     if (sPath.empty())
         return; // no scenario: nothing plugged in
@@ -35,6 +36,7 @@ void Hardware::LoadLocked(const std::string& sPath)
     }
     for (const DeviceSpec& device : scenario.devices)
         m_cameras.push_back(std::make_shared<SimCamera>(device));
+    m_events = scenario.events;
 }
 
 void Hardware::Refresh()
@@ -63,6 +65,21 @@ std::vector<std::shared_ptr<SimCamera>> Hardware::Cameras() const
 {
     std::lock_guard lock(m_mutex);
     return m_cameras;
+}
+
+std::vector<std::shared_ptr<SimCamera>> Hardware::PluggedCameras() const
+{
+    std::vector<std::shared_ptr<SimCamera>> plugged;
+    for (const auto& camera : Cameras())
+        if (camera->Plugged())
+            plugged.push_back(camera);
+    return plugged;
+}
+
+std::vector<PlugEvent> Hardware::Events() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_events;
 }
 
 std::string Hardware::ScenarioError() const

@@ -31,6 +31,10 @@ public:
     void Reset();
 
     std::vector<std::shared_ptr<SimCamera>> Cameras() const;
+    // The cameras plugged in now, in scenario order.
+    std::vector<std::shared_ptr<SimCamera>> PluggedCameras() const;
+    // The scenario's plug events, in file order.
+    std::vector<PlugEvent> Events() const;
     std::string ScenarioError() const;
 
     void Record(const std::string& sCall, std::vector<long long> args, const SimCamera* pCamera);
@@ -49,6 +53,7 @@ private:
     std::string m_sPath;
     std::string m_sError;
     std::vector<std::shared_ptr<SimCamera>> m_cameras;
+    std::vector<PlugEvent> m_events;
     std::vector<CallRecord> m_calls;
 };
 

@@ -87,12 +87,21 @@ bool ReadDevice(const cJSON* pObject, DeviceSpec& device, std::string& sError)
         {"name", &device.sName},
         {"product_info", &device.sProductInfo},
         {"device_info", &device.sDeviceInfo},
+        {"driver", &device.sDriver},
     };
 
     for (const cJSON* pItem = pObject->child; pItem; pItem = pItem->next) {
         const std::string sKey = pItem->string ? pItem->string : "";
         if (sKey == "model")
             continue;
+        if (sKey == "plugged") {
+            if (!cJSON_IsBool(pItem)) {
+                sError = "\"plugged\" is not true or false";
+                return false;
+            }
+            device.bPlugged = cJSON_IsTrue(pItem);
+            continue;
+        }
         bool bKnown = false;
         for (const IntField& field : intFields) {
             if (sKey != field.pszKey)
@@ -120,6 +129,46 @@ bool ReadDevice(const cJSON* pObject, DeviceSpec& device, std::string& sError)
     }
     if (device.nFps <= 0 || device.nFps > 1000) {
         sError = "\"fps\" must be 1 to 1000";
+        return false;
+    }
+    return true;
+}
+
+// {"at_ms": 3000, "unplug": 0} or {"at_ms": 5000, "plug": 0}: the number is the device's index.
+bool ReadEvent(const cJSON* pObject, size_t nDevices, PlugEvent& event, std::string& sError)
+{
+    bool bHasTime = false;
+    int nActions = 0;
+    for (const cJSON* pItem = pObject->child; pItem; pItem = pItem->next) {
+        const std::string sKey = pItem->string ? pItem->string : "";
+        int nValue = 0;
+        if (sKey != "at_ms" && sKey != "plug" && sKey != "unplug") {
+            sError = "unknown event key \"" + sKey + "\"";
+            return false;
+        }
+        if (!ReadInt(pItem, nValue)) {
+            sError = "\"" + sKey + "\" is not a number";
+            return false;
+        }
+        if (sKey == "at_ms") {
+            bHasTime = true;
+            event.nAtMs = nValue;
+            continue;
+        }
+        ++nActions;
+        event.bPlug = sKey == "plug";
+        event.nDevice = nValue;
+    }
+    if (!bHasTime || event.nAtMs < 0) {
+        sError = "an event needs \"at_ms\" of 0 or more";
+        return false;
+    }
+    if (nActions != 1) {
+        sError = "an event needs one of \"plug\" and \"unplug\"";
+        return false;
+    }
+    if (event.nDevice < 0 || static_cast<size_t>(event.nDevice) >= nDevices) {
+        sError = "an event names no device of the list";
         return false;
     }
     return true;
@@ -165,6 +214,20 @@ Scenario ParseScenario(const std::string& sJson)
         if (!ReadDevice(pDevice, device, sError))
             return Failed(sError);
         scenario.devices.push_back(device);
+    }
+    const cJSON* pEvents = cJSON_GetObjectItemCaseSensitive(root.get(), "events");
+    if (pEvents && !cJSON_IsArray(pEvents))
+        return Failed("\"events\" is not a list");
+    const cJSON* pEvent = nullptr;
+    cJSON_ArrayForEach(pEvent, pEvents)
+    {
+        if (!cJSON_IsObject(pEvent))
+            return Failed("an event is not a JSON object");
+        PlugEvent event;
+        std::string sError;
+        if (!ReadEvent(pEvent, scenario.devices.size(), event, sError))
+            return Failed(sError);
+        scenario.events.push_back(event);
     }
     return scenario;
 }

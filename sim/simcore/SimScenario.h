@@ -18,6 +18,8 @@ struct DeviceSpec {
     std::string sProductInfo; // product information text, holds "SN:<serial number>"
     std::string sDeviceInfo;  // device information text
     int nFps = 25;
+    bool bPlugged = true;          // plugged in when the run starts
+    std::string sDriver = "libusbK"; // the driver service the host has bound to the device
 
     // Named faults.
     int nInitFails = 0;                 // the first N driver inits fail
@@ -29,8 +31,16 @@ struct DeviceSpec {
     int nStallMs = kNever;              // how long a stalled read blocks (kNever: the driver's polling wait)
 };
 
+// A device plugged in or out at a time of the run.
+struct PlugEvent {
+    int nAtMs = 0;   // milliseconds after the program started watching its devices
+    int nDevice = 0; // index into Scenario::devices
+    bool bPlug = true;
+};
+
 struct Scenario {
     std::vector<DeviceSpec> devices;
+    std::vector<PlugEvent> events; // in file order
     std::string sError; // why the file could not be used; empty when it was read
 };
 

@@ -1,0 +1,516 @@
+#include "CameraDetection.h"
+
+#include "AppLog.h"
+#include "device/DriverLibrary.h"
+#include "device/UvcDriver.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QEventLoop>
+#include <QLibrary>
+#include <QPointer>
+#include <QTimer>
+
+#include <cstring>
+#include <memory>
+
+using PublicDefsData::DeviceType;
+
+namespace {
+
+// A USB identity matches a text that holds both markers (upper case, compared as written).
+struct UsbMarkers {
+    const char* pszVendor;
+    const char* pszProduct;
+};
+constexpr UsbMarkers kVQ72{"VID_3474", "PID_4321"};
+constexpr UsbMarkers kVX310Max{"VID_3474", "PID_4962"};
+constexpr UsbMarkers kUvcFamily{"VID_0BDA", "PID_5830"}; // VX310, VX310Plus and VR310, told apart by SKU
+constexpr UsbMarkers kVX340SE{"VID_1D6B", "PID_0102"};
+constexpr UsbMarkers kVX320CDuo{"VID_2BDF", "PID_0102"};
+constexpr UsbMarkers kVX340SEFirmware{"VID_0525", "PID_A4A7"};
+
+// The VX340SE in firmware mode, as a serial port.
+constexpr quint16 kFirmwareSerialVendorId = 0x0525;
+constexpr quint16 kFirmwareSerialProductId = 0xA4A7;
+
+// Frame rotation codes of the cameras.
+constexpr int kRotatePortrait = 1;
+constexpr int kRotateLandscape = 3;
+
+// Driver services that a camera used from user space may be bound to.
+constexpr const char* kLibusbKService = "libusbK";
+constexpr const char* kWinUsbService = "WinUSB";
+
+constexpr const char* kCaptureNamePrefix = "video=";
+constexpr const char* kCaptureFirstInterface = "0000";
+constexpr int kCapturePathParts = 4;
+constexpr int kCaptureLocationParts = 4;
+
+// The camera's USB drive: the maker's markers in its disk's path and this folder in its root.
+constexpr const char* kDriveMarkers[] = {"brelvik_dev", "BRELVIK_DRV"};
+constexpr const char* kDriveFolder = "%1/VX340";
+
+// libsenuvc's product information: OEM area 5, the text at byte 256; device information item 6.
+constexpr int kOemProductArea = 5;
+constexpr int kOemReadLength = 512;
+constexpr size_t kOemProductTextOffset = 256;
+constexpr int kDeviceInfoItem = 6;
+constexpr size_t kDeviceInfoBytes = 48;
+constexpr int kSkuStart = 2;
+constexpr int kSkuLength = 4;
+
+bool Is(const QString& sText, const UsbMarkers& markers)
+{
+    return sText.contains(markers.pszVendor) && sText.contains(markers.pszProduct);
+}
+
+// The cameras found as USB devices, which need a user-space driver.
+bool IsUsbDriverCamera(const QString& sPath)
+{
+    return Is(sPath, kVQ72) || Is(sPath, kUvcFamily) || Is(sPath, kVX310Max);
+}
+
+bool IsCaptureCamera(const QString& sPath) { return Is(sPath, kVX340SE) || Is(sPath, kVX320CDuo); }
+
+bool IsDriverAccepted(const QString& sService, const QString& sUpperPath)
+{
+    return sService.contains(kLibusbKService) || (sService.contains(kWinUsbService) && Is(sUpperPath, kVX310Max));
+}
+
+enum class CaptureShape { FirstInterface, OtherInterface, Wrong };
+
+// A capture interface path has four '#' parts, its third has four '&' parts, the last the interface.
+CaptureShape ShapeOfCapturePath(const QString& sPath)
+{
+    const QStringList parts = sPath.split('#', Qt::KeepEmptyParts);
+    if (parts.size() != kCapturePathParts)
+        return CaptureShape::Wrong;
+    const QStringList location = parts[2].split('&', Qt::KeepEmptyParts);
+    if (location.size() != kCaptureLocationParts)
+        return CaptureShape::Wrong;
+    return location[3] == kCaptureFirstInterface ? CaptureShape::FirstInterface : CaptureShape::OtherInterface;
+}
+
+// The NUL-terminated text at the start of a buffer of nBytes, never read past its end.
+QString BoundedLatin1(const char* pBuffer, size_t nBytes)
+{
+    return QString::fromLatin1(pBuffer, static_cast<int>(strnlen(pBuffer, nBytes)));
+}
+
+// The calls of the UVC driver that the SKU probe makes.
+struct ProbeCalls {
+    UvcDriver::InitFn* uvc_camera_init = nullptr;
+    UvcDriver::ListFn* uvc_camera_list = nullptr;
+    UvcDriver::InfoGetFn* uvc_camera_info_get = nullptr;
+    UvcDriver::OpenFn* uvc_camera_open = nullptr;
+    UvcDriver::InitFn* uvc_camera_close = nullptr;
+    UvcDriver::InitFn* uvc_camera_release = nullptr;
+    UvcDriver::InitFn* vdcmd_init = nullptr;
+    UvcDriver::SetIntFn* vdcmd_set_polling_wait_time = nullptr;
+    UvcDriver::OemReadFn* oem_read = nullptr;
+    UvcDriver::DeviceInfoGetFn* get_device_info = nullptr;
+};
+
+// Resolves the calls in order and stops at the first missing one; returns its name, null when none is.
+const char* ResolveProbeCalls(QLibrary& library, ProbeCalls& calls)
+{
+    const char* pszMissing = nullptr;
+    const auto resolve = [&](const char* pszName, auto*& pFunction) {
+        if (!pszMissing && !DriverLibrary::Resolve(library, pszName, pFunction))
+            pszMissing = pszName;
+    };
+    resolve("uvc_camera_init", calls.uvc_camera_init);
+    resolve("uvc_camera_list", calls.uvc_camera_list);
+    resolve("uvc_camera_info_get", calls.uvc_camera_info_get);
+    resolve("uvc_camera_open", calls.uvc_camera_open);
+    resolve("uvc_camera_close", calls.uvc_camera_close);
+    resolve("uvc_camera_release", calls.uvc_camera_release);
+    resolve("vdcmd_init", calls.vdcmd_init);
+    resolve("vdcmd_set_polling_wait_time", calls.vdcmd_set_polling_wait_time);
+    resolve("oem_read", calls.oem_read);
+    resolve("get_device_info", calls.get_device_info);
+    return pszMissing;
+}
+
+// Lists the cameras of the started driver and opens the first of the VX310 family; returns what failed,
+// empty when the camera is open.
+QString OpenProbeCamera(const ProbeCalls& calls)
+{
+    UvcDeviceEntry devices[UvcDriver::kMaxDevices] = {};
+    int nResult = calls.uvc_camera_list(devices);
+    if (nResult < 0)
+        return QString("uvc_camera_list:%1").arg(nResult);
+    const UvcDeviceEntry* pCamera = nullptr;
+    for (int i = 0; i < UvcDriver::kMaxDevices && !pCamera; ++i) {
+        if (devices[i].nVendorId == UvcDriver::kVendorId && devices[i].nProductId == UvcDriver::kProductId) {
+            pCamera = &devices[i];
+            qDebug().noquote() << "name: " + UvcDriver::DeviceName(devices[i]);
+            qDebug() << "cur_index: " << i;
+        }
+    }
+    if (!pCamera) {
+        qDebug() << "can not get this device!";
+        return "can not get this device!";
+    }
+    // Zeroed, and the whole record the driver may fill.
+    const auto pInfo = std::make_unique<UvcDeviceInfo>();
+    nResult = calls.uvc_camera_info_get(*pCamera, pInfo.get());
+    if (nResult < 0)
+        return QString("uvc_camera_info_get:%1").arg(nResult);
+    nResult = calls.uvc_camera_open(*pCamera);
+    if (nResult < 0)
+        return QString("uvc_camera_open:%1").arg(nResult);
+    return QString();
+}
+
+} // namespace
+
+CameraDetection::CameraDetection(std::unique_ptr<DeviceProvider> pProvider, QObject* parent)
+    : QObject(parent), m_pProvider(std::move(pProvider))
+{
+    qRegisterMetaType<DeviceEvent>();
+}
+
+CameraDetection::~CameraDetection() = default;
+
+void CameraDetection::RegisterDeviceNotify()
+{
+    connect(&m_pProvider->Monitor(), &DeviceMonitor::signal_deviceChanged, this,
+            &CameraDetection::slot_deviceChanged, Qt::UniqueConnection);
+    if (!m_pProvider->Monitor().Start())
+        qDebug() << "注册失败";
+    if (!ScanUsbDevice())
+        FindFirmwareSerialDevice();
+}
+
+void CameraDetection::FindFirmwareSerialDevice()
+{
+    for (const SerialPortRecord& port : m_pProvider->SerialSource().SerialPorts()) {
+        if (port.bHasIdentifiers && port.nVendorId == kFirmwareSerialVendorId
+            && port.nProductId == kFirmwareSerialProductId) {
+            m_eDeviceType = PublicDefsData::VX340SE;
+            emit signal_setCameraStatusByVX340SE(true);
+        }
+    }
+}
+
+bool CameraDetection::ScanUsbDevice() { return ScanUsb(true, nullptr); }
+
+bool CameraDetection::CheckUsbDevice()
+{
+    // The arrival check also keeps its findings in the log.
+    QStringList findings;
+    const bool bFound = ScanUsb(false, &findings);
+    for (const QString& sFinding : qAsConst(findings))
+        LOG_INFO(sFinding);
+    return bFound;
+}
+
+bool CameraDetection::ScanUsb(bool bAnnounce, QStringList* pFindings)
+{
+    const auto report = [pFindings](const QString& sText) {
+        qDebug().noquote() << sText;
+        if (pFindings)
+            pFindings->append(sText);
+    };
+
+    const UsbDeviceList devices = m_pProvider->UsbSource().PresentUsbDevices();
+    if (!devices) {
+        report("无法获取设备信息集");
+        return false;
+    }
+    for (const UsbDeviceRecord& device : *devices) {
+        qDebug().noquote() << "有设备:" << device.sPath;
+        const QString sUpperPath = device.sPath.toUpper();
+        if (IsUsbDriverCamera(sUpperPath)) {
+            if (!device.driverService) {
+                qDebug() << "Error getting device type";
+                continue;
+            }
+            qDebug().noquote() << "Device type: " + *device.driverService;
+            if (!IsDriverAccepted(*device.driverService, sUpperPath)) {
+                report("没有安装驱动");
+                continue;
+            }
+        } else if (!IsCaptureCamera(sUpperPath)) {
+            continue;
+        }
+        report("找到设备:" + device.sPath);
+        if (bAnnounce)
+            FindCamera(sUpperPath);
+        return true;
+    }
+    return false;
+}
+
+void CameraDetection::Announce(const QString& sCameraPath, DeviceType eType, int nFrameRotate,
+                               const QString& sCameraName)
+{
+    g_nFrameRotate = nFrameRotate;
+    m_sCameraName = sCameraName;
+    m_bIsCameraInsert = true;
+    m_eDeviceType = eType;
+    m_sCameraPath = sCameraPath;
+    emit signal_setCameraStatus(true, m_sCameraName, m_eDeviceType);
+}
+
+void CameraDetection::FindCamera(QString sDevicePath)
+{
+    if (Is(sDevicePath, kVQ72)) {
+        Announce(sDevicePath, PublicDefsData::VQ72, kRotatePortrait, QString());
+        return;
+    }
+    if (Is(sDevicePath, kVX310Max)) {
+        Announce(sDevicePath, PublicDefsData::VX310Max, kRotateLandscape, QString());
+        return;
+    }
+    if (Is(sDevicePath, kUvcFamily)) {
+        LOG_INFO("VX310Plus/VX310 插入");
+        // The camera state changes only when the camera is announced.
+        DeviceType eType = m_eDeviceType;
+        if (CheckDeviceType(eType))
+            Announce(sDevicePath, eType, kRotateLandscape, QString());
+        else
+            LOG_INFO(QString("VX310Plus/VX310/VR310 插入失败, 第%1次重试").arg(0));
+        return;
+    }
+
+    const QVector<CaptureDeviceRecord> cameras = m_pProvider->CaptureSource().CaptureDevices();
+    if (cameras.isEmpty()) {
+        qDebug() << "没有找到摄像头设备";
+        return;
+    }
+    m_bIsCameraInsert = false;
+    m_sCameraName.clear();
+    for (const CaptureDeviceRecord& camera : cameras) {
+        const QString sUpperName = camera.sDeviceName.toUpper();
+        if (Is(sUpperName, kVX340SE)) {
+            Announce(sUpperName, PublicDefsData::VX340SE, kRotatePortrait, kCaptureNamePrefix + camera.sDescription);
+            return;
+        }
+        if (Is(sUpperName, kVX320CDuo)) {
+            LOG_INFO("VX320CDUO 插入");
+            Announce(sUpperName, PublicDefsData::VX320CDuo, kRotateLandscape,
+                     kCaptureNamePrefix + camera.sDescription);
+            return;
+        }
+    }
+}
+
+void CameraDetection::SetCameraStatus(bool bIsInsert, const QString& sDevicePath)
+{
+    if (g_bAppClosing) {
+        LOG_INFO("软件已关闭，不能启动设备:" + sDevicePath);
+        return;
+    }
+    if (bIsInsert) {
+        LOG_INFO("SetCameraStatus in:" + sDevicePath);
+        FindCamera(sDevicePath);
+        LOG_INFO("SetCameraStatus out:" + sDevicePath);
+        return;
+    }
+    LOG_INFO("捕捉设备拔出:" + sDevicePath);
+    if (!m_bIsCameraInsert || m_sCameraPath.compare(sDevicePath, Qt::CaseInsensitive) != 0) {
+        LOG_INFO("not the current camera, nothing to close: " + sDevicePath);
+        return;
+    }
+    emit signal_setOnlineTitleStatus(false);
+    m_bIsCameraInsert = false;
+    emit signal_setCameraStatus(false, m_sCameraName, m_eDeviceType);
+}
+
+QString CameraDetection::ParseSerialNumber(const QString& sProductInfo)
+{
+    for (const QString& sEntry : sProductInfo.split(';', Qt::SkipEmptyParts)) {
+        const QStringList pieces = sEntry.split(':', Qt::SkipEmptyParts);
+        if (pieces.size() >= 2 && pieces[0].trimmed().compare("SN", Qt::CaseInsensitive) == 0)
+            return pieces[1].trimmed();
+    }
+    return QString();
+}
+
+QString CameraDetection::SkuOfSerialNumber(const QString& sSerialNumber)
+{
+    return sSerialNumber.mid(kSkuStart, kSkuLength);
+}
+
+DeviceType CameraDetection::DeviceTypeOfSku(const QString& sSku)
+{
+    return sSku.isEmpty() ? PublicDefsData::VX310Unknown : DeviceTypeFromSku(sSku);
+}
+
+bool CameraDetection::CheckDeviceType(DeviceType& eDeviceType)
+{
+    LOG_INFO("CheckDeviceType in");
+    const QString sLibraryPath = DriverLibrary::ModelLibraryPath(kUvcLibraryFolder, kUvcLibraryName);
+    qDebug().noquote() << sLibraryPath;
+    QLibrary library(sLibraryPath);
+    if (!library.load()) {
+        qDebug().noquote() << library.errorString();
+        return false;
+    }
+    ProbeCalls calls;
+    if (const char* pszMissing = ResolveProbeCalls(library, calls)) {
+        LOG_INFO(QString("%1 not found!").arg(pszMissing));
+        library.unload();
+        return false;
+    }
+
+    const int nResult = calls.uvc_camera_init();
+    if (nResult < 0) {
+        qDebug() << "uvc_camera_init:" << nResult;
+        LOG_INFO(QString("uvc_camera_init:%1").arg(nResult));
+        library.unload();
+        return false;
+    }
+    const QString sFailure = OpenProbeCamera(calls);
+    if (!sFailure.isEmpty()) {
+        LOG_INFO(sFailure);
+        calls.uvc_camera_release();
+        library.unload();
+        return false;
+    }
+    calls.vdcmd_set_polling_wait_time(UvcDriver::kPollingWaitMs);
+    calls.vdcmd_init();
+
+    char oem[kOemReadLength + 1] = {};
+    calls.oem_read(kOemProductArea, kOemReadLength, oem);
+    const QString sProductInfo = BoundedLatin1(oem + kOemProductTextOffset, sizeof(oem) - kOemProductTextOffset);
+    const QString sSerialNumber = ParseSerialNumber(sProductInfo);
+    const QString sSku = SkuOfSerialNumber(sSerialNumber);
+    if (sSerialNumber.isEmpty()) {
+        qWarning() << "SN未找到";
+    } else {
+        qDebug().noquote() << "SN值：" + sSerialNumber;
+        qDebug().noquote() << "目标子串：" + sSku;
+    }
+
+    char deviceInfo[kDeviceInfoBytes] = {};
+    calls.get_device_info(kDeviceInfoItem, deviceInfo);
+    const QString sDeviceInfo = BoundedLatin1(deviceInfo, sizeof(deviceInfo));
+
+    calls.uvc_camera_close();
+    calls.uvc_camera_release();
+    library.unload();
+
+    eDeviceType = DeviceTypeOfSku(sSku);
+    const QString sResult = QString("CheckDeviceType out, sProductInfo: %1, SN: %2, sku: %3, eDeviceType: %4")
+                                .arg(sDeviceInfo, sSerialNumber, sSku)
+                                .arg(static_cast<int>(eDeviceType));
+    LOG_INFO(sResult);
+    qDebug().noquote() << sResult;
+    return true;
+}
+
+void CameraDetection::slot_deviceChanged(DeviceEvent event)
+{
+    if (event.bArrival) {
+        LOG_INFO("有固件设备插入");
+        switch (event.eClass) {
+        case DeviceClass::Capture:
+            OnCaptureArrival(event.sPath);
+            break;
+        case DeviceClass::UsbDevice:
+            OnUsbArrival(event.sPath);
+            break;
+        case DeviceClass::Disk:
+            OnDiskArrival(event.sPath);
+            break;
+        case DeviceClass::Hid:
+        case DeviceClass::Net:
+            break;
+        }
+        return;
+    }
+    if (event.eClass == DeviceClass::Capture)
+        OnCaptureRemoval(event.sPath);
+    else if (event.eClass == DeviceClass::UsbDevice)
+        OnUsbRemoval(event.sPath);
+}
+
+void CameraDetection::OnCaptureArrival(const QString& sPath)
+{
+    LOG_INFO("摄像头插入01:" + sPath);
+    switch (ShapeOfCapturePath(sPath)) {
+    case CaptureShape::Wrong:
+        qDebug() << "camera logic error";
+        LOG_INFO("camera logic error");
+        return;
+    case CaptureShape::OtherInterface:
+        LOG_INFO("0000 != usbPortPartList[3]");
+        return;
+    case CaptureShape::FirstInterface:
+        break;
+    }
+    if (Is(sPath, kVX320CDuo)) {
+        // Its capture interface is announced before the camera can be listed.
+        QPointer<CameraDetection> pSelf(this);
+        QEventLoop loop;
+        QTimer::singleShot(kVX320CDuoSettleMs, &loop, &QEventLoop::quit);
+        loop.exec();
+        if (!pSelf)
+            return;
+    } else if (!Is(sPath, kVX340SE)) {
+        return;
+    }
+    qDebug() << "USB摄像头插入";
+    SetCameraStatus(true, sPath.toUpper());
+}
+
+void CameraDetection::OnCaptureRemoval(const QString& sPath)
+{
+    switch (ShapeOfCapturePath(sPath)) {
+    case CaptureShape::Wrong:
+        qDebug() << "camera logic error";
+        return;
+    case CaptureShape::OtherInterface:
+        return;
+    case CaptureShape::FirstInterface:
+        break;
+    }
+    if (IsCaptureCamera(sPath)) {
+        qDebug() << "USB摄像头拔出";
+        SetCameraStatus(false, sPath.toUpper());
+    }
+}
+
+void CameraDetection::OnUsbArrival(const QString& sPath)
+{
+    LOG_INFO("USB摄像头插入02:" + sPath);
+    if (IsUsbDriverCamera(sPath)) {
+        if (CheckUsbDevice()) {
+            SetCameraStatus(true, sPath);
+            return;
+        }
+        SetCameraStatus(false, sPath);
+        qDebug() << "插入设备无效";
+        LOG_INFO("插入设备无效，可能没有安装驱动，USB摄像头插入:" + sPath);
+    } else if (Is(sPath, kVX340SEFirmware)) {
+        FindFirmwareSerialDevice();
+    }
+}
+
+void CameraDetection::OnUsbRemoval(const QString& sPath)
+{
+    if (IsUsbDriverCamera(sPath))
+        SetCameraStatus(false, sPath);
+    else if (Is(sPath, kVX340SEFirmware))
+        emit signal_setCameraStatusByVX340SE(false);
+}
+
+void CameraDetection::OnDiskArrival(const QString& sPath)
+{
+    if (!sPath.contains(kDriveMarkers[0]) && !sPath.contains(kDriveMarkers[1]))
+        return;
+    qDebug() << "U盘插入";
+    // Every removable volume is examined; the last with the camera's folder wins.
+    for (const QString& sRoot : m_pProvider->DriveSource().RemovableVolumeRoots()) {
+        if (QDir(QString(kDriveFolder).arg(sRoot)).exists()) {
+            m_sCameraDrivePath = sRoot;
+            qDebug().noquote() << "U盘存在，路径：" + sRoot;
+        } else {
+            qDebug() << "不是VX340的U盘";
+        }
+    }
+}

@@ -1,0 +1,84 @@
+// Camera detection of the page host: finds out which camera is plugged in, from the device events, the
+// present USB devices, the capture devices and the serial ports, and announces it. It opens no camera for
+// streaming; the live page does that when it hears the announcement.
+#pragma once
+
+#include "PublicDefsData.h"
+#include "platform/DeviceProvider.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class CameraDetection : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CameraDetection(std::unique_ptr<DeviceProvider> pProvider, QObject* parent = nullptr);
+    ~CameraDetection() override;
+
+    // Listens to device events, then announces a camera already present (or the VX340SE's firmware-mode
+    // serial device when there is none).
+    void RegisterDeviceNotify();
+    // Start-up scan: announces the first known camera with a usable driver; true when one was found.
+    bool ScanUsbDevice();
+    // The same scan as a driver check on arrival: announces nothing; true when such a camera is present.
+    bool CheckUsbDevice();
+    // Decides the camera from a device path (or from the capture devices) and announces it.
+    void FindCamera(QString sDevicePath);
+    // The SKU probe of the VX310 family: on success writes the type into eDeviceType.
+    bool CheckDeviceType(PublicDefsData::DeviceType& eDeviceType);
+    // Gate and entry of arrivals and removals of cameras.
+    void SetCameraStatus(bool bIsInsert, const QString& sDevicePath);
+
+    // The serial number of a product information text ("" when it has none) and the SKU within it.
+    [[nodiscard]] static QString ParseSerialNumber(const QString& sProductInfo);
+    [[nodiscard]] static QString SkuOfSerialNumber(const QString& sSerialNumber);
+    // The type of a VX310-family camera by its SKU: 9 when there is none or it is in no list.
+    [[nodiscard]] static PublicDefsData::DeviceType DeviceTypeOfSku(const QString& sSku);
+
+    // The camera state read by the settings menu.
+    [[nodiscard]] bool IsCameraInsert() const { return m_bIsCameraInsert; }
+    [[nodiscard]] QString CameraName() const { return m_sCameraName; }
+    [[nodiscard]] PublicDefsData::DeviceType CurrentDeviceType() const { return m_eDeviceType; }
+    // Root of the last removable volume recognised as the camera's USB drive.
+    [[nodiscard]] QString CameraDrivePath() const { return m_sCameraDrivePath; }
+
+    // Folder and file of the UVC driver that reads the serial number.
+    static constexpr const char* kUvcLibraryFolder = "/dll/dll_x310";
+    static constexpr const char* kUvcLibraryName = "libsenuvc.dll";
+    // How long a VX320CDuo's capture interface is given before the capture devices are listed.
+    static constexpr int kVX320CDuoSettleMs = 1000;
+
+signals:
+    void signal_setCameraStatus(bool bIsInsert, QString sCameraName, PublicDefsData::DeviceType eDeviceType);
+    void signal_setCameraStatusByVX340SE(bool bIsInsert);
+    void signal_setOnlineTitleStatus(bool bIsEnabeld);
+
+private slots:
+    // Device arrivals and removals.
+    void slot_deviceChanged(DeviceEvent event);
+
+private:
+    // The USB scan; announces what it finds when bAnnounce, hands its findings for the log to pFindings.
+    bool ScanUsb(bool bAnnounce, QStringList* pFindings);
+    void FindFirmwareSerialDevice();
+    void OnCaptureArrival(const QString& sPath);
+    void OnCaptureRemoval(const QString& sPath);
+    void OnUsbArrival(const QString& sPath);
+    void OnUsbRemoval(const QString& sPath);
+    void OnDiskArrival(const QString& sPath);
+    void Announce(const QString& sCameraPath, PublicDefsData::DeviceType eType, int nFrameRotate,
+                  const QString& sCameraName);
+
+    std::unique_ptr<DeviceProvider> m_pProvider;
+    bool m_bIsCameraInsert = false;
+    QString m_sCameraName;
+    PublicDefsData::DeviceType m_eDeviceType = PublicDefsData::VX340SE;
+    QString m_sCameraDrivePath;
+    // Device path of the announced camera: a removal closes it only when it is this device.
+    QString m_sCameraPath;
+};

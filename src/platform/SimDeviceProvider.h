@@ -1,0 +1,47 @@
+// The simulated devices of the CORVALE_SIM scenario, so the program runs with no hardware: the devices
+// the scenario plugs in are present from the start, and its plug events are played from the monitor's
+// start on. The simulated hardware (libcorvale_sim in the application directory) is told of every plug,
+// so the driver stand-ins list the same cameras.
+#pragma once
+
+#include "FakeDeviceProvider.h"
+
+#include <QLibrary>
+#include <QVector>
+
+class SimDeviceProvider : public FakeDeviceProvider
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char* kSimLibraryName = "libcorvale_sim.so";
+
+    explicit SimDeviceProvider(QObject* parent = nullptr);
+
+    bool Start() override;
+    // The device path of simulated device nIndex.
+    [[nodiscard]] QString DevicePath(int nIndex) const;
+
+private:
+    struct SimDevice {
+        int nVendorId = 0;
+        int nProductId = 0;
+        bool bPlugged = false;
+        QString sModel;
+        QString sDriver;
+    };
+    struct SimEvent {
+        int nAtMs = 0;
+        int nDevice = 0;
+        bool bPlug = false;
+    };
+
+    bool LoadScenario();
+    [[nodiscard]] UsbDeviceRecord RecordOf(int nIndex) const;
+    void Play(const SimEvent& event);
+
+    QLibrary m_library;
+    int (*m_pSetPlugged)(int, int) = nullptr;
+    QVector<SimDevice> m_devices;
+    QVector<SimEvent> m_events;
+};

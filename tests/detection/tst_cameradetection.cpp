@@ -1,0 +1,687 @@
+// Camera detection through the scriptable device services: the camera of each USB identity, the SKU probe
+// on the simulated hardware, drivers, capture interfaces, removals, the closing gate, the firmware-mode
+// serial device, the camera's drive and the simulated devices of a scenario.
+#include "AppSettings.h"
+#include "CameraDetection.h"
+#include "DetectionTestHost.h"
+#include "PublicDefsData.h"
+#include "platform/DevicePaths.h"
+#include "platform/FakeDeviceProvider.h"
+#include "platform/SimDeviceProvider.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <SimHardware.h>
+
+#include <memory>
+
+using namespace DetectionTestHost;
+using PublicDefsData::DeviceType;
+
+namespace {
+
+constexpr int kVQ72[] = {0x3474, 0x4321};
+constexpr int kVX310Max[] = {0x3474, 0x4962};
+constexpr int kUvcFamily[] = {0x0BDA, 0x5830};
+constexpr int kVX340SE[] = {0x1D6B, 0x0102};
+constexpr int kVX320CDuo[] = {0x2BDF, 0x0102};
+constexpr int kFirmwareSerial[] = {0x0525, 0xA4A7};
+constexpr int kRotateUnset = -1;
+constexpr const char* kProbeFailed = "VX310Plus/VX310/VR310 插入失败, 第0次重试";
+constexpr const char* kNotCurrentCamera = "not the current camera, nothing to close: ";
+
+QString Status(bool bIsInsert, const QString& sName, int nType)
+{
+    return QString("status:%1:%2:%3").arg(int(bIsInsert)).arg(sName).arg(nType);
+}
+QString Firmware(bool bIsInsert) { return QString("firmware:%1").arg(int(bIsInsert)); }
+QString Title(bool bIsEnabled) { return QString("title:%1").arg(int(bIsEnabled)); }
+
+// Detection on a provider, with everything it announces recorded in order.
+class Rig
+{
+public:
+    Rig()
+        : Rig(std::make_unique<FakeDeviceProvider>())
+    {
+    }
+    explicit Rig(std::unique_ptr<DeviceProvider> pProvider)
+        : pFake(dynamic_cast<FakeDeviceProvider*>(pProvider.get())), detection(std::move(pProvider))
+    {
+        QObject::connect(&detection, &CameraDetection::signal_setCameraStatus, &detection,
+                         [this](bool bIsInsert, QString sName, DeviceType eType) {
+                             announced << Status(bIsInsert, sName, eType);
+                         });
+        QObject::connect(&detection, &CameraDetection::signal_setCameraStatusByVX340SE, &detection,
+                         [this](bool bIsInsert) { announced << Firmware(bIsInsert); });
+        QObject::connect(&detection, &CameraDetection::signal_setOnlineTitleStatus, &detection,
+                         [this](bool bIsEnabled) { announced << Title(bIsEnabled); });
+    }
+
+    FakeDeviceProvider* pFake;
+    CameraDetection detection;
+    QStringList announced;
+};
+
+UsbDeviceRecord Usb(const int (&identity)[2], const std::optional<QString>& driver = QString("libusbK"),
+                    const QString& sPort = "1-1")
+{
+    return UsbDevice(identity[0], identity[1], driver, sPort);
+}
+
+} // namespace
+
+class TestCameraDetection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void knownCameras_data();
+    void knownCameras();
+    void startUpAnnouncesFirstCameraOnly();
+    void serialNumberSku_data();
+    void serialNumberSku();
+    void skuLists();
+    void parseSerialNumber_data();
+    void parseSerialNumber();
+    void failedProbe_data();
+    void failedProbe();
+    void failedProbeKeepsCurrentCamera();
+    void probeWithoutDriverLibrary();
+    void probeStopsAtMissingFunction();
+    void cameraWithoutDriver_data();
+    void cameraWithoutDriver();
+    void captureInterfaceShape_data();
+    void captureInterfaceShape();
+    void removalClosesCurrentCamera_data();
+    void removalClosesCurrentCamera();
+    void removalOfAnotherDeviceClosesNothing();
+    void eventsAfterQuitAreIgnored();
+    void firmwareModeReachesOnlySettings();
+    void firmwareModeNotLookedForBesideCamera();
+    void unlistableUsbDevices();
+    void monitorThatFailsToStart();
+    void cameraDrive_data();
+    void cameraDrive();
+    void defaultScenarioAnnouncesVX310();
+    void scenarioPlugsAndUnplugs();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestCameraDetection::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    qRegisterMetaType<DeviceType>();
+    InstallCapture();
+}
+
+void TestCameraDetection::init()
+{
+    AppSettings::SetApplicationDirectory(CORVALE_APP_DIR);
+    UseDevice(m_dir, R"({"model": "VX310"})");
+    g_nFrameRotate = kRotateUnset;
+    g_bAppClosing = false;
+    ClearCapture();
+}
+
+void TestCameraDetection::cleanup()
+{
+    g_bAppClosing = false;
+    AppSettings::SetApplicationDirectory(CORVALE_APP_DIR);
+}
+
+void TestCameraDetection::knownCameras_data()
+{
+    QTest::addColumn<int>("nVendorId");
+    QTest::addColumn<int>("nProductId");
+    QTest::addColumn<QString>("sDriver");
+    QTest::addColumn<QString>("sCaptureDescription"); // empty: not a capture-class camera
+    QTest::addColumn<bool>("bHotPlug");
+    QTest::addColumn<int>("eType");
+    QTest::addColumn<int>("nRotate");
+    QTest::addColumn<QString>("sName");
+
+    struct Row {
+        const char* pszName;
+        const int* pIdentity;
+        const char* pszDriver;
+        const char* pszCapture;
+        DeviceType eType;
+        int nRotate;
+        const char* pszCameraName;
+    };
+    const Row rows[] = {
+        {"VQ72", kVQ72, "libusbK", "", PublicDefsData::VQ72, 1, ""},
+        {"VX310Max on libusbK", kVX310Max, "libusbK", "", PublicDefsData::VX310Max, 3, ""},
+        {"VX310Max on WinUSB", kVX310Max, "WinUSB", "", PublicDefsData::VX310Max, 3, ""},
+        {"VX310 family", kUvcFamily, "libusbK", "", PublicDefsData::VX310, 3, ""},
+        {"VX340SE", kVX340SE, "uvcvideo", "VX340SE Camera", PublicDefsData::VX340SE, 1, "video=VX340SE Camera"},
+        {"VX320CDuo", kVX320CDuo, "", "VX320CDuo Camera", PublicDefsData::VX320CDuo, 3, "video=VX320CDuo Camera"},
+    };
+    for (bool bHotPlug : {false, true}) {
+        for (const Row& row : rows) {
+            QTest::addRow("%s %s", row.pszName, bHotPlug ? "plugged in" : "present at start")
+                << row.pIdentity[0] << row.pIdentity[1] << row.pszDriver << row.pszCapture << bHotPlug
+                << int(row.eType) << row.nRotate << row.pszCameraName;
+        }
+    }
+}
+
+void TestCameraDetection::knownCameras()
+{
+    QFETCH(int, nVendorId);
+    QFETCH(int, nProductId);
+    QFETCH(QString, sDriver);
+    QFETCH(QString, sCaptureDescription);
+    QFETCH(bool, bHotPlug);
+    QFETCH(int, eType);
+    QFETCH(int, nRotate);
+    QFETCH(QString, sName);
+
+    Rig rig;
+    const UsbDeviceRecord usb = UsbDevice(nVendorId, nProductId, sDriver);
+    const CaptureDeviceRecord capture = CaptureDevice(nVendorId, nProductId, sCaptureDescription);
+    const bool bIsCapture = !sCaptureDescription.isEmpty();
+    if (!bHotPlug) {
+        rig.pFake->AddUsbDevice(usb);
+        if (bIsCapture)
+            rig.pFake->AddCaptureDevice(capture);
+    }
+    rig.detection.RegisterDeviceNotify();
+    if (bHotPlug) {
+        QVERIFY(rig.announced.isEmpty());
+        if (bIsCapture) {
+            rig.pFake->AddUsbDevice(usb);
+            rig.pFake->PlugCaptureDevice(capture);
+        } else {
+            rig.pFake->PlugUsbDevice(usb);
+        }
+        // The gate saw the arrival: capture paths upper-cased, USB paths as received.
+        const QString sGatePath = bIsCapture ? capture.sDeviceName.toUpper() : usb.sPath;
+        QVERIFY(HasLog("SetCameraStatus", "SetCameraStatus in:" + sGatePath));
+        QVERIFY(HasLog("SetCameraStatus", "SetCameraStatus out:" + sGatePath));
+    }
+
+    QCOMPARE(rig.announced, QStringList{Status(true, sName, eType)});
+    QCOMPARE(g_nFrameRotate, nRotate);
+    QVERIFY(rig.detection.IsCameraInsert());
+    QCOMPARE(rig.detection.CameraName(), sName);
+    QCOMPARE(int(rig.detection.CurrentDeviceType()), eType);
+}
+
+void TestCameraDetection::startUpAnnouncesFirstCameraOnly()
+{
+    Rig rig;
+    rig.pFake->AddUsbDevice(Usb(kVX310Max, QString("WinUSB"), "1-1"));
+    rig.pFake->AddUsbDevice(Usb(kVQ72, QString("libusbK"), "1-2"));
+    rig.detection.RegisterDeviceNotify();
+    QCOMPARE(rig.announced, QStringList{Status(true, "", PublicDefsData::VX310Max)});
+}
+
+void TestCameraDetection::serialNumberSku_data()
+{
+    QTest::addColumn<QString>("sProductInfo");
+    QTest::addColumn<QString>("sSerialNumber");
+    QTest::addColumn<QString>("sSku");
+    QTest::addColumn<int>("eType");
+
+    QTest::newRow("VX310 list") << "PN:VX310;SN:P200012503150042;HW:V1.0" << "P200012503150042" << "0001"
+                                << int(PublicDefsData::VX310);
+    QTest::newRow("VX310Plus list") << "PN:VX310;SN:P200402503150042;HW:V1.0" << "P200402503150042" << "0040"
+                                    << int(PublicDefsData::VX310Plus);
+    QTest::newRow("VR310 list") << "PN:VX310;SN:P200312503150042;HW:V1.0" << "P200312503150042" << "0031"
+                                << int(PublicDefsData::VR310);
+    QTest::newRow("in no list") << "PN:VX310;SN:P299992503150042" << "P299992503150042" << "9999"
+                                << int(PublicDefsData::VX310Unknown);
+    QTest::newRow("no SN") << "PN:VX310;HW:V1.0" << "" << "" << int(PublicDefsData::VX310Unknown);
+    QTest::newRow("SN of 3 characters") << "SN:P20" << "P20" << "0" << int(PublicDefsData::VX310Unknown);
+    QTest::newRow("lower-case key with blanks") << "PN:X; sn : P200552503 ;HW:1" << "P200552503" << "0055"
+                                                << int(PublicDefsData::VX310Plus);
+    QTest::newRow("empty entry skipped") << "SN:;SN:P200492503" << "P200492503" << "0049"
+                                         << int(PublicDefsData::VR310);
+}
+
+void TestCameraDetection::serialNumberSku()
+{
+    QFETCH(QString, sProductInfo);
+    QFETCH(QString, sSerialNumber);
+    QFETCH(QString, sSku);
+    QFETCH(int, eType);
+
+    UseDevice(m_dir, QString(R"({"model": "VX310", "product_info": "%1", "device_info": "FW 2.0.1"})")
+                         .arg(sProductInfo));
+    Rig rig;
+    rig.pFake->AddUsbDevice(Usb(kUvcFamily));
+    rig.detection.RegisterDeviceNotify();
+
+    QCOMPARE(rig.announced, QStringList{Status(true, "", eType)});
+    QVERIFY(HasLog("FindCamera", "VX310Plus/VX310 插入"));
+    QVERIFY(HasLog("CheckDeviceType", "CheckDeviceType in"));
+    QVERIFY(HasLog("CheckDeviceType", QString("CheckDeviceType out, sProductInfo: FW 2.0.1, SN: %1, sku: %2, "
+                                              "eDeviceType: %3")
+                                          .arg(sSerialNumber, sSku)
+                                          .arg(eType)));
+    if (sSerialNumber.isEmpty())
+        QVERIFY(HasDebug("SN未找到"));
+    else
+        QVERIFY(HasDebug("SN值：" + sSerialNumber) && HasDebug("目标子串：" + sSku));
+
+    // The driver saw the probe's calls with their sizes, and the camera was closed and released after it.
+    const auto oem = sim::Hardware::Instance().Calls("oem_read");
+    QCOMPARE(oem.size(), size_t(1));
+    QCOMPARE(oem[0].args, (std::vector<long long>{5, 512}));
+    QCOMPARE(sim::Hardware::Instance().Calls("get_device_info")[0].args, std::vector<long long>{6});
+    QCOMPARE(sim::Hardware::Instance().Calls("vdcmd_set_polling_wait_time")[0].args, std::vector<long long>{10000});
+    QStringList order;
+    for (const sim::CallRecord& call : sim::Hardware::Instance().Calls())
+        order << QString::fromStdString(call.sCall);
+    QVERIFY(order.indexOf("uvc_camera_close") > order.indexOf("get_device_info"));
+    QVERIFY(order.indexOf("uvc_camera_release") > order.indexOf("uvc_camera_close"));
+}
+
+void TestCameraDetection::skuLists()
+{
+    const struct {
+        const QStringList& list;
+        DeviceType eType;
+    } lists[] = {{SkuListVX310, PublicDefsData::VX310},
+                 {SkuListVX310Plus, PublicDefsData::VX310Plus},
+                 {SkuListVR310, PublicDefsData::VR310}};
+    for (const auto& entry : lists) {
+        QVERIFY(!entry.list.isEmpty());
+        for (const QString& sSku : entry.list)
+            QCOMPARE(CameraDetection::DeviceTypeOfSku(sSku), entry.eType);
+    }
+    QCOMPARE(CameraDetection::DeviceTypeOfSku("9999"), PublicDefsData::VX310Unknown);
+    QCOMPARE(CameraDetection::DeviceTypeOfSku(""), PublicDefsData::VX310Unknown);
+    QCOMPARE(CameraDetection::DeviceTypeOfSku("0040 "), PublicDefsData::VX310Unknown);
+    QCOMPARE(CameraDetection::SkuOfSerialNumber("P200402503"), QString("0040"));
+    QCOMPARE(CameraDetection::SkuOfSerialNumber("P20"), QString("0"));
+    QCOMPARE(CameraDetection::SkuOfSerialNumber("P"), QString());
+}
+
+void TestCameraDetection::parseSerialNumber_data()
+{
+    QTest::addColumn<QString>("sProductInfo");
+    QTest::addColumn<QString>("sSerialNumber");
+    QTest::newRow("between entries") << "PN:VX310;SN:P200012503150042;HW:V1.0" << "P200012503150042";
+    QTest::newRow("key in lower case, blanks trimmed") << " sn : P20040 ;HW:1" << "P20040";
+    QTest::newRow("empty value skipped") << "SN:;SN:P20031" << "P20031";
+    QTest::newRow("no SN entry") << "PN:VX310;HW:V1.0" << "";
+    QTest::newRow("third piece ignored") << "SN:A1:B2" << "A1";
+    QTest::newRow("empty text") << "" << "";
+    QTest::newRow("key must be SN exactly") << "XSN:1;SNX:2;SN:3" << "3";
+    QTest::newRow("empty entries dropped") << ";;SN:P2;" << "P2";
+}
+
+void TestCameraDetection::parseSerialNumber()
+{
+    QFETCH(QString, sProductInfo);
+    QFETCH(QString, sSerialNumber);
+    QCOMPARE(CameraDetection::ParseSerialNumber(sProductInfo), sSerialNumber);
+}
+
+void TestCameraDetection::failedProbe_data()
+{
+    QTest::addColumn<QString>("sDeviceJson");
+    QTest::addColumn<QString>("sLog");
+    QTest::addColumn<bool>("bReleased");
+    QTest::newRow("driver does not start") << R"({"model": "VX310", "init_fails": 1})" << "uvc_camera_init:-2"
+                                           << false;
+    QTest::newRow("camera not listed") << R"({"model": "VX310", "vendor_id": "0x1234"})"
+                                       << "can not get this device!" << true;
+    QTest::newRow("camera unplugged") << R"({"model": "VX310", "plugged": false})" << "can not get this device!"
+                                      << true;
+    QTest::newRow("camera does not open") << R"({"model": "VX310", "open_fails": 1})" << "uvc_camera_open:-4"
+                                          << true;
+}
+
+void TestCameraDetection::failedProbe()
+{
+    QFETCH(QString, sDeviceJson);
+    QFETCH(QString, sLog);
+    QFETCH(bool, bReleased);
+
+    UseDevice(m_dir, sDeviceJson);
+    Rig rig;
+    rig.detection.RegisterDeviceNotify();
+    rig.pFake->PlugUsbDevice(Usb(kUvcFamily));
+
+    QVERIFY(rig.announced.isEmpty());
+    QVERIFY(!rig.detection.IsCameraInsert());
+    QVERIFY(HasLog("CheckDeviceType", sLog));
+    QVERIFY(HasLog("FindCamera", kProbeFailed));
+    QCOMPARE(sim::Hardware::Instance().Calls("uvc_camera_release").size(), size_t(bReleased ? 1 : 0));
+    QVERIFY(sim::Hardware::Instance().Calls("oem_read").empty());
+}
+
+void TestCameraDetection::failedProbeKeepsCurrentCamera()
+{
+    UseDevice(m_dir, R"({"model": "VX310", "open_fails": 1})");
+    Rig rig;
+    rig.pFake->AddUsbDevice(Usb(kVQ72));
+    rig.detection.RegisterDeviceNotify();
+    rig.pFake->PlugUsbDevice(Usb(kUvcFamily, QString("libusbK"), "1-2"));
+
+    QCOMPARE(rig.announced, QStringList{Status(true, "", PublicDefsData::VQ72)});
+    QVERIFY(HasLog("FindCamera", kProbeFailed));
+    QVERIFY(rig.detection.IsCameraInsert());
+    QCOMPARE(rig.detection.CurrentDeviceType(), PublicDefsData::VQ72);
+    QCOMPARE(g_nFrameRotate, 1);
+}
+
+void TestCameraDetection::probeWithoutDriverLibrary()
+{
+    QTemporaryDir appDir;
+    AppSettings::SetApplicationDirectory(appDir.path());
+    Rig rig;
+    rig.detection.RegisterDeviceNotify();
+    rig.pFake->PlugUsbDevice(Usb(kUvcFamily));
+
+    QVERIFY(rig.announced.isEmpty());
+    QVERIFY(HasDebug(appDir.path() + "/dll/dll_x310/libsenuvc.so"));
+    QVERIFY(HasLog("FindCamera", kProbeFailed));
+    QVERIFY(!rig.detection.IsCameraInsert());
+}
+
+void TestCameraDetection::probeStopsAtMissingFunction()
+{
+    QTemporaryDir appDir;
+    QVERIFY(QDir().mkpath(appDir.filePath("dll/dll_x310")));
+    QVERIFY(QFile::copy(PARTIAL_SENUVC_PATH, appDir.filePath("dll/dll_x310/libsenuvc.so")));
+    AppSettings::SetApplicationDirectory(appDir.path());
+    Rig rig;
+    rig.detection.RegisterDeviceNotify();
+    // Every call of that library aborts: the probe must call none of them.
+    rig.pFake->PlugUsbDevice(Usb(kUvcFamily));
+
+    QVERIFY(rig.announced.isEmpty());
+    QVERIFY(HasDebug("oem_read not found!"));
+    QVERIFY(HasLog("CheckDeviceType", "oem_read not found!"));
+    QVERIFY(!HasDebug("get_device_info not found!"));
+    QVERIFY(HasLog("FindCamera", kProbeFailed));
+}
+
+void TestCameraDetection::cameraWithoutDriver_data()
+{
+    QTest::addColumn<int>("nVendorId");
+    QTest::addColumn<int>("nProductId");
+    QTest::addColumn<bool>("bDriverReadable");
+    QTest::addColumn<QString>("sDriver");
+    QTest::addColumn<QString>("sDebug");
+    QTest::newRow("VQ72 on a kernel driver") << kVQ72[0] << kVQ72[1] << true << "uvcvideo" << "没有安装驱动";
+    QTest::newRow("VQ72 on WinUSB") << kVQ72[0] << kVQ72[1] << true << "WinUSB" << "没有安装驱动";
+    QTest::newRow("VX310Max on no driver") << kVX310Max[0] << kVX310Max[1] << true << "" << "没有安装驱动";
+    QTest::newRow("VX310 family, driver unreadable") << kUvcFamily[0] << kUvcFamily[1] << false << ""
+                                                     << "Error getting device type";
+}
+
+void TestCameraDetection::cameraWithoutDriver()
+{
+    QFETCH(int, nVendorId);
+    QFETCH(int, nProductId);
+    QFETCH(bool, bDriverReadable);
+    QFETCH(QString, sDriver);
+    QFETCH(QString, sDebug);
+    const std::optional<QString> driver = bDriverReadable ? std::optional<QString>(sDriver) : std::nullopt;
+
+    Rig rig;
+    rig.pFake->AddUsbDevice(UsbDevice(nVendorId, nProductId, driver, "1-1"));
+    rig.detection.RegisterDeviceNotify();
+    QVERIFY(rig.announced.isEmpty());
+    QVERIFY(HasDebug(sDebug));
+
+    // Plugged in: the arrival check finds no usable camera and logs why; there is no camera to close.
+    const UsbDeviceRecord plugged = UsbDevice(nVendorId, nProductId, driver, "1-2");
+    rig.pFake->PlugUsbDevice(plugged);
+    QVERIFY(rig.announced.isEmpty());
+    if (bDriverReadable)
+        QVERIFY(HasLog("CheckUsbDevice", "没有安装驱动"));
+    QVERIFY(HasDebug("插入设备无效"));
+    QVERIFY(HasLogText("插入设备无效，可能没有安装驱动，USB摄像头插入:" + plugged.sPath));
+    QVERIFY(HasLog("SetCameraStatus", "捕捉设备拔出:" + plugged.sPath));
+    QVERIFY(HasLog("SetCameraStatus", kNotCurrentCamera + plugged.sPath));
+}
+
+void TestCameraDetection::captureInterfaceShape_data()
+{
+    QTest::addColumn<QString>("sPath");
+    QTest::addColumn<QString>("sLog");
+    QTest::addColumn<bool>("bDebugToo");
+    QTest::addColumn<bool>("bAnnounced");
+    const QString sFirst = CaptureDevice(kVX340SE[0], kVX340SE[1], "VX340SE", 0).sDeviceName;
+    QTest::newRow("first interface") << sFirst << "摄像头插入01:" + sFirst << false << true;
+    QTest::newRow("second interface") << CaptureDevice(kVX340SE[0], kVX340SE[1], "VX340SE", 2).sDeviceName
+                                      << "0000 != usbPortPartList[3]" << false << false;
+    QTest::newRow("three '#' parts") << "video4linux#VID_1D6B&PID_0102&MI_00#1&1&2&0000"
+                                     << "camera logic error" << true << false;
+    QTest::newRow("three '&' parts") << "video4linux#VID_1D6B&PID_0102&MI_00#1&2&0000#/dev/video0"
+                                     << "camera logic error" << true << false;
+}
+
+void TestCameraDetection::captureInterfaceShape()
+{
+    QFETCH(QString, sPath);
+    QFETCH(QString, sLog);
+    QFETCH(bool, bDebugToo);
+    QFETCH(bool, bAnnounced);
+
+    Rig rig;
+    rig.detection.RegisterDeviceNotify();
+    rig.pFake->AddCaptureDevice(CaptureDevice(kVX340SE[0], kVX340SE[1], "VX340SE", 0));
+    rig.pFake->Report({true, DeviceClass::Capture, sPath});
+
+    QVERIFY(HasLogText(sLog));
+    QCOMPARE(HasDebug(sLog), bDebugToo);
+    QCOMPARE(rig.announced.size(), bAnnounced ? 1 : 0);
+}
+
+void TestCameraDetection::removalClosesCurrentCamera_data()
+{
+    QTest::addColumn<bool>("bCapture");
+    QTest::newRow("USB camera") << false;
+    QTest::newRow("capture camera") << true;
+}
+
+void TestCameraDetection::removalClosesCurrentCamera()
+{
+    QFETCH(bool, bCapture);
+    Rig rig;
+    const UsbDeviceRecord usb = Usb(kVQ72);
+    const CaptureDeviceRecord capture = CaptureDevice(kVX340SE[0], kVX340SE[1], "VX340SE Camera");
+    if (bCapture) {
+        rig.pFake->AddUsbDevice(Usb(kVX340SE));
+        rig.pFake->AddCaptureDevice(capture);
+    } else {
+        rig.pFake->AddUsbDevice(usb);
+    }
+    rig.detection.RegisterDeviceNotify();
+    const QString sName = bCapture ? "video=VX340SE Camera" : "";
+    const DeviceType eType = bCapture ? PublicDefsData::VX340SE : PublicDefsData::VQ72;
+    QCOMPARE(rig.announced, QStringList{Status(true, sName, eType)});
+
+    if (bCapture)
+        rig.pFake->UnplugCaptureDevice(capture.sDeviceName);
+    else
+        rig.pFake->UnplugUsbDevice(usb.sPath);
+
+    // The live tool bar is switched off before the camera is closed; name and type stay.
+    QCOMPARE(rig.announced, (QStringList{Status(true, sName, eType), Title(false), Status(false, sName, eType)}));
+    QVERIFY(!rig.detection.IsCameraInsert());
+    QCOMPARE(rig.detection.CameraName(), sName);
+    QCOMPARE(rig.detection.CurrentDeviceType(), eType);
+    QVERIFY(HasLog("SetCameraStatus", "捕捉设备拔出:" + (bCapture ? capture.sDeviceName.toUpper() : usb.sPath)));
+}
+
+void TestCameraDetection::removalOfAnotherDeviceClosesNothing()
+{
+    Rig rig;
+    rig.pFake->AddUsbDevice(Usb(kVQ72, QString("libusbK"), "1-1"));
+    rig.detection.RegisterDeviceNotify();
+    const QString sOtherVQ72 = Usb(kVQ72, QString("libusbK"), "1-2").sPath;
+    const QString sVX310Max = Usb(kVX310Max).sPath;
+    const QString sCapture = CaptureDevice(kVX340SE[0], kVX340SE[1], "VX340SE").sDeviceName;
+    rig.pFake->Report({false, DeviceClass::UsbDevice, sOtherVQ72});
+    rig.pFake->Report({false, DeviceClass::UsbDevice, sVX310Max});
+    rig.pFake->Report({false, DeviceClass::Capture, sCapture});
+
+    QCOMPARE(rig.announced, QStringList{Status(true, "", PublicDefsData::VQ72)});
+    QVERIFY(rig.detection.IsCameraInsert());
+    QVERIFY(HasLog("SetCameraStatus", kNotCurrentCamera + sOtherVQ72));
+    QVERIFY(HasLog("SetCameraStatus", kNotCurrentCamera + sVX310Max));
+    QVERIFY(HasLog("SetCameraStatus", kNotCurrentCamera + sCapture.toUpper()));
+}
+
+void TestCameraDetection::eventsAfterQuitAreIgnored()
+{
+    Rig rig;
+    const UsbDeviceRecord vq72 = Usb(kVQ72, QString("libusbK"), "1-1");
+    rig.pFake->AddUsbDevice(vq72);
+    rig.detection.RegisterDeviceNotify();
+    const QStringList before = rig.announced;
+
+    g_bAppClosing = true;
+    const UsbDeviceRecord vx310Max = Usb(kVX310Max, QString("libusbK"), "1-2");
+    const CaptureDeviceRecord capture = CaptureDevice(kVX340SE[0], kVX340SE[1], "VX340SE");
+    rig.pFake->PlugUsbDevice(vx310Max);
+    rig.pFake->PlugCaptureDevice(capture);
+    rig.pFake->UnplugUsbDevice(vq72.sPath);
+
+    QCOMPARE(rig.announced, before);
+    QVERIFY(rig.detection.IsCameraInsert());
+    for (const QString& sPath : {vx310Max.sPath, capture.sDeviceName.toUpper(), vq72.sPath})
+        QVERIFY2(HasLog("SetCameraStatus", "软件已关闭，不能启动设备:" + sPath), qPrintable(sPath));
+    QVERIFY(!HasLog("SetCameraStatus", "SetCameraStatus in:" + vx310Max.sPath));
+}
+
+void TestCameraDetection::firmwareModeReachesOnlySettings()
+{
+    Rig rig;
+    const auto port = [](const QString& sName, bool bIds, int nVendorId, int nProductId) {
+        return SerialPortRecord{sName, bIds, quint16(nVendorId), quint16(nProductId)};
+    };
+    rig.pFake->AddSerialPort(port("ttyACM0", true, kFirmwareSerial[0], kFirmwareSerial[1]));
+    rig.pFake->AddSerialPort(port("ttyS0", false, 0, 0));
+    rig.pFake->AddSerialPort(port("ttyACM1", true, kFirmwareSerial[0], 0xA4A8));
+    rig.pFake->AddSerialPort(port("ttyACM2", true, kFirmwareSerial[0], kFirmwareSerial[1]));
+    rig.detection.RegisterDeviceNotify();
+    // Once per matching port, and never as a camera.
+    QCOMPARE(rig.announced, (QStringList{Firmware(true), Firmware(true)}));
+    QCOMPARE(rig.detection.CurrentDeviceType(), PublicDefsData::VX340SE);
+    QVERIFY(!rig.detection.IsCameraInsert());
+
+    rig.announced.clear();
+    rig.pFake->RemoveSerialPort("ttyACM2");
+    const UsbDeviceRecord firmware = Usb(kFirmwareSerial, QString("cdc_acm"));
+    rig.pFake->PlugUsbDevice(firmware);
+    rig.pFake->UnplugUsbDevice(firmware.sPath);
+    QCOMPARE(rig.announced, (QStringList{Firmware(true), Firmware(false)}));
+}
+
+void TestCameraDetection::firmwareModeNotLookedForBesideCamera()
+{
+    Rig rig;
+    rig.pFake->AddUsbDevice(Usb(kVQ72));
+    rig.pFake->AddSerialPort({"ttyACM0", true, quint16(kFirmwareSerial[0]), quint16(kFirmwareSerial[1])});
+    rig.detection.RegisterDeviceNotify();
+    QCOMPARE(rig.announced, QStringList{Status(true, "", PublicDefsData::VQ72)});
+}
+
+void TestCameraDetection::unlistableUsbDevices()
+{
+    Rig rig;
+    rig.pFake->SetUsbListFails(true);
+    rig.pFake->AddSerialPort({"ttyACM0", true, quint16(kFirmwareSerial[0]), quint16(kFirmwareSerial[1])});
+    rig.detection.RegisterDeviceNotify();
+    QVERIFY(HasDebug("无法获取设备信息集"));
+    QCOMPARE(rig.announced, QStringList{Firmware(true)});
+
+    const UsbDeviceRecord vq72 = Usb(kVQ72);
+    rig.pFake->PlugUsbDevice(vq72);
+    QVERIFY(HasLog("CheckUsbDevice", "无法获取设备信息集"));
+    QVERIFY(HasLogText("插入设备无效，可能没有安装驱动，USB摄像头插入:" + vq72.sPath));
+    QCOMPARE(rig.announced, QStringList{Firmware(true)});
+}
+
+void TestCameraDetection::monitorThatFailsToStart()
+{
+    Rig rig;
+    rig.pFake->SetStartFails(true);
+    rig.pFake->AddUsbDevice(Usb(kVQ72));
+    rig.detection.RegisterDeviceNotify();
+    QVERIFY(HasDebug("注册失败"));
+    QCOMPARE(rig.announced, QStringList{Status(true, "", PublicDefsData::VQ72)});
+}
+
+void TestCameraDetection::cameraDrive_data()
+{
+    QTest::addColumn<QString>("sVendor");
+    QTest::addColumn<QString>("sModel");
+    QTest::addColumn<bool>("bRecognised");
+    QTest::newRow("BRELVIK_DRV") << "BRELVIK " << "DRV" << true;
+    QTest::newRow("brelvik_dev") << "brelvik" << "dev" << true;
+    QTest::newRow("markers are case-sensitive") << "Brelvik" << "Drv" << false;
+    QTest::newRow("another maker") << "Generic" << "Flash Disk" << false;
+}
+
+void TestCameraDetection::cameraDrive()
+{
+    QFETCH(QString, sVendor);
+    QFETCH(QString, sModel);
+    QFETCH(bool, bRecognised);
+
+    QTemporaryDir volumes;
+    const QStringList roots = {volumes.filePath("a"), volumes.filePath("b"), volumes.filePath("c")};
+    QVERIFY(QDir().mkpath(roots[0]));
+    QVERIFY(QDir().mkpath(roots[1] + "/VX340"));
+    QVERIFY(QDir().mkpath(roots[2] + "/VX340"));
+    Rig rig;
+    rig.pFake->SetRemovableVolumeRoots(roots);
+    rig.detection.RegisterDeviceNotify();
+    const QString sDisk = DevicePaths::DiskPath(0x1234, 0x5678, sVendor, sModel, "/dev/sdb");
+    rig.pFake->Report({true, DeviceClass::Disk, sDisk});
+
+    // Every removable volume is looked at; the last with the camera's folder is kept, also after removal.
+    QCOMPARE(rig.detection.CameraDrivePath(), bRecognised ? roots[2] : QString());
+    QCOMPARE(HasDebug("不是VX340的U盘"), bRecognised);
+    rig.pFake->Report({false, DeviceClass::Disk, sDisk});
+    QCOMPARE(rig.detection.CameraDrivePath(), bRecognised ? roots[2] : QString());
+    QVERIFY(rig.announced.isEmpty());
+}
+
+void TestCameraDetection::defaultScenarioAnnouncesVX310()
+{
+    UseScenarioFile(QString(CORVALE_SOURCE_DIR) + "/sim/scenarios/default.json");
+    std::unique_ptr<DeviceProvider> pProvider = DeviceProvider::CreateForProcess();
+    QVERIFY(dynamic_cast<SimDeviceProvider*>(pProvider.get()));
+    Rig rig(std::move(pProvider));
+    rig.detection.RegisterDeviceNotify();
+    QCOMPARE(rig.announced, QStringList{Status(true, "", PublicDefsData::VX310)});
+    QCOMPARE(g_nFrameRotate, 3);
+}
+
+void TestCameraDetection::scenarioPlugsAndUnplugs()
+{
+    UseScenario(m_dir, R"({"devices": [{"model": "VX310Plus", "plugged": false}],
+                           "events": [{"at_ms": 50, "plug": 0}, {"at_ms": 250, "unplug": 0}]})");
+    Rig rig(std::make_unique<SimDeviceProvider>());
+    rig.detection.RegisterDeviceNotify();
+    QVERIFY(rig.announced.isEmpty());
+    QTRY_COMPARE(rig.announced, QStringList{Status(true, "", PublicDefsData::VX310Plus)});
+    QVERIFY(sim::Hardware::Instance().Cameras()[0]->Plugged());
+    QTRY_COMPARE(rig.announced.size(), 3);
+    QCOMPARE(rig.announced.mid(1), (QStringList{Title(false), Status(false, "", PublicDefsData::VX310Plus)}));
+    QVERIFY(!sim::Hardware::Instance().Cameras()[0]->Plugged());
+}
+
+QTEST_MAIN(TestCameraDetection)
+#include "tst_cameradetection.moc"

@@ -109,7 +109,7 @@ bool SimDeviceProvider::Start()
     if (!FakeDeviceProvider::Start())
         return false;
     for (const SimEvent& event : qAsConst(m_events))
-        QTimer::singleShot(event.nAtMs, this, [this, event] { Play(event); });
+        QTimer::singleShot(event.nAtMs, Qt::PreciseTimer, this, [this, event] { Play(event); });
     return true;
 }
 

@@ -1,0 +1,265 @@
+// The analysis view pane: a framed panel with a title bar, a picture area of three pages (the placeholder that
+// invites a comparison photo, the camera view for live frames and photos, the video view) and a player bar.
+// It shows live frames, hands their planes to the shape and whole-plane temperature workers, reads the
+// temperature under the cursor, runs the drawing tools and, on the live page, owns the camera toolbar.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QFont>
+#include <QImage>
+#include <QMap>
+#include <QMutex>
+#include <QPixmap>
+#include <QPoint>
+#include <QPolygonF>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "LiveFramePacer.h"
+#include "PublicDefsData.h"
+#include "TempValueThread.h"
+
+class CorrectTemp;
+class QCameraGraphicsView;
+class QFusionDistanceDialog;
+class QPhotoModeDialog;
+class QStackedWidget;
+class QVideoMenuDialog;
+class QVideoPlayer;
+class TempValueRequest;
+
+namespace Ui {
+class QVideoViewWidget;
+}
+
+class QVideoViewWidget : public QWidget {
+    Q_OBJECT
+public:
+    // Drawing modes; DrawNone is the move tool.
+    enum DrawMode { DrawNone = 0, DrawPoint, DrawLine, DrawRect, DrawEllipse, DrawPolygon, DrawTrackTemp };
+    static constexpr int kPolygonMaxVertices = 10;
+
+    // nIndex 0 main pane, 1 comparison pane; the offline panes have no camera toolbar.
+    QVideoViewWidget(int nIndex, bool bIsOffline, bool bIsPlayer);
+    ~QVideoViewWidget() override;
+
+    // Live frames: the picture is shown at once; the plane is owned from the call on and freed before return.
+    void SetCameraImage(QImage imageDest, QImage imageSrc);
+    void SetCameraTempData(uint8_t* pTempData, int eDeviceType, CorrectTemp* pCorrectTemp);
+    // Asks the whole-plane worker for maximum and minimum; dropped while a request is pending.
+    void RequestTempValue(uint8_t* pTempData, int eDeviceType, CorrectTemp* pCorrectTemp);
+    void SetCorrectTemp(CorrectTemp* pCorrectTemp);
+
+    // Drawing tools.
+    void SetDrawPoint();
+    void SetDrawLine();
+    void SetDrawRect();
+    void SetDrawEllipse();
+    void SetDrawPolygon();
+    void SetTrackTemp();
+    void SetMoveItem();
+    void StopDrawItem(bool bIsCancel);
+    void ClearItem();
+
+    // Title bar and buttons.
+    void SetTitle(QString sTitle);
+    void SetCameraName(QString sName);
+    void SetScaleBtnIcon(int nIndex, bool bIsScaled);
+    void SetCloseBtnVisible(bool bIsVisible);
+    void SetScaleLeftBtnVisible(bool bIsVisible);
+    void SetScaleRightBtnVisible(bool bIsVisible);
+    void SetFullScreenBtnVisible(bool bIsVisible);
+
+    // Camera toolbar (live pane only; without toolbar these do nothing and the range reads 1).
+    void ShowVideoMenu(bool bIsShow);
+    void SetFusionParams(bool bIsShowPhotoMode, int nPhotoModeType, int nMinDisparity, int nMaxDisparity,
+                         int nFusionDistance);
+    int GetTempRange() const;
+    void SetTempRange(int nRange);
+    void SetTemperatureUnit(int nTempUnitId);
+
+    // Video playback and recording.
+    void LoadVideo(QString sPath, QString sName, QImage imageFirstFrame);
+    void StopVideo();
+    void PauseVideo();
+    void SetPlayerVisible(bool bIsVisible);
+    void SetPlayBtnStatus(int nStatus);
+    bool StartRecord();
+    void StopRecord();
+    // "hh:mm:ss" of a whole number of seconds.
+    static QString FormatVideoTime(int nSeconds);
+
+    // A displayed plane pixel (plane pixels of the picture as shown) to the raw plane's column and row, with the
+    // camera view's rotation, mirror and device type.
+    QPoint MapToFramePoint(QPoint point, int nFrameRotate) const;
+    // The temperature of one plane pixel in the current unit; uncorrected when no correction object is given.
+    static float GetPointTempValue(uint8_t* pTempData, QPoint point, int eDeviceType, CorrectTemp* pCorrectTemp);
+
+    QCameraGraphicsView* GetCameraGraphicsView() const;
+    QCameraGraphicsView* GetVideoGraphicsView() const;
+    QStackedWidget* GetStackedWidget() const;
+
+signals:
+    void signal_scaleLeft(int nIndex);
+    void signal_scaleRight(int nIndex);
+    void signal_closeVideoView();
+    void signal_fullScreen(int nPageIndex, QString sName);
+    void signal_setSelectPhoto();
+    void signal_setMove();
+    void signal_addItem(int nIndex, PublicDefsData::WKItemShapeType eWKItemShapeType);
+    void signal_removeItem(int nIndex, PublicDefsData::WKItemShapeType eWKItemShapeType);
+    void signal_removeMoreItem(QMap<QString, QMap<int, PublicDefsData::WKItemShapeType>> mapIndexToTempValueItem);
+    void signal_setItemIsSelected(int nIndex, PublicDefsData::WKItemShapeType eWKItemShapeType, bool bIsSelected);
+    void signal_setTempValue(int nIndex, PublicDefsData::WKItemShapeType eWKItemShapeType, QString sMaxTempValue,
+                             QString sMinTempValue, QString sAverageTempValue);
+    void signal_removeItemFromScene(int nIndex, PublicDefsData::WKItemShapeType eWKItemShapeType);
+    // A request handed to the whole-plane worker (the correction as it was when the request was made).
+    void signal_getTempValue(uint8_t* pTempData, PublicDefsData::DeviceType eDeviceType,
+                             OptionalCorrectTemp correctTemp);
+    void signal_setIsothermalRuler(float fMaxValue, float fMinValue, int nTempUnitType);
+    void signal_setRulerByPhotoData(float fMaxValue, float fMinValue);
+    void signal_setRulerLockStutasByPhotoData(bool bIsLock);
+    void signal_playPrevious();
+    void signal_playNext();
+    void signal_playFinish();
+    void signal_encodeFrame(QImage image);
+    void signal_recordFinish(bool bIsSuccess);
+    void signal_takePhoto();
+    void signal_takePhotoByFrequently();
+    void signal_openShutter();
+    void signal_switchRange(int nRange);
+    void signal_setOtherStopDrawPolygon();
+    void signal_setPhotoModeType(PublicDefsData::PhotoModeType ePhotoModeType);
+    void signal_setFusionDistance(int nDistance);
+
+public slots:
+    void slot_setTempValueByPhoto();
+    void slot_addItem(int nIndex, PublicDefsData::WKItemShapeType eWKItemShapeType);
+    void slot_removeItemFromScene(int nIndex, PublicDefsData::WKItemShapeType eWKItemShapeType);
+    void slot_removeItem(int nIndex, PublicDefsData::WKItemShapeType eWKItemShapeType);
+    void slot_removeMoreItem(QMap<QString, QMap<int, PublicDefsData::WKItemShapeType>> mapIndexToTempValueItem);
+    void slot_setItemIsSelected(int nIndex, PublicDefsData::WKItemShapeType eWKItemShapeType, bool bIsSelected);
+    void slot_setTempValue(int nIndex, PublicDefsData::WKItemShapeType eWKItemShapeType, QString sMaxTempValue,
+                           QString sMinTempValue, QString sAverageTempValue);
+    void slot_moveApp(QPoint point);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+    // Tried by every live frame; a frame that finds it held is dropped whole.
+    QMutex m_mutexLive;
+
+private slots:
+    void on_btnCloseVideoView_clicked();
+    void on_btnFullScreen_clicked();
+    void on_btnScaleLeft_clicked();
+    void on_btnScaleRight_clicked();
+    void on_btnPlaySpeed_clicked();
+    void slot_mouseOutByView(PublicDefsData::MouseOutViewType eMouseOutViewType);
+    void slot_mouseMovePoint(QPoint point);
+    void slot_mousePressed(QPoint point);
+    void slot_mouseReleased_Left(QPoint point);
+    void slot_mouseReleased_Right(QPoint point);
+    void slot_btnPlayPrevious_clicked();
+    void slot_btnPlayNext_clicked();
+    void slot_btnPlay_clicked();
+    void slot_sliderMoved(int nValue);
+    void slot_sliderPressed();
+    void slot_sliderReleased();
+    void slot_setVideoTime(int64_t nTimeStamp);
+    void slot_sendVideoFrameData(QPixmap pixMap, int nCurrentTime);
+    void slot_sendPlayFinish();
+    void slot_record(bool bIsRecording);
+    void slot_switchRange(int nRange);
+    void slot_setPhotoMode(PublicDefsData::PhotoModeType ePhotoModeType);
+    void slot_setPhotoModeType(PublicDefsData::PhotoModeType ePhotoModeType);
+    void slot_setPhotoModeByCalibration();
+    void slot_setFusionDistance(int nDistance);
+
+private:
+    void ConnectCameraView();
+    void ConnectPlayer();
+    void CreateVideoMenu();
+    void CreatePopups();
+
+    void SetDrawTool(DrawMode eMode);
+    void ReadCursorTemp(const uint8_t* pTempData, int eDeviceType, bool bIsRefresh);
+    void FinishPolygon(bool bIsDropped);
+    void EndPolygonDrawing();
+    void BackToMove();
+    void ResetShapeCounters();
+    int& ShapeCounter(PublicDefsData::WKItemShapeType eWKItemShapeType);
+
+    void SetPlayIcon(bool bIsPause);
+    void ShowFirstVideoFrame();
+    bool PrepareAndPlay();
+    void PauseForSlider();
+    void StopPlayerAndWait();
+    // Ends a running recording: timer, flags, and the player's file. Returns whether the file was finished.
+    bool EndRecording();
+    void TogglePopup(QWidget* pPopup, bool& bIsShown);
+
+    Ui::QVideoViewWidget* ui;
+
+    int m_nIndex;
+    bool m_bIsOffline;
+    bool m_bIsPlayer;
+    QString m_sTitle;
+    QString m_sElidedTitle;
+    QFont m_fontTitle;
+    QMutex m_mutexTitle;
+
+    DrawMode m_eDrawMode = DrawNone;
+    bool m_bIsDrawing = false;
+    QPoint m_posPress;
+    QPoint m_posPolygonFirst;
+    QPoint m_posPolygonLast;
+    QPolygonF m_polygon;
+    int m_nPolygonCount = 0;
+    std::array<int, 5> m_nShapeCounter{{1, 1, 1, 1, 1}};
+
+    QPoint m_posCursor;
+    float m_fCursorScale = 1.5f;
+    int m_nMouseOut = 0;
+    float m_fCursorTemp = 0.0f;
+
+    QElapsedTimer m_timerLive;
+    LiveFramePacer m_pacer;
+    std::unique_ptr<TempValueRequest> m_pTempValueRequest;
+    CorrectTemp* m_pCorrectTemp = nullptr;
+    std::vector<uint8_t> m_photoTempData;
+    std::vector<uint8_t> m_cursorTempData;
+    bool m_bHasPhotoTempData = false;
+    CorrectTemp* m_pPhotoCorrectTemp = nullptr;
+    int m_nPhotoFrameRotate = 0;
+    QString m_sPhotoDeviceType;
+
+    QVideoPlayer* m_pVideoPlayer = nullptr;
+    QString m_sVideoPath;
+    QImage m_imageFirstFrame;
+    int m_nPlayState = 0;
+    int m_nSliderValue = 0;
+    int m_nSpeed = 1;
+    QString m_sSpeedText;
+    QString m_sTotalTime;
+    QMutex m_mutexPlayButton;
+    bool m_bIsRecording = false;
+    int m_nRecordTimerId = 0;
+    int m_nRecordElapsedMs = 0;
+
+    QVideoMenuDialog* m_pVideoMenu = nullptr;
+    QPhotoModeDialog* m_pPhotoModeDialog = nullptr;
+    QFusionDistanceDialog* m_pFusionDistanceDialog = nullptr;
+    bool m_bIsPhotoModeShown = false;
+    bool m_bIsFusionDistanceShown = false;
+    int m_nMinDisparity = 0;
+    int m_nMaxDisparity = 0;
+    int m_nFusionDistance = 0;
+};

@@ -1,0 +1,232 @@
+#include "LiveFramesTest.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include "AppSettings.h"
+#include "PaneTestSupport.h"
+#include "PublicDefsData.h"
+#include "QCameraGraphicsView.h"
+#include "device/QCameraVX310.h"
+
+using namespace PublicDefsData;
+
+namespace {
+constexpr int kFrameIntervalMs = 40; // 25 frames per second
+constexpr qint64 kNsPerMs = 1000000;
+// The next frame after a whole second comes one interval later; this leaves room for a slow machine.
+constexpr qint64 kLatestSubmissionMs = 1400;
+
+struct FrameRecord {
+    qint64 nBeforeNs = 0; // the clock just before and just after the pane handled the plane
+    qint64 nAfterNs = 0;
+    bool bShown = false;
+    bool bDropped = false;
+    bool bSubmitted = false;
+    bool bRequested = false;
+};
+
+// Stands in for the live page: hands every frame to its pane, picture first, and notes what the pane did with it.
+class LivePageStandIn : public QObject {
+    Q_OBJECT
+public:
+    LivePageStandIn(TestPane* pPane, int nBusyEvery) : m_pPane(pPane), m_nBusyEvery(nBusyEvery)
+    {
+        m_clock.start();
+        connect(pPane->GetCameraGraphicsView(), &QCameraGraphicsView::signal_calculateTempValue, this,
+                [this] { ++m_nSubmissions; });
+        connect(pPane, &QVideoViewWidget::signal_getTempValue, this, [this] { ++m_nRequests; });
+        connect(pPane, &QVideoViewWidget::signal_setIsothermalRuler, this, [this] { ++m_nAnswers; });
+    }
+
+    QVector<FrameRecord> records;
+    int Requests() const { return m_nRequests; }
+    int Answers() const { return m_nAnswers; }
+
+public slots:
+    void slot_cameraFrameReceived(QImage imageSrc, QImage imageDest, uint8_t* pTempData)
+    {
+        FrameRecord record;
+        m_pPane->SetCameraImage(imageDest, imageSrc);
+        record.bShown = IsShown(imageDest);
+        record.bDropped = m_nBusyEvery > 0 && records.size() % m_nBusyEvery == m_nBusyEvery - 1;
+        const int nSubmissions = m_nSubmissions;
+        const int nRequests = m_nRequests;
+        if (record.bDropped)
+            m_pPane->LiveMutex().lock();
+        record.nBeforeNs = m_clock.nsecsElapsed();
+        m_pPane->SetCameraTempData(pTempData, VX310, nullptr);
+        record.nAfterNs = m_clock.nsecsElapsed();
+        if (record.bDropped)
+            m_pPane->LiveMutex().unlock();
+        record.bSubmitted = m_nSubmissions > nSubmissions;
+        record.bRequested = m_nRequests > nRequests;
+        records << record;
+    }
+
+private:
+    // The view shows the picture stretched over its scene.
+    bool IsShown(const QImage& imageShow) const
+    {
+        const QSize sizeScene(QCameraGraphicsView::kSceneWidth, QCameraGraphicsView::kSceneHeight);
+        const QImage expected = imageShow.scaled(sizeScene, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage scene = m_pPane->GetCameraGraphicsView()->GetSceneImage();
+        for (const QPoint& pt : {QPoint(144, 192), QPoint(72, 96), QPoint(216, 288)}) {
+            if (scene.pixelColor(pt) != expected.pixelColor(pt))
+                return false;
+        }
+        return true;
+    }
+
+    TestPane* m_pPane;
+    int m_nBusyEvery;
+    QElapsedTimer m_clock;
+    int m_nSubmissions = 0;
+    int m_nRequests = 0;
+    int m_nAnswers = 0;
+};
+
+std::unique_ptr<TestPane> MakeLivePane()
+{
+    auto pPane = std::make_unique<TestPane>(0, false, true);
+    pPane->GetCameraGraphicsView()->SetViewSize(QCameraGraphicsView::kSceneWidth, QCameraGraphicsView::kSceneHeight,
+                                                0, 0);
+    pPane->GetStackedWidget()->setCurrentIndex(1);
+    return pPane;
+}
+
+// Streams frames for a while; afterwards every emitted frame has been handled.
+void Stream(LivePageStandIn& page, int nMs)
+{
+    FrameSource source(kFrameIntervalMs);
+    QObject::connect(&source, &FrameSource::signal_cameraFrameReceived, &page,
+                     &LivePageStandIn::slot_cameraFrameReceived, Qt::QueuedConnection);
+    source.Start();
+    QTest::qWait(nMs);
+    source.Stop();
+    QTRY_COMPARE(page.records.size(), source.Produced());
+}
+
+// The frames the pane handled (those that did not meet the lock), in order.
+QVector<FrameRecord> Handled(const QVector<FrameRecord>& vRecords)
+{
+    QVector<FrameRecord> vHandled;
+    for (const FrameRecord& record : vRecords) {
+        if (!record.bDropped)
+            vHandled << record;
+    }
+    return vHandled;
+}
+
+// Shape submissions at least a second apart (and not much more at this rate), a whole-plane request exactly on
+// the first frame and on each frame right after a submission.
+void CheckPacing(const QVector<FrameRecord>& vHandled, int nMinSubmissions)
+{
+    int nLastSubmitted = -1;
+    int nSubmissions = 0;
+    for (int n = 0; n < vHandled.size(); ++n) {
+        const FrameRecord& record = vHandled.at(n);
+        const bool bRequestDue = n == 0 || vHandled.at(n - 1).bSubmitted;
+        QVERIFY2(record.bRequested == bRequestDue, qPrintable(QStringLiteral("frame %1").arg(n)));
+        if (!record.bSubmitted)
+            continue;
+        ++nSubmissions;
+        if (nLastSubmitted >= 0) {
+            const FrameRecord& last = vHandled.at(nLastSubmitted);
+            // The pane's clock counts whole milliseconds, so a gap of 1000 may be 999 and a fraction.
+            QVERIFY2(record.nAfterNs - last.nBeforeNs > 999 * kNsPerMs,
+                     qPrintable(QStringLiteral("frames %1 and %2").arg(nLastSubmitted).arg(n)));
+            QVERIFY2(record.nBeforeNs - last.nAfterNs <= kLatestSubmissionMs * kNsPerMs,
+                     qPrintable(QStringLiteral("frames %1 and %2").arg(nLastSubmitted).arg(n)));
+        }
+        nLastSubmitted = n;
+    }
+    QVERIFY2(nSubmissions >= nMinSubmissions, qPrintable(QString::number(nSubmissions)));
+}
+} // namespace
+
+void LiveFramesTest::init()
+{
+    g_nFrameRotate = 1;
+    g_nTemperatureUnitId = 0;
+}
+
+void LiveFramesTest::cleanup() { g_nFrameRotate = 0; }
+
+void LiveFramesTest::twentyFiveFramesPerSecond()
+{
+    auto pPane = MakeLivePane();
+    LivePageStandIn page(pPane.get(), 0);
+    Stream(page, 2300);
+
+    QVERIFY2(page.records.size() >= 40, qPrintable(QString::number(page.records.size())));
+    for (int n = 0; n < page.records.size(); ++n)
+        QVERIFY2(page.records.at(n).bShown, qPrintable(QStringLiteral("frame %1 not shown").arg(n)));
+    CheckPacing(page.records, 2);
+    // Every request is answered, and the answers reach the ruler.
+    QTRY_COMPARE(page.Answers(), page.Requests());
+}
+
+void LiveFramesTest::simulatedCameraAtTwentyFiveFramesPerSecond()
+{
+    QTemporaryDir dir;
+    QFile scenario(dir.filePath(QStringLiteral("scenario.json")));
+    QVERIFY(scenario.open(QIODevice::WriteOnly));
+    scenario.write(R"({"devices": [{"model": "VX310", "fps": 25}]})");
+    scenario.close();
+    qputenv("CORVALE_SIM", scenario.fileName().toLocal8Bit());
+    AppSettings::SetApplicationDirectory(QStringLiteral(CORVALE_APP_DIR));
+
+    auto pPane = MakeLivePane();
+    pPane->GetCameraGraphicsView()->SetDeviceType(VX310);
+    LivePageStandIn page(pPane.get(), 0);
+    {
+        // Opened as the live page opens it, frames queued to the page.
+        QCameraVX310 camera;
+        QObject::connect(&camera, &QCameraUvc::signal_cameraFrameReceived, &page,
+                         &LivePageStandIn::slot_cameraFrameReceived, Qt::QueuedConnection);
+        QCOMPARE(camera.InitDevice(), 0);
+        camera.SetColorizeType(IronRed, true);
+        camera.SwitchTempRange(1, true);
+        camera.SetDeviceName(QString());
+        QCOMPARE(camera.OpenDevice(), 0);
+        // Three seconds of frames, however long the camera takes to start.
+        QTRY_VERIFY_WITH_TIMEOUT(page.records.size() >= 75, 10000);
+        camera.CloseDevice();
+        camera.UninitDevice();
+    }
+    // Frames already queued to the page still arrive and are freed by the pane.
+    QTest::qWait(200);
+    qunsetenv("CORVALE_SIM");
+
+    for (int n = 0; n < page.records.size(); ++n)
+        QVERIFY2(page.records.at(n).bShown, qPrintable(QStringLiteral("frame %1 not shown").arg(n)));
+    CheckPacing(page.records, 3);
+    QTRY_COMPARE(page.Answers(), page.Requests());
+}
+
+void LiveFramesTest::busyLockDropsFramesInTheStream()
+{
+    auto pPane = MakeLivePane();
+    LivePageStandIn page(pPane.get(), 5);
+    Stream(page, 2300);
+
+    int nDropped = 0;
+    for (const FrameRecord& record : qAsConst(page.records)) {
+        QVERIFY(record.bShown);
+        if (!record.bDropped)
+            continue;
+        ++nDropped;
+        QVERIFY(!record.bSubmitted);
+        QVERIFY(!record.bRequested);
+    }
+    QVERIFY(nDropped >= 5);
+    CheckPacing(Handled(page.records), 2);
+}
+
+#include "LiveFramesTest.moc"

@@ -70,6 +70,9 @@ void RemoveOldLogFiles(const QString& sLogDir, int nDays, const QDate& dToday)
 void Shutdown()
 {
     spdlog::shutdown();
+    // Records written after the shutdown (windows destroyed later, worker threads still ending) are dropped
+    // instead of reaching a logger that no longer exists.
+    spdlog::set_default_logger(std::make_shared<spdlog::logger>(kLoggerName));
 }
 
 void StartLog()

@@ -25,7 +25,7 @@ bool Setup(const QString& sLogDir);
 // Deletes "Log_yyyyMMdd.log" files dated more than nDays before dToday; other names are kept.
 void RemoveOldLogFiles(const QString& sLogDir, int nDays, const QDate& dToday = QDate::currentDate());
 
-// Flushes and releases every logger and stops the worker and the periodic flush.
+// Flushes and releases every logger and stops the worker and the periodic flush; later records are dropped.
 void Shutdown();
 
 // Start-up step: the log set-up, the clean-up and the two settings of the dual-light camera SDK's own log.

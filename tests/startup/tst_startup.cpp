@@ -303,6 +303,7 @@ void TestStartUp::logFallsBackToStandardError()
     LOG_ERROR("and errors too");
     QVERIFY(spdlog::default_logger() != nullptr);
     AppLog::Shutdown();
+    LOG_INFO("after the shutdown: dropped, never a crash");
 }
 
 void TestStartUp::translationChoice_data()

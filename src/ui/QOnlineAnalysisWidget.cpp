@@ -1,26 +1,924 @@
 #include "QOnlineAnalysisWidget.h"
 
+#include "ui_QOnlineAnalysisWidget.h"
+
+#include "AppLog.h"
+#include "AppSettings.h"
+#include "CorrectTemp.h"
+#include "DeferredTaskQueue.h"
+#include "LiveCamera.h"
+#include "QCameraGraphicsView.h"
+#include "QColorizeDialog.h"
+#include "QDeviceItemWidget.h"
+#include "QIsothermalRulerWidget.h"
+#include "QTempValueWidget.h"
+#include "QVideoViewWidget.h"
+#include "ThermalPhotoFile.h"
+#include "ToastTip.h"
+#include "device/DeviceBase.h"
+#include "device/FrameContract.h"
+
+#if __has_include("QFullScreenShow.h")
+#include "QFullScreenShow.h"
+#define CORVALE_HAS_FULL_SCREEN 1
+#endif
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QEvent>
+#include <QListWidgetItem>
+#include <QStackedWidget>
+#include <QTimer>
+
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+using namespace PublicDefsData;
+
+namespace {
+
+// Pages of the page's stacked widgets.
+enum DeviceListPage { PageNoDeviceTip = 0, PageDeviceList = 1 };
+enum OnlineAnalysisPage { PageNoDevice = 0, PageOnlineAnalysis = 1 };
+enum VideoPage { PageVideoLoading = 0, PageVideoShow = 1 };
+// Pages of a view pane's picture area.
+enum PanePage { PanePhoto = 0, PaneCamera = 1 };
+
+// The view pane's graphics view before any turn.
+constexpr int kViewWidth = 288;
+constexpr int kViewHeight = 384;
+
+// Zoom steps of QCameraGraphicsView::SetZoom.
+constexpr int kZoomIn = 0;
+constexpr int kZoomOut = 1;
+
+// Notices sit this far below the top of what they are centred over; the palette picker opens this far below
+// the top of its chooser.
+constexpr int kNoticeTop = 83;
+constexpr int kColorizePopupTop = 56;
+constexpr int kDeviceRowHeight = 48;
+
+const char* const kIconDelete = ":/icon/image/icon/delete.png";
+const char* const kIconDeleteProhibit = ":/icon/image/icon/delete-prohibit.png";
+
+// Step of the loading animation; it carries on from where it stopped at the next open.
+int g_nLoadingStep = 0;
+constexpr int kLoadingSteps = 3;
+
+// A compare photo is told apart by its name alone (case-sensitive), as the media library names its files.
+const char* const kPhotoMarks[] = {".png", "-IR.jpg"};
+const char* const kVideoMarks[] = {".mp4", ".mpeg", ".avi", ".wmv", ".mov", ".flv", ".mkv", ".rm", ".rmvb"};
+
+template <size_t N>
+bool ContainsAny(const QString& sName, const char* const (&marks)[N])
+{
+    for (const char* pszMark : marks)
+        if (sName.contains(QLatin1String(pszMark), Qt::CaseSensitive))
+            return true;
+    return false;
+}
+
+// The pane's photo operations come with the photo support of the pane; until then the page asks for nothing.
+template <typename Pane, typename = void>
+struct HasLoadContrastPhoto : std::false_type {};
+template <typename Pane>
+struct HasLoadContrastPhoto<Pane,
+                            std::void_t<decltype(std::declval<Pane&>().LoadContrastPhoto(
+                                std::declval<QStringList>(), std::declval<QStringList>(),
+                                std::declval<PhotoParamInfo&>()))>> : std::true_type {};
+
+template <typename Pane, typename = void>
+struct HasResetPhotoImage : std::false_type {};
+template <typename Pane>
+struct HasResetPhotoImage<Pane, std::void_t<decltype(std::declval<Pane&>().ResetPhotoImage())>> : std::true_type {};
+
+template <typename Pane>
+void LoadContrastPhoto(Pane* pPane, const QStringList& listFilePath, const QStringList& listFileName)
+{
+    PhotoParamInfo info;
+    if constexpr (HasLoadContrastPhoto<Pane>::value)
+        pPane->LoadContrastPhoto(listFilePath, listFileName, info);
+}
+
+template <typename Pane>
+void ResetPhotoImage(Pane* pPane)
+{
+    if constexpr (HasResetPhotoImage<Pane>::value)
+        pPane->ResetPhotoImage();
+}
+
+void PrepareGraphicsView(QVideoViewWidget* pPane)
+{
+    pPane->GetCameraGraphicsView()->SetViewSize(kViewWidth, kViewHeight, 0, 0);
+}
+
+} // namespace
+
 QOnlineAnalysisWidget::QOnlineAnalysisWidget(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::QOnlineAnalysisWidget)
 {
-    setStyleSheet("QOnlineAnalysisWidget{background: #1E1E1E;}");
+    // Builds and translates the form and connects the delete button to on_btnDeleteTVItem_clicked by name.
+    ui->setupUi(this);
     setAttribute(Qt::WA_StyledBackground);
+    FrameContract::RegisterFrameTypes();
+    m_pCameraTasks = new DeferredTaskQueue(m_mutexCamera, this);
+
+    CreateVideoView();
+    CreateContrastView();
+    ui->saOnlineTempValueShow->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    CreateTempValueWidgets();
+    ConnectPageSignals();
+
+    ui->labelOnlineColorizeText->installEventFilter(this);
+    ui->labelOnlineColorizeIcon->installEventFilter(this);
+    ui->btnDeleteTVItem->setEnabled(false);
+
+    m_pCorrectTemp = new CorrectTemp;
+    m_pToastTip = new ToastTip(m_pVideoView);
+    m_pFrequentToastTip = new ToastTip(m_pVideoView);
+
+    ui->labelOnlineTempValShowTitle->setText(AreaTitle());
+    InitColorize();
+    m_pVideoView->ShowVideoMenu(false);
 }
+
+QOnlineAnalysisWidget::~QOnlineAnalysisWidget()
+{
+    m_bIsCameraInsert = false;
+    if (m_pLoadingTimer) {
+        m_pLoadingTimer->stop();
+        delete m_pLoadingTimer;
+        m_pLoadingTimer = nullptr;
+    }
+    DisconnectCamera();
+    delete m_pColorizeDialog;
+    delete m_pToastTip;
+    delete m_pFrequentToastTip;
+    delete m_pTempValueWidget;
+    delete m_pContrastTempValueWidget;
+    // The panes stop their temperature workers as they go; only then may the correction they use go.
+    delete m_pVideoView;
+    delete m_pContrastView;
+    delete m_pCorrectTemp;
+    LOG_INFO(QString("Application finished"));
+    AppLog::Shutdown();
+    delete ui;
+}
+
+// ---- Construction ---------------------------------------------------------------------------------------------
+
+void QOnlineAnalysisWidget::CreateVideoView()
+{
+    m_pVideoView = new QVideoViewWidget(0, false, true);
+    m_pVideoView->SetCloseBtnVisible(false);
+    ui->horizontalLayoutVideoGV->addWidget(m_pVideoView);
+    m_pVideoView->SetPlayerVisible(false);
+    m_pVideoView->GetStackedWidget()->setCurrentIndex(PaneCamera);
+    PrepareGraphicsView(m_pVideoView);
+
+    QIsothermalRulerWidget* pRuler = ui->widgetIsothermalRuler;
+    connect(m_pVideoView, &QVideoViewWidget::signal_setOtherStopDrawPolygon, this,
+            &QOnlineAnalysisWidget::slot_setOtherStopDrawPolygon);
+    connect(m_pVideoView, &QVideoViewWidget::signal_scaleLeft, this, &QOnlineAnalysisWidget::slot_scaleLeft);
+    connect(m_pVideoView, &QVideoViewWidget::signal_scaleRight, this, &QOnlineAnalysisWidget::slot_scaleRight);
+    connect(m_pVideoView, &QVideoViewWidget::signal_fullScreen, this, &QOnlineAnalysisWidget::slot_fullScreenByVideo);
+    connect(m_pVideoView, &QVideoViewWidget::signal_setMove, this, &QOnlineAnalysisWidget::slot_setMoveByOnline);
+    connect(m_pVideoView, &QVideoViewWidget::signal_setIsothermalRuler, pRuler,
+            &QIsothermalRulerWidget::slot_setRulerTempValue);
+    connect(pRuler, &QIsothermalRulerWidget::signal_setTempValueFromRuler, this,
+            &QOnlineAnalysisWidget::slot_setTempValueFromRuler);
+    connect(m_pVideoView, &QVideoViewWidget::signal_setPhotoModeType, this,
+            &QOnlineAnalysisWidget::slot_setPhotoModeType);
+    connect(m_pVideoView, &QVideoViewWidget::signal_setFusionDistance, this,
+            &QOnlineAnalysisWidget::slot_setFusionDistance);
+}
+
+void QOnlineAnalysisWidget::CreateContrastView()
+{
+    m_pContrastView = new QVideoViewWidget(1, true, false);
+    m_pContrastView->SetTitle(tr("对比分析"));
+    m_pContrastView->SetFullScreenBtnVisible(false);
+    m_pContrastView->SetPlayerVisible(false);
+    m_pContrastView->GetStackedWidget()->setCurrentIndex(PanePhoto);
+    PrepareGraphicsView(m_pContrastView);
+
+    connect(m_pContrastView, &QVideoViewWidget::signal_setOtherStopDrawPolygon, this,
+            &QOnlineAnalysisWidget::slot_setOtherStopDrawPolygonByContrast);
+    connect(m_pContrastView, &QVideoViewWidget::signal_scaleLeft, this, &QOnlineAnalysisWidget::slot_scaleLeft);
+    connect(m_pContrastView, &QVideoViewWidget::signal_scaleRight, this, &QOnlineAnalysisWidget::slot_scaleRight);
+    connect(m_pContrastView, &QVideoViewWidget::signal_closeVideoView, this,
+            &QOnlineAnalysisWidget::slot_closeVideoView);
+    connect(m_pContrastView, &QVideoViewWidget::signal_setMove, this, &QOnlineAnalysisWidget::slot_setMoveByOnline);
+    connect(m_pContrastView, &QVideoViewWidget::signal_setSelectPhoto, this,
+            &QOnlineAnalysisWidget::slot_setSelectPhoto);
+}
+
+void QOnlineAnalysisWidget::CreateTempValueWidgets()
+{
+    m_pTempValueWidget = new QTempValueWidget(nullptr, false);
+    ui->verticalLayoutTempValueShow->addWidget(m_pTempValueWidget);
+    ConnectTempValueWidget(m_pTempValueWidget, m_pVideoView);
+
+    m_pContrastTempValueWidget = new QTempValueWidget(nullptr, true);
+    ui->verticalLayoutTempValueShow->addWidget(m_pContrastTempValueWidget);
+    m_pContrastTempValueWidget->hide();
+    ConnectTempValueWidget(m_pContrastTempValueWidget, m_pContrastView);
+
+    ui->verticalLayoutTempValueShow->addStretch();
+}
+
+void QOnlineAnalysisWidget::ConnectTempValueWidget(QTempValueWidget* pList, QVideoViewWidget* pPane)
+{
+    connect(this, &QOnlineAnalysisWidget::signal_deleteTVItem, pList, &QTempValueWidget::slot_removeTempValueItem);
+    connect(pPane, &QVideoViewWidget::signal_addItem, pList, &QTempValueWidget::slot_addTempValueItem);
+    connect(pPane, &QVideoViewWidget::signal_setTempValue, pList, &QTempValueWidget::slot_setTempValue);
+    connect(pList, &QTempValueWidget::signal_setDeleteBtnEnabled, this,
+            &QOnlineAnalysisWidget::slot_setDeleteBtnEnabled);
+    connect(pList, &QTempValueWidget::signal_removeTempValueItem, pPane, &QVideoViewWidget::slot_removeItem);
+    connect(pList, &QTempValueWidget::signal_removeMoreTempValueItem, pPane, &QVideoViewWidget::slot_removeMoreItem);
+    connect(pList, &QTempValueWidget::signal_setTempValueItemIsSeleted, pPane,
+            &QVideoViewWidget::slot_setItemIsSelected);
+    connect(pPane, &QVideoViewWidget::signal_removeItemFromScene, pList, &QTempValueWidget::slot_removeItemFromScene);
+}
+
+void QOnlineAnalysisWidget::ConnectPageSignals()
+{
+    QIsothermalRulerWidget* pRuler = ui->widgetIsothermalRuler;
+    connect(this, &QOnlineAnalysisWidget::signal_moveApp, m_pVideoView, &QVideoViewWidget::slot_moveApp,
+            Qt::QueuedConnection);
+    connect(this, &QOnlineAnalysisWidget::signal_moveApp, pRuler, &QIsothermalRulerWidget::slot_moveApp,
+            Qt::QueuedConnection);
+    connect(this, &QOnlineAnalysisWidget::signal_setRefreshRuler, pRuler,
+            &QIsothermalRulerWidget::slot_setRefreshRuler);
+    connect(m_pVideoView, &QVideoViewWidget::signal_takePhoto, this, &QOnlineAnalysisWidget::slot_takePhoto);
+    connect(m_pVideoView, &QVideoViewWidget::signal_recordFinish, this, &QOnlineAnalysisWidget::slot_recordFinish);
+    connect(m_pVideoView, &QVideoViewWidget::signal_openShutter, this, &QOnlineAnalysisWidget::slot_openShutter);
+    connect(m_pVideoView, &QVideoViewWidget::signal_switchRange, this, &QOnlineAnalysisWidget::slot_switchRange);
+    connect(m_pVideoView, &QVideoViewWidget::signal_takePhotoByFrequently, this,
+            &QOnlineAnalysisWidget::slot_takePhotoByFrequently);
+}
+
+void QOnlineAnalysisWidget::InitColorize()
+{
+    const QString sName = ColorizeName(g_eColorizeType);
+    if (!sName.isEmpty())
+        ui->labelOnlineColorizeText->setText(sName);
+    ui->widgetIsothermalRuler->SetColorizeType(g_eColorizeType);
+
+    // A language change builds the picker again: the old one is hidden and goes with the event loop.
+    if (m_pColorizeDialog) {
+        m_pColorizeDialog->hide();
+        m_pColorizeDialog->deleteLater();
+    }
+    m_pColorizeDialog = new QColorizeDialog(this);
+    connect(m_pColorizeDialog, &QColorizeDialog::signal_setColorizeType, this,
+            &QOnlineAnalysisWidget::slot_setColorizeType);
+    connect(m_pColorizeDialog, &QColorizeDialog::signal_resetColorize, this,
+            &QOnlineAnalysisWidget::slot_resetColorize);
+    connect(m_pColorizeDialog, &QColorizeDialog::signal_setHidden, this, [this] { m_bIsColorizeShown = false; });
+}
+
+QString QOnlineAnalysisWidget::ColorizeName(int eColorizeType) const
+{
+    switch (eColorizeType) {
+    case WhiteHot:
+        return tr("白热");
+    case Rainbow:
+        return tr("彩虹");
+    case Jungle:
+        return tr("丛林");
+    case BlackHot:
+        return tr("黑热");
+    case RedHot:
+        return tr("红热");
+    case Arctic:
+        return tr("极光");
+    case GoldenRed:
+        return tr("金光");
+    case IronRed:
+        return tr("铁红");
+    case Shimmer:
+        return tr("微光");
+    case Medical:
+        return tr("医疗");
+    default:
+        return QString();
+    }
+}
+
+// ---- Tools ----------------------------------------------------------------------------------------------------
+
+template <typename Fn>
+void QOnlineAnalysisWidget::ForEachOpenPane(Fn fnTool)
+{
+    std::invoke(fnTool, m_pVideoView);
+    if (m_bIsContrastOpen)
+        std::invoke(fnTool, m_pContrastView);
+}
+
+void QOnlineAnalysisWidget::SetMoveOnOpenPanes()
+{
+    ForEachOpenPane(&QVideoViewWidget::SetMoveItem);
+}
+
+void QOnlineAnalysisWidget::slot_btnOnlineMove()
+{
+    ForEachOpenPane(&QVideoViewWidget::SetMoveItem);
+}
+
+void QOnlineAnalysisWidget::slot_btnOnlineTrack()
+{
+    ForEachOpenPane(&QVideoViewWidget::SetTrackTemp);
+}
+
+void QOnlineAnalysisWidget::slot_btnOnlinePoint()
+{
+    ForEachOpenPane(&QVideoViewWidget::SetDrawPoint);
+}
+
+void QOnlineAnalysisWidget::slot_btnOnlineLine()
+{
+    ForEachOpenPane(&QVideoViewWidget::SetDrawLine);
+}
+
+void QOnlineAnalysisWidget::slot_btnOnlineRectangle()
+{
+    ForEachOpenPane(&QVideoViewWidget::SetDrawRect);
+}
+
+void QOnlineAnalysisWidget::slot_btnOnlineCircle()
+{
+    ForEachOpenPane(&QVideoViewWidget::SetDrawEllipse);
+}
+
+void QOnlineAnalysisWidget::slot_btnOnlinePolygon()
+{
+    ForEachOpenPane(&QVideoViewWidget::SetDrawPolygon);
+}
+
+void QOnlineAnalysisWidget::slot_btnOnlineEnlarge()
+{
+    ForEachOpenPane([](QVideoViewWidget* pPane) { pPane->GetCameraGraphicsView()->SetZoom(kZoomIn); });
+}
+
+void QOnlineAnalysisWidget::slot_btnOnlineZoomout()
+{
+    ForEachOpenPane([](QVideoViewWidget* pPane) { pPane->GetCameraGraphicsView()->SetZoom(kZoomOut); });
+}
+
+void QOnlineAnalysisWidget::slot_setOtherStopDrawPolygon()
+{
+    m_pContrastView->SetMoveItem();
+}
+
+void QOnlineAnalysisWidget::slot_setOtherStopDrawPolygonByContrast()
+{
+    m_pVideoView->SetMoveItem();
+}
+
+void QOnlineAnalysisWidget::slot_setMoveByOnline()
+{
+    emit signal_setMoveByOnline();
+}
+
+// ---- Compare view ---------------------------------------------------------------------------------------------
+
+void QOnlineAnalysisWidget::slot_btnOnlineContrast(bool bIsOpen)
+{
+    m_pVideoView->GetCameraGraphicsView()->ResetView(true);
+    m_pContrastView->GetCameraGraphicsView()->ResetView(true);
+    if (bIsOpen) {
+        m_bIsContrastOpen = true;
+        ui->horizontalLayoutVideoGV->addWidget(m_pContrastView);
+        m_pContrastView->show();
+        m_pContrastView->ClearItem();
+        m_pContrastView->SetTitle(tr("对比分析"));
+        m_pContrastView->SetScaleLeftBtnVisible(false);
+        m_pContrastView->GetStackedWidget()->setCurrentIndex(PanePhoto);
+        m_pVideoView->SetScaleRightBtnVisible(false);
+    } else {
+        m_bIsContrastOpen = false;
+        m_bIsContrastLoaded = false;
+        TakeContrastViewOut();
+        m_pVideoView->SetScaleRightBtnVisible(true);
+        m_pContrastTempValueWidget->hide();
+    }
+    emit signal_moveApp(QPoint(0, 0));
+}
+
+void QOnlineAnalysisWidget::slot_closeVideoView()
+{
+    m_bIsContrastOpen = false;
+    m_bIsContrastLoaded = false;
+    m_pContrastTempValueWidget->hide();
+    m_pVideoView->GetCameraGraphicsView()->ResetView(true);
+    m_pContrastView->GetCameraGraphicsView()->ResetView(true);
+    TakeContrastViewOut();
+    m_pVideoView->SetScaleRightBtnVisible(true);
+    emit signal_moveApp(QPoint(0, 0));
+    emit signal_closeVideoView();
+}
+
+void QOnlineAnalysisWidget::TakeContrastViewOut()
+{
+    ui->horizontalLayoutVideoGV->removeWidget(m_pContrastView);
+    m_pContrastView->setParent(nullptr);
+}
+
+void QOnlineAnalysisWidget::slot_setSelectPhoto()
+{
+    emit signal_setSelectPhoto();
+}
+
+void QOnlineAnalysisWidget::slot_setSelectPhotoByOnlineAnalysis(QStringList listFilePath, QStringList listFileName)
+{
+    if (listFilePath.isEmpty() || listFileName.isEmpty())
+        return;
+    const QString sName = listFileName.first();
+    if (ContainsAny(sName, kPhotoMarks)) {
+        m_pContrastView->ClearItem();
+        m_pContrastTempValueWidget->ClearTempValueItem();
+        LoadContrastPhoto(m_pContrastView, listFilePath, listFileName);
+        m_pContrastTempValueWidget->show();
+        m_sContrastName = sName;
+        m_pContrastTempValueWidget->SetTitle(ContrastAreaTitle());
+        m_bIsContrastLoaded = true;
+        emit signal_setOnlineTitleStatus(true);
+        SetMoveOnOpenPanes();
+    } else if (ContainsAny(sName, kVideoMarks)) {
+        m_pToastTip->setTipMessage(tr("暂不支持视频的对比分析，请更换为图片素材"), ToastTip::PlainTip);
+        const QPoint posPage = mapToGlobal(QPoint(0, 0));
+        const int nLeft = ui->widgetDeviceList->width();
+        const int nCentre = (width() - nLeft - ui->widgetTemperatureValue->width()
+                             - ui->widgetIsothermalRuler->width())
+                                / 2
+                            + nLeft;
+        m_pToastTip->move(posPage.x() + nCentre - m_pToastTip->width() / 2, posPage.y() + kNoticeTop);
+        m_pToastTip->showTip(false);
+    }
+}
+
+// ---- Columns, window, full screen, palette picker -------------------------------------------------------------
+
+void QOnlineAnalysisWidget::SetColumnWidth(QWidget* pColumn, int nWidth)
+{
+    pColumn->setMinimumWidth(nWidth);
+    pColumn->setMaximumWidth(nWidth);
+}
+
+void QOnlineAnalysisWidget::slot_scaleLeft(int nIndex)
+{
+    Q_UNUSED(nIndex)
+    m_bIsLeftHidden = !m_bIsLeftHidden;
+    SetColumnWidth(ui->widgetDeviceList, m_bIsLeftHidden ? 0 : kLeftColumnWidth);
+    m_pVideoView->SetScaleBtnIcon(0, m_bIsLeftHidden);
+    m_pContrastView->SetScaleBtnIcon(0, m_bIsLeftHidden);
+    emit signal_moveApp(QPoint(0, 0));
+}
+
+void QOnlineAnalysisWidget::slot_scaleRight(int nIndex)
+{
+    Q_UNUSED(nIndex)
+    m_bIsRightHidden = !m_bIsRightHidden;
+    SetColumnWidth(ui->widgetTemperatureValue, m_bIsRightHidden ? 0 : kRightColumnWidth);
+    m_pVideoView->SetScaleBtnIcon(1, m_bIsRightHidden);
+    m_pContrastView->SetScaleBtnIcon(1, m_bIsRightHidden);
+    emit signal_moveApp(QPoint(0, 0));
+}
+
+void QOnlineAnalysisWidget::PlaceNoticeOverPane(ToastTip* pNotice) const
+{
+    const QPoint posPane = m_pVideoView->mapToGlobal(QPoint(0, 0));
+    pNotice->move(posPane.x() + m_pVideoView->width() / 2 - pNotice->width() / 2, posPane.y() + kNoticeTop);
+}
+
+void QOnlineAnalysisWidget::ShowColorizeDialog()
+{
+    const QPoint posChooser = ui->widgetOnlineColorizeChange->mapToGlobal(QPoint(0, 0));
+    m_pColorizeDialog->move(posChooser + QPoint(0, kColorizePopupTop));
+    m_pColorizeDialog->show();
+}
+
+void QOnlineAnalysisWidget::slot_moveApp(QPoint point, bool bIsMove)
+{
+    PlaceNoticeOverPane(m_pToastTip);
+    if (!bIsMove) {
+        m_pVideoView->GetCameraGraphicsView()->ResetView(false);
+        if (m_bIsContrastOpen)
+            m_pContrastView->GetCameraGraphicsView()->ResetView(false);
+        if (m_bIsContrastLoaded)
+            m_pContrastView->SetTitle(m_sContrastName);
+    }
+    if (m_pColorizeDialog && m_pColorizeDialog->isVisible())
+        ShowColorizeDialog();
+    emit signal_moveApp(point);
+}
+
+void QOnlineAnalysisWidget::slot_moveApp(QPoint point)
+{
+    slot_moveApp(point, false);
+}
+
+void QOnlineAnalysisWidget::slot_setWindowStatus(bool bIsMin)
+{
+    m_bIsWindowMin = bIsMin;
+}
+
+void QOnlineAnalysisWidget::slot_fullScreenByVideo(int nPageIndex, QString sName)
+{
+    Q_UNUSED(nPageIndex)
+#ifdef CORVALE_HAS_FULL_SCREEN
+    QCameraGraphicsView* pView = m_pVideoView->GetCameraGraphicsView();
+    auto* pFullScreen = new QFullScreenShow(this);
+    pFullScreen->SetTitle(sName);
+    pFullScreen->SetScene(pView->GetScene());
+    pFullScreen->SetViewSize(pView->width(), pView->height(), pView);
+    pFullScreen->exec();
+    delete pFullScreen;
+#else
+    // The full-screen viewer is not part of this build.
+    Q_UNUSED(sName)
+#endif
+}
+
+bool QOnlineAnalysisWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == ui->labelOnlineColorizeText || watched == ui->labelOnlineColorizeIcon)
+        && event->type() == QEvent::MouseButtonPress && m_pColorizeDialog) {
+        if (m_bIsColorizeShown) {
+            m_bIsColorizeShown = false;
+            m_pColorizeDialog->close();
+        } else {
+            m_bIsColorizeShown = true;
+            m_pColorizeDialog->InitColorizeList(g_eColorizeType);
+            ShowColorizeDialog();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- Temperature lists ----------------------------------------------------------------------------------------
+
+void QOnlineAnalysisWidget::on_btnDeleteTVItem_clicked()
+{
+    emit signal_deleteTVItem();
+}
+
+void QOnlineAnalysisWidget::slot_setDeleteBtnEnabled()
+{
+    const bool bHasTicked =
+        m_pTempValueWidget->IsHaveSelectedItem() || m_pContrastTempValueWidget->IsHaveSelectedItem();
+    ui->btnDeleteTVItem->setIcon(QIcon(QString::fromLatin1(bHasTicked ? kIconDelete : kIconDeleteProhibit)));
+    ui->btnDeleteTVItem->setEnabled(bHasTicked);
+}
+
+QString QOnlineAnalysisWidget::AreaTitle() const
+{
+    return tr("区域温度 %1").arg(TemperatureUnitText(g_nTemperatureUnitId));
+}
+
+QString QOnlineAnalysisWidget::ContrastAreaTitle() const
+{
+    return tr("区域温度 %1(%2)").arg(TemperatureUnitText(g_nTemperatureUnitId), m_sContrastName);
+}
+
+void QOnlineAnalysisWidget::UpdateTempValueTitles()
+{
+    ui->labelOnlineTempValShowTitle->setText(AreaTitle());
+    m_pContrastTempValueWidget->SetTitle(ContrastAreaTitle());
+}
+
+// ---- Page activation and events -------------------------------------------------------------------------------
 
 void QOnlineAnalysisWidget::SetPageActive(bool bIsActive)
 {
     m_bIsPageActive = bIsActive;
+    ui->widgetIsothermalRuler->SetMarkerVisible(bIsActive, false);
+    if (m_bIsCameraInsert) {
+        if (m_bIsStreamShown)
+            m_pVideoView->ShowVideoMenu(bIsActive);
+    } else {
+        m_pVideoView->ShowVideoMenu(false);
+        ui->widgetIsothermalRuler->SetRulerLock(false);
+    }
 }
 
-void QOnlineAnalysisWidget::SetRulerMarkerVisible(bool) {}
+void QOnlineAnalysisWidget::SetRulerMarkerVisible(bool bIsVisible)
+{
+    if (!bIsVisible)
+        ui->widgetIsothermalRuler->SetMarkerVisible(false, false);
+}
 
-void QOnlineAnalysisWidget::SetVideoMenuVisible(bool) {}
+void QOnlineAnalysisWidget::SetVideoMenuVisible(bool bIsVisible)
+{
+    if (!m_pVideoView)
+        return;
+    m_pVideoView->ShowVideoMenu(bIsVisible && m_bIsCameraInsert && m_bIsStreamShown && m_bIsPageActive);
+}
 
-void QOnlineAnalysisWidget::slot_setCameraStatus(bool, QString, PublicDefsData::DeviceType) {}
+void QOnlineAnalysisWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        InitColorize();
+        UpdateTempValueTitles();
+    }
+    QWidget::changeEvent(event);
+}
 
-void QOnlineAnalysisWidget::slot_setSelectPhotoByOnlineAnalysis(QStringList, QStringList) {}
+void QOnlineAnalysisWidget::showEvent(QShowEvent* event)
+{
+    QCoreApplication::processEvents();
+    m_pVideoView->SetCameraName(m_sCameraTitle);
+    if (m_bIsContrastOpen && m_bIsContrastLoaded)
+        m_pContrastView->SetTitle(m_sContrastName);
+    QWidget::showEvent(event);
+}
 
-void QOnlineAnalysisWidget::slot_resetTemperatureUnit(int) {}
+void QOnlineAnalysisWidget::resizeEvent(QResizeEvent* event)
+{
+    qDebug() << "resizeEvent1111";
+    QWidget::resizeEvent(event);
+}
+
+// ---- Camera connection ----------------------------------------------------------------------------------------
+
+void QOnlineAnalysisWidget::slot_setCameraStatus(bool bIsInsert, QString sCameraName, DeviceType eDeviceType)
+{
+    m_pCameraTasks->Run([this, bIsInsert, sCameraName, eDeviceType] {
+        if (bIsInsert)
+            InsertCamera(sCameraName, eDeviceType);
+        else
+            RemoveCamera();
+    });
+}
+
+void QOnlineAnalysisWidget::ShowNoCameraPages()
+{
+    ui->stackedWidgetDeviceList->setCurrentIndex(PageNoDeviceTip);
+    ui->stackedWidgetOnlineAnalysis->setCurrentIndex(PageNoDevice);
+    ui->listWidgetDeviceList->clear();
+}
+
+void QOnlineAnalysisWidget::InsertCamera(const QString& sCameraName, DeviceType eDeviceType)
+{
+    LOG_INFO(QString("设备插入，启动视频流"));
+    m_bIsCameraInsert = true;
+    m_bIsUseRuler = false;
+    m_fRulerMaxTemp = 0.0f;
+    m_fRulerMinTemp = 0.0f;
+    m_nPhotoRotate = 0;
+    m_nPhotoMirror = 0;
+
+    ShowNoCameraPages();
+    DisconnectCamera();
+    ui->stackedWidgetDeviceList->setCurrentIndex(PageDeviceList);
+    ui->stackedWidgetOnlineAnalysis->setCurrentIndex(PageOnlineAnalysis);
+    ui->listWidgetDeviceList->clear();
+
+    m_sCameraName = sCameraName;
+    m_eDeviceType = eDeviceType;
+    auto* pItem = new QListWidgetItem(QString(), ui->listWidgetDeviceList);
+    auto* pRow = new QDeviceItemWidget(ui->listWidgetDeviceList);
+
+    const LiveCamera::Model* pModel = LiveCamera::FindModel(eDeviceType);
+    m_sCameraTitle = pModel ? QString::fromLatin1(pModel->pszTitle) : QString();
+    if (pModel)
+        m_eDeviceType = static_cast<DeviceType>(pModel->eStoredType);
+    pRow->SetDeviceName(m_sCameraTitle);
+    if (pModel && pModel->bEmissivityOnInsert)
+        SetEmissivityById();
+
+    PrepareCorrectTemp();
+    const bool bPaneCorrection = !pModel || pModel->bPaneCorrection;
+    m_pVideoView->SetCorrectTemp(bPaneCorrection ? m_pCorrectTemp : nullptr);
+
+    pItem->setSizeHint(QSize(pRow->width(), kDeviceRowHeight));
+    ui->listWidgetDeviceList->setItemWidget(pItem, pRow);
+    ui->listWidgetDeviceList->setCurrentItem(pItem);
+
+    if (OpenCamera(m_sCameraName) != 0) {
+        FailOpen();
+        return;
+    }
+    m_pVideoView->SetCameraName(m_sCameraTitle);
+    emit signal_setOnlineTitleStatus(true);
+    SetMoveOnOpenPanes();
+    const LiveCamera::Model* pStored = LiveCamera::FindModel(m_eDeviceType);
+    emit signal_setShowMeasureParam(pStored && pStored->bShowMeasureParam);
+}
+
+void QOnlineAnalysisWidget::PrepareCorrectTemp()
+{
+    m_pCorrectTemp->GetTempCorrectTable(m_eDeviceType);
+    m_pCorrectTemp->SetDistance(g_fDistance);
+    m_pCorrectTemp->SetEmissivity(g_fEmissivity);
+    m_pCorrectTemp->SetAtmosphericTemp(g_fAtmosphericTemp);
+}
+
+void QOnlineAnalysisWidget::FailOpen()
+{
+    if (m_pLoadingTimer)
+        m_pLoadingTimer->stop();
+    m_bIsCameraInsert = false;
+    m_bIsFirstFrame = false;
+    m_bIsStreamShown = false;
+    ShowNoCameraPages();
+    m_pVideoView->ShowVideoMenu(false);
+    m_pVideoView->SetFusionParams(false, 0, 0, 0, 0);
+    emit signal_setOnlineTitleStatus(false);
+    SetMoveOnOpenPanes();
+    emit signal_setShowMeasureParam(false);
+    DisconnectCamera();
+}
+
+void QOnlineAnalysisWidget::RemoveCamera()
+{
+    if (m_pLoadingTimer)
+        m_pLoadingTimer->stop();
+    LOG_INFO(QString("设备拔出"));
+    m_bIsCameraInsert = false;
+    m_bIsFirstFrame = false;
+    m_bIsStreamShown = false;
+    ShowNoCameraPages();
+
+    m_pVideoView->ShowVideoMenu(false);
+    m_pVideoView->SetFusionParams(false, 0, 0, 0, 0);
+    m_pVideoView->StopRecord();
+    ui->widgetIsothermalRuler->SetRulerLock(false);
+    if (m_bIsColorizeShown && m_pColorizeDialog) {
+        m_bIsColorizeShown = false;
+        m_pColorizeDialog->close();
+    }
+    emit signal_setCloseSettingDialog();
+    if (m_bIsContrastOpen)
+        ResetPhotoImage(m_pContrastView);
+    emit signal_setShowMeasureParam(false);
+    DisconnectCamera();
+    activateWindow();
+}
+
+LiveCamera::OpenParams QOnlineAnalysisWidget::CurrentOpenParams(const QString& sCameraName) const
+{
+    LiveCamera::OpenParams params;
+    params.sCameraName = sCameraName;
+    params.nColorizeType = g_eColorizeType;
+    params.fnTempRange = [this] { return m_pVideoView->GetTempRange(); };
+    params.fDistance = g_fDistance;
+    params.fEmissivity = g_fEmissivity;
+    params.fAtmosphericTemp = g_fAtmosphericTemp;
+    return params;
+}
+
+DeviceBase* QOnlineAnalysisWidget::CreateConnectedCamera()
+{
+    DeviceBase* pCamera = LiveCamera::CreateCamera(m_eDeviceType);
+    if (!pCamera)
+        return nullptr;
+    LiveCamera::ConnectSignals(pCamera, m_eDeviceType, this);
+    m_pVideoView->GetCameraGraphicsView()->SetDeviceType(m_eDeviceType);
+    return pCamera;
+}
+
+int QOnlineAnalysisWidget::OpenCamera(QString sCameraName)
+{
+    LOG_INFO(QString("OpenCamera in, camera name is %1").arg(sCameraName));
+    m_bIsFirstFrame = false;
+    ui->stackedWidgetVideo->setCurrentIndex(PageVideoLoading);
+    if (!m_pLoadingTimer) {
+        m_pLoadingTimer = new QTimer(this);
+        connect(m_pLoadingTimer, &QTimer::timeout, this, &QOnlineAnalysisWidget::slot_showVideoTimer);
+    }
+    m_pLoadingTimer->start(kLoadingIntervalMs);
+
+    if (m_pCamera) {
+        delete m_pCamera;
+        m_pCamera = nullptr;
+    }
+    const LiveCamera::Model* pModel = LiveCamera::FindModel(m_eDeviceType);
+    m_pCamera = pModel ? CreateConnectedCamera() : nullptr;
+    if (!m_pCamera)
+        return -1;
+
+    const int nRet = LiveCamera::OpenCamera(*m_pCamera, *pModel, CurrentOpenParams(sCameraName));
+    if (nRet == 0)
+        LOG_INFO(QString("OpenCamera out, camera name is %1").arg(sCameraName));
+    return nRet;
+}
+
+void QOnlineAnalysisWidget::DisconnectCamera()
+{
+    if (!m_pCamera)
+        return;
+    LiveCamera::DisconnectSignals(m_pCamera, m_eDeviceType, this);
+    m_pCamera->CloseDevice();
+    m_pCamera->UninitDevice();
+    delete m_pCamera;
+    m_pCamera = nullptr;
+}
+
+void QOnlineAnalysisWidget::slot_resetCamera()
+{
+    // Only the camera in use may ask; a request of a camera closed meanwhile finds another one, or none.
+    const QObject* pAsking = sender();
+    m_pCameraTasks->Run([this, pAsking] {
+        if (!m_bIsCameraInsert || !m_pCamera || pAsking != m_pCamera || m_eDeviceType != VX320CDuo)
+            return;
+        ResetCamera();
+    });
+}
+
+void QOnlineAnalysisWidget::ResetCamera()
+{
+    LOG_INFO(QString("reset camera in"));
+    m_pCamera->CloseDevice();
+    m_pCamera->UninitDevice();
+    delete m_pCamera;
+    m_pCamera = CreateConnectedCamera();
+    if (m_pCamera)
+        LiveCamera::ResetCamera(*m_pCamera, CurrentOpenParams(m_sCameraName));
+    LOG_INFO(QString("reset camera out"));
+}
+
+void QOnlineAnalysisWidget::slot_showVideoTimer()
+{
+    if (m_bIsFirstFrame && m_pLoadingTimer)
+        m_pLoadingTimer->stop();
+    QString sText;
+    switch (g_nLoadingStep) {
+    case 0:
+        sText = tr("设备正在加载中.");
+        break;
+    case 1:
+        sText = tr("设备正在加载中..");
+        break;
+    default:
+        sText = tr("设备正在加载中...");
+        break;
+    }
+    ui->labelVideoLoadingText->setText(sText);
+    g_nLoadingStep = (g_nLoadingStep + 1) % kLoadingSteps;
+}
+
+// ---- Frames ---------------------------------------------------------------------------------------------------
+
+void QOnlineAnalysisWidget::slot_showCameraStream(QImage imageSrc, QImage imageDest, uint8_t* pTempData)
+{
+    // A frame still queued from a camera closed meanwhile only gives its plane back.
+    if (!m_bIsCameraInsert || !m_pCamera || sender() != m_pCamera) {
+        delete[] pTempData;
+        return;
+    }
+    if (!m_bIsFirstFrame) {
+        m_bIsFirstFrame = true;
+        ui->stackedWidgetVideo->setCurrentIndex(PageVideoShow);
+        m_bIsStreamShown = true;
+        if (m_bIsPageActive && !m_bIsWindowMin)
+            m_pVideoView->ShowVideoMenu(true);
+    }
+    if (m_bIsPageActive || g_bIsRecording) {
+        m_pVideoView->SetCameraImage(imageDest, imageSrc);
+        m_pVideoView->SetCameraTempData(pTempData, m_eDeviceType, m_pCorrectTemp);
+    } else {
+        delete[] pTempData;
+    }
+}
+
+// ---- Palette and unit -----------------------------------------------------------------------------------------
+
+void QOnlineAnalysisWidget::slot_setColorizeType(ColorizeType eTypeId)
+{
+    g_eColorizeType = eTypeId;
+    if (m_pCamera && m_pCamera->SetColorizeType(eTypeId, false)) {
+        AppSettings::Write("software/colorizetype", g_eColorizeType);
+        ui->widgetIsothermalRuler->SetColorizeType(g_eColorizeType);
+    }
+}
+
+void QOnlineAnalysisWidget::slot_resetColorize(QString sColorizeType)
+{
+    ui->labelOnlineColorizeText->setText(sColorizeType);
+}
+
+void QOnlineAnalysisWidget::slot_resetTemperatureUnit(int nTemperatureUnitId)
+{
+    UpdateTempValueTitles();
+    m_pContrastView->slot_setTempValueByPhoto();
+    m_pVideoView->SetTemperatureUnit(nTemperatureUnitId);
+    ui->widgetIsothermalRuler->ResetTemperatureUnit();
+}
+
+// ---- Requests answered by the photo, command and measurement handlers -----------------------------------------
+// The page takes these requests from its pane, ruler, cameras and the settings menu; what each one does to
+// photos, the camera's shutter and range, the measurement parameters and the dual-light camera is handled
+// where those features are built, and until then a request changes nothing.
+
+float QOnlineAnalysisWidget::SetEmissivityById()
+{
+    return g_fEmissivity;
+}
 
 void QOnlineAnalysisWidget::slot_setDistance(float) {}
 
@@ -32,33 +930,24 @@ void QOnlineAnalysisWidget::slot_setEmissivityId(int) {}
 
 void QOnlineAnalysisWidget::slot_setEmissivityByCustom(float) {}
 
-void QOnlineAnalysisWidget::slot_upgradeByFirmware(PublicDefsData::DeviceType) {}
+void QOnlineAnalysisWidget::slot_setTempRange(int) {}
 
-void QOnlineAnalysisWidget::slot_moveApp(QPoint, bool) {}
+void QOnlineAnalysisWidget::slot_setColorizeTypeByDevice(ColorizeType) {}
 
-void QOnlineAnalysisWidget::slot_moveApp(QPoint point)
-{
-    slot_moveApp(point, false);
-}
+void QOnlineAnalysisWidget::slot_setTempValueFromRuler(float, float, bool) {}
 
-void QOnlineAnalysisWidget::slot_setWindowStatus(bool) {}
+void QOnlineAnalysisWidget::slot_upgradeByFirmware(DeviceType) {}
 
-void QOnlineAnalysisWidget::slot_btnOnlineMove() {}
+void QOnlineAnalysisWidget::slot_takePhoto() {}
 
-void QOnlineAnalysisWidget::slot_btnOnlineTrack() {}
+void QOnlineAnalysisWidget::slot_recordFinish(bool) {}
 
-void QOnlineAnalysisWidget::slot_btnOnlinePoint() {}
+void QOnlineAnalysisWidget::slot_openShutter() {}
 
-void QOnlineAnalysisWidget::slot_btnOnlineLine() {}
+void QOnlineAnalysisWidget::slot_switchRange(int) {}
 
-void QOnlineAnalysisWidget::slot_btnOnlineRectangle() {}
+void QOnlineAnalysisWidget::slot_takePhotoByFrequently() {}
 
-void QOnlineAnalysisWidget::slot_btnOnlineCircle() {}
+void QOnlineAnalysisWidget::slot_setPhotoModeType(PhotoModeType) {}
 
-void QOnlineAnalysisWidget::slot_btnOnlinePolygon() {}
-
-void QOnlineAnalysisWidget::slot_btnOnlineEnlarge() {}
-
-void QOnlineAnalysisWidget::slot_btnOnlineZoomout() {}
-
-void QOnlineAnalysisWidget::slot_btnOnlineContrast(bool) {}
+void QOnlineAnalysisWidget::slot_setFusionDistance(int) {}

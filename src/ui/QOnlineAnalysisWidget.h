@@ -1,35 +1,89 @@
-// The live analysis page: owns the connected camera and analyses its frames.
+// The live analysis page: the device list, the live view pane with its isotherm ruler, palette chooser and
+// temperature list, and a compare pane that shows a photo from the media library beside the live picture.
+// The page owns the connected camera: it opens it when detection reports it and closes it on removal.
 #pragma once
 
 #include "PublicDefsData.h"
 
+#include <QImage>
+#include <QMutex>
 #include <QPoint>
+#include <QString>
 #include <QStringList>
 #include <QWidget>
+
+#include <cstdint>
+
+class CorrectTemp;
+class DeferredTaskQueue;
+class DeviceBase;
+class QColorizeDialog;
+class QTempValueWidget;
+class QTimer;
+class QVideoViewWidget;
+class ToastTip;
+
+namespace LiveCamera {
+struct OpenParams;
+}
+
+namespace Ui {
+class QOnlineAnalysisWidget;
+}
 
 class QOnlineAnalysisWidget : public QWidget
 {
     Q_OBJECT
 
 public:
+    // Widths of the side columns and the ruler.
+    static constexpr int kLeftColumnWidth = 300;
+    static constexpr int kRightColumnWidth = 360;
+    static constexpr int kRulerWidth = 72;
+    static constexpr int kLoadingIntervalMs = 1000;
+
     explicit QOnlineAnalysisWidget(QWidget* parent = nullptr);
+    ~QOnlineAnalysisWidget() override;
 
     void SetPageActive(bool bIsActive);
     bool IsPageActive() const { return m_bIsPageActive; }
     void SetRulerMarkerVisible(bool bIsVisible);
     void SetVideoMenuVisible(bool bIsVisible);
 
+    // 0 opened; -1 the stored device type names no camera class; else the failing InitDevice or OpenDevice code.
+    int OpenCamera(QString sCameraName);
+    void DisconnectCamera();
+    // Puts the saved emissivity choice in force; returns the emissivity then in force.
+    float SetEmissivityById();
+
+    DeviceBase* GetCamera() const { return m_pCamera; }
+    QVideoViewWidget* GetVideoView() const { return m_pVideoView; }
+    QVideoViewWidget* GetContrastView() const { return m_pContrastView; }
+    QTempValueWidget* GetTempValueWidget() const { return m_pTempValueWidget; }
+    QTempValueWidget* GetContrastTempValueWidget() const { return m_pContrastTempValueWidget; }
+    CorrectTemp* GetCorrectTemp() const { return m_pCorrectTemp; }
+    bool IsCameraInsert() const { return m_bIsCameraInsert; }
+    bool IsContrastOpen() const { return m_bIsContrastOpen; }
+    bool IsContrastLoaded() const { return m_bIsContrastLoaded; }
+
 signals:
+    void signal_moveApp(QPoint point);
+    void signal_deleteTVItem();
     void signal_setMoveByOnline();
     void signal_closeVideoView();
-    void signal_setOnlineTitleStatus(bool bIsEnabeld);
     void signal_setSelectPhoto();
+    void signal_setOnlineTitleStatus(bool bIsEnabeld);
     void signal_refreshDocument(QString sFilePath);
     void signal_setShowMeasureParam(bool bIsShowMeasureParam);
+    void signal_setRefreshRuler();
     void signal_setCloseSettingDialog();
+    void signal_openCamera(QString sCameraName);
+    void signal_setTVData(QString sData);
 
 public slots:
     void slot_setCameraStatus(bool bIsInsert, QString sCameraName, PublicDefsData::DeviceType eDeviceType);
+    void slot_resetCamera();
+    void slot_showVideoTimer();
     void slot_setSelectPhotoByOnlineAnalysis(QStringList listFilePath, QStringList listFileName);
     void slot_resetTemperatureUnit(int nTemperatureUnitId);
     void slot_setDistance(float fDistance);
@@ -37,6 +91,11 @@ public slots:
     void slot_setEmissivity(float fEmissivity);
     void slot_setEmissivityId(int nEmissivityId);
     void slot_setEmissivityByCustom(float fEmissivityByCustom);
+    void slot_setTempRange(int nGain);
+    void slot_setColorizeType(PublicDefsData::ColorizeType eTypeId);
+    void slot_resetColorize(QString sColorizeType);
+    void slot_setColorizeTypeByDevice(PublicDefsData::ColorizeType eTypeId);
+    void slot_setTempValueFromRuler(float fMaxTemp, float fMinTemp, bool bIsSetting);
     void slot_upgradeByFirmware(PublicDefsData::DeviceType eDeviceType);
     void slot_moveApp(QPoint point, bool bIsMove);
     void slot_moveApp(QPoint point);
@@ -51,7 +110,100 @@ public slots:
     void slot_btnOnlineEnlarge();
     void slot_btnOnlineZoomout();
     void slot_btnOnlineContrast(bool bIsOpen);
+    void slot_scaleLeft(int nIndex);
+    void slot_scaleRight(int nIndex);
+    void slot_fullScreenByVideo(int nPageIndex, QString sName);
+    void slot_closeVideoView();
+    void slot_setMoveByOnline();
+    void slot_setSelectPhoto();
+    void slot_setOtherStopDrawPolygon();
+    void slot_setOtherStopDrawPolygonByContrast();
+    void slot_setDeleteBtnEnabled();
+
+private slots:
+    void on_btnDeleteTVItem_clicked();
+    void slot_showCameraStream(QImage imageSrc, QImage imageDest, uint8_t* pTempData);
+    void slot_takePhoto();
+    void slot_recordFinish(bool bIsSuccess);
+    void slot_openShutter();
+    void slot_switchRange(int nRange);
+    void slot_takePhotoByFrequently();
+    void slot_setPhotoModeType(PublicDefsData::PhotoModeType ePhotoModeType);
+    void slot_setFusionDistance(int nDistance);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void CreateVideoView();
+    void CreateContrastView();
+    void CreateTempValueWidgets();
+    void ConnectTempValueWidget(QTempValueWidget* pList, QVideoViewWidget* pPane);
+    void ConnectPageSignals();
+    void InitColorize();
+    QString ColorizeName(int eColorizeType) const;
+
+    // Calls fnTool on the main pane and, while the compare view is open, on the compare pane.
+    template <typename Fn>
+    void ForEachOpenPane(Fn fnTool);
+    void SetMoveOnOpenPanes();
+    void TakeContrastViewOut();
+    void SetColumnWidth(QWidget* pColumn, int nWidth);
+    void UpdateTempValueTitles();
+    QString AreaTitle() const;
+    QString ContrastAreaTitle() const;
+    void ShowNoCameraPages();
+    void PlaceNoticeOverPane(ToastTip* pNotice) const;
+    void ShowColorizeDialog();
+
+    void InsertCamera(const QString& sCameraName, PublicDefsData::DeviceType eDeviceType);
+    void RemoveCamera();
+    void FailOpen();
+    void PrepareCorrectTemp();
+    LiveCamera::OpenParams CurrentOpenParams(const QString& sCameraName) const;
+    // A camera object of m_eDeviceType with its signals connected; null for a type without a camera class.
+    DeviceBase* CreateConnectedCamera();
+    void ResetCamera();
+
+    Ui::QOnlineAnalysisWidget* ui;
+
+    QVideoViewWidget* m_pVideoView = nullptr;
+    QVideoViewWidget* m_pContrastView = nullptr;
+    QTempValueWidget* m_pTempValueWidget = nullptr;
+    QTempValueWidget* m_pContrastTempValueWidget = nullptr;
+    ToastTip* m_pToastTip = nullptr;
+    ToastTip* m_pFrequentToastTip = nullptr;
+    CorrectTemp* m_pCorrectTemp = nullptr;
+    QColorizeDialog* m_pColorizeDialog = nullptr;
+    bool m_bIsColorizeShown = false;
+
+    bool m_bIsContrastOpen = false;
+    bool m_bIsContrastLoaded = false;
+    QString m_sContrastName;
+    bool m_bIsLeftHidden = false;
+    bool m_bIsRightHidden = false;
     bool m_bIsPageActive = false;
+    bool m_bIsWindowMin = false;
+
+    // Connection state.
+    DeviceBase* m_pCamera = nullptr;
+    PublicDefsData::DeviceType m_eDeviceType = PublicDefsData::VX340SE;
+    QString m_sCameraName;
+    QString m_sCameraTitle;
+    bool m_bIsCameraInsert = false;
+    bool m_bIsFirstFrame = false;
+    bool m_bIsStreamShown = false;
+    QTimer* m_pLoadingTimer = nullptr;
+    QMutex m_mutexCamera;
+    DeferredTaskQueue* m_pCameraTasks = nullptr;
+
+    // The isotherm band and the photo's turn as the photo writer reads them; cleared on every insertion.
+    bool m_bIsUseRuler = false;
+    float m_fRulerMaxTemp = 0.0f;
+    float m_fRulerMinTemp = 0.0f;
+    int m_nPhotoRotate = 0;
+    int m_nPhotoMirror = 0;
 };

@@ -1,0 +1,221 @@
+#include "LiveCamera.h"
+
+#include "AppLog.h"
+#include "PublicDefsData.h"
+#include "device/DeviceBase.h"
+#include "device/QCameraVR310.h"
+#include "device/QCameraVX310.h"
+#include "device/QCameraVX310Plus.h"
+
+#include <QDebug>
+#include <QMetaObject>
+
+#include <array>
+
+bool g_bIsVX340SEInit = false;
+
+namespace LiveCamera {
+
+namespace {
+
+using namespace PublicDefsData;
+
+constexpr int kAllModels = -1;
+
+const std::array<Model, 10> kModels = {{
+    {VX340SE, VX340SE, "VX340SE Camera", false, false, true, InitStep::OnceInProcess, RetryStep::None, false},
+    {VQ72, VQ72, "VQ72 Camera", true, true, true, InitStep::WithPaletteAndRange, RetryStep::None, false},
+    {VR310, VR310, "VR310 Camera", true, true, true, InitStep::WithPaletteAndRange,
+     RetryStep::ReopenWithPaletteAndRange, false},
+    {VX310, VX310, "VX310 Camera", true, true, true, InitStep::WithPaletteAndRange,
+     RetryStep::ReopenWithPaletteAndRange, false},
+    {VX310Plus, VX310Plus, "VX310Plus Camera", true, true, true, InitStep::WithPaletteAndRange,
+     RetryStep::ReopenWithPaletteAndRange, false},
+    {VX340, VX340, "VX340 Camera", false, false, false, InitStep::InitOnly, RetryStep::None, false},
+    {VX350, VX350, "VX350 Camera", false, false, false, InitStep::InitOnly, RetryStep::None, false},
+    {VX320CDuo, VX320CDuo, "VX320C Duo Camera", true, true, true, InitStep::InitOnly, RetryStep::Reopen, true},
+    {VX310Max, VX310Max, "VX310MAX Camera", true, true, true, InitStep::WithPaletteAndRange, RetryStep::None,
+     false},
+    {VX310Unknown, VX310, "Thermal Camera", true, true, true, InitStep::WithPaletteAndRange,
+     RetryStep::ReopenWithPaletteAndRange, false},
+}};
+
+// In the order the page connects them: the frame signal first.
+const std::array<SignalLink, 7> kSignalLinks = {{
+    {kAllModels, SIGNAL(signal_cameraFrameReceived(QImage, QImage, uint8_t*)),
+     SLOT(slot_showCameraStream(QImage, QImage, uint8_t*)), Qt::QueuedConnection},
+    {VX340SE, SIGNAL(signal_setColorizeType(PublicDefsData::ColorizeType)),
+     SLOT(slot_setColorizeTypeByDevice(PublicDefsData::ColorizeType)), Qt::AutoConnection},
+    {VX340SE, SIGNAL(signal_setTempRange(int)), SLOT(slot_setTempRange(int)), Qt::AutoConnection},
+    {VX340SE, SIGNAL(signal_setDistance(float)), SLOT(slot_setDistance(float)), Qt::AutoConnection},
+    {VX340SE, SIGNAL(signal_setAtmosphericTemp(float)), SLOT(slot_setAtmosphericTemp(float)), Qt::AutoConnection},
+    {VX340SE, SIGNAL(signal_setEmissivity(float)), SLOT(slot_setEmissivity(float)), Qt::AutoConnection},
+    {VX320CDuo, SIGNAL(signal_resetCamera()), SLOT(slot_resetCamera()), Qt::QueuedConnection},
+}};
+
+bool AppliesTo(const SignalLink& link, int eStoredType)
+{
+    return link.eStoredType == kAllModels || link.eStoredType == eStoredType;
+}
+
+// Whether the object declares the signal of a SIGNAL() text (which starts with its kind code).
+bool HasSignal(const QObject* pObject, const char* pszSignal)
+{
+    const QByteArray signature = QMetaObject::normalizedSignature(pszSignal + 1);
+    return pObject->metaObject()->indexOfSignal(signature.constData()) >= 0;
+}
+
+void SendPaletteAndRange(DeviceBase& camera, const OpenParams& params, bool bPaletteDeferred)
+{
+    camera.SetColorizeType(params.nColorizeType, bPaletteDeferred);
+    camera.SwitchTempRange(params.fnTempRange ? params.fnTempRange() : 1, true);
+}
+
+int Reopen(DeviceBase& camera, const Model& model, const OpenParams& params)
+{
+    camera.CloseDevice();
+    camera.UninitDevice();
+    camera.InitDevice();
+    if (model.eRetry == RetryStep::ReopenWithPaletteAndRange) {
+        SendPaletteAndRange(camera, params, true);
+        camera.SetDeviceName(params.sCameraName);
+    }
+    return camera.OpenDevice();
+}
+
+void SendSettingsAfterOpen(DeviceBase& camera, const OpenParams& params)
+{
+    SendPaletteAndRange(camera, params, false);
+    ApplyMeasureParams(&camera, params.fDistance, params.fEmissivity, params.fAtmosphericTemp);
+}
+
+} // namespace
+
+const Model* FindModel(int eDeviceType)
+{
+    for (const Model& model : kModels)
+        if (model.eDeviceType == eDeviceType)
+            return &model;
+    return nullptr;
+}
+
+DeviceBase* CreateCamera(int eStoredType)
+{
+    switch (eStoredType) {
+    case VR310:
+        return new QCameraVR310;
+    case VX310:
+        return new QCameraVX310;
+    case VX310Plus:
+        return new QCameraVX310Plus;
+    case VX340SE:
+    case VQ72:
+    case VX340:
+    case VX350:
+    case VX320CDuo:
+    case VX310Max:
+        // These models are driven through the base operations alone for now: they open and produce no frames.
+        return new DeviceBase;
+    default:
+        return nullptr;
+    }
+}
+
+void ApplyMeasureParams(DeviceBase* pCamera, float fDistance, float fEmissivity, float fAtmosphericTemp)
+{
+    // None of the camera classes built so far keeps thermal parameters of its own.
+    Q_UNUSED(pCamera)
+    Q_UNUSED(fDistance)
+    Q_UNUSED(fEmissivity)
+    Q_UNUSED(fAtmosphericTemp)
+}
+
+int ConnectSignals(DeviceBase* pCamera, int eStoredType, QObject* pPage)
+{
+    int nMade = 0;
+    for (const SignalLink& link : kSignalLinks) {
+        if (AppliesTo(link, eStoredType) && HasSignal(pCamera, link.pszSignal)
+            && QObject::connect(pCamera, link.pszSignal, pPage, link.pszSlot, link.eConnection))
+            ++nMade;
+    }
+    return nMade;
+}
+
+void DisconnectSignals(DeviceBase* pCamera, int eStoredType, QObject* pPage)
+{
+    for (const SignalLink& link : kSignalLinks) {
+        if (AppliesTo(link, eStoredType) && HasSignal(pCamera, link.pszSignal))
+            QObject::disconnect(pCamera, link.pszSignal, pPage, link.pszSlot);
+    }
+}
+
+int OpenCamera(DeviceBase& camera, const Model& model, const OpenParams& params)
+{
+    switch (model.eInit) {
+    case InitStep::OnceInProcess:
+        if (!g_bIsVX340SEInit) {
+            const int nRet = camera.InitDevice();
+            if (nRet != 0) {
+                qDebug() << "Init camera failed!";
+                LOG_INFO(QString("Init camera failed! ret = %1").arg(nRet));
+                return nRet;
+            }
+            g_bIsVX340SEInit = true;
+        }
+        break;
+    case InitStep::WithPaletteAndRange:
+        camera.InitDevice();
+        SendPaletteAndRange(camera, params, true);
+        break;
+    case InitStep::InitOnly:
+        camera.InitDevice();
+        break;
+    }
+
+    camera.SetDeviceName(params.sCameraName);
+    int nRet = camera.OpenDevice();
+    if (nRet != 0 && model.eRetry == RetryStep::None) {
+        qDebug() << "Open camera failed!";
+        LOG_INFO(QString("Open camera failed 2! ret = %1").arg(nRet));
+        return nRet;
+    }
+    if (nRet != 0) {
+        nRet = Reopen(camera, model, params);
+        if (nRet != 0) {
+            LOG_INFO(QString("Open camera failed 3! ret = %1").arg(nRet));
+            nRet = Reopen(camera, model, params);
+            if (nRet != 0) {
+                qDebug() << "Open camera failed!";
+                LOG_INFO(QString("Open camera failed 1! ret = %1").arg(nRet));
+                return nRet;
+            }
+        }
+    }
+
+    if (model.bSettingsAfterOpen)
+        SendSettingsAfterOpen(camera, params);
+    return 0;
+}
+
+int ResetCamera(DeviceBase& camera, const OpenParams& params)
+{
+    camera.InitDevice();
+    int nRet = camera.OpenDevice();
+    if (nRet != 0) {
+        LOG_INFO(QString("reset camera failed 1! ret = %1").arg(nRet));
+        camera.CloseDevice();
+        camera.UninitDevice();
+        camera.InitDevice();
+        nRet = camera.OpenDevice();
+        if (nRet != 0) {
+            LOG_INFO(QString("reset camera failed 2! ret = %1").arg(nRet));
+            camera.CloseDevice();
+            camera.UninitDevice();
+            return nRet;
+        }
+    }
+    SendSettingsAfterOpen(camera, params);
+    return 0;
+}
+
+} // namespace LiveCamera

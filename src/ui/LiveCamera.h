@@ -1,0 +1,88 @@
+// What the live page knows about each camera model, apart from any widget: the titles and flags by device
+// type, the one place where camera objects are made, the model's signals the page connects, and the call
+// sequences that initialise, open, retry and reset a camera.
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+#include <functional>
+
+class DeviceBase;
+class QObject;
+
+// True once a VX340SE camera's InitDevice has succeeded in this process; never cleared.
+extern bool g_bIsVX340SEInit;
+
+namespace LiveCamera {
+
+// How a model is prepared before the common open.
+enum class InitStep {
+    OnceInProcess,        // InitDevice until it has succeeded once (g_bIsVX340SEInit); a failure ends the open
+    WithPaletteAndRange,  // InitDevice, deferred palette and range
+    InitOnly,             // InitDevice
+};
+
+// What follows a failed OpenDevice.
+enum class RetryStep {
+    None,
+    ReopenWithPaletteAndRange, // close, uninit, init, palette, range, name, open; at most twice
+    Reopen,                    // close, uninit, init, open; at most twice
+};
+
+struct Model {
+    int eDeviceType;          // the type as reported by detection
+    int eStoredType;          // the type the page keeps (an unlisted VX310 kind is kept as a VX310)
+    const char* pszTitle;     // device row and pane title
+    bool bEmissivityOnInsert; // the saved emissivity choice is put in force on insertion
+    bool bShowMeasureParam;   // the settings menu offers the measurement parameters
+    bool bPaneCorrection;     // the view pane corrects the plane (false: raw K x 10 models)
+    InitStep eInit;
+    RetryStep eRetry;
+    bool bSettingsAfterOpen;  // palette, range and thermal parameters are sent once the camera is open
+};
+
+// The model of a reported device type; null for a type that names no camera.
+const Model* FindModel(int eDeviceType);
+
+// The camera object of a stored device type (constructor without arguments, no parent); null for a type
+// without a camera class. The caller owns it.
+DeviceBase* CreateCamera(int eStoredType);
+
+// Writes the three thermal parameters to a camera that keeps them itself (the VX320C Duo); other cameras
+// take nothing.
+void ApplyMeasureParams(DeviceBase* pCamera, float fDistance, float fEmissivity, float fAtmosphericTemp);
+
+// One link between a camera signal and a page slot, as SIGNAL()/SLOT() texts.
+struct SignalLink {
+    int eStoredType; // -1: every model
+    const char* pszSignal;
+    const char* pszSlot;
+    Qt::ConnectionType eConnection;
+};
+
+// Connects, in table order, every link of the model that the camera object actually declares; returns the
+// number made. DisconnectSignals undoes the same links.
+int ConnectSignals(DeviceBase* pCamera, int eStoredType, QObject* pPage);
+void DisconnectSignals(DeviceBase* pCamera, int eStoredType, QObject* pPage);
+
+// Values an open or a reset reads at the moment it needs them.
+struct OpenParams {
+    QString sCameraName;
+    int nColorizeType = 0;
+    std::function<int()> fnTempRange; // the main pane's range, read at each call
+    float fDistance = 0.3f;
+    float fEmissivity = 0.98f;
+    float fAtmosphericTemp = 25.0f;
+};
+
+// Initialises and opens a camera of a stored device type (with the model's retries) and, for the models that
+// take them after opening, sends palette, range and thermal parameters. 0 opened; otherwise the failing
+// InitDevice or last OpenDevice code. The failure lines go to the log and the debug stream.
+int OpenCamera(DeviceBase& camera, const Model& model, const OpenParams& params);
+
+// Initialises and opens a freshly made VX320C Duo (one retry), then palette, range and parameters. 0 opened;
+// otherwise the last OpenDevice code, the camera closed and uninitialised.
+int ResetCamera(DeviceBase& camera, const OpenParams& params);
+
+} // namespace LiveCamera

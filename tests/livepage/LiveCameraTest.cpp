@@ -1,0 +1,397 @@
+#include "LiveCameraTest.h"
+
+#include "LiveTestSupport.h"
+
+#include "DeferredTaskQueue.h"
+#include "LiveCamera.h"
+#include "PublicDefsData.h"
+
+#include <QEventLoop>
+#include <QMutex>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace PublicDefsData;
+
+namespace {
+
+const QString kName = QStringLiteral("cam");
+constexpr int kPalette = 7;
+constexpr int kRange = 0;
+
+LiveCamera::OpenParams Params()
+{
+    LiveCamera::OpenParams params;
+    params.sCameraName = kName;
+    params.nColorizeType = kPalette;
+    params.fnTempRange = [] { return kRange; };
+    return params;
+}
+
+// The calls of one model's preparation before the common open.
+QStringList PaletteAndRange(const char* pszWhen = "deferred")
+{
+    return {QString("SetColorizeType %1 %2").arg(kPalette).arg(pszWhen),
+            QString("SwitchTempRange %1 deferred").arg(kRange)};
+}
+
+QStringList UvcPrepare()
+{
+    return QStringList{"InitDevice"} + PaletteAndRange();
+}
+
+QStringList NameAndOpen()
+{
+    return {"SetDeviceName " + kName, "OpenDevice"};
+}
+
+QStringList UvcReopen()
+{
+    return QStringList{"CloseDevice", "UninitDevice"} + UvcPrepare() + NameAndOpen();
+}
+
+QStringList DuoReopen()
+{
+    return {"CloseDevice", "UninitDevice", "InitDevice", "OpenDevice"};
+}
+
+} // namespace
+
+void LiveCameraTest::initTestCase()
+{
+    LiveTest::InstallCapture();
+}
+
+void LiveCameraTest::init()
+{
+    LiveTest::ClearCapture();
+    g_bIsVX340SEInit = false;
+}
+
+void LiveCameraTest::modelTable_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("known");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("emissivityOnInsert");
+    QTest::addColumn<bool>("showMeasureParam");
+    QTest::addColumn<bool>("paneCorrection");
+
+    QTest::newRow("VX340SE") << 0 << true << 0 << "VX340SE Camera" << false << false << true;
+    QTest::newRow("VQ72") << 1 << true << 1 << "VQ72 Camera" << true << true << true;
+    QTest::newRow("VR310") << 2 << true << 2 << "VR310 Camera" << true << true << true;
+    QTest::newRow("VX310") << 3 << true << 3 << "VX310 Camera" << true << true << true;
+    QTest::newRow("VX310Plus") << 4 << true << 4 << "VX310Plus Camera" << true << true << true;
+    QTest::newRow("VX340") << 5 << true << 5 << "VX340 Camera" << false << false << false;
+    QTest::newRow("VX350") << 6 << true << 6 << "VX350 Camera" << false << false << false;
+    QTest::newRow("VX320CDuo") << 7 << true << 7 << "VX320C Duo Camera" << true << true << true;
+    QTest::newRow("VX310Max") << 8 << true << 8 << "VX310MAX Camera" << true << true << true;
+    QTest::newRow("unlisted VX310 kind") << 9 << true << 3 << "Thermal Camera" << true << true << true;
+    QTest::newRow("10") << 10 << false << 0 << "" << false << false << false;
+    QTest::newRow("-1") << -1 << false << 0 << "" << false << false << false;
+}
+
+void LiveCameraTest::modelTable()
+{
+    QFETCH(int, type);
+    QFETCH(bool, known);
+    const LiveCamera::Model* pModel = LiveCamera::FindModel(type);
+    QCOMPARE(pModel != nullptr, known);
+    if (!pModel)
+        return;
+    QFETCH(int, stored);
+    QFETCH(QString, title);
+    QFETCH(bool, emissivityOnInsert);
+    QFETCH(bool, showMeasureParam);
+    QFETCH(bool, paneCorrection);
+    QCOMPARE(pModel->eStoredType, stored);
+    QCOMPARE(QString::fromLatin1(pModel->pszTitle), title);
+    QCOMPARE(pModel->bEmissivityOnInsert, emissivityOnInsert);
+    QCOMPARE(pModel->bShowMeasureParam, showMeasureParam);
+    QCOMPARE(pModel->bPaneCorrection, paneCorrection);
+}
+
+void LiveCameraTest::createCamera_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("className");
+
+    QTest::newRow("VX340SE") << 0 << "DeviceBase";
+    QTest::newRow("VQ72") << 1 << "DeviceBase";
+    QTest::newRow("VR310") << 2 << "QCameraVR310";
+    QTest::newRow("VX310") << 3 << "QCameraVX310";
+    QTest::newRow("VX310Plus") << 4 << "QCameraVX310Plus";
+    QTest::newRow("VX340") << 5 << "DeviceBase";
+    QTest::newRow("VX350") << 6 << "DeviceBase";
+    QTest::newRow("VX320CDuo") << 7 << "DeviceBase";
+    QTest::newRow("VX310Max") << 8 << "DeviceBase";
+    QTest::newRow("9 is never stored") << 9 << "";
+    QTest::newRow("10") << 10 << "";
+}
+
+void LiveCameraTest::createCamera()
+{
+    QFETCH(int, type);
+    QFETCH(QString, className);
+    const std::unique_ptr<DeviceBase> pCamera(LiveCamera::CreateCamera(type));
+    QCOMPARE(pCamera ? QString::fromLatin1(pCamera->metaObject()->className()) : QString(), className);
+    if (pCamera)
+        QVERIFY(!pCamera->parent());
+}
+
+void LiveCameraTest::signalLinks_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("links");
+    QTest::addColumn<QStringList>("received");
+
+    QTest::newRow("VX340SE: frames and five parameters")
+        << 0 << 6 << QStringList{"colorize 3", "range 0", "distance 1.5", "ambient 21", "emissivity 0.9"};
+    QTest::newRow("VX320CDuo: frames and reset") << 7 << 2 << QStringList{"reset"};
+    QTest::newRow("VX310: frames only") << 3 << 1 << QStringList{};
+}
+
+void LiveCameraTest::signalLinks()
+{
+    QFETCH(int, type);
+    QFETCH(int, links);
+    QFETCH(QStringList, received);
+
+    SignalCamera camera;
+    SlotRecorder page;
+    QCOMPARE(LiveCamera::ConnectSignals(&camera, type, &page), links);
+
+    emit camera.signal_setColorizeType(BlackHot);
+    emit camera.signal_setTempRange(0);
+    emit camera.signal_setDistance(1.5f);
+    emit camera.signal_setAtmosphericTemp(21.0f);
+    emit camera.signal_setEmissivity(0.9f);
+    emit camera.signal_cameraFrameReceived(QImage(), QImage(), new uint8_t[4]);
+    emit camera.signal_resetCamera();
+    // The parameter signals arrive at once; frames and resets only through the event loop.
+    const QStringList direct = page.received;
+    QCoreApplication::processEvents();
+    QCOMPARE(direct, received.filter(QRegularExpression("^(?!reset)")));
+    QVERIFY(page.received.contains("frame"));
+    QCOMPARE(page.received.contains("reset"), received.contains("reset"));
+
+    page.received.clear();
+    LiveCamera::DisconnectSignals(&camera, type, &page);
+    emit camera.signal_setTempRange(1);
+    emit camera.signal_resetCamera();
+    uint8_t* pPlane = new uint8_t[4];
+    emit camera.signal_cameraFrameReceived(QImage(), QImage(), pPlane);
+    QCoreApplication::processEvents();
+    const bool bFrameArrived = page.received.contains("frame");
+    if (!bFrameArrived)
+        delete[] pPlane; // otherwise the recorder freed it
+    QVERIFY(page.received.isEmpty());
+
+    // A camera without the model's signals is linked by what it has: the base has none.
+    DeviceBase plain;
+    QCOMPARE(LiveCamera::ConnectSignals(&plain, type, &page), 0);
+}
+
+void LiveCameraTest::openSequence_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("vx340seInitBefore");
+    QTest::addColumn<QList<int>>("initCodes");
+    QTest::addColumn<QList<int>>("openCodes");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<QStringList>("debug");
+    QTest::addColumn<bool>("vx340seInitAfter");
+
+    const QStringList uvcOpen = UvcPrepare() + NameAndOpen();
+    const QStringList failed3{"Open camera failed 3! ret = -5"};
+    const QStringList failedRetries{"Open camera failed 3! ret = -5", "Open camera failed 1! ret = -6"};
+    const QStringList debugFailed{"Open camera failed!"};
+
+    QTest::newRow("VX310 opens") << 3 << false << QList<int>{} << QList<int>{0} << 0 << uvcOpen << QStringList{}
+                                 << QStringList{} << false;
+    QTest::newRow("VX310 opens at the second try, silently")
+        << 3 << false << QList<int>{} << QList<int>{-4, 0} << 0 << uvcOpen + UvcReopen() << QStringList{}
+        << QStringList{} << false;
+    QTest::newRow("VX310 opens at the third try")
+        << 3 << false << QList<int>{} << QList<int>{-4, -5, 0} << 0 << uvcOpen + UvcReopen() + UvcReopen()
+        << failed3 << QStringList{} << false;
+    for (const auto& model : {std::make_pair("VR310", 2), std::make_pair("VX310", 3),
+                              std::make_pair("VX310Plus", 4), std::make_pair("unlisted VX310 kind", 9)}) {
+        QTest::addRow("%s fails three times", model.first)
+            << model.second << false << QList<int>{-1, -2, -3} << QList<int>{-4, -5, -6} << -6
+            << uvcOpen + UvcReopen() + UvcReopen() << failedRetries << debugFailed << false;
+    }
+    for (const auto& model : {std::make_pair("VQ72", 1), std::make_pair("VX310Max", 8)}) {
+        QTest::addRow("%s fails without retry", model.first)
+            << model.second << false << QList<int>{} << QList<int>{-8} << -8 << uvcOpen
+            << QStringList{"Open camera failed 2! ret = -8"} << debugFailed << false;
+    }
+    for (const auto& model : {std::make_pair("VX340", 5), std::make_pair("VX350", 6)}) {
+        QTest::addRow("%s opens", model.first) << model.second << false << QList<int>{7} << QList<int>{0} << 0
+                                               << QStringList{"InitDevice"} + NameAndOpen() << QStringList{}
+                                               << QStringList{} << false;
+        QTest::addRow("%s fails without retry", model.first)
+            << model.second << false << QList<int>{} << QList<int>{-8} << -8
+            << QStringList{"InitDevice"} + NameAndOpen() << QStringList{"Open camera failed 2! ret = -8"}
+            << debugFailed << false;
+    }
+
+    const QStringList duoOpen = QStringList{"InitDevice"} + NameAndOpen();
+    const QStringList duoAfterOpen = PaletteAndRange("now");
+    QTest::newRow("VX320CDuo opens, then palette and range")
+        << 7 << false << QList<int>{} << QList<int>{0} << 0 << duoOpen + duoAfterOpen << QStringList{}
+        << QStringList{} << false;
+    QTest::newRow("VX320CDuo opens at the third try")
+        << 7 << false << QList<int>{} << QList<int>{-4, -5, 0} << 0
+        << duoOpen + DuoReopen() + DuoReopen() + duoAfterOpen << failed3 << QStringList{} << false;
+    QTest::newRow("VX320CDuo fails three times")
+        << 7 << false << QList<int>{} << QList<int>{-4, -5, -6} << -6 << duoOpen + DuoReopen() + DuoReopen()
+        << failedRetries << debugFailed << false;
+
+    QTest::newRow("VX340SE initialises once") << 0 << false << QList<int>{0} << QList<int>{0} << 0
+                                              << QStringList{"InitDevice"} + NameAndOpen() << QStringList{}
+                                              << QStringList{} << true;
+    QTest::newRow("VX340SE initialisation fails")
+        << 0 << false << QList<int>{-3} << QList<int>{0} << -3 << QStringList{"InitDevice"}
+        << QStringList{"Init camera failed! ret = -3"} << QStringList{"Init camera failed!"} << false;
+    QTest::newRow("VX340SE already initialised") << 0 << true << QList<int>{} << QList<int>{0} << 0
+                                                 << NameAndOpen() << QStringList{} << QStringList{} << true;
+    QTest::newRow("VX340SE fails without retry")
+        << 0 << true << QList<int>{} << QList<int>{-9} << -9 << NameAndOpen()
+        << QStringList{"Open camera failed 2! ret = -9"} << debugFailed << true;
+}
+
+void LiveCameraTest::openSequence()
+{
+    QFETCH(int, type);
+    QFETCH(bool, vx340seInitBefore);
+    QFETCH(QList<int>, initCodes);
+    QFETCH(QList<int>, openCodes);
+    QFETCH(int, result);
+    QFETCH(QStringList, calls);
+    QFETCH(QStringList, log);
+    QFETCH(QStringList, debug);
+    QFETCH(bool, vx340seInitAfter);
+
+    g_bIsVX340SEInit = vx340seInitBefore;
+    RecordingCamera camera;
+    camera.initCodes = initCodes;
+    camera.openCodes = openCodes;
+    const LiveCamera::Model* pModel = LiveCamera::FindModel(type);
+    QVERIFY(pModel);
+
+    QCOMPARE(LiveCamera::OpenCamera(camera, *pModel, Params()), result);
+    QCOMPARE(camera.calls, calls);
+    QCOMPARE(LiveTest::LogLines(), log);
+    QCOMPARE(LiveTest::DebugLines(), debug);
+    QCOMPARE(g_bIsVX340SEInit, vx340seInitAfter);
+}
+
+void LiveCameraTest::openReadsRangeAtEachCall()
+{
+    RecordingCamera camera;
+    camera.openCodes = {-1, -1, -1};
+    LiveCamera::OpenParams params = Params();
+    int nReads = 0;
+    params.fnTempRange = [&nReads] { return nReads++; };
+    LiveCamera::OpenCamera(camera, *LiveCamera::FindModel(VX310), params);
+    QCOMPARE(camera.calls.filter("SwitchTempRange"),
+             (QStringList{"SwitchTempRange 0 deferred", "SwitchTempRange 1 deferred", "SwitchTempRange 2 deferred"}));
+}
+
+void LiveCameraTest::resetSequence_data()
+{
+    QTest::addColumn<QList<int>>("openCodes");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<QStringList>("log");
+
+    const QStringList afterOpen = PaletteAndRange("now");
+    QTest::newRow("opens") << QList<int>{0} << 0 << QStringList{"InitDevice", "OpenDevice"} + afterOpen
+                           << QStringList{};
+    QTest::newRow("opens at the second try")
+        << QList<int>{-1, 0} << 0 << QStringList{"InitDevice", "OpenDevice"} + DuoReopen() + afterOpen
+        << QStringList{"reset camera failed 1! ret = -1"};
+    QTest::newRow("fails twice, left closed")
+        << QList<int>{-1, -2} << -2
+        << QStringList{"InitDevice", "OpenDevice"} + DuoReopen() + QStringList{"CloseDevice", "UninitDevice"}
+        << QStringList{"reset camera failed 1! ret = -1", "reset camera failed 2! ret = -2"};
+}
+
+void LiveCameraTest::resetSequence()
+{
+    QFETCH(QList<int>, openCodes);
+    QFETCH(int, result);
+    QFETCH(QStringList, calls);
+    QFETCH(QStringList, log);
+
+    RecordingCamera camera;
+    camera.openCodes = openCodes;
+    QCOMPARE(LiveCamera::ResetCamera(camera, Params()), result);
+    QCOMPARE(camera.calls, calls);
+    QCOMPARE(LiveTest::LogLines(), log);
+}
+
+void LiveCameraTest::taskQueueRunsAtOnceWhenFree()
+{
+    QMutex mutex;
+    DeferredTaskQueue queue(mutex);
+    bool bRan = false;
+    bool bHeldWhileRunning = false;
+    queue.Run([&] {
+        bRan = true;
+        bHeldWhileRunning = !mutex.tryLock();
+    });
+    QVERIFY(bRan);
+    QVERIFY(bHeldWhileRunning);
+    QVERIFY(mutex.tryLock());
+    mutex.unlock();
+    QCOMPARE(queue.PendingCount(), 0);
+}
+
+void LiveCameraTest::taskQueueDefersNestedTasksInOrder()
+{
+    QMutex mutex;
+    DeferredTaskQueue queue(mutex);
+    QStringList order;
+
+    // A task that runs a nested event loop, during which two more requests arrive.
+    QTimer::singleShot(0, &queue, [&] { queue.Run([&] { order << "B"; }); });
+    QTimer::singleShot(0, &queue, [&] { queue.Run([&] { order << "C"; }); });
+    queue.Run([&] {
+        order << "A in";
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+        order << "A out";
+    });
+    QCOMPARE(order, (QStringList{"A in", "A out"}));
+    QCOMPARE(queue.PendingCount(), 2);
+
+    // The mutex is free again, but a direct request still waits behind the queued ones.
+    queue.Run([&] { order << "D"; });
+    QCOMPARE(order, (QStringList{"A in", "A out"}));
+    QTRY_COMPARE(order, (QStringList{"A in", "A out", "B", "C", "D"}));
+    QCOMPARE(queue.PendingCount(), 0);
+}
+
+void LiveCameraTest::taskQueueDropsTasksWithTheQueue()
+{
+    QMutex mutex;
+    bool bRan = false;
+    {
+        DeferredTaskQueue queue(mutex);
+        mutex.lock();
+        queue.Run([&] { bRan = true; });
+        mutex.unlock();
+        QCOMPARE(queue.PendingCount(), 1);
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(!bRan);
+}

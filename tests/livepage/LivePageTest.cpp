@@ -1,0 +1,878 @@
+#include "LivePageTest.h"
+
+#include "LiveTestSupport.h"
+
+#include "AppSettings.h"
+#include "CorrectTemp.h"
+#include "LiveCamera.h"
+#include "PublicDefsData.h"
+#include "QCameraGraphicsView.h"
+#include "QColorizeDialog.h"
+#include "QDeviceItemWidget.h"
+#include "QIsothermalRulerWidget.h"
+#include "QOnlineAnalysisWidget.h"
+#include "QRulerItemWidget.h"
+#include "QTempValueWidget.h"
+#include "QVideoMenuDialog.h"
+#include "QVideoViewWidget.h"
+#include "SensorMapping.h"
+#include "ToastTip.h"
+
+#include <SimCamera.h>
+#include <SimHardware.h>
+#include <SimScene.h>
+
+#include <QLabel>
+#include <QLayout>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+using namespace PublicDefsData;
+
+
+namespace {
+
+const QString kInserted = QStringLiteral("设备插入，启动视频流");
+const QString kRemoved = QStringLiteral("设备拔出");
+// The simulated VX310's pictures are turned a quarter turn, as camera detection reports for it.
+constexpr int kVX310FrameRotate = 3;
+
+std::unique_ptr<QOnlineAnalysisWidget> MakePage()
+{
+    auto pPage = std::make_unique<QOnlineAnalysisWidget>();
+    pPage->resize(1540, 953);
+    pPage->show();
+    return pPage;
+}
+
+template <typename T>
+T* Child(const QObject& parent, const char* pszName)
+{
+    T* pChild = parent.findChild<T*>(QString::fromLatin1(pszName));
+    if (!pChild)
+        qWarning("no child %s", pszName);
+    return pChild;
+}
+
+int PageOf(const QOnlineAnalysisWidget& page, const char* pszStack)
+{
+    return Child<QStackedWidget>(page, pszStack)->currentIndex();
+}
+
+QTimer* LoadingTimer(const QOnlineAnalysisWidget& page)
+{
+    const auto timers = page.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    return timers.isEmpty() ? nullptr : timers.first();
+}
+
+Qt::CursorShape ViewCursor(const QVideoViewWidget* pPane)
+{
+    return pPane->GetCameraGraphicsView()->cursor().shape();
+}
+
+bool IsInVideoLayout(const QOnlineAnalysisWidget& page, QWidget* pPane)
+{
+    return Child<QWidget>(page, "widgetVideoGV")->layout()->indexOf(pPane) >= 0;
+}
+
+bool ButtonShown(const QVideoViewWidget* pPane, const char* pszButton)
+{
+    const QPushButton* pButton = Child<QPushButton>(*pPane, pszButton);
+    return pButton && pButton->isVisibleTo(const_cast<QVideoViewWidget*>(pPane));
+}
+
+// Ticks the first row of a temperature list as a click does.
+void TickFirstRow(QTempValueWidget* pList)
+{
+    auto* pListWidget = pList->findChild<QListWidget*>();
+    QVERIFY(pListWidget && pListWidget->count() > 0);
+    emit pListWidget->itemClicked(pListWidget->item(0));
+}
+
+bool ToolbarShown(const QOnlineAnalysisWidget& page)
+{
+    const auto* pMenu = page.GetVideoView()->findChild<QVideoMenuDialog*>();
+    return pMenu && pMenu->isVisible();
+}
+
+void PressOn(QWidget* pWidget)
+{
+    QMouseEvent event(QEvent::MouseButtonPress, QPointF(2, 2), pWidget->mapToGlobal(QPoint(2, 2)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pWidget, &event);
+}
+
+QStringList LogSince(int nFrom)
+{
+    return LiveTest::LogLines().mid(nFrom);
+}
+
+// ---- Mouse on the live view ----
+
+Qt::MouseButtons g_buttonsHeld;
+
+void SendMouse(QCameraGraphicsView* pView, QEvent::Type eType, QPoint pos, Qt::MouseButton button)
+{
+    QWidget* pViewport = pView->viewport();
+    QMouseEvent event(eType, pos, pViewport->mapToGlobal(pos), button, g_buttonsHeld, Qt::NoModifier);
+    QApplication::sendEvent(pViewport, &event);
+}
+
+void Drag(QCameraGraphicsView* pView, QPoint from, QPoint to)
+{
+    g_buttonsHeld = Qt::LeftButton;
+    SendMouse(pView, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    SendMouse(pView, QEvent::MouseMove, (from + to) / 2, Qt::NoButton);
+    SendMouse(pView, QEvent::MouseMove, to, Qt::NoButton);
+    g_buttonsHeld = Qt::NoButton;
+    SendMouse(pView, QEvent::MouseButtonRelease, to, Qt::LeftButton);
+}
+
+// The viewport position over the centre of a raw frame pixel, for the live view of the VX310.
+QPoint ViewPosOfFramePixel(QCameraGraphicsView* pView, QPoint ptFrame)
+{
+    const QSizeF sizeScene = pView->GetScene()->sceneRect().size();
+    const SensorMapping mapping(sizeScene, VX310, kVX310FrameRotate, pView->GetRotate(), pView->GetMirror(), 1);
+    for (int y = 0; y < mapping.SensorHeight(); ++y)
+        for (int x = 0; x < mapping.SensorWidth(); ++x)
+            if (mapping.MapToFramePoint(QPoint(x, y)) == ptFrame) {
+                const QPointF ptCell = QPointF(mapping.MapToScenePoint(QPoint(x, y)))
+                                       + QPointF(sizeScene.width() / mapping.SensorWidth() / 2,
+                                                 sizeScene.height() / mapping.SensorHeight() / 2);
+                return pView->mapFromScene(ptCell);
+            }
+    return {};
+}
+
+float Number(const QString& sText)
+{
+    static const QRegularExpression reNumber(QStringLiteral("-?\\d+(\\.\\d+)?"));
+    return reNumber.match(sText).captured(0).toFloat();
+}
+
+struct SceneStats {
+    float fMax = -1000.0f;
+    float fMin = 1000.0f;
+    float fAverage = 0.0f;
+};
+
+// Scene temperatures (Celsius) of a frame over a block of raw frame pixels, corners included.
+SceneStats SceneBlock(long long nFrame, QPoint ptFirst, QPoint ptLast)
+{
+    std::vector<float> kelvin(sim::kSensorPixels);
+    sim::RenderScene(nFrame, sim::SceneState{}, kelvin.data());
+    SceneStats stats;
+    double dSum = 0.0;
+    int nCount = 0;
+    for (int y = ptFirst.y(); y <= ptLast.y(); ++y)
+        for (int x = ptFirst.x(); x <= ptLast.x(); ++x) {
+            const float fCelsius = kelvin[y * sim::kSensorWidth + x] - sim::kZeroCelsius;
+            stats.fMax = std::max(stats.fMax, fCelsius);
+            stats.fMin = std::min(stats.fMin, fCelsius);
+            dSum += fCelsius;
+            ++nCount;
+        }
+    stats.fAverage = static_cast<float>(dSum / nCount);
+    return stats;
+}
+
+float Corrected(const CorrectTemp* pCorrectTemp, float fCelsius)
+{
+    float fOut = fCelsius;
+    pCorrectTemp->CorrectTempValue(fCelsius, &fOut);
+    return fOut;
+}
+
+} // namespace
+
+void LivePageTest::initTestCase()
+{
+    qRegisterMetaType<WKItemShapeType>("PublicDefsData::WKItemShapeType");
+    qRegisterMetaType<QMap<QString, QMap<int, WKItemShapeType>>>(
+        "QMap<QString,QMap<int,PublicDefsData::WKItemShapeType> >");
+    AppSettings::SetApplicationDirectory(CORVALE_APP_DIR);
+}
+
+void LivePageTest::init()
+{
+    // Every page shuts the process log down as it goes.
+    LiveTest::InstallCapture();
+    LiveTest::ClearCapture();
+    g_bIsRecording = 0;
+    g_nTemperatureUnitId = 0;
+    g_nFrameRotate = 0;
+}
+
+// ---- Form, tools, compare view --------------------------------------------------------------------------------
+
+void LivePageTest::formAtConstruction()
+{
+    const auto pPage = MakePage();
+    const QOnlineAnalysisWidget& page = *pPage;
+
+    QCOMPARE(page.windowTitle(), QString("QOnlineAnalysisWidget"));
+    QCOMPARE(Child<QWidget>(page, "widgetDeviceList")->width(), 300);
+    QCOMPARE(Child<QWidget>(page, "widgetTemperatureValue")->width(), 360);
+    QCOMPARE(Child<QWidget>(page, "widgetIsothermalRuler")->width(), 72);
+    QCOMPARE(Child<QWidget>(page, "widgetVideoGV")->minimumWidth(), 406);
+    QCOMPARE(PageOf(page, "stackedWidgetDeviceList"), 0);
+    QCOMPARE(PageOf(page, "stackedWidgetOnlineAnalysis"), 0);
+    QCOMPARE(Child<QLabel>(page, "labelNoDeviceTip")->text(), QString("暂无在线设备，请先连接设备"));
+    QVERIFY(!Child<QLabel>(page, "labelNoDeviceIcon")->pixmap()->isNull());
+    QCOMPARE(Child<QLabel>(page, "labelOnlineTempValShowTitle")->text(), QString("区域温度 ℃"));
+    QCOMPARE(Child<QLabel>(page, "labelOnlineColorizeText")->text().isEmpty(), false);
+    QVERIFY(!Child<QPushButton>(page, "btnDeleteTVItem")->isEnabled());
+
+    // The main pane sits in the video column with its camera page; the compare pane is outside the widget tree.
+    QVERIFY(IsInVideoLayout(page, page.GetVideoView()));
+    QCOMPARE(page.GetVideoView()->GetStackedWidget()->currentIndex(), 1);
+    QVERIFY(!ButtonShown(page.GetVideoView(), "btnCloseVideoView"));
+    QVERIFY(!page.GetContrastView()->parent());
+    QCOMPARE(page.GetContrastView()->GetStackedWidget()->currentIndex(), 0);
+    QVERIFY(!ButtonShown(page.GetContrastView(), "btnFullScreen"));
+    QCOMPARE(page.GetVideoView()->GetCameraGraphicsView()->size(), QSize(288, 384));
+
+    // Both lists sit in the right column, the compare list hidden.
+    QVERIFY(!page.GetTempValueWidget()->isHidden());
+    QVERIFY(page.GetContrastTempValueWidget()->isHidden());
+    QCOMPARE(page.GetTempValueWidget()->parentWidget(), Child<QWidget>(page, "sawcTempValueShow"));
+    QVERIFY(page.GetCorrectTemp());
+    QVERIFY(!page.GetCamera());
+}
+
+void LivePageTest::toolsActOnOpenPanes_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<int>("cursor");
+
+    QTest::newRow("point") << "slot_btnOnlinePoint" << int(Qt::CrossCursor);
+    QTest::newRow("line") << "slot_btnOnlineLine" << int(Qt::CrossCursor);
+    QTest::newRow("rectangle") << "slot_btnOnlineRectangle" << int(Qt::CrossCursor);
+    QTest::newRow("circle") << "slot_btnOnlineCircle" << int(Qt::CrossCursor);
+    QTest::newRow("polygon") << "slot_btnOnlinePolygon" << int(Qt::CrossCursor);
+    QTest::newRow("move") << "slot_btnOnlineMove" << int(Qt::ArrowCursor);
+}
+
+void LivePageTest::toolsActOnOpenPanes()
+{
+    QFETCH(QString, tool);
+    QFETCH(int, cursor);
+    const auto pPage = MakePage();
+    QVideoViewWidget* pMain = pPage->GetVideoView();
+    QVideoViewWidget* pContrast = pPage->GetContrastView();
+    // Start from a drawing tool, so that the move tool shows as a change too.
+    const char* pszOther = cursor == Qt::ArrowCursor ? "slot_btnOnlineLine" : "slot_btnOnlineMove";
+
+    // Closed compare view: the compare pane is left alone.
+    QMetaObject::invokeMethod(pPage.get(), pszOther);
+    const Qt::CursorShape contrastBefore = ViewCursor(pContrast);
+    QMetaObject::invokeMethod(pPage.get(), tool.toLatin1().constData());
+    QCOMPARE(int(ViewCursor(pMain)), cursor);
+    QCOMPARE(ViewCursor(pContrast), contrastBefore);
+
+    // Open compare view: both panes.
+    pPage->slot_btnOnlineContrast(true);
+    QMetaObject::invokeMethod(pPage.get(), pszOther);
+    QMetaObject::invokeMethod(pPage.get(), tool.toLatin1().constData());
+    QCOMPARE(int(ViewCursor(pMain)), cursor);
+    QCOMPARE(int(ViewCursor(pContrast)), cursor);
+}
+
+void LivePageTest::zoomActsOnOpenPanes()
+{
+    const auto pPage = MakePage();
+    QCameraGraphicsView* pMain = pPage->GetVideoView()->GetCameraGraphicsView();
+    QCameraGraphicsView* pContrast = pPage->GetContrastView()->GetCameraGraphicsView();
+
+    pPage->slot_btnOnlineEnlarge();
+    QVERIFY(pMain->transform().m11() > 1.0);
+    QCOMPARE(pContrast->transform().m11(), 1.0);
+    pPage->slot_btnOnlineZoomout();
+    QCOMPARE(pMain->transform().m11(), 1.0);
+
+    // Opening the compare view takes both back to 100 %; then zoom acts on both.
+    pPage->slot_btnOnlineEnlarge();
+    pPage->slot_btnOnlineContrast(true);
+    QCOMPARE(pMain->transform().m11(), 1.0);
+    pPage->slot_btnOnlineEnlarge();
+    QVERIFY(pMain->transform().m11() > 1.0);
+    QVERIFY(pContrast->transform().m11() > 1.0);
+}
+
+void LivePageTest::compareViewOpensAndCloses()
+{
+    const auto pPage = MakePage();
+    QVideoViewWidget* pMain = pPage->GetVideoView();
+    QVideoViewWidget* pContrast = pPage->GetContrastView();
+    QSignalSpy spyMove(pPage.get(), &QOnlineAnalysisWidget::signal_moveApp);
+    QSignalSpy spyClosed(pPage.get(), &QOnlineAnalysisWidget::signal_closeVideoView);
+
+    pPage->slot_btnOnlineContrast(true);
+    QVERIFY(pPage->IsContrastOpen());
+    QVERIFY(IsInVideoLayout(*pPage, pContrast));
+    QCOMPARE(Child<QWidget>(*pPage, "widgetVideoGV")->layout()->indexOf(pContrast), 1);
+    QVERIFY(!pContrast->isHidden());
+    QCOMPARE(pContrast->GetStackedWidget()->currentIndex(), 0);
+    QVERIFY(!ButtonShown(pContrast, "btnScaleLeft"));
+    QVERIFY(!ButtonShown(pMain, "btnScaleRight"));
+    QCOMPARE(spyMove.count(), 1);
+    QCOMPARE(spyMove.last().at(0).toPoint(), QPoint(0, 0));
+
+    // A photo loaded, then the tool bar closes the view.
+    pPage->slot_setSelectPhotoByOnlineAnalysis({"/photos/20240101120000.png"}, {"20240101120000.png"});
+    QVERIFY(pPage->IsContrastLoaded());
+    pPage->slot_btnOnlineContrast(false);
+    QVERIFY(!pPage->IsContrastOpen());
+    QVERIFY(!pPage->IsContrastLoaded());
+    QVERIFY(!IsInVideoLayout(*pPage, pContrast));
+    QVERIFY(!pContrast->parent());
+    QVERIFY(ButtonShown(pMain, "btnScaleRight"));
+    QVERIFY(pPage->GetContrastTempValueWidget()->isHidden());
+    QCOMPARE(spyMove.count(), 2);
+    QCOMPARE(spyClosed.count(), 0);
+}
+
+void LivePageTest::compareViewClosedByItsPane()
+{
+    const auto pPage = MakePage();
+    QVideoViewWidget* pContrast = pPage->GetContrastView();
+    QSignalSpy spyMove(pPage.get(), &QOnlineAnalysisWidget::signal_moveApp);
+    QSignalSpy spyClosed(pPage.get(), &QOnlineAnalysisWidget::signal_closeVideoView);
+
+    pPage->slot_btnOnlineContrast(true);
+    pPage->slot_setSelectPhotoByOnlineAnalysis({"/photos/a.png"}, {"a.png"});
+    pPage->slot_btnOnlineEnlarge();
+    emit pContrast->signal_closeVideoView();
+
+    QVERIFY(!pPage->IsContrastOpen());
+    QVERIFY(!pPage->IsContrastLoaded());
+    QVERIFY(!pContrast->parent());
+    QVERIFY(pPage->GetContrastTempValueWidget()->isHidden());
+    QCOMPARE(pPage->GetVideoView()->GetCameraGraphicsView()->transform().m11(), 1.0);
+    QVERIFY(ButtonShown(pPage->GetVideoView(), "btnScaleRight"));
+    QCOMPARE(spyMove.count(), 2);
+    QCOMPARE(spyClosed.count(), 1);
+
+    // The compare pane's own photo request goes out as the page's.
+    QSignalSpy spySelect(pPage.get(), &QOnlineAnalysisWidget::signal_setSelectPhoto);
+    emit pContrast->signal_setSelectPhoto();
+    QCOMPARE(spySelect.count(), 1);
+}
+
+void LivePageTest::comparePhotoChoice_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("thermal photo") << "20240101120000.png" << true << false;
+    QTest::newRow("K x 10 model photo") << "20240101120000-IR.jpg" << true << false;
+    QTest::newRow("capital PNG") << "20240101120000.PNG" << false << false;
+    QTest::newRow("plain jpg") << "holiday.jpg" << false << false;
+    for (const char* pszExtension : {".mp4", ".mpeg", ".avi", ".wmv", ".mov", ".flv", ".mkv", ".rm", ".rmvb"})
+        QTest::addRow("video %s", pszExtension) << QString("clip") + pszExtension << false << true;
+}
+
+void LivePageTest::comparePhotoChoice()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, loaded);
+    QFETCH(bool, refused);
+    const auto pPage = MakePage();
+    pPage->slot_btnOnlineContrast(true);
+    pPage->slot_btnOnlineLine();
+    QSignalSpy spyTitle(pPage.get(), &QOnlineAnalysisWidget::signal_setOnlineTitleStatus);
+
+    pPage->slot_setSelectPhotoByOnlineAnalysis({"/photos/" + name, "/photos/other.mp4"}, {name, "other.mp4"});
+
+    QCOMPARE(pPage->IsContrastLoaded(), loaded);
+    QCOMPARE(!pPage->GetContrastTempValueWidget()->isHidden(), loaded);
+    QCOMPARE(spyTitle.count(), loaded ? 1 : 0);
+    if (loaded) {
+        QVERIFY(spyTitle.last().at(0).toBool());
+        QCOMPARE(pPage->GetContrastTempValueWidget()->GetTitle(),
+                 QTempValueWidget::ElideTitle(QString("区域温度 ℃(%1)").arg(name)));
+        // Both panes back in move mode.
+        QCOMPARE(ViewCursor(pPage->GetVideoView()), Qt::ArrowCursor);
+        QCOMPARE(ViewCursor(pPage->GetContrastView()), Qt::ArrowCursor);
+    }
+    auto* pNotice = pPage->GetVideoView()->findChild<ToastTip*>();
+    QVERIFY(pNotice);
+    const auto notices = pPage->GetVideoView()->findChildren<ToastTip*>();
+    const bool bNoticeShown =
+        std::any_of(notices.begin(), notices.end(), [](const ToastTip* pTip) { return pTip->isVisible(); });
+    QCOMPARE(bNoticeShown, refused);
+
+    // Nothing chosen changes nothing.
+    pPage->slot_setSelectPhotoByOnlineAnalysis({}, {});
+    QCOMPARE(pPage->IsContrastLoaded(), loaded);
+}
+
+void LivePageTest::columnsCollapseAndRestore()
+{
+    const auto pPage = MakePage();
+    QWidget* pLeft = Child<QWidget>(*pPage, "widgetDeviceList");
+    QWidget* pRight = Child<QWidget>(*pPage, "widgetTemperatureValue");
+    QSignalSpy spyMove(pPage.get(), &QOnlineAnalysisWidget::signal_moveApp);
+
+    emit pPage->GetVideoView()->signal_scaleLeft(0);
+    QCOMPARE(pLeft->maximumWidth(), 0);
+    QCOMPARE(pLeft->minimumWidth(), 0);
+    emit pPage->GetVideoView()->signal_scaleLeft(0);
+    QCOMPARE(pLeft->maximumWidth(), 300);
+    QCOMPARE(pLeft->minimumWidth(), 300);
+
+    emit pPage->GetContrastView()->signal_scaleRight(1);
+    QCOMPARE(pRight->maximumWidth(), 0);
+    emit pPage->GetVideoView()->signal_scaleRight(0);
+    QCOMPARE(pRight->maximumWidth(), 360);
+    QCOMPARE(pRight->minimumWidth(), 360);
+    QCOMPARE(spyMove.count(), 4);
+}
+
+void LivePageTest::deleteButtonFollowsTicks()
+{
+    const auto pPage = MakePage();
+    auto* pButton = Child<QPushButton>(*pPage, "btnDeleteTVItem");
+    emit pPage->GetVideoView()->signal_addItem(1, ShapePoint);
+    emit pPage->GetContrastView()->signal_addItem(1, ShapeRectangle);
+
+    TickFirstRow(pPage->GetTempValueWidget());
+    QVERIFY(pButton->isEnabled());
+    TickFirstRow(pPage->GetTempValueWidget());
+    QVERIFY(!pButton->isEnabled());
+    TickFirstRow(pPage->GetContrastTempValueWidget());
+    QVERIFY(pButton->isEnabled());
+
+    // The button removes the ticked rows of both lists.
+    QSignalSpy spyRemove(pPage->GetContrastTempValueWidget(), &QTempValueWidget::signal_removeTempValueItem);
+    QSignalSpy spyRemoveMore(pPage->GetContrastTempValueWidget(), &QTempValueWidget::signal_removeMoreTempValueItem);
+    pButton->click();
+    QCOMPARE(spyRemove.count() + spyRemoveMore.count(), 1);
+    QCOMPARE(pPage->GetTempValueWidget()->GetTempValueData().size(), 1);
+}
+
+void LivePageTest::activationShowsMarkersOnlyWhenAsked()
+{
+    const auto pPage = MakePage();
+    auto* pRuler = Child<QIsothermalRulerWidget>(*pPage, "widgetIsothermalRuler");
+    pPage->SetPageActive(true);
+    QVERIFY(pPage->IsPageActive());
+    const bool bUpperShown = pRuler->GetMarker(RulerItemUpper)->isVisible();
+
+    pPage->SetRulerMarkerVisible(true);
+    QCOMPARE(pRuler->GetMarker(RulerItemUpper)->isVisible(), bUpperShown);
+    pPage->SetRulerMarkerVisible(false);
+    QVERIFY(!pRuler->GetMarker(RulerItemUpper)->isVisible());
+    QVERIFY(!pRuler->GetMarker(RulerItemLower)->isVisible());
+
+    // Without a camera the toolbar never shows.
+    pPage->SetVideoMenuVisible(true);
+    const auto dialogs = pPage->GetVideoView()->findChildren<QDialog*>();
+    QVERIFY(std::none_of(dialogs.begin(), dialogs.end(), [](const QDialog* p) { return p->isVisible(); }));
+    pPage->SetPageActive(false);
+    QVERIFY(!pPage->IsPageActive());
+}
+
+void LivePageTest::paletteChooserTogglesPicker()
+{
+    const auto pPage = MakePage();
+    auto* pPicker = pPage->findChild<QColorizeDialog*>();
+    QVERIFY(pPicker);
+    QVERIFY(!pPicker->isVisible());
+    auto* pChooser = Child<QWidget>(*pPage, "widgetOnlineColorizeChange");
+
+    PressOn(Child<QLabel>(*pPage, "labelOnlineColorizeText"));
+    QVERIFY(pPicker->isVisible());
+    QCOMPARE(pPicker->pos(), pChooser->mapToGlobal(QPoint(0, 0)) + QPoint(0, 56));
+    PressOn(Child<QLabel>(*pPage, "labelOnlineColorizeIcon"));
+    QVERIFY(!pPicker->isVisible());
+
+    // A picker that hid itself opens again at the next press.
+    PressOn(Child<QLabel>(*pPage, "labelOnlineColorizeIcon"));
+    QVERIFY(pPicker->isVisible());
+    pPicker->hide();
+    PressOn(Child<QLabel>(*pPage, "labelOnlineColorizeText"));
+    QVERIFY(pPicker->isVisible());
+}
+
+void LivePageTest::paletteChoice()
+{
+    QTemporaryDir dir;
+    AppSettings::SetApplicationDirectory(dir.path());
+    g_eColorizeType = WhiteHot;
+    const auto pPage = MakePage();
+    auto* pPicker = pPage->findChild<QColorizeDialog*>();
+    auto* pLabel = Child<QLabel>(*pPage, "labelOnlineColorizeText");
+    QCOMPARE(pLabel->text(), QString("白热"));
+
+    // Without a camera only the current palette and the label change.
+    emit pPicker->signal_setColorizeType(Rainbow);
+    emit pPicker->signal_resetColorize("彩虹");
+    QCOMPARE(g_eColorizeType, int(Rainbow));
+    QCOMPARE(pLabel->text(), QString("彩虹"));
+    QVERIFY(!QFile::exists(AppSettings::SettingsFilePath()));
+
+    // A camera that takes the palette has it saved.
+    pPage->slot_setCameraStatus(true, "cam", VX340);
+    emit pPicker->signal_setColorizeType(IronRed);
+    QCOMPARE(g_eColorizeType, int(IronRed));
+    QCOMPARE(AppSettings::ReadInt("software/colorizetype"), int(IronRed));
+    pPage->slot_setCameraStatus(false, QString(), VX340);
+    AppSettings::SetApplicationDirectory(CORVALE_APP_DIR);
+    g_eColorizeType = WhiteHot;
+}
+
+void LivePageTest::unitAndLanguageChangeKeepTitles()
+{
+    g_eColorizeType = BlackHot;
+    const auto pPage = MakePage();
+    pPage->slot_btnOnlineContrast(true);
+    pPage->slot_setSelectPhotoByOnlineAnalysis({"/photos/a.png"}, {"a.png"});
+    auto* pTitle = Child<QLabel>(*pPage, "labelOnlineTempValShowTitle");
+
+    g_nTemperatureUnitId = 2;
+    pPage->slot_resetTemperatureUnit(2);
+    QCOMPARE(pTitle->text(), QString("区域温度 ℉"));
+    QCOMPARE(pPage->GetContrastTempValueWidget()->GetTitle(), QTempValueWidget::ElideTitle("区域温度 ℉(a.png)"));
+
+    QEvent languageChange(QEvent::LanguageChange);
+    QApplication::sendEvent(pPage.get(), &languageChange);
+    QCOMPARE(pTitle->text(), QString("区域温度 ℉"));
+    QCOMPARE(pPage->GetContrastTempValueWidget()->GetTitle(), QTempValueWidget::ElideTitle("区域温度 ℉(a.png)"));
+    QCOMPARE(Child<QLabel>(*pPage, "labelOnlineColorizeText")->text(), QString("黑热"));
+    // The rebuilt picker answers the page.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto pickers = pPage->findChildren<QColorizeDialog*>();
+    QCOMPARE(pickers.size(), 1);
+    emit pickers.first()->signal_resetColorize("医疗");
+    QCOMPARE(Child<QLabel>(*pPage, "labelOnlineColorizeText")->text(), QString("医疗"));
+    g_eColorizeType = WhiteHot;
+}
+
+// ---- Camera connection ----------------------------------------------------------------------------------------
+
+void LivePageTest::insertionByModel_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<bool>("paneCorrection");
+    QTest::addColumn<bool>("showMeasureParam");
+    QTest::addColumn<bool>("opened");
+
+    QTest::newRow("VX340SE") << 0 << "VX340SE Camera" << 0 << true << false << true;
+    QTest::newRow("VQ72") << 1 << "VQ72 Camera" << 1 << true << true << true;
+    QTest::newRow("VR310") << 2 << "VR310 Camera" << 2 << true << true << true;
+    QTest::newRow("VX310") << 3 << "VX310 Camera" << 3 << true << true << true;
+    QTest::newRow("VX310Plus") << 4 << "VX310Plus Camera" << 4 << true << true << true;
+    QTest::newRow("VX340") << 5 << "VX340 Camera" << 5 << false << false << true;
+    QTest::newRow("VX350") << 6 << "VX350 Camera" << 6 << false << false << true;
+    QTest::newRow("VX320CDuo") << 7 << "VX320C Duo Camera" << 7 << true << true << true;
+    QTest::newRow("VX310Max") << 8 << "VX310MAX Camera" << 8 << true << true << true;
+    QTest::newRow("unlisted VX310 kind") << 9 << "Thermal Camera" << 3 << true << true << true;
+    QTest::newRow("no camera class") << 10 << "" << 10 << true << false << false;
+}
+
+void LivePageTest::insertionByModel()
+{
+    QFETCH(int, type);
+    QFETCH(QString, title);
+    QFETCH(int, stored);
+    QFETCH(bool, paneCorrection);
+    QFETCH(bool, showMeasureParam);
+    QFETCH(bool, opened);
+
+    g_bIsVX340SEInit = false;
+    const auto pPage = MakePage();
+    QSignalSpy spyTitle(pPage.get(), &QOnlineAnalysisWidget::signal_setOnlineTitleStatus);
+    QSignalSpy spyMeasure(pPage.get(), &QOnlineAnalysisWidget::signal_setShowMeasureParam);
+    LiveTest::ClearCapture();
+
+    pPage->slot_setCameraStatus(true, "cam", static_cast<DeviceType>(type));
+
+    QCOMPARE(pPage->IsCameraInsert(), opened);
+    QCOMPARE(pPage->GetCamera() != nullptr, opened);
+    QCOMPARE(spyTitle.count(), 1);
+    QCOMPARE(spyTitle.last().at(0).toBool(), opened);
+    QCOMPARE(spyMeasure.count(), 1);
+    QCOMPARE(spyMeasure.last().at(0).toBool(), showMeasureParam);
+    QCameraGraphicsView* pView = pPage->GetVideoView()->GetCameraGraphicsView();
+    QCOMPARE(pView->GetCorrectTemp(), paneCorrection ? pPage->GetCorrectTemp() : nullptr);
+    QCOMPARE(pPage->GetCorrectTemp()->DeviceType(), stored);
+
+    const QStringList log = LiveTest::LogLines();
+    QCOMPARE(log.value(0), kInserted);
+    QCOMPARE(log.value(1), QString("OpenCamera in, camera name is cam"));
+    if (!opened) {
+        QCOMPARE(log.size(), 2);
+        QCOMPARE(PageOf(*pPage, "stackedWidgetOnlineAnalysis"), 0);
+        QCOMPARE(PageOf(*pPage, "stackedWidgetDeviceList"), 0);
+        QCOMPARE(Child<QListWidget>(*pPage, "listWidgetDeviceList")->count(), 0);
+        QVERIFY(!LoadingTimer(*pPage)->isActive());
+        return;
+    }
+    QVERIFY(log.contains("OpenCamera out, camera name is cam"));
+    QCOMPARE(PageOf(*pPage, "stackedWidgetOnlineAnalysis"), 1);
+    QCOMPARE(PageOf(*pPage, "stackedWidgetDeviceList"), 1);
+    QCOMPARE(PageOf(*pPage, "stackedWidgetVideo"), 0);
+    auto* pList = Child<QListWidget>(*pPage, "listWidgetDeviceList");
+    QCOMPARE(pList->count(), 1);
+    QCOMPARE(pList->currentRow(), 0);
+    auto* pRow = qobject_cast<QDeviceItemWidget*>(pList->itemWidget(pList->item(0)));
+    QVERIFY(pRow);
+    QCOMPARE(pRow->GetDeviceName(), title);
+    QCOMPARE(pView->GetDeviceType(), stored);
+    QCOMPARE(Child<QLabel>(*pPage->GetVideoView(), "labelVideoItemName")->text(), title);
+}
+
+void LivePageTest::insertionReplacesOpenCamera()
+{
+    const auto pPage = MakePage();
+    pPage->slot_setCameraStatus(true, "first", VX340);
+    const QPointer<DeviceBase> pFirst = pPage->GetCamera();
+    QVERIFY(pFirst);
+    const int nFrom = LiveTest::LogLines().size();
+
+    pPage->slot_setCameraStatus(true, "second", VX350);
+    QVERIFY(!pFirst);
+    QVERIFY(pPage->GetCamera());
+    QCOMPARE(LogSince(nFrom), (QStringList{kInserted, "OpenCamera in, camera name is second",
+                                           "OpenCamera out, camera name is second"}));
+    QCOMPARE(Child<QListWidget>(*pPage, "listWidgetDeviceList")->count(), 1);
+}
+
+void LivePageTest::removalClosesCamera()
+{
+    const auto pPage = MakePage();
+    pPage->slot_btnOnlineContrast(true);
+    pPage->slot_setCameraStatus(true, "cam", VX340);
+    const QPointer<DeviceBase> pCamera = pPage->GetCamera();
+    QSignalSpy spyClose(pPage.get(), &QOnlineAnalysisWidget::signal_setCloseSettingDialog);
+    QSignalSpy spyMeasure(pPage.get(), &QOnlineAnalysisWidget::signal_setShowMeasureParam);
+    const int nFrom = LiveTest::LogLines().size();
+
+    pPage->slot_setCameraStatus(false, QString(), VX310);
+
+    QVERIFY(!pCamera);
+    QVERIFY(!pPage->GetCamera());
+    QVERIFY(!pPage->IsCameraInsert());
+    QCOMPARE(LogSince(nFrom), QStringList{kRemoved});
+    QCOMPARE(spyClose.count(), 1);
+    QCOMPARE(spyMeasure.count(), 1);
+    QVERIFY(!spyMeasure.last().at(0).toBool());
+    QCOMPARE(PageOf(*pPage, "stackedWidgetOnlineAnalysis"), 0);
+    QCOMPARE(PageOf(*pPage, "stackedWidgetDeviceList"), 0);
+    QCOMPARE(Child<QListWidget>(*pPage, "listWidgetDeviceList")->count(), 0);
+    QVERIFY(!LoadingTimer(*pPage)->isActive());
+    // The model of the last insertion stays.
+    QCOMPARE(pPage->GetVideoView()->GetCameraGraphicsView()->GetDeviceType(), int(VX340));
+}
+
+void LivePageTest::loadingAnimation()
+{
+    const auto pPage = MakePage();
+    pPage->slot_setCameraStatus(true, "cam", VX340);
+    QTimer* pTimer = LoadingTimer(*pPage);
+    QVERIFY(pTimer && pTimer->isActive());
+    QCOMPARE(pTimer->interval(), 1000);
+
+    auto* pText = Child<QLabel>(*pPage, "labelVideoLoadingText");
+    QStringList texts;
+    for (int i = 0; i < 4; ++i) {
+        pPage->slot_showVideoTimer();
+        texts << pText->text();
+    }
+    // One, two, three dots in turn, from wherever the last open left the counter.
+    const QStringList cycle{"设备正在加载中.", "设备正在加载中..", "设备正在加载中..."};
+    const int nStart = cycle.indexOf(texts.first());
+    QVERIFY(nStart >= 0);
+    for (int i = 0; i < texts.size(); ++i)
+        QCOMPARE(texts[i], cycle[(nStart + i) % 3]);
+
+    pPage->slot_setCameraStatus(false, QString(), VX340);
+    QVERIFY(!pTimer->isActive());
+}
+
+void LivePageTest::statusChangeDuringInsertionWaits()
+{
+    const auto pPage = MakePage();
+    // The removal arrives while the insertion runs a nested event loop (the pane's title update does).
+    QMetaObject::invokeMethod(
+        pPage.get(), [&] { pPage->slot_setCameraStatus(false, QString(), VX340); }, Qt::QueuedConnection);
+    pPage->slot_setCameraStatus(true, "cam", VX340);
+
+    QVERIFY(pPage->IsCameraInsert());
+    QVERIFY(pPage->GetCamera());
+    QTRY_VERIFY(!pPage->IsCameraInsert());
+    QVERIFY(!pPage->GetCamera());
+    QCOMPARE(LiveTest::LogLines().filter(QRegularExpression("^(设备|OpenCamera)")),
+             (QStringList{kInserted, "OpenCamera in, camera name is cam", "OpenCamera out, camera name is cam",
+                          kRemoved}));
+}
+
+void LivePageTest::resetOnlyForAskingCamera()
+{
+    const auto pPage = MakePage();
+    pPage->slot_setCameraStatus(true, "video=duo", VX320CDuo);
+    const QPointer<DeviceBase> pFirst = pPage->GetCamera();
+    QVERIFY(pFirst);
+    const int nVideoPage = PageOf(*pPage, "stackedWidgetVideo");
+
+    // A request from anything but the camera in use is ignored.
+    QObject stranger;
+    connect(&stranger, &QObject::objectNameChanged, pPage.get(), &QOnlineAnalysisWidget::slot_resetCamera,
+            Qt::QueuedConnection);
+    stranger.setObjectName("stranger");
+    QCoreApplication::processEvents();
+    QVERIFY(!LiveTest::LogLines().contains("reset camera in"));
+    QCOMPARE(pPage->GetCamera(), pFirst.data());
+
+    // The camera's own request rebuilds it and leaves the page as it was.
+    connect(pFirst, &QObject::objectNameChanged, pPage.get(), &QOnlineAnalysisWidget::slot_resetCamera,
+            Qt::QueuedConnection);
+    const int nFrom = LiveTest::LogLines().size();
+    pFirst->setObjectName("asks");
+    QTRY_VERIFY(!pFirst);
+    QVERIFY(pPage->GetCamera());
+    QCOMPARE(LogSince(nFrom), (QStringList{"reset camera in", "reset camera out"}));
+    QCOMPARE(PageOf(*pPage, "stackedWidgetVideo"), nVideoPage);
+    QCOMPARE(PageOf(*pPage, "stackedWidgetOnlineAnalysis"), 1);
+    QCOMPARE(pPage->GetVideoView()->GetCameraGraphicsView()->GetDeviceType(), int(VX320CDuo));
+
+    // A model other than the VX320C Duo is never reset, even on its own request.
+    pPage->slot_setCameraStatus(true, "cam", VX340);
+    DeviceBase* pOther = pPage->GetCamera();
+    connect(pOther, &QObject::objectNameChanged, pPage.get(), &QOnlineAnalysisWidget::slot_resetCamera,
+            Qt::QueuedConnection);
+    pOther->setObjectName("asks");
+    QCoreApplication::processEvents();
+    QCOMPARE(pPage->GetCamera(), pOther);
+    QCOMPARE(LiveTest::LogLines().filter("reset camera in").size(), 1);
+}
+
+void LivePageTest::destructorClosesCameraAndLogs()
+{
+    auto pPage = MakePage();
+    pPage->slot_btnOnlineContrast(false);
+    pPage->slot_setCameraStatus(true, "cam", VX340);
+    const QPointer<DeviceBase> pCamera = pPage->GetCamera();
+    const QPointer<QVideoViewWidget> pContrast = pPage->GetContrastView();
+    pPage.reset();
+    QVERIFY(!pCamera);
+    QVERIFY(!pContrast);
+    QCOMPARE(LiveTest::LogLines().last(), QString("Application finished"));
+}
+
+// ---- End to end -----------------------------------------------------------------------------------------------
+
+void LivePageTest::liveFramesEndToEnd()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile scenario(dir.filePath("scenario.json"));
+    QVERIFY(scenario.open(QIODevice::WriteOnly));
+    scenario.write(R"({"devices": [{"model": "VX310", "name": "VX310 Thermal Camera", "fps": 25}]})");
+    scenario.close();
+    qputenv("CORVALE_SIM", scenario.fileName().toLocal8Bit());
+    sim::Hardware::Instance().Reset();
+    g_nFrameRotate = kVX310FrameRotate;
+
+    const auto pPage = MakePage();
+    pPage->SetPageActive(true);
+    QVideoViewWidget* pPane = pPage->GetVideoView();
+    QCameraGraphicsView* pView = pPane->GetCameraGraphicsView();
+    auto* pRuler = Child<QIsothermalRulerWidget>(*pPage, "widgetIsothermalRuler");
+    QSignalSpy spyValues(pPane, &QVideoViewWidget::signal_setTempValue);
+
+    pPage->slot_setCameraStatus(true, "VX310 Thermal Camera", VX310);
+    QVERIFY(pPage->GetCamera());
+    QCOMPARE(PageOf(*pPage, "stackedWidgetVideo"), 0);
+
+    // The first frame shows the video page; the ruler gets the frame's range.
+    QTRY_COMPARE_WITH_TIMEOUT(PageOf(*pPage, "stackedWidgetVideo"), 1, 15000);
+    QVERIFY(ToolbarShown(*pPage));
+    // The animation stops at its next tick.
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingTimer(*pPage)->isActive(), 2500);
+    QTRY_VERIFY_WITH_TIMEOUT(pRuler->GetBand().FrameMax() > 100.0f, 5000);
+    const CorrectTemp* pCorrect = pPage->GetCorrectTemp();
+    QVERIFY(pCorrect->Snapshot().IsLoaded());
+    // The low range clips the hot spot at 150 degrees; the coldest corner is about 20 degrees.
+    QVERIFY(qAbs(pRuler->GetBand().FrameMax() - Corrected(pCorrect, 150.0f)) < 0.1f);
+    QVERIFY(pRuler->GetBand().FrameMin() > Corrected(pCorrect, 19.8f));
+    QVERIFY(pRuler->GetBand().FrameMin() < Corrected(pCorrect, 20.1f));
+
+    // The picture moves.
+    const QImage before = pView->grab().toImage();
+    QTRY_VERIFY_WITH_TIMEOUT(pView->grab().toImage() != before, 3000);
+
+    // A point on the hot spot and a rectangle in the cold corner, drawn with the tools.
+    const QPoint ptHot = ViewPosOfFramePixel(pView, QPoint(208, 36));
+    const QPoint ptFirst(2, 2), ptLast(20, 20);
+    pPage->slot_btnOnlinePoint();
+    Drag(pView, ptHot, ptHot);
+    pPage->slot_btnOnlineRectangle();
+    Drag(pView, ViewPosOfFramePixel(pView, ptFirst), ViewPosOfFramePixel(pView, ptLast));
+    QCOMPARE(pPage->GetTempValueWidget()->GetTempValueData().size(), 2);
+
+    auto lastValues = [&spyValues](WKItemShapeType eKind) {
+        for (int i = spyValues.count() - 1; i >= 0; --i)
+            if (spyValues.at(i).at(1).value<WKItemShapeType>() == eKind)
+                return spyValues.at(i);
+        return QList<QVariant>();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!lastValues(ShapePoint).isEmpty() && !lastValues(ShapeRectangle).isEmpty(), 5000);
+    const QList<QVariant> point = lastValues(ShapePoint);
+    QVERIFY2(qAbs(Number(point.at(2).toString()) - Corrected(pCorrect, 150.0f)) <= 0.1f,
+             qPrintable(point.at(2).toString()));
+
+    const SceneStats scene = SceneBlock(0, ptFirst, ptLast);
+    const QList<QVariant> rect = lastValues(ShapeRectangle);
+    const float fMax = Number(rect.at(2).toString());
+    const float fMin = Number(rect.at(3).toString());
+    const float fAverage = Number(rect.at(4).toString());
+    const QByteArray sRect = (rect.at(2).toString() + " " + rect.at(3).toString() + " " + rect.at(4).toString()).toUtf8();
+    // Frames differ by their noise (at most 0.3 degrees apart) and the shape's edge may take a pixel more or less.
+    QVERIFY2(qAbs(fMax - Corrected(pCorrect, scene.fMax)) <= 0.45f, sRect.constData());
+    QVERIFY2(qAbs(fMin - Corrected(pCorrect, scene.fMin)) <= 0.45f, sRect.constData());
+    QVERIFY2(qAbs(fAverage - Corrected(pCorrect, scene.fAverage)) <= 0.2f, sRect.constData());
+
+    // While another page is shown, frames still come but the pane receives none, and the toolbar hides.
+    pPage->SetPageActive(false);
+    QVERIFY(!ToolbarShown(*pPage));
+    pPage->SetVideoMenuVisible(true);
+    QVERIFY(!ToolbarShown(*pPage));
+    QTest::qWait(200);
+    QSignalSpy spyRange(pPane, &QVideoViewWidget::signal_setIsothermalRuler);
+    const long long nProduced = sim::Hardware::Instance().Cameras().front()->FramesProduced();
+    QTest::qWait(1500);
+    QCOMPARE(spyRange.count(), 0);
+    QVERIFY(sim::Hardware::Instance().Cameras().front()->FramesProduced() > nProduced + 10);
+    pPage->SetPageActive(true);
+    QVERIFY(ToolbarShown(*pPage));
+    QTRY_VERIFY_WITH_TIMEOUT(spyRange.count() > 0, 3000);
+
+    // Unplugged: the camera is closed and the placeholder shown.
+    pPage->slot_setCameraStatus(false, QString(), VX310);
+    QVERIFY(!pPage->GetCamera());
+    QCOMPARE(PageOf(*pPage, "stackedWidgetOnlineAnalysis"), 0);
+    QCOMPARE(PageOf(*pPage, "stackedWidgetDeviceList"), 0);
+    QVERIFY(Child<QLabel>(*pPage, "labelNoDeviceIcon")->isVisible());
+    QVERIFY(!ToolbarShown(*pPage));
+    // Frames still queued from the closed camera change nothing.
+    QTest::qWait(200);
+    QVERIFY(!ToolbarShown(*pPage));
+    QCOMPARE(PageOf(*pPage, "stackedWidgetOnlineAnalysis"), 0);
+    qputenv("CORVALE_SIM", QByteArray());
+    sim::Hardware::Instance().Reset();
+}

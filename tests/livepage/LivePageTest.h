@@ -1,0 +1,40 @@
+// The live page: its form and wiring, the tools on both panes, the compare view, the columns, activation, and
+// the camera connection from insertion to removal, end to end with the simulated VX310.
+#pragma once
+
+#include <QObject>
+
+class LivePageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void formAtConstruction();
+    void toolsActOnOpenPanes_data();
+    void toolsActOnOpenPanes();
+    void zoomActsOnOpenPanes();
+    void compareViewOpensAndCloses();
+    void compareViewClosedByItsPane();
+    void comparePhotoChoice_data();
+    void comparePhotoChoice();
+    void columnsCollapseAndRestore();
+    void deleteButtonFollowsTicks();
+    void activationShowsMarkersOnlyWhenAsked();
+    void paletteChooserTogglesPicker();
+    void paletteChoice();
+    void unitAndLanguageChangeKeepTitles();
+
+    void insertionByModel_data();
+    void insertionByModel();
+    void insertionReplacesOpenCamera();
+    void removalClosesCamera();
+    void loadingAnimation();
+    void statusChangeDuringInsertionWaits();
+    void resetOnlyForAskingCamera();
+    void destructorClosesCameraAndLogs();
+
+    void liveFramesEndToEnd();
+};

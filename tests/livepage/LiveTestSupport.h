@@ -1,0 +1,77 @@
+// What the live page tests share: capture of the process log and the debug stream, a camera that records the
+// calls it receives and answers with scripted codes, and a camera that declares every signal the page links.
+#pragma once
+
+#include "PublicDefsData.h"
+#include "device/DeviceBase.h"
+
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace LiveTest {
+
+// From now on the process log and the debug stream are captured (the log replaces any logger set before, so
+// it also serves again after a page has shut the log down).
+void InstallCapture();
+void ClearCapture();
+QStringList LogLines();
+QStringList DebugLines();
+
+} // namespace LiveTest
+
+// Records every operation as one text ("SetColorizeType 7 deferred"); InitDevice and OpenDevice answer with the
+// scripted codes in turn, 0 once they are used up.
+class RecordingCamera : public DeviceBase
+{
+    Q_OBJECT
+
+public:
+    QStringList calls;
+    QList<int> initCodes;
+    QList<int> openCodes;
+
+    int InitDevice() override;
+    void UninitDevice() override;
+    int OpenDevice() override;
+    void CloseDevice() override;
+    void SetDeviceName(QString sDeviceName) override;
+    bool SetColorizeType(int nColorizeType, bool bDeferred) override;
+    bool SwitchTempRange(int nRange, bool bDeferred) override;
+};
+
+// Declares the frame signal and the model signals the page connects for the VX340SE and the VX320C Duo.
+class SignalCamera : public DeviceBase
+{
+    Q_OBJECT
+
+signals:
+    void signal_cameraFrameReceived(QImage imageSrc, QImage imageDest, uint8_t* pTempData);
+    void signal_setColorizeType(PublicDefsData::ColorizeType eTypeId);
+    void signal_setTempRange(int nTempRange);
+    void signal_setDistance(float fDistance);
+    void signal_setAtmosphericTemp(float fAtmosphericTemp);
+    void signal_setEmissivity(float fEmissivity);
+    void signal_resetCamera();
+};
+
+// Stands in for the page: records which of its camera slots ran, with the argument.
+class SlotRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QStringList received;
+
+public slots:
+    void slot_showCameraStream(QImage imageSrc, QImage imageDest, uint8_t* pTempData);
+    void slot_setColorizeTypeByDevice(PublicDefsData::ColorizeType eTypeId);
+    void slot_setTempRange(int nGain);
+    void slot_setDistance(float fDistance);
+    void slot_setAtmosphericTemp(float fAtmosphericTemp);
+    void slot_setEmissivity(float fEmissivity);
+    void slot_resetCamera();
+};

@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QIcon>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QToolTip>
@@ -43,6 +45,26 @@ void EndProcess(int nExitCode)
 
 AppWidget::ProcessEndFunction s_pfnProcessEnd = &EndProcess;
 
+// The signal each drawing tool button emits, by tool index.
+void (AppWidget::*const kOnlineToolSignals[ModeToolBar::kDrawToolCount])() = {
+    &AppWidget::signal_btnOnlineMove,   &AppWidget::signal_btnOnlineTrack,     &AppWidget::signal_btnOnlinePoint,
+    &AppWidget::signal_btnOnlineLine,   &AppWidget::signal_btnOnlineRectangle, &AppWidget::signal_btnOnlineCircle,
+    &AppWidget::signal_btnOnlinePolygon};
+void (AppWidget::*const kOfflineToolSignals[ModeToolBar::kDrawToolCount])() = {
+    &AppWidget::signal_btnOfflineMove,   &AppWidget::signal_btnOfflineTrack,     &AppWidget::signal_btnOfflinePoint,
+    &AppWidget::signal_btnOfflineLine,   &AppWidget::signal_btnOfflineRectangle, &AppWidget::signal_btnOfflineCircle,
+    &AppWidget::signal_btnOfflinePolygon};
+
+// The picture is given for the disabled mode too, so the selected tool (a disabled button) shows it as it is
+// on the selection colour instead of a greyed copy.
+QIcon ToolIcon(const char* sPicture)
+{
+    QIcon icon;
+    icon.addFile(sPicture, QSize(), QIcon::Normal);
+    icon.addFile(sPicture, QSize(), QIcon::Disabled);
+    return icon;
+}
+
 // The screen that holds the widget, or null when it lies on none of the application's screens.
 QScreen* ScreenOf(const QWidget* pWidget)
 {
@@ -56,6 +78,7 @@ AppWidget::AppWidget(QWidget* parent)
     , ui(new Ui::AppWidget)
 {
     ui->setupUi(this);
+    InitToolBars();
     setMaximumSize(kMaxWindowWidth, kMaxWindowHeight);
 
     m_pMainWindowLayout = new QVBoxLayout(ui->widgetMainWindow);
@@ -110,17 +133,122 @@ void AppWidget::InitMainWindow()
             qOverload<QPoint, bool>(&QOnlineAnalysisWidget::slot_moveApp));
     connect(this, &AppWidget::signal_moveApp, m_pMainWindow->GetOfflineAnalysisWidget(),
             qOverload<QPoint, bool>(&QOfflineAnalysisWidget::slot_moveApp));
-    connect(this, &AppWidget::signal_setWindowStatus, m_pMainWindow->GetOnlineAnalysisWidget(),
-            &QOnlineAnalysisWidget::slot_setWindowStatus);
+    SetOnlineToolBarStatus(false);
+    SetOfflineToolBarStatus(false, false);
+    ConnectToolBars();
 
     m_pMainWindow->StartUp();
 
+    InstallToolBarEventFilters();
+    ui->btnOnlineMove->setEnabled(false);
+    ui->btnOfflineMove->setEnabled(false);
+}
+
+void AppWidget::InitToolBars()
+{
+    m_onlineToolBar.listButtons = {ui->btnOnlineMove,    ui->btnOnlineTrack,     ui->btnOnlinePoint,
+                                   ui->btnOnlineLine,    ui->btnOnlineRectangle, ui->btnOnlineCircle,
+                                   ui->btnOnlinePolygon, ui->btnOnlineEnlarge,   ui->btnOnlineZoomout};
+    m_onlineToolBar.pToolSignals = kOnlineToolSignals;
+    m_onlineToolBar.pContrastSignal = &AppWidget::signal_btnOnlineContrast;
+    m_offlineToolBar.listButtons = {ui->btnOfflineMove,    ui->btnOfflineTrack,   ui->btnOfflinePoint,
+                                    ui->btnOfflineLine,    ui->btnOfflineRectangle,
+                                    ui->btnOfflineCircle,  ui->btnOfflinePolygon, ui->btnOfflineEnlarge,
+                                    ui->btnOfflineZoomout, ui->btnOfflineTurn,    ui->btnOfflineMirrorHorizontal,
+                                    ui->btnOfflineMirrorVertically, ui->btnOfflineSave, ui->btnOfflineSaveAs};
+    m_offlineToolBar.pToolSignals = kOfflineToolSignals;
+    m_offlineToolBar.pContrastSignal = &AppWidget::signal_btnOfflineContrast;
+    m_listActionLabels = {
+        {ui->labelOnlineContrast, ui->labelOnlineContrastText, ModeToolBar::ActionContrast, &m_onlineToolBar},
+        {ui->labelOfflineContrast, ui->labelOfflineContrastText, ModeToolBar::ActionContrast, &m_offlineToolBar},
+        {ui->labeOfflineExportCVS, ui->labelOfflineExportCVSText, ModeToolBar::ActionExportCsv, &m_offlineToolBar},
+        {ui->labeOfflineExportReport, ui->labelOfflineExportReportText, ModeToolBar::ActionExportReport,
+         &m_offlineToolBar},
+        {ui->labelOffline3DAnalysia, ui->labelOffline3DAnalysiaText, ModeToolBar::Action3DView, &m_offlineToolBar},
+    };
+    // Presses on an action label must not reach the title bar, where they would start a window drag.
+    for (QWidget* pAction : {ui->widgetOnlineContrast, ui->widgetOfflineExportCVS, ui->widgetOfflineExportReport,
+                             ui->widgetOfflineContrast, ui->widgetOffline3DAnalysia})
+        pAction->setAttribute(Qt::WA_NoMousePropagation);
+}
+
+void AppWidget::ConnectToolBars()
+{
+    QOnlineAnalysisWidget* pOnline = m_pMainWindow->GetOnlineAnalysisWidget();
+    QOfflineAnalysisWidget* pOffline = m_pMainWindow->GetOfflineAnalysisWidget();
+
+    connect(m_pMainWindow, &MainWindow::signal_setOnlineTitleStatus, this, &AppWidget::slot_setOnlineTitleStatus);
+    connect(m_pMainWindow, &MainWindow::signal_setOfflineTitleStatus, this, &AppWidget::slot_setOfflineTitleStatus);
+
+    connect(this, &AppWidget::signal_btnOnlineMove, pOnline, &QOnlineAnalysisWidget::slot_btnOnlineMove);
+    connect(this, &AppWidget::signal_btnOnlineTrack, pOnline, &QOnlineAnalysisWidget::slot_btnOnlineTrack);
+    connect(this, &AppWidget::signal_btnOnlinePoint, pOnline, &QOnlineAnalysisWidget::slot_btnOnlinePoint);
+    connect(this, &AppWidget::signal_btnOnlineLine, pOnline, &QOnlineAnalysisWidget::slot_btnOnlineLine);
+    connect(this, &AppWidget::signal_btnOnlineRectangle, pOnline, &QOnlineAnalysisWidget::slot_btnOnlineRectangle);
+    connect(this, &AppWidget::signal_btnOnlineCircle, pOnline, &QOnlineAnalysisWidget::slot_btnOnlineCircle);
+    connect(this, &AppWidget::signal_btnOnlinePolygon, pOnline, &QOnlineAnalysisWidget::slot_btnOnlinePolygon);
+    connect(this, &AppWidget::signal_btnOnlineEnlarge, pOnline, &QOnlineAnalysisWidget::slot_btnOnlineEnlarge);
+    connect(this, &AppWidget::signal_btnOnlineZoomout, pOnline, &QOnlineAnalysisWidget::slot_btnOnlineZoomout);
+    connect(this, &AppWidget::signal_btnOnlineContrast, pOnline, &QOnlineAnalysisWidget::slot_btnOnlineContrast);
+    connect(this, &AppWidget::signal_btnOnlineContrast, m_pMainWindow, &MainWindow::slot_setOnlineContrast);
+    connect(pOnline, &QOnlineAnalysisWidget::signal_setMoveByOnline, this, &AppWidget::slot_setOnlineMove);
+    connect(pOnline, &QOnlineAnalysisWidget::signal_closeVideoView, this, &AppWidget::slot_closeVideoView);
+    connect(this, &AppWidget::signal_setWindowStatus, pOnline, &QOnlineAnalysisWidget::slot_setWindowStatus);
+
+    connect(this, &AppWidget::signal_btnOfflineMove, pOffline, &QOfflineAnalysisWidget::slot_btnOfflineMove);
+    connect(this, &AppWidget::signal_btnOfflineTrack, pOffline, &QOfflineAnalysisWidget::slot_btnOfflineTrack);
+    connect(this, &AppWidget::signal_btnOfflinePoint, pOffline, &QOfflineAnalysisWidget::slot_btnOfflinePoint);
+    connect(this, &AppWidget::signal_btnOfflineLine, pOffline, &QOfflineAnalysisWidget::slot_btnOfflineLine);
+    connect(this, &AppWidget::signal_btnOfflineRectangle, pOffline,
+            &QOfflineAnalysisWidget::slot_btnOfflineRectangle);
+    connect(this, &AppWidget::signal_btnOfflineCircle, pOffline, &QOfflineAnalysisWidget::slot_btnOfflineCircle);
+    connect(this, &AppWidget::signal_btnOfflinePolygon, pOffline, &QOfflineAnalysisWidget::slot_btnOfflinePolygon);
+    connect(this, &AppWidget::signal_btnOfflineEnlarge, pOffline, &QOfflineAnalysisWidget::slot_btnOfflineEnlarge);
+    connect(this, &AppWidget::signal_btnOfflineZoomout, pOffline, &QOfflineAnalysisWidget::slot_btnOfflineZoomout);
+    connect(this, &AppWidget::signal_btnOfflineTurn, pOffline, &QOfflineAnalysisWidget::slot_btnOfflineTurn);
+    connect(this, &AppWidget::signal_btnOfflineMirrorHorizontal, pOffline,
+            &QOfflineAnalysisWidget::slot_btnOfflineMirrorHorizontal);
+    connect(this, &AppWidget::signal_btnOfflineMirrorVertically, pOffline,
+            &QOfflineAnalysisWidget::slot_btnOfflineMirrorVertically);
+    connect(this, &AppWidget::signal_btnOfflineSave, pOffline, &QOfflineAnalysisWidget::slot_btnOfflineSave);
+    connect(this, &AppWidget::signal_btnOfflineSaveAs, pOffline, &QOfflineAnalysisWidget::slot_btnOfflineSaveAs);
+    connect(this, &AppWidget::signal_btnOfflineExportCVS, pOffline,
+            &QOfflineAnalysisWidget::slot_btnOfflineExportCVS);
+    connect(this, &AppWidget::signal_btnOfflineExportReport, pOffline,
+            &QOfflineAnalysisWidget::slot_btnOfflineExportReport);
+    connect(this, &AppWidget::signal_btnOfflineContrast, pOffline, &QOfflineAnalysisWidget::slot_btnOfflineContrast);
+    connect(this, &AppWidget::signal_btnOffline3DAnalysia, pOffline,
+            &QOfflineAnalysisWidget::slot_btnOffline3DAnalysia);
+    connect(pOffline, &QOfflineAnalysisWidget::signal_setMoveByOffline, this, &AppWidget::slot_setOfflineMove);
+    connect(pOffline, &QOfflineAnalysisWidget::signal_closeVideoView, this, &AppWidget::slot_closeVideoViewByOffline);
+}
+
+void AppWidget::InstallToolBarEventFilters()
+{
+    auto installOn = [this](const QVector<QPushButton*>& listButtons) {
+        for (QPushButton* pButton : listButtons)
+            pButton->installEventFilter(this);
+    };
+    auto installOnActions = [this](const ToolBar* pToolBar) {
+        for (const ActionLabel& action : qAsConst(m_listActionLabels)) {
+            if (action.pToolBar != pToolBar)
+                continue;
+            action.pPicture->installEventFilter(this);
+            action.pText->installEventFilter(this);
+        }
+    };
+    installOn(m_onlineToolBar.listButtons);
+    installOnActions(&m_onlineToolBar);
+    installOn(m_offlineToolBar.listButtons);
+    installOnActions(&m_offlineToolBar);
     for (QWidget* pButton : {ui->btnAppMin, ui->btnAppMax, ui->btnAppClose})
         pButton->installEventFilter(this);
 }
 
 void AppWidget::UpdateLanguageTexts()
 {
+    for (const ActionLabel& action : qAsConst(m_listActionLabels))
+        action.pText->setText(ModeToolBar::ActionText(action.eAction, g_nLanguageId));
     ui->labelLogo->setPixmap(QPixmap(kLogoPicture));
     setWindowTitle(kWindowTitle);
 }
@@ -148,19 +276,43 @@ bool AppWidget::eventFilter(QObject* pObject, QEvent* pEvent)
 
 bool AppWidget::HandleToolBarEvent(QObject* pObject, QEvent* pEvent)
 {
-    if (pEvent->type() != QEvent::MouseMove)
+    const QEvent::Type eType = pEvent->type();
+    for (const ActionLabel& action : qAsConst(m_listActionLabels)) {
+        if (pObject != action.pPicture && pObject != action.pText)
+            continue;
+        if (eType == QEvent::MouseButtonPress && action.pToolBar->bIsEnabled)
+            TriggerAction(action);
+        else if (eType == QEvent::MouseMove)
+            QToolTip::showText(static_cast<QMouseEvent*>(pEvent)->globalPos(),
+                               ModeToolBar::ToolTip(ModeToolBar::ActionLook(action.eAction)), action.pPicture);
+        // No event on an action label moves or resizes the window.
+        return true;
+    }
+
+    if (eType != QEvent::MouseMove)
         return false;
-    QString sTip;
-    if (pObject == ui->btnAppMin)
-        sTip = tr("最小化");
-    else if (pObject == ui->btnAppMax)
-        sTip = m_bIsMax ? tr("向下还原") : tr("最大化");
-    else if (pObject == ui->btnAppClose)
-        sTip = tr("关闭");
-    else
+    const QString sTip = ButtonToolTip(pObject);
+    if (sTip.isEmpty())
         return false;
     QToolTip::showText(static_cast<QMouseEvent*>(pEvent)->globalPos(), sTip, static_cast<QWidget*>(pObject));
     return true;
+}
+
+QString AppWidget::ButtonToolTip(QObject* pObject) const
+{
+    auto* pButton = qobject_cast<QPushButton*>(pObject);
+    for (const ToolBar* pToolBar : {&m_onlineToolBar, &m_offlineToolBar}) {
+        const int nButton = pToolBar->listButtons.indexOf(pButton);
+        if (nButton >= 0)
+            return ModeToolBar::ToolTip(ModeToolBar::ButtonLook(ModeToolBar::Button(nButton)));
+    }
+    if (pButton == ui->btnAppMin)
+        return tr("最小化");
+    if (pButton == ui->btnAppMax)
+        return m_bIsMax ? tr("向下还原") : tr("最大化");
+    if (pButton == ui->btnAppClose)
+        return tr("关闭");
+    return QString();
 }
 
 void AppWidget::HandleMoveAndResize(QObject* pObject, QEvent* pEvent)
@@ -261,6 +413,239 @@ void AppWidget::on_btnAppClose_clicked()
 void AppWidget::slot_showToolBar(int nIndex)
 {
     ui->stackedWidgetToolBar->setCurrentIndex(nIndex);
+}
+
+void AppWidget::TriggerAction(const ActionLabel& action)
+{
+    switch (action.eAction) {
+    case ModeToolBar::ActionContrast:
+        action.pToolBar->bIsContrastOpen = !action.pToolBar->bIsContrastOpen;
+        emit(this->*action.pToolBar->pContrastSignal)(action.pToolBar->bIsContrastOpen);
+        break;
+    case ModeToolBar::ActionExportCsv:
+        emit signal_btnOfflineExportCVS();
+        break;
+    case ModeToolBar::ActionExportReport:
+        emit signal_btnOfflineExportReport();
+        break;
+    case ModeToolBar::Action3DView:
+        emit signal_btnOffline3DAnalysia();
+        break;
+    }
+}
+
+void AppWidget::SelectTool(ToolBar& toolBar, int nTool)
+{
+    // The page switches its views first, then the buttons follow.
+    emit(this->*toolBar.pToolSignals[nTool])();
+    // A bar that is off (or showing a video) keeps every drawing tool disabled.
+    if (toolBar.bIsEnabled)
+        SetToolEnabled(toolBar, toolBar.nTool, true);
+    toolBar.nTool = nTool;
+    SetToolEnabled(toolBar, nTool, false);
+}
+
+void AppWidget::SetToolEnabled(ToolBar& toolBar, int nTool, bool bIsEnable)
+{
+    if (ModeToolBar::IsDrawTool(nTool))
+        toolBar.listButtons[nTool]->setEnabled(bIsEnable);
+}
+
+void AppWidget::SetToolButtonStatus(QPushButton* pButton, bool bIsEnable)
+{
+    pButton->setEnabled(bIsEnable);
+    pButton->setStyleSheet(ModeToolBar::ToolButtonStyle(bIsEnable));
+}
+
+void AppWidget::SetButtonAvailable(QPushButton* pButton, ModeToolBar::Button eButton, bool bIsAvailable)
+{
+    const ModeToolBar::ControlLook& look = ModeToolBar::ButtonLook(eButton);
+    pButton->setIcon(ToolIcon(bIsAvailable ? look.sPicture : look.sUnavailablePicture));
+    SetToolButtonStatus(pButton, bIsAvailable);
+}
+
+void AppWidget::SetActionAvailable(const ActionLabel& action, bool bIsAvailable)
+{
+    const ModeToolBar::ControlLook& look = ModeToolBar::ActionLook(action.eAction);
+    action.pPicture->setPixmap(QPixmap(bIsAvailable ? look.sPicture : look.sUnavailablePicture));
+    action.pText->setStyleSheet(ModeToolBar::ActionTextStyle(bIsAvailable));
+}
+
+void AppWidget::SetOnlineToolBarStatus(bool bIsEnable)
+{
+    m_onlineToolBar.bIsEnabled = bIsEnable;
+    for (int nButton = 0; nButton < ModeToolBar::kLiveButtonCount; ++nButton)
+        SetButtonAvailable(m_onlineToolBar.listButtons[nButton], ModeToolBar::Button(nButton), bIsEnable);
+    for (const ActionLabel& action : qAsConst(m_listActionLabels)) {
+        if (action.pToolBar == &m_onlineToolBar)
+            SetActionAvailable(action, bIsEnable);
+    }
+}
+
+void AppWidget::SetOfflineToolBarStatus(bool bIsEnable, bool bIsVideo)
+{
+    m_offlineToolBar.bIsEnabled = ModeToolBar::IsOfflineActionAvailable(bIsEnable, bIsVideo);
+    for (int nButton = 0; nButton < ModeToolBar::kOfflineButtonCount; ++nButton) {
+        const auto eButton = ModeToolBar::Button(nButton);
+        SetButtonAvailable(m_offlineToolBar.listButtons[nButton], eButton,
+                           ModeToolBar::IsOfflineButtonAvailable(eButton, bIsEnable, bIsVideo));
+    }
+    for (const ActionLabel& action : qAsConst(m_listActionLabels)) {
+        if (action.pToolBar == &m_offlineToolBar)
+            SetActionAvailable(action, m_offlineToolBar.bIsEnabled);
+    }
+    // A shown photo starts with the move tool; with a video the tool is kept for the next photo.
+    if (bIsEnable && !bIsVideo) {
+        m_offlineToolBar.nTool = ModeToolBar::ToolMove;
+        SetToolEnabled(m_offlineToolBar, ModeToolBar::ToolMove, false);
+    }
+}
+
+void AppWidget::slot_setOnlineTitleStatus(bool bIsEnable)
+{
+    SetOnlineToolBarStatus(bIsEnable);
+    m_onlineToolBar.nTool = ModeToolBar::ToolMove;
+    SetToolEnabled(m_onlineToolBar, ModeToolBar::ToolMove, false);
+}
+
+void AppWidget::slot_setOfflineTitleStatus(bool bIsEnable, bool bIsVideo)
+{
+    SetOfflineToolBarStatus(bIsEnable, bIsVideo);
+}
+
+void AppWidget::slot_setOnlineMove()
+{
+    SelectTool(m_onlineToolBar, ModeToolBar::ToolMove);
+}
+
+void AppWidget::slot_setOfflineMove()
+{
+    SelectTool(m_offlineToolBar, ModeToolBar::ToolMove);
+}
+
+void AppWidget::slot_closeVideoView()
+{
+    m_onlineToolBar.bIsContrastOpen = false;
+}
+
+void AppWidget::slot_closeVideoViewByOffline()
+{
+    m_offlineToolBar.bIsContrastOpen = false;
+}
+
+void AppWidget::on_btnOnlineMove_clicked()
+{
+    SelectTool(m_onlineToolBar, ModeToolBar::ToolMove);
+}
+
+void AppWidget::on_btnOnlineTrack_clicked()
+{
+    SelectTool(m_onlineToolBar, ModeToolBar::ToolTrack);
+}
+
+void AppWidget::on_btnOnlinePoint_clicked()
+{
+    SelectTool(m_onlineToolBar, ModeToolBar::ToolPoint);
+}
+
+void AppWidget::on_btnOnlineLine_clicked()
+{
+    SelectTool(m_onlineToolBar, ModeToolBar::ToolLine);
+}
+
+void AppWidget::on_btnOnlineRectangle_clicked()
+{
+    SelectTool(m_onlineToolBar, ModeToolBar::ToolRectangle);
+}
+
+void AppWidget::on_btnOnlineCircle_clicked()
+{
+    SelectTool(m_onlineToolBar, ModeToolBar::ToolCircle);
+}
+
+void AppWidget::on_btnOnlinePolygon_clicked()
+{
+    SelectTool(m_onlineToolBar, ModeToolBar::ToolPolygon);
+}
+
+void AppWidget::on_btnOnlineEnlarge_clicked()
+{
+    emit signal_btnOnlineEnlarge();
+}
+
+void AppWidget::on_btnOnlineZoomout_clicked()
+{
+    emit signal_btnOnlineZoomout();
+}
+
+void AppWidget::on_btnOfflineMove_clicked()
+{
+    SelectTool(m_offlineToolBar, ModeToolBar::ToolMove);
+}
+
+void AppWidget::on_btnOfflineTrack_clicked()
+{
+    SelectTool(m_offlineToolBar, ModeToolBar::ToolTrack);
+}
+
+void AppWidget::on_btnOfflinePoint_clicked()
+{
+    SelectTool(m_offlineToolBar, ModeToolBar::ToolPoint);
+}
+
+void AppWidget::on_btnOfflineLine_clicked()
+{
+    SelectTool(m_offlineToolBar, ModeToolBar::ToolLine);
+}
+
+void AppWidget::on_btnOfflineRectangle_clicked()
+{
+    SelectTool(m_offlineToolBar, ModeToolBar::ToolRectangle);
+}
+
+void AppWidget::on_btnOfflineCircle_clicked()
+{
+    SelectTool(m_offlineToolBar, ModeToolBar::ToolCircle);
+}
+
+void AppWidget::on_btnOfflinePolygon_clicked()
+{
+    SelectTool(m_offlineToolBar, ModeToolBar::ToolPolygon);
+}
+
+void AppWidget::on_btnOfflineEnlarge_clicked()
+{
+    emit signal_btnOfflineEnlarge();
+}
+
+void AppWidget::on_btnOfflineZoomout_clicked()
+{
+    emit signal_btnOfflineZoomout();
+}
+
+void AppWidget::on_btnOfflineTurn_clicked()
+{
+    emit signal_btnOfflineTurn();
+}
+
+void AppWidget::on_btnOfflineMirrorHorizontal_clicked()
+{
+    emit signal_btnOfflineMirrorHorizontal();
+}
+
+void AppWidget::on_btnOfflineMirrorVertically_clicked()
+{
+    emit signal_btnOfflineMirrorVertically();
+}
+
+void AppWidget::on_btnOfflineSave_clicked()
+{
+    emit signal_btnOfflineSave();
+}
+
+void AppWidget::on_btnOfflineSaveAs_clicked()
+{
+    emit signal_btnOfflineSaveAs();
 }
 
 void AppWidget::closeEvent(QCloseEvent* pEvent)

@@ -1,13 +1,17 @@
 // The program's only top-level window: frameless, with its own title bar, moving, resizing and maximising.
 #pragma once
 
+#include "ModeToolBar.h"
 #include "WindowFrame.h"
 
 #include <QPoint>
 #include <QRect>
+#include <QVector>
 #include <QWidget>
 
 class MainWindow;
+class QLabel;
+class QPushButton;
 class QVBoxLayout;
 
 namespace Ui {
@@ -31,6 +35,34 @@ public:
 
 signals:
     void signal_moveApp(QPoint point, bool bIsMove = false);
+    void signal_btnOnlineMove();
+    void signal_btnOnlineTrack();
+    void signal_btnOnlinePoint();
+    void signal_btnOnlineLine();
+    void signal_btnOnlineRectangle();
+    void signal_btnOnlineCircle();
+    void signal_btnOnlinePolygon();
+    void signal_btnOnlineEnlarge();
+    void signal_btnOnlineZoomout();
+    void signal_btnOnlineContrast(bool bIsOpen);
+    void signal_btnOfflineMove();
+    void signal_btnOfflineTrack();
+    void signal_btnOfflinePoint();
+    void signal_btnOfflineLine();
+    void signal_btnOfflineRectangle();
+    void signal_btnOfflineCircle();
+    void signal_btnOfflinePolygon();
+    void signal_btnOfflineEnlarge();
+    void signal_btnOfflineZoomout();
+    void signal_btnOfflineTurn();
+    void signal_btnOfflineMirrorHorizontal();
+    void signal_btnOfflineMirrorVertically();
+    void signal_btnOfflineSave();
+    void signal_btnOfflineSaveAs();
+    void signal_btnOfflineExportCVS();
+    void signal_btnOfflineExportReport();
+    void signal_btnOfflineContrast(bool bIsOpen);
+    void signal_btnOffline3DAnalysia();
     void signal_setWindowStatus(bool bIsMin);
 
 protected:
@@ -44,13 +76,76 @@ private slots:
     void on_btnAppMax_clicked();
     void on_btnAppClose_clicked();
     void slot_showToolBar(int nIndex);
+    void slot_setOnlineMove();
+    void on_btnOnlineMove_clicked();
+    void on_btnOnlineTrack_clicked();
+    void on_btnOnlinePoint_clicked();
+    void on_btnOnlineLine_clicked();
+    void on_btnOnlineRectangle_clicked();
+    void on_btnOnlineCircle_clicked();
+    void on_btnOnlinePolygon_clicked();
+    void on_btnOnlineEnlarge_clicked();
+    void on_btnOnlineZoomout_clicked();
+    void slot_closeVideoView();
+    void slot_setOfflineMove();
+    void slot_closeVideoViewByOffline();
+    void on_btnOfflineMove_clicked();
+    void on_btnOfflineTrack_clicked();
+    void on_btnOfflinePoint_clicked();
+    void on_btnOfflineLine_clicked();
+    void on_btnOfflineRectangle_clicked();
+    void on_btnOfflineCircle_clicked();
+    void on_btnOfflinePolygon_clicked();
+    void on_btnOfflineEnlarge_clicked();
+    void on_btnOfflineZoomout_clicked();
+    void on_btnOfflineTurn_clicked();
+    void on_btnOfflineMirrorHorizontal_clicked();
+    void on_btnOfflineMirrorVertically_clicked();
+    void on_btnOfflineSave_clicked();
+    void on_btnOfflineSaveAs_clicked();
+    void slot_setOnlineTitleStatus(bool bIsEnable);
+    void slot_setOfflineTitleStatus(bool bIsEnable, bool bIsVideo);
     void slot_quitApp();
 
 private:
+    using ToolSignal = void (AppWidget::*)();
+    using ContrastSignal = void (AppWidget::*)(bool);
+
+    // One mode tool bar: its buttons in ModeToolBar::Button order and its state.
+    struct ToolBar {
+        QVector<QPushButton*> listButtons;
+        const ToolSignal* pToolSignals = nullptr; // one per drawing tool
+        ContrastSignal pContrastSignal = nullptr;
+        int nTool = ModeToolBar::ToolMove;
+        bool bIsContrastOpen = false;
+        // Set while the bar's drawing tools and action labels work (offline: enabled and no video).
+        bool bIsEnabled = false;
+    };
+    // A picture-and-text label that acts on a press.
+    struct ActionLabel {
+        QLabel* pPicture;
+        QLabel* pText;
+        ModeToolBar::Action eAction;
+        ToolBar* pToolBar;
+    };
+
     void InitFrameless();
     void InitMainWindow();
+    void InitToolBars();
+    void ConnectToolBars();
+    void InstallToolBarEventFilters();
     void UpdateLanguageTexts();
     bool HandleToolBarEvent(QObject* pObject, QEvent* pEvent);
+    // Tool tip of a tool bar or window button; empty for any other object.
+    QString ButtonToolTip(QObject* pObject) const;
+    void TriggerAction(const ActionLabel& action);
+    void SelectTool(ToolBar& toolBar, int nTool);
+    void SetToolEnabled(ToolBar& toolBar, int nTool, bool bIsEnable);
+    void SetOnlineToolBarStatus(bool bIsEnable);
+    void SetOfflineToolBarStatus(bool bIsEnable, bool bIsVideo);
+    void SetToolButtonStatus(QPushButton* pButton, bool bIsEnable);
+    void SetButtonAvailable(QPushButton* pButton, ModeToolBar::Button eButton, bool bIsAvailable);
+    void SetActionAvailable(const ActionLabel& action, bool bIsAvailable);
     void HandleMoveAndResize(QObject* pObject, QEvent* pEvent);
     void CheckResizeRegion(QPoint point);
 
@@ -60,4 +155,7 @@ private:
     bool m_bIsMax = false;
     QRect m_rectNormal;
     WindowFrame::Region m_eResizeRegion = WindowFrame::RegionNone;
+    ToolBar m_onlineToolBar;
+    ToolBar m_offlineToolBar;
+    QVector<ActionLabel> m_listActionLabels;
 };

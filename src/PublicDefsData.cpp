@@ -46,6 +46,11 @@ int LanguageIdFromKey(const QString& sKey)
     return 0;
 }
 
+bool IsChineseLanguage(int nLanguageId)
+{
+    return LanguageKey(nLanguageId).startsWith(QLatin1String("Language_zh_"));
+}
+
 PublicDefsData::DeviceType DeviceTypeFromSku(const QString& sSku)
 {
     if (SkuListVX310.contains(sSku))

@@ -115,6 +115,8 @@ QString LanguageName(int nLanguageId);
 QString TemperatureUnitText(int nTemperatureUnitId);
 // Id of the first language whose key equals sKey exactly, in ascending id order; 0 when none does.
 int LanguageIdFromKey(const QString& sKey);
+// True for the two Chinese interface languages (traditional and simplified).
+bool IsChineseLanguage(int nLanguageId);
 // Device type decided by a SKU code: the three lists in order, exact comparison; 9 when in none.
 PublicDefsData::DeviceType DeviceTypeFromSku(const QString& sSku);
 

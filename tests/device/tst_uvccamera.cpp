@@ -199,6 +199,9 @@ void TestUvcCamera::readFailures()
         QTRY_VERIFY_WITH_TIMEOUT(HasLog(sLoop, QString("uvc_frame_get failed:%1").arg(-10)), kWaitMs);
         QVERIFY(HasLog(sLoop, "overtime_cnt:3"));
         QCOMPARE(Calls("uvc_camera_stream_close").size(), size_t(1));
+        // Frames read before the failures may still be queued to this thread: deliver them first.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
         QVERIFY(StaysQuiet(sink, 150));
         QVERIFY(!HasLog(sLoop, "StreamFunction out"));
     } else {

@@ -136,11 +136,30 @@ void EncodeKelvin64(const float* pKelvin, uint8_t* pDst)
     }
 }
 
+// The camera's automatic gain: the picture spans the scene between two percentiles of its histogram, so a
+// few very hot or cold pixels do not flatten everything else.
+static void AutoGainLimits(const float* pKelvin, float& fLow, float& fSpan)
+{
+    constexpr int kBins = 1024;
+    constexpr int kTailPixels = kSensorPixels / 200; // 0.5 % at each end
+    const auto [pMin, pMax] = std::minmax_element(pKelvin, pKelvin + kSensorPixels);
+    const float fBinWidth = std::max(*pMax - *pMin, 1e-3f) / kBins;
+    std::array<int, kBins> histogram{};
+    for (int i = 0; i < kSensorPixels; ++i)
+        ++histogram[std::min(kBins - 1, static_cast<int>((pKelvin[i] - *pMin) / fBinWidth))];
+    int nLowBin = 0, nHighBin = kBins - 1;
+    for (int nCount = 0; nLowBin < kBins - 1 && (nCount += histogram[nLowBin]) <= kTailPixels; ++nLowBin) {
+    }
+    for (int nCount = 0; nHighBin > nLowBin && (nCount += histogram[nHighBin]) <= kTailPixels; --nHighBin) {
+    }
+    fLow = *pMin + nLowBin * fBinWidth;
+    fSpan = std::max((nHighBin + 1 - nLowBin) * fBinWidth, 1.0f);
+}
+
 void EncodeYuyv(const float* pKelvin, int nColour, uint8_t* pDst)
 {
-    const auto [pMin, pMax] = std::minmax_element(pKelvin, pKelvin + kSensorPixels);
-    const float fLow = *pMin;
-    const float fSpan = std::max(*pMax - *pMin, 1.0f);
+    float fLow = 0.0f, fSpan = 1.0f;
+    AutoGainLimits(pKelvin, fLow, fSpan);
     const auto& table = CameraColourTables()[nColour >= 1 && nColour <= kCameraColourCount ? nColour
                                                                                             : kCameraColourGrey];
     for (int i = 0; i < kSensorPixels; i += 2) {

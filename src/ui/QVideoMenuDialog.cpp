@@ -4,7 +4,9 @@
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainterPath>
 #include <QPushButton>
+#include <QRegion>
 #include <QTimer>
 
 #include <cmath>
@@ -148,6 +150,23 @@ void QVideoMenuDialog::ApplyWidths(bool bWithPhotoMode)
 {
     setFixedWidth(bWithPhotoMode ? kWidthWithPhotoMode : kWidthWithoutPhotoMode);
     m_pWidgetVideoMenu->setFixedWidth(bWithPhotoMode ? kMenuWidthWithPhotoMode : kMenuWidthWithoutPhotoMode);
+    UpdateMask();
+}
+
+void QVideoMenuDialog::UpdateMask()
+{
+    QPainterPath path;
+    path.addRoundedRect(QRectF(m_pWidgetVideoMenu->geometry()), 8, 8);
+    if (!m_pWidgetRecordTime->isHidden())
+        path.addRoundedRect(QRectF(m_pWidgetRecordTime->geometry()), 8, 8);
+    path.setFillRule(Qt::WindingFill);
+    setMask(QRegion(path.toFillPolygon().toPolygon()));
+}
+
+void QVideoMenuDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    UpdateMask();
 }
 
 int QVideoMenuDialog::GetTempRange() const { return m_nTempRange; }
@@ -203,6 +222,7 @@ void QVideoMenuDialog::ShowRecordTime()
     m_sRecordTime = QStringLiteral("00:00:00");
     m_pLabelRecordTime->setText(m_sRecordTime);
     m_pWidgetRecordTime->show();
+    UpdateMask();
 }
 
 QString QVideoMenuDialog::RecordTimeText(int nSeconds)
@@ -229,6 +249,7 @@ void QVideoMenuDialog::SetRecordingLook(bool bIsRecording)
         m_pWidgetRecordTime->hide();
         m_sRecordTime = QStringLiteral("00:00:00");
         m_pLabelRecordTime->setText(m_sRecordTime);
+        UpdateMask();
     }
 }
 

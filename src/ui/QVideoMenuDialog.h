@@ -44,6 +44,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private slots:
     void slot_btnTakePhoto_clicked();
@@ -59,6 +60,9 @@ private:
     void SetPhotoModeIcon(int nPhotoModeType);
     void SetRecordingLook(bool bIsRecording);
     void ApplyWidths(bool bWithPhotoMode);
+    // Clips the window to its visible panels, so the transparent area stays see-through on displays
+    // without a compositor too.
+    void UpdateMask();
     // Lets other events run for the debounce period while the click's lock is held.
     static void WaitDebounce();
 

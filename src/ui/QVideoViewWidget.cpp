@@ -21,6 +21,7 @@
 #include "AppSettings.h"
 #include "CursorReadout.h"
 #include "DrawToolGeometry.h"
+#include "PhotoPicture.h"
 #include "QCameraGraphicsView.h"
 #include "QFusionDistanceDialog.h"
 #include "QPhotoModeDialog.h"
@@ -28,6 +29,7 @@
 #include "QVideoPlayer.h"
 #include "TempPixelRule.h"
 #include "TempValueRequest.h"
+#include "ThermalPhotoFile.h"
 #include "ui_QVideoViewWidget.h"
 
 using namespace PublicDefsData;
@@ -298,6 +300,192 @@ void QVideoViewWidget::slot_setTempValueByPhoto()
     RequestTempValue(m_photoTempData.data(), ui->gvCameraView->GetDeviceType(), m_pPhotoCorrectTemp);
 }
 
+// ---- Photos ---------------------------------------------------------------------------------------------------
+
+bool QVideoViewWidget::ParsePhotoFile(QString sPath, QImage& image, uint8_t* pTempData, QString& sItemJson,
+                                      PhotoParamInfo& info)
+{
+    // The reader changes nothing of ours unless the whole photo was read.
+    ThermalPhotoFile::PhotoContent content;
+    if (!ThermalPhotoFile::ParsePhotoFile(sPath, image, pTempData, sItemJson, info, &content))
+        return false;
+    m_bHasPhotoTempData = true;
+    QCameraGraphicsView* pView = ui->gvCameraView;
+    if (content.bHasDeviceType && content.device.bListed) {
+        pView->SetDeviceType(content.device.eDeviceType);
+        m_nPhotoFrameRotate = content.device.nFrameRotate;
+    }
+    delete m_pPhotoCorrectTemp;
+    m_pPhotoCorrectTemp = PhotoPicture::MakePhotoCorrectTemp(content).release();
+    pView->SetCorrectTemp(m_pPhotoCorrectTemp);
+    return true;
+}
+
+bool QVideoViewWidget::ReadPhotoForShowing(const QString& sPath, QString& sItemJson, PhotoParamInfo& info)
+{
+    if (!ParsePhotoFile(sPath, m_imagePhoto, m_photoTempData.data(), sItemJson, info))
+        return false;
+    m_sPhotoDeviceType = info.device_type;
+    return true;
+}
+
+void QVideoViewWidget::ShowPhotoInView(const PhotoParamInfo& info, const QString& sItemJson, const QString& sName,
+                                       bool bIsContrast)
+{
+    QCameraGraphicsView* pView = ui->gvCameraView;
+    const QImage picture =
+        PhotoPicture::Mirrored(PhotoPicture::Turned(m_imagePhoto, info.photo_rotate), info.photo_mirror);
+    const QSize size = PhotoPicture::ViewSize(info.photo_rotate);
+    pView->SetViewSize(size.width(), size.height(), info.photo_rotate, info.photo_mirror);
+    if (bIsContrast) {
+        pView->SetImage(picture, m_imagePhoto);
+    } else {
+        pView->SetSourceImage(m_imagePhoto);
+    }
+    pView->SetMultiple(info.multiple);
+    pView->SetItemJson(sItemJson);
+    SetTitle(sName);
+    ui->stackedWidgetCameraView->setCurrentIndex(PageCamera);
+    if (bIsContrast)
+        return;
+    if (info.isuse_ruler) {
+        // The page sets its ruler from these and greys the picture with SetPhotoIsotherm.
+        emit signal_setRulerByPhotoData(
+            ConvertTempUnit(info.tempunit_id_ruler, g_nTemperatureUnitId, info.maxtemp_ruler),
+            ConvertTempUnit(info.tempunit_id_ruler, g_nTemperatureUnitId, info.mintemp_ruler));
+    } else {
+        pView->SetPhotoImage(picture);
+        emit signal_setRulerLockStutasByPhotoData(false);
+    }
+}
+
+void QVideoViewWidget::LoadPhoto(QString sPath, QString sName, PhotoParamInfo& info)
+{
+    QString sItemJson;
+    if (sPath.isEmpty() || !ReadPhotoForShowing(sPath, sItemJson, info))
+        return;
+    ClearItem();
+    ShowPhotoInView(info, sItemJson, sName, false);
+    if (m_bHasPhotoTempData)
+        RequestTempValue(m_photoTempData.data(), ui->gvCameraView->GetDeviceType(), m_pPhotoCorrectTemp);
+}
+
+void QVideoViewWidget::LoadContrastPhoto(QStringList listPath, QStringList listName, PhotoParamInfo& info)
+{
+    // A photo that cannot be read is not shown half: the pane stays as it was.
+    QString sItemJson;
+    if (listPath.isEmpty() || listPath.first().isEmpty() || !ReadPhotoForShowing(listPath.first(), sItemJson, info))
+        return;
+    ShowPhotoInView(info, sItemJson, listName.value(0), true);
+}
+
+QImage QVideoViewWidget::GreyedPhoto(const QImage& picture, float fMaxTemp, float fMinTemp) const
+{
+    const QCameraGraphicsView* pView = ui->gvCameraView;
+    PhotoPicture::PhotoPlane plane;
+    // Without a plane nothing is known about the temperatures, and nothing is greyed.
+    plane.pTempData = m_bHasPhotoTempData ? m_photoTempData.data() : nullptr;
+    plane.nDeviceType = pView->GetDeviceType();
+    plane.nFrameRotate = m_nPhotoFrameRotate;
+    plane.nRotate = pView->GetRotate();
+    plane.nMirror = pView->GetMirror();
+    plane.pCorrectTemp = m_pPhotoCorrectTemp;
+    plane.nTempUnit = g_nTemperatureUnitId;
+    return PhotoPicture::GreyedOutsideBand(picture, plane, fMaxTemp, fMinTemp);
+}
+
+void QVideoViewWidget::RotatePhoto(const PhotoSaveInfo& saveInfo, int nAngle, bool bIsPhoto)
+{
+    if (!bIsPhoto) {
+        RotateVideo(saveInfo, nAngle);
+        return;
+    }
+    ClearItem();
+    QCameraGraphicsView* pView = ui->gvCameraView;
+    pView->SetRotate({saveInfo.photo_rotate, saveInfo.photo_mirror, nAngle, PhotoPicture::kViewShortSide,
+                      PhotoPicture::kViewLongSide});
+    QImage picture = PhotoPicture::Mirrored(PhotoPicture::TurnedByAngle(m_imagePhoto, nAngle), saveInfo.photo_mirror);
+    if (saveInfo.isuse_ruler)
+        picture = GreyedPhoto(picture, saveInfo.maxtemp_ruler, saveInfo.mintemp_ruler);
+    pView->SetPhotoImage(picture);
+}
+
+void QVideoViewWidget::RotateVideo(const PhotoSaveInfo& saveInfo, int nAngle)
+{
+    if (m_imageFirstFrame.isNull())
+        return;
+    ui->gvVideoView->SetRotate({saveInfo.photo_rotate, saveInfo.photo_mirror, nAngle, m_imageFirstFrame.width(),
+                                m_imageFirstFrame.height()});
+    const QImage frame =
+        PhotoPicture::Mirrored(PhotoPicture::TurnedByAngle(m_imageFirstFrame, nAngle), saveInfo.photo_mirror);
+    ui->gvVideoView->SetVideoImage(frame, frame.width(), frame.height());
+}
+
+void QVideoViewWidget::ResetPhotoImage()
+{
+    QCameraGraphicsView* pView = ui->gvCameraView;
+    const QImage picture = PhotoPicture::ShownPicture(m_imagePhoto, pView->GetRotate(), pView->GetMirror(),
+                                                      pView->GetScene()->sceneRect().size());
+    if (!picture.isNull())
+        pView->SetPhotoImage(picture);
+}
+
+void QVideoViewWidget::SetPhotoIsotherm(float fMaxTemp, float fMinTemp)
+{
+    QCameraGraphicsView* pView = ui->gvCameraView;
+    const QImage picture = PhotoPicture::ShownPicture(m_imagePhoto, pView->GetRotate(), pView->GetMirror(),
+                                                      pView->GetScene()->sceneRect().size());
+    if (!picture.isNull())
+        pView->SetPhotoImage(GreyedPhoto(picture, fMaxTemp, fMinTemp));
+}
+
+bool QVideoViewWidget::SavePhotoAs(const PhotoSaveInfo& saveInfo, QString sSourcePath, QString sTargetPath)
+{
+    // The source is read into the writer's own buffers: the pane's photo and plane stay as they are.
+    QCameraGraphicsView* pView = ui->gvCameraView;
+    const ThermalPhotoFile::SaveResult eResult = ThermalPhotoFile::SavePhotoAs(
+        saveInfo, sSourcePath, sTargetPath, g_nTemperatureUnitId,
+        [pView](QImage& image, QString& sItemJson) { return pView->GetSaveImageData(image, sItemJson); });
+    return eResult == ThermalPhotoFile::SaveResult::Saved;
+}
+
+bool QVideoViewWidget::SavePhoto(const PhotoSaveInfo& saveInfo, QString sPath)
+{
+    return SavePhotoAs(saveInfo, sPath, sPath);
+}
+
+float QVideoViewWidget::ConvertTempUnit(int nFromUnit, int nToUnit, float fValue)
+{
+    return PhotoPicture::ConvertTempUnit(nFromUnit, nToUnit, fValue);
+}
+
+uint8_t* QVideoViewWidget::GetTempData() { return m_photoTempData.data(); }
+
+void QVideoViewWidget::ReadPhotoCursorTemp()
+{
+    QCameraGraphicsView* pView = ui->gvCameraView;
+    // The photo's device text, not the view's device type, decides the plane's shape here.
+    const bool bIsPortrait = PhotoPicture::IsPortraitText(m_sPhotoDeviceType);
+    const QPoint ptShown = PhotoPicture::PhotoGridPoint(m_posCursor, pView->GetScene()->sceneRect().size(),
+                                                        pView->GetRotate(), bIsPortrait,
+                                                        bIsPortrait ? nullptr : &m_fCursorScale);
+    if (m_nMouseOut != 0) {
+        pView->ClearCursorTemp();
+        if (!bIsPortrait)
+            qDebug() << "clear track text";
+        return;
+    }
+    qDebug() << "before:" << ptShown.x() << ptShown.y();
+    const QPoint ptFrame = MapToFramePoint(ptShown, m_nPhotoFrameRotate);
+    if (!PhotoPicture::IsInsidePhotoPlane(ptFrame, bIsPortrait))
+        return;
+    const float fValue =
+        GetPointTempValue(m_photoTempData.data(), ptFrame, pView->GetDeviceType(), m_pPhotoCorrectTemp);
+    qDebug() << "temp:" << fValue;
+    pView->SetCursorTemp(QPointF(m_posCursor), QString::number(fValue, 'f', 1));
+    m_fCursorTemp = fValue;
+}
+
 // ---- Drawing tools --------------------------------------------------------------------------------------------
 
 void QVideoViewWidget::SetDrawTool(DrawMode eMode)
@@ -439,8 +627,10 @@ void QVideoViewWidget::slot_mouseMovePoint(QPoint point)
         pView->AddPolygonLine(m_posPolygonLast, point, false);
         break;
     case DrawTrackTemp:
-        // The live reading follows with the next frame.
+        // The live reading follows with the next frame; a photo's is read at once.
         m_posCursor = point;
+        if (m_bIsOffline && m_bHasPhotoTempData)
+            ReadPhotoCursorTemp();
         break;
     default:
         break;

@@ -13,6 +13,7 @@
 #include <QPoint>
 #include <QPolygonF>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -25,6 +26,8 @@
 #include "TempValueThread.h"
 
 class CorrectTemp;
+struct PhotoParamInfo;
+struct PhotoSaveInfo;
 class QCameraGraphicsView;
 class QFusionDistanceDialog;
 class QPhotoModeDialog;
@@ -93,6 +96,25 @@ public:
     void StopRecord();
     // "hh:mm:ss" of a whole number of seconds.
     static QString FormatVideoTime(int nSeconds);
+
+    // Saved photos. A photo that cannot be read leaves the pane as it was.
+    void LoadPhoto(QString sPath, QString sName, PhotoParamInfo& info);
+    // The comparison pane's form: the first entries; the shapes already shown stay.
+    void LoadContrastPhoto(QStringList listPath, QStringList listName, PhotoParamInfo& info);
+    // Turns the photo (removing its shapes) or, with bIsPhoto false, the video view.
+    void RotatePhoto(const PhotoSaveInfo& saveInfo, int nAngle, bool bIsPhoto);
+    void ResetPhotoImage();
+    // Greys the photo outside the band (current unit; both limits exclusive).
+    void SetPhotoIsotherm(float fMaxTemp, float fMinTemp);
+    // Reads a photo for display and, on success only, takes over its model, frame rotation and correction.
+    bool ParsePhotoFile(QString sPath, QImage& image, uint8_t* pTempData, QString& sItemJson, PhotoParamInfo& info);
+    // Write the photo again from the view as it now stands; true only once the whole file is in place.
+    bool SavePhoto(const PhotoSaveInfo& saveInfo, QString sPath);
+    bool SavePhotoAs(const PhotoSaveInfo& saveInfo, QString sSourcePath, QString sTargetPath);
+    static float ConvertTempUnit(int nFromUnit, int nToUnit, float fValue);
+    uint8_t* GetTempData();
+    int GetFrameRotate() const { return m_nPhotoFrameRotate; }
+    QString GetPhotoDeviceType() const { return m_sPhotoDeviceType; }
 
     // A displayed plane pixel (plane pixels of the picture as shown) to the raw plane's column and row, with the
     // camera view's rotation, mirror and device type.
@@ -191,6 +213,11 @@ private:
 
     void SetDrawTool(DrawMode eMode);
     void ReadCursorTemp(const uint8_t* pTempData, int eDeviceType, bool bIsRefresh);
+    void ReadPhotoCursorTemp();
+    bool ReadPhotoForShowing(const QString& sPath, QString& sItemJson, PhotoParamInfo& info);
+    void ShowPhotoInView(const PhotoParamInfo& info, const QString& sItemJson, const QString& sName, bool bIsContrast);
+    QImage GreyedPhoto(const QImage& picture, float fMaxTemp, float fMinTemp) const;
+    void RotateVideo(const PhotoSaveInfo& saveInfo, int nAngle);
     void FinishPolygon(bool bIsDropped);
     void EndPolygonDrawing();
     void BackToMove();
@@ -239,7 +266,8 @@ private:
     bool m_bHasPhotoTempData = false;
     CorrectTemp* m_pPhotoCorrectTemp = nullptr;
     int m_nPhotoFrameRotate = 0;
-    QString m_sPhotoDeviceType;
+    QString m_sPhotoDeviceType = QStringLiteral("VX340 SE");
+    QImage m_imagePhoto; // the photo's source picture as read, unturned
 
     QVideoPlayer* m_pVideoPlayer = nullptr;
     QString m_sVideoPath;

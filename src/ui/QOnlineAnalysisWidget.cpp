@@ -18,11 +18,6 @@
 #include "device/DeviceBase.h"
 #include "device/FrameContract.h"
 
-#if __has_include("QFullScreenShow.h")
-#include "QFullScreenShow.h"
-#define CORVALE_HAS_FULL_SCREEN 1
-#endif
-
 #include <QCoreApplication>
 #include <QDebug>
 #include <QEvent>
@@ -31,7 +26,6 @@
 #include <QTimer>
 
 #include <functional>
-#include <type_traits>
 #include <utility>
 
 using namespace PublicDefsData;
@@ -77,35 +71,6 @@ bool ContainsAny(const QString& sName, const char* const (&marks)[N])
         if (sName.contains(QLatin1String(pszMark), Qt::CaseSensitive))
             return true;
     return false;
-}
-
-// The pane's photo operations come with the photo support of the pane; until then the page asks for nothing.
-template <typename Pane, typename = void>
-struct HasLoadContrastPhoto : std::false_type {};
-template <typename Pane>
-struct HasLoadContrastPhoto<Pane,
-                            std::void_t<decltype(std::declval<Pane&>().LoadContrastPhoto(
-                                std::declval<QStringList>(), std::declval<QStringList>(),
-                                std::declval<PhotoParamInfo&>()))>> : std::true_type {};
-
-template <typename Pane, typename = void>
-struct HasResetPhotoImage : std::false_type {};
-template <typename Pane>
-struct HasResetPhotoImage<Pane, std::void_t<decltype(std::declval<Pane&>().ResetPhotoImage())>> : std::true_type {};
-
-template <typename Pane>
-void LoadContrastPhoto(Pane* pPane, const QStringList& listFilePath, const QStringList& listFileName)
-{
-    PhotoParamInfo info;
-    if constexpr (HasLoadContrastPhoto<Pane>::value)
-        pPane->LoadContrastPhoto(listFilePath, listFileName, info);
-}
-
-template <typename Pane>
-void ResetPhotoImage(Pane* pPane)
-{
-    if constexpr (HasResetPhotoImage<Pane>::value)
-        pPane->ResetPhotoImage();
 }
 
 void PrepareGraphicsView(QVideoViewWidget* pPane)
@@ -440,7 +405,8 @@ void QOnlineAnalysisWidget::slot_setSelectPhotoByOnlineAnalysis(QStringList list
     if (ContainsAny(sName, kPhotoMarks)) {
         m_pContrastView->ClearItem();
         m_pContrastTempValueWidget->ClearTempValueItem();
-        LoadContrastPhoto(m_pContrastView, listFilePath, listFileName);
+        PhotoParamInfo info;
+        m_pContrastView->LoadContrastPhoto(listFilePath, listFileName, info);
         m_pContrastTempValueWidget->show();
         m_sContrastName = sName;
         m_pContrastTempValueWidget->SetTitle(ContrastAreaTitle());
@@ -528,19 +494,9 @@ void QOnlineAnalysisWidget::slot_setWindowStatus(bool bIsMin)
 
 void QOnlineAnalysisWidget::slot_fullScreenByVideo(int nPageIndex, QString sName)
 {
+    // The full-screen viewer is not built yet: the button shows nothing.
     Q_UNUSED(nPageIndex)
-#ifdef CORVALE_HAS_FULL_SCREEN
-    QCameraGraphicsView* pView = m_pVideoView->GetCameraGraphicsView();
-    auto* pFullScreen = new QFullScreenShow(this);
-    pFullScreen->SetTitle(sName);
-    pFullScreen->SetScene(pView->GetScene());
-    pFullScreen->SetViewSize(pView->width(), pView->height(), pView);
-    pFullScreen->exec();
-    delete pFullScreen;
-#else
-    // The full-screen viewer is not part of this build.
     Q_UNUSED(sName)
-#endif
 }
 
 bool QOnlineAnalysisWidget::eventFilter(QObject* watched, QEvent* event)
@@ -754,7 +710,7 @@ void QOnlineAnalysisWidget::RemoveCamera()
     }
     emit signal_setCloseSettingDialog();
     if (m_bIsContrastOpen)
-        ResetPhotoImage(m_pContrastView);
+        m_pContrastView->ResetPhotoImage();
     emit signal_setShowMeasureParam(false);
     DisconnectCamera();
     activateWindow();

@@ -136,8 +136,8 @@ int uvc_camera_list(senuvc_device_entry* list)
             break;
         if (!camera->Plugged())
             continue;
-        const sim::DeviceSpec& spec = camera->Spec();
-        list[nCount++] = {spec.nProductId, spec.nVendorId, spec.sName.c_str()};
+        const sim::DeviceSpec& desc = camera->Spec();
+        list[nCount++] = {desc.nProductId, desc.nVendorId, desc.sName.c_str()};
     }
     return nCount;
 }

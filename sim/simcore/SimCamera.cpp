@@ -4,8 +4,8 @@
 
 namespace sim {
 
-SimCamera::SimCamera(DeviceSpec spec)
-    : m_spec(std::move(spec)),
+SimCamera::SimCamera(DeviceSpec desc)
+    : m_spec(std::move(desc)),
       m_nInitFailsLeft(m_spec.nInitFails),
       m_nOpenFailsLeft(m_spec.nOpenFails),
       m_nStreamStartFailsLeft(m_spec.nStreamStartFails),

@@ -21,7 +21,7 @@ enum class ReadStatus {
 class SimCamera
 {
 public:
-    explicit SimCamera(DeviceSpec spec);
+    explicit SimCamera(DeviceSpec desc);
 
     const DeviceSpec& Spec() const { return m_spec; }
 

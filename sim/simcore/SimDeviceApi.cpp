@@ -46,13 +46,13 @@ int corvale_sim_device_get(int index, corvale_sim_device* device)
     if (!camera || !device)
         return CORVALE_SIM_E_INDEX;
     std::memset(device, 0, sizeof(*device));
-    const sim::DeviceSpec& spec = camera->Spec();
-    device->vendor_id = spec.nVendorId;
-    device->product_id = spec.nProductId;
+    const sim::DeviceSpec& desc = camera->Spec();
+    device->vendor_id = desc.nVendorId;
+    device->product_id = desc.nProductId;
     device->plugged = camera->Plugged() ? 1 : 0;
-    CopyText(spec.sModel, device->model);
-    CopyText(spec.sName, device->name);
-    CopyText(spec.sDriver, device->driver);
+    CopyText(desc.sModel, device->model);
+    CopyText(desc.sName, device->name);
+    CopyText(desc.sDriver, device->driver);
     return 0;
 }
 

@@ -283,11 +283,6 @@ void QOnlineAnalysisWidget::ForEachOpenPane(Fn fnTool)
         std::invoke(fnTool, m_pContrastView);
 }
 
-void QOnlineAnalysisWidget::SetMoveOnOpenPanes()
-{
-    ForEachOpenPane(&QVideoViewWidget::SetMoveItem);
-}
-
 void QOnlineAnalysisWidget::slot_btnOnlineMove()
 {
     ForEachOpenPane(&QVideoViewWidget::SetMoveItem);
@@ -412,7 +407,7 @@ void QOnlineAnalysisWidget::slot_setSelectPhotoByOnlineAnalysis(QStringList list
         m_pContrastTempValueWidget->SetTitle(ContrastAreaTitle());
         m_bIsContrastLoaded = true;
         emit signal_setOnlineTitleStatus(true);
-        SetMoveOnOpenPanes();
+        slot_btnOnlineMove();
     } else if (ContainsAny(sName, kVideoMarks)) {
         m_pToastTip->setTipMessage(tr("暂不支持视频的对比分析，请更换为图片素材"), ToastTip::PlainTip);
         const QPoint posPage = mapToGlobal(QPoint(0, 0));
@@ -661,7 +656,7 @@ void QOnlineAnalysisWidget::InsertCamera(const QString& sCameraName, DeviceType 
     }
     m_pVideoView->SetCameraName(m_sCameraTitle);
     emit signal_setOnlineTitleStatus(true);
-    SetMoveOnOpenPanes();
+    slot_btnOnlineMove();
     const LiveCamera::Model* pStored = LiveCamera::FindModel(m_eDeviceType);
     emit signal_setShowMeasureParam(pStored && pStored->bShowMeasureParam);
 }
@@ -685,7 +680,7 @@ void QOnlineAnalysisWidget::FailOpen()
     m_pVideoView->ShowVideoMenu(false);
     m_pVideoView->SetFusionParams(false, 0, 0, 0, 0);
     emit signal_setOnlineTitleStatus(false);
-    SetMoveOnOpenPanes();
+    slot_btnOnlineMove();
     emit signal_setShowMeasureParam(false);
     DisconnectCamera();
 }

@@ -149,7 +149,6 @@ private:
     // Calls fnTool on the main pane and, while the compare view is open, on the compare pane.
     template <typename Fn>
     void ForEachOpenPane(Fn fnTool);
-    void SetMoveOnOpenPanes();
     void TakeContrastViewOut();
     void SetColumnWidth(QWidget* pColumn, int nWidth);
     void UpdateTempValueTitles();

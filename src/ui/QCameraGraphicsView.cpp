@@ -51,6 +51,44 @@ bool IsShapeKind(int eKind)
     return eKind >= PublicDefsData::ShapePoint && eKind <= PublicDefsData::ShapePolygon;
 }
 
+// The geometry of one shape from the values its add call and its reset slot take.
+ShapeGeometry PointGeometry(QPointF pos)
+{
+    ShapeGeometry geometry;
+    geometry.startPoint = pos;
+    return geometry;
+}
+
+ShapeGeometry LineGeometry(QPointF startPoint, QPointF endPoint)
+{
+    ShapeGeometry geometry;
+    geometry.startPoint = startPoint;
+    geometry.endPoint = endPoint;
+    return geometry;
+}
+
+ShapeGeometry RectGeometry(QRectF rectF)
+{
+    ShapeGeometry geometry;
+    geometry.rectF = rectF;
+    return geometry;
+}
+
+ShapeGeometry EllipseGeometry(QPointF posCenter, int nRadius)
+{
+    ShapeGeometry geometry;
+    geometry.posCenter = posCenter;
+    geometry.nRadius = nRadius;
+    return geometry;
+}
+
+ShapeGeometry PolygonGeometry(QPolygonF vPoint)
+{
+    ShapeGeometry geometry;
+    geometry.vPoint = vPoint;
+    return geometry;
+}
+
 // A new item of kind Item whose carrier reports its reset and moving flag to the view's slots of that kind.
 template <class Item, class Ctrl, class... ResetArgs>
 Item* NewConnectedItem(QCameraGraphicsView* pView, void (Ctrl::*pResetSignal)(ResetArgs...),
@@ -362,39 +400,27 @@ ShapeGeometry QCameraGraphicsView::GeometryOfItem(int eKind, const QGraphicsItem
 
 void QCameraGraphicsView::AddPointItem(int nIndex, QPointF pos, bool bIsFinished)
 {
-    ShapeGeometry geometry;
-    geometry.startPoint = pos;
-    AddItem(PublicDefsData::ShapePoint, nIndex, geometry, bIsFinished);
+    AddItem(PublicDefsData::ShapePoint, nIndex, PointGeometry(pos), bIsFinished);
 }
 
 void QCameraGraphicsView::AddLineItem(int nIndex, QPointF startPoint, QPointF endPoint, bool bIsFinished)
 {
-    ShapeGeometry geometry;
-    geometry.startPoint = startPoint;
-    geometry.endPoint = endPoint;
-    AddItem(PublicDefsData::ShapeLine, nIndex, geometry, bIsFinished);
+    AddItem(PublicDefsData::ShapeLine, nIndex, LineGeometry(startPoint, endPoint), bIsFinished);
 }
 
 void QCameraGraphicsView::AddRectItem(int nIndex, QRectF rectF, bool bIsFinished)
 {
-    ShapeGeometry geometry;
-    geometry.rectF = rectF;
-    AddItem(PublicDefsData::ShapeRectangle, nIndex, geometry, bIsFinished);
+    AddItem(PublicDefsData::ShapeRectangle, nIndex, RectGeometry(rectF), bIsFinished);
 }
 
 void QCameraGraphicsView::AddEllipseItem(int nIndex, QPointF posCenter, int nRadius, bool bIsFinished)
 {
-    ShapeGeometry geometry;
-    geometry.posCenter = posCenter;
-    geometry.nRadius = nRadius;
-    AddItem(PublicDefsData::ShapeCircle, nIndex, geometry, bIsFinished);
+    AddItem(PublicDefsData::ShapeCircle, nIndex, EllipseGeometry(posCenter, nRadius), bIsFinished);
 }
 
 void QCameraGraphicsView::AddPolygonItem(int nIndex, QPolygonF vPoint, bool bIsFinished)
 {
-    ShapeGeometry geometry;
-    geometry.vPoint = vPoint;
-    AddItem(PublicDefsData::ShapePolygon, nIndex, geometry, bIsFinished);
+    AddItem(PublicDefsData::ShapePolygon, nIndex, PolygonGeometry(vPoint), bIsFinished);
 }
 
 void QCameraGraphicsView::AddItem(int eKind, int nIndex, const ShapeGeometry& geometry, bool bIsFinished)
@@ -687,39 +713,27 @@ void QCameraGraphicsView::ReplaceItem(int eKind, int nIndex, const ShapeGeometry
 
 void QCameraGraphicsView::slot_resetPointItem(QPointF pos, int nIndex)
 {
-    ShapeGeometry geometry;
-    geometry.startPoint = pos;
-    ReplaceItem(PublicDefsData::ShapePoint, nIndex, geometry, sender());
+    ReplaceItem(PublicDefsData::ShapePoint, nIndex, PointGeometry(pos), sender());
 }
 
 void QCameraGraphicsView::slot_resetLineItem(QPointF startPoint, QPointF endPoint, int nIndex)
 {
-    ShapeGeometry geometry;
-    geometry.startPoint = startPoint;
-    geometry.endPoint = endPoint;
-    ReplaceItem(PublicDefsData::ShapeLine, nIndex, geometry, sender());
+    ReplaceItem(PublicDefsData::ShapeLine, nIndex, LineGeometry(startPoint, endPoint), sender());
 }
 
 void QCameraGraphicsView::slot_resetRectItem(QRectF rectF, int nIndex)
 {
-    ShapeGeometry geometry;
-    geometry.rectF = rectF;
-    ReplaceItem(PublicDefsData::ShapeRectangle, nIndex, geometry, sender());
+    ReplaceItem(PublicDefsData::ShapeRectangle, nIndex, RectGeometry(rectF), sender());
 }
 
 void QCameraGraphicsView::slot_resetEllipseItem(QPointF posCenter, int nRadius, int nIndex)
 {
-    ShapeGeometry geometry;
-    geometry.posCenter = posCenter;
-    geometry.nRadius = nRadius;
-    ReplaceItem(PublicDefsData::ShapeCircle, nIndex, geometry, sender());
+    ReplaceItem(PublicDefsData::ShapeCircle, nIndex, EllipseGeometry(posCenter, nRadius), sender());
 }
 
 void QCameraGraphicsView::slot_resetPolygonItem(QPolygonF vPoint, int nIndex)
 {
-    ShapeGeometry geometry;
-    geometry.vPoint = vPoint;
-    ReplaceItem(PublicDefsData::ShapePolygon, nIndex, geometry, sender());
+    ReplaceItem(PublicDefsData::ShapePolygon, nIndex, PolygonGeometry(vPoint), sender());
 }
 
 void QCameraGraphicsView::slot_setItemIsSelected(

@@ -191,10 +191,24 @@ ReadError ReadOldLayout(const QByteArray& content, ReadMode eMode, PhotoContent&
     return ReadPlane(content, data.last + kMarkerSize, result);
 }
 
-void CopyPlane(const PhotoContent& content, uint8_t* pTempData)
+// What the view pane's two readers share: the file read in their mode, then the plane, the ItemJson text (only
+// when the file has one), info and the whole result handed out; fnPicture takes the picture or its bytes.
+template <typename Fn>
+bool ReadForPane(const QString& sPath, ReadMode eMode, uint8_t* pTempData, QString& sItemJson,
+                 PhotoParamInfo& info, PhotoContent* pContent, Fn fnPicture)
 {
+    PhotoContent content;
+    if (ReadPhotoFile(sPath, eMode, info, content) != ReadError::None)
+        return false;
+    fnPicture(content);
     if (pTempData)
         std::memcpy(pTempData, content.tempData.constData(), kTempDataSize);
+    if (content.bHasItemJson)
+        sItemJson = content.sItemJson;
+    info = content.info;
+    if (pContent)
+        *pContent = std::move(content);
+    return true;
 }
 
 } // namespace
@@ -361,33 +375,15 @@ ReadError ReadPhotoFile(const QString& sPath, ReadMode eMode, const PhotoParamIn
 bool ParsePhotoFile(const QString& sPath, QImage& image, uint8_t* pTempData, QString& sItemJson,
                     PhotoParamInfo& info, PhotoContent* pContent)
 {
-    PhotoContent content;
-    if (ReadPhotoFile(sPath, ReadMode::Display, info, content) != ReadError::None)
-        return false;
-    image = content.image;
-    CopyPlane(content, pTempData);
-    if (content.bHasItemJson)
-        sItemJson = content.sItemJson;
-    info = content.info;
-    if (pContent)
-        *pContent = std::move(content);
-    return true;
+    return ReadForPane(sPath, ReadMode::Display, pTempData, sItemJson, info, pContent,
+                       [&image](const PhotoContent& content) { image = content.image; });
 }
 
 bool ReadPhotoSourceData(const QString& sPath, QByteArray& imageSrc, uint8_t* pTempData, QString& sItemJson,
                          PhotoParamInfo& info, PhotoContent* pContent)
 {
-    PhotoContent content;
-    if (ReadPhotoFile(sPath, ReadMode::Source, info, content) != ReadError::None)
-        return false;
-    imageSrc = content.imageBytes;
-    CopyPlane(content, pTempData);
-    if (content.bHasItemJson)
-        sItemJson = content.sItemJson;
-    info = content.info;
-    if (pContent)
-        *pContent = std::move(content);
-    return true;
+    return ReadForPane(sPath, ReadMode::Source, pTempData, sItemJson, info, pContent,
+                       [&imageSrc](const PhotoContent& content) { imageSrc = content.imageBytes; });
 }
 
 // ---- Writing ---------------------------------------------------------------------------------------------

@@ -2,103 +2,11 @@
 
 #include "platform/DevicePaths.h"
 
-#include <QFile>
-#include <QMutex>
-#include <QMutexLocker>
-
-#include <SimHardware.h>
-
-#include <spdlog/sinks/base_sink.h>
-#include <spdlog/spdlog.h>
-
 namespace DetectionTestHost {
-
-namespace {
-
-QMutex g_mutex;
-QStringList g_debugLines;
-QStringList g_logLines;
-
-void CaptureMessage(QtMsgType, const QMessageLogContext&, const QString& sMessage)
-{
-    QMutexLocker lock(&g_mutex);
-    g_debugLines.append(sMessage);
-}
-
-class CaptureSink : public spdlog::sinks::base_sink<std::mutex>
-{
-protected:
-    void sink_it_(const spdlog::details::log_msg& msg) override
-    {
-        const QString sLine = QString::fromUtf8(msg.source.funcname ? msg.source.funcname : "") + "|"
-                              + QString::fromLocal8Bit(msg.payload.data(), static_cast<int>(msg.payload.size()));
-        QMutexLocker lock(&g_mutex);
-        g_logLines.append(sLine);
-    }
-    void flush_() override {}
-};
-
-} // namespace
-
-void InstallCapture()
-{
-    qInstallMessageHandler(CaptureMessage);
-    spdlog::set_default_logger(std::make_shared<spdlog::logger>("capture", std::make_shared<CaptureSink>()));
-}
-
-void ClearCapture()
-{
-    QMutexLocker lock(&g_mutex);
-    g_debugLines.clear();
-    g_logLines.clear();
-}
-
-QStringList DebugLines()
-{
-    QMutexLocker lock(&g_mutex);
-    return g_debugLines;
-}
-
-QStringList LogLines()
-{
-    QMutexLocker lock(&g_mutex);
-    return g_logLines;
-}
-
-bool HasDebug(const QString& sText) { return DebugLines().contains(sText); }
-
-bool HasLog(const QString& sFunction, const QString& sText) { return LogLines().contains(sFunction + "|" + sText); }
-
-int CountLogText(const QString& sText)
-{
-    int nCount = 0;
-    for (const QString& sLine : LogLines())
-        if (sLine.section('|', 1) == sText)
-            ++nCount;
-    return nCount;
-}
-
-bool HasLogText(const QString& sText) { return CountLogText(sText) > 0; }
-
-void UseScenarioFile(const QString& sPath)
-{
-    qputenv("CORVALE_SIM", sPath.toLocal8Bit());
-    sim::Hardware::Instance().Reset();
-}
-
-void UseScenario(const QTemporaryDir& dir, const QString& sScenarioJson)
-{
-    const QString sPath = dir.filePath("scenario.json");
-    QFile file(sPath);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(sScenarioJson.toUtf8());
-    file.close();
-    UseScenarioFile(sPath);
-}
 
 void UseDevice(const QTemporaryDir& dir, const QString& sDeviceJson)
 {
-    UseScenario(dir, QString("{\"devices\": [%1]}").arg(sDeviceJson));
+    UseScenario(dir, SimTestHost::DevicesScenario(sDeviceJson));
 }
 
 UsbDeviceRecord UsbDevice(int nVendorId, int nProductId, const std::optional<QString>& driverService,

@@ -4,11 +4,12 @@
 
 #include "device/ColorizeTable.h"
 
+#include "SimTestHost.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <QTemporaryDir>
 #include <QVector>
 
@@ -38,16 +39,14 @@ public slots:
 
 namespace CameraTestHost {
 
-// Captures the Qt debug stream and the process log for the whole run.
-void InstallCapture();
-void ClearCapture();
-QStringList DebugLines();
-// Log records as "function|text".
-QStringList LogLines();
-bool HasDebug(const QString& sText);
-bool HasLog(const QString& sFunction, const QString& sText);
-// Index of the first log record equal to "function|text" at or after nFrom, -1 when none.
-int LogIndex(const QString& sFunction, const QString& sText, int nFrom = 0);
+// Capture of the debug stream and the log.
+using SimTestHost::ClearCapture;
+using SimTestHost::DebugLines;
+using SimTestHost::HasDebug;
+using SimTestHost::HasLog;
+using SimTestHost::InstallCapture;
+using SimTestHost::LogIndex;
+using SimTestHost::LogLines;
 
 // Writes {"devices": [sDevicesJson]} into the folder, points CORVALE_SIM at it and starts the hardware afresh.
 void UseScenario(const QTemporaryDir& dir, const QString& sDevicesJson);

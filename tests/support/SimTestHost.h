@@ -1,0 +1,32 @@
+// What the tests on the simulated hardware share: capture of the debug stream and the process log for the
+// whole run, and scenario files for the simulator.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace SimTestHost {
+
+// Captures the Qt debug stream and the process log for the whole run.
+void InstallCapture();
+void ClearCapture();
+QStringList DebugLines();
+// Log records as "function|text".
+QStringList LogLines();
+bool HasDebug(const QString& sText);
+bool HasLog(const QString& sFunction, const QString& sText);
+// Index of the first log record equal to "function|text" at or after nFrom, -1 when none.
+int LogIndex(const QString& sFunction, const QString& sText, int nFrom = 0);
+// A log record with this text, whatever function wrote it.
+bool HasLogText(const QString& sText);
+int CountLogText(const QString& sText);
+
+// Writes the scenario text into the folder, points CORVALE_SIM at it and starts the hardware afresh.
+void UseScenario(const QTemporaryDir& dir, const QString& sScenarioJson);
+// Points CORVALE_SIM at a file as it is and starts the hardware afresh.
+void UseScenarioFile(const QString& sPath);
+// The scenario text {"devices": [sDevicesJson]}.
+QString DevicesScenario(const QString& sDevicesJson);
+
+} // namespace SimTestHost

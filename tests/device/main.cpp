@@ -1,43 +1,11 @@
-// Runs the device module's test classes in one executable. Test functions named on the command line run
-// in the class that has them.
+// The device module's tests: the widget-free units first, then the camera classes on the simulator.
+#include "TestMain.h"
 #include "tst_devicecore.h"
 #include "tst_uvccamera.h"
 
 #include <QCoreApplication>
-#include <QMetaMethod>
-#include <QtTest>
-
-namespace {
-
-// Whether the class has every test function named on the command line (none named: yes).
-bool HasNamedFunctions(const QObject& test, const QStringList& arguments)
-{
-    for (int i = 1; i < arguments.size(); ++i) {
-        const QString& sArgument = arguments[i];
-        if (sArgument.startsWith('-')) {
-            if (sArgument == "-o" || sArgument == "-maxwarnings" || sArgument == "-eventdelay"
-                || sArgument == "-keydelay" || sArgument == "-mousedelay")
-                ++i; // the option's value
-            continue;
-        }
-        const QString sFunction = sArgument.section(':', 0, 0) + "()";
-        if (test.metaObject()->indexOfMethod(sFunction.toLatin1().constData()) < 0)
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
-    const QStringList arguments = app.arguments();
-    TestDeviceCore core;
-    TestUvcCamera camera;
-    int nFailed = 0;
-    for (QObject* pTest : {static_cast<QObject*>(&core), static_cast<QObject*>(&camera)})
-        if (HasNamedFunctions(*pTest, arguments))
-            nFailed += QTest::qExec(pTest, argc, argv);
-    return nFailed;
+    return TestMain::Run<QCoreApplication, TestDeviceCore, TestUvcCamera>(argc, argv);
 }

@@ -57,6 +57,14 @@ void Release(QWidget* pWidget, QPoint localPos)
     SendMouse(pWidget, QEvent::MouseButtonRelease, localPos, Qt::LeftButton, Qt::NoButton);
 }
 
+// Lifts the window's size limit and sets it at 100,80 with size 500x400, where the frame tests
+// measure from.
+void PlaceWindow(AppWidget& window)
+{
+    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window.setGeometry(100, 80, 500, 400);
+}
+
 // What the user saw while the close question was up.
 struct CloseQuestionSeen {
     bool bSeen = false;
@@ -354,8 +362,7 @@ void TestAppWidget::edgeDragResizes()
 
     AppWidget window;
     window.setMinimumSize(200, 150);
-    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    window.setGeometry(100, 80, 500, 400);
+    PlaceWindow(window);
     QSignalSpy moves(&window, &AppWidget::signal_moveApp);
 
     Press(&window, press);
@@ -374,8 +381,7 @@ void TestAppWidget::edgeDragResizes()
 void TestAppWidget::hoverShowsTheRegionCursor()
 {
     AppWidget window;
-    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    window.setGeometry(100, 80, 500, 400);
+    PlaceWindow(window);
     const struct {
         QPoint point;
         Qt::CursorShape eCursor;
@@ -391,8 +397,7 @@ void TestAppWidget::hoverShowsTheRegionCursor()
 void TestAppWidget::titleDragMovesTheWindow()
 {
     AppWidget window;
-    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    window.setGeometry(100, 80, 500, 400);
+    PlaceWindow(window);
     auto* pTitle = window.findChild<QWidget*>("widgetTitle");
     QSignalSpy moves(&window, &AppWidget::signal_moveApp);
 
@@ -412,8 +417,7 @@ void TestAppWidget::titleDragMovesTheWindow()
 void TestAppWidget::pressOnAWindowButtonNeitherMovesNorResizes()
 {
     AppWidget window;
-    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    window.setGeometry(100, 80, 500, 400);
+    PlaceWindow(window);
     auto* pButton = window.findChild<QPushButton*>("btnAppMin");
     QSignalSpy moves(&window, &AppWidget::signal_moveApp);
 
@@ -429,8 +433,7 @@ void TestAppWidget::pressOnAWindowButtonNeitherMovesNorResizes()
 void TestAppWidget::maximiseAndRestore()
 {
     AppWidget window;
-    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    window.setGeometry(100, 80, 500, 400);
+    PlaceWindow(window);
     auto* pMax = window.findChild<QPushButton*>("btnAppMax");
     QSignalSpy moves(&window, &AppWidget::signal_moveApp);
     const QScreen* pScreen = QGuiApplication::primaryScreen();

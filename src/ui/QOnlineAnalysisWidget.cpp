@@ -669,7 +669,7 @@ void QOnlineAnalysisWidget::PrepareCorrectTemp()
     m_pCorrectTemp->SetAtmosphericTemp(g_fAtmosphericTemp);
 }
 
-void QOnlineAnalysisWidget::FailOpen()
+void QOnlineAnalysisWidget::LeaveLiveView()
 {
     if (m_pLoadingTimer)
         m_pLoadingTimer->stop();
@@ -679,6 +679,11 @@ void QOnlineAnalysisWidget::FailOpen()
     ShowNoCameraPages();
     m_pVideoView->ShowVideoMenu(false);
     m_pVideoView->SetFusionParams(false, 0, 0, 0, 0);
+}
+
+void QOnlineAnalysisWidget::FailOpen()
+{
+    LeaveLiveView();
     emit signal_setOnlineTitleStatus(false);
     slot_btnOnlineMove();
     emit signal_setShowMeasureParam(false);
@@ -687,16 +692,8 @@ void QOnlineAnalysisWidget::FailOpen()
 
 void QOnlineAnalysisWidget::RemoveCamera()
 {
-    if (m_pLoadingTimer)
-        m_pLoadingTimer->stop();
     LOG_INFO(QString("设备拔出"));
-    m_bIsCameraInsert = false;
-    m_bIsFirstFrame = false;
-    m_bIsStreamShown = false;
-    ShowNoCameraPages();
-
-    m_pVideoView->ShowVideoMenu(false);
-    m_pVideoView->SetFusionParams(false, 0, 0, 0, 0);
+    LeaveLiveView();
     m_pVideoView->StopRecord();
     ui->widgetIsothermalRuler->SetRulerLock(false);
     if (m_bIsColorizeShown && m_pColorizeDialog) {

@@ -161,6 +161,8 @@ private:
     void InsertCamera(const QString& sCameraName, PublicDefsData::DeviceType eDeviceType);
     void RemoveCamera();
     void FailOpen();
+    // Back to the no-camera pages: loading stopped, stream flags cleared, pane menu and fusion off.
+    void LeaveLiveView();
     void PrepareCorrectTemp();
     LiveCamera::OpenParams CurrentOpenParams(const QString& sCameraName) const;
     // A camera object of m_eDeviceType with its signals connected; null for a type without a camera class.

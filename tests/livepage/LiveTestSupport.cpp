@@ -1,72 +1,15 @@
 #include "LiveTestSupport.h"
 
-#include <QMutex>
-#include <QMutexLocker>
-
-#include <spdlog/sinks/base_sink.h>
-#include <spdlog/spdlog.h>
-
 namespace LiveTest {
-
-namespace {
-
-QMutex g_mutex;
-QStringList g_logLines;
-QStringList g_debugLines;
-QtMessageHandler g_previousHandler = nullptr;
-
-void CaptureMessage(QtMsgType eType, const QMessageLogContext& context, const QString& sMessage)
-{
-    {
-        QMutexLocker lock(&g_mutex);
-        g_debugLines.append(sMessage);
-    }
-    // Warnings still reach the test output, but for the offscreen platform's note on every popup.
-    if (sMessage.contains(QLatin1String("propagateSizeHints")))
-        return;
-    if (eType != QtDebugMsg && eType != QtInfoMsg && g_previousHandler)
-        g_previousHandler(eType, context, sMessage);
-}
-
-class CaptureSink : public spdlog::sinks::base_sink<std::mutex>
-{
-protected:
-    void sink_it_(const spdlog::details::log_msg& msg) override
-    {
-        const QString sLine = QString::fromLocal8Bit(msg.payload.data(), static_cast<int>(msg.payload.size()));
-        QMutexLocker lock(&g_mutex);
-        g_logLines.append(sLine);
-    }
-    void flush_() override {}
-};
-
-} // namespace
 
 void InstallCapture()
 {
-    QtMessageHandler previous = qInstallMessageHandler(CaptureMessage);
-    if (previous != CaptureMessage)
-        g_previousHandler = previous;
-    spdlog::set_default_logger(std::make_shared<spdlog::logger>("capture", std::make_shared<CaptureSink>()));
-}
-
-void ClearCapture()
-{
-    QMutexLocker lock(&g_mutex);
-    g_logLines.clear();
-    g_debugLines.clear();
+    SimTestHost::InstallCapture(SimTestHost::Warnings::Shown);
 }
 
 QStringList LogLines()
 {
-    QMutexLocker lock(&g_mutex);
-    return g_logLines;
-}
-
-QStringList DebugLines()
-{
-    QMutexLocker lock(&g_mutex);
-    return g_debugLines;
+    return SimTestHost::LogTexts();
 }
 
 } // namespace LiveTest

@@ -5,6 +5,8 @@
 #include "PublicDefsData.h"
 #include "device/DeviceBase.h"
 
+#include "SimTestHost.h"
+
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -15,11 +17,12 @@
 namespace LiveTest {
 
 // From now on the process log and the debug stream are captured (the log replaces any logger set before, so
-// it also serves again after a page has shut the log down).
+// it also serves again after a page has shut the log down); warnings still reach the test output.
 void InstallCapture();
-void ClearCapture();
+using SimTestHost::ClearCapture;
+using SimTestHost::DebugLines;
+// The log records' texts.
 QStringList LogLines();
-QStringList DebugLines();
 
 } // namespace LiveTest
 

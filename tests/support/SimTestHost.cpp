@@ -16,11 +16,21 @@ namespace {
 QMutex g_mutex;
 QStringList g_debugLines;
 QStringList g_logLines;
+Warnings g_eWarnings = Warnings::Kept;
+QtMessageHandler g_previousHandler = nullptr;
 
-void CaptureMessage(QtMsgType, const QMessageLogContext&, const QString& sMessage)
+void CaptureMessage(QtMsgType eType, const QMessageLogContext& context, const QString& sMessage)
 {
-    QMutexLocker lock(&g_mutex);
-    g_debugLines.append(sMessage);
+    {
+        QMutexLocker lock(&g_mutex);
+        g_debugLines.append(sMessage);
+    }
+    if (g_eWarnings != Warnings::Shown || eType == QtDebugMsg || eType == QtInfoMsg || !g_previousHandler)
+        return;
+    // The offscreen platform's note on every popup is left out.
+    if (sMessage.contains(QLatin1String("propagateSizeHints")))
+        return;
+    g_previousHandler(eType, context, sMessage);
 }
 
 class CaptureSink : public spdlog::sinks::base_sink<std::mutex>
@@ -38,9 +48,12 @@ protected:
 
 } // namespace
 
-void InstallCapture()
+void InstallCapture(Warnings eWarnings)
 {
-    qInstallMessageHandler(CaptureMessage);
+    g_eWarnings = eWarnings;
+    const QtMessageHandler previous = qInstallMessageHandler(CaptureMessage);
+    if (previous != CaptureMessage)
+        g_previousHandler = previous;
     spdlog::set_default_logger(std::make_shared<spdlog::logger>("capture", std::make_shared<CaptureSink>()));
 }
 
@@ -61,6 +74,14 @@ QStringList LogLines()
 {
     QMutexLocker lock(&g_mutex);
     return g_logLines;
+}
+
+QStringList LogTexts()
+{
+    QStringList texts;
+    for (const QString& sLine : LogLines())
+        texts.append(sLine.section('|', 1));
+    return texts;
 }
 
 bool HasDebug(const QString& sText) { return DebugLines().contains(sText); }

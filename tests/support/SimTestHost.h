@@ -8,12 +8,21 @@
 
 namespace SimTestHost {
 
-// Captures the Qt debug stream and the process log for the whole run.
-void InstallCapture();
+// What becomes of warnings and worse besides being captured.
+enum class Warnings {
+    Kept,  // captured only
+    Shown, // also passed on to the handler installed before, so they still reach the test output
+};
+
+// Captures the Qt debug stream and the process log from now on (the log replaces any logger set before, so a
+// second call serves again after the code under test has shut the log down).
+void InstallCapture(Warnings eWarnings = Warnings::Kept);
 void ClearCapture();
 QStringList DebugLines();
 // Log records as "function|text".
 QStringList LogLines();
+// Log records' texts alone.
+QStringList LogTexts();
 bool HasDebug(const QString& sText);
 bool HasLog(const QString& sFunction, const QString& sText);
 // Index of the first log record equal to "function|text" at or after nFrom, -1 when none.

@@ -63,7 +63,7 @@ bool ReadTable(const QString& sPath, QByteArray& contents)
 struct CorrectTempTables {
     int nDeviceType = 0;
     QByteArray tables[kTableCount];
-    // The model's own library for types 2-4; shared so that it stays loaded while a snapshot uses it.
+    // The model's own library for types 2-4, through which the functions below were resolved.
     std::shared_ptr<QLibrary> library;
     ReadTauFn readTau = nullptr;
     TempCorrectFn tempCorrect = nullptr;
@@ -200,11 +200,9 @@ std::shared_ptr<const CorrectTempTables> CorrectTemp::LoadTables(int eDeviceType
     tables->nDeviceType = eDeviceType;
 
     if (UsesModelLibrary(eDeviceType)) {
-        tables->library.reset(new QLibrary(sAppDir + LibraryFolder(eDeviceType) + "/libsentemp"),
-                              [](QLibrary* pLibrary) {
-                                  pLibrary->unload();
-                                  delete pLibrary;
-                              });
+        // The library stays loaded until the process ends (deleting a QLibrary does not unload it): unloading on
+        // a worker thread while the GUI thread loads the same library again is not safe.
+        tables->library = std::make_shared<QLibrary>(sAppDir + LibraryFolder(eDeviceType) + "/libsentemp");
         if (!tables->library->load())
             return nullptr;
         const auto resolve = [&tables](const char* pName) {

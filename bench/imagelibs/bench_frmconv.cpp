@@ -223,6 +223,11 @@ void registerReorders()
         cv::Mat in(s.h, s.w, CV_8UC1, i), out(s.h, s.w, CV_8UC1, o);
         cv::add(in, cv::Scalar(20), out);
     });
+    // The same bytes as ours: the YUYV frame as two channels, Y + 20 and U, V + 0.
+    addPeer("yuv422_add_y", "cv::add on the YUYV frame", 2, 2, [](uint8_t* i, uint8_t* o, Size s) {
+        cv::Mat in(s.h, s.w, CV_8UC2, i), out(s.h, s.w, CV_8UC2, o);
+        cv::add(in, cv::Scalar(20, 0), out);
+    });
 }
 
 void registerGrey()

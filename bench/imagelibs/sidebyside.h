@@ -2,11 +2,13 @@
 //
 // Benchmarks are named "<operation>/<implementation>/<W>x<H>"; the implementation "ours" is the
 // library under test. After the run, every other implementation of the same operation and size
-// is listed with its time divided by ours (above 1: ours is faster).
+// is listed with its time divided by ours (above 1: ours is faster). With repetitions (a shared
+// machine is noisy: --benchmark_repetitions=N) the table uses the median of each benchmark.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -47,7 +49,7 @@ public:
     {
         for (const Run& r : runs)
             if (r.run_type == Run::RT_Iteration && r.error_occurred == false)
-                times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+                times_[r.benchmark_name()].push_back(r.GetAdjustedRealTime());
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -58,7 +60,8 @@ public:
             std::map<std::string, double> peers;
         };
         std::map<std::string, Entry> table; // key: operation + size
-        for (const auto& [name, t] : times_) {
+        for (const auto& [name, runs] : times_) {
+            const double t = median(runs);
             const size_t a = name.find('/'), b = name.rfind('/');
             const std::string key = name.substr(0, a) + " " + name.substr(b + 1);
             const std::string impl = name.substr(a + 1, b - a - 1);
@@ -77,7 +80,14 @@ public:
     }
 
 private:
-    std::map<std::string, double> times_;
+    static double median(std::vector<double> v)
+    {
+        std::sort(v.begin(), v.end());
+        const size_t n = v.size();
+        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    }
+
+    std::map<std::string, std::vector<double>> times_;
 };
 
 inline int run(int argc, char** argv)

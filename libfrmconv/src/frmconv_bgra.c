@@ -101,7 +101,7 @@ int yuyv_to_bgra32(const uint8_t* src, int width, int height, uint8_t* dst)
         return FRMCONV_OK;
     }
 #if FRMCONV_HAVE_X86
-    const int fast = frmconv_has_avx2();
+    const int fast = frmconv_isa() >= FRMCONV_ISA_AVX2;
 #endif
     for (size_t r = 0; r < h; ++r) {
         size_t done = 0;

@@ -2,13 +2,18 @@
  *
  * The divisions of the rules are done by exact shift forms, checked over every 16-bit input by
  * the tests: v * 255 / 16383 == (t + (t >> 14) + 1) >> 14 with t = v * 255 (v <= 16383), and
- * v * 255 / 65535 == v / 257 == (v * 65281) >> 24. */
+ * v * 255 / 65535 == v / 257 == (v * 65281) >> 24.
+ *
+ * The vector form of the 14-bit rule: with a = v >> 6 and b = v & 63, v * 255 / 16383 is a, or
+ * a - 1 where 255 v < 16383 a, that is where 256 b + a < v (both sides fit 15 bits for v below
+ * 16384). Values above 16383 give a >= 256, which the final byte packing turns into 255 just as
+ * the limit to 16383 would, whatever the comparison says. */
 #include "frmconv_internal.h"
 #include "frmconv_simd.h"
 
 #include <string.h>
 
-enum { Y14_MAX = 16383, CHROMA_NEUTRAL = 128, Y16_TO_Y14_STEP = 32, GREY_BLOCK = 16 };
+enum { Y14_MAX = 16383, CHROMA_NEUTRAL = 128, Y16_TO_Y14_STEP = 32 };
 
 static inline uint8_t y14_to_8(uint16_t v)
 {
@@ -47,54 +52,19 @@ static void grey_scalar(const uint16_t* src, size_t first, size_t last, grey_rul
 }
 
 #if FRMCONV_HAVE_X86
-/* 16 values to their 8-bit grey in 16-bit lanes. For Y14, with s = v * 255 >> 14 (a mulhi by
- * 1020) and the low 14 bits of v * 255, (v * 255 + s + 1) >> 14 == s + ((low + s + 1) >> 14). */
-static inline FRMCONV_AVX2 __m256i grey16(__m256i v, grey_rule rule)
-{
-    if (rule == RULE_Y16)
-        return _mm256_srli_epi16(_mm256_mulhi_epu16(v, _mm256_set1_epi16((short)65281)), 8);
-    v = _mm256_min_epu16(v, _mm256_set1_epi16(Y14_MAX));
-    const __m256i s = _mm256_mulhi_epu16(v, _mm256_set1_epi16(1020));
-    const __m256i low = _mm256_and_si256(_mm256_mullo_epi16(v, _mm256_set1_epi16(255)),
-                                         _mm256_set1_epi16(0x3FFF));
-    const __m256i carry = _mm256_srli_epi16(
-        _mm256_add_epi16(_mm256_add_epi16(low, s), _mm256_set1_epi16(1)), 14);
-    return _mm256_add_epi16(s, carry);
-}
-
-static FRMCONV_AVX2 size_t grey_avx2(const uint16_t* src, size_t pixels, grey_rule rule,
-                                     grey_layout layout, uint8_t* dst)
-{
-    const __m256i neutral = _mm256_set1_epi16(CHROMA_NEUTRAL);
-    size_t i = 0;
-    for (; i + 2 * GREY_BLOCK <= pixels; i += 2 * GREY_BLOCK) {
-        const __m256i a = grey16(_mm256_loadu_si256((const __m256i*)(src + i)), rule);
-        const __m256i b = grey16(_mm256_loadu_si256((const __m256i*)(src + i + GREY_BLOCK)), rule);
-        switch (layout) {
-        case OUT_Y8:
-            _mm256_storeu_si256((__m256i*)(dst + i),
-                                _mm256_permute4x64_epi64(_mm256_packus_epi16(a, b), 0xD8));
-            break;
-        case OUT_RGB:
-            store_rgb96((px16) { a, a, a }, (px16) { b, b, b }, dst + 3 * i);
-            break;
-        case OUT_YUV444:
-            store_rgb96((px16) { a, neutral, neutral }, (px16) { b, neutral, neutral }, dst + 3 * i);
-            break;
-        }
-    }
-    return i;
-}
+#define FRMCONV_WIDTH 256
+#include "frmconv_grey_kernels.h"
+#undef FRMCONV_WIDTH
+#define FRMCONV_WIDTH 512
+#include "frmconv_grey_kernels.h"
+#undef FRMCONV_WIDTH
 #endif
 
 static void grey_convert(const uint16_t* src, size_t pixels, grey_rule rule, grey_layout layout,
                          uint8_t* dst)
 {
     size_t done = 0;
-#if FRMCONV_HAVE_X86
-    if (frmconv_has_avx2())
-        done = grey_avx2(src, pixels, rule, layout, dst);
-#endif
+    FRMCONV_VECTOR(done, grey, src, pixels, rule, layout, dst);
     grey_scalar(src, done, pixels, rule, layout, dst);
 }
 

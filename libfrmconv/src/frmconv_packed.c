@@ -45,7 +45,7 @@ static void reorder422(const uint8_t* src, size_t groups, group_order o, uint8_t
 {
     size_t done = 0;
 #if FRMCONV_HAVE_X86
-    if (frmconv_has_avx2())
+    if (frmconv_isa() >= FRMCONV_ISA_AVX2)
         done = reorder_avx2(src, groups, o, dst);
 #endif
     reorder_scalar(src, done, groups, o, dst);
@@ -99,25 +99,12 @@ static void yuv444_to_yuv422_scalar(const uint8_t* src, size_t first, size_t las
 }
 
 #if FRMCONV_HAVE_X86
-/* 16 pixels per step: planes apart, then the pair means (rounded down) and YUYV back together. */
-static FRMCONV_AVX2 size_t yuv444_to_yuv422_avx2(const uint8_t* src, size_t pairs, uint8_t* dst)
-{
-    const __m128i ones = _mm_set1_epi8(1);
-    size_t i = 0;
-    for (; i + 8 <= pairs; i += 8) {
-        const uint8_t* s = src + 6 * i;
-        const __m128i in[3] = { _mm_loadu_si128((const __m128i*)s),
-                                _mm_loadu_si128((const __m128i*)(s + 16)),
-                                _mm_loadu_si128((const __m128i*)(s + 32)) };
-        const __m128i y = gather_channel(in, 0);
-        const __m128i u = _mm_srli_epi16(_mm_maddubs_epi16(gather_channel(in, 1), ones), 1);
-        const __m128i v = _mm_srli_epi16(_mm_maddubs_epi16(gather_channel(in, 2), ones), 1);
-        const __m128i uv = _mm_unpacklo_epi8(_mm_packus_epi16(u, u), _mm_packus_epi16(v, v));
-        _mm_storeu_si128((__m128i*)(dst + 4 * i), _mm_unpacklo_epi8(y, uv));
-        _mm_storeu_si128((__m128i*)(dst + 4 * i + 16), _mm_unpackhi_epi8(y, uv));
-    }
-    return i;
-}
+#define FRMCONV_WIDTH 256
+#include "frmconv_packed_kernels.h"
+#undef FRMCONV_WIDTH
+#define FRMCONV_WIDTH 512
+#include "frmconv_packed_kernels.h"
+#undef FRMCONV_WIDTH
 #endif
 
 int yuv444_to_yuv422(const uint8_t* src, int pixels, uint8_t* dst)
@@ -126,10 +113,7 @@ int yuv444_to_yuv422(const uint8_t* src, int pixels, uint8_t* dst)
     FRMCONV_CHECK_COUNT(pixels);
     const size_t pairs = (size_t)pixels / 2; /* an odd last pixel has no partner: dropped */
     size_t done = 0;
-#if FRMCONV_HAVE_X86
-    if (frmconv_has_avx2())
-        done = yuv444_to_yuv422_avx2(src, pairs, dst);
-#endif
+    FRMCONV_VECTOR(done, yuv444_to_yuv422, src, pairs, dst);
     yuv444_to_yuv422_scalar(src, done, pairs, dst);
     return FRMCONV_OK;
 }
@@ -165,7 +149,7 @@ int rgb_to_bgr(const uint8_t* src, int pixels, uint8_t* dst)
     FRMCONV_CHECK_COUNT(pixels);
     size_t done = 0;
 #if FRMCONV_HAVE_X86
-    if (frmconv_has_avx2())
+    if (frmconv_isa() >= FRMCONV_ISA_AVX2)
         done = swap_rb_avx2(src, (size_t)pixels, dst);
 #endif
     swap_rb_scalar(src, done, (size_t)pixels, dst);
@@ -180,8 +164,8 @@ static void add_y_scalar(const uint8_t* src, size_t first, size_t last, int delt
 
 #if FRMCONV_HAVE_X86
 /* Byte-masked stores (AVX-512BW) keep the U and V bytes of dst untouched. */
-static __attribute__((target("avx512bw"))) size_t add_y_avx512(const uint8_t* src, size_t pixels,
-                                                               int delta, uint8_t* dst)
+static FRMCONV_AVX512 size_t add_y_avx512(const uint8_t* src, size_t pixels, int delta,
+                                          uint8_t* dst)
 {
     const __m512i amount = _mm512_set1_epi8((char)(delta < 0 ? -delta : delta));
     const __mmask64 y_bytes = 0x5555555555555555ull;
@@ -193,12 +177,6 @@ static __attribute__((target("avx512bw"))) size_t add_y_avx512(const uint8_t* sr
     }
     return i;
 }
-
-static int has_avx512bw(void)
-{
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx512bw");
-}
 #endif
 
 int yuv422_add_y(const uint8_t* src, int pixels, int delta, uint8_t* dst)
@@ -209,7 +187,7 @@ int yuv422_add_y(const uint8_t* src, int pixels, int delta, uint8_t* dst)
     const int d = delta < -255 ? -255 : delta > 255 ? 255 : delta;
     size_t done = 0;
 #if FRMCONV_HAVE_X86
-    if (has_avx512bw())
+    if (frmconv_isa() >= FRMCONV_ISA_AVX512)
         done = add_y_avx512(src, (size_t)pixels, d, dst);
 #endif
     add_y_scalar(src, done, (size_t)pixels, d, dst);

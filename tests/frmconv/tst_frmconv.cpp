@@ -117,6 +117,7 @@ private slots:
     void reorders();
     void nv16ToYuyv();
     void yuv444ToYuv422();
+    void yuv444ToYuv422Wide_data();
     void yuv444ToYuv422Wide();
     void rgbToBgr_data();
     void rgbToBgr();
@@ -248,26 +249,30 @@ void TestFrmconv::yuvToRgbOddTails_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    QTest::newRow("2x2") << 2 << 2;
-    QTest::newRow("18x2") << 18 << 2;
-    QTest::newRow("34x6") << 34 << 6;
-    QTest::newRow("6x34") << 6 << 34;
-    QTest::newRow("62x4") << 62 << 4;
+    QTest::addColumn<int>("offset"); // of source and destination from an aligned start
+    QTest::newRow("2x2") << 2 << 2 << 0;
+    QTest::newRow("18x2") << 18 << 2 << 0;
+    QTest::newRow("34x6") << 34 << 6 << 0;
+    QTest::newRow("6x34") << 6 << 34 << 0;
+    QTest::newRow("62x4") << 62 << 4 << 0;
+    QTest::newRow("130x4 at offset 1") << 130 << 4 << 1;
+    QTest::newRow("194x2 at offset 7") << 194 << 2 << 7;
 }
 
 void TestFrmconv::yuvToRgbOddTails()
 {
     QFETCH(int, width);
     QFETCH(int, height);
-    const size_t w = size_t(width), h = size_t(height), n = w * h, guard = 64;
-    const Bytes src = randomBytes(n * 3, unsigned(n));
+    QFETCH(int, offset);
+    const size_t w = size_t(width), h = size_t(height), n = w * h, guard = 64, at = size_t(offset);
+    const Bytes src = randomBytes(n * 3 + at, unsigned(n));
     auto run = [&](const std::function<int(uint8_t*)>& call, const std::function<void(uint8_t*)>& ref) {
-        Bytes got(n * 3 + guard, 0xA5), want(n * 3 + guard, 0xA5);
-        QCOMPARE(call(got.data()), 0);
-        ref(want.data());
+        Bytes got(n * 3 + guard + at, 0xA5), want(n * 3 + guard + at, 0xA5);
+        QCOMPARE(call(got.data() + at), 0);
+        ref(want.data() + at);
         QCOMPARE(firstMismatch(got, want, 3), -1L);
     };
-    const uint8_t* s = src.data();
+    const uint8_t* s = src.data() + at;
     run([&](uint8_t* d) { return yuv422_to_rgb(s, int(n), d); },
         [&](uint8_t* d) { for (size_t i = 0; i < n; ++i) refRgb(s[2 * i], s[4 * (i / 2) + 1], s[4 * (i / 2) + 3], d + 3 * i); });
     run([&](uint8_t* d) { return uyvy_to_rgb(s, width, height, d); },
@@ -367,9 +372,16 @@ void TestFrmconv::yuv444ToYuv422()
     QCOMPARE(got, (Bytes { 10, 101, 20, 125, 0xEE, 0xEE }));
 }
 
+void TestFrmconv::yuv444ToYuv422Wide_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::newRow("75: a vector step, a tail and an odd last pixel") << 75;
+    QTest::newRow("1001: several steps of every width") << 1001;
+}
+
 void TestFrmconv::yuv444ToYuv422Wide()
 {
-    const int n = 75; // vector steps, a tail and an odd last pixel
+    QFETCH(int, n);
     const Bytes src = randomBytes(size_t(n) * 3, 21);
     Bytes got(size_t(n) * 2, 0xEE), want(size_t(n) * 2, 0xEE);
     for (size_t i = 0; i < size_t(n) / 2; ++i) {

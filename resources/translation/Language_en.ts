@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">0</translation>
     </message>
 </context>
 <context>

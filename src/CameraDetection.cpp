@@ -1,8 +1,8 @@
 #include "CameraDetection.h"
 
 #include "AppLog.h"
-#include "device/DriverLibrary.h"
-#include "device/UvcDriver.h"
+#include "DriverLibrary.h"
+#include "UvcDriver.h"
 
 #include <QDebug>
 #include <QDir>

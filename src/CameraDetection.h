@@ -4,7 +4,7 @@
 #pragma once
 
 #include "PublicDefsData.h"
-#include "platform/DeviceProvider.h"
+#include "DeviceProvider.h"
 
 #include <QObject>
 #include <QString>

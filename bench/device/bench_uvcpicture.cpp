@@ -3,9 +3,9 @@
 // turn. Beside the same work done with OpenCV (LUT, cvtColor, inRange, rotate) and libyuv.
 #include "sidebyside.h"
 
-#include "device/ColorizeTable.h"
-#include "device/FrameContract.h"
-#include "device/UvcPicture.h"
+#include "ColorizeTable.h"
+#include "FrameContract.h"
+#include "UvcPicture.h"
 
 #include <SimScene.h>
 

@@ -2,10 +2,10 @@
 
 #include "AppLog.h"
 #include "PublicDefsData.h"
-#include "device/DeviceBase.h"
-#include "device/QCameraVR310.h"
-#include "device/QCameraVX310.h"
-#include "device/QCameraVX310Plus.h"
+#include "DeviceBase.h"
+#include "QCameraVR310.h"
+#include "QCameraVX310.h"
+#include "QCameraVX310Plus.h"
 
 #include <QDebug>
 #include <QMetaObject>

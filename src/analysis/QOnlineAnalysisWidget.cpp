@@ -15,8 +15,8 @@
 #include "QVideoViewWidget.h"
 #include "ThermalPhotoFile.h"
 #include "ToastTip.h"
-#include "device/DeviceBase.h"
-#include "device/FrameContract.h"
+#include "DeviceBase.h"
+#include "FrameContract.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -4,7 +4,7 @@
 #include "DriverLibrary.h"
 #include "FrameContract.h"
 #include "UvcPicture.h"
-#include "platform/ProcessPriority.h"
+#include "ProcessPriority.h"
 
 #include <QDebug>
 #include <QEventLoop>

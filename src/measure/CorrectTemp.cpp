@@ -7,7 +7,7 @@
 #include "AppLog.h"
 #include "AppSettings.h"
 #include "PublicDefsData.h"
-#include "TempPixelRule.h"
+#include "TempUnit.h"
 #include "sentemp.h"
 
 using namespace PublicDefsData;

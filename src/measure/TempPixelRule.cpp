@@ -11,7 +11,6 @@ using namespace PublicDefsData;
 
 namespace {
 constexpr double kKelvinOffset = 273.15;
-constexpr float kKelvinOffsetF = 273.15f;
 constexpr float kRawPerKelvin64 = 0.015625f; // raw scale K x 64
 constexpr float kRawPerKelvin10 = 10.0f;     // raw scale K x 10
 constexpr float kDuoOffset = 50.0f;          // raw scale (C + 50) x 64
@@ -24,34 +23,6 @@ int TempPlane::ClampedIndex(int nDeviceType, QPoint ptFrame)
     const int nCol = qBound(0, ptFrame.x(), nColumns - 1);
     const int nRow = qBound(0, ptFrame.y(), Rows(nDeviceType) - 1);
     return nRow * nColumns + nCol;
-}
-
-float CelsiusToUnit(float fCelsius, int nTempUnit)
-{
-    switch (nTempUnit) {
-    case 0:
-        return fCelsius;
-    case 1:
-        return fCelsius + kKelvinOffsetF;
-    case 2:
-        return fCelsius * 1.8f + 32.0f;
-    default:
-        return 0.0f;
-    }
-}
-
-float UnitToCelsius(float fValue, int nTempUnit)
-{
-    switch (nTempUnit) {
-    case 0:
-        return fValue;
-    case 1:
-        return fValue - kKelvinOffsetF;
-    case 2:
-        return (fValue - 32.0f) / 1.8f;
-    default:
-        return 0.0f;
-    }
 }
 
 TempPixelRule::TempPixelRule(int nDeviceType, const CorrectTempSnapshot* pCorrect, int nTempUnit,

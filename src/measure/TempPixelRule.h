@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "TempUnit.h"
+
 class CorrectTempSnapshot;
 
 namespace TempPlane {
@@ -36,10 +38,6 @@ void RawRange(const uint8_t* pTempData, uint16_t* pMin, uint16_t* pMax);
 std::vector<uint16_t> DistinctValues(const uint8_t* pTempData);
 } // namespace TempPlane
 
-// Unit ids 0 Celsius, 1 kelvin, 2 Fahrenheit; any other id gives 0.0.
-float CelsiusToUnit(float fCelsius, int nTempUnit);
-// The inverse, with the same rule for unknown ids.
-float UnitToCelsius(float fValue, int nTempUnit);
 
 // One raw value to a temperature in a unit, for one device type and correction.
 class TempPixelRule {

@@ -2,7 +2,7 @@
 //   corvale_make_swatches <resources/image/group folder>
 // Each picture is a vertical strip, the hottest entry at the top, one row per table entry.
 
-#include "device/ColorizeTable.h"
+#include "ColorizeTable.h"
 #include "QRulerWidget.h"
 
 #include <QCoreApplication>

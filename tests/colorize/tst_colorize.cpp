@@ -5,7 +5,7 @@
 #include "QColorizeItemWidget.h"
 #include "QDeviceItemWidget.h"
 #include "QRulerWidget.h"
-#include "device/ColorizeTable.h"
+#include "ColorizeTable.h"
 
 #include <QApplication>
 #include <QLabel>

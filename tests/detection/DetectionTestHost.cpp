@@ -1,6 +1,6 @@
 #include "DetectionTestHost.h"
 
-#include "platform/DevicePaths.h"
+#include "DevicePaths.h"
 
 namespace DetectionTestHost {
 

@@ -2,7 +2,7 @@
 // for the simulated hardware, and device records shaped as the platform layers deliver them.
 #pragma once
 
-#include "platform/DeviceFacts.h"
+#include "DeviceFacts.h"
 
 #include "SimTestHost.h"
 

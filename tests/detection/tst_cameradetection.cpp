@@ -5,9 +5,9 @@
 #include "CameraDetection.h"
 #include "DetectionTestHost.h"
 #include "PublicDefsData.h"
-#include "platform/DevicePaths.h"
-#include "platform/FakeDeviceProvider.h"
-#include "platform/SimDeviceProvider.h"
+#include "DevicePaths.h"
+#include "FakeDeviceProvider.h"
+#include "SimDeviceProvider.h"
 
 #include <QDir>
 #include <QFile>

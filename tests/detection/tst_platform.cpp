@@ -2,12 +2,12 @@
 // tree, this machine's lists, the scenario's plug events and the simulated device provider.
 #include "AppSettings.h"
 #include "DetectionTestHost.h"
-#include "platform/DevicePaths.h"
-#include "platform/LinuxDeviceProvider.h"
-#include "platform/LinuxRemovableDrives.h"
-#include "platform/SimDeviceProvider.h"
-#include "platform/UdevDeviceLists.h"
-#include "platform/UdevDeviceMonitor.h"
+#include "DevicePaths.h"
+#include "LinuxDeviceProvider.h"
+#include "LinuxRemovableDrives.h"
+#include "SimDeviceProvider.h"
+#include "UdevDeviceLists.h"
+#include "UdevDeviceMonitor.h"
 
 #include <QDir>
 #include <QFile>

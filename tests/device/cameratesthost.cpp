@@ -1,7 +1,7 @@
 #include "cameratesthost.h"
 
-#include "device/FrameContract.h"
-#include "device/UvcPicture.h"
+#include "FrameContract.h"
+#include "UvcPicture.h"
 
 #include <SimScene.h>
 

@@ -2,7 +2,7 @@
 // the log, scenario files for the simulated hardware and the frames the simulator is known to produce.
 #pragma once
 
-#include "device/ColorizeTable.h"
+#include "ColorizeTable.h"
 
 #include "SimTestHost.h"
 

@@ -1,12 +1,12 @@
 #include "tst_devicecore.h"
 
 #include "AppSettings.h"
-#include "device/ColorizeTable.h"
-#include "device/DeviceBase.h"
-#include "device/DriverLibrary.h"
-#include "device/FrameContract.h"
-#include "device/UvcDriver.h"
-#include "device/UvcPicture.h"
+#include "ColorizeTable.h"
+#include "DeviceBase.h"
+#include "DriverLibrary.h"
+#include "FrameContract.h"
+#include "UvcDriver.h"
+#include "UvcPicture.h"
 
 #include <QMetaMethod>
 #include <QtTest>

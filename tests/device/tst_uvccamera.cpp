@@ -1,13 +1,13 @@
 #include "tst_uvccamera.h"
 
 #include "AppSettings.h"
-#include "device/CameraUvcThread.h"
-#include "device/ColorizeTable.h"
-#include "device/FrameContract.h"
+#include "CameraUvcThread.h"
+#include "ColorizeTable.h"
+#include "FrameContract.h"
 #include "PublicDefsData.h"
-#include "device/QCameraVR310.h"
-#include "device/QCameraVX310.h"
-#include "device/QCameraVX310Plus.h"
+#include "QCameraVR310.h"
+#include "QCameraVX310.h"
+#include "QCameraVX310Plus.h"
 #include "cameratesthost.h"
 
 #include <QDir>

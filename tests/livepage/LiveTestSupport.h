@@ -3,7 +3,7 @@
 #pragma once
 
 #include "PublicDefsData.h"
-#include "device/DeviceBase.h"
+#include "DeviceBase.h"
 
 #include "SimTestHost.h"
 

@@ -12,7 +12,7 @@
 #include "PaneTestSupport.h"
 #include "PublicDefsData.h"
 #include "QCameraGraphicsView.h"
-#include "device/QCameraVX310.h"
+#include "QCameraVX310.h"
 
 using namespace PublicDefsData;
 

@@ -1,4 +1,9 @@
 # English texts of the interface, by Chinese source text. Used by update_translations.py.
+# The texts of each part of the program may also stand in a file english_<part>.py beside this one, holding a
+# dict ENGLISH of its own; they are merged into this one.
+import glob as _glob
+import importlib.util as _importlib_util
+import os as _os
 ENGLISH = {
     '-20-\n150℃': '-20-\n150℃',
     '00:00:00': '00:00:00',
@@ -74,3 +79,10 @@ ENGLISH = {
     '黑热': 'Black hot',
     '鼠标跟随': 'Cursor temperature',
 }
+
+
+for _path in sorted(_glob.glob(_os.path.join(_os.path.dirname(_os.path.abspath(__file__)), 'english_*.py'))):
+    _loader_of = _importlib_util.spec_from_file_location(_os.path.basename(_path)[:-3], _path)
+    _module = _importlib_util.module_from_loader_of(_loader_of)
+    _loader_of.loader.exec_module(_module)
+    ENGLISH.update(_module.ENGLISH)

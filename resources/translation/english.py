@@ -82,7 +82,7 @@ ENGLISH = {
 
 
 for _path in sorted(_glob.glob(_os.path.join(_os.path.dirname(_os.path.abspath(__file__)), 'english_*.py'))):
-    _loader_of = _importlib_util.spec_from_file_location(_os.path.basename(_path)[:-3], _path)
-    _module = _importlib_util.module_from_loader_of(_loader_of)
-    _loader_of.loader.exec_module(_module)
+    _found = _importlib_util.spec_from_file_location(_os.path.basename(_path)[:-3], _path)
+    _module = _importlib_util.module_from_spec(_found)
+    _found.loader.exec_module(_module)
     ENGLISH.update(_module.ENGLISH)

@@ -1,12 +1,11 @@
 #include "StartUp.h"
 
+#include "AppFonts.h"
 #include "AppSettings.h"
 #include "PublicDefsData.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QFont>
-#include <QFontDatabase>
 #include <QLocale>
 #include <QTranslator>
 
@@ -22,17 +21,7 @@ void PrepareSettingsFile()
 
 void LoadFonts()
 {
-    const char* const fonts[] = {":/font/MiSans/MiSans-Regular.ttf", ":/font/MiSans/MiSans-Medium.ttf",
-                                 ":/font/MiSans/MiSans-Bold.ttf"};
-    QString sFamily;
-    for (const char* sPath : fonts) {
-        const int nId = QFontDatabase::addApplicationFont(sPath);
-        if (nId >= 0 && sFamily.isEmpty())
-            sFamily = QFontDatabase::applicationFontFamilies(nId).value(0);
-    }
-    // The style sheets ask for "MiSans"; the bundled faces carry their own family name.
-    if (!sFamily.isEmpty() && sFamily != "MiSans")
-        QFont::insertSubstitution("MiSans", sFamily);
+    AppFonts::Load();
 }
 
 void ReadFileSort()

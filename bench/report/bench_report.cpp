@@ -5,10 +5,10 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QFontDatabase>
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include "AppFonts.h"
 #include "QEditorTextItem.h"
 
 namespace {
@@ -24,19 +24,6 @@ QString Prose(int n)
     while (sText.size() < n)
         sText += (sText.size() % 6 == 5) ? QChar(' ') : QChar('a' + sText.size() % 26);
     return sText;
-}
-
-void LoadFonts()
-{
-    QString sFamily;
-    for (const char* sPath :
-         {":/font/MiSans/MiSans-Regular.ttf", ":/font/MiSans/MiSans-Medium.ttf", ":/font/MiSans/MiSans-Bold.ttf"}) {
-        const int nId = QFontDatabase::addApplicationFont(sPath);
-        if (nId >= 0 && sFamily.isEmpty())
-            sFamily = QFontDatabase::applicationFontFamilies(nId).value(0);
-    }
-    if (!sFamily.isEmpty() && sFamily != "MiSans")
-        QFont::insertSubstitution("MiSans", sFamily);
 }
 
 void PasteTitleOurs(benchmark::State& state)
@@ -86,7 +73,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    LoadFonts();
+    AppFonts::Load();
 
     benchmark::RegisterBenchmark("paste_title/ours/2000chars", PasteTitleOurs)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("paste_title/per_character/2000chars", PasteTitlePerCharacter)

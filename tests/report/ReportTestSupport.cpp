@@ -1,8 +1,8 @@
 #include "ReportTestSupport.h"
 
+#include "AppFonts.h"
+
 #include <QApplication>
-#include <QFont>
-#include <QFontDatabase>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QtMath>
@@ -21,24 +21,11 @@ void FilterMessage(QtMsgType eType, const QMessageLogContext& context, const QSt
         g_previousHandler(eType, context, sMessage);
 }
 
-void LoadFonts()
-{
-    QString sFamily;
-    for (const char* sPath :
-         {":/font/MiSans/MiSans-Regular.ttf", ":/font/MiSans/MiSans-Medium.ttf", ":/font/MiSans/MiSans-Bold.ttf"}) {
-        const int nId = QFontDatabase::addApplicationFont(sPath);
-        if (nId >= 0 && sFamily.isEmpty())
-            sFamily = QFontDatabase::applicationFontFamilies(nId).value(0);
-    }
-    if (!sFamily.isEmpty() && sFamily != "MiSans")
-        QFont::insertSubstitution("MiSans", sFamily);
-}
-
 } // namespace
 
 void InitTestCase()
 {
-    LoadFonts();
+    AppFonts::Load();
     // The test framework installs its own handler when a class starts; this one passes on to it.
     const QtMessageHandler previous = qInstallMessageHandler(FilterMessage);
     if (previous != FilterMessage)

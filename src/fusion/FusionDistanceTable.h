@@ -1,0 +1,26 @@
+// The process-wide table of fusion distances that the dual-light camera hands to fusion_init, and a consistent
+// copy of it for readers in other threads.
+#pragma once
+
+#include <array>
+
+#include "PublicDefsData.h"
+
+class FusionDistanceTable {
+public:
+    static constexpr int kCapacity = kFusionDistanceCount;
+
+    // The table itself, kCapacity entries, for fusion_init.
+    static float* Data();
+
+    // A copy of the entries the last set-up wrote, taken under the engine lock.
+    static FusionDistanceTable Read();
+
+    [[nodiscard]] int Count() const { return m_nCount; }
+    // The distance of entry nIndex, clamped into the written entries; 0 when none is written.
+    [[nodiscard]] float Distance(int nIndex) const;
+
+private:
+    std::array<float, kCapacity> m_entries{};
+    int m_nCount = 0;
+};

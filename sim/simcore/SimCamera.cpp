@@ -4,8 +4,9 @@
 
 namespace sim {
 
-SimCamera::SimCamera(DeviceSpec desc)
+SimCamera::SimCamera(DeviceSpec desc, std::shared_ptr<const SimClock> pClock)
     : m_spec(std::move(desc)),
+      m_pClock(std::move(pClock)),
       m_nInitFailsLeft(m_spec.nInitFails),
       m_nOpenFailsLeft(m_spec.nOpenFails),
       m_nStreamStartFailsLeft(m_spec.nStreamStartFails),
@@ -43,7 +44,7 @@ void SimCamera::StartStream()
 {
     std::lock_guard lock(m_mutex);
     m_bStreaming = true;
-    m_pacer.Start(m_spec.nFps);
+    m_pacer.Start(m_spec.nFps, m_pClock->Now());
 }
 
 void SimCamera::StopStream()
@@ -61,23 +62,57 @@ bool SimCamera::Streaming() const
     return m_bStreaming;
 }
 
+void SimCamera::Wake()
+{
+    // Taking the lock orders the wake after a reader's look at the clock.
+    { std::lock_guard lock(m_mutex); }
+    m_wake.notify_all();
+}
+
+long long SimCamera::ClockWaits() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_nClockWaits;
+}
+
+bool SimCamera::WaitingForClock() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_bWaitingForClock;
+}
+
+bool SimCamera::WaitUntil(std::unique_lock<std::mutex>& lock, SimClock::Clock::time_point tpDue)
+{
+    const auto stopped = [this] { return !m_bStreaming; };
+    if (!stopped() && m_pClock->Now() < tpDue)
+        ++m_nClockWaits;
+    m_bWaitingForClock = true;
+    while (!stopped() && m_pClock->Now() < tpDue) {
+        if (m_pClock->Stepped())
+            m_wake.wait(lock);
+        else
+            m_wake.wait_until(lock, m_pClock->RealTimeOf(tpDue));
+    }
+    m_bWaitingForClock = false;
+    return stopped();
+}
+
 ReadStatus SimCamera::ReadFrame(int nPollWaitMs, float* pKelvin, long long& nFrame, int& nColour)
 {
     std::unique_lock lock(m_mutex);
-    const auto stopped = [this] { return !m_bStreaming; };
     if (!m_bStreaming)
         return ReadStatus::Stopped;
 
     const long long k = m_nFramesProduced;
     if (m_spec.nStallAfterFrames != kNever && k >= m_spec.nStallAfterFrames) {
         const int nWaitMs = m_spec.nStallMs != kNever ? m_spec.nStallMs : nPollWaitMs;
-        if (m_wake.wait_for(lock, std::chrono::milliseconds(nWaitMs), stopped))
+        if (WaitUntil(lock, m_pClock->Now() + std::chrono::milliseconds(nWaitMs)))
             return ReadStatus::Stopped;
         return ReadStatus::Stalled;
     }
-    if (m_wake.wait_until(lock, m_pacer.Due(), stopped))
+    if (WaitUntil(lock, m_pacer.Due()))
         return ReadStatus::Stopped;
-    m_pacer.Advance();
+    m_pacer.Advance(m_pClock->Now());
 
     if (m_spec.nReadFailsAfter != kNever && k >= m_spec.nReadFailsAfter
         && (m_spec.nReadFailsCount == kNever || m_nReadFailuresDone < m_spec.nReadFailsCount)) {

@@ -1,12 +1,14 @@
 // One simulated camera: its fault counters, its settings (colour, range, shutter) and its paced stream.
 #pragma once
 
+#include "SimClock.h"
 #include "SimPacer.h"
 #include "SimScenario.h"
 
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 
 namespace sim {
@@ -21,7 +23,7 @@ enum class ReadStatus {
 class SimCamera
 {
 public:
-    explicit SimCamera(DeviceSpec desc);
+    SimCamera(DeviceSpec desc, std::shared_ptr<const SimClock> pClock);
 
     const DeviceSpec& Spec() const { return m_spec; }
 
@@ -34,6 +36,14 @@ public:
     // Stops the stream; a read waiting for a frame returns at once.
     void StopStream();
     bool Streaming() const;
+
+    // Wakes a read waiting for its time, so it looks at the clock again.
+    void Wake();
+    // How often a read has had to wait for the clock: after a clock step, this count going up says the camera
+    // has used the time it was given.
+    long long ClockWaits() const;
+    // True while a read waits for the clock.
+    bool WaitingForClock() const;
 
     // Waits until the next frame is due and renders its temperatures (kSensorPixels kelvin values).
     // nPollWaitMs bounds the wait of a stalled device unless the scenario gives its own.
@@ -62,8 +72,11 @@ public:
 
 private:
     static bool TakeFailure(int& nLeft);
+    // Waits until the clock reaches tpDue or the stream stops; true when the stream stopped.
+    bool WaitUntil(std::unique_lock<std::mutex>& lock, SimClock::Clock::time_point tpDue);
 
     const DeviceSpec m_spec;
+    const std::shared_ptr<const SimClock> m_pClock;
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     int m_nInitFailsLeft, m_nOpenFailsLeft, m_nStreamStartFailsLeft;
@@ -72,6 +85,8 @@ private:
     bool m_bPlugged;
     Pacer m_pacer;
     long long m_nFramesProduced = 0;
+    long long m_nClockWaits = 0;
+    bool m_bWaitingForClock = false;
     long long m_nShutterOpensAt = 0;
     int m_nColour = kInitialColour;
     int m_nRange = 1;

@@ -26,6 +26,7 @@ void Hardware::LoadLocked(const std::string& sPath)
     m_cameras.clear();
     m_events.clear();
     m_sError.clear();
+    m_pClock = std::make_shared<SimClock>();
     if (sPath.empty())
         return; // no scenario: nothing plugged in
     const Scenario scenario = LoadScenario(sPath);
@@ -34,8 +35,9 @@ void Hardware::LoadLocked(const std::string& sPath)
         std::fprintf(stderr, "CORVALE_SIM: %s\n", m_sError.c_str());
         return;
     }
+    m_pClock = std::make_shared<SimClock>(scenario.bSteppedClock);
     for (const DeviceSpec& device : scenario.devices)
-        m_cameras.push_back(std::make_shared<SimCamera>(device));
+        m_cameras.push_back(std::make_shared<SimCamera>(device, m_pClock));
     m_events = scenario.events;
 }
 
@@ -59,6 +61,26 @@ void Hardware::Reset()
     // A reader still waiting on a replaced camera must not wait for it any more.
     for (const auto& camera : old)
         camera->StopStream();
+}
+
+std::shared_ptr<SimClock> Hardware::Clock() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_pClock;
+}
+
+void Hardware::StepClock(SimClock::Clock::duration step)
+{
+    Clock()->Step(step);
+    for (const auto& camera : Cameras())
+        camera->Wake();
+}
+
+void Hardware::RunClock()
+{
+    Clock()->Run();
+    for (const auto& camera : Cameras())
+        camera->Wake();
 }
 
 std::vector<std::shared_ptr<SimCamera>> Hardware::Cameras() const

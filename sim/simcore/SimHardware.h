@@ -5,6 +5,7 @@
 
 #include "SimCamera.h"
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -37,6 +38,11 @@ public:
     std::vector<PlugEvent> Events() const;
     std::string ScenarioError() const;
 
+    // Moves the cameras' clock on when the scenario asked for a stepped clock ("clock": "stepped").
+    void StepClock(SimClock::Clock::duration step);
+    // Lets a stepped clock run in real time from now on.
+    void RunClock();
+
     void Record(const std::string& sCall, std::vector<long long> args, const SimCamera* pCamera);
     std::vector<CallRecord> Calls() const;
     // The calls of one name, in order.
@@ -47,11 +53,13 @@ public:
 private:
     Hardware() = default;
     void LoadLocked(const std::string& sPath);
+    std::shared_ptr<SimClock> Clock() const;
 
     mutable std::mutex m_mutex;
     bool m_bLoaded = false;
     std::string m_sPath;
     std::string m_sError;
+    std::shared_ptr<SimClock> m_pClock = std::make_shared<SimClock>();
     std::vector<std::shared_ptr<SimCamera>> m_cameras;
     std::vector<PlugEvent> m_events;
     std::vector<CallRecord> m_calls;

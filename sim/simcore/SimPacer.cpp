@@ -2,9 +2,14 @@
 
 namespace sim {
 
+Pacer::Clock::duration Pacer::Period(int nFps)
+{
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / nFps));
+}
+
 void Pacer::Start(int nFps, Clock::time_point now)
 {
-    m_period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / nFps));
+    m_period = Period(nFps);
     m_due = now;
 }
 

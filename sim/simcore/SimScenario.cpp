@@ -201,6 +201,13 @@ Scenario ParseScenario(const std::string& sJson)
         return Failed("the scenario is not a JSON object");
 
     Scenario scenario;
+    const cJSON* pClock = cJSON_GetObjectItemCaseSensitive(root.get(), "clock");
+    if (pClock) {
+        const char* pszClock = cJSON_GetStringValue(pClock);
+        if (!pszClock || (std::string(pszClock) != "real" && std::string(pszClock) != "stepped"))
+            return Failed("\"clock\" is not \"real\" or \"stepped\"");
+        scenario.bSteppedClock = std::string(pszClock) == "stepped";
+    }
     const cJSON* pDevices = cJSON_GetObjectItemCaseSensitive(root.get(), "devices");
     if (pDevices && !cJSON_IsArray(pDevices))
         return Failed("\"devices\" is not a list");

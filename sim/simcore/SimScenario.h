@@ -39,6 +39,7 @@ struct PlugEvent {
 };
 
 struct Scenario {
+    bool bSteppedClock = false; // the cameras' time moves only when a test steps it
     std::vector<DeviceSpec> devices;
     std::vector<PlugEvent> events; // in file order
     std::string sError; // why the file could not be used; empty when it was read

@@ -237,7 +237,7 @@ void QVideoViewWidget::SetCameraTempData(uint8_t* pTempData, int eDeviceType, Co
     const std::unique_ptr<uint8_t[]> plane(pTempData);
     if (!plane || !m_mutexLive.tryLock())
         return;
-    const LiveFramePacer::Step step = m_pacer.Next(eDeviceType, m_timerLive.elapsed());
+    const LiveFramePacer::Step step = m_pacer.Next(eDeviceType, LiveClockMs());
     if (step.bRequestWholePlane)
         RequestTempValue(plane.get(), eDeviceType, TempPlane::IsPortrait(eDeviceType) ? nullptr : pCorrectTemp);
     ReadCursorTemp(plane.get(), eDeviceType, step.bReadCursor);
@@ -245,6 +245,8 @@ void QVideoViewWidget::SetCameraTempData(uint8_t* pTempData, int eDeviceType, Co
         ui->gvCameraView->SubmitTempData(plane.get(), g_nFrameRotate);
     m_mutexLive.unlock();
 }
+
+qint64 QVideoViewWidget::LiveClockMs() const { return m_timerLive.elapsed(); }
 
 void QVideoViewWidget::RequestTempValue(uint8_t* pTempData, int eDeviceType, CorrectTemp* pCorrectTemp)
 {

@@ -175,6 +175,9 @@ protected:
     void timerEvent(QTimerEvent* event) override;
     void changeEvent(QEvent* event) override;
 
+    // The clock that paces the live frames' temperature calculations, in milliseconds.
+    virtual qint64 LiveClockMs() const;
+
     // Tried by every live frame; a frame that finds it held is dropped whole.
     QMutex m_mutexLive;
 

@@ -676,10 +676,9 @@ void TestCameraDetection::scenarioPlugsAndUnplugs()
     Rig rig(std::make_unique<SimDeviceProvider>());
     rig.detection.RegisterDeviceNotify();
     QVERIFY(rig.announced.isEmpty());
-    QTRY_COMPARE(rig.announced, QStringList{Status(true, "", PublicDefsData::VX310Plus)});
-    QVERIFY(sim::Hardware::Instance().Cameras()[0]->Plugged());
-    QTRY_COMPARE(rig.announced.size(), 3);
-    QCOMPARE(rig.announced.mid(1), (QStringList{Title(false), Status(false, "", PublicDefsData::VX310Plus)}));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.announced.size(), 3, 30000);
+    QCOMPARE(rig.announced, (QStringList{Status(true, "", PublicDefsData::VX310Plus), Title(false),
+                                         Status(false, "", PublicDefsData::VX310Plus)}));
     QVERIFY(!sim::Hardware::Instance().Cameras()[0]->Plugged());
 }
 

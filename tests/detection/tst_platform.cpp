@@ -182,6 +182,8 @@ void TestPlatform::scenarioPlugKeys_data()
                                         << "\"plugged\" is not true or false";
     QTest::newRow("driver not a text") << R"({"devices": [{"model": "VX310", "driver": 1}]})"
                                        << "\"driver\" is not a text";
+    QTest::newRow("unknown clock") << R"({"clock": "fast", "devices": [{"model": "VX310"}]})"
+                                   << "\"clock\" is not \"real\" or \"stepped\"";
 }
 
 void TestPlatform::scenarioPlugKeys()

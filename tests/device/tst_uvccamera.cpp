@@ -11,7 +11,6 @@
 #include "cameratesthost.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLibrary>
 #include <QThread>
@@ -26,7 +25,7 @@ using namespace CameraTestHost;
 namespace {
 
 constexpr int kTestFps = 200;
-constexpr int kWaitMs = 10000;
+constexpr int kWaitMs = 30000;
 // The stream applies a deferred palette in iteration 40 and a deferred range in iteration 50, and emits
 // frames only after iteration 40. Iteration n reads produced frame n when no read fails.
 constexpr int kFirstEmittedFrame = 41;
@@ -248,10 +247,8 @@ void TestUvcCamera::closeIsBounded()
     if (!faults.isEmpty())
         QTRY_VERIFY_WITH_TIMEOUT(Camera()->FramesProduced() >= 45, kWaitMs);
 
-    QElapsedTimer timer;
-    timer.start();
     camera.CloseDevice();
-    QVERIFY(timer.elapsed() < CameraUvcThread::kCloseWaitMs);
+    QVERIFY(!HasDebug("VX310Plus CloseCamera: the stream did not end in time"));
 
     const QString sClose = "CameraVX310PlusThread::CloseCamera";
     int nAt = 0;
@@ -437,26 +434,33 @@ void TestUvcCamera::immediateCommands()
 void TestUvcCamera::framesInFlightAreCapped()
 {
     QTemporaryDir dir;
-    UseScenario(dir, Device("VX310"));
+    SimTestHost::UseScenario(dir, QString(R"({"clock": "stepped", "devices": [%1]})").arg(Device("VX310")));
     FrameSink sink;
     QCameraVX310 camera;
     Connect(camera, sink);
     QCOMPARE(Open(camera, 1, 1), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!sink.frames.isEmpty(), kWaitMs);
-    QCoreApplication::processEvents();
+    QTRY_VERIFY_WITH_TIMEOUT(Camera()->Streaming(), kWaitMs);
+    QVERIFY(SimTestHost::StepFrames(*Camera(), kFirstEmittedFrame));
+    QTRY_COMPARE_WITH_TIMEOUT(sink.frames.size(), 1, kWaitMs);
 
-    // The GUI thread is busy for a while; the camera goes on producing.
-    const int nBefore = sink.frames.size();
-    const long long nProducedBefore = Camera()->FramesProduced();
-    QThread::msleep(500);
-    QVERIFY(Camera()->FramesProduced() - nProducedBefore >= 40);
-    QTest::qWait(20);
-    camera.CloseDevice();
+    // The GUI thread is busy while the camera produces frame after frame: what piles up is the frames
+    // allowed in flight, the first ones after the busy spell began.
+    QVERIFY(SimTestHost::StepFrames(*Camera(), 40));
+    QCOMPARE(Camera()->FramesProduced(), kFirstEmittedFrame + 41LL);
+    QTRY_COMPARE_WITH_TIMEOUT(sink.frames.size(), 1 + CameraUvcThread::kFramesInFlight, kWaitMs);
     QCoreApplication::processEvents();
-    // What piled up is no more than the frames allowed in flight (and one already on its way to the sink,
-    // and one the stream may have produced during the short wait).
-    QVERIFY2(sink.frames.size() - nBefore <= CameraUvcThread::kFramesInFlight + 6,
-             qPrintable(QString("%1 frames piled up").arg(sink.frames.size() - nBefore)));
+    QCOMPARE(sink.frames.size(), 1 + CameraUvcThread::kFramesInFlight);
+    for (int n = 1; n < sink.frames.size(); ++n)
+        QCOMPARE(ProducedIndex(sink.frames[n].plane, 0), kFirstEmittedFrame + n);
+
+    // Once the receiver has caught up, frames flow again.
+    QVERIFY(SimTestHost::StepFrames(*Camera(), 1));
+    QTRY_COMPARE_WITH_TIMEOUT(sink.frames.size(), 2 + CameraUvcThread::kFramesInFlight, kWaitMs);
+    QCOMPARE(ProducedIndex(sink.frames.last().plane, 0), kFirstEmittedFrame + 41LL);
+
+    // The read waiting for the clock returns once the clock runs again.
+    sim::Hardware::Instance().RunClock();
+    camera.CloseDevice();
 }
 
 void TestUvcCamera::deleteWhileStreaming()

@@ -46,6 +46,8 @@ const QString kInserted = QStringLiteral("设备插入，启动视频流");
 const QString kRemoved = QStringLiteral("设备拔出");
 // The simulated VX310's pictures are turned a quarter turn, as camera detection reports for it.
 constexpr int kVX310FrameRotate = 3;
+// How long a test waits for the camera's frames and the workers' answers (a loaded machine may be slow).
+constexpr int kWaitMs = 30000;
 
 std::unique_ptr<QOnlineAnalysisWidget> MakePage()
 {
@@ -800,11 +802,11 @@ void LivePageTest::liveFramesEndToEnd()
     QCOMPARE(PageOf(*pPage, "stackedWidgetVideo"), 0);
 
     // The first frame shows the video page; the ruler gets the frame's range.
-    QTRY_COMPARE_WITH_TIMEOUT(PageOf(*pPage, "stackedWidgetVideo"), 1, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(PageOf(*pPage, "stackedWidgetVideo"), 1, kWaitMs);
     QVERIFY(ToolbarShown(*pPage));
     // The animation stops at its next tick.
-    QTRY_VERIFY_WITH_TIMEOUT(!LoadingTimer(*pPage)->isActive(), 2500);
-    QTRY_VERIFY_WITH_TIMEOUT(pRuler->GetBand().FrameMax() > 100.0f, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingTimer(*pPage)->isActive(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(pRuler->GetBand().FrameMax() > 100.0f, kWaitMs);
     const CorrectTemp* pCorrect = pPage->GetCorrectTemp();
     QVERIFY(pCorrect->Snapshot().IsLoaded());
     // The low range clips the hot spot at 150 degrees; the coldest corner is about 20 degrees.
@@ -814,7 +816,7 @@ void LivePageTest::liveFramesEndToEnd()
 
     // The picture moves.
     const QImage before = pView->grab().toImage();
-    QTRY_VERIFY_WITH_TIMEOUT(pView->grab().toImage() != before, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(pView->grab().toImage() != before, kWaitMs);
 
     // A point on the hot spot and a rectangle in the cold corner, drawn with the tools.
     const QPoint ptHot = ViewPosOfFramePixel(pView, QPoint(208, 36));
@@ -831,7 +833,7 @@ void LivePageTest::liveFramesEndToEnd()
                 return spyValues.at(i);
         return QList<QVariant>();
     };
-    QTRY_VERIFY_WITH_TIMEOUT(!lastValues(ShapePoint).isEmpty() && !lastValues(ShapeRectangle).isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!lastValues(ShapePoint).isEmpty() && !lastValues(ShapeRectangle).isEmpty(), kWaitMs);
     const QList<QVariant> point = lastValues(ShapePoint);
     QVERIFY2(qAbs(Number(point.at(2).toString()) - Corrected(pCorrect, 150.0f)) <= 0.1f,
              qPrintable(point.at(2).toString()));
@@ -855,12 +857,12 @@ void LivePageTest::liveFramesEndToEnd()
     QTest::qWait(200);
     QSignalSpy spyRange(pPane, &QVideoViewWidget::signal_setIsothermalRuler);
     const long long nProduced = sim::Hardware::Instance().Cameras().front()->FramesProduced();
-    QTest::qWait(1500);
+    QTRY_VERIFY_WITH_TIMEOUT(sim::Hardware::Instance().Cameras().front()->FramesProduced() > nProduced + 40, kWaitMs);
+    QCoreApplication::processEvents();
     QCOMPARE(spyRange.count(), 0);
-    QVERIFY(sim::Hardware::Instance().Cameras().front()->FramesProduced() > nProduced + 10);
     pPage->SetPageActive(true);
     QVERIFY(ToolbarShown(*pPage));
-    QTRY_VERIFY_WITH_TIMEOUT(spyRange.count() > 0, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(spyRange.count() > 0, kWaitMs);
 
     // Unplugged: the camera is closed and the placeholder shown.
     pPage->slot_setCameraStatus(false, QString(), VX310);

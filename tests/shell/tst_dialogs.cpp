@@ -288,6 +288,17 @@ void TestDialogs::toastOtherKindKeepsItsLook()
     QCOMPARE(toast.width(), pMessage->width());
 }
 
+namespace {
+// How long a test waits for a toast's timer (a loaded machine may be slow).
+constexpr int kToastWaitMs = 30000;
+
+QTimer* HideTimer(ToastTip& toast)
+{
+    const QList<QTimer*> timers = toast.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    return timers.size() == 1 ? timers.first() : nullptr;
+}
+} // namespace
+
 void TestDialogs::toastHidesAfterTwoSeconds()
 {
     QWidget page;
@@ -295,9 +306,11 @@ void TestDialogs::toastHidesAfterTwoSeconds()
     toast.setTipMessage("图片保存成功", ToastTip::SuccessTip);
     toast.showTip(true);
     QVERIFY(toast.isVisible());
-    QTest::qWait(1500);
-    QVERIFY(toast.isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!toast.isVisible(), 1500);
+    QTimer* pTimer = HideTimer(toast);
+    QVERIFY(pTimer && pTimer->isActive());
+    QCOMPARE(pTimer->interval(), ToastTip::kShowTimeMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!toast.isVisible(), kToastWaitMs);
+    QVERIFY(!pTimer->isActive());
     QVERIFY(toast.findChild<QLabel*>("labelToastMessage")->text().isEmpty());
 }
 
@@ -307,11 +320,14 @@ void TestDialogs::toastSecondShowRestartsTheTime()
     ToastTip toast(&page);
     toast.setTipMessage("图片保存成功", ToastTip::SuccessTip);
     toast.showTip(false);
-    QTest::qWait(1500);
+    QTimer* pTimer = HideTimer(toast);
+    QVERIFY(pTimer);
+    QTRY_VERIFY_WITH_TIMEOUT(pTimer->remainingTime() < ToastTip::kShowTimeMs / 2, kToastWaitMs);
+    const int nLeft = pTimer->remainingTime();
     toast.showTip(false);
-    QTest::qWait(1000);
     QVERIFY(toast.isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!toast.isVisible(), 1500);
+    QVERIFY2(pTimer->remainingTime() > nLeft, qPrintable(QString("%1 ms left before").arg(nLeft)));
+    QTRY_VERIFY_WITH_TIMEOUT(!toast.isVisible(), kToastWaitMs);
 }
 
 void TestDialogs::toastHidesOnDeactivation_data()

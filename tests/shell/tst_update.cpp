@@ -5,7 +5,6 @@
 #include "TestHttpsServer.h"
 
 #include <QCryptographicHash>
-#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -17,6 +16,8 @@ namespace {
 const char* const kKey = "0123456789ABCDEF0123456789ABCDEF";
 const char* const kSecret = "FEDCBA9876543210FEDCBA9876543210";
 const qint64 kTimestampMs = 1709622489000; // 2024-03-05 07:08:09 UTC
+// Longer than any test runs.
+constexpr int kDayMs = 24 * 60 * 60 * 1000;
 const char* const kNewerReply = R"({"code":2000,"msg":"ok","data":[{"versionNo":"V1.21"}]})";
 
 QServerUser::UpdateRequest FixedRequest(const QString& sServerAddress)
@@ -218,13 +219,11 @@ void TestUpdate::slowReplyCountsAsNone()
 {
     TestHttpsServer server(m_certificates.serverCertificate, m_certificates.serverKey);
     QVERIFY(server.Start());
-    server.SetReply(kNewerReply, QServerUser::kReplyWaitMs + 2000);
+    // The reply would come a day later: the check has to give up on it to return at all.
+    server.SetReply(kNewerReply, kDayMs);
 
-    QElapsedTimer elapsed;
-    elapsed.start();
     QCOMPARE(QServerUser::instance()->RunCheck(FixedRequest(server.BaseAddress()), QServerUser::kReplyWaitMs), 0);
     QCOMPARE(server.requests.size(), 1);
-    QVERIFY(elapsed.elapsed() < QServerUser::kReplyWaitMs + 2000);
 }
 
 void TestUpdate::untrustedPeerIsRefused()
@@ -239,11 +238,8 @@ void TestUpdate::untrustedPeerIsRefused()
 
 void TestUpdate::noServerAddressSendsNothing()
 {
-    QElapsedTimer elapsed;
-    elapsed.start();
-    QCOMPARE(QServerUser::instance()->RunCheck(FixedRequest(QString()), QServerUser::kReplyWaitMs), 0);
-    // Start-up does not wait for a check that cannot happen.
-    QVERIFY(elapsed.elapsed() < QServerUser::kReplyWaitMs);
+    // Start-up does not wait for a check that cannot happen: given a day to wait, the check still returns.
+    QCOMPARE(QServerUser::instance()->RunCheck(FixedRequest(QString()), kDayMs), 0);
 }
 
 void TestUpdate::checkSignsWithTheConfiguredKeyAndFreshNonce()

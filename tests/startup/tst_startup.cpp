@@ -370,20 +370,20 @@ void TestStartUp::secondStartEndsAndRaisesFirst()
     QWidget window;
     static_cast<SingleApplication*>(qApp)->setMainWidget(&window);
     window.showMinimized();
-    QVERIFY(QTest::qWaitFor([&] { return window.isMinimized(); }, 2000));
+    QVERIFY(QTest::qWaitFor([&] { return window.isMinimized(); }, 30000));
 
     QTemporaryDir appDir;
     const QString sExe = CopyProgramTo(appDir.path());
     QProcess second;
     second.start(sExe, QStringList());
     QVERIFY(second.waitForStarted());
-    QVERIFY(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 60000));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
     QVERIFY(!QDir(appDir.path() + "/config").exists());
     QVERIFY(!QDir(appDir.path() + "/logs").exists());
 
-    QVERIFY(QTest::qWaitFor([&] { return !window.isMinimized(); }, 2000));
+    QVERIFY(QTest::qWaitFor([&] { return !window.isMinimized(); }, 30000));
     static_cast<SingleApplication*>(qApp)->setMainWidget(nullptr);
 }
 
@@ -412,7 +412,7 @@ void TestStartUp::staleSocketNameDoesNotDisableSingleInstance()
     first.start(CopyProgramTo(firstDir.path()), QStringList());
     QVERIFY(first.waitForStarted());
     // The first instance is up once its settings file exists (written before the window).
-    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(firstDir.path() + "/config/config.ini"); }, 15000));
+    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(firstDir.path() + "/config/config.ini"); }, 60000));
     QTest::qWait(500);
     QCOMPARE(first.state(), QProcess::Running);
 
@@ -420,7 +420,7 @@ void TestStartUp::staleSocketNameDoesNotDisableSingleInstance()
     QProcess second;
     second.setProcessEnvironment(env);
     second.start(CopyProgramTo(secondDir.path()), QStringList());
-    QVERIFY(second.waitForFinished(10000));
+    QVERIFY(second.waitForFinished(60000));
     QCOMPARE(second.exitCode(), 0);
     QVERIFY(!QDir(secondDir.path() + "/config").exists());
 

@@ -1,10 +1,13 @@
 #include "SimTestHost.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QThread>
 #include <QMutex>
 #include <QMutexLocker>
 
 #include <SimHardware.h>
+#include <SimPacer.h>
 
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/spdlog.h>
@@ -121,5 +124,31 @@ void UseScenario(const QTemporaryDir& dir, const QString& sScenarioJson)
 }
 
 QString DevicesScenario(const QString& sDevicesJson) { return QString("{\"devices\": [%1]}").arg(sDevicesJson); }
+
+bool StepFrames(const sim::SimCamera& camera, int nFrames)
+{
+    // Long enough for a loaded machine; the wait ends as soon as the camera has moved on.
+    constexpr int kStepWaitMs = 30000;
+    const auto period = sim::Pacer::Period(camera.Spec().nFps);
+    const auto waitFor = [&camera](auto done) {
+        const QDeadlineTimer deadline(kStepWaitMs);
+        while (camera.Streaming() && !done()) {
+            if (deadline.hasExpired())
+                return false;
+            QThread::usleep(200);
+        }
+        return true;
+    };
+    for (int n = 0; n < nFrames; ++n) {
+        // Counted from a read that waits, the next wait is one that came after the step.
+        if (!waitFor([&camera] { return camera.WaitingForClock(); }))
+            return false;
+        const long long nWaits = camera.ClockWaits();
+        sim::Hardware::Instance().StepClock(period);
+        if (!waitFor([&camera, nWaits] { return camera.ClockWaits() > nWaits; }))
+            return false;
+    }
+    return true;
+}
 
 } // namespace SimTestHost

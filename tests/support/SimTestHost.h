@@ -6,6 +6,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+namespace sim {
+class SimCamera;
+}
+
 namespace SimTestHost {
 
 // What becomes of warnings and worse besides being captured.
@@ -37,5 +41,10 @@ void UseScenario(const QTemporaryDir& dir, const QString& sScenarioJson);
 void UseScenarioFile(const QString& sPath);
 // The scenario text {"devices": [sDevicesJson]}.
 QString DevicesScenario(const QString& sDevicesJson);
+
+// With a scenario whose clock is stepped: moves the clock on by one frame of the camera, nFrames times, and after
+// each step waits until the camera has used the time (its next read waits for the clock, or its stream has
+// stopped). Events of this thread are not handled meanwhile. False when the camera did not take a step up.
+bool StepFrames(const sim::SimCamera& camera, int nFrames);
 
 } // namespace SimTestHost

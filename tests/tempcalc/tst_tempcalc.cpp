@@ -26,6 +26,8 @@ using PointList = QList<QPoint>;
 Q_DECLARE_METATYPE(PointList)
 
 namespace {
+// How long a test waits for a worker's answer (a loaded machine may be slow).
+constexpr int kWaitMs = 30000;
 constexpr int kPortrait = PublicDefsData::VX340;
 
 // A plane of one raw value with a few pixels set.
@@ -110,7 +112,7 @@ WKItemInfoMap RunOnce(CalculateTempValueThread& worker)
     QObject::connect(&worker, &CalculateTempValueThread::signal_calculateTempValue, &receiver,
                      [&result](const WKItemInfoMap& map) { result = map; }, Qt::QueuedConnection);
     QMetaObject::invokeMethod(&worker, "slot_calculateTempValue", Qt::QueuedConnection);
-    QDeadlineTimer deadline(5000);
+    QDeadlineTimer deadline(kWaitMs);
     while (!result && !deadline.hasExpired())
         QTest::qWait(1);
     return result.value_or(WKItemInfoMap());
@@ -973,14 +975,14 @@ void TestTempCalc::requestKeepsOneInFlight()
     QVERIFY(request.IsPending());
     // While the answer is outstanding further frames do not reach the worker.
     QCOMPARE(request.RequestTempValue(plane.data(), PublicDefsData::VX340, nullptr), false);
-    QVERIFY(ruler.wait(5000));
+    QVERIFY(ruler.wait(kWaitMs));
     QCOMPARE(ruler.count(), 1);
     QVERIFY(!request.IsPending());
     QCOMPARE(ruler.at(0).at(0).toFloat(), 76.85f);
     QCOMPARE(ruler.at(0).at(1).toFloat(), 26.85f);
     // The first frame after the answer does.
     QVERIFY(request.RequestTempValue(plane.data(), PublicDefsData::VX340, nullptr));
-    QVERIFY(ruler.wait(5000));
+    QVERIFY(ruler.wait(kWaitMs));
 }
 
 void TestTempCalc::busyWholePlaneWorkerStillAnswers()
@@ -993,11 +995,11 @@ void TestTempCalc::busyWholePlaneWorkerStillAnswers()
     QVERIFY(request.RequestTempValue(plane.data(), PublicDefsData::VX340, nullptr));
     QVERIFY(request.IsPending());
     // The busy worker answers that it skipped, so the pane asks again with a later frame.
-    QTRY_VERIFY_WITH_TIMEOUT(!request.IsPending(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!request.IsPending(), kWaitMs);
     QCOMPARE(ruler.count(), 0);
     pWorker->m_mutex.unlock();
     QVERIFY(request.RequestTempValue(plane.data(), PublicDefsData::VX340, nullptr));
-    QVERIFY(ruler.wait(5000));
+    QVERIFY(ruler.wait(kWaitMs));
 }
 
 void TestTempCalc::rulerUsesCurrentUnit()
@@ -1007,10 +1009,10 @@ void TestTempCalc::rulerUsesCurrentUnit()
     QSignalSpy ruler(&request, &TempValueRequest::signal_setIsothermalRuler);
     const Plane plane(kBackground);
     QVERIFY(request.RequestTempValue(plane.data(), PublicDefsData::VX340, nullptr));
-    QVERIFY(ruler.wait(5000));
+    QVERIFY(ruler.wait(kWaitMs));
     g_nTemperatureUnitId = 2;
     QVERIFY(request.RequestTempValue(plane.data(), PublicDefsData::VX340, nullptr));
-    QVERIFY(ruler.wait(5000));
+    QVERIFY(ruler.wait(kWaitMs));
     QCOMPARE(ruler.at(0).at(2).toInt(), 0);
     QCOMPARE(ruler.at(1).at(0).toFloat(), 80.33f);
     QCOMPARE(ruler.at(1).at(2).toInt(), 2);

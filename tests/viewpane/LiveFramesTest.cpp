@@ -1,6 +1,5 @@
 #include "LiveFramesTest.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -18,26 +17,25 @@ using namespace PublicDefsData;
 
 namespace {
 constexpr int kFrameIntervalMs = 40; // 25 frames per second
-constexpr qint64 kNsPerMs = 1000000;
-// The next frame after a whole second comes one interval later; this leaves room for a slow machine.
-constexpr qint64 kLatestSubmissionMs = 1400;
+// How long a test waits for frames from another thread (a loaded machine may be slow).
+constexpr int kWaitMs = 30000;
 
 struct FrameRecord {
-    qint64 nBeforeNs = 0; // the clock just before and just after the pane handled the plane
-    qint64 nAfterNs = 0;
+    qint64 nClockMs = 0; // the pane's clock when the frame came
     bool bShown = false;
     bool bDropped = false;
     bool bSubmitted = false;
     bool bRequested = false;
+    bool bAnswerOutstanding = false; // the last whole-plane request had no answer yet
 };
 
 // Stands in for the live page: hands every frame to its pane, picture first, and notes what the pane did with it.
+// The pane's clock moves on by one frame interval with every frame after the first, as at 25 frames a second.
 class LivePageStandIn : public QObject {
     Q_OBJECT
 public:
     LivePageStandIn(TestPane* pPane, int nBusyEvery) : m_pPane(pPane), m_nBusyEvery(nBusyEvery)
     {
-        m_clock.start();
         connect(pPane->GetCameraGraphicsView(), &QCameraGraphicsView::signal_calculateTempValue, this,
                 [this] { ++m_nSubmissions; });
         connect(pPane, &QVideoViewWidget::signal_getTempValue, this, [this] { ++m_nRequests; });
@@ -52,16 +50,20 @@ public slots:
     void slot_cameraFrameReceived(QImage imageSrc, QImage imageDest, uint8_t* pTempData)
     {
         FrameRecord record;
+        if (!records.isEmpty()) {
+            m_pPane->StepClock(kFrameIntervalMs);
+            m_nClockMs += kFrameIntervalMs;
+        }
+        record.nClockMs = m_nClockMs;
         m_pPane->SetCameraImage(imageDest, imageSrc);
         record.bShown = IsShown(imageDest);
         record.bDropped = m_nBusyEvery > 0 && records.size() % m_nBusyEvery == m_nBusyEvery - 1;
         const int nSubmissions = m_nSubmissions;
         const int nRequests = m_nRequests;
+        record.bAnswerOutstanding = m_nRequests > m_nAnswers;
         if (record.bDropped)
             m_pPane->LiveMutex().lock();
-        record.nBeforeNs = m_clock.nsecsElapsed();
         m_pPane->SetCameraTempData(pTempData, VX310, nullptr);
-        record.nAfterNs = m_clock.nsecsElapsed();
         if (record.bDropped)
             m_pPane->LiveMutex().unlock();
         record.bSubmitted = m_nSubmissions > nSubmissions;
@@ -85,7 +87,7 @@ private:
 
     TestPane* m_pPane;
     int m_nBusyEvery;
-    QElapsedTimer m_clock;
+    qint64 m_nClockMs = 0;
     int m_nSubmissions = 0;
     int m_nRequests = 0;
     int m_nAnswers = 0;
@@ -100,16 +102,16 @@ std::unique_ptr<TestPane> MakeLivePane()
     return pPane;
 }
 
-// Streams frames for a while; afterwards every emitted frame has been handled.
-void Stream(LivePageStandIn& page, int nMs)
+// Streams at least nFrames frames from a thread of their own; afterwards every emitted frame has been handled.
+void Stream(LivePageStandIn& page, int nFrames)
 {
     FrameSource source(kFrameIntervalMs);
     QObject::connect(&source, &FrameSource::signal_cameraFrameReceived, &page,
                      &LivePageStandIn::slot_cameraFrameReceived, Qt::QueuedConnection);
     source.Start();
-    QTest::qWait(nMs);
+    QTRY_VERIFY_WITH_TIMEOUT(page.records.size() >= nFrames, kWaitMs);
     source.Stop();
-    QTRY_COMPARE(page.records.size(), source.Produced());
+    QTRY_COMPARE_WITH_TIMEOUT(page.records.size(), source.Produced(), kWaitMs);
 }
 
 // The frames the pane handled (those that did not meet the lock), in order.
@@ -123,28 +125,24 @@ QVector<FrameRecord> Handled(const QVector<FrameRecord>& vRecords)
     return vHandled;
 }
 
-// Shape submissions at least a second apart (and not much more at this rate), a whole-plane request exactly on
-// the first frame and on each frame right after a submission.
+// A shape submission on the first frame a second or more after the last one (or after the pane was made), a
+// whole-plane request exactly on the first frame and on each frame right after a submission, unless the last
+// request is still unanswered (one is in flight at most).
 void CheckPacing(const QVector<FrameRecord>& vHandled, int nMinSubmissions)
 {
-    int nLastSubmitted = -1;
+    qint64 nLastSubmitMs = 0;
     int nSubmissions = 0;
     for (int n = 0; n < vHandled.size(); ++n) {
         const FrameRecord& record = vHandled.at(n);
-        const bool bRequestDue = n == 0 || vHandled.at(n - 1).bSubmitted;
-        QVERIFY2(record.bRequested == bRequestDue, qPrintable(QStringLiteral("frame %1").arg(n)));
+        const QByteArray sFrame = QStringLiteral("frame %1 at %2 ms").arg(n).arg(record.nClockMs).toUtf8();
+        const bool bRequestDue = (n == 0 || vHandled.at(n - 1).bSubmitted) && !record.bAnswerOutstanding;
+        QVERIFY2(record.bRequested == bRequestDue, sFrame.constData());
+        const bool bSubmitDue = record.nClockMs - nLastSubmitMs >= LiveFramePacer::kShapeIntervalMs;
+        QVERIFY2(record.bSubmitted == bSubmitDue, sFrame.constData());
         if (!record.bSubmitted)
             continue;
         ++nSubmissions;
-        if (nLastSubmitted >= 0) {
-            const FrameRecord& last = vHandled.at(nLastSubmitted);
-            // The pane's clock counts whole milliseconds, so a gap of 1000 may be 999 and a fraction.
-            QVERIFY2(record.nAfterNs - last.nBeforeNs > 999 * kNsPerMs,
-                     qPrintable(QStringLiteral("frames %1 and %2").arg(nLastSubmitted).arg(n)));
-            QVERIFY2(record.nBeforeNs - last.nAfterNs <= kLatestSubmissionMs * kNsPerMs,
-                     qPrintable(QStringLiteral("frames %1 and %2").arg(nLastSubmitted).arg(n)));
-        }
-        nLastSubmitted = n;
+        nLastSubmitMs = record.nClockMs;
     }
     QVERIFY2(nSubmissions >= nMinSubmissions, qPrintable(QString::number(nSubmissions)));
 }
@@ -162,14 +160,13 @@ void LiveFramesTest::twentyFiveFramesPerSecond()
 {
     auto pPane = MakeLivePane();
     LivePageStandIn page(pPane.get(), 0);
-    Stream(page, 2300);
+    Stream(page, 60);
 
-    QVERIFY2(page.records.size() >= 40, qPrintable(QString::number(page.records.size())));
     for (int n = 0; n < page.records.size(); ++n)
         QVERIFY2(page.records.at(n).bShown, qPrintable(QStringLiteral("frame %1 not shown").arg(n)));
     CheckPacing(page.records, 2);
     // Every request is answered, and the answers reach the ruler.
-    QTRY_COMPARE(page.Answers(), page.Requests());
+    QTRY_COMPARE_WITH_TIMEOUT(page.Answers(), page.Requests(), kWaitMs);
 }
 
 void LiveFramesTest::simulatedCameraAtTwentyFiveFramesPerSecond()
@@ -195,8 +192,8 @@ void LiveFramesTest::simulatedCameraAtTwentyFiveFramesPerSecond()
         camera.SwitchTempRange(1, true);
         camera.SetDeviceName(QString());
         QCOMPARE(camera.OpenDevice(), 0);
-        // Three seconds of frames, however long the camera takes to start.
-        QTRY_VERIFY_WITH_TIMEOUT(page.records.size() >= 75, 10000);
+        // Frames up to the one three seconds after the first.
+        QTRY_VERIFY_WITH_TIMEOUT(page.records.size() > 3000 / kFrameIntervalMs, kWaitMs);
         camera.CloseDevice();
         camera.UninitDevice();
     }
@@ -207,14 +204,14 @@ void LiveFramesTest::simulatedCameraAtTwentyFiveFramesPerSecond()
     for (int n = 0; n < page.records.size(); ++n)
         QVERIFY2(page.records.at(n).bShown, qPrintable(QStringLiteral("frame %1 not shown").arg(n)));
     CheckPacing(page.records, 3);
-    QTRY_COMPARE(page.Answers(), page.Requests());
+    QTRY_COMPARE_WITH_TIMEOUT(page.Answers(), page.Requests(), kWaitMs);
 }
 
 void LiveFramesTest::busyLockDropsFramesInTheStream()
 {
     auto pPane = MakeLivePane();
     LivePageStandIn page(pPane.get(), 5);
-    Stream(page, 2300);
+    Stream(page, 60);
 
     int nDropped = 0;
     for (const FrameRecord& record : qAsConst(page.records)) {

@@ -1,4 +1,4 @@
-// What the pane tests share: a pane whose live lock a test can hold, planes made and read like the cameras',
+// What the pane tests share: a pane whose live lock and clock a test holds, planes made and read like the cameras',
 // the texts in a view's scene, and a frame source that emits frames from a thread of its own as a camera does.
 #pragma once
 
@@ -16,10 +16,18 @@ class QCameraGraphicsView;
 class QThread;
 class QTimer;
 
+// A pane whose live lock a test can hold and whose live clock only moves when the test steps it.
 class TestPane : public QVideoViewWidget {
 public:
     using QVideoViewWidget::QVideoViewWidget;
     QMutex& LiveMutex() { return m_mutexLive; }
+    void StepClock(qint64 nMs) { m_nClockMs += nMs; }
+
+protected:
+    qint64 LiveClockMs() const override { return m_nClockMs; }
+
+private:
+    qint64 m_nClockMs = 0;
 };
 
 namespace PaneTest {

@@ -33,6 +33,8 @@ constexpr int kPaneWidth = 808;
 constexpr int kPaneHeight = 953;
 // The toolbar's buttons ignore further clicks for this long.
 constexpr int kDebounceMs = 150;
+// How long a test waits for something that runs on a timer or another thread (a loaded machine may be slow).
+constexpr int kWaitMs = 30000;
 
 // A pane as the live page builds it: camera page, view of 288 x 384, shown.
 std::unique_ptr<TestPane> MakePane(int nIndex = 0, bool bIsOffline = false, bool bIsPlayer = true)
@@ -530,7 +532,10 @@ void ViewPaneTest::cursorReadoutFollowsTheRequestedFrames()
     QVERIFY(SceneTexts(pView).contains(QStringLiteral("30.0")));
     FeedFrame(*pPane, VX310, 17000, nIndex, 20042); // 40.00625 C, shown with the old reading
     QCOMPARE(SceneTexts(pView), QStringList{QStringLiteral("30.0")});
-    QTest::qWait(1000);
+    pPane->StepClock(LiveFramePacer::kShapeIntervalMs - 1);
+    FeedFrame(*pPane, VX310, 17000, nIndex, 20042); // not yet a second: shown with the old reading
+    QCOMPARE(SceneTexts(pView), QStringList{QStringLiteral("30.0")});
+    pPane->StepClock(1);
     FeedFrame(*pPane, VX310, 17000, nIndex, 20042); // goes to the shape worker
     QCOMPARE(SceneTexts(pView), QStringList{QStringLiteral("30.0")});
     FeedFrame(*pPane, VX310, 17000, nIndex, 20042); // the frame after it refreshes the reading
@@ -588,7 +593,7 @@ void ViewPaneTest::wholePlaneAnswerReachesTheRuler()
     QSignalSpy spyRuler(pPane.get(), &QVideoViewWidget::signal_setIsothermalRuler);
     g_nFrameRotate = 0;
     FeedFrame(*pPane, VX340, 3000, 5000, 3500);
-    QVERIFY(spyRuler.wait(5000));
+    QVERIFY(spyRuler.wait(kWaitMs));
     QCOMPARE(spyRuler.at(0).at(0).toFloat(), static_cast<float>(3500 / 10.0f - 273.15));
     QCOMPARE(spyRuler.at(0).at(1).toFloat(), static_cast<float>(3000 / 10.0f - 273.15));
     QCOMPARE(spyRuler.at(0).at(2).toInt(), 0);
@@ -598,7 +603,7 @@ void ViewPaneTest::wholePlaneAnswerReachesTheRuler()
     QSignalSpy spyLandscape(pLandscape.get(), &QVideoViewWidget::signal_setIsothermalRuler);
     g_nTemperatureUnitId = 1;
     FeedFrame(*pLandscape, VX310, 19000, 10, 21000);
-    QVERIFY(spyLandscape.wait(5000));
+    QVERIFY(spyLandscape.wait(kWaitMs));
     QCOMPARE(spyLandscape.at(0).at(0).toFloat(), 273.15f);
     QCOMPARE(spyLandscape.at(0).at(1).toFloat(), 273.15f);
     QCOMPARE(spyLandscape.at(0).at(2).toInt(), 1);
@@ -611,7 +616,7 @@ void ViewPaneTest::frameMeetingTheBusyLockIsDropped()
     QSignalSpy spyCalc(pPane->GetCameraGraphicsView(), &QCameraGraphicsView::signal_calculateTempValue);
     pPane->SetTrackTemp();
     Move(*pPane, QPoint(30, 30));
-    QTest::qWait(1000);
+    pPane->StepClock(LiveFramePacer::kShapeIntervalMs);
 
     // This frame would go to both workers and the readout; it meets the lock and is dropped whole.
     pPane->LiveMutex().lock();
@@ -740,13 +745,16 @@ void ViewPaneTest::recordingRendersAndStops()
                 .match(g_sRecordFilePath)
                 .hasMatch());
     QVERIFY(!pRecord->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(spyEncode.count() >= 5, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(spyEncode.count() >= 5, kWaitMs);
     QCOMPARE(spyEncode.first().first().value<QImage>().size(), QSize(288, 384));
 
-    // Two seconds in, the button can stop the recording; the time box shows the elapsed seconds.
-    QTRY_VERIFY_WITH_TIMEOUT(pRecord->isEnabled(), 4000);
+    // Two seconds in (fifty frames of 40 ms), the button can stop the recording; the time box shows the
+    // recorded seconds, counted by frames.
+    QTRY_VERIFY_WITH_TIMEOUT(pRecord->isEnabled(), kWaitMs);
+    const int nFrames = spyEncode.count();
+    QVERIFY2(nFrames >= 50, qPrintable(QString::number(nFrames)));
     QVERIFY(!Child<QWidget>(pMenu, "widgetRecordTime")->isHidden());
-    QCOMPARE(Child<QLabel>(pMenu, "labelRecordTime")->text(), QStringLiteral("00:00:01"));
+    QCOMPARE(Child<QLabel>(pMenu, "labelRecordTime")->text(), QVideoMenuDialog::RecordTimeText(nFrames / 25 - 1));
 
     const QString sPath = g_sRecordFilePath;
     pPane->StopRecord();

@@ -1,14 +1,16 @@
-// The report editor's tests: the elements' widget-free arithmetic first, then the elements.
+// The report editor's tests: the widget-free arithmetic first, then the elements, then the pages.
 #include <QApplication>
 
 #include "ElementSceneTest.h"
 #include "ElementUnitsTest.h"
+#include "FlowUnitsTest.h"
+#include "PageTest.h"
 #include "PhotoElementTest.h"
 #include "TestMain.h"
 #include "TextElementTest.h"
 
 int main(int argc, char** argv)
 {
-    return TestMain::Run<QApplication, ElementUnitsTest, ElementSceneTest, TextElementTest, PhotoElementTest>(argc,
-                                                                                                           argv);
+    return TestMain::Run<QApplication, ElementUnitsTest, FlowUnitsTest, ElementSceneTest, TextElementTest,
+                         PhotoElementTest, PageTest>(argc, argv);
 }

@@ -1,0 +1,890 @@
+#include "QReportGraphicsView.h"
+
+#include "QEditorPhotoItem.h"
+#include "QEditorTextItem.h"
+#include "ReportControlType.h"
+
+#include <QDebug>
+#include <QFontMetricsF>
+#include <QGraphicsLineItem>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QLineF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
+#include <QTimer>
+
+using namespace ReportControlTypes;
+
+namespace {
+
+// Header of page 1.
+const QLineF kHeaderLine(46, 94, 562, 94);
+const QColor kHeaderLineColor("#EBEBEB");
+constexpr qreal kHeaderLineWidth = 2.0;
+const QPointF kHeaderTitlePos(46, 36);
+constexpr int kHeaderTitleWidth = 400;
+constexpr int kHeaderTitleFontSize = 18;
+constexpr int kHeaderTitleMaxLength = 500;
+const QPointF kHeaderLogoPos(471, 40);
+constexpr int kHeaderLogoWidth = 93;
+constexpr int kHeaderLogoHeight = 39;
+// Below the header title's text: the line 6 under it, the content 42 under it.
+constexpr qreal kHeaderLineBelowTitle = 6;
+constexpr qreal kContentBelowTitle = 42;
+
+constexpr int kMaxPhotoWidth = 516;
+constexpr int kMaxPhotoHeight = 336;
+constexpr int kMaxTableHeight = 525;
+constexpr int kTableRefreshMs = 100;
+constexpr int kCaptionFontSize = 10;
+constexpr qreal kCaptionGap = 5;
+constexpr qreal kElementMargins = 2 * ReportElementGeometry::kHandleSize;
+
+// The element's own size: its bounding rectangle without the handle margins.
+QSizeF ElementSize(const QWKGraphicsProxyWidget* pElement)
+{
+    return pElement->boundingRect().size() - QSizeF(kElementMargins, kElementMargins);
+}
+
+} // namespace
+
+QReportGraphicsView::QReportGraphicsView(QWidget* parent, int nIndex, bool bTrackChanges)
+    : QGraphicsView(parent)
+    , m_nIndex(nIndex)
+    , m_ePageKind(nIndex == 1 ? HeaderPage : PlainPage)
+    , m_bTrackChanges(bTrackChanges)
+{
+    ControlPositionInfo::RegisterMetaTypes();
+    InitScene();
+    if (m_ePageKind == HeaderPage) {
+        SetContentTop(kHeaderContentTop);
+        CreateHeader();
+    } else {
+        SetContentTop(kTopMargin);
+    }
+}
+
+QReportGraphicsView::~QReportGraphicsView()
+{
+    // The scene deletes every item it still holds: the controls' elements and captions and the header.
+    delete m_pScene;
+}
+
+void QReportGraphicsView::InitScene()
+{
+    setStyleSheet("background-color: white;");
+    setFixedSize(kSceneWidth + 2, kSceneHeight + 2);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pScene = new QGraphicsScene(this);
+    m_pScene->setSceneRect(0, 0, kSceneWidth, kSceneHeight);
+    m_pScene->setBackgroundBrush(Qt::white);
+    setScene(m_pScene);
+    setRenderHint(QPainter::Antialiasing);
+    m_photoInfoMap.clear();
+    m_imageInfoMap.clear();
+}
+
+void QReportGraphicsView::SetContentTop(qreal contentTop)
+{
+    m_contentTop = contentTop;
+    m_contentRect = QRectF(kMargin, contentTop, kSceneWidth - 2 * kMargin, kSceneHeight - contentTop - kBottomMargin);
+}
+
+void QReportGraphicsView::CreateHeader()
+{
+    m_pLineItem = new QGraphicsLineItem(kHeaderLine);
+    QPen pen(kHeaderLineColor, kHeaderLineWidth);
+    pen.setCapStyle(Qt::FlatCap);
+    m_pLineItem->setPen(pen);
+    m_pScene->addItem(m_pLineItem);
+
+    m_pTitleItem = new QEditorTextItem(TitleTextKind, tr("Temperature Report"), kHeaderTitleWidth, 40);
+    m_pTitleItem->SetMovable(false);
+    m_pTitleItem->SetResizable(false);
+    m_pTitleItem->SetPageBounds(46, 36, 46, 46);
+    m_pTitleItem->SetItemPos(kHeaderTitlePos);
+    m_pTitleItem->SetSizeLimits(kHeaderTitleWidth, kHeaderTitleWidth, kTextHeight,
+                                static_cast<int>(m_contentRect.height()));
+    m_pTitleItem->SetFontSize(kHeaderTitleFontSize);
+    m_pTitleItem->SetMaxLength(kHeaderTitleMaxLength);
+    connect(m_pTitleItem, &QEditorTextItem::signal_textChanged, this, &QReportGraphicsView::slot_textChanged);
+    connect(m_pTitleItem, &QEditorTextItem::signal_sizeChangedByTitleProxy, this,
+            &QReportGraphicsView::slot_sizeChangedByTitleProxy);
+    m_pScene->addItem(m_pTitleItem);
+
+    m_pLogoItem = new QEditorPhotoItem(QEditorPhotoItemWidget::LogoPhoto, kHeaderLogoWidth, kHeaderLogoHeight);
+    m_pLogoItem->SetItemPos(kHeaderLogoPos);
+    m_pLogoItem->SetPageBounds(46, 40, 46, 46);
+    m_pLogoItem->SetMovable(false);
+    m_pLogoItem->SetResizable(false);
+    connect(m_pLogoItem, &QEditorPhotoItem::signal_setImage, this, &QReportGraphicsView::slot_setImage);
+    m_pScene->addItem(m_pLogoItem);
+}
+
+QGraphicsScene* QReportGraphicsView::graphicsScene() const
+{
+    return m_pScene;
+}
+
+QEditorTextItem* QReportGraphicsView::GetTitleItem() const
+{
+    return m_pTitleItem;
+}
+
+QEditorPhotoItem* QReportGraphicsView::GetLogoItem() const
+{
+    return m_pLogoItem;
+}
+
+QVector<ControlPositionInfo> QReportGraphicsView::GetControls() const
+{
+    return m_vControls;
+}
+
+QMap<QWKGraphicsProxyWidget*, ReportPhotoInfo> QReportGraphicsView::GetPhotoInfoMap() const
+{
+    return m_photoInfoMap;
+}
+
+QMap<QWKGraphicsProxyWidget*, ReportImageInfo> QReportGraphicsView::GetImageInfoMap() const
+{
+    return m_imageInfoMap;
+}
+
+void QReportGraphicsView::SetPhotoInfoMap(const QMap<QWKGraphicsProxyWidget*, ReportPhotoInfo>& map)
+{
+    m_photoInfoMap = map;
+}
+
+void QReportGraphicsView::SetImageInfoMap(const QMap<QWKGraphicsProxyWidget*, ReportImageInfo>& map)
+{
+    m_imageInfoMap = map;
+}
+
+void QReportGraphicsView::SetIndex(int nIndex)
+{
+    m_nIndex = nIndex;
+}
+
+int QReportGraphicsView::GetIndex() const
+{
+    return m_nIndex;
+}
+
+int QReportGraphicsView::GetPageKind() const
+{
+    return m_ePageKind;
+}
+
+bool QReportGraphicsView::IsModified() const
+{
+    return m_bModified;
+}
+
+void QReportGraphicsView::SetModified(bool bModified)
+{
+    m_bModified = bModified;
+}
+
+void QReportGraphicsView::SetTrackChanges(bool bTrackChanges)
+{
+    m_bTrackChanges = bTrackChanges;
+}
+
+QRectF QReportGraphicsView::GetContentRect() const
+{
+    return m_contentRect;
+}
+
+QWKGraphicsProxyWidget* QReportGraphicsView::GetSelectedItem() const
+{
+    return m_pSelectedItem;
+}
+
+int QReportGraphicsView::IndexOfControl(const QWKGraphicsProxyWidget* pElement) const
+{
+    for (int i = 0; i < m_vControls.size(); ++i) {
+        if (m_vControls[i].pElement == pElement)
+            return i;
+    }
+    return -1;
+}
+
+void QReportGraphicsView::MarkModified()
+{
+    if (m_bTrackChanges)
+        m_bModified = true;
+}
+
+ReportFlowLayout::Metrics QReportGraphicsView::FlowMetrics() const
+{
+    return {m_contentRect, kColumnGap, kRowGap};
+}
+
+QPointF QReportGraphicsView::NextControlPosition(const QSizeF& size, bool& bOverflow) const
+{
+    QVector<QRectF> placed;
+    placed.reserve(m_vControls.size());
+    for (const ControlPositionInfo& info : m_vControls)
+        placed.append(QRectF(QPointF(info.x, info.y), info.size));
+    return ReportFlowLayout::NextControlPosition(placed, size, FlowMetrics(), bOverflow);
+}
+
+int QReportGraphicsView::GetInsertIndex(const QPointF& pos) const
+{
+    QVector<QSizeF> sizes;
+    sizes.reserve(m_vControls.size());
+    for (const ControlPositionInfo& info : m_vControls)
+        sizes.append(info.size);
+    return ReportFlowLayout::GetInsertIndex(sizes, pos, FlowMetrics());
+}
+
+// ---- Elements by control type ----
+
+QSizeF QReportGraphicsView::DefaultSize(int nType) const
+{
+    if (IsText(nType))
+        return QSizeF(m_contentRect.width(), kTextHeight);
+    if (IsTable(nType))
+        return QSizeF(m_contentRect.width(), kTableHeight);
+    return QSizeF(kPhotoWidth, kPhotoHeight);
+}
+
+QWKGraphicsProxyWidget* QReportGraphicsView::CreateElement(int nType, const QSizeF& size) const
+{
+    const int nWidth = static_cast<int>(size.width());
+    const int nHeight = static_cast<int>(size.height());
+    switch (nType) {
+    case IrPhotoControl:
+        return new QEditorPhotoItem(QEditorPhotoItemWidget::IrImagePhoto, nWidth, nHeight);
+    case VlPhotoControl:
+        return new QEditorPhotoItem(QEditorPhotoItemWidget::VlImagePhoto, nWidth, nHeight);
+    case TitleControl:
+        return new QEditorTextItem(TitleTextKind, tr("双击编辑标题"), nWidth, nHeight);
+    case SubtitleControl:
+        return new QEditorTextItem(SubtitleTextKind, tr("双击编辑副标题"), nWidth, nHeight);
+    case BodyTextControl:
+        return new QEditorTextItem(BodyTextKind, tr("双击编辑正文"), nWidth, nHeight);
+    default:
+        // Charts and tables are made by their own elements.
+        return nullptr;
+    }
+}
+
+void QReportGraphicsView::ApplyTypeSettings(QWKGraphicsProxyWidget* pElement, int nType) const
+{
+    const int nContentWidth = static_cast<int>(m_contentRect.width());
+    const int nContentHeight = static_cast<int>(m_contentRect.height());
+    if (IsText(nType)) {
+        pElement->SetSizeLimits(nContentWidth, nContentWidth, kTextHeight, nContentHeight);
+    } else if (IsTable(nType)) {
+        pElement->SetSizeLimits(nContentWidth, nContentWidth, kTableHeight, kMaxTableHeight);
+        pElement->SetResizable(false);
+    } else {
+        pElement->SetSizeLimits(kPhotoWidth, kMaxPhotoWidth, kPhotoHeight, kMaxPhotoHeight);
+    }
+    ApplyPageBounds(pElement);
+}
+
+void QReportGraphicsView::ApplyPageBounds(QWKGraphicsProxyWidget* pElement) const
+{
+    pElement->SetPageBounds(kMargin, static_cast<int>(m_contentTop), -kMargin, -kBottomMargin);
+}
+
+void QReportGraphicsView::ConnectControl(QWKGraphicsProxyWidget* pElement)
+{
+    connect(pElement, &QWKGraphicsProxyWidget::signal_sizeChanged, this, &QReportGraphicsView::slot_controlSizeChanged);
+    connect(pElement, &QWKGraphicsProxyWidget::signal_dragStarted, this, &QReportGraphicsView::slot_dragStarted);
+    connect(pElement, &QWKGraphicsProxyWidget::signal_positionRelativeToTarget, this,
+            &QReportGraphicsView::slot_positionRelativeToTarget);
+    connect(pElement, &QWKGraphicsProxyWidget::signal_positionInEmptyArea, this,
+            &QReportGraphicsView::slot_positionInEmptyArea);
+    if (auto* pPhoto = qobject_cast<QEditorPhotoItem*>(pElement))
+        connect(pPhoto, &QEditorPhotoItem::signal_setImage, this, &QReportGraphicsView::slot_setImage);
+}
+
+void QReportGraphicsView::DisconnectControl(QWKGraphicsProxyWidget* pElement)
+{
+    disconnect(pElement, nullptr, this, nullptr);
+}
+
+void QReportGraphicsView::TakeIntoScene(const ControlPositionInfo& info)
+{
+    ConnectControl(info.pElement);
+    m_pScene->addItem(info.pElement);
+    if (info.pCaption)
+        m_pScene->addItem(info.pCaption);
+}
+
+void QReportGraphicsView::TakeOutOfScene(const ControlPositionInfo& info)
+{
+    DisconnectControl(info.pElement);
+    if (info.pElement->scene())
+        info.pElement->scene()->removeItem(info.pElement);
+    if (info.pCaption && info.pCaption->scene())
+        info.pCaption->scene()->removeItem(info.pCaption);
+}
+
+void QReportGraphicsView::RefreshAfterArrival(int nType)
+{
+    if (IsTable(nType))
+        QTimer::singleShot(kTableRefreshMs, this, &QReportGraphicsView::RefreshImage);
+    else
+        RefreshImage();
+}
+
+// ---- Creating elements ----
+
+void QReportGraphicsView::AddTitle(int nIndex)
+{
+    AddControl(TitleControl, nIndex);
+}
+
+void QReportGraphicsView::AddSubtitle(int nIndex)
+{
+    AddControl(SubtitleControl, nIndex);
+}
+
+void QReportGraphicsView::AddBodyText(int nIndex)
+{
+    AddControl(BodyTextControl, nIndex);
+}
+
+void QReportGraphicsView::AddIrPhoto(int nIndex)
+{
+    AddControl(IrPhotoControl, nIndex);
+}
+
+void QReportGraphicsView::AddVlPhoto(int nIndex)
+{
+    AddControl(VlPhotoControl, nIndex);
+}
+
+void QReportGraphicsView::AddControl(int nType, int nIndex)
+{
+    ControlPositionInfo info;
+    info.nIndex = nIndex;
+    info.nType = nType;
+    info.size = DefaultSize(nType);
+    // Texts are made at content width and 40 high; their height then follows one line of their font.
+    const QSizeF elementSize = IsText(nType) ? QSizeF(info.size.width(), 40) : info.size;
+    info.pElement = CreateElement(nType, elementSize);
+    if (!info.pElement)
+        return;
+    ApplyTypeSettings(info.pElement, nType);
+    CreateCaptionItem(info, true);
+    TakeIntoScene(info);
+    PlaceNewControl(info);
+}
+
+void QReportGraphicsView::PlaceNewControl(ControlPositionInfo info)
+{
+    const int nSelected = m_pSelectedItem ? IndexOfControl(m_pSelectedItem) : -1;
+    if (nSelected >= 0) {
+        m_vControls.insert(nSelected + 1, info);
+        LayoutControls();
+        RefreshAfterArrival(info.nType);
+        return;
+    }
+
+    bool bOverflow = false;
+    const QPointF pos = NextControlPosition(info.size, bOverflow);
+    info.x = pos.x();
+    info.y = pos.y();
+    m_vControls.append(info);
+    info.pElement->SetItemPos(pos);
+    if (bOverflow) {
+        LayoutControls();
+        return;
+    }
+    RefreshAfterArrival(info.nType);
+}
+
+QWKGraphicsProxyWidget* QReportGraphicsView::RestoreIrPhoto(ControlPositionInfo info)
+{
+    info.nType = IrPhotoControl;
+    return RestoreControl(info);
+}
+
+QWKGraphicsProxyWidget* QReportGraphicsView::RestoreVlPhoto(ControlPositionInfo info)
+{
+    info.nType = VlPhotoControl;
+    return RestoreControl(info);
+}
+
+QWKGraphicsProxyWidget* QReportGraphicsView::RestoreTitle(ControlPositionInfo info)
+{
+    info.nType = TitleControl;
+    return RestoreControl(info);
+}
+
+QWKGraphicsProxyWidget* QReportGraphicsView::RestoreSubtitle(ControlPositionInfo info)
+{
+    info.nType = SubtitleControl;
+    return RestoreControl(info);
+}
+
+QWKGraphicsProxyWidget* QReportGraphicsView::RestoreBodyText(ControlPositionInfo info)
+{
+    info.nType = BodyTextControl;
+    return RestoreControl(info);
+}
+
+QWKGraphicsProxyWidget* QReportGraphicsView::RestoreControl(ControlPositionInfo info)
+{
+    const QSizeF size = IsTable(info.nType) ? QSizeF(m_contentRect.width(), info.size.height()) : info.size;
+    info.pElement = CreateElement(info.nType, size);
+    if (!info.pElement)
+        return nullptr;
+    info.pCaption = nullptr;
+    ApplyTypeSettings(info.pElement, info.nType);
+    info.pElement->SetItemPos(QPointF(info.x, info.y));
+    CreateCaptionItem(info, false);
+    TakeIntoScene(info);
+    m_vControls.append(info);
+    RefreshAfterArrival(info.nType);
+    return info.pElement;
+}
+
+// ---- Moving controls between pages ----
+
+bool QReportGraphicsView::TryPlaceControl(ControlPositionInfo& info) const
+{
+    bool bOverflow = false;
+    const QPointF pos = NextControlPosition(info.size, bOverflow);
+    if (bOverflow)
+        return false;
+    info.x = pos.x();
+    info.y = pos.y();
+    return true;
+}
+
+void QReportGraphicsView::AdoptControl(ControlPositionInfo info)
+{
+    if (!IsPageControl(info.nType))
+        return;
+    if (!info.pElement) {
+        info.pElement = CreateElement(info.nType, info.size);
+        if (!info.pElement)
+            return;
+        CreateCaptionItem(info, false);
+    }
+    ApplyTypeSettings(info.pElement, info.nType);
+    info.pElement->SetItemPos(QPointF(info.x, info.y));
+    TakeIntoScene(info);
+    m_vControls.append(info);
+    RefreshAfterArrival(info.nType);
+}
+
+void QReportGraphicsView::DetachControl(ControlPositionInfo info)
+{
+    if (!info.pElement)
+        return;
+    TakeOutOfScene(info);
+    const int i = IndexOfControl(info.pElement);
+    if (i >= 0)
+        m_vControls.remove(i);
+    if (m_pSelectedItem)
+        m_pSelectedItem->SetSelectFrame(false);
+    m_pSelectedItem = nullptr;
+}
+
+void QReportGraphicsView::PrependControls(QVector<ControlPositionInfo> vControls)
+{
+    for (const ControlPositionInfo& info : vControls) {
+        if (!info.pElement)
+            continue;
+        TakeIntoScene(info);
+        info.pElement->SetItemPos(QPointF(info.x, info.y));
+        ApplyPageBounds(info.pElement);
+    }
+    m_vControls = vControls + m_vControls;
+    LayoutControls();
+}
+
+void QReportGraphicsView::CopyControlsFrom(QReportGraphicsView* pSource, int& nNextIndex,
+                                           QMap<QWKGraphicsProxyWidget*, ReportPhotoInfo>& photos,
+                                           QMap<QWKGraphicsProxyWidget*, ReportImageInfo>& images)
+{
+    if (!pSource)
+        return;
+    for (const ControlPositionInfo& source : pSource->m_vControls) {
+        if (!source.pElement)
+            continue;
+        ControlPositionInfo info = source;
+        info.nIndex = nNextIndex++;
+        const QSizeF size = IsText(source.nType) ? QSizeF(m_contentRect.width(), 40) : DefaultSize(source.nType);
+        info.pElement = CreateElement(source.nType, size);
+        if (!info.pElement)
+            continue;
+        info.pElement->copyFrom(source.pElement);
+        info.pElement->SetItemPos(QPointF(source.x, source.y));
+        ApplyPageBounds(info.pElement);
+        if (source.nType == IrPhotoControl && photos.contains(source.pElement)) {
+            ReportPhotoInfo photo = photos.value(source.pElement);
+            photo.pElement = info.pElement;
+            photos.insert(info.pElement, photo);
+        } else if (source.nType == VlPhotoControl && images.contains(source.pElement)) {
+            images.insert(info.pElement, images.value(source.pElement));
+        }
+        CreateCaptionItem(info, false);
+        TakeIntoScene(info);
+        m_vControls.append(info);
+    }
+    m_photoInfoMap = photos;
+    m_imageInfoMap = images;
+    LayoutControls();
+    QTimer::singleShot(kTableRefreshMs, this, &QReportGraphicsView::RefreshImage);
+}
+
+// ---- Deleting, selecting and captions ----
+
+void QReportGraphicsView::DeleteControl(QWKGraphicsProxyWidget* pItem)
+{
+    if (pItem && pItem->scene() == m_pScene)
+        m_pScene->removeItem(pItem);
+    const int i = IndexOfControl(pItem);
+    if (i >= 0) {
+        QGraphicsTextItem* pCaption = m_vControls[i].pCaption;
+        if (pCaption) {
+            m_pScene->removeItem(pCaption);
+            pCaption->deleteLater();
+        }
+        m_vControls.remove(i);
+    }
+    m_pSelectedItem = nullptr;
+    if (pItem) {
+        DisconnectControl(pItem);
+        pItem->deleteLater();
+    }
+    LayoutControls();
+    MarkModified();
+    emit signal_setSelectCtrl(m_nIndex, nullptr);
+    emit signal_updateSenceImage(m_nIndex, RenderToImage());
+}
+
+void QReportGraphicsView::ClearSelection()
+{
+    for (const ControlPositionInfo& info : qAsConst(m_vControls)) {
+        if (info.pElement)
+            info.pElement->SetSelectFrame(false);
+    }
+    m_pSelectedItem = nullptr;
+    if (m_pTitleItem)
+        m_pTitleItem->SetSelectFrame(false);
+    if (m_pLogoItem)
+        m_pLogoItem->SetSelectFrame(false);
+}
+
+void QReportGraphicsView::CreateCaptionItem(ControlPositionInfo& info, bool bReplace)
+{
+    if (bReplace && info.pCaption) {
+        if (info.pCaption->scene())
+            info.pCaption->scene()->removeItem(info.pCaption);
+        delete info.pCaption;
+    }
+    info.pCaption = nullptr;
+    if (IsText(info.nType))
+        return;
+    info.pCaption = new QGraphicsTextItem;
+    QFont font = info.pCaption->font();
+    font.setPixelSize(kCaptionFontSize);
+    font.setFamily("MiSans");
+    info.pCaption->setFont(font);
+    info.pCaption->setDefaultTextColor(Qt::black);
+    info.pCaption->setVisible(info.bCaptionShown);
+}
+
+QString QReportGraphicsView::CaptionText(const ControlPositionInfo& info) const
+{
+    if (!info.pElement)
+        return QString();
+    switch (info.pElement->GetElementKind()) {
+    case PhotoElementKind:
+        return info.sName;
+    case TableElementKind:
+        return tr("源自: ") + info.sName;
+    default:
+        return QString();
+    }
+}
+
+void QReportGraphicsView::UpdateCaption(const ControlPositionInfo& info)
+{
+    if (!info.pCaption || !info.pElement)
+        return;
+    const QSizeF size = ElementSize(info.pElement);
+    const QFontMetricsF metrics(info.pCaption->font());
+    info.pCaption->setPlainText(metrics.elidedText(CaptionText(info), Qt::ElideMiddle, static_cast<int>(size.width())));
+    qreal x = info.x;
+    if (info.pElement->GetElementKind() != TableElementKind)
+        x += (size.width() - info.pCaption->boundingRect().width()) * 0.5;
+    info.pCaption->setPos(x, info.y + size.height() + kCaptionGap);
+    info.pCaption->setVisible(info.bCaptionShown);
+}
+
+void QReportGraphicsView::SetControlCaption(QWKGraphicsProxyWidget* pItem, bool bShow)
+{
+    const int i = IndexOfControl(pItem);
+    if (i < 0 || !m_vControls[i].pCaption)
+        return;
+    ControlPositionInfo& info = m_vControls[i];
+    if (!bShow) {
+        info.bCaptionShown = false;
+        info.pCaption->hide();
+        return;
+    }
+    info.bCaptionShown = true;
+    info.sName = pItem->text();
+    UpdateCaption(info);
+}
+
+void QReportGraphicsView::RetranslateCaptions()
+{
+    for (const ControlPositionInfo& info : qAsConst(m_vControls))
+        UpdateCaption(info);
+}
+
+// ---- Header ----
+
+void QReportGraphicsView::SetTitleVisible(bool bVisible)
+{
+    if (m_pTitleItem)
+        m_pTitleItem->setVisible(bVisible);
+    RefreshImage();
+}
+
+void QReportGraphicsView::SetLogoVisible(bool bVisible)
+{
+    if (m_pLogoItem)
+        m_pLogoItem->setVisible(bVisible);
+    RefreshImage();
+}
+
+void QReportGraphicsView::SetLogoImagePath(const QString& sPath)
+{
+    if (m_pLogoItem)
+        m_pLogoItem->SetImagePath(sPath);
+    RefreshImage();
+}
+
+// ---- Rendering and layout ----
+
+QImage QReportGraphicsView::RenderToImage() const
+{
+    QImage image(m_pScene->sceneRect().size().toSize(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    m_pScene->render(&painter, QRectF(), QRectF(), Qt::KeepAspectRatio);
+    painter.end();
+    return image;
+}
+
+void QReportGraphicsView::RefreshImage()
+{
+    emit signal_updateSenceImage(m_nIndex, RenderToImage());
+}
+
+void QReportGraphicsView::LayoutControls()
+{
+    QVector<QSizeF> sizes;
+    sizes.reserve(m_vControls.size());
+    for (const ControlPositionInfo& info : qAsConst(m_vControls)) {
+        if (info.pElement) {
+            info.pElement->RemoveDropMarker();
+            info.pElement->setZValue(0);
+            sizes.append(ElementSize(info.pElement));
+        } else {
+            sizes.append(info.size);
+        }
+    }
+
+    const ReportFlowLayout::Placement placement = ReportFlowLayout::Place(sizes, FlowMetrics());
+    for (int i = 0; i < placement.positions.size(); ++i) {
+        ControlPositionInfo& info = m_vControls[i];
+        info.x = placement.positions[i].x();
+        info.y = placement.positions[i].y();
+        if (info.pElement) {
+            info.pElement->SetItemPos(placement.positions[i]);
+            info.size = sizes[i];
+        }
+        UpdateCaption(info);
+    }
+
+    QVector<ControlPositionInfo> vExceeded;
+    if (placement.nFirstExceeded >= 0) {
+        qDebug() << "Warning: Content exceeds bottom boundary at control index" << placement.nFirstExceeded;
+        vExceeded = m_vControls.mid(placement.nFirstExceeded);
+        m_vControls.resize(placement.nFirstExceeded);
+        for (const ControlPositionInfo& info : qAsConst(vExceeded)) {
+            if (info.pElement)
+                TakeOutOfScene(info);
+        }
+    }
+
+    m_pScene->update();
+    emit signal_updateSenceImage(m_nIndex, RenderToImage());
+    if (!vExceeded.isEmpty())
+        emit signal_setExceededControls(m_nIndex, vExceeded);
+}
+
+// ---- Slots ----
+
+void QReportGraphicsView::slot_blinkCursor() {}
+
+void QReportGraphicsView::slot_controlSizeChanged()
+{
+    MarkModified();
+    LayoutControls();
+}
+
+void QReportGraphicsView::slot_setImage(QEditorPhotoItemWidget::PhotoItemType eType)
+{
+    emit signal_setImage(eType);
+}
+
+void QReportGraphicsView::slot_textChanged(QString sText)
+{
+    MarkModified();
+    emit signal_textChanged(sText);
+}
+
+void QReportGraphicsView::slot_sizeChangedByTitleProxy()
+{
+    if (!m_pTitleItem)
+        return;
+    const qreal top = m_pTitleItem->pos().y();
+    const int nHeight = static_cast<int>(m_pTitleItem->boundingRect().height() - kElementMargins);
+    if (m_pLogoItem) {
+        const qreal logoHeight = m_pLogoItem->boundingRect().height();
+        m_pLogoItem->SetItemPos(QPointF(kHeaderLogoPos.x(), top + (nHeight - logoHeight) * 0.5));
+    }
+    if (m_pLineItem) {
+        const qreal lineY = nHeight + top + kHeaderLineBelowTitle;
+        m_pLineItem->setLine(kHeaderLine.x1(), lineY, kHeaderLine.x2(), lineY);
+    }
+    SetContentTop(nHeight + top + kContentBelowTitle);
+    LayoutControls();
+    for (const ControlPositionInfo& info : qAsConst(m_vControls)) {
+        if (info.pElement)
+            ApplyPageBounds(info.pElement);
+    }
+    MarkModified();
+}
+
+void QReportGraphicsView::slot_dragStarted(QWKGraphicsProxyWidget* pItem)
+{
+    m_pDraggedItem = pItem;
+    if (pItem)
+        pItem->SetDragMode(true);
+}
+
+void QReportGraphicsView::slot_dragEnded(QPointF)
+{
+    const int nFrom = IndexOfControl(m_pDraggedItem);
+    if (nFrom >= 0) {
+        int nTo;
+        if (m_pDropTarget) {
+            const int nTarget = IndexOfControl(m_pDropTarget);
+            nTo = m_bDropIsLeft || nTarget < 0 ? nTarget : nTarget + 1;
+        } else {
+            nTo = m_nEmptyAreaIndex >= 0 ? m_nEmptyAreaIndex : m_vControls.size();
+        }
+        if (nTo > nFrom)
+            --nTo;
+        if (nTo != nFrom && nTo >= 0)
+            m_vControls.move(nFrom, nTo);
+    }
+    for (const ControlPositionInfo& info : qAsConst(m_vControls)) {
+        if (info.pElement)
+            info.pElement->setZValue(0);
+    }
+    if (nFrom < 0)
+        return;
+    EndDrag();
+    LayoutControls();
+}
+
+void QReportGraphicsView::EndDrag()
+{
+    if (m_pDraggedItem) {
+        m_pDraggedItem->SetDragMode(false);
+        m_pDraggedItem->RemoveDropMarker();
+        m_pDraggedItem->setOpacity(1);
+    }
+    m_pDraggedItem = nullptr;
+    m_pDropTarget = nullptr;
+    m_nEmptyAreaIndex = -1;
+}
+
+void QReportGraphicsView::slot_positionRelativeToTarget(QWKGraphicsProxyWidget* target, bool isLeft)
+{
+    m_nEmptyAreaIndex = -1;
+    m_pDropTarget = target;
+    m_bDropIsLeft = isLeft;
+}
+
+void QReportGraphicsView::slot_positionInEmptyArea(QPointF scenePos)
+{
+    m_pDropTarget = nullptr;
+    m_nEmptyAreaIndex = GetInsertIndex(scenePos);
+}
+
+// ---- Mouse ----
+
+void QReportGraphicsView::mousePressEvent(QMouseEvent* pEvent)
+{
+    m_pressPos = mapToScene(pEvent->pos());
+    m_bDragging = false;
+    if (pEvent->button() == Qt::LeftButton) {
+        auto* pElement = qgraphicsitem_cast<QWKGraphicsProxyWidget*>(itemAt(pEvent->pos()));
+        if (m_pSelectedItem)
+            m_pSelectedItem->SetSelectFrame(false);
+        m_pSelectedItem = pElement;
+        if (pElement)
+            pElement->SetSelectFrame(true);
+        // The header is framed when pressed but is no control of the page.
+        const bool bHeader = pElement && (pElement == m_pTitleItem || pElement == m_pLogoItem);
+        emit signal_setSelectCtrl(m_nIndex, bHeader ? nullptr : pElement);
+        emit signal_updateSenceImage(m_nIndex, RenderToImage());
+    }
+    QGraphicsView::mousePressEvent(pEvent);
+}
+
+void QReportGraphicsView::mouseMoveEvent(QMouseEvent* pEvent)
+{
+    if (!m_bDragging && (pEvent->buttons() & Qt::LeftButton) && m_pDraggedItem && m_pDraggedItem->IsDragMode()) {
+        const QPointF pos = mapToScene(pEvent->pos());
+        if (QLineF(m_pressPos, pos).length() >= kDragThreshold) {
+            m_bDragging = true;
+            m_pDraggedItem->setOpacity(0.5);
+            m_dragStartPos = m_pDraggedItem->pos();
+        } else {
+            m_pDraggedItem->setOpacity(1);
+        }
+    }
+    QGraphicsView::mouseMoveEvent(pEvent);
+}
+
+void QReportGraphicsView::mouseReleaseEvent(QMouseEvent* pEvent)
+{
+    if (m_bDragging && m_pDraggedItem) {
+        const QPointF moved = m_pDraggedItem->pos() - m_dragStartPos;
+        if (qAbs(moved.x()) > 1e-6 || qAbs(moved.y()) > 1e-6) {
+            slot_dragEnded(mapToScene(pEvent->pos()));
+            m_bDragging = false;
+            MarkModified();
+            QGraphicsView::mouseReleaseEvent(pEvent);
+            return;
+        }
+    }
+    // No drag: an element nudged below the threshold goes back to its place in the flow.
+    const int i = IndexOfControl(m_pDraggedItem);
+    if (i >= 0)
+        m_pDraggedItem->SetItemPos(QPointF(m_vControls[i].x, m_vControls[i].y));
+    EndDrag();
+    m_bDragging = false;
+    QGraphicsView::mouseReleaseEvent(pEvent);
+}

@@ -1,0 +1,188 @@
+// One A4 page of a report or template: a view with a 608 x 855 scene of its own that holds the report's elements
+// in one ordered list and places them by a flow layout. Controls that cross the bottom margin are taken off the
+// page and handed to the editor, which puts them first on the next page. Page 1 also carries the header: a
+// title, a logo and a grey separator line. The page selects elements on a press, reorders them by dragging and
+// renders itself for the editor's page thumbnail after every change.
+#pragma once
+
+#include "ControlPositionInfo.h"
+#include "QEditorPhotoItemWidget.h"
+#include "ReportFlowLayout.h"
+#include "ReportImageInfo.h"
+#include "ReportPhotoInfo.h"
+
+#include <QGraphicsView>
+#include <QMap>
+#include <QPointer>
+
+class QEditorPhotoItem;
+class QEditorTextItem;
+class QGraphicsLineItem;
+class QGraphicsTextItem;
+class QWKGraphicsProxyWidget;
+
+class QReportGraphicsView : public QGraphicsView
+{
+    Q_OBJECT
+
+public:
+    // Page geometry in scene units.
+    static constexpr int kSceneWidth = 608;
+    static constexpr int kSceneHeight = 855;
+    static constexpr int kMargin = 46;       // left and right
+    static constexpr int kTopMargin = 40;    // also the content top of pages without the header
+    static constexpr int kBottomMargin = 40;
+    static constexpr int kHeaderContentTop = 130; // content top of page 1 at creation
+    static constexpr qreal kColumnGap = 16;
+    static constexpr qreal kRowGap = 40;
+    static constexpr int kPhotoWidth = 250;  // photos and charts
+    static constexpr int kPhotoHeight = 168;
+    static constexpr int kTableHeight = 70;
+    static constexpr int kTextHeight = 35;
+    static constexpr int kDragThreshold = 5;
+
+    enum PageKind {
+        HeaderPage = 0, // made as page 1: carries the header
+        PlainPage = 1,
+    };
+
+    QReportGraphicsView(QWidget* parent, int nIndex, bool bTrackChanges);
+    ~QReportGraphicsView() override;
+
+    QGraphicsScene* graphicsScene() const;
+    QEditorTextItem* GetTitleItem() const;
+    QEditorPhotoItem* GetLogoItem() const;
+    QVector<ControlPositionInfo> GetControls() const;
+    QMap<QWKGraphicsProxyWidget*, ReportPhotoInfo> GetPhotoInfoMap() const;
+    QMap<QWKGraphicsProxyWidget*, ReportImageInfo> GetImageInfoMap() const;
+    void SetPhotoInfoMap(const QMap<QWKGraphicsProxyWidget*, ReportPhotoInfo>& map);
+    void SetImageInfoMap(const QMap<QWKGraphicsProxyWidget*, ReportImageInfo>& map);
+    void SetIndex(int nIndex);
+    int GetIndex() const;
+    int GetPageKind() const;
+    bool IsModified() const;
+    void SetModified(bool bModified);
+    void SetTrackChanges(bool bTrackChanges);
+    QRectF GetContentRect() const;
+    QWKGraphicsProxyWidget* GetSelectedItem() const;
+    int IndexOfControl(const QWKGraphicsProxyWidget* pElement) const;
+
+    // New default elements, numbered nIndex: after the selected control, else after the last one.
+    void AddTitle(int nIndex);
+    void AddSubtitle(int nIndex);
+    void AddBodyText(int nIndex);
+    void AddIrPhoto(int nIndex);
+    void AddVlPhoto(int nIndex);
+    // The default element of a control type (2 to 11); other types, and types whose element this build does
+    // not make, add nothing.
+    void AddControl(int nType, int nIndex);
+
+    // Elements read from a file: the record holds index, type, position and size; appended without a layout.
+    QWKGraphicsProxyWidget* RestoreIrPhoto(ControlPositionInfo info);
+    QWKGraphicsProxyWidget* RestoreVlPhoto(ControlPositionInfo info);
+    QWKGraphicsProxyWidget* RestoreTitle(ControlPositionInfo info);
+    QWKGraphicsProxyWidget* RestoreSubtitle(ControlPositionInfo info);
+    QWKGraphicsProxyWidget* RestoreBodyText(ControlPositionInfo info);
+    QWKGraphicsProxyWidget* RestoreControl(ControlPositionInfo info);
+
+    // Moving controls between pages.
+    bool TryPlaceControl(ControlPositionInfo& info) const;
+    void AdoptControl(ControlPositionInfo info);
+    void DetachControl(ControlPositionInfo info);
+    void PrependControls(QVector<ControlPositionInfo> vControls);
+    void CopyControlsFrom(QReportGraphicsView* pSource, int& nNextIndex,
+                          QMap<QWKGraphicsProxyWidget*, ReportPhotoInfo>& photos,
+                          QMap<QWKGraphicsProxyWidget*, ReportImageInfo>& images);
+
+    // Takes the element off the page; it is deleted once control returns to the event loop.
+    void DeleteControl(QWKGraphicsProxyWidget* pItem);
+    void ClearSelection();
+    void SetControlCaption(QWKGraphicsProxyWidget* pItem, bool bShow);
+    void RetranslateCaptions();
+
+    void SetTitleVisible(bool bVisible);
+    void SetLogoVisible(bool bVisible);
+    void SetLogoImagePath(const QString& sPath);
+
+    QImage RenderToImage() const;
+    void RefreshImage();
+    void LayoutControls();
+
+signals:
+    void signal_setTitle();
+    void signal_setSelectCtrl(int nRGViewIndex, QWKGraphicsProxyWidget* pCurrentSelectItem);
+    void signal_setImage(QEditorPhotoItemWidget::PhotoItemType eType);
+    void signal_textChanged(QString sText);
+    void signal_updateSenceImage(int nViewIndex, QImage image);
+    void signal_setExceededControls(int nIndex, QVector<ControlPositionInfo> vRemainingControls);
+
+public slots:
+    void slot_blinkCursor();
+    void slot_controlSizeChanged();
+    void slot_setImage(QEditorPhotoItemWidget::PhotoItemType eType);
+    void slot_textChanged(QString sText);
+    void slot_sizeChangedByTitleProxy();
+    void slot_dragStarted(QWKGraphicsProxyWidget* pItem);
+    void slot_dragEnded(QPointF dropPos);
+    void slot_positionRelativeToTarget(QWKGraphicsProxyWidget* target, bool isLeft);
+    void slot_positionInEmptyArea(QPointF scenePos);
+
+protected:
+    void mousePressEvent(QMouseEvent* pEvent) override;
+    void mouseMoveEvent(QMouseEvent* pEvent) override;
+    void mouseReleaseEvent(QMouseEvent* pEvent) override;
+
+private:
+    void InitScene();
+    void CreateHeader();
+    void SetContentTop(qreal contentTop);
+    ReportFlowLayout::Metrics FlowMetrics() const;
+    QPointF NextControlPosition(const QSizeF& size, bool& bOverflow) const;
+    int GetInsertIndex(const QPointF& pos) const;
+    void MarkModified();
+
+    // The element of a control type at a size, or null for a type this build does not make.
+    QWKGraphicsProxyWidget* CreateElement(int nType, const QSizeF& size) const;
+    QSizeF DefaultSize(int nType) const;
+    // Size limits, resizability and this page's bounds of a control type.
+    void ApplyTypeSettings(QWKGraphicsProxyWidget* pElement, int nType) const;
+    void ApplyPageBounds(QWKGraphicsProxyWidget* pElement) const;
+    void ConnectControl(QWKGraphicsProxyWidget* pElement);
+    void DisconnectControl(QWKGraphicsProxyWidget* pElement);
+    // Connects and adds the record's element, and its caption when it has one, to this page's scene.
+    void TakeIntoScene(const ControlPositionInfo& info);
+    void TakeOutOfScene(const ControlPositionInfo& info);
+    void PlaceNewControl(ControlPositionInfo info);
+    // The thumbnail after a control arrived: at once, or 100 ms later for tables, whose views settle late.
+    void RefreshAfterArrival(int nType);
+
+    // A new caption for the record, replacing (and deleting) the one it had when bReplace is set. Text
+    // controls show no caption and get none.
+    void CreateCaptionItem(ControlPositionInfo& info, bool bReplace);
+    QString CaptionText(const ControlPositionInfo& info) const;
+    void UpdateCaption(const ControlPositionInfo& info);
+    void EndDrag();
+
+    QGraphicsScene* m_pScene = nullptr;
+    int m_nIndex;
+    int m_ePageKind;
+    bool m_bModified = false;
+    bool m_bTrackChanges;
+    QEditorTextItem* m_pTitleItem = nullptr;
+    QEditorPhotoItem* m_pLogoItem = nullptr;
+    QGraphicsLineItem* m_pLineItem = nullptr;
+    QVector<ControlPositionInfo> m_vControls;
+    QRectF m_contentRect;
+    qreal m_contentTop = kTopMargin;
+    QPointer<QWKGraphicsProxyWidget> m_pSelectedItem;
+    QMap<QWKGraphicsProxyWidget*, ReportPhotoInfo> m_photoInfoMap;
+    QMap<QWKGraphicsProxyWidget*, ReportImageInfo> m_imageInfoMap;
+
+    QPointer<QWKGraphicsProxyWidget> m_pDraggedItem;
+    QPointer<QWKGraphicsProxyWidget> m_pDropTarget;
+    bool m_bDropIsLeft = false;
+    int m_nEmptyAreaIndex = -1;
+    QPointF m_pressPos;
+    bool m_bDragging = false;
+    QPointF m_dragStartPos;
+};

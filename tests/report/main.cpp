@@ -1,6 +1,7 @@
-// The report editor's tests: the widget-free arithmetic first, then the elements, then the pages.
+// The report editor's tests: the widget-free arithmetic first, then the elements, then the pages and the dialogs.
 #include <QApplication>
 
+#include "DialogsTest.h"
 #include "ElementSceneTest.h"
 #include "ElementUnitsTest.h"
 #include "FlowUnitsTest.h"
@@ -12,5 +13,5 @@
 int main(int argc, char** argv)
 {
     return TestMain::Run<QApplication, ElementUnitsTest, FlowUnitsTest, ElementSceneTest, TextElementTest,
-                         PhotoElementTest, PageTest>(argc, argv);
+                         PhotoElementTest, PageTest, DialogsTest>(argc, argv);
 }

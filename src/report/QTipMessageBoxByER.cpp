@@ -1,0 +1,216 @@
+#include "QTipMessageBoxByER.h"
+
+#include "ui_QTipMessageBoxByER.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QRegExpValidator>
+
+namespace {
+
+// A file name: at least one character, none of those the file system refuses.
+const char kFileNamePattern[] = R"([^<>:"/\\|?*]+)";
+
+const char kPanelStyle[] = "background: #212121; border-radius: 8px;";
+const char kTitleStyle[] = "font-family: MiSans; font-weight: 500; font-size: 24px; color: #FFFFFF; "
+                           "line-height: 32px; border: none; background: transparent;";
+const char kTextStyle[] = "font-family: MiSans; font-weight: 400; font-size: 16px; color: #959595; "
+                          "line-height: 24px; border: none; background: transparent;";
+const char kLineEditStyle[] = "QLineEdit{background: #373737; border-radius: 10px; border: none; font-family: MiSans; "
+                              "font-weight: 400; font-size: 16px; color: #FFFFFF; line-height: 30px; "
+                              "padding-left: 20px; padding-right: 20px;}";
+const char kPathTitleStyle[] = "font-family: MiSans; font-weight: 500; font-size: 20px; color: #FFFFFF; "
+                               "line-height: 32px; background: transparent;";
+const char kPathStyle[] = "font-family: MiSans; font-weight: 400; font-size: 20px; "
+                          "color: rgba(255, 255, 255, 128); line-height: 32px; background: transparent;";
+const char kSeparatorStyle[] = "border: 1px solid #3F3F3F; background: transparent;";
+const char kButtonStyle[] = "QPushButton{font-family: MiSans; font-weight: 400; font-size: 20px; color: #FFFFFF; "
+                            "line-height: 24px; background: #505050; border-radius: 8px; border: none;}"
+                            "QPushButton:hover, QPushButton:pressed{background: #005FFC;}";
+const char kConfirmFocusStyle[] = "QPushButton:focus{background: #005FFC;}";
+constexpr int kDeleteTextPixelSize = 16;
+
+struct PageSize {
+    int nPage;
+    QSize size;
+};
+
+// Page and box size of each type, by type.
+const PageSize kTypePages[] = {
+    {0, QSize(571, 285)}, // rename
+    {1, QSize(571, 236)}, // delete
+    {2, QSize(571, 216)}, // save question
+    {3, QSize(571, 383)}, // save as report
+    {3, QSize(571, 383)}, // save as template
+};
+
+} // namespace
+
+QTipMessageBoxByER::QTipMessageBoxByER(QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::QTipMessageBoxByER)
+{
+    ui->setupUi(this);
+    ApplyStyles();
+    setWindowFlags(windowFlags() ^ Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    ui->stackedWidgetTipMessageBoxByER->setCurrentIndex(0);
+    auto* pValidator = new QRegExpValidator(QRegExp(kFileNamePattern), this);
+    ui->lineEditRenameByER->setValidator(pValidator);
+    ui->lineEditSaveAsByER->setValidator(pValidator);
+    connect(ui->lineEditSaveAsByER, &QLineEdit::textChanged, this,
+            &QTipMessageBoxByER::slot_lineEditSaveAsByER_textChanged);
+    ui->textEditCloseSaveTipByER->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->textEditCloseSaveTipByER->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->lineEditSaveAsByER->setPlaceholderText(tr("请输入文件名称"));
+}
+
+QTipMessageBoxByER::~QTipMessageBoxByER()
+{
+    delete ui;
+}
+
+void QTipMessageBoxByER::ApplyStyles()
+{
+    for (QWidget* pPanel : {ui->widgetRenameByER, ui->widgetDeleteByER, ui->widgeCloseSaveTipByER, ui->widgetSaveAsByER})
+        pPanel->setStyleSheet(QString("#%1{%2}").arg(pPanel->objectName(), kPanelStyle));
+    for (QWidget* pTitle : {ui->labelMessageTitleRenameByER, ui->labelMessageTitleDeleteByER,
+                            ui->labelMessageTitleCloseSaveTipByER, ui->labelMessageTitleSaveAsByER})
+        pTitle->setStyleSheet(kTitleStyle);
+    ui->labelDeleteByER->setStyleSheet(kTextStyle);
+    ui->textEditCloseSaveTipByER->setStyleSheet(kTextStyle);
+    ui->lineEditRenameByER->setStyleSheet(kLineEditStyle);
+    ui->lineEditSaveAsByER->setStyleSheet(kLineEditStyle);
+    ui->labelPathTitleSaveAsByER->setStyleSheet(kPathTitleStyle);
+    ui->labelPathSaveAsByER->setStyleSheet(kPathStyle);
+    for (QWidget* pLine : {ui->lineRenameByER, ui->lineDeleteByER, ui->lineSaveAsByER})
+        pLine->setStyleSheet(kSeparatorStyle);
+    for (QWidget* pButton : {ui->btnCancelRenameByER, ui->btnCancelDeleteByER, ui->btnCanceCloseSaveTipByER,
+                             ui->btnCancelSaveAsByER, ui->btnNoSaveCloseSaveTipByER})
+        pButton->setStyleSheet(kButtonStyle);
+    for (QWidget* pButton : {ui->btnYesRenameByER, ui->btnYesDeleteByER, ui->btnYesSaveCloseSaveTipByER,
+                             ui->btnYesSaveAsByER})
+        pButton->setStyleSheet(QString(kButtonStyle) + kConfirmFocusStyle);
+}
+
+void QTipMessageBoxByER::SetMessageBoxType(int nType, const QString& sText)
+{
+    if (nType < RenameType || nType > SaveAsTemplateType)
+        return;
+    // Stored first: setting the save-as name runs the slot that writes the location for this type.
+    m_nType = nType;
+    ui->stackedWidgetTipMessageBoxByER->setCurrentIndex(kTypePages[nType].nPage);
+    switch (nType) {
+    case RenameType:
+        ui->lineEditRenameByER->setText(sText);
+        break;
+    case DeleteType:
+        ShowElidedDeleteText(sText);
+        break;
+    case SaveQuestionType:
+        ui->textEditCloseSaveTipByER->setText(sText);
+        break;
+    default:
+        ui->labelMessageTitleSaveAsByER->setText(nType == SaveAsReportType ? tr("另存为报告") : tr("另存为模板"));
+        ui->lineEditSaveAsByER->setText(sText);
+        ui->labelPathSaveAsByER->setText(QString("%1%2").arg(SaveAsLocation(), sText));
+        break;
+    }
+    setFixedSize(kTypePages[nType].size);
+}
+
+void QTipMessageBoxByER::ShowElidedDeleteText(const QString& sText)
+{
+    QLabel* pLabel = ui->labelDeleteByER;
+    QFont font = pLabel->font();
+    font.setPixelSize(kDeleteTextPixelSize);
+    font.setFamily("MiSans");
+    pLabel->setFont(font);
+    QCoreApplication::processEvents();
+    pLabel->setText(QFontMetrics(font).elidedText(sText, Qt::ElideMiddle, pLabel->width()));
+    pLabel->setToolTip(sText);
+}
+
+QString QTipMessageBoxByER::SaveAsLocation() const
+{
+    return m_nType == SaveAsTemplateType ? tr("首页/报告/模板/") : tr("首页/报告/报告/");
+}
+
+QString QTipMessageBoxByER::GetRenameText() const
+{
+    return ui->lineEditRenameByER->text();
+}
+
+QString QTipMessageBoxByER::GetSaveAsText() const
+{
+    return ui->lineEditSaveAsByER->text();
+}
+
+bool QTipMessageBoxByER::IsSaveChosen() const
+{
+    return m_bSaveChosen;
+}
+
+void QTipMessageBoxByER::on_btnCancelRenameByER_clicked()
+{
+    reject();
+}
+
+void QTipMessageBoxByER::on_btnCancelDeleteByER_clicked()
+{
+    reject();
+}
+
+void QTipMessageBoxByER::on_btnCanceCloseSaveTipByER_clicked()
+{
+    reject();
+}
+
+void QTipMessageBoxByER::on_btnCancelSaveAsByER_clicked()
+{
+    reject();
+}
+
+void QTipMessageBoxByER::on_btnYesDeleteByER_clicked()
+{
+    accept();
+}
+
+// A name of blanks only would become a file without a name once trimmed: it is refused like an empty one.
+void QTipMessageBoxByER::on_btnYesRenameByER_clicked()
+{
+    if (!ui->lineEditRenameByER->text().trimmed().isEmpty())
+        accept();
+}
+
+void QTipMessageBoxByER::on_btnYesSaveAsByER_clicked()
+{
+    if (!ui->lineEditSaveAsByER->text().trimmed().isEmpty())
+        accept();
+}
+
+void QTipMessageBoxByER::on_btnNoSaveCloseSaveTipByER_clicked()
+{
+    m_bSaveChosen = false;
+    accept();
+}
+
+void QTipMessageBoxByER::on_btnYesSaveCloseSaveTipByER_clicked()
+{
+    m_bSaveChosen = true;
+    accept();
+}
+
+void QTipMessageBoxByER::slot_lineEditSaveAsByER_textChanged(QString strText)
+{
+    ui->labelPathSaveAsByER->setText(QString("%1%2").arg(SaveAsLocation(), strText));
+}
+
+void QTipMessageBoxByER::changeEvent(QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        ui->lineEditSaveAsByER->setPlaceholderText(tr("请输入文件名称"));
+    }
+    QDialog::changeEvent(pEvent);
+}

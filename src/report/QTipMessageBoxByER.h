@@ -1,0 +1,58 @@
+// The modal message box of the report screens, with pages for renaming, deleting, the save question on closing
+// an editor and saving under a name. exec() gives 1 when the user confirmed and 0 otherwise.
+#pragma once
+
+#include <QDialog>
+
+namespace Ui {
+class QTipMessageBoxByER;
+}
+
+class QTipMessageBoxByER : public QDialog
+{
+    Q_OBJECT
+
+public:
+    enum MessageBoxType {
+        RenameType = 0,
+        DeleteType = 1,
+        SaveQuestionType = 2,
+        SaveAsReportType = 3,
+        SaveAsTemplateType = 4,
+    };
+
+    explicit QTipMessageBoxByER(QWidget* parent);
+    ~QTipMessageBoxByER() override;
+
+    // Selects and fills the page of the type and takes that page's size; another type changes nothing.
+    void SetMessageBoxType(int nType, const QString& sText);
+    QString GetRenameText() const;
+    // Untrimmed: the caller trims it.
+    QString GetSaveAsText() const;
+    // The answer to the save question: "保存" (true) or "不保存" (false).
+    bool IsSaveChosen() const;
+
+public slots:
+    void on_btnCancelRenameByER_clicked();
+    void on_btnCancelDeleteByER_clicked();
+    void on_btnCanceCloseSaveTipByER_clicked();
+    void on_btnCancelSaveAsByER_clicked();
+    void on_btnYesDeleteByER_clicked();
+    void on_btnYesRenameByER_clicked();
+    void on_btnYesSaveAsByER_clicked();
+    void on_btnNoSaveCloseSaveTipByER_clicked();
+    void on_btnYesSaveCloseSaveTipByER_clicked();
+    void slot_lineEditSaveAsByER_textChanged(QString strText);
+
+protected:
+    void changeEvent(QEvent* pEvent) override;
+
+private:
+    void ApplyStyles();
+    void ShowElidedDeleteText(const QString& sText);
+    QString SaveAsLocation() const;
+
+    Ui::QTipMessageBoxByER* ui;
+    int m_nType = -1;
+    bool m_bSaveChosen = false;
+};

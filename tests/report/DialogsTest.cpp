@@ -1,0 +1,373 @@
+#include "DialogsTest.h"
+
+#include "QEditorSaveDialog.h"
+#include "QExportReportListWidget.h"
+#include "QExportReportMenuDialog.h"
+#include "QTipMessageBoxByER.h"
+#include "ReportModal.h"
+#include "ReportTestSupport.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+QString PageOf(QTipMessageBoxByER& box)
+{
+    return box.findChild<QStackedWidget*>("stackedWidgetTipMessageBoxByER")->currentWidget()->objectName();
+}
+
+// Runs the box and clicks the named button once its loop runs; a click that does not end the run is followed by
+// a rejection, so the run always ends.
+int ExecAndClick(QTipMessageBoxByER& box, const QString& sButton)
+{
+    QTimer::singleShot(0, &box, [&box, sButton]() {
+        QTest::mouseClick(box.findChild<QPushButton*>(sButton), Qt::LeftButton);
+        if (box.isVisible())
+            box.reject();
+    });
+    return box.exec();
+}
+
+void PressRow(QExportReportMenuDialog& menu, int nRow, Qt::MouseButton button = Qt::LeftButton)
+{
+    auto* pList = menu.findChild<QExportReportListWidget*>("listWidgetExportReportMenu");
+    const QRect rect = pList->visualItemRect(pList->item(nRow));
+    QTest::mousePress(pList->viewport(), button, Qt::NoModifier, rect.center());
+}
+
+} // namespace
+
+void DialogsTest::initTestCase()
+{
+    ReportTestSupport::InitTestCase();
+}
+
+void DialogsTest::boxSizes_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("rename") << 0 << "pageRenameByER" << QSize(571, 285);
+    QTest::newRow("delete") << 1 << "pageDeleteByER" << QSize(571, 236);
+    QTest::newRow("save question") << 2 << "pageCloseSaveTipByER" << QSize(571, 216);
+    QTest::newRow("save as report") << 3 << "pageSaveAsByER" << QSize(571, 383);
+    QTest::newRow("save as template") << 4 << "pageSaveAsByER" << QSize(571, 383);
+}
+
+void DialogsTest::boxSizes()
+{
+    QFETCH(int, type);
+    QFETCH(QString, page);
+    QFETCH(QSize, size);
+    QTipMessageBoxByER box(nullptr);
+    QCOMPARE(PageOf(box), QString("pageRenameByER"));
+    QVERIFY(box.windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(box.testAttribute(Qt::WA_TranslucentBackground));
+    box.SetMessageBoxType(type, "name");
+    QCOMPARE(PageOf(box), page);
+    QCOMPARE(box.size(), size);
+    QCOMPARE(box.minimumSize(), size);
+    QCOMPARE(box.maximumSize(), size);
+}
+
+void DialogsTest::unknownTypeChangesNothing()
+{
+    QTipMessageBoxByER box(nullptr);
+    box.SetMessageBoxType(1, "a.tpr");
+    box.SetMessageBoxType(5, "other");
+    box.SetMessageBoxType(-1, "other");
+    QCOMPARE(PageOf(box), QString("pageDeleteByER"));
+    QCOMPARE(box.size(), QSize(571, 236));
+}
+
+void DialogsTest::namesTypedAndPasted_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    for (const char* sForbidden : {"<", ">", ":", "\"", "/", "\\", "|", "?", "*"})
+        QTest::newRow(sForbidden) << QString("ab%1c").arg(sForbidden) << "abc";
+    QTest::newRow("101 characters") << QString(101, 'n') << QString(100, 'n');
+    QTest::newRow("blanks and dots are allowed") << "my report 2.1" << "my report 2.1";
+    QTest::newRow("Chinese") << QString::fromUtf8("检测报告") << QString::fromUtf8("检测报告");
+}
+
+void DialogsTest::namesTypedAndPasted()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QTipMessageBoxByER box(nullptr);
+    for (const char* sField : {"lineEditRenameByER", "lineEditSaveAsByER"}) {
+        auto* pEdit = box.findChild<QLineEdit*>(sField);
+        // Typed one character after the other.
+        pEdit->clear();
+        for (const QChar c : typed)
+            pEdit->insert(QString(c));
+        QCOMPARE(pEdit->text(), kept);
+
+        // Pasted whole: a text the rule refuses is not taken at all.
+        pEdit->clear();
+        QApplication::clipboard()->setText(typed);
+        pEdit->paste();
+        QCOMPARE(pEdit->text(), typed == kept ? kept : QString(typed.size() > 100 ? kept : QString()));
+    }
+}
+
+void DialogsTest::confirmNeedsAName_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("result");
+    QTest::newRow("rename, empty") << 0 << "btnYesRenameByER" << "" << 0;
+    QTest::newRow("rename, blanks only") << 0 << "btnYesRenameByER" << "   " << 0;
+    QTest::newRow("rename, a name") << 0 << "btnYesRenameByER" << "b" << 1;
+    QTest::newRow("save as, empty") << 3 << "btnYesSaveAsByER" << "" << 0;
+    QTest::newRow("save as, blanks only") << 4 << "btnYesSaveAsByER" << "  " << 0;
+    QTest::newRow("save as, a name") << 4 << "btnYesSaveAsByER" << " t " << 1;
+    QTest::newRow("delete") << 1 << "btnYesDeleteByER" << "a.tpr" << 1;
+    QTest::newRow("cancel rename") << 0 << "btnCancelRenameByER" << "b" << 0;
+    QTest::newRow("cancel delete") << 1 << "btnCancelDeleteByER" << "b" << 0;
+    QTest::newRow("cancel save as") << 3 << "btnCancelSaveAsByER" << "b" << 0;
+}
+
+void DialogsTest::confirmNeedsAName()
+{
+    QFETCH(int, type);
+    QFETCH(QString, button);
+    QFETCH(QString, name);
+    QFETCH(int, result);
+    QTipMessageBoxByER box(nullptr);
+    box.SetMessageBoxType(type, name);
+    QCOMPARE(ExecAndClick(box, button), result);
+    if (type == 3 || type == 4)
+        QCOMPARE(box.GetSaveAsText(), name); // untrimmed
+    if (type == 0)
+        QCOMPARE(box.GetRenameText(), name);
+}
+
+void DialogsTest::saveQuestionAnswers_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("save");
+    QTest::newRow("save") << "btnYesSaveCloseSaveTipByER" << 1 << true;
+    QTest::newRow("do not save") << "btnNoSaveCloseSaveTipByER" << 1 << false;
+    QTest::newRow("cancel") << "btnCanceCloseSaveTipByER" << 0 << false;
+}
+
+void DialogsTest::saveQuestionAnswers()
+{
+    QFETCH(QString, button);
+    QFETCH(int, result);
+    QFETCH(bool, save);
+    QTipMessageBoxByER box(nullptr);
+    box.SetMessageBoxType(2, "Save the changes?");
+    QCOMPARE(box.findChild<QTextEdit*>("textEditCloseSaveTipByER")->toPlainText(), QString("Save the changes?"));
+    QCOMPARE(ExecAndClick(box, button), result);
+    QCOMPARE(box.IsSaveChosen(), save);
+}
+
+void DialogsTest::locationFollowsTheName_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("report") << 3 << QString::fromUtf8("另存为报告") << QString::fromUtf8("首页/报告/报告/");
+    QTest::newRow("template") << 4 << QString::fromUtf8("另存为模板") << QString::fromUtf8("首页/报告/模板/");
+}
+
+void DialogsTest::locationFollowsTheName()
+{
+    QFETCH(int, type);
+    QFETCH(QString, title);
+    QFETCH(QString, prefix);
+    QTipMessageBoxByER box(nullptr);
+    box.SetMessageBoxType(type, "DefaultTemplate");
+    auto* pPath = box.findChild<QLabel*>("labelPathSaveAsByER");
+    QCOMPARE(box.findChild<QLabel*>("labelMessageTitleSaveAsByER")->text(), title);
+    QCOMPARE(pPath->text(), prefix + "DefaultTemplate");
+    auto* pEdit = box.findChild<QLineEdit*>("lineEditSaveAsByER");
+    QCOMPARE(pEdit->text(), QString("DefaultTemplate"));
+    pEdit->selectAll();
+    QTest::keyClicks(pEdit, "Boiler");
+    QCOMPARE(pPath->text(), prefix + "Boiler");
+    QCOMPARE(pEdit->placeholderText(), QString::fromUtf8("请输入文件名称"));
+}
+
+void DialogsTest::deleteTextElidedInTheMiddle()
+{
+    QTipMessageBoxByER box(nullptr);
+    const QString sLong = "start_" + QString(300, 'w') + "_end.tpr";
+    box.SetMessageBoxType(1, sLong);
+    auto* pLabel = box.findChild<QLabel*>("labelDeleteByER");
+    QVERIFY(pLabel->text().startsWith("start_"));
+    QVERIFY(pLabel->text().endsWith("_end.tpr"));
+    QVERIFY(pLabel->text().contains(QChar(0x2026)));
+    QCOMPARE(pLabel->toolTip(), sLong);
+    box.SetMessageBoxType(1, "short.tpr");
+    QCOMPARE(pLabel->text(), QString("short.tpr"));
+}
+
+void DialogsTest::saveChooserRows()
+{
+    QWidget owner;
+    QEditorSaveDialog chooser(&owner);
+    QVERIFY(chooser.windowFlags() & Qt::Popup);
+    QCOMPARE(chooser.size(), QSize(217, 96));
+    chooser.InitSaveItems();
+    chooser.InitSaveItems(); // rebuilt, not doubled
+    auto* pList = chooser.findChild<QListWidget*>("listWidgetEditorSave");
+    QCOMPARE(pList->count(), 2);
+    QCOMPARE(pList->itemWidget(pList->item(1))->findChild<QLabel*>("labelEditorSaveItemText")->text(),
+             QString::fromUtf8("另存为模板"));
+
+    QSignalSpy report(&chooser, &QEditorSaveDialog::signal_setSaveAsReport);
+    QSignalSpy saveTemplate(&chooser, &QEditorSaveDialog::signal_setSaveAsTemplate);
+    chooser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+    QTest::mouseClick(pList->viewport(), Qt::LeftButton, Qt::NoModifier, pList->visualItemRect(pList->item(1)).center());
+    QCOMPARE(saveTemplate.count(), 1);
+    QCOMPARE(report.count(), 0);
+    QVERIFY(!chooser.isVisible());
+}
+
+void DialogsTest::listReportsPresses()
+{
+    QExportReportListWidget list;
+    list.addItem("row");
+    QSignalSpy pressed(&list, &QExportReportListWidget::signal_mousePressPos);
+    QSignalSpy right(&list, &QExportReportListWidget::signal_rightButtonClicked);
+    QVector<QString> order;
+    connect(&list, &QExportReportListWidget::signal_mousePressPos, this, [&order]() { order.append("press"); });
+    connect(&list, &QExportReportListWidget::signal_rightButtonClicked, this, [&order]() { order.append("right"); });
+
+    QTest::mousePress(list.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(right.count(), 0);
+    QTest::mousePress(list.viewport(), Qt::RightButton, Qt::NoModifier, QPoint(7, 6));
+    QCOMPARE(order, QVector<QString>({"press", "press", "right"}));
+    QCOMPARE(right.at(0).at(0).toPoint(), QPoint(7, 6));
+    QCOMPARE(list.currentRow(), 0);
+}
+
+void DialogsTest::menuRows_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("file menu") << 0
+                               << QString::fromUtf8("打开 复制 打开文件夹 重命名 删除").split(' ');
+    QTest::newRow("page menu") << 1 << QString::fromUtf8("上移 下移 创建副本 创建页面 删除").split(' ');
+    QTest::newRow("other mode") << 2 << QStringList();
+}
+
+void DialogsTest::menuRows()
+{
+    QFETCH(int, mode);
+    QFETCH(QStringList, rows);
+    QWidget owner;
+    QExportReportMenuDialog menu(&owner, mode);
+    auto* pList = menu.findChild<QListWidget*>("listWidgetExportReportMenu");
+    QStringList texts;
+    for (int i = 0; i < pList->count(); ++i)
+        texts.append(pList->item(i)->text());
+    QCOMPARE(texts, rows);
+    QCOMPARE(menu.height(), 216);
+    QVERIFY(menu.windowFlags() & Qt::Popup);
+    QVERIFY(menu.windowFlags() & Qt::NoDropShadowWindowHint);
+}
+
+void DialogsTest::menuHeights_data()
+{
+    QTest::addColumn<QVector<bool>>("hidden");
+    QTest::addColumn<int>("height");
+    QTest::newRow("none") << QVector<bool>{false, false, false, false, false} << 216;
+    QTest::newRow("page 1: up, down and delete") << QVector<bool>{true, true, false, false, true} << 96;
+    QTest::newRow("page 2 of 2: up and down") << QVector<bool>{true, true, false, false, false} << 136;
+    QTest::newRow("last page: down") << QVector<bool>{false, true, false, false, false} << 176;
+}
+
+void DialogsTest::menuHeights()
+{
+    QFETCH(QVector<bool>, hidden);
+    QFETCH(int, height);
+    QWidget owner;
+    QExportReportMenuDialog menu(&owner, 1);
+    menu.SetMenuItemHidden(hidden[0], hidden[1], hidden[2], hidden[3], hidden[4]);
+    QCOMPARE(menu.height(), height);
+    auto* pList = menu.findChild<QListWidget*>("listWidgetExportReportMenu");
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(pList->item(i)->isHidden(), hidden[i]);
+}
+
+void DialogsTest::menuActsOnThePress()
+{
+    QWidget owner;
+    QExportReportMenuDialog menu(&owner, 1);
+    menu.SetMenuItemHidden(true, true, false, false, true);
+    menu.ClearMenuSelection();
+    QSignalSpy create(&menu, &QExportReportMenuDialog::signal_createPageFile);
+    QSignalSpy copy(&menu, &QExportReportMenuDialog::signal_createACopyFolder);
+    QSignalSpy hidden(&menu, &QExportReportMenuDialog::signal_setHidden);
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    PressRow(menu, 3, Qt::RightButton);
+    QCOMPARE(create.count(), 1);
+    QCOMPARE(copy.count(), 0);
+    QVERIFY(!menu.isVisible());
+    QCOMPARE(hidden.count(), 1);
+}
+
+void DialogsTest::menuPressOnTheMarginOrOutside()
+{
+    QWidget owner;
+    QExportReportMenuDialog menu(&owner, 0);
+    QList<QSignalSpy*> spies;
+    for (auto signal : {&QExportReportMenuDialog::signal_openFile, &QExportReportMenuDialog::signal_copyFile,
+                        &QExportReportMenuDialog::signal_openFolder, &QExportReportMenuDialog::signal_renameFile,
+                        &QExportReportMenuDialog::signal_deleteFile})
+        spies.append(new QSignalSpy(&menu, signal));
+    QSignalSpy hidden(&menu, &QExportReportMenuDialog::signal_setHidden);
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+
+    // The list's own margin below the last row.
+    auto* pList = menu.findChild<QExportReportListWidget*>("listWidgetExportReportMenu");
+    menu.SetMenuItemHidden(false, false, false, false, true);
+    menu.SetMenuItemHidden(false, false, false, false, false);
+    menu.slot_mousePressPos(QPoint(5, pList->viewport()->height() + 100));
+    QVERIFY(menu.isVisible());
+
+    // A press outside a popup closes it.
+    QTest::mouseClick(&menu, Qt::LeftButton, Qt::NoModifier, QPoint(-20, -20));
+    QTRY_VERIFY(!menu.isVisible());
+    QCOMPARE(hidden.count(), 1);
+    for (QSignalSpy* pSpy : spies) {
+        QCOMPARE(pSpy->count(), 0);
+        delete pSpy;
+    }
+}
+
+void DialogsTest::centredOnTheOpenersScreen()
+{
+    QWidget opener;
+    opener.resize(300, 200);
+    opener.show();
+    QDialog dialog;
+    dialog.resize(571, 216);
+    ReportModal::CenterOnOpenerScreen(&dialog, &opener);
+    const QScreen* pScreen = QGuiApplication::primaryScreen();
+    const QRect geometry = pScreen->geometry();
+    QCOMPARE(dialog.pos(), QPoint(geometry.left() + (geometry.width() - 571) / 2,
+                                  geometry.top() + (pScreen->availableGeometry().height() - 216) / 2));
+}

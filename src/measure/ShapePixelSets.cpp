@@ -20,14 +20,20 @@ Span CellSpan(double lo, double hi, int from, int to)
     return span;
 }
 
-PolygonRows::PolygonRows(const QPolygonF& polygon)
+PolygonRows::PolygonRows(const QPolygonF& polygon, const QRect& clip)
 {
     if (polygon.isEmpty())
         return;
     const QRectF bounds = polygon.boundingRect();
-    const int nLeft = qFloor(bounds.left());
-    const int nTop = qFloor(bounds.top());
-    m_extent = QRect(QPoint(nLeft, nTop), QPoint(qCeil(bounds.right()), qCeil(bounds.bottom())));
+    m_extent = QRect(QPoint(qFloor(bounds.left()), qFloor(bounds.top())),
+                     QPoint(qCeil(bounds.right()), qCeil(bounds.bottom())));
+    if (!clip.isNull())
+        m_extent = m_extent.intersected(clip);
+    if (m_extent.isEmpty()) {
+        m_extent = QRect();
+        return;
+    }
+    const int nTop = m_extent.top();
     m_rows.resize(static_cast<size_t>(m_extent.height()));
 
     // The edges in QPolygonF's order, closed implicitly when the last point differs from the first.

@@ -48,19 +48,27 @@ struct Span {
 };
 Span CellSpan(double lo, double hi, int from, int to);
 
+// Every set below may be limited to the cells inside a clip rectangle (a null QRect: no limit); the cells
+// outside it are never visited, so a shape far larger than the grid costs no more than the grid.
+inline int ClipFirst(int nFirst, int nClipFirst, bool bClip) { return bClip ? qMax(nFirst, nClipFirst) : nFirst; }
+inline int ClipLast(int nLast, int nClipLast, bool bClip) { return bClip ? qMin(nLast, nClipLast) : nLast; }
+
 // Cells (i, j) of the truncated extent of the rectangle with one of their four corners inside or on the border
 // of the rectangle; a rectangle of zero width or height covers nothing.
 // The same as column runs: visitRun(x, first y, last y).
 template <typename VisitRun>
-void ForEachRectRun(const QRectF& rect, VisitRun&& visitRun)
+void ForEachRectRun(const QRectF& rect, VisitRun&& visitRun, const QRect& clip = QRect())
 {
     if (rect.width() == 0.0 || rect.height() == 0.0)
         return;
+    const bool bClip = !clip.isNull();
     // The corner test separates into a test on the column and one on the row.
     const double l = qMin(rect.left(), rect.right()), r = qMax(rect.left(), rect.right());
     const double t = qMin(rect.top(), rect.bottom()), b = qMax(rect.top(), rect.bottom());
-    const Span cols = CellSpan(l, r, static_cast<int>(rect.left()), static_cast<int>(rect.right()));
-    const Span rows = CellSpan(t, b, static_cast<int>(rect.top()), static_cast<int>(rect.bottom()));
+    const Span cols = CellSpan(l, r, ClipFirst(static_cast<int>(rect.left()), clip.left(), bClip),
+                               ClipLast(static_cast<int>(rect.right()), clip.right(), bClip));
+    const Span rows = CellSpan(t, b, ClipFirst(static_cast<int>(rect.top()), clip.top(), bClip),
+                               ClipLast(static_cast<int>(rect.bottom()), clip.bottom(), bClip));
     if (rows.first > rows.last)
         return;
     for (int i = cols.first; i <= cols.last; ++i)
@@ -79,10 +87,12 @@ void ForEachRectPoint(const QRectF& rect, Visit&& visit)
 // Cells whose distance to the centre is at most the radius, as column runs: visitRun(x, first y, last y),
 // columns left to right; a radius of 0 gives the centre alone.
 template <typename VisitRun>
-void ForEachEllipseRun(QPoint centre, int nRadius, VisitRun&& visitRun)
+void ForEachEllipseRun(QPoint centre, int nRadius, VisitRun&& visitRun, const QRect& clip = QRect())
 {
+    const bool bClip = !clip.isNull();
     const long long r2 = static_cast<long long>(nRadius) * nRadius;
-    for (int i = centre.x() - nRadius; i <= centre.x() + nRadius; ++i) {
+    const int nLastColumn = ClipLast(centre.x() + nRadius, clip.right(), bClip);
+    for (int i = ClipFirst(centre.x() - nRadius, clip.left(), bClip); i <= nLastColumn; ++i) {
         const long long dx = i - centre.x();
         // The largest k with dx^2 + k^2 <= r^2.
         long long k = static_cast<long long>(std::sqrt(static_cast<double>(r2 - dx * dx)));
@@ -90,7 +100,10 @@ void ForEachEllipseRun(QPoint centre, int nRadius, VisitRun&& visitRun)
             --k;
         while ((k + 1) * (k + 1) + dx * dx <= r2)
             ++k;
-        visitRun(i, static_cast<int>(centre.y() - k), static_cast<int>(centre.y() + k));
+        const int nFirst = ClipFirst(static_cast<int>(centre.y() - k), clip.top(), bClip);
+        const int nLast = ClipLast(static_cast<int>(centre.y() + k), clip.bottom(), bClip);
+        if (nFirst <= nLast)
+            visitRun(i, nFirst, nLast);
     }
 }
 
@@ -107,7 +120,7 @@ void ForEachEllipsePoint(QPoint centre, int nRadius, Visit&& visit)
 // crossings with exactly the arithmetic of QPolygonF::containsPoint.
 class PolygonRows {
 public:
-    explicit PolygonRows(const QPolygonF& polygon);
+    explicit PolygonRows(const QPolygonF& polygon, const QRect& clip = QRect());
     [[nodiscard]] bool IsEmpty() const { return m_rows.empty(); }
     [[nodiscard]] const QRect& Extent() const { return m_extent; } // inclusive i and j ranges
 

@@ -11,15 +11,22 @@ namespace {
 // row; the statistics are those of the column-by-column order (x outer, y inner) in every case.
 class StatsFold {
 public:
-    StatsFold(const TempPlaneTable& table, const uint8_t* pTempData, const int* pX, const int* pY)
-        : m_pValues(table.Values()), m_pTempData(pTempData), m_pX(pX), m_pY(pY)
+    // Pixels outside the extent are passed over; pSamples, when given, receives every temperature taken.
+    StatsFold(const TempPlaneTable& table, const uint8_t* pTempData, const int* pX, const int* pY,
+              const QRect& extent, QVector<float>* pSamples)
+        : m_pValues(table.Values()), m_pTempData(pTempData), m_pX(pX), m_pY(pY), m_extent(extent),
+          m_pSamples(pSamples)
     {
     }
 
     // Pixels visited in the statistics' own order: the earliest one keeps a tie.
     void Add(int x, int y)
     {
+        if (!m_extent.contains(x, y))
+            return;
         const float t = Temp(m_pX[x] + m_pY[y]);
+        if (m_pSamples)
+            m_pSamples->append(t);
         Take(t, x, y);
         m_dSum += t;
         ++m_nCount;
@@ -76,6 +83,10 @@ private:
         const uint8_t* pTempData = m_pTempData;
         const float* pValues = m_pValues;
         const auto temp = [&](int k) { return pValues[TempPlane::RawAt(pTempData, nBase + pAlong[k])]; };
+        if (m_pSamples) {
+            for (int k = nFirst; k <= nLast; ++k)
+                m_pSamples->append(temp(k));
+        }
 
         // Four lanes in one vector register each for maximum, minimum and the two halves of the sum.
         using Floats = float __attribute__((vector_size(16)));
@@ -134,6 +145,8 @@ private:
     const uint8_t* m_pTempData;
     const int* m_pX;
     const int* m_pY;
+    QRect m_extent;
+    QVector<float>* m_pSamples;
     // Every temperature is finite, so the first one sets both.
     float m_fMax = -std::numeric_limits<float>::infinity();
     float m_fMin = std::numeric_limits<float>::infinity();
@@ -179,48 +192,57 @@ void ShapeTempCalculator::PrepareAxes(const QRect& extent)
         m_yPart[static_cast<size_t>(y - extent.top())] = bSwapped ? columnPart(y) : rowPart(y);
 }
 
+// The shape's extent, cut to the clip; the pixel sets are asked for the cells of that extent only.
 template <typename Feed>
-ShapeTempStats ShapeTempCalculator::Collect(const QRect& extent, Feed&& feed)
+ShapeTempStats ShapeTempCalculator::Collect(QRect extent, const ShapeTempSampling& sampling, Feed&& feed)
 {
+    if (!sampling.clip.isNull())
+        extent = extent.intersected(sampling.clip);
     if (extent.isEmpty())
         return ShapeTempStats();
     PrepareAxes(extent);
-    StatsFold fold(m_table, m_pTempData, m_xPart.data() - extent.left(), m_yPart.data() - extent.top());
-    feed(fold);
+    StatsFold fold(m_table, m_pTempData, m_xPart.data() - extent.left(), m_yPart.data() - extent.top(), extent,
+                   sampling.pSamples);
+    feed(fold, extent);
     return fold.Result();
 }
 
-ShapeTempStats ShapeTempCalculator::Line(QPoint start, QPoint end)
+ShapeTempStats ShapeTempCalculator::Line(QPoint start, QPoint end, const ShapeTempSampling& sampling)
 {
     const QRect extent(QPoint(qMin(start.x(), end.x()), qMin(start.y(), end.y())),
                        QPoint(qMax(start.x(), end.x()), qMax(start.y(), end.y())));
-    return Collect(extent, [&](StatsFold& fold) {
+    return Collect(extent, sampling, [&](StatsFold& fold, const QRect&) {
         ShapePixelSets::ForEachLinePoint(start, end, [&fold](int x, int y) { fold.Add(x, y); });
     });
 }
 
-ShapeTempStats ShapeTempCalculator::Rect(const QRectF& rect)
+ShapeTempStats ShapeTempCalculator::Rect(const QRectF& rect, const ShapeTempSampling& sampling)
 {
     const QRect extent(QPoint(static_cast<int>(rect.left()), static_cast<int>(rect.top())),
                        QPoint(static_cast<int>(rect.right()), static_cast<int>(rect.bottom())));
-    return Collect(extent, [&](StatsFold& fold) {
-        ShapePixelSets::ForEachRectRun(rect, [&fold](int x, int y0, int y1) { fold.AddColumnRun(x, y0, y1); });
+    return Collect(extent, sampling, [&](StatsFold& fold, const QRect& clip) {
+        ShapePixelSets::ForEachRectRun(
+            rect, [&fold](int x, int y0, int y1) { fold.AddColumnRun(x, y0, y1); }, clip);
     });
 }
 
-ShapeTempStats ShapeTempCalculator::Ellipse(QPoint centre, int nRadius)
+ShapeTempStats ShapeTempCalculator::Ellipse(QPoint centre, int nRadius, const ShapeTempSampling& sampling)
 {
     const QRect extent(centre - QPoint(nRadius, nRadius), centre + QPoint(nRadius, nRadius));
-    return Collect(extent, [&](StatsFold& fold) {
-        ShapePixelSets::ForEachEllipseRun(centre, nRadius,
-                                          [&fold](int x, int y0, int y1) { fold.AddColumnRun(x, y0, y1); });
+    return Collect(extent, sampling, [&](StatsFold& fold, const QRect& clip) {
+        ShapePixelSets::ForEachEllipseRun(
+            centre, nRadius, [&fold](int x, int y0, int y1) { fold.AddColumnRun(x, y0, y1); }, clip);
     });
 }
 
-ShapeTempStats ShapeTempCalculator::Polygon(const QPolygonF& polygon)
+ShapeTempStats ShapeTempCalculator::Polygon(const QPolygonF& polygon, const ShapeTempSampling& sampling)
 {
-    const ShapePixelSets::PolygonRows rows(polygon);
-    return Collect(rows.Extent(), [&](StatsFold& fold) {
-        rows.ForEachRowRun([&fold](int y, int x0, int x1) { fold.AddRowRun(y, x0, x1); });
+    const ShapePixelSets::PolygonRows rows(polygon, sampling.clip);
+    return Collect(rows.Extent(), sampling, [&](StatsFold& fold, const QRect&) {
+        // Samples keep the set's column-by-column order; the statistics alone may go along the rows.
+        if (sampling.pSamples)
+            rows.ForEach([&fold](int x, int y) { fold.Add(x, y); });
+        else
+            rows.ForEachRowRun([&fold](int y, int x0, int x1) { fold.AddRowRun(y, x0, x1); });
     });
 }

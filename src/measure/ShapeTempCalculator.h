@@ -6,6 +6,7 @@
 #include <QPolygonF>
 #include <QRect>
 #include <QRectF>
+#include <QVector>
 
 #include <cstdint>
 #include <vector>
@@ -24,6 +25,14 @@ struct ShapeTempStats {
     int nCount = 0;
 };
 
+// What a caller may ask beyond the statistics: only the sensor-grid pixels inside a clip rectangle (a null
+// rectangle: every pixel of the shape), and every temperature in the order the pixel set visits its pixels
+// (column by column for rectangles, discs and polygons, from start to end for lines).
+struct ShapeTempSampling {
+    QRect clip;
+    QVector<float>* pSamples = nullptr;
+};
+
 class ShapeTempCalculator {
 public:
     ShapeTempCalculator();
@@ -32,17 +41,18 @@ public:
     // next Begin.
     void Begin(const SensorMapping& mapping, const TempPixelRule& rule, const uint8_t* pTempData);
 
+    // A point outside the plane reads the nearest edge pixel.
     [[nodiscard]] float PointTemp(QPoint ptSensor);
-    [[nodiscard]] ShapeTempStats Line(QPoint start, QPoint end);
-    [[nodiscard]] ShapeTempStats Rect(const QRectF& rect);
-    [[nodiscard]] ShapeTempStats Ellipse(QPoint centre, int nRadius);
-    [[nodiscard]] ShapeTempStats Polygon(const QPolygonF& polygon);
+    [[nodiscard]] ShapeTempStats Line(QPoint start, QPoint end, const ShapeTempSampling& sampling = {});
+    [[nodiscard]] ShapeTempStats Rect(const QRectF& rect, const ShapeTempSampling& sampling = {});
+    [[nodiscard]] ShapeTempStats Ellipse(QPoint centre, int nRadius, const ShapeTempSampling& sampling = {});
+    [[nodiscard]] ShapeTempStats Polygon(const QPolygonF& polygon, const ShapeTempSampling& sampling = {});
 
 private:
     // Plane index contributions of the sensor columns and rows of an extent: index = x part + y part.
     void PrepareAxes(const QRect& extent);
     template <typename ForEach>
-    ShapeTempStats Collect(const QRect& extent, ForEach&& forEach);
+    ShapeTempStats Collect(QRect extent, const ShapeTempSampling& sampling, ForEach&& forEach);
 
     SensorMapping m_mapping;
     TempPlaneTable m_table;

@@ -93,13 +93,7 @@ bool IsPortraitModel(int eDeviceType)
 
 void ReadDataJsonSection(const QByteArray& content, const Markers& markers, KeySet eKeySet, PhotoContent& result)
 {
-    const QByteArray text = SectionBytes(content, markers);
-    result.bHasDataJson = true;
-    result.sDataJson = QString::fromUtf8(text);
-    result.dataJson = ApplyDataJson(text, eKeySet, result.info);
-    result.bHasDeviceType = result.dataJson.contains(QLatin1String(Key::DeviceType));
-    if (result.bHasDeviceType)
-        result.device = LookupPhotoDevice(result.info.device_type, eKeySet);
+    ReadDataJson(SectionBytes(content, markers), eKeySet, result);
 }
 
 ReadError ReadPlane(const QByteArray& content, int nStart, PhotoContent& result)
@@ -301,6 +295,16 @@ QJsonObject ApplyDataJson(const QByteArray& dataJsonUtf8, KeySet eKeySet, PhotoP
     return object;
 }
 
+void ReadDataJson(const QByteArray& dataJsonUtf8, KeySet eKeySet, PhotoContent& result)
+{
+    result.bHasDataJson = true;
+    result.sDataJson = QString::fromUtf8(dataJsonUtf8);
+    result.dataJson = ApplyDataJson(dataJsonUtf8, eKeySet, result.info);
+    result.bHasDeviceType = result.dataJson.contains(QLatin1String(Key::DeviceType));
+    if (result.bHasDeviceType)
+        result.device = LookupPhotoDevice(result.info.device_type, eKeySet);
+}
+
 QByteArray DataJsonText(const PhotoParamInfo& info, bool bWithEmptyDeviceType)
 {
     QJsonObject object;
@@ -322,6 +326,19 @@ QByteArray DataJsonText(const PhotoParamInfo& info, bool bWithEmptyDeviceType)
 }
 
 // ---- Reading ---------------------------------------------------------------------------------------------
+
+ReadError ReadWholeFile(const QString& sPath, QByteArray& content)
+{
+    QFile file(sPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return ReadError::OpenFailed;
+    const qint64 nSize = file.size();
+    if (nSize > kMaxFileSize)
+        return ReadError::TooLarge;
+    // What a file grows by while it is read is not taken.
+    content = file.read(nSize);
+    return ReadError::None;
+}
 
 ReadError ReadPhotoContent(const QByteArray& content, ReadMode eMode, const PhotoParamInfo& info,
                            PhotoContent& out)
@@ -347,6 +364,7 @@ QString ReadErrorMessage(ReadError eError, const QString& sPath)
     const auto withPath = [&sPath](const char* text) { return QStringLiteral("%1 %2").arg(QLatin1String(text), sPath); };
     switch (eError) {
     case ReadError::OpenFailed: return withPath("Failed to open PNG file:");
+    case ReadError::TooLarge: return withPath("Photo file too large:");
     case ReadError::NoTempData: return withPath("No TempData found in PNG file:");
     case ReadError::ImageFailed: return withPath("Image loadFromData failed:");
     case ReadError::NoItemJson: return QStringLiteral("image json data is none");
@@ -359,13 +377,10 @@ QString ReadErrorMessage(ReadError eError, const QString& sPath)
 
 ReadError ReadPhotoFile(const QString& sPath, ReadMode eMode, const PhotoParamInfo& info, PhotoContent& out)
 {
-    QFile file(sPath);
-    ReadError eError = ReadError::OpenFailed;
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray content = file.readAll();
-        file.close();
+    QByteArray content;
+    ReadError eError = ReadWholeFile(sPath, content);
+    if (eError == ReadError::None)
         eError = ReadPhotoContent(content, eMode, info, out);
-    }
     const QString sMessage = ReadErrorMessage(eError, sPath);
     if (!sMessage.isEmpty())
         qDebug().noquote() << sMessage;
@@ -497,9 +512,12 @@ LibraryPhotoCheck CheckLibraryPhoto(const QByteArray& content, const QString& sP
         check.bIsThermal = items.IsPair() && BytesFrom(content, items.last) - kMarkerSize > kTempDataSize;
         return check;
     }
-    // Without a shapes section: the plane follows the picture's end (PNG end chunk, or JPEG end of image
-    // counted with the same eight-byte allowance).
-    const int nEnd = bIsPng ? content.lastIndexOf(kPngEndChunk) : content.indexOf("\xFF\xD9");
+    // Without a shapes section only the old PNG layouts are photos: the plane follows the picture's end chunk.
+    // Every JPEG photo carries the sections; an ordinary JPEG with a large tail (a camera picture whose
+    // embedded preview ends early) is not one.
+    if (!bIsPng)
+        return check;
+    const int nEnd = content.lastIndexOf(kPngEndChunk);
     check.bIsThermal = nEnd >= 0 && BytesFrom(content, nEnd) - kPngEndChunkSize > kTempDataSize;
     check.nOldLayout = check.bIsThermal ? 1 : 0;
     return check;
@@ -507,12 +525,13 @@ LibraryPhotoCheck CheckLibraryPhoto(const QByteArray& content, const QString& sP
 
 LibraryPhotoCheck CheckLibraryPhotoFile(const QString& sPath)
 {
-    QFile file(sPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qDebug().noquote() << ReadErrorMessage(ReadError::OpenFailed, sPath);
+    QByteArray content;
+    const ReadError eError = ReadWholeFile(sPath, content);
+    if (eError != ReadError::None) {
+        qDebug().noquote() << ReadErrorMessage(eError, sPath);
         return {};
     }
-    return CheckLibraryPhoto(file.readAll(), sPath);
+    return CheckLibraryPhoto(content, sPath);
 }
 
 } // namespace ThermalPhotoFile

@@ -55,6 +55,9 @@ inline constexpr char kPngEndChunk[] = "IEND";
 inline constexpr int kPngEndChunkSize = 8;
 // Pictures declaring a larger side are refused before decoding, so a tiny file cannot ask for gigabytes.
 inline constexpr int kMaxPictureSide = 4096;
+// The largest file a photo can be: two such pictures encoded, the sections and the plane fit in far less. A
+// larger file is refused unread, so a misnamed video is never read whole.
+inline constexpr qint64 kMaxFileSize = 32 * 1024 * 1024;
 
 // DataJson keys.
 namespace Key {
@@ -96,6 +99,7 @@ enum class ReadError {
     NoItemJson,         // "image json data is none"
     SingleSourceMarker, // refused without a message
     NoDataJson,         // "DataJson not found:" (report reader only, old layout A)
+    TooLarge,           // "Photo file too large:" (larger than kMaxFileSize; not read)
 };
 
 // One row of the device table: what a "device_type" string stands for.
@@ -143,6 +147,9 @@ PhotoDevice LookupPhotoDevice(const QString& sDeviceType, KeySet eKeySet);
 // Parses a DataJson text (anything but a JSON object reads as an empty object) and stores each present key
 // of the key set into info. Returns the parsed object.
 QJsonObject ApplyDataJson(const QByteArray& dataJsonUtf8, KeySet eKeySet, PhotoParamInfo& info);
+// The same for a DataJson text handed in whole (a file's section or a report's stored text): fills
+// result's sDataJson, dataJson, info (starting from result.info), bHasDeviceType and device.
+void ReadDataJson(const QByteArray& dataJsonUtf8, KeySet eKeySet, PhotoContent& result);
 // All thirteen keys, indented, in ascending key order. Without bWithEmptyDeviceType an empty device_type
 // writes no "device_type" key.
 QByteArray DataJsonText(const PhotoParamInfo& info, bool bWithEmptyDeviceType);
@@ -152,6 +159,8 @@ QByteArray DataJsonText(const PhotoParamInfo& info, bool bWithEmptyDeviceType);
 // Reads a photo held in memory; info is the starting point of the parameters. out changes only on success.
 ReadError ReadPhotoContent(const QByteArray& content, ReadMode eMode, const PhotoParamInfo& info,
                            PhotoContent& out);
+// The bytes of a file opened read-only: OpenFailed, or TooLarge above kMaxFileSize (then nothing is read).
+ReadError ReadWholeFile(const QString& sPath, QByteArray& content);
 // The same on a file opened read-only; writes the failure's message to the debug stream.
 ReadError ReadPhotoFile(const QString& sPath, ReadMode eMode, const PhotoParamInfo& info, PhotoContent& out);
 // The debug-stream text of a failure; empty for None and SingleSourceMarker.
@@ -203,7 +212,8 @@ struct LibraryPhotoCheck {
     int nOldLayout = 0;
 };
 LibraryPhotoCheck CheckLibraryPhoto(const QByteArray& content, const QString& sPath);
-// The same on a file opened read-only; "Failed to open PNG file:" when it cannot be opened.
+// The same on a file opened read-only; "Failed to open PNG file:" when it cannot be opened, and not thermal
+// above kMaxFileSize.
 LibraryPhotoCheck CheckLibraryPhotoFile(const QString& sPath);
 
 } // namespace ThermalPhotoFile

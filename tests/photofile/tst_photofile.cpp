@@ -28,7 +28,7 @@ namespace ThermalPhotoFile {
 char* toString(ReadError eError)
 {
     static const char* names[] = {"None",       "OpenFailed",         "NoTempData", "ImageFailed",
-                                  "NoItemJson", "SingleSourceMarker", "NoDataJson"};
+                                  "NoItemJson", "SingleSourceMarker", "NoDataJson", "TooLarge"};
     return qstrdup(names[static_cast<int>(eError)]);
 }
 char* toString(SaveResult eResult)
@@ -824,8 +824,13 @@ private slots:
         QTest::newRow("old layout A, one byte short") << OldLayoutA(png, 1, Plane()).chopped(1) << "a.png" << false
                                                       << 0;
         QTest::newRow("old layout B") << OldLayoutB(png, OldDataJson(), Plane()) << "a.png" << true << 1;
-        QTest::newRow("JPEG, 98,311 bytes after its end") << Jpeg() + QByteArray(98311, 'x') << "a.jpg" << true << 1;
-        QTest::newRow("JPEG, 98,310 bytes after its end") << Jpeg() + QByteArray(98310, 'x') << "a.jpg" << false << 0;
+        // A JPEG is a photo only with its sections, however much follows its end of image.
+        QTest::newRow("JPEG without sections, 98,311 bytes after its end") << Jpeg() + QByteArray(98311, 'x')
+                                                                           << "a.jpg" << false << 0;
+        QTest::newRow("JPEG without sections, 98,310 bytes after its end") << Jpeg() + QByteArray(98310, 'x')
+                                                                           << "a.jpg" << false << 0;
+        QTest::newRow("JPEG with sections") << FullPhoto(Jpeg(), Jpeg(), ItemJson(), QByteArray(), Plane())
+                                            << "a-IR.jpg" << true << 0;
         QTest::newRow("JPEG name, no end of image") << QByteArray(40, 'j') + Plane() + Plane() << "a.jpg" << false
                                                     << 0;
     }

@@ -1,29 +1,19 @@
-// What the photo pane tests share: an application directory with the built correction tables, planes, and the
-// mapping of the displayed plane pixel to the raw plane written out as the two tables the pane follows.
+// What the photo pane tests share: planes, and the mapping of the displayed plane pixel to the raw plane
+// written out as the two tables the pane follows.
 #pragma once
 
 #include <QByteArray>
 #include <QPoint>
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <memory>
 
+#include "TestAppDir.h"
+
 namespace PhotoTest {
 
-// A temporary application directory holding the correction tables and model libraries of the build, set as
-// the application directory for as long as it lives.
-class AppDir {
-public:
-    AppDir();
-    ~AppDir();
-    [[nodiscard]] bool IsValid() const { return m_bValid; }
-    [[nodiscard]] QString Path() const { return m_dir.path(); }
-
-private:
-    QTemporaryDir m_dir;
-    bool m_bValid = false;
-};
+// The application directory with the correction tables (tests/support).
+using AppDir = TestAppDir;
 
 void SetRaw(QByteArray& plane, int nIndex, uint16_t nRaw);
 uint16_t RawAt(const QByteArray& plane, int nIndex);

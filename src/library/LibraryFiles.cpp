@@ -1,0 +1,145 @@
+#include "LibraryFiles.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include "AppSettings.h"
+#include "ThermalPhotoFile.h"
+
+namespace LibraryFiles {
+
+namespace {
+const char* const kDocumentPathArray = "documentpath";
+const char* const kDocumentPathKey = "dir";
+} // namespace
+
+QDir::Filters ScanFilters() { return QDir::Files | QDir::NoSymLinks | QDir::Hidden; }
+
+QDir::SortFlag SortKey(int nFileSortType, QDir::SortFlag fallback)
+{
+    switch (nFileSortType) {
+    case 0: return QDir::Name;
+    case 1: return QDir::Type;
+    case 2: return QDir::Size;
+    case 3: return QDir::Time;
+    default: return fallback;
+    }
+}
+
+QDir::SortFlags SortFlags(QDir::SortFlag key, bool bAscending)
+{
+    // QDir sorts names and types A to Z but sizes largest first and times newest first.
+    const bool bNaturalIsAscending = key == QDir::Name || key == QDir::Type;
+    QDir::SortFlags flags = QDir::SortFlags(key) | QDir::LocaleAware;
+    if (bNaturalIsAscending != bAscending)
+        flags |= QDir::Reversed;
+    return flags;
+}
+
+FileScanResult ScanDirectoryFiles(const QString& sPath, QDir::Filters filters, QDir::SortFlags sortFlags)
+{
+    FileScanResult result;
+    const QDir dir(sPath, QString(), sortFlags, filters);
+    result.listFileInfo = dir.entryInfoList(QDir::NoFilter, sortFlags);
+    result.sDirPath = sPath;
+    result.sortFlags = sortFlags;
+    return result;
+}
+
+bool IsPhotoName(const QString& sFileName)
+{
+    return sFileName.contains(QLatin1String(".png")) || sFileName.contains(QLatin1String("-IR.jpg"));
+}
+
+bool IsVideoName(const QString& sFileName)
+{
+    static const char* const suffixes[] = {".mp4", ".mpeg", ".avi", ".wmv", ".mov", ".flv", ".mkv", ".rm", ".rmvb"};
+    for (const char* pSuffix : suffixes) {
+        if (sFileName.contains(QLatin1String(pSuffix)))
+            return true;
+    }
+    return false;
+}
+
+DocumentFileRecord MakeRecord(int nIndex, const QString& sDirPath, const QFileInfo& fileInfo)
+{
+    DocumentFileRecord record;
+    record.nIndex = nIndex;
+    record.sFileName = fileInfo.fileName();
+    record.sBaseName = fileInfo.baseName();
+    record.sSuffix = fileInfo.suffix();
+    record.sPath = NativePath(sDirPath + QLatin1Char('/') + record.sFileName);
+    return record;
+}
+
+void IsThermalPhoto(const QString& sPath, bool* pbIsThermal, int* pnOldLayout)
+{
+    const ThermalPhotoFile::LibraryPhotoCheck check = ThermalPhotoFile::CheckLibraryPhotoFile(sPath);
+    if (pbIsThermal)
+        *pbIsThermal = check.bIsThermal;
+    if (pnOldLayout)
+        *pnOldLayout = check.nOldLayout;
+}
+
+QImage LoadPicture(const QString& sPath, QSize box, Qt::AspectRatioMode eMode)
+{
+    QImageReader reader(sPath);
+    const QSize size = reader.size();
+    const int nCap = ThermalPhotoFile::kMaxPictureSide;
+    if (!size.isValid() || size.isEmpty() || size.width() > nCap || size.height() > nCap || box.isEmpty())
+        return QImage();
+    reader.setScaledSize(size.scaled(box, eMode).expandedTo(QSize(1, 1)));
+    return reader.read();
+}
+
+QString PhotoFolder()
+{
+    const QString sPath = AppSettings::ApplicationDirectory() + QStringLiteral("/Photo");
+    if (!QDir(sPath).exists())
+        QDir().mkpath(sPath);
+    return sPath;
+}
+
+QStringList ReadDocumentPaths()
+{
+    QStringList listPath;
+    const auto settings = AppSettings::Open();
+    const int nCount = settings->beginReadArray(QLatin1String(kDocumentPathArray));
+    for (int i = 0; i < nCount; ++i) {
+        settings->setArrayIndex(i);
+        const QString sPath = settings->value(QLatin1String(kDocumentPathKey)).toString();
+        qDebug() << "documentpath:" << sPath;
+        listPath.append(sPath);
+    }
+    settings->endArray();
+    return listPath;
+}
+
+void WriteDocumentPaths(const QStringList& listPath)
+{
+    const auto settings = AppSettings::Open();
+    settings->remove(QLatin1String(kDocumentPathArray));
+    settings->beginWriteArray(QLatin1String(kDocumentPathArray), listPath.size());
+    for (int i = 0; i < listPath.size(); ++i) {
+        settings->setArrayIndex(i);
+        settings->setValue(QLatin1String(kDocumentPathKey), listPath.at(i));
+    }
+    settings->endArray();
+}
+
+QString NativePath(const QString& sPath) { return QDir::toNativeSeparators(sPath); }
+
+QString ComparablePath(const QString& sPath)
+{
+    QString sComparable = QDir::fromNativeSeparators(sPath);
+    sComparable.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return sComparable;
+}
+
+bool IsSamePath(const QString& sPath1, const QString& sPath2)
+{
+    return ComparablePath(sPath1) == ComparablePath(sPath2);
+}
+
+} // namespace LibraryFiles

@@ -1,0 +1,95 @@
+// What the media library page and the photo picker share about folders and files: the records of listed
+// folders and files, the folder scan that runs on a worker thread, the name tests, the thermal photo check,
+// the folder list in the settings file and the handling of path separators.
+#pragma once
+
+#include <QDir>
+#include <QFileInfoList>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+class QListWidgetItem;
+class QWidget;
+
+// One row of a folder list.
+struct DocumentDirRecord {
+    QListWidgetItem* pItem = nullptr;
+    QString sPath;
+};
+
+// One listed file.
+struct DocumentFileRecord {
+    int nIndex = 0;                  // running number in the listing; also the cell's index
+    QListWidgetItem* pItem = nullptr; // the grid row; null while the file has no cell
+    QWidget* pCell = nullptr;         // the library cell or the picker's tile; null while none was made
+    QString sPath;                    // folder path, separator, file name, in native separators
+    QString sFileName;
+    QString sBaseName; // up to the first dot
+    QString sSuffix;   // after the last dot
+    bool bIsVideo = false;
+    bool bIsSelected = false;
+    bool bIsThermal = false;
+    int nOldLayout = 0; // 1: a photo without shapes section
+    bool bCellMade = false;
+};
+
+// The result of one background scan of a folder.
+struct FileScanResult {
+    QFileInfoList listFileInfo;
+    QString sDirPath;
+    QDir::SortFlags sortFlags;
+};
+// The picker's scan result: the same content.
+using FileScanResultByImage = FileScanResult;
+
+namespace LibraryFiles {
+
+// ---- Scanning --------------------------------------------------------------------------------------------
+
+// Plain files, hidden ones included, without symbolic links.
+[[nodiscard]] QDir::Filters ScanFilters();
+// The sort key of a PublicDefsData::FileSortType: 0 name, 1 type, 2 size, 3 time; another value gives
+// fallback.
+[[nodiscard]] QDir::SortFlag SortKey(int nFileSortType, QDir::SortFlag fallback);
+// Ascending always means A to Z, smallest first, oldest first.
+[[nodiscard]] QDir::SortFlags SortFlags(QDir::SortFlag key, bool bAscending);
+// Runs on a worker thread: uses nothing but its arguments.
+[[nodiscard]] FileScanResult ScanDirectoryFiles(const QString& sPath, QDir::Filters filters, QDir::SortFlags sortFlags);
+
+// ---- Names -----------------------------------------------------------------------------------------------
+
+// Case-sensitive, anywhere in the name: ".png" or "-IR.jpg".
+[[nodiscard]] bool IsPhotoName(const QString& sFileName);
+// Case-sensitive, anywhere in the name: one of the video suffixes (".mp4", ".avi", ".rm", ...).
+[[nodiscard]] bool IsVideoName(const QString& sFileName);
+// A record for an entry of a scanned folder: index, path, name parts; no cell, flags false.
+[[nodiscard]] DocumentFileRecord MakeRecord(int nIndex, const QString& sDirPath, const QFileInfo& fileInfo);
+
+// The thermal photo check of the library and the picker (the file opened read-only).
+void IsThermalPhoto(const QString& sPath, bool* pbIsThermal, int* pnOldLayout);
+
+// The picture at the start of a photo file, decoded straight at its size within box (aspect ratio by
+// eMode); the header is read first and a picture with a side above the photo writer's cap is not decoded.
+// Null when the file holds no readable picture.
+[[nodiscard]] QImage LoadPicture(const QString& sPath, QSize box, Qt::AspectRatioMode eMode);
+
+// ---- Folders ---------------------------------------------------------------------------------------------
+
+// The program's own photo folder (application directory + "/Photo"), made on disk when missing.
+[[nodiscard]] QString PhotoFolder();
+// The folders the user added ("documentpath" array, key "dir"), in order.
+[[nodiscard]] QStringList ReadDocumentPaths();
+// Rewrites the whole array.
+void WriteDocumentPaths(const QStringList& listPath);
+
+// ---- Paths -----------------------------------------------------------------------------------------------
+
+// A path in this platform's separators.
+[[nodiscard]] QString NativePath(const QString& sPath);
+// A path as it is compared: every separator, "\" or "/", as "/".
+[[nodiscard]] QString ComparablePath(const QString& sPath);
+[[nodiscard]] bool IsSamePath(const QString& sPath1, const QString& sPath2);
+
+} // namespace LibraryFiles

@@ -1,0 +1,157 @@
+#include "QDocumentItemWidget.h"
+
+#include "ui_QDocumentItemWidget.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPixmap>
+
+#include "LibraryFiles.h"
+#include "VideoFrameReader.h"
+
+namespace {
+
+const char* const kSelectedIcon = ":/icon/image/icon/selected.png";
+const char* const kUnselectedIcon = ":/icon/image/icon/unselected.png";
+constexpr int kNameHeight = 18;
+constexpr int kNameWidthWithBadge = 140;
+constexpr int kNameWidth = 160;
+constexpr int kNamePixelSize = 13;
+constexpr int kElideMargin = 8;
+
+} // namespace
+
+QDocumentItemWidget::QDocumentItemWidget(QWidget* parent) : QWidget(parent), ui(new Ui::QDocumentItemWidget)
+{
+    ui->setupUi(this);
+    for (QWidget* pChild : findChildren<QWidget*>())
+        pChild->setAttribute(Qt::WA_MouseTracking);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    installEventFilter(this);
+    ui->labelDocumentIsSelected->hide();
+    ui->labelDocumentVideo->hide();
+}
+
+QDocumentItemWidget::~QDocumentItemWidget() { delete ui; }
+
+void QDocumentItemWidget::SetFileImage(QString sFilePath, bool bIsVideo)
+{
+    QLabel* pLabel = ui->labelDocumentImage;
+    QPixmap pixmap;
+    if (bIsVideo) {
+        ui->labelDocumentVideo->show();
+        QImage frame;
+        if (GetVideoFirstFrame(sFilePath, &frame)) {
+            pixmap = QPixmap::fromImage(frame).scaled(pLabel->size(), Qt::KeepAspectRatioByExpanding,
+                                                      Qt::SmoothTransformation);
+        }
+    } else {
+        pixmap = QPixmap::fromImage(LibraryFiles::LoadPicture(sFilePath, pLabel->size(), Qt::KeepAspectRatio));
+    }
+    pLabel->setPixmap(pixmap);
+    pLabel->setAlignment(Qt::AlignCenter);
+}
+
+bool QDocumentItemWidget::GetVideoFirstFrame(QString sFilePath, QImage* pImage)
+{
+    const QSize box = ui->labelDocumentImage->size();
+    QImage image;
+    if (!pImage || !VideoFrameReader::ReadFirstFrame(sFilePath, image, [box](QSize frameSize) {
+            return VideoFrameReader::CellFrameSize(frameSize, box);
+        }))
+        return false;
+    *pImage = image;
+    return true;
+}
+
+void QDocumentItemWidget::SetFileName(QString sFileName, bool bIsThermal)
+{
+    ShowFileName(ui->labelTempIcon, ui->labelDocumentName1Part, ui->labelDocumentName2Part, sFileName, bIsThermal);
+}
+
+void QDocumentItemWidget::ShowFileName(QLabel* pLabelBadge, QLabel* pLabelFirst, QLabel* pLabelSecond,
+                                       QString sFileName, bool bIsThermal)
+{
+    pLabelBadge->setVisible(bIsThermal);
+    pLabelFirst->setFixedSize(bIsThermal ? kNameWidthWithBadge : kNameWidth, kNameHeight);
+    SplitFileName(pLabelFirst, pLabelSecond, sFileName);
+}
+
+void QDocumentItemWidget::ResetFileName(QString sFileName, bool bIsThermal)
+{
+    ui->labelDocumentName1Part->clear();
+    ui->labelDocumentName2Part->clear();
+    SetFileName(sFileName, bIsThermal);
+}
+
+void QDocumentItemWidget::SplitFileName(QLabel* pLabelFirst, QLabel* pLabelSecond, QString sFileName)
+{
+    QFont font = pLabelFirst->font();
+    font.setPixelSize(kNamePixelSize);
+    font.setFamily(QStringLiteral("MiSans"));
+    pLabelFirst->setFont(font);
+    pLabelSecond->setFont(font);
+    // Both labels have fixed widths, so no pending layout can change them.
+    const int nFirstWidth = pLabelFirst->width();
+    const int nSecondWidth = pLabelSecond->width();
+    const QFontMetrics metrics(font);
+
+    if (metrics.elidedText(sFileName, Qt::ElideRight, nFirstWidth) == sFileName) {
+        pLabelFirst->setText(sFileName);
+        pLabelFirst->setToolTip(sFileName);
+        pLabelSecond->setText(QString());
+        pLabelSecond->setToolTip(QString());
+        return;
+    }
+    int nFits = 0;
+    while (nFits < sFileName.size() && metrics.horizontalAdvance(sFileName.left(nFits + 1)) <= nFirstWidth)
+        ++nFits;
+    pLabelFirst->setText(sFileName.left(nFits));
+    pLabelSecond->setText(metrics.elidedText(sFileName.mid(nFits), Qt::ElideRight, nSecondWidth - kElideMargin));
+    pLabelFirst->setToolTip(sFileName);
+    pLabelSecond->setToolTip(sFileName);
+}
+
+void QDocumentItemWidget::ShowTick(bool bIsSelected)
+{
+    ui->labelDocumentIsSelected->setPixmap(QPixmap(QLatin1String(bIsSelected ? kSelectedIcon : kUnselectedIcon)));
+}
+
+void QDocumentItemWidget::SetSelected(bool bIsSelected)
+{
+    m_bIsSelected = bIsSelected;
+    ShowTick(m_bIsSelected);
+    emit singal_documentItemSelected(m_nIndex, m_bIsSelected);
+    ui->labelDocumentIsSelected->setVisible(m_bIsSelected);
+}
+
+void QDocumentItemWidget::SetIndex(const int& nIndex) { m_nIndex = nIndex; }
+
+bool QDocumentItemWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == this) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_bIsSelected = !m_bIsSelected;
+            ShowTick(m_bIsSelected);
+            emit singal_documentItemSelected(m_nIndex, m_bIsSelected);
+        } else if (event->type() == QEvent::MouseButtonDblClick) {
+            m_bIsSelected = true;
+            ShowTick(m_bIsSelected);
+            emit singal_documentItemDoubleClicked(m_nIndex);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void QDocumentItemWidget::enterEvent(QEvent* event)
+{
+    ui->labelDocumentIsSelected->show();
+    QWidget::enterEvent(event);
+}
+
+void QDocumentItemWidget::leaveEvent(QEvent* event)
+{
+    ui->labelDocumentIsSelected->setVisible(m_bIsSelected);
+    QWidget::leaveEvent(event);
+}

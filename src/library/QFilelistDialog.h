@@ -1,0 +1,64 @@
+// The modal photo picker of the report editor: the media folders on the left and, for the folder clicked, its
+// thermal photos as a grid of tiles; "确定" accepts the tile clicked last.
+#pragma once
+
+#include <QDialog>
+#include <QDir>
+#include <QFutureWatcher>
+#include <QMutex>
+#include <QVector>
+
+#include "LibraryFiles.h"
+#include "LibraryListing.h"
+
+class QListWidgetItem;
+class ToastTip;
+
+namespace Ui {
+class QFilelistDialog;
+}
+
+class QFilelistDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit QFilelistDialog(QWidget* parent = nullptr);
+    // Waits for a scan still running.
+    ~QFilelistDialog() override;
+
+    // The chosen photo's path in native separators; empty when none was chosen.
+    QString GetSelectFilePath();
+
+private slots:
+    void on_btnCancelByFilelistDialog_clicked();
+    void on_btnYesByFilelistDialog_clicked();
+    void on_btnCloseByFilelistDialog_clicked();
+    void on_listWidgetDirByFilelistDialog_itemClicked(QListWidgetItem* item);
+    void on_listWidgetFileByFilelistDialog_itemClicked(QListWidgetItem* item);
+
+public slots:
+    void slot_loadingFileNextBatch();
+    void slot_documentItemLoadingByScrollBar(int nValue);
+    void onDirectoryScanFinished();
+
+private:
+    void InitDirectoryList();
+    void AppendDirectory(const QString& sPath);
+    void ScanDirectory();
+    void ReselectScannedRow();
+    void MakeTile(DocumentFileRecord& record);
+
+    Ui::QFilelistDialog* ui;
+    ToastTip* m_pToastTip = nullptr;
+    QVector<DocumentDirRecord> m_vDirRecord;
+    QDir::SortFlag m_eSortKey = QDir::Name;
+    bool m_bAscending = true;
+    DocumentDirRecord m_currentDir;
+    LibraryListing m_listing;
+    DocumentFileRecord m_selectRecord;
+    bool m_bIsBusy = false;
+    QFutureWatcher<FileScanResultByImage>* m_pScanWatcher = nullptr;
+    QMutex m_scrollMutex;
+    QListWidgetItem* m_pScanningRow = nullptr;
+};

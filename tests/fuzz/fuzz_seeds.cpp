@@ -1,0 +1,142 @@
+// Writes the corpus folder of one fuzz run: seeds/, empty found/ and artifacts/ folders, and <target>.dict with
+// the tokens of the input format. The seeds are made by the same fixtures as the codec's tests.
+//   photofile:   one photo file per layout and per broken layout; markers and DataJson keys.
+//   photoreader: photos with every kind of shape and the shapes' texts alone (the reader is also given the
+//                input as the ItemJson text of a report); markers, keys and the shapes' keys.
+// Usage: fuzz_seeds photofile|photoreader <corpus folder>
+#include "PhotoFixtures.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+
+using namespace PhotoFixtures;
+
+namespace {
+
+using Seeds = QVector<QPair<QString, QByteArray>>;
+
+bool WriteFile(const QString& sPath, const QByteArray& bytes)
+{
+    QFile file(sPath);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(sPath));
+    return false;
+}
+
+QVector<QByteArray> PhotoTokens()
+{
+    return {kImageSrcMarker, kItemJsonMarker, kDataJsonMarker, kPngEndChunk,
+            QByteArray("\x89PNG\r\n\x1a\n"), QByteArray("\xFF\xD8\xFF"), QByteArray("\xFF\xD9"),
+            Key::Multiple, Key::ColorizeId, Key::PhotoRotate, Key::PhotoMirror,
+            Key::IsUseRuler, Key::MaxTempRuler, Key::MinTempRuler, Key::TempUnitIdRuler,
+            Key::Gain, Key::CorrectDist, Key::CorrectEms, Key::CorrectTa, Key::DeviceType,
+            "VX340 SE", "VX340", "VX320C Duo"};
+}
+
+// libFuzzer dictionary: one quoted token per line, non-printable bytes as \xNN.
+QByteArray Dictionary(const QVector<QByteArray>& tokens)
+{
+    QByteArray dictionary;
+    for (const QByteArray& token : tokens) {
+        dictionary += '"';
+        for (const char c : token) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte < 0x20 || byte > 0x7E || c == '"' || c == '\\')
+                dictionary += QStringLiteral("\\x%1").arg(byte, 2, 16, QLatin1Char('0')).toLatin1();
+            else
+                dictionary += c;
+        }
+        dictionary += "\"\n";
+    }
+    return dictionary;
+}
+
+Seeds PhotoFileSeeds()
+{
+    const QByteArray plane = Plane();
+    Seeds seeds = {
+        {QStringLiteral("current.png"), FullPhoto()},
+        {QStringLiteral("current-jpeg-IR.jpg"),
+         FullPhoto(Jpeg(), Jpeg(), ItemJson(), DataJsonText(LiveParams(), false), plane)},
+        {QStringLiteral("no-datajson.png"), PhotoWithoutDataJson(Png(), plane)},
+        {QStringLiteral("old-a.png"), OldLayoutA(Png(), 2, plane)},
+        {QStringLiteral("old-b.png"), OldLayoutB(Png(), OldDataJson(), plane)},
+    };
+    const QVector<QByteArray> broken = BrokenLayouts();
+    for (int i = 0; i < broken.size(); ++i)
+        seeds.append({QStringLiteral("broken-%1").arg(i), broken[i]});
+    return seeds;
+}
+
+QByteArray AllShapes()
+{
+    return QByteArrayLiteral(
+        R"([{"id": 1, "type": "P", "x": 100, "y": 120},)"
+        R"({"id": 2, "type": "L", "x1": 3, "y1": 3, "x2": 250, "y2": 380},)"
+        R"({"id": 3, "type": "R", "x": 30, "y": 45, "w": 60, "h": 30},)"
+        R"({"id": 1, "type": "C", "x": 150, "y": 150, "radius": 15},)"
+        R"({"id": 2, "type": "PO", "points": [{"x": 15, "y": 15}, {"x": 90, "y": 30}, {"x": 45, "y": 105}]}])");
+}
+
+Seeds PhotoReaderSeeds()
+{
+    const QByteArray plane = Plane(3);
+    Seeds seeds;
+    for (const char* pDevice : {"VX310", "VX340", "VX320C Duo"}) {
+        PhotoParamInfo info = LiveParams();
+        info.device_type = QLatin1String(pDevice);
+        info.photo_rotate = 1;
+        info.photo_mirror = 3;
+        info.multiple = 2;
+        seeds.append({QStringLiteral("shapes-%1.png").arg(QLatin1String(pDevice).mid(2, 3)),
+                      FullPhoto(Png(), Png(), QString::fromUtf8(AllShapes()), DataJsonText(info, false), plane)});
+    }
+    seeds.append({QStringLiteral("old-b.png"), OldLayoutB(Png(), OldDataJson(), plane)});
+    seeds.append({QStringLiteral("shapes.json"), AllShapes()});
+    seeds.append({QStringLiteral("shapes-with-datajson.json"),
+                  AllShapes() + '\0' + DataJsonText(LiveParams(), false)});
+    return seeds;
+}
+
+QVector<QByteArray> ShapeTokens()
+{
+    return {"\"type\"", "\"id\"", "\"x\"", "\"y\"", "\"w\"", "\"h\"", "\"x1\"", "\"y1\"", "\"x2\"", "\"y2\"",
+            "\"radius\"", "\"points\"", "\"P\"", "\"L\"", "\"R\"", "\"C\"", "\"PO\"", "1e308", "-1e9", "1e999"};
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    const QString sTarget = arguments.value(1);
+    if (arguments.size() != 3 || (sTarget != "photofile" && sTarget != "photoreader")) {
+        std::fprintf(stderr, "usage: fuzz_seeds photofile|photoreader <corpus folder>\n");
+        return 2;
+    }
+    const QDir corpus(arguments.at(2));
+    for (const char* sub : {"seeds", "found", "artifacts"}) {
+        if (!corpus.mkpath(QLatin1String(sub))) {
+            std::fprintf(stderr, "cannot create %s/%s\n", qPrintable(corpus.path()), sub);
+            return 1;
+        }
+    }
+
+    QVector<QByteArray> tokens = PhotoTokens();
+    Seeds seeds;
+    if (sTarget == "photofile") {
+        seeds = PhotoFileSeeds();
+    } else {
+        tokens += ShapeTokens();
+        seeds = PhotoReaderSeeds();
+    }
+    bool bWritten = WriteFile(corpus.filePath(sTarget + QStringLiteral(".dict")), Dictionary(tokens));
+    for (const auto& seed : seeds)
+        bWritten = WriteFile(corpus.filePath(QStringLiteral("seeds/") + seed.first), seed.second) && bWritten;
+    return bWritten ? 0 : 1;
+}

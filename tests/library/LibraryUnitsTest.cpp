@@ -1,0 +1,310 @@
+#include "LibraryUnitsTest.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTcpServer>
+#include <QtTest>
+
+#include "AppSettings.h"
+#include "LibraryFiles.h"
+#include "LibraryTestSupport.h"
+#include "PhotoFixtures.h"
+#include "QDocumentItemWidget.h"
+#include "VideoFixtures.h"
+#include "VideoFrameReader.h"
+
+using namespace LibraryTest;
+
+namespace {
+
+// A WAV file: FFmpeg opens it, and it holds no video stream.
+QByteArray SilentWav()
+{
+    QByteArray data(800, '\0');
+    QByteArray wav("RIFF");
+    const auto le32 = [](quint32 n) { return QByteArray(reinterpret_cast<const char*>(&n), 4); };
+    const auto le16 = [](quint16 n) { return QByteArray(reinterpret_cast<const char*>(&n), 2); };
+    wav += le32(36 + data.size()) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(8000) + le32(16000) + le16(2) +
+           le16(16) + "data" + le32(data.size()) + data;
+    return wav;
+}
+
+} // namespace
+
+// ---- First frames -----------------------------------------------------------------------------------------
+
+void LibraryUnitsTest::cellFrameSize_data()
+{
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QSize>("expected");
+    QTest::newRow("landscape 256 x 192: 120 cut to 112") << QSize(256, 192) << QSize(160, 112);
+    QTest::newRow("portrait 192 x 256: 159 x 212 cut") << QSize(192, 256) << QSize(144, 208);
+    QTest::newRow("square") << QSize(500, 500) << QSize(160, 160);
+    QTest::newRow("very wide: never below one step") << QSize(4000, 10) << QSize(160, 16);
+    QTest::newRow("very tall") << QSize(10, 4000) << QSize(16, 208);
+    QTest::newRow("no frame") << QSize(0, 0) << QSize();
+}
+
+void LibraryUnitsTest::cellFrameSize()
+{
+    QFETCH(QSize, frame);
+    QFETCH(QSize, expected);
+    QCOMPARE(VideoFrameReader::CellFrameSize(frame, QSize(160, 212)), expected);
+}
+
+// A recorded video's first frame at its own size matches the frame that was recorded first.
+void LibraryUnitsTest::firstFrameAtVideoSize()
+{
+    const QImage first = VideoFixtures::QuarterFrame(256, 192, Qt::red, Qt::green, Qt::blue, Qt::yellow);
+    const QImage later = VideoFixtures::QuarterFrame(256, 192, Qt::white, Qt::black, Qt::black, Qt::white);
+    const QString sPath = m_dir.filePath("first.mp4");
+    QVERIFY(VideoFixtures::WriteMp4(sPath, {first, later, later, later}));
+    QImage image;
+    QVERIFY(VideoFrameReader::ReadFirstFrame(sPath, image));
+    QCOMPARE(image.size(), QSize(256, 192));
+    QCOMPARE(image.format(), QImage::Format_RGBA8888);
+    QVERIFY2(VideoFixtures::QuarterDifference(image, first) <= 12,
+             qPrintable(QString::number(VideoFixtures::QuarterDifference(image, first))));
+}
+
+void LibraryUnitsTest::firstFrameAtCellSize()
+{
+    const QImage first = VideoFixtures::QuarterFrame(192, 256, Qt::cyan, Qt::magenta, Qt::darkGreen, Qt::gray);
+    const QString sPath = m_dir.filePath("portrait.mp4");
+    QVERIFY(VideoFixtures::WriteMp4(sPath, {first, first}));
+    QDocumentItemWidget cell;
+    QImage image;
+    QVERIFY(cell.GetVideoFirstFrame(sPath, &image));
+    QCOMPARE(image.size(), QSize(144, 208));
+    QVERIFY(VideoFixtures::QuarterDifference(image, first) <= 12);
+}
+
+void LibraryUnitsTest::filesWithoutPicture_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("bOpens");
+    QTest::addColumn<QString>("sMessage");
+    QTest::newRow("not a video") << QByteArray("plain text, nothing FFmpeg knows") << false
+                                 << "avformat_open_input fail";
+    QTest::newRow("empty file") << QByteArray() << false << "avformat_open_input fail";
+    QTest::newRow("sound only") << SilentWav() << true << "";
+    QTest::newRow("cut after the header") << QByteArray() << false << "";
+}
+
+void LibraryUnitsTest::filesWithoutPicture()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, bOpens);
+    QFETCH(QString, sMessage);
+    const QString sPath = m_dir.filePath("broken.mp4");
+    if (QTest::currentDataTag() == QLatin1String("cut after the header")) {
+        const QString sWhole = m_dir.filePath("whole.mp4");
+        const QImage frame = VideoFixtures::QuarterFrame(64, 48, Qt::red, Qt::green, Qt::blue, Qt::yellow);
+        QVERIFY(VideoFixtures::WriteMp4(sWhole, {frame, frame, frame}));
+        QFile whole(sWhole);
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        content = whole.read(64);
+    }
+    QVERIFY(WriteFile(sPath, content));
+    QCOMPARE(VideoFrameReader::CanOpen(sPath), bOpens);
+    const DebugCapture capture;
+    QImage image(3, 3, QImage::Format_RGBA8888);
+    image.fill(Qt::red);
+    const QImage given = image;
+    QVERIFY(!VideoFrameReader::ReadFirstFrame(sPath, image));
+    QCOMPARE(image, given);
+    if (!sMessage.isEmpty())
+        QVERIFY(capture.Has(sMessage));
+}
+
+// A file whose content names a network address is never followed there.
+void LibraryUnitsTest::onlyTheFileProtocol()
+{
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    const QString sPath = m_dir.filePath("playlist.mp4");
+    QVERIFY(WriteFile(sPath, QStringLiteral("#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\nhttp://127.0.0.1:%1/a.ts\n"
+                                            "#EXT-X-ENDLIST\n")
+                                 .arg(server.serverPort())
+                                 .toUtf8()));
+    QImage image;
+    QVERIFY(!VideoFrameReader::ReadFirstFrame(sPath, image));
+    QVERIFY(!server.waitForNewConnection(0));
+}
+
+// ---- Names, sorting, paths ------------------------------------------------------------------------------
+
+void LibraryUnitsTest::nameTests_data()
+{
+    QTest::addColumn<QString>("sName");
+    QTest::addColumn<bool>("bPhoto");
+    QTest::addColumn<bool>("bVideo");
+    QTest::newRow("png") << "a.png" << true << false;
+    QTest::newRow("png inside the name") << "a.png.bak" << true << false;
+    QTest::newRow("upper-case PNG") << "X.PNG" << false << false;
+    QTest::newRow("-IR.jpg") << "20240101-IR.jpg" << true << false;
+    QTest::newRow("lower-case -ir.jpg") << "x-ir.jpg" << false << false;
+    QTest::newRow("plain jpg") << "x.jpg" << false << false;
+    QTest::newRow("mp4") << "clip.mp4" << false << true;
+    QTest::newRow("upper-case MP4") << "X.MP4" << false << false;
+    QTest::newRow("rm inside rmx") << "clip.rmx" << false << true;
+    QTest::newRow("mkv") << "a.mkv" << false << true;
+    QTest::newRow("text") << "notes.txt" << false << false;
+}
+
+void LibraryUnitsTest::nameTests()
+{
+    QFETCH(QString, sName);
+    QFETCH(bool, bPhoto);
+    QFETCH(bool, bVideo);
+    QCOMPARE(LibraryFiles::IsPhotoName(sName), bPhoto);
+    QCOMPARE(LibraryFiles::IsVideoName(sName), bVideo);
+}
+
+void LibraryUnitsTest::sortFlags_data()
+{
+    QTest::addColumn<int>("nType");
+    QTest::addColumn<bool>("bAscending");
+    QTest::addColumn<QStringList>("order");
+    // Files a (3 bytes, oldest), c.x (1 byte), b.y (2 bytes, newest).
+    QTest::newRow("name ascending") << 0 << true << QStringList{"a", "b.y", "c.x"};
+    QTest::newRow("name descending") << 0 << false << QStringList{"c.x", "b.y", "a"};
+    QTest::newRow("size ascending: smallest first") << 2 << true << QStringList{"c.x", "b.y", "a"};
+    QTest::newRow("size descending") << 2 << false << QStringList{"a", "b.y", "c.x"};
+    QTest::newRow("time ascending: oldest first") << 3 << true << QStringList{"a", "c.x", "b.y"};
+    QTest::newRow("time descending") << 3 << false << QStringList{"b.y", "c.x", "a"};
+    QTest::newRow("type ascending") << 1 << true << QStringList{"a", "c.x", "b.y"};
+}
+
+void LibraryUnitsTest::sortFlags()
+{
+    QFETCH(int, nType);
+    QFETCH(bool, bAscending);
+    QFETCH(QStringList, order);
+    QTemporaryDir dir;
+    const QDateTime base = QDateTime::currentDateTime().addDays(-1);
+    const QVector<QPair<QString, int>> files = {{"a", 3}, {"c.x", 1}, {"b.y", 2}};
+    for (int i = 0; i < files.size(); ++i) {
+        QVERIFY(WriteFile(dir.filePath(files[i].first), QByteArray(files[i].second, 'x')));
+        QFile file(dir.filePath(files[i].first));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.setFileTime(base.addSecs(60 * i), QFileDevice::FileModificationTime));
+    }
+    const FileScanResult result = LibraryFiles::ScanDirectoryFiles(
+        dir.path(), LibraryFiles::ScanFilters(),
+        LibraryFiles::SortFlags(LibraryFiles::SortKey(nType, QDir::Name), bAscending));
+    QStringList names;
+    for (const QFileInfo& info : result.listFileInfo)
+        names << info.fileName();
+    QCOMPARE(names, order);
+    QCOMPARE(result.sDirPath, dir.path());
+}
+
+void LibraryUnitsTest::recordOfEntry()
+{
+    const DocumentFileRecord record =
+        LibraryFiles::MakeRecord(7, QStringLiteral("/photos/day 1"), QFileInfo("/photos/day 1/a.b-IR.jpg"));
+    QCOMPARE(record.nIndex, 7);
+    QCOMPARE(record.sPath, QDir::toNativeSeparators("/photos/day 1/a.b-IR.jpg"));
+    QCOMPARE(record.sFileName, QString("a.b-IR.jpg"));
+    QCOMPARE(record.sBaseName, QString("a"));
+    QCOMPARE(record.sSuffix, QString("jpg"));
+    QVERIFY(!record.pItem && !record.pCell && !record.bIsVideo && !record.bIsThermal && !record.bCellMade);
+}
+
+void LibraryUnitsTest::comparablePaths_data()
+{
+    QTest::addColumn<QString>("sPath1");
+    QTest::addColumn<QString>("sPath2");
+    QTest::addColumn<bool>("bSame");
+    QTest::newRow("same") << "/a/b.png" << "/a/b.png" << true;
+    QTest::newRow("backslashes") << "\\a\\b.png" << "/a/b.png" << true;
+    QTest::newRow("mixed") << "/a\\b.png" << "\\a/b.png" << true;
+    QTest::newRow("case differs") << "/a/B.png" << "/a/b.png" << false;
+    QTest::newRow("other file") << "/a/c.png" << "/a/b.png" << false;
+}
+
+void LibraryUnitsTest::comparablePaths()
+{
+    QFETCH(QString, sPath1);
+    QFETCH(QString, sPath2);
+    QFETCH(bool, bSame);
+    QCOMPARE(LibraryFiles::IsSamePath(sPath1, sPath2), bSame);
+}
+
+void LibraryUnitsTest::documentPathArray()
+{
+    QTemporaryDir appDir;
+    AppSettings::SetApplicationDirectory(appDir.path());
+    QCOMPARE(LibraryFiles::ReadDocumentPaths(), QStringList());
+    LibraryFiles::WriteDocumentPaths({"/media/a", "/media/b c"});
+    QCOMPARE(LibraryFiles::ReadDocumentPaths(), (QStringList{"/media/a", "/media/b c"}));
+    LibraryFiles::WriteDocumentPaths({"/media/b c"});
+    QCOMPARE(LibraryFiles::ReadDocumentPaths(), QStringList{"/media/b c"});
+    // The built-in folder is made on demand and never stored.
+    QCOMPARE(LibraryFiles::PhotoFolder(), appDir.path() + "/Photo");
+    QVERIFY(QDir(appDir.path() + "/Photo").exists());
+    QCOMPARE(LibraryFiles::ReadDocumentPaths(), QStringList{"/media/b c"});
+    AppSettings::SetApplicationDirectory(QString());
+}
+
+// ---- Names on two lines -----------------------------------------------------------------------------------
+
+void LibraryUnitsTest::splitFileName_data()
+{
+    QTest::addColumn<QString>("sName");
+    QTest::addColumn<bool>("bBadge");
+    QTest::newRow("short, with badge") << "a.png" << true;
+    QTest::newRow("short, no badge") << "clip.mp4" << false;
+    QTest::newRow("two lines") << "20240305070809-with-a-longer-name.png" << true;
+    QTest::newRow("two lines, elided") << QString(90, QLatin1Char('w')) + ".png" << true;
+    QTest::newRow("no badge, two lines") << QString(40, QLatin1Char('m')) + ".mp4" << false;
+}
+
+// The first line takes the longest start that fits its fixed width (140 with the badge, else 160), the second
+// the rest, elided to its width less 8.
+void LibraryUnitsTest::splitFileName()
+{
+    QFETCH(QString, sName);
+    QFETCH(bool, bBadge);
+    QWidget parent;
+    QLabel badge(&parent), first(&parent), second(&parent);
+    second.setFixedWidth(160);
+    QDocumentItemWidget::ShowFileName(&badge, &first, &second, sName, bBadge);
+    QCOMPARE(first.width(), bBadge ? 140 : 160);
+    QCOMPARE(first.font().pixelSize(), 13);
+    const QFontMetrics metrics(first.font());
+    QCOMPARE(first.toolTip(), sName);
+    if (metrics.horizontalAdvance(sName) <= first.width()) {
+        QCOMPARE(first.text(), sName);
+        QCOMPARE(second.text(), QString());
+        QCOMPARE(second.toolTip(), QString());
+        return;
+    }
+    QVERIFY(sName.startsWith(first.text()));
+    QVERIFY(metrics.horizontalAdvance(first.text()) <= first.width());
+    QVERIFY(metrics.horizontalAdvance(sName.left(first.text().size() + 1)) > first.width());
+    const QString sRest = sName.mid(first.text().size());
+    QCOMPARE(second.text(), metrics.elidedText(sRest, Qt::ElideRight, 160 - 8));
+    QCOMPARE(second.toolTip(), sName);
+    if (QTest::currentDataTag() == QLatin1String("two lines, elided"))
+        QVERIFY(second.text().endsWith(QChar(0x2026)));
+}
+
+// Pictures are decoded straight at the box size; a picture over the writer's cap is not decoded at all.
+void LibraryUnitsTest::pictureDecodedAtBoxSize()
+{
+    const QString sPhoto = m_dir.filePath("p.png");
+    QVERIFY(WriteFile(sPhoto, PhotoFixtures::FullPhoto(PhotoFixtures::Png(240, 320), PhotoFixtures::Png(),
+                                                       PhotoFixtures::ItemJson(), QByteArray(), PhotoFixtures::Plane())));
+    QCOMPARE(LibraryFiles::LoadPicture(sPhoto, QSize(160, 212), Qt::KeepAspectRatio).size(), QSize(159, 212));
+    QCOMPARE(LibraryFiles::LoadPicture(sPhoto, QSize(169, 225), Qt::KeepAspectRatio).size(), QSize(168, 225));
+
+    // A PNG header that declares 5000 x 10 pixels.
+    const QString sWide = m_dir.filePath("wide.png");
+    QImage wide(5000, 10, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    QVERIFY(wide.save(sWide, "PNG"));
+    QVERIFY(LibraryFiles::LoadPicture(sWide, QSize(160, 212), Qt::KeepAspectRatio).isNull());
+    QVERIFY(LibraryFiles::LoadPicture(m_dir.filePath("none.png"), QSize(160, 212), Qt::KeepAspectRatio).isNull());
+}

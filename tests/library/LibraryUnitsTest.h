@@ -1,0 +1,36 @@
+// The media library's units without a page: the first-frame reader, the names, sort flags and paths of the
+// folder scan, and the two-line names of the cells.
+#pragma once
+
+#include <QObject>
+#include <QTemporaryDir>
+
+class LibraryUnitsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cellFrameSize_data();
+    void cellFrameSize();
+    void firstFrameAtVideoSize();
+    void firstFrameAtCellSize();
+    void filesWithoutPicture_data();
+    void filesWithoutPicture();
+    void onlyTheFileProtocol();
+
+    void nameTests_data();
+    void nameTests();
+    void sortFlags_data();
+    void sortFlags();
+    void recordOfEntry();
+    void comparablePaths_data();
+    void comparablePaths();
+    void documentPathArray();
+
+    void splitFileName_data();
+    void splitFileName();
+    void pictureDecodedAtBoxSize();
+
+private:
+    QTemporaryDir m_dir;
+};

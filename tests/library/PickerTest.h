@@ -1,0 +1,33 @@
+// The photo picker: its folders, the batched listing with tiles made lazily, the choice and its path.
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class QDir;
+class QFilelistDialog;
+#include "TestAppDir.h"
+
+class PickerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void foldersListed();
+    void sixtyPhotos();
+    void onlyThermalPhotosListed();
+    void folderClickRefusedWhileListing();
+    void yesEnabledByTileOnly();
+    void missingFolderShowsToast();
+    void emptyFolder();
+    void sortTakenAtConstruction();
+
+private:
+    // Opens the folder of row nRow and waits until the listing of its scan has run its first batch.
+    void OpenFolder(QFilelistDialog& dialog, int nRow);
+    std::unique_ptr<TestAppDir> m_appDir;
+};

@@ -1,0 +1,14 @@
+// The media library's tests: its units first, then the offline page's tile, the photo picker, and the photo
+// data reader against the view pane.
+#include <QApplication>
+
+#include "FileTileTest.h"
+#include "LibraryUnitsTest.h"
+#include "PickerTest.h"
+#include "ReaderPaneTest.h"
+#include "TestMain.h"
+
+int main(int argc, char** argv)
+{
+    return TestMain::Run<QApplication, LibraryUnitsTest, FileTileTest, PickerTest, ReaderPaneTest>(argc, argv);
+}

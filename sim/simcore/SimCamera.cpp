@@ -10,7 +10,8 @@ SimCamera::SimCamera(DeviceSpec desc, std::shared_ptr<const SimClock> pClock)
       m_nInitFailsLeft(m_spec.nInitFails),
       m_nOpenFailsLeft(m_spec.nOpenFails),
       m_nStreamStartFailsLeft(m_spec.nStreamStartFails),
-      m_bPlugged(m_spec.bPlugged)
+      m_bPlugged(m_spec.bPlugged),
+      m_sdk(m_spec)
 {
 }
 

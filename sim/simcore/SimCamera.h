@@ -4,6 +4,7 @@
 #include "SimClock.h"
 #include "SimPacer.h"
 #include "SimScenario.h"
+#include "SimSdkDevice.h"
 
 #include <condition_variable>
 #include <cstdint>
@@ -66,6 +67,9 @@ public:
     // The hash of frame nFrame's plane, 0 when it is not kept.
     uint64_t PlaneHash(long long nFrame) const;
 
+    // Login, command channel and records of a camera reached through a USB SDK.
+    SimSdkDevice& Sdk() { return m_sdk; }
+
     static constexpr int kInitialColour = 4;
     static constexpr int kShutterFrames = 4;
     static constexpr size_t kKeptHashes = 4096;
@@ -92,6 +96,7 @@ private:
     int m_nRange = 1;
     std::deque<uint64_t> m_hashes;
     long long m_nFirstHashFrame = 0;
+    SimSdkDevice m_sdk;
 };
 
 } // namespace sim

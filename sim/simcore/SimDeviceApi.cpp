@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-static_assert(sizeof(corvale_sim_device) == 236);
+static_assert(sizeof(corvale_sim_device) == 240);
 static_assert(sizeof(corvale_sim_event) == 12);
 
 namespace {
@@ -53,6 +53,7 @@ int corvale_sim_device_get(int index, corvale_sim_device* device)
     CopyText(desc.sModel, device->model);
     CopyText(desc.sName, device->name);
     CopyText(desc.sDriver, device->driver);
+    device->capture = desc.bCapture ? 1 : 0;
     return 0;
 }
 

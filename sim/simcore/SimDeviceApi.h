@@ -18,7 +18,7 @@ extern "C" {
 #define CORVALE_SIM_NAME_BYTES 128
 #define CORVALE_SIM_DRIVER_BYTES 64
 
-/* 236 bytes; texts NUL-terminated within their fields. */
+/* 240 bytes; texts NUL-terminated within their fields. */
 typedef struct corvale_sim_device {
     int32_t vendor_id;
     int32_t product_id;
@@ -26,6 +26,7 @@ typedef struct corvale_sim_device {
     char model[CORVALE_SIM_MODEL_BYTES];
     char name[CORVALE_SIM_NAME_BYTES];
     char driver[CORVALE_SIM_DRIVER_BYTES];
+    int32_t capture; /* 1: also a video capture interface, described by the name */
 } corvale_sim_device;
 
 typedef struct corvale_sim_event {

@@ -110,13 +110,14 @@ std::string Hardware::ScenarioError() const
     return m_sError;
 }
 
-void Hardware::Record(const std::string& sCall, std::vector<long long> args, const SimCamera* pCamera)
+void Hardware::Record(const std::string& sCall, std::vector<long long> args, const SimCamera* pCamera,
+                      std::string sText)
 {
     const long long nFrames = pCamera ? pCamera->FramesProduced() : -1;
     std::lock_guard lock(m_mutex);
     if (m_calls.size() >= kKeptCalls)
         m_calls.erase(m_calls.begin(), m_calls.begin() + kKeptCalls / 2);
-    m_calls.push_back({sCall, std::move(args), nFrames});
+    m_calls.push_back({sCall, std::move(args), nFrames, std::move(sText)});
 }
 
 std::vector<CallRecord> Hardware::Calls() const

@@ -18,6 +18,7 @@ struct CallRecord {
     std::string sCall;
     std::vector<long long> args;
     long long nFramesProduced; // frames the called camera had produced, -1 without one
+    std::string sText;         // a text argument (a path, a user name), empty without one
 };
 
 class Hardware
@@ -43,7 +44,8 @@ public:
     // Lets a stepped clock run in real time from now on.
     void RunClock();
 
-    void Record(const std::string& sCall, std::vector<long long> args, const SimCamera* pCamera);
+    void Record(const std::string& sCall, std::vector<long long> args, const SimCamera* pCamera,
+                std::string sText = std::string());
     std::vector<CallRecord> Calls() const;
     // The calls of one name, in order.
     std::vector<CallRecord> Calls(const std::string& sCall) const;

@@ -15,14 +15,24 @@ struct ModelDefaults {
     int nVendorId;
     int nProductId;
     const char* pszSku;
+    bool bCapture;
 };
 
-// The three UVC models share one USB identity and differ by the SKU inside the serial number.
+// The three UVC models share one USB identity and differ by the SKU inside the serial number; the
+// VX320CDuo is a capture device reached through its USB SDK.
 constexpr ModelDefaults kModels[] = {
-    {"VX310", 0x0BDA, 0x5830, "0001"},
-    {"VX310Plus", 0x0BDA, 0x5830, "0040"},
-    {"VR310", 0x0BDA, 0x5830, "0031"},
+    {"VX310", 0x0BDA, 0x5830, "0001", false},
+    {"VX310Plus", 0x0BDA, 0x5830, "0040", false},
+    {"VR310", 0x0BDA, 0x5830, "0031", false},
+    {"VX320CDuo", 0x2BDF, 0x0102, "0320", true},
 };
+
+// The login the cameras leave the factory with, supplied by the build.
+#ifdef CORVALE_SIM_FACTORY_PASSWORD
+constexpr const char* kFactoryPassword = CORVALE_SIM_FACTORY_PASSWORD;
+#else
+constexpr const char* kFactoryPassword = "";
+#endif
 
 using JsonPtr = std::unique_ptr<cJSON, decltype(&cJSON_Delete)>;
 
@@ -52,6 +62,37 @@ bool ReadInt(const cJSON* pItem, int& nValue)
     return false;
 }
 
+// Reads a list of integers.
+bool ReadIntList(const cJSON* pItem, std::vector<int>& values)
+{
+    if (!cJSON_IsArray(pItem))
+        return false;
+    values.clear();
+    const cJSON* pValue = nullptr;
+    cJSON_ArrayForEach(pValue, pItem)
+    {
+        int nValue = 0;
+        if (!ReadInt(pValue, nValue))
+            return false;
+        values.push_back(nValue);
+    }
+    return true;
+}
+
+// A command of a USB SDK camera: its number, "login" or "stream".
+bool ReadCommand(const cJSON* pItem, int& nCommand)
+{
+    if (cJSON_IsString(pItem) && std::string(pItem->valuestring) == "login") {
+        nCommand = kCommandLogin;
+        return true;
+    }
+    if (cJSON_IsString(pItem) && std::string(pItem->valuestring) == "stream") {
+        nCommand = kCommandStream;
+        return true;
+    }
+    return ReadInt(pItem, nCommand) && nCommand > 0;
+}
+
 bool ReadDevice(const cJSON* pObject, DeviceSpec& device, std::string& sError)
 {
     const cJSON* pModel = cJSON_GetObjectItemCaseSensitive(pObject, "model");
@@ -79,6 +120,25 @@ bool ReadDevice(const cJSON* pObject, DeviceSpec& device, std::string& sError)
         {"read_fails_count", &device.nReadFailsCount},
         {"stall_after_frames", &device.nStallAfterFrames},
         {"stall_ms", &device.nStallMs},
+        {"login_attempts", &device.nLoginAttempts},
+        {"lock_seconds", &device.nLockSeconds},
+        {"locked_seconds", &device.nLockedSeconds},
+        {"enum_fails", &device.nEnumFails},
+        {"login_error", &device.nLoginError},
+        {"not_ready_polls", &device.nNotReadyPolls},
+        {"busy_state", &device.nBusyState},
+        {"command_state_fails", &device.nCommandStateFails},
+        {"core_not_ready_polls", &device.nCoreNotReadyPolls},
+        {"short_frames", &device.nShortFrames},
+        {"null_frames", &device.nNullFrames},
+    };
+    struct BoolField {
+        const char* pszKey;
+        bool* pValue;
+    } boolFields[] = {
+        {"plugged", &device.bPlugged},
+        {"capture", &device.bCapture},
+        {"activated", &device.bActivated},
     };
     struct TextField {
         const char* pszKey;
@@ -88,21 +148,38 @@ bool ReadDevice(const cJSON* pObject, DeviceSpec& device, std::string& sError)
         {"product_info", &device.sProductInfo},
         {"device_info", &device.sDeviceInfo},
         {"driver", &device.sDriver},
+        {"password", &device.sPassword},
     };
 
     for (const cJSON* pItem = pObject->child; pItem; pItem = pItem->next) {
         const std::string sKey = pItem->string ? pItem->string : "";
         if (sKey == "model")
             continue;
-        if (sKey == "plugged") {
-            if (!cJSON_IsBool(pItem)) {
-                sError = "\"plugged\" is not true or false";
+        if (sKey == "stuck_after") {
+            if (!ReadCommand(pItem, device.nStuckAfter)) {
+                sError = "\"stuck_after\" is not a command number, \"login\" or \"stream\"";
                 return false;
             }
-            device.bPlugged = cJSON_IsTrue(pItem);
+            continue;
+        }
+        if (sKey == "refused_commands") {
+            if (!ReadIntList(pItem, device.refusedCommands)) {
+                sError = "\"refused_commands\" is not a list of numbers";
+                return false;
+            }
             continue;
         }
         bool bKnown = false;
+        for (const BoolField& field : boolFields) {
+            if (sKey != field.pszKey)
+                continue;
+            bKnown = true;
+            if (!cJSON_IsBool(pItem)) {
+                sError = "\"" + sKey + "\" is not true or false";
+                return false;
+            }
+            *field.pValue = cJSON_IsTrue(pItem);
+        }
         for (const IntField& field : intFields) {
             if (sKey != field.pszKey)
                 continue;
@@ -188,6 +265,8 @@ DeviceSpec DefaultDevice(const std::string& sModel)
         device.nProductId = model.nProductId;
         device.sProductInfo = std::string("PN:") + model.pszModel + ";SN:P2" + model.pszSku + "2503150042;HW:V1.0";
         device.sDeviceInfo = std::string(model.pszModel) + " FW 1.3.7";
+        device.bCapture = model.bCapture;
+        device.sPassword = kFactoryPassword;
     }
     return device;
 }

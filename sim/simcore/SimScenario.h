@@ -11,7 +11,7 @@ namespace sim {
 constexpr int kNever = -1;
 
 struct DeviceSpec {
-    std::string sModel;       // "VX310", "VX310Plus", "VR310"
+    std::string sModel;       // "VX310", "VX310Plus", "VR310", "VX320CDuo"
     std::string sName;        // device name the driver reports
     int nVendorId = 0;
     int nProductId = 0;
@@ -20,6 +20,7 @@ struct DeviceSpec {
     int nFps = 25;
     bool bPlugged = true;          // plugged in when the run starts
     std::string sDriver = "libusbK"; // the driver service the host has bound to the device
+    bool bCapture = false;         // also shows up as a video capture interface, described by its name
 
     // Named faults.
     int nInitFails = 0;                 // the first N driver inits fail
@@ -29,7 +30,28 @@ struct DeviceSpec {
     int nReadFailsCount = kNever;       // ... this many times (kNever: for good)
     int nStallAfterFrames = kNever;     // after this many frames the device stops sending
     int nStallMs = kNever;              // how long a stalled read blocks (kNever: the driver's polling wait)
+
+    // A camera driven through the USB SDK (VX320CDuo): its login and its command channel.
+    std::string sPassword;          // the login password of user "admin"
+    bool bActivated = true;         // false: every login is refused until the camera is activated
+    int nLoginAttempts = 5;         // wrong passwords in a row before the user is locked
+    int nLockSeconds = 60;          // how long a user locked by wrong passwords stays locked
+    int nLockedSeconds = 0;         // the user is locked from the first login on, for this long
+    int nEnumFails = 0;             // the first N enumerations fail
+    int nLoginError = 0;            // every login is refused with this error code (0: none)
+    int nNotReadyPolls = 0;         // after every command its state reads nBusyState this many times
+    int nBusyState = 1;             // the state read meanwhile (1: Not Ready)
+    int nStuckAfter = 0;            // after this command its state reads nBusyState until the next one (0: none)
+    int nCommandStateFails = 0;     // the first N command-state reads fail
+    int nCoreNotReadyPolls = 0;     // the core module reads as initialising this many times
+    std::vector<int> refusedCommands; // configuration and control commands the camera refuses
+    int nShortFrames = 0;           // the first N frames are delivered cut short
+    int nNullFrames = 0;            // the first N frames are delivered without their data
 };
+
+// Commands of a USB SDK camera that have no configuration number, as "stuck_after" names them.
+constexpr int kCommandLogin = -1;  // "login"
+constexpr int kCommandStream = -2; // "stream": the start of the frame stream
 
 // A device plugged in or out at a time of the run.
 struct PlugEvent {

@@ -21,7 +21,6 @@ constexpr float kHotSpot = 180.0f;
 constexpr int kHotSpotX = 206, kHotSpotY = 34, kHotSpotSize = 5;
 constexpr float kShutterTemp = 23.0f;
 constexpr float kNoise = 0.15f;
-constexpr float kRangeLowest = -20.0f;
 constexpr float kRangeHighest[] = {550.0f, 150.0f}; // by TempRange
 
 // Noise in [-kNoise, kNoise] from a hash of frame and pixel, so frames are reproducible.
@@ -98,9 +97,11 @@ const std::array<std::array<Yuv, 256>, kCameraColourCount + 1>& CameraColourTabl
 
 } // namespace
 
+float RangeHighestCelsius(int nRange) { return kRangeHighest[nRange == kRangeHigh ? kRangeHigh : kRangeLow]; }
+
 void RenderScene(long long nFrame, const SceneState& state, float* pKelvin)
 {
-    const float fHighest = kRangeHighest[state.nRange == kRangeHigh ? kRangeHigh : kRangeLow];
+    const float fHighest = RangeHighestCelsius(state.nRange);
     if (state.bShutterClosed) {
         for (int i = 0; i < kSensorPixels; ++i)
             pKelvin[i] = kShutterTemp + Noise(nFrame, i) * 0.2f + kZeroCelsius;
@@ -121,7 +122,7 @@ void RenderScene(long long nFrame, const SceneState& state, float* pKelvin)
                 c = kObjectCentre + (kObjectEdge - kObjectCentre) * fDistance * fDistance;
             if (x >= kHotSpotX && x < kHotSpotX + kHotSpotSize && y >= kHotSpotY && y < kHotSpotY + kHotSpotSize)
                 c = kHotSpot;
-            c = std::clamp(c + Noise(nFrame, i), kRangeLowest, fHighest);
+            c = std::clamp(c + Noise(nFrame, i), kRangeLowestCelsius, fHighest);
             pKelvin[i] = c + kZeroCelsius;
         }
     }

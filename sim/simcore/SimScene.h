@@ -16,6 +16,10 @@ constexpr float kZeroCelsius = 273.15f;
 // Measuring ranges as the cameras number them.
 enum TempRange { kRangeHigh = 0, kRangeLow = 1 };
 
+// The lowest temperature the cameras measure, and the highest of a range, in degrees Celsius.
+constexpr float kRangeLowestCelsius = -20.0f;
+float RangeHighestCelsius(int nRange);
+
 // Camera colour indices 1 to kCameraColourCount; colour 1 is the grey output.
 constexpr int kCameraColourGrey = 1;
 constexpr int kCameraColourCount = 11;

@@ -19,8 +19,9 @@ struct SimDeviceRecord {
     char szModel[32];
     char szName[128];
     char szDriver[64];
+    int32_t nCapture;
 };
-static_assert(sizeof(SimDeviceRecord) == 236);
+static_assert(sizeof(SimDeviceRecord) == 240);
 
 struct SimEventRecord {
     int32_t nAtMs;
@@ -48,8 +49,11 @@ SimDeviceProvider::SimDeviceProvider(QObject* parent)
     if (!LoadScenario())
         return;
     for (int i = 0; i < m_devices.size(); ++i) {
-        if (m_devices[i].bPlugged)
-            AddUsbDevice(RecordOf(i));
+        if (!m_devices[i].bPlugged)
+            continue;
+        AddUsbDevice(RecordOf(i));
+        if (m_devices[i].bCapture)
+            AddCaptureDevice(CaptureRecordOf(i));
     }
 }
 
@@ -77,7 +81,7 @@ bool SimDeviceProvider::LoadScenario()
         if (pDeviceGet(i, &record) < 0)
             break;
         m_devices.append({record.nVendorId, record.nProductId, record.nPlugged != 0, Text(record.szModel),
-                          Text(record.szDriver)});
+                          Text(record.szName), Text(record.szDriver), record.nCapture != 0});
     }
     const int nEvents = pEventCount();
     for (int i = 0; i < nEvents; ++i) {
@@ -97,9 +101,21 @@ QString SimDeviceProvider::DevicePath(int nIndex) const
                                       device.sModel);
 }
 
+QString SimDeviceProvider::CapturePath(int nIndex) const
+{
+    const SimDevice& device = m_devices.at(nIndex);
+    return DevicePaths::CapturePath(device.nVendorId, device.nProductId, 0, 1, QString("sim-%1").arg(nIndex + 1),
+                                    nIndex + 1, device.sModel);
+}
+
 UsbDeviceRecord SimDeviceProvider::RecordOf(int nIndex) const
 {
     return {DevicePath(nIndex), m_devices.at(nIndex).sDriver};
+}
+
+CaptureDeviceRecord SimDeviceProvider::CaptureRecordOf(int nIndex) const
+{
+    return {CapturePath(nIndex), m_devices.at(nIndex).sName};
 }
 
 bool SimDeviceProvider::Start()
@@ -121,8 +137,13 @@ void SimDeviceProvider::Play(const SimEvent& event)
     device.bPlugged = event.bPlug;
     // The hardware first, so a driver asked about the event already sees it.
     m_pSetPlugged(event.nDevice, event.bPlug ? 1 : 0);
-    if (event.bPlug)
+    if (event.bPlug) {
         PlugUsbDevice(RecordOf(event.nDevice));
-    else
+        if (device.bCapture)
+            PlugCaptureDevice(CaptureRecordOf(event.nDevice));
+    } else {
+        if (device.bCapture)
+            UnplugCaptureDevice(CapturePath(event.nDevice));
         UnplugUsbDevice(DevicePath(event.nDevice));
+    }
 }

@@ -19,8 +19,9 @@ public:
     explicit SimDeviceProvider(QObject* parent = nullptr);
 
     bool Start() override;
-    // The device path of simulated device nIndex.
+    // The device path of simulated device nIndex, and of its capture interface when it has one.
     [[nodiscard]] QString DevicePath(int nIndex) const;
+    [[nodiscard]] QString CapturePath(int nIndex) const;
 
 private:
     struct SimDevice {
@@ -28,7 +29,9 @@ private:
         int nProductId = 0;
         bool bPlugged = false;
         QString sModel;
+        QString sName;
         QString sDriver;
+        bool bCapture = false;
     };
     struct SimEvent {
         int nAtMs = 0;
@@ -38,6 +41,7 @@ private:
 
     bool LoadScenario();
     [[nodiscard]] UsbDeviceRecord RecordOf(int nIndex) const;
+    [[nodiscard]] CaptureDeviceRecord CaptureRecordOf(int nIndex) const;
     void Play(const SimEvent& event);
 
     QLibrary m_library;

@@ -4,6 +4,7 @@
 #include "PublicDefsData.h"
 #include "DeviceBase.h"
 #include "QCameraVR310.h"
+#include "QCameraVX320CDuo.h"
 #include "QCameraVX310.h"
 #include "QCameraVX310Plus.h"
 
@@ -108,11 +109,12 @@ DeviceBase* CreateCamera(int eStoredType)
         return new QCameraVX310;
     case VX310Plus:
         return new QCameraVX310Plus;
+    case VX320CDuo:
+        return new QCameraVX320CDuo;
     case VX340SE:
     case VQ72:
     case VX340:
     case VX350:
-    case VX320CDuo:
     case VX310Max:
         // These models are driven through the base operations alone for now: they open and produce no frames.
         return new DeviceBase;
@@ -123,11 +125,8 @@ DeviceBase* CreateCamera(int eStoredType)
 
 void ApplyMeasureParams(DeviceBase* pCamera, float fDistance, float fEmissivity, float fAtmosphericTemp)
 {
-    // None of the camera classes built so far keeps thermal parameters of its own.
-    Q_UNUSED(pCamera)
-    Q_UNUSED(fDistance)
-    Q_UNUSED(fEmissivity)
-    Q_UNUSED(fAtmosphericTemp)
+    if (auto* pDuo = qobject_cast<QCameraVX320CDuo*>(pCamera))
+        pDuo->SetMeasureParams(fDistance, fEmissivity, fAtmosphericTemp);
 }
 
 int ConnectSignals(DeviceBase* pCamera, int eStoredType, QObject* pPage)

@@ -14,8 +14,19 @@
 
 #include <chrono>
 #include <cstdio>
+#include <mutex>
+#include <string>
+#include <unordered_set>
 
 namespace AppLog {
+
+const char* QualifiedName(const char* pszClass, const char* pszFunction)
+{
+    static std::mutex mutex;
+    static std::unordered_set<std::string> names;
+    std::lock_guard lock(mutex);
+    return names.insert(std::string(pszClass) + "::" + pszFunction).first->c_str();
+}
 
 QString LogFilePath(const QString& sLogDir, const QDate& date)
 {

@@ -31,6 +31,10 @@ void Shutdown();
 // Start-up step: the log set-up, the clean-up and the two settings of the dual-light camera SDK's own log.
 void StartLog();
 
+// "class::function" for a record's source location; the log keeps only a pointer to the text, so each text is
+// kept for the life of the process.
+const char* QualifiedName(const char* pszClass, const char* pszFunction);
+
 } // namespace AppLog
 
 // Records carry the caller's file, line and function.
@@ -39,3 +43,9 @@ void StartLog();
                                       QString(message).toLocal8Bit().toStdString())
 #define LOG_INFO(message) CORVALE_LOG(spdlog::level::info, message)
 #define LOG_ERROR(message) CORVALE_LOG(spdlog::level::err, message)
+
+// Records whose function is named with its class ("QCameraVX320CDuo::OpenDevice").
+#define CORVALE_LOG_OF(level, className, message)                                                             \
+    spdlog::default_logger_raw()->log(                                                                        \
+        spdlog::source_loc{__FILE__, __LINE__, AppLog::QualifiedName(className, SPDLOG_FUNCTION)}, level, "{}", \
+        QString(message).toLocal8Bit().toStdString())

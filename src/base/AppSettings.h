@@ -43,4 +43,7 @@ inline const char* const kAltServerAddressKey = "software/altserveraddress";
 inline const char* const kAltAppKeyKey = "software/altappkey";
 inline const char* const kAltAppSecretKey = "software/altappsecret";
 
+// The VX320CDuo camera's login password, supplied by the installation; never written with a built-in value.
+inline const char* const kVX320CDuoPasswordKey = "device/vx320cduopassword";
+
 } // namespace AppSettings

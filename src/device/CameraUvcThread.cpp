@@ -15,23 +15,12 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
-#include <unordered_set>
 
 namespace {
 
 constexpr const char* kLibsenuvc = "libsenuvc.dll";
 constexpr const char* kLibsentemp = "libsentemp.dll";
 constexpr const char* kLibfrmconv = "libfrmconv.dll";
-
-// Log records carry "class::function"; the log keeps only a pointer to the text, so each text is kept
-// for the life of the process.
-const char* QualifiedName(const char* pszClass, const char* pszFunction)
-{
-    static std::mutex mutex;
-    static std::unordered_set<std::string> names;
-    std::lock_guard lock(mutex);
-    return names.insert(std::string(pszClass) + "::" + pszFunction).first->c_str();
-}
 
 void Debug(const QString& sText) { qDebug().noquote() << sText; }
 
@@ -73,7 +62,7 @@ void CameraUvcThread::InitColorizeTable() { m_pColorizeTable = &ColorizeTable::S
 void CameraUvcThread::Log(const char* pszFunction, const QString& sText) const
 {
     spdlog::default_logger_raw()->log(
-        spdlog::source_loc{__FILE__, __LINE__, QualifiedName(m_model.pszWorkerClass, pszFunction)},
+        spdlog::source_loc{__FILE__, __LINE__, AppLog::QualifiedName(m_model.pszWorkerClass, pszFunction)},
         spdlog::level::info, "{}", sText.toLocal8Bit().toStdString());
 }
 

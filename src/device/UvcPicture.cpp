@@ -75,6 +75,14 @@ QImage CreateImageFromYuyv(const uint8_t* pFrame, int nWidth, int nHeight, const
 QImage CreateImageFromYuyvByRuler(const uint8_t* pFrame, int nWidth, int nHeight, float fLower, float fUpper,
                                   QImage& colourImage, const ColorizeTable::Table* pTable)
 {
+    return CreateImageFromYuyvAndPlane(pFrame, pFrame + FrameContract::kTempDataBytes, nWidth, nHeight, fLower,
+                                       fUpper, colourImage, pTable);
+}
+
+QImage CreateImageFromYuyvAndPlane(const uint8_t* pFrame, const uint8_t* pPlane, int nWidth, int nHeight,
+                                   float fLower, float fUpper, QImage& colourImage,
+                                   const ColorizeTable::Table* pTable)
+{
     if (colourImage.width() != nWidth || colourImage.height() != nHeight
         || colourImage.format() != QImage::Format_ARGB32)
         colourImage = QImage(nWidth, nHeight, QImage::Format_ARGB32);
@@ -82,7 +90,6 @@ QImage CreateImageFromYuyvByRuler(const uint8_t* pFrame, int nWidth, int nHeight
     if (colourImage.isNull() || isotherm.isNull())
         return isotherm;
 
-    const uint8_t* pPlane = pFrame + FrameContract::kTempDataBytes;
     QRgb* pColour = reinterpret_cast<QRgb*>(colourImage.bits());
     QRgb* pIsotherm = reinterpret_cast<QRgb*>(isotherm.bits());
     const int nColourStride = colourImage.bytesPerLine() / 4;

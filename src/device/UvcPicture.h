@@ -25,4 +25,9 @@ namespace UvcPicture {
                                                 float fUpper, QImage& colourImage,
                                                 const ColorizeTable::Table* pTable);
 
+// The same for a frame whose plane of raw values (little-endian uint16, row-major) lies at pPlane.
+[[nodiscard]] QImage CreateImageFromYuyvAndPlane(const uint8_t* pPicture, const uint8_t* pPlane, int nWidth,
+                                                 int nHeight, float fLower, float fUpper, QImage& colourImage,
+                                                 const ColorizeTable::Table* pTable);
+
 } // namespace UvcPicture

@@ -127,7 +127,7 @@ void LiveCameraTest::createCamera_data()
     QTest::newRow("VX310Plus") << 4 << "QCameraVX310Plus";
     QTest::newRow("VX340") << 5 << "DeviceBase";
     QTest::newRow("VX350") << 6 << "DeviceBase";
-    QTest::newRow("VX320CDuo") << 7 << "DeviceBase";
+    QTest::newRow("VX320CDuo") << 7 << "QCameraVX320CDuo";
     QTest::newRow("VX310Max") << 8 << "DeviceBase";
     QTest::newRow("9 is never stored") << 9 << "";
     QTest::newRow("10") << 10 << "";

@@ -49,6 +49,14 @@ constexpr int kVX310FrameRotate = 3;
 // How long a test waits for the camera's frames and the workers' answers (a loaded machine may be slow).
 constexpr int kWaitMs = 30000;
 
+// Plugs a simulated VX320C Duo in, which takes the login the settings give the page.
+void PlugInDuo(const QTemporaryDir& dir)
+{
+    const QString sPassword = AppSettings::ReadString(AppSettings::kVX320CDuoPasswordKey);
+    SimTestHost::UseScenario(dir, SimTestHost::DevicesScenario(
+                                      QString(R"({"model": "VX320CDuo", "password": "%1"})").arg(sPassword)));
+}
+
 std::unique_ptr<QOnlineAnalysisWidget> MakePage()
 {
     auto pPage = std::make_unique<QOnlineAnalysisWidget>();
@@ -596,6 +604,9 @@ void LivePageTest::insertionByModel()
     QFETCH(bool, opened);
 
     g_bIsVX340SEInit = false;
+    QTemporaryDir dir;
+    if (type == VX320CDuo)
+        PlugInDuo(dir);
     const auto pPage = MakePage();
     QSignalSpy spyTitle(pPage.get(), &QOnlineAnalysisWidget::signal_setOnlineTitleStatus);
     QSignalSpy spyMeasure(pPage.get(), &QOnlineAnalysisWidget::signal_setShowMeasureParam);
@@ -627,7 +638,9 @@ void LivePageTest::insertionByModel()
     QVERIFY(log.contains("OpenCamera out, camera name is cam"));
     QCOMPARE(PageOf(*pPage, "stackedWidgetOnlineAnalysis"), 1);
     QCOMPARE(PageOf(*pPage, "stackedWidgetDeviceList"), 1);
-    QCOMPARE(PageOf(*pPage, "stackedWidgetVideo"), 0);
+    // The VX320C Duo's first frames may already have arrived during the waits of its open.
+    if (type != VX320CDuo)
+        QCOMPARE(PageOf(*pPage, "stackedWidgetVideo"), 0);
     auto* pList = Child<QListWidget>(*pPage, "listWidgetDeviceList");
     QCOMPARE(pList->count(), 1);
     QCOMPARE(pList->currentRow(), 0);
@@ -636,6 +649,9 @@ void LivePageTest::insertionByModel()
     QCOMPARE(pRow->GetDeviceName(), title);
     QCOMPARE(pView->GetDeviceType(), stored);
     QCOMPARE(Child<QLabel>(*pPage->GetVideoView(), "labelVideoItemName")->text(), title);
+    // A streaming camera's queued frames are the page's to free before it goes.
+    pPage->slot_setCameraStatus(false, QString(), static_cast<DeviceType>(type));
+    QCoreApplication::processEvents();
 }
 
 void LivePageTest::insertionReplacesOpenCamera()
@@ -725,6 +741,8 @@ void LivePageTest::statusChangeDuringInsertionWaits()
 
 void LivePageTest::resetOnlyForAskingCamera()
 {
+    QTemporaryDir dir;
+    PlugInDuo(dir);
     const auto pPage = MakePage();
     pPage->slot_setCameraStatus(true, "video=duo", VX320CDuo);
     const QPointer<DeviceBase> pFirst = pPage->GetCamera();
@@ -747,7 +765,7 @@ void LivePageTest::resetOnlyForAskingCamera()
     pFirst->setObjectName("asks");
     QTRY_VERIFY(!pFirst);
     QVERIFY(pPage->GetCamera());
-    QCOMPARE(LogSince(nFrom), (QStringList{"reset camera in", "reset camera out"}));
+    QCOMPARE(LogSince(nFrom).filter("reset camera"), (QStringList{"reset camera in", "reset camera out"}));
     QCOMPARE(PageOf(*pPage, "stackedWidgetVideo"), nVideoPage);
     QCOMPARE(PageOf(*pPage, "stackedWidgetOnlineAnalysis"), 1);
     QCOMPARE(pPage->GetVideoView()->GetCameraGraphicsView()->GetDeviceType(), int(VX320CDuo));
@@ -761,6 +779,7 @@ void LivePageTest::resetOnlyForAskingCamera()
     QCoreApplication::processEvents();
     QCOMPARE(pPage->GetCamera(), pOther);
     QCOMPARE(LiveTest::LogLines().filter("reset camera in").size(), 1);
+    QCoreApplication::processEvents(); // the frames the VX320C Duo had queued
 }
 
 void LivePageTest::destructorClosesCameraAndLogs()

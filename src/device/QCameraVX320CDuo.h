@@ -1,0 +1,143 @@
+// The VX320CDuo camera (device type 7), driven through its USB SDK, which is loaded at run time from the camera's
+// model folder: login with the user name "admin" and the password setting, configuration commands, and frames
+// through the SDK's stream callback on the SDK's own thread. The camera computes its temperatures itself (raw
+// values (°C + 50) x 64), so it also takes the measurement parameters and the range. A heartbeat watches the
+// frame count and asks the live page to reset the camera when frames stop.
+//
+// All operations run in the GUI thread. The waits for the camera (core module and command state) run local
+// event loops on the camera clock; a call of this camera that arrives during such a wait is not run inside it:
+// commands without a result run once the waiting call has returned, the others are refused.
+#pragma once
+
+#include "DeviceBase.h"
+#include "DuoRecords.h"
+#include "DuoSdk.h"
+
+#include <QImage>
+#include <QLibrary>
+#include <QString>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+class CameraClock;
+class ClockTimer;
+
+class QCameraVX320CDuo : public DeviceBase
+{
+    Q_OBJECT
+
+public:
+    // OpenDevice results besides 0 and -1 to -12: a login refused for another reason than the three the camera
+    // names, and a call made while another call of this camera is still waiting.
+    static constexpr int kOpenLoginRefused = -13;
+    static constexpr int kBusy = -14;
+
+    static constexpr int kHeartbeatMs = 10000;
+    static constexpr int kCorePollMs = 100;
+    static constexpr int kCorePolls = 100;
+    static constexpr int kCommandStatePollMs = 20;
+    static constexpr int kCommandStatePolls = 500;
+    // Stalled heartbeat ticks in a row after which the camera asks to be reset (on the next one).
+    static constexpr int kStalledTicksBeforeReset = 1;
+    static constexpr int kHeartbeatLineEvery = 3;
+
+    QCameraVX320CDuo();
+    ~QCameraVX320CDuo() override;
+
+    int InitDevice() override;
+    void UninitDevice() override;
+    int OpenDevice() override;
+    void CloseDevice() override;
+    void SetTempValueFromRuler(float fUpperLimit, float fLowerLimit, int nUnitId) override;
+    void ClearTempValueFromRuler() override;
+    bool SetColorizeType(int nColorizeType, bool bDeferred) override;
+    bool OpenShutter() override;
+    bool SwitchTempRange(int nRange, bool bDeferred) override;
+
+    // Thermal record fields the camera computes its temperatures with.
+    void SetAtmosphericTemp(float fTemp);
+    void SetDistance(float fDistance);
+    void SetEmissivity(float fEmissivity);
+    void SetMeasureParams(float fDistance, float fEmissivity, float fAtmosphericTemp);
+
+    // Waits until the camera has finished the last command: true when it reports success.
+    bool WaitForCommandState();
+    [[nodiscard]] int GetStreamType() const { return m_nStreamType; }
+
+    [[nodiscard]] bool IsSdkAvailable() const { return m_bSdkAvailable; }
+    [[nodiscard]] bool IsHeartbeatActive() const;
+    // True while a call of this camera waits in a local event loop.
+    [[nodiscard]] bool IsBusy() const { return m_nCallDepth > 0; }
+
+signals:
+    void signal_cameraFrameReceived(QImage imageSrc, QImage imageDest, uint8_t* pTempData);
+    void signal_resetCamera();
+
+public slots:
+    void slot_OnTimer();
+
+private:
+    // The isotherm flag and limits, changed and read together.
+    struct IsothermBand {
+        bool bOn = false;
+        float fLower = 0.0f;
+        float fUpper = 0.0f;
+    };
+    class CallScope;
+    enum class Busy { Run, Deferred, Refused };
+
+    // The SDK's stream thread.
+    static void StreamCallBack(int nHandle, void* pFrameRecord, void* pUser);
+    void OnFrame(const void* pFrameRecord);
+
+    // Run now, or (while another call waits) deferred or refused; writes the line of a refusal.
+    Busy Admit(const char* pszCall, std::function<void()> fnLater);
+    void RunDeferred();
+    void Wait(int nMs);
+
+    int OpenLogin(const DuoRecords::DeviceRecord& device);
+    int ReadStreamType();
+    void PollCoreModule();
+    int StartStream();
+    bool SendLocalConfig(uint32_t nKind, const char* pszCompanion);
+    // Reads the thermal record, lets fnChange set its fields (false: nothing is written), writes it back and
+    // waits for the command state; false when any step failed.
+    bool ChangeThermalRecord(const std::function<bool(DuoRecords::ThermalRecord&)>& fnChange);
+    bool ConfigCall(bool bSet, uint32_t nCommand, void* pCondition, uint32_t nConditionSize, void* pInput,
+                    uint32_t nInputSize, void* pOutput, uint32_t nOutputSize);
+    // The SDK's text of an error code, and "ErrorCode = [code], ErrorMsg = [text]" of its last error.
+    QString ErrorText(uint32_t nError) const;
+    QString ErrorLine() const;
+    void DebugErrorLine() const;
+
+    int m_nUserId = 0;
+    const QString m_sUserName;
+    QString m_sPassword;
+    int m_nStreamHandle = -1;
+    int m_nStreamType = DuoSdk::kStreamTypeThermal;
+    DuoRecords::LoginRecord m_loginRecord;
+    DuoRecords::DeviceRecord m_deviceRecord;
+    mutable std::mutex m_bandMutex;
+    IsothermBand m_band;
+    std::atomic<int> m_nColorizeType;
+    ClockTimer* m_pHeartbeat = nullptr;
+    int m_nFrameCount = 1;
+    int m_nFrameErrorCount = 0;
+    QLibrary m_library;
+    DuoSdk::Calls m_calls;
+    bool m_bSdkAvailable = false;
+
+    // Frames emitted since the last OpenDevice (SDK thread) and heartbeat ticks since the last heartbeat line.
+    std::atomic<int> m_nFrameCounter{0};
+    int m_nTickCounter = 0;
+    // The callback hands frames on only while the stream is open; see StreamCallBack.
+    bool m_bStreamOpen = false;
+
+    CameraClock* m_pClock;
+    int m_nCallDepth = 0;
+    std::vector<std::function<void()>> m_deferred;
+};

@@ -1,0 +1,186 @@
+#include "DuoLiveTest.h"
+
+#include "CameraDetection.h"
+#include "DuoTestHost.h"
+#include "PublicDefsData.h"
+#include "QCameraVX320CDuo.h"
+#include "QOnlineAnalysisWidget.h"
+#include "SimDeviceProvider.h"
+#include "SteppedClock.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include <memory>
+
+using namespace DuoTestHost;
+using PublicDefsData::DeviceType;
+
+namespace {
+
+constexpr int kWaitMs = 15000;
+constexpr int kVideoShown = 1;
+const QString kCameraName = QStringLiteral("video=VX320CDuo Thermal Camera");
+
+// The live page, which owns the planes of the frames queued for it: they are handed to it before it goes.
+struct PageDeleter {
+    void operator()(QOnlineAnalysisWidget* pPage) const
+    {
+        pPage->slot_setCameraStatus(false, QString(), DeviceType::VX320CDuo);
+        QCoreApplication::processEvents();
+        delete pPage;
+    }
+};
+using PagePtr = std::unique_ptr<QOnlineAnalysisWidget, PageDeleter>;
+
+PagePtr MakePage()
+{
+    PagePtr pPage(new QOnlineAnalysisWidget);
+    pPage->resize(1540, 953);
+    pPage->show();
+    pPage->SetPageActive(true);
+    return pPage;
+}
+
+QString Status(const QList<QVariant>& args)
+{
+    return QString("%1 %2 %3").arg(args.at(0).toBool()).arg(args.at(1).toString()).arg(args.at(2).toInt());
+}
+
+int IndexOf(const QStringList& lines, const QString& sLine, int nFrom = 0) { return lines.indexOf(sLine, nFrom); }
+
+} // namespace
+
+void DuoLiveTest::initTestCase()
+{
+    InstallCapture();
+    qRegisterMetaType<DeviceType>("PublicDefsData::DeviceType");
+}
+
+void DuoLiveTest::init()
+{
+    // Every page shuts the process log down as it goes.
+    InstallCapture();
+    ClearCapture();
+    g_eColorizeType = PublicDefsData::WhiteHot;
+}
+
+void DuoLiveTest::detectionFindsItFromAScenario()
+{
+    AppDir app;
+    QTemporaryDir dir;
+    UseDuo(dir);
+    CameraDetection detection(std::make_unique<SimDeviceProvider>());
+    QSignalSpy announced(&detection, &CameraDetection::signal_setCameraStatus);
+    detection.RegisterDeviceNotify();
+    QCOMPARE(announced.count(), 1);
+    QCOMPARE(Status(announced.at(0)), QString("1 %1 7").arg(kCameraName));
+    QCOMPARE(g_nFrameRotate, 3);
+    QVERIFY(SimTestHost::HasLogText("VX320CDUO 插入"));
+}
+
+void DuoLiveTest::detectionFollowsPlugEvents()
+{
+    AppDir app;
+    QTemporaryDir dir;
+    SimTestHost::UseScenario(dir, QString(R"({"devices": [%1], "events": [{"at_ms": 20, "plug": 0},
+                                                                          {"at_ms": 3000, "unplug": 0}]})")
+                                      .arg(DuoDevice(R"("plugged": false)")));
+    CameraDetection detection(std::make_unique<SimDeviceProvider>());
+    QSignalSpy announced(&detection, &CameraDetection::signal_setCameraStatus);
+    detection.RegisterDeviceNotify();
+    QCOMPARE(announced.count(), 0);
+    // The arrival is announced after the capture interface has settled.
+    QTRY_COMPARE_WITH_TIMEOUT(announced.count(), 1, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(announced.count(), 2, kWaitMs);
+    QCOMPARE(Status(announced.at(1)), QString("0 %1 7").arg(kCameraName));
+}
+
+void DuoLiveTest::liveViewShowsItsFrames()
+{
+    AppDir app;
+    QTemporaryDir dir;
+    UseDuo(dir);
+    SteppedClock clock;
+    const auto pPage = MakePage();
+    pPage->slot_setCameraStatus(true, kCameraName, DeviceType::VX320CDuo);
+    QVERIFY(pPage->IsCameraInsert());
+    QVERIFY(qobject_cast<QCameraVX320CDuo*>(pPage->GetCamera()));
+    auto* pVideo = pPage->findChild<QStackedWidget*>("stackedWidgetVideo");
+    QTRY_COMPARE_WITH_TIMEOUT(pVideo->currentIndex(), kVideoShown, kWaitMs);
+    // The open sent the palette, the range and the measurement parameters.
+    QCOMPARE(Calls("USB_SetDeviceConfig").back().args[1], 2031LL);
+    QVERIFY(Calls("USB_GetDeviceConfig").size() >= 5);
+
+    pPage->slot_setCameraStatus(false, kCameraName, DeviceType::VX320CDuo);
+    QVERIFY(!pPage->GetCamera());
+    QVERIFY(!Camera()->Streaming());
+    QCOMPARE(CallNames().mid(CallNames().size() - 3),
+             (QStringList{"USB_StopChannel", "USB_Logout", "USB_Cleanup"}));
+}
+
+void DuoLiveTest::stalledStreamIsResetByThePage()
+{
+    AppDir app;
+    QTemporaryDir dir;
+    UseDuo(dir, R"("stall_after_frames": 8, "stall_ms": 50)");
+    SteppedClock clock;
+    const auto pPage = MakePage();
+    pPage->slot_setCameraStatus(true, kCameraName, DeviceType::VX320CDuo);
+    const QPointer<DeviceBase> pFirst = pPage->GetCamera();
+    QVERIFY(pFirst);
+    auto* pVideo = pPage->findChild<QStackedWidget*>("stackedWidgetVideo");
+    QTRY_COMPARE_WITH_TIMEOUT(pVideo->currentIndex(), kVideoShown, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Camera()->FramesProduced(), 8LL, kWaitMs);
+    QTest::qWait(50); // the last frames reach the page
+
+    // Progress, two stalled ticks, and the third stalled tick asks for one reset.
+    for (int nTick = 0; nTick < 3; ++nTick)
+        clock.Step(QCameraVX320CDuo::kHeartbeatMs);
+    QCoreApplication::processEvents();
+    QCOMPARE(pPage->GetCamera(), pFirst.data());
+    QVERIFY(!LogTexts().contains("reset camera in"));
+    clock.Step(QCameraVX320CDuo::kHeartbeatMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!pFirst, kWaitMs);
+
+    auto* pSecond = qobject_cast<QCameraVX320CDuo*>(pPage->GetCamera());
+    QVERIFY(pSecond);
+    QVERIFY(pSecond->IsHeartbeatActive());
+    QVERIFY(pPage->IsCameraInsert());
+    const QStringList log = LogTexts();
+    QVERIFY2(log.filter("reset camera").size() == 2, qPrintable(log.join('\n')));
+    const int nIn = IndexOf(log, "reset camera in");
+    QVERIFY(nIn >= 0 && IndexOf(log, "VX320CDuo CloseCamera out", nIn) > nIn
+            && IndexOf(log, "reset camera out", nIn) > IndexOf(log, "VX320CDuo CloseCamera out", nIn));
+    QCOMPARE(Calls("USB_Login").size(), size_t(2));
+    QCOMPARE(Calls("USB_Cleanup").size(), size_t(1));
+    QVERIFY(Camera()->Streaming());
+}
+
+void DuoLiveTest::resetArrivingDuringTheOpenRunsAfterIt()
+{
+    AppDir app;
+    QTemporaryDir dir;
+    UseDuo(dir);
+    SteppedClock clock;
+    const auto pPage = MakePage();
+    QPointer<DeviceBase> pFirst;
+    clock.DuringNextWait([&] {
+        pFirst = pPage->GetCamera();
+        auto* pDuo = qobject_cast<QCameraVX320CDuo*>(pFirst.data());
+        QVERIFY(pDuo && pDuo->IsBusy());
+        emit pDuo->signal_resetCamera();
+    });
+    pPage->slot_setCameraStatus(true, kCameraName, DeviceType::VX320CDuo);
+    QVERIFY(pFirst);
+    QTRY_VERIFY2_WITH_TIMEOUT(LogTexts().contains("reset camera out"), qPrintable(LogTexts().join('\n')), kWaitMs);
+    QVERIFY(!pFirst);
+    const QStringList log = LogTexts();
+    const int nOut = IndexOf(log, "OpenCamera out, camera name is " + kCameraName);
+    QVERIFY(nOut >= 0);
+    QVERIFY(IndexOf(log, "reset camera in") > nOut);
+    QCOMPARE(log.filter("reset camera in").size(), 1);
+    QVERIFY(qobject_cast<QCameraVX320CDuo*>(pPage->GetCamera()));
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QObject>
+
+// The VX320CDuo in the program: found by camera detection from a scenario, opened, shown and reset by the live
+// page.
+class DuoLiveTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void detectionFindsItFromAScenario();
+    void detectionFollowsPlugEvents();
+    void liveViewShowsItsFrames();
+    void stalledStreamIsResetByThePage();
+    void resetArrivingDuringTheOpenRunsAfterIt();
+};

@@ -50,7 +50,8 @@ const Model* FindModel(int eDeviceType);
 DeviceBase* CreateCamera(int eStoredType);
 
 // Writes the three thermal parameters to a camera that keeps them itself (the VX320C Duo); other cameras
-// take nothing.
+// take nothing. The VX320C Duo waits for its camera in local event loops (range, measurement parameters): the
+// page makes such calls from tasks of its camera queue, so that no reset, insertion or removal runs inside them.
 void ApplyMeasureParams(DeviceBase* pCamera, float fDistance, float fEmissivity, float fAtmosphericTemp);
 
 // One link between a camera signal and a page slot, as SIGNAL()/SLOT() texts.

@@ -9,6 +9,9 @@
 
 namespace dual_align_fusion {
 
+// The strategies also write output words as the bytes channel 0, 1, 2, alpha of a little-endian word.
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "output words are written as bytes");
+
 class Fusion {
 public:
     // Which of the remapped pictures fuse reads: the others need not be remapped for it.

@@ -2,6 +2,8 @@
 // blend the visible colours; any other palette blends the visible luma.
 #pragma once
 
+#include <vector>
+
 #include "PseudoColorFusion.h"
 
 namespace dual_align_fusion {
@@ -22,6 +24,7 @@ public:
 
 private:
     int m_nWeight = kDefaultWeight;
+    std::vector<uint32_t> m_visibleWords; // the visible colours or luma as words, reused from frame to frame
 };
 
 } // namespace dual_align_fusion

@@ -27,15 +27,10 @@ int PseudoColorFusion::set_palette(const std::string& code)
     return 0;
 }
 
-PaletteTable PseudoColorFusion::palette_table() const
-{
-    const PaletteTable* pTable = FusionPaletteRegistry::find(m_code);
-    return pTable ? *pTable : PaletteTable{};
-}
-
 std::array<uint32_t, kPaletteEntries> PseudoColorFusion::palette_words() const
 {
-    const PaletteTable table = palette_table();
+    const PaletteTable* pTable = FusionPaletteRegistry::find(m_code);
+    const PaletteTable table = pTable ? *pTable : PaletteTable{};
     std::array<uint32_t, kPaletteEntries> words;
     for (int g = 0; g < kPaletteEntries; ++g)
         words[g] = Word(table[3 * g], table[3 * g + 1], table[3 * g + 2]);

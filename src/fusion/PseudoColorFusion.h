@@ -21,9 +21,8 @@ public:
     static constexpr const char* kDefaultPalette = "XK0100";
 
 protected:
-    // The palette table, copied once per fuse call.
-    [[nodiscard]] PaletteTable palette_table() const;
-    // The palette as output words, one per grey value.
+    // The palette as output words, one per grey value: copied once per fuse call, black when the registry has
+    // no table of the code.
     [[nodiscard]] std::array<uint32_t, kPaletteEntries> palette_words() const;
 
 private:

@@ -4,9 +4,6 @@
 
 namespace dual_align_fusion {
 
-// The bytes red, green, blue, 255 of a pixel read as one little-endian word are the output word.
-static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "output words are written as bytes");
-
 void VLOnly::fuse(const Image<3>& visible, const Image<1>& thermal, const Temperature& temperature, uint32_t* out)
 {
     (void)thermal;

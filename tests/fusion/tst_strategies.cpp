@@ -2,8 +2,13 @@
 
 #include <QtTest>
 
-#include <memory>
+#include <opencv2/imgproc.hpp>
 
+#include <memory>
+#include <numeric>
+#include <random>
+
+#include "BuiltinPalettes.h"
 #include "FusionEngine.h"
 #include "IROnly.h"
 #include "LPYFusion.h"
@@ -224,4 +229,88 @@ void TestFusionStrategies::detailGainIsClamped()
     QCOMPARE(strategy.gain(), nGain);
     strategy.fuse(fixture.visible, fixture.thermal, fixture.temperature, fixture.out.data());
     QCOMPARE(fixture.out[kCentre], nCentre);
+}
+
+void TestFusionStrategies::rulesHoldOnEveryPixel_data()
+{
+    QTest::addColumn<int>("nMode");
+    QTest::addColumn<QString>("sCode");
+    QTest::addColumn<int>("nParameter"); // weight or gain
+    QTest::newRow("visible only") << int(kVLOnly) << "XK0100" << 0;
+    QTest::newRow("thermal only") << int(kIROnly) << "XK0500" << 0;
+    QTest::newRow("mean, colour") << int(kMeanFusion) << "XK0100" << 100;
+    QTest::newRow("mean, inverted ramp") << int(kMeanFusion) << "XK0200" << 200;
+    QTest::newRow("mean, luma") << int(kMeanFusion) << "XK0300" << 77;
+    QTest::newRow("mean, palette alone") << int(kMeanFusion) << "XK0300" << 0;
+    QTest::newRow("mean, visible alone") << int(kMeanFusion) << "XK0300" << 256;
+    QTest::newRow("detail, gain 10") << int(kLPYFusion) << "XK0500" << 10;
+    QTest::newRow("detail, largest gain") << int(kLPYFusion) << "XK1100" << 128;
+    QTest::newRow("detail, gain 0") << int(kLPYFusion) << "XK0100" << 0;
+}
+
+void TestFusionStrategies::rulesHoldOnEveryPixel()
+{
+    QFETCH(int, nMode);
+    QFETCH(QString, sCode);
+    QFETCH(int, nParameter);
+    // Noise of every value and masks with gaps, on a size that is no multiple of any vector width.
+    constexpr int kRows = 13, kCols = 17, kPixels = kRows * kCols;
+    Fixture fixture(kRows, kCols, {0, 0, 0}, 0);
+    std::mt19937 random(nMode * 1000 + nParameter);
+    std::uniform_int_distribution<int> byte(0, 255), chance(0, 9);
+    for (int n = 0; n < kPixels; ++n) {
+        fixture.SetPixel(n, {byte(random), byte(random), byte(random)}, byte(random));
+        fixture.visibleMask[n] = chance(random) > 1;
+        fixture.thermalMask[n] = chance(random) > 1;
+    }
+    std::unique_ptr<Fusion> strategy;
+    switch (nMode) {
+    case kVLOnly: strategy = std::make_unique<VLOnly>(); break;
+    case kIROnly: strategy = std::make_unique<IROnly>(); break;
+    case kMeanFusion: strategy = std::make_unique<MeanFusion>(); break;
+    default: strategy = std::make_unique<LPYFusion>(); break;
+    }
+    QCOMPARE(strategy->set_palette(sCode.toStdString()), 0);
+    strategy->set_parameter(nMode == kMeanFusion ? Fusion::kMeanWeight : Fusion::kLpyGain, nParameter);
+    strategy->fuse(fixture.visible, fixture.thermal, fixture.temperature, fixture.out.data());
+
+    std::array<uint8_t, kPaletteEntries> identity;
+    std::iota(identity.begin(), identity.end(), 0);
+    PaletteTable palette;
+    lookup_builtin_palette(sCode.toStdString(), kPaletteEntries, identity.data(), palette.data());
+    cv::Mat grey, blurred;
+    cv::cvtColor(cv::Mat(kRows, kCols, CV_8UC3, fixture.visible.data), grey, cv::COLOR_RGB2GRAY);
+    cv::blur(grey, blurred, cv::Size(9, 9), cv::Point(-1, -1), cv::BORDER_REFLECT_101);
+    const bool bColour = sCode == "XK0100" || sCode == "XK0200";
+    for (int n = 0; n < kPixels; ++n) {
+        const uint8_t* v = fixture.visible.data + 3 * n;
+        const uint8_t* p = palette.data() + 3 * fixture.thermal.data[n];
+        const bool vm = fixture.visibleMask[n], tm = fixture.thermalMask[n];
+        const int y = Luma({v[0], v[1], v[2]});
+        const Rgb shown = bColour ? Rgb{v[0], v[1], v[2]} : Rgb{y, y, y};
+        const uint32_t paletteWord = Word({p[0], p[1], p[2]});
+        uint32_t expected = Fusion::kBlack;
+        if (nMode == kVLOnly) {
+            expected = vm ? Word({v[0], v[1], v[2]}) : Fusion::kBlack;
+        } else if (nMode == kIROnly) {
+            expected = tm ? paletteWord : Fusion::kBlack;
+        } else if (nMode == kMeanFusion) {
+            const int w = nParameter;
+            const auto blend = [w](int a, int b) { return (a * w + b * (256 - w)) >> 8; };
+            if (vm && tm)
+                expected = Word({blend(shown.r, p[0]), blend(shown.g, p[1]), blend(shown.b, p[2])});
+            else if (vm)
+                expected = Word(shown);
+            else if (tm)
+                expected = paletteWord;
+        } else if (tm) {
+            const int d = vm ? int16_t(int16_t(grey.data[n] - blurred.data[n]) * nParameter) : 0;
+            const auto add = [d](int c) { return std::clamp(c + d, 0, 255); };
+            expected = Word({add(p[0]), add(p[1]), add(p[2])});
+        }
+        QVERIFY2(fixture.out[n] == expected, qPrintable(QString("pixel %1: %2, expected %3")
+                                                             .arg(n)
+                                                             .arg(fixture.out[n], 8, 16)
+                                                             .arg(expected, 8, 16)));
+    }
 }

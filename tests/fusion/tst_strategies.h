@@ -18,4 +18,6 @@ private slots:
     void detailTransfer();
     void detailGainIsClamped_data();
     void detailGainIsClamped();
+    void rulesHoldOnEveryPixel_data();
+    void rulesHoldOnEveryPixel();
 };

@@ -25,6 +25,7 @@ void Hardware::LoadLocked(const std::string& sPath)
     m_sPath = sPath;
     m_cameras.clear();
     m_events.clear();
+    m_serialPorts.clear();
     m_sError.clear();
     m_pClock = std::make_shared<SimClock>();
     if (sPath.empty())
@@ -39,6 +40,7 @@ void Hardware::LoadLocked(const std::string& sPath)
     for (const DeviceSpec& device : scenario.devices)
         m_cameras.push_back(std::make_shared<SimCamera>(device, m_pClock));
     m_events = scenario.events;
+    m_serialPorts = scenario.serialPorts;
 }
 
 void Hardware::Refresh()
@@ -102,6 +104,12 @@ std::vector<PlugEvent> Hardware::Events() const
 {
     std::lock_guard lock(m_mutex);
     return m_events;
+}
+
+std::vector<int> Hardware::SerialPorts() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_serialPorts;
 }
 
 std::string Hardware::ScenarioError() const

@@ -37,6 +37,8 @@ public:
     std::vector<std::shared_ptr<SimCamera>> PluggedCameras() const;
     // The scenario's plug events, in file order.
     std::vector<PlugEvent> Events() const;
+    // The scenario's serial ports besides the cameras' own.
+    std::vector<int> SerialPorts() const;
     std::string ScenarioError() const;
 
     // Moves the cameras' clock on when the scenario asked for a stepped clock ("clock": "stepped").
@@ -64,6 +66,7 @@ private:
     std::shared_ptr<SimClock> m_pClock = std::make_shared<SimClock>();
     std::vector<std::shared_ptr<SimCamera>> m_cameras;
     std::vector<PlugEvent> m_events;
+    std::vector<int> m_serialPorts;
     std::vector<CallRecord> m_calls;
 };
 

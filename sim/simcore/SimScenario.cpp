@@ -25,6 +25,7 @@ constexpr ModelDefaults kModels[] = {
     {"VX310Plus", 0x0BDA, 0x5830, "0040", false},
     {"VR310", 0x0BDA, 0x5830, "0031", false},
     {"VX320CDuo", 0x2BDF, 0x0102, "0320", true},
+    {"VQ72", 0x3474, 0x4321, "0072", false},
 };
 
 // The login the cameras leave the factory with, supplied by the build.
@@ -120,6 +121,7 @@ bool ReadDevice(const cJSON* pObject, DeviceSpec& device, std::string& sError)
         {"read_fails_count", &device.nReadFailsCount},
         {"stall_after_frames", &device.nStallAfterFrames},
         {"stall_ms", &device.nStallMs},
+        {"uart_port", &device.nUartPort},
         {"login_attempts", &device.nLoginAttempts},
         {"lock_seconds", &device.nLockSeconds},
         {"locked_seconds", &device.nLockedSeconds},
@@ -155,6 +157,15 @@ bool ReadDevice(const cJSON* pObject, DeviceSpec& device, std::string& sError)
         const std::string sKey = pItem->string ? pItem->string : "";
         if (sKey == "model")
             continue;
+        if (sKey == "pixel_order") {
+            const char* pszOrder = cJSON_GetStringValue(pItem);
+            if (!pszOrder || (std::string(pszOrder) != "yuyv" && std::string(pszOrder) != "uyvy")) {
+                sError = "\"pixel_order\" is not \"yuyv\" or \"uyvy\"";
+                return false;
+            }
+            device.bUyvy = std::string(pszOrder) == "uyvy";
+            continue;
+        }
         if (sKey == "stuck_after") {
             if (!ReadCommand(pItem, device.nStuckAfter)) {
                 sError = "\"stuck_after\" is not a command number, \"login\" or \"stream\"";
@@ -300,6 +311,17 @@ Scenario ParseScenario(const std::string& sJson)
         if (!ReadDevice(pDevice, device, sError))
             return Failed(sError);
         scenario.devices.push_back(device);
+    }
+    const cJSON* pPorts = cJSON_GetObjectItemCaseSensitive(root.get(), "serial_ports");
+    if (pPorts && !cJSON_IsArray(pPorts))
+        return Failed("\"serial_ports\" is not a list");
+    const cJSON* pPort = nullptr;
+    cJSON_ArrayForEach(pPort, pPorts)
+    {
+        int nPort = 0;
+        if (!ReadInt(pPort, nPort) || nPort < 0)
+            return Failed("a serial port is not a number of 0 or more");
+        scenario.serialPorts.push_back(nPort);
     }
     const cJSON* pEvents = cJSON_GetObjectItemCaseSensitive(root.get(), "events");
     if (pEvents && !cJSON_IsArray(pEvents))

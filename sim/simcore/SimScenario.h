@@ -11,7 +11,7 @@ namespace sim {
 constexpr int kNever = -1;
 
 struct DeviceSpec {
-    std::string sModel;       // "VX310", "VX310Plus", "VR310", "VX320CDuo"
+    std::string sModel;       // "VX310", "VX310Plus", "VR310", "VX320CDuo", "VQ72"
     std::string sName;        // device name the driver reports
     int nVendorId = 0;
     int nProductId = 0;
@@ -21,6 +21,8 @@ struct DeviceSpec {
     bool bPlugged = true;          // plugged in when the run starts
     std::string sDriver = "libusbK"; // the driver service the host has bound to the device
     bool bCapture = false;         // also shows up as a video capture interface, described by its name
+    int nUartPort = kNever;          // the serial port number on which the camera answers commands
+    bool bUyvy = false;              // the camera sends its frames with each byte pair swapped (UYVY order)
 
     // Named faults.
     int nInitFails = 0;                 // the first N driver inits fail
@@ -64,6 +66,7 @@ struct Scenario {
     bool bSteppedClock = false; // the cameras' time moves only when a test steps it
     std::vector<DeviceSpec> devices;
     std::vector<PlugEvent> events; // in file order
+    std::vector<int> serialPorts;  // serial ports that exist besides the cameras' own, by number
     std::string sError; // why the file could not be used; empty when it was read
 };
 

@@ -3,6 +3,7 @@
 #include "AppLog.h"
 #include "PublicDefsData.h"
 #include "DeviceBase.h"
+#include "QCameraVQ72.h"
 #include "QCameraVR310.h"
 #include "QCameraVX320CDuo.h"
 #include "QCameraVX310.h"
@@ -111,8 +112,9 @@ DeviceBase* CreateCamera(int eStoredType)
         return new QCameraVX310Plus;
     case VX320CDuo:
         return new QCameraVX320CDuo;
-    case VX340SE:
     case VQ72:
+        return new QCameraVQ72;
+    case VX340SE:
     case VX340:
     case VX350:
     case VX310Max:

@@ -352,11 +352,8 @@ bool CameraUvcThread::StreamFunction()
 
 void CameraUvcThread::EmitFrame(const uint8_t* pFrame)
 {
-    {
-        std::lock_guard lock(m_framesMutex);
-        if (m_framesInFlight.size() >= static_cast<size_t>(kFramesInFlight))
-            return; // the receiver is behind: drop this frame rather than queue it
-    }
+    if (m_framesInFlight.Count() >= static_cast<size_t>(kFramesInFlight))
+        return; // the receiver is behind: drop this frame rather than queue it
     using FrameContract::kSensorHeight;
     using FrameContract::kSensorWidth;
     try {
@@ -373,10 +370,7 @@ void CameraUvcThread::EmitFrame(const uint8_t* pFrame)
 
         std::unique_ptr<uint8_t[]> pTempData(new uint8_t[FrameContract::kTempDataBytes]);
         std::memcpy(pTempData.get(), pFrame + FrameContract::kTempDataBytes, FrameContract::kTempDataBytes);
-        {
-            std::lock_guard lock(m_framesMutex);
-            m_framesInFlight.push_back(pTempData.get());
-        }
+        m_framesInFlight.Add(pTempData.get());
         emit signal_cameraFrameReceived(imageSrc, imageDest, pTempData.release());
     } catch (...) {
         Debug("pCTemp or pCTemp1 is null");
@@ -521,20 +515,6 @@ void CameraUvcThread::ReleaseDevice()
     UnloadLibraries();
 }
 
-bool CameraUvcThread::TakeFrame(uint8_t* pTempData)
-{
-    std::lock_guard lock(m_framesMutex);
-    const auto it = std::find(m_framesInFlight.begin(), m_framesInFlight.end(), pTempData);
-    if (it == m_framesInFlight.end())
-        return false;
-    m_framesInFlight.erase(it);
-    return true;
-}
+bool CameraUvcThread::TakeFrame(uint8_t* pTempData) { return m_framesInFlight.Take(pTempData); }
 
-void CameraUvcThread::FreeFramesInFlight()
-{
-    std::lock_guard lock(m_framesMutex);
-    for (uint8_t* pTempData : m_framesInFlight)
-        delete[] pTempData;
-    m_framesInFlight.clear();
-}
+void CameraUvcThread::FreeFramesInFlight() { m_framesInFlight.FreeAll(); }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ColorizeTable.h"
+#include "FramesInFlight.h"
 #include "UvcDriver.h"
 
 #include <QImage>
@@ -161,6 +162,5 @@ private:
     std::atomic<bool> m_bDeferredRange{false};
     std::atomic<int> m_nRange{1};
 
-    std::mutex m_framesMutex;
-    std::vector<uint8_t*> m_framesInFlight;
+    FramesInFlight m_framesInFlight;
 };

@@ -83,8 +83,10 @@ QImage CreateImageFromYuyvAndPlane(const uint8_t* pFrame, const uint8_t* pPlane,
                                    float fLower, float fUpper, QImage& colourImage,
                                    const ColorizeTable::Table* pTable)
 {
-    if (colourImage.width() != nWidth || colourImage.height() != nHeight
-        || colourImage.format() != QImage::Format_ARGB32)
+    const bool bColourUsable = colourImage.width() == nWidth && colourImage.height() == nHeight
+                               && (colourImage.format() == QImage::Format_ARGB32
+                                   || colourImage.format() == QImage::Format_RGB32);
+    if (!bColourUsable)
         colourImage = QImage(nWidth, nHeight, QImage::Format_ARGB32);
     QImage isotherm(nWidth, nHeight, QImage::Format_RGB32);
     if (colourImage.isNull() || isotherm.isNull())

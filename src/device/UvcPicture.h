@@ -18,9 +18,10 @@ namespace UvcPicture {
 [[nodiscard]] QImage CreateImageFromYuyv(const uint8_t* pFrame, int nWidth, int nHeight,
                                          const ColorizeTable::Table* pTable);
 
-// Writes the colour picture into colourImage (made nWidth x nHeight ARGB32 when it is not) and returns the
-// isotherm picture (RGB32): the colour where the pixel's raw value, read from the plane that follows the
-// picture at byte FrameContract::kTempDataBytes, lies within [fLower, fUpper], its grey elsewhere.
+// Writes the colour picture into colourImage (kept when it is an nWidth x nHeight 32-bit picture, made ARGB32
+// otherwise) and returns the isotherm picture (RGB32): the colour where the pixel's raw value, read from the
+// plane that follows the picture at byte FrameContract::kTempDataBytes, lies within [fLower, fUpper], its grey
+// elsewhere.
 [[nodiscard]] QImage CreateImageFromYuyvByRuler(const uint8_t* pFrame, int nWidth, int nHeight, float fLower,
                                                 float fUpper, QImage& colourImage,
                                                 const ColorizeTable::Table* pTable);

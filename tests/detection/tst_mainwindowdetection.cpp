@@ -1,5 +1,5 @@
-// Camera detection inside the page host: with the default scenario the program announces the simulated
-// VX310 at start, and the settings menu reads the camera state from it.
+// Camera detection inside the page host: with a scenario the program announces the simulated camera at start
+// (the default scenario's VX310, the VQ72 of its own), and the settings menu reads the camera state from it.
 #include "AppSettings.h"
 #include "DetectionTestHost.h"
 #include "MainWindow.h"
@@ -20,7 +20,8 @@ class TestMainWindowDetection : public QObject
 
 private slots:
     void initTestCase();
-    void announcesSimulatedVX310AtStart();
+    void announcesSimulatedCameraAtStart_data();
+    void announcesSimulatedCameraAtStart();
 
 private:
     QTemporaryDir m_appDir;
@@ -40,9 +41,21 @@ void TestMainWindowDetection::initTestCase()
     InstallCapture();
 }
 
-void TestMainWindowDetection::announcesSimulatedVX310AtStart()
+void TestMainWindowDetection::announcesSimulatedCameraAtStart_data()
 {
-    UseScenarioFile(QString(CORVALE_SOURCE_DIR) + "/sim/scenarios/default.json");
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<PublicDefsData::DeviceType>("type");
+    QTest::addColumn<int>("frameRotate");
+    QTest::newRow("the default VX310") << "default.json" << PublicDefsData::VX310 << 3;
+    QTest::newRow("a VQ72") << "vq72.json" << PublicDefsData::VQ72 << 1;
+}
+
+void TestMainWindowDetection::announcesSimulatedCameraAtStart()
+{
+    QFETCH(QString, scenario);
+    QFETCH(PublicDefsData::DeviceType, type);
+    QFETCH(int, frameRotate);
+    UseScenarioFile(QString(CORVALE_SOURCE_DIR) + "/sim/scenarios/" + scenario);
     g_nFrameRotate = -1;
     MainWindow window;
     QSignalSpy status(&window, &MainWindow::signal_setCameraStatus);
@@ -52,9 +65,9 @@ void TestMainWindowDetection::announcesSimulatedVX310AtStart()
     QCOMPARE(status.count(), 1);
     QCOMPARE(status[0][0].toBool(), true);
     QCOMPARE(status[0][1].toString(), QString());
-    QCOMPARE(status[0][2].value<PublicDefsData::DeviceType>(), PublicDefsData::VX310);
+    QCOMPARE(status[0][2].value<PublicDefsData::DeviceType>(), type);
     QCOMPARE(firmware.count(), 0);
-    QCOMPARE(g_nFrameRotate, 3);
+    QCOMPARE(g_nFrameRotate, frameRotate);
 
     // The settings menu asks the page host for the camera state.
     bool bIsInsert = false;
@@ -63,7 +76,7 @@ void TestMainWindowDetection::announcesSimulatedVX310AtStart()
     emit window.findChild<QSettingDialog*>()->signal_getDeviceInsert(bIsInsert, sName, eType);
     QVERIFY(bIsInsert);
     QCOMPARE(sName, QString());
-    QCOMPARE(eType, PublicDefsData::VX310);
+    QCOMPARE(eType, type);
 }
 
 QTEST_MAIN(TestMainWindowDetection)

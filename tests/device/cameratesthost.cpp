@@ -3,10 +3,18 @@
 #include "FrameContract.h"
 #include "UvcPicture.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+
 #include <SimScene.h>
 
 #include <cstdlib>
 #include <vector>
+
+FrameSink::~FrameSink() { QCoreApplication::sendPostedEvents(this, QEvent::MetaCall); }
 
 void FrameSink::slot_cameraFrameReceived(QImage imageSrc, QImage imageDest, uint8_t* pTempData)
 {
@@ -65,6 +73,52 @@ ExpectedFrame Expected(long long nFrame, int nCameraColour, int nCameraRange, co
     expected.plane = QByteArray(reinterpret_cast<const char*>(raw.data()) + FrameContract::kTempDataBytes,
                                 FrameContract::kTempDataBytes);
     return expected;
+}
+
+QJsonObject StreamProduct(const QString& sName)
+{
+    const QJsonObject deviceId{{"pid", "0x4321"}, {"vid", "0x3474"}, {"same_id", 0}};
+    const QJsonObject uvc{{"device_info", deviceId}, {"width", 256}, {"height", 386}, {"fps", 25},
+                          {"frame_size_ratio", 2.0}};
+    const QJsonObject camera{{"format", "yuyv_and_temp"},
+                             {"width", 256},
+                             {"height", 192},
+                             {"image_info_height", 192},
+                             {"info_line_height", 2},
+                             {"temp_info_height", 192},
+                             {"dummy_info_height", 0},
+                             {"image_info_ratio", 2.0},
+                             {"info_line_ratio", 2.0},
+                             {"temp_line_ratio", 2.0},
+                             {"dummy_info_ratio", 2.0},
+                             {"uvc_stream", uvc}};
+    const QJsonObject control{{"is_usb_control", true}, {"usb_param", deviceId}};
+    return {{"product", sName}, {"camera", camera}, {"control", control}};
+}
+
+QJsonObject ChangedProduct(QJsonObject product, const QString& sPart, const QString& sKey, const QJsonValue& value)
+{
+    QJsonObject part = product[sPart].toObject();
+    if (value.isNull())
+        part.remove(sKey);
+    else
+        part[sKey] = value;
+    product[sPart] = part;
+    return product;
+}
+
+void WriteStreamConfig(const QString& sAppDir, const QJsonObject& product)
+{
+    QJsonArray products;
+    for (int i = 1; i <= 7; ++i)
+        products.append(StreamProduct(QString("a%1").arg(i)));
+    QJsonObject last = product;
+    last["product"] = "z_" + product["product"].toString();
+    products.append(last);
+    QDir().mkpath(sAppDir + "/cfg");
+    QFile file(sAppDir + "/cfg/stream_win.conf");
+    if (file.open(QIODevice::WriteOnly))
+        file.write(QJsonDocument(products).toJson());
 }
 
 } // namespace CameraTestHost

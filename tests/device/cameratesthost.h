@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QJsonObject>
 #include <QObject>
 #include <QString>
 #include <QTemporaryDir>
@@ -31,6 +32,9 @@ class FrameSink : public QObject
     Q_OBJECT
 
 public:
+    // Frames still on their way to the sink are taken in, so their planes are freed.
+    ~FrameSink() override;
+
     QVector<ReceivedFrame> frames;
 
 public slots:
@@ -65,5 +69,13 @@ struct ExpectedFrame {
 };
 ExpectedFrame Expected(long long nFrame, int nCameraColour, int nCameraRange, const ColorizeTable::Table* pTable,
                        float fLowerRaw = 0, float fUpperRaw = 0);
+
+// A stream configuration product laid out like the VQ72's (256 x 192 YUYV, two information lines, 256 x 192
+// temperatures, USB control of 3474:4321).
+QJsonObject StreamProduct(const QString& sName);
+// The product with one member of one of its objects ("camera", "control") changed; a null value removes it.
+QJsonObject ChangedProduct(QJsonObject product, const QString& sPart, const QString& sKey, const QJsonValue& value);
+// Writes "<sAppDir>/cfg/stream_win.conf" with seven products before the given one in name order, so it is number 8.
+void WriteStreamConfig(const QString& sAppDir, const QJsonObject& product);
 
 } // namespace CameraTestHost

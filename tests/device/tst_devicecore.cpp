@@ -284,6 +284,12 @@ void TestDeviceCore::scenarioParsing_data()
     QTest::newRow("count as text") << R"({"devices": [{"model": "VX310", "open_fails": "two"}]})" << false;
     QTest::newRow("no frame rate") << R"({"devices": [{"model": "VX310", "fps": 0}]})" << false;
     QTest::newRow("devices not a list") << R"({"devices": {"model": "VX310"}})" << false;
+    QTest::newRow("a VQ72 on a serial port, sending UYVY")
+        << R"({"devices": [{"model": "VQ72", "uart_port": 7, "pixel_order": "uyvy"}], "serial_ports": [2, 5]})"
+        << true;
+    QTest::newRow("unknown pixel order") << R"({"devices": [{"model": "VQ72", "pixel_order": "rgb"}]})" << false;
+    QTest::newRow("serial ports not a list") << R"({"devices": [], "serial_ports": 3})" << false;
+    QTest::newRow("a negative serial port") << R"({"devices": [], "serial_ports": [-1]})" << false;
 }
 
 void TestDeviceCore::scenarioParsing()

@@ -3,7 +3,9 @@
 //   photofile:   one photo file per layout and per broken layout; markers and DataJson keys.
 //   photoreader: photos with every kind of shape and the shapes' texts alone (the reader is also given the
 //                input as the ItemJson text of a report); markers, keys and the shapes' keys.
-// Usage: fuzz_seeds photofile|photoreader <corpus folder>
+//   streamconfig: the stream configuration files the program ships and a product of every control kind;
+//                the files' keys and values.
+// Usage: fuzz_seeds photofile|photoreader|streamconfig <corpus folder>
 #include "PhotoFixtures.h"
 
 #include <QCoreApplication>
@@ -108,6 +110,51 @@ QVector<QByteArray> ShapeTokens()
             "\"radius\"", "\"points\"", "\"P\"", "\"L\"", "\"R\"", "\"C\"", "\"PO\"", "1e308", "-1e9", "1e999"};
 }
 
+// The shipped files, and one product of each control kind with the members that only those kinds have.
+Seeds StreamConfigSeeds()
+{
+    Seeds seeds;
+    for (const char* pszFile : {"stream_win.conf", "stream_win_OMNI.conf"}) {
+        QFile file(QStringLiteral(CORVALE_APP_DIR "/cfg/") + QLatin1String(pszFile));
+        if (file.open(QIODevice::ReadOnly))
+            seeds.append({QLatin1String(pszFile), file.readAll()});
+    }
+    const QByteArray camera = R"("camera": {"format": "uyvy_image", "width": 256, "height": 192,
+        "image_info_height": 192, "info_line_height": 2, "temp_info_height": 192, "dummy_info_height": 1,
+        "image_info_ratio": 2.0, "info_line_ratio": 2.0, "temp_line_ratio": 2.0, "dummy_info_ratio": 0.5,
+        "is_auto_image": false, "open_temp_measure": true, "image_channel_type": "usb",
+        "v4l2_stream": [{"device_name": "/dev/video0", "type": "image", "fps": 25, "dev_width": 256, "dev_height": 194},
+                        {"device_name": "/dev/video1", "type": "temp", "fps": 25, "dev_width": 256, "dev_height": 192}],
+        "uvc_stream": {"device_info": {"pid": "0x4321", "vid": "0x3474", "same_id": 0}, "width": 256, "height": 386,
+                       "fps": 25, "frame_size_ratio": 2.0}})";
+    const QVector<QPair<QString, QByteArray>> controls = {
+        {QStringLiteral("uart"), R"({"is_uart_control": true, "uart_param": {"com_index": 0}})"},
+        {QStringLiteral("i2c"), R"({"is_i2c_control": true, "i2c_param": {"device_name": "/dev/i2c-1"}})"},
+        {QStringLiteral("i2c-usb"),
+         R"({"is_i2c_usb_control": true, "usb_param": {"pid": "0xabcd", "vid": "0x3474", "same_id": 1}})"},
+    };
+    for (const auto& control : controls)
+        seeds.append({control.first + QStringLiteral(".conf"),
+                      "[{\"product\": \"" + control.first.toLatin1() + "\", " + camera + ", \"control\": "
+                          + control.second + "}]"});
+    return seeds;
+}
+
+QVector<QByteArray> StreamConfigTokens()
+{
+    QVector<QByteArray> tokens;
+    for (const char* pszKey :
+         {"product", "camera", "control", "format", "yuyv_image", "nv12_image", "nv12_and_temp", "yuyv_and_temp",
+          "uyvy_image", "width", "height", "image_info_height", "info_line_height", "temp_info_height",
+          "dummy_info_height", "image_info_ratio", "info_line_ratio", "temp_line_ratio", "dummy_info_ratio",
+          "is_auto_image", "open_temp_measure", "image_channel_type", "usb", "v4l2_stream", "device_name", "type",
+          "image", "temp", "fps", "dev_width", "dev_height", "uvc_stream", "device_info", "frame_size_ratio", "pid",
+          "vid", "same_id", "0x3474", "is_uart_control", "uart_param", "com_index", "is_i2c_control", "i2c_param",
+          "is_i2c_usb_control", "is_usb_control", "usb_param"})
+        tokens.append('"' + QByteArray(pszKey) + '"');
+    return tokens + QVector<QByteArray>{"true", "false", "1e308", "-0", "65536"};
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -115,8 +162,8 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     const QString sTarget = arguments.value(1);
-    if (arguments.size() != 3 || (sTarget != "photofile" && sTarget != "photoreader")) {
-        std::fprintf(stderr, "usage: fuzz_seeds photofile|photoreader <corpus folder>\n");
+    if (arguments.size() != 3 || (sTarget != "photofile" && sTarget != "photoreader" && sTarget != "streamconfig")) {
+        std::fprintf(stderr, "usage: fuzz_seeds photofile|photoreader|streamconfig <corpus folder>\n");
         return 2;
     }
     const QDir corpus(arguments.at(2));
@@ -131,9 +178,12 @@ int main(int argc, char* argv[])
     Seeds seeds;
     if (sTarget == "photofile") {
         seeds = PhotoFileSeeds();
-    } else {
+    } else if (sTarget == "photoreader") {
         tokens += ShapeTokens();
         seeds = PhotoReaderSeeds();
+    } else {
+        tokens = StreamConfigTokens();
+        seeds = StreamConfigSeeds();
     }
     bool bWritten = WriteFile(corpus.filePath(sTarget + QStringLiteral(".dict")), Dictionary(tokens));
     for (const auto& seed : seeds)

@@ -121,7 +121,7 @@ void LiveCameraTest::createCamera_data()
     QTest::addColumn<QString>("className");
 
     QTest::newRow("VX340SE") << 0 << "DeviceBase";
-    QTest::newRow("VQ72") << 1 << "DeviceBase";
+    QTest::newRow("VQ72") << 1 << "QCameraVQ72";
     QTest::newRow("VR310") << 2 << "QCameraVR310";
     QTest::newRow("VX310") << 3 << "QCameraVX310";
     QTest::newRow("VX310Plus") << 4 << "QCameraVX310Plus";

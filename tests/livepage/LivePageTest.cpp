@@ -897,3 +897,52 @@ void LivePageTest::liveFramesEndToEnd()
     qputenv("CORVALE_SIM", QByteArray());
     sim::Hardware::Instance().Reset();
 }
+
+void LivePageTest::vq72StreamsOnThePage()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile scenario(dir.filePath("scenario.json"));
+    QVERIFY(scenario.open(QIODevice::WriteOnly));
+    scenario.write(R"({"devices": [{"model": "VQ72", "fps": 50}]})");
+    scenario.close();
+    qputenv("CORVALE_SIM", scenario.fileName().toLocal8Bit());
+    sim::Hardware::Instance().Reset();
+    g_nFrameRotate = 1;
+    g_eColorizeType = Rainbow;
+
+    const auto pPage = MakePage();
+    pPage->SetPageActive(true);
+    auto* pRuler = Child<QIsothermalRulerWidget>(*pPage, "widgetIsothermalRuler");
+    pPage->slot_setCameraStatus(true, QString(), VQ72);
+    QVERIFY(pPage->GetCamera());
+    QCOMPARE(pPage->GetCamera()->metaObject()->className(), "QCameraVQ72");
+
+    // The first frame, the 41st the camera sent, shows the video page; the camera was given the page's palette
+    // before it.
+    QTRY_COMPARE_WITH_TIMEOUT(PageOf(*pPage, "stackedWidgetVideo"), 1, 15000);
+    const auto camera = sim::Hardware::Instance().Cameras().front();
+    const auto paletteCalls = sim::Hardware::Instance().Calls("basic_palette_idx_set");
+    QCOMPARE(paletteCalls.size(), size_t(1));
+    QCOMPARE(paletteCalls[0].args.at(0), 4LL);
+    QCOMPARE(paletteCalls[0].nFramesProduced, 40LL);
+    QTRY_VERIFY_WITH_TIMEOUT(pRuler->GetBand().FrameMax() > 100.0f, 5000);
+
+    // The user's palette reaches the camera.
+    pPage->slot_setColorizeType(IronRed);
+    QCOMPARE(camera->Colour(), 2);
+    QCOMPARE(g_eColorizeType, IronRed);
+
+    // Unplugged: the stream ends and every handle is released.
+    pPage->slot_setCameraStatus(false, QString(), VQ72);
+    QVERIFY(!pPage->GetCamera());
+    QCOMPARE(sim::Hardware::Instance().Calls("ir_control_handle_delete").size(), size_t(1));
+    QCOMPARE(sim::Hardware::Instance().Calls("ir_video_handle_delete").size(), size_t(1));
+    QVERIFY(!camera->Streaming());
+    // Frames still queued to the page from the closed camera are taken in (and freed) as usual.
+    QCoreApplication::sendPostedEvents(pPage.get(), QEvent::MetaCall);
+    QCOMPARE(PageOf(*pPage, "stackedWidgetOnlineAnalysis"), 0);
+    qputenv("CORVALE_SIM", QByteArray());
+    sim::Hardware::Instance().Reset();
+    g_eColorizeType = WhiteHot;
+}

@@ -37,4 +37,5 @@ private slots:
     void destructorClosesCameraAndLogs();
 
     void liveFramesEndToEnd();
+    void vq72StreamsOnThePage();
 };

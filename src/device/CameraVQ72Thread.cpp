@@ -1,0 +1,425 @@
+#include "CameraVQ72Thread.h"
+
+#include "AppSettings.h"
+#include "FrameContract.h"
+#include "SearchUartPort.h"
+#include "StreamConfigParser.h"
+#include "YuyvPicture.h"
+#include "frmconv.h"
+#include "senuart.h"
+
+#include <QDebug>
+#include <QThread>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+
+namespace {
+
+constexpr const char* kConfigFile = "/cfg/stream_win.conf";
+constexpr int kClosePauseMs = 30;
+constexpr int kBytesPerPixel = 2; // YUYV and UYVY
+
+// Where the frame contract's picture and plane lie in the raw frame.
+static_assert(kYuyvFramePlaneOffset + FrameContract::kTempDataBytes == CameraVQ72Thread::kRawFrameBytes);
+
+const char* FormatText(int nFormat)
+{
+    switch (nFormat) {
+    case kYuyvImage:
+    case kYuyvAndTemp:
+    case kUyvyImage:
+        return "YUYV";
+    case kNv12Image:
+    case kNv12AndTemp:
+        return "NV12";
+    default:
+        return "";
+    }
+}
+
+// Rows of the whole raw frame.
+int64_t FrameRows(const StreamConfig& config)
+{
+    return int64_t(config.nDummyInfoHeight) + config.nTempInfoHeight + config.nInfoLineHeight + config.nImageInfoHeight;
+}
+
+// The frame size the stream is started with: UVC width x height, as a float, times the ratio, truncated; -1
+// when it is beyond what a frame may be.
+int64_t UvcFrameSize(const StreamUvc& uvc)
+{
+    const float fSize = static_cast<float>(int64_t(uvc.nWidth) * uvc.nHeight) * uvc.fFrameSizeRatio;
+    if (!(fSize >= 0.0f) || fSize > static_cast<float>(kMaxStreamFrameBytes))
+        return -1;
+    return static_cast<int64_t>(fSize);
+}
+
+void Debug(const QString& sText) { qDebug().noquote() << sText; }
+
+} // namespace
+
+CameraVQ72Thread::CameraVQ72Thread()
+    : QObject(nullptr)
+{
+    FrameContract::RegisterFrameTypes();
+}
+
+CameraVQ72Thread::~CameraVQ72Thread()
+{
+    // A worker deleted while streaming still ends its loop first: the thread cannot be joined otherwise.
+    m_bStopRequested = true;
+    m_bRunning = false;
+    WakeWaiters();
+    if (m_pThread) {
+        m_pThread->quit();
+        m_pThread->wait();
+        delete m_pThread;
+    }
+    ReleaseStream();
+}
+
+void CameraVQ72Thread::StartThread()
+{
+    m_pThread = new QThread();
+    moveToThread(m_pThread);
+    m_pThread->start(QThread::InheritPriority);
+}
+
+bool CameraVQ72Thread::LoadCameraConfig()
+{
+    const QByteArray path = (AppSettings::ApplicationDirectory() + kConfigFile).toLocal8Bit();
+    StreamConfigParser parser;
+    StreamConfig config;
+    if (parser.LoadStreamConfig(path.constData()) != 0) {
+        std::printf("parse config failed\n");
+        return false;
+    }
+    if (!parser.SelectProduct(config, kProductNumber)) {
+        std::printf("can't find config\n");
+        return false;
+    }
+    if (!CheckFrameLayout(config))
+        return false;
+    m_loadedConfig = config;
+    return true;
+}
+
+bool CameraVQ72Thread::CheckFrameLayout(const StreamConfig& config)
+{
+    StreamFrameInfo sizes;
+    if (!FillStreamFrameSizes(sizes, config, false, true))
+        return false;
+    if (sizes.nRawByteSize < static_cast<uint32_t>(kRawFrameBytes)) {
+        std::printf("raw frame of %u bytes is smaller than the %d bytes a frame hands on\n", sizes.nRawByteSize,
+                    kRawFrameBytes);
+        return false;
+    }
+    if (config.nFormat == kUyvyImage
+        && int64_t(config.nWidth) * FrameRows(config) * kBytesPerPixel > int64_t(sizes.nRawByteSize)) {
+        std::printf("uyvy frame of %d x %lld pixels does not fit %u bytes\n", config.nWidth,
+                    static_cast<long long>(FrameRows(config)), sizes.nRawByteSize);
+        return false;
+    }
+    if (UvcFrameSize(config.uvcStream) < 0) {
+        std::printf("uvc stream frame too large\n");
+        return false;
+    }
+    return true;
+}
+
+void CameraVQ72Thread::PrepareStart()
+{
+    m_nConsumed = 0;
+    m_bStopRequested = false;
+    m_bBusy = true;
+}
+
+void CameraVQ72Thread::slot_startCameraStreaming()
+{
+    const bool bFailed = RunStream();
+    {
+        std::lock_guard lock(m_waitMutex);
+        m_bBusy = false;
+    }
+    m_wake.notify_all();
+    if (bFailed)
+        emit signal_cameraFailed();
+}
+
+bool CameraVQ72Thread::RunStream()
+{
+    if (StopRequested())
+        return false; // closed before the stream could start
+    if (StartStream() && !StopRequested()) {
+        m_bOpened = true;
+        if (StreamFunction())
+            return false; // ended by the close, which releases the stream
+    }
+    ReleaseStream();
+    return !StopRequested();
+}
+
+bool CameraVQ72Thread::StartStream()
+{
+    m_stream = StreamContext{};
+    m_stream.config = m_loadedConfig;
+    const StreamConfig& config = m_stream.config;
+
+    if (ir_video_handle_create(&m_pVideoHandle) != SENCAM_OK || !m_pVideoHandle) {
+        std::printf("create video handle failed\n");
+        return false;
+    }
+    m_stream.pCameraHandle = senuvc_camera_handle_create(m_pVideoHandle);
+    if (!m_stream.pCameraHandle) {
+        std::printf("create camera handle failed\n");
+        return false;
+    }
+    const StreamDeviceId& id = config.uvcStream.deviceId;
+    m_stream.openParam = {id.nPid, id.nVid, id.nSameId};
+    int nRet = m_pVideoHandle->ops.open(m_stream.pCameraHandle, &m_stream.openParam);
+    if (nRet == SENCAM_OK)
+        nRet = m_pVideoHandle->ops.init(m_stream.pCameraHandle, &m_stream.openParam);
+    if (nRet != SENCAM_OK) {
+        std::printf("open video failed : %d\n", nRet);
+        return false;
+    }
+
+    if (ir_control_handle_create(&m_pControlHandle) != SENCAM_OK || !m_pControlHandle) {
+        std::printf("create control handle failed\n");
+        return false;
+    }
+    if (!CreateCommandChannel())
+        return false;
+    if (!config.bIsAutoImage)
+        RunCommand(QString(), basic_video_stream_continue);
+    return CreateStreamFrameInfo(m_stream.frameInfo, config, false, true) == 0;
+}
+
+bool CameraVQ72Thread::CreateCommandChannel()
+{
+    const StreamConfig& config = m_stream.config;
+    sencmd_handle* pCommand = nullptr;
+    if (config.bIsUsbControl || config.bIsI2cUsbControl) {
+        const int nRet = config.bIsUsbControl
+                             ? senuvc_usb_handle_create_with_exist_instance(m_pControlHandle, m_stream.pCameraHandle)
+                             : senuvc_i2c_usb_handle_create_with_exist_instance(m_pControlHandle,
+                                                                                m_stream.pCameraHandle);
+        pCommand = nRet == SENCAM_OK ? sencmd_create_handle(m_pControlHandle) : nullptr;
+        if (!pCommand) {
+            std::printf("create command handle failed\n");
+            return false;
+        }
+    } else if (config.bIsUartControl) {
+        if (senuart_handle_create(m_pControlHandle) != SENCAM_OK
+            || SearchUartPort(m_pControlHandle, &pCommand, config.nComIndex) != 0)
+            return false;
+    }
+    // I2C and no control kind: the camera has no command channel.
+    std::lock_guard lock(m_commandMutex);
+    m_pCommandHandle = pCommand;
+    return true;
+}
+
+bool CameraVQ72Thread::StreamFunction()
+{
+    std::printf("stream_function start\n");
+    const StreamConfig& config = m_stream.config;
+    const StreamUvc& uvc = config.uvcStream;
+    std::strncpy(m_stream.szFormat, FormatText(config.nFormat), sizeof(m_stream.szFormat) - 1);
+    ir_start_param& start = m_stream.startParam;
+    start = ir_start_param{};
+    start.format = m_stream.szFormat;
+    start.width = uvc.nWidth;
+    start.height = uvc.nHeight;
+    start.frame_size = static_cast<int32_t>(UvcFrameSize(uvc));
+    start.fps = uvc.nFps;
+    start.timeout_ms = kReadTimeoutMs;
+    start.camera = m_stream.pCameraHandle;
+
+    const int nRet = m_pVideoHandle->ops.start(m_stream.pCameraHandle, &start);
+    std::printf("width=%d, height=%d, frame_size=%d, fps=%d, format=%s\n", start.width, start.height,
+                start.frame_size, start.fps, start.format);
+    std::printf("start stream : %d\n", nRet);
+    std::printf("pStream_frame_info->raw_byte_size = %d\n", m_stream.frameInfo.nRawByteSize);
+    if (nRet != SENCAM_OK)
+        return false;
+
+    std::unique_ptr<uint8_t, decltype(&std::free)> conversion(nullptr, &std::free);
+    if (config.nFormat == kUyvyImage) {
+        conversion.reset(static_cast<uint8_t*>(std::malloc(m_stream.frameInfo.nRawByteSize)));
+        if (!conversion) {
+            std::printf("there is no more space!\n");
+            return false;
+        }
+    }
+    return ReadLoop(conversion.get());
+}
+
+bool CameraVQ72Thread::ReadLoop(uint8_t* pConversion)
+{
+    const StreamConfig& config = m_stream.config;
+    StreamFrameInfo& info = m_stream.frameInfo;
+    m_bRunning = true;
+    long long n = 0;
+    while (m_bRunning && !StopRequested()) {
+        if (n - m_nConsumed > kMaxFramesAhead) {
+            m_bHeldBack = true;
+            Wait(-1, [&] { return n - m_nConsumed <= kMaxFramesAhead; });
+            m_bHeldBack = false;
+            continue;
+        }
+        const int nRead = m_pVideoHandle->ops.read_frame(m_stream.pCameraHandle, 0, info.pRawBuffer,
+                                                          info.nRawByteSize);
+        if (nRead != SENCAM_OK) {
+            Wait(kReadRetryMs); // no frame: nothing is handed on and nothing counted
+            continue;
+        }
+        if (pConversion) {
+            uyvy_to_yuyv(info.pRawBuffer, config.nWidth, static_cast<int>(FrameRows(config)), pConversion);
+            std::memcpy(info.pRawBuffer, pConversion, info.nRawByteSize);
+        }
+        if (m_bRunning && !StopRequested()) {
+            if (n >= kPaletteFrame)
+                HandOn(info.pRawBuffer);
+            ++n;
+        }
+        ApplyDeferred(n);
+    }
+    return true;
+}
+
+void CameraVQ72Thread::HandOn(const uint8_t* pRaw)
+{
+    uint8_t* pFrame = new (std::nothrow) uint8_t[kRawFrameBytes];
+    if (!pFrame)
+        return;
+    std::memcpy(pFrame, pRaw, kRawFrameBytes);
+    m_framesInFlight.Add(pFrame);
+    emit signal_cameraFrameReceived(pFrame);
+}
+
+void CameraVQ72Thread::ApplyDeferred(long long nFrames)
+{
+    if (m_bDeferredPalette && nFrames == kPaletteFrame) {
+        m_bDeferredPalette = false;
+        SendPalette(m_nDeferredPalette);
+    }
+    if (m_bDeferredRange && nFrames == kRangeFrame) {
+        m_bDeferredRange = false;
+        SendRange(m_nDeferredRange);
+    }
+}
+
+bool CameraVQ72Thread::Wait(int nMs, const std::function<bool()>& bReady)
+{
+    std::unique_lock lock(m_waitMutex);
+    const auto done = [&] { return StopRequested() || (bReady && bReady()); };
+    if (nMs < 0)
+        m_wake.wait(lock, done);
+    else
+        m_wake.wait_for(lock, std::chrono::milliseconds(nMs), done);
+    return !StopRequested();
+}
+
+void CameraVQ72Thread::WakeWaiters()
+{
+    { std::lock_guard lock(m_waitMutex); }
+    m_wake.notify_all();
+}
+
+void CameraVQ72Thread::CloseCamera()
+{
+    m_bStopRequested = true;
+    m_bRunning = false;
+    WakeWaiters();
+    QThread::msleep(kClosePauseMs);
+    if (!m_bOpened && !m_bBusy)
+        return;
+    // The loop ends after its current read, which the stream's timeout bounds; a start still queued returns at
+    // once.
+    {
+        std::unique_lock lock(m_waitMutex);
+        m_wake.wait(lock, [this] { return !m_bBusy; });
+    }
+    ReleaseStream();
+}
+
+void CameraVQ72Thread::ReleaseStream()
+{
+    if (m_stream.pCameraHandle && m_pVideoHandle) {
+        uint8_t stopRecord[IR_STOP_RECORD_BYTES] = {};
+        m_pVideoHandle->ops.stop(m_stream.pCameraHandle, stopRecord);
+        m_pVideoHandle->ops.close(m_stream.pCameraHandle, &m_stream.openParam);
+        m_pVideoHandle->ops.release(m_stream.pCameraHandle);
+    }
+    if (m_pVideoHandle)
+        ir_video_handle_delete(&m_pVideoHandle);
+    {
+        std::lock_guard lock(m_commandMutex);
+        if (m_pCommandHandle)
+            sencmd_delete_handle(m_pCommandHandle);
+        m_pCommandHandle = nullptr;
+    }
+    DestroyStreamFrameInfo(&m_stream.frameInfo);
+    if (m_stream.pCameraHandle)
+        senuvc_camera_handle_delete(m_stream.pCameraHandle);
+    m_stream.pCameraHandle = nullptr;
+    if (m_pControlHandle)
+        ir_control_handle_delete(&m_pControlHandle);
+    m_pVideoHandle = nullptr;
+    m_pControlHandle = nullptr;
+    m_bOpened = false;
+}
+
+int CameraVQ72Thread::RunCommand(const QString& sName, const std::function<int(sencmd_handle*)>& command)
+{
+    std::lock_guard lock(m_commandMutex);
+    // Without a command channel (I2C or no control kind) nothing reaches the library.
+    const int nRet = m_pCommandHandle ? command(m_pCommandHandle) : -1;
+    if (!sName.isEmpty())
+        Debug(QString("%1 nRet:%2").arg(sName).arg(nRet));
+    return nRet;
+}
+
+int CameraVQ72Thread::SendPalette(int nIndex)
+{
+    return RunCommand(QString("SetColorizeType:%1").arg(nIndex),
+                      [nIndex](sencmd_handle* pCommand) { return basic_palette_idx_set(pCommand, nIndex); });
+}
+
+int CameraVQ72Thread::SendRange(int nRange)
+{
+    return RunCommand("SwitchTempRange", [nRange](sencmd_handle* pCommand) { return basic_gain_set(pCommand, nRange); });
+}
+
+int CameraVQ72Thread::SendShutter() { return RunCommand("OpenShutter", basic_ffc_update); }
+
+void CameraVQ72Thread::SetDeferredPalette(int nIndex)
+{
+    m_nDeferredPalette = nIndex;
+    m_bDeferredPalette = true;
+}
+
+void CameraVQ72Thread::SetDeferredRange(int nRange)
+{
+    m_nDeferredRange = nRange;
+    m_bDeferredRange = true;
+}
+
+bool CameraVQ72Thread::TakeFrame(uint8_t* pYuvData)
+{
+    if (!m_framesInFlight.Take(pYuvData))
+        return false;
+    {
+        std::lock_guard lock(m_waitMutex);
+        ++m_nConsumed;
+    }
+    m_wake.notify_all();
+    return true;
+}
+
+void CameraVQ72Thread::FreeFramesInFlight() { m_framesInFlight.FreeAll(); }

@@ -1,0 +1,141 @@
+// The frame reader of the VQ72: on its own thread it opens the camera through the handles of libsencam,
+// libsenuvc, libsenuart and libsencmd as product 8 of the stream configuration says, reads raw frames and hands
+// each one, from the 41st on, to the camera object. It stops reading while the camera lags more than 100 frames
+// behind.
+#pragma once
+
+#include "FramesInFlight.h"
+#include "StreamConfig.h"
+#include "StreamFrameInfo.h"
+#include "sencam.h"
+#include "sencmd.h"
+#include "senuvc_handle.h"
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+
+class QThread;
+
+class CameraVQ72Thread : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Product number of the VQ72 in "/cfg/stream_win.conf".
+    static constexpr int kProductNumber = 8;
+    // Frame counts: the deferred palette is sent once this many frames were read, and frames are handed on
+    // from the next one; the deferred range once kRangeFrame frames were read.
+    static constexpr int kPaletteFrame = 40;
+    static constexpr int kRangeFrame = 50;
+    // The reader waits while more frames than this separate its count from the camera's.
+    static constexpr int kMaxFramesAhead = 100;
+    // One raw frame as handed to the camera: picture, information lines and temperatures.
+    static constexpr int kRawFrameBytes = 0x30400;
+    static constexpr int kReadTimeoutMs = 2000;
+    // A failed read is tried again after this pause.
+    static constexpr int kReadRetryMs = 40;
+
+    CameraVQ72Thread();
+    ~CameraVQ72Thread() override;
+
+    // Moves the worker to a new thread of its own and starts it (idle until a stream starts).
+    void StartThread();
+
+    // GUI thread. Reads the product from the application directory's stream configuration into the loaded
+    // configuration; false, with the reason printed, when there is none or it cannot serve this camera.
+    bool LoadCameraConfig();
+    // Whether a product's frame can serve this camera (frames of at least kRawFrameBytes; a UYVY frame that fits
+    // its conversion); prints why not.
+    [[nodiscard]] static bool CheckFrameLayout(const StreamConfig& config);
+
+    // GUI thread, just before the start signal: counts start afresh and the start slot is on its way.
+    void PrepareStart();
+    // True from PrepareStart until the start slot has returned.
+    bool IsBusy() const { return m_bBusy.load(); }
+    // GUI thread. Ends the frame loop, or cancels a start still queued, waits for it and releases the stream.
+    void CloseCamera();
+
+    // Commands (GUI thread or the frame loop). Each prints its debug line and returns the library's result;
+    // -1 when the product gives the camera no command channel.
+    int SendPalette(int nIndex);
+    int SendRange(int nRange);
+    int SendShutter();
+    // Applied by the next stream at its frame counts.
+    void SetDeferredPalette(int nIndex);
+    void SetDeferredRange(int nRange);
+
+    // GUI thread: true when pYuvData is a frame this worker handed on and nobody has taken yet; it is the
+    // caller's from then on, and the reader counts it as consumed.
+    bool TakeFrame(uint8_t* pYuvData);
+    // Frees the frames handed on but never taken (their signals were dropped).
+    void FreeFramesInFlight();
+    // True while the reader waits for the camera to catch up.
+    bool IsHeldBack() const { return m_bHeldBack.load(); }
+    // True from the close on, until the next PrepareStart.
+    bool StopRequested() const { return m_bStopRequested.load(); }
+
+signals:
+    void signal_cameraFrameReceived(uint8_t* pYuvData);
+    void signal_cameraFailed();
+
+public slots:
+    void slot_startCameraStreaming();
+
+private:
+    struct StreamContext {
+        StreamFrameInfo frameInfo;
+        senuvc_camera* pCameraHandle = nullptr;
+        ir_open_param openParam{};
+        ir_start_param startParam{};
+        char szFormat[5] = {};
+        StreamConfig config;
+    };
+
+    // The whole stream of one start; true when it failed.
+    bool RunStream();
+    bool StartStream();
+    bool CreateCommandChannel();
+    bool StreamFunction();
+    bool ReadLoop(uint8_t* pConversion);
+    void HandOn(const uint8_t* pRaw);
+    void ApplyDeferred(long long nFrames);
+    // Waits up to nMs, or until a stop is requested or bReady says so; false when a stop was requested.
+    bool Wait(int nMs, const std::function<bool()>& bReady = nullptr);
+    void WakeWaiters();
+    // Releases whatever the start made, in the close order.
+    void ReleaseStream();
+    // Runs a command on the command channel and writes sName and its result to the debug stream (nothing for
+    // an empty name).
+    int RunCommand(const QString& sName, const std::function<int(sencmd_handle*)>& command);
+
+    QThread* m_pThread = nullptr;
+    StreamContext m_stream;
+    ir_control_handle* m_pControlHandle = nullptr;
+    ir_video_handle* m_pVideoHandle = nullptr;
+    sencmd_handle* m_pCommandHandle = nullptr; // null without a command channel
+    StreamConfig m_loadedConfig;
+
+    std::atomic<bool> m_bBusy{false};
+    std::atomic<bool> m_bStopRequested{false};
+    std::atomic<bool> m_bRunning{false};
+    std::atomic<bool> m_bOpened{false};
+    std::atomic<bool> m_bDeferredPalette{false};
+    std::atomic<int> m_nDeferredPalette{0};
+    std::atomic<bool> m_bDeferredRange{false};
+    std::atomic<int> m_nDeferredRange{0};
+    std::atomic<bool> m_bHeldBack{false};
+    std::atomic<long long> m_nConsumed{0};
+
+    // Guards the command handle, which the start makes and the close frees while the GUI thread sends commands.
+    std::mutex m_commandMutex;
+    // Wakes the reader (consumed frames, stop) and the close (end of the start slot).
+    std::mutex m_waitMutex;
+    std::condition_variable m_wake;
+
+    FramesInFlight m_framesInFlight;
+};

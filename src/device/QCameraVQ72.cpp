@@ -1,0 +1,174 @@
+#include "QCameraVQ72.h"
+
+#include "CameraVQ72Thread.h"
+#include "FrameContract.h"
+#include "YuyvPicture.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QMetaMethod>
+
+#include <cstring>
+#include <exception>
+#include <iterator>
+#include <memory>
+#include <new>
+
+namespace {
+
+// Program palette id -> the camera's palette index.
+constexpr int kPaletteIndices[] = {0, 4, 5, 1, 3, 6, 12, 2, 8, 11};
+constexpr int kTurnDegrees = 270;
+
+} // namespace
+
+QCameraVQ72::QCameraVQ72()
+    : m_pWorker(new CameraVQ72Thread)
+{
+    FrameContract::RegisterFrameTypes();
+    m_pWorker->StartThread();
+    m_startConnection = connect(this, &QCameraVQ72::signal_startCameraStreaming, m_pWorker,
+                                &CameraVQ72Thread::slot_startCameraStreaming);
+    m_failedConnection = connect(m_pWorker, &CameraVQ72Thread::signal_cameraFailed, this,
+                                 &QCameraVQ72::slot_cameraFailed, Qt::QueuedConnection);
+    ConnectFrames();
+}
+
+QCameraVQ72::~QCameraVQ72()
+{
+    disconnect(m_startConnection);
+    disconnect(m_frameConnection);
+    disconnect(m_failedConnection);
+    // The worker ends its thread and frees the frames that never reached this camera.
+    delete m_pWorker;
+}
+
+void QCameraVQ72::ConnectFrames()
+{
+    if (m_pWorker && !m_frameConnection)
+        m_frameConnection = connect(m_pWorker, &CameraVQ72Thread::signal_cameraFrameReceived, this,
+                                    &QCameraVQ72::slot_cameraFrameReceived, Qt::QueuedConnection);
+}
+
+int QCameraVQ72::InitDevice()
+{
+    m_paletteMap.clear();
+    for (int nId = 0; nId < int(std::size(kPaletteIndices)); ++nId)
+        m_paletteMap.insert(nId, kPaletteIndices[nId]);
+    return 0;
+}
+
+void QCameraVQ72::UninitDevice()
+{
+    disconnect(m_startConnection);
+    disconnect(m_frameConnection);
+    disconnect(m_failedConnection);
+    m_frameConnection = {};
+    delete m_pWorker;
+    m_pWorker = nullptr;
+}
+
+int QCameraVQ72::OpenDevice()
+{
+    if (!m_pWorker || m_pWorker->IsBusy()) {
+        qDebug() << "VQ72: no idle worker to open the camera";
+        return 1;
+    }
+    ConnectFrames();
+    if (!m_pWorker->LoadCameraConfig())
+        return 1;
+    m_pWorker->PrepareStart();
+    emit signal_startCameraStreaming();
+    return 0;
+}
+
+void QCameraVQ72::CloseDevice()
+{
+    if (!m_pWorker)
+        return;
+    disconnect(m_frameConnection);
+    m_frameConnection = {};
+    m_pWorker->CloseCamera();
+    // Frames still queued for this camera belong to the stream just closed: drop them and free them.
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    m_pWorker->FreeFramesInFlight();
+}
+
+void QCameraVQ72::SetDeviceName(QString sDeviceName) { m_sDeviceName = sDeviceName; }
+
+void QCameraVQ72::SetTempValueFromRuler(float fUpperLimit, float fLowerLimit, int nUnitId)
+{
+    m_fLowerLimit = FrameContract::RulerLimitToRaw(fLowerLimit, nUnitId);
+    m_fUpperLimit = FrameContract::RulerLimitToRaw(fUpperLimit, nUnitId);
+    m_bIsotherm = true;
+}
+
+void QCameraVQ72::ClearTempValueFromRuler() { m_bIsotherm = false; }
+
+bool QCameraVQ72::SetColorizeType(int nColorizeType, bool bDeferred)
+{
+    const int nIndex = m_paletteMap.value(nColorizeType, 0);
+    if (!m_pWorker)
+        return false;
+    if (bDeferred) {
+        m_pWorker->SetDeferredPalette(nIndex);
+        return true;
+    }
+    return m_pWorker->SendPalette(nIndex) == 0;
+}
+
+bool QCameraVQ72::OpenShutter() { return m_pWorker && m_pWorker->SendShutter() == 0; }
+
+bool QCameraVQ72::SwitchTempRange(int nRange, bool bDeferred)
+{
+    if (!m_pWorker)
+        return false;
+    if (bDeferred) {
+        m_pWorker->SetDeferredRange(nRange);
+        return true;
+    }
+    return m_pWorker->SendRange(nRange) == 0;
+}
+
+void QCameraVQ72::slot_cameraFrameReceived(uint8_t* pYuvData)
+{
+    // Only a frame the worker still holds for us may be used; any other was freed with its stream.
+    if (!m_pWorker || !m_pWorker->TakeFrame(pYuvData))
+        return;
+    const std::unique_ptr<uint8_t[]> frame(pYuvData);
+    if (!m_frameMutex.tryLock(0))
+        return;
+    try {
+        HandOver(frame.get());
+    } catch (const std::exception& e) {
+        qDebug() << e.what();
+    }
+    m_frameMutex.unlock();
+}
+
+void QCameraVQ72::HandOver(const uint8_t* pYuvData)
+{
+    using FrameContract::kSensorHeight;
+    using FrameContract::kSensorWidth;
+    QImage imageSrc(kSensorWidth, kSensorHeight, QImage::Format_RGB32);
+    QImage imageDest;
+    if (m_bIsotherm) {
+        imageDest = CreateImageFromYuyvByRuler(pYuvData, kSensorWidth, kSensorHeight, m_fLowerLimit, m_fUpperLimit,
+                                               imageSrc);
+    } else {
+        imageDest = CreateImageFromYuyv(pYuvData, kSensorWidth, kSensorHeight);
+        imageSrc = imageDest;
+    }
+    if (imageSrc.isNull() || imageDest.isNull())
+        throw std::bad_alloc();
+    const QImage turnedSrc = FrameContract::TurnPicture(imageSrc, kTurnDegrees);
+    const QImage turnedDest = m_bIsotherm ? FrameContract::TurnPicture(imageDest, kTurnDegrees) : turnedSrc;
+
+    std::unique_ptr<uint8_t[]> pTempData(new uint8_t[FrameContract::kTempDataBytes]);
+    std::memcpy(pTempData.get(), pYuvData + kYuyvFramePlaneOffset, FrameContract::kTempDataBytes);
+    static const QMetaMethod frameSignal = QMetaMethod::fromSignal(&QCameraVQ72::signal_cameraFrameReceived);
+    if (isSignalConnected(frameSignal))
+        emit signal_cameraFrameReceived(turnedSrc, turnedDest, pTempData.release());
+}
+
+void QCameraVQ72::slot_cameraFailed() { emit signal_cameraFailed(); }

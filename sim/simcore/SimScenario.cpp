@@ -133,6 +133,8 @@ bool ReadDevice(const cJSON* pObject, DeviceSpec& device, std::string& sError)
         {"core_not_ready_polls", &device.nCoreNotReadyPolls},
         {"short_frames", &device.nShortFrames},
         {"null_frames", &device.nNullFrames},
+        {"stream_width", &device.nStreamWidth},
+        {"stream_height", &device.nStreamHeight},
     };
     struct BoolField {
         const char* pszKey;

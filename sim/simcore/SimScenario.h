@@ -32,6 +32,8 @@ struct DeviceSpec {
     int nReadFailsCount = kNever;       // ... this many times (kNever: for good)
     int nStallAfterFrames = kNever;     // after this many frames the device stops sending
     int nStallMs = kNever;              // how long a stalled read blocks (kNever: the driver's polling wait)
+    int nStreamWidth = kNever;          // the stream size the driver reports (kNever: the camera's own)
+    int nStreamHeight = kNever;
 
     // A camera driven through the USB SDK (VX320CDuo): its login and its command channel.
     std::string sPassword;          // the login password of user "admin"

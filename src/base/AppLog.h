@@ -1,6 +1,8 @@
 // The process log: one asynchronous spdlog logger "async_logger" writing a rotating file per start day.
 #pragma once
 
+#include "LogFunctionName.h"
+
 #include <QDate>
 #include <QString>
 
@@ -37,10 +39,13 @@ const char* QualifiedName(const char* pszClass, const char* pszFunction);
 
 } // namespace AppLog
 
-// Records carry the caller's file, line and function.
-#define CORVALE_LOG(level, message)                                                                          \
-    spdlog::default_logger_raw()->log(spdlog::source_loc{__FILE__, __LINE__, SPDLOG_FUNCTION}, level, "{}",  \
-                                      QString(message).toLocal8Bit().toStdString())
+// Records carry the caller's file, line and function ("Class::function").
+#define CORVALE_LOG(level, message)                                                                             \
+    do {                                                                                                        \
+        static constexpr auto kLogFunction = AppLog::MakeLogFunctionName(__PRETTY_FUNCTION__);                  \
+        spdlog::default_logger_raw()->log(spdlog::source_loc{__FILE__, __LINE__, kLogFunction.szText}, level,   \
+                                          "{}", QString(message).toLocal8Bit().toStdString());                 \
+    } while (false)
 #define LOG_INFO(message) CORVALE_LOG(spdlog::level::info, message)
 #define LOG_ERROR(message) CORVALE_LOG(spdlog::level::err, message)
 

@@ -59,10 +59,10 @@ void CameraUvcThread::StartThread()
 
 void CameraUvcThread::InitColorizeTable() { m_pColorizeTable = &ColorizeTable::Shared(); }
 
-void CameraUvcThread::Log(const char* pszFunction, const QString& sText) const
+void CameraUvcThread::Log(const char* pszFunction, const QString& sText, const char* pszFile, int nLine) const
 {
     spdlog::default_logger_raw()->log(
-        spdlog::source_loc{__FILE__, __LINE__, AppLog::QualifiedName(m_model.pszWorkerClass, pszFunction)},
+        spdlog::source_loc{pszFile, nLine, AppLog::QualifiedName(m_model.pszWorkerClass, pszFunction)},
         spdlog::level::info, "{}", sText.toLocal8Bit().toStdString());
 }
 
@@ -190,6 +190,7 @@ void CameraUvcThread::slot_startCameraStreaming()
     if (nRet < 0) {
         Debug("ir camera stream on failed!");
         Log("slot_startCameraStreaming", QString("ir camera stream on failed:%1").arg(nRet));
+        CloseOpenedDevice();
         return;
     }
     m_bOpened = true;
@@ -233,10 +234,21 @@ int CameraUvcThread::IrCameraOpen()
     if (nRet < 0)
         return nRet;
 
+    // The frame loop reads a whole raw frame from the driver's buffer, whatever the stream says: a stream size
+    // that cannot hold one (or no size at all) is refused before the device is opened.
+    const int nStreamWidth = info.IntAt(UvcDeviceInfo::kStreamWidthOffset);
+    const int nStreamHeight = info.IntAt(UvcDeviceInfo::kStreamHeightOffset);
+    const int nFrameBytes = UvcDriver::StreamFrameBytes(nStreamWidth, nStreamHeight);
+    if (nFrameBytes < 0) {
+        Debug(QString("stream %1 x %2 cannot hold a raw frame").arg(nStreamWidth).arg(nStreamHeight));
+        return -1;
+    }
+
     nRet = m_uvc_camera_open(*pDevice);
     Log(pszFunction, QString("uvc_camera_open:%1").arg(nRet));
     if (nRet < 0)
         return nRet;
+    m_bDeviceOpened = true;
 
     for (size_t nOffset = UvcDeviceInfo::kModeListOffset; nOffset + 8 <= UvcDeviceInfo::kSize;
          nOffset += UvcDeviceInfo::kModeStride) {
@@ -249,16 +261,11 @@ int CameraUvcThread::IrCameraOpen()
     m_streamParam = UvcStreamParam{};
     m_streamParam.device = *pDevice;
     std::memcpy(m_streamParam.format, info.bytes + UvcDeviceInfo::kFormatOffset, UvcDeviceInfo::kFormatBytes);
-    m_streamParam.nWidth = info.IntAt(UvcDeviceInfo::kStreamWidthOffset);
-    m_streamParam.nHeight = info.IntAt(UvcDeviceInfo::kStreamHeightOffset);
-    m_streamParam.nFrameBytes = m_streamParam.nWidth * m_streamParam.nHeight * 2;
+    m_streamParam.nWidth = nStreamWidth;
+    m_streamParam.nHeight = nStreamHeight;
+    m_streamParam.nFrameBytes = nFrameBytes;
     m_streamParam.nFrameRate = info.IntAt(UvcDeviceInfo::kFrameRateOffset);
     m_streamParam.nTimeout = UvcDriver::kStreamTimeout;
-    // The frame loop reads a whole raw frame from the driver's buffer, whatever the stream says.
-    if (static_cast<int64_t>(m_streamParam.nWidth) * m_streamParam.nHeight * 2 < UvcDriver::kRawFrameBytes) {
-        Debug(QString("stream %1 x %2 is smaller than a raw frame").arg(m_streamParam.nWidth).arg(m_streamParam.nHeight));
-        return -1;
-    }
     Log(pszFunction, "IrCameraOpen out");
     return 0;
 }
@@ -501,15 +508,20 @@ void CameraUvcThread::CloseCamera()
     Log(pszFunction, sWord + " CloseCamera out");
 }
 
+void CameraUvcThread::CloseOpenedDevice()
+{
+    if (!m_bDeviceOpened.exchange(false))
+        return;
+    if (m_uvc_camera_close)
+        m_uvc_camera_close();
+    Log("CloseCamera", QString(m_model.pszModelWord) + " CloseCamera closing,uvc_camera_close");
+}
+
 void CameraUvcThread::ReleaseDevice()
 {
-    if (m_bOpened && !m_bStreamClosed)
+    if (m_bOpened.exchange(false) && !m_bStreamClosed)
         IrCameraStreamOff();
-    if (m_bOpened.exchange(false)) {
-        if (m_uvc_camera_close)
-            m_uvc_camera_close();
-        Log("CloseCamera", QString(m_model.pszModelWord) + " CloseCamera closing,uvc_camera_close");
-    }
+    CloseOpenedDevice();
     if (m_uvc_camera_release)
         m_uvc_camera_release();
     UnloadLibraries();

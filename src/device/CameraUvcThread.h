@@ -110,9 +110,13 @@ private:
     void EmitFrame(const uint8_t* pFrame);
     void EndCloseWait();
     void WaitForLoopEnd();
+    // uvc_camera_close when the device is open; a stream that failed to start still closes its device.
+    void CloseOpenedDevice();
     void ReleaseDevice();
     void UnloadLibraries();
-    void Log(const char* pszFunction, const QString& sText) const;
+    // A record named "<model's worker class>::<pszFunction>", with the caller's file and line.
+    void Log(const char* pszFunction, const QString& sText, const char* pszFile = __builtin_FILE(),
+             int nLine = __builtin_LINE()) const;
 
     const UvcModel m_model;
     QThread* m_pThread = nullptr;
@@ -152,7 +156,8 @@ private:
     std::atomic<bool> m_bBusy{false};
     std::atomic<bool> m_bStopRequested{false};
     std::atomic<bool> m_bRunning{false};
-    std::atomic<bool> m_bOpened{false};
+    std::atomic<bool> m_bOpened{false};       // the stream started
+    std::atomic<bool> m_bDeviceOpened{false}; // uvc_camera_open succeeded; uvc_camera_close is owed
     std::atomic<bool> m_bStreamClosed{false};
 
     std::atomic<bool> m_bIsotherm{false};

@@ -80,6 +80,17 @@ using PointTempFn = int(int, int, float*);
 using OemReadFn = int(int, int, char*);
 using DeviceInfoGetFn = int(int, char*);
 
+// The bytes of a stream frame of nWidth x nHeight YUYV pixels (two bytes each), as the stream record holds them;
+// -1 when a side is not positive, the size does not fit the record's int, or the frame is smaller than the raw
+// frame the program reads from the driver's buffer.
+[[nodiscard]] constexpr int StreamFrameBytes(int nWidth, int nHeight)
+{
+    if (nWidth <= 0 || nHeight <= 0)
+        return -1;
+    const int64_t nBytes = int64_t(nWidth) * nHeight * 2;
+    return nBytes < kRawFrameBytes || nBytes > INT32_MAX ? -1 : static_cast<int>(nBytes);
+}
+
 // The name of a device entry, read up to kMaxNameLength bytes.
 [[nodiscard]] inline QString DeviceName(const UvcDeviceEntry& entry)
 {

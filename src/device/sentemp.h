@@ -57,6 +57,12 @@ SENTEMP_API int temp_correct(float emissivity, uint16_t tau, float ambient_temp,
 SENTEMP_API int reverse_temp_correct(float emissivity, uint16_t tau, float ambient_temp, float corrected_temp,
                                      float* out);
 
+/* The target temperature (Celsius) of one pixel of a camera's temperature plane: width x height little-endian
+ * kelvin x 64 values, row by row; the pixel's measured temperature corrected as by
+ * enhance_distance_temp_correct. */
+SENTEMP_API int get_point_temp(const uint8_t* plane, int width, int height, int x, int y,
+                               const sentemp_env_param* param, const void* table, int table_len, float* out);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QLibrary>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -6,9 +7,11 @@
 #include <atomic>
 #include <cmath>
 #include <thread>
+#include <vector>
 
 #include "AppSettings.h"
 #include "CorrectTemp.h"
+#include "sentemp.h"
 
 namespace {
 const QStringList kTableFolders = {"device01", "device02", "device03", "device04"};
@@ -54,6 +57,8 @@ private slots:
     void wrongSizeTableRefused();
     void snapshotSurvivesReload();
     void reloadWhileAnotherThreadCorrects();
+    void pointTempOfModelLibrary_data();
+    void pointTempOfModelLibrary();
 
 private:
     QString AppPath(const QString& sRelative) const { return m_appDir->path() + sRelative; }
@@ -368,6 +373,62 @@ void TestCorrectTemp::reloadWhileAnotherThreadCorrects()
     bStop = true;
     worker.join();
     QCOMPARE(nBad.load(), 0);
+}
+
+
+void TestCorrectTemp::pointTempOfModelLibrary_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("hot pixel") << 200 << 100 << true;
+    QTest::newRow("first pixel") << 0 << 0 << true;
+    QTest::newRow("last pixel") << 255 << 191 << true;
+    QTest::newRow("column past the end") << 256 << 0 << false;
+    QTest::newRow("row past the end") << 0 << 192 << false;
+    QTest::newRow("negative column") << -1 << 5 << false;
+}
+
+void TestCorrectTemp::pointTempOfModelLibrary()
+{
+    // The copy in a UVC model folder answers the point call: the pixel's temperature, corrected.
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(bool, inside);
+    QLibrary library(AppPath("/dll/dll_x310/") + kLibraryFile);
+    QVERIFY2(library.load(), qPrintable(library.errorString()));
+    using PointTempFn = int(const uint8_t*, int, int, int, int, const sentemp_env_param*, const void*, int, float*);
+    auto* pPointTemp = reinterpret_cast<PointTempFn*>(library.resolve("get_point_temp"));
+    QVERIFY(pPointTemp);
+
+    constexpr int kWidth = 256, kHeight = 192;
+    std::vector<uint8_t> plane(2 * kWidth * kHeight);
+    for (int i = 0; i < kWidth * kHeight; ++i) {
+        const uint16_t nRaw = static_cast<uint16_t>((273.15 + 30.0 + (i % 97) * 0.5) * 64);
+        plane[2 * i] = static_cast<uint8_t>(nRaw & 0xFF);
+        plane[2 * i + 1] = static_cast<uint8_t>(nRaw >> 8);
+    }
+    QFile tableFile(AppPath("/config/tpform/device03/highF.bin"));
+    QVERIFY(tableFile.open(QIODevice::ReadOnly));
+    const QByteArray table = tableFile.readAll();
+    const sentemp_env_param param{2.0f, 0.9f, 0.45f, 25.0f, 25.0f};
+
+    float fOut = -1000.0f;
+    const int nRet = pPointTemp(plane.data(), kWidth, kHeight, x, y, &param, table.constData(), SENTEMP_TABLE_LENGTH,
+                                &fOut);
+    if (!inside) {
+        QCOMPARE(nRet, -1);
+        QCOMPARE(fOut, -1000.0f);
+        return;
+    }
+    QCOMPARE(nRet, 0);
+    const int i = y * kWidth + x;
+    const float fMeasured = static_cast<float>((plane[2 * i] | (plane[2 * i + 1] << 8)) / 64.0 - 273.15);
+    float fExpected = 0.0f;
+    QCOMPARE(enhance_distance_temp_correct(&param, table.constData(), SENTEMP_TABLE_LENGTH, fMeasured, &fExpected), 0);
+    QCOMPARE(fOut, fExpected);
+    QVERIFY(fOut > fMeasured); // a grey body warmer than the air is warmer than it looks
+    QCOMPARE(pPointTemp(nullptr, kWidth, kHeight, x, y, &param, table.constData(), SENTEMP_TABLE_LENGTH, &fOut), -1);
 }
 
 QTEST_GUILESS_MAIN(TestCorrectTemp)

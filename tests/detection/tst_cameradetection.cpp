@@ -207,8 +207,8 @@ void TestCameraDetection::knownCameras()
         }
         // The gate saw the arrival: capture paths upper-cased, USB paths as received.
         const QString sGatePath = bIsCapture ? capture.sDeviceName.toUpper() : usb.sPath;
-        QVERIFY(HasLog("SetCameraStatus", "SetCameraStatus in:" + sGatePath));
-        QVERIFY(HasLog("SetCameraStatus", "SetCameraStatus out:" + sGatePath));
+        QVERIFY(HasLog("CameraDetection::SetCameraStatus", "SetCameraStatus in:" + sGatePath));
+        QVERIFY(HasLog("CameraDetection::SetCameraStatus", "SetCameraStatus out:" + sGatePath));
     }
 
     QCOMPARE(rig.announced, QStringList{Status(true, sName, eType)});
@@ -264,9 +264,9 @@ void TestCameraDetection::serialNumberSku()
     rig.detection.RegisterDeviceNotify();
 
     QCOMPARE(rig.announced, QStringList{Status(true, "", eType)});
-    QVERIFY(HasLog("FindCamera", "VX310Plus/VX310 插入"));
-    QVERIFY(HasLog("CheckDeviceType", "CheckDeviceType in"));
-    QVERIFY(HasLog("CheckDeviceType", QString("CheckDeviceType out, sProductInfo: FW 2.0.1, SN: %1, sku: %2, "
+    QVERIFY(HasLog("CameraDetection::FindCamera", "VX310Plus/VX310 插入"));
+    QVERIFY(HasLog("CameraDetection::CheckDeviceType", "CheckDeviceType in"));
+    QVERIFY(HasLog("CameraDetection::CheckDeviceType", QString("CheckDeviceType out, sProductInfo: FW 2.0.1, SN: %1, sku: %2, "
                                               "eDeviceType: %3")
                                           .arg(sSerialNumber, sSku)
                                           .arg(eType)));
@@ -358,8 +358,8 @@ void TestCameraDetection::failedProbe()
 
     QVERIFY(rig.announced.isEmpty());
     QVERIFY(!rig.detection.IsCameraInsert());
-    QVERIFY(HasLog("CheckDeviceType", sLog));
-    QVERIFY(HasLog("FindCamera", kProbeFailed));
+    QVERIFY(HasLog("CameraDetection::CheckDeviceType", sLog));
+    QVERIFY(HasLog("CameraDetection::FindCamera", kProbeFailed));
     QCOMPARE(sim::Hardware::Instance().Calls("uvc_camera_release").size(), size_t(bReleased ? 1 : 0));
     QVERIFY(sim::Hardware::Instance().Calls("oem_read").empty());
 }
@@ -373,7 +373,7 @@ void TestCameraDetection::failedProbeKeepsCurrentCamera()
     rig.pFake->PlugUsbDevice(Usb(kUvcFamily, QString("libusbK"), "1-2"));
 
     QCOMPARE(rig.announced, QStringList{Status(true, "", PublicDefsData::VQ72)});
-    QVERIFY(HasLog("FindCamera", kProbeFailed));
+    QVERIFY(HasLog("CameraDetection::FindCamera", kProbeFailed));
     QVERIFY(rig.detection.IsCameraInsert());
     QCOMPARE(rig.detection.CurrentDeviceType(), PublicDefsData::VQ72);
     QCOMPARE(g_nFrameRotate, 1);
@@ -389,7 +389,7 @@ void TestCameraDetection::probeWithoutDriverLibrary()
 
     QVERIFY(rig.announced.isEmpty());
     QVERIFY(HasDebug(appDir.path() + "/dll/dll_x310/libsenuvc.so"));
-    QVERIFY(HasLog("FindCamera", kProbeFailed));
+    QVERIFY(HasLog("CameraDetection::FindCamera", kProbeFailed));
     QVERIFY(!rig.detection.IsCameraInsert());
 }
 
@@ -406,9 +406,9 @@ void TestCameraDetection::probeStopsAtMissingFunction()
 
     QVERIFY(rig.announced.isEmpty());
     QVERIFY(HasDebug("oem_read not found!"));
-    QVERIFY(HasLog("CheckDeviceType", "oem_read not found!"));
+    QVERIFY(HasLog("CameraDetection::CheckDeviceType", "oem_read not found!"));
     QVERIFY(!HasDebug("get_device_info not found!"));
-    QVERIFY(HasLog("FindCamera", kProbeFailed));
+    QVERIFY(HasLog("CameraDetection::FindCamera", kProbeFailed));
 }
 
 void TestCameraDetection::cameraWithoutDriver_data()
@@ -445,11 +445,11 @@ void TestCameraDetection::cameraWithoutDriver()
     rig.pFake->PlugUsbDevice(plugged);
     QVERIFY(rig.announced.isEmpty());
     if (bDriverReadable)
-        QVERIFY(HasLog("CheckUsbDevice", "没有安装驱动"));
+        QVERIFY(HasLog("CameraDetection::CheckUsbDevice", "没有安装驱动"));
     QVERIFY(HasDebug("插入设备无效"));
     QVERIFY(HasLogText("插入设备无效，可能没有安装驱动，USB摄像头插入:" + plugged.sPath));
-    QVERIFY(HasLog("SetCameraStatus", "捕捉设备拔出:" + plugged.sPath));
-    QVERIFY(HasLog("SetCameraStatus", kNotCurrentCamera + plugged.sPath));
+    QVERIFY(HasLog("CameraDetection::SetCameraStatus", "捕捉设备拔出:" + plugged.sPath));
+    QVERIFY(HasLog("CameraDetection::SetCameraStatus", kNotCurrentCamera + plugged.sPath));
 }
 
 void TestCameraDetection::captureInterfaceShape_data()
@@ -519,7 +519,7 @@ void TestCameraDetection::removalClosesCurrentCamera()
     QVERIFY(!rig.detection.IsCameraInsert());
     QCOMPARE(rig.detection.CameraName(), sName);
     QCOMPARE(rig.detection.CurrentDeviceType(), eType);
-    QVERIFY(HasLog("SetCameraStatus", "捕捉设备拔出:" + (bCapture ? capture.sDeviceName.toUpper() : usb.sPath)));
+    QVERIFY(HasLog("CameraDetection::SetCameraStatus", "捕捉设备拔出:" + (bCapture ? capture.sDeviceName.toUpper() : usb.sPath)));
 }
 
 void TestCameraDetection::removalOfAnotherDeviceClosesNothing()
@@ -536,9 +536,9 @@ void TestCameraDetection::removalOfAnotherDeviceClosesNothing()
 
     QCOMPARE(rig.announced, QStringList{Status(true, "", PublicDefsData::VQ72)});
     QVERIFY(rig.detection.IsCameraInsert());
-    QVERIFY(HasLog("SetCameraStatus", kNotCurrentCamera + sOtherVQ72));
-    QVERIFY(HasLog("SetCameraStatus", kNotCurrentCamera + sVX310Max));
-    QVERIFY(HasLog("SetCameraStatus", kNotCurrentCamera + sCapture.toUpper()));
+    QVERIFY(HasLog("CameraDetection::SetCameraStatus", kNotCurrentCamera + sOtherVQ72));
+    QVERIFY(HasLog("CameraDetection::SetCameraStatus", kNotCurrentCamera + sVX310Max));
+    QVERIFY(HasLog("CameraDetection::SetCameraStatus", kNotCurrentCamera + sCapture.toUpper()));
 }
 
 void TestCameraDetection::eventsAfterQuitAreIgnored()
@@ -559,8 +559,8 @@ void TestCameraDetection::eventsAfterQuitAreIgnored()
     QCOMPARE(rig.announced, before);
     QVERIFY(rig.detection.IsCameraInsert());
     for (const QString& sPath : {vx310Max.sPath, capture.sDeviceName.toUpper(), vq72.sPath})
-        QVERIFY2(HasLog("SetCameraStatus", "软件已关闭，不能启动设备:" + sPath), qPrintable(sPath));
-    QVERIFY(!HasLog("SetCameraStatus", "SetCameraStatus in:" + vx310Max.sPath));
+        QVERIFY2(HasLog("CameraDetection::SetCameraStatus", "软件已关闭，不能启动设备:" + sPath), qPrintable(sPath));
+    QVERIFY(!HasLog("CameraDetection::SetCameraStatus", "SetCameraStatus in:" + vx310Max.sPath));
 }
 
 void TestCameraDetection::firmwareModeReachesOnlySettings()
@@ -607,7 +607,7 @@ void TestCameraDetection::unlistableUsbDevices()
 
     const UsbDeviceRecord vq72 = Usb(kVQ72);
     rig.pFake->PlugUsbDevice(vq72);
-    QVERIFY(HasLog("CheckUsbDevice", "无法获取设备信息集"));
+    QVERIFY(HasLog("CameraDetection::CheckUsbDevice", "无法获取设备信息集"));
     QVERIFY(HasLogText("插入设备无效，可能没有安装驱动，USB摄像头插入:" + vq72.sPath));
     QCOMPARE(rig.announced, QStringList{Firmware(true)});
 }

@@ -90,7 +90,7 @@ void TestPlatform::monitorWithoutUdevDaemon()
     QVERIFY(monitor.Start());
     const QString sLine = QString("no udev daemon (%1 is absent): device arrivals and removals are not reported")
                               .arg(m_dir.filePath("no-udev"));
-    QCOMPARE(LogLines(), QStringList{"Start|" + sLine});
+    QCOMPARE(LogLines(), QStringList{"UdevDeviceMonitor::Start|" + sLine});
     QVERIFY(!events.wait(200));
 }
 

@@ -117,6 +117,8 @@ void TestUvcCamera::streamsFrames()
     QCOMPARE(Open(*camera, palette, range), 0);
     QTRY_VERIFY_WITH_TIMEOUT(sink.frames.size() >= 12, kWaitMs);
     camera->CloseDevice();
+    // Every call the worker looks up is there, in the driver and in the correction library.
+    QCOMPARE(DebugLines().filter(" not found!"), QStringList());
 
     // The deferred palette and range reached the camera once each, in their iterations.
     const auto colourCalls = Calls("pseudo_color_set");
@@ -275,14 +277,17 @@ void TestUvcCamera::openFailures_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("startLine");
     QTest::addColumn<bool>("recovers");
+    QTest::addColumn<bool>("deviceOpened");
     QTest::newRow("driver init fails") << R"("init_fails": 1)" << "IrCameraOpen" << "uvc_camera_init:-2"
-                                       << "ir camera open failed:-2" << true;
+                                       << "ir camera open failed:-2" << true << false;
     QTest::newRow("device open fails") << R"("open_fails": 1)" << "IrCameraOpen" << "uvc_camera_open:-4"
-                                       << "ir camera open failed:-4" << true;
+                                       << "ir camera open failed:-4" << true << false;
     QTest::newRow("stream start fails") << R"("stream_start_fails": 1)" << "IrCameraStreamOn"
-                                        << "uvc_camera_stream_start:-7" << "ir camera stream on failed:-7" << true;
+                                        << "uvc_camera_stream_start:-7" << "ir camera stream on failed:-7" << true
+                                        << true;
     QTest::newRow("no camera of this kind") << R"("vendor_id": "0x1234")" << "IrCameraOpen"
-                                            << "can not get this device!" << "ir camera open failed:-1" << false;
+                                            << "can not get this device!" << "ir camera open failed:-1" << false
+                                            << false;
 }
 
 void TestUvcCamera::openFailures()
@@ -292,6 +297,7 @@ void TestUvcCamera::openFailures()
     QFETCH(QString, line);
     QFETCH(QString, startLine);
     QFETCH(bool, recovers);
+    QFETCH(bool, deviceOpened);
     QTemporaryDir dir;
     UseScenario(dir, Device("VX310", faults));
     FrameSink sink;
@@ -302,12 +308,15 @@ void TestUvcCamera::openFailures()
     QCOMPARE(Open(camera, 1, 1), 0);
     QTRY_VERIFY_WITH_TIMEOUT(HasLog("CameraVX310Thread::slot_startCameraStreaming", startLine), kWaitMs);
     QVERIFY(HasLog("CameraVX310Thread::" + function, line));
+    // A device that opened is closed again at once, when its stream did not start.
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("uvc_camera_close").size(), size_t(deviceOpened ? 1 : 0), kWaitMs);
     QVERIFY(StaysQuiet(sink, 100));
     camera.CloseDevice();
     camera.UninitDevice();
-    // Nothing was streaming, so there is no stream to stop nor device to close.
+    // Nothing was streaming, so there is no stream to stop; no device is closed twice.
     QVERIFY(Calls("uvc_camera_stream_close").empty());
-    QVERIFY(Calls("uvc_camera_close").empty());
+    QCOMPARE(Calls("uvc_camera_close").size(), size_t(deviceOpened ? 1 : 0));
+    QCOMPARE(Calls("uvc_camera_release").size(), size_t(1));
 
     // The same object opened again streams once the fault is used up.
     QCOMPARE(Open(camera, 1, 1), 0);
@@ -316,6 +325,46 @@ void TestUvcCamera::openFailures()
     else
         QVERIFY(StaysQuiet(sink, 300));
     camera.CloseDevice();
+}
+
+void TestUvcCamera::streamSizes_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("streams");
+    QTest::newRow("picture and plane") << 256 << 384 << true;
+    QTest::newRow("no width") << 0 << 384 << false;
+    QTest::newRow("negative width") << -256 << 384 << false;
+    QTest::newRow("negative height") << 256 << -384 << false;
+    QTest::newRow("both negative") << -256 << -384 << false;
+    QTest::newRow("smaller than a raw frame") << 256 << 192 << false;
+    QTest::newRow("frame bytes beyond an int") << 46341 << 46341 << false;
+    QTest::newRow("product beyond an int") << 65536 << 65536 << false;
+}
+
+void TestUvcCamera::streamSizes()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(bool, streams);
+    QTemporaryDir dir;
+    UseScenario(dir, Device("VX310", QString(R"("stream_width": %1, "stream_height": %2)").arg(width).arg(height)));
+    FrameSink sink;
+    QCameraVX310 camera;
+    Connect(camera, sink);
+    QCOMPARE(Open(camera, 1, 1), 0);
+    if (streams) {
+        QTRY_VERIFY_WITH_TIMEOUT(!sink.frames.isEmpty(), kWaitMs);
+        QCOMPARE(Calls("uvc_camera_stream_start").size(), size_t(1));
+    } else {
+        // Refused before the device is opened.
+        QTRY_VERIFY_WITH_TIMEOUT(HasLog("CameraVX310Thread::slot_startCameraStreaming", "ir camera open failed:-1"),
+                                 kWaitMs);
+        QVERIFY(HasDebug(QString("stream %1 x %2 cannot hold a raw frame").arg(width).arg(height)));
+        QVERIFY(Calls("uvc_camera_open").empty());
+    }
+    camera.CloseDevice();
+    QCOMPARE(Calls("uvc_camera_close").size(), size_t(streams ? 1 : 0));
 }
 
 void TestUvcCamera::missingDriverFunctions()
@@ -525,4 +574,32 @@ void TestUvcCamera::standInProductText()
     QVERIFY(info.indexOf('\0') >= 0 && info.indexOf('\0') < 48);
     QCOMPARE(info.mid(48), QByteArray(16, '\x7f'));
     release();
+}
+
+void TestUvcCamera::logRecordsNameModelAndCaller()
+{
+    QTemporaryDir dir;
+    UseScenario(dir, Device("VX310Plus"));
+    QCameraVX310Plus camera;
+    QCOMPARE(Open(camera, 1, 1), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(HasLog("CameraVX310PlusThread::StreamFunction", "StreamFunction in"), kWaitMs);
+    camera.CloseDevice();
+
+    // Each record names the model's worker class and the line of its own call, not the helper's.
+    QFile source(QString(CORVALE_SOURCE_DIR) + "/src/device/CameraUvcThread.cpp");
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(source.readAll()).split('\n');
+    const auto lineOf = [&lines](const QString& sText) {
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines[i].contains("Log(") && lines[i].contains('"' + sText + '"'))
+                return i + 1;
+        return -1;
+    };
+    for (const char* pszFunction : {"IrCameraOpen", "IrCameraStreamOn", "StreamFunction"}) {
+        const QString sText = QString(pszFunction) + " in";
+        const int nAt = LogIndex(QString("CameraVX310PlusThread::") + pszFunction, sText);
+        QVERIFY2(nAt >= 0, qPrintable(sText));
+        QVERIFY(lineOf(sText) > 0);
+        QCOMPARE(SimTestHost::LogSources().value(nAt), QString("CameraUvcThread.cpp:%1").arg(lineOf(sText)));
+    }
 }

@@ -21,6 +21,8 @@ private slots:
     void closeIsBounded();
     void openFailures_data();
     void openFailures();
+    void streamSizes_data();
+    void streamSizes();
     void missingDriverFunctions();
     void missingDriverLibrary();
     void vr310PaletteMap_data();
@@ -30,4 +32,5 @@ private slots:
     void deleteWhileStreaming();
     void standInProductText_data();
     void standInProductText();
+    void logRecordsNameModelAndCaller();
 };

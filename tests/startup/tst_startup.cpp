@@ -77,6 +77,8 @@ private slots:
     void floatsReadInBothForms();
     void startUpReadsSettings();
 
+    void logFunctionName_data();
+    void logFunctionName();
     void logLineFormat();
     void logCleanUp();
     void logFallsBackToStandardError();
@@ -252,19 +254,67 @@ void TestStartUp::startUpReadsSettings()
     g_nFileSortType = g_nFileSortOrder = 0;
 }
 
+void TestStartUp::logFunctionName_data()
+{
+    QTest::addColumn<QString>("sPretty");
+    QTest::addColumn<QString>("sName");
+    QTest::newRow("member") << "void MainWindow::SetCameraStatus(bool, const QString&)" << "MainWindow::SetCameraStatus";
+    QTest::newRow("constructor") << "MainWindow::MainWindow(QWidget*)" << "MainWindow::MainWindow";
+    QTest::newRow("destructor") << "virtual MainWindow::~MainWindow()" << "MainWindow::~MainWindow";
+    QTest::newRow("const member, outer namespace")
+        << "bool corvale::view::MainWindow::nativeEvent(const QByteArray&, void*, long int*) const"
+        << "MainWindow::nativeEvent";
+    QTest::newRow("template return type") << "std::map<int, std::vector<QString> > Table::Rows(int) const"
+                                          << "Table::Rows";
+    QTest::newRow("class template, gcc") << "void Worker<T>::Run() [with T = int]" << "Worker::Run";
+    QTest::newRow("function template, clang") << "int Pane::Feed(T) [T = QImage]" << "Pane::Feed";
+    QTest::newRow("static member") << "static bool AppLog::Setup(const QString&)" << "AppLog::Setup";
+    QTest::newRow("free function") << "int main(int, char**)" << "main";
+    QTest::newRow("anonymous namespace, gcc") << "void {anonymous}::Touch(const QString&)" << "Touch";
+    QTest::newRow("anonymous namespace, clang") << "void (anonymous namespace)::Touch(const QString&)" << "Touch";
+    QTest::newRow("lambda, gcc") << "MainWindow::SetCameraStatus(bool)::<lambda()>" << "MainWindow::SetCameraStatus";
+    QTest::newRow("lambda in a template, gcc") << "Worker<T>::Run()::<lambda(int)> [with T = int]" << "Worker::Run";
+    QTest::newRow("lambda of a function template, gcc") << "Pane::Feed<QImage>::<lambda()>" << "Pane::Feed";
+    QTest::newRow("lambda, clang") << "auto MainWindow::SetCameraStatus(bool)::(anonymous class)::operator()() const"
+                                   << "MainWindow::SetCameraStatus";
+    QTest::newRow("call operator") << "void Task::operator()(int)" << "Task::operator()";
+    QTest::newRow("conversion operator") << "Flag::operator bool() const" << "Flag::operator bool";
+    QTest::newRow("comparison operator") << "bool Size::operator<(const Size&) const" << "Size::operator<";
+}
+
+void TestStartUp::logFunctionName()
+{
+    QFETCH(QString, sPretty);
+    QFETCH(QString, sName);
+    const QByteArray pretty = sPretty.toLatin1();
+    QByteArray name(pretty.size() + 1, 'x');
+    const size_t nLength = AppLog::WriteLogFunctionName(pretty.toStdString(), name.data(), name.size());
+    QCOMPARE(QString::fromLatin1(name.constData()), sName);
+    QCOMPARE(nLength, size_t(sName.size()));
+    // Made while compiling, from this compiler's own description of the function.
+    static constexpr auto kHere = AppLog::MakeLogFunctionName(__PRETTY_FUNCTION__);
+    QCOMPARE(QString::fromLatin1(kHere.szText), QString("TestStartUp::logFunctionName"));
+}
+
 void TestStartUp::logLineFormat()
 {
     AppDirFixture app;
     const QString sLogDir = app.path() + "/logs";
     QVERIFY(AppLog::Setup(sLogDir));
+    const int nLine = __LINE__ + 1;
     LOG_INFO(QString("camera %1 opened").arg("VX310"));
+    [] { LOG_INFO("from a lambda"); }();
     spdlog::default_logger()->debug("below the level");
     AppLog::Shutdown();
 
     const QString sText = ReadFile(AppLog::LogFilePath(sLogDir, QDate::currentDate()));
-    const QRegularExpression reLine(
-        "^\\[\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}\\.\\d{3}\\] \\[info\\] \\[thread \\d+\\] "
-        "\\[tst_startup\\.cpp:\\d+ logLineFormat\\] camera VX310 opened\r\n$");
+    const QString sStamp = "\\[\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}\\.\\d{3}\\] \\[info\\] \\[thread \\d+\\] ";
+    const QRegularExpression reLine(QString("^%1\\[tst_startup\\.cpp:%2 TestStartUp::logLineFormat\\] camera VX310 "
+                                            "opened\r\n%1\\[tst_startup\\.cpp:%3 TestStartUp::logLineFormat\\] from a "
+                                            "lambda\r\n$")
+                                        .arg(sStamp)
+                                        .arg(nLine)
+                                        .arg(nLine + 1));
     QVERIFY2(reLine.match(sText).hasMatch(), qPrintable(sText));
     QCOMPARE(QFileInfo(AppLog::LogFilePath(sLogDir, QDate(2025, 1, 31))).fileName(),
              QString("Log_20250131.log"));

@@ -19,6 +19,7 @@ namespace {
 QMutex g_mutex;
 QStringList g_debugLines;
 QStringList g_logLines;
+QStringList g_logSources;
 Warnings g_eWarnings = Warnings::Kept;
 QtMessageHandler g_previousHandler = nullptr;
 
@@ -43,8 +44,11 @@ protected:
     {
         const QString sLine = QString::fromUtf8(msg.source.funcname ? msg.source.funcname : "") + "|"
                               + QString::fromLocal8Bit(msg.payload.data(), static_cast<int>(msg.payload.size()));
+        const QString sFile = QString::fromUtf8(msg.source.filename ? msg.source.filename : "");
+        const QString sSource = sFile.section('/', -1) + ":" + QString::number(msg.source.line);
         QMutexLocker lock(&g_mutex);
         g_logLines.append(sLine);
+        g_logSources.append(sSource);
     }
     void flush_() override {}
 };
@@ -65,6 +69,7 @@ void ClearCapture()
     QMutexLocker lock(&g_mutex);
     g_debugLines.clear();
     g_logLines.clear();
+    g_logSources.clear();
 }
 
 QStringList DebugLines()
@@ -77,6 +82,12 @@ QStringList LogLines()
 {
     QMutexLocker lock(&g_mutex);
     return g_logLines;
+}
+
+QStringList LogSources()
+{
+    QMutexLocker lock(&g_mutex);
+    return g_logSources;
 }
 
 QStringList LogTexts()

@@ -25,6 +25,8 @@ void ClearCapture();
 QStringList DebugLines();
 // Log records as "function|text".
 QStringList LogLines();
+// Where each log record was written, "file:line" (the file without folders), in the order of LogLines.
+QStringList LogSources();
 // Log records' texts alone.
 QStringList LogTexts();
 bool HasDebug(const QString& sText);

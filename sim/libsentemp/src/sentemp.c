@@ -125,3 +125,13 @@ int reverse_temp_correct(float emissivity, uint16_t tau, float ambient_temp, flo
                               ambient_temp);
     return 0;
 }
+
+int get_point_temp(const uint8_t* plane, int width, int height, int x, int y, const sentemp_env_param* param,
+                   const void* table, int table_len, float* out)
+{
+    if (!plane || !out || width <= 0 || height <= 0 || x < 0 || y < 0 || x >= width || y >= height)
+        return -1;
+    const size_t offset = 2 * ((size_t)y * (size_t)width + (size_t)x);
+    const unsigned raw = plane[offset] | (plane[offset + 1] << 8);
+    return enhance_distance_temp_correct(param, table, table_len, (float)(raw / 64.0 - KELVIN_OFFSET), out);
+}

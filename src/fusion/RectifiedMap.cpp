@@ -11,10 +11,11 @@ namespace {
 void FillGrid(Array3D<float, 2>& grid, const CameraIntrinsics& lens, const cv::Matx33d& M,
               const RectifiedCamera& camera, int nOrigin)
 {
+    const SourceProjection project(lens, M, camera);
     for (int row = 0; row < grid.rows; ++row) {
         float* pRow = grid.Row(row);
         for (int col = 0; col < grid.cols; ++col) {
-            const cv::Vec2f position = source_position(lens, M, camera, col + nOrigin, row + nOrigin);
+            const cv::Vec2f position = project(col + nOrigin, row + nOrigin);
             pRow[2 * col] = position[0];
             pRow[2 * col + 1] = position[1];
         }
@@ -32,13 +33,13 @@ cv::Vec2f Sample(const Array3D<float, 2>& grid, double X, double Y)
     const int x1 = x0 + 1, y1 = y0 + 1;
     const double w00 = (x1 - X) * (y1 - Y), w10 = (X - x0) * (y1 - Y);
     const double w01 = (x1 - X) * (Y - y0), w11 = (X - x0) * (Y - y0);
-    const auto at = [&grid](int x, int y, int channel) {
-        return double(grid.Row(std::clamp(y, 0, grid.rows - 1))[2 * std::clamp(x, 0, grid.cols - 1) + channel]);
-    };
+    const int c0 = 2 * std::clamp(x0, 0, grid.cols - 1), c1 = 2 * std::clamp(x1, 0, grid.cols - 1);
+    const float* pRow0 = grid.Row(std::clamp(y0, 0, grid.rows - 1));
+    const float* pRow1 = grid.Row(std::clamp(y1, 0, grid.rows - 1));
     cv::Vec2f value;
     for (int channel = 0; channel < 2; ++channel)
-        value[channel] = static_cast<float>(w00 * at(x0, y0, channel) + w10 * at(x1, y0, channel) +
-                                            w01 * at(x0, y1, channel) + w11 * at(x1, y1, channel));
+        value[channel] = static_cast<float>(w00 * pRow0[c0 + channel] + w10 * pRow0[c1 + channel] +
+                                            w01 * pRow1[c0 + channel] + w11 * pRow1[c1 + channel]);
     return value;
 }
 } // namespace

@@ -260,14 +260,4 @@ std::optional<Rectification> rectify(const FusionCalibration& calib, int nVlRows
     return result;
 }
 
-cv::Vec2f source_position(const CameraIntrinsics& lens, const cv::Matx33d& M, const RectifiedCamera& camera,
-                          double col, double row)
-{
-    const double x = (col - camera.cx) / camera.F, y = (row - camera.cy) / camera.F;
-    const cv::Vec3d ray = M.t() * cv::Vec3d(x, y, 1);
-    const double xp = ray[0] / ray[2], yp = ray[1] / ray[2];
-    const double s = 1 + lens.k * (xp * xp + yp * yp);
-    return {static_cast<float>(s * xp * lens.f + lens.cx), static_cast<float>(s * yp * lens.f + lens.cy)};
-}
-
 } // namespace dual_align_fusion

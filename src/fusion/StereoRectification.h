@@ -90,8 +90,28 @@ std::optional<Rectification> rectify(const FusionCalibration& calib, int nVlRows
                                      int nIrCols, int nOutRows, int nOutCols, float minDistance,
                                      float maxDistance, int nCapacity);
 
-// The source pixel position (x, y) that rectified pixel (col, row) shows through lens with rotation M.
-cv::Vec2f source_position(const CameraIntrinsics& lens, const cv::Matx33d& M, const RectifiedCamera& camera,
-                          double col, double row);
+// The source pixel position (x, y) that a rectified pixel (col, row) shows through one lens with rotation M.
+class SourceProjection {
+public:
+    SourceProjection(const CameraIntrinsics& lens, const cv::Matx33d& M, const RectifiedCamera& camera)
+        : m_lens(lens), m_camera(camera), m_Mt(M.t())
+    {
+    }
+
+    cv::Vec2f operator()(double col, double row) const
+    {
+        const double x = (col - m_camera.cx) / m_camera.F, y = (row - m_camera.cy) / m_camera.F;
+        const double* t = m_Mt.val;
+        const double rz = t[6] * x + t[7] * y + t[8];
+        const double xp = (t[0] * x + t[1] * y + t[2]) / rz, yp = (t[3] * x + t[4] * y + t[5]) / rz;
+        const double s = 1 + m_lens.k * (xp * xp + yp * yp);
+        return {static_cast<float>(s * xp * m_lens.f + m_lens.cx), static_cast<float>(s * yp * m_lens.f + m_lens.cy)};
+    }
+
+private:
+    CameraIntrinsics m_lens;
+    RectifiedCamera m_camera;
+    cv::Matx33d m_Mt; // the ray in the camera is Mᵀ (x, y, 1)
+};
 
 } // namespace dual_align_fusion

@@ -53,8 +53,9 @@ int Init(const Sizes& sizes, const std::array<double, 24>& calibration, float* p
 
 cv::Vec2d Undistort(double k, double xd, double yd)
 {
+    // Each step shrinks the error by about 2 |k| r², well under 0.2 for the lenses here.
     double xu = xd, yu = yd;
-    for (int n = 0; n < 20; ++n) {
+    for (int n = 0; n < 12; ++n) {
         const double d = 1 + k * (xu * xu + yu * yu);
         xu = xd / d;
         yu = yd / d;

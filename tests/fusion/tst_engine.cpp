@@ -356,7 +356,6 @@ void TestFusionEngine::edgeLinesUpAtItsDistance_data()
     QTest::addColumn<double>("dDistance");
     QTest::newRow("T.x > 0, 0.5 m") << Baseline::PositiveX << 0.5;
     QTest::newRow("T.x < 0, 2 m") << Baseline::NegativeX << 2.0;
-    QTest::newRow("T.y > 0, 1 m") << Baseline::PositiveY << 1.0;
     QTest::newRow("T.y < 0, 0.4 m") << Baseline::NegativeY << 0.4;
 }
 

@@ -4,6 +4,12 @@
 
 #include "FusionEngine.h"
 
+FusionDistanceTable::FusionDistanceTable(const float* pEntries, int nCount)
+    : m_nCount(std::clamp(nCount, 0, kCapacity))
+{
+    std::copy(pEntries, pEntries + m_nCount, m_entries.begin());
+}
+
 float* FusionDistanceTable::Data() { return g_fFusionDistanceTable; }
 
 FusionDistanceTable FusionDistanceTable::Read()

@@ -16,6 +16,11 @@ public:
     // A copy of the entries the last set-up wrote, taken under the engine lock.
     static FusionDistanceTable Read();
 
+    // No entries.
+    FusionDistanceTable() = default;
+    // The first nCount (at most kCapacity) of the given entries.
+    FusionDistanceTable(const float* pEntries, int nCount);
+
     [[nodiscard]] int Count() const { return m_nCount; }
     // The distance of entry nIndex, clamped into the written entries; 0 when none is written.
     [[nodiscard]] float Distance(int nIndex) const;

@@ -1,29 +1,74 @@
 #include "QFusionDistanceDialog.h"
 
+#include <QDebug>
 #include <QEvent>
+#include <QMouseEvent>
 
+#include "FusionDistanceScale.h"
+#include "FusionDistanceTable.h"
+#include "RoundedRegion.h"
 #include "ui_QFusionDistanceDialog.h"
+
+namespace {
+constexpr qreal kCornerRadius = 8; // the panel's border radius
+} // namespace
 
 QFusionDistanceDialog::QFusionDistanceDialog(QWidget* parent) : QDialog(parent), ui(new Ui::QFusionDistanceDialog)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    setMask(RoundedRegion(rect(), kCornerRadius));
     ui->sliderFusionDistance->installEventFilter(this);
     connect(ui->sliderFusionDistance, &QSlider::sliderMoved, this, &QFusionDistanceDialog::slot_sliderMoved);
 }
 
 QFusionDistanceDialog::~QFusionDistanceDialog() { delete ui; }
 
-// The range, the slider's click handling and the distance label come with the dual-light camera.
 void QFusionDistanceDialog::SetDistanceRange(int nMinDisparity, int nMaxDisparity, int nPosition)
 {
-    Q_UNUSED(nMinDisparity)
-    Q_UNUSED(nMaxDisparity)
-    Q_UNUSED(nPosition)
+    // A stored position may lie outside the camera's range: show the end it is nearest to.
+    m_nMinDisparity = nMinDisparity;
+    m_nMaxDisparity = qMax(nMinDisparity, nMaxDisparity);
+    m_nPosition = qBound(m_nMinDisparity, nPosition, m_nMaxDisparity);
+    m_bIsRangeSet = true;
+    ui->sliderFusionDistance->setRange(m_nMinDisparity, m_nMaxDisparity);
+    ui->sliderFusionDistance->setValue(m_nPosition);
+    ShowDistance(m_nPosition);
 }
 
-void QFusionDistanceDialog::slot_sliderMoved(int nValue) { Q_UNUSED(nValue) }
+void QFusionDistanceDialog::slot_sliderMoved(int nValue)
+{
+    ShowDistance(nValue);
+    emit signal_setFusionDistance(nValue);
+}
+
+void QFusionDistanceDialog::ShowDistance(int nPosition)
+{
+    // A copy taken under the engine's lock: a new camera may be filling the table while the popup is open.
+    ui->labelFusionDistanceValue->setText(
+        FusionDistanceScale::DistanceText(FusionDistanceTable::Read(), m_nMaxDisparity, nPosition));
+}
+
+bool QFusionDistanceDialog::eventFilter(QObject* pWatched, QEvent* event)
+{
+    if (pWatched != ui->sliderFusionDistance || event->type() != QEvent::MouseButtonPress)
+        return QDialog::eventFilter(pWatched, event);
+    const auto* pMouseEvent = static_cast<QMouseEvent*>(event);
+    if (pMouseEvent->button() != Qt::LeftButton)
+        return false;
+    QSlider* pSlider = ui->sliderFusionDistance;
+    const std::optional<int> nPosition = FusionDistanceScale::ClickedPosition(
+        pMouseEvent->pos().x(), pSlider->width(), pSlider->minimum(), pSlider->maximum());
+    if (!nPosition)
+        return false;
+    pSlider->setValue(*nPosition);
+    ShowDistance(*nPosition);
+    emit signal_setFusionDistance(*nPosition);
+    qDebug() << "Slider clicked (via event filter):" << *nPosition;
+    // The slider handles the press too: it lands on the handle, which a drag can then move on.
+    return false;
+}
 
 bool QFusionDistanceDialog::event(QEvent* event)
 {
@@ -34,7 +79,11 @@ bool QFusionDistanceDialog::event(QEvent* event)
 
 void QFusionDistanceDialog::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        // The form's text stands until a range is set; afterwards the label keeps showing the distance.
+        if (m_bIsRangeSet)
+            ShowDistance(ui->sliderFusionDistance->value());
+    }
     QDialog::changeEvent(event);
 }

@@ -2,28 +2,98 @@
 
 #include <QEvent>
 
+#include "PhotoModeRows.h"
+#include "QPhotoModeItemWidget.h"
+#include "RoundedRegion.h"
+#include "ui_QPhotoModeDialog.h"
+
 namespace {
-constexpr int kDialogWidth = 248;
-constexpr int kDialogHeight = 216;
+constexpr qreal kCornerRadius = 8; // the panel's border radius
 } // namespace
 
-QPhotoModeDialog::QPhotoModeDialog(QWidget* parent) : QDialog(parent)
+QPhotoModeDialog::QPhotoModeDialog(QWidget* parent) : QDialog(parent), ui(new Ui::QPhotoModeDialog)
 {
+    ui->setupUi(this);
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    setFixedSize(kDialogWidth, kDialogHeight);
+    setMask(RoundedRegion(rect(), kCornerRadius));
+    ui->listWidgetPhotoMode->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->listWidgetPhotoMode->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(ui->listWidgetPhotoMode, &QPhotoModeListWidget::signal_mousePressPos, this,
+            &QPhotoModeDialog::slot_mousePressPos);
 }
 
-// The rows come with the dual-light camera's photo modes.
-void QPhotoModeDialog::ResetPhotoModeList(int ePhotoModeType) { Q_UNUSED(ePhotoModeType) }
+QPhotoModeDialog::~QPhotoModeDialog()
+{
+    ClearItems();
+    delete ui;
+}
 
-void QPhotoModeDialog::ClearItems() {}
+void QPhotoModeDialog::ResetPhotoModeList(int ePhotoModeType)
+{
+    ClearItems();
+    ui->listWidgetPhotoMode->clear();
+    for (const PhotoModeRows::Row& row : PhotoModeRows::kRows) {
+        auto* pItem = new QListWidgetItem(ui->listWidgetPhotoMode);
+        auto* pRow = new QPhotoModeItemWidget(ui->listWidgetPhotoMode);
+        const bool bIsSelected = row.nType != PhotoModeRows::kCalibration && row.nPhotoMode == ePhotoModeType;
+        pRow->SetItemData(row.nType, tr(row.pText), bIsSelected);
+        pItem->setSizeHint(pRow->size());
+        ui->listWidgetPhotoMode->setItemWidget(pItem, pRow);
+        m_rows.append(pRow);
+    }
+}
+
+void QPhotoModeDialog::ClearItems()
+{
+    QListWidget* pList = ui->listWidgetPhotoMode;
+    for (int n = 0; n < pList->count(); ++n) {
+        QListWidgetItem* pItem = pList->item(n);
+        // Taken from the list first, which would otherwise delete it later itself.
+        if (QWidget* pRow = pList->itemWidget(pItem)) {
+            pList->removeItemWidget(pItem);
+            delete pRow;
+        }
+    }
+    m_rows.clear();
+}
+
+void QPhotoModeDialog::slot_mousePressPos(QPoint pos)
+{
+    QListWidgetItem* pItem = ui->listWidgetPhotoMode->itemAt(pos);
+    auto* pPressed = pItem ? qobject_cast<QPhotoModeItemWidget*>(ui->listWidgetPhotoMode->itemWidget(pItem)) : nullptr;
+    const PhotoModeRows::Row* pRow = pPressed ? PhotoModeRows::Find(pPressed->GetType()) : nullptr;
+    if (!pRow)
+        return;
+    const auto eMode = static_cast<PublicDefsData::PhotoModeType>(pRow->nPhotoMode);
+    if (pRow->nType == PhotoModeRows::kCalibration) {
+        emit signal_setPhotoModeType(eMode);
+        close();
+        emit signal_setPhotoModeByCalibration();
+        return;
+    }
+    for (QPhotoModeItemWidget* pOther : qAsConst(m_rows))
+        if (pOther->GetType() != PhotoModeRows::kCalibration)
+            pOther->SetSelected(pOther == pPressed);
+    emit signal_setPhotoModeType(eMode);
+}
 
 bool QPhotoModeDialog::event(QEvent* event)
 {
     if (event->type() == QEvent::Hide)
         emit signal_setHidden();
     return QDialog::event(event);
+}
+
+void QPhotoModeDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        for (QPhotoModeItemWidget* pRow : qAsConst(m_rows))
+            if (const PhotoModeRows::Row* pEntry = PhotoModeRows::Find(pRow->GetType()))
+                pRow->SetText(tr(pEntry->pText));
+    }
+    QDialog::changeEvent(event);
 }
 
 void QPhotoModeDialog::mousePressEvent(QMouseEvent* event)

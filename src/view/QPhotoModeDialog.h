@@ -1,17 +1,26 @@
-// The photo mode popup of the dual-light camera: the four photo modes and the calibration row.
+// The photo mode popup of the dual-light camera: the four photo modes and the calibration row, which opens the
+// fusion distance popup.
 #pragma once
 
 #include <QDialog>
+#include <QVector>
 
 #include "PublicDefsData.h"
+
+namespace Ui {
+class QPhotoModeDialog;
+}
+class QPhotoModeItemWidget;
 
 class QPhotoModeDialog : public QDialog {
     Q_OBJECT
 public:
     explicit QPhotoModeDialog(QWidget* parent = nullptr);
+    ~QPhotoModeDialog() override;
 
     // Rebuilds the rows with the check mark on the row of the mode.
     void ResetPhotoModeList(int ePhotoModeType);
+    // Deletes the row widgets; the list's items stay until the list is cleared.
     void ClearItems();
 
 signals:
@@ -19,7 +28,15 @@ signals:
     void signal_setPhotoModeByCalibration();
     void signal_setHidden();
 
+public slots:
+    void slot_mousePressPos(QPoint pos);
+
 protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    Ui::QPhotoModeDialog* ui;
+    QVector<QPhotoModeItemWidget*> m_rows;
 };

@@ -26,6 +26,8 @@ constexpr ModelDefaults kModels[] = {
     {"VR310", 0x0BDA, 0x5830, "0031", false},
     {"VX320CDuo", 0x2BDF, 0x0102, "0320", true},
     {"VQ72", 0x3474, 0x4321, "0072", false},
+    // A capture device with a serial command channel, simulated by a program of its own (sim/vx340se).
+    {"VX340SE", 0x1D6B, 0x0102, "0000", false},
 };
 
 // The login the cameras leave the factory with, supplied by the build.
@@ -154,6 +156,13 @@ bool ReadDevice(const cJSON* pObject, DeviceSpec& device, std::string& sError)
         {"driver", &device.sDriver},
         {"password", &device.sPassword},
     };
+    struct ObjectField {
+        const char* pszKey;
+        std::string* pJson;
+    } objectFields[] = {
+        {"serial", &device.sSerialJson},
+        {"firmware", &device.sFirmwareJson},
+    };
 
     for (const cJSON* pItem = pObject->child; pItem; pItem = pItem->next) {
         const std::string sKey = pItem->string ? pItem->string : "";
@@ -211,6 +220,18 @@ bool ReadDevice(const cJSON* pObject, DeviceSpec& device, std::string& sError)
                 return false;
             }
             *field.pValue = pItem->valuestring;
+        }
+        for (const ObjectField& field : objectFields) {
+            if (sKey != field.pszKey)
+                continue;
+            bKnown = true;
+            char* pszJson = cJSON_IsObject(pItem) ? cJSON_PrintUnformatted(pItem) : nullptr;
+            if (!pszJson) {
+                sError = "\"" + sKey + "\" is not a JSON object";
+                return false;
+            }
+            *field.pJson = pszJson;
+            cJSON_free(pszJson);
         }
         if (!bKnown) {
             sError = "unknown device key \"" + sKey + "\"";

@@ -11,7 +11,7 @@ namespace sim {
 constexpr int kNever = -1;
 
 struct DeviceSpec {
-    std::string sModel;       // "VX310", "VX310Plus", "VR310", "VX320CDuo", "VQ72"
+    std::string sModel;       // "VX310", "VX310Plus", "VR310", "VX320CDuo", "VQ72", "VX340SE"
     std::string sName;        // device name the driver reports
     int nVendorId = 0;
     int nProductId = 0;
@@ -23,6 +23,10 @@ struct DeviceSpec {
     bool bCapture = false;         // also shows up as a video capture interface, described by its name
     int nUartPort = kNever;          // the serial port number on which the camera answers commands
     bool bUyvy = false;              // the camera sends its frames with each byte pair swapped (UYVY order)
+    // The VX340SE simulator's own settings and faults: its "serial" and "firmware" objects as JSON text
+    // (sim/vx340se reads them).
+    std::string sSerialJson;
+    std::string sFirmwareJson;
 
     // Named faults.
     int nInitFails = 0;                 // the first N driver inits fail

@@ -8,6 +8,9 @@
 #include "QCameraVX320CDuo.h"
 #include "QCameraVX310.h"
 #include "QCameraVX310Plus.h"
+#include "QCameraVX340.h"
+#include "QCameraVX340SE.h"
+#include "QCameraVX350.h"
 
 #include <QDebug>
 #include <QMetaObject>
@@ -42,10 +45,12 @@ const std::array<Model, 10> kModels = {{
      RetryStep::ReopenWithPaletteAndRange, false},
 }};
 
-// In the order the page connects them: the frame signal first.
-const std::array<SignalLink, 7> kSignalLinks = {{
+// In the order the page connects them: the frame signal first. A capture that fails or ends is reported
+// to the page too (only the VX340SE reports it).
+const std::array<SignalLink, 8> kSignalLinks = {{
     {kAllModels, SIGNAL(signal_cameraFrameReceived(QImage, QImage, uint8_t*)),
      SLOT(slot_showCameraStream(QImage, QImage, uint8_t*)), Qt::QueuedConnection},
+    {kAllModels, SIGNAL(signal_cameraFailed()), SLOT(slot_cameraFailed()), Qt::QueuedConnection},
     {VX340SE, SIGNAL(signal_setColorizeType(PublicDefsData::ColorizeType)),
      SLOT(slot_setColorizeTypeByDevice(PublicDefsData::ColorizeType)), Qt::AutoConnection},
     {VX340SE, SIGNAL(signal_setTempRange(int)), SLOT(slot_setTempRange(int)), Qt::AutoConnection},
@@ -115,8 +120,11 @@ DeviceBase* CreateCamera(int eStoredType)
     case VQ72:
         return new QCameraVQ72;
     case VX340SE:
+        return new QCameraVX340SE;
     case VX340:
+        return new QCameraVX340;
     case VX350:
+        return new QCameraVX350;
     case VX310Max:
         // These models are driven through the base operations alone for now: they open and produce no frames.
         return new DeviceBase;

@@ -8,6 +8,7 @@
 #include "DeferredTaskQueue.h"
 #include "LiveCamera.h"
 #include "QCameraGraphicsView.h"
+#include "QCameraVX340SE.h"
 #include "QColorizeDialog.h"
 #include "QDeviceItemWidget.h"
 #include "QIsothermalRulerWidget.h"
@@ -690,6 +691,27 @@ void QOnlineAnalysisWidget::FailOpen()
     DisconnectCamera();
 }
 
+void QOnlineAnalysisWidget::slot_cameraFailed()
+{
+    // Only the camera in use may report; a report of a camera closed meanwhile finds another one, or none.
+    const QObject* pFailed = sender();
+    m_pCameraTasks->Run([this, pFailed] {
+        if (m_bIsCameraInsert && m_pCamera && pFailed == m_pCamera)
+            LoseStream();
+    });
+}
+
+void QOnlineAnalysisWidget::LoseStream()
+{
+    LOG_INFO(QString("camera stream lost: %1").arg(m_sCameraName));
+    m_pVideoView->StopRecord();
+    FailOpen();
+    m_pToastTip->setTipMessage(tr("设备视频流中断，请重新连接设备"), ToastTip::FailureTip);
+    const QPoint posPage = mapToGlobal(QPoint(0, 0));
+    m_pToastTip->move(posPage.x() + (width() - m_pToastTip->width()) / 2, posPage.y() + kNoticeTop);
+    m_pToastTip->showTip(false);
+}
+
 void QOnlineAnalysisWidget::RemoveCamera()
 {
     LOG_INFO(QString("设备拔出"));
@@ -884,7 +906,14 @@ void QOnlineAnalysisWidget::slot_setColorizeTypeByDevice(ColorizeType) {}
 
 void QOnlineAnalysisWidget::slot_setTempValueFromRuler(float, float, bool) {}
 
-void QOnlineAnalysisWidget::slot_upgradeByFirmware(DeviceType) {}
+void QOnlineAnalysisWidget::slot_upgradeByFirmware(DeviceType)
+{
+    // The command waits in the event loop, where the camera may leave: its removal waits for the command.
+    m_pCameraTasks->Run([this] {
+        if (auto* pCamera = qobject_cast<QCameraVX340SE*>(m_pCamera); pCamera && m_eDeviceType == VX340SE)
+            pCamera->UpgradeByFirmware();
+    });
+}
 
 void QOnlineAnalysisWidget::slot_takePhoto() {}
 

@@ -123,6 +123,7 @@ public slots:
 private slots:
     void on_btnDeleteTVItem_clicked();
     void slot_showCameraStream(QImage imageSrc, QImage imageDest, uint8_t* pTempData);
+    void slot_cameraFailed();
     void slot_takePhoto();
     void slot_recordFinish(bool bIsSuccess);
     void slot_openShutter();
@@ -161,6 +162,8 @@ private:
     void InsertCamera(const QString& sCameraName, PublicDefsData::DeviceType eDeviceType);
     void RemoveCamera();
     void FailOpen();
+    // The open camera's stream failed or ended: back to the no-camera pages, with a notice.
+    void LoseStream();
     // Back to the no-camera pages: loading stopped, stream flags cleared, pane menu and fusion off.
     void LeaveLiveView();
     void PrepareCorrectTemp();

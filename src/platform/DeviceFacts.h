@@ -33,10 +33,20 @@ struct UsbDeviceRecord {
 // The present USB devices; empty when the devices cannot be listed.
 using UsbDeviceList = std::optional<QVector<UsbDeviceRecord>>;
 
-// A video capture device: its device name (a device path) and the description it shows to users.
+// How the program reads a capture device's picture stream.
+enum class CaptureInputKind {
+    None,        // not readable by the program
+    V4l2Device,  // a video4linux device node
+    RawYuyvPipe, // a named pipe of raw YUYV frames at the camera's own size and rate (the simulated camera)
+};
+
+// A video capture device: its device name (a device path), the description it shows to users, and where
+// its stream is read from.
 struct CaptureDeviceRecord {
     QString sDeviceName;
     QString sDescription;
+    CaptureInputKind eInputKind = CaptureInputKind::None;
+    QString sInputPath; // the device node or the pipe
 };
 
 // A serial port and, for a USB serial port, the USB identity of its device.

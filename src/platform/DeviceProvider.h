@@ -41,7 +41,7 @@ public:
 class DeviceProvider
 {
 public:
-    virtual ~DeviceProvider() = default;
+    virtual ~DeviceProvider();
     virtual DeviceMonitor& Monitor() = 0;
     virtual UsbDeviceSource& UsbSource() = 0;
     virtual CaptureDeviceSource& CaptureSource() = 0;
@@ -49,5 +49,17 @@ public:
     virtual RemovableDriveSource& DriveSource() = 0;
 
     // The simulated devices of the scenario named by CORVALE_SIM when it names one, else this machine's.
+    // The provider made becomes the process's current one.
     [[nodiscard]] static std::unique_ptr<DeviceProvider> CreateForProcess();
+
+    // The provider through which the rest of the program (serial command channel, capture input, firmware
+    // wizard) sees the same devices as camera detection; null when there is none. A provider that is
+    // destroyed stops being current. GUI thread only.
+    [[nodiscard]] static DeviceProvider* Current();
+    static void SetCurrent(DeviceProvider* pProvider);
 };
+
+// The serial ports of the current provider, or of this machine when there is none.
+[[nodiscard]] QVector<SerialPortRecord> CurrentSerialPorts();
+// The capture devices of the current provider, or of this machine when there is none.
+[[nodiscard]] QVector<CaptureDeviceRecord> CurrentCaptureDevices();

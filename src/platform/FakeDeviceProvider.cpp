@@ -34,11 +34,16 @@ void FakeDeviceProvider::PlugUsbDevice(const UsbDeviceRecord& device)
     Report({true, DeviceClass::UsbDevice, device.sPath});
 }
 
-void FakeDeviceProvider::UnplugUsbDevice(const QString& sPath)
+void FakeDeviceProvider::RemoveUsbDevice(const QString& sPath)
 {
     m_usbDevices.erase(std::remove_if(m_usbDevices.begin(), m_usbDevices.end(),
                                       [&](const UsbDeviceRecord& device) { return device.sPath == sPath; }),
                        m_usbDevices.end());
+}
+
+void FakeDeviceProvider::UnplugUsbDevice(const QString& sPath)
+{
+    RemoveUsbDevice(sPath);
     Report({false, DeviceClass::UsbDevice, sPath});
 }
 
@@ -48,13 +53,18 @@ void FakeDeviceProvider::PlugCaptureDevice(const CaptureDeviceRecord& device)
     Report({true, DeviceClass::Capture, device.sDeviceName});
 }
 
-void FakeDeviceProvider::UnplugCaptureDevice(const QString& sDeviceName)
+void FakeDeviceProvider::RemoveCaptureDevice(const QString& sDeviceName)
 {
     m_captureDevices.erase(std::remove_if(m_captureDevices.begin(), m_captureDevices.end(),
                                           [&](const CaptureDeviceRecord& device) {
                                               return device.sDeviceName == sDeviceName;
                                           }),
                            m_captureDevices.end());
+}
+
+void FakeDeviceProvider::UnplugCaptureDevice(const QString& sDeviceName)
+{
+    RemoveCaptureDevice(sDeviceName);
     Report({false, DeviceClass::Capture, sDeviceName});
 }
 

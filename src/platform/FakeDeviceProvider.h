@@ -39,6 +39,8 @@ public:
     void AddCaptureDevice(const CaptureDeviceRecord& device);
     void AddSerialPort(const SerialPortRecord& port);
     void RemoveSerialPort(const QString& sPortName);
+    void RemoveUsbDevice(const QString& sPath);
+    void RemoveCaptureDevice(const QString& sDeviceName);
 
     // Hot-plug: presence and the event together.
     void PlugUsbDevice(const UsbDeviceRecord& device);

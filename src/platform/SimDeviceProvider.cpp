@@ -3,6 +3,7 @@
 #include "AppLog.h"
 #include "AppSettings.h"
 #include "DevicePaths.h"
+#include "SimSerialCamera.h"
 
 #include <QTimer>
 
@@ -35,6 +36,13 @@ using DeviceGetFn = int(int, SimDeviceRecord*);
 using EventGetFn = int(int, SimEventRecord*);
 using SetPluggedFn = int(int, int);
 
+constexpr const char* kSerialCameraModel = "VX340SE";
+constexpr quint16 kCameraVendorId = 0x1D6B;
+constexpr quint16 kCameraProductId = 0x0102;
+constexpr quint16 kFirmwareVendorId = 0x0525;
+constexpr quint16 kFirmwareProductId = 0xA4A7;
+constexpr const char* kFirmwareDriver = "usbser";
+
 template <size_t N>
 QString Text(const char (&field)[N])
 {
@@ -51,10 +59,21 @@ SimDeviceProvider::SimDeviceProvider(QObject* parent)
     for (int i = 0; i < m_devices.size(); ++i) {
         if (!m_devices[i].bPlugged)
             continue;
+        if (m_devices[i].sModel == kSerialCameraModel) {
+            PlugSerialCamera(i);
+            continue;
+        }
         AddUsbDevice(RecordOf(i));
         if (m_devices[i].bCapture)
             AddCaptureDevice(CaptureRecordOf(i));
     }
+}
+
+SimDeviceProvider::~SimDeviceProvider()
+{
+    // The simulators end before the lists they report into.
+    for (SimDevice& device : m_devices)
+        delete device.pSerialCamera;
 }
 
 bool SimDeviceProvider::LoadScenario()
@@ -108,6 +127,11 @@ QString SimDeviceProvider::CapturePath(int nIndex) const
                                     nIndex + 1, device.sModel);
 }
 
+SimSerialCamera* SimDeviceProvider::SerialCamera(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < m_devices.size() ? m_devices[nIndex].pSerialCamera : nullptr;
+}
+
 UsbDeviceRecord SimDeviceProvider::RecordOf(int nIndex) const
 {
     return {DevicePath(nIndex), m_devices.at(nIndex).sDriver};
@@ -137,6 +161,13 @@ void SimDeviceProvider::Play(const SimEvent& event)
     device.bPlugged = event.bPlug;
     // The hardware first, so a driver asked about the event already sees it.
     m_pSetPlugged(event.nDevice, event.bPlug ? 1 : 0);
+    if (device.sModel == kSerialCameraModel) {
+        if (event.bPlug)
+            PlugSerialCamera(event.nDevice);
+        else if (device.pSerialCamera)
+            device.pSerialCamera->Control("unplug");
+        return;
+    }
     if (event.bPlug) {
         PlugUsbDevice(RecordOf(event.nDevice));
         if (device.bCapture)
@@ -146,4 +177,81 @@ void SimDeviceProvider::Play(const SimEvent& event)
             UnplugCaptureDevice(CapturePath(event.nDevice));
         UnplugUsbDevice(DevicePath(event.nDevice));
     }
+}
+
+void SimDeviceProvider::PlugSerialCamera(int nIndex)
+{
+    SimDevice& device = m_devices[nIndex];
+    if (device.pSerialCamera) {
+        device.pSerialCamera->Control("plug");
+        return;
+    }
+    device.pSerialCamera = new SimSerialCamera(nIndex);
+    connect(device.pSerialCamera, &SimSerialCamera::signal_stateChanged, this,
+            [this, nIndex] { FollowSerialCamera(nIndex); });
+    if (!device.pSerialCamera->Start())
+        LOG_INFO(QString("simulated %1 %2 did not report").arg(kSerialCameraModel).arg(nIndex));
+}
+
+void SimDeviceProvider::FollowSerialCamera(int nIndex)
+{
+    SimDevice& device = m_devices[nIndex];
+    // Before the monitor starts, presence changes without events.
+    const bool bReport = IsStarted();
+    if (!device.sSerialPort.isEmpty())
+        RemoveSerialPort(device.sSerialPort);
+    if (!device.sCapturePath.isEmpty()) {
+        if (bReport)
+            UnplugCaptureDevice(device.sCapturePath);
+        else
+            RemoveCaptureDevice(device.sCapturePath);
+    }
+    if (!device.sUsbPath.isEmpty()) {
+        if (bReport)
+            UnplugUsbDevice(device.sUsbPath);
+        else
+            RemoveUsbDevice(device.sUsbPath);
+    }
+    device.sSerialPort.clear();
+    device.sCapturePath.clear();
+    device.sUsbPath.clear();
+
+    const SimSerialCamera& camera = *device.pSerialCamera;
+    UsbDeviceRecord usb;
+    switch (camera.CurrentMode()) {
+    case SimSerialCamera::Mode::Gone:
+        return;
+    case SimSerialCamera::Mode::Camera: {
+        device.sSerialPort = camera.SerialPort();
+        AddSerialPort({device.sSerialPort, true, kCameraVendorId, kCameraProductId});
+        usb = RecordOf(nIndex);
+        CaptureDeviceRecord capture = CaptureRecordOf(nIndex);
+        capture.sDeviceName = DevicePaths::CapturePath(kCameraVendorId, kCameraProductId, 0, 1,
+                                                       QString("sim-%1").arg(nIndex + 1), nIndex + 1,
+                                                       camera.CapturePipe());
+        capture.eInputKind = CaptureInputKind::RawYuyvPipe;
+        capture.sInputPath = camera.CapturePipe();
+        device.sCapturePath = capture.sDeviceName;
+        if (bReport) {
+            PlugUsbDevice(usb);
+            PlugCaptureDevice(capture);
+        } else {
+            AddUsbDevice(usb);
+            AddCaptureDevice(capture);
+        }
+        break;
+    }
+    case SimSerialCamera::Mode::Firmware:
+        device.sSerialPort = camera.SerialPort();
+        AddSerialPort({device.sSerialPort, true, kFirmwareVendorId, kFirmwareProductId});
+        usb = {DevicePaths::UsbDevicePath(kFirmwareVendorId, kFirmwareProductId, QString("sim-%1").arg(nIndex + 1),
+                                          "firmware"),
+               QString(kFirmwareDriver)};
+        if (bReport)
+            PlugUsbDevice(usb);
+        else
+            AddUsbDevice(usb);
+        break;
+    }
+    device.sUsbPath = usb.sPath;
 }

@@ -1,13 +1,17 @@
 // The simulated devices of the CORVALE_SIM scenario, so the program runs with no hardware: the devices
 // the scenario plugs in are present from the start, and its plug events are played from the monitor's
 // start on. The simulated hardware (libcorvale_sim in the application directory) is told of every plug,
-// so the driver stand-ins list the same cameras.
+// so the driver stand-ins list the same cameras. A VX340SE is a simulator program of its own
+// (SimSerialCamera): its serial port, capture device and USB device follow what that program reports,
+// including its restart as the firmware-update serial device.
 #pragma once
 
 #include "FakeDeviceProvider.h"
 
 #include <QLibrary>
 #include <QVector>
+
+class SimSerialCamera;
 
 class SimDeviceProvider : public FakeDeviceProvider
 {
@@ -17,11 +21,14 @@ public:
     static constexpr const char* kSimLibraryName = "libcorvale_sim.so";
 
     explicit SimDeviceProvider(QObject* parent = nullptr);
+    ~SimDeviceProvider() override;
 
     bool Start() override;
     // The device path of simulated device nIndex, and of its capture interface when it has one.
     [[nodiscard]] QString DevicePath(int nIndex) const;
     [[nodiscard]] QString CapturePath(int nIndex) const;
+    // The simulator of device nIndex when it is a VX340SE that has been plugged in; null otherwise.
+    [[nodiscard]] SimSerialCamera* SerialCamera(int nIndex) const;
 
 private:
     struct SimDevice {
@@ -32,6 +39,11 @@ private:
         QString sName;
         QString sDriver;
         bool bCapture = false;
+        SimSerialCamera* pSerialCamera = nullptr;
+        // What the VX340SE simulator made present, to be taken away on its next report.
+        QString sSerialPort;
+        QString sCapturePath;
+        QString sUsbPath;
     };
     struct SimEvent {
         int nAtMs = 0;
@@ -43,6 +55,8 @@ private:
     [[nodiscard]] UsbDeviceRecord RecordOf(int nIndex) const;
     [[nodiscard]] CaptureDeviceRecord CaptureRecordOf(int nIndex) const;
     void Play(const SimEvent& event);
+    void PlugSerialCamera(int nIndex);
+    void FollowSerialCamera(int nIndex);
 
     QLibrary m_library;
     int (*m_pSetPlugged)(int, int) = nullptr;

@@ -145,7 +145,8 @@ std::optional<CaptureDeviceRecord> CaptureRecordOf(udev_device* pDevice)
     const QString sIndex = Attribute(pDevice, "index");
     if (!sIndex.isEmpty() && sIndex != "0")
         return std::nullopt;
-    return CaptureDeviceRecord{PathOf(pDevice, DeviceClass::Capture), Attribute(pDevice, "name")};
+    return CaptureDeviceRecord{PathOf(pDevice, DeviceClass::Capture), Attribute(pDevice, "name"),
+                               CaptureInputKind::V4l2Device, Node(pDevice)};
 }
 
 void ForEachDevice(udev* pUdev, const char* pszSubsystem, const char* pszDevType,

@@ -8,6 +8,9 @@
 #include "DevicePaths.h"
 #include "FakeDeviceProvider.h"
 #include "SimDeviceProvider.h"
+#include "SimSerialCamera.h"
+
+#include <QSerialPort>
 
 #include <QDir>
 #include <QFile>
@@ -112,6 +115,8 @@ private slots:
     void cameraDrive();
     void defaultScenarioAnnouncesVX310();
     void scenarioPlugsAndUnplugs();
+    void simulatedVX340SE();
+    void simulatedVX340SEFirmwareMode();
 
 private:
     QTemporaryDir m_dir;
@@ -680,6 +685,70 @@ void TestCameraDetection::scenarioPlugsAndUnplugs()
     QCOMPARE(rig.announced, (QStringList{Status(true, "", PublicDefsData::VX310Plus), Title(false),
                                          Status(false, "", PublicDefsData::VX310Plus)}));
     QVERIFY(!sim::Hardware::Instance().Cameras()[0]->Plugged());
+}
+
+void TestCameraDetection::simulatedVX340SE()
+{
+    UseScenario(m_dir, R"({"devices": [{"model": "VX340SE", "name": "VX340SE Thermal Camera"}]})");
+    auto* pProvider = new SimDeviceProvider;
+    Rig rig((std::unique_ptr<DeviceProvider>(pProvider)));
+    SimSerialCamera& camera = *pProvider->SerialCamera(0);
+    QCOMPARE(camera.CurrentMode(), SimSerialCamera::Mode::Camera);
+    // The simulator's port with the camera's USB identity, its capture pipe as the camera's capture device.
+    const QVector<SerialPortRecord> ports = pProvider->SerialPorts();
+    QCOMPARE(ports.size(), 1);
+    QCOMPARE(ports[0].sPortName, camera.SerialPort());
+    QVERIFY(ports[0].bHasIdentifiers);
+    QCOMPARE(ports[0].nVendorId, quint16(kVX340SE[0]));
+    QCOMPARE(ports[0].nProductId, quint16(kVX340SE[1]));
+    const QVector<CaptureDeviceRecord> captures = pProvider->CaptureDevices();
+    QCOMPARE(captures.size(), 1);
+    QVERIFY(captures[0].sDeviceName.startsWith("video4linux#VID_1D6B&PID_0102&MI_00#"));
+    QCOMPARE(captures[0].eInputKind, CaptureInputKind::RawYuyvPipe);
+    QCOMPARE(captures[0].sInputPath, camera.CapturePipe());
+
+    rig.detection.RegisterDeviceNotify();
+    const QString sName = "video=VX340SE Thermal Camera";
+    QCOMPARE(rig.announced, QStringList{Status(true, sName, PublicDefsData::VX340SE)});
+    QCOMPARE(g_nFrameRotate, 1);
+
+    camera.Control("unplug");
+    QTRY_COMPARE(rig.announced.size(), 3);
+    QCOMPARE(rig.announced.mid(1), (QStringList{Title(false), Status(false, sName, PublicDefsData::VX340SE)}));
+    QVERIFY(pProvider->SerialPorts().isEmpty());
+    QVERIFY(pProvider->CaptureDevices().isEmpty());
+    camera.Control("plug");
+    QTRY_COMPARE(rig.announced.size(), 4);
+    QCOMPARE(rig.announced.last(), Status(true, sName, PublicDefsData::VX340SE));
+}
+
+void TestCameraDetection::simulatedVX340SEFirmwareMode()
+{
+    UseScenario(m_dir, R"({"devices": [{"model": "VX340SE"}]})");
+    auto* pProvider = new SimDeviceProvider;
+    Rig rig((std::unique_ptr<DeviceProvider>(pProvider)));
+    rig.detection.RegisterDeviceNotify();
+    QCOMPARE(rig.announced.size(), 1);
+    SimSerialCamera& camera = *pProvider->SerialCamera(0);
+
+    // The upgrade command restarts the camera as its firmware-update serial device.
+    QSerialPort port(camera.SerialPort());
+    QVERIFY(port.open(QIODevice::ReadWrite));
+    port.write(QByteArray::fromHex("55AA20001F5A"));
+    QVERIFY(port.waitForBytesWritten(1000));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.announced.size(), 4, 10000);
+    QCOMPARE(rig.announced.mid(1), (QStringList{Title(false), Status(false, "video=VX340SE Thermal Camera", 0),
+                                                Firmware(true)}));
+    const QVector<SerialPortRecord> ports = pProvider->SerialPorts();
+    QCOMPARE(ports.size(), 1);
+    QCOMPARE(ports[0].sPortName, camera.SerialPort());
+    QCOMPARE(ports[0].nVendorId, quint16(kFirmwareSerial[0]));
+    QCOMPARE(ports[0].nProductId, quint16(kFirmwareSerial[1]));
+    QVERIFY(pProvider->CaptureDevices().isEmpty());
+
+    camera.Control("unplug");
+    QTRY_COMPARE(rig.announced.size(), 5);
+    QCOMPARE(rig.announced.last(), Firmware(false));
 }
 
 QTEST_MAIN(TestCameraDetection)

@@ -290,6 +290,11 @@ void TestDeviceCore::scenarioParsing_data()
     QTest::newRow("unknown pixel order") << R"({"devices": [{"model": "VQ72", "pixel_order": "rgb"}]})" << false;
     QTest::newRow("serial ports not a list") << R"({"devices": [], "serial_ports": 3})" << false;
     QTest::newRow("a negative serial port") << R"({"devices": [], "serial_ports": [-1]})" << false;
+    QTest::newRow("a VX340SE with its simulator's options")
+        << R"({"devices": [{"model": "VX340SE", "serial": {"silent": true}, "firmware": {"chunk_size": 0}}]})"
+        << true;
+    QTest::newRow("simulator options not an object") << R"({"devices": [{"model": "VX340SE", "serial": 3}]})"
+                                                     << false;
 }
 
 void TestDeviceCore::scenarioParsing()

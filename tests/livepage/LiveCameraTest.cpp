@@ -120,13 +120,13 @@ void LiveCameraTest::createCamera_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("className");
 
-    QTest::newRow("VX340SE") << 0 << "DeviceBase";
+    QTest::newRow("VX340SE") << 0 << "QCameraVX340SE";
     QTest::newRow("VQ72") << 1 << "QCameraVQ72";
     QTest::newRow("VR310") << 2 << "QCameraVR310";
     QTest::newRow("VX310") << 3 << "QCameraVX310";
     QTest::newRow("VX310Plus") << 4 << "QCameraVX310Plus";
-    QTest::newRow("VX340") << 5 << "DeviceBase";
-    QTest::newRow("VX350") << 6 << "DeviceBase";
+    QTest::newRow("VX340") << 5 << "QCameraVX340";
+    QTest::newRow("VX350") << 6 << "QCameraVX350";
     QTest::newRow("VX320CDuo") << 7 << "QCameraVX320CDuo";
     QTest::newRow("VX310Max") << 8 << "DeviceBase";
     QTest::newRow("9 is never stored") << 9 << "";
@@ -149,10 +149,11 @@ void LiveCameraTest::signalLinks_data()
     QTest::addColumn<int>("links");
     QTest::addColumn<QStringList>("received");
 
-    QTest::newRow("VX340SE: frames and five parameters")
-        << 0 << 6 << QStringList{"colorize 3", "range 0", "distance 1.5", "ambient 21", "emissivity 0.9"};
-    QTest::newRow("VX320CDuo: frames and reset") << 7 << 2 << QStringList{"reset"};
-    QTest::newRow("VX310: frames only") << 3 << 1 << QStringList{};
+    // Every model that declares the failure signal has it linked; only the VX340SE emits it.
+    QTest::newRow("VX340SE: frames, failure and five parameters")
+        << 0 << 7 << QStringList{"colorize 3", "range 0", "distance 1.5", "ambient 21", "emissivity 0.9", "failed"};
+    QTest::newRow("VX320CDuo: frames, failure and reset") << 7 << 3 << QStringList{"reset", "failed"};
+    QTest::newRow("VX310: frames and failure") << 3 << 2 << QStringList{"failed"};
 }
 
 void LiveCameraTest::signalLinks()
@@ -172,17 +173,20 @@ void LiveCameraTest::signalLinks()
     emit camera.signal_setEmissivity(0.9f);
     emit camera.signal_cameraFrameReceived(QImage(), QImage(), new uint8_t[4]);
     emit camera.signal_resetCamera();
-    // The parameter signals arrive at once; frames and resets only through the event loop.
+    emit camera.signal_cameraFailed();
+    // The parameter signals arrive at once; frames, resets and failures only through the event loop.
     const QStringList direct = page.received;
     QCoreApplication::processEvents();
-    QCOMPARE(direct, received.filter(QRegularExpression("^(?!reset)")));
+    QCOMPARE(direct, received.filter(QRegularExpression("^(?!reset|failed)")));
     QVERIFY(page.received.contains("frame"));
     QCOMPARE(page.received.contains("reset"), received.contains("reset"));
+    QCOMPARE(page.received.contains("failed"), received.contains("failed"));
 
     page.received.clear();
     LiveCamera::DisconnectSignals(&camera, type, &page);
     emit camera.signal_setTempRange(1);
     emit camera.signal_resetCamera();
+    emit camera.signal_cameraFailed();
     uint8_t* pPlane = new uint8_t[4];
     emit camera.signal_cameraFrameReceived(QImage(), QImage(), pPlane);
     QCoreApplication::processEvents();

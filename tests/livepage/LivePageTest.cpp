@@ -4,6 +4,7 @@
 
 #include "AppSettings.h"
 #include "CorrectTemp.h"
+#include "FakeDeviceProvider.h"
 #include "LiveCamera.h"
 #include "PublicDefsData.h"
 #include "QCameraGraphicsView.h"
@@ -215,6 +216,9 @@ void LivePageTest::initTestCase()
 
 void LivePageTest::init()
 {
+    // A VX340SE inserted here finds no serial port or capture device, whatever this machine has.
+    static FakeDeviceProvider s_noDevices;
+    DeviceProvider::SetCurrent(&s_noDevices);
     // Every page shuts the process log down as it goes.
     LiveTest::InstallCapture();
     LiveTest::ClearCapture();

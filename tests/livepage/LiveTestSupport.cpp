@@ -102,3 +102,8 @@ void SlotRecorder::slot_resetCamera()
 {
     received << "reset";
 }
+
+void SlotRecorder::slot_cameraFailed()
+{
+    received << "failed";
+}

@@ -46,13 +46,15 @@ public:
     bool SwitchTempRange(int nRange, bool bDeferred) override;
 };
 
-// Declares the frame signal and the model signals the page connects for the VX340SE and the VX320C Duo.
+// Declares the frame and failure signals and the model signals the page connects for the VX340SE and the
+// VX320C Duo.
 class SignalCamera : public DeviceBase
 {
     Q_OBJECT
 
 signals:
     void signal_cameraFrameReceived(QImage imageSrc, QImage imageDest, uint8_t* pTempData);
+    void signal_cameraFailed();
     void signal_setColorizeType(PublicDefsData::ColorizeType eTypeId);
     void signal_setTempRange(int nTempRange);
     void signal_setDistance(float fDistance);
@@ -77,4 +79,5 @@ public slots:
     void slot_setAtmosphericTemp(float fAtmosphericTemp);
     void slot_setEmissivity(float fEmissivity);
     void slot_resetCamera();
+    void slot_cameraFailed();
 };

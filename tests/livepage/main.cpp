@@ -1,11 +1,12 @@
 // The live page's tests: the camera connection first, then the page itself.
 #include "LiveCameraTest.h"
 #include "LivePageTest.h"
+#include "LiveVX340SETest.h"
 #include "TestMain.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    return TestMain::Run<QApplication, LiveCameraTest, LivePageTest>(argc, argv);
+    return TestMain::Run<QApplication, LiveCameraTest, LivePageTest, LiveVX340SETest>(argc, argv);
 }

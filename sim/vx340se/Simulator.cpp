@@ -1,0 +1,129 @@
+#include "Simulator.h"
+
+#include <cstdlib>
+#include <sstream>
+
+namespace vx340se {
+
+namespace {
+
+DeviceParameters InitialParameters(const SerialOptions& options)
+{
+    return {options.nPalette, options.nRange, options.fDistance, options.fEmissivity, options.fAmbient};
+}
+
+} // namespace
+
+Simulator::Simulator(SimLoop& loop, const SerialOptions& serial, const FirmwareOptions& firmware, int nFps,
+                     std::string sWorkDir)
+    : m_loop(loop),
+      m_serial(serial),
+      m_firmware(firmware),
+      m_nFps(nFps),
+      m_sPipePath(std::move(sWorkDir) + "/capture.yuyv"),
+      m_state(InitialParameters(serial))
+{
+}
+
+Simulator::~Simulator() { Leave(); }
+
+void Simulator::Leave()
+{
+    m_pChannel.reset();
+    m_pWriter.reset();
+    m_pFirmware.reset();
+    m_eMode = Mode::Gone;
+}
+
+void Simulator::Enter(Mode eMode)
+{
+    // Deferred: the caller may be a handler of the channel or device that is about to go.
+    m_loop.After(0, [this, eMode] {
+        Leave();
+        std::string sError;
+        if (eMode == Mode::Camera) {
+            m_pChannel = std::make_unique<CommandChannel>(
+                m_loop, m_state, m_serial,
+                CommandChannel::Events{[this] { Enter(Mode::Firmware); }, [this] { Enter(Mode::Gone); }});
+            m_pWriter = std::make_unique<CaptureWriter>(m_state, m_nFps, m_serial.nCaptureFrames);
+            if (!m_pChannel->Open(sError) || !m_pWriter->Start(m_sPipePath, sError)) {
+                Report("error " + sError);
+                Leave();
+            } else {
+                m_eMode = Mode::Camera;
+                Report("camera serial=" + m_pChannel->PortPath() + " capture=" + m_sPipePath);
+                return;
+            }
+        } else if (eMode == Mode::Firmware) {
+            m_pFirmware = std::make_unique<FirmwareDevice>(m_loop, m_firmware, [this] { Enter(Mode::Camera); });
+            if (!m_pFirmware->Open(sError)) {
+                Report("error " + sError);
+                Leave();
+            } else {
+                m_eMode = Mode::Firmware;
+                Report("firmware serial=" + m_pFirmware->PortPath());
+                return;
+            }
+        }
+        Report("gone");
+    });
+}
+
+bool Simulator::SetParameter(DeviceParameters& parameters, const std::string& sName, const std::string& sValue)
+{
+    char* pEnd = nullptr;
+    const double dValue = std::strtod(sValue.c_str(), &pEnd);
+    if (sValue.empty() || *pEnd)
+        return false;
+    if (sName == "palette")
+        parameters.nPalette = static_cast<int>(dValue);
+    else if (sName == "range")
+        parameters.nRange = static_cast<int>(dValue);
+    else if (sName == "distance")
+        parameters.fDistance = static_cast<float>(dValue);
+    else if (sName == "emissivity")
+        parameters.fEmissivity = static_cast<float>(dValue);
+    else if (sName == "ambient")
+        parameters.fAmbient = static_cast<float>(dValue);
+    else
+        return false;
+    return true;
+}
+
+bool Simulator::Control(const std::string& sLine)
+{
+    std::istringstream words(sLine);
+    std::string sVerb, sKey, sValue;
+    words >> sVerb;
+    if (sVerb == "set") { // several pairs change in one frame
+        DeviceParameters parameters = m_state.Parameters();
+        while (words >> sKey >> sValue)
+            if (!SetParameter(parameters, sKey, sValue))
+                return false;
+        m_state.SetParameters(parameters);
+        return true;
+    }
+    words >> sKey;
+    std::getline(words >> std::ws, sValue);
+    if (sVerb == "serial")
+        return SetSerialOption(m_serial, sKey, sValue);
+    if (sVerb == "firmware")
+        return SetFirmwareOption(m_firmware, sKey, sValue);
+    if (sVerb == "unplug") {
+        Enter(Mode::Gone);
+        return true;
+    }
+    if (sVerb == "plug") {
+        if (m_eMode == Mode::Gone)
+            Enter(Mode::Camera);
+        return true;
+    }
+    if (sVerb == "end-capture") {
+        if (m_pWriter)
+            m_pWriter->End();
+        return true;
+    }
+    return false;
+}
+
+} // namespace vx340se

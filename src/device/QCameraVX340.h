@@ -1,0 +1,18 @@
+// The VX340 (device type 5): a camera class without a device behind it. Camera detection never reports this
+// model; its type reaches the program only through saved photos. Every operation keeps the base's default.
+#pragma once
+
+#include "DeviceBase.h"
+
+#include <QImage>
+
+#include <cstdint>
+
+class QCameraVX340 : public DeviceBase
+{
+    Q_OBJECT
+
+signals:
+    void signal_cameraFrameReceived(QImage imageSrc, QImage imageDest, uint8_t* pTempData);
+    void signal_cameraFailed();
+};

@@ -1,0 +1,32 @@
+// The serial command channel against simulated VX340SE cameras on pseudo-terminals: the bytes on the wire,
+// the port search, the probe's answers and faults, hang-ups, and calls that arrive while the channel waits.
+#pragma once
+
+#include <QObject>
+#include <QTemporaryDir>
+
+class TestSerialChannel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void commandBytes();
+    void searchStopsAtTheCamera();
+    void noSerialPort();
+    void probeAnswers_data();
+    void probeAnswers();
+    void lateAnswerIsNoAnswerToTheNextProbe();
+    void paletteOutsideTheTable();
+    void hangUpMidCommand();
+    void unplugIsSurvived();
+    void replacedPortGetsNoCommand();
+    void upgradeOnlyAfterTheCameraAnswers();
+    void callsWhileWaitingAreRefused();
+
+private:
+    QTemporaryDir m_dir;
+};

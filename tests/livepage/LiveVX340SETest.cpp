@@ -1,0 +1,151 @@
+#include "LiveVX340SETest.h"
+
+#include "LiveTestSupport.h"
+
+#include "AppSettings.h"
+#include "LiveCamera.h"
+#include "PublicDefsData.h"
+#include "QCameraVX340SE.h"
+#include "QOnlineAnalysisWidget.h"
+#include "QSerialUser.h"
+#include "SimDeviceProvider.h"
+#include "SimSerialCamera.h"
+#include "ToastTip.h"
+
+#include <QLabel>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include <memory>
+#include <utility>
+
+using namespace PublicDefsData;
+
+namespace {
+
+constexpr int kWaitMs = 15000;
+const QString kCameraName = QStringLiteral("video=VX340SE Thermal Camera");
+
+// A page with the simulated VX340SE inserted and streaming.
+struct StreamingPage {
+    std::unique_ptr<SimDeviceProvider> pDevices;
+    std::unique_ptr<QOnlineAnalysisWidget> pPage;
+
+    explicit StreamingPage(const QTemporaryDir& dir)
+    {
+        SimTestHost::UseScenario(dir, R"({"devices": [{"model": "VX340SE", "name": "VX340SE Thermal Camera"}]})");
+        pDevices = std::make_unique<SimDeviceProvider>();
+        DeviceProvider::SetCurrent(pDevices.get());
+        pPage = std::make_unique<QOnlineAnalysisWidget>();
+        pPage->resize(1540, 953);
+        pPage->show();
+        pPage->SetPageActive(true);
+        pPage->slot_setCameraStatus(true, kCameraName, VX340SE);
+    }
+    ~StreamingPage()
+    {
+        // Frames still queued for the page hand their planes back before it goes.
+        pPage->slot_setCameraStatus(false, QString(), VX340SE);
+        QCoreApplication::sendPostedEvents(pPage.get(), QEvent::MetaCall);
+        pPage.reset();
+        DeviceProvider::SetCurrent(nullptr);
+    }
+
+    SimSerialCamera& Simulator() { return *pDevices->SerialCamera(0); }
+    int PageOf(const char* pszStack) const
+    {
+        return pPage->findChild<QStackedWidget*>(QString::fromLatin1(pszStack))->currentIndex();
+    }
+    bool WaitForPicture() const
+    {
+        return QTest::qWaitFor([&] { return PageOf("stackedWidgetVideo") == 1; }, kWaitMs);
+    }
+};
+
+} // namespace
+
+void LiveVX340SETest::initTestCase() { QVERIFY(m_dir.isValid()); }
+
+void LiveVX340SETest::init()
+{
+    LiveTest::InstallCapture();
+    LiveTest::ClearCapture();
+    AppSettings::SetApplicationDirectory(CORVALE_APP_DIR);
+    QSerialUser::instance().reset();
+    g_bIsVX340SEInit = false;
+}
+
+void LiveVX340SETest::cleanup() { QSerialUser::instance().reset(); }
+
+void LiveVX340SETest::reportsReachThePage()
+{
+    StreamingPage live(m_dir);
+    QVERIFY(live.WaitForPicture());
+    auto* pCamera = qobject_cast<QCameraVX340SE*>(live.pPage->GetCamera());
+    QVERIFY(pCamera);
+    QVERIFY(g_bIsVX340SEInit);
+    // Each report is linked to its page slot: linking it once more is refused.
+    const std::pair<const char*, const char*> links[] = {
+        {SIGNAL(signal_setColorizeType(PublicDefsData::ColorizeType)),
+         SLOT(slot_setColorizeTypeByDevice(PublicDefsData::ColorizeType))},
+        {SIGNAL(signal_setTempRange(int)), SLOT(slot_setTempRange(int))},
+        {SIGNAL(signal_setDistance(float)), SLOT(slot_setDistance(float))},
+        {SIGNAL(signal_setEmissivity(float)), SLOT(slot_setEmissivity(float))},
+        {SIGNAL(signal_setAtmosphericTemp(float)), SLOT(slot_setAtmosphericTemp(float))},
+        {SIGNAL(signal_cameraFailed()), SLOT(slot_cameraFailed())},
+        {SIGNAL(signal_cameraFrameReceived(QImage, QImage, uint8_t*)),
+         SLOT(slot_showCameraStream(QImage, QImage, uint8_t*))},
+    };
+    for (const auto& [pszSignal, pszSlot] : links)
+        QVERIFY2(!QObject::connect(pCamera, pszSignal, live.pPage.get(), pszSlot, Qt::UniqueConnection), pszSignal);
+
+    // A change on the camera comes to the page in the camera's reporting order.
+    QStringList reports;
+    QObject::connect(pCamera, &QCameraVX340SE::signal_setColorizeType, [&](ColorizeType e) {
+        reports << QString("colorize %1").arg(int(e));
+    });
+    QObject::connect(pCamera, &QCameraVX340SE::signal_setDistance,
+                     [&](float f) { reports << QString("distance %1").arg(f); });
+    QObject::connect(pCamera, &QCameraVX340SE::signal_setTempRange,
+                     [&](int n) { reports << QString("range %1").arg(n); });
+    live.Simulator().Control("set range 0 distance 2.5 palette 5");
+    QVERIFY(QTest::qWaitFor([&] { return reports.size() >= 3; }, kWaitMs));
+    QCOMPARE(reports, (QStringList{"colorize 5", "distance 2.5", "range 0"}));
+
+    // Removal takes every link down with the camera.
+    live.pPage->slot_setCameraStatus(false, QString(), VX340SE);
+    QVERIFY(!live.pPage->GetCamera());
+}
+
+void LiveVX340SETest::captureLossIsReported()
+{
+    StreamingPage live(m_dir);
+    QVERIFY(live.WaitForPicture());
+    QSignalSpy spyTitle(live.pPage.get(), &QOnlineAnalysisWidget::signal_setOnlineTitleStatus);
+    live.Simulator().Control("end-capture");
+    QVERIFY(QTest::qWaitFor([&] { return !live.pPage->GetCamera(); }, kWaitMs));
+    QVERIFY(!live.pPage->IsCameraInsert());
+    QCOMPARE(live.PageOf("stackedWidgetOnlineAnalysis"), 0);
+    QCOMPARE(live.PageOf("stackedWidgetDeviceList"), 0);
+    QCOMPARE(spyTitle.count(), 1);
+    QCOMPARE(spyTitle.last().at(0).toBool(), false);
+    QVERIFY(LiveTest::LogLines().contains("camera stream lost: " + kCameraName));
+    ToastTip* pNotice = nullptr;
+    for (ToastTip* pTip : live.pPage->findChildren<ToastTip*>())
+        if (pTip->isVisible())
+            pNotice = pTip;
+    QVERIFY(pNotice);
+    QCOMPARE(pNotice->findChild<QLabel*>("labelToastMessage")->text(),
+             QString::fromUtf8("设备视频流中断，请重新连接设备"));
+}
+
+void LiveVX340SETest::upgradeRequestReachesTheCamera()
+{
+    StreamingPage live(m_dir);
+    QVERIFY(live.WaitForPicture());
+    // Only the VX340SE is asked; the argument is not looked at.
+    live.pPage->slot_upgradeByFirmware(VX310);
+    QVERIFY(QTest::qWaitFor(
+        [&] { return live.Simulator().CurrentMode() == SimSerialCamera::Mode::Firmware; }, kWaitMs));
+    QVERIFY(live.Simulator().Lines().contains("frame 55AA20001F5A"));
+}

@@ -1,0 +1,24 @@
+// The live page with the simulated VX340SE: the camera's parameter reports and failure reach the page, a
+// capture that ends takes the page back to its no-camera pages with a notice, and the upgrade request reaches
+// the camera.
+#pragma once
+
+#include <QObject>
+#include <QTemporaryDir>
+
+class LiveVX340SETest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void reportsReachThePage();
+    void captureLossIsReported();
+    void upgradeRequestReachesTheCamera();
+
+private:
+    QTemporaryDir m_dir;
+};

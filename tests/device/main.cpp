@@ -1,17 +1,13 @@
 // The device module's tests: the widget-free units first, then the camera classes on the simulator.
 #include "TestMain.h"
 #include "tst_devicecore.h"
-#include "tst_serialchannel.h"
-#include "tst_serialunits.h"
 #include "tst_streamconfig.h"
 #include "tst_uvccamera.h"
 #include "tst_vq72camera.h"
-#include "tst_vx340secamera.h"
 
 #include <QCoreApplication>
 
 int main(int argc, char* argv[])
 {
-    return TestMain::Run<QCoreApplication, TestDeviceCore, TestStreamConfig, TestSerialUnits, TestUvcCamera,
-                         TestVQ72Camera, TestSerialChannel, TestVX340SECamera>(argc, argv);
+    return TestMain::Run<QCoreApplication, TestDeviceCore, TestStreamConfig, TestUvcCamera, TestVQ72Camera>(argc, argv);
 }

@@ -1,9 +1,11 @@
 // Side-by-side benchmark registration and a closing table of ratios.
 //
 // Benchmarks are named "<operation>/<implementation>/<W>x<H>"; the implementation "ours" is the
-// library under test. After the run, every other implementation of the same operation and size
-// is listed with its time divided by ours (above 1: ours is faster). With repetitions (a shared
-// machine is noisy: --benchmark_repetitions=N) the table uses the median of each benchmark.
+// code under test. After the run, each operation and size is listed with our time, the fastest
+// other implementation and the ratio ours / peer (at most 1: ours is as fast or faster), then the
+// ratios to the other peers. Times are medians of CPU time: on a shared machine run with
+// repetitions, e.g. --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true; the
+// table is printed whether the individual repetitions or only their aggregates are reported.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -47,9 +49,15 @@ class Reporter : public benchmark::ConsoleReporter
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.error_occurred == false)
-                times_[r.benchmark_name()].push_back(r.GetAdjustedRealTime());
+        for (const Run& r : runs) {
+            if (r.error_occurred)
+                continue;
+            const std::string name = r.run_name.str();
+            if (r.run_type == Run::RT_Iteration)
+                times_[name].push_back(r.GetAdjustedCPUTime());
+            else if (r.aggregate_name == "median")
+                medians_[name] = r.GetAdjustedCPUTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -60,9 +68,10 @@ public:
             std::map<std::string, double> peers;
         };
         std::map<std::string, Entry> table; // key: operation + size
-        for (const auto& [name, runs] : times_) {
-            const double t = median(runs);
+        for (const auto& [name, t] : medianTimes()) {
             const size_t a = name.find('/'), b = name.rfind('/');
+            if (a == std::string::npos || a == b)
+                continue;
             const std::string key = name.substr(0, a) + " " + name.substr(b + 1);
             const std::string impl = name.substr(a + 1, b - a - 1);
             if (impl == kOurs)
@@ -70,16 +79,35 @@ public:
             else
                 table[key].peers[impl] = t;
         }
-        std::printf("\nRatio = peer time / our time (above 1: ours is faster)\n");
+        std::printf("\nSide by side: medians of CPU time; ratio = ours / peer (at most 1: ours is as fast or faster)\n");
+        std::printf("%-36s %10s  %-38s %10s %7s | other peers: ratio\n", "operation size", "ours us", "fastest peer",
+                    "peer us", "ratio");
         for (const auto& [key, e] : table) {
-            std::printf("%-34s ours %9.1f us", key.c_str(), e.ours / 1e3);
+            if (e.ours <= 0 || e.peers.empty())
+                continue;
+            const auto fastest = std::min_element(e.peers.begin(), e.peers.end(),
+                                                  [](const auto& x, const auto& y) { return x.second < y.second; });
+            std::printf("%-36s %10.2f  %-38s %10.2f %7.2f |", key.c_str(), e.ours / 1e3, fastest->first.c_str(),
+                        fastest->second / 1e3, e.ours / fastest->second);
             for (const auto& [impl, t] : e.peers)
-                std::printf(" | %s %.2f", impl.c_str(), e.ours > 0 ? t / e.ours : 0.0);
+                if (impl != fastest->first)
+                    std::printf(" %s %.2f;", impl.c_str(), e.ours / t);
             std::printf("\n");
         }
     }
 
 private:
+    // Per benchmark: the median of its repetitions, or the median the library aggregated when the
+    // repetitions themselves were not reported.
+    std::map<std::string, double> medianTimes() const
+    {
+        std::map<std::string, double> result = medians_;
+        for (const auto& [name, runs] : times_)
+            if (!result.count(name))
+                result[name] = median(runs);
+        return result;
+    }
+
     static double median(std::vector<double> v)
     {
         std::sort(v.begin(), v.end());
@@ -88,6 +116,7 @@ private:
     }
 
     std::map<std::string, std::vector<double>> times_;
+    std::map<std::string, double> medians_;
 };
 
 inline int run(int argc, char** argv)

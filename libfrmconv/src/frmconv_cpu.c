@@ -5,6 +5,11 @@
 #include <stdlib.h>
 #include <string.h>
 
+/* The environment variable that lowers the level (a library sharing this file names its own). */
+#ifndef FRMCONV_ISA_ENV
+#define FRMCONV_ISA_ENV "FRMCONV_ISA"
+#endif
+
 static int detect_isa(void)
 {
     int level = FRMCONV_ISA_SCALAR;
@@ -17,7 +22,7 @@ static int detect_isa(void)
             level = FRMCONV_ISA_AVX512;
     }
 #endif
-    const char* cap = getenv("FRMCONV_ISA");
+    const char* cap = getenv(FRMCONV_ISA_ENV);
     if (cap != NULL && strcmp(cap, "scalar") == 0)
         level = FRMCONV_ISA_SCALAR;
     else if (cap != NULL && strcmp(cap, "avx2") == 0 && level > FRMCONV_ISA_AVX2)

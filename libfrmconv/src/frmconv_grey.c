@@ -1,24 +1,20 @@
 /* 14-bit and 16-bit grey planes to 8-bit formats.
  *
- * The divisions of the rules are done by exact shift forms, checked over every 16-bit input by
- * the tests: v * 255 / 16383 == (t + (t >> 14) + 1) >> 14 with t = v * 255 (v <= 16383), and
- * v * 255 / 65535 == v / 257 == (v * 65281) >> 24.
- *
- * The vector form of the 14-bit rule: with a = v >> 6 and b = v & 63, v * 255 / 16383 is a, or
- * a - 1 where 255 v < 16383 a, that is where 256 b + a < v (both sides fit 15 bits for v below
- * 16384). Values above 16383 give a >= 256, which the final byte packing turns into 255 just as
- * the limit to 16383 would, whatever the comparison says. */
+ * The divisions of the rules are done by exact multiply-and-shift forms, found and checked over
+ * every input by trying them all: v * 255 / 16383 == (v * 16321) >> 20 for v <= 16383, and
+ * v * 255 / 65535 == v / 257 == (v * 65281) >> 24. In 16-bit vector lanes both are one
+ * multiply-high and a shift; 14-bit values above 16383 give 255 to 1020 there, which the final
+ * byte packing turns into 255 just as the limit to 16383 would. */
 #include "frmconv_internal.h"
 #include "frmconv_simd.h"
 
 #include <string.h>
 
-enum { Y14_MAX = 16383, CHROMA_NEUTRAL = 128, Y16_TO_Y14_STEP = 32 };
+enum { Y14_MAX = 16383, CHROMA_NEUTRAL = 128, Y16_TO_Y14_STEP = 32, Y14_MUL = 16321, Y14_SHIFT = 4 /* after the multiply-high */ };
 
 static inline uint8_t y14_to_8(uint16_t v)
 {
-    const uint32_t t = (v > Y14_MAX ? Y14_MAX : v) * 255u;
-    return (uint8_t)((t + (t >> 14) + 1) >> 14);
+    return (uint8_t)(((uint32_t)(v > Y14_MAX ? Y14_MAX : v) * Y14_MUL) >> (16 + Y14_SHIFT));
 }
 
 static inline uint8_t y16_to_8(uint16_t v)
@@ -29,7 +25,8 @@ static inline uint8_t y16_to_8(uint16_t v)
 typedef enum grey_rule { RULE_Y14, RULE_Y16 } grey_rule;
 
 /* What is written per pixel. */
-typedef enum grey_layout { OUT_Y8, OUT_RGB, OUT_YUV444 } grey_layout;
+/* OUT_NV12: Y8, and (in the vector kernels) the neutral chroma plane that follows it. */
+typedef enum grey_layout { OUT_Y8, OUT_RGB, OUT_YUV444, OUT_NV12 } grey_layout;
 
 static void grey_scalar(const uint16_t* src, size_t first, size_t last, grey_rule rule,
                         grey_layout layout, uint8_t* dst)
@@ -38,6 +35,7 @@ static void grey_scalar(const uint16_t* src, size_t first, size_t last, grey_rul
         const uint8_t g = rule == RULE_Y14 ? y14_to_8(src[i]) : y16_to_8(src[i]);
         switch (layout) {
         case OUT_Y8:
+        case OUT_NV12:
             dst[i] = g;
             break;
         case OUT_RGB:
@@ -64,8 +62,11 @@ static void grey_convert(const uint16_t* src, size_t pixels, grey_rule rule, gre
                          uint8_t* dst)
 {
     size_t done = 0;
-    FRMCONV_VECTOR(done, grey, src, pixels, rule, layout, dst);
+    FRMCONV_VECTOR(done, grey, src, pixels, pixels, rule, layout, dst);
     grey_scalar(src, done, pixels, rule, layout, dst);
+    /* The vector kernels filled the chroma of the pixels they did. */
+    if (layout == OUT_NV12)
+        memset(dst + pixels + done / 2, CHROMA_NEUTRAL, (pixels + 1) / 2 - done / 2);
 }
 
 int y14_to_y8(const uint16_t* src, int pixels, uint8_t* dst)
@@ -96,8 +97,7 @@ int y14_to_nv12(const uint16_t* src, int pixels, uint8_t* dst)
 {
     FRMCONV_CHECK_PTRS(src, dst);
     FRMCONV_CHECK_COUNT(pixels);
-    grey_convert(src, (size_t)pixels, RULE_Y14, OUT_Y8, dst);
-    memset(dst + pixels, CHROMA_NEUTRAL, ((size_t)pixels + 1) / 2);
+    grey_convert(src, (size_t)pixels, RULE_Y14, OUT_NV12, dst);
     return FRMCONV_OK;
 }
 
@@ -105,8 +105,7 @@ int y16_to_nv12(const uint16_t* src, int pixels, uint8_t* dst)
 {
     FRMCONV_CHECK_PTRS(src, dst);
     FRMCONV_CHECK_COUNT(pixels);
-    grey_convert(src, (size_t)pixels, RULE_Y16, OUT_Y8, dst);
-    memset(dst + pixels, CHROMA_NEUTRAL, ((size_t)pixels + 1) / 2);
+    grey_convert(src, (size_t)pixels, RULE_Y16, OUT_NV12, dst);
     return FRMCONV_OK;
 }
 

@@ -9,13 +9,13 @@ static inline VTARGET vec VFN(grey16)(vec v, grey_rule rule)
 {
     if (rule == RULE_Y16)
         return VI(srli_epi16)(VI(mulhi_epu16)(v, VI(set1_epi16)((short)65281)), 8);
-    const vec a = VI(srli_epi16)(v, 6);
-    const vec low = VI(add_epi16)(V(and)(VI(slli_epi16)(v, 8), VI(set1_epi16)(0x3F00)), a);
-    return V(minus_where_greater16)(a, v, low);
+    return VI(srli_epi16)(VI(mulhi_epu16)(v, VI(set1_epi16)(Y14_MUL)), Y14_SHIFT);
 }
 
-static VTARGET size_t VFN(grey)(const uint16_t* src, size_t pixels, grey_rule rule, grey_layout layout,
-                                uint8_t* dst)
+/* The loop for one rule and layout (inlined with constants, so that each gets its own loop). */
+static inline __attribute__((always_inline)) VTARGET size_t VFN(grey_loop)(const uint16_t* src, size_t pixels,
+                                                                          size_t stride, grey_rule rule,
+                                                                          grey_layout layout, uint8_t* dst)
 {
     const vec neutral = VI(set1_epi8)((char)CHROMA_NEUTRAL);
     size_t i = 0;
@@ -27,6 +27,10 @@ static VTARGET size_t VFN(grey)(const uint16_t* src, size_t pixels, grey_rule ru
         case OUT_Y8:
             V(storeu)(dst + i, g);
             break;
+        case OUT_NV12: /* chroma along: stores overlap the loads instead of following them */
+            V(storeu)(dst + i, g);
+            V(store_half)(dst + stride + i / 2, neutral);
+            break;
         case OUT_RGB:
             VFN(store_grey3)(g, dst + 3 * i);
             break;
@@ -36,6 +40,24 @@ static VTARGET size_t VFN(grey)(const uint16_t* src, size_t pixels, grey_rule ru
         }
     }
     return i;
+}
+
+/* stride: the offset of the NV12 chroma plane from dst. */
+static VTARGET size_t VFN(grey)(const uint16_t* src, size_t pixels, size_t stride, grey_rule rule,
+                                grey_layout layout, uint8_t* dst)
+{
+#define GREY_CASE(r, l) \
+    if (rule == (r) && layout == (l)) \
+        return VFN(grey_loop)(src, pixels, stride, r, l, dst)
+    GREY_CASE(RULE_Y14, OUT_Y8);
+    GREY_CASE(RULE_Y14, OUT_RGB);
+    GREY_CASE(RULE_Y14, OUT_YUV444);
+    GREY_CASE(RULE_Y16, OUT_Y8);
+    GREY_CASE(RULE_Y16, OUT_RGB);
+    GREY_CASE(RULE_Y14, OUT_NV12);
+    GREY_CASE(RULE_Y16, OUT_NV12);
+#undef GREY_CASE
+    return VFN(grey_loop)(src, pixels, stride, rule, layout, dst);
 }
 
 #undef HALF

@@ -1,6 +1,6 @@
 /* Byte reorders and repacking between the YUV layouts and of RGB. */
 #include "frmconv_internal.h"
-#include "frmconv_simd.h"
+#include "frmconv_vec.h"
 
 /* Destination byte k of each 4-byte group is source byte order[k]. */
 typedef struct group_order {
@@ -68,6 +68,15 @@ REORDER422_EXPORT(uyvy_to_yuyv, 1, 0, 3, 2)
 REORDER422_EXPORT(vyuy_to_yuyv, 1, 2, 3, 0)
 REORDER422_EXPORT(yvyu_to_yuyv, 0, 3, 2, 1)
 
+#if FRMCONV_HAVE_X86
+#define FRMCONV_WIDTH 256
+#include "frmconv_packed_kernels.h"
+#undef FRMCONV_WIDTH
+#define FRMCONV_WIDTH 512
+#include "frmconv_packed_kernels.h"
+#undef FRMCONV_WIDTH
+#endif
+
 /* NV16's U, V line of a row has as many bytes as its Y row, so the whole frame is one
  * interleave of the two planes. */
 int nv16_to_yuyv(const uint8_t* src, int width, int height, uint8_t* dst)
@@ -79,7 +88,9 @@ int nv16_to_yuyv(const uint8_t* src, int width, int height, uint8_t* dst)
     const uint8_t* restrict y = src;
     const uint8_t* restrict uv = src + pixels;
     uint8_t* restrict out = dst;
-    for (size_t i = 0; i < pixels; ++i) {
+    size_t i = 0;
+    FRMCONV_VECTOR(i, nv16_to_yuyv, y, uv, pixels, out);
+    for (; i < pixels; ++i) {
         out[2 * i] = y[i];
         out[2 * i + 1] = uv[i];
     }
@@ -97,15 +108,6 @@ static void yuv444_to_yuv422_scalar(const uint8_t* src, size_t first, size_t las
         o[3] = (uint8_t)((p[2] + p[5]) >> 1);
     }
 }
-
-#if FRMCONV_HAVE_X86
-#define FRMCONV_WIDTH 256
-#include "frmconv_packed_kernels.h"
-#undef FRMCONV_WIDTH
-#define FRMCONV_WIDTH 512
-#include "frmconv_packed_kernels.h"
-#undef FRMCONV_WIDTH
-#endif
 
 int yuv444_to_yuv422(const uint8_t* src, int pixels, uint8_t* dst)
 {
@@ -129,6 +131,21 @@ static void swap_rb_scalar(const uint8_t* src, size_t first, size_t last, uint8_
 }
 
 #if FRMCONV_HAVE_X86
+/* 21 pixels (63 bytes) per 64-byte load, stored under a mask; the 64th byte is neither written
+ * nor needed, and the next step starts there, which keeps the in-place case correct. */
+#define SWAP_RB_IDX(k, i) ((i) % 3 == 0 && (i) < 63 ? (i) + 2 : (i) % 3 == 2 ? (i) - 2 : (i))
+static const uint8_t SWAP_RB_INDEX[64] __attribute__((aligned(64))) = FRMCONV_T64(SWAP_RB_IDX, 0);
+
+static FRMCONV_AVX512 size_t swap_rb_avx512(const uint8_t* src, size_t pixels, uint8_t* dst)
+{
+    const __m512i order = _mm512_load_si512(SWAP_RB_INDEX);
+    const __mmask64 bytes63 = ~(__mmask64)0 >> 1;
+    size_t i = 0;
+    for (; 3 * i + 64 <= 3 * pixels; i += 21)
+        _mm512_mask_storeu_epi8(dst + 3 * i, bytes63, _mm512_permutexvar_epi8(order, _mm512_loadu_si512(src + 3 * i)));
+    return i;
+}
+
 /* Five pixels per 16-byte load; the 16th byte is written back unchanged and re-read by the next
  * step, which keeps the in-place case correct. */
 static FRMCONV_AVX2 size_t swap_rb_avx2(const uint8_t* src, size_t pixels, uint8_t* dst)
@@ -148,10 +165,7 @@ int rgb_to_bgr(const uint8_t* src, int pixels, uint8_t* dst)
     FRMCONV_CHECK_PTRS(src, dst);
     FRMCONV_CHECK_COUNT(pixels);
     size_t done = 0;
-#if FRMCONV_HAVE_X86
-    if (frmconv_isa() >= FRMCONV_ISA_AVX2)
-        done = swap_rb_avx2(src, (size_t)pixels, dst);
-#endif
+    FRMCONV_VECTOR(done, swap_rb, src, (size_t)pixels, dst);
     swap_rb_scalar(src, done, (size_t)pixels, dst);
     return FRMCONV_OK;
 }

@@ -47,3 +47,14 @@ static VTARGET size_t VFN(yuv444_to_yuv422)(const uint8_t* src, size_t pairs, ui
     return i;
 }
 #endif
+
+/* NV16 to YUYV: the Y plane and the U, V plane taken byte by byte in turn. */
+static VTARGET size_t VFN(nv16_to_yuyv)(const uint8_t* y, const uint8_t* uv, size_t pixels, uint8_t* dst)
+{
+    size_t i = 0;
+    for (; i + 32 * VLANES <= pixels; i += 32 * VLANES) {
+        VFN(store_alternate2)(V(loadu)(y + i), V(loadu)(uv + i), dst + 2 * i);
+        VFN(store_alternate2)(V(loadu)(y + i + 16 * VLANES), V(loadu)(uv + i + 16 * VLANES), dst + 2 * i + 32 * VLANES);
+    }
+    return i;
+}

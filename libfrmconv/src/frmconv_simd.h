@@ -2,8 +2,9 @@
  *
  * Every vector path has a scalar twin, and each conversion picks its path by frmconv_isa(): the
  * best level the processor (and system) supports - AVX2, or AVX-512 with its F, BW and VBMI
- * parts - lowered by the environment variable FRMCONV_ISA ("scalar", "avx2") so that the tests
- * can check every path on one machine. */
+ * parts - lowered by the environment variable FRMCONV_ISA ("scalar", "avx2"; IMGTUNE_ISA for
+ * libimgtune, which shares this selection) so that the tests can check every path on one
+ * machine. */
 #ifndef FRMCONV_SIMD_H
 #define FRMCONV_SIMD_H
 

@@ -108,6 +108,12 @@ static const uint8_t GREY3_INDEX[3][64] __attribute__((aligned(64))) = {
 static const uint8_t SPLIT2_INDEX[2][64] __attribute__((aligned(64))) = { FRMCONV_T64(SPLIT2_IDX, 0),
                                                                           FRMCONV_T64(SPLIT2_IDX, 1) };
 
+/* Output byte 64h + k of two registers' bytes taken in turn (a0 b0 a1 b1 ...): a's byte
+ * 32h + k / 2, or b's (index bit 6) for odd k. */
+#define ALTERNATE2_IDX(h, k) ((32 * (h) + (k) / 2) | ((k) % 2 ? 64 : 0))
+static const uint8_t ALTERNATE2_INDEX[2][64] __attribute__((aligned(64))) = { FRMCONV_T64(ALTERNATE2_IDX, 0),
+                                                                              FRMCONV_T64(ALTERNATE2_IDX, 1) };
+
 /* Constant rows for the kernels: 64 bytes, of which the 256-bit kernels read the first 32. */
 #define FRMCONV_REP32(x) { x, x, x, x, x, x, x, x, x, x, x, x, x, x, x, x, \
                            x, x, x, x, x, x, x, x, x, x, x, x, x, x, x, x }
@@ -136,6 +142,8 @@ static inline FRMCONV_AVX2 uint64_t v256_movemask8(v256 a) { return (uint32_t)_m
 static inline FRMCONV_AVX2 v256 v256_load(const void* p) { return _mm256_load_si256((const __m256i*)p); }
 static inline FRMCONV_AVX2 v256 v256_loadu(const void* p) { return _mm256_loadu_si256((const __m256i*)p); }
 static inline FRMCONV_AVX2 void v256_storeu(void* p, v256 a) { _mm256_storeu_si256((__m256i*)p, a); }
+/* The low half of a register. */
+static inline FRMCONV_AVX2 void v256_store_half(void* p, v256 a) { _mm_storeu_si128((__m128i*)p, _mm256_castsi256_si128(a)); }
 static inline FRMCONV_AVX2 v256 v256_lanes(const int8_t* m)
 {
     return _mm256_broadcastsi128_si256(_mm_load_si128((const __m128i*)m));
@@ -151,11 +159,6 @@ static inline FRMCONV_AVX2 void v256_store_lanes(uint8_t* p, size_t stride, v256
     _mm_storeu_si128((__m128i*)p, _mm256_castsi256_si128(a));
     _mm_storeu_si128((__m128i*)(p + stride), _mm256_extracti128_si256(a, 1));
 }
-/* 16-bit lanes: a - 1 where x > y (signed), else a. */
-static inline FRMCONV_AVX2 v256 v256_minus_where_greater16(v256 a, v256 x, v256 y)
-{
-    return _mm256_add_epi16(a, _mm256_cmpgt_epi16(x, y));
-}
 /* Packing two vectors interleaves their lanes' 64-bit halves; this restores their order. */
 static inline FRMCONV_AVX2 v256 v256_pack_order(v256 a) { return _mm256_permute4x64_epi64(a, 0xD8); }
 
@@ -167,11 +170,12 @@ static inline FRMCONV_AVX512 v512 v512_or(v512 a, v512 b) { return _mm512_or_si5
 static inline FRMCONV_AVX512 uint64_t v512_movemask8(v512 a) { return _mm512_movepi8_mask(a); }
 static inline FRMCONV_AVX512 v512 v512_load(const void* p) { return _mm512_load_si512(p); }
 static inline FRMCONV_AVX512 v512 v512_loadu(const void* p) { return _mm512_loadu_si512(p); }
-static inline FRMCONV_AVX512 void v512_storeu(void* p, v512 a) { _mm512_storeu_si512(p, a); }
-static inline FRMCONV_AVX512 v512 v512_minus_where_greater16(v512 a, v512 x, v512 y)
+static inline FRMCONV_AVX512 v512 v512_lanes(const int8_t* m)
 {
-    return _mm512_mask_sub_epi16(a, _mm512_cmpgt_epi16_mask(x, y), a, _mm512_set1_epi16(1));
+    return _mm512_broadcast_i32x4(_mm_load_si128((const __m128i*)m));
 }
+static inline FRMCONV_AVX512 void v512_storeu(void* p, v512 a) { _mm512_storeu_si512(p, a); }
+static inline FRMCONV_AVX512 void v512_store_half(void* p, v512 a) { _mm256_storeu_si256((__m256i*)p, _mm512_castsi512_si256(a)); }
 static inline FRMCONV_AVX512 v512 v512_pack_order(v512 a)
 {
     return _mm512_permutexvar_epi64(_mm512_setr_epi64(0, 2, 4, 6, 1, 3, 5, 7), a);

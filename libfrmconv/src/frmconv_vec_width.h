@@ -160,4 +160,11 @@ static inline VTARGET void VFN(split_bytes2)(const uint8_t* src, vec* even, vec*
     *odd = _mm512_permutex2var_epi8(a, V(load)(SPLIT2_INDEX[1]), b);
 }
 
+/* The bytes of a and b in turn: a0 b0 a1 b1 ... */
+static inline VTARGET void VFN(store_alternate2)(vec a, vec b, uint8_t* dst)
+{
+    V(storeu)(dst, _mm512_permutex2var_epi8(a, V(load)(ALTERNATE2_INDEX[0]), b));
+    V(storeu)(dst + 64, _mm512_permutex2var_epi8(a, V(load)(ALTERNATE2_INDEX[1]), b));
+}
+
 #endif

@@ -1,9 +1,14 @@
 /* Pseudocolour of Y14 frames into YUYV through ten built-in palettes.
  *
  * The palettes are kept as colour stops (index, Y, U, V) and expanded by linear interpolation
- * into a local 256-entry table on each call; modes 1 and 11 are grey ramps by rule. */
+ * once, on first use, into 256-entry tables of packed entries (Y, U, V in bytes 0, 1, 2); modes
+ * 1 and 11 are grey ramps by rule. A pixel pair then costs two lookups and one byte-wise mean:
+ * by 32-bit gathers with AVX2, and with AVX-512 (VBMI) by byte permutes from planar copies of
+ * the table held in registers. */
 #include "imgtune_internal.h"
+#include "frmconv_vec.h"
 
+#include <pthread.h>
 #include <string.h>
 
 typedef struct palette_stop {
@@ -92,6 +97,122 @@ static void build_palette(int mode, palette_entry* table)
     }
 }
 
+/* Y | U << 8 | V << 16 per entry, per mode. */
+static uint32_t packed_palettes[MODE_MAX + 1][PALETTE_SIZE];
+/* The same tables by channel (Y, U, V), for byte permutes. */
+static uint8_t planar_palettes[MODE_MAX + 1][3][PALETTE_SIZE] __attribute__((aligned(64)));
+static pthread_once_t palettes_built = PTHREAD_ONCE_INIT;
+
+static void build_packed_palettes(void)
+{
+    for (int mode = MODE_MIN; mode <= MODE_MAX; ++mode) {
+        palette_entry table[PALETTE_SIZE];
+        build_palette(mode, table);
+        for (int i = 0; i < PALETTE_SIZE; ++i) {
+            packed_palettes[mode][i] = table[i].y | (uint32_t)table[i].u << 8 | (uint32_t)table[i].v << 16;
+            planar_palettes[mode][0][i] = table[i].y;
+            planar_palettes[mode][1][i] = table[i].u;
+            planar_palettes[mode][2][i] = table[i].v;
+        }
+    }
+}
+
+/* Byte-wise (a + b) >> 1 of packed bytes. */
+static inline uint32_t byte_means(uint32_t a, uint32_t b)
+{
+    return (a & b) + (((a ^ b) & 0xFEFEFEFEu) >> 1);
+}
+
+/* Pairs [first, last) of the frame. */
+static void colour_pairs(const uint16_t* src, size_t first, size_t last, const uint32_t* table, uint8_t* dst)
+{
+    for (size_t p = first; p < last; ++p) {
+        /* 14-bit values in 256 steps of 64; 16384 and above wrap around. */
+        const uint32_t a = table[(src[2 * p] >> 6) & 0xFF];
+        const uint32_t b = table[(src[2 * p + 1] >> 6) & 0xFF];
+        const uint32_t mean = byte_means(a, b);
+        uint8_t* out = dst + 4 * p;
+        out[0] = (uint8_t)a;
+        out[1] = (uint8_t)(mean >> 8);
+        out[2] = (uint8_t)b;
+        out[3] = (uint8_t)(mean >> 16);
+    }
+}
+
+#if FRMCONV_HAVE_X86
+/* 8 pairs per step: the entries of the first and the second pixels gathered apart. */
+static FRMCONV_AVX2 size_t colour_pairs_avx2(const uint16_t* src, size_t pairs, int mode, uint8_t* dst)
+{
+    const int* table = (const int*)packed_palettes[mode];
+    const __m256i byte = _mm256_set1_epi32(0xFF), halves = _mm256_set1_epi32((int)0xFEFEFEFE);
+    size_t p = 0;
+    for (; p + 8 <= pairs; p += 8) {
+        const __m256i values = _mm256_loadu_si256((const __m256i*)(src + 2 * p));
+        const __m256i a = _mm256_i32gather_epi32(table, _mm256_and_si256(_mm256_srli_epi32(values, 6), byte), 4);
+        const __m256i b = _mm256_i32gather_epi32(table, _mm256_and_si256(_mm256_srli_epi32(values, 22), byte), 4);
+        const __m256i mean = _mm256_add_epi32(_mm256_and_si256(a, b),
+                                              _mm256_srli_epi32(_mm256_and_si256(_mm256_xor_si256(a, b), halves), 1));
+        const __m256i y = _mm256_or_si256(_mm256_and_si256(a, byte), _mm256_slli_epi32(_mm256_and_si256(b, byte), 16));
+        const __m256i u = _mm256_and_si256(mean, _mm256_set1_epi32(0xFF00));
+        const __m256i v = _mm256_slli_epi32(_mm256_and_si256(mean, _mm256_set1_epi32(0xFF0000)), 8);
+        _mm256_storeu_si256((__m256i*)(dst + 4 * p), _mm256_or_si256(y, _mm256_or_si256(u, v)));
+    }
+    return p;
+}
+
+/* A 256-entry byte table in registers: low, low2 hold entries 0-63 and 64-127, high, high2
+ * entries 128-191 and 192-255. */
+typedef struct byte_table {
+    __m512i low, high;
+    __m512i low2, high2;
+} byte_table;
+
+static inline FRMCONV_AVX512 byte_table load_byte_table(const uint8_t* t)
+{
+    const byte_table b = { _mm512_load_si512(t), _mm512_load_si512(t + 128), _mm512_load_si512(t + 64),
+                           _mm512_load_si512(t + 192) };
+    return b;
+}
+
+static inline FRMCONV_AVX512 __m512i lookup_bytes(byte_table t, __m512i index)
+{
+    const __m512i low = _mm512_permutex2var_epi8(t.low, index, t.low2);
+    const __m512i high = _mm512_permutex2var_epi8(t.high, index, t.high2);
+    return _mm512_mask_blend_epi8(_mm512_movepi8_mask(index), low, high);
+}
+
+/* Byte-wise (a + b) >> 1 of the two bytes of each 16-bit value, in its low byte. */
+static inline FRMCONV_AVX512 __m512i pair_means(__m512i v)
+{
+    const __m512i low = _mm512_and_si512(v, _mm512_set1_epi16(0xFF));
+    return _mm512_srli_epi16(_mm512_add_epi16(low, _mm512_srli_epi16(v, 8)), 1);
+}
+
+/* 32 pairs per step: the 64 table indices as bytes, looked up in the Y, U and V tables. */
+static FRMCONV_AVX512 size_t colour_pairs_avx512(const uint16_t* src, size_t pairs, int mode, uint8_t* dst)
+{
+    const byte_table ty = load_byte_table(planar_palettes[mode][0]);
+    const byte_table tu = load_byte_table(planar_palettes[mode][1]);
+    const byte_table tv = load_byte_table(planar_palettes[mode][2]);
+    const __m512i low_bytes = _mm512_load_si512(SPLIT2_INDEX[0]);
+    const __m512i alternate0 = _mm512_load_si512(ALTERNATE2_INDEX[0]);
+    const __m512i alternate1 = _mm512_load_si512(ALTERNATE2_INDEX[1]);
+    size_t p = 0;
+    for (; p + 32 <= pairs; p += 32) {
+        const __m512i v0 = _mm512_srli_epi16(_mm512_loadu_si512(src + 2 * p), 6);
+        const __m512i v1 = _mm512_srli_epi16(_mm512_loadu_si512(src + 2 * p + 32), 6);
+        const __m512i index = _mm512_permutex2var_epi8(v0, low_bytes, v1);
+        const __m512i y = lookup_bytes(ty, index);
+        const __m512i uv = _mm512_or_si512(pair_means(lookup_bytes(tu, index)),
+                                           _mm512_slli_epi16(pair_means(lookup_bytes(tv, index)), 8));
+        /* Y of each pixel, then its pair's U or V: YUYV. */
+        _mm512_storeu_si512(dst + 4 * p, _mm512_permutex2var_epi8(y, alternate0, uv));
+        _mm512_storeu_si512(dst + 4 * p + 64, _mm512_permutex2var_epi8(y, alternate1, uv));
+    }
+    return p;
+}
+#endif
+
 int y14_map_to_yuyv_pseudocolor(const uint16_t* src, uint32_t pixelCount, int mode, uint8_t* dst)
 {
     if (src == NULL || dst == NULL) {
@@ -107,17 +228,10 @@ int y14_map_to_yuyv_pseudocolor(const uint16_t* src, uint32_t pixelCount, int mo
         IMGTUNE_ERROR("pixel number is not a positive even number");
         return IMGTUNE_E_PARAM;
     }
-    palette_entry table[PALETTE_SIZE];
-    build_palette(mode, table);
-    for (size_t i = 0; i < pixelCount; i += 2) {
-        /* 14-bit values in 256 steps of 64; 16384 and above wrap around. */
-        const palette_entry a = table[(src[i] >> 6) & 0xFF];
-        const palette_entry b = table[(src[i + 1] >> 6) & 0xFF];
-        uint8_t* out = dst + 2 * i;
-        out[0] = a.y;
-        out[1] = (uint8_t)((a.u + b.u) >> 1);
-        out[2] = b.y;
-        out[3] = (uint8_t)((a.v + b.v) >> 1);
-    }
+    pthread_once(&palettes_built, build_packed_palettes);
+    const size_t pairs = pixelCount / 2;
+    size_t done = 0;
+    FRMCONV_VECTOR(done, colour_pairs, src, pairs, mode, dst);
+    colour_pairs(src, done, pairs, packed_palettes[mode], dst);
     return IMGTUNE_OK;
 }

@@ -116,6 +116,8 @@ private slots:
     void reorders_data();
     void reorders();
     void nv16ToYuyv();
+    void nv16ToYuyvWide_data();
+    void nv16ToYuyvWide();
     void yuv444ToYuv422();
     void yuv444ToYuv422Wide_data();
     void yuv444ToYuv422Wide();
@@ -363,6 +365,31 @@ void TestFrmconv::nv16ToYuyv()
         }
 }
 
+void TestFrmconv::nv16ToYuyvWide_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("64x3: whole vector steps") << 64 << 3;
+    QTest::newRow("130x5: steps and a tail") << 130 << 5;
+    QTest::newRow("256x192") << 256 << 192;
+}
+
+void TestFrmconv::nv16ToYuyvWide()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    const size_t pixels = size_t(width * height);
+    const Bytes src = randomBytes(pixels * 2, 5);
+    Bytes want(pixels * 2);
+    for (size_t i = 0; i < pixels; ++i) {
+        want[2 * i] = src[i];
+        want[2 * i + 1] = src[pixels + i];
+    }
+    Bytes got(want.size(), 0xEE);
+    QCOMPARE(nv16_to_yuyv(src.data(), width, height, got.data()), 0);
+    QCOMPARE(got, want);
+}
+
 void TestFrmconv::yuv444ToYuv422()
 {
     // 3 pixels: one pair written (4 bytes), the odd last pixel dropped.
@@ -399,7 +426,8 @@ void TestFrmconv::rgbToBgr_data()
 {
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("inPlace");
-    for (const int n : { 1, 5, 6, 37 })
+    // Counts around the vector steps (5 and 21 pixels), so that steps and tails meet.
+    for (const int n : { 1, 5, 6, 21, 22, 37, 43, 64, 200, 1001 })
         for (const bool inPlace : { false, true })
             QTest::addRow("%d pixels%s", n, inPlace ? " in place" : "") << n << inPlace;
 }

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -194,6 +195,8 @@ private slots:
     void rotateLeftSmall();
     void geometryChecks_data();
     void geometryChecks();
+    void geometryFrameShapes_data();
+    void geometryFrameShapes();
 
     void gainSwitch_data();
     void gainSwitch();
@@ -207,6 +210,8 @@ private slots:
     void pseudocolorPairs();
     void pseudocolorModes_data();
     void pseudocolorModes();
+    void pseudocolorFrame_data();
+    void pseudocolorFrame();
 
     void enhanceMatchesSteps_data();
     void enhanceMatchesSteps();
@@ -215,12 +220,16 @@ private slots:
     void enhanceRejects_data();
     void enhanceRejects();
     void enhanceEqualThresholds();
+    void enhanceFrameShapes_data();
+    void enhanceFrameShapes();
 
     void snrNeighbourCounts_data();
     void snrNeighbourCounts();
     void snrFarNeighbourIgnored();
     void snrFlatFrameUnchanged();
     void snrMatchesRule();
+    void snrFrameShapes_data();
+    void snrFrameShapes();
 };
 
 void TestImgtune::geometry_data()
@@ -646,6 +655,143 @@ void TestImgtune::snrMatchesRule()
     Words dst(quiet.size());
     QCOMPARE(y14_image_spatial_noise_reduction(quiet.data(), IMGTUNE_RESOLUTION(64, 48), dst.data()), 0);
     QCOMPARE(dst, referenceSnr(quiet, 64, 48));
+}
+
+void TestImgtune::pseudocolorFrame_data()
+{
+    QTest::addColumn<int>("mode");
+    for (int mode = 1; mode <= 15; ++mode)
+        QTest::addRow("mode %d", mode) << mode;
+}
+
+// A whole frame (more pixels than the library's vector steps, and a remainder) against the pair
+// rule applied to the palette entries, each read back by colouring a pair of equal values.
+void TestImgtune::pseudocolorFrame()
+{
+    QFETCH(int, mode);
+    std::vector<std::array<uint8_t, 3>> entries(256);
+    for (int i = 0; i < 256; ++i) {
+        const Words pair(2, uint16_t(i * 64));
+        Bytes out(4);
+        QCOMPARE(y14_map_to_yuyv_pseudocolor(pair.data(), 2, mode, out.data()), 0);
+        entries[size_t(i)] = { out[0], out[1], out[3] };
+    }
+    const Words src = randomWords(256 * 3 + 18, 0, 65535, unsigned(mode));
+    Bytes want(src.size() * 2);
+    for (size_t i = 0; i < src.size(); i += 2) {
+        const auto& a = entries[(src[i] >> 6) & 255];
+        const auto& b = entries[(src[i + 1] >> 6) & 255];
+        want[2 * i] = a[0];
+        want[2 * i + 1] = uint8_t((a[1] + b[1]) >> 1);
+        want[2 * i + 2] = b[0];
+        want[2 * i + 3] = uint8_t((a[2] + b[2]) >> 1);
+    }
+    Bytes got(want.size(), 0xEE);
+    QCOMPARE(y14_map_to_yuyv_pseudocolor(src.data(), uint32_t(src.size()), mode, got.data()), 0);
+    QCOMPARE(got, want);
+}
+
+// 16-bit planes of sizes around the register and block sizes (8 values, 8 x 8 blocks, 32 and 64
+// values): the destination pixel of every source pixel.
+void TestImgtune::geometryFrameShapes_data()
+{
+    QTest::addColumn<int>("op");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    const char* names[] = { "mirror", "rotate_180", "rotate_left_90", "rotate_right_90" };
+    const std::pair<int, int> sizes[] = { { 1, 1 }, { 8, 8 }, { 16, 8 }, { 7, 9 }, { 9, 7 }, { 33, 17 },
+                                          { 64, 3 }, { 3, 64 }, { 65, 16 }, { 24, 40 } };
+    for (int op = 0; op < 4; ++op)
+        for (const auto& [w, h] : sizes)
+            QTest::addRow("%s %dx%d", names[op], w, h) << op << w << h;
+}
+
+void TestImgtune::geometryFrameShapes()
+{
+    QFETCH(int, op);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    using Fn = int (*)(const void*, uint32_t, int, void*);
+    const Fn fns[] = { mirror, rotate_180, rotate_left_90, rotate_right_90 };
+    const int w = width, h = height;
+    Words src(size_t(w * h));
+    for (size_t i = 0; i < src.size(); ++i)
+        src[i] = uint16_t(i * 7 + 1);
+    Words got(src.size(), 0), want(src.size(), 0);
+    for (int r = 0; r < h; ++r)
+        for (int c = 0; c < w; ++c) {
+            const int to[] = { r * w + (w - 1 - c), w * h - 1 - (r * w + c), (w - 1 - c) * h + r, c * h + (h - 1 - r) };
+            want[size_t(to[op])] = src[size_t(r * w + c)];
+        }
+    QCOMPARE(fns[op](src.data(), IMGTUNE_RESOLUTION(w, h), 0, got.data()), 0);
+    QCOMPARE(got, want);
+}
+
+// Widths and heights around the library's vector lengths (the vectors overlap at the right edge
+// and skip the border), a frame too large for 16-bit counts, and thresholds beyond 2^29.
+void TestImgtune::enhanceFrameShapes_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("thresholdPower"); // 0: the default thresholds; n: -2^n, 2^n, 2^n, 2^n
+    const std::pair<int, int> sizes[] = { { 1, 40 }, { 2, 2 }, { 9, 3 }, { 10, 4 }, { 11, 5 }, { 17, 3 }, { 18, 5 },
+                                          { 19, 4 }, { 33, 2 }, { 34, 7 }, { 35, 1 }, { 50, 6 } };
+    for (const auto& [w, h] : sizes)
+        QTest::addRow("%dx%d", w, h) << w << h << 0;
+    QTest::newRow("512x300: counts above 16 bits") << 512 << 300 << 0;
+    QTest::newRow("thresholds at 2^29") << 40 << 9 << 29;
+    QTest::newRow("thresholds at 2^30") << 40 << 9 << 30;
+}
+
+void TestImgtune::enhanceFrameShapes()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, thresholdPower);
+    const Words src = randomWords(size_t(width * height), 2000, 2600, unsigned(width * 31 + height));
+    y14_enhance_param p = defaultEnhance();
+    // Shares that leave small frames a used range and unclipped bins.
+    p.agc_param.high_cut_prop = 0.3f;
+    p.agc_param.bin_max_prop = 1.0f;
+    if (thresholdPower > 0) {
+        const int32_t t = int32_t(1) << thresholdPower;
+        p.detail_thres0 = -t;
+        p.detail_thres1 = p.detail_thres2 = p.detail_thres3 = t;
+    }
+    Words got(src.size(), 0xFFFF);
+    QCOMPARE(y14_image_enhance(src.data(), IMGTUNE_RESOLUTION(width, height), &p, got.data()), 0);
+    QCOMPARE(got, referenceEnhance(src, width, height, p));
+}
+
+// Widths around the vector lengths, and values at both ends of the 16-bit range (the result is
+// limited to 0..65535).
+void TestImgtune::snrFrameShapes_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("lo");
+    QTest::addColumn<int>("hi");
+    const std::pair<int, int> sizes[] = { { 15, 4 }, { 16, 3 }, { 17, 5 }, { 20, 6 }, { 31, 2 }, { 32, 4 },
+                                          { 33, 7 }, { 34, 1 }, { 36, 5 }, { 37, 9 }, { 64, 3 }, { 65, 5 } };
+    for (const auto& [w, h] : sizes)
+        QTest::addRow("%dx%d", w, h) << w << h << 4000 << 4020;
+    QTest::newRow("near 0") << 40 << 8 << 0 << 12;
+    QTest::newRow("near 65535") << 40 << 8 << 65523 << 65535;
+}
+
+void TestImgtune::snrFrameShapes()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, lo);
+    QFETCH(int, hi);
+    Words src = randomWords(size_t(width * height), lo, hi, unsigned(width * 7 + height));
+    // A few outliers, so that some neighbours weigh nothing.
+    for (size_t i = 5; i < src.size(); i += 23)
+        src[i] = uint16_t(src[i] < 32768 ? src[i] + 40 : src[i] - 40);
+    Words dst(src.size());
+    QCOMPARE(y14_image_spatial_noise_reduction(src.data(), IMGTUNE_RESOLUTION(width, height), dst.data()), 0);
+    QCOMPARE(dst, referenceSnr(src, width, height));
 }
 
 QTEST_APPLESS_MAIN(TestImgtune)

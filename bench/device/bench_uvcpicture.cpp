@@ -1,11 +1,12 @@
 // One UVC camera frame (256 x 192 YUYV picture and its temperature plane) made into the pictures of the
-// frame contract: coloured by a palette table or by the YUV formula, the isotherm picture, the quarter
-// turn. Beside the same work done with OpenCV (LUT, cvtColor, inRange, rotate) and libyuv.
+// frame contract, as the camera's worker makes them (UvcFramePainter): coloured by a palette table or by the
+// YUV formula, the isotherm picture, the quarter turn. Beside the same work done with OpenCV (LUT, cvtColor,
+// inRange, rotate) and libyuv.
 #include "sidebyside.h"
 
 #include "ColorizeTable.h"
 #include "FrameContract.h"
-#include "UvcPicture.h"
+#include "UvcFramePainter.h"
 
 #include <SimScene.h>
 
@@ -67,37 +68,23 @@ void Register(const std::string& sOperation, const std::string& sImplementation,
 
 // ---- Ours ----
 
-void OursTable(benchmark::State& state)
+// The painter keeps the pictures it hands out until their holders let them go, as the view does with the
+// previous frame: each iteration drops them before the next.
+void OursPaint(benchmark::State& state, const uint8_t* pFrame, const ColorizeTable::Table* pTable, bool bIsotherm)
 {
-    const ColorizeTable::Table* pTable = &ColorizeTable::Shared()[kPalette];
+    UvcFramePainter painter;
+    const UvcFramePainter::IsothermBand band{LowerRaw(), UpperRaw()};
     for (auto _ : state) {
-        QImage turned = FrameContract::TurnPicture(
-            UvcPicture::CreateImageFromYuyv(Picture(), kSensorWidth, kSensorHeight, pTable), 90);
-        benchmark::DoNotOptimize(turned.constBits());
+        const UvcFramePainter::Pictures pictures =
+            painter.Paint(pFrame, kSensorWidth, kSensorHeight, pTable, bIsotherm ? &band : nullptr, 90);
+        benchmark::DoNotOptimize(pictures.imageSrc.constBits());
+        benchmark::DoNotOptimize(pictures.imageDest.constBits());
     }
 }
 
-void OursFormula(benchmark::State& state)
-{
-    for (auto _ : state) {
-        QImage turned = FrameContract::TurnPicture(
-            UvcPicture::CreateImageFromYuyv(ColouredPicture(), kSensorWidth, kSensorHeight, nullptr), 90);
-        benchmark::DoNotOptimize(turned.constBits());
-    }
-}
-
-void OursIsotherm(benchmark::State& state)
-{
-    const ColorizeTable::Table* pTable = &ColorizeTable::Shared()[kPalette];
-    for (auto _ : state) {
-        QImage colour;
-        const QImage isotherm = UvcPicture::CreateImageFromYuyvByRuler(Picture(), kSensorWidth, kSensorHeight,
-                                                                       LowerRaw(), UpperRaw(), colour, pTable);
-        QImage src = FrameContract::TurnPicture(colour, 90), dest = FrameContract::TurnPicture(isotherm, 90);
-        benchmark::DoNotOptimize(src.constBits());
-        benchmark::DoNotOptimize(dest.constBits());
-    }
-}
+void OursTable(benchmark::State& state) { OursPaint(state, Picture(), &ColorizeTable::Shared()[kPalette], false); }
+void OursFormula(benchmark::State& state) { OursPaint(state, ColouredPicture(), nullptr, false); }
+void OursIsotherm(benchmark::State& state) { OursPaint(state, Picture(), &ColorizeTable::Shared()[kPalette], true); }
 
 // ---- OpenCV ----
 

@@ -364,21 +364,19 @@ void CameraUvcThread::EmitFrame(const uint8_t* pFrame)
     using FrameContract::kSensorHeight;
     using FrameContract::kSensorWidth;
     try {
-        QImage colour, isotherm;
-        if (m_bIsotherm)
-            isotherm = CreateImageFromYuyvByRuler(pFrame, kSensorWidth, kSensorHeight, m_fLowerLimit, m_fUpperLimit,
-                                                  colour);
-        else
-            colour = CreateImageFromYuyv(pFrame, kSensorWidth, kSensorHeight);
-        if (colour.isNull() || (m_bIsotherm && isotherm.isNull()))
+        // Both pictures in one pass, turned as they are emitted, into pictures the painter reuses once the
+        // receivers have let them go.
+        const bool bIsotherm = m_bIsotherm;
+        const UvcFramePainter::IsothermBand band{m_fLowerLimit, m_fUpperLimit};
+        const UvcFramePainter::Pictures pictures = m_painter.Paint(pFrame, kSensorWidth, kSensorHeight, PixelTable(),
+                                                                   bIsotherm ? &band : nullptr, kPictureTurn);
+        if (pictures.imageSrc.isNull() || pictures.imageDest.isNull())
             throw std::bad_alloc();
-        const QImage imageSrc = FrameContract::TurnPicture(colour, 90);
-        const QImage imageDest = isotherm.isNull() ? imageSrc : FrameContract::TurnPicture(isotherm, 90);
 
         std::unique_ptr<uint8_t[]> pTempData(new uint8_t[FrameContract::kTempDataBytes]);
         std::memcpy(pTempData.get(), pFrame + FrameContract::kTempDataBytes, FrameContract::kTempDataBytes);
         m_framesInFlight.Add(pTempData.get());
-        emit signal_cameraFrameReceived(imageSrc, imageDest, pTempData.release());
+        emit signal_cameraFrameReceived(pictures.imageSrc, pictures.imageDest, pTempData.release());
     } catch (...) {
         Debug("pCTemp or pCTemp1 is null");
     }

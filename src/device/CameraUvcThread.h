@@ -7,6 +7,7 @@
 #include "ColorizeTable.h"
 #include "FramesInFlight.h"
 #include "UvcDriver.h"
+#include "UvcFramePainter.h"
 
 #include <QImage>
 #include <QObject>
@@ -42,6 +43,8 @@ public:
     static constexpr int kCloseWaitMs = 30000;
     // Frames emitted but not yet taken by the camera; beyond this the loop drops frames.
     static constexpr int kFramesInFlight = 2;
+    // The pictures are emitted turned clockwise on screen by this many degrees.
+    static constexpr int kPictureTurn = 90;
 
     const UvcModel& Model() const { return m_model; }
 
@@ -168,4 +171,7 @@ private:
     std::atomic<int> m_nRange{1};
 
     FramesInFlight m_framesInFlight;
+
+    // Makes the pictures of each frame; used by the stream loop only.
+    UvcFramePainter m_painter;
 };

@@ -16,10 +16,10 @@ struct FormulaTerms {
     {
         for (int i = 0; i < 256; ++i) {
             const double d = i - 128;
-            rv[i] = 1.14 * d;
-            gu[i] = 0.39 * d;
-            gv[i] = 0.58 * d;
-            bu[i] = 2.03 * d;
+            rv[i] = kRedPerV * d;
+            gu[i] = kGreenPerU * d;
+            gv[i] = kGreenPerV * d;
+            bu[i] = kBluePerU * d;
         }
     }
 };

@@ -10,6 +10,13 @@
 
 namespace UvcPicture {
 
+// The chroma factors of the formula colour: R = Y + 1.14 V', G = Y - 0.39 U' - 0.58 V', B = Y + 2.03 U'
+// with U' = U - 128 and V' = V - 128.
+constexpr double kRedPerV = 1.14;
+constexpr double kGreenPerU = 0.39;
+constexpr double kGreenPerV = 0.58;
+constexpr double kBluePerU = 2.03;
+
 // Colour of one pixel by the YUV formula, in double precision, each channel truncated then limited to 0-255.
 [[nodiscard]] QRgb FormulaColour(int nY, int nU, int nV);
 

@@ -193,8 +193,15 @@ void QCameraGraphicsView::SetImage(QImage imageShow, QImage imageSrc)
     }
     const QRectF rectScene = m_pScene->sceneRect();
     const QSize sizeScene(static_cast<int>(rectScene.width()), static_cast<int>(rectScene.height()));
-    ReplaceBackground(ScaledPixmap(imageShow, sizeScene, Qt::IgnoreAspectRatio));
-    m_imageSrc = imageSrc.copy();
+    // The picture itself becomes the pixmap (an RGB32 picture is shared, not converted); the item's transform
+    // scales it to the scene, smoothly, when the view is drawn, instead of a rescale of every frame.
+    QTransform scale;
+    if (!imageShow.isNull())
+        scale = QTransform::fromScale(static_cast<qreal>(sizeScene.width()) / imageShow.width(),
+                                      static_cast<qreal>(sizeScene.height()) / imageShow.height());
+    ReplaceBackground(QPixmap::fromImage(imageShow), scale, Qt::SmoothTransformation);
+    // The cameras never rewrite a picture that someone still holds: sharing it is enough for the photo writer.
+    m_imageSrc = imageSrc;
     m_mutexImage.unlock();
 }
 
@@ -220,11 +227,17 @@ void QCameraGraphicsView::SetSourceImage(QImage image)
     m_imageSrc = image.copy();
 }
 
-void QCameraGraphicsView::ReplaceBackground(const QPixmap& pixmap)
+void QCameraGraphicsView::ReplaceBackground(const QPixmap& pixmap, const QTransform& transform,
+                                            Qt::TransformationMode eMode)
 {
-    DisposeItem(m_pBackgroundItem);
-    m_pBackgroundItem = m_pScene->addPixmap(pixmap);
-    m_pBackgroundItem->setZValue(kBackgroundZValue);
+    // One item shows every picture in turn: updated in place rather than deleted and added again.
+    if (!m_pBackgroundItem) {
+        m_pBackgroundItem = m_pScene->addPixmap(QPixmap());
+        m_pBackgroundItem->setZValue(kBackgroundZValue);
+    }
+    m_pBackgroundItem->setPixmap(pixmap);
+    m_pBackgroundItem->setTransform(transform);
+    m_pBackgroundItem->setTransformationMode(eMode);
 }
 
 // ---- Sizes, rotation, zoom ----------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
+#include <QTransform>
 #include <QVector>
 
 #include <array>
@@ -180,7 +181,9 @@ private:
     void RestoreRaisedItem();
     QPoint ClampedScenePoint(const QPoint& posWidget) const;
 
-    void ReplaceBackground(const QPixmap& pixmap);
+    // Shows the pixmap as the background, through the transform (identity: at the scene origin, unscaled).
+    void ReplaceBackground(const QPixmap& pixmap, const QTransform& transform = QTransform(),
+                           Qt::TransformationMode eMode = Qt::FastTransformation);
     void ApplyViewSize(QSize size);
     void ApplyZoomStep(const ZoomStep& step);
     QImage RenderScene(QImage::Format eFormat) const;

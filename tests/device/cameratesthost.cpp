@@ -68,8 +68,9 @@ ExpectedFrame Expected(long long nFrame, int nCameraColour, int nCameraRange, co
     QImage colour;
     const QImage isotherm = UvcPicture::CreateImageFromYuyvByRuler(raw.data(), kSensorWidth, kSensorHeight,
                                                                    fLowerRaw, fUpperRaw, colour, pTable);
-    expected.colour = FrameContract::TurnPicture(colour, 90);
-    expected.isotherm = FrameContract::TurnPicture(isotherm, 90);
+    // The cameras emit opaque RGB32 pictures.
+    expected.colour = FrameContract::TurnPicture(colour, 90).convertToFormat(QImage::Format_RGB32);
+    expected.isotherm = FrameContract::TurnPicture(isotherm, 90).convertToFormat(QImage::Format_RGB32);
     expected.plane = QByteArray(reinterpret_cast<const char*>(raw.data()) + FrameContract::kTempDataBytes,
                                 FrameContract::kTempDataBytes);
     return expected;

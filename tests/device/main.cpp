@@ -3,11 +3,13 @@
 #include "tst_devicecore.h"
 #include "tst_streamconfig.h"
 #include "tst_uvccamera.h"
+#include "tst_uvcframepainter.h"
 #include "tst_vq72camera.h"
 
 #include <QCoreApplication>
 
 int main(int argc, char* argv[])
 {
-    return TestMain::Run<QCoreApplication, TestDeviceCore, TestStreamConfig, TestUvcCamera, TestVQ72Camera>(argc, argv);
+    return TestMain::Run<QCoreApplication, TestDeviceCore, TestStreamConfig, TestUvcFramePainter, TestUvcCamera,
+                         TestVQ72Camera>(argc, argv);
 }

@@ -259,8 +259,14 @@ void CameraViewTest::pictureReplacedNotAccumulated()
     QCOMPARE(PixmapItemCount(pView), 1);
     auto* pBackground = qgraphicsitem_cast<QGraphicsPixmapItem*>(pView->GetScene()->items().last());
     QVERIFY(pBackground);
-    QCOMPARE(pBackground->pixmap().size(), QSize(288, 384));
+    // A live picture fills the scene exactly, aspect ratio ignored, scaled smoothly by the item.
+    QCOMPARE(pBackground->sceneBoundingRect(), QRectF(0, 0, 288, 384));
+    QCOMPARE(pBackground->transformationMode(), Qt::SmoothTransformation);
     QCOMPARE(pBackground->zValue(), -1.0);
+    // The next frame updates the same item.
+    pView->SetImage(Filled(Qt::green, QSize(192, 256)), Filled(Qt::blue));
+    QCOMPARE(qgraphicsitem_cast<QGraphicsPixmapItem*>(pView->GetScene()->items().last()), pBackground);
+    QCOMPARE(pBackground->sceneBoundingRect(), QRectF(0, 0, 288, 384));
 
     pView->SetPhotoImage(Filled(Qt::green, QSize(100, 100)));
     QCOMPARE(PixmapItemCount(pView), 1);

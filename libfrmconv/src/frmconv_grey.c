@@ -61,10 +61,15 @@ static void grey_scalar(const uint16_t* src, size_t first, size_t last, grey_rul
 static void grey_convert(const uint16_t* src, size_t pixels, grey_rule rule, grey_layout layout,
                          uint8_t* dst)
 {
+    /* The vector loads start on a cache line: a load across two lines costs two. */
+    size_t head = (size_t)(-(uintptr_t)src % 64) / sizeof *src;
+    head = head < pixels ? head : pixels;
+    grey_scalar(src, 0, head, rule, layout, dst);
     size_t done = 0;
-    FRMCONV_VECTOR(done, grey, src, pixels, pixels, rule, layout, dst);
-    grey_scalar(src, done, pixels, rule, layout, dst);
-    /* The vector kernels filled the chroma of the pixels they did. */
+    const size_t out_bytes = layout == OUT_RGB || layout == OUT_YUV444 ? 3 : 1; /* per pixel */
+    FRMCONV_VECTOR(done, grey, src + head, pixels - head, pixels - head, rule, layout, dst + out_bytes * head);
+    grey_scalar(src, head + done, pixels, rule, layout, dst);
+    /* The vector kernels filled the first done / 2 bytes of the chroma (all alike, wherever they lie). */
     if (layout == OUT_NV12)
         memset(dst + pixels + done / 2, CHROMA_NEUTRAL, (pixels + 1) / 2 - done / 2);
 }

@@ -227,6 +227,9 @@ void TestFusionEngine::unknownModeIgnored()
     const std::vector<uint32_t> thermal = frame.Fuse();
     fusion_set_mode(nMode);
     QCOMPARE(frame.Fuse(), thermal);
+    // Neither does a missing palette code change anything.
+    fusion_set_palette(nullptr);
+    QCOMPARE(frame.Fuse(), thermal);
 }
 
 void TestFusionEngine::disparityIsClamped()

@@ -1,32 +1,785 @@
 #include "QDocumentWidget.h"
 
+#include "ui_QDocumentWidget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDebug>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolTip>
+
 #include "AppSettings.h"
-#include "PublicDefsData.h"
+#include "MaskLayerDialog.h"
+#include "QDocumentImportTip.h"
+#include "QDocumentItemWidget.h"
+#include "QFileSortDialog.h"
+#include "TipMessageBox.h"
+#include "ToastTip.h"
+
+namespace {
+
+constexpr int kFirstCells = 42;
+constexpr int kCellsPerStep = 21;
+// A batch that makes cells stops after this long and goes on 10 ms later.
+constexpr int kBatchBudgetMs = 25;
+constexpr int kGuardMs = 1000;
+const QSize kCellSize(160, 252);
+constexpr int kGridSpacing = 14;
+
+// Where the popups and notices sit relative to their anchors.
+const QPoint kImportTipOffset(-81, 37);
+const QPoint kImportTipShowOffset(7, 69);
+const QPoint kSortPopupOffset(-168, 50);
+constexpr int kToastLeftShift = 40;
+constexpr int kToastTop = 72;
+// The mask covers the window around the page: the title bar above it and the mode bar to its left.
+constexpr int kMaskLeft = 80;
+constexpr int kMaskTop = 72;
+
+// Width budget of the path label: CJK ideographs cost 14, every other character 8.
+constexpr int kPathBudget = 600;
+constexpr int kWideCharCost = 14;
+constexpr int kNarrowCharCost = 8;
+
+// Longest file name the file systems take, in UTF-8 bytes.
+constexpr int kMaxFileNameBytes = 255;
+
+const char* const kEditIcon = ":/icon/image/icon/edit.png";
+const char* const kEditProhibitIcon = ":/icon/image/icon/edit-prohibit.png";
+const char* const kDeleteIcon = ":/icon/image/icon/delete.png";
+const char* const kDeleteProhibitIcon = ":/icon/image/icon/delete-prohibit.png";
+
+const char* const kMenuStyle = "QMenu{background-color:#262626;border:0px solid #F3F3F3;font-family: MiSans, "
+                               "MiSans;font-size:14px;font-weight:400;color:#FFFFFF;}";
+
+bool IsWideChar(QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FA5; }
+
+} // namespace
+
+// ---- Construction -----------------------------------------------------------------------------------------
 
 QDocumentWidget::QDocumentWidget(QWidget* parent)
-    : QWidget(parent)
+    : QWidget(parent), ui(new Ui::QDocumentWidget)
 {
-    setStyleSheet("QDocumentWidget{background: #1E1E1E;}");
+    ui->setupUi(this);
+    m_pGrid = std::make_unique<LibraryGrid>(
+        ui->listWidgetDocument, LibraryListing::Rules{kFirstCells, kCellsPerStep, true, kBatchBudgetMs}, kCellSize,
+        kGridSpacing, this, [this] { onDirectoryScanFinished(); }, [this] { slot_loadingFileNextBatch(); });
     setAttribute(Qt::WA_StyledBackground);
+
+    for (QWidget* pChild : findChildren<QWidget*>())
+        pChild->setAttribute(Qt::WA_MouseTracking);
+    for (QObject* pWatched : std::initializer_list<QObject*>{
+             ui->btnRefresh, ui->btnReName, ui->btnDeleteFile, ui->btnSeleteAll, ui->btnRanking, ui->labelImportTip,
+             ui->labelImport, ui->listWidgetDirectory, ui->listWidgetDirectory->viewport(), ui->labelDocumentPath})
+        pWatched->installEventFilter(this);
+    ui->listWidgetDirectory->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollBar* pDirScrollBar = ui->listWidgetDirectory->verticalScrollBar();
+    pDirScrollBar->style()->unpolish(pDirScrollBar);
+    pDirScrollBar->style()->polish(pDirScrollBar);
+
+    SetRenameEnabled(false);
+    SetDeleteAndImportEnabled(false);
+
+    connect(ui->listWidgetDocument->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &QDocumentWidget::slot_documentItemLoadingByScrollBar);
+    m_pImportTip = new QDocumentImportTip(this);
+    connect(m_pImportTip, &QDocumentImportTip::signal_setHidden, this, [this] { m_bIsImportTipShown = false; });
+    m_pSortDialog = new QFileSortDialog(this);
+    connect(m_pSortDialog, &QFileSortDialog::signal_setFileSortType, this, &QDocumentWidget::slot_setFileSortType);
+    connect(m_pSortDialog, &QFileSortDialog::signal_setFileSortOrder, this, &QDocumentWidget::slot_setFileSortOrder);
+    connect(m_pSortDialog, &QFileSortDialog::signal_resetFileSort, this, &QDocumentWidget::slot_resetFileSort);
+    connect(m_pSortDialog, &QFileSortDialog::signal_setHidden, this, [this] { m_bIsSortShown = false; });
+    m_pToastTip = new ToastTip(this);
+    m_pMenu = new QMenu(this);
+    m_pMenu->setStyleSheet(kMenuStyle);
+    m_pDeleteAction = new QAction(tr("删除"), this);
+    m_pMenu->addAction(m_pDeleteAction);
+    connect(m_pDeleteAction, &QAction::triggered, this, &QDocumentWidget::slot_deleteDirPath);
+    m_pMaskLayer = new MaskLayerDialog(this);
+    InitDirectoryList();
 }
 
-void QDocumentWidget::slot_setFileSortType(int nFileSortType)
+QDocumentWidget::~QDocumentWidget()
 {
-    g_nFileSortType = nFileSortType;
-    AppSettings::Write("software/filesorttype", nFileSortType);
+    delete m_pDeleteAction;
+    delete m_pMenu;
+    delete m_pToastTip;
+    delete m_pImportTip;
+    delete m_pSortDialog;
+    delete m_pMaskLayer;
+    delete ui;
 }
 
-void QDocumentWidget::slot_setFileSortOrder(int nFileSortOrder)
+void QDocumentWidget::InitDirectoryList()
 {
-    g_nFileSortOrder = nFileSortOrder;
-    AppSettings::Write("software/filesortorder", nFileSortOrder);
+    // Each guard's end enables its button again, so the button never looks usable while clicks are dropped.
+    m_pRefreshGuard = new QTimer(this);
+    m_pRefreshGuard->setSingleShot(true);
+    connect(m_pRefreshGuard, &QTimer::timeout, this, [this] { ui->btnRefresh->setEnabled(true); });
+    m_pSelectAllGuard = new QTimer(this);
+    m_pSelectAllGuard->setSingleShot(true);
+    connect(m_pSelectAllGuard, &QTimer::timeout, this, [this] { ui->btnSeleteAll->setEnabled(true); });
+    LibraryGrid::FillFolders(ui->listWidgetDirectory, m_vDirRecord);
+    m_eSortKey = m_eAppliedSortKey = LibraryFiles::SortKey(g_nFileSortType, QDir::Name);
+    m_bAscending = m_bAppliedAscending = g_nFileSortOrder != PublicDefsData::SortDescending;
 }
 
-void QDocumentWidget::slot_moveApp(QPoint, bool) {}
-
-void QDocumentWidget::slot_moveApp(QPoint point)
+void QDocumentWidget::WriteDirectoryList()
 {
-    slot_moveApp(point, false);
+    QStringList listPath;
+    for (int i = 1; i < m_vDirRecord.size(); ++i)
+        listPath << m_vDirRecord.at(i).sPath;
+    LibraryFiles::WriteDocumentPaths(listPath);
 }
 
-void QDocumentWidget::slot_refreshDocument(QString) {}
+// ---- Folders ----------------------------------------------------------------------------------------------
+
+void QDocumentWidget::on_btnImportFile_clicked()
+{
+    if (!m_addDirMutex.tryLock())
+        return;
+    AddDirectory();
+    m_addDirMutex.unlock();
+}
+
+void QDocumentWidget::AddDirectory()
+{
+    const QString sPath = QFileDialog::getExistingDirectory(nullptr, tr("选择文件夹"), QDir::currentPath(),
+                                                            QFileDialog::ShowDirsOnly);
+    if (sPath.isEmpty())
+        return;
+    for (const DocumentDirRecord& record : qAsConst(m_vDirRecord)) {
+        if (record.sPath == sPath) {
+            ShowToast(tr("文件夹已存在"), ToastTip::PlainTip);
+            return;
+        }
+    }
+    qDebug() << "文件夹路径:" << sPath;
+    qDebug() << "文件夹名称:" << QDir(sPath).dirName();
+    LibraryGrid::AppendFolder(ui->listWidgetDirectory, m_vDirRecord, sPath);
+    WriteDirectoryList();
+}
+
+void QDocumentWidget::ShowDirectoryMenu(const QPoint& posViewport, const QPoint& posGlobal)
+{
+    m_pRightClickedRow = ui->listWidgetDirectory->itemAt(posViewport);
+    if (!m_pRightClickedRow || ui->listWidgetDirectory->row(m_pRightClickedRow) == 0)
+        return;
+    m_pMenu->exec(posGlobal);
+}
+
+void QDocumentWidget::ClearListing()
+{
+    m_pGrid->Clear();
+    m_nSelectedCount = 0;
+    m_bIsSelectAll = false;
+    m_vSelected.clear();
+}
+
+void QDocumentWidget::slot_deleteDirPath()
+{
+    if (!m_pRightClickedRow)
+        return;
+    if (m_pRightClickedRow == m_pOpenedRow) {
+        // A listing of the removed folder stops here; a scan still running is not listed.
+        ClearListing();
+        m_pOpenedRow = nullptr;
+        m_sOpenedPath.clear();
+        ui->stackedWidgetDocument->setCurrentWidget(ui->pageNoDocument);
+    }
+    for (int i = 0; i < m_vDirRecord.size(); ++i) {
+        if (m_vDirRecord.at(i).pItem == m_pRightClickedRow) {
+            m_vDirRecord.remove(i);
+            break;
+        }
+    }
+    delete ui->listWidgetDirectory->takeItem(ui->listWidgetDirectory->row(m_pRightClickedRow));
+    m_pRightClickedRow = nullptr;
+    WriteDirectoryList();
+    if (QListWidgetItem* pCurrent = ui->listWidgetDirectory->currentItem())
+        on_listWidgetDirectory_itemClicked(pCurrent);
+}
+
+void QDocumentWidget::ReselectOpenedRow()
+{
+    if (m_pOpenedRow)
+        ui->listWidgetDirectory->setCurrentItem(m_pOpenedRow);
+}
+
+void QDocumentWidget::on_listWidgetDirectory_itemClicked(QListWidgetItem* item)
+{
+    if (m_pGrid->IsBusy()) {
+        ReselectOpenedRow();
+        return;
+    }
+    QString sPath = m_sOpenedPath;
+    for (const DocumentDirRecord& record : qAsConst(m_vDirRecord)) {
+        if (record.pItem == item)
+            sPath = record.sPath;
+    }
+    qDebug() << "选择的文件夹路径:" << sPath;
+    if (!sPath.isEmpty() && QDir(sPath).exists()) {
+        ui->stackedWidgetDocument->setCurrentWidget(ui->pageDocumentList);
+        m_sOpenedPath = LibraryFiles::NativePath(sPath);
+        SetDocumentPathText(tr("路径：%1").arg(m_sOpenedPath));
+        ScanDirectory(m_sOpenedPath);
+        m_pOpenedRow = item;
+        return;
+    }
+    ShowToast(tr("该路径不存在"), ToastTip::FailureTip);
+    ui->stackedWidgetDocument->setCurrentWidget(ui->pageNoDocument);
+}
+
+bool QDocumentWidget::ScanDirectory(QString sPath)
+{
+    if (m_pGrid->IsBusy()) {
+        ReselectOpenedRow();
+        return false;
+    }
+    ClearListing();
+    m_pGrid->StartScan(sPath, LibraryFiles::SortFlags(m_eSortKey, m_bAscending));
+    return true;
+}
+
+void QDocumentWidget::onDirectoryScanFinished()
+{
+    FileScanResult result;
+    // Nothing is listed for a folder removed from the list while it was scanned.
+    if (!m_pGrid->TakeScanResult(result) || !m_pGrid->IsBusy() || !LibraryFiles::IsSamePath(result.sDirPath, m_sOpenedPath))
+        return;
+    m_nSelectedCount = 0;
+    m_bIsSelectAll = false;
+    m_pGrid->StartListing(result);
+    slot_loadingFileNextBatch();
+}
+
+void QDocumentWidget::MakeCell(DocumentFileRecord& record)
+{
+    auto* pCell = new QDocumentItemWidget(ui->listWidgetDocument);
+    pCell->SetFileImage(record.sPath, record.bIsVideo);
+    pCell->SetFileName(record.sFileName, record.bIsThermal);
+    pCell->SetSelected(record.bIsSelected);
+    pCell->SetIndex(record.nIndex);
+    record.pItem = m_pGrid->AppendCell(pCell);
+    connect(pCell, &QDocumentItemWidget::singal_documentItemSelected, this, &QDocumentWidget::slot_documentItemSelected);
+    connect(pCell, &QDocumentItemWidget::singal_documentItemDoubleClicked, this,
+            &QDocumentWidget::slot_documentItemDoubleClicked);
+    record.pCell = pCell;
+    record.bCellMade = true;
+}
+
+void QDocumentWidget::slot_loadingFileNextBatch()
+{
+    if (!m_pGrid->ListNextBatch([this](DocumentFileRecord& record) { MakeCell(record); }))
+        return;
+    if (ui->listWidgetDocument->count() < 1)
+        return;
+    m_vSelected.clear();
+    ApplyButtonRule();
+}
+
+void QDocumentWidget::slot_documentItemLoadingByScrollBar(int nValue)
+{
+    if (m_pGrid->IsBusy()) {
+        ReselectOpenedRow();
+        return;
+    }
+    m_pGrid->ScrollStep(nValue, [this](DocumentFileRecord& record) { MakeCell(record); });
+}
+
+void QDocumentWidget::on_btnRefresh_clicked()
+{
+    static int s_nRefreshCount = 0;
+    if (m_pRefreshGuard->isActive())
+        return;
+    m_pRefreshGuard->start(kGuardMs);
+    ui->btnRefresh->setEnabled(false);
+    if (ScanDirectory(m_sOpenedPath))
+        ShowToast(tr("刷新成功"), ToastTip::SuccessTip);
+    else
+        ShowToast(tr("刷新失败"), ToastTip::FailureTip);
+    qDebug() << "refresh count:" << ++s_nRefreshCount;
+}
+
+void QDocumentWidget::slot_refreshDocument(QString sFilePath)
+{
+    if (m_sOpenedPath.isEmpty())
+        return;
+    if (LibraryFiles::ComparablePath(sFilePath).contains(LibraryFiles::ComparablePath(m_sOpenedPath)))
+        ScanDirectory(m_sOpenedPath);
+}
+
+// ---- Texts ------------------------------------------------------------------------------------------------
+
+void QDocumentWidget::SetDocumentPathText(QString sText)
+{
+    m_sPathText = sText;
+    int nCost = 0;
+    for (int i = 0; i < sText.size(); ++i) {
+        nCost += IsWideChar(sText.at(i)) ? kWideCharCost : kNarrowCharCost;
+        if (nCost > kPathBudget) {
+            ui->labelDocumentPath->setText(sText.left(i) + QStringLiteral("..."));
+            ui->labelDocumentPath->setToolTip(sText);
+            return;
+        }
+    }
+    ui->labelDocumentPath->setText(sText);
+    ui->labelDocumentPath->setToolTip(QString());
+}
+
+QString QDocumentWidget::CountText() const
+{
+    const int nRecords = Listing().Records().size();
+    if (m_nSelectedCount == 0)
+        return tr("%1个项目").arg(nRecords);
+    return tr("%1个项目 选中%2个项目").arg(nRecords).arg(m_nSelectedCount);
+}
+
+void QDocumentWidget::RefreshStatusText()
+{
+    if (!m_sOpenedPath.isEmpty())
+        SetDocumentPathText(tr("路径：%1").arg(m_sOpenedPath));
+    m_nSelectedCount = m_vSelected.size();
+    if (m_bCountLineShown)
+        ui->labelDocumentCount->setText(CountText());
+    m_pDeleteAction->setText(tr("删除"));
+}
+
+void QDocumentWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        RefreshStatusText();
+    }
+    QWidget::changeEvent(event);
+}
+
+void QDocumentWidget::resizeEvent(QResizeEvent* event) { QWidget::resizeEvent(event); }
+
+// ---- Popups and notices -------------------------------------------------------------------------------------
+
+void QDocumentWidget::ShowToast(const QString& sText, int nType)
+{
+    m_pToastTip->setTipMessage(sText, nType);
+    const QPoint topLeft = mapToGlobal(QPoint(0, 0));
+    m_pToastTip->move(topLeft.x() + width() / 2 - m_pToastTip->width() / 2 - kToastLeftShift,
+                      topLeft.y() + kToastTop);
+    m_pToastTip->showTip(true);
+}
+
+void QDocumentWidget::PlacePopups()
+{
+    m_pImportTip->move(ui->labelImportTip->mapToGlobal(QPoint(0, 0)) + kImportTipOffset);
+    m_pSortDialog->move(ui->btnRanking->mapToGlobal(QPoint(0, 0)) + kSortPopupOffset);
+    const QPoint topLeft = mapToGlobal(QPoint(0, 0));
+    m_pToastTip->move(topLeft.x() + width() / 2 - m_pToastTip->width() / 2 - kToastLeftShift,
+                      topLeft.y() + kToastTop);
+}
+
+void QDocumentWidget::slot_moveApp(QPoint, bool) { PlacePopups(); }
+
+void QDocumentWidget::slot_moveApp(QPoint point) { slot_moveApp(point, false); }
+
+void QDocumentWidget::ToggleImportTip()
+{
+    if (m_bIsImportTipShown) {
+        m_bIsImportTipShown = false;
+        m_pImportTip->hide();
+        return;
+    }
+    m_bIsImportTipShown = true;
+    m_pImportTip->move(ui->widgetDocumentMeun->mapToGlobal(QPoint(0, 0)) + kImportTipShowOffset);
+    m_pImportTip->ShowImportTip();
+}
+
+void QDocumentWidget::on_btnRanking_clicked()
+{
+    if (m_bIsSortShown) {
+        m_bIsSortShown = false;
+        m_pSortDialog->hide();
+        return;
+    }
+    m_bIsSortShown = true;
+    m_pSortDialog->InitSortInfo(g_nFileSortType, g_nFileSortOrder);
+    m_pSortDialog->move(ui->btnRanking->mapToGlobal(QPoint(0, 0)) + kSortPopupOffset);
+    m_pSortDialog->show();
+}
+
+bool QDocumentWidget::ShowToolTip(QObject* watched)
+{
+    const std::pair<QObject*, const char*> tips[] = {{ui->btnRefresh, QT_TR_NOOP("刷新")},
+                                                     {ui->btnReName, QT_TR_NOOP("重命名")},
+                                                     {ui->btnDeleteFile, QT_TR_NOOP("删除")},
+                                                     {ui->btnSeleteAll, QT_TR_NOOP("全选")},
+                                                     {ui->btnRanking, QT_TR_NOOP("排序")}};
+    for (const auto& tip : tips) {
+        if (tip.first == watched) {
+            QToolTip::showText(QCursor::pos(), tr(tip.second));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool QDocumentWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        ShowToolTip(watched);
+        break;
+    case QEvent::MouseButtonPress: {
+        const auto* pMouse = static_cast<QMouseEvent*>(event);
+        if (watched == ui->labelImportTip) {
+            ToggleImportTip();
+        } else if (watched == ui->labelImport) {
+            on_btnImportFile_clicked();
+        } else if (watched == ui->labelDocumentPath && pMouse->button() == Qt::LeftButton) {
+            CopyPathToClipboard();
+        }
+        break;
+    }
+    case QEvent::ContextMenu:
+        if (watched == ui->listWidgetDirectory || watched == ui->listWidgetDirectory->viewport()) {
+            const auto* pMenuEvent = static_cast<QContextMenuEvent*>(event);
+            const QPoint posViewport =
+                ui->listWidgetDirectory->viewport()->mapFromGlobal(pMenuEvent->globalPos());
+            ShowDirectoryMenu(posViewport, pMenuEvent->globalPos());
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- Selection and buttons ----------------------------------------------------------------------------------
+
+void QDocumentWidget::SetRenameEnabled(bool bEnabled)
+{
+    ui->btnReName->setEnabled(bEnabled);
+    ui->btnReName->setIcon(QIcon(QLatin1String(bEnabled ? kEditIcon : kEditProhibitIcon)));
+}
+
+void QDocumentWidget::SetDeleteAndImportEnabled(bool bEnabled)
+{
+    ui->btnDeleteFile->setEnabled(bEnabled);
+    ui->btnDeleteFile->setIcon(QIcon(QLatin1String(bEnabled ? kDeleteIcon : kDeleteProhibitIcon)));
+    ui->btnDocumentImportAnalysis->setEnabled(bEnabled);
+}
+
+void QDocumentWidget::ApplyButtonRule()
+{
+    m_nSelectedCount = m_vSelected.size();
+    ui->labelDocumentCount->setText(CountText());
+    m_bCountLineShown = true;
+    SetRenameEnabled(m_nSelectedCount == 1);
+    SetDeleteAndImportEnabled(m_nSelectedCount > 0);
+    if (m_nSelectedCount == 0)
+        m_nLastSelectedIndex = -1;
+}
+
+void QDocumentWidget::slot_documentItemSelected(int nIndex, bool bIsSelected)
+{
+    if (!m_vSelected.contains(nIndex)) {
+        if (bIsSelected) {
+            m_vSelected.append(nIndex);
+            m_nLastSelectedIndex = nIndex;
+        }
+    } else if (!bIsSelected) {
+        m_vSelected.removeAll(nIndex);
+    }
+    std::sort(m_vSelected.begin(), m_vSelected.end());
+    ApplyButtonRule();
+}
+
+void QDocumentWidget::slot_documentItemDoubleClicked(int nIndex)
+{
+    if (!m_vSelected.contains(nIndex)) {
+        m_vSelected.append(nIndex);
+        std::sort(m_vSelected.begin(), m_vSelected.end());
+    }
+    const DocumentFileRecord record = Listing().Records().value(nIndex);
+    if (record.sPath.isEmpty() || !QFile::exists(record.sPath)) {
+        ShowToast(tr("文件路径不存在，请刷新列表"), ToastTip::FailureTip);
+        return;
+    }
+    m_nLastSelectedIndex = nIndex;
+    emit signal_documentImportAnalysis({record.sPath}, {record.sFileName});
+    m_nSelectedCount = m_vSelected.size();
+    ui->labelDocumentCount->setText(CountText());
+    m_bCountLineShown = true;
+    SetRenameEnabled(m_nSelectedCount == 1);
+    SetDeleteAndImportEnabled(true);
+}
+
+void QDocumentWidget::on_btnDocumentImportAnalysis_clicked()
+{
+    QStringList listFilePath, listFileName;
+    for (int nIndex : qAsConst(m_vSelected)) {
+        const DocumentFileRecord record = Listing().Records().value(nIndex);
+        if (record.sPath.isEmpty() || !QFile::exists(record.sPath)) {
+            ShowToast(tr("文件路径不存在，请刷新列表"), ToastTip::FailureTip);
+            return;
+        }
+        listFilePath << record.sPath;
+        listFileName << record.sFileName;
+    }
+    if (!listFilePath.isEmpty())
+        emit signal_documentImportAnalysis(listFilePath, listFileName);
+}
+
+void QDocumentWidget::on_btnSeleteAll_clicked()
+{
+    if (m_pSelectAllGuard->isActive())
+        return;
+    m_pSelectAllGuard->start(kGuardMs);
+    ui->btnSeleteAll->setEnabled(false);
+    m_vSelected.clear();
+    const bool bSelect = !m_bIsSelectAll;
+    // Indexes first: a cell's signal reaches the selection slot while the records are walked.
+    const QList<int> indexes = Listing().Records().keys();
+    for (int nIndex : indexes) {
+        auto it = Listing().Records().find(nIndex);
+        if (it == Listing().Records().end())
+            continue;
+        it->bIsSelected = bSelect;
+        if (QDocumentItemWidget* pCell = Cell(*it))
+            pCell->SetSelected(bSelect);
+        else
+            slot_documentItemSelected(nIndex, bSelect);
+    }
+    m_bIsSelectAll = bSelect;
+}
+
+// ---- Copying the path -------------------------------------------------------------------------------------
+
+void QDocumentWidget::CopyPathToClipboard()
+{
+    if (m_sPathText.isEmpty())
+        return;
+    QString sPath = m_sPathText;
+    const QString sPrefix = tr("路径：%1").arg(QString());
+    if (sPath.startsWith(sPrefix))
+        sPath = sPath.mid(sPrefix.size());
+    QApplication::clipboard()->setText(sPath);
+    ShowToast(tr("复制成功"), ToastTip::SuccessTip);
+}
+
+// ---- Sorting ------------------------------------------------------------------------------------------------
+
+void QDocumentWidget::slot_setFileSortType(PublicDefsData::FileSortType eTypeId)
+{
+    g_nFileSortType = eTypeId;
+    AppSettings::Write(QStringLiteral("software/filesorttype"), static_cast<int>(eTypeId));
+    m_eSortKey = LibraryFiles::SortKey(eTypeId, m_eSortKey);
+}
+
+void QDocumentWidget::slot_setFileSortOrder(PublicDefsData::FileSortOrderType eTypeId)
+{
+    g_nFileSortOrder = eTypeId;
+    AppSettings::Write(QStringLiteral("software/filesortorder"), static_cast<int>(eTypeId));
+    if (eTypeId == PublicDefsData::SortAscending)
+        m_bAscending = true;
+    else if (eTypeId == PublicDefsData::SortDescending)
+        m_bAscending = false;
+}
+
+void QDocumentWidget::slot_resetFileSort()
+{
+    if (m_eSortKey == m_eAppliedSortKey && m_bAscending == m_bAppliedAscending)
+        return;
+    // Without an opened folder the next opening sorts by the new pair.
+    if (!m_sOpenedPath.isEmpty())
+        ScanDirectory(m_sOpenedPath);
+    m_eAppliedSortKey = m_eSortKey;
+    m_bAppliedAscending = m_bAscending;
+}
+
+// ---- Renaming and deleting ----------------------------------------------------------------------------------
+
+QDocumentItemWidget* QDocumentWidget::Cell(const DocumentFileRecord& record) const
+{
+    return qobject_cast<QDocumentItemWidget*>(record.pCell);
+}
+
+DocumentFileRecord* QDocumentWidget::RecordByPath(const QString& sPath)
+{
+    for (DocumentFileRecord& record : Listing().Records()) {
+        if (LibraryFiles::IsSamePath(record.sPath, sPath))
+            return &record;
+    }
+    return nullptr;
+}
+
+int QDocumentWidget::RenameFile(QString sSrcFilePath, QString sDstFilePath)
+{
+    QFile file(sSrcFilePath);
+    if (!file.exists()) {
+        qDebug() << "文件不存在：" << sSrcFilePath;
+        return RenameNoSource;
+    }
+    if (!file.rename(sDstFilePath)) {
+        qDebug() << "文件重命名失败：" << file.errorString();
+        return RenameFailed;
+    }
+    qDebug() << "文件重命名成功：" << sSrcFilePath << " -> " << sDstFilePath;
+    return RenameDone;
+}
+
+bool QDocumentWidget::RunBox(int nType, const std::function<void(TipMessageBox&)>& prepare, QString* pRenameText)
+{
+    const QPoint topLeft = mapToGlobal(QPoint(0, 0));
+    m_pMaskLayer->resize(width() + kMaskLeft, height() + kMaskTop);
+    m_pMaskLayer->move(topLeft - QPoint(kMaskLeft, kMaskTop));
+    m_pMaskLayer->show();
+
+    auto* pBox = new TipMessageBox(this);
+    pBox->setMessageBoxType(nType);
+    prepare(*pBox);
+    QScreen* pScreen = screen();
+    if (!pScreen)
+        pScreen = QGuiApplication::primaryScreen();
+    if (pScreen) {
+        const QRect screenRect = pScreen->geometry();
+        const QRect available = pScreen->availableGeometry();
+        pBox->move(screenRect.left() + (screenRect.width() - pBox->width()) / 2,
+                   screenRect.top() + (available.height() - pBox->height()) / 2);
+    }
+    const bool bConfirmed = pBox->exec() == QDialog::Accepted;
+    if (pRenameText)
+        *pRenameText = pBox->getRenameText();
+    delete pBox;
+    m_pMaskLayer->hide();
+    return bConfirmed;
+}
+
+QString QDocumentWidget::CheckNewName(const QString& sBaseName, const QString& sNewFileName,
+                                      const QString& sNewPath) const
+{
+    // The name becomes one path component: nothing that would move the file elsewhere or cannot be stored.
+    bool bUsable = sBaseName != QLatin1String(".") && sBaseName != QLatin1String("..") &&
+                   sNewFileName.toUtf8().size() <= kMaxFileNameBytes;
+    for (const QChar c : sBaseName) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7F)
+            bUsable = false;
+    }
+    if (!bUsable)
+        return tr("文件名无效");
+    for (const DocumentFileRecord& record : Listing().Records()) {
+        if (record.sBaseName == sBaseName)
+            return tr("这个名称已被使用");
+    }
+    if (QFileInfo::exists(sNewPath))
+        return tr("这个名称已被使用");
+    return QString();
+}
+
+void QDocumentWidget::on_btnReName_clicked()
+{
+    if (m_vSelected.size() != 1 || !Listing().Records().contains(m_vSelected.first()))
+        return;
+    // The box runs a nested event loop in which the listing may change: the file is taken now.
+    const DocumentFileRecord record = Listing().Records().value(m_vSelected.first());
+    if (g_bIsRecording && LibraryFiles::IsSamePath(record.sPath, g_sRecordFilePath)) {
+        ShowToast(tr("重命名失败，正在录像中，文件被占用，请停止录像后再重命名"), ToastTip::FailureTip);
+        return;
+    }
+    QString sBaseName;
+    if (!RunBox(TipMessageBox::RenameType,
+                [&record](TipMessageBox& box) { box.setRenameText(record.sBaseName); }, &sBaseName) ||
+        sBaseName.isEmpty())
+        return;
+
+    QString sNewBaseName = sBaseName;
+    if (record.sSuffix == QLatin1String("jpg") && !sNewBaseName.endsWith(QLatin1String("-IR")))
+        sNewBaseName += QLatin1String("-IR");
+    const QString sNewFileName = QStringLiteral("%1.%2").arg(sNewBaseName, record.sSuffix);
+    const QString sNewPath =
+        LibraryFiles::NativePath(QFileInfo(QDir::fromNativeSeparators(record.sPath)).path() + '/' + sNewFileName);
+    const QString sRefusal = CheckNewName(sBaseName, sNewFileName, sNewPath);
+    if (!sRefusal.isEmpty()) {
+        ShowToast(sRefusal, ToastTip::FailureTip);
+        return;
+    }
+    switch (RenameFile(record.sPath, sNewPath)) {
+    case RenameDone:
+        emit signal_resetAnalysisFileByReName(sNewPath, sNewFileName, record.sPath, record.sFileName);
+        if (DocumentFileRecord* pRecord = RecordByPath(record.sPath)) {
+            pRecord->sBaseName = QFileInfo(sNewFileName).baseName();
+            pRecord->sFileName = sNewFileName;
+            pRecord->sPath = sNewPath;
+            if (QDocumentItemWidget* pCell = Cell(*pRecord))
+                pCell->ResetFileName(sNewFileName, pRecord->bIsThermal);
+        }
+        break;
+    case RenameFailed:
+        ShowToast(tr("请退出离线分析再进行重命名"), ToastTip::FailureTip);
+        break;
+    default:
+        ShowToast(tr("文件路径不存在，请刷新列表"), ToastTip::FailureTip);
+        break;
+    }
+}
+
+void QDocumentWidget::on_btnDeleteFile_clicked()
+{
+    m_nSelectedCount = m_vSelected.size();
+    if (m_nSelectedCount == 0)
+        return;
+    // The box runs a nested event loop in which a rescan may empty or rebuild the listing: the files confirmed
+    // are the ones selected now.
+    QStringList listPath;
+    for (int nIndex : qAsConst(m_vSelected))
+        listPath << Listing().Records().value(nIndex).sPath;
+    const int nCount = m_nSelectedCount;
+    if (!RunBox(TipMessageBox::DeleteType, [nCount](TipMessageBox& box) { box.setDeleteFileCount(nCount); },
+                nullptr))
+        return;
+
+    QString sError;
+    QStringList listDeleted;
+    for (const QString& sPath : qAsConst(listPath)) {
+        QFile file(sPath);
+        if (sPath.isEmpty() || !file.exists()) {
+            sError = tr("文件路径不存在，请刷新列表");
+            continue;
+        }
+        if (g_bIsRecording && LibraryFiles::IsSamePath(sPath, g_sRecordFilePath)) {
+            sError = tr("正在录像中，文件被占用，请停止录像后再删除");
+            continue;
+        }
+        if (!file.remove()) {
+            sError = tr("文件正在离线分析，请将文件移出离线分析后再删除");
+            qDebug() << "删除文件失败，原因：" << file.errorString();
+            continue;
+        }
+        listDeleted << LibraryFiles::ComparablePath(sPath);
+        DocumentFileRecord* pRecord = RecordByPath(sPath);
+        if (!pRecord)
+            continue;
+        const int nIndex = pRecord->nIndex;
+        m_vSelected.removeAll(nIndex);
+        if (pRecord->pItem) {
+            ui->listWidgetDocument->setItemWidget(pRecord->pItem, nullptr);
+            delete pRecord->pItem;
+        }
+        Listing().Records().remove(nIndex);
+    }
+    emit signal_resetAnalysisFileByDelete(listDeleted);
+    ApplyButtonRule();
+    if (sError.isEmpty())
+        ShowToast(tr("删除成功"), ToastTip::SuccessTip);
+    else
+        ShowToast(tr("删除失败，%1").arg(sError), ToastTip::FailureTip);
+}

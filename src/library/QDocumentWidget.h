@@ -1,27 +1,152 @@
-// The media library page: saved photos and videos, their folders, sorting, renaming and deleting.
+// The media library page: the media folders on the left, the opened folder's photos and videos as a grid of
+// thumbnail cells on the right, and what the user does with them (selecting, opening in the analysis pages,
+// renaming, deleting, sorting).
 #pragma once
 
+#include <QDir>
+#include <QMutex>
 #include <QPoint>
 #include <QStringList>
+#include <QVector>
 #include <QWidget>
+
+#include <memory>
+
+#include "LibraryFiles.h"
+#include "LibraryGrid.h"
+#include "PublicDefsData.h"
+
+class MaskLayerDialog;
+class QAction;
+class QDocumentImportTip;
+class QDocumentItemWidget;
+class QFileSortDialog;
+class QListWidgetItem;
+class QMenu;
+class QPushButton;
+class QTimer;
+class TipMessageBox;
+class ToastTip;
+
+namespace Ui {
+class QDocumentWidget;
+}
 
 class QDocumentWidget : public QWidget
 {
     Q_OBJECT
 
 public:
+    // Results of RenameFile.
+    enum RenameResult {
+        RenameDone = 0,
+        RenameFailed = 1,   // the source exists but the rename did not happen
+        RenameNoSource = 2, // the source does not exist
+    };
+
     explicit QDocumentWidget(QWidget* parent = nullptr);
+    ~QDocumentWidget() override;
+
+    // Renames a file, with a line on the debug stream; one of RenameResult.
+    static int RenameFile(QString sSrcFilePath, QString sDstFilePath);
 
 signals:
+    // Files to analyse (record paths and file names) in selection order.
     void signal_documentImportAnalysis(QStringList listFilePath, QStringList listFileName);
+    // The paths one delete action removed, with "/" separators.
     void signal_resetAnalysisFileByDelete(QStringList listFilePath);
     void signal_resetAnalysisFileByReName(QString sCurFilePath, QString sCurFileName, QString sSrcFilePath,
                                           QString sSrcFileName);
 
 public slots:
-    void slot_setFileSortType(int nFileSortType);
-    void slot_setFileSortOrder(int nFileSortOrder);
     void slot_moveApp(QPoint point, bool bIsMove);
     void slot_moveApp(QPoint point);
+    // A photo or video was saved: rescans the opened folder when the path lies in it.
     void slot_refreshDocument(QString sFilePath);
+    void onDirectoryScanFinished();
+
+private slots:
+    void on_btnImportFile_clicked();
+    void on_listWidgetDirectory_itemClicked(QListWidgetItem* item);
+    void on_btnDocumentImportAnalysis_clicked();
+    void on_btnRefresh_clicked();
+    void on_btnReName_clicked();
+    void on_btnDeleteFile_clicked();
+    void on_btnSeleteAll_clicked();
+    void on_btnRanking_clicked();
+
+public slots:
+    void slot_loadingFileNextBatch();
+    void slot_documentItemLoadingByScrollBar(int nValue);
+    void slot_documentItemSelected(int nIndex, bool bIsSelected);
+    void slot_documentItemDoubleClicked(int nIndex);
+    void slot_setFileSortType(PublicDefsData::FileSortType eTypeId);
+    void slot_setFileSortOrder(PublicDefsData::FileSortOrderType eTypeId);
+    void slot_resetFileSort();
+    void slot_deleteDirPath();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // ---- Folders and listing (media library page) ----
+    void InitDirectoryList();
+    void AddDirectory();
+    void WriteDirectoryList();
+    bool ScanDirectory(QString sPath);
+    void ReselectOpenedRow();
+    void ClearListing();
+    LibraryListing& Listing() { return m_pGrid->Listing(); }
+    const LibraryListing& Listing() const { return m_pGrid->Listing(); }
+    void MakeCell(DocumentFileRecord& record);
+    void SetDocumentPathText(QString sText);
+    void RefreshStatusText();
+    QString CountText() const;
+    void ShowToast(const QString& sText, int nType);
+    void PlacePopups();
+    void ShowDirectoryMenu(const QPoint& posViewport, const QPoint& posGlobal);
+    void ToggleImportTip();
+    bool ShowToolTip(QObject* watched);
+
+    // ---- File operations ----
+    void ApplyButtonRule();
+    void SetDeleteAndImportEnabled(bool bEnabled);
+    void SetRenameEnabled(bool bEnabled);
+    // Runs a box over the mask: true when confirmed. prepare sets the box up before it is shown.
+    bool RunBox(int nType, const std::function<void(TipMessageBox&)>& prepare, QString* pRenameText);
+    // The name check of a rename; an empty text when the name can be used, else the notice to show.
+    QString CheckNewName(const QString& sBaseName, const QString& sNewFileName, const QString& sNewPath) const;
+    DocumentFileRecord* RecordByPath(const QString& sPath);
+    QDocumentItemWidget* Cell(const DocumentFileRecord& record) const;
+    void CopyPathToClipboard();
+
+    Ui::QDocumentWidget* ui;
+    QVector<DocumentDirRecord> m_vDirRecord;
+    std::unique_ptr<LibraryGrid> m_pGrid;
+    QVector<int> m_vSelected;
+    int m_nLastSelectedIndex = -1;
+    int m_nSelectedCount = 0;
+    QMutex m_addDirMutex;
+    QString m_sOpenedPath; // native separators
+    QListWidgetItem* m_pOpenedRow = nullptr;
+    QListWidgetItem* m_pRightClickedRow = nullptr;
+    QDir::SortFlag m_eSortKey = QDir::Name;
+    bool m_bAscending = true;
+    QDir::SortFlag m_eAppliedSortKey = QDir::Name;
+    bool m_bAppliedAscending = true;
+    bool m_bIsSelectAll = false;
+    QTimer* m_pRefreshGuard = nullptr;
+    QTimer* m_pSelectAllGuard = nullptr;
+    QDocumentImportTip* m_pImportTip = nullptr;
+    QFileSortDialog* m_pSortDialog = nullptr;
+    ToastTip* m_pToastTip = nullptr;
+    MaskLayerDialog* m_pMaskLayer = nullptr;
+    QMenu* m_pMenu = nullptr;
+    QAction* m_pDeleteAction = nullptr;
+    bool m_bIsImportTipShown = false;
+    bool m_bIsSortShown = false;
+    QString m_sPathText;
+    bool m_bCountLineShown = false; // a listing or a selection has written the count line
 };

@@ -5,8 +5,6 @@
 #include <QListWidgetItem>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTimer>
-#include <QtConcurrent>
 
 #include "PublicDefsData.h"
 #include "QPhotoFileItemByER.h"
@@ -16,7 +14,6 @@ namespace {
 
 constexpr int kFirstTiles = 40;
 constexpr int kTilesPerStep = 15;
-constexpr int kBatchGapMs = 10;
 const QSize kTileSize(162, 254);
 constexpr int kGridSpacing = 20;
 constexpr int kToastTop = 40;
@@ -24,9 +21,12 @@ constexpr int kToastTop = 40;
 } // namespace
 
 QFilelistDialog::QFilelistDialog(QWidget* parent)
-    : QDialog(parent), ui(new Ui::QFilelistDialog), m_listing({kFirstTiles, kTilesPerStep, false, 0})
+    : QDialog(parent), ui(new Ui::QFilelistDialog)
 {
     ui->setupUi(this);
+    m_pGrid = std::make_unique<LibraryGrid>(
+        ui->listWidgetFileByFilelistDialog, LibraryListing::Rules{kFirstTiles, kTilesPerStep, false, 0}, kTileSize,
+        kGridSpacing, this, [this] { onDirectoryScanFinished(); }, [this] { slot_loadingFileNextBatch(); });
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
 
@@ -40,7 +40,7 @@ QFilelistDialog::QFilelistDialog(QWidget* parent)
     m_pToastTip = new ToastTip(this);
     ui->btnYesByFilelistDialog->setEnabled(false);
 
-    InitDirectoryList();
+    LibraryGrid::FillFolders(ui->listWidgetDirByFilelistDialog, m_vDirRecord);
     // Read once: a sort chosen later in the media library does not reach an open picker.
     m_eSortKey = LibraryFiles::SortKey(g_nFileSortType, QDir::Name);
     m_bAscending = g_nFileSortOrder != PublicDefsData::SortDescending;
@@ -48,24 +48,8 @@ QFilelistDialog::QFilelistDialog(QWidget* parent)
 
 QFilelistDialog::~QFilelistDialog()
 {
-    if (m_pScanWatcher)
-        m_pScanWatcher->waitForFinished();
-    delete m_pScanWatcher;
     delete m_pToastTip;
     delete ui;
-}
-
-void QFilelistDialog::AppendDirectory(const QString& sPath)
-{
-    auto* pItem = new QListWidgetItem(QDir(sPath).dirName(), ui->listWidgetDirByFilelistDialog);
-    m_vDirRecord.append({pItem, sPath});
-}
-
-void QFilelistDialog::InitDirectoryList()
-{
-    AppendDirectory(LibraryFiles::PhotoFolder());
-    for (const QString& sPath : LibraryFiles::ReadDocumentPaths())
-        AppendDirectory(sPath);
 }
 
 QString QFilelistDialog::GetSelectFilePath() { return LibraryFiles::NativePath(m_selectRecord.sPath); }
@@ -84,7 +68,7 @@ void QFilelistDialog::ReselectScannedRow()
 
 void QFilelistDialog::on_listWidgetDirByFilelistDialog_itemClicked(QListWidgetItem* item)
 {
-    if (m_bIsBusy) {
+    if (m_pGrid->IsBusy()) {
         ReselectScannedRow();
         return;
     }
@@ -104,83 +88,48 @@ void QFilelistDialog::on_listWidgetDirByFilelistDialog_itemClicked(QListWidgetIt
 
 void QFilelistDialog::ScanDirectory()
 {
-    if (m_bIsBusy) {
+    if (m_pGrid->IsBusy()) {
         ReselectScannedRow();
         return;
     }
-    m_bIsBusy = true;
     ui->btnYesByFilelistDialog->setEnabled(false);
-    m_listing.Clear();
-    ui->listWidgetFileByFilelistDialog->clear();
-
-    const QFuture<FileScanResultByImage> future =
-        QtConcurrent::run(&LibraryFiles::ScanDirectoryFiles, m_currentDir.sPath, LibraryFiles::ScanFilters(),
-                          LibraryFiles::SortFlags(m_eSortKey, m_bAscending));
-    if (!m_pScanWatcher) {
-        m_pScanWatcher = new QFutureWatcher<FileScanResultByImage>(this);
-        connect(m_pScanWatcher, &QFutureWatcher<FileScanResultByImage>::finished, this,
-                &QFilelistDialog::onDirectoryScanFinished);
-    }
-    m_pScanWatcher->setFuture(future);
+    m_pGrid->StartScan(m_currentDir.sPath, LibraryFiles::SortFlags(m_eSortKey, m_bAscending));
 }
 
 void QFilelistDialog::onDirectoryScanFinished()
 {
-    if (!m_pScanWatcher || !m_pScanWatcher->isFinished())
+    FileScanResultByImage result;
+    if (!m_pGrid->TakeScanResult(result))
         return;
-    m_listing.Start(m_pScanWatcher->resultAt(0));
-
-    QListWidget* pGrid = ui->listWidgetFileByFilelistDialog;
-    pGrid->setViewMode(QListView::IconMode);
-    pGrid->setIconSize(kTileSize);
-    pGrid->setSpacing(kGridSpacing);
-    pGrid->setResizeMode(QListView::Adjust);
-    pGrid->setMovement(QListView::Static);
-    pGrid->setFlow(QListView::LeftToRight);
-    pGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    pGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_pGrid->StartListing(result);
     slot_loadingFileNextBatch();
 }
 
 void QFilelistDialog::MakeTile(DocumentFileRecord& record)
 {
-    QListWidget* pGrid = ui->listWidgetFileByFilelistDialog;
-    auto* pItem = new QListWidgetItem(pGrid);
-    pItem->setSizeHint(kTileSize);
-    auto* pTile = new QPhotoFileItemByER(pGrid);
+    auto* pTile = new QPhotoFileItemByER(ui->listWidgetFileByFilelistDialog);
     pTile->SetFileImage(record.sPath);
     pTile->SetFileName(record.sFileName, record.bIsThermal);
     pTile->SetIndex(record.nIndex);
-    pGrid->setItemWidget(pItem, pTile);
-    record.pItem = pItem;
+    record.pItem = m_pGrid->AppendCell(pTile);
     record.pCell = pTile;
 }
 
 void QFilelistDialog::slot_loadingFileNextBatch()
 {
-    if (!m_bIsBusy && !m_listing.HasScannedEntries())
-        return;
-    if (m_listing.ListNextBatch([this](DocumentFileRecord& record) { MakeTile(record); }))
-        m_bIsBusy = false;
-    else
-        QTimer::singleShot(kBatchGapMs, this, &QFilelistDialog::slot_loadingFileNextBatch);
+    m_pGrid->ListNextBatch([this](DocumentFileRecord& record) { MakeTile(record); });
 }
 
 void QFilelistDialog::slot_documentItemLoadingByScrollBar(int nValue)
 {
-    if (m_bIsBusy) {
+    if (m_pGrid->IsBusy()) {
         ReselectScannedRow();
         return;
     }
-    if (nValue != ui->listWidgetFileByFilelistDialog->verticalScrollBar()->maximum() || !m_scrollMutex.tryLock())
-        return;
-    m_bIsBusy = true;
-    m_listing.MakeNextCells([this](DocumentFileRecord& record) {
+    m_pGrid->ScrollStep(nValue, [this](DocumentFileRecord& record) {
         record.bIsSelected = false;
         MakeTile(record);
     });
-    m_bIsBusy = false;
-    m_scrollMutex.unlock();
 }
 
 void QFilelistDialog::on_listWidgetFileByFilelistDialog_itemClicked(QListWidgetItem* item)
@@ -188,8 +137,8 @@ void QFilelistDialog::on_listWidgetFileByFilelistDialog_itemClicked(QListWidgetI
     const auto* pTile = qobject_cast<QPhotoFileItemByER*>(ui->listWidgetFileByFilelistDialog->itemWidget(item));
     if (!pTile)
         return;
-    const auto it = m_listing.Records().constFind(pTile->GetIndex());
-    if (it == m_listing.Records().constEnd())
+    const auto it = m_pGrid->Listing().Records().constFind(pTile->GetIndex());
+    if (it == m_pGrid->Listing().Records().constEnd())
         return;
     m_selectRecord = *it;
     ui->btnYesByFilelistDialog->setEnabled(true);

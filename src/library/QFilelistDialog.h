@@ -4,12 +4,12 @@
 
 #include <QDialog>
 #include <QDir>
-#include <QFutureWatcher>
-#include <QMutex>
 #include <QVector>
 
+#include <memory>
+
 #include "LibraryFiles.h"
-#include "LibraryListing.h"
+#include "LibraryGrid.h"
 
 class QListWidgetItem;
 class ToastTip;
@@ -43,8 +43,6 @@ public slots:
     void onDirectoryScanFinished();
 
 private:
-    void InitDirectoryList();
-    void AppendDirectory(const QString& sPath);
     void ScanDirectory();
     void ReselectScannedRow();
     void MakeTile(DocumentFileRecord& record);
@@ -55,10 +53,7 @@ private:
     QDir::SortFlag m_eSortKey = QDir::Name;
     bool m_bAscending = true;
     DocumentDirRecord m_currentDir;
-    LibraryListing m_listing;
+    std::unique_ptr<LibraryGrid> m_pGrid;
     DocumentFileRecord m_selectRecord;
-    bool m_bIsBusy = false;
-    QFutureWatcher<FileScanResultByImage>* m_pScanWatcher = nullptr;
-    QMutex m_scrollMutex;
     QListWidgetItem* m_pScanningRow = nullptr;
 };

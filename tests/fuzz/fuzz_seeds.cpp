@@ -5,7 +5,8 @@
 //                input as the ItemJson text of a report); markers, keys and the shapes' keys.
 //   streamconfig: the stream configuration files the program ships and a product of every control kind;
 //                the files' keys and values.
-// Usage: fuzz_seeds photofile|photoreader|streamconfig <corpus folder>
+//   thermalcheck: the photo file seeds; markers and the pictures' ends.
+// Usage: fuzz_seeds photofile|photoreader|streamconfig|thermalcheck <corpus folder>
 #include "PhotoFixtures.h"
 
 #include <QCoreApplication>
@@ -162,8 +163,9 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     const QString sTarget = arguments.value(1);
-    if (arguments.size() != 3 || (sTarget != "photofile" && sTarget != "photoreader" && sTarget != "streamconfig")) {
-        std::fprintf(stderr, "usage: fuzz_seeds photofile|photoreader|streamconfig <corpus folder>\n");
+    const QStringList targets = {"photofile", "photoreader", "streamconfig", "thermalcheck"};
+    if (arguments.size() != 3 || !targets.contains(sTarget)) {
+        std::fprintf(stderr, "usage: fuzz_seeds photofile|photoreader|streamconfig|thermalcheck <corpus folder>\n");
         return 2;
     }
     const QDir corpus(arguments.at(2));
@@ -176,7 +178,7 @@ int main(int argc, char* argv[])
 
     QVector<QByteArray> tokens = PhotoTokens();
     Seeds seeds;
-    if (sTarget == "photofile") {
+    if (sTarget == "photofile" || sTarget == "thermalcheck") {
         seeds = PhotoFileSeeds();
     } else if (sTarget == "photoreader") {
         tokens += ShapeTokens();

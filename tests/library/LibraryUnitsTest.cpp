@@ -10,6 +10,7 @@
 #include "LibraryTestSupport.h"
 #include "PhotoFixtures.h"
 #include "QDocumentItemWidget.h"
+#include "ThermalPhotoFile.h"
 #include "VideoFixtures.h"
 #include "VideoFrameReader.h"
 
@@ -130,6 +131,70 @@ void LibraryUnitsTest::onlyTheFileProtocol()
     QImage image;
     QVERIFY(!VideoFrameReader::ReadFirstFrame(sPath, image));
     QVERIFY(!server.waitForNewConnection(0));
+}
+
+// ---- The thermal photo check --------------------------------------------------------------------------------
+
+void LibraryUnitsTest::isThermalPhoto_data()
+{
+    using namespace PhotoFixtures;
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("sName");
+    QTest::addColumn<bool>("bThermal");
+    QTest::addColumn<int>("nOldLayout");
+    const QByteArray items(kItemJsonMarker);
+    QTest::newRow("photo of the current layout") << FullPhoto() << "a.png" << true << 0;
+    QTest::newRow("JPEG photo") << FullPhoto(Jpeg(), Jpeg(), ItemJson(), QByteArray(), Plane()) << "a-IR.jpg"
+                                << true << 0;
+    QTest::newRow("one shapes marker") << Png() + items + Plane() + Plane() << "a.png" << false << 0;
+    QTest::newRow("98,304 bytes after the last marker") << items + items + QByteArray(kTempDataSize, 'x')
+                                                        << "a.png" << false << 0;
+    QTest::newRow("98,305 bytes after the last marker") << items + items + QByteArray(kTempDataSize + 1, 'x')
+                                                        << "a.png" << true << 0;
+    QTest::newRow("old PNG layout: plane after IEND") << OldLayoutA(Png(), 1, Plane()) << "a.png" << true << 1;
+    QTest::newRow("old PNG layout one byte short") << OldLayoutA(Png(), 1, Plane()).chopped(1) << "a.png" << false
+                                                   << 0;
+    QTest::newRow("JPEG end and a plane, no sections") << Jpeg() + QByteArray(kTempDataSize + 8, 'x') << "a-IR.jpg"
+                                                       << false << 0;
+    QTest::newRow("a photo under another suffix") << FullPhoto() << "a.png.bak" << false << 0;
+}
+
+void LibraryUnitsTest::isThermalPhoto()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, sName);
+    QFETCH(bool, bThermal);
+    QFETCH(int, nOldLayout);
+    const QString sPath = m_dir.filePath(sName);
+    QVERIFY(WriteFile(sPath, content));
+    bool bIsThermal = !bThermal;
+    int nLayout = -1;
+    LibraryFiles::IsThermalPhoto(sPath, &bIsThermal, &nLayout);
+    QCOMPARE(bIsThermal, bThermal);
+    QCOMPARE(nLayout, nOldLayout);
+}
+
+// Photos are opened read-only; a file larger than any photo and a missing one are not thermal.
+void LibraryUnitsTest::isThermalPhotoOnDisk()
+{
+    bool bIsThermal = false;
+    const QString sReadOnly = m_dir.filePath("ro.png");
+    QVERIFY(WriteFile(sReadOnly, PhotoFixtures::FullPhoto()));
+    QVERIFY(QFile::setPermissions(sReadOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    LibraryFiles::IsThermalPhoto(sReadOnly, &bIsThermal, nullptr);
+    QVERIFY(bIsThermal);
+
+    const QString sLarge = m_dir.filePath("large.png");
+    QVERIFY(WriteFile(sLarge, PhotoFixtures::FullPhoto()));
+    QVERIFY(QFile(sLarge).resize(ThermalPhotoFile::kMaxFileSize + 1));
+    LibraryFiles::IsThermalPhoto(sLarge, &bIsThermal, nullptr);
+    QVERIFY(!bIsThermal);
+
+    const DebugCapture capture;
+    const QString sMissing = m_dir.filePath("missing.png");
+    LibraryFiles::IsThermalPhoto(sMissing, &bIsThermal, nullptr);
+    QVERIFY(!bIsThermal);
+    QVERIFY(capture.Has("Failed to open PNG file: " + sMissing));
 }
 
 // ---- Names, sorting, paths ------------------------------------------------------------------------------

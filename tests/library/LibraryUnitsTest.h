@@ -18,6 +18,9 @@ private slots:
     void filesWithoutPicture();
     void onlyTheFileProtocol();
 
+    void isThermalPhoto_data();
+    void isThermalPhoto();
+    void isThermalPhotoOnDisk();
     void nameTests_data();
     void nameTests();
     void sortFlags_data();

@@ -1,7 +1,9 @@
-// The media library's tests: its units first, then the offline page's tile, the photo picker, and the photo
-// data reader against the view pane.
+// The media library's tests: its units first, then the offline page's tile, the photo picker, the photo data
+// reader against the view pane, and the library page.
 #include <QApplication>
 
+#include "DocumentOpsTest.h"
+#include "DocumentPageTest.h"
 #include "FileTileTest.h"
 #include "LibraryUnitsTest.h"
 #include "PickerTest.h"
@@ -10,5 +12,6 @@
 
 int main(int argc, char** argv)
 {
-    return TestMain::Run<QApplication, LibraryUnitsTest, FileTileTest, PickerTest, ReaderPaneTest>(argc, argv);
+    return TestMain::Run<QApplication, LibraryUnitsTest, FileTileTest, PickerTest, ReaderPaneTest,
+                          DocumentPageTest, DocumentOpsTest>(argc, argv);
 }

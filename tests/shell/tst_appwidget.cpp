@@ -86,7 +86,8 @@ void AnswerCloseQuestion(AppWidget& window, const char* sButton, CloseQuestionSe
             return;
         pPoll->stop();
         pPoll->deleteLater();
-        if (auto* pMask = window.findChild<MaskLayerDialog*>()) {
+        // The window's own mask: the media library page keeps one of its own further down.
+        if (auto* pMask = window.findChild<MaskLayerDialog*>(QString(), Qt::FindDirectChildrenOnly)) {
             seen.bMaskVisible = pMask->isVisible();
             seen.maskGeometry = pMask->geometry();
         }
@@ -489,7 +490,7 @@ void TestAppWidget::closeQuestionAnsweredNoKeepsTheWindow()
     VerifyCloseQuestion(seen, window.geometry());
     QVERIFY(window.isVisible());
     QVERIFY(!window.findChild<TipMessageBox*>());
-    QVERIFY(!window.findChild<MaskLayerDialog*>());
+    QVERIFY(!window.findChild<MaskLayerDialog*>(QString(), Qt::FindDirectChildrenOnly));
     QVERIFY(!g_bAppClosing);
     QVERIFY(g_endedWithCodes.isEmpty());
 }

@@ -1,6 +1,7 @@
 // libFuzzer target for the thermal photo file readers: any bytes, every read mode and the library check.
 // An accepted file must always yield a whole plane and a usable zoom multiple.
 #include "ThermalPhotoFile.h"
+#include "FuzzSupport.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -9,30 +10,13 @@
 #include <cstdint>
 #include <cstdlib>
 
+using FuzzSupport::Require;
+
 using namespace ThermalPhotoFile;
-
-namespace {
-
-void DropMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-void Require(bool bCondition)
-{
-    if (!bCondition)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* pArgc, char*** pArgv)
 {
-    qInstallMessageHandler(DropMessage);
-    static QCoreApplication* application = new QCoreApplication(*pArgc, *pArgv);
-    Q_UNUSED(application);
-    // Load the image plugins once, so their caches are not taken for leaks of the first input.
-    QImage picture(4, 4, QImage::Format_ARGB32);
-    picture.fill(Qt::red);
-    for (const char* format : {"PNG", "JPG"})
-        QImage::fromData(EncodePicture(picture, format));
+    FuzzSupport::StartQt(pArgc, pArgv);
     return 0;
 }
 

@@ -4,6 +4,7 @@
 // statistics must be those of its temperatures.
 #include "PhotoDataAnalysis.h"
 #include "PublicDefsData.h"
+#include "FuzzSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,18 +16,12 @@
 #include <cstdint>
 #include <cstdlib>
 
+using FuzzSupport::Require;
+
 namespace {
 
 QString g_sPhotoPath;
 QByteArray g_plane;
-
-void DropMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-void Require(bool bCondition)
-{
-    if (!bCondition)
-        std::abort();
-}
 
 void CheckAreas(const QMap<QString, PhotoAreaInfo>& areas)
 {
@@ -49,21 +44,15 @@ void CheckAreas(const QMap<QString, PhotoAreaInfo>& areas)
 
 extern "C" int LLVMFuzzerInitialize(int* pArgc, char*** pArgv)
 {
-    qInstallMessageHandler(DropMessage);
-    static QCoreApplication* application = new QCoreApplication(*pArgc, *pArgv);
-    Q_UNUSED(application);
+    FuzzSupport::StartQt(pArgc, pArgv);
     g_sPhotoPath = QDir::temp().filePath(QStringLiteral("corvale-photoreader-fuzz-%1.png")
                                              .arg(QCoreApplication::applicationPid()));
+    std::atexit([] { QFile::remove(g_sPhotoPath); });
     g_plane = QByteArray(ThermalPhotoFile::kTempDataSize, '\0');
     for (int n = 0; n < g_plane.size(); n += 2) {
         g_plane[n] = static_cast<char>(n & 0xFF);
         g_plane[n + 1] = static_cast<char>(0x48 + (n >> 13));
     }
-    // Load the image plugins once, so their caches are not taken for leaks of the first input.
-    QImage picture(4, 4, QImage::Format_ARGB32);
-    picture.fill(Qt::red);
-    for (const char* format : {"PNG", "JPG"})
-        QImage::fromData(ThermalPhotoFile::EncodePicture(picture, format));
     return 0;
 }
 

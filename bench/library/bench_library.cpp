@@ -1,0 +1,231 @@
+// Listing a folder of 10,000 thermal photos on the media library page: the time from the folder click to the
+// first cell, to the first screen of cells and to the end of the listing, and the longest time the GUI thread
+// did not get back to its event loop meanwhile. Beside it the plain way a Qt program would list the folder:
+// the listing and every grid row made in the GUI thread at once, with the first screen's thumbnails decoded
+// there too. The photos are hard links to one photo of the live page's size, so that the folder is large in
+// names and small on disk.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImageReader>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QRadialGradient>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <unistd.h>
+
+#include "AppSettings.h"
+#include "QDocumentWidget.h"
+#include "ThermalPhotoFile.h"
+
+namespace {
+
+constexpr int kPhotoCount = 10000;
+constexpr int kFirstScreen = 42;
+
+// One photo as the live page writes it: a 288 x 384 picture, a shape, the parameters and a plane.
+QByteArray LivePhoto()
+{
+    QImage picture(288, 384, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QLinearGradient background(0, 0, 288, 384);
+    background.setColorAt(0, QColor(30, 20, 90));
+    background.setColorAt(1, QColor(230, 120, 20));
+    painter.fillRect(picture.rect(), background);
+    QRadialGradient spot(QPointF(150, 140), 40);
+    spot.setColorAt(0, Qt::white);
+    spot.setColorAt(1, Qt::transparent);
+    painter.fillRect(picture.rect(), spot);
+    painter.end();
+    const QByteArray png = ThermalPhotoFile::EncodePicture(picture, "PNG");
+    QByteArray plane(ThermalPhotoFile::kTempDataSize, '\0');
+    for (int n = 0; n < plane.size() / 2; ++n) {
+        const int nRaw = 18600 + (n / 256) * 7 + (n % 256) * 3;
+        plane[2 * n] = static_cast<char>(nRaw & 0xFF);
+        plane[2 * n + 1] = static_cast<char>(nRaw >> 8);
+    }
+    PhotoParamInfo info;
+    info.device_type = QStringLiteral("VX310");
+    return ThermalPhotoFile::BuildPhotoBytes(
+        png, png, QStringLiteral(R"([{"id": 1, "type": "R", "x": 100, "y": 100, "w": 90, "h": 80}])"),
+        ThermalPhotoFile::DataJsonText(info, false), plane);
+}
+
+// The application directory with its photo folder of kPhotoCount photos, made once.
+class PhotoFolder {
+public:
+    PhotoFolder()
+    {
+        AppSettings::SetApplicationDirectory(m_dir.path());
+        const QDir photos(m_dir.path() + QStringLiteral("/Photo"));
+        photos.mkpath(QStringLiteral("."));
+        const QString sFirst = photos.filePath(QStringLiteral("20260101000000.png"));
+        QFile file(sFirst);
+        file.open(QIODevice::WriteOnly);
+        file.write(LivePhoto());
+        file.close();
+        for (int i = 1; i < kPhotoCount; ++i) {
+            const QString sName = photos.filePath(QStringLiteral("20260102%1.png").arg(i, 6, 10, QLatin1Char('0')));
+            if (::link(QFile::encodeName(sFirst).constData(), QFile::encodeName(sName).constData()) != 0)
+                std::fprintf(stderr, "cannot link %s\n", qPrintable(sName));
+        }
+        m_sPath = photos.path();
+    }
+    QString Path() const { return m_sPath; }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_sPath;
+};
+
+PhotoFolder& Folder()
+{
+    static PhotoFolder folder;
+    return folder;
+}
+
+// Records the longest gap between two turns of the event loop while it runs.
+class StallWatch : public QObject {
+public:
+    StallWatch()
+    {
+        m_timer.setInterval(0);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            m_nLongestNs = std::max(m_nLongestNs, m_elapsed.nsecsElapsed() - m_nLastNs);
+            m_nLastNs = m_elapsed.nsecsElapsed();
+        });
+    }
+    void Start()
+    {
+        m_elapsed.start();
+        m_nLastNs = 0;
+        m_nLongestNs = 0;
+        m_timer.start();
+    }
+    // Counts the work just done in the GUI thread as a stall too.
+    void Stop()
+    {
+        m_nLongestNs = std::max(m_nLongestNs, m_elapsed.nsecsElapsed() - m_nLastNs);
+        m_timer.stop();
+    }
+    double LongestMs() const { return m_nLongestNs / 1e6; }
+    double ElapsedMs() const { return m_elapsed.nsecsElapsed() / 1e6; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_elapsed;
+    qint64 m_nLastNs = 0;
+    qint64 m_nLongestNs = 0;
+};
+
+struct ListingTimes {
+    double dFirstCellMs = 0;
+    double dFirstScreenMs = 0;
+    double dListedMs = 0;
+    double dLongestStallMs = 0;
+};
+
+void Report(benchmark::State& state, const ListingTimes& times)
+{
+    state.counters["first_cell_ms"] = times.dFirstCellMs;
+    state.counters["first_screen_ms"] = times.dFirstScreenMs;
+    state.counters["listed_ms"] = times.dListedMs;
+    state.counters["longest_stall_ms"] = times.dLongestStallMs;
+}
+
+ListingTimes g_ours;
+ListingTimes g_plain;
+
+void ListingOurs(benchmark::State& state)
+{
+    const QString sCount = QStringLiteral("%1个项目").arg(kPhotoCount);
+    ListingTimes times;
+    for (auto _ : state) {
+        QDocumentWidget page;
+        page.resize(1540, 953);
+        page.show();
+        QCoreApplication::processEvents();
+        auto* pFolders = page.findChild<QListWidget*>(QStringLiteral("listWidgetDirectory"));
+        auto* pGrid = page.findChild<QListWidget*>(QStringLiteral("listWidgetDocument"));
+        auto* pCount = page.findChild<QLabel*>(QStringLiteral("labelDocumentCount"));
+        StallWatch watch;
+        times = ListingTimes();
+        watch.Start();
+        emit pFolders->itemClicked(pFolders->item(0));
+        while (pCount->text() != sCount) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            if (times.dFirstCellMs == 0 && pGrid->count() > 0)
+                times.dFirstCellMs = watch.ElapsedMs();
+            if (times.dFirstScreenMs == 0 && pGrid->count() >= kFirstScreen)
+                times.dFirstScreenMs = watch.ElapsedMs();
+        }
+        watch.Stop();
+        times.dListedMs = watch.ElapsedMs();
+        times.dLongestStallMs = watch.LongestMs();
+    }
+    g_ours = times;
+    Report(state, times);
+}
+
+// Everything in the GUI thread at once: the folder listed, a row for every photo, the first screen's
+// thumbnails decoded at cell size.
+void ListingPlain(benchmark::State& state)
+{
+    ListingTimes times;
+    for (auto _ : state) {
+        QListWidget grid;
+        grid.setViewMode(QListView::IconMode);
+        grid.setIconSize(QSize(160, 212));
+        grid.resize(1200, 900);
+        grid.show();
+        QCoreApplication::processEvents();
+        StallWatch watch;
+        watch.Start();
+        const QFileInfoList entries =
+            QDir(Folder().Path()).entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name | QDir::LocaleAware);
+        for (int i = 0; i < entries.size(); ++i) {
+            auto* pItem = new QListWidgetItem(entries.at(i).fileName(), &grid);
+            if (i < kFirstScreen) {
+                QImageReader reader(entries.at(i).filePath());
+                reader.setScaledSize(reader.size().scaled(QSize(160, 212), Qt::KeepAspectRatio));
+                pItem->setIcon(QIcon(QPixmap::fromImage(reader.read())));
+            }
+        }
+        times.dFirstCellMs = times.dFirstScreenMs = times.dListedMs = watch.ElapsedMs();
+        watch.Stop();
+        times.dLongestStallMs = watch.LongestMs();
+    }
+    g_plain = times;
+    Report(state, times);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    Folder();
+    benchmark::RegisterBenchmark("listing_10000_photos/ours", ListingOurs)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("listing_10000_photos/plain", ListingPlain)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    std::printf("\nlisting 10,000 photos        ours      plain   plain/ours\n");
+    const auto row = [](const char* pName, double dOurs, double dPlain) {
+        std::printf("%-22s %9.1f ms %7.1f ms %8.2f\n", pName, dOurs, dPlain, dOurs > 0 ? dPlain / dOurs : 0.0);
+    };
+    row("first cell", g_ours.dFirstCellMs, g_plain.dFirstCellMs);
+    row("first screen", g_ours.dFirstScreenMs, g_plain.dFirstScreenMs);
+    row("whole listing", g_ours.dListedMs, g_plain.dListedMs);
+    row("longest stall", g_ours.dLongestStallMs, g_plain.dLongestStallMs);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,114 @@
+#include "LibraryGrid.h"
+
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTimer>
+#include <QtConcurrent>
+
+namespace {
+constexpr int kBatchGapMs = 10;
+} // namespace
+
+LibraryGrid::LibraryGrid(QListWidget* pGrid, const LibraryListing::Rules& rules, QSize cellSize, int nSpacing,
+                         QObject* pOwner, std::function<void()> fnScanFinished, std::function<void()> fnNextBatch)
+    : m_pGrid(pGrid), m_listing(rules), m_cellSize(cellSize), m_nSpacing(nSpacing), m_pOwner(pOwner),
+      m_fnScanFinished(std::move(fnScanFinished)), m_pBatchTimer(new QTimer(pOwner))
+{
+    m_pBatchTimer->setSingleShot(true);
+    m_pBatchTimer->setInterval(kBatchGapMs);
+    QObject::connect(m_pBatchTimer, &QTimer::timeout, pOwner, std::move(fnNextBatch));
+}
+
+LibraryGrid::~LibraryGrid()
+{
+    // The scan uses only its own arguments, but its result is for this view.
+    if (m_pScanWatcher)
+        m_pScanWatcher->waitForFinished();
+}
+
+void LibraryGrid::Clear()
+{
+    m_pBatchTimer->stop();
+    m_bIsBusy = false;
+    m_listing.Clear();
+    m_pGrid->clear();
+}
+
+void LibraryGrid::StartScan(const QString& sPath, QDir::SortFlags sortFlags)
+{
+    Clear();
+    m_bIsBusy = true;
+    const QFuture<FileScanResult> future =
+        QtConcurrent::run(&LibraryFiles::ScanDirectoryFiles, QDir::fromNativeSeparators(sPath),
+                          LibraryFiles::ScanFilters(), sortFlags);
+    if (!m_pScanWatcher) {
+        m_pScanWatcher = new QFutureWatcher<FileScanResult>(m_pOwner);
+        QObject::connect(m_pScanWatcher, &QFutureWatcher<FileScanResult>::finished, m_pOwner, m_fnScanFinished);
+    }
+    m_pScanWatcher->setFuture(future);
+}
+
+bool LibraryGrid::TakeScanResult(FileScanResult& result) const
+{
+    if (!m_pScanWatcher || !m_pScanWatcher->isFinished() || m_pScanWatcher->future().resultCount() < 1)
+        return false;
+    result = m_pScanWatcher->resultAt(0);
+    return true;
+}
+
+void LibraryGrid::StartListing(const FileScanResult& result)
+{
+    m_listing.Start(result);
+    m_pGrid->setViewMode(QListView::IconMode);
+    m_pGrid->setIconSize(m_cellSize);
+    m_pGrid->setSpacing(m_nSpacing);
+    m_pGrid->setResizeMode(QListView::Adjust);
+    m_pGrid->setMovement(QListView::Static);
+    m_pGrid->setFlow(QListView::LeftToRight);
+    m_pGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+bool LibraryGrid::ListNextBatch(const LibraryListing::MakeCell& fnMakeCell)
+{
+    if (!m_bIsBusy && !m_listing.HasScannedEntries())
+        return false;
+    if (!m_listing.ListNextBatch(fnMakeCell)) {
+        m_pBatchTimer->start();
+        return false;
+    }
+    m_bIsBusy = false;
+    return true;
+}
+
+void LibraryGrid::ScrollStep(int nValue, const LibraryListing::MakeCell& fnMakeCell)
+{
+    if (m_bIsBusy || nValue != m_pGrid->verticalScrollBar()->maximum() || !m_scrollMutex.tryLock())
+        return;
+    m_bIsBusy = true;
+    m_listing.MakeNextCells(fnMakeCell);
+    m_bIsBusy = false;
+    m_scrollMutex.unlock();
+}
+
+QListWidgetItem* LibraryGrid::AppendCell(QWidget* pCell) const
+{
+    auto* pItem = new QListWidgetItem(m_pGrid);
+    pItem->setSizeHint(m_cellSize);
+    m_pGrid->setItemWidget(pItem, pCell);
+    return pItem;
+}
+
+void LibraryGrid::FillFolders(QListWidget* pFolders, QVector<DocumentDirRecord>& vRecords)
+{
+    vRecords.clear();
+    AppendFolder(pFolders, vRecords, LibraryFiles::PhotoFolder());
+    for (const QString& sPath : LibraryFiles::ReadDocumentPaths())
+        AppendFolder(pFolders, vRecords, sPath);
+}
+
+void LibraryGrid::AppendFolder(QListWidget* pFolders, QVector<DocumentDirRecord>& vRecords, const QString& sPath)
+{
+    auto* pItem = new QListWidgetItem(QDir(sPath).dirName(), pFolders);
+    vRecords.append({pItem, sPath});
+}

@@ -1,0 +1,69 @@
+// The grid side of a library view, shared by the media library page and the photo picker: the folder scan on a
+// worker thread, the batched listing into the grid with a gap between batches, and the cells made when the
+// grid is scrolled to its end; a busy flag refuses new work while a listing or a scroll step runs. The view
+// keeps its own slots and says how a cell is made; the folder rows are kept here too.
+#pragma once
+
+#include <QDir>
+#include <QFutureWatcher>
+#include <QMutex>
+#include <QSize>
+#include <QVector>
+
+#include <functional>
+
+#include "LibraryFiles.h"
+#include "LibraryListing.h"
+
+class QListWidget;
+class QListWidgetItem;
+class QObject;
+class QTimer;
+
+class LibraryGrid
+{
+public:
+    // fnScanFinished runs when a scan has delivered its result, fnNextBatch when the gap after a batch is over;
+    // both run in the GUI thread on behalf of pOwner.
+    LibraryGrid(QListWidget* pGrid, const LibraryListing::Rules& rules, QSize cellSize, int nSpacing, QObject* pOwner,
+                std::function<void()> fnScanFinished, std::function<void()> fnNextBatch);
+    ~LibraryGrid();
+    LibraryGrid(const LibraryGrid&) = delete;
+    LibraryGrid& operator=(const LibraryGrid&) = delete;
+
+    [[nodiscard]] bool IsBusy() const { return m_bIsBusy; }
+    // Stops the listing (no batch is planned any more), forgets the records and empties the grid.
+    void Clear();
+    // Sets busy, empties the listing and scans the folder on the global thread pool.
+    void StartScan(const QString& sPath, QDir::SortFlags sortFlags);
+    // The result of the scan that has just finished; false when none is there.
+    bool TakeScanResult(FileScanResult& result) const;
+    // Starts the listing of a scan result in the grid.
+    void StartListing(const FileScanResult& result);
+    // One batch; true when the listing has ended with it (busy is then cleared), else the next one is planned.
+    bool ListNextBatch(const LibraryListing::MakeCell& fnMakeCell);
+    // A scroll step: cells for the next records when nValue is the scroll bar's end and no step runs.
+    void ScrollStep(int nValue, const LibraryListing::MakeCell& fnMakeCell);
+    // A new row of the grid at the cell size, holding the cell.
+    QListWidgetItem* AppendCell(QWidget* pCell) const;
+
+    LibraryListing& Listing() { return m_listing; }
+    [[nodiscard]] const LibraryListing& Listing() const { return m_listing; }
+
+    // ---- The folder rows ----
+    // The built-in photo folder, then the folders of the settings file.
+    static void FillFolders(QListWidget* pFolders, QVector<DocumentDirRecord>& vRecords);
+    static void AppendFolder(QListWidget* pFolders, QVector<DocumentDirRecord>& vRecords, const QString& sPath);
+
+private:
+    QListWidget* m_pGrid;
+    LibraryListing m_listing;
+    QSize m_cellSize;
+    int m_nSpacing;
+    QObject* m_pOwner;
+    std::function<void()> m_fnScanFinished;
+    bool m_bIsBusy = false;
+    QFutureWatcher<FileScanResult>* m_pScanWatcher = nullptr;
+    QTimer* m_pBatchTimer;
+    QMutex m_scrollMutex;
+};

@@ -1,0 +1,396 @@
+#include "DocumentOpsTest.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "LibraryFiles.h"
+#include "LibraryTestSupport.h"
+#include "MaskLayerDialog.h"
+#include "PageHost.h"
+#include "PublicDefsData.h"
+#include "QDocumentItemWidget.h"
+#include "QDocumentWidget.h"
+#include "TipMessageBox.h"
+#include "VideoFixtures.h"
+
+using namespace LibraryTest;
+
+namespace {
+
+QPushButton* Button(PageHost& host, const char* pName) { return host.Page().findChild<QPushButton*>(pName); }
+
+QStringList FilesOnDisk(const QString& sFolder)
+{
+    return QDir(sFolder).entryList(QDir::Files, QDir::Name);
+}
+
+// A folder of the given files (thermal photos, or a small video for names ending in ".mp4"), opened and
+// listed; the cells are selected by the caller.
+bool OpenWithFiles(PageHost& host, const QStringList& names)
+{
+    const QDir dir(host.PhotoFolder());
+    for (const QString& sName : names) {
+        if (sName.endsWith(".mp4")) {
+            const QImage frame = VideoFixtures::QuarterFrame(32, 32, Qt::red, Qt::green, Qt::blue, Qt::yellow);
+            if (!VideoFixtures::WriteMp4(dir.filePath(sName), {frame}))
+                return false;
+        } else if (!WriteFile(dir.filePath(sName), ThermalPhoto())) {
+            return false;
+        }
+    }
+    return host.OpenFolder(0) && host.WaitForCount(names.size());
+}
+
+int IndexOf(PageHost& host, const QString& sName)
+{
+    QListWidget* pGrid = host.Grid();
+    for (int i = 0; i < pGrid->count(); ++i) {
+        auto* pCell = qobject_cast<QDocumentItemWidget*>(pGrid->itemWidget(pGrid->item(i)));
+        if (pCell->findChild<QLabel*>("labelDocumentName1Part")->toolTip() == sName)
+            return pCell->GetIndex();
+    }
+    return -1;
+}
+
+void Select(PageHost& host, const QString& sName) { host.Cell(IndexOf(host, sName))->SetSelected(true); }
+
+struct RecordingGuard {
+    explicit RecordingGuard(const QString& sPath)
+    {
+        g_bIsRecording = true;
+        g_sRecordFilePath = sPath;
+    }
+    ~RecordingGuard()
+    {
+        g_bIsRecording = false;
+        g_sRecordFilePath.clear();
+    }
+};
+
+} // namespace
+
+void DocumentOpsTest::init() { g_bIsRecording = false; }
+
+// ---- Selection --------------------------------------------------------------------------------------------
+
+// None selected: rename, delete and import off; one: all on; two or more: rename off again.
+void DocumentOpsTest::buttonRule()
+{
+    PageHost host;
+    QVERIFY(OpenWithFiles(host, {"a.png", "b.png", "c.png"}));
+    const auto enabled = [&host] {
+        return QList<bool>{Button(host, "btnReName")->isEnabled(), Button(host, "btnDeleteFile")->isEnabled(),
+                           Button(host, "btnDocumentImportAnalysis")->isEnabled()};
+    };
+    QCOMPARE(enabled(), (QList<bool>{false, false, false}));
+    Select(host, "b.png");
+    QCOMPARE(enabled(), (QList<bool>{true, true, true}));
+    QCOMPARE(host.CountLabel()->text(), QString("3个项目 选中1个项目"));
+    Select(host, "a.png");
+    QCOMPARE(enabled(), (QList<bool>{false, true, true}));
+    QCOMPARE(host.CountLabel()->text(), QString("3个项目 选中2个项目"));
+    host.Cell(IndexOf(host, "a.png"))->SetSelected(false);
+    host.Cell(IndexOf(host, "b.png"))->SetSelected(false);
+    QCOMPARE(enabled(), (QList<bool>{false, false, false}));
+    QCOMPARE(host.CountLabel()->text(), QString("3个项目"));
+}
+
+// The import button sends the selection in index order; a double click ticks a cell and sends that file alone.
+void DocumentOpsTest::importAndDoubleClick()
+{
+    PageHost host;
+    QVERIFY(OpenWithFiles(host, {"a.png", "b.png", "c.mp4"}));
+    QSignalSpy spyImport(&host.Page(), &QDocumentWidget::signal_documentImportAnalysis);
+    Select(host, "c.mp4");
+    Select(host, "a.png");
+    Button(host, "btnDocumentImportAnalysis")->click();
+    QCOMPARE(spyImport.count(), 1);
+    const QString sFolder = QDir::toNativeSeparators(host.PhotoFolder());
+    QCOMPARE(spyImport.at(0).at(0).toStringList(),
+             (QStringList{sFolder + QDir::separator() + "a.png", sFolder + QDir::separator() + "c.mp4"}));
+    QCOMPARE(spyImport.at(0).at(1).toStringList(), (QStringList{"a.png", "c.mp4"}));
+
+    QDocumentItemWidget* pCell = host.Cell(IndexOf(host, "b.png"));
+    QTest::mouseDClick(pCell, Qt::LeftButton, {}, QPoint(80, 100));
+    QVERIFY(pCell->IsSelected());
+    QCOMPARE(spyImport.count(), 2);
+    QCOMPARE(spyImport.at(1).at(1).toStringList(), QStringList{"b.png"});
+    QCOMPARE(host.CountLabel()->text(), QString("3个项目 选中3个项目"));
+
+    // A selected file gone from disk stops the import with a notice.
+    QVERIFY(QFile::remove(QDir(host.PhotoFolder()).filePath("c.mp4")));
+    Button(host, "btnDocumentImportAnalysis")->click();
+    QCOMPARE(spyImport.count(), 2);
+    QCOMPARE(host.ToastText(), QString("文件路径不存在，请刷新列表"));
+}
+
+// Select all takes records without cells too; the import then sends all of them; pressing again clears all.
+void DocumentOpsTest::selectAll()
+{
+    PageHost host;
+    QVERIFY(WritePhotos(QDir(host.PhotoFolder()), 50));
+    QVERIFY(host.OpenFolder(0));
+    QVERIFY(host.WaitForCount(50));
+    QCOMPARE(host.Grid()->count(), 42);
+    QPushButton* pAll = Button(host, "btnSeleteAll");
+    pAll->click();
+    QCOMPARE(host.CountLabel()->text(), QString("50个项目 选中50个项目"));
+    QVERIFY(!pAll->isEnabled());
+    QSignalSpy spyImport(&host.Page(), &QDocumentWidget::signal_documentImportAnalysis);
+    Button(host, "btnDocumentImportAnalysis")->click();
+    QCOMPARE(spyImport.at(0).at(1).toStringList().size(), 50);
+    // Cells made later show the records' selection.
+    QVERIFY(host.ScrollUntilCells(50));
+    QVERIFY(host.Cell(45)->IsSelected());
+
+    QTRY_VERIFY_WITH_TIMEOUT(pAll->isEnabled(), 10000);
+    pAll->click();
+    QCOMPARE(host.CountLabel()->text(), QString("50个项目"));
+    QVERIFY(!host.Cell(45)->IsSelected());
+}
+
+void DocumentOpsTest::copyPath()
+{
+    PageHost host;
+    QVERIFY(OpenWithFiles(host, {"a.png"}));
+    QTest::mousePress(host.PathLabel(), Qt::LeftButton);
+    QCOMPARE(QApplication::clipboard()->text(), QDir::toNativeSeparators(host.PhotoFolder()));
+    QCOMPARE(host.ToastText(), QString("复制成功"));
+}
+
+// ---- Renaming ---------------------------------------------------------------------------------------------
+
+void DocumentOpsTest::renameResults()
+{
+    QTemporaryDir dir;
+    const QString sSource = dir.filePath("a.png");
+    QVERIFY(WriteFile(sSource, "x"));
+    QVERIFY(WriteFile(dir.filePath("taken.png"), "y"));
+    QCOMPARE(QDocumentWidget::RenameFile(dir.filePath("none.png"), dir.filePath("b.png")), 2);
+    QCOMPARE(QDocumentWidget::RenameFile(sSource, dir.filePath("taken.png")), 1);
+    QCOMPARE(QDocumentWidget::RenameFile(sSource, dir.filePath("b.png")), 0);
+    QCOMPARE(FilesOnDisk(dir.path()), (QStringList{"b.png", "taken.png"}));
+}
+
+void DocumentOpsTest::rename_data()
+{
+    QTest::addColumn<QString>("sFile");
+    QTest::addColumn<QString>("sTyped");
+    QTest::addColumn<QString>("sResult");
+    QTest::newRow("a photo keeps -IR") << "A-IR.jpg" << "B" << "B-IR.jpg";
+    QTest::newRow("-IR typed is not doubled") << "A-IR.jpg" << "B-IR" << "B-IR.jpg";
+    QTest::newRow("png") << "A.png" << "B" << "B.png";
+    QTest::newRow("video keeps its suffix") << "A.mp4" << "B" << "B.mp4";
+    QTest::newRow("spaces and other scripts") << "A.png" << "热像 2" << "热像 2.png";
+}
+
+// The file gets its new name, the cell shows it, and the analysis pages hear of it.
+void DocumentOpsTest::rename()
+{
+    QFETCH(QString, sFile);
+    QFETCH(QString, sTyped);
+    QFETCH(QString, sResult);
+    PageHost host;
+    QVERIFY(OpenWithFiles(host, {sFile, "other.png"}));
+    const int nIndex = IndexOf(host, sFile);
+    Select(host, sFile);
+    QSignalSpy spyRenamed(&host.Page(), &QDocumentWidget::signal_resetAnalysisFileByReName);
+    host.AnswerNextBox(true, sTyped);
+    Button(host, "btnReName")->click();
+    QStringList expected{"other.png", sResult};
+    expected.sort();
+    QCOMPARE(FilesOnDisk(host.PhotoFolder()), expected);
+    QCOMPARE(spyRenamed.count(), 1);
+    const QString sFolder = QDir::toNativeSeparators(host.PhotoFolder()) + QDir::separator();
+    QCOMPARE(spyRenamed.at(0), (QList<QVariant>{sFolder + sResult, sResult, sFolder + sFile, sFile}));
+    QCOMPARE(host.Cell(nIndex)->findChild<QLabel*>("labelDocumentName1Part")->toolTip(), sResult);
+    QCOMPARE(host.ToastText(), QString());
+}
+
+void DocumentOpsTest::renameRefused_data()
+{
+    QTest::addColumn<QString>("sTyped");
+    QTest::addColumn<QString>("sNotice");
+    QTest::newRow("its own name") << "A" << "这个名称已被使用";
+    QTest::newRow("a video's name") << "clip" << "这个名称已被使用";
+    QTest::newRow("a file made after the listing") << "late" << "这个名称已被使用";
+    QTest::newRow("a path up") << "../x" << "文件名无效";
+    QTest::newRow("a subfolder") << "a/b" << "文件名无效";
+    QTest::newRow("a backslash") << "a\\b" << "文件名无效";
+    QTest::newRow("dot dot") << ".." << "文件名无效";
+    QTest::newRow("a control character") << QString("a\x01b") << "文件名无效";
+}
+
+// A refused name leaves every file where it was.
+void DocumentOpsTest::renameRefused()
+{
+    QFETCH(QString, sTyped);
+    QFETCH(QString, sNotice);
+    PageHost host;
+    QVERIFY(OpenWithFiles(host, {"A.png", "clip.mp4"}));
+    QVERIFY(WriteFile(QDir(host.PhotoFolder()).filePath("late.png"), ThermalPhoto()));
+    QVERIFY(QDir(host.PhotoFolder()).mkdir("a"));
+    const QStringList before = FilesOnDisk(host.PhotoFolder());
+    Select(host, "A.png");
+    QSignalSpy spyRenamed(&host.Page(), &QDocumentWidget::signal_resetAnalysisFileByReName);
+    host.AnswerNextBox(true, sTyped);
+    Button(host, "btnReName")->click();
+    QCOMPARE(host.ToastText(), sNotice);
+    QCOMPARE(FilesOnDisk(host.PhotoFolder()), before);
+    QCOMPARE(QDir(host.PhotoFolder() + "/a").entryList(QDir::Files), QStringList());
+    QCOMPARE(QDir(host.PhotoFolder() + "/..").entryList({"x*"}, QDir::Files), QStringList());
+    QCOMPARE(spyRenamed.count(), 0);
+}
+
+void DocumentOpsTest::renameCancelledOrRecorded()
+{
+    PageHost host;
+    QVERIFY(OpenWithFiles(host, {"A.png"}));
+    Select(host, "A.png");
+    host.AnswerNextBox(false, "B");
+    Button(host, "btnReName")->click();
+    QCOMPARE(FilesOnDisk(host.PhotoFolder()), QStringList{"A.png"});
+
+    // The file being recorded keeps its name, whatever separators the recording path has.
+    const RecordingGuard recording(QString(QDir(host.PhotoFolder()).filePath("A.png")).replace('/', '\\'));
+    Button(host, "btnReName")->click();
+    QCOMPARE(host.ToastText(), QString("重命名失败，正在录像中，文件被占用，请停止录像后再重命名"));
+    QCOMPARE(FilesOnDisk(host.PhotoFolder()), QStringList{"A.png"});
+}
+
+// A record without a cell (selected by select all) is renamed too.
+void DocumentOpsTest::renameRecordWithoutCell()
+{
+    PageHost host;
+    QVERIFY(WritePhotos(QDir(host.PhotoFolder()), 45));
+    QVERIFY(host.OpenFolder(0));
+    QVERIFY(host.WaitForCount(45));
+    QVERIFY(!host.Cell(44));
+    host.Page().slot_documentItemSelected(44, true);
+    host.AnswerNextBox(true, "renamed");
+    Button(host, "btnReName")->click();
+    QVERIFY(FilesOnDisk(host.PhotoFolder()).contains("renamed.png"));
+    QVERIFY(!FilesOnDisk(host.PhotoFolder()).contains("photo44.png"));
+}
+
+// The box is centred on the page's screen and the mask covers the window around the page while it runs.
+void DocumentOpsTest::boxPlacement()
+{
+    PageHost host;
+    QVERIFY(OpenWithFiles(host, {"A.png"}));
+    Select(host, "A.png");
+    QRect boxGeometry;
+    QRect maskGeometry;
+    bool bMaskShown = false;
+    host.AnswerNextBox(false, QString(), [&] {
+        auto* pBox = qobject_cast<TipMessageBox*>(QApplication::activeModalWidget());
+        boxGeometry = pBox->geometry();
+        auto* pMask = host.Page().findChild<MaskLayerDialog*>();
+        bMaskShown = pMask->isVisible();
+        maskGeometry = pMask->geometry();
+    });
+    Button(host, "btnDeleteFile")->click();
+    QScreen* pScreen = host.Page().screen();
+    const QRect screen = pScreen->geometry();
+    QCOMPARE(boxGeometry.topLeft(),
+             QPoint(screen.left() + (screen.width() - boxGeometry.width()) / 2,
+                    screen.top() + (pScreen->availableGeometry().height() - boxGeometry.height()) / 2));
+    QVERIFY(bMaskShown);
+    const QPoint pageTopLeft = host.Page().mapToGlobal(QPoint(0, 0));
+    QCOMPARE(maskGeometry, QRect(pageTopLeft - QPoint(80, 72), host.Page().size() + QSize(80, 72)));
+    QVERIFY(!host.Page().findChild<MaskLayerDialog*>()->isVisible());
+}
+
+// ---- Deleting ---------------------------------------------------------------------------------------------
+
+// Three files, the second being recorded: the first and third go, the second stays listed and selected.
+void DocumentOpsTest::deleteWithRecordedFile()
+{
+    PageHost host;
+    QVERIFY(OpenWithFiles(host, {"a.png", "b.png", "c.png", "d.png"}));
+    for (const char* pName : {"a.png", "b.png", "c.png"})
+        Select(host, pName);
+    const RecordingGuard recording(QDir(host.PhotoFolder()).filePath("b.png"));
+    QSignalSpy spyDeleted(&host.Page(), &QDocumentWidget::signal_resetAnalysisFileByDelete);
+    host.AnswerNextBox(true);
+    Button(host, "btnDeleteFile")->click();
+    QCOMPARE(FilesOnDisk(host.PhotoFolder()), (QStringList{"b.png", "d.png"}));
+    QCOMPARE(host.ToastText(), QString("删除失败，正在录像中，文件被占用，请停止录像后再删除"));
+    const QString sFolder = QDir::fromNativeSeparators(host.PhotoFolder());
+    QCOMPARE(spyDeleted.count(), 1);
+    QCOMPARE(spyDeleted.at(0).at(0).toStringList(), (QStringList{sFolder + "/a.png", sFolder + "/c.png"}));
+    QCOMPARE(host.Grid()->count(), 2);
+    QVERIFY(host.Cell(IndexOf(host, "b.png"))->IsSelected());
+    QVERIFY(Button(host, "btnReName")->isEnabled());
+    QCOMPARE(host.CountLabel()->text(), QString("2个项目 选中1个项目"));
+}
+
+void DocumentOpsTest::deleteErrors_data()
+{
+    QTest::addColumn<QString>("sBroken");
+    QTest::addColumn<QString>("sNotice");
+    QTest::newRow("gone from disk") << "gone" << "删除失败，文件路径不存在，请刷新列表";
+    QTest::newRow("cannot be removed") << "stuck" << "删除失败，文件正在离线分析，请将文件移出离线分析后再删除";
+    QTest::newRow("all removed") << "" << "删除成功";
+}
+
+void DocumentOpsTest::deleteErrors()
+{
+    QFETCH(QString, sBroken);
+    QFETCH(QString, sNotice);
+    PageHost host;
+    QVERIFY(OpenWithFiles(host, {"a.png", "b.png"}));
+    Select(host, "a.png");
+    Select(host, "b.png");
+    const QString sA = QDir(host.PhotoFolder()).filePath("a.png");
+    QVERIFY(sBroken.isEmpty() || QFile::remove(sA));
+    // A directory in its place exists but cannot be removed as a file.
+    if (sBroken == "stuck")
+        QVERIFY(QDir().mkdir(sA));
+    QSignalSpy spyDeleted(&host.Page(), &QDocumentWidget::signal_resetAnalysisFileByDelete);
+    host.AnswerNextBox(true);
+    Button(host, "btnDeleteFile")->click();
+    QCOMPARE(host.ToastText(), sNotice);
+    QVERIFY(!QFile::exists(QDir(host.PhotoFolder()).filePath("b.png")));
+    QCOMPARE(spyDeleted.at(0).at(0).toStringList().size(), 1 + (sBroken.isEmpty() ? 1 : 0));
+}
+
+void DocumentOpsTest::deleteCancelled()
+{
+    PageHost host;
+    QVERIFY(OpenWithFiles(host, {"a.png"}));
+    Select(host, "a.png");
+    QSignalSpy spyDeleted(&host.Page(), &QDocumentWidget::signal_resetAnalysisFileByDelete);
+    host.AnswerNextBox(false);
+    Button(host, "btnDeleteFile")->click();
+    QCOMPARE(FilesOnDisk(host.PhotoFolder()), QStringList{"a.png"});
+    QCOMPARE(spyDeleted.count(), 0);
+}
+
+// A refresh that rescans the folder while the box is open: exactly the files confirmed are removed.
+void DocumentOpsTest::deleteWhileRescanning()
+{
+    PageHost host;
+    QVERIFY(OpenWithFiles(host, {"a.png", "b.png", "c.png", "d.png"}));
+    Select(host, "b.png");
+    Select(host, "c.png");
+    host.AnswerNextBox(true, QString(), [&host] {
+        // A photo saved meanwhile: the analysis page asks for a rescan, which empties the selection.
+        WriteFile(QDir(host.PhotoFolder()).filePath("e.png"), ThermalPhoto());
+        host.Page().slot_refreshDocument(QDir(host.PhotoFolder()).filePath("e.png"));
+        host.WaitForCount(5);
+    });
+    Button(host, "btnDeleteFile")->click();
+    QCOMPARE(FilesOnDisk(host.PhotoFolder()), (QStringList{"a.png", "d.png", "e.png"}));
+    QCOMPARE(host.ToastText(), QString("删除成功"));
+    QCOMPARE(host.Grid()->count(), 3);
+    QCOMPARE(host.CountLabel()->text(), QString("3个项目"));
+}

@@ -1,0 +1,33 @@
+// What the user does with the listed files: selecting, importing, renaming, deleting, select all, copying the
+// path.
+#pragma once
+
+#include <QObject>
+
+class DocumentOpsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void buttonRule();
+    void importAndDoubleClick();
+    void selectAll();
+    void copyPath();
+
+    void renameResults();
+    void rename_data();
+    void rename();
+    void renameRefused_data();
+    void renameRefused();
+    void renameCancelledOrRecorded();
+    void renameRecordWithoutCell();
+    void boxPlacement();
+
+    void deleteWithRecordedFile();
+    void deleteErrors_data();
+    void deleteErrors();
+    void deleteCancelled();
+    void deleteWhileRescanning();
+};

@@ -1,0 +1,607 @@
+#include "DocumentPageTest.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QFutureWatcher>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QtTest>
+
+#include "AppSettings.h"
+#include "LibraryFiles.h"
+#include "LibraryTestSupport.h"
+#include "PageHost.h"
+#include "PhotoFixtures.h"
+#include "PublicDefsData.h"
+#include "QDocumentImportTip.h"
+#include "QDocumentItemWidget.h"
+#include "QDocumentWidget.h"
+#include "QFileSortDialog.h"
+#include "QFileSortItemWidget.h"
+#include "VideoFixtures.h"
+
+using namespace LibraryTest;
+
+namespace {
+
+QVector<int> Range(int nFirst, int nEnd)
+{
+    QVector<int> range;
+    for (int i = nFirst; i < nEnd; ++i)
+        range << i;
+    return range;
+}
+
+bool ShowsList(PageHost& host)
+{
+    return host.Page().findChild<QStackedWidget*>("stackedWidgetDocument")->currentWidget() ==
+           host.Page().findChild<QWidget*>("pageDocumentList");
+}
+
+// Right-clicks a folder row; returns whether the folder menu opened, and triggers its action when bTrigger.
+bool RightClickFolder(PageHost& host, int nRow, bool bTrigger)
+{
+    QListWidget* pFolders = host.Folders();
+    const QRect rect = pFolders->visualItemRect(pFolders->item(nRow));
+    bool bOpened = false;
+    QTimer::singleShot(0, [&bOpened, bTrigger] {
+        if (auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            bOpened = true;
+            if (bTrigger)
+                pMenu->actions().first()->trigger();
+            pMenu->close();
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, rect.center(), pFolders->viewport()->mapToGlobal(rect.center()));
+    QApplication::sendEvent(pFolders->viewport(), &event);
+    QCoreApplication::processEvents();
+    return bOpened;
+}
+
+// Answers the folder dialog with a folder.
+void ChooseFolderInDialog(const QString& sFolder)
+{
+    QTimer::singleShot(0, [sFolder] {
+        QFileDialog* pDialog = nullptr;
+        QTest::qWaitFor([&pDialog] {
+            pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            return pDialog != nullptr;
+        }, 10000);
+        if (!pDialog)
+            return;
+        pDialog->setDirectory(sFolder);
+        pDialog->selectFile(sFolder);
+        static_cast<QDialog*>(pDialog)->accept();
+    });
+}
+
+QDocumentItemWidget* NewCell(QWidget* pParent, int nIndex)
+{
+    auto* pCell = new QDocumentItemWidget(pParent);
+    pCell->SetIndex(nIndex);
+    pCell->show();
+    return pCell;
+}
+
+QLabel* Tick(QDocumentItemWidget* pCell) { return pCell->findChild<QLabel*>("labelDocumentIsSelected"); }
+
+QList<bool> Ticks(QFileSortDialog& dialog, const char* pList)
+{
+    QList<bool> ticks;
+    auto* pWidget = dialog.findChild<QListWidget*>(pList);
+    for (int i = 0; i < pWidget->count(); ++i)
+        ticks << qobject_cast<QFileSortItemWidget*>(pWidget->itemWidget(pWidget->item(i)))->IsTicked();
+    return ticks;
+}
+
+} // namespace
+
+void DocumentPageTest::init()
+{
+    g_nFileSortType = 0;
+    g_nFileSortOrder = 0;
+    g_bIsRecording = false;
+}
+
+// ---- Folders ----------------------------------------------------------------------------------------------
+
+void DocumentPageTest::startsEmpty()
+{
+    PageHost host;
+    QVERIFY(host.IsValid());
+    QVERIFY(!ShowsList(host));
+    QCOMPARE(host.Folders()->count(), 1);
+    QCOMPARE(host.Folders()->item(0)->text(), QString("Photo"));
+    QVERIFY(QDir(host.PhotoFolder()).exists());
+    for (const char* pButton : {"btnReName", "btnDeleteFile", "btnDocumentImportAnalysis"})
+        QVERIFY(!host.Page().findChild<QPushButton*>(pButton)->isEnabled());
+}
+
+void DocumentPageTest::foldersFromSettings()
+{
+    PageHost host({"/media/card/DCIM", "/home/user/photos"});
+    QListWidget* pFolders = host.Folders();
+    QCOMPARE(pFolders->count(), 3);
+    QCOMPARE(pFolders->item(0)->text(), QString("Photo"));
+    QCOMPARE(pFolders->item(1)->text(), QString("DCIM"));
+    QCOMPARE(pFolders->item(2)->text(), QString("photos"));
+}
+
+// A folder chosen in the folder dialog is added at the end and stored; the same folder again only says so.
+void DocumentPageTest::addFolder()
+{
+    PageHost host;
+    QTemporaryDir folder;
+    ChooseFolderInDialog(folder.path());
+    host.Page().findChild<QPushButton*>("btnImportFile")->click();
+    QCOMPARE(host.Folders()->count(), 2);
+    QCOMPARE(host.Folders()->item(1)->text(), QDir(folder.path()).dirName());
+    QCOMPARE(LibraryFiles::ReadDocumentPaths(), QStringList{folder.path()});
+    QVERIFY(!ShowsList(host)); // adding does not open it
+
+    ChooseFolderInDialog(folder.path());
+    host.Page().findChild<QPushButton*>("btnImportFile")->click();
+    QCOMPARE(host.Folders()->count(), 2);
+    QCOMPARE(host.ToastText(), QString("文件夹已存在"));
+}
+
+// Removing every added folder leaves an empty array; the built-in folder is never stored.
+void DocumentPageTest::removeFolders()
+{
+    QTemporaryDir folder1, folder2;
+    PageHost host({folder1.path(), folder2.path()});
+    QVERIFY(RightClickFolder(host, 1, true));
+    QCOMPARE(host.Folders()->count(), 2);
+    QCOMPARE(LibraryFiles::ReadDocumentPaths(), QStringList{folder2.path()});
+    QVERIFY(RightClickFolder(host, 1, true));
+    QCOMPARE(host.Folders()->count(), 1);
+    const auto settings = AppSettings::Open();
+    QCOMPARE(settings->beginReadArray("documentpath"), 0);
+    settings->endArray();
+}
+
+void DocumentPageTest::noMenuOnBuiltInFolder()
+{
+    PageHost host;
+    QVERIFY(!RightClickFolder(host, 0, true));
+    QCOMPARE(host.Folders()->count(), 1);
+}
+
+// ---- Listing --------------------------------------------------------------------------------------------
+
+// Case-sensitive name tests; the thermal check among the first cells; videos only when FFmpeg opens them.
+void DocumentPageTest::listedNames()
+{
+    PageHost host;
+    const QDir dir(host.PhotoFolder());
+    const QByteArray photo = ThermalPhoto();
+    for (const char* pName : {"a.png", "X.PNG", "x-ir.jpg", "b-IR.jpg", "notes.txt", "X.MP4"})
+        QVERIFY(WriteFile(dir.filePath(pName), photo));
+    QVERIFY(WriteFile(dir.filePath("c.png.bak"), photo));     // passes the name test, fails the check
+    QVERIFY(WriteFile(dir.filePath("clip.rmx"), "no video")); // a video candidate FFmpeg cannot open
+    QVERIFY(WriteFile(dir.filePath("old.png"), PhotoFixtures::OldLayoutB(PhotoFixtures::Png(),
+                                                                          PhotoFixtures::OldDataJson(),
+                                                                          PhotoFixtures::Plane())));
+    const QImage frame = VideoFixtures::QuarterFrame(64, 48, Qt::red, Qt::green, Qt::blue, Qt::yellow);
+    QVERIFY(VideoFixtures::WriteMp4(dir.filePath("movie.mp4"), {frame, frame}));
+    QVERIFY(WriteFile(dir.filePath("plain.png"), PhotoFixtures::Png()));
+
+    QVERIFY(host.OpenFolder(0));
+    QVERIFY(ShowsList(host));
+    QVERIFY(host.WaitForCount(4));
+    QStringList names;
+    for (int i = 0; i < host.Grid()->count(); ++i) {
+        auto* pCell = qobject_cast<QDocumentItemWidget*>(host.Grid()->itemWidget(host.Grid()->item(i)));
+        names << pCell->findChild<QLabel*>("labelDocumentName1Part")->text();
+        // Photos show the thermal badge, the video does not.
+        QCOMPARE(pCell->findChild<QLabel*>("labelTempIcon")->isHidden(), names.last().endsWith(".mp4"));
+    }
+    QCOMPARE(names, (QStringList{"a.png", "b-IR.jpg", "movie.mp4", "old.png"}));
+}
+
+// 100 photos: 42 cells while listing, the rest counted and made 21 at a time at the scroll bar's end.
+void DocumentPageTest::hundredPhotos()
+{
+    PageHost host;
+    QVERIFY(WritePhotos(QDir(host.PhotoFolder()), 100));
+    QVERIFY(host.OpenFolder(0));
+    QVERIFY(host.WaitForCount(100));
+    QCOMPARE(host.CellIndexes(), Range(0, 42));
+    for (int i = 0; i < host.Grid()->count(); ++i)
+        QCOMPARE(host.Grid()->item(i)->sizeHint(), QSize(160, 252));
+    const DebugCapture capture;
+    QVERIFY(host.ScrollUntilCells(63));
+    QVERIFY(capture.Has("load count: 63"));
+    QVERIFY(host.ScrollUntilCells(84));
+    QVERIFY(host.ScrollUntilCells(100));
+    QCOMPARE(host.CellIndexes(), Range(0, 100));
+    QCOMPARE(host.CountLabel()->text(), QString("100个项目"));
+}
+
+// An empty folder shows the list page with an empty grid; the count line keeps its text.
+void DocumentPageTest::emptyFolder()
+{
+    QTemporaryDir empty;
+    PageHost host({empty.path()});
+    QVERIFY(WritePhotos(QDir(host.PhotoFolder()), 2));
+    QVERIFY(host.OpenFolder(0));
+    QVERIFY(host.WaitForCount(2));
+    QVERIFY(host.OpenFolder(1));
+    QTRY_COMPARE(host.Grid()->count(), 0);
+    QVERIFY(ShowsList(host));
+    QCOMPARE(host.CountLabel()->text(), QString("2个项目"));
+    // The listing ended: the next click is taken.
+    QVERIFY(host.OpenFolder(0));
+    QVERIFY(host.WaitForCount(2));
+}
+
+// A folder deleted on disk keeps its row; a click shows the notice and the empty page.
+void DocumentPageTest::missingFolder()
+{
+    QTemporaryDir gone;
+    const QString sGone = gone.path();
+    gone.remove();
+    PageHost host({sGone});
+    emit host.Folders()->itemClicked(host.Folders()->item(1));
+    QCOMPARE(host.ToastText(), QString("该路径不存在"));
+    QVERIFY(!ShowsList(host));
+    QCOMPARE(host.Folders()->count(), 2);
+}
+
+void DocumentPageTest::folderClickRefusedWhileListing()
+{
+    QTemporaryDir other;
+    QVERIFY(WritePhotos(QDir(other.path()), 3));
+    PageHost host({other.path()});
+    QVERIFY(WritePhotos(QDir(host.PhotoFolder()), 160));
+    QVERIFY(host.OpenFolder(0));
+    // Later batches are still to come.
+    emit host.Folders()->itemClicked(host.Folders()->item(1));
+    QCOMPARE(host.Folders()->currentRow(), 0);
+    QVERIFY(host.WaitForCount(160));
+    QVERIFY(host.PathLabel()->text().endsWith("Photo"));
+}
+
+// Removing the folder being listed stops its batches: no records land in the removed listing.
+void DocumentPageTest::removingOpenedFolderStopsListing()
+{
+    QTemporaryDir other;
+    QVERIFY(WritePhotos(QDir(other.path()), 160));
+    PageHost host({other.path()});
+    QVERIFY(host.OpenFolder(1));
+    QVERIFY(RightClickFolder(host, 1, true));
+    QVERIFY(!ShowsList(host));
+    QCOMPARE(host.Grid()->count(), 0);
+    // No batch is planned any more.
+    for (const QTimer* pTimer : host.Page().findChildren<QTimer*>()) {
+        if (pTimer->interval() == 10)
+            QVERIFY(!pTimer->isActive());
+    }
+    QCOMPARE(host.CountLabel()->text(), QString());
+    // The page takes the next folder at once.
+    QVERIFY(WritePhotos(QDir(host.PhotoFolder()), 1));
+    QVERIFY(host.OpenFolder(0));
+    QVERIFY(host.WaitForCount(1));
+}
+
+void DocumentPageTest::pathLabel_data()
+{
+    QTest::addColumn<int>("nLength");
+    QTest::addColumn<bool>("bWhole");
+    // "路径：" costs 36 of the 600: 70 narrow characters fit, 71 do not.
+    QTest::newRow("70 characters") << 70 << true;
+    QTest::newRow("71 characters") << 71 << false;
+}
+
+void DocumentPageTest::pathLabel()
+{
+    QFETCH(int, nLength);
+    QFETCH(bool, bWhole);
+    QTemporaryDir base;
+    const QString sFolder = base.path() + '/' + QString(nLength - base.path().size() - 1, QLatin1Char('d'));
+    QVERIFY(QDir().mkpath(sFolder));
+    QCOMPARE(sFolder.size(), nLength);
+    PageHost host({sFolder});
+    QVERIFY(host.OpenFolder(1));
+    const QString sText = QStringLiteral("路径：") + sFolder;
+    if (bWhole) {
+        QCOMPARE(host.PathLabel()->text(), sText);
+        QCOMPARE(host.PathLabel()->toolTip(), QString());
+    } else {
+        QCOMPARE(host.PathLabel()->text(), sText.left(3 + 70) + "...");
+        QCOMPARE(host.PathLabel()->toolTip(), sText);
+    }
+}
+
+// A saved photo rescans the opened folder; one elsewhere, or with no folder opened, does nothing.
+void DocumentPageTest::refreshNotices()
+{
+    PageHost host;
+    const QDir dir(host.PhotoFolder());
+    QVERIFY(WritePhotos(dir, 2));
+    host.Page().slot_refreshDocument(dir.filePath("photo00.png"));
+    QVERIFY(!ShowsList(host));
+    QVERIFY(host.OpenFolder(0));
+    QVERIFY(host.WaitForCount(2));
+    QVERIFY(WritePhotos(dir, 1, 2));
+    host.Page().slot_refreshDocument("/elsewhere/photo02.png");
+    QVERIFY(!host.Page().findChild<QFutureWatcherBase*>()->isRunning());
+    // Paths of the analysis pages may come with either separator.
+    host.Page().slot_refreshDocument(QString(dir.filePath("photo02.png")).replace('/', '\\'));
+    QVERIFY(host.WaitForCount(3));
+}
+
+void DocumentPageTest::refreshButton()
+{
+    PageHost host;
+    QVERIFY(WritePhotos(QDir(host.PhotoFolder()), 1));
+    QVERIFY(host.OpenFolder(0));
+    QVERIFY(host.WaitForCount(1));
+    QVERIFY(WritePhotos(QDir(host.PhotoFolder()), 1, 1));
+    auto* pRefresh = host.Page().findChild<QPushButton*>("btnRefresh");
+    const DebugCapture capture;
+    pRefresh->click();
+    QCOMPARE(host.ToastText(), QString("刷新成功"));
+    QVERIFY(!pRefresh->isEnabled());
+    QVERIFY(capture.Has("refresh count:"));
+    QVERIFY(host.WaitForCount(2));
+    QTRY_VERIFY_WITH_TIMEOUT(pRefresh->isEnabled(), 10000);
+}
+
+// A change of language translates the form again without losing the path and the count line.
+void DocumentPageTest::languageChangeKeepsTexts()
+{
+    PageHost host;
+    QVERIFY(WritePhotos(QDir(host.PhotoFolder()), 2));
+    QVERIFY(host.OpenFolder(0));
+    QVERIFY(host.WaitForCount(2));
+    host.Cell(1)->SetSelected(true);
+    const QString sPath = host.PathLabel()->text();
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(&host.Page(), &change);
+    QCOMPARE(host.PathLabel()->text(), sPath);
+    QCOMPARE(host.CountLabel()->text(), QString("2个项目 选中1个项目"));
+    QCOMPARE(host.Page().findChild<QLabel*>("labelDocument")->text(), QString("素材库"));
+}
+
+// When the window moves, the popups and the notice follow their anchors.
+void DocumentPageTest::popupsFollowTheWindow()
+{
+    PageHost host;
+    host.Page().move(120, 80);
+    host.Page().slot_moveApp(QPoint(120, 80), true);
+    auto* pSort = host.Page().findChild<QFileSortDialog*>();
+    auto* pTip = host.Page().findChild<QDocumentImportTip*>();
+    QCOMPARE(pSort->pos(), host.Page().findChild<QWidget*>("btnRanking")->mapToGlobal(QPoint(-168, 50)));
+    QCOMPARE(pTip->pos(), host.Page().findChild<QWidget*>("labelImportTip")->mapToGlobal(QPoint(-81, 37)));
+}
+
+// ---- Cells ------------------------------------------------------------------------------------------------
+
+// Any button toggles; a double click ends selected with one selection and one double-click signal.
+void DocumentPageTest::cellPointerRules()
+{
+    QWidget parent;
+    parent.resize(400, 400);
+    parent.show();
+    QDocumentItemWidget* pCell = NewCell(&parent, 7);
+    QSignalSpy spySelected(pCell, &QDocumentItemWidget::singal_documentItemSelected);
+    QSignalSpy spyDouble(pCell, &QDocumentItemWidget::singal_documentItemDoubleClicked);
+    QTest::mousePress(pCell, Qt::RightButton, {}, QPoint(80, 100));
+    QTest::mouseRelease(pCell, Qt::RightButton, {}, QPoint(80, 100));
+    QCOMPARE(spySelected.takeFirst(), (QList<QVariant>{7, true}));
+    QTest::mousePress(pCell, Qt::LeftButton, {}, QPoint(80, 100));
+    QCOMPARE(spySelected.takeFirst(), (QList<QVariant>{7, false}));
+    QTest::mouseRelease(pCell, Qt::LeftButton, {}, QPoint(80, 100));
+
+    QTest::mouseDClick(pCell, Qt::LeftButton, {}, QPoint(80, 100));
+    QVERIFY(pCell->IsSelected());
+    QCOMPARE(spyDouble.count(), 1);
+    QCOMPARE(spyDouble.first().first().toInt(), 7);
+
+    QSignalSpy spySet(pCell, &QDocumentItemWidget::singal_documentItemSelected);
+    pCell->SetSelected(false);
+    QCOMPARE(spySet.takeFirst(), (QList<QVariant>{7, false}));
+    QVERIFY(Tick(pCell)->isHidden());
+}
+
+// The tick shows while the pointer is over the cell, and stays only when selected.
+void DocumentPageTest::cellTickFollowsPointer()
+{
+    QWidget parent;
+    QDocumentItemWidget* pCell = NewCell(&parent, 0);
+    parent.show();
+    QVERIFY(Tick(pCell)->isHidden());
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(pCell, &enter);
+    QVERIFY(!Tick(pCell)->isHidden());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(pCell, &leave);
+    QVERIFY(Tick(pCell)->isHidden());
+    pCell->SetSelected(true);
+    QApplication::sendEvent(pCell, &enter);
+    QApplication::sendEvent(pCell, &leave);
+    QVERIFY(!Tick(pCell)->isHidden());
+
+    pCell->SetFileName("a-very-long-name-that-needs-two-lines.png", true);
+    pCell->ResetFileName("b.png", false);
+    QCOMPARE(pCell->findChild<QLabel*>("labelDocumentName1Part")->text(), QString("b.png"));
+    QCOMPARE(pCell->findChild<QLabel*>("labelDocumentName2Part")->text(), QString());
+    QVERIFY(pCell->findChild<QLabel*>("labelTempIcon")->isHidden());
+}
+
+// A recorded video's thumbnail is its first frame at the cell's size, with the video mark.
+void DocumentPageTest::videoCell()
+{
+    QTemporaryDir dir;
+    const QImage first = VideoFixtures::QuarterFrame(256, 192, Qt::red, Qt::green, Qt::blue, Qt::yellow);
+    const QImage later = VideoFixtures::QuarterFrame(256, 192, Qt::black, Qt::white, Qt::white, Qt::black);
+    const QString sPath = dir.filePath("clip.mp4");
+    QVERIFY(VideoFixtures::WriteMp4(sPath, {first, later, later}));
+    QWidget parent;
+    QDocumentItemWidget* pCell = NewCell(&parent, 0);
+    pCell->SetFileImage(sPath, true);
+    QVERIFY(!pCell->findChild<QLabel*>("labelDocumentVideo")->isHidden());
+    const QPixmap shown = pCell->findChild<QLabel*>("labelDocumentImage")->pixmap(Qt::ReturnByValue);
+    // 160 x 112 scaled to cover 160 x 212, proportions kept.
+    QCOMPARE(shown.height(), 212);
+    QCOMPARE(shown.width(), 160 * 212 / 112);
+    QVERIFY(VideoFixtures::QuarterDifference(shown.toImage(), first) <= 16);
+}
+
+void DocumentPageTest::videoCellWithoutPicture()
+{
+    QTemporaryDir dir;
+    const QString sPath = dir.filePath("clip.mp4");
+    QVERIFY(WriteFile(sPath, "no video stream in here"));
+    QWidget parent;
+    QDocumentItemWidget* pCell = NewCell(&parent, 0);
+    pCell->SetFileImage(sPath, true);
+    QVERIFY(pCell->findChild<QLabel*>("labelDocumentImage")->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(!pCell->findChild<QLabel*>("labelDocumentVideo")->isHidden());
+}
+
+// ---- Popups -----------------------------------------------------------------------------------------------
+
+void DocumentPageTest::importTip()
+{
+    PageHost host;
+    auto* pTip = host.Page().findChild<QDocumentImportTip*>();
+    QVERIFY(pTip);
+    QCOMPARE(pTip->windowFlags() & (Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint),
+             Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    QLabel* pIcon = host.Page().findChild<QLabel*>("labelImportTip");
+    QTest::mousePress(pIcon, Qt::LeftButton);
+    QVERIFY(pTip->isVisible());
+    auto* pText = pTip->findChild<QTextBrowser*>("tbDocumentImportTip");
+    QCOMPARE(pText->toPlainText(), QString("请连接设备，并选择设备图库文件夹例如“DCIM”"));
+    QCOMPARE(pTip->height(), int(pText->document()->size().height() + 20));
+    QCOMPARE(pTip->pos(), host.Page().findChild<QWidget*>("widgetDocumentMeun")->mapToGlobal(QPoint(7, 69)));
+    auto* pTimer = pTip->findChild<QTimer*>();
+    QVERIFY(pTimer->isActive());
+    QCOMPARE(pTimer->interval(), QDocumentImportTip::kShowTimeMs);
+    // The timer's end hides it, and the next press opens it again.
+    QSignalSpy spyHidden(pTip, &QDocumentImportTip::signal_setHidden);
+    QVERIFY(QMetaObject::invokeMethod(pTip, "slot_onTimer"));
+    QVERIFY(!pTip->isVisible());
+    QCOMPARE(spyHidden.count(), 1);
+    QTest::mousePress(pIcon, Qt::LeftButton);
+    QVERIFY(pTip->isVisible());
+    QTest::mousePress(pIcon, Qt::LeftButton);
+    QVERIFY(!pTip->isVisible());
+}
+
+void DocumentPageTest::sortPopupTicks()
+{
+    QFileSortDialog dialog;
+    dialog.InitSortInfo(PublicDefsData::SortByTime, PublicDefsData::SortDescending);
+    QCOMPARE(Ticks(dialog, "listWidgetFileSortType"), (QList<bool>{false, false, false, true}));
+    QCOMPARE(Ticks(dialog, "listWidgetFileSortOrder"), (QList<bool>{false, true}));
+    dialog.InitSortInfo(7, -1);
+    QCOMPARE(Ticks(dialog, "listWidgetFileSortType"), (QList<bool>{false, false, false, false}));
+    QCOMPARE(Ticks(dialog, "listWidgetFileSortOrder"), (QList<bool>{false, false}));
+    QCOMPARE(dialog.size(), QSize(200, 272));
+}
+
+// A click on "按大小" emits the type, then the reset, then the hiding; the ticked row emits its value again.
+void DocumentPageTest::sortPopupSignalOrder()
+{
+    QFileSortDialog dialog;
+    QStringList order;
+    connect(&dialog, &QFileSortDialog::signal_setFileSortType, &dialog,
+            [&order](PublicDefsData::FileSortType e) { order << QStringLiteral("type %1").arg(e); });
+    connect(&dialog, &QFileSortDialog::signal_setFileSortOrder, &dialog,
+            [&order](PublicDefsData::FileSortOrderType e) { order << QStringLiteral("order %1").arg(e); });
+    connect(&dialog, &QFileSortDialog::signal_resetFileSort, &dialog, [&order] { order << "reset"; });
+    connect(&dialog, &QFileSortDialog::signal_setHidden, &dialog, [&order] { order << "hidden"; });
+    for (int nRound = 0; nRound < 2; ++nRound) {
+        dialog.InitSortInfo(nRound == 0 ? 0 : 2, 0);
+        dialog.show();
+        auto* pTypes = dialog.findChild<QListWidget*>("listWidgetFileSortType");
+        emit pTypes->itemClicked(pTypes->item(2));
+        QCOMPARE(order, (QStringList{"type 2", "reset", "hidden"}));
+        QCOMPARE(Ticks(dialog, "listWidgetFileSortType"), (QList<bool>{false, false, true, false}));
+        order.clear();
+    }
+    dialog.InitSortInfo(0, 0);
+    dialog.show();
+    auto* pOrders = dialog.findChild<QListWidget*>("listWidgetFileSortOrder");
+    emit pOrders->itemClicked(pOrders->item(1));
+    QCOMPARE(order, (QStringList{"order 1", "reset", "hidden"}));
+}
+
+// A press outside the popup only hides it.
+void DocumentPageTest::sortPopupPressOutside()
+{
+    QWidget window;
+    window.resize(600, 400);
+    auto* pButton = new QPushButton(&window);
+    pButton->setGeometry(500, 300, 80, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QFileSortDialog dialog(&window);
+    QSignalSpy spyType(&dialog, &QFileSortDialog::signal_setFileSortType);
+    QSignalSpy spyReset(&dialog, &QFileSortDialog::signal_resetFileSort);
+    QSignalSpy spyHidden(&dialog, &QFileSortDialog::signal_setHidden);
+    QSignalSpy spyClicked(pButton, &QPushButton::clicked);
+    dialog.InitSortInfo(0, 0);
+    dialog.move(window.mapToGlobal(QPoint(10, 10)));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // A press on the button under the popup, given to the popup as Qt does while a popup is open.
+    QTest::mouseClick(&dialog, Qt::LeftButton, {},
+                      pButton->mapToGlobal(pButton->rect().center()) - dialog.mapToGlobal(QPoint(0, 0)));
+    QTRY_VERIFY(!dialog.isVisible());
+    QCOMPARE(spyHidden.count(), 1);
+    QCOMPARE(spyType.count(), 0);
+    QCOMPARE(spyReset.count(), 0);
+    QCOMPARE(spyClicked.count(), 0);
+}
+
+// The choices are stored; the grid is scanned again only when the pair changed.
+void DocumentPageTest::sortChoiceRescansOnlyOnChange()
+{
+    PageHost host;
+    QVERIFY(WritePhotos(QDir(host.PhotoFolder()), 3));
+    QVERIFY(host.OpenFolder(0));
+    QVERIFY(host.WaitForCount(3));
+    auto* pSort = host.Page().findChild<QFileSortDialog*>();
+    auto* pRanking = host.Page().findChild<QPushButton*>("btnRanking");
+    pRanking->click();
+    QVERIFY(pSort->isVisible());
+    QCOMPARE(pSort->pos(), pRanking->mapToGlobal(QPoint(-168, 50)));
+    auto* pWatcher = host.Page().findChild<QFutureWatcherBase*>();
+    QSignalSpy spyScans(pWatcher, &QFutureWatcherBase::finished);
+    auto* pTypes = pSort->findChild<QListWidget*>("listWidgetFileSortType");
+    emit pTypes->itemClicked(pTypes->item(0)); // the sort in force
+    QCoreApplication::processEvents();
+    QCOMPARE(spyScans.count(), 0);
+    QVERIFY(!pSort->isVisible());
+
+    pRanking->click();
+    auto* pOrders = pSort->findChild<QListWidget*>("listWidgetFileSortOrder");
+    emit pOrders->itemClicked(pOrders->item(1));
+    QCOMPARE(g_nFileSortOrder, int(PublicDefsData::SortDescending));
+    QCOMPARE(AppSettings::ReadInt("software/filesortorder"), 1);
+    QVERIFY(spyScans.wait(30000));
+    QVERIFY(host.WaitForCount(3));
+    QCOMPARE(spyScans.count(), 1);
+    QCOMPARE(host.Cell(0)->findChild<QLabel*>("labelDocumentName1Part")->text(), QString("photo02.png"));
+
+    pRanking->click();
+    emit pTypes->itemClicked(pTypes->item(2));
+    QCOMPARE(g_nFileSortType, int(PublicDefsData::SortBySize));
+    QCOMPARE(AppSettings::ReadInt("software/filesorttype"), 2);
+    QVERIFY(spyScans.wait(30000));
+    QCOMPARE(spyScans.count(), 2);
+}

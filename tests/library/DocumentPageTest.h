@@ -1,0 +1,41 @@
+// The media library page: its folders, the listing with cells made lazily, the cells, the hint popup and the
+// sort popup.
+#pragma once
+
+#include <QObject>
+
+class DocumentPageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void startsEmpty();
+    void foldersFromSettings();
+    void addFolder();
+    void removeFolders();
+    void noMenuOnBuiltInFolder();
+    void listedNames();
+    void hundredPhotos();
+    void emptyFolder();
+    void missingFolder();
+    void folderClickRefusedWhileListing();
+    void removingOpenedFolderStopsListing();
+    void pathLabel_data();
+    void pathLabel();
+    void refreshNotices();
+    void refreshButton();
+    void languageChangeKeepsTexts();
+    void popupsFollowTheWindow();
+
+    void cellPointerRules();
+    void cellTickFollowsPointer();
+    void videoCell();
+    void videoCellWithoutPicture();
+    void importTip();
+    void sortPopupTicks();
+    void sortPopupSignalOrder();
+    void sortPopupPressOutside();
+    void sortChoiceRescansOnlyOnChange();
+};

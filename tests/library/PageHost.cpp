@@ -1,0 +1,115 @@
+#include "PageHost.h"
+
+#include <QApplication>
+#include <QFutureWatcher>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include "LibraryFiles.h"
+#include "QDocumentItemWidget.h"
+#include "QDocumentWidget.h"
+#include "TipMessageBox.h"
+#include "ToastTip.h"
+
+PageHost::PageHost(const QStringList& listFolders)
+{
+    if (!listFolders.isEmpty())
+        LibraryFiles::WriteDocumentPaths(listFolders);
+    m_pPage = std::make_unique<QDocumentWidget>();
+    m_pPage->resize(1540, 953);
+    m_pPage->show();
+}
+
+PageHost::~PageHost() = default;
+
+QString PageHost::PhotoFolder() const { return m_appDir.Path() + QStringLiteral("/Photo"); }
+
+QListWidget* PageHost::Folders() { return m_pPage->findChild<QListWidget*>("listWidgetDirectory"); }
+
+QListWidget* PageHost::Grid() { return m_pPage->findChild<QListWidget*>("listWidgetDocument"); }
+
+QLabel* PageHost::CountLabel() { return m_pPage->findChild<QLabel*>("labelDocumentCount"); }
+
+QLabel* PageHost::PathLabel() { return m_pPage->findChild<QLabel*>("labelDocumentPath"); }
+
+QString PageHost::ToastText()
+{
+    auto* pToast = m_pPage->findChild<ToastTip*>();
+    return pToast && pToast->isVisible() ? pToast->findChild<QLabel*>("labelToastMessage")->text() : QString();
+}
+
+bool PageHost::OpenFolder(int nRow)
+{
+    QListWidget* pFolders = Folders();
+    emit pFolders->itemClicked(pFolders->item(nRow));
+    auto* pWatcher = m_pPage->findChild<QFutureWatcherBase*>();
+    if (!pWatcher)
+        return false;
+    QSignalSpy spyFinished(pWatcher, &QFutureWatcherBase::finished);
+    return pWatcher->isFinished() || spyFinished.wait(30000);
+}
+
+bool PageHost::WaitForCount(int nCount)
+{
+    const QString sExpected = QStringLiteral("%1个项目").arg(nCount);
+    return QTest::qWaitFor([this, &sExpected] { return CountLabel()->text() == sExpected; }, 60000);
+}
+
+QVector<int> PageHost::CellIndexes()
+{
+    QVector<int> indexes;
+    QListWidget* pGrid = Grid();
+    for (int i = 0; i < pGrid->count(); ++i)
+        indexes << qobject_cast<QDocumentItemWidget*>(pGrid->itemWidget(pGrid->item(i)))->GetIndex();
+    return indexes;
+}
+
+QDocumentItemWidget* PageHost::Cell(int nIndex)
+{
+    QListWidget* pGrid = Grid();
+    for (int i = 0; i < pGrid->count(); ++i) {
+        auto* pCell = qobject_cast<QDocumentItemWidget*>(pGrid->itemWidget(pGrid->item(i)));
+        if (pCell && pCell->GetIndex() == nIndex)
+            return pCell;
+    }
+    return nullptr;
+}
+
+bool PageHost::ScrollUntilCells(int nCells)
+{
+    QScrollBar* pBar = Grid()->verticalScrollBar();
+    return QTest::qWaitFor([&] {
+        if (pBar->value() != pBar->maximum())
+            pBar->setValue(pBar->maximum());
+        else
+            emit pBar->valueChanged(pBar->maximum());
+        return Grid()->count() >= nCells;
+    }, 30000) && Grid()->count() == nCells;
+}
+
+void PageHost::AnswerNextBox(bool bConfirm, const QString& sRenameText, std::function<void()> inside)
+{
+    QTimer::singleShot(0, [=] {
+        TipMessageBox* pBox = nullptr;
+        QTest::qWaitFor([&pBox] {
+            pBox = qobject_cast<TipMessageBox*>(QApplication::activeModalWidget());
+            return pBox != nullptr;
+        }, 10000);
+        if (!pBox)
+            return;
+        if (inside)
+            inside();
+        if (!sRenameText.isNull())
+            pBox->findChild<QLineEdit*>("lineEditRename")->setText(sRenameText);
+        const bool bRename = pBox->findChild<QPushButton*>("btnYesRename")->isVisible();
+        const char* pButton = bConfirm ? (bRename ? "btnYesRename" : "btnYesDeleteFile")
+                                       : (bRename ? "btnCancelRename" : "btnCancelDelete");
+        pBox->findChild<QPushButton*>(pButton)->click();
+    });
+}

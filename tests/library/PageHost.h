@@ -1,0 +1,52 @@
+// A media library page shown at its form's size in a temporary application directory, with the steps the
+// page tests share: opening folders, waiting for listings, scrolling, answering the modal boxes.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+
+#include "TestAppDir.h"
+
+class QDocumentItemWidget;
+class QDocumentWidget;
+class QLabel;
+class QListWidget;
+
+class PageHost {
+public:
+    // The folders are stored as the library's list before the page is built.
+    explicit PageHost(const QStringList& listFolders = {});
+    ~PageHost();
+
+    [[nodiscard]] bool IsValid() const { return m_appDir.IsValid(); }
+    QDocumentWidget& Page() { return *m_pPage; }
+    [[nodiscard]] QString PhotoFolder() const;
+
+    QListWidget* Folders();
+    QListWidget* Grid();
+    QLabel* CountLabel();
+    QLabel* PathLabel();
+    // The text of the page's notice, empty when none is shown.
+    QString ToastText();
+
+    // Clicks a folder row and waits for the scan (the first batch has then run).
+    bool OpenFolder(int nRow);
+    // Waits until the count line reads "n个项目", which the end of a listing writes.
+    bool WaitForCount(int nCount);
+    QVector<int> CellIndexes();
+    QDocumentItemWidget* Cell(int nIndex);
+    // Scrolls to the end until the grid holds nCells cells.
+    bool ScrollUntilCells(int nCells);
+
+    // Answers the next modal box when it opens: runs inside (in the box's own event loop), types the rename
+    // text when given, then confirms or cancels.
+    void AnswerNextBox(bool bConfirm, const QString& sRenameText = QString(), std::function<void()> inside = {});
+
+private:
+    TestAppDir m_appDir;
+    std::unique_ptr<QDocumentWidget> m_pPage;
+};

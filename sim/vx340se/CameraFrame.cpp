@@ -36,12 +36,12 @@ bool CameraState::TakeShutterFrame()
 
 namespace {
 
-// The camera draws palette 0 (white hot) in grey and the others in the simulator's own colourings.
+// The scene's colouring nearest to each of the camera's palettes (white hot, rainbow, jungle, black hot, red hot,
+// arctic, golden red, iron red, shimmer, medical).
 int SceneColour(int nPalette)
 {
-    if (nPalette <= 0 || nPalette >= kPaletteCount)
-        return sim::kCameraColourGrey;
-    return sim::kCameraColourGrey + nPalette;
+    static constexpr int kColours[kPaletteCount] = {1, 5, 6, 11, 8, 2, 3, 4, 10, 9};
+    return nPalette >= 0 && nPalette < kPaletteCount ? kColours[nPalette] : sim::kCameraColourGrey;
 }
 
 void PutLe32(uint8_t* p, uint32_t n)

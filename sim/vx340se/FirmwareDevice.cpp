@@ -209,12 +209,13 @@ void FirmwareDevice::PartitionData(const std::vector<uint8_t>& data)
         return;
     if (m_data.size() > m_nPartitionSize)
         Report("error more data than the size");
-    Report("partition " + m_sPartition + " " + std::to_string(m_data.size()) + " "
-           + Hex32(Crc(m_data.data(), m_data.size())));
     if (!m_options.sReceivedDir.empty()) {
         std::ofstream file(m_options.sReceivedDir + "/" + m_sPartition, std::ios::binary);
         file.write(reinterpret_cast<const char*>(m_data.data()), static_cast<std::streamsize>(m_data.size()));
     }
+    // Reported once the partition is on disk.
+    Report("partition " + m_sPartition + " " + std::to_string(m_data.size()) + " "
+           + Hex32(Crc(m_data.data(), m_data.size())));
     m_bHaveSize = false;
 }
 
@@ -260,7 +261,10 @@ void FirmwareDevice::WriteLater(int nMs, std::vector<uint8_t> bytes)
         Port().Write(bytes);
         return;
     }
-    Later(nMs, [this, bytes] { Port().Write(bytes); });
+    Later(nMs, [this, bytes] {
+        Port().Write(bytes);
+        Report("sent late");
+    });
 }
 
 } // namespace vx340se

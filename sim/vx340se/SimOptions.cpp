@@ -39,6 +39,7 @@ std::vector<Field> FieldsOf(SerialOptions& o)
 std::vector<Field> FieldsOf(FirmwareOptions& o)
 {
     return {
+        {"start", nullptr, nullptr, &o.bStart},
         {"chunk_size", &o.nChunkSize},
         {"ready_after_polls", &o.nReadyAfterPolls},
         {"never_ready", nullptr, nullptr, &o.bNeverReady},

@@ -26,6 +26,7 @@ struct SerialOptions {
 
 // The firmware-update device: its answers and its faults. Device packets are counted from 1.
 struct FirmwareOptions {
+    bool bStart = false;         // the device is in its firmware-update mode from the start
     int nChunkSize = 4096;
     int nReadyAfterPolls = 2;    // the partition state reports ready from this poll on
     bool bNeverReady = false;

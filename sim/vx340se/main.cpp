@@ -73,6 +73,8 @@ int main(int argc, char* argv[])
     if (!vx340se::ParseSerialOptions(device.sSerialJson, serial, sError)
         || !vx340se::ParseFirmwareOptions(device.sFirmwareJson, firmware, sError))
         return Fail(sError);
+    if (firmware.bStart)
+        eMode = vx340se::Simulator::Mode::Firmware;
 
     // Ends with the program that started it.
     prctl(PR_SET_PDEATHSIG, SIGTERM);

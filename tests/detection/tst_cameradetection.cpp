@@ -9,6 +9,7 @@
 #include "FakeDeviceProvider.h"
 #include "SimDeviceProvider.h"
 #include "SimSerialCamera.h"
+#include "UsbPkt.h"
 
 #include <QSerialPort>
 
@@ -746,9 +747,13 @@ void TestCameraDetection::simulatedVX340SEFirmwareMode()
     QCOMPARE(ports[0].nProductId, quint16(kFirmwareSerial[1]));
     QVERIFY(pProvider->CaptureDevices().isEmpty());
 
-    camera.Control("unplug");
-    QTRY_COMPARE(rig.announced.size(), 5);
-    QCOMPARE(rig.announced.last(), Firmware(false));
+    // The reset after an upload boots the camera again: the update port leaves, the camera comes back.
+    UsbPkt link;
+    QVERIFY(link.open(camera.SerialPort()));
+    QCOMPARE(link.send_reset(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.announced.size(), 6, 10000);
+    QCOMPARE(rig.announced.mid(4), (QStringList{Firmware(false), Status(true, "video=VX340SE Thermal Camera", 0)}));
+    QCOMPARE(pProvider->SerialPorts().value(0).nProductId, quint16(kVX340SE[1]));
 }
 
 QTEST_MAIN(TestCameraDetection)

@@ -1,0 +1,259 @@
+#include "UsbPkt.h"
+
+#include "SerialProtocol.h"
+#include "UsbPacketCodec.h"
+
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+using namespace UsbPacketCodec;
+
+// Real time for the waits of one exchange, whatever clock the polls run on.
+qint64 NowMs()
+{
+    static QElapsedTimer s_clock = [] {
+        QElapsedTimer clock;
+        clock.start();
+        return clock;
+    }();
+    return s_clock.elapsed();
+}
+
+QByteArray Le32Bytes(uint32_t n)
+{
+    QByteArray bytes(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = static_cast<char>(n >> (8 * i));
+    return bytes;
+}
+
+} // namespace
+
+UsbPkt::UsbPkt(CameraClock& clock)
+    : QObject(nullptr),
+      m_pProtocol(new SerialProtocol(this)),
+      m_clock(clock),
+      m_window(kHeaderBytes + kMaxPayload, '\0'),
+      m_reply(kMaxPayload, '\0')
+{
+}
+
+UsbPkt::~UsbPkt() { close(); }
+
+bool UsbPkt::open(const QString& sPortName)
+{
+    qRegisterMetaType<QSerialPort::SerialPortError>("QSerialPort::SerialPortError");
+    connect(m_pProtocol, &SerialProtocol::dataReceived, this, &UsbPkt::OnData, Qt::DirectConnection);
+    connect(this, &UsbPkt::sendData, m_pProtocol, &SerialProtocol::writeSerialData);
+    connect(m_pProtocol, &SerialProtocol::serialPortOpened, this, [] { qDebug() << "Serial port opened."; });
+    connect(m_pProtocol, &SerialProtocol::serialPortClosed, this, [] { qDebug() << "Serial port closed."; });
+    connect(m_pProtocol, &SerialProtocol::errorOccurred, this,
+            [](const QString& sError) { qDebug().noquote() << "Error:" << sError; });
+    return m_pProtocol->openSerialPort(sPortName);
+}
+
+void UsbPkt::close() { m_pProtocol->closeSerialPort(); }
+
+void UsbPkt::OnData(const QByteArray& data)
+{
+    m_receiver.Append(data);
+    m_loop.quit();
+}
+
+void UsbPkt::quit_wait()
+{
+    m_bQuit = true;
+    m_loop.quit();
+}
+
+int UsbPkt::pkt_recv(UsbPktPacket* pOut, unsigned char* pWindow)
+{
+    const int nResult = m_receiver.Take(pOut, pWindow);
+    if (nResult == 0) {
+        m_nLastCommand = pOut->nCommand;
+        m_nLastSequence = pOut->nSequence;
+    }
+    return nResult;
+}
+
+bool UsbPkt::WaitForData(qint64 nDeadlineMs)
+{
+    const qint64 nLeftMs = nDeadlineMs - NowMs();
+    if (m_bQuit || nLeftMs <= 0)
+        return false;
+    QTimer timer;
+    timer.setSingleShot(true);
+    connect(&timer, &QTimer::timeout, &m_loop, &QEventLoop::quit);
+    timer.start(static_cast<int>(nLeftMs));
+    m_loop.exec();
+    return !m_bQuit;
+}
+
+int UsbPkt::ReceiveExpected(int nSequence, UsbPktPacket* pOut, unsigned char* pWindow, qint64 nDeadlineMs)
+{
+    for (;;) {
+        if (m_bQuit)
+            return kNoData;
+        const int nResult = pkt_recv(pOut, pWindow);
+        if (nResult == kBadPacket)
+            return nResult;
+        if (nResult == 0 && pOut->nSequence == nSequence)
+            return 0;
+        if (nResult == 0) { // a packet of another exchange, late or stale
+            qDebug() << "skipped a packet of sequence" << pOut->nSequence << "command" << pOut->nCommand;
+            continue;
+        }
+        if (!WaitForData(nDeadlineMs))
+            return kNoData;
+    }
+}
+
+int UsbPkt::pkt_start(UsbPktPacket& packet, UsbPktPacket* pReply)
+{
+    return Exchange(packet, pReply, kExchangeTimeoutMs);
+}
+
+int UsbPkt::Exchange(UsbPktPacket& packet, UsbPktPacket* pReply, int nTimeoutMs)
+{
+    if (m_bQuit)
+        return kNoData;
+    packet.nSequence = Sequence::Process().Next();
+    emit sendData(Encode(packet.nSequence, packet.nCommand,
+                         QByteArray(reinterpret_cast<const char*>(packet.pPayload), static_cast<int>(packet.nLength))));
+
+    auto* pWindow = reinterpret_cast<unsigned char*>(m_window.data());
+    UsbPktPacket ack;
+    int nResult = ReceiveExpected(packet.nSequence, &ack, pWindow, NowMs() + nTimeoutMs);
+    if (nResult != 0 || !pReply)
+        return nResult;
+
+    UsbPktPacket reply;
+    nResult = ReceiveExpected(packet.nSequence, &reply, pWindow, NowMs() + nTimeoutMs);
+    if (nResult != 0)
+        return nResult;
+    pReply->nCommand = reply.nCommand;
+    pReply->nLength = reply.nLength;
+    pReply->nSequence = reply.nSequence;
+    std::memcpy(pReply->pPayload, reply.pPayload, reply.nLength);
+    // The acknowledgement of a reply repeats its sequence number.
+    emit sendData(Encode(reply.nSequence, kAck, kAckPayload));
+    return 0;
+}
+
+int UsbPkt::SendCommand(int nCommand, const QByteArray& payload, UsbPktPacket* pReply)
+{
+    QByteArray bytes = payload;
+    UsbPktPacket packet;
+    packet.nCommand = nCommand;
+    packet.pPayload = reinterpret_cast<unsigned char*>(bytes.data());
+    packet.nLength = static_cast<unsigned int>(bytes.size());
+    return pkt_start(packet, pReply);
+}
+
+int UsbPkt::send_reset()
+{
+    QByteArray payload = kCommandPayload;
+    UsbPktPacket packet;
+    packet.nCommand = kReset;
+    packet.pPayload = reinterpret_cast<unsigned char*>(payload.data());
+    packet.nLength = static_cast<unsigned int>(payload.size());
+    return Exchange(packet, nullptr, kResetTimeoutMs);
+}
+
+int UsbPkt::send_partition(const char* partition_name, const char* file_path)
+{
+    QFile file(QString::fromUtf8(file_path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << "Open file" << file_path << "failed";
+        return -1;
+    }
+    const auto fail = [&](const char* pszStep) {
+        qDebug() << pszStep;
+        return -1;
+    };
+    UsbPktPacket reply;
+    reply.pPayload = reinterpret_cast<unsigned char*>(m_reply.data());
+
+    if (SendCommand(kStartPartition, kCommandPayload) != 0)
+        return fail("pkt_send_cmd pkt_start failed 1");
+    if (SendCommand(kPartitionName, QByteArray(partition_name) + '\0') != 0)
+        return fail("pkt_send_data pkt_start failed 2");
+
+    // The device is ready for the partition once it says so.
+    PartitionState state;
+    const qint64 nReadyDeadlineMs = m_clock.NowMs() + kReadyDeadlineMs;
+    for (;;) {
+        if (SendCommand(kQueryState, kCommandPayload, &reply) != 0)
+            return fail("pkt_send_cmd pkt_start failed 3");
+        if (reply.nCommand == kStateReply) {
+            const auto parsed = ParseStateReply(reply.pPayload, reply.nLength);
+            if (!parsed)
+                return fail("partition state reply too short");
+            state = *parsed;
+        }
+        if (state.bReady)
+            break;
+        if (m_clock.NowMs() >= nReadyDeadlineMs)
+            return fail("the device did not get ready");
+        m_clock.Wait(kPollPauseMs);
+    }
+    // A piece must fit in one packet and be more than nothing.
+    if (state.nChunkSize == 0 || state.nChunkSize > kMaxPayload)
+        return fail(qPrintable(QString("refused chunk size %1").arg(state.nChunkSize)));
+
+    if (SendCommand(kStartErase, kCommandPayload) != 0)
+        return fail("pkt_send_cmd pkt_start failed 4");
+    const qint64 nEraseDeadlineMs = m_clock.NowMs() + kEraseDeadlineMs;
+    for (;;) {
+        if (SendCommand(kQueryErase, kCommandPayload, &reply) != 0)
+            return fail("pkt_send_cmd pkt_start failed 5");
+        if (reply.nCommand == kEraseReply) {
+            const auto progress = ParseEraseReply(reply.pPayload, reply.nLength);
+            if (!progress)
+                return fail("erase progress reply too short");
+            std::printf("\rwaiting flash erase partition. : %6u / %6u\n", *progress, state.nEraseTotal);
+            std::fflush(stdout);
+            emit signal_erase_progress(*progress, state.nEraseTotal);
+            if (*progress >= state.nEraseTotal) {
+                std::printf("\n");
+                break;
+            }
+        }
+        if (m_clock.NowMs() >= nEraseDeadlineMs)
+            return fail("the device did not finish erasing");
+        if (reply.nCommand == kEraseReply)
+            m_clock.Wait(kPollPauseMs);
+    }
+
+    if (file.size() > std::numeric_limits<uint32_t>::max())
+        return fail("the partition image is too large");
+    const auto nSize = static_cast<uint32_t>(file.size());
+    if (SendCommand(kPartitionSize, Le32Bytes(nSize)) != 0)
+        return fail("pkt_send_data pkt_start failed 6");
+
+    uint32_t nSent = 0;
+    uint32_t nSignals = 0;
+    while (nSent < nSize && !file.atEnd()) {
+        const QByteArray piece = file.read(std::min<qint64>(state.nChunkSize, nSize - nSent));
+        if (piece.isEmpty()) {
+            qDebug().noquote() << "read error:" << file.errorString();
+            return -1;
+        }
+        if (SendCommand(kPartitionData, piece) != 0)
+            return fail("pkt_send_data pkt_start failed 7");
+        nSent += static_cast<uint32_t>(piece.size());
+        if (nSent / kProgressStep > nSignals || nSent >= nSize) {
+            ++nSignals;
+            emit signal_send_package_len(const_cast<char*>(partition_name), nSent);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,83 @@
+// The host side of the firmware link: packets with acknowledgements over a SerialProtocol, a receiver that
+// resynchronises byte by byte, the upload of one partition image and the final reset. Every wait runs the
+// event loop and ends with new data, quit_wait, or the exchange's time-out; the pauses between the device's
+// state polls and their overall deadlines run on the camera clock.
+#pragma once
+
+#include "CameraClock.h"
+#include "UsbPacketCodec.h"
+
+#include <QByteArray>
+#include <QEventLoop>
+#include <QObject>
+#include <QString>
+
+class SerialProtocol;
+
+class UsbPkt : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kMaxPayload = UsbPacketCodec::kMaxPayload;
+    // Results of an exchange: a packet with a bad length or payload CRC; nothing (complete) arrived.
+    static constexpr int kBadPacket = UsbPacketCodec::kBadPacket;
+    static constexpr int kNoData = UsbPacketCodec::kNoData;
+
+    // How long one exchange waits for its acknowledgement or reply, and the reset for its acknowledgement.
+    static constexpr int kExchangeTimeoutMs = 3000;
+    static constexpr int kResetTimeoutMs = 1000;
+    // The pause between two polls of the device's state, and how long the device may take to be ready and to
+    // erase a partition.
+    static constexpr int kPollPauseMs = 30;
+    static constexpr int kReadyDeadlineMs = 30000;
+    static constexpr int kEraseDeadlineMs = 300000;
+    // Progress is reported for every this many bytes sent, and at the end.
+    static constexpr unsigned int kProgressStep = 102400;
+
+    explicit UsbPkt(CameraClock& clock = CameraClock::Current());
+    ~UsbPkt() override;
+
+    // sPortName as the platform lists it.
+    bool open(const QString& sPortName);
+    void close();
+
+    // One exchange: the packet gets the next sequence number (written into it) and goes out; its
+    // acknowledgement, and the reply when pReply is given, must carry that number (packets with another are
+    // skipped). 0, kBadPacket or kNoData.
+    int pkt_start(UsbPktPacket& packet, UsbPktPacket* pReply);
+    // Takes the first valid packet out of what arrived, copying it into pWindow (24 + kMaxPayload bytes).
+    int pkt_recv(UsbPktPacket* pOut, unsigned char* pWindow);
+    // Uploads one partition image; 0 or -1.
+    int send_partition(const char* partition_name, const char* file_path);
+    // Tells the device to boot the new firmware; the result of the exchange.
+    int send_reset();
+    // Ends the wait in progress; every exchange of this link fails from now on.
+    void quit_wait();
+
+signals:
+    void sendData(QByteArray data);
+    // Upload progress: the caller's partition name and the bytes of that partition sent so far.
+    void signal_send_package_len(char* partition_name, uint send_len);
+    // The device reported its erase progress: the upload is alive though no byte of the image moved.
+    void signal_erase_progress(uint nProgress, uint nTotal);
+
+private:
+    int Exchange(UsbPktPacket& packet, UsbPktPacket* pReply, int nTimeoutMs);
+    // Receives the next packet of sequence number nSequence within the time left; others are skipped.
+    int ReceiveExpected(int nSequence, UsbPktPacket* pOut, unsigned char* pWindow, qint64 nDeadlineMs);
+    // Waits in the event loop for new data until the deadline; false when none came.
+    bool WaitForData(qint64 nDeadlineMs);
+    int SendCommand(int nCommand, const QByteArray& payload, UsbPktPacket* pReply = nullptr);
+    void OnData(const QByteArray& data);
+
+    int m_nLastCommand = -1;
+    int m_nLastSequence = -1;
+    UsbPacketCodec::Receiver m_receiver;
+    SerialProtocol* m_pProtocol;
+    QEventLoop m_loop;
+    CameraClock& m_clock;
+    bool m_bQuit = false;
+    QByteArray m_window;
+    QByteArray m_reply;
+};

@@ -1,0 +1,28 @@
+#include "QUpgradeTip.h"
+
+#include "ui_QUpgradeTip.h"
+
+QUpgradeTip::QUpgradeTip(QWidget* parent)
+    : QDialog(parent), ui(new Ui::QUpgradeTip)
+{
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() ^ Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    ui->stackedWidgetUpgrade->setCurrentWidget(ui->pageUpgradeSuccess);
+}
+
+QUpgradeTip::~QUpgradeTip() { delete ui; }
+
+void QUpgradeTip::SetUpgradeResult(bool bIsFailed, QString sText)
+{
+    if (bIsFailed) {
+        ui->labelUpgradeFailInfo2->setText(sText);
+        ui->stackedWidgetUpgrade->setCurrentWidget(ui->pageUpgradeFail);
+    } else {
+        ui->stackedWidgetUpgrade->setCurrentWidget(ui->pageUpgradeSuccess);
+    }
+}
+
+void QUpgradeTip::on_btnUpgradeSuccessKnow_clicked() { close(); }
+
+void QUpgradeTip::on_btnUpgradeFailKnow_clicked() { close(); }

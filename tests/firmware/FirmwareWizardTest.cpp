@@ -1,0 +1,369 @@
+#include "FirmwareWizardTest.h"
+
+#include "AppSettings.h"
+#include "FakeDeviceProvider.h"
+#include "FirmwareTestHost.h"
+#include "QFirmwareUpdateDialog.h"
+#include "QSerialUser.h"
+#include "QUpgradeProgressBar.h"
+#include "QUpgradeTip.h"
+#include "SimTestHost.h"
+#include "UsbPkt.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using FirmwareTestHost::Device;
+using FirmwareTestHost::Image;
+using FirmwareTestHost::WriteZip;
+using FirmwareTestHost::ZipEntry;
+
+namespace {
+
+constexpr int kWaitMs = 20000;
+constexpr int kPollMs = 20;
+
+template <typename T>
+T* Child(const QObject& parent, const char* pszName)
+{
+    T* pChild = parent.findChild<T*>(QString::fromLatin1(pszName));
+    if (!pChild)
+        qWarning("no child %s", pszName);
+    return pChild;
+}
+
+QString CurrentPage(const QFirmwareUpdateDialog& wizard)
+{
+    return Child<QStackedWidget>(wizard, "stackedWidgetFirmwareUpdate")->currentWidget()->objectName();
+}
+
+// Calls fnAct on the first visible top-level widget of type T, from the event loop, as soon as one shows.
+template <typename T>
+void WhenShown(std::function<void(T&)> fnAct)
+{
+    auto* pTimer = new QTimer;
+    QObject::connect(pTimer, &QTimer::timeout, pTimer, [pTimer, fnAct] {
+        for (QWidget* pWidget : QApplication::topLevelWidgets()) {
+            if (auto* pFound = qobject_cast<T*>(pWidget); pFound && pFound->isVisible()) {
+                pTimer->stop();
+                pTimer->deleteLater();
+                fnAct(*pFound);
+                return;
+            }
+        }
+    });
+    pTimer->start(kPollMs);
+}
+
+// Chooses sPath in the wizard's file chooser; an empty path cancels it.
+void ChooseFile(const QString& sPath)
+{
+    WhenShown<QFileDialog>([sPath](QFileDialog& chooser) {
+        if (sPath.isEmpty()) {
+            chooser.reject();
+            return;
+        }
+        chooser.selectFile(sPath);
+        QMetaObject::invokeMethod(&chooser, "accept"); // as the chooser's own button does
+    });
+}
+
+// What the result dialog told: its page and its two texts; it is then closed with its button.
+struct Result {
+    QString sPage;
+    QString sTitle;
+    QString sText;
+};
+void ReadResult(Result* pResult)
+{
+    WhenShown<QUpgradeTip>([pResult](QUpgradeTip& tip) {
+        const bool bFailed = Child<QStackedWidget>(tip, "stackedWidgetUpgrade")->currentWidget()->objectName()
+                             == "pageUpgradeFail";
+        pResult->sPage = bFailed ? "fail" : "success";
+        pResult->sTitle = Child<QLabel>(tip, bFailed ? "labelUpgradeFailInfo1" : "labelUpgradeSuccessInfo1")->text();
+        pResult->sText = Child<QLabel>(tip, bFailed ? "labelUpgradeFailInfo2" : "labelUpgradeSuccessInfo2")->text();
+        QTest::mouseClick(Child<QPushButton>(tip, bFailed ? "btnUpgradeFailKnow" : "btnUpgradeSuccessKnow"),
+                          Qt::LeftButton);
+    });
+}
+
+// A wizard shown on step 3 with a camera connected.
+std::unique_ptr<QFirmwareUpdateDialog> WizardOnStep3()
+{
+    auto pWizard = std::make_unique<QFirmwareUpdateDialog>();
+    pWizard->show();
+    pWizard->setDeviceState(true, 0);
+    QTest::mouseClick(Child<QPushButton>(*pWizard, "btnNextByFUStep1"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(*pWizard, "btnNextByFUStep2"), Qt::LeftButton);
+    return pWizard;
+}
+
+// One run with the package: chosen, uploaded, its result read.
+Result Run(QFirmwareUpdateDialog& wizard, const QString& sZip)
+{
+    Result result;
+    ChooseFile(sZip);
+    ReadResult(&result);
+    QTest::mouseClick(Child<QPushButton>(wizard, "btnNextByFUStep3"), Qt::LeftButton);
+    return result;
+}
+
+// Records the pages the wizard asked the system's browser to open.
+class LinkRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void Open(const QUrl& url) { opened << url; }
+};
+
+} // namespace
+
+void FirmwareWizardTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    SimTestHost::InstallCapture(SimTestHost::Warnings::Shown);
+}
+
+void FirmwareWizardTest::init()
+{
+    AppSettings::SetApplicationDirectory(CORVALE_APP_DIR);
+    QSerialUser::instance().reset();
+    SimTestHost::ClearCapture();
+}
+
+void FirmwareWizardTest::cleanup() { QSerialUser::instance().reset(); }
+
+void FirmwareWizardTest::stepsAndDeviceState()
+{
+    QFirmwareUpdateDialog wizard;
+    wizard.show();
+    QVERIFY(wizard.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(CurrentPage(wizard), QString("pageFirmwareUpdateStep1"));
+    QCOMPARE(wizard.focusWidget(), Child<QPushButton>(wizard, "btnNextByFUStep1"));
+    QVERIFY(!Child<QUpgradeProgressBar>(wizard, "widgetUpgradeProgressBar")->isVisible());
+    QCOMPARE(Child<QLabel>(wizard, "labelStep1InfoPart1URL")->text(), QString(QFirmwareUpdateDialog::kDownloadPage));
+
+    QTest::mouseClick(Child<QPushButton>(wizard, "btnNextByFUStep1"), Qt::LeftButton);
+    QCOMPARE(CurrentPage(wizard), QString("pageFirmwareUpdateStep2"));
+    auto* pNext2 = Child<QPushButton>(wizard, "btnNextByFUStep2");
+    QVERIFY(!pNext2->isEnabled());
+    QCOMPARE(pNext2->text(), QString::fromUtf8("请连接设备"));
+    wizard.setDeviceState(true, 0);
+    QVERIFY(pNext2->isEnabled());
+    QCOMPARE(pNext2->text(), QString::fromUtf8("下一步"));
+
+    QTest::mouseClick(pNext2, Qt::LeftButton);
+    QCOMPARE(CurrentPage(wizard), QString("pageFirmwareUpdateStep3"));
+    QCOMPARE(Child<QPushButton>(wizard, "btnNextByFUStep3")->text(), QString::fromUtf8("上传固件包"));
+    QCOMPARE(wizard.CurrentState(), QFirmwareUpdateDialog::StateIdle);
+    // The camera leaves while step 3 waits: back to step 2.
+    wizard.setDeviceState(false, 0);
+    QCOMPARE(CurrentPage(wizard), QString("pageFirmwareUpdateStep2"));
+    QVERIFY(!pNext2->isEnabled());
+    QTest::mouseClick(Child<QPushButton>(wizard, "btnLastByFUStep2"), Qt::LeftButton);
+    QCOMPARE(CurrentPage(wizard), QString("pageFirmwareUpdateStep1"));
+    QTest::mouseClick(Child<QPushButton>(wizard, "btnCancelByFUStep1"), Qt::LeftButton);
+    QVERIFY(!wizard.isVisible());
+}
+
+void FirmwareWizardTest::downloadLink()
+{
+    LinkRecorder recorder;
+    QDesktopServices::setUrlHandler("https", &recorder, "Open");
+    QFirmwareUpdateDialog wizard;
+    wizard.show();
+    QTest::mousePress(Child<QLabel>(wizard, "labelStep1InfoPart1URL"), Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler("https");
+    QCOMPARE(recorder.opened, QList<QUrl>{QUrl(QFirmwareUpdateDialog::kDownloadPage)});
+}
+
+void FirmwareWizardTest::chooserCancelled()
+{
+    const auto pWizard = WizardOnStep3();
+    ChooseFile(QString());
+    QTest::mouseClick(Child<QPushButton>(*pWizard, "btnNextByFUStep3"), Qt::LeftButton);
+    QCOMPARE(CurrentPage(*pWizard), QString("pageFirmwareUpdateStep3"));
+    QCOMPARE(pWizard->CurrentState(), QFirmwareUpdateDialog::StateIdle);
+    auto* pNext3 = Child<QPushButton>(*pWizard, "btnNextByFUStep3");
+    QVERIFY(pNext3->isEnabled());
+    QVERIFY(Child<QPushButton>(*pWizard, "btnLastByFUStep3")->isEnabled());
+    QVERIFY(Child<QPushButton>(*pWizard, "btnFirmwareUpdateClose")->isEnabled());
+    QCOMPARE(pNext3->text(), QString::fromUtf8("上传固件包"));
+    QVERIFY(pNext3->isVisible());
+    QVERIFY(pWizard->isVisible());
+}
+
+void FirmwareWizardTest::removalClosesTheChooser()
+{
+    const auto pWizard = WizardOnStep3();
+    WhenShown<QFileDialog>([&](QFileDialog&) { pWizard->setDeviceState(false, 0); });
+    QTest::mouseClick(Child<QPushButton>(*pWizard, "btnNextByFUStep3"), Qt::LeftButton);
+    QVERIFY(!pWizard->findChild<QFileDialog*>());
+    QCOMPARE(CurrentPage(*pWizard), QString("pageFirmwareUpdateStep2"));
+    QCOMPARE(pWizard->CurrentState(), QFirmwareUpdateDialog::StateIdle);
+}
+
+void FirmwareWizardTest::uploadOfOtaOnly()
+{
+    Device device(m_dir, "{}");
+    SteppedClock clock;
+    const QByteArray image = Image(300000, 3);
+    const QString sZip = m_dir.filePath("firmware.zip");
+    QVERIFY(WriteZip(sZip, {{"ota", image}}));
+    const auto pWizard = WizardOnStep3();
+    int nStarts = 0;
+    QString sPreparing;
+    connect(pWizard.get(), &QFirmwareUpdateDialog::signal_startUpgrade, this, [&] {
+        ++nStarts;
+        // The text the button shows after the first tick of the preparation.
+        clock.DuringNextWait([&] {
+            clock.DuringNextWait([&] { sPreparing = Child<QPushButton>(*pWizard, "btnNextByFUStep3")->text(); });
+        });
+    });
+    QList<int> percentages;
+    auto* pBar = Child<QUpgradeProgressBar>(*pWizard, "widgetUpgradeProgressBar");
+    const Result result = Run(*pWizard, sZip);
+
+    QCOMPARE(result.sPage, QString("success"));
+    QCOMPARE(result.sTitle, QString::fromUtf8("固件更新成功"));
+    QCOMPARE(nStarts, 1);
+    QVERIFY(QStringList({"固件更新中.", "固件更新中..", "固件更新中..."}).contains(sPreparing));
+    QCOMPARE(pWizard->UpgradeProgress(), 100);
+    QCOMPARE(pBar->ProgressValue(), 100);
+    QVERIFY(!pWizard->isVisible());
+    QCOMPARE(pWizard->CurrentState(), QFirmwareUpdateDialog::StateIdle);
+    // Only ota went up, byte for byte, and the camera was told to boot it.
+    QVERIFY(!device.Simulator().WaitForLine("reset", kWaitMs).isEmpty());
+    QCOMPARE(device.Received("ota"), image);
+    QCOMPARE(device.Report().filter("partition ").size(), 1);
+    QVERIFY(device.Report().filter("error").isEmpty());
+    // What was unpacked is gone again.
+    QCOMPARE(QDir(m_dir.path()).entryList({"firmware*"}, QDir::AllEntries), QStringList{"firmware.zip"});
+}
+
+void FirmwareWizardTest::failures_data()
+{
+    QTest::addColumn<QList<ZipEntry>>("entries");
+    QTest::addColumn<QString>("sDevice"); // "sim:<firmware options>", "none" or "dead port"
+    QTest::addColumn<bool>("bStarted");
+    QTest::addColumn<QString>("sText");
+    const QList<ZipEntry> otaOnly{{"ota", Image(20000)}};
+    QTest::newRow("a package without ota") << QList<ZipEntry>{{"xImage", Image(2000)}} << "sim:{}" << false
+                                           << "固件包校验失败！";
+    QTest::newRow("a package reaching out of its folder") << QList<ZipEntry>{{"ota", Image(20)}, {"../x", "x"}}
+                                                          << "sim:{}" << false << "固件包解压失败！";
+    QTest::newRow("a silent device") << otaOnly << R"(sim:{"silent_after": 0})" << true
+                                     << "升级数据异常，请重新插拔设备再升级！";
+    QTest::newRow("a chunk size of 0") << otaOnly << R"(sim:{"chunk_size": 0})" << true
+                                       << "升级数据异常，请重新插拔设备再升级！";
+    QTest::newRow("no update port") << otaOnly << "none" << true << "设备未连接！";
+    QTest::newRow("an update port that does not open") << otaOnly << "dead port" << true << "设备连接异常！";
+}
+
+void FirmwareWizardTest::failures()
+{
+    QFETCH(QList<ZipEntry>, entries);
+    QFETCH(QString, sDevice);
+    QFETCH(bool, bStarted);
+    QFETCH(QString, sText);
+    std::unique_ptr<Device> pDevice;
+    FakeDeviceProvider ports;
+    if (sDevice.startsWith("sim:")) {
+        pDevice = std::make_unique<Device>(m_dir, sDevice.mid(4));
+    } else {
+        if (sDevice == "dead port")
+            ports.AddSerialPort({m_dir.filePath("no-such-port"), true, QFirmwareUpdateDialog::kUpgradeVendorId,
+                                 QFirmwareUpdateDialog::kUpgradeProductId});
+        DeviceProvider::SetCurrent(&ports);
+    }
+    SteppedClock clock;
+    const QString sZip = m_dir.filePath("firmware.zip");
+    QFile::remove(sZip);
+    QVERIFY(WriteZip(sZip, entries));
+    const auto pWizard = WizardOnStep3();
+    QSignalSpy starts(pWizard.get(), &QFirmwareUpdateDialog::signal_startUpgrade);
+    const Result result = Run(*pWizard, sZip);
+
+    QCOMPARE(result.sPage, QString("fail"));
+    QCOMPARE(result.sTitle, QString::fromUtf8("固件更新失败"));
+    QCOMPARE(result.sText, sText);
+    QCOMPARE(starts.count(), bStarted ? 1 : 0);
+    QVERIFY(!pWizard->isVisible());
+    if (pDevice && !bStarted) // nothing went to the camera
+        QVERIFY(pDevice->Report().isEmpty());
+    QCOMPARE(QDir(m_dir.path()).entryList({"firmware*"}, QDir::AllEntries), QStringList{"firmware.zip"});
+    if (!pDevice)
+        DeviceProvider::SetCurrent(nullptr);
+}
+
+void FirmwareWizardTest::stallEndsTheUpload()
+{
+    // The device never gets ready: the percentage stands still while the clock runs on.
+    Device device(m_dir, R"({"never_ready": true})");
+    SteppedClock clock;
+    const QString sZip = m_dir.filePath("firmware.zip");
+    QVERIFY(WriteZip(sZip, {{"ota", Image(1000)}}));
+    const auto pWizard = WizardOnStep3();
+    const Result result = Run(*pWizard, sZip);
+    QCOMPARE(result.sText, QString::fromUtf8("升级数据异常，请重新插拔设备再升级！"));
+    QVERIFY(SimTestHost::HasDebug("升级超时，请重新升级！"));
+    // Eleven ticks of a second, well before the device's own deadline.
+    QVERIFY(clock.NowMs() > 11000);
+    QVERIFY(clock.NowMs() < UsbPkt::kReadyDeadlineMs);
+    QVERIFY(!SimTestHost::HasDebug("the device did not get ready"));
+}
+
+void FirmwareWizardTest::erasingKeepsTheUploadAlive()
+{
+    // Erasing takes 500 polls, 15 s on the clock, with no byte of the image sent meanwhile.
+    Device device(m_dir, R"({"erase_total": 500, "erase_step": 1})");
+    SteppedClock clock;
+    const QByteArray image = Image(3000);
+    const QString sZip = m_dir.filePath("firmware.zip");
+    QVERIFY(WriteZip(sZip, {{"ota", image}}));
+    const auto pWizard = WizardOnStep3();
+    const Result result = Run(*pWizard, sZip);
+    QCOMPARE(result.sPage, QString("success"));
+    QVERIFY(clock.NowMs() > 15000);
+    QVERIFY(!SimTestHost::HasDebug("升级超时，请重新升级！"));
+    QCOMPARE(device.Received("ota"), image);
+}
+
+void FirmwareWizardTest::throughTheCameraSwitch()
+{
+    // The camera starts in its normal mode; the wizard's request reaches it through the serial channel, it
+    // restarts as the update port and, after the upload, comes back as the camera.
+    Device device(m_dir, R"({"start": false})");
+    QCOMPARE(device.Simulator().CurrentMode(), SimSerialCamera::Mode::Camera);
+    const QByteArray image = Image(50000, 9);
+    const QString sZip = m_dir.filePath("firmware.zip");
+    QVERIFY(WriteZip(sZip, {{"zero_kernel.bin", Image(40000, 8)}, {"ota", image}}));
+    const auto pWizard = WizardOnStep3();
+    connect(pWizard.get(), &QFirmwareUpdateDialog::signal_startUpgrade, this, [] {
+        const QSharedPointer<QSerialUser> pSerial = QSerialUser::instance();
+        QVERIFY(pSerial->OpenSerial());
+        QVERIFY(pSerial->Upgrade());
+    });
+    const Result result = Run(*pWizard, sZip);
+    QCOMPARE(result.sPage, QString("success"));
+    QCOMPARE(device.Received("ota"), image);
+    QCOMPARE(device.Received("rtos"), Image(40000, 8));
+    QVERIFY(QTest::qWaitFor([&] { return device.Simulator().CurrentMode() == SimSerialCamera::Mode::Camera; },
+                            kWaitMs));
+}
+
+#include "FirmwareWizardTest.moc"

@@ -1,0 +1,31 @@
+// The firmware upgrade wizard: its steps and device state, the download link, the file chooser, and whole runs
+// against the simulated camera with each of the failure texts, the stall time-out on a stepped clock, and
+// one run through the camera's own switch into its firmware-update mode.
+#pragma once
+
+#include <QObject>
+#include <QTemporaryDir>
+
+class FirmwareWizardTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void stepsAndDeviceState();
+    void downloadLink();
+    void chooserCancelled();
+    void removalClosesTheChooser();
+    void uploadOfOtaOnly();
+    void failures_data();
+    void failures();
+    void stallEndsTheUpload();
+    void erasingKeepsTheUploadAlive();
+    void throughTheCameraSwitch();
+
+private:
+    QTemporaryDir m_dir;
+};

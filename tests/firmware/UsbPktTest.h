@@ -1,0 +1,28 @@
+// The firmware link against the simulated camera in its firmware-update mode: partitions uploaded and compared
+// byte for byte, progress, the sequence rule, and the device's faults.
+#pragma once
+
+#include <QObject>
+#include <QTemporaryDir>
+
+class UsbPktTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void serialProtocolReports();
+    void uploadMatchesByteForByte();
+    void progressSignals();
+    void sequenceRule();
+    void deviceFaults_data();
+    void deviceFaults();
+    void lateReplyIsNotTakenForTheNext();
+    void resetWithoutAcknowledgement();
+    void quitEndsTheLink();
+
+private:
+    QTemporaryDir m_dir;
+};

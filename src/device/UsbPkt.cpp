@@ -148,25 +148,17 @@ int UsbPkt::Exchange(UsbPktPacket& packet, UsbPktPacket* pReply, int nTimeoutMs)
     return 0;
 }
 
-int UsbPkt::SendCommand(int nCommand, const QByteArray& payload, UsbPktPacket* pReply)
+int UsbPkt::SendCommand(int nCommand, const QByteArray& payload, UsbPktPacket* pReply, int nTimeoutMs)
 {
     QByteArray bytes = payload;
     UsbPktPacket packet;
     packet.nCommand = nCommand;
     packet.pPayload = reinterpret_cast<unsigned char*>(bytes.data());
     packet.nLength = static_cast<unsigned int>(bytes.size());
-    return pkt_start(packet, pReply);
+    return Exchange(packet, pReply, nTimeoutMs);
 }
 
-int UsbPkt::send_reset()
-{
-    QByteArray payload = kCommandPayload;
-    UsbPktPacket packet;
-    packet.nCommand = kReset;
-    packet.pPayload = reinterpret_cast<unsigned char*>(payload.data());
-    packet.nLength = static_cast<unsigned int>(payload.size());
-    return Exchange(packet, nullptr, kResetTimeoutMs);
-}
+int UsbPkt::send_reset() { return SendCommand(kReset, kCommandPayload, nullptr, kResetTimeoutMs); }
 
 int UsbPkt::send_partition(const char* partition_name, const char* file_path)
 {

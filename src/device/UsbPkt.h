@@ -68,7 +68,8 @@ private:
     int ReceiveExpected(int nSequence, UsbPktPacket* pOut, unsigned char* pWindow, qint64 nDeadlineMs);
     // Waits in the event loop for new data until the deadline; false when none came.
     bool WaitForData(qint64 nDeadlineMs);
-    int SendCommand(int nCommand, const QByteArray& payload, UsbPktPacket* pReply = nullptr);
+    int SendCommand(int nCommand, const QByteArray& payload, UsbPktPacket* pReply = nullptr,
+                    int nTimeoutMs = kExchangeTimeoutMs);
     void OnData(const QByteArray& data);
 
     int m_nLastCommand = -1;

@@ -1200,11 +1200,14 @@ bool QVideoViewWidget::StartRecord()
                               .arg(sFolder, QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")));
     g_sRecordFilePath = sPath;
     g_bIsRecording = 1;
-    m_pVideoPlayer->StartRecord(sPath);
+    const bool bIsReady = m_pVideoPlayer->StartRecord(sPath);
     if (m_nRecordTimerId != 0)
         killTimer(m_nRecordTimerId);
     m_nRecordTimerId = startTimer(kRecordIntervalMs, Qt::PreciseTimer);
-    return true;
+    // A recording that cannot be written ends at once, reported as failed, instead of seeming to run.
+    if (!bIsReady)
+        StopRecord();
+    return bIsReady;
 }
 
 void QVideoViewWidget::StopRecord()
@@ -1251,6 +1254,11 @@ void QVideoViewWidget::timerEvent(QTimerEvent* event)
     const QImage image = ui->gvCameraView->GetSceneImage();
     if (!image.isNull())
         emit signal_encodeFrame(image);
+    // The file can no longer be finished whole: the recording ends here, reported as failed.
+    if (m_pVideoPlayer->IsRecordFailed()) {
+        StopRecord();
+        return;
+    }
     const int nElapsed = m_nRecordElapsedMs;
     if (m_pVideoMenu) {
         if (nElapsed == kRecordTimeShowMs)

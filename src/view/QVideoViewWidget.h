@@ -92,7 +92,10 @@ public:
     void PauseVideo();
     void SetPlayerVisible(bool bIsVisible);
     void SetPlayBtnStatus(int nStatus);
+    // Records the camera view into "Photo"; false when the file cannot be set up, and the recording is then
+    // ended at once with signal_recordFinish(false).
     bool StartRecord();
+    // Ends a running recording through the camera toolbar (or directly without one): signal_recordFinish.
     void StopRecord();
     // "hh:mm:ss" of a whole number of seconds.
     static QString FormatVideoTime(int nSeconds);

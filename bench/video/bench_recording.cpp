@@ -1,0 +1,199 @@
+// One tick of a recording as the view pane runs it every 40 ms: the camera view's scene (a live thermal picture
+// with shapes and their labels) rendered into an RGB32 picture, converted to YUV 4:2:0 and encoded by the
+// recorder into its MP4 file. Beside it the same render followed by a plain FFmpeg encoder with the recorder's
+// settings at the libx264 presets a user might pick instead.
+//
+// The goal is a quarter of one core at 25 frames per second: 10 ms of CPU per tick, counted over every thread
+// of the process (libx264 encodes on threads of its own). The counter "core%" is that share; "ms_cpu" the CPU
+// time per tick. The pictures are frames of the simulated camera, so the encoder sees motion and sensor noise.
+#include "sidebyside.h"
+
+#include <QApplication>
+#include <QGraphicsScene>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SimScene.h>
+
+#include "QCameraGraphicsView.h"
+#include "RecorderThread.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libswscale/swscale.h>
+}
+
+namespace {
+
+constexpr int kPictures = 50;
+constexpr double kTickMs = 40.0;
+
+double ProcessCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Frames of the simulated camera as the pane shows them: coloured, upright (192 x 256).
+const std::vector<QImage>& Pictures()
+{
+    static const std::vector<QImage> vPictures = [] {
+        std::vector<QImage> v;
+        std::vector<float> kelvin(sim::kSensorPixels);
+        for (int n = 0; n < kPictures; ++n) {
+            sim::RenderScene(n * 4, sim::SceneState{}, kelvin.data());
+            QImage image(sim::kSensorHeight, sim::kSensorWidth, QImage::Format_RGB32);
+            for (int y = 0; y < sim::kSensorHeight; ++y) {
+                for (int x = 0; x < sim::kSensorWidth; ++x) {
+                    const float fCelsius = kelvin[y * sim::kSensorWidth + x] - sim::kZeroCelsius;
+                    const float fLevel = std::clamp((fCelsius - 18.0f) / 22.0f, 0.0f, 1.0f);
+                    image.setPixel(sim::kSensorHeight - 1 - y, x,
+                                   QColor::fromHsvF(0.7 - 0.7 * fLevel, 0.9, 0.3 + 0.7 * fLevel).rgb());
+                }
+            }
+            v.push_back(image);
+        }
+        return v;
+    }();
+    return vPictures;
+}
+
+// The live view of 288 x 384 with a point, a rectangle and a circle on it.
+std::unique_ptr<QCameraGraphicsView> MakeView()
+{
+    auto pView = std::make_unique<QCameraGraphicsView>();
+    pView->SetViewSize(QCameraGraphicsView::kSceneWidth, QCameraGraphicsView::kSceneHeight, 0, 0);
+    pView->SetImage(Pictures().front(), Pictures().front());
+    pView->AddPointItem(1, QPointF(140, 190), true);
+    pView->AddRectItem(1, QRectF(30, 40, 120, 90), true);
+    pView->AddEllipseItem(1, QPointF(200, 290), 50, true);
+    return pView;
+}
+
+// What a user would write with FFmpeg alone: the recorder's settings at a chosen libx264 preset.
+class PlainEncoder {
+public:
+    explicit PlainEncoder(const char* pszPreset)
+    {
+        const AVCodec* pCodec = avcodec_find_encoder(AV_CODEC_ID_H264);
+        m_pEncoder = avcodec_alloc_context3(pCodec);
+        m_pEncoder->bit_rate = RecorderThread::kBitRate;
+        m_pEncoder->width = RecorderThread::kWidth;
+        m_pEncoder->height = RecorderThread::kHeight;
+        m_pEncoder->time_base = AVRational{1, RecorderThread::kFrameRate};
+        m_pEncoder->framerate = AVRational{RecorderThread::kFrameRate, 1};
+        m_pEncoder->gop_size = RecorderThread::kGopSize;
+        m_pEncoder->max_b_frames = RecorderThread::kMaxBFrames;
+        m_pEncoder->pix_fmt = AV_PIX_FMT_YUV420P;
+        m_pEncoder->color_range = AVCOL_RANGE_JPEG;
+        AVDictionary* pOptions = nullptr;
+        av_dict_set(&pOptions, "preset", pszPreset, 0);
+        avcodec_open2(m_pEncoder, pCodec, &pOptions);
+        av_dict_free(&pOptions);
+        m_pScaler = sws_getContext(RecorderThread::kWidth, RecorderThread::kHeight, AV_PIX_FMT_BGRA,
+                                   RecorderThread::kWidth, RecorderThread::kHeight, AV_PIX_FMT_YUV420P, SWS_BILINEAR,
+                                   nullptr, nullptr, nullptr);
+        m_pFrame = av_frame_alloc();
+        m_pFrame->format = AV_PIX_FMT_YUV420P;
+        m_pFrame->width = RecorderThread::kWidth;
+        m_pFrame->height = RecorderThread::kHeight;
+        av_frame_get_buffer(m_pFrame, 32);
+        m_pPacket = av_packet_alloc();
+    }
+    ~PlainEncoder()
+    {
+        av_packet_free(&m_pPacket);
+        av_frame_free(&m_pFrame);
+        sws_freeContext(m_pScaler);
+        avcodec_free_context(&m_pEncoder);
+    }
+
+    void Encode(const QImage& image)
+    {
+        av_frame_make_writable(m_pFrame);
+        const uint8_t* source[1] = {image.constBits()};
+        const int stride[1] = {static_cast<int>(image.bytesPerLine())};
+        sws_scale(m_pScaler, source, stride, 0, image.height(), m_pFrame->data, m_pFrame->linesize);
+        m_pFrame->pts = m_nPts++;
+        avcodec_send_frame(m_pEncoder, m_pFrame);
+        while (avcodec_receive_packet(m_pEncoder, m_pPacket) >= 0)
+            av_packet_unref(m_pPacket);
+    }
+
+private:
+    AVCodecContext* m_pEncoder = nullptr;
+    SwsContext* m_pScaler = nullptr;
+    AVFrame* m_pFrame = nullptr;
+    AVPacket* m_pPacket = nullptr;
+    int64_t m_nPts = 0;
+};
+
+// Runs ticks: a new camera picture (not timed, it comes with the frame), then fnTick on the rendered scene.
+void RunTicks(benchmark::State& state, QCameraGraphicsView& view, const std::function<void(const QImage&)>& fnTick)
+{
+    size_t nPicture = 0;
+    double dCpuMs = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QImage& picture = Pictures()[nPicture++ % Pictures().size()];
+        view.SetImage(picture, picture);
+        state.ResumeTiming();
+        const double dStart = ProcessCpuMs();
+        fnTick(view.GetSceneImage());
+        dCpuMs += ProcessCpuMs() - dStart;
+    }
+    const double dPerTick = dCpuMs / std::max<benchmark::IterationCount>(1, state.iterations());
+    state.counters["ms_cpu"] = dPerTick;
+    state.counters["core%"] = 100.0 * dPerTick / kTickMs;
+}
+
+void TickOurs(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    auto pView = MakeView();
+    RecorderThread recorder;
+    if (!recorder.InitRecord(dir.filePath("bench.mp4"))) {
+        state.SkipWithError("the recorder could not be set up");
+        return;
+    }
+    recorder.BeginRecord();
+    RunTicks(state, *pView, [&recorder](const QImage& image) { recorder.slot_encodeFrame(image); });
+    recorder.FinishRecord();
+}
+
+void TickPlain(benchmark::State& state, const char* pszPreset)
+{
+    auto pView = MakeView();
+    PlainEncoder encoder(pszPreset);
+    RunTicks(state, *pView, [&encoder](const QImage& image) { encoder.Encode(image); });
+}
+
+void RenderOnly(benchmark::State& state)
+{
+    auto pView = MakeView();
+    RunTicks(state, *pView, [](const QImage& image) { benchmark::DoNotOptimize(image.constBits()); });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    av_log_set_level(AV_LOG_ERROR);
+    const std::string sSize = "/288x384";
+    // The CPU column counts every thread of the process, the encoder's own threads included.
+    benchmark::RegisterBenchmark(("tick/ours" + sSize).c_str(), TickOurs)->MeasureProcessCPUTime();
+    for (const char* pszPreset : {"ultrafast", "superfast", "veryfast", "faster", "fast", "medium"})
+        benchmark::RegisterBenchmark(("tick/x264-" + std::string(pszPreset) + sSize).c_str(), TickPlain, pszPreset)
+            ->MeasureProcessCPUTime();
+    benchmark::RegisterBenchmark(("render/ours" + sSize).c_str(), RenderOnly)->MeasureProcessCPUTime();
+    return sidebyside::run(argc, argv);
+}

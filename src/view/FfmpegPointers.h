@@ -1,0 +1,45 @@
+// Owning pointers for the FFmpeg objects of the video player and the recorder: each frees its object with the
+// call FFmpeg gives for it, so no path through the code can forget one.
+#pragma once
+
+#include <memory>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
+}
+
+namespace Ffmpeg {
+
+struct InputCloser {
+    void operator()(AVFormatContext* pContext) const { avformat_close_input(&pContext); }
+};
+struct CodecFreer {
+    void operator()(AVCodecContext* pContext) const { avcodec_free_context(&pContext); }
+};
+struct FrameFreer {
+    void operator()(AVFrame* pFrame) const { av_frame_free(&pFrame); }
+};
+struct PacketFreer {
+    void operator()(AVPacket* pPacket) const { av_packet_free(&pPacket); }
+};
+struct ScalerFreer {
+    void operator()(SwsContext* pContext) const { sws_freeContext(pContext); }
+};
+
+using Input = std::unique_ptr<AVFormatContext, InputCloser>;
+using Codec = std::unique_ptr<AVCodecContext, CodecFreer>;
+using Frame = std::unique_ptr<AVFrame, FrameFreer>;
+using Packet = std::unique_ptr<AVPacket, PacketFreer>;
+using Scaler = std::unique_ptr<SwsContext, ScalerFreer>;
+
+// FFmpeg's own messages from here on only for errors (the encoder's statistics would fill standard error);
+// a level set lower or higher by someone else stays.
+void QuietLibraryLog();
+
+// Makes a scaler read (bFullRangeSource) or write (bFullRangeTarget) YUV in the full 0-255 range instead of
+// the video range 16-235, keeping its other colour settings.
+void SetScalerRanges(SwsContext* pScaler, bool bFullRangeSource, bool bFullRangeTarget);
+
+} // namespace Ffmpeg

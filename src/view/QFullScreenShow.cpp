@@ -1,0 +1,51 @@
+#include "QFullScreenShow.h"
+
+#include <QKeyEvent>
+#include <QScrollBar>
+
+#include "QCameraGraphicsView.h"
+#include "ui_QFullScreenShow.h"
+
+QFullScreenShow::QFullScreenShow(QWidget* parent) : QDialog(parent), ui(new Ui::QFullScreenShow)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    showFullScreen();
+    ui->gvFullScreen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->gvFullScreen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+QFullScreenShow::~QFullScreenShow() { delete ui; }
+
+void QFullScreenShow::SetTitle(QString sTitle) { ui->labelFullScreenTitle->setText(sTitle); }
+
+void QFullScreenShow::SetScene(QGraphicsScene* pScene) { ui->gvFullScreen->setScene(pScene); }
+
+void QFullScreenShow::SetViewSize(int nWidth, int nHeight, QGraphicsView* pSrcView)
+{
+    QCameraGraphicsView* pView = ui->gvFullScreen;
+    pView->setFixedSize(nWidth, nHeight);
+    if (!pSrcView)
+        return;
+    pView->setTransform(pSrcView->transform());
+    pView->centerOn(pSrcView->mapToScene(pSrcView->viewport()->rect().center()));
+}
+
+QCameraGraphicsView* QFullScreenShow::GetGraphicsView() const { return ui->gvFullScreen; }
+
+void QFullScreenShow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        hide();
+        close();
+        return;
+    }
+    // Not QDialog's handling: Return and Enter must not close the view.
+    QWidget::keyPressEvent(event);
+}
+
+void QFullScreenShow::on_btnCloseFullScreen_clicked()
+{
+    hide();
+    close();
+}

@@ -1,0 +1,233 @@
+#include "RecorderThread.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+
+namespace {
+
+constexpr char kMuxer[] = "mp4";
+
+// The picture fitted into the recorder's size with its proportions kept, on black.
+QImage FittedPicture(const QImage& image)
+{
+    QImage canvas(RecorderThread::kWidth, RecorderThread::kHeight, QImage::Format_RGB32);
+    canvas.fill(Qt::black);
+    const QImage scaled =
+        image.scaled(canvas.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPainter painter(&canvas);
+    painter.drawImage((canvas.width() - scaled.width()) / 2, (canvas.height() - scaled.height()) / 2, scaled);
+    return canvas;
+}
+
+} // namespace
+
+RecorderThread::RecorderThread() { Ffmpeg::QuietLibraryLog(); }
+
+RecorderThread::~RecorderThread()
+{
+    FinishRecord();
+    wait();
+    FreeAll();
+}
+
+bool RecorderThread::InitRecord(const QString& sPath)
+{
+    m_sPath = sPath;
+    const QByteArray path = sPath.toUtf8();
+    if (avformat_alloc_output_context2(&m_pOutput, nullptr, kMuxer, path.constData()) < 0 || !m_pOutput) {
+        qDebug() << "Could not allocate output context";
+        m_bFailed = true;
+        return false;
+    }
+    // Only a file this recorder made may be removed again (never a device or anything that was there).
+    const bool bExisted = QFileInfo::exists(sPath);
+    m_bReady = OpenEncoder() && OpenOutput(path);
+    if (!m_bReady) {
+        m_bFailed = true;
+        const bool bHasFile = m_pOutput->pb != nullptr;
+        FreeAll();
+        // A file holding at most a header is no recording.
+        if (bHasFile && !bExisted)
+            QFile::remove(sPath);
+    }
+    return m_bReady;
+}
+
+bool RecorderThread::OpenEncoder()
+{
+    const AVCodec* pCodec = avcodec_find_encoder(AV_CODEC_ID_H264);
+    if (!pCodec) {
+        qDebug() << "Codec not found";
+        return false;
+    }
+    m_pStream = avformat_new_stream(m_pOutput, nullptr);
+    if (!m_pStream) {
+        qDebug() << "Could not allocate video stream";
+        return false;
+    }
+    m_pEncoder.reset(avcodec_alloc_context3(pCodec));
+    if (!m_pEncoder) {
+        qDebug() << "Could not allocate video codec context";
+        return false;
+    }
+    AVCodecContext* pEncoder = m_pEncoder.get();
+    pEncoder->bit_rate = kBitRate;
+    pEncoder->width = kWidth;
+    pEncoder->height = kHeight;
+    pEncoder->time_base = AVRational{1, kFrameRate};
+    pEncoder->framerate = AVRational{kFrameRate, 1};
+    pEncoder->gop_size = kGopSize;
+    pEncoder->max_b_frames = kMaxBFrames;
+    pEncoder->pix_fmt = AV_PIX_FMT_YUV420P;
+    pEncoder->color_range = AVCOL_RANGE_JPEG;
+    if (m_pOutput->oformat->flags & AVFMT_GLOBALHEADER)
+        pEncoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    AVDictionary* pOptions = nullptr;
+    av_dict_set(&pOptions, "preset", kPreset, 0);
+    const int nOpened = avcodec_open2(pEncoder, pCodec, &pOptions);
+    av_dict_free(&pOptions);
+    if (nOpened < 0) {
+        qDebug() << "Could not open codec" << nOpened;
+        return false;
+    }
+    m_pStream->time_base = pEncoder->time_base;
+    if (avcodec_parameters_from_context(m_pStream->codecpar, pEncoder) < 0) {
+        qDebug() << "Could not copy the stream parameters";
+        return false;
+    }
+    return true;
+}
+
+bool RecorderThread::OpenOutput(const QByteArray& path)
+{
+    const int nOpened = avio_open(&m_pOutput->pb, path.constData(), AVIO_FLAG_WRITE);
+    if (nOpened < 0) {
+        qDebug() << "Could not open output file" << nOpened;
+        return false;
+    }
+    const int nHeader = avformat_write_header(m_pOutput, nullptr);
+    if (nHeader < 0) {
+        qDebug() << "Error occurred when opening output file" << nHeader;
+        return false;
+    }
+    m_pScaler.reset(sws_getContext(kWidth, kHeight, AV_PIX_FMT_BGRA, kWidth, kHeight, AV_PIX_FMT_YUV420P,
+                                   SWS_BILINEAR, nullptr, nullptr, nullptr));
+    m_pFrame.reset(av_frame_alloc());
+    m_pPacket.reset(av_packet_alloc());
+    if (!m_pScaler || !m_pFrame || !m_pPacket) {
+        qDebug() << "Could not allocate the video frame";
+        return false;
+    }
+    Ffmpeg::SetScalerRanges(m_pScaler.get(), false, true);
+    m_pFrame->format = AV_PIX_FMT_YUV420P;
+    m_pFrame->width = kWidth;
+    m_pFrame->height = kHeight;
+    m_pFrame->color_range = AVCOL_RANGE_JPEG;
+    if (av_frame_get_buffer(m_pFrame.get(), 32) < 0) {
+        qDebug() << "Could not allocate the video frame data";
+        return false;
+    }
+    return true;
+}
+
+void RecorderThread::BeginRecord()
+{
+    m_nFrameCounter = 0;
+    m_bRecording = true;
+    start(QThread::InheritPriority);
+}
+
+void RecorderThread::run()
+{
+    while (m_bRecording)
+        QThread::msleep(kIdleSleepMs);
+}
+
+void RecorderThread::slot_encodeFrame(QImage image)
+{
+    if (!m_bRecording || !m_bReady || m_bFailed)
+        return;
+    if (image.format() != QImage::Format_RGB32) {
+        qDebug() << "Unsupported image format";
+        return;
+    }
+    if (image.width() != kWidth || image.height() != kHeight)
+        image = FittedPicture(image);
+    if (av_frame_make_writable(m_pFrame.get()) < 0)
+        return;
+    const uint8_t* source[1] = {image.constBits()};
+    const int sourceStride[1] = {static_cast<int>(image.bytesPerLine())};
+    sws_scale(m_pScaler.get(), source, sourceStride, 0, image.height(), m_pFrame->data, m_pFrame->linesize);
+    m_pFrame->pts = m_nFrameCounter++;
+    const int nSent = avcodec_send_frame(m_pEncoder.get(), m_pFrame.get());
+    if (nSent == AVERROR(EINVAL))
+        qDebug() << "ERROR: no encoder, ret =" << nSent;
+    if (nSent < 0)
+        return;
+    if (!WritePackets())
+        m_bFailed = true;
+}
+
+bool RecorderThread::WritePackets()
+{
+    for (;;) {
+        const int nReceived = avcodec_receive_packet(m_pEncoder.get(), m_pPacket.get());
+        if (nReceived == AVERROR(EAGAIN) || nReceived == AVERROR_EOF)
+            return true;
+        if (nReceived < 0)
+            return false;
+        // Each picture lasts one frame: without it the file's edit list would cut off the last picture.
+        if (m_pPacket->duration == 0)
+            m_pPacket->duration = 1;
+        av_packet_rescale_ts(m_pPacket.get(), m_pEncoder->time_base, m_pStream->time_base);
+        m_pPacket->stream_index = m_pStream->index;
+        // Takes the packet's data whatever the result.
+        const int nWritten = av_interleaved_write_frame(m_pOutput, m_pPacket.get());
+        if (nWritten < 0) {
+            qDebug() << "Error while writing video frame" << nWritten;
+            return false;
+        }
+    }
+}
+
+bool RecorderThread::FinishRecord()
+{
+    if (!m_bRecording)
+        return true;
+    m_bRecording = false;
+    wait();
+    if (!m_bReady)
+        return false;
+    m_bReady = false;
+    // Every picture handed over is in the file: what the encoder still holds is written before the trailer.
+    bool bIsWhole = !m_bFailed && avcodec_send_frame(m_pEncoder.get(), nullptr) >= 0 && WritePackets();
+    const int nTrailer = av_write_trailer(m_pOutput);
+    if (nTrailer != 0) {
+        qDebug() << "Error while writing trailer,nRet" << nTrailer;
+        bIsWhole = false;
+    }
+    const int nClosed = avio_closep(&m_pOutput->pb);
+    if (nClosed != 0) {
+        qDebug() << "Error while closing file,nRet" << nClosed;
+        bIsWhole = false;
+    }
+    FreeAll();
+    return bIsWhole;
+}
+
+void RecorderThread::FreeAll()
+{
+    m_pFrame.reset();
+    m_pPacket.reset();
+    m_pScaler.reset();
+    m_pEncoder.reset();
+    if (m_pOutput) {
+        if (m_pOutput->pb)
+            avio_closep(&m_pOutput->pb);
+        avformat_free_context(m_pOutput);
+        m_pOutput = nullptr;
+    }
+    m_pStream = nullptr;
+}

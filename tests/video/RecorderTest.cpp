@@ -1,0 +1,144 @@
+#include "RecorderTest.h"
+
+#include <QFileInfo>
+#include <QtTest>
+
+#include "DebugCapture.h"
+#include "QVideoPlayer.h"
+#include "VideoTestSupport.h"
+
+using namespace VideoTest;
+
+namespace {
+// Flat colours come back from YUV 4:2:0 within a few steps.
+constexpr int kColourTolerance = 6;
+} // namespace
+
+void RecorderTest::init()
+{
+    QVERIFY(m_dir.isValid());
+    if (!HasTools())
+        QSKIP("ffprobe and ffmpeg are needed to look at the files");
+}
+
+void RecorderTest::recordingIsH264At25FramesPerSecond()
+{
+    const QString sPath = m_dir.filePath("three.mp4");
+    const QVector<QImage> vPictures = SecondsOfPictures(3);
+    QVERIFY(RecordPictures(sPath, vPictures));
+
+    const Probe probe = ProbeFile(sPath);
+    QVERIFY(probe.bValid);
+    QCOMPARE(probe.sCodec, QStringLiteral("h264"));
+    QCOMPARE(probe.nWidth, 288);
+    QCOMPARE(probe.nHeight, 384);
+    QCOMPARE(probe.sFrameRate, QStringLiteral("25/1"));
+    QCOMPARE(probe.sAvgFrameRate, QStringLiteral("25/1"));
+    QCOMPARE(probe.sColourRange, QStringLiteral("pc"));
+    // Every picture is in the file, the last ones the encoder held back included.
+    QCOMPARE(probe.nFrames, vPictures.size());
+    QVERIFY2(qAbs(probe.dDuration - vPictures.size() / 25.0) < 0.001, qPrintable(QString::number(probe.dDuration)));
+
+    for (int nIndex : {0, 30, 74}) {
+        const QImage frame = DecodedFrame(sPath, nIndex);
+        QVERIFY(!frame.isNull());
+        const QColor mean = MeanColour(frame);
+        const QColor expected = SecondColour(nIndex / kFrameRate);
+        QVERIFY2(ColourDistance(mean, expected) <= kColourTolerance,
+                 qPrintable(QStringLiteral("frame %1: %2 for %3").arg(nIndex).arg(mean.name(), expected.name())));
+    }
+}
+
+void RecorderTest::otherSizesAreFittedIntoTheFrame()
+{
+    // A view turned by 90 degrees renders 384 x 288: it is fitted into the frame with black above and below.
+    const QString sPath = m_dir.filePath("turned.mp4");
+    QVERIFY(RecordPictures(sPath, QVector<QImage>(10, SecondPicture(2, QSize(384, 288)))));
+    const Probe probe = ProbeFile(sPath);
+    QCOMPARE(probe.nWidth, 288);
+    QCOMPARE(probe.nHeight, 384);
+    QCOMPARE(probe.nFrames, 10);
+    const QImage frame = DecodedFrame(sPath, 5);
+    QVERIFY(ColourDistance(MeanColour(frame, 0.5), SecondColour(2)) <= kColourTolerance);
+    // 288 x 216 of picture: 84 rows of black above and below.
+    QVERIFY(ColourDistance(MeanColour(frame.copy(0, 0, 288, 70)), Qt::black) <= kColourTolerance);
+    QVERIFY(ColourDistance(MeanColour(frame.copy(0, 314, 288, 70)), Qt::black) <= kColourTolerance);
+}
+
+void RecorderTest::onlyRgb32PicturesAreEncoded()
+{
+    const QString sPath = m_dir.filePath("formats.mp4");
+    QVector<QImage> vPictures(8, SecondPicture(0));
+    vPictures << SecondPicture(1).convertToFormat(QImage::Format_ARGB32);
+    vPictures << SecondPicture(1).convertToFormat(QImage::Format_RGB888);
+    DebugCapture capture;
+    QVERIFY(RecordPictures(sPath, vPictures));
+    QVERIFY(capture.Has("Unsupported image format"));
+    QCOMPARE(ProbeFile(sPath).nFrames, 8);
+}
+
+void RecorderTest::stopWithoutRecordingSucceeds()
+{
+    QVideoPlayer player(false);
+    QVERIFY(player.StopRecord());
+    QVERIFY(!player.IsRecordFailed());
+}
+
+void RecorderTest::setUpFailureIsReportedAtStart()
+{
+    const QString sPath = m_dir.filePath("missing/folder.mp4");
+    QVideoPlayer player(false);
+    DebugCapture capture;
+    QVERIFY(!player.StartRecord(sPath));
+    QVERIFY(capture.Has("Could not open output file"));
+    player.slot_encodeFrame(SecondPicture(0));
+    QVERIFY(!player.StopRecord());
+    QVERIFY(!QFileInfo::exists(sPath));
+    // Once finished, nothing is recording any more.
+    QVERIFY(player.StopRecord());
+}
+
+void RecorderTest::failedWriteEndsTheRecording()
+{
+    // Every write to this device fails with "no space left".
+    const QString sFull = QStringLiteral("/dev/full");
+    if (!QFileInfo(sFull).isWritable())
+        QSKIP("no /dev/full to write to");
+    QVideoPlayer player(false);
+    DebugCapture capture;
+    const bool bIsStarted = player.StartRecord(sFull);
+    for (int n = 0; bIsStarted && n < 500 && !player.IsRecordFailed(); ++n)
+        player.slot_encodeFrame(SecondPicture(n % 7));
+    QVERIFY(!bIsStarted || player.IsRecordFailed());
+    QVERIFY(!player.StopRecord());
+    // The device is never taken for a file of ours.
+    QVERIFY(QFileInfo::exists(sFull));
+}
+
+void RecorderTest::startingAgainFinishesThePreviousFile()
+{
+    const QString sFirst = m_dir.filePath("first.mp4");
+    const QString sSecond = m_dir.filePath("second.mp4");
+    QVideoPlayer player(false);
+    QVERIFY(player.StartRecord(sFirst));
+    for (int n = 0; n < 12; ++n)
+        player.slot_encodeFrame(SecondPicture(0));
+    QVERIFY(player.StartRecord(sSecond));
+    for (int n = 0; n < 7; ++n)
+        player.slot_encodeFrame(SecondPicture(1));
+    QVERIFY(player.StopRecord());
+    QCOMPARE(ProbeFile(sFirst).nFrames, 12);
+    QCOMPARE(ProbeFile(sSecond).nFrames, 7);
+}
+
+void RecorderTest::destroyingTheRecorderFinishesTheFile()
+{
+    const QString sPath = m_dir.filePath("destroyed.mp4");
+    {
+        QVideoPlayer player(true);
+        QVERIFY(player.StartRecord(sPath));
+        for (int n = 0; n < 20; ++n)
+            player.slot_encodeFrame(SecondPicture(3));
+    }
+    QCOMPARE(ProbeFile(sPath).nFrames, 20);
+}

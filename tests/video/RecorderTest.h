@@ -1,0 +1,23 @@
+// The recorder, looked at from outside: the files it writes as ffprobe and ffmpeg see them.
+#pragma once
+
+#include <QObject>
+#include <QTemporaryDir>
+
+class RecorderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+
+    void recordingIsH264At25FramesPerSecond();
+    void otherSizesAreFittedIntoTheFrame();
+    void onlyRgb32PicturesAreEncoded();
+    void stopWithoutRecordingSucceeds();
+    void setUpFailureIsReportedAtStart();
+    void failedWriteEndsTheRecording();
+    void startingAgainFinishesThePreviousFile();
+    void destroyingTheRecorderFinishesTheFile();
+
+private:
+    QTemporaryDir m_dir;
+};

@@ -1,0 +1,242 @@
+#include "VideoPaneTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include "AppSettings.h"
+#include "PublicDefsData.h"
+#include "QCameraGraphicsView.h"
+#include "QVideoViewWidget.h"
+#include "ThermalPhotoFile.h"
+#include "VideoTestSupport.h"
+
+using namespace VideoTest;
+
+namespace {
+
+constexpr int kSeconds = 7;
+
+template <typename T> T* Child(QObject* pParent, const char* pszName)
+{
+    T* pChild = pParent->findChild<T*>(QString::fromLatin1(pszName));
+    if (!pChild)
+        qWarning() << "no child" << pszName;
+    return pChild;
+}
+
+// The offline page's pane with its player bar, shown.
+std::unique_ptr<QVideoViewWidget> MakeOfflinePane()
+{
+    auto pPane = std::make_unique<QVideoViewWidget>(0, true, true);
+    pPane->SetPlayerVisible(true);
+    pPane->GetVideoGraphicsView()->SetViewSize(240, 320, 0, 0);
+    pPane->resize(808, 953);
+    pPane->show();
+    return pPane;
+}
+
+QString CurrentTime(QVideoViewWidget& pane) { return Child<QLabel>(&pane, "labelTimeCurrent")->text(); }
+
+QImage PlayIcon(const char* pszPath)
+{
+    return QIcon(QString::fromLatin1(pszPath)).pixmap(24, 24).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+bool ShowsIcon(QPushButton* pButton, const char* pszPath)
+{
+    return pButton->icon().pixmap(24, 24).toImage().convertToFormat(QImage::Format_ARGB32) == PlayIcon(pszPath);
+}
+
+const char* const kIconPlay = ":/icon/image/icon/player_play.png";
+const char* const kIconPause = ":/icon/image/icon/player_pause.png";
+
+} // namespace
+
+void VideoPaneTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_sVideo = m_dir.filePath("seven.mp4");
+    QVERIFY(RecordPictures(m_sVideo, SecondsOfPictures(kSeconds)));
+}
+
+void VideoPaneTest::init()
+{
+    m_pAppDir = std::make_unique<QTemporaryDir>();
+    AppSettings::SetApplicationDirectory(m_pAppDir->path());
+    g_bIsRecording = 0;
+}
+
+void VideoPaneTest::cleanup() { m_pAppDir.reset(); }
+
+void VideoPaneTest::loadVideoShowsDurationAndFirstFrame()
+{
+    auto pPane = MakeOfflinePane();
+    const QImage firstFrame = SecondPicture(0, QSize(240, 320));
+    pPane->LoadVideo(m_sVideo, QStringLiteral("seven.mp4"), firstFrame);
+    QCOMPARE(pPane->GetStackedWidget()->currentIndex(), 2);
+    QCOMPARE(Child<QLabel>(pPane.get(), "labelTimeTotal")->text(), QStringLiteral("00:00:07"));
+    QCOMPARE(CurrentTime(*pPane), QStringLiteral("00:00:00"));
+    auto* pSlider = Child<QSlider>(pPane.get(), "sliderVideoPlayer");
+    QCOMPARE(pSlider->maximum(), kSeconds);
+    QCOMPARE(pSlider->value(), 0);
+    QVERIFY(Child<QPushButton>(pPane.get(), "btnPlay")->isEnabled());
+    QCameraGraphicsView* pView = pPane->GetVideoGraphicsView();
+    QCOMPARE(pView->GetScene()->sceneRect().size().toSize(), QSize(240, 320));
+    QVERIFY(ColourDistance(MeanColour(pView->GetSceneImage()), SecondColour(0)) <= 2);
+
+    // A file that cannot be opened leaves the pane stopped: play does nothing.
+    pPane->LoadVideo(m_dir.filePath("none.mp4"), QStringLiteral("none.mp4"), firstFrame);
+    Child<QPushButton>(pPane.get(), "btnPlay")->click();
+    QVERIFY(ShowsIcon(Child<QPushButton>(pPane.get(), "btnPlay"), kIconPlay));
+}
+
+void VideoPaneTest::playsToTheEndAndBackToTheFirstFrame()
+{
+    auto pPane = MakeOfflinePane();
+    QSignalSpy spyFinish(pPane.get(), &QVideoViewWidget::signal_playFinish);
+    const QImage firstFrame = SecondPicture(0, QSize(240, 320));
+    pPane->LoadVideo(m_sVideo, QStringLiteral("seven.mp4"), firstFrame);
+    // Turned and mirrored, as the offline page may have it.
+    PhotoSaveInfo saveInfo;
+    saveInfo.photo_rotate = 1;
+    saveInfo.photo_mirror = 3;
+    pPane->RotatePhoto(saveInfo, 90, false);
+    QCOMPARE(pPane->GetVideoGraphicsView()->GetRotate(), 1);
+
+    auto* pSpeed = Child<QPushButton>(pPane.get(), "btnPlaySpeed");
+    pSpeed->click();
+    QCOMPARE(pSpeed->text(), QStringLiteral("2X"));
+    auto* pPlay = Child<QPushButton>(pPane.get(), "btnPlay");
+    pPlay->click();
+    QVERIFY(ShowsIcon(pPlay, kIconPause));
+    QTRY_COMPARE_WITH_TIMEOUT(CurrentTime(*pPane), QStringLiteral("00:00:03"), kWaitMs);
+    QVERIFY(spyFinish.wait(kWaitMs));
+
+    // Back to the first frame, unturned, and the next play starts at the beginning.
+    QVERIFY(ShowsIcon(pPlay, kIconPlay));
+    QCameraGraphicsView* pView = pPane->GetVideoGraphicsView();
+    QCOMPARE(pView->GetRotate(), 0);
+    QCOMPARE(pView->GetMirror(), 0);
+    QCOMPARE(pView->GetScene()->sceneRect().size().toSize(), QSize(240, 320));
+    QVERIFY(ColourDistance(MeanColour(pView->GetSceneImage()), SecondColour(0)) <= 2);
+    QCOMPARE(CurrentTime(*pPane), QStringLiteral("00:00:00"));
+    pPlay->click();
+    QVERIFY(ShowsIcon(pPlay, kIconPause));
+    QTRY_COMPARE_WITH_TIMEOUT(CurrentTime(*pPane), QStringLiteral("00:00:01"), kWaitMs);
+    pPane->StopVideo();
+    QVERIFY(ShowsIcon(pPlay, kIconPlay));
+}
+
+void VideoPaneTest::sliderSeeksWhilePaused()
+{
+    auto pPane = MakeOfflinePane();
+    pPane->LoadVideo(m_sVideo, QStringLiteral("seven.mp4"), SecondPicture(0, QSize(240, 320)));
+    auto* pPlay = Child<QPushButton>(pPane.get(), "btnPlay");
+    auto* pSlider = Child<QSlider>(pPane.get(), "sliderVideoPlayer");
+    pPlay->click();
+    QTRY_COMPARE_WITH_TIMEOUT(CurrentTime(*pPane), QStringLiteral("00:00:01"), kWaitMs);
+
+    emit pSlider->sliderPressed();
+    QVERIFY(ShowsIcon(pPlay, kIconPlay));
+    emit pSlider->sliderMoved(5);
+    QCOMPARE(CurrentTime(*pPane), QStringLiteral("00:00:05"));
+    QCOMPARE(pSlider->value(), 5);
+    emit pSlider->sliderReleased();
+    QVERIFY(ShowsIcon(pPlay, kIconPause));
+    QTRY_COMPARE_WITH_TIMEOUT(CurrentTime(*pPane), QStringLiteral("00:00:06"), kWaitMs);
+    QCOMPARE(pSlider->value(), 6);
+    pPane->StopVideo();
+}
+
+void VideoPaneTest::sliderOnAStoppedVideoStartsItThere()
+{
+    auto pPane = MakeOfflinePane();
+    pPane->LoadVideo(m_sVideo, QStringLiteral("seven.mp4"), SecondPicture(0, QSize(240, 320)));
+    auto* pPlay = Child<QPushButton>(pPane.get(), "btnPlay");
+    auto* pSlider = Child<QSlider>(pPane.get(), "sliderVideoPlayer");
+    QSignalSpy spyFinish(pPane.get(), &QVideoViewWidget::signal_playFinish);
+
+    emit pSlider->sliderPressed();
+    emit pSlider->sliderMoved(4);
+    emit pSlider->sliderReleased();
+    QVERIFY(ShowsIcon(pPlay, kIconPause));
+    QTRY_COMPARE_WITH_TIMEOUT(CurrentTime(*pPane), QStringLiteral("00:00:05"), kWaitMs);
+    pPane->PauseVideo();
+    QVERIFY(ShowsIcon(pPlay, kIconPlay));
+    pPane->StopVideo();
+    QVERIFY(spyFinish.count() == 1 || spyFinish.wait(kWaitMs));
+}
+
+void VideoPaneTest::destroyingWhilePlayingStopsThePlayer()
+{
+    auto pPane = MakeOfflinePane();
+    pPane->LoadVideo(m_sVideo, QStringLiteral("seven.mp4"), SecondPicture(0, QSize(240, 320)));
+    Child<QPushButton>(pPane.get(), "btnPlay")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(CurrentTime(*pPane), QStringLiteral("00:00:01"), kWaitMs);
+    pPane->PauseVideo();
+    pPane.reset();
+    // The frames still queued for the pane go with it.
+    QCoreApplication::processEvents();
+}
+
+void VideoPaneTest::recordingHoldsEveryRenderedPicture()
+{
+    if (!HasTools())
+        QSKIP("ffprobe and ffmpeg are needed to look at the file");
+    QVideoViewWidget pane(0, false, true);
+    pane.GetCameraGraphicsView()->SetViewSize(288, 384, 0, 0);
+    pane.GetStackedWidget()->setCurrentIndex(1);
+    pane.resize(808, 953);
+    pane.show();
+    const QImage picture = SecondPicture(4, QSize(256, 192));
+    pane.SetCameraImage(picture, picture);
+    QSignalSpy spyEncode(&pane, &QVideoViewWidget::signal_encodeFrame);
+    QSignalSpy spyFinish(&pane, &QVideoViewWidget::signal_recordFinish);
+
+    QVERIFY(pane.StartRecord());
+    QTRY_VERIFY_WITH_TIMEOUT(spyEncode.count() >= 30, kWaitMs);
+    const QString sPath = g_sRecordFilePath;
+    pane.StopRecord();
+    QCOMPARE(spyFinish.count(), 1);
+    QCOMPARE(spyFinish.at(0).at(0).toBool(), true);
+
+    const Probe probe = ProbeFile(sPath);
+    QCOMPARE(probe.sCodec, QStringLiteral("h264"));
+    QCOMPARE(probe.nWidth, 288);
+    QCOMPARE(probe.nHeight, 384);
+    QCOMPARE(probe.sFrameRate, QStringLiteral("25/1"));
+    QCOMPARE(probe.nFrames, spyEncode.count());
+    QVERIFY(qAbs(probe.dDuration - spyEncode.count() / 25.0) < 0.001);
+    const QImage rendered = spyEncode.last().at(0).value<QImage>();
+    QCOMPARE(rendered.format(), QImage::Format_RGB32);
+    const QImage decoded = DecodedFrame(sPath, probe.nFrames - 1);
+    QVERIFY2(ColourDistance(MeanColour(decoded), MeanColour(rendered)) <= 6,
+             qPrintable(MeanColour(decoded).name() + " " + MeanColour(rendered).name()));
+}
+
+void VideoPaneTest::recordingThatCannotStartIsReportedFailed()
+{
+    // "Photo" is taken by a file: no recording can be written there.
+    QFile blocker(QDir(m_pAppDir->path()).filePath("Photo"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QVideoViewWidget pane(0, false, true);
+    pane.GetCameraGraphicsView()->SetViewSize(288, 384, 0, 0);
+    pane.show();
+    QSignalSpy spyFinish(&pane, &QVideoViewWidget::signal_recordFinish);
+    auto* pRecord = pane.findChild<QPushButton*>(QStringLiteral("btnRecord"));
+    QVERIFY(pRecord);
+    pRecord->click();
+    QCOMPARE(spyFinish.count(), 1);
+    QCOMPARE(spyFinish.at(0).at(0).toBool(), false);
+    QCOMPARE(g_bIsRecording, 0);
+    // The toolbar is back at rest: the next click starts a recording again.
+    QVERIFY(pRecord->isEnabled());
+    QVERIFY(ShowsIcon(pRecord, ":/icon/image/icon/record.png"));
+}

@@ -1,0 +1,123 @@
+#include "VideoTestSupport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <cstdlib>
+
+#include "QVideoPlayer.h"
+
+namespace VideoTest {
+
+namespace {
+
+constexpr int kToolTimeoutMs = 60000;
+
+QByteArray RunTool(const QString& sProgram, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(sProgram, arguments);
+    if (!process.waitForFinished(kToolTimeoutMs) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return QByteArray();
+    return process.readAllStandardOutput();
+}
+
+} // namespace
+
+QColor SecondColour(int nSecond) { return QColor::fromHsv((nSecond * 47) % 360, 200, 210); }
+
+QImage SecondPicture(int nSecond, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(SecondColour(nSecond));
+    return image;
+}
+
+QVector<QImage> SecondsOfPictures(int nSeconds)
+{
+    QVector<QImage> vPictures;
+    for (int n = 0; n < nSeconds * kFrameRate; ++n)
+        vPictures << SecondPicture(n / kFrameRate);
+    return vPictures;
+}
+
+bool RecordPictures(const QString& sPath, const QVector<QImage>& vPictures)
+{
+    QVideoPlayer recorder(false);
+    if (!recorder.StartRecord(sPath))
+        return false;
+    for (const QImage& picture : vPictures)
+        recorder.slot_encodeFrame(picture);
+    return !recorder.IsRecordFailed() && recorder.StopRecord();
+}
+
+QColor MeanColour(const QImage& image, double dCentreFraction)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    const int nWidth = int(rgb.width() * dCentreFraction);
+    const int nHeight = int(rgb.height() * dCentreFraction);
+    const int nLeft = (rgb.width() - nWidth) / 2;
+    const int nTop = (rgb.height() - nHeight) / 2;
+    qint64 nRed = 0, nGreen = 0, nBlue = 0;
+    for (int y = nTop; y < nTop + nHeight; ++y) {
+        const QRgb* pLine = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = nLeft; x < nLeft + nWidth; ++x) {
+            nRed += qRed(pLine[x]);
+            nGreen += qGreen(pLine[x]);
+            nBlue += qBlue(pLine[x]);
+        }
+    }
+    const qint64 nCount = qMax<qint64>(1, qint64(nWidth) * nHeight);
+    return QColor(int(nRed / nCount), int(nGreen / nCount), int(nBlue / nCount));
+}
+
+int ColourDistance(const QColor& colour1, const QColor& colour2)
+{
+    return qMax(std::abs(colour1.red() - colour2.red()),
+                qMax(std::abs(colour1.green() - colour2.green()), std::abs(colour1.blue() - colour2.blue())));
+}
+
+bool HasTools()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty();
+}
+
+Probe ProbeFile(const QString& sPath)
+{
+    const QByteArray output = RunTool(
+        QStringLiteral("ffprobe"),
+        {"-v", "error", "-select_streams", "v:0", "-count_frames", "-show_entries",
+         "stream=codec_name,width,height,r_frame_rate,avg_frame_rate,color_range,nb_read_frames:format=duration",
+         "-of", "json", sPath});
+    const QJsonObject root = QJsonDocument::fromJson(output).object();
+    const QJsonArray streams = root.value("streams").toArray();
+    Probe probe;
+    if (streams.isEmpty())
+        return probe;
+    const QJsonObject stream = streams.first().toObject();
+    probe.bValid = true;
+    probe.sCodec = stream.value("codec_name").toString();
+    probe.nWidth = stream.value("width").toInt();
+    probe.nHeight = stream.value("height").toInt();
+    probe.sFrameRate = stream.value("r_frame_rate").toString();
+    probe.sAvgFrameRate = stream.value("avg_frame_rate").toString();
+    probe.sColourRange = stream.value("color_range").toString();
+    probe.nFrames = stream.value("nb_read_frames").toString().toInt();
+    probe.dDuration = root.value("format").toObject().value("duration").toString().toDouble();
+    return probe;
+}
+
+QImage DecodedFrame(const QString& sPath, int nIndex)
+{
+    const QByteArray output = RunTool(
+        QStringLiteral("ffmpeg"), {"-v", "error", "-i", sPath, "-vf", QStringLiteral("select=eq(n\\,%1)").arg(nIndex),
+                                   "-vframes", "1", "-f", "image2pipe", "-vcodec", "png", "-"});
+    return QImage::fromData(output, "PNG");
+}
+
+} // namespace VideoTest

@@ -1,0 +1,48 @@
+// What the video tests share: pictures that say which second of a video they belong to, recordings made with
+// the program's own recorder, and an outside look at a file through the ffprobe and ffmpeg programs.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QVector>
+
+namespace VideoTest {
+
+// How long a test waits for something that runs on another thread (a loaded machine may be slow).
+inline constexpr int kWaitMs = 30000;
+inline constexpr int kFrameRate = 25;
+
+// A flat RGB32 picture of the recorder's size whose colour names second nSecond of a video.
+QImage SecondPicture(int nSecond, QSize size = QSize(288, 384));
+QColor SecondColour(int nSecond);
+// nSeconds seconds of pictures at 25 per second.
+QVector<QImage> SecondsOfPictures(int nSeconds);
+
+// Records the pictures with QVideoPlayer's recorder; false when the recorder reports a failure.
+bool RecordPictures(const QString& sPath, const QVector<QImage>& vPictures);
+
+// The mean colour of a picture (or of its centre part, a fraction of its width and height).
+QColor MeanColour(const QImage& image, double dCentreFraction = 1.0);
+// The largest difference of one colour channel.
+int ColourDistance(const QColor& colour1, const QColor& colour2);
+
+// What ffprobe reports of a file's first video stream; bValid false when ffprobe failed.
+struct Probe {
+    bool bValid = false;
+    QString sCodec;
+    int nWidth = 0;
+    int nHeight = 0;
+    QString sFrameRate;    // r_frame_rate
+    QString sAvgFrameRate; // avg_frame_rate
+    QString sColourRange;
+    int nFrames = 0;        // counted by decoding
+    double dDuration = 0.0; // the file's duration in seconds
+};
+// Whether the outside programs are installed.
+bool HasTools();
+Probe ProbeFile(const QString& sPath);
+// Frame nIndex of the file as the ffmpeg program decodes it (RGB); null when it cannot.
+QImage DecodedFrame(const QString& sPath, int nIndex);
+
+} // namespace VideoTest

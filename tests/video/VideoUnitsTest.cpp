@@ -1,0 +1,77 @@
+#include "VideoUnitsTest.h"
+
+#include <QtTest>
+
+#include <limits>
+
+#include "VideoTiming.h"
+
+void VideoUnitsTest::pacing_data()
+{
+    QTest::addColumn<int>("nSpeed");
+    QTest::addColumn<int>("nWaitMs");
+    QTest::newRow("normal") << 1 << 36;
+    QTest::newRow("double") << 2 << 18;
+    QTest::newRow("eight times, integer division") << 8 << 4;
+    QTest::newRow("five times, integer division") << 5 << 7;
+    QTest::newRow("faster than a frame period") << 40 << 0;
+    QTest::newRow("zero never divides") << 0 << 36;
+    QTest::newRow("negative never divides") << -3 << 36;
+}
+
+void VideoUnitsTest::pacing()
+{
+    QFETCH(int, nSpeed);
+    QFETCH(int, nWaitMs);
+    QCOMPARE(VideoTiming::PacingMs(nSpeed), nWaitMs);
+}
+
+void VideoUnitsTest::stampSeconds_data()
+{
+    QTest::addColumn<qint64>("nStamp");
+    QTest::addColumn<int>("nNum");
+    QTest::addColumn<int>("nDen");
+    QTest::addColumn<int>("nSeconds");
+    QTest::newRow("MP4 track, 5 s exactly") << qint64(64000) << 1 << 12800 << 5;
+    QTest::newRow("just below a second is the second before") << qint64(63999) << 1 << 12800 << 4;
+    QTest::newRow("frames of 1/25 s") << qint64(124) << 1 << 25 << 4;
+    QTest::newRow("negative stamps go toward zero") << qint64(-1024) << 1 << 12800 << 0;
+    QTest::newRow("a product beyond 64 bits is held at the largest time")
+        << qint64(4611686018427387904LL) << 1000 << 1 << std::numeric_limits<int>::max();
+    QTest::newRow("ten hours in microseconds") << qint64(36000000000LL) << 1 << 1000000 << 36000;
+    QTest::newRow("zero denominator") << qint64(100) << 1 << 0 << 0;
+}
+
+void VideoUnitsTest::stampSeconds()
+{
+    QFETCH(qint64, nStamp);
+    QFETCH(int, nNum);
+    QFETCH(int, nDen);
+    QFETCH(int, nSeconds);
+    QCOMPARE(VideoTiming::StampSeconds(nStamp, nNum, nDen), nSeconds);
+}
+
+void VideoUnitsTest::frameSeconds_data()
+{
+    QTest::addColumn<bool>("bHasStamp");
+    QTest::addColumn<int>("nStampSeconds");
+    QTest::addColumn<int>("nPrevious");
+    QTest::addColumn<bool>("bIsAfterSeek");
+    QTest::addColumn<int>("nSeconds");
+    QTest::newRow("time goes on") << true << 4 << 3 << false << 4;
+    QTest::newRow("an earlier stamp keeps the previous time") << true << 2 << 3 << false << 3;
+    QTest::newRow("after a seek the frame's own time, even earlier") << true << 1 << 6 << true << 1;
+    QTest::newRow("after a seek forward") << true << 5 << 0 << true << 5;
+    QTest::newRow("no stamp keeps the previous time") << false << 0 << 7 << false << 7;
+    QTest::newRow("no stamp after a seek keeps it too") << false << 0 << 7 << true << 7;
+}
+
+void VideoUnitsTest::frameSeconds()
+{
+    QFETCH(bool, bHasStamp);
+    QFETCH(int, nStampSeconds);
+    QFETCH(int, nPrevious);
+    QFETCH(bool, bIsAfterSeek);
+    QFETCH(int, nSeconds);
+    QCOMPARE(VideoTiming::FrameSeconds(bHasStamp, nStampSeconds, nPrevious, bIsAfterSeek), nSeconds);
+}

@@ -1,0 +1,15 @@
+// The clock rules of playback: the pacing wait by speed and the time in seconds each frame reports.
+#pragma once
+
+#include <QObject>
+
+class VideoUnitsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void pacing_data();
+    void pacing();
+    void stampSeconds_data();
+    void stampSeconds();
+    void frameSeconds_data();
+    void frameSeconds();
+};

@@ -751,6 +751,8 @@ void LivePageTest::resetOnlyForAskingCamera()
     pPage->slot_setCameraStatus(true, "video=duo", VX320CDuo);
     const QPointer<DeviceBase> pFirst = pPage->GetCamera();
     QVERIFY(pFirst);
+    // The camera streams in real time: its first frame may come during the insertion or after it.
+    QTRY_COMPARE_WITH_TIMEOUT(PageOf(*pPage, "stackedWidgetVideo"), 1, kWaitMs);
     const int nVideoPage = PageOf(*pPage, "stackedWidgetVideo");
 
     // A request from anything but the camera in use is ignored.

@@ -3,14 +3,11 @@
 #include <QDebug>
 #include <QtGlobal>
 
-#include <memory>
-
 extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
 #include <libavutil/dict.h>
-#include <libswscale/swscale.h>
 }
+
+#include "FfmpegPointers.h"
 
 namespace VideoFrameReader {
 
@@ -18,23 +15,8 @@ namespace {
 
 constexpr int kSizeStep = 16;
 
-struct InputCloser {
-    void operator()(AVFormatContext* pContext) const { avformat_close_input(&pContext); }
-};
-struct CodecFreer {
-    void operator()(AVCodecContext* pContext) const { avcodec_free_context(&pContext); }
-};
-struct PacketFreer {
-    void operator()(AVPacket* pPacket) const { av_packet_free(&pPacket); }
-};
-struct FrameFreer {
-    void operator()(AVFrame* pFrame) const { av_frame_free(&pFrame); }
-};
-struct ScalerFreer {
-    void operator()(SwsContext* pContext) const { sws_freeContext(pContext); }
-};
-using Input = std::unique_ptr<AVFormatContext, InputCloser>;
-using Decoder = std::unique_ptr<AVCodecContext, CodecFreer>;
+using Ffmpeg::Input;
+using Decoder = Ffmpeg::Codec;
 
 // The file, opened through the file protocol alone: a name can never make FFmpeg reach out to anything else.
 Input OpenInput(const QString& sPath)
@@ -88,7 +70,7 @@ bool ReceivePicture(AVCodecContext* pDecoder, AVFrame* pFrame)
 // been read; then drains what the decoder still holds.
 bool DecodeFirstPicture(AVFormatContext* pInput, int nStream, AVCodecContext* pDecoder, AVFrame* pFrame)
 {
-    std::unique_ptr<AVPacket, PacketFreer> packet(av_packet_alloc());
+    Ffmpeg::Packet packet(av_packet_alloc());
     if (!packet)
         return false;
     bool bPicture = false;
@@ -114,7 +96,7 @@ bool IsUsableSize(QSize size)
 
 bool ConvertPicture(const AVFrame* pFrame, QSize target, QImage& image)
 {
-    std::unique_ptr<SwsContext, ScalerFreer> scaler(
+    Ffmpeg::Scaler scaler(
         sws_getContext(pFrame->width, pFrame->height, static_cast<AVPixelFormat>(pFrame->format), target.width(),
                        target.height(), AV_PIX_FMT_RGBA, SWS_FAST_BILINEAR, nullptr, nullptr, nullptr));
     if (!scaler)
@@ -153,7 +135,7 @@ bool ReadFirstFrame(const QString& sPath, QImage& image, const TargetSize& fnTar
     if (nStream < 0)
         return false;
     Decoder decoder = OpenDecoder(input->streams[nStream]);
-    std::unique_ptr<AVFrame, FrameFreer> frame(av_frame_alloc());
+    Ffmpeg::Frame frame(av_frame_alloc());
     if (!decoder || !frame || !DecodeFirstPicture(input.get(), nStream, decoder.get(), frame.get()))
         return false;
 

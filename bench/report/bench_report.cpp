@@ -3,11 +3,18 @@
 //   element cuts the text back to what fits. Beside it the plain loop that removes one character per layout.
 // - page_change: one change on a full page (six photos with pictures and a body text): the flow layout and the
 //   page's thumbnail rendering. Beside it the rendering of the same scene alone.
+// - pdf_export: the PDF of a 50-page report with two photos on each page. Beside it a plain QPdfWriter drawing
+//   one 1024 x 768 picture on each of 50 A4 pages.
+// - report_save, report_load: a 50-page report with 100 thermal photos (picture, shapes, parameters, plane)
+//   written and opened again. Beside them the same 100 pictures and planes written and read as plain files.
 #include "sidebyside.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QFile>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -15,7 +22,10 @@
 #include <memory>
 
 #include "AppFonts.h"
+#include "AppSettings.h"
+#include "PhotoFixtures.h"
 #include "QEditorPhotoItem.h"
+#include "QReportEditorDialog.h"
 #include "QEditorTextItem.h"
 #include "QReportGraphicsView.h"
 
@@ -109,6 +119,143 @@ void PageChangeRenderOnly(benchmark::State& state)
         benchmark::DoNotOptimize(pPage->RenderToImage());
 }
 
+constexpr int kReportPages = 50;
+
+QImage Gradient(const QSize& size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QLinearGradient gradient(0, 0, size.width(), size.height());
+    gradient.setColorAt(0, QColor(20, 0, 120));
+    gradient.setColorAt(0.6, QColor(230, 60, 20));
+    gradient.setColorAt(1, QColor(255, 230, 120));
+    painter.fillRect(picture.rect(), gradient);
+    return picture;
+}
+
+// A temporary application directory for the report folders.
+QTemporaryDir& AppDir()
+{
+    static QTemporaryDir dir;
+    static const bool bSet = [] {
+        AppSettings::SetApplicationDirectory(dir.path());
+        return QDir().mkpath(dir.path() + "/Export/Report");
+    }();
+    Q_UNUSED(bSet);
+    return dir;
+}
+
+// 50 pages, each with two thermal photos bound to records holding picture, shapes, parameters and plane.
+std::unique_ptr<QReportEditorDialog> FiftyPageReport()
+{
+    AppDir();
+    auto pEditor = std::make_unique<QReportEditorDialog>(nullptr);
+    pEditor->InitDocument(ReportFileKind, 1, QString(), "bench", "bench");
+    const int nPages = qEnvironmentVariableIntValue("BENCH_PAGES") > 0 ? qEnvironmentVariableIntValue("BENCH_PAGES")
+                                                                       : kReportPages;
+    for (int i = 1; i < nPages; ++i)
+        pEditor->on_btnAddNewBytToolBar_clicked();
+    const QImage picture = Gradient(QSize(384, 288));
+    const QByteArray plane = PhotoFixtures::Plane();
+    QMap<QWKGraphicsProxyWidget*, ReportPhotoInfo> photos;
+    int nPhoto = 0;
+    for (QReportGraphicsView* pPage : pEditor->GetPageMap()) {
+        for (int k = 0; k < 2; ++k) {
+            pPage->AddIrPhoto(++nPhoto);
+            auto* pPhoto = qobject_cast<QEditorPhotoItem*>(pPage->GetControls().last().pElement);
+            ReportPhotoInfo info;
+            info.nPhotoIndex = nPhoto;
+            info.sPath = QString("/photos/%1.png").arg(nPhoto);
+            info.sName = QString("%1.png").arg(nPhoto);
+            info.sItemJson = PhotoFixtures::ItemJson();
+            info.sDataJson = "{\"device_type\": \"VX340 SE\", \"correct_ems\": 0.95}";
+            info.image = picture;
+            info.tempData = plane;
+            info.pElement = pPhoto;
+            pPhoto->SetImage(picture);
+            photos.insert(pPhoto, info);
+        }
+    }
+    pEditor->SetPhotoInfoMap(photos);
+    return pEditor;
+}
+
+void PdfExportOurs(benchmark::State& state)
+{
+    const auto pEditor = FiftyPageReport();
+    const QString sPath = AppDir().filePath("bench.pdf");
+    for (auto _ : state)
+        pEditor->ExportPdf(sPath);
+}
+
+void PdfExportPlain(benchmark::State& state)
+{
+    QImage picture = Gradient(QSize(1024, 768));
+    const QString sPath = AppDir().filePath("plain.pdf");
+    for (auto _ : state) {
+        QPdfWriter writer(sPath);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setResolution(1200);
+        QPainter painter(&writer);
+        for (int i = 0; i < kReportPages; ++i) {
+            if (i > 0)
+                writer.newPage();
+            // A picture of its own on every page, as the report's photos are.
+            picture.setPixel(i, 0, qRgb(i, i, i));
+            painter.drawImage(QRect(QPoint(0, 0), picture.size() * 8), picture);
+        }
+        painter.end();
+    }
+}
+
+void ReportSaveOurs(benchmark::State& state)
+{
+    const auto pEditor = FiftyPageReport();
+    const QString sPath = AppDir().filePath("Export/Report/bench.tpr");
+    for (auto _ : state)
+        pEditor->SaveReportFile(sPath, "bench");
+    state.counters["MB"] = QFileInfo(sPath).size() / 1e6;
+}
+
+void ReportLoadOurs(benchmark::State& state)
+{
+    const QString sPath = AppDir().filePath("Export/Report/bench.tpr");
+    FiftyPageReport()->SaveReportFile(sPath, "bench");
+    for (auto _ : state) {
+        QReportEditorDialog editor(nullptr);
+        editor.InitDocument(ReportFileKind, 1, sPath, "bench", "bench");
+        benchmark::DoNotOptimize(editor.GetPhotoInfoMap().size());
+    }
+}
+
+// The pictures as PNG files and the planes as raw files, 100 of each.
+void PlainFilesSave(benchmark::State& state)
+{
+    const QImage picture = Gradient(QSize(384, 288));
+    const QByteArray plane = PhotoFixtures::Plane();
+    QDir().mkpath(AppDir().filePath("plain"));
+    for (auto _ : state) {
+        for (int i = 0; i < 2 * kReportPages; ++i) {
+            picture.save(AppDir().filePath(QString("plain/%1.png").arg(i)), "PNG");
+            QFile file(AppDir().filePath(QString("plain/%1.raw").arg(i)));
+            file.open(QIODevice::WriteOnly);
+            file.write(plane);
+        }
+    }
+}
+
+void PlainFilesLoad(benchmark::State& state)
+{
+    for (auto _ : state) {
+        for (int i = 0; i < 2 * kReportPages; ++i) {
+            benchmark::DoNotOptimize(QImage(AppDir().filePath(QString("plain/%1.png").arg(i))).size());
+            QFile file(AppDir().filePath(QString("plain/%1.raw").arg(i)));
+            file.open(QIODevice::ReadOnly);
+            benchmark::DoNotOptimize(file.readAll().size());
+        }
+    }
+}
+
 // The element traces and the offscreen platform's note on every embedded widget would drown the table.
 void QuietMessage(QtMsgType eType, const QMessageLogContext&, const QString& sMessage)
 {
@@ -130,5 +277,11 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("paste_title/per_character/2000chars", PasteTitlePerCharacter);
     benchmark::RegisterBenchmark("page_change/ours/full_page", PageChangeOurs);
     benchmark::RegisterBenchmark("page_change/render_only/full_page", PageChangeRenderOnly);
+    benchmark::RegisterBenchmark("pdf_export/ours/50pages", PdfExportOurs);
+    benchmark::RegisterBenchmark("pdf_export/plain_pdfwriter/50pages", PdfExportPlain);
+    benchmark::RegisterBenchmark("report_save/ours/100photos", ReportSaveOurs);
+    benchmark::RegisterBenchmark("report_save/plain_files/100photos", PlainFilesSave);
+    benchmark::RegisterBenchmark("report_load/ours/100photos", ReportLoadOurs);
+    benchmark::RegisterBenchmark("report_load/plain_files/100photos", PlainFilesLoad);
     return sidebyside::run(argc, argv);
 }

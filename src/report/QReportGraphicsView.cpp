@@ -1,6 +1,7 @@
 #include "QReportGraphicsView.h"
 
 #include "QEditorPhotoItem.h"
+#include "PhotoDataAnalysis.h"
 #include "QEditorTextItem.h"
 #include "ReportControlType.h"
 
@@ -34,9 +35,6 @@ constexpr int kHeaderLogoHeight = 39;
 constexpr qreal kHeaderLineBelowTitle = 6;
 constexpr qreal kContentBelowTitle = 42;
 
-constexpr int kMaxPhotoWidth = 516;
-constexpr int kMaxPhotoHeight = 336;
-constexpr int kMaxTableHeight = 525;
 constexpr int kTableRefreshMs = 100;
 constexpr int kCaptionFontSize = 10;
 constexpr qreal kCaptionGap = 5;
@@ -89,7 +87,7 @@ void QReportGraphicsView::InitScene()
 void QReportGraphicsView::SetContentTop(qreal contentTop)
 {
     m_contentTop = contentTop;
-    m_contentRect = QRectF(kMargin, contentTop, kSceneWidth - 2 * kMargin, kSceneHeight - contentTop - kBottomMargin);
+    m_contentRect = ReportPageGeometry::ContentRect(contentTop);
 }
 
 void QReportGraphicsView::CreateHeader()
@@ -275,16 +273,11 @@ QWKGraphicsProxyWidget* QReportGraphicsView::CreateElement(int nType, const QSiz
 
 void QReportGraphicsView::ApplyTypeSettings(QWKGraphicsProxyWidget* pElement, int nType) const
 {
-    const int nContentWidth = static_cast<int>(m_contentRect.width());
-    const int nContentHeight = static_cast<int>(m_contentRect.height());
-    if (IsText(nType)) {
-        pElement->SetSizeLimits(nContentWidth, nContentWidth, kTextHeight, nContentHeight);
-    } else if (IsTable(nType)) {
-        pElement->SetSizeLimits(nContentWidth, nContentWidth, kTableHeight, kMaxTableHeight);
+    const ReportElementGeometry::SizeLimits limits =
+        ReportPageGeometry::SizeLimitsOf(nType, static_cast<int>(m_contentRect.height()));
+    pElement->SetSizeLimits(limits.nMinWidth, limits.nMaxWidth, limits.nMinHeight, limits.nMaxHeight);
+    if (IsTable(nType))
         pElement->SetResizable(false);
-    } else {
-        pElement->SetSizeLimits(kPhotoWidth, kMaxPhotoWidth, kPhotoHeight, kMaxPhotoHeight);
-    }
     ApplyPageBounds(pElement);
 }
 
@@ -887,4 +880,186 @@ void QReportGraphicsView::mouseReleaseEvent(QMouseEvent* pEvent)
     EndDrag();
     m_bDragging = false;
     QGraphicsView::mouseReleaseEvent(pEvent);
+}
+
+// ---- The report and template files ----
+
+ReportFileCodec::ControlRecord QReportGraphicsView::ControlToRecord(const ControlPositionInfo& info,
+                                                                    ReportFileType eMode) const
+{
+    ReportFileCodec::ControlRecord record;
+    record.nIndex = info.nIndex;
+    record.nType = info.nType;
+    record.pos = QPointF(info.x, info.y);
+    record.size = info.size;
+    if (eMode != ReportFileKind || !info.pElement)
+        return record;
+
+    if (info.nType == IrPhotoControl) {
+        const auto it = m_photoInfoMap.constFind(info.pElement);
+        if (it != m_photoInfoMap.cend()) {
+            record.bHasContent = true;
+            record.ir.nPhotoIndex = it->nPhotoIndex;
+            record.ir.sPhotoPath = it->sPath;
+            record.ir.sPhotoName = it->sName;
+            record.ir.sItemJson = it->sItemJson;
+            record.ir.sDataJson = it->sDataJson;
+            record.ir.image = it->image;
+            record.ir.tempData = it->tempData;
+        }
+    } else if (info.nType == VlPhotoControl) {
+        // A visible photo without a picture is written as an empty record.
+        const ReportImageInfo image = m_imageInfoMap.value(info.pElement);
+        record.bHasContent = true;
+        record.vl.sPhotoPath = image.sPath;
+        record.vl.sPhotoName = image.sName;
+        record.vl.image = image.image;
+    } else if (auto* pText = qobject_cast<QEditorTextItem*>(info.pElement)) {
+        record.bHasContent = true;
+        record.text.sText = pText->GetText();
+        record.text.nFontSize = pText->GetFontSize();
+        record.text.sFontFamily = pText->GetFontFamily();
+        record.text.nAlignment = static_cast<int>(pText->GetAlignment());
+    }
+    return record;
+}
+
+ReportFileCodec::PageRecord QReportGraphicsView::PageToRecord(ReportFileType eMode) const
+{
+    ReportFileCodec::PageRecord page;
+    page.nNumber = m_nIndex;
+    if (m_ePageKind == HeaderPage && eMode == ReportFileKind) {
+        page.header.sTitle = m_pTitleItem->GetText();
+        page.header.logo = m_pLogoItem->GetImage();
+    }
+    for (const ControlPositionInfo& info : m_vControls)
+        page.controls.append(ControlToRecord(info, eMode));
+    return page;
+}
+
+QJsonObject QReportGraphicsView::PageToJson(ReportFileType eMode) const
+{
+    return ReportFileCodec::PageToJson(PageToRecord(eMode), eMode);
+}
+
+void QReportGraphicsView::ReadReportControls(const ReportFileCodec::PageRecord& page)
+{
+    if (m_ePageKind == HeaderPage) {
+        if (page.header.sTitle)
+            m_pTitleItem->SetText(*page.header.sTitle);
+        if (page.header.logo && !page.header.logo->isNull())
+            m_pLogoItem->SetImage(*page.header.logo);
+    }
+    for (const ReportFileCodec::ControlRecord& record : page.controls) {
+        ControlPositionInfo info;
+        info.nIndex = record.nIndex;
+        info.nType = record.nType;
+        info.x = record.pos.x();
+        info.y = record.pos.y();
+        info.size = record.size;
+        QWKGraphicsProxyWidget* pElement = RestoreControl(info);
+        if (!pElement || !record.bHasContent)
+            continue;
+        if (record.nType == IrPhotoControl)
+            ReadIrPhotoData(record.ir, pElement);
+        else if (record.nType == VlPhotoControl)
+            ReadVlPhotoData(record.vl, pElement);
+        else if (IsText(record.nType))
+            ReadTextData(record.text, pElement);
+    }
+}
+
+void QReportGraphicsView::ReadTemplateControls(const ReportFileCodec::PageRecord& page)
+{
+    for (const ReportFileCodec::ControlRecord& record : page.controls)
+        AddControl(record.nType, record.nIndex);
+}
+
+void QReportGraphicsView::BuildDefaultControls(const QVector<ControlPositionInfo>& vControls)
+{
+    int nIndex = 0;
+    for (const ControlPositionInfo& info : vControls) {
+        if (IsPageControl(info.nType))
+            AddControl(info.nType, nIndex++);
+    }
+}
+
+void QReportGraphicsView::ReadIrPhotoData(const ReportFileCodec::IrPhotoItemData& data,
+                                          QWKGraphicsProxyWidget* pElement)
+{
+    auto* pPhoto = qobject_cast<QEditorPhotoItem*>(pElement);
+    if (!pPhoto)
+        return;
+    ReportPhotoInfo info;
+    info.nPhotoIndex = data.nPhotoIndex.value_or(info.nPhotoIndex);
+    if (data.sPhotoPath) {
+        info.sPath = *data.sPhotoPath;
+        pPhoto->SetPhotoPath(info.sPath);
+    }
+    info.sName = data.sPhotoName.value_or(QString());
+    info.sItemJson = data.sItemJson.value_or(QString());
+    info.sDataJson = data.sDataJson.value_or(QString());
+    if (!data.image.isNull()) {
+        info.image = data.image;
+        pPhoto->SetImage(info.image);
+    }
+    info.tempData = data.tempData;
+    info.pElement = pElement;
+    // Without a picture the element keeps only its path.
+    if (info.image.isNull())
+        return;
+    PhotoDataAnalysis analysis;
+    const uint8_t* pPlane = info.tempData.isEmpty() ? nullptr
+                                                    : reinterpret_cast<const uint8_t*>(info.tempData.constData());
+    analysis.analysisPhotoDataByJson(info.sItemJson, info.sDataJson, pPlane, info.info);
+    info.areaMap = analysis.getAreaMap();
+    m_photoInfoMap.insert(pElement, info);
+    SetControlCaption(pElement, true);
+}
+
+void QReportGraphicsView::ReadVlPhotoData(const ReportFileCodec::VlPhotoItemData& data,
+                                          QWKGraphicsProxyWidget* pElement)
+{
+    auto* pPhoto = qobject_cast<QEditorPhotoItem*>(pElement);
+    if (!pPhoto)
+        return;
+    ReportImageInfo info;
+    if (data.sPhotoPath) {
+        info.sPath = *data.sPhotoPath;
+        pPhoto->SetPhotoPath(info.sPath);
+    }
+    info.sName = data.sPhotoName.value_or(QString());
+    if (data.image) {
+        info.image = *data.image;
+        pPhoto->SetImage(info.image);
+    }
+    if (info.image.isNull())
+        return;
+    m_imageInfoMap.insert(pElement, info);
+    SetControlCaption(pElement, true);
+}
+
+void QReportGraphicsView::ReadTextData(const ReportFileCodec::TextItemData& data, QWKGraphicsProxyWidget* pElement)
+{
+    auto* pText = qobject_cast<QEditorTextItem*>(pElement);
+    if (!pText)
+        return;
+    if (data.sText)
+        pText->SetText(*data.sText);
+    if (data.nFontSize)
+        pText->SetFontSize(*data.nFontSize);
+    if (data.sFontFamily)
+        pText->SetFontFamily(*data.sFontFamily);
+    if (data.nAlignment)
+        pText->SetAlignment(Qt::Alignment(*data.nAlignment));
+}
+
+QImage QReportGraphicsView::RenderPageImage() const
+{
+    QImage image(m_pScene->sceneRect().size().toSize(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    m_pScene->render(&painter, QRectF(), QRectF(), Qt::KeepAspectRatio);
+    painter.end();
+    return image;
 }

@@ -9,6 +9,9 @@
 #include "QEditorPhotoItemWidget.h"
 #include "ReportFlowLayout.h"
 #include "ReportImageInfo.h"
+#include "ReportFileCodec.h"
+#include "ReportFileType.h"
+#include "ReportPageGeometry.h"
 #include "ReportPhotoInfo.h"
 
 #include <QGraphicsView>
@@ -27,18 +30,18 @@ class QReportGraphicsView : public QGraphicsView
 
 public:
     // Page geometry in scene units.
-    static constexpr int kSceneWidth = 608;
-    static constexpr int kSceneHeight = 855;
-    static constexpr int kMargin = 46;       // left and right
-    static constexpr int kTopMargin = 40;    // also the content top of pages without the header
-    static constexpr int kBottomMargin = 40;
-    static constexpr int kHeaderContentTop = 130; // content top of page 1 at creation
-    static constexpr qreal kColumnGap = 16;
-    static constexpr qreal kRowGap = 40;
-    static constexpr int kPhotoWidth = 250;  // photos and charts
-    static constexpr int kPhotoHeight = 168;
-    static constexpr int kTableHeight = 70;
-    static constexpr int kTextHeight = 35;
+    static constexpr int kSceneWidth = ReportPageGeometry::kSceneWidth;
+    static constexpr int kSceneHeight = ReportPageGeometry::kSceneHeight;
+    static constexpr int kMargin = ReportPageGeometry::kMargin;
+    static constexpr int kTopMargin = ReportPageGeometry::kTopMargin;
+    static constexpr int kBottomMargin = ReportPageGeometry::kBottomMargin;
+    static constexpr int kHeaderContentTop = ReportPageGeometry::kHeaderContentTop;
+    static constexpr qreal kColumnGap = ReportPageGeometry::kColumnGap;
+    static constexpr qreal kRowGap = ReportPageGeometry::kRowGap;
+    static constexpr int kPhotoWidth = ReportPageGeometry::kPhotoWidth;
+    static constexpr int kPhotoHeight = ReportPageGeometry::kPhotoHeight;
+    static constexpr int kTableHeight = ReportPageGeometry::kTableHeight;
+    static constexpr int kTextHeight = ReportPageGeometry::kTextHeight;
     static constexpr int kDragThreshold = 5;
 
     enum PageKind {
@@ -107,6 +110,24 @@ public:
     QImage RenderToImage() const;
     void RefreshImage();
     void LayoutControls();
+
+    // ---- The report and template files ----
+    // The page as the file keeps it: report mode with every content (photos from the page's photo maps),
+    // template mode with the controls alone.
+    ReportFileCodec::PageRecord PageToRecord(ReportFileType eMode) const;
+    ReportFileCodec::ControlRecord ControlToRecord(const ControlPositionInfo& info, ReportFileType eMode) const;
+    QJsonObject PageToJson(ReportFileType eMode) const;
+    // A report's controls at their stored places with their contents; the header's title and logo on page 1.
+    void ReadReportControls(const ReportFileCodec::PageRecord& page);
+    // A template's controls as new default elements, in the stored order, numbered as stored.
+    void ReadTemplateControls(const ReportFileCodec::PageRecord& page);
+    void ReadIrPhotoData(const ReportFileCodec::IrPhotoItemData& data, QWKGraphicsProxyWidget* pElement);
+    void ReadVlPhotoData(const ReportFileCodec::VlPhotoItemData& data, QWKGraphicsProxyWidget* pElement);
+    void ReadTextData(const ReportFileCodec::TextItemData& data, QWKGraphicsProxyWidget* pElement);
+    // One new default element for each control of the list whose type is 2 to 11, numbered from 0.
+    void BuildDefaultControls(const QVector<ControlPositionInfo>& vControls);
+    // The scene on white, for the file's cover.
+    QImage RenderPageImage() const;
 
 signals:
     void signal_setTitle();

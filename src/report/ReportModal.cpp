@@ -2,21 +2,20 @@
 
 #include "MaskLayerDialog.h"
 
-#include <QApplication>
-#include <QDesktopWidget>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 namespace ReportModal {
 
 void CenterOnOpenerScreen(QWidget* pDialog, const QWidget* pOpener)
 {
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    const int nScreen = QApplication::desktop()->screenNumber(pOpener);
-    if (nScreen < 0 || nScreen >= screens.size())
+    const QScreen* pScreen = pOpener ? pOpener->screen() : nullptr;
+    if (!pScreen || !QGuiApplication::screens().contains(const_cast<QScreen*>(pScreen)))
         return;
-    const QRect geometry = screens.at(nScreen)->geometry();
-    const QRect available = screens.at(nScreen)->availableGeometry();
+    const QRect geometry = pScreen->geometry();
+    const QRect available = pScreen->availableGeometry();
     pDialog->move(geometry.left() + (geometry.width() - pDialog->width()) / 2,
                   geometry.top() + (available.height() - pDialog->height()) / 2);
 }

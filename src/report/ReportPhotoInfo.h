@@ -3,10 +3,12 @@
 // every page holds copies; all copies share one plane.
 #pragma once
 
+#include "PhotoDataAnalysis.h"
 #include "ThermalPhotoFile.h"
 
 #include <QByteArray>
 #include <QImage>
+#include <QMap>
 #include <QString>
 
 class QWKGraphicsProxyWidget;
@@ -23,4 +25,6 @@ struct ReportPhotoInfo {
     // share it and the last one frees it.
     QByteArray tempData;
     QWKGraphicsProxyWidget* pElement = nullptr;
+    // Measured areas by name ("R1", "L2"), as the photo reader builds them from the shapes and the plane.
+    QMap<QString, PhotoAreaInfo> areaMap;
 };

@@ -6,8 +6,12 @@
 //   streamconfig: the stream configuration files the program ships and a product of every control kind;
 //                the files' keys and values.
 //   thermalcheck: the photo file seeds; markers and the pictures' ends.
-// Usage: fuzz_seeds photofile|photoreader|streamconfig|thermalcheck <corpus folder>
+//   reportfile:  reports and a template written by the report writer, with every control type, pictures and a
+//                plane; the file's keys.
+// Usage: fuzz_seeds photofile|photoreader|streamconfig|thermalcheck|reportfile <corpus folder>
 #include "PhotoFixtures.h"
+#include "ReportControlType.h"
+#include "ReportFileCodec.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -156,6 +160,69 @@ QVector<QByteArray> StreamConfigTokens()
     return tokens + QVector<QByteArray>{"true", "false", "1e308", "-0", "65536"};
 }
 
+// A report of two pages: every control type with its content on page 2, photos and the header on page 1.
+ReportFileCodec::DocumentRecord ReportDocument()
+{
+    using namespace ReportFileCodec;
+    ControlRecord photo;
+    photo.nIndex = 1;
+    photo.nType = IrPhotoControl;
+    photo.pos = QPointF(46, 130);
+    photo.size = QSizeF(250, 168);
+    photo.bHasContent = true;
+    photo.ir = {3, QStringLiteral("C:\\Photo\\a.png"), QStringLiteral("a.png"), QString::fromUtf8(AllShapes()),
+                QString::fromUtf8(DataJsonText(LiveParams(), false)), Picture(32, 24, Qt::red), Plane()};
+    ControlRecord visible = photo;
+    visible.nIndex = 2;
+    visible.nType = VlPhotoControl;
+    visible.pos = QPointF(312, 130);
+    visible.vl = {QStringLiteral("/photos/b.jpg"), QStringLiteral("b.jpg"), Picture(16, 16, Qt::green)};
+    PageRecord first;
+    first.header = {QStringLiteral("Temperature Report"), Picture(93, 39, Qt::blue)};
+    first.controls = {photo, visible};
+
+    PageRecord second;
+    second.nNumber = 2;
+    for (int nType = TitleControl; nType <= DeviceTableControl; ++nType) {
+        ControlRecord control;
+        control.nIndex = nType;
+        control.nType = nType;
+        control.pos = QPointF(46, 40 + 70 * (nType - TitleControl));
+        control.size = ReportControlTypes::IsTable(nType) || ReportControlTypes::IsText(nType) ? QSizeF(516, 35)
+                                                                                                : QSizeF(250, 168);
+        control.bHasContent = true;
+        control.text = {QStringLiteral("text"), 14, QStringLiteral("MiSans"), 132};
+        control.chart = {0, 3, QStringLiteral("a.png"), QStringLiteral("R3"), QByteArray("{\"isHaveChartData\":false}")};
+        control.table = {QStringLiteral("1011"), 3, QStringLiteral("a.png"), QByteArray("[]")};
+        second.controls.append(control);
+    }
+    ReportFileCodec::DocumentRecord document;
+    document.pages = {first, second};
+    document.bShowTitle = true;
+    document.bShowLogo = false;
+    return document;
+}
+
+Seeds ReportFileSeeds()
+{
+    using namespace ReportFileCodec;
+    const DocumentRecord document = ReportDocument();
+    DocumentRecord onePage = document;
+    onePage.pages.removeLast();
+    return {{QStringLiteral("report.tpr"), Write(document, ReportFileKind)},
+            {QStringLiteral("one-page.tpr"), Write(onePage, ReportFileKind)},
+            {QStringLiteral("template.tpt"), Write(document, TemplateFileKind)}};
+}
+
+QVector<QByteArray> ReportTokens()
+{
+    using namespace ReportFileCodec::Key;
+    return {Pages, ShowLogo, ShowTitle, Controls, PageNumber, Index, Type, Position, X, Y, Size, Width, Height,
+            ItemData, Text, ImageData, PhotoIndex, PhotoPath, PhotoName, ItemJsonData, DataJsonData, TempData,
+            FontSize, FontFamily, Alignment, ChartType, SelectArea, ChartData, ColumnVisible, TableData,
+            "iVBORw0KGgo", "/9j/", "Qk0", "2147483647", "-1e308", "true", "null"};
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -163,9 +230,10 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     const QString sTarget = arguments.value(1);
-    const QStringList targets = {"photofile", "photoreader", "streamconfig", "thermalcheck"};
+    const QStringList targets = {"photofile", "photoreader", "streamconfig", "thermalcheck", "reportfile"};
     if (arguments.size() != 3 || !targets.contains(sTarget)) {
-        std::fprintf(stderr, "usage: fuzz_seeds photofile|photoreader|streamconfig|thermalcheck <corpus folder>\n");
+        std::fprintf(stderr,
+                     "usage: fuzz_seeds photofile|photoreader|streamconfig|thermalcheck|reportfile <corpus folder>\n");
         return 2;
     }
     const QDir corpus(arguments.at(2));
@@ -180,6 +248,9 @@ int main(int argc, char* argv[])
     Seeds seeds;
     if (sTarget == "photofile" || sTarget == "thermalcheck") {
         seeds = PhotoFileSeeds();
+    } else if (sTarget == "reportfile") {
+        tokens = ReportTokens();
+        seeds = ReportFileSeeds();
     } else if (sTarget == "photoreader") {
         tokens += ShapeTokens();
         seeds = PhotoReaderSeeds();

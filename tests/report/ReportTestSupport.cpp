@@ -1,8 +1,17 @@
 #include "ReportTestSupport.h"
 
 #include "AppFonts.h"
+#include "AppSettings.h"
+#include "QTipMessageBoxByER.h"
+#include "ToastTip.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QtMath>
@@ -87,6 +96,73 @@ void Drag(QGraphicsScene& scene, const QPointF& from, const QPointF& to)
     for (int i = 1; i <= nSteps; ++i)
         Move(scene, from + (to - from) * (qreal(i) / nSteps));
     Release(scene, to);
+}
+
+TempAppDir::TempAppDir()
+{
+    AppSettings::SetApplicationDirectory(m_dir.path());
+    QDir().mkpath(ReportFolder());
+    QDir().mkpath(TemplateFolder());
+}
+
+TempAppDir::~TempAppDir()
+{
+    AppSettings::SetApplicationDirectory(QString());
+}
+
+QString TempAppDir::Path() const
+{
+    return m_dir.path();
+}
+
+QString TempAppDir::ReportFolder() const
+{
+    return m_dir.path() + "/Export/Report";
+}
+
+QString TempAppDir::TemplateFolder() const
+{
+    return m_dir.path() + "/Export/Template";
+}
+
+namespace {
+
+// Polls for the box, which opens only once the action under test runs.
+void AnswerWhenOpen(QObject* pContext, const std::function<void(QTipMessageBoxByER&)>& fAnswer, int nTriesLeft)
+{
+    QTimer::singleShot(10, pContext, [pContext, fAnswer, nTriesLeft]() {
+        auto* pBox = qobject_cast<QTipMessageBoxByER*>(QApplication::activeModalWidget());
+        if (pBox)
+            fAnswer(*pBox);
+        else if (nTriesLeft > 0)
+            AnswerWhenOpen(pContext, fAnswer, nTriesLeft - 1);
+    });
+}
+
+} // namespace
+
+void AnswerNextBox(QObject* pContext, const std::function<void(QTipMessageBoxByER&)>& fAnswer)
+{
+    AnswerWhenOpen(pContext, fAnswer, 1000);
+}
+
+void AnswerName(QTipMessageBoxByER& box, const QString& sName)
+{
+    box.findChild<QLineEdit*>("lineEditSaveAsByER")->setText(sName);
+    ClickButton(box, "btnYesSaveAsByER");
+    if (box.isVisible())
+        box.reject();
+}
+
+void ClickButton(QWidget& box, const QString& sButton)
+{
+    QTest::mouseClick(box.findChild<QPushButton*>(sButton), Qt::LeftButton);
+}
+
+QString NoticeText(const QWidget& window)
+{
+    const ToastTip* pToast = window.findChild<ToastTip*>();
+    return pToast ? pToast->findChild<QLabel*>("labelToastMessage")->text() : QString();
 }
 
 QString Words(int n, QChar letter)

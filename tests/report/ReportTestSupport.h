@@ -3,8 +3,14 @@
 
 #include <QPointF>
 #include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
 
 class QGraphicsScene;
+class QObject;
+class QTipMessageBoxByER;
+class QWidget;
 
 namespace ReportTestSupport {
 
@@ -19,6 +25,29 @@ void Release(QGraphicsScene& scene, const QPointF& pos);
 void DoubleClick(QGraphicsScene& scene, const QPointF& pos);
 // Press, moves in unit steps along the straight line, release.
 void Drag(QGraphicsScene& scene, const QPointF& from, const QPointF& to);
+
+// An application directory of its own for the test's lifetime, made current for AppSettings.
+class TempAppDir
+{
+public:
+    TempAppDir();
+    ~TempAppDir();
+    QString Path() const;
+    // The report and template folders below it.
+    QString ReportFolder() const;
+    QString TemplateFolder() const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Runs fAnswer on the next report message box once its modal loop runs, while pContext lives.
+void AnswerNextBox(QObject* pContext, const std::function<void(QTipMessageBoxByER&)>& fAnswer);
+// Answers a save-as box with a name, or a save question with one of its buttons.
+void AnswerName(QTipMessageBoxByER& box, const QString& sName);
+void ClickButton(QWidget& box, const QString& sButton);
+// The text of the last notice a window's toast showed.
+QString NoticeText(const QWidget& window);
 
 // A text of n characters that wraps like prose: words of five letters.
 QString Words(int n, QChar letter = 'a');

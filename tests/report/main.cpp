@@ -1,17 +1,22 @@
-// The report editor's tests: the widget-free arithmetic first, then the elements, then the pages and the dialogs.
+// The report editor's tests: the widget-free arithmetic and file codec first, then the elements, the pages, the
+// dialogs, the editor and its files.
 #include <QApplication>
 
 #include "DialogsTest.h"
+#include "EditorTest.h"
 #include "ElementSceneTest.h"
 #include "ElementUnitsTest.h"
+#include "FileCodecTest.h"
 #include "FlowUnitsTest.h"
 #include "PageTest.h"
 #include "PhotoElementTest.h"
+#include "ReportFileTest.h"
 #include "TestMain.h"
 #include "TextElementTest.h"
 
 int main(int argc, char** argv)
 {
-    return TestMain::Run<QApplication, ElementUnitsTest, FlowUnitsTest, ElementSceneTest, TextElementTest,
-                         PhotoElementTest, PageTest, DialogsTest>(argc, argv);
+    return TestMain::Run<QApplication, ElementUnitsTest, FlowUnitsTest, FileCodecTest, ElementSceneTest,
+                         TextElementTest, PhotoElementTest, PageTest, DialogsTest, EditorTest, ReportFileTest>(argc,
+                                                                                                              argv);
 }

@@ -1,0 +1,1180 @@
+#include "QReportEditorDialog.h"
+
+#include "AppSettings.h"
+#include "QEditorSaveDialog.h"
+#include "QEditorTextItem.h"
+#include "QExportReportMenuDialog.h"
+#include "QReportFileItemWidget.h"
+#include "QReportGraphicsView.h"
+#include "QTipMessageBoxByER.h"
+#include "ReportControlType.h"
+#include "ReportModal.h"
+#include "ToastTip.h"
+#include "ui_QReportEditorDialog.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace {
+
+constexpr int kRefreshDelayMs = 100;
+// A template's cover is rendered once its tables have settled.
+constexpr int kCoverDelayMs = 200;
+constexpr int kNoticeTop = 72;
+constexpr int kPageMenuRows = 5;
+// The page's offset on the PDF page, in the device units of a high-resolution printer.
+const QPointF kPdfPageOffset(100, 200);
+constexpr int kPdfResolution = 1200;
+const char kReportFolder[] = "/Export/Report";
+const char kTemplateFolder[] = "/Export/Template";
+const char kDeleteIcon[] = ":/icon/image/icon/ExportReport/report_delete.png";
+const char kDeleteDisabledIcon[] = ":/icon/image/icon/ExportReport/report_delete_disable.png";
+
+QString DocumentFolder(ReportFileType eKind)
+{
+    return AppSettings::ApplicationDirectory() + (eKind == TemplateFileKind ? kTemplateFolder : kReportFolder);
+}
+
+// "%1//%2.tpr" or "%1//%2.tpt": the folder of the kind and the base name.
+QString DocumentPath(ReportFileType eKind, const QString& sName)
+{
+    return QString(eKind == TemplateFileKind ? "%1//%2.tpt" : "%1//%2.tpr").arg(DocumentFolder(eKind), sName);
+}
+
+} // namespace
+
+QReportEditorDialog::QReportEditorDialog(QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::QReportEditorDialog)
+{
+    qRegisterMetaType<ReportFileType>("ReportFileType");
+    ui->setupUi(this);
+    InitWindow();
+    InitPopups();
+}
+
+QReportEditorDialog::~QReportEditorDialog()
+{
+    // A template saved just before closing still gets its cover.
+    SaveTemplateCover();
+    emit signal_closeEditorDialog(m_nEditorIndex);
+    for (QReportGraphicsView* pPage : qAsConst(m_pageMap)) {
+        DisconnectPageSignals(pPage);
+        delete pPage;
+    }
+    m_pageMap.clear();
+    delete m_pPageMenu;
+    delete ui;
+}
+
+void QReportEditorDialog::InitWindow()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    m_pPageMenu = new QExportReportMenuDialog(this, QExportReportMenuDialog::PageMenu);
+    m_pPageMenu->hide();
+    connect(m_pPageMenu, &QExportReportMenuDialog::signal_upFile, this, &QReportEditorDialog::slot_upFile);
+    connect(m_pPageMenu, &QExportReportMenuDialog::signal_downFile, this, &QReportEditorDialog::slot_downFile);
+    connect(m_pPageMenu, &QExportReportMenuDialog::signal_createACopyFolder, this,
+            &QReportEditorDialog::slot_createACopyFolder);
+    connect(m_pPageMenu, &QExportReportMenuDialog::signal_createPageFile, this,
+            &QReportEditorDialog::slot_createPageFile);
+    connect(m_pPageMenu, &QExportReportMenuDialog::signal_deleteFile, this, &QReportEditorDialog::slot_deleteFile);
+    connect(m_pPageMenu, &QExportReportMenuDialog::signal_setHidden, this, [this]() { m_bPageMenuShown = false; });
+
+    QListWidget* pList = ui->listWidgetFileListByReportEditor;
+    pList->clear();
+    pList->setViewMode(QListView::IconMode);
+    pList->setIconSize(QSize(QReportFileItemWidget::kWidth, QReportFileItemWidget::kHeight));
+    pList->setSpacing(6);
+    pList->setResizeMode(QListView::Adjust);
+    pList->setMovement(QListView::Static);
+    pList->setFlow(QListView::LeftToRight);
+    pList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(pList, &QListWidget::itemClicked, this,
+            &QReportEditorDialog::slot_listWidgetFileListByReportEditor_itemClicked);
+    connect(ui->listWidgetFileListByReportEditor, &QExportReportListWidget::signal_rightButtonClicked, this,
+            &QReportEditorDialog::slot_listWidgetFileListByReportEditor_itemRightClicked);
+
+    ui->scrollAreaEditByReportEditor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->scrollAreaEditByReportEditor->style()->polish(ui->scrollAreaEditByReportEditor->verticalScrollBar());
+    m_pageMap.clear();
+
+    ui->textEditTitleByTitleSetting->setWordWrapMode(QTextOption::WrapAnywhere);
+    connect(ui->textEditTitleByTitleSetting, &QTextEdit::textChanged, this, &QReportEditorDialog::slot_onTextChanged);
+    ui->textEditTitleByTitleSetting->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->textEditTitleByTitleSetting->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    ui->btnDeleteByAttribute->hide();
+    for (QPushButton* pButton : findChildren<QPushButton*>()) {
+        pButton->setAutoDefault(false);
+        pButton->setDefault(false);
+    }
+}
+
+void QReportEditorDialog::InitPopups()
+{
+    m_photoInfoMap.clear();
+    m_imageInfoMap.clear();
+    m_pSaveDialog = new QEditorSaveDialog(this);
+    m_pSaveDialog->hide();
+    connect(m_pSaveDialog, &QEditorSaveDialog::signal_setSaveAsReport, this, &QReportEditorDialog::slot_setSaveAsReport);
+    connect(m_pSaveDialog, &QEditorSaveDialog::signal_setSaveAsTemplate, this,
+            &QReportEditorDialog::slot_setSaveAsTemplate);
+    m_pToast = new ToastTip(this);
+    m_pCoverTimer = new QTimer(this);
+    m_pCoverTimer->setSingleShot(true);
+    connect(m_pCoverTimer, &QTimer::timeout, this, &QReportEditorDialog::SaveTemplateCover);
+}
+
+// ---- Document ----
+
+void QReportEditorDialog::InitDocument(ReportFileType eType, int nIndex, QString sPath, QString sName, QString sTitle)
+{
+    m_eDocumentType = eType;
+    m_nEditorIndex = nIndex;
+    m_sFilePath = sPath;
+    m_sBaseName = sName;
+
+    if (!sPath.isEmpty()) {
+        const bool bLoaded = eType == ReportFileKind ? LoadReportFile(sPath) : LoadTemplateFile(sPath);
+        // A new report made from a template has no file of its own yet.
+        if (eType == ReportFileKind && QFileInfo(sPath).suffix().compare("tpt", Qt::CaseInsensitive) == 0)
+            m_bNew = true;
+        if (!bLoaded) {
+            // Saving would write an empty document over the file: the editor opens a new one instead.
+            m_sFilePath.clear();
+            BuildBlankDocument();
+            ShowNotice(tr("文件打开失败"), ToastTip::FailureTip);
+        }
+    } else {
+        BuildBlankDocument();
+    }
+
+    ui->labelReportEditorTitle->setText(sTitle);
+    setWindowTitle(sTitle);
+    UpdateDeleteButton();
+    m_bReady = true;
+    for (QReportGraphicsView* pPage : qAsConst(m_pageMap))
+        pPage->SetTrackChanges(true);
+}
+
+void QReportEditorDialog::BuildBlankDocument()
+{
+    QListWidgetItem* pItem = NewEntry(0, 1);
+    QReportGraphicsView* pPage = new QReportGraphicsView(ui->scrollAreaEditByReportEditor, 1, false);
+    ConnectPageSignals(pPage);
+    m_pageMap.insert(1, pPage);
+    ui->verticalLayoutRepoetView->addWidget(pPage);
+    ActivatePageLayout();
+    ui->swAttributeByReportEditor->setCurrentIndex(0);
+    ui->listWidgetFileListByReportEditor->setCurrentItem(pItem);
+    m_pCurrentPageItem = pItem;
+    m_nCurrentPage = 1;
+    ui->checkBoxTitleByTitleSetting->setChecked(true);
+    ui->checkBoxLogoByTitleSetting->setChecked(true);
+    ui->labelTitleCountByTitleSetting->setText(
+        QString("%1/500").arg(ui->textEditTitleByTitleSetting->toPlainText().length()));
+    EntryWidget(pItem)->SetPixmap(QPixmap::fromImage(pPage->RenderToImage()));
+    m_bNew = true;
+}
+
+void QReportEditorDialog::ConnectPageSignals(QReportGraphicsView* pView)
+{
+    connect(pView, &QReportGraphicsView::signal_updateSenceImage, this, &QReportEditorDialog::slot_updateSenceImage);
+    connect(pView, &QReportGraphicsView::signal_setSelectCtrl, this, &QReportEditorDialog::slot_setSelectCtrl);
+    connect(pView, &QReportGraphicsView::signal_setImage, this, &QReportEditorDialog::slot_setImage);
+    connect(pView, &QReportGraphicsView::signal_textChanged, this, &QReportEditorDialog::slot_onTextChangedFormView);
+    connect(pView, &QReportGraphicsView::signal_setExceededControls, this,
+            &QReportEditorDialog::slot_setExceededControls);
+}
+
+void QReportEditorDialog::DisconnectPageSignals(QReportGraphicsView* pView)
+{
+    disconnect(pView, &QReportGraphicsView::signal_updateSenceImage, this, &QReportEditorDialog::slot_updateSenceImage);
+    disconnect(pView, &QReportGraphicsView::signal_setSelectCtrl, this, &QReportEditorDialog::slot_setSelectCtrl);
+    disconnect(pView, &QReportGraphicsView::signal_setImage, this, &QReportEditorDialog::slot_setImage);
+    disconnect(pView, &QReportGraphicsView::signal_textChanged, this, &QReportEditorDialog::slot_onTextChangedFormView);
+    disconnect(pView, &QReportGraphicsView::signal_setExceededControls, this,
+               &QReportEditorDialog::slot_setExceededControls);
+}
+
+QReportFileItemWidget* QReportEditorDialog::EntryWidget(QListWidgetItem* pItem) const
+{
+    if (!pItem)
+        return nullptr;
+    return qobject_cast<QReportFileItemWidget*>(ui->listWidgetFileListByReportEditor->itemWidget(pItem));
+}
+
+QListWidgetItem* QReportEditorDialog::NewEntry(int nRow, int nNumber)
+{
+    auto* pItem = new QListWidgetItem;
+    pItem->setSizeHint(QSize(QReportFileItemWidget::kWidth, QReportFileItemWidget::kHeight));
+    ui->listWidgetFileListByReportEditor->insertItem(nRow, pItem);
+    auto* pEntry = new QReportFileItemWidget(ui->listWidgetFileListByReportEditor);
+    pEntry->SetImagePath("");
+    pEntry->SetIndex(nNumber);
+    ui->listWidgetFileListByReportEditor->setItemWidget(pItem, pEntry);
+    return pItem;
+}
+
+QReportGraphicsView* QReportEditorDialog::NewPage(int nNumber, int nLayoutPosition)
+{
+    auto* pPage = new QReportGraphicsView(ui->scrollAreaEditByReportEditor, nNumber, true);
+    ConnectPageSignals(pPage);
+    m_pageMap.insert(nNumber, pPage);
+    if (nLayoutPosition < 0)
+        ui->verticalLayoutRepoetView->addWidget(pPage);
+    else
+        ui->verticalLayoutRepoetView->insertWidget(nLayoutPosition, pPage);
+    ActivatePageLayout();
+    return pPage;
+}
+
+void QReportEditorDialog::ActivatePageLayout()
+{
+    // The page area's size follows the pages at once, also while the window is hidden: left to the first showing,
+    // the scroll area resizes it twice and the second size never reaches the layout.
+    ui->saEditByReportEditor->layout()->activate();
+}
+
+bool QReportEditorDialog::IsListItem(const QListWidgetItem* pItem) const
+{
+    const QListWidget* pList = ui->listWidgetFileListByReportEditor;
+    for (int i = 0; pItem && i < pList->count(); ++i) {
+        if (pList->item(i) == pItem)
+            return true;
+    }
+    return false;
+}
+
+void QReportEditorDialog::SetDeleteButtonEnabled(bool bEnabled)
+{
+    ui->btnDeleteBytToolBar->setIcon(QIcon(bEnabled ? kDeleteIcon : kDeleteDisabledIcon));
+    ui->btnDeleteBytToolBar->setEnabled(bEnabled);
+}
+
+void QReportEditorDialog::UpdateDeleteButton()
+{
+    SetDeleteButtonEnabled(ui->listWidgetFileListByReportEditor->count() >= 2);
+}
+
+void QReportEditorDialog::MarkModified()
+{
+    if (m_bReady)
+        m_bModified = true;
+}
+
+void QReportEditorDialog::ClearModified()
+{
+    m_bModified = false;
+    for (QReportGraphicsView* pPage : qAsConst(m_pageMap))
+        pPage->SetModified(false);
+}
+
+bool QReportEditorDialog::HasChanges() const
+{
+    if (m_bModified)
+        return true;
+    for (const QReportGraphicsView* pPage : m_pageMap) {
+        if (pPage->IsModified())
+            return true;
+    }
+    return false;
+}
+
+// ---- Thumbnails ----
+
+void QReportEditorDialog::slot_updateSenceImage(int nViewIndex, QImage image)
+{
+    QListWidget* pList = ui->listWidgetFileListByReportEditor;
+    for (int i = 0; i < pList->count(); ++i) {
+        QReportFileItemWidget* pEntry = EntryWidget(pList->item(i));
+        if (pEntry && pEntry->GetIndex() == nViewIndex) {
+            pEntry->SetPixmap(QPixmap::fromImage(image));
+            return;
+        }
+    }
+}
+
+void QReportEditorDialog::UpdateCurrentPageImage()
+{
+    QReportFileItemWidget* pEntry = EntryWidget(m_pCurrentPageItem);
+    if (!pEntry)
+        return;
+    if (QReportGraphicsView* pPage = m_pageMap.value(pEntry->GetIndex()))
+        pEntry->SetPixmap(QPixmap::fromImage(pPage->RenderToImage()));
+}
+
+void QReportEditorDialog::ScheduleThumbnailRefresh()
+{
+    QTimer::singleShot(kRefreshDelayMs, this, [this]() {
+        for (QReportGraphicsView* pPage : qAsConst(m_pageMap))
+            pPage->RefreshImage();
+    });
+}
+
+// ---- Page actions ----
+
+void QReportEditorDialog::ShiftPages(int nFrom, int nStep)
+{
+    QMap<int, QReportGraphicsView*> shifted;
+    for (auto it = m_pageMap.cbegin(); it != m_pageMap.cend(); ++it) {
+        const int nNumber = it.key() >= nFrom ? it.key() + nStep : it.key();
+        it.value()->SetIndex(nNumber);
+        shifted.insert(nNumber, it.value());
+    }
+    m_pageMap = shifted;
+    QListWidget* pList = ui->listWidgetFileListByReportEditor;
+    for (int i = 0; i < pList->count(); ++i) {
+        QReportFileItemWidget* pEntry = EntryWidget(pList->item(i));
+        if (pEntry && pEntry->GetIndex() >= nFrom)
+            pEntry->SetIndex(pEntry->GetIndex() + nStep);
+    }
+}
+
+int QReportEditorDialog::CurrentRow() const
+{
+    const QListWidget* pList = ui->listWidgetFileListByReportEditor;
+    return IsListItem(m_pCurrentPageItem) ? pList->row(m_pCurrentPageItem) : pList->currentRow();
+}
+
+QReportGraphicsView* QReportEditorDialog::InsertPageAfterCurrent(QReportFileItemWidget*& pNewEntry)
+{
+    const int nRow = CurrentRow();
+    const int nNumber = EntryWidget(m_pCurrentPageItem)->GetIndex();
+    // The pages behind move up one number, then the new entry and page take the free one.
+    ShiftPages(nNumber + 1, 1);
+    pNewEntry = EntryWidget(NewEntry(nRow + 1, nNumber + 1));
+    const bool bLast = nRow + 1 >= ui->listWidgetFileListByReportEditor->count() - 1;
+    return NewPage(nNumber + 1, bLast ? -1 : nRow + 1);
+}
+
+void QReportEditorDialog::on_btnAddNewBytToolBar_clicked()
+{
+    if (m_pageMap.size() >= kPageLimit)
+        return;
+    QReportGraphicsView* pPage;
+    QReportFileItemWidget* pEntry = nullptr;
+    QListWidget* pList = ui->listWidgetFileListByReportEditor;
+    if (EntryWidget(m_pCurrentPageItem)) {
+        pPage = InsertPageAfterCurrent(pEntry);
+    } else {
+        const int nNumber = pList->count() + 1;
+        pEntry = EntryWidget(NewEntry(pList->count(), nNumber));
+        pPage = NewPage(nNumber);
+    }
+    pEntry->SetPixmap(QPixmap::fromImage(pPage->RenderToImage()));
+    UpdateDeleteButton();
+    MarkModified();
+}
+
+void QReportEditorDialog::slot_createPageFile()
+{
+    if (m_pageMap.size() >= kPageLimit || !EntryWidget(m_pCurrentPageItem))
+        return;
+    QReportFileItemWidget* pEntry = nullptr;
+    QReportGraphicsView* pPage = InsertPageAfterCurrent(pEntry);
+    pEntry->SetPixmap(QPixmap::fromImage(pPage->RenderToImage()));
+    UpdateDeleteButton();
+    MarkModified();
+}
+
+void QReportEditorDialog::slot_createACopyFolder()
+{
+    QReportFileItemWidget* pCurrent = EntryWidget(m_pCurrentPageItem);
+    if (m_pageMap.size() >= kPageLimit || !pCurrent)
+        return;
+    QReportGraphicsView* pSource = m_pageMap.value(pCurrent->GetIndex());
+    QReportFileItemWidget* pEntry = nullptr;
+    QReportGraphicsView* pPage = InsertPageAfterCurrent(pEntry);
+    pEntry->SetPixmap(pCurrent->GetPixmap());
+    if (pSource)
+        pPage->CopyControlsFrom(pSource, m_nElementCounter, m_photoInfoMap, m_imageInfoMap);
+    pEntry->SetPixmap(QPixmap::fromImage(pPage->RenderToImage()));
+    UpdateDeleteButton();
+    MarkModified();
+}
+
+void QReportEditorDialog::on_btnDeleteBytToolBar_clicked()
+{
+    QReportFileItemWidget* pCurrent = EntryWidget(m_pCurrentPageItem);
+    if (!pCurrent || pCurrent->GetIndex() == 1)
+        return;
+    DeletePage(m_pCurrentPageItem);
+}
+
+void QReportEditorDialog::slot_deleteFile()
+{
+    if (EntryWidget(m_pCurrentPageItem))
+        DeletePage(m_pCurrentPageItem);
+}
+
+void QReportEditorDialog::DeletePage(QListWidgetItem* pItem)
+{
+    QListWidget* pList = ui->listWidgetFileListByReportEditor;
+    const int nNumber = EntryWidget(pItem)->GetIndex();
+    const int nRow = pList->row(pItem);
+    const int nCount = pList->count();
+
+    // The page may hold the selected element: nothing may point at it once the page is gone.
+    ForgetSelection();
+
+    if (QReportGraphicsView* pPage = m_pageMap.take(nNumber)) {
+        ui->verticalLayoutRepoetView->removeWidget(pPage);
+        RemovePagePhotoInfo(pPage);
+        DisconnectPageSignals(pPage);
+        delete pPage;
+    }
+    ShiftPages(nNumber + 1, -1);
+    delete pList->takeItem(pList->row(pItem));
+    m_pCurrentPageItem = nullptr;
+    if (pList->count() > 0) {
+        const int nNewRow = nRow >= nCount - 1 ? nRow - 1 : nRow;
+        if (nNewRow >= 0) {
+            pList->setCurrentRow(nNewRow);
+            m_pCurrentPageItem = pList->item(nNewRow);
+        }
+    }
+    UpdateDeleteButton();
+    MarkModified();
+}
+
+void QReportEditorDialog::slot_upFile()
+{
+    const int nRow = CurrentRow();
+    if (EntryWidget(m_pCurrentPageItem) && nRow > 0)
+        MovePage(nRow - 1);
+}
+
+void QReportEditorDialog::slot_downFile()
+{
+    const int nRow = CurrentRow();
+    if (EntryWidget(m_pCurrentPageItem) && nRow >= 0 && nRow < ui->listWidgetFileListByReportEditor->count() - 1)
+        MovePage(nRow + 1);
+}
+
+void QReportEditorDialog::MovePage(int nNeighbourRow)
+{
+    QListWidget* pList = ui->listWidgetFileListByReportEditor;
+    QReportFileItemWidget* pCurrent = EntryWidget(m_pCurrentPageItem);
+    QListWidgetItem* pNeighbourItem = pList->item(nNeighbourRow);
+    QReportFileItemWidget* pNeighbour = EntryWidget(pNeighbourItem);
+    const int nNumber = pCurrent->GetIndex();
+    const int nOther = pNeighbour->GetIndex();
+    QReportGraphicsView* pPage = m_pageMap.value(nNumber);
+    QReportGraphicsView* pOtherPage = m_pageMap.value(nOther);
+    if (!pPage || !pOtherPage)
+        return;
+
+    ui->verticalLayoutRepoetView->removeWidget(pPage);
+    ui->verticalLayoutRepoetView->insertWidget(nNeighbourRow, pPage);
+    m_pageMap.insert(nNumber, pOtherPage);
+    m_pageMap.insert(nOther, pPage);
+    pOtherPage->SetIndex(nNumber);
+    pPage->SetIndex(nOther);
+
+    const QPixmap thumbnail = pCurrent->GetPixmap();
+    pCurrent->SetPixmap(pNeighbour->GetPixmap());
+    pNeighbour->SetPixmap(thumbnail);
+
+    pList->setCurrentItem(pNeighbourItem);
+    m_pCurrentPageItem = pNeighbourItem;
+    MarkModified();
+}
+
+void QReportEditorDialog::slot_listWidgetFileListByReportEditor_itemClicked(QListWidgetItem* item)
+{
+    QReportFileItemWidget* pEntry = EntryWidget(item);
+    if (!pEntry)
+        return;
+    m_pCurrentPageItem = item;
+    const int nNumber = pEntry->GetIndex();
+    if (QReportGraphicsView* pPage = m_pageMap.value(nNumber)) {
+        const QRect rect(pPage->mapTo(ui->saEditByReportEditor, QPoint(0, 0)), pPage->size());
+        QScrollArea* pArea = ui->scrollAreaEditByReportEditor;
+        pArea->verticalScrollBar()->setValue(rect.center().y() - pArea->viewport()->height() / 2);
+    }
+    SetDeleteButtonEnabled(nNumber != 1);
+}
+
+void QReportEditorDialog::slot_listWidgetFileListByReportEditor_itemRightClicked(QPoint pos)
+{
+    QListWidget* pList = ui->listWidgetFileListByReportEditor;
+    QListWidgetItem* pItem = pList->itemAt(pos);
+    QReportFileItemWidget* pEntry = EntryWidget(pItem);
+    if (!pEntry)
+        return;
+    if (m_bPageMenuShown) {
+        m_bPageMenuShown = false;
+        m_pPageMenu->close();
+        return;
+    }
+    m_pCurrentPageItem = pItem;
+    m_bPageMenuShown = true;
+    const int nNumber = pEntry->GetIndex();
+    const int nCount = m_pageMap.size();
+    // Page 1 carries the header and never moves or goes; nothing moves up onto it.
+    const bool bFirst = nNumber == 1;
+    const bool bSecond = nNumber == 2;
+    m_pPageMenu->SetMenuItemHidden(bFirst || bSecond, bFirst || (bSecond && nCount == 2) || nNumber == nCount,
+                                   false, false, bFirst);
+    m_pPageMenu->move(pList->mapToGlobal(pos));
+    m_pPageMenu->ClearMenuSelection();
+    m_pPageMenu->show();
+}
+
+void QReportEditorDialog::slot_setExceededControls(int nIndex, QVector<ControlPositionInfo> vRemainingControls)
+{
+    const int nNext = nIndex + 1;
+    QReportGraphicsView* pPage = m_pageMap.value(nNext);
+    if (!pPage) {
+        NewEntry(ui->listWidgetFileListByReportEditor->count(), nNext);
+        pPage = NewPage(nNext);
+    }
+    // May hand controls on again, page after page, before it returns.
+    pPage->PrependControls(vRemainingControls);
+
+    m_nCurrentPage = nNext;
+    QListWidget* pList = ui->listWidgetFileListByReportEditor;
+    pList->setCurrentRow(nIndex);
+    QListWidgetItem* pItem = pList->item(nIndex);
+    if (pItem) {
+        pItem->setSelected(true);
+        pList->scrollToItem(pItem, QAbstractItemView::EnsureVisible);
+    }
+    m_pCurrentPageItem = pItem;
+    UpdateDeleteButton();
+    MarkModified();
+
+    QTimer::singleShot(kRefreshDelayMs, this, [this]() {
+        if (QReportGraphicsView* pCurrent = m_pageMap.value(m_nCurrentPage))
+            pCurrent->RefreshImage();
+        if (IsListItem(m_pCurrentPageItem))
+            slot_listWidgetFileListByReportEditor_itemClicked(m_pCurrentPageItem);
+    });
+}
+
+void QReportEditorDialog::RemoveLastEmptyPage()
+{
+    if (m_pageMap.size() <= 1)
+        return;
+    const int nLast = m_pageMap.lastKey();
+    QReportGraphicsView* pPage = m_pageMap.value(nLast);
+    if (!pPage->GetControls().isEmpty())
+        return;
+    ui->verticalLayoutRepoetView->removeWidget(pPage);
+    DisconnectPageSignals(pPage);
+    pPage->setParent(nullptr);
+    pPage->deleteLater();
+    m_pageMap.remove(nLast);
+
+    QListWidget* pList = ui->listWidgetFileListByReportEditor;
+    if (nLast - 1 < pList->count()) {
+        QListWidgetItem* pItem = pList->takeItem(nLast - 1);
+        if (pItem == m_pCurrentPageItem) {
+            m_pCurrentPageItem = pList->item(pList->count() - 1);
+            pList->setCurrentItem(m_pCurrentPageItem);
+        }
+        delete pItem;
+    }
+    if (m_pageMap.size() < m_nCurrentPage)
+        m_nCurrentPage = m_pageMap.size();
+    UpdateDeleteButton();
+}
+
+void QReportEditorDialog::RemovePagePhotoInfo(QReportGraphicsView* pView)
+{
+    for (const ControlPositionInfo& info : pView->GetControls()) {
+        if (info.nType == IrPhotoControl)
+            m_photoInfoMap.remove(info.pElement);
+        else if (info.nType == VlPhotoControl)
+            m_imageInfoMap.remove(info.pElement);
+    }
+    for (QReportGraphicsView* pPage : qAsConst(m_pageMap)) {
+        pPage->SetPhotoInfoMap(m_photoInfoMap);
+        pPage->SetImageInfoMap(m_imageInfoMap);
+    }
+}
+
+// ---- Title of page 1's header ----
+
+void QReportEditorDialog::slot_onTextChanged()
+{
+    if (m_bTitleGuard)
+        return;
+    QTextEdit* pEditor = ui->textEditTitleByTitleSetting;
+    const QString sText = pEditor->toPlainText();
+    const int nExcess = sText.length() - kTitleMaxLength;
+    if (nExcess > 0) {
+        // The characters just typed or pasted stand before the cursor. Setting the text again runs this slot
+        // once more with the shortened text, which passes it on.
+        const int nCursor = pEditor->textCursor().position();
+        const int nStart = qMax(0, nCursor - nExcess);
+        pEditor->setPlainText(QString(sText).remove(nStart, nExcess));
+        QTextCursor cursor = pEditor->textCursor();
+        cursor.setPosition(nStart);
+        pEditor->setTextCursor(cursor);
+        return;
+    }
+
+    ui->labelTitleCountByTitleSetting->setText(QString("%1/500").arg(sText.length()));
+    QReportGraphicsView* pFirst = m_pageMap.value(1);
+    if (pFirst && pFirst->GetTitleItem()) {
+        pFirst->GetTitleItem()->SetText(sText);
+        MarkModified();
+    }
+    UpdateCurrentPageImage();
+}
+
+void QReportEditorDialog::slot_onTextChangedFormView(QString sText)
+{
+    m_bTitleGuard = true;
+    ui->labelTitleCountByTitleSetting->setText(QString("%1/500").arg(sText.length()));
+    ui->textEditTitleByTitleSetting->setPlainText(sText);
+    m_bTitleGuard = false;
+}
+
+void QReportEditorDialog::SetTextAlignButtons(int nAlignment)
+{
+    QPushButton* pDisabled = nullptr;
+    if (nAlignment == Qt::AlignLeft)
+        pDisabled = ui->btnLeftAlignByTextAlign;
+    else if (nAlignment == (Qt::AlignHCenter | Qt::AlignVCenter))
+        pDisabled = ui->btnCenterAlignByTextAlign;
+    else if (nAlignment == Qt::AlignRight)
+        pDisabled = ui->btnRightAlignByTextAlign;
+    if (!pDisabled)
+        return;
+    for (QPushButton* pButton :
+         {ui->btnLeftAlignByTextAlign, ui->btnCenterAlignByTextAlign, ui->btnRightAlignByTextAlign})
+        pButton->setEnabled(pButton != pDisabled);
+}
+
+// ---- Page settings ----
+
+void QReportEditorDialog::on_checkBoxTitleByTitleSetting_clicked(bool bChecked)
+{
+    m_bShowTitle = bChecked;
+    qDebug() << "slot_checkBoxTitleByTitleSetting_clicked:" << bChecked;
+    if (QReportGraphicsView* pFirst = m_pageMap.value(1)) {
+        pFirst->SetTitleVisible(bChecked);
+        MarkModified();
+    }
+    ScheduleThumbnailRefresh();
+}
+
+void QReportEditorDialog::on_checkBoxLogoByTitleSetting_clicked(bool bChecked)
+{
+    m_bShowLogo = bChecked;
+    qDebug() << "slot_checkBoxLogoByTitleSetting_clicked:" << bChecked;
+    if (QReportGraphicsView* pFirst = m_pageMap.value(1)) {
+        pFirst->SetLogoVisible(bChecked);
+        MarkModified();
+    }
+    ScheduleThumbnailRefresh();
+}
+
+// ---- Selection ----
+
+void QReportEditorDialog::slot_setSelectCtrl(int nReportRGViewIndex, QWKGraphicsProxyWidget* pSelectItem)
+{
+    if (nReportRGViewIndex != m_nCurrentPage) {
+        if (m_pSelectedItem)
+            m_pSelectedItem->SetSelectFrame(false);
+        UpdateCurrentPageImage();
+    }
+
+    m_nCurrentPage = nReportRGViewIndex;
+    QListWidget* pList = ui->listWidgetFileListByReportEditor;
+    QListWidgetItem* pItem = pList->item(nReportRGViewIndex - 1);
+    if (pItem) {
+        pList->setCurrentItem(pItem);
+        pItem->setSelected(true);
+        pList->scrollToItem(pItem, QAbstractItemView::EnsureVisible);
+        m_pCurrentPageItem = pItem;
+    }
+
+    m_pSelectedItem = pSelectItem;
+    if (!pSelectItem) {
+        ui->btnDeleteByAttribute->hide();
+        ui->swAttributeByReportEditor->setCurrentIndex(0);
+        return;
+    }
+    ui->btnDeleteByAttribute->show();
+}
+
+void QReportEditorDialog::slot_setImage(QEditorPhotoItemWidget::PhotoItemType)
+{
+    // Choosing a picture for the element is the photo binding of the attribute panel.
+}
+
+void QReportEditorDialog::ForgetSelection()
+{
+    if (m_pSelectedItem)
+        m_pSelectedItem->SetSelectFrame(false);
+    m_pSelectedItem = nullptr;
+    ui->swAttributeByReportEditor->setCurrentIndex(0);
+    ui->btnDeleteByAttribute->hide();
+}
+
+void QReportEditorDialog::ClearSelectionForOutput()
+{
+    ForgetSelection();
+    for (QReportGraphicsView* pPage : qAsConst(m_pageMap))
+        pPage->ClearSelection();
+}
+
+// ---- Saving and closing ----
+
+void QReportEditorDialog::ShowNotice(const QString& sText, int nType)
+{
+    m_pToast->setTipMessage(sText, nType);
+    m_pToast->move(pos().x() + width() / 2 - m_pToast->width() / 2, pos().y() + kNoticeTop);
+    m_pToast->showTip(true);
+}
+
+QString QReportEditorDialog::AskForName(ReportFileType eKind)
+{
+    auto* pBox = new QTipMessageBoxByER(this);
+    pBox->SetMessageBoxType(eKind == TemplateFileKind ? QTipMessageBoxByER::SaveAsTemplateType
+                                                      : QTipMessageBoxByER::SaveAsReportType,
+                            m_sBaseName);
+    const int nResult = ReportModal::ExecOverMask(pBox, this);
+    const QString sName = nResult == QDialog::Accepted ? pBox->GetSaveAsText().trimmed() : QString();
+    delete pBox;
+    return sName;
+}
+
+bool QReportEditorDialog::SaveNewFile(ReportFileType eKind, bool bKeepDocument)
+{
+    const QString sName = AskForName(eKind);
+    if (sName.isEmpty())
+        return false;
+    QDir().mkpath(DocumentFolder(eKind));
+    const QString sPath = DocumentPath(eKind, sName);
+    if (QFileInfo::exists(sPath)) {
+        ShowNotice(tr("已存在相同的名称，请更换名称"), ToastTip::FailureTip);
+        return false;
+    }
+    const bool bSaved = eKind == TemplateFileKind ? SaveTemplateFile(sPath, sName) : SaveReportFile(sPath, sName);
+    if (!bSaved) {
+        ShowNotice(tr("保存失败"), ToastTip::FailureTip);
+        qDebug() << "文件打开失败";
+        return false;
+    }
+    if (!bKeepDocument) {
+        m_sFilePath = sPath;
+        m_sBaseName = sName;
+        ui->labelReportEditorTitle->setText(sName);
+        setWindowTitle(sName);
+    }
+    return true;
+}
+
+bool QReportEditorDialog::SaveNewReportFile()
+{
+    return SaveNewFile(ReportFileKind, false);
+}
+
+bool QReportEditorDialog::SaveNewTemplateFile()
+{
+    return SaveNewFile(TemplateFileKind, false);
+}
+
+bool QReportEditorDialog::SaveDocument()
+{
+    bool bSaved;
+    if (m_bNew) {
+        bSaved = m_eDocumentType == TemplateFileKind ? SaveNewTemplateFile() : SaveNewReportFile();
+        if (bSaved)
+            m_bNew = false;
+    } else {
+        const QString sPath = DocumentPath(m_eDocumentType, m_sBaseName);
+        bSaved = m_eDocumentType == TemplateFileKind ? SaveTemplateFile(sPath, m_sBaseName)
+                                                     : SaveReportFile(sPath, m_sBaseName);
+        if (!bSaved)
+            ShowNotice(tr("保存失败"), ToastTip::FailureTip);
+    }
+    // Only a document that reached its file counts as unchanged.
+    if (bSaved)
+        ClearModified();
+    return bSaved;
+}
+
+void QReportEditorDialog::on_btnExportFileBySave_clicked()
+{
+    SaveDocument();
+}
+
+void QReportEditorDialog::slot_setSaveAsReport()
+{
+    SaveNewFile(ReportFileKind, true);
+}
+
+void QReportEditorDialog::slot_setSaveAsTemplate()
+{
+    SaveNewFile(TemplateFileKind, true);
+}
+
+void QReportEditorDialog::on_btnSaveTypeByEditor_clicked()
+{
+    m_pSaveDialog->InitSaveItems();
+    const QPoint bottomRight = ui->btnSaveTypeByEditor->mapToGlobal(
+        QPoint(ui->btnSaveTypeByEditor->width(), ui->btnSaveTypeByEditor->height()));
+    m_pSaveDialog->move(bottomRight.x() - m_pSaveDialog->width(), bottomRight.y() + 12);
+    m_pSaveDialog->show();
+}
+
+void QReportEditorDialog::on_btnAppCloseByEditor_clicked()
+{
+    if (!HasChanges()) {
+        close();
+        return;
+    }
+
+    auto* pBox = new QTipMessageBoxByER(this);
+    pBox->SetMessageBoxType(QTipMessageBoxByER::SaveQuestionType, tr("是否保存对“%1”的更改？").arg(m_sBaseName));
+    const int nResult = ReportModal::ExecOverMask(pBox, this);
+    const bool bSaveChosen = pBox->IsSaveChosen();
+    delete pBox;
+    if (nResult != QDialog::Accepted)
+        return;
+
+    if (bSaveChosen) {
+        bool bSaved;
+        if (m_bNew) {
+            bSaved = SaveNewFile(m_eDocumentType, true);
+        } else {
+            bSaved = m_eDocumentType == TemplateFileKind ? SaveTemplateFile(m_sFilePath, m_sBaseName)
+                                                         : SaveReportFile(m_sFilePath, m_sBaseName);
+            if (!bSaved)
+                ShowNotice(tr("保存失败"), ToastTip::FailureTip);
+        }
+        // The work stays open when it could not be kept.
+        if (!bSaved)
+            return;
+    }
+    close();
+}
+
+// ---- PDF ----
+
+
+void QReportEditorDialog::on_btnExportFileByEditor_clicked()
+{
+    const QString sPath =
+        QFileDialog::getSaveFileName(this, tr("导出文档"), QDir::homePath(), tr("PDF文件 (*.pdf)"));
+    if (sPath.isEmpty())
+        return;
+    ExportPdf(sPath);
+}
+
+bool QReportEditorDialog::ExportPdf(const QString& sPath)
+{
+    ClearSelectionForOutput();
+
+    // A PDF writer at the printer's high resolution: the elements' widgets reach it as texts, lines and pictures,
+    // where a printer would have them drawn through pictures of its full resolution, tens of megabytes each.
+    QPdfWriter writer(sPath);
+    writer.setResolution(kPdfResolution);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        ShowNotice(tr("导出失败"), ToastTip::FailureTip);
+        return false;
+    }
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing
+                           | QPainter::LosslessImageRendering);
+
+    qDebug() << "开始获取场景，视图数量:" << m_pageMap.size();
+    int nPrinted = 0;
+    for (QReportGraphicsView* pPage : qAsConst(m_pageMap)) {
+        QGraphicsScene* pScene = pPage->graphicsScene();
+        if (!pScene || pScene->items().isEmpty()) {
+            qWarning() << "跳过空场景或无效场景";
+            continue;
+        }
+        qDebug() << "添加场景，项目数量:" << pScene->items().size() << "场景矩形:" << pScene->sceneRect()
+                 << "项目边界:" << pScene->itemsBoundingRect();
+        if (nPrinted > 0)
+            writer.newPage();
+        painter.save();
+        painter.translate(kPdfPageOffset);
+        pScene->render(&painter, QRectF(), QRectF(), Qt::KeepAspectRatio);
+        painter.restore();
+        ++nPrinted;
+    }
+    qDebug() << "最终获取到的场景数量:" << nPrinted;
+
+    // Only a painter that ended cleanly with a file written counts as an export.
+    const bool bExported = painter.end() && QFileInfo(sPath).size() > 0;
+    ShowNotice(bExported ? tr("导出成功") : tr("导出失败"), bExported ? ToastTip::SuccessTip : ToastTip::FailureTip);
+    return bExported;
+}
+
+// ---- Files ----
+
+bool QReportEditorDialog::WriteDocument(const QString& sPath, ReportFileType eMode)
+{
+    ReportFileCodec::DocumentRecord document;
+    for (QReportGraphicsView* pPage : qAsConst(m_pageMap)) {
+        // Every page describes every bound photo.
+        if (eMode == ReportFileKind) {
+            pPage->SetPhotoInfoMap(m_photoInfoMap);
+            pPage->SetImageInfoMap(m_imageInfoMap);
+        }
+        document.pages.append(pPage->PageToRecord(eMode));
+    }
+    document.bShowTitle = m_bShowTitle;
+    document.bShowLogo = m_bShowLogo;
+
+    // Written beside the file and renamed over it: a failed write leaves the old file whole.
+    QSaveFile file(sPath);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = ReportFileCodec::Write(document, eMode);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool QReportEditorDialog::SaveReportFile(QString sPath, QString sName)
+{
+    if (!WriteDocument(sPath, ReportFileKind))
+        return false;
+    if (QReportGraphicsView* pFirst = m_pageMap.value(1)) {
+        ClearSelectionForOutput();
+        pFirst->RenderPageImage().save(QString("%1//%2.jpg").arg(DocumentFolder(ReportFileKind), sName), "JPG");
+    }
+    emit signal_updateFileList(ReportFileKind);
+    ShowNotice(tr("保存成功"), ToastTip::SuccessTip);
+    return true;
+}
+
+bool QReportEditorDialog::SaveTemplateFile(QString sPath, QString sName)
+{
+    if (!WriteDocument(sPath, TemplateFileKind))
+        return false;
+    if (QReportGraphicsView* pFirst = m_pageMap.value(1)) {
+        ClearSelectionForOutput();
+        // One cover at a time: one still waiting is written now.
+        SaveTemplateCover();
+        m_pCoverPage = new QReportGraphicsView(nullptr, 1, true);
+        m_pCoverPage->BuildDefaultControls(pFirst->GetControls());
+        m_sCoverName = sName;
+        m_pCoverTimer->start(kCoverDelayMs);
+    }
+    ShowNotice(tr("保存成功"), ToastTip::SuccessTip);
+    return true;
+}
+
+void QReportEditorDialog::SaveTemplateCover()
+{
+    m_pCoverTimer->stop();
+    if (!m_pCoverPage)
+        return;
+    m_pCoverPage->RenderPageImage().save(
+        QString("%1//%2.jpg").arg(DocumentFolder(TemplateFileKind), m_sCoverName), "JPG");
+    delete m_pCoverPage;
+    m_pCoverPage = nullptr;
+    emit signal_updateFileList(TemplateFileKind);
+}
+
+bool QReportEditorDialog::LoadReportFile(QString sPath)
+{
+    return LoadDocumentFile(sPath, ReportFileKind);
+}
+
+bool QReportEditorDialog::LoadTemplateFile(QString sPath)
+{
+    return LoadDocumentFile(sPath, TemplateFileKind);
+}
+
+bool QReportEditorDialog::LoadDocumentFile(const QString& sPath, ReportFileType eMode)
+{
+    QFile file(sPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << "Failed to open report file:" << sPath;
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    ReportFileCodec::DocumentRecord document;
+    if (!ReportFileCodec::Read(bytes, eMode, document)) {
+        qDebug() << "Failed to No data:" << sPath;
+        return false;
+    }
+
+    for (const ReportFileCodec::PageRecord& record : qAsConst(document.pages)) {
+        auto* pPage = new QReportGraphicsView(ui->scrollAreaEditByReportEditor, record.nNumber, false);
+        ConnectPageSignals(pPage);
+        m_pageMap.insert(record.nNumber, pPage);
+        if (eMode == ReportFileKind)
+            pPage->ReadReportControls(record);
+        else
+            pPage->ReadTemplateControls(record);
+    }
+    ApplyHeaderSettings(document, eMode);
+    if (eMode == ReportFileKind)
+        TakePhotoRecordsFromPages();
+    FillPageList();
+    return true;
+}
+
+void QReportEditorDialog::ApplyHeaderSettings(const ReportFileCodec::DocumentRecord& document, ReportFileType eMode)
+{
+    m_bShowTitle = document.bShowTitle.value_or(m_bShowTitle);
+    m_bShowLogo = document.bShowLogo.value_or(m_bShowLogo);
+    QReportGraphicsView* pFirst = m_pageMap.value(1);
+    if (pFirst) {
+        pFirst->SetTitleVisible(m_bShowTitle);
+        pFirst->SetLogoVisible(m_bShowLogo);
+    }
+    ui->checkBoxTitleByTitleSetting->setChecked(m_bShowTitle);
+    ui->checkBoxLogoByTitleSetting->setChecked(m_bShowLogo);
+    if (pFirst && eMode == ReportFileKind)
+        ui->textEditTitleByTitleSetting->setPlainText(pFirst->GetTitleItem()->GetText());
+    ui->labelTitleCountByTitleSetting->setText(
+        QString("%1/500").arg(ui->textEditTitleByTitleSetting->toPlainText().length()));
+}
+
+void QReportEditorDialog::TakePhotoRecordsFromPages()
+{
+    m_photoInfoMap.clear();
+    m_imageInfoMap.clear();
+    for (const QReportGraphicsView* pPage : qAsConst(m_pageMap)) {
+        const QMap<QWKGraphicsProxyWidget*, ReportPhotoInfo> photos = pPage->GetPhotoInfoMap();
+        for (auto it = photos.cbegin(); it != photos.cend(); ++it) {
+            if (!m_photoInfoMap.contains(it.key()))
+                m_photoInfoMap.insert(it.key(), it.value());
+        }
+        const QMap<QWKGraphicsProxyWidget*, ReportImageInfo> images = pPage->GetImageInfoMap();
+        for (auto it = images.cbegin(); it != images.cend(); ++it) {
+            if (!m_imageInfoMap.contains(it.key()))
+                m_imageInfoMap.insert(it.key(), it.value());
+        }
+    }
+    int nHighest = m_nIrPhotoCounter;
+    for (const ReportPhotoInfo& info : qAsConst(m_photoInfoMap))
+        nHighest = qMax(nHighest, info.nPhotoIndex);
+    m_nIrPhotoCounter = nHighest + 1;
+}
+
+void QReportEditorDialog::FillPageList()
+{
+    QListWidget* pList = ui->listWidgetFileListByReportEditor;
+    pList->clear();
+    for (auto it = m_pageMap.cbegin(); it != m_pageMap.cend(); ++it) {
+        NewEntry(it.key() - 1, it.key());
+        ui->verticalLayoutRepoetView->addWidget(it.value());
+    }
+    ActivatePageLayout();
+    m_nCurrentPage = 1;
+    m_pCurrentPageItem = pList->item(0);
+    if (m_pCurrentPageItem) {
+        pList->setCurrentRow(0);
+        m_pCurrentPageItem->setSelected(true);
+        pList->scrollToItem(m_pCurrentPageItem);
+    }
+    ui->btnDeleteByAttribute->hide();
+    ui->swAttributeByReportEditor->setCurrentIndex(0);
+    ScheduleThumbnailRefresh();
+}
+
+int QReportEditorDialog::GetPhotoCounter() const
+{
+    return m_nIrPhotoCounter;
+}
+
+// ---- State ----
+
+ReportFileType QReportEditorDialog::GetDocumentType() const
+{
+    return m_eDocumentType;
+}
+
+int QReportEditorDialog::GetEditorIndex() const
+{
+    return m_nEditorIndex;
+}
+
+QString QReportEditorDialog::GetFilePath() const
+{
+    return m_sFilePath;
+}
+
+QString QReportEditorDialog::GetBaseName() const
+{
+    return m_sBaseName;
+}
+
+bool QReportEditorDialog::IsNewDocument() const
+{
+    return m_bNew;
+}
+
+QMap<int, QReportGraphicsView*> QReportEditorDialog::GetPageMap() const
+{
+    return m_pageMap;
+}
+
+int QReportEditorDialog::GetCurrentPageNumber() const
+{
+    return m_nCurrentPage;
+}
+
+QListWidgetItem* QReportEditorDialog::GetCurrentPageItem() const
+{
+    return m_pCurrentPageItem;
+}
+
+QWKGraphicsProxyWidget* QReportEditorDialog::GetSelectedItem() const
+{
+    return m_pSelectedItem;
+}
+
+QMap<QWKGraphicsProxyWidget*, ReportPhotoInfo> QReportEditorDialog::GetPhotoInfoMap() const
+{
+    return m_photoInfoMap;
+}
+
+QMap<QWKGraphicsProxyWidget*, ReportImageInfo> QReportEditorDialog::GetImageInfoMap() const
+{
+    return m_imageInfoMap;
+}
+
+void QReportEditorDialog::SetPhotoInfoMap(const QMap<QWKGraphicsProxyWidget*, ReportPhotoInfo>& map)
+{
+    m_photoInfoMap = map;
+}
+
+void QReportEditorDialog::SetImageInfoMap(const QMap<QWKGraphicsProxyWidget*, ReportImageInfo>& map)
+{
+    m_imageInfoMap = map;
+}
+
+int QReportEditorDialog::GetElementCounter() const
+{
+    return m_nElementCounter;
+}
+
+bool QReportEditorDialog::IsTitleShown() const
+{
+    return m_bShowTitle;
+}
+
+bool QReportEditorDialog::IsLogoShown() const
+{
+    return m_bShowLogo;
+}

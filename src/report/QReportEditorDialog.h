@@ -1,0 +1,189 @@
+// The window in which one report or one template is edited, and the document behind it: its kind and file, the
+// A4 pages keyed by page number with the page list of thumbnails, the records of the photos placed in it, the
+// page actions, the overflow cascade that carries controls to the following pages, the title of page 1's
+// header, saving, closing with the save question, and the PDF export.
+#pragma once
+
+#include "ControlPositionInfo.h"
+#include "QEditorPhotoItemWidget.h"
+#include "ReportFileCodec.h"
+#include "ReportFileType.h"
+#include "ReportImageInfo.h"
+#include "ReportPhotoInfo.h"
+
+#include <QDialog>
+#include <QMap>
+#include <QPointer>
+
+class QExportReportMenuDialog;
+class QEditorSaveDialog;
+class QListWidgetItem;
+class QReportFileItemWidget;
+class QReportGraphicsView;
+class QTimer;
+class QWKGraphicsProxyWidget;
+class ToastTip;
+
+namespace Ui {
+class QReportEditorDialog;
+}
+
+class QReportEditorDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The user's page actions stop here; the overflow cascade does not.
+    static constexpr int kPageLimit = 50;
+    static constexpr int kTitleMaxLength = 500;
+
+    explicit QReportEditorDialog(QWidget* parent = nullptr);
+    ~QReportEditorDialog() override;
+
+    // Called once by the opener: the kind, the opener's index for this editor, the file (empty for a new blank
+    // document; a template's path for a new report from it), the base name and the title to show.
+    void InitDocument(ReportFileType eType, int nIndex, QString sPath, QString sName, QString sTitle);
+
+    void ConnectPageSignals(QReportGraphicsView* pView);
+    void DisconnectPageSignals(QReportGraphicsView* pView);
+    void RemoveLastEmptyPage();
+    void UpdateCurrentPageImage();
+    // Drops the photo records of the page's photo elements and hands every page the maps again.
+    void RemovePagePhotoInfo(QReportGraphicsView* pView);
+    void SetTextAlignButtons(int nAlignment);
+
+    // Writes every page that holds an item as one A4 page of a PDF file; reports the outcome by a notice.
+    bool ExportPdf(const QString& sPath);
+
+    // The report and template files. The writers show the success notice themselves.
+    bool SaveReportFile(QString sPath, QString sName);
+    bool SaveTemplateFile(QString sPath, QString sName);
+    void SaveTemplateCover();
+    bool LoadReportFile(QString sPath);
+    bool LoadTemplateFile(QString sPath);
+
+    // The document's state.
+    ReportFileType GetDocumentType() const;
+    int GetEditorIndex() const;
+    QString GetFilePath() const;
+    QString GetBaseName() const;
+    bool IsNewDocument() const;
+    // Whether the document or any page changed since the last save.
+    bool HasChanges() const;
+    QMap<int, QReportGraphicsView*> GetPageMap() const;
+    int GetCurrentPageNumber() const;
+    QListWidgetItem* GetCurrentPageItem() const;
+    QWKGraphicsProxyWidget* GetSelectedItem() const;
+    QMap<QWKGraphicsProxyWidget*, ReportPhotoInfo> GetPhotoInfoMap() const;
+    QMap<QWKGraphicsProxyWidget*, ReportImageInfo> GetImageInfoMap() const;
+    void SetPhotoInfoMap(const QMap<QWKGraphicsProxyWidget*, ReportPhotoInfo>& map);
+    void SetImageInfoMap(const QMap<QWKGraphicsProxyWidget*, ReportImageInfo>& map);
+    // The next element index; copying a page draws from it.
+    int GetElementCounter() const;
+    // The number the next thermal photo placed in the document gets.
+    int GetPhotoCounter() const;
+    bool IsTitleShown() const;
+    bool IsLogoShown() const;
+
+signals:
+    void signal_updateFileList(ReportFileType eReportFileType);
+    void signal_closeEditorDialog(int nIndex);
+
+public slots:
+    void on_btnAddNewBytToolBar_clicked();
+    void on_btnDeleteBytToolBar_clicked();
+    void slot_upFile();
+    void slot_downFile();
+    void slot_createACopyFolder();
+    void slot_createPageFile();
+    void slot_deleteFile();
+    void slot_listWidgetFileListByReportEditor_itemClicked(QListWidgetItem* item);
+    void slot_listWidgetFileListByReportEditor_itemRightClicked(QPoint pos);
+    void slot_updateSenceImage(int nViewIndex, QImage image);
+    void slot_setExceededControls(int nIndex, QVector<ControlPositionInfo> vRemainingControls);
+    void slot_onTextChanged();
+    void slot_onTextChangedFormView(QString sText);
+    void on_btnExportFileBySave_clicked();
+    void slot_setSaveAsReport();
+    void slot_setSaveAsTemplate();
+    void on_btnAppCloseByEditor_clicked();
+    void on_btnExportFileByEditor_clicked();
+    void on_btnSaveTypeByEditor_clicked();
+    void on_checkBoxTitleByTitleSetting_clicked(bool bChecked);
+    void on_checkBoxLogoByTitleSetting_clicked(bool bChecked);
+    void slot_setSelectCtrl(int nReportRGViewIndex, QWKGraphicsProxyWidget* pSelectItem);
+    void slot_setImage(QEditorPhotoItemWidget::PhotoItemType eType);
+
+private:
+    void InitWindow();
+    void InitPopups();
+
+    // Page list entries and pages.
+    QReportFileItemWidget* EntryWidget(QListWidgetItem* pItem) const;
+    QListWidgetItem* NewEntry(int nRow, int nNumber);
+    QReportGraphicsView* NewPage(int nNumber, int nLayoutPosition = -1);
+    void BuildBlankDocument();
+    void ActivatePageLayout();
+    bool IsListItem(const QListWidgetItem* pItem) const;
+    void UpdateDeleteButton();
+    void SetDeleteButtonEnabled(bool bEnabled);
+    void MarkModified();
+    void ClearModified();
+    // The row of the current page entry.
+    int CurrentRow() const;
+    // Adds an entry and a page after the current entry, renumbering those behind; the new page and entry.
+    QReportGraphicsView* InsertPageAfterCurrent(QReportFileItemWidget*& pNewEntry);
+    // Gives the pages behind number nFrom (inclusive) numbers one higher (nStep 1) or one lower (nStep -1).
+    void ShiftPages(int nFrom, int nStep);
+    void MovePage(int nNeighbourRow);
+    void DeletePage(QListWidgetItem* pItem);
+    void ScheduleThumbnailRefresh();
+    // The selected element loses its frame and is forgotten; the panel shows the page settings.
+    void ForgetSelection();
+    // Also every page's frames, before a page is rendered for a file.
+    void ClearSelectionForOutput();
+
+    // Saving.
+    bool SaveDocument();
+    bool SaveNewReportFile();
+    bool SaveNewTemplateFile();
+    bool SaveNewFile(ReportFileType eKind, bool bKeepDocument);
+    QString AskForName(ReportFileType eKind);
+    void ShowNotice(const QString& sText, int nType);
+
+    // Files.
+    bool WriteDocument(const QString& sPath, ReportFileType eMode);
+    bool LoadDocumentFile(const QString& sPath, ReportFileType eMode);
+    void ApplyHeaderSettings(const ReportFileCodec::DocumentRecord& document, ReportFileType eMode);
+    void TakePhotoRecordsFromPages();
+    void FillPageList();
+
+    Ui::QReportEditorDialog* ui;
+    ReportFileType m_eDocumentType = ReportFileKind;
+    int m_nEditorIndex = 0;
+    QString m_sFilePath;
+    QString m_sBaseName;
+    bool m_bNew = false;
+    bool m_bModified = false;
+    bool m_bReady = false;
+    bool m_bTitleGuard = false;
+    bool m_bPageMenuShown = false;
+    bool m_bShowTitle = true;
+    bool m_bShowLogo = true;
+    QMap<int, QReportGraphicsView*> m_pageMap;
+    QListWidgetItem* m_pCurrentPageItem = nullptr;
+    int m_nCurrentPage = -1;
+    int m_nElementCounter = 1;
+    int m_nIrPhotoCounter = 0;
+    QMap<QWKGraphicsProxyWidget*, ReportPhotoInfo> m_photoInfoMap;
+    QMap<QWKGraphicsProxyWidget*, ReportImageInfo> m_imageInfoMap;
+    QPointer<QWKGraphicsProxyWidget> m_pSelectedItem;
+
+    QExportReportMenuDialog* m_pPageMenu = nullptr;
+    QEditorSaveDialog* m_pSaveDialog = nullptr;
+    ToastTip* m_pToast = nullptr;
+    // The page 1 of a saved template, waiting to be rendered as its cover.
+    QReportGraphicsView* m_pCoverPage = nullptr;
+    QString m_sCoverName;
+    QTimer* m_pCoverTimer = nullptr;
+};

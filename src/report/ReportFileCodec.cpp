@@ -1,0 +1,438 @@
+#include "ReportFileCodec.h"
+
+#include "ReportControlType.h"
+#include "ReportPageGeometry.h"
+
+#include <QBuffer>
+#include <QDebug>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QtConcurrent>
+
+#include <climits>
+#include <cmath>
+#include <map>
+
+namespace ReportFileCodec {
+
+namespace {
+
+const char kPictureFormat[] = "PNG";
+
+// ---- Reading values: a value of another JSON type counts as absent ----
+
+std::optional<QString> StringOf(const QJsonObject& object, const char* sKey)
+{
+    const QJsonValue value = object.value(QLatin1String(sKey));
+    if (!value.isString())
+        return std::nullopt;
+    return value.toString();
+}
+
+// A finite number, clamped into int range and truncated.
+std::optional<int> IntOf(const QJsonObject& object, const char* sKey)
+{
+    const QJsonValue value = object.value(QLatin1String(sKey));
+    if (!value.isDouble() || !std::isfinite(value.toDouble()))
+        return std::nullopt;
+    const double d = std::trunc(value.toDouble());
+    if (d <= INT_MIN)
+        return INT_MIN;
+    if (d >= INT_MAX)
+        return INT_MAX;
+    return static_cast<int>(d);
+}
+
+// A photo number: its successor must stay an int too.
+std::optional<int> PhotoIndexOf(const QJsonObject& object)
+{
+    const std::optional<int> nIndex = IntOf(object, Key::PhotoIndex);
+    if (nIndex && *nIndex == INT_MAX)
+        return INT_MAX - 1;
+    return nIndex;
+}
+
+double NumberOf(const QJsonObject& object, const char* sKey)
+{
+    const QJsonValue value = object.value(QLatin1String(sKey));
+    return value.isDouble() && std::isfinite(value.toDouble()) ? value.toDouble() : 0.0;
+}
+
+QByteArray Utf8Of(const std::optional<QString>& sText)
+{
+    return sText ? sText->toUtf8() : QByteArray();
+}
+
+// ---- Contents ----
+
+IrPhotoItemData ReadIrPhotoData(const QJsonObject& data)
+{
+    IrPhotoItemData ir;
+    ir.nPhotoIndex = PhotoIndexOf(data);
+    ir.sPhotoPath = StringOf(data, Key::PhotoPath);
+    ir.sPhotoName = StringOf(data, Key::PhotoName);
+    ir.sItemJson = StringOf(data, Key::ItemJsonData);
+    ir.sDataJson = StringOf(data, Key::DataJsonData);
+    const QByteArray imageData = Utf8Of(StringOf(data, Key::ImageData));
+    if (!imageData.isEmpty())
+        ir.image = Base64ToImage(imageData);
+    // A plane of any other length is not a plane: the photo reads as one stored without it.
+    const QByteArray tempData = QByteArray::fromBase64(Utf8Of(StringOf(data, Key::TempData)));
+    if (tempData.size() == kTempDataSize)
+        ir.tempData = tempData;
+    return ir;
+}
+
+VlPhotoItemData ReadVlPhotoData(const QJsonObject& data)
+{
+    VlPhotoItemData vl;
+    vl.sPhotoPath = StringOf(data, Key::PhotoPath);
+    vl.sPhotoName = StringOf(data, Key::PhotoName);
+    if (const std::optional<QString> sImage = StringOf(data, Key::ImageData))
+        vl.image = Base64ToImage(sImage->toUtf8());
+    return vl;
+}
+
+TextItemData ReadTextData(const QJsonObject& data)
+{
+    TextItemData text;
+    text.sText = StringOf(data, Key::Text);
+    text.nFontSize = IntOf(data, Key::FontSize);
+    text.sFontFamily = StringOf(data, Key::FontFamily);
+    text.nAlignment = IntOf(data, Key::Alignment);
+    return text;
+}
+
+ChartItemData ReadChartData(const QJsonObject& data)
+{
+    ChartItemData chart;
+    chart.nChartType = IntOf(data, Key::ChartType);
+    chart.nPhotoIndex = PhotoIndexOf(data);
+    chart.sPhotoName = StringOf(data, Key::PhotoName);
+    chart.sSelectArea = StringOf(data, Key::SelectArea);
+    chart.chartJson = Utf8Of(StringOf(data, Key::ChartData));
+    return chart;
+}
+
+TableItemData ReadTableData(const QJsonObject& data)
+{
+    TableItemData table;
+    table.sColumnVisible = StringOf(data, Key::ColumnVisible);
+    table.nPhotoIndex = PhotoIndexOf(data);
+    table.sPhotoName = StringOf(data, Key::PhotoName);
+    table.tableJson = Utf8Of(StringOf(data, Key::TableData));
+    return table;
+}
+
+void ReadContent(const QJsonObject& data, ControlRecord& control)
+{
+    control.bHasContent = true;
+    const int nType = control.nType;
+    if (nType == IrPhotoControl)
+        control.ir = ReadIrPhotoData(data);
+    else if (nType == VlPhotoControl)
+        control.vl = ReadVlPhotoData(data);
+    else if (ReportControlTypes::IsText(nType))
+        control.text = ReadTextData(data);
+    else if (ReportControlTypes::IsChart(nType))
+        control.chart = ReadChartData(data);
+    else
+        control.table = ReadTableData(data);
+}
+
+void WriteImage(QJsonObject& object, const QImage& image)
+{
+    const QByteArray base64 = ImageToBase64(image, kPictureFormat);
+    if (!base64.isEmpty())
+        object.insert(Key::ImageData, QString::fromLatin1(base64));
+}
+
+QJsonObject WriteContent(const ControlRecord& control)
+{
+    QJsonObject data;
+    const int nType = control.nType;
+    if (nType == IrPhotoControl) {
+        const IrPhotoItemData& ir = control.ir;
+        data.insert(Key::PhotoPath, ir.sPhotoPath.value_or(QString()));
+        data.insert(Key::PhotoName, ir.sPhotoName.value_or(QString()));
+        data.insert(Key::PhotoIndex, ir.nPhotoIndex.value_or(-1));
+        data.insert(Key::ItemJsonData, ir.sItemJson.value_or(QString()));
+        data.insert(Key::DataJsonData, ir.sDataJson.value_or(QString()));
+        WriteImage(data, ir.image);
+        data.insert(Key::TempData, QString::fromLatin1(ir.tempData.toBase64()));
+    } else if (nType == VlPhotoControl) {
+        const VlPhotoItemData& vl = control.vl;
+        data.insert(Key::PhotoPath, vl.sPhotoPath.value_or(QString()));
+        data.insert(Key::PhotoName, vl.sPhotoName.value_or(QString()));
+        if (vl.image)
+            WriteImage(data, *vl.image);
+    } else if (ReportControlTypes::IsText(nType)) {
+        const TextItemData& text = control.text;
+        data.insert(Key::Text, text.sText.value_or(QString()));
+        data.insert(Key::FontSize, text.nFontSize.value_or(0));
+        data.insert(Key::FontFamily, text.sFontFamily.value_or(QString()));
+        data.insert(Key::Alignment, text.nAlignment.value_or(0));
+    } else if (ReportControlTypes::IsChart(nType)) {
+        const ChartItemData& chart = control.chart;
+        data.insert(Key::ChartType, chart.nChartType.value_or(0));
+        data.insert(Key::PhotoIndex, chart.nPhotoIndex.value_or(-1));
+        data.insert(Key::PhotoName, chart.sPhotoName.value_or(QString()));
+        data.insert(Key::SelectArea, chart.sSelectArea.value_or(QString()));
+        if (!chart.chartJson.isEmpty())
+            data.insert(Key::ChartData, QString::fromUtf8(chart.chartJson));
+    } else if (ReportControlTypes::IsTable(nType)) {
+        const TableItemData& table = control.table;
+        data.insert(Key::ColumnVisible, table.sColumnVisible.value_or(QString()));
+        data.insert(Key::PhotoIndex, table.nPhotoIndex.value_or(-1));
+        data.insert(Key::PhotoName, table.sPhotoName.value_or(QString()));
+        if (!table.tableJson.isEmpty())
+            data.insert(Key::TableData, QString::fromUtf8(table.tableJson));
+    }
+    return data;
+}
+
+// The header objects of page 1 from its control array.
+HeaderRecord ReadHeader(const QJsonArray& controls)
+{
+    HeaderRecord header;
+    for (const QJsonValue& value : controls) {
+        const QJsonObject object = value.toObject();
+        const std::optional<int> nType = IntOf(object, Key::Type);
+        if (nType == HeaderTitleControl) {
+            if (const std::optional<QString> sTitle = StringOf(object, Key::Text))
+                header.sTitle = sTitle;
+        } else if (nType == HeaderLogoControl) {
+            if (const std::optional<QString> sImage = StringOf(object, Key::ImageData))
+                header.logo = Base64ToImage(sImage->toUtf8());
+        }
+    }
+    return header;
+}
+
+// Page 1's header objects: the title and the logo.
+QJsonArray HeaderToJson(const PageRecord& page, ReportFileType eMode)
+{
+    QJsonArray controls;
+    if (page.nNumber != 1)
+        return controls;
+    QJsonObject title{{Key::Type, HeaderTitleControl}};
+    QJsonObject logo{{Key::Type, HeaderLogoControl}};
+    if (eMode == ReportFileKind) {
+        title.insert(Key::Text, page.header.sTitle.value_or(QString()));
+        const QImage image = page.header.logo.value_or(QImage());
+        logo.insert(Key::ImageData, image.isNull() ? QString() : QString::fromLatin1(ImageToBase64(image, kPictureFormat)));
+    }
+    controls.append(title);
+    controls.append(logo);
+    return controls;
+}
+
+// One control object to read, with what its reading depends on.
+struct ControlTask {
+    QJsonObject object;
+    qreal contentTop = 0;
+    ReportFileType eMode = ReportFileKind;
+};
+
+ControlRecord ReadControl(const ControlTask& task)
+{
+    ControlRecord control = ReadControlGeometry(task.object, task.contentTop);
+    const QJsonValue itemData = task.object.value(QLatin1String(Key::ItemData));
+    // An empty object carries nothing to apply, and is written back as one.
+    if (task.eMode == ReportFileKind && itemData.isObject() && !itemData.toObject().isEmpty())
+        ReadContent(itemData.toObject(), control);
+    return control;
+}
+
+// The control objects of known types, in order.
+void CollectControls(const QJsonArray& controls, ReportFileType eMode, qreal contentTop, QVector<ControlTask>& tasks)
+{
+    for (const QJsonValue& value : controls) {
+        const QJsonObject object = value.toObject();
+        const std::optional<int> nType = IntOf(object, Key::Type);
+        if (nType && ReportControlTypes::IsPageControl(*nType))
+            tasks.append({object, contentTop, eMode});
+    }
+}
+
+// A control to write.
+struct WriteTask {
+    const ControlRecord* pControl = nullptr;
+    ReportFileType eMode = ReportFileKind;
+};
+
+QJsonObject WriteControl(const WriteTask& task)
+{
+    return ControlToJson(*task.pControl, task.eMode);
+}
+
+} // namespace
+
+// ---- Writing ----
+
+QJsonObject WriteControlGeometry(const ControlRecord& control)
+{
+    QJsonObject object;
+    object.insert(Key::Index, control.nIndex);
+    object.insert(Key::Type, control.nType);
+    object.insert(Key::Position, QJsonObject{{Key::X, control.pos.x()}, {Key::Y, control.pos.y()}});
+    object.insert(Key::Size, QJsonObject{{Key::Width, control.size.width()}, {Key::Height, control.size.height()}});
+    return object;
+}
+
+QJsonObject ControlToJson(const ControlRecord& control, ReportFileType eMode)
+{
+    QJsonObject object = WriteControlGeometry(control);
+    if (eMode == ReportFileKind)
+        object.insert(Key::ItemData, control.bHasContent ? WriteContent(control) : QJsonObject());
+    return object;
+}
+
+QJsonObject PageToJson(const PageRecord& page, ReportFileType eMode)
+{
+    QJsonArray controls = HeaderToJson(page, eMode);
+    for (const ControlRecord& control : page.controls)
+        controls.append(ControlToJson(control, eMode));
+    return QJsonObject{{Key::Controls, controls}, {Key::PageNumber, page.nNumber}};
+}
+
+QByteArray Write(const DocumentRecord& document, ReportFileType eMode)
+{
+    // The controls' contents, their pictures above all, are encoded side by side.
+    QVector<WriteTask> tasks;
+    for (const PageRecord& page : document.pages) {
+        for (const ControlRecord& control : page.controls)
+            tasks.append({&control, eMode});
+    }
+    const QVector<QJsonObject> controls = QtConcurrent::blockingMapped<QVector<QJsonObject>>(tasks, WriteControl);
+
+    QJsonArray pages;
+    int nNext = 0;
+    for (const PageRecord& page : document.pages) {
+        QJsonArray array = HeaderToJson(page, eMode);
+        for (int i = 0; i < page.controls.size(); ++i)
+            array.append(controls[nNext++]);
+        pages.append(QJsonObject{{Key::Controls, array}, {Key::PageNumber, page.nNumber}});
+    }
+    QJsonObject root;
+    root.insert(Key::Pages, pages);
+    root.insert(Key::ShowTitle, document.bShowTitle.value_or(true));
+    root.insert(Key::ShowLogo, document.bShowLogo.value_or(true));
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+// ---- Reading ----
+
+ControlRecord ReadControlGeometry(const QJsonObject& object, qreal contentTop)
+{
+    ControlRecord control;
+    control.nIndex = IntOf(object, Key::Index).value_or(0);
+    control.nType = IntOf(object, Key::Type).value_or(0);
+    const QJsonObject position = object.value(QLatin1String(Key::Position)).toObject();
+    const QJsonObject size = object.value(QLatin1String(Key::Size)).toObject();
+
+    const QRectF content = ReportPageGeometry::ContentRect(contentTop);
+    ReportElementGeometry::SizeLimits limits =
+        ReportPageGeometry::SizeLimitsOf(control.nType, static_cast<int>(content.height()));
+    // A table's rows may take it past its usual maximum, up to a whole page; a text is one line of its font
+    // high, which may be below the page's placement height.
+    if (ReportControlTypes::IsTable(control.nType))
+        limits.nMaxHeight = static_cast<int>(content.height());
+    if (ReportControlTypes::IsText(control.nType))
+        limits.nMinHeight = 1;
+    control.size = ReportElementGeometry::ClampSize(
+        QSizeF(NumberOf(size, Key::Width), NumberOf(size, Key::Height)), limits);
+    control.pos = ReportElementGeometry::ClampMove(QPointF(NumberOf(position, Key::X), NumberOf(position, Key::Y)),
+                                                   control.size, content);
+    return control;
+}
+
+bool Read(const QByteArray& bytes, ReportFileType eMode, DocumentRecord& document)
+{
+    document = DocumentRecord();
+    const QJsonObject root = QJsonDocument::fromJson(bytes).object();
+    const QJsonArray pages = root.value(QLatin1String(Key::Pages)).toArray();
+
+    // By number, a later page of the same number in place of the earlier; pages without a number are left out.
+    std::map<int, QJsonArray> byNumber;
+    for (const QJsonValue& value : pages) {
+        const QJsonObject page = value.toObject();
+        const std::optional<int> nNumber = IntOf(page, Key::PageNumber);
+        if (nNumber)
+            byNumber[*nNumber] = page.value(QLatin1String(Key::Controls)).toArray();
+    }
+    if (byNumber.empty())
+        return false;
+
+    // Controls of every page read side by side: their pictures are decoded then.
+    QVector<ControlTask> tasks;
+    QVector<int> pageOfTask;
+    int nNumber = 0;
+    for (const auto& [nStored, controls] : byNumber) {
+        Q_UNUSED(nStored)
+        PageRecord page;
+        page.nNumber = ++nNumber;
+        const bool bHeader = page.nNumber == 1;
+        if (bHeader && eMode == ReportFileKind)
+            page.header = ReadHeader(controls);
+        const int nTasksBefore = tasks.size();
+        CollectControls(controls, eMode,
+                        bHeader ? ReportPageGeometry::kHeaderContentTop : ReportPageGeometry::kTopMargin, tasks);
+        pageOfTask.insert(pageOfTask.size(), tasks.size() - nTasksBefore, document.pages.size());
+        document.pages.append(page);
+    }
+    const QVector<ControlRecord> controls = QtConcurrent::blockingMapped<QVector<ControlRecord>>(tasks, ReadControl);
+    for (int i = 0; i < controls.size(); ++i)
+        document.pages[pageOfTask[i]].controls.append(controls[i]);
+
+    const QJsonValue showTitle = root.value(QLatin1String(Key::ShowTitle));
+    if (showTitle.isBool())
+        document.bShowTitle = showTitle.toBool();
+    const QJsonValue showLogo = root.value(QLatin1String(Key::ShowLogo));
+    if (showLogo.isBool())
+        document.bShowLogo = showLogo.toBool();
+    return true;
+}
+
+// ---- Pictures ----
+
+QByteArray ImageToBase64(const QImage& image, const char* sFormat)
+{
+    if (image.isNull()) {
+        qWarning() << "图像为空，无法转换";
+        return QByteArray();
+    }
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, sFormat)) {
+        qWarning() << "图像保存失败，格式:" << sFormat;
+        return QByteArray();
+    }
+    return encoded.toBase64();
+}
+
+QImage Base64ToImage(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return QImage();
+    QByteArray decoded = QByteArray::fromBase64(bytes);
+    QBuffer buffer(&decoded);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    // Its size from the header, before a single pixel is decoded.
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * size.height() > kMaxPicturePixels) {
+        qWarning() << "从 Base64 数据加载图像失败";
+        return QImage();
+    }
+    QImage image;
+    if (!reader.read(&image)) {
+        qWarning() << "从 Base64 数据加载图像失败";
+        return QImage();
+    }
+    return image;
+}
+
+} // namespace ReportFileCodec

@@ -1,0 +1,155 @@
+// The report (".tpr") and template (".tpt") files: indented UTF-8 JSON of the pages and their controls. A report
+// holds every element's content, pictures as Base64 PNG and each thermal photo's raw plane; a template holds only
+// which controls lie on which page, in which order, where and how large.
+//
+// This unit knows the format and nothing of widgets: it turns a document record into the file's bytes and the
+// bytes back into a checked record (pages numbered 1..n, numbers finite and in range, sizes within each type's
+// limits, positions on the page, pictures decodable and of sane size). The editor and its pages build and apply
+// the records.
+#pragma once
+
+#include "ReportFileType.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QJsonObject>
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+namespace ReportFileCodec {
+
+// The raw temperature plane of a thermal photo.
+inline constexpr int kTempDataSize = 98304;
+// Pictures declaring more pixels are refused before decoding, as undecodable; far above what the program
+// writes (thermal pictures, logos, photos of cameras).
+inline constexpr qint64 kMaxPicturePixels = 64LL * 1024 * 1024;
+
+// Keys of the file.
+namespace Key {
+inline constexpr char Pages[] = "graphicsViewData";
+inline constexpr char ShowLogo[] = "isShowLogoSetting";
+inline constexpr char ShowTitle[] = "isShowTitleSetting";
+inline constexpr char Controls[] = "controls";
+inline constexpr char PageNumber[] = "graphicsViewIndex";
+inline constexpr char Index[] = "index";
+inline constexpr char Type[] = "type";
+inline constexpr char Position[] = "position";
+inline constexpr char X[] = "x";
+inline constexpr char Y[] = "y";
+inline constexpr char Size[] = "size";
+inline constexpr char Width[] = "width";
+inline constexpr char Height[] = "height";
+inline constexpr char ItemData[] = "itemData";
+inline constexpr char Text[] = "text";
+inline constexpr char ImageData[] = "imageData";
+inline constexpr char PhotoIndex[] = "photoIndex";
+inline constexpr char PhotoPath[] = "photoPath";
+inline constexpr char PhotoName[] = "photoName";
+inline constexpr char ItemJsonData[] = "itemJsonData";
+inline constexpr char DataJsonData[] = "dataJsonData";
+inline constexpr char TempData[] = "tempData";
+inline constexpr char FontSize[] = "fontSize";
+inline constexpr char FontFamily[] = "fontFamily";
+inline constexpr char Alignment[] = "alignment";
+inline constexpr char ChartType[] = "chartType";
+inline constexpr char SelectArea[] = "selectArea";
+inline constexpr char ChartData[] = "chartData";
+inline constexpr char ColumnVisible[] = "columnVisible";
+inline constexpr char TableData[] = "tableData";
+} // namespace Key
+
+// The contents of the controls. A key missing from a file leaves its field empty, so that the element keeps
+// what it has.
+struct IrPhotoItemData {
+    std::optional<int> nPhotoIndex;
+    std::optional<QString> sPhotoPath;
+    std::optional<QString> sPhotoName;
+    std::optional<QString> sItemJson;
+    std::optional<QString> sDataJson;
+    QImage image;       // null when absent, empty or undecodable
+    QByteArray tempData; // exactly kTempDataSize bytes, or empty
+};
+
+struct VlPhotoItemData {
+    std::optional<QString> sPhotoPath;
+    std::optional<QString> sPhotoName;
+    std::optional<QImage> image; // present even when it could not be decoded (then null)
+};
+
+struct TextItemData {
+    std::optional<QString> sText;
+    std::optional<int> nFontSize;
+    std::optional<QString> sFontFamily;
+    std::optional<int> nAlignment;
+};
+
+struct ChartItemData {
+    std::optional<int> nChartType;
+    std::optional<int> nPhotoIndex;
+    std::optional<QString> sPhotoName;
+    std::optional<QString> sSelectArea;
+    QByteArray chartJson; // empty when absent
+};
+
+struct TableItemData {
+    std::optional<QString> sColumnVisible;
+    std::optional<int> nPhotoIndex;
+    std::optional<QString> sPhotoName;
+    QByteArray tableJson; // empty when absent
+};
+
+struct ControlRecord {
+    int nIndex = 0;
+    int nType = 0; // ReportControlType, 2 to 11
+    QPointF pos;
+    QSizeF size;
+    // Reports: whether the control carries content of its type; the field of its type holds it.
+    bool bHasContent = false;
+    IrPhotoItemData ir;
+    VlPhotoItemData vl;
+    TextItemData text;
+    ChartItemData chart;
+    TableItemData table;
+};
+
+struct HeaderRecord {
+    std::optional<QString> sTitle;
+    std::optional<QImage> logo; // null when the report has no logo picture
+};
+
+struct PageRecord {
+    int nNumber = 1;
+    HeaderRecord header; // page 1 only
+    QVector<ControlRecord> controls;
+};
+
+struct DocumentRecord {
+    QVector<PageRecord> pages; // in ascending number
+    std::optional<bool> bShowTitle;
+    std::optional<bool> bShowLogo;
+};
+
+// The file's bytes: a report with every content, or a template with the controls alone.
+[[nodiscard]] QByteArray Write(const DocumentRecord& document, ReportFileType eMode);
+[[nodiscard]] QJsonObject PageToJson(const PageRecord& page, ReportFileType eMode);
+[[nodiscard]] QJsonObject ControlToJson(const ControlRecord& control, ReportFileType eMode);
+[[nodiscard]] QJsonObject WriteControlGeometry(const ControlRecord& control);
+
+// Reads a file's bytes; false for a text that has no pages. Pages come in number order, renumbered 1..n (a
+// repeated number replaces the earlier page, pages without a number are left out); controls of unknown types
+// are left out; in template mode no content is read.
+[[nodiscard]] bool Read(const QByteArray& bytes, ReportFileType eMode, DocumentRecord& document);
+// Index, type, position and size of a control object, the size within the type's limits and the position on
+// a page whose content starts at contentTop.
+[[nodiscard]] ControlRecord ReadControlGeometry(const QJsonObject& object, qreal contentTop);
+
+// Pictures as Base64 of their encoding in the given format; an empty result for a null picture or a failed
+// encoding. Base64 text to a picture; null for empty, undecodable or oversized pictures.
+[[nodiscard]] QByteArray ImageToBase64(const QImage& image, const char* sFormat);
+[[nodiscard]] QImage Base64ToImage(const QByteArray& bytes);
+
+} // namespace ReportFileCodec

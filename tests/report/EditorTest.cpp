@@ -1,0 +1,756 @@
+#include "EditorTest.h"
+
+#include "QEditorPhotoItem.h"
+#include "QEditorTextItem.h"
+#include "QExportReportListWidget.h"
+#include "QExportReportMenuDialog.h"
+#include "QReportEditorDialog.h"
+#include "QReportFileItemWidget.h"
+#include "QReportGraphicsView.h"
+#include "QTipMessageBoxByER.h"
+#include "ReportControlType.h"
+#include "ReportTestSupport.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <QtTest>
+
+using namespace ReportTestSupport;
+
+namespace {
+
+QReportEditorDialog* NewEditor(ReportFileType eType = ReportFileKind, const QString& sName = "report")
+{
+    auto* pEditor = new QReportEditorDialog(nullptr);
+    pEditor->InitDocument(eType, 7, QString(), sName, sName);
+    return pEditor;
+}
+
+QListWidget* PageList(QReportEditorDialog& editor)
+{
+    return editor.findChild<QExportReportListWidget*>("listWidgetFileListByReportEditor");
+}
+
+QReportFileItemWidget* Entry(QReportEditorDialog& editor, int nRow)
+{
+    QListWidget* pList = PageList(editor);
+    return qobject_cast<QReportFileItemWidget*>(pList->itemWidget(pList->item(nRow)));
+}
+
+// The numbers the entries show, in row order.
+QVector<int> EntryNumbers(QReportEditorDialog& editor)
+{
+    QVector<int> numbers;
+    for (int i = 0; i < PageList(editor)->count(); ++i)
+        numbers.append(Entry(editor, i)->GetIndex());
+    return numbers;
+}
+
+// The pages in the order the page area shows them.
+QVector<QReportGraphicsView*> LaidOutPages(QReportEditorDialog& editor)
+{
+    auto* pLayout = editor.findChild<QVBoxLayout*>("verticalLayoutRepoetView");
+    QVector<QReportGraphicsView*> pages;
+    for (int i = 0; i < pLayout->count(); ++i)
+        pages.append(qobject_cast<QReportGraphicsView*>(pLayout->itemAt(i)->widget()));
+    return pages;
+}
+
+// The map and the page area agree, keys 1..n, each page knowing its number.
+void VerifyPages(QReportEditorDialog& editor)
+{
+    const QMap<int, QReportGraphicsView*> pages = editor.GetPageMap();
+    QVector<int> expected;
+    for (int i = 1; i <= pages.size(); ++i)
+        expected.append(i);
+    QCOMPARE(pages.keys().toVector(), expected);
+    QCOMPARE(EntryNumbers(editor), expected);
+    QCOMPARE(LaidOutPages(editor), pages.values().toVector());
+    for (auto it = pages.cbegin(); it != pages.cend(); ++it)
+        QCOMPARE(it.value()->GetIndex(), it.key());
+}
+
+void ClickEntry(QReportEditorDialog& editor, int nRow)
+{
+    PageList(editor)->setCurrentRow(nRow);
+    editor.slot_listWidgetFileListByReportEditor_itemClicked(PageList(editor)->item(nRow));
+}
+
+// A document of n pages, page k holding k - 1 body texts so that the pages can be told apart.
+QReportEditorDialog* EditorWithPages(int nPages)
+{
+    QReportEditorDialog* pEditor = NewEditor();
+    for (int i = 2; i <= nPages; ++i) {
+        ClickEntry(*pEditor, i - 2);
+        pEditor->on_btnAddNewBytToolBar_clicked();
+    }
+    for (int n = 2; n <= nPages; ++n) {
+        for (int k = 1; k < n; ++k)
+            pEditor->GetPageMap().value(n)->AddBodyText(100 * n + k);
+    }
+    return pEditor;
+}
+
+QPushButton* Button(QReportEditorDialog& editor, const char* sName)
+{
+    return editor.findChild<QPushButton*>(sName);
+}
+
+int PdfPageCount(const QString& sPath)
+{
+    QFile file(sPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    return file.readAll().count("/Type /Page\n");
+}
+
+} // namespace
+
+void EditorTest::initTestCase()
+{
+    InitTestCase();
+}
+
+void EditorTest::newDocument()
+{
+    TempAppDir app;
+    std::unique_ptr<QReportEditorDialog> pEditor(NewEditor(ReportFileKind, "Boiler room"));
+    QCOMPARE(pEditor->GetPageMap().size(), 1);
+    VerifyPages(*pEditor);
+    QVERIFY(pEditor->IsNewDocument());
+    QVERIFY(!pEditor->HasChanges());
+    QCOMPARE(pEditor->GetCurrentPageNumber(), 1);
+    QCOMPARE(pEditor->GetCurrentPageItem(), PageList(*pEditor)->item(0));
+    QVERIFY(!Button(*pEditor, "btnDeleteBytToolBar")->isEnabled());
+    QCOMPARE(pEditor->windowTitle(), QString("Boiler room"));
+    QCOMPARE(pEditor->findChild<QLabel*>("labelReportEditorTitle")->text(), QString("Boiler room"));
+    QVERIFY(!Entry(*pEditor, 0)->GetPixmap().isNull());
+    QCOMPARE(pEditor->findChild<QStackedWidget*>("swAttributeByReportEditor")->currentIndex(), 0);
+    QVERIFY(!Button(*pEditor, "btnDeleteByAttribute")->isVisible());
+    QCOMPARE(pEditor->findChild<QLabel*>("labelTitleCountByTitleSetting")->text(), QString("19/500"));
+    // Changes made while the document is built count; changes by the user do.
+    pEditor->GetPageMap().value(1)->GetTitleItem()->GetEditor()->setPlainText("changed");
+    QVERIFY(pEditor->HasChanges());
+}
+
+void EditorTest::pagesStandOneUnderAnother()
+{
+    TempAppDir app;
+    // Pages made before the window is first shown.
+    std::unique_ptr<QReportEditorDialog> pEditor(EditorWithPages(3));
+    pEditor->resize(1620, 1024);
+    pEditor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pEditor.get()));
+    const QVector<QReportGraphicsView*> pages = LaidOutPages(*pEditor);
+    QCOMPARE(pages.first()->y(), 40);
+    for (int i = 1; i < pages.size(); ++i)
+        QCOMPARE(pages[i]->y(), pages[i - 1]->y() + pages[i - 1]->height() + 20);
+    // And one added afterwards.
+    ClickEntry(*pEditor, 2);
+    pEditor->on_btnAddNewBytToolBar_clicked();
+    QTRY_COMPARE(LaidOutPages(*pEditor).last()->y(), 40 + 3 * (857 + 20));
+}
+
+void EditorTest::addAfterPageTwoOfFour()
+{
+    TempAppDir app;
+    std::unique_ptr<QReportEditorDialog> pEditor(EditorWithPages(4));
+    VerifyPages(*pEditor);
+    QReportGraphicsView* pOldThree = pEditor->GetPageMap().value(3);
+    QReportGraphicsView* pOldFour = pEditor->GetPageMap().value(4);
+
+    ClickEntry(*pEditor, 1);
+    pEditor->on_btnAddNewBytToolBar_clicked();
+
+    VerifyPages(*pEditor);
+    QCOMPARE(pEditor->GetPageMap().size(), 5);
+    QVERIFY(pEditor->GetPageMap().value(3)->GetControls().isEmpty());
+    QCOMPARE(pEditor->GetPageMap().value(4), pOldThree);
+    QCOMPARE(pEditor->GetPageMap().value(5), pOldFour);
+    QVERIFY(!Entry(*pEditor, 2)->GetPixmap().isNull());
+    QVERIFY(Button(*pEditor, "btnDeleteBytToolBar")->isEnabled());
+    QVERIFY(pEditor->HasChanges());
+    // The page menu's "Add Page" does the same.
+    ClickEntry(*pEditor, 4);
+    pEditor->slot_createPageFile();
+    VerifyPages(*pEditor);
+    QCOMPARE(pEditor->GetPageMap().size(), 6);
+}
+
+void EditorTest::copyPage()
+{
+    TempAppDir app;
+    std::unique_ptr<QReportEditorDialog> pEditor(EditorWithPages(3));
+    QReportGraphicsView* pTwo = pEditor->GetPageMap().value(2);
+    pTwo->AddIrPhoto(50);
+    auto* pPhoto = qobject_cast<QEditorPhotoItem*>(pTwo->GetControls().last().pElement);
+    ReportPhotoInfo photo;
+    photo.nPhotoIndex = 3;
+    photo.pElement = pPhoto;
+    auto photos = pEditor->GetPhotoInfoMap();
+    photos.insert(pPhoto, photo);
+    pEditor->SetPhotoInfoMap(photos);
+    const int nCounter = pEditor->GetElementCounter();
+
+    ClickEntry(*pEditor, 1);
+    pEditor->slot_createACopyFolder();
+
+    VerifyPages(*pEditor);
+    QReportGraphicsView* pCopy = pEditor->GetPageMap().value(3);
+    QCOMPARE(pCopy->GetControls().size(), pTwo->GetControls().size());
+    QCOMPARE(pCopy->GetControls().first().nIndex, nCounter);
+    QCOMPARE(pEditor->GetElementCounter(), nCounter + pTwo->GetControls().size());
+    QCOMPARE(pEditor->GetPhotoInfoMap().size(), 2);
+    QCOMPARE(pEditor->GetPhotoInfoMap().value(pCopy->GetControls().last().pElement).nPhotoIndex, 3);
+}
+
+void EditorTest::moveUp()
+{
+    TempAppDir app;
+    std::unique_ptr<QReportEditorDialog> pEditor(EditorWithPages(4));
+    QReportGraphicsView* pTwo = pEditor->GetPageMap().value(2);
+    QReportGraphicsView* pThree = pEditor->GetPageMap().value(3);
+    const qint64 twoThumbnail = Entry(*pEditor, 1)->GetPixmap().cacheKey();
+    const qint64 threeThumbnail = Entry(*pEditor, 2)->GetPixmap().cacheKey();
+
+    ClickEntry(*pEditor, 2);
+    pEditor->slot_upFile();
+
+    VerifyPages(*pEditor);
+    QCOMPARE(pEditor->GetPageMap().value(2), pThree);
+    QCOMPARE(pEditor->GetPageMap().value(3), pTwo);
+    QCOMPARE(EntryNumbers(*pEditor), QVector<int>({1, 2, 3, 4}));
+    QCOMPARE(Entry(*pEditor, 1)->GetPixmap().cacheKey(), threeThumbnail);
+    QCOMPARE(Entry(*pEditor, 2)->GetPixmap().cacheKey(), twoThumbnail);
+    QCOMPARE(pEditor->GetCurrentPageItem(), PageList(*pEditor)->item(1));
+
+    // Down moves it back.
+    pEditor->slot_downFile();
+    QCOMPARE(pEditor->GetPageMap().value(2), pTwo);
+    VerifyPages(*pEditor);
+}
+
+void EditorTest::deletePageTwoOfThree()
+{
+    TempAppDir app;
+    std::unique_ptr<QReportEditorDialog> pEditor(EditorWithPages(3));
+    QReportGraphicsView* pTwo = pEditor->GetPageMap().value(2);
+    QReportGraphicsView* pThree = pEditor->GetPageMap().value(3);
+    pTwo->AddIrPhoto(60);
+    pTwo->AddVlPhoto(61);
+    pThree->AddIrPhoto(62);
+    const QVector<ControlPositionInfo> two = pTwo->GetControls();
+    QMap<QWKGraphicsProxyWidget*, ReportPhotoInfo> photos;
+    photos.insert(two.at(1).pElement, ReportPhotoInfo());
+    photos.insert(pThree->GetControls().last().pElement, ReportPhotoInfo());
+    QMap<QWKGraphicsProxyWidget*, ReportImageInfo> images;
+    images.insert(two.at(2).pElement, ReportImageInfo());
+    pEditor->SetPhotoInfoMap(photos);
+    pEditor->SetImageInfoMap(images);
+
+    ClickEntry(*pEditor, 1);
+    pEditor->on_btnDeleteBytToolBar_clicked();
+
+    VerifyPages(*pEditor);
+    QCOMPARE(pEditor->GetPageMap().size(), 2);
+    QCOMPARE(pEditor->GetPageMap().value(2), pThree);
+    QCOMPARE(pEditor->GetCurrentPageItem(), PageList(*pEditor)->item(1));
+    QCOMPARE(pEditor->GetPhotoInfoMap().keys(), QList<QWKGraphicsProxyWidget*>({pThree->GetControls().last().pElement}));
+    QVERIFY(pEditor->GetImageInfoMap().isEmpty());
+    for (QReportGraphicsView* pPage : pEditor->GetPageMap()) {
+        QCOMPARE(pPage->GetPhotoInfoMap().keys(), pEditor->GetPhotoInfoMap().keys());
+        QVERIFY(pPage->GetImageInfoMap().isEmpty());
+    }
+    QVERIFY(pEditor->HasChanges());
+
+    // Page 1 is never deleted by the button.
+    ClickEntry(*pEditor, 0);
+    QVERIFY(!Button(*pEditor, "btnDeleteBytToolBar")->isEnabled());
+    pEditor->on_btnDeleteBytToolBar_clicked();
+    QCOMPARE(pEditor->GetPageMap().size(), 2);
+}
+
+void EditorTest::deleteTheLastPage()
+{
+    TempAppDir app;
+    std::unique_ptr<QReportEditorDialog> pEditor(EditorWithPages(3));
+    ClickEntry(*pEditor, 2);
+    pEditor->slot_deleteFile();
+    VerifyPages(*pEditor);
+    QCOMPARE(pEditor->GetPageMap().size(), 2);
+    QCOMPARE(pEditor->GetCurrentPageItem(), PageList(*pEditor)->item(1));
+    QCOMPARE(PageList(*pEditor)->currentRow(), 1);
+}
+
+void EditorTest::deletingAPageForgetsItsSelection()
+{
+    TempAppDir app;
+    std::unique_ptr<QReportEditorDialog> pEditor(EditorWithPages(2));
+    pEditor->show();
+    QWKGraphicsProxyWidget* pElement = pEditor->GetPageMap().value(2)->GetControls().first().pElement;
+    pEditor->slot_setSelectCtrl(2, pElement);
+    QCOMPARE(pEditor->GetSelectedItem(), pElement);
+    QVERIFY(Button(*pEditor, "btnDeleteByAttribute")->isVisible());
+
+    ClickEntry(*pEditor, 1);
+    pEditor->on_btnDeleteBytToolBar_clicked();
+    QCOMPARE(pEditor->GetSelectedItem(), nullptr);
+    QVERIFY(!Button(*pEditor, "btnDeleteByAttribute")->isVisible());
+    QCOMPARE(pEditor->findChild<QStackedWidget*>("swAttributeByReportEditor")->currentIndex(), 0);
+}
+
+void EditorTest::pageLimit()
+{
+    TempAppDir app;
+    std::unique_ptr<QReportEditorDialog> pEditor(NewEditor());
+    for (int i = 0; i < 60; ++i)
+        pEditor->on_btnAddNewBytToolBar_clicked();
+    QCOMPARE(pEditor->GetPageMap().size(), 50);
+    ClickEntry(*pEditor, 10);
+    pEditor->slot_createPageFile();
+    pEditor->slot_createACopyFolder();
+    QCOMPARE(pEditor->GetPageMap().size(), 50);
+    VerifyPages(*pEditor);
+}
+
+void EditorTest::pageMenuRows_data()
+{
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QVector<bool>>("hidden");
+    QTest::newRow("page 1 of 1") << 1 << 0 << QVector<bool>{true, true, false, false, true};
+    QTest::newRow("page 1 of 3") << 3 << 0 << QVector<bool>{true, true, false, false, true};
+    QTest::newRow("page 2 of 2") << 2 << 1 << QVector<bool>{true, true, false, false, false};
+    QTest::newRow("page 2 of 3") << 3 << 1 << QVector<bool>{true, false, false, false, false};
+    QTest::newRow("page 3 of 3") << 3 << 2 << QVector<bool>{false, true, false, false, false};
+    QTest::newRow("page 3 of 4") << 4 << 2 << QVector<bool>{false, false, false, false, false};
+}
+
+void EditorTest::pageMenuRows()
+{
+    QFETCH(int, pages);
+    QFETCH(int, row);
+    QFETCH(QVector<bool>, hidden);
+    TempAppDir app;
+    std::unique_ptr<QReportEditorDialog> pEditor(EditorWithPages(pages));
+    pEditor->show();
+    QListWidget* pList = PageList(*pEditor);
+    pEditor->slot_listWidgetFileListByReportEditor_itemRightClicked(pList->visualItemRect(pList->item(row)).center());
+
+    auto* pMenu = pEditor->findChild<QExportReportMenuDialog*>();
+    QVERIFY(pMenu->isVisible());
+    auto* pRows = pMenu->findChild<QListWidget*>("listWidgetExportReportMenu");
+    QVector<bool> shown;
+    for (int i = 0; i < pRows->count(); ++i)
+        shown.append(pRows->item(i)->isHidden());
+    QCOMPARE(shown, hidden);
+    QCOMPARE(pEditor->GetCurrentPageItem(), pList->item(row));
+
+    // A second right click closes the menu.
+    pEditor->slot_listWidgetFileListByReportEditor_itemRightClicked(pList->visualItemRect(pList->item(row)).center());
+    QVERIFY(!pMenu->isVisible());
+}
+
+void EditorTest::cascadeOverTwoPages()
+{
+    TempAppDir app;
+    std::unique_ptr<QReportEditorDialog> pEditor(NewEditor());
+    // Twelve photos that no longer fit page 1 arrive at once: page 2 keeps six and hands six to page 3.
+    QReportGraphicsView scratch(nullptr, 5, false);
+    QVector<ControlPositionInfo> controls;
+    for (int i = 1; i <= 12; ++i) {
+        scratch.AddIrPhoto(i);
+        ControlPositionInfo info = scratch.GetControls().last();
+        scratch.DetachControl(info);
+        controls.append(info);
+    }
+
+    pEditor->slot_setExceededControls(1, controls);
+
+    VerifyPages(*pEditor);
+    QCOMPARE(pEditor->GetPageMap().size(), 3);
+    QCOMPARE(pEditor->GetPageMap().value(2)->GetControls().size(), 6);
+    QCOMPARE(pEditor->GetPageMap().value(3)->GetControls().size(), 6);
+    QCOMPARE(pEditor->GetPageMap().value(3)->GetControls().first().nIndex, 7);
+    // The outer hand-off finishes last: the first new page ends current.
+    QCOMPARE(pEditor->GetCurrentPageNumber(), 2);
+    QCOMPARE(pEditor->GetCurrentPageItem(), PageList(*pEditor)->item(1));
+    QCOMPARE(PageList(*pEditor)->currentRow(), 1);
+    QVERIFY(pEditor->HasChanges());
+}
+
+void EditorTest::removeLastEmptyPage()
+{
+    TempAppDir app;
+    std::unique_ptr<QReportEditorDialog> pEditor(EditorWithPages(3));
+    pEditor->RemoveLastEmptyPage(); // page 3 holds controls
+    QCOMPARE(pEditor->GetPageMap().size(), 3);
+    ClickEntry(*pEditor, 1);
+    pEditor->on_btnAddNewBytToolBar_clicked(); // an empty page 3; the old one becomes 4
+    ClickEntry(*pEditor, 3);
+    pEditor->slot_deleteFile();
+    QCOMPARE(pEditor->GetPageMap().size(), 3);
+    pEditor->RemoveLastEmptyPage();
+    QCOMPARE(pEditor->GetPageMap().size(), 2);
+    QCOMPARE(EntryNumbers(*pEditor), QVector<int>({1, 2}));
+}
+
+void EditorTest::titleCutBeforeTheCursor()
+{
+    TempAppDir app;
+    std::unique_ptr<QReportEditorDialog> pEditor(NewEditor());
+    auto* pTitle = pEditor->findChild<QTextEdit*>("textEditTitleByTitleSetting");
+    pTitle->setPlainText(QString(400, 'a'));
+    QTextCursor cursor = pTitle->textCursor();
+    cursor.setPosition(100);
+    pTitle->setTextCursor(cursor);
+    pTitle->insertPlainText(QString(100, 'B') + QString(100, 'C'));
+
+    const QString sExpected = QString(100, 'a') + QString(100, 'B') + QString(300, 'a');
+    QCOMPARE(pTitle->toPlainText(), sExpected);
+    QCOMPARE(pTitle->textCursor().position(), 200);
+    QCOMPARE(pEditor->findChild<QLabel*>("labelTitleCountByTitleSetting")->text(), QString("500/500"));
+    QCOMPARE(pEditor->GetPageMap().value(1)->GetTitleItem()->GetText(), sExpected);
+}
+
+void EditorTest::titleFromThePage()
+{
+    TempAppDir app;
+    std::unique_ptr<QReportEditorDialog> pEditor(NewEditor());
+    QEditorTextItem* pHeaderTitle = pEditor->GetPageMap().value(1)->GetTitleItem();
+    QSignalSpy pageText(pEditor->GetPageMap().value(1), &QReportGraphicsView::signal_textChanged);
+    pHeaderTitle->GetEditor()->setPlainText("Inspection, hall 4");
+    QCOMPARE(pageText.count(), 1);
+    QCOMPARE(pEditor->findChild<QTextEdit*>("textEditTitleByTitleSetting")->toPlainText(), QString("Inspection, hall 4"));
+    QCOMPARE(pEditor->findChild<QLabel*>("labelTitleCountByTitleSetting")->text(), QString("18/500"));
+    QCOMPARE(pHeaderTitle->GetText(), QString("Inspection, hall 4"));
+}
+
+void EditorTest::firstSaveAsksForAName()
+{
+    TempAppDir app;
+    QObject guard; // ends the answers still waiting
+    std::unique_ptr<QReportEditorDialog> pEditor(NewEditor(ReportFileKind, "Untitled"));
+    pEditor->show();
+    pEditor->GetPageMap().value(1)->AddBodyText(1);
+    pEditor->GetPageMap().value(1)->GetTitleItem()->GetEditor()->setPlainText("changed");
+    QSignalSpy listed(pEditor.get(), &QReportEditorDialog::signal_updateFileList);
+    QString sPreset;
+    AnswerNextBox(&guard, [&sPreset](QTipMessageBoxByER& box) {
+        sPreset = box.GetSaveAsText();
+        AnswerName(box, "  Hall 4 ");
+    });
+    Button(*pEditor, "btnExportFileBySave")->click();
+
+    QCOMPARE(sPreset, QString("Untitled"));
+    QVERIFY(QFile::exists(app.ReportFolder() + "/Hall 4.tpr"));
+    QVERIFY(QFile::exists(app.ReportFolder() + "/Hall 4.jpg"));
+    QVERIFY(!pEditor->IsNewDocument());
+    QVERIFY(!pEditor->HasChanges());
+    QCOMPARE(pEditor->GetBaseName(), QString("Hall 4"));
+    QCOMPARE(pEditor->windowTitle(), QString("Hall 4"));
+    QCOMPARE(listed.count(), 1);
+    QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("保存成功"));
+
+    // The next save writes the same file without asking.
+    pEditor->GetPageMap().value(1)->GetTitleItem()->GetEditor()->setPlainText("again");
+    Button(*pEditor, "btnExportFileBySave")->click();
+    QCOMPARE(listed.count(), 2);
+    QVERIFY(!pEditor->HasChanges());
+}
+
+void EditorTest::existingNameRefused()
+{
+    TempAppDir app;
+    QObject guard; // ends the answers still waiting
+    QFile existing(app.TemplateFolder() + "/Taken.tpt");
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write("{}");
+    existing.close();
+    std::unique_ptr<QReportEditorDialog> pEditor(NewEditor(TemplateFileKind, "Taken"));
+    pEditor->show();
+
+    AnswerNextBox(&guard, [](QTipMessageBoxByER& box) { AnswerName(box, "Taken"); });
+    Button(*pEditor, "btnExportFileBySave")->click();
+    QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("已存在相同的名称，请更换名称"));
+    QVERIFY(pEditor->IsNewDocument());
+    QFile check(app.TemplateFolder() + "/Taken.tpt");
+    QVERIFY(check.open(QIODevice::ReadOnly));
+    QCOMPARE(check.readAll(), QByteArray("{}"));
+
+    // Asked again on the next save.
+    bool bAsked = false;
+    AnswerNextBox(&guard, [&bAsked](QTipMessageBoxByER& box) {
+        bAsked = true;
+        AnswerName(box, "Fresh");
+    });
+    Button(*pEditor, "btnExportFileBySave")->click();
+    QVERIFY(bAsked);
+    QVERIFY(QFile::exists(app.TemplateFolder() + "/Fresh.tpt"));
+    QVERIFY(!pEditor->IsNewDocument());
+}
+
+void EditorTest::saveFailureKeepsTheChanges()
+{
+    TempAppDir app;
+    QObject guard; // ends the answers still waiting
+    std::unique_ptr<QReportEditorDialog> pEditor(NewEditor());
+    pEditor->show();
+    AnswerNextBox(&guard, [](QTipMessageBoxByER& box) { AnswerName(box, "Kept"); });
+    Button(*pEditor, "btnExportFileBySave")->click();
+    QVERIFY(!pEditor->IsNewDocument());
+
+    // The report folder can no longer be written: a file stands in its place.
+    QVERIFY(QDir(app.ReportFolder()).removeRecursively());
+    QFile blocker(app.ReportFolder());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    pEditor->GetPageMap().value(1)->AddBodyText(1);
+    pEditor->GetPageMap().value(1)->GetTitleItem()->GetEditor()->setPlainText("changed");
+    QVERIFY(pEditor->HasChanges());
+    Button(*pEditor, "btnExportFileBySave")->click();
+    QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("保存失败"));
+    QVERIFY(pEditor->HasChanges());
+}
+
+void EditorTest::closeWithoutChanges()
+{
+    TempAppDir app;
+    QObject guard; // ends the answers still waiting
+    QPointer<QReportEditorDialog> pEditor = NewEditor();
+    pEditor->show();
+    bool bAsked = false;
+    AnswerNextBox(&guard, [&bAsked](QTipMessageBoxByER& box) {
+        bAsked = true;
+        box.reject();
+    });
+    Button(*pEditor, "btnAppCloseByEditor")->click();
+    QTRY_VERIFY(pEditor.isNull());
+    QVERIFY(!bAsked);
+}
+
+void EditorTest::closeQuestion_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("save") << "btnYesSaveCloseSaveTipByER" << true << true;
+    QTest::newRow("do not save") << "btnNoSaveCloseSaveTipByER" << true << false;
+    QTest::newRow("cancel") << "btnCanceCloseSaveTipByER" << false << false;
+}
+
+void EditorTest::closeQuestion()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, closes);
+    QFETCH(bool, saved);
+    TempAppDir app;
+    QObject guard; // ends the answers still waiting
+    QPointer<QReportEditorDialog> pEditor = NewEditor(ReportFileKind, "Question");
+    pEditor->show();
+    pEditor->GetPageMap().value(1)->AddIrPhoto(1);
+    pEditor->GetPageMap().value(1)->GetTitleItem()->GetEditor()->setPlainText("changed");
+
+    QString sQuestion;
+    AnswerNextBox(&guard, [&guard, &sQuestion, button](QTipMessageBoxByER& box) {
+        sQuestion = box.findChild<QTextEdit*>("textEditCloseSaveTipByER")->toPlainText();
+        // Saving a new document asks for its name next.
+        if (button == "btnYesSaveCloseSaveTipByER")
+            AnswerNextBox(&guard, [](QTipMessageBoxByER& nameBox) { AnswerName(nameBox, "Closed"); });
+        ClickButton(box, button);
+    });
+    Button(*pEditor, "btnAppCloseByEditor")->click();
+
+    QVERIFY(sQuestion.contains("Question"));
+    if (closes)
+        QTRY_VERIFY(pEditor.isNull());
+    else
+        QVERIFY(!pEditor.isNull() && pEditor->isVisible());
+    QCOMPARE(QFile::exists(app.ReportFolder() + "/Closed.tpr"), saved);
+    delete pEditor.data();
+}
+
+void EditorTest::closeWithAFailedSaveStaysOpen()
+{
+    TempAppDir app;
+    QObject guard; // ends the answers still waiting
+    QPointer<QReportEditorDialog> pEditor = NewEditor();
+    pEditor->show();
+    pEditor->GetPageMap().value(1)->GetTitleItem()->GetEditor()->setPlainText("changed");
+    QVERIFY(QDir(app.ReportFolder()).removeRecursively());
+    QFile blocker(app.ReportFolder());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    // "Save", then a name the folder cannot take; then "Save" and a cancelled name box.
+    AnswerNextBox(&guard, [&guard](QTipMessageBoxByER& box) {
+        AnswerNextBox(&guard, [](QTipMessageBoxByER& nameBox) { AnswerName(nameBox, "Nowhere"); });
+        ClickButton(box, "btnYesSaveCloseSaveTipByER");
+    });
+    Button(*pEditor, "btnAppCloseByEditor")->click();
+    QCoreApplication::processEvents();
+    QVERIFY(!pEditor.isNull());
+    QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("保存失败"));
+
+    AnswerNextBox(&guard, [&guard](QTipMessageBoxByER& box) {
+        AnswerNextBox(&guard, [](QTipMessageBoxByER& nameBox) { ClickButton(nameBox, "btnCancelSaveAsByER"); });
+        ClickButton(box, "btnYesSaveCloseSaveTipByER");
+    });
+    Button(*pEditor, "btnAppCloseByEditor")->click();
+    QCoreApplication::processEvents();
+    QVERIFY(!pEditor.isNull());
+    QVERIFY(pEditor->HasChanges());
+    delete pEditor.data();
+}
+
+void EditorTest::saveAsKeepsTheDocument()
+{
+    TempAppDir app;
+    QObject guard; // ends the answers still waiting
+    const QString sTemplate = app.TemplateFolder() + "/Base.tpt";
+    {
+        std::unique_ptr<QReportEditorDialog> pWriter(NewEditor(TemplateFileKind, "Base"));
+        QVERIFY(pWriter->SaveTemplateFile(sTemplate, "Base"));
+    }
+    std::unique_ptr<QReportEditorDialog> pEditor(new QReportEditorDialog(nullptr));
+    pEditor->InitDocument(TemplateFileKind, 3, sTemplate, "Base", "Base.tpt");
+    pEditor->show();
+    QVERIFY(!pEditor->IsNewDocument());
+
+    AnswerNextBox(&guard, [](QTipMessageBoxByER& box) { AnswerName(box, "From base"); });
+    pEditor->slot_setSaveAsReport();
+    QVERIFY(QFile::exists(app.ReportFolder() + "/From base.tpr"));
+    QCOMPARE(pEditor->GetFilePath(), sTemplate);
+    QCOMPARE(pEditor->GetBaseName(), QString("Base"));
+    QCOMPARE(pEditor->windowTitle(), QString("Base.tpt"));
+    QCOMPARE(pEditor->GetDocumentType(), TemplateFileKind);
+}
+
+void EditorTest::dottedNameSavedToItsOwnFile()
+{
+    TempAppDir app;
+    const QString sPath = app.ReportFolder() + "/v1.2 hall.tpr";
+    {
+        std::unique_ptr<QReportEditorDialog> pWriter(NewEditor(ReportFileKind, "v1.2 hall"));
+        QVERIFY(pWriter->SaveReportFile(sPath, "v1.2 hall"));
+    }
+    std::unique_ptr<QReportEditorDialog> pEditor(new QReportEditorDialog(nullptr));
+    pEditor->InitDocument(ReportFileKind, 3, sPath, "v1.2 hall", "v1.2 hall.tpr");
+    pEditor->GetPageMap().value(1)->AddBodyText(1);
+    Button(*pEditor, "btnExportFileBySave")->click();
+    QCOMPARE(QDir(app.ReportFolder()).entryList({"*.tpr"}), QStringList({"v1.2 hall.tpr"}));
+    QFile file(sPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("\"type\": 6"));
+}
+
+void EditorTest::pdfOfThePagesWithItems()
+{
+    TempAppDir app;
+    std::unique_ptr<QReportEditorDialog> pEditor(EditorWithPages(1));
+    pEditor->on_btnAddNewBytToolBar_clicked();
+    ClickEntry(*pEditor, 1);
+    pEditor->on_btnAddNewBytToolBar_clicked();
+    QImage picture(640, 480, QImage::Format_RGB32);
+    picture.fill(QColor(200, 80, 20));
+    for (int n : {1, 2}) {
+        QReportGraphicsView* pPage = pEditor->GetPageMap().value(n);
+        pPage->AddIrPhoto(10 * n);
+        pPage->AddVlPhoto(10 * n + 1);
+        for (const ControlPositionInfo& info : pPage->GetControls())
+            qobject_cast<QEditorPhotoItem*>(info.pElement)->SetImage(picture);
+    }
+    // Selected elements are printed without their frame.
+    pEditor->GetPageMap().value(2)->GetControls().first().pElement->SetSelectFrame(true);
+    QVERIFY(pEditor->GetPageMap().value(3)->GetControls().isEmpty());
+
+    const QString sPdf = app.Path() + "/report.pdf";
+    QVERIFY(pEditor->ExportPdf(sPdf));
+    QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("导出成功"));
+    QCOMPARE(PdfPageCount(sPdf), 2);
+    QVERIFY(!pEditor->GetPageMap().value(2)->GetControls().first().pElement->IsSelectFrame());
+    const QString sOut = qEnvironmentVariable("CORVALE_REPORT_PDF");
+    if (!sOut.isEmpty())
+        QFile::copy(sPdf, sOut);
+}
+
+void EditorTest::pdfFailures_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("folder missing") << "/nonexistent-folder/report.pdf";
+    QTest::newRow("no room to finish the file") << "/dev/full";
+}
+
+void EditorTest::pdfFailures()
+{
+    QFETCH(QString, path);
+    TempAppDir app;
+    std::unique_ptr<QReportEditorDialog> pEditor(NewEditor());
+    pEditor->GetPageMap().value(1)->AddIrPhoto(1);
+    QVERIFY(!pEditor->ExportPdf(path));
+    QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("导出失败"));
+}
+
+void EditorTest::closeSignalCarriesTheIndex()
+{
+    TempAppDir app;
+    QReportEditorDialog* pEditor = NewEditor();
+    QSignalSpy closed(pEditor, &QReportEditorDialog::signal_closeEditorDialog);
+    delete pEditor;
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(closed.at(0).at(0).toInt(), 7);
+}
+
+void EditorTest::alignButtons_data()
+{
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<QVector<bool>>("enabled"); // left, centre, right
+    QTest::newRow("left") << 1 << QVector<bool>{false, true, true};
+    QTest::newRow("centre") << 132 << QVector<bool>{true, false, true};
+    QTest::newRow("right") << 2 << QVector<bool>{true, true, false};
+    QTest::newRow("justified changes nothing") << 8 << QVector<bool>{true, false, true};
+}
+
+void EditorTest::alignButtons()
+{
+    QFETCH(int, alignment);
+    QFETCH(QVector<bool>, enabled);
+    TempAppDir app;
+    std::unique_ptr<QReportEditorDialog> pEditor(NewEditor());
+    pEditor->SetTextAlignButtons(132);
+    pEditor->SetTextAlignButtons(alignment);
+    QCOMPARE(QVector<bool>({Button(*pEditor, "btnLeftAlignByTextAlign")->isEnabled(),
+                            Button(*pEditor, "btnCenterAlignByTextAlign")->isEnabled(),
+                            Button(*pEditor, "btnRightAlignByTextAlign")->isEnabled()}),
+             enabled);
+}
+
+void EditorTest::pageEntry()
+{
+    TempAppDir app;
+    QReportFileItemWidget entry(nullptr);
+    QCOMPARE(entry.size(), QSize(150, 177));
+    QCOMPARE(entry.GetIndex(), 0);
+    entry.SetIndex(12);
+    QCOMPARE(entry.findChild<QLabel*>("labelIndexByReportFileItem")->text(), QString("12"));
+
+    QImage page(608, 855, QImage::Format_ARGB32);
+    page.fill(Qt::white);
+    entry.SetPixmap(QPixmap::fromImage(page));
+    QCOMPARE(entry.GetPixmap().size(), QSize(98, 138)); // within the 99 x 138 label, keeping the page's shape
+    const qint64 thumbnail = entry.GetPixmap().cacheKey();
+    entry.SetPixmap(QPixmap());
+    entry.SetImagePath("");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Failed to load image:.*missing.png"));
+    entry.SetImagePath(app.Path() + "/missing.png");
+    QCOMPARE(entry.GetPixmap().cacheKey(), thumbnail);
+    QVERIFY(page.save(app.Path() + "/page.png"));
+    entry.SetImagePath(app.Path() + "/page.png");
+    QVERIFY(entry.GetPixmap().cacheKey() != thumbnail);
+}

@@ -1,0 +1,44 @@
+// The report editor's document: page list and page actions, the overflow cascade, the header title, saving,
+// closing and the PDF export.
+#pragma once
+
+#include <QObject>
+
+class EditorTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void newDocument();
+    void pagesStandOneUnderAnother();
+    void addAfterPageTwoOfFour();
+    void copyPage();
+    void moveUp();
+    void deletePageTwoOfThree();
+    void deleteTheLastPage();
+    void deletingAPageForgetsItsSelection();
+    void pageLimit();
+    void pageMenuRows_data();
+    void pageMenuRows();
+    void cascadeOverTwoPages();
+    void removeLastEmptyPage();
+    void titleCutBeforeTheCursor();
+    void titleFromThePage();
+    void firstSaveAsksForAName();
+    void existingNameRefused();
+    void saveFailureKeepsTheChanges();
+    void closeWithoutChanges();
+    void closeQuestion_data();
+    void closeQuestion();
+    void closeWithAFailedSaveStaysOpen();
+    void saveAsKeepsTheDocument();
+    void dottedNameSavedToItsOwnFile();
+    void pdfOfThePagesWithItems();
+    void pdfFailures_data();
+    void pdfFailures();
+    void closeSignalCarriesTheIndex();
+    void alignButtons_data();
+    void alignButtons();
+    void pageEntry();
+};

@@ -1,0 +1,426 @@
+#include "FileCodecTest.h"
+
+#include "ReportControlType.h"
+#include "ReportFileCodec.h"
+
+#include <QBuffer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QtEndian>
+#include <QtTest>
+
+#include <climits>
+
+using namespace ReportFileCodec;
+
+namespace {
+
+QImage Picture(int nWidth, int nHeight, QRgb rgb)
+{
+    QImage image(nWidth, nHeight, QImage::Format_RGB32);
+    image.fill(rgb);
+    image.setPixel(0, 0, qRgb(255, 255, 255));
+    return image;
+}
+
+ControlRecord Control(int nIndex, int nType, QPointF pos, QSizeF size)
+{
+    ControlRecord control;
+    control.nIndex = nIndex;
+    control.nType = nType;
+    control.pos = pos;
+    control.size = size;
+    control.bHasContent = true;
+    return control;
+}
+
+// A report of two pages with a control of every type and every content key.
+DocumentRecord FullDocument()
+{
+    PageRecord first;
+    first.nNumber = 1;
+    first.header.sTitle = QString::fromUtf8("温度报告 Hall 4");
+    first.header.logo = Picture(93, 39, qRgb(0, 95, 252));
+    ControlRecord ir = Control(1, IrPhotoControl, {46, 130}, {250, 168});
+    ir.ir.nPhotoIndex = 3;
+    ir.ir.sPhotoPath = "C:\\Photo\\20240101120000.png";
+    ir.ir.sPhotoName = "20240101120000.png";
+    ir.ir.sItemJson = "[{\"id\":1,\"type\":\"R\",\"x\":1,\"y\":2,\"w\":3,\"h\":4}]";
+    ir.ir.sDataJson = "{\"photo_rotate\":0}";
+    ir.ir.image = Picture(64, 48, qRgb(200, 80, 20));
+    ir.ir.tempData = QByteArray(kTempDataSize, '\x4A');
+    ControlRecord unbound = Control(2, IrPhotoControl, {312, 130}, {250, 168});
+    unbound.bHasContent = false;
+    ControlRecord vl = Control(3, VlPhotoControl, {46, 338}, {400, 300});
+    vl.vl.sPhotoPath = "/photos/vl.jpg";
+    vl.vl.sPhotoName = "vl.jpg";
+    vl.vl.image = Picture(32, 24, qRgb(10, 200, 30));
+    first.controls = {ir, unbound, vl};
+
+    PageRecord second;
+    second.nNumber = 2;
+    ControlRecord title = Control(4, TitleControl, {46, 40}, {516, 49});
+    title.text = {QString("Title\nsecond line"), 32, QString("MiSans"), 132};
+    ControlRecord emptyVl = Control(5, VlPhotoControl, {46, 129}, {250, 168});
+    emptyVl.vl.sPhotoPath = QString();
+    emptyVl.vl.sPhotoName = QString();
+    emptyVl.vl.image = QImage();
+    ControlRecord bar = Control(6, BarChartControl, {312, 129}, {250, 168});
+    bar.chart = {0, 3, QString("20240101120000.png"), QString("R1"), QByteArray("{\"isHaveChartData\":true}")};
+    ControlRecord line = Control(7, LineChartControl, {46, 337}, {250, 168});
+    line.chart = {1, -1, QString(), QString(), QByteArray()};
+    ControlRecord table = Control(8, TemperatureTableControl, {46, 545}, {516, 140});
+    table.table = {QString("1101"), 3, QString("20240101120000.png"), QByteArray("{\"rows\":[]}")};
+    ControlRecord ambient = Control(9, AmbientTableControl, {46, 725}, {516, 70});
+    ambient.table = {QString("111"), -1, QString(), QByteArray()};
+    ControlRecord device = Control(10, DeviceTableControl, {46, 40}, {516, 70});
+    device.bHasContent = false;
+    ControlRecord body = Control(11, BodyTextControl, {46, 40}, {516, 27});
+    body.text = {QString("Body"), 14, QString("Noto Sans"), 2};
+    second.controls = {title, emptyVl, bar, line, table, ambient, device, body};
+
+    DocumentRecord document;
+    document.pages = {first, second};
+    document.bShowTitle = true;
+    document.bShowLogo = false;
+    return document;
+}
+
+QJsonObject RootOf(const QByteArray& bytes)
+{
+    return QJsonDocument::fromJson(bytes).object();
+}
+
+QByteArray PageBytes(const QJsonArray& pages)
+{
+    return QJsonDocument(QJsonObject{{"graphicsViewData", pages}}).toJson();
+}
+
+// A page object holding one photo whose index tells the pages apart.
+QJsonObject MarkedPage(const QJsonValue& number, int nMark)
+{
+    QJsonObject page{{"controls", QJsonArray{QJsonObject{{"index", nMark}, {"type", 2}}}}};
+    if (!number.isUndefined())
+        page.insert("graphicsViewIndex", number);
+    return page;
+}
+
+// A BMP file header announcing a picture of the given size, without its pixels.
+QByteArray BmpHeader(qint32 nWidth, qint32 nHeight)
+{
+    QByteArray bytes(54, '\0');
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    qToLittleEndian<quint32>(54, bytes.data() + 10);
+    qToLittleEndian<quint32>(40, bytes.data() + 14);
+    qToLittleEndian<qint32>(nWidth, bytes.data() + 18);
+    qToLittleEndian<qint32>(nHeight, bytes.data() + 22);
+    qToLittleEndian<quint16>(1, bytes.data() + 26);
+    qToLittleEndian<quint16>(24, bytes.data() + 28);
+    return bytes;
+}
+
+} // namespace
+
+void FileCodecTest::reportRoundTrip()
+{
+    const DocumentRecord written = FullDocument();
+    const QByteArray bytes = Write(written, ReportFileKind);
+    DocumentRecord read;
+    QVERIFY(Read(bytes, ReportFileKind, read));
+
+    QCOMPARE(read.pages.size(), 2);
+    QCOMPARE(read.bShowTitle, std::optional<bool>(true));
+    QCOMPARE(read.bShowLogo, std::optional<bool>(false));
+    const PageRecord& first = read.pages[0];
+    QCOMPARE(first.header.sTitle, written.pages[0].header.sTitle);
+    QCOMPARE(first.header.logo->convertToFormat(QImage::Format_RGB32), *written.pages[0].header.logo);
+    QCOMPARE(first.controls.size(), 3);
+    const IrPhotoItemData& ir = first.controls[0].ir;
+    QCOMPARE(ir.nPhotoIndex, std::optional<int>(3));
+    QCOMPARE(ir.sPhotoPath, written.pages[0].controls[0].ir.sPhotoPath);
+    QCOMPARE(ir.sItemJson, written.pages[0].controls[0].ir.sItemJson);
+    QCOMPARE(ir.sDataJson, written.pages[0].controls[0].ir.sDataJson);
+    QCOMPARE(ir.image.convertToFormat(QImage::Format_RGB32), written.pages[0].controls[0].ir.image);
+    QCOMPARE(ir.tempData, written.pages[0].controls[0].ir.tempData);
+    QVERIFY(!first.controls[1].bHasContent); // an unbound thermal photo: an empty object
+
+    QCOMPARE(first.controls[2].size, QSizeF(400, 300));
+    QCOMPARE(first.controls[2].vl.image->convertToFormat(QImage::Format_RGB32), *written.pages[0].controls[2].vl.image);
+
+    const PageRecord& second = read.pages[1];
+    QCOMPARE(second.controls.size(), 8);
+    for (int i = 0; i < 8; ++i) {
+        QCOMPARE(second.controls[i].nIndex, written.pages[1].controls[i].nIndex);
+        QCOMPARE(second.controls[i].nType, written.pages[1].controls[i].nType);
+        QCOMPARE(second.controls[i].pos, written.pages[1].controls[i].pos);
+        QCOMPARE(second.controls[i].size, written.pages[1].controls[i].size);
+    }
+    QCOMPARE(second.controls[0].text.sText, std::optional<QString>("Title\nsecond line"));
+    QCOMPARE(second.controls[0].text.nAlignment, std::optional<int>(132));
+    QVERIFY(second.controls[1].vl.sPhotoPath->isEmpty());
+    QVERIFY(!second.controls[1].vl.image); // no "imageData" for a visible photo without a picture
+    QCOMPARE(second.controls[2].chart.sSelectArea, std::optional<QString>("R1"));
+    QCOMPARE(second.controls[2].chart.chartJson, QByteArray("{\"isHaveChartData\":true}"));
+    QVERIFY(second.controls[3].chart.chartJson.isEmpty());
+    QCOMPARE(second.controls[3].chart.nPhotoIndex, std::optional<int>(-1));
+    QCOMPARE(second.controls[4].table.sColumnVisible, std::optional<QString>("1101"));
+    QCOMPARE(second.controls[4].table.tableJson, QByteArray("{\"rows\":[]}"));
+    QCOMPARE(second.controls[7].text.sFontFamily, std::optional<QString>("Noto Sans"));
+
+    // Written again from what was read, the bytes are the same.
+    QCOMPARE(Write(read, ReportFileKind), bytes);
+}
+
+void FileCodecTest::templateHoldsNoContent()
+{
+    const QByteArray bytes = Write(FullDocument(), TemplateFileKind);
+    QVERIFY(!bytes.contains("itemData"));
+    QVERIFY(!bytes.contains("imageData"));
+    QVERIFY(!bytes.contains("\"text\""));
+    const QJsonArray controls = RootOf(bytes)["graphicsViewData"].toArray()[0].toObject()["controls"].toArray();
+    QCOMPARE(controls[0].toObject(), QJsonObject({{"type", 0}}));
+    QCOMPARE(controls[1].toObject(), QJsonObject({{"type", 1}}));
+
+    // A report file read as a template keeps no content either.
+    DocumentRecord read;
+    QVERIFY(Read(Write(FullDocument(), ReportFileKind), TemplateFileKind, read));
+    QVERIFY(!read.pages[0].header.sTitle);
+    for (const PageRecord& page : read.pages)
+        for (const ControlRecord& control : page.controls)
+            QVERIFY(!control.bHasContent);
+}
+
+void FileCodecTest::pageNumbers_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<QVector<int>>("marks"); // the pages in order, by their mark
+
+    QTest::newRow("in order") << PageBytes({MarkedPage(1, 10), MarkedPage(2, 20)}) << true << QVector<int>{10, 20};
+    QTest::newRow("out of order") << PageBytes({MarkedPage(2, 20), MarkedPage(1, 10)}) << true
+                                  << QVector<int>{10, 20};
+    QTest::newRow("gaps") << PageBytes({MarkedPage(3, 30), MarkedPage(7, 70)}) << true << QVector<int>{30, 70};
+    QTest::newRow("a repeat replaces the earlier")
+        << PageBytes({MarkedPage(1, 10), MarkedPage(2, 20), MarkedPage(1, 11)}) << true << QVector<int>{11, 20};
+    QTest::newRow("unnumbered pages are left out")
+        << PageBytes({MarkedPage(QJsonValue(), 5), MarkedPage(1, 10), MarkedPage("2", 20)}) << true
+        << QVector<int>{10};
+    QTest::newRow("no page") << PageBytes({}) << false << QVector<int>{};
+    QTest::newRow("only unnumbered pages") << PageBytes({MarkedPage(QJsonValue(), 5)}) << false << QVector<int>{};
+    QTest::newRow("no page list") << QByteArray("{\"isShowLogoSetting\": true}") << false << QVector<int>{};
+    QTest::newRow("pages not a list") << QByteArray("{\"graphicsViewData\": \"pages\"}") << false << QVector<int>{};
+    QTest::newRow("not an object") << QByteArray("[1, 2]") << false << QVector<int>{};
+    QTest::newRow("not JSON") << QByteArray("\x89PNG\r\n") << false << QVector<int>{};
+    QTest::newRow("empty") << QByteArray() << false << QVector<int>{};
+}
+
+void FileCodecTest::pageNumbers()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, read);
+    QFETCH(QVector<int>, marks);
+    DocumentRecord document;
+    QCOMPARE(Read(bytes, ReportFileKind, document), read);
+    QVector<int> found;
+    for (int i = 0; i < document.pages.size(); ++i) {
+        QCOMPARE(document.pages[i].nNumber, i + 1);
+        found.append(document.pages[i].controls.value(0).nIndex);
+    }
+    QCOMPARE(found, marks);
+}
+
+void FileCodecTest::tempDataLength_data()
+{
+    QTest::addColumn<QString>("tempData");
+    QTest::addColumn<int>("kept");
+    const QByteArray plane(kTempDataSize, '\x11');
+    QTest::newRow("a whole plane") << QString::fromLatin1(plane.toBase64()) << kTempDataSize;
+    QTest::newRow("one byte short") << QString::fromLatin1(plane.left(kTempDataSize - 1).toBase64()) << 0;
+    QTest::newRow("one byte more") << QString::fromLatin1((plane + 'x').toBase64()) << 0;
+    QTest::newRow("short") << QString("AAAA") << 0;
+    QTest::newRow("empty") << QString() << 0;
+    QTest::newRow("not Base64") << QString("%%%%") << 0;
+}
+
+void FileCodecTest::tempDataLength()
+{
+    QFETCH(QString, tempData);
+    QFETCH(int, kept);
+    const QJsonObject control{{"index", 1},
+                              {"type", 2},
+                              {"itemData", QJsonObject{{"tempData", tempData}, {"photoIndex", 0}}}};
+    DocumentRecord document;
+    QVERIFY(Read(PageBytes({QJsonObject{{"graphicsViewIndex", 1}, {"controls", QJsonArray{control}}}}),
+                 ReportFileKind, document));
+    QCOMPARE(document.pages[0].controls[0].ir.tempData.size(), kept);
+}
+
+void FileCodecTest::geometryChecked_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QJsonValue>("x");
+    QTest::addColumn<QJsonValue>("y");
+    QTest::addColumn<QJsonValue>("width");
+    QTest::addColumn<QJsonValue>("height");
+    QTest::addColumn<QPointF>("pos");
+    QTest::addColumn<QSizeF>("size");
+
+    const QJsonValue none;
+    QTest::newRow("a photo as written") << 2 << 2 << QJsonValue(312) << QJsonValue(40) << QJsonValue(250)
+                                        << QJsonValue(168) << QPointF(312, 40) << QSizeF(250, 168);
+    QTest::newRow("a photo too large") << 2 << 3 << QJsonValue(46) << QJsonValue(40) << QJsonValue(9000)
+                                       << QJsonValue(9000) << QPointF(46, 40) << QSizeF(516, 336);
+    QTest::newRow("a photo too small") << 2 << 2 << QJsonValue(46) << QJsonValue(40) << QJsonValue(-5)
+                                       << QJsonValue(1) << QPointF(46, 40) << QSizeF(250, 168);
+    QTest::newRow("a chart off the page") << 2 << 7 << QJsonValue(-300) << QJsonValue(5000) << QJsonValue(250)
+                                          << QJsonValue(168) << QPointF(46, 647) << QSizeF(250, 168);
+    QTest::newRow("a photo on page 1 above the content") << 1 << 2 << QJsonValue(100) << QJsonValue(10)
+                                                         << QJsonValue(250) << QJsonValue(168) << QPointF(100, 130)
+                                                         << QSizeF(250, 168);
+    QTest::newRow("a text keeps the content width") << 2 << 6 << QJsonValue(46) << QJsonValue(40) << QJsonValue(100)
+                                                    << QJsonValue(60) << QPointF(46, 40) << QSizeF(516, 60);
+    QTest::newRow("a text one line of its font high") << 2 << 6 << QJsonValue(46) << QJsonValue(40)
+                                                      << QJsonValue(516) << QJsonValue(27) << QPointF(46, 40)
+                                                      << QSizeF(516, 27);
+    QTest::newRow("a text no higher than the page") << 1 << 4 << QJsonValue(46) << QJsonValue(130)
+                                                    << QJsonValue(516) << QJsonValue(5000) << QPointF(46, 130)
+                                                    << QSizeF(516, 685);
+    QTest::newRow("a long table keeps its rows") << 2 << 9 << QJsonValue(46) << QJsonValue(40) << QJsonValue(516)
+                                                 << QJsonValue(700) << QPointF(46, 40) << QSizeF(516, 700);
+    QTest::newRow("a table no higher than the page") << 2 << 10 << QJsonValue(46) << QJsonValue(40)
+                                                     << QJsonValue(516) << QJsonValue(2000) << QPointF(46, 40)
+                                                     << QSizeF(516, 775);
+    QTest::newRow("numbers missing") << 2 << 2 << none << none << none << none << QPointF(46, 40)
+                                     << QSizeF(250, 168);
+    QTest::newRow("not numbers") << 2 << 2 << QJsonValue("312") << QJsonValue(true) << QJsonValue("wide")
+                                 << QJsonValue(QJsonArray{1}) << QPointF(46, 40) << QSizeF(250, 168);
+}
+
+void FileCodecTest::geometryChecked()
+{
+    QFETCH(int, page);
+    QFETCH(int, type);
+    QFETCH(QJsonValue, x);
+    QFETCH(QJsonValue, y);
+    QFETCH(QJsonValue, width);
+    QFETCH(QJsonValue, height);
+    QFETCH(QPointF, pos);
+    QFETCH(QSizeF, size);
+
+    QJsonObject position;
+    QJsonObject extent;
+    if (!x.isUndefined())
+        position.insert("x", x);
+    if (!y.isUndefined())
+        position.insert("y", y);
+    if (!width.isUndefined())
+        extent.insert("width", width);
+    if (!height.isUndefined())
+        extent.insert("height", height);
+    const QJsonObject control{{"index", 1}, {"type", type}, {"position", position}, {"size", extent}};
+    QJsonArray pages;
+    for (int n = 1; n <= page; ++n)
+        pages.append(QJsonObject{{"graphicsViewIndex", n}, {"controls", QJsonArray{control}}});
+    DocumentRecord document;
+    QVERIFY(Read(PageBytes(pages), ReportFileKind, document));
+    const ControlRecord& read = document.pages[page - 1].controls[0];
+    QCOMPARE(read.pos, pos);
+    QCOMPARE(read.size, size);
+}
+
+void FileCodecTest::photoNumbersInRange_data()
+{
+    QTest::addColumn<QByteArray>("number");
+    QTest::addColumn<int>("read");
+    QTest::newRow("ordinary") << QByteArray("12") << 12;
+    QTest::newRow("none") << QByteArray("-1") << -1;
+    QTest::newRow("fraction") << QByteArray("2.75") << 2;
+    QTest::newRow("huge") << QByteArray("1e20") << INT_MAX - 1;
+    QTest::newRow("the largest int") << QByteArray("2147483647") << INT_MAX - 1;
+    QTest::newRow("hugely negative") << QByteArray("-1e20") << INT_MIN;
+}
+
+void FileCodecTest::photoNumbersInRange()
+{
+    QFETCH(QByteArray, number);
+    QFETCH(int, read);
+    // Written as text: the JSON writer would not produce these numbers.
+    const QByteArray bytes = "{\"graphicsViewData\": [{\"graphicsViewIndex\": 1, \"controls\": [{\"type\": 7, "
+                             "\"itemData\": {\"photoIndex\": "
+                             + number + "}}, {\"type\": 2, \"itemData\": {\"photoIndex\": " + number + "}}]}]}";
+    DocumentRecord document;
+    QVERIFY(Read(bytes, ReportFileKind, document));
+    QCOMPARE(document.pages[0].controls[0].chart.nPhotoIndex.value_or(99), read);
+    QCOMPARE(document.pages[0].controls[1].ir.nPhotoIndex.value_or(99), read);
+}
+
+void FileCodecTest::valuesOfTheWrongKindAreAbsent()
+{
+    const QByteArray bytes = "{\"graphicsViewData\": [{\"graphicsViewIndex\": 1, \"controls\": ["
+                             "{\"type\": 0, \"text\": 5}, {\"type\": 1, \"imageData\": false},"
+                             "{\"type\": 4, \"itemData\": {\"text\": [\"a\"], \"fontSize\": \"big\", "
+                             "\"fontFamily\": 3, \"alignment\": null}},"
+                             "{\"type\": 12}, {\"type\": -1}, {\"type\": \"2\"}, {\"index\": 3}, 7,"
+                             "{\"type\": 3, \"itemData\": \"none\"}]}],"
+                             "\"isShowTitleSetting\": \"no\", \"isShowLogoSetting\": 0}";
+    DocumentRecord document;
+    QVERIFY(Read(bytes, ReportFileKind, document));
+    const PageRecord& page = document.pages[0];
+    QVERIFY(!page.header.sTitle);
+    QVERIFY(!page.header.logo);
+    QCOMPARE(page.controls.size(), 2);
+    const TextItemData& text = page.controls[0].text;
+    QVERIFY(!text.sText && !text.nFontSize && !text.sFontFamily && !text.nAlignment);
+    QVERIFY(!page.controls[1].bHasContent);
+    QVERIFY(!document.bShowTitle);
+    QVERIFY(!document.bShowLogo);
+}
+
+void FileCodecTest::pictures_data()
+{
+    QTest::addColumn<QByteArray>("base64");
+    QTest::addColumn<QSize>("size");
+
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    Picture(20, 10, qRgb(1, 2, 3)).save(&buffer, "PNG");
+    QTest::newRow("a PNG") << png.toBase64() << QSize(20, 10);
+    QTest::newRow("a JPEG") << [] {
+        QByteArray jpeg;
+        QBuffer b(&jpeg);
+        b.open(QIODevice::WriteOnly);
+        Picture(16, 16, qRgb(9, 9, 9)).save(&b, "JPG");
+        return jpeg.toBase64();
+    }() << QSize(16, 16);
+    QTest::newRow("empty") << QByteArray() << QSize();
+    QTest::newRow("not a picture") << QByteArray("bm90IGEgcGljdHVyZQ==") << QSize();
+    QTest::newRow("a cut PNG") << png.left(30).toBase64() << QSize();
+    QTest::newRow("a header of 100000 x 100000") << BmpHeader(100000, 100000).toBase64() << QSize();
+    QTest::newRow("a header of 1 x 2000000000") << BmpHeader(1, 2000000000).toBase64() << QSize();
+}
+
+void FileCodecTest::pictures()
+{
+    QFETCH(QByteArray, base64);
+    QFETCH(QSize, size);
+    const QImage image = Base64ToImage(base64);
+    QCOMPARE(image.isNull(), !size.isValid());
+    if (size.isValid())
+        QCOMPARE(image.size(), size);
+    QVERIFY(ImageToBase64(QImage(), "PNG").isEmpty());
+    QVERIFY(!ImageToBase64(Picture(2, 2, 0), "PNG").contains('\n'));
+}
+
+void FileCodecTest::indentedUtf8()
+{
+    const QByteArray bytes = Write(FullDocument(), ReportFileKind);
+    QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
+    QVERIFY(bytes.contains(QString::fromUtf8("\n    \"graphicsViewData\": [\n").toUtf8()));
+    QVERIFY(bytes.contains(QString::fromUtf8("温度报告").toUtf8()));
+    // Keys in ascending order.
+    QVERIFY(bytes.indexOf("\"graphicsViewData\"") < bytes.indexOf("\"isShowLogoSetting\""));
+    QVERIFY(bytes.indexOf("\"isShowLogoSetting\"") < bytes.indexOf("\"isShowTitleSetting\""));
+}

@@ -1,0 +1,25 @@
+// The report and template file codec on its own: round trips, templates, checked reading of hostile files.
+#pragma once
+
+#include <QObject>
+
+class FileCodecTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void reportRoundTrip();
+    void templateHoldsNoContent();
+    void pageNumbers_data();
+    void pageNumbers();
+    void tempDataLength_data();
+    void tempDataLength();
+    void geometryChecked_data();
+    void geometryChecked();
+    void photoNumbersInRange_data();
+    void photoNumbersInRange();
+    void valuesOfTheWrongKindAreAbsent();
+    void pictures_data();
+    void pictures();
+    void indentedUtf8();
+};

@@ -1,0 +1,429 @@
+#include "ReportFileTest.h"
+
+#include "PhotoFixtures.h"
+#include "QEditorPhotoItem.h"
+#include "QEditorTextItem.h"
+#include "QReportEditorDialog.h"
+#include "QReportGraphicsView.h"
+#include "QTipMessageBoxByER.h"
+#include "ReportControlType.h"
+#include "ReportFileCodec.h"
+#include "ReportTestSupport.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QGraphicsTextItem>
+#include <QImageReader>
+#include <QSignalSpy>
+#include <QTextEdit>
+#include <QtTest>
+
+using namespace ReportTestSupport;
+
+namespace {
+
+QString DataJson()
+{
+    PhotoParamInfo info = PhotoFixtures::LiveParams();
+    info.device_type = "VX340 SE";
+    return QString::fromUtf8(ThermalPhotoFile::DataJsonText(info, false));
+}
+
+QByteArray ReadAll(const QString& sPath)
+{
+    QFile file(sPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QReportEditorDialog* OpenEditor(ReportFileType eType, const QString& sPath, const QString& sName)
+{
+    auto* pEditor = new QReportEditorDialog(nullptr);
+    pEditor->InitDocument(eType, 1, sPath, sName, sName);
+    return pEditor;
+}
+
+// Page 1: a bound thermal photo resized to 400 x 200, an unbound one, a visible photo with a picture and one
+// without; page 2: a title, a subtitle and a body text with their fonts and alignments. No logo, logo hidden.
+QReportEditorDialog* FilledReport()
+{
+    QReportEditorDialog* pEditor = OpenEditor(ReportFileKind, QString(), "filled");
+    QReportGraphicsView* pFirst = pEditor->GetPageMap().value(1);
+    pFirst->AddIrPhoto(1);
+    pFirst->AddIrPhoto(2);
+    pFirst->AddVlPhoto(3);
+    pFirst->AddVlPhoto(4);
+    const QVector<ControlPositionInfo> controls = pFirst->GetControls();
+
+    auto* pIr = qobject_cast<QEditorPhotoItem*>(controls[0].pElement);
+    ReportPhotoInfo photo;
+    photo.nPhotoIndex = 4;
+    photo.sPath = "C:\\Photo\\20240101120000.png";
+    photo.sName = "20240101120000.png";
+    photo.sItemJson = PhotoFixtures::ItemJson();
+    photo.sDataJson = DataJson();
+    photo.image = PhotoFixtures::Picture(288, 384, QColor(180, 60, 20)).convertToFormat(QImage::Format_RGB32);
+    photo.tempData = PhotoFixtures::Plane(3);
+    photo.pElement = pIr;
+    pIr->SetPhotoPath(photo.sPath);
+    pIr->SetImage(photo.image);
+    QMap<QWKGraphicsProxyWidget*, ReportPhotoInfo> photos;
+    photos.insert(pIr, photo);
+    pEditor->SetPhotoInfoMap(photos);
+    pFirst->SetControlCaption(pIr, true);
+
+    auto* pVl = qobject_cast<QEditorPhotoItem*>(controls[2].pElement);
+    ReportImageInfo image{"/photos/wall.jpg", "wall.jpg",
+                          PhotoFixtures::Picture(64, 48, QColor(20, 160, 60)).convertToFormat(QImage::Format_RGB32)};
+    pVl->SetPhotoPath(image.sPath);
+    pVl->SetImage(image.image);
+    QMap<QWKGraphicsProxyWidget*, ReportImageInfo> images;
+    images.insert(pVl, image);
+    pEditor->SetImageInfoMap(images);
+    pFirst->SetControlCaption(pVl, true);
+
+    // Resized as by the corner handle, then laid out.
+    pIr->SetSizeLimits(250, 516, 168, 336);
+    QGraphicsScene* pScene = pFirst->graphicsScene();
+    const QPointF corner = pIr->pos() + QPointF(250, 168);
+    Press(*pScene, corner);
+    Move(*pScene, corner + QPointF(150, 32));
+    Release(*pScene, corner + QPointF(150, 32));
+
+    pEditor->on_btnAddNewBytToolBar_clicked();
+    QReportGraphicsView* pSecond = pEditor->GetPageMap().value(2);
+    pSecond->AddTitle(5);
+    pSecond->AddSubtitle(6);
+    pSecond->AddBodyText(7);
+    const QVector<ControlPositionInfo> texts = pSecond->GetControls();
+    auto* pTitle = qobject_cast<QEditorTextItem*>(texts[0].pElement);
+    pTitle->SetText(QString::fromUtf8("锅炉房 inspection"));
+    pTitle->SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    auto* pBody = qobject_cast<QEditorTextItem*>(texts[2].pElement);
+    pBody->SetText("Measured at the east wall.\nSecond paragraph.");
+    pBody->SetFontSize(16);
+    pBody->SetAlignment(Qt::AlignRight);
+    pSecond->LayoutControls();
+
+    pEditor->findChild<QCheckBox*>("checkBoxLogoByTitleSetting")->click();
+    return pEditor;
+}
+
+struct ControlShape {
+    int nIndex;
+    int nType;
+    QPointF pos;
+    QSizeF size;
+    bool operator==(const ControlShape& other) const
+    {
+        return nIndex == other.nIndex && nType == other.nType && pos == other.pos && size == other.size;
+    }
+};
+
+QVector<ControlShape> Shapes(const QReportGraphicsView& page)
+{
+    QVector<ControlShape> shapes;
+    for (const ControlPositionInfo& info : page.GetControls())
+        shapes.append({info.nIndex, info.nType, QPointF(info.x, info.y), info.size});
+    return shapes;
+}
+
+char* toString(const ControlShape& shape)
+{
+    return QTest::toString(QString("%1/%2 at %3,%4 size %5x%6")
+                               .arg(shape.nIndex)
+                               .arg(shape.nType)
+                               .arg(shape.pos.x())
+                               .arg(shape.pos.y())
+                               .arg(shape.size.width())
+                               .arg(shape.size.height()));
+}
+
+} // namespace
+
+void ReportFileTest::initTestCase()
+{
+    InitTestCase();
+}
+
+void ReportFileTest::reportRoundTrip()
+{
+    TempAppDir app;
+    const QString sPath = app.ReportFolder() + "/filled.tpr";
+    std::unique_ptr<QReportEditorDialog> pWriter(FilledReport());
+    QVERIFY(pWriter->SaveReportFile(sPath, "filled"));
+    const QByteArray written = ReadAll(sPath);
+
+    std::unique_ptr<QReportEditorDialog> pReader(OpenEditor(ReportFileKind, sPath, "filled"));
+    QVERIFY(!pReader->IsNewDocument());
+    QCOMPARE(pReader->GetPageMap().size(), 2);
+    for (int n : {1, 2})
+        QCOMPARE(Shapes(*pReader->GetPageMap().value(n)), Shapes(*pWriter->GetPageMap().value(n)));
+
+    const QVector<ControlPositionInfo> first = pReader->GetPageMap().value(1)->GetControls();
+    auto* pIr = qobject_cast<QEditorPhotoItem*>(first[0].pElement);
+    const ReportPhotoInfo original = pWriter->GetPhotoInfoMap().first();
+    const ReportPhotoInfo photo = pReader->GetPhotoInfoMap().value(pIr);
+    QCOMPARE(photo.pElement, pIr);
+    QCOMPARE(photo.nPhotoIndex, 4);
+    QCOMPARE(photo.sPath, original.sPath);
+    QCOMPARE(photo.sName, original.sName);
+    QCOMPARE(photo.sItemJson, original.sItemJson);
+    QCOMPARE(photo.sDataJson, original.sDataJson);
+    QCOMPARE(photo.image.convertToFormat(QImage::Format_RGB32), original.image);
+    QCOMPARE(photo.tempData, original.tempData);
+    QCOMPARE(photo.info.correct_ems, 0.95f);
+    QCOMPARE(photo.areaMap.keys(), QStringList({"P1", "PO1", "R2"}));
+    QCOMPARE(pIr->GetImage().convertToFormat(QImage::Format_RGB32), original.image);
+    QCOMPARE(pIr->text(), QString("20240101120000.png"));
+    QVERIFY(first[0].bCaptionShown);
+    QCOMPARE(first[0].pCaption->toPlainText(), QString("20240101120000.png"));
+    QCOMPARE(pReader->GetPhotoCounter(), 5);
+    // The unbound photo shows its placeholder; the visible photo without a picture has no record.
+    auto* pUnbound = qobject_cast<QEditorPhotoItem*>(first[1].pElement);
+    QCOMPARE(pUnbound->GetPhotoWidget()->CurrentPage(), int(QEditorPhotoItemWidget::IrImagePhoto));
+    QVERIFY(!first[1].bCaptionShown);
+    QCOMPARE(pReader->GetPhotoInfoMap().size(), 1);
+    QCOMPARE(pReader->GetImageInfoMap().size(), 1);
+    QCOMPARE(pReader->GetImageInfoMap().value(first[2].pElement).sName, QString("wall.jpg"));
+    QCOMPARE(first[2].pCaption->toPlainText(), QString("wall.jpg"));
+    QVERIFY(!first[3].bCaptionShown);
+
+    const QVector<ControlPositionInfo> second = pReader->GetPageMap().value(2)->GetControls();
+    auto* pTitle = qobject_cast<QEditorTextItem*>(second[0].pElement);
+    QCOMPARE(pTitle->GetText(), QString::fromUtf8("锅炉房 inspection"));
+    QCOMPARE(int(pTitle->GetAlignment()), 132);
+    auto* pBody = qobject_cast<QEditorTextItem*>(second[2].pElement);
+    QCOMPARE(pBody->GetFontSize(), 16);
+    QCOMPARE(pBody->GetAlignment(), Qt::AlignRight);
+    QCOMPARE(pBody->GetText(), QString("Measured at the east wall.\nSecond paragraph."));
+
+    QVERIFY(!pReader->IsLogoShown());
+    QVERIFY(pReader->IsTitleShown());
+    QVERIFY(!pReader->findChild<QCheckBox*>("checkBoxLogoByTitleSetting")->isChecked());
+    QVERIFY(!pReader->GetPageMap().value(1)->GetLogoItem()->isVisible());
+    QVERIFY(pReader->GetPageMap().value(1)->GetLogoItem()->GetImage().isNull());
+    QCOMPARE(pReader->findChild<QTextEdit*>("textEditTitleByTitleSetting")->toPlainText(),
+             QString("Temperature Report"));
+    QVERIFY(!pReader->HasChanges());
+
+    // Saved again, the bytes are the same.
+    const QString sAgain = app.ReportFolder() + "/again.tpr";
+    QVERIFY(pReader->SaveReportFile(sAgain, "again"));
+    QCOMPARE(ReadAll(sAgain), written);
+}
+
+void ReportFileTest::templateKeepsOnlyTheControls()
+{
+    TempAppDir app;
+    const QString sPath = app.TemplateFolder() + "/Base.tpt";
+    std::unique_ptr<QReportEditorDialog> pWriter(FilledReport());
+    QVERIFY(pWriter->SaveTemplateFile(sPath, "Base"));
+    const QByteArray bytes = ReadAll(sPath);
+    QVERIFY(!bytes.contains("itemData"));
+    QVERIFY(!bytes.contains("imageData"));
+
+    // Opened for editing: default elements in the stored order.
+    std::unique_ptr<QReportEditorDialog> pTemplate(OpenEditor(TemplateFileKind, sPath, "Base"));
+    QCOMPARE(pTemplate->GetPageMap().size(), 2);
+    const QVector<ControlPositionInfo> first = pTemplate->GetPageMap().value(1)->GetControls();
+    QCOMPARE(first.size(), 4);
+    QCOMPARE(first[0].nType, int(IrPhotoControl));
+    QCOMPARE(first[0].pElement->CurrentSize(), QSize(250, 168));
+    QCOMPARE(first[2].nType, int(VlPhotoControl));
+    QVERIFY(qobject_cast<QEditorPhotoItem*>(first[0].pElement)->GetImage().isNull());
+    QVERIFY(pTemplate->GetPhotoInfoMap().isEmpty());
+    QCOMPARE(qobject_cast<QEditorTextItem*>(pTemplate->GetPageMap().value(2)->GetControls()[0].pElement)->GetText(),
+             QString::fromUtf8("双击编辑标题"));
+
+    // A new report from it keeps the stored places and sizes, and has no file yet.
+    std::unique_ptr<QReportEditorDialog> pReport(OpenEditor(ReportFileKind, sPath, "Base"));
+    QVERIFY(pReport->IsNewDocument());
+    for (int n : {1, 2})
+        QCOMPARE(Shapes(*pReport->GetPageMap().value(n)), Shapes(*pWriter->GetPageMap().value(n)));
+    QCOMPARE(pReport->GetPageMap().value(1)->GetControls()[0].pElement->CurrentSize(), QSize(400, 200));
+}
+
+void ReportFileTest::reportCover()
+{
+    TempAppDir app;
+    std::unique_ptr<QReportEditorDialog> pEditor(FilledReport());
+    QSignalSpy listed(pEditor.get(), &QReportEditorDialog::signal_updateFileList);
+    pEditor->GetPageMap().value(1)->GetControls()[0].pElement->SetSelectFrame(true);
+    QVERIFY(pEditor->SaveReportFile(app.ReportFolder() + "//Cover.tpr", "Cover"));
+    QCOMPARE(listed.count(), 1);
+    QCOMPARE(listed.at(0).at(0).value<ReportFileType>(), ReportFileKind);
+    QImageReader cover(app.ReportFolder() + "/Cover.jpg");
+    QCOMPARE(cover.format(), QByteArray("jpeg"));
+    QCOMPARE(cover.size(), QSize(608, 855));
+    QVERIFY(!pEditor->GetPageMap().value(1)->GetControls()[0].pElement->IsSelectFrame());
+    QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("保存成功"));
+}
+
+void ReportFileTest::templateCoverAfterAWhile()
+{
+    TempAppDir app;
+    std::unique_ptr<QReportEditorDialog> pEditor(FilledReport());
+    QSignalSpy listed(pEditor.get(), &QReportEditorDialog::signal_updateFileList);
+    QVERIFY(pEditor->SaveTemplateFile(app.TemplateFolder() + "//Later.tpt", "Later"));
+    QCOMPARE(listed.count(), 0);
+    QTRY_COMPARE(listed.count(), 1);
+    QCOMPARE(listed.at(0).at(0).value<ReportFileType>(), TemplateFileKind);
+    QImageReader cover(app.TemplateFolder() + "/Later.jpg");
+    QCOMPARE(cover.size(), QSize(608, 855));
+    // The cover shows empty default elements: the photo's picture is not on it.
+    const QImage image = cover.read();
+    QCOMPARE(image.pixelColor(171, 214).red() > 200 || image.pixelColor(171, 214).green() > 200, true);
+}
+
+void ReportFileTest::templateCoverWrittenOnClosing()
+{
+    TempAppDir app;
+    QReportEditorDialog* pEditor = FilledReport();
+    QSignalSpy listed(pEditor, &QReportEditorDialog::signal_updateFileList);
+    QSignalSpy closed(pEditor, &QReportEditorDialog::signal_closeEditorDialog);
+    QVERIFY(pEditor->SaveTemplateFile(app.TemplateFolder() + "//Closing.tpt", "Closing"));
+    delete pEditor;
+    QCOMPARE(listed.count(), 1);
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(QFile::exists(app.TemplateFolder() + "/Closing.jpg"));
+}
+
+void ReportFileTest::secondTemplateSaveKeepsTheFirstCover()
+{
+    TempAppDir app;
+    std::unique_ptr<QReportEditorDialog> pEditor(FilledReport());
+    QSignalSpy listed(pEditor.get(), &QReportEditorDialog::signal_updateFileList);
+    QVERIFY(pEditor->SaveTemplateFile(app.TemplateFolder() + "//One.tpt", "One"));
+    QVERIFY(pEditor->SaveTemplateFile(app.TemplateFolder() + "//Two.tpt", "Two"));
+    QVERIFY(QFile::exists(app.TemplateFolder() + "/One.jpg"));
+    QTRY_COMPARE(listed.count(), 2);
+    QVERIFY(QFile::exists(app.TemplateFolder() + "/Two.jpg"));
+}
+
+void ReportFileTest::photoWithoutPlane()
+{
+    TempAppDir app;
+    const QString sPath = app.ReportFolder() + "/noplane.tpr";
+    {
+        std::unique_ptr<QReportEditorDialog> pWriter(FilledReport());
+        auto photos = pWriter->GetPhotoInfoMap();
+        photos.first().tempData.clear();
+        pWriter->SetPhotoInfoMap(photos);
+        QVERIFY(pWriter->SaveReportFile(sPath, "noplane"));
+    }
+    QVERIFY(ReadAll(sPath).contains("\"tempData\": \"\""));
+    std::unique_ptr<QReportEditorDialog> pReader(OpenEditor(ReportFileKind, sPath, "noplane"));
+    const ReportPhotoInfo photo = pReader->GetPhotoInfoMap().first();
+    QVERIFY(!photo.image.isNull());
+    QVERIFY(photo.tempData.isEmpty());
+    QCOMPARE(photo.info.correct_ems, 0.95f);
+    QVERIFY(photo.areaMap.isEmpty());
+}
+
+void ReportFileTest::pagesRenumbered()
+{
+    TempAppDir app;
+    const QString sPath = app.TemplateFolder() + "/Gaps.tpt";
+    QFile file(sPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{\"graphicsViewData\": [{\"graphicsViewIndex\": 5, \"controls\": [{\"index\": 1, \"type\": 2}]},"
+               "{\"graphicsViewIndex\": 3, \"controls\": [{\"index\": 2, \"type\": 6}]},"
+               "{\"controls\": [{\"index\": 9, \"type\": 3}]}]}");
+    file.close();
+
+    std::unique_ptr<QReportEditorDialog> pEditor(OpenEditor(TemplateFileKind, sPath, "Gaps"));
+    QCOMPARE(pEditor->GetPageMap().keys(), QList<int>({1, 2}));
+    QVERIFY(pEditor->GetPageMap().value(1)->GetTitleItem());
+    QCOMPARE(pEditor->GetPageMap().value(1)->GetControls()[0].nType, int(BodyTextControl));
+    QCOMPARE(pEditor->GetPageMap().value(2)->GetControls()[0].nType, int(IrPhotoControl));
+    QCOMPARE(pEditor->GetPageMap().value(2)->GetIndex(), 2);
+}
+
+void ReportFileTest::refusedFileOpensANewDocument_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("report without pages") << 0 << QByteArray("{\"graphicsViewData\": []}");
+    QTest::newRow("template that is no JSON") << 1 << QByteArray("\x89PNG garbage");
+    QTest::newRow("missing file") << 0 << QByteArray();
+}
+
+void ReportFileTest::refusedFileOpensANewDocument()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, content);
+    TempAppDir app;
+    const ReportFileType eKind = ReportFileType(kind);
+    const QString sPath = (eKind == ReportFileKind ? app.ReportFolder() + "/Broken.tpr" : app.TemplateFolder() + "/Broken.tpt");
+    if (!content.isEmpty()) {
+        QFile file(sPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    std::unique_ptr<QReportEditorDialog> pEditor(OpenEditor(eKind, sPath, "Broken"));
+    pEditor->show();
+    QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("文件打开失败"));
+    QVERIFY(pEditor->IsNewDocument());
+    QVERIFY(pEditor->GetFilePath().isEmpty());
+    QCOMPARE(pEditor->GetPageMap().size(), 1);
+
+    // Its first save asks for a name and leaves the broken file as it was.
+    QObject guard;
+    bool bAsked = false;
+    AnswerNextBox(&guard, [&bAsked](QTipMessageBoxByER& box) {
+        bAsked = true;
+        AnswerName(box, "Mended");
+    });
+    pEditor->on_btnExportFileBySave_clicked();
+    QVERIFY(bAsked);
+    QCOMPARE(ReadAll(sPath), content);
+}
+
+void ReportFileTest::failedWriteLeavesTheOldFile()
+{
+    TempAppDir app;
+    const QString sPath = app.ReportFolder() + "/Old.tpr";
+    QFile old(sPath);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old content");
+    old.close();
+    std::unique_ptr<QReportEditorDialog> pEditor(FilledReport());
+    // A folder in the way of the temporary file beside the target: nothing can be written there.
+    QVERIFY(QDir().mkpath(app.ReportFolder() + "/blocked.tpr"));
+    QVERIFY(!pEditor->SaveReportFile(app.ReportFolder() + "/blocked.tpr", "blocked"));
+    QVERIFY(!pEditor->SaveReportFile(app.Path() + "/missing/Old.tpr", "Old"));
+    QCOMPARE(ReadAll(sPath), QByteArray("old content"));
+}
+
+void ReportFileTest::shippedDefaultTemplate()
+{
+    const QString sFolder = QString(CORVALE_APP_DIR) + "/Export/Template";
+    const QByteArray bytes = ReadAll(sFolder + "/DefaultTemplate.tpt");
+    QVERIFY(!bytes.contains("itemData"));
+    ReportFileCodec::DocumentRecord document;
+    QVERIFY(ReportFileCodec::Read(bytes, TemplateFileKind, document));
+    QCOMPARE(document.pages.size(), 1);
+    QVector<int> types;
+    for (const ReportFileCodec::ControlRecord& control : document.pages[0].controls) {
+        types.append(control.nType);
+        QVERIFY(control.pos.y() + control.size.height() <= 815);
+    }
+    QCOMPARE(types, QVector<int>({2, 3, 9, 7, 8, 10, 6}));
+    QImageReader cover(sFolder + "/DefaultTemplate.jpg");
+    QCOMPARE(cover.size(), QSize(608, 855));
+
+    // Opened for editing, its controls come in the stored order.
+    TempAppDir app;
+    std::unique_ptr<QReportEditorDialog> pEditor(OpenEditor(TemplateFileKind, sFolder + "/DefaultTemplate.tpt",
+                                                            "DefaultTemplate"));
+    QVERIFY(!pEditor->IsNewDocument());
+    const QVector<ControlPositionInfo> controls = pEditor->GetPageMap().value(1)->GetControls();
+    QVERIFY(!controls.isEmpty());
+    int nLast = 0;
+    for (const ControlPositionInfo& info : controls) {
+        const int nPosition = types.indexOf(info.nType);
+        QVERIFY(nPosition >= nLast);
+        nLast = nPosition;
+    }
+}

@@ -1,0 +1,24 @@
+// Report and template files through the editor and its pages: round trips, templates, covers, edge cases.
+#pragma once
+
+#include <QObject>
+
+class ReportFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void reportRoundTrip();
+    void templateKeepsOnlyTheControls();
+    void reportCover();
+    void templateCoverAfterAWhile();
+    void templateCoverWrittenOnClosing();
+    void secondTemplateSaveKeepsTheFirstCover();
+    void photoWithoutPlane();
+    void pagesRenumbered();
+    void refusedFileOpensANewDocument_data();
+    void refusedFileOpensANewDocument();
+    void failedWriteLeavesTheOldFile();
+    void shippedDefaultTemplate();
+};

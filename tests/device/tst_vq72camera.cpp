@@ -352,6 +352,36 @@ void TestVQ72Camera::stalledConsumerHoldsTheReaderBack()
     VerifyFramesInOrder(sink, kFirstHandedOn);
 }
 
+void TestVQ72Camera::droppedFramesDoNotStallTheReader()
+{
+    QTemporaryDir dir;
+    UseScenario(dir, Vq72(QString(), 1000));
+    QCameraVQ72 camera;
+    CameraVQ72Thread* pWorker = camera.Worker();
+    int nReceived = 0;
+    bool bNested = false;
+    // The receiver of the first frame runs a nested event loop once the reader is held back: every frame waiting
+    // for the camera arrives while the camera is still handing over the first one, and is dropped.
+    QObject::connect(
+        &camera, &QCameraVQ72::signal_cameraFrameReceived, &camera,
+        [&](QImage, QImage, uint8_t* pTempData) {
+            delete[] pTempData;
+            ++nReceived;
+            if (bNested)
+                return;
+            bNested = true;
+            QVERIFY(WaitWithoutEvents([pWorker] { return pWorker->IsHeldBack(); }));
+            QCoreApplication::processEvents();
+        },
+        Qt::DirectConnection);
+    QCOMPARE(Open(camera, 1, 1), 0);
+    QVERIFY(QTest::qWaitFor([&] { return bNested; }, kWaitMs));
+    // The dropped frames were taken off the queue all the same: the reader goes on, and frames arrive again.
+    QTRY_VERIFY_WITH_TIMEOUT(SuccessfulReads() > size_t(2 * CameraVQ72Thread::kMaxFramesAhead), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(nReceived > 1, kWaitMs);
+    camera.CloseDevice();
+}
+
 void TestVQ72Camera::readFailuresHandOnNothing()
 {
     QTemporaryDir dir;

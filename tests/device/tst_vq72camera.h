@@ -20,6 +20,7 @@ private slots:
     void isothermBand();
     void immediateCommands();
     void stalledConsumerHoldsTheReaderBack();
+    void droppedFramesDoNotStallTheReader();
     void readFailuresHandOnNothing();
     void closeReleasesInOrder();
     void closeCancelsAQueuedStart();

@@ -1,16 +1,14 @@
 // libsencmd stand-in: device commands carried by a bound control handle to the simulated camera.
 #include "sencmd.h"
 
+#include "sencmd_handle.h"
+
 #include "SimCommands.h"
 #include "SimHardware.h"
 
 #include <algorithm>
 #include <cstring>
 #include <new>
-
-struct sencmd_handle {
-    ir_control_handle* control;
-};
 
 namespace {
 

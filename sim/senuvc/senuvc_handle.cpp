@@ -6,6 +6,7 @@
 // values. A camera of "pixel_order" "uyvy" sends every byte pair swapped.
 #include "senuvc_handle.h"
 
+#include "SencamStandIn.h"
 #include "SimCommands.h"
 #include "SimHardware.h"
 #include "SimScene.h"
@@ -59,17 +60,6 @@ void Record(const char* pszCall, std::vector<long long> args, const SimCamera* p
 
 CameraState& State(void* pDevice) { return *static_cast<senuvc_camera*>(pDevice)->state; }
 
-std::shared_ptr<SimCamera> FindCamera(const ir_open_param& param)
-{
-    int nSame = 0;
-    for (const auto& camera : sim::Hardware::Instance().PluggedCameras()) {
-        const sim::DeviceSpec& spec = camera->Spec();
-        if (spec.nVendorId == param.vid && spec.nProductId == param.pid && nSame++ == param.same_id)
-            return camera;
-    }
-    return nullptr;
-}
-
 int Open(void* pDevice, const ir_open_param* pParam)
 {
     sim::Hardware::Instance().Refresh();
@@ -77,7 +67,7 @@ int Open(void* pDevice, const ir_open_param* pParam)
     std::lock_guard lock(state.mutex);
     int nResult = SENCAM_E_ARGUMENT;
     if (pParam) {
-        const auto camera = FindCamera(*pParam);
+        const auto camera = sim::PluggedCamera(*pParam);
         nResult = !camera ? SENCAM_E_NO_DEVICE : camera->TakeOpenFailure() ? SENCAM_E_OPEN : SENCAM_OK;
         if (nResult == SENCAM_OK)
             state.device = camera;
@@ -144,8 +134,7 @@ void EncodeFrame(SimCamera& camera, const std::vector<float>& kelvin, long long 
     sim::EncodeYuyv(kelvin.data(), sim::CommandPaletteColour(nPalette), pFrame);
     uint8_t* pInfo = pFrame + kPictureBytes;
     std::memset(pInfo, 0, kInfoLineBytes);
-    for (size_t i = 0; i < sizeof(nFrame); ++i)
-        pInfo[i] = static_cast<uint8_t>(static_cast<unsigned long long>(nFrame) >> (8 * i));
+    sim::WriteFrameNumber(nFrame, pInfo);
     uint8_t* pPlane = pInfo + kInfoLineBytes;
     sim::EncodeKelvin64(kelvin.data(), pPlane);
     camera.RecordPlane(nFrame, sim::PlaneHash(pPlane, kPictureBytes));
@@ -174,23 +163,10 @@ int ReadFrame(void* pDevice, int nChannel, uint8_t* pBuffer, uint32_t nBytes)
     }
 
     // The read waits for the camera without holding the handle, so commands and the stop go on.
-    std::vector<float> kelvin(sim::kSensorPixels);
-    long long nFrame = 0;
-    int nPalette = 0;
-    switch (camera->ReadFrame(nTimeoutMs, kelvin.data(), nFrame, nPalette)) {
-    case sim::ReadStatus::Frame:
+    nResult = sim::ReadCameraFrame(*camera, nTimeoutMs, [&](const std::vector<float>& kelvin, long long nFrame,
+                                                             int nPalette) {
         EncodeFrame(*camera, kelvin, nFrame, nPalette, pBuffer);
-        break;
-    case sim::ReadStatus::Failed:
-        nResult = SENCAM_E_READ;
-        break;
-    case sim::ReadStatus::Stalled:
-        nResult = SENCAM_E_TIMEOUT;
-        break;
-    case sim::ReadStatus::Stopped:
-        nResult = SENCAM_E_NOT_STREAMING;
-        break;
-    }
+    });
     Record("senuvc_video_read", {nChannel, nBytes, nResult}, camera.get());
     return nResult;
 }

@@ -11,6 +11,7 @@ SimCamera::SimCamera(DeviceSpec desc, std::shared_ptr<const SimClock> pClock)
       m_nOpenFailsLeft(m_spec.nOpenFails),
       m_nStreamStartFailsLeft(m_spec.nStreamStartFails),
       m_bPlugged(m_spec.bPlugged),
+      m_nColour(m_spec.nInitialColour),
       m_sdk(m_spec)
 {
 }

@@ -70,6 +70,7 @@ public:
     // Login, command channel and records of a camera reached through a USB SDK.
     SimSdkDevice& Sdk() { return m_sdk; }
 
+    // The colour a camera starts in unless its model starts in another (DeviceSpec::nInitialColour).
     static constexpr int kInitialColour = 4;
     static constexpr int kShutterFrames = 4;
     static constexpr size_t kKeptHashes = 4096;
@@ -92,7 +93,7 @@ private:
     long long m_nClockWaits = 0;
     bool m_bWaitingForClock = false;
     long long m_nShutterOpensAt = 0;
-    int m_nColour = kInitialColour;
+    int m_nColour;
     int m_nRange = 1;
     std::deque<uint64_t> m_hashes;
     long long m_nFirstHashFrame = 0;

@@ -1,6 +1,7 @@
 #include "SimCommands.h"
 
 #include "SimCamera.h"
+#include "SimDualLight.h"
 #include "SimHardware.h"
 #include "SimScene.h"
 
@@ -30,9 +31,27 @@ const char* CallName(int32_t nCode)
         return "basic_gain_set";
     case kCommandPaletteSet:
         return "basic_palette_idx_set";
+    case kCommandFileRead:
+        return "single_file_read";
     default:
         return "sencmd_unknown_command";
     }
+}
+
+// The calibration file of a dual-light camera that can read it.
+bool ReadCalibration(const SimCamera& camera, CommandExchange& exchange)
+{
+    const DeviceSpec& spec = camera.Spec();
+    if (spec.sModel != "VX310Max" || spec.bCalibrationUnreadable
+        || std::strncmp(exchange.request, kCalibrationFile, sizeof(exchange.request)) != 0)
+        return false;
+    Calibration calibration = DefaultCalibration();
+    if (spec.calibration.size() == calibration.size())
+        std::copy(spec.calibration.begin(), spec.calibration.end(), calibration.begin());
+    static_assert(sizeof(calibration) <= sizeof(exchange.reply));
+    std::memcpy(exchange.reply, calibration.data(), sizeof(calibration));
+    exchange.nReplyBytes = sizeof(calibration);
+    return true;
 }
 
 } // namespace
@@ -65,6 +84,10 @@ void ExecuteCommand(SimCamera& camera, CommandExchange& exchange)
         if (exchange.nArgument >= 0 && exchange.nArgument < kCommandPaletteCount)
             camera.SetColour(exchange.nArgument);
         else
+            exchange.nStatus = kRefused;
+        break;
+    case kCommandFileRead:
+        if (!ReadCalibration(camera, exchange))
             exchange.nStatus = kRefused;
         break;
     default:

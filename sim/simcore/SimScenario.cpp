@@ -28,6 +28,7 @@ constexpr ModelDefaults kModels[] = {
     {"VQ72", 0x3474, 0x4321, "0072", false},
     // A capture device with a serial command channel, simulated by a program of its own (sim/vx340se).
     {"VX340SE", 0x1D6B, 0x0102, "0000", false},
+    {"VX310Max", 0x3474, 0x4962, "0310", false},
 };
 
 // The login the cameras leave the factory with, supplied by the build.
@@ -82,6 +83,21 @@ bool ReadIntList(const cJSON* pItem, std::vector<int>& values)
     return true;
 }
 
+bool ReadNumberList(const cJSON* pItem, std::vector<double>& values)
+{
+    if (!cJSON_IsArray(pItem))
+        return false;
+    values.clear();
+    const cJSON* pValue = nullptr;
+    cJSON_ArrayForEach(pValue, pItem)
+    {
+        if (!cJSON_IsNumber(pValue))
+            return false;
+        values.push_back(pValue->valuedouble);
+    }
+    return true;
+}
+
 // A command of a USB SDK camera: its number, "login" or "stream".
 bool ReadCommand(const cJSON* pItem, int& nCommand)
 {
@@ -124,6 +140,7 @@ bool ReadDevice(const cJSON* pObject, DeviceSpec& device, std::string& sError)
         {"stall_after_frames", &device.nStallAfterFrames},
         {"stall_ms", &device.nStallMs},
         {"uart_port", &device.nUartPort},
+        {"scene_distance_mm", &device.nSceneDistanceMm},
         {"login_attempts", &device.nLoginAttempts},
         {"lock_seconds", &device.nLockSeconds},
         {"locked_seconds", &device.nLockedSeconds},
@@ -145,6 +162,7 @@ bool ReadDevice(const cJSON* pObject, DeviceSpec& device, std::string& sError)
         {"plugged", &device.bPlugged},
         {"capture", &device.bCapture},
         {"activated", &device.bActivated},
+        {"calibration_unreadable", &device.bCalibrationUnreadable},
     };
     struct TextField {
         const char* pszKey;
@@ -168,6 +186,13 @@ bool ReadDevice(const cJSON* pObject, DeviceSpec& device, std::string& sError)
         const std::string sKey = pItem->string ? pItem->string : "";
         if (sKey == "model")
             continue;
+        if (sKey == "calibration") {
+            if (!ReadNumberList(pItem, device.calibration) || device.calibration.size() != 24) {
+                sError = "\"calibration\" is not a list of 24 numbers";
+                return false;
+            }
+            continue;
+        }
         if (sKey == "pixel_order") {
             const char* pszOrder = cJSON_GetStringValue(pItem);
             if (!pszOrder || (std::string(pszOrder) != "yuyv" && std::string(pszOrder) != "uyvy")) {
@@ -242,6 +267,10 @@ bool ReadDevice(const cJSON* pObject, DeviceSpec& device, std::string& sError)
         sError = "\"fps\" must be 1 to 1000";
         return false;
     }
+    if (device.nSceneDistanceMm < 200 || device.nSceneDistanceMm > 100000) {
+        sError = "\"scene_distance_mm\" must be 200 to 100000";
+        return false;
+    }
     return true;
 }
 
@@ -300,6 +329,9 @@ DeviceSpec DefaultDevice(const std::string& sModel)
         device.sProductInfo = std::string("PN:") + model.pszModel + ";SN:P2" + model.pszSku + "2503150042;HW:V1.0";
         device.sDeviceInfo = std::string(model.pszModel) + " FW 1.3.7";
         device.bCapture = model.bCapture;
+        // The dual-light camera starts in white hot, so its picture's luminance rises with the temperature.
+        if (device.sModel == "VX310Max")
+            device.nInitialColour = 0;
         device.sPassword = kFactoryPassword;
     }
     return device;

@@ -11,7 +11,7 @@ namespace sim {
 constexpr int kNever = -1;
 
 struct DeviceSpec {
-    std::string sModel;       // "VX310", "VX310Plus", "VR310", "VX320CDuo", "VQ72", "VX340SE"
+    std::string sModel;       // "VX310", "VX310Plus", "VR310", "VX320CDuo", "VQ72", "VX340SE", "VX310Max"
     std::string sName;        // device name the driver reports
     int nVendorId = 0;
     int nProductId = 0;
@@ -27,6 +27,12 @@ struct DeviceSpec {
     // (sim/vx340se reads them).
     std::string sSerialJson;
     std::string sFirmwareJson;
+    // A dual-light camera (VX310Max): its stereo calibration file (24 doubles; empty: the default one) and the
+    // distance of the scene from its lenses.
+    std::vector<double> calibration;
+    int nSceneDistanceMm = 1500;
+    int nInitialColour = 4;         // the colour (palette index) the camera starts in
+    bool bCalibrationUnreadable = false; // a named fault: the calibration file cannot be read
 
     // Named faults.
     int nInitFails = 0;                 // the first N driver inits fail

@@ -85,9 +85,9 @@ const std::array<std::array<Yuv, 256>, kCameraColourCount + 1>& CameraColourTabl
                 const float f = fSpan > 0 ? std::clamp((t - stops[k - 1].fPos) / fSpan, 0.0f, 1.0f) : 1.0f;
                 const float r = c0.r + (c1.r - c0.r) * f, g = c0.g + (c1.g - c0.g) * f,
                             b = c0.b + (c1.b - c0.b) * f;
-                // The inverse of the usual analogue YUV rule, so a receiver's formula gives the colour back.
-                const float y = 0.299f * r + 0.587f * g + 0.114f * b;
-                result[c][i] = {Clamp8(y), Clamp8((b - y) * 0.492f + 128.0f), Clamp8((r - y) * 0.877f + 128.0f)};
+                uint8_t yuv[3];
+                RgbToYuv(r, g, b, yuv);
+                result[c][i] = {yuv[0], yuv[1], yuv[2]};
             }
         }
         return result;
@@ -99,6 +99,41 @@ const std::array<std::array<Yuv, 256>, kCameraColourCount + 1>& CameraColourTabl
 
 float RangeHighestCelsius(int nRange) { return kRangeHighest[nRange == kRangeHigh ? kRangeHigh : kRangeLow]; }
 
+void RgbToYuv(float r, float g, float b, uint8_t* pYuv)
+{
+    // The inverse of the usual analogue YUV rule, so a receiver's formula gives the colour back.
+    const float y = 0.299f * r + 0.587f * g + 0.114f * b;
+    pYuv[0] = Clamp8(y);
+    pYuv[1] = Clamp8((b - y) * 0.492f + 128.0f);
+    pYuv[2] = Clamp8((r - y) * 0.877f + 128.0f);
+}
+
+SceneLayout LayoutOf(long long nFrame)
+{
+    // The object wanders over the picture on a slow closed path.
+    const float t = static_cast<float>(nFrame % 100000) / 25.0f;
+    return {kSensorWidth / 2.0f + 80.0f * std::sin(2.0f * kPi * 0.07f * t),
+            kSensorHeight / 2.0f + 50.0f * std::sin(2.0f * kPi * 0.11f * t + 0.6f), kObjectRadius};
+}
+
+bool InHotSpot(float x, float y)
+{
+    // A sensor pixel covers its position +- 0.5.
+    return x >= kHotSpotX - 0.5f && x < kHotSpotX + kHotSpotSize - 0.5f && y >= kHotSpotY - 0.5f
+           && y < kHotSpotY + kHotSpotSize - 0.5f;
+}
+
+float SceneCelsius(const SceneLayout& layout, float x, float y)
+{
+    if (InHotSpot(x, y))
+        return kHotSpot;
+    const float fDistance = std::hypot(x - layout.fObjectX, y - layout.fObjectY) / layout.fObjectRadius;
+    if (fDistance < 1.0f)
+        return kObjectCentre + (kObjectEdge - kObjectCentre) * fDistance * fDistance;
+    const float fRowAmbient = kAmbientTop + (kAmbientBottom - kAmbientTop) * y / (kSensorHeight - 1);
+    return fRowAmbient + kAmbientLeftToRight * x / (kSensorWidth - 1);
+}
+
 void RenderScene(long long nFrame, const SceneState& state, float* pKelvin)
 {
     const float fHighest = RangeHighestCelsius(state.nRange);
@@ -107,23 +142,12 @@ void RenderScene(long long nFrame, const SceneState& state, float* pKelvin)
             pKelvin[i] = kShutterTemp + Noise(nFrame, i) * 0.2f + kZeroCelsius;
         return;
     }
-    // The object wanders over the picture on a slow closed path.
-    const float t = static_cast<float>(nFrame % 100000) / 25.0f;
-    const float fObjectX = kSensorWidth / 2.0f + 80.0f * std::sin(2.0f * kPi * 0.07f * t);
-    const float fObjectY = kSensorHeight / 2.0f + 50.0f * std::sin(2.0f * kPi * 0.11f * t + 0.6f);
-
+    const SceneLayout layout = LayoutOf(nFrame);
     for (int y = 0; y < kSensorHeight; ++y) {
-        const float fRowAmbient = kAmbientTop + (kAmbientBottom - kAmbientTop) * y / (kSensorHeight - 1);
         for (int x = 0; x < kSensorWidth; ++x) {
             const int i = y * kSensorWidth + x;
-            float c = fRowAmbient + kAmbientLeftToRight * x / (kSensorWidth - 1);
-            const float fDistance = std::hypot(x - fObjectX, y - fObjectY) / kObjectRadius;
-            if (fDistance < 1.0f)
-                c = kObjectCentre + (kObjectEdge - kObjectCentre) * fDistance * fDistance;
-            if (x >= kHotSpotX && x < kHotSpotX + kHotSpotSize && y >= kHotSpotY && y < kHotSpotY + kHotSpotSize)
-                c = kHotSpot;
-            c = std::clamp(c + Noise(nFrame, i), kRangeLowestCelsius, fHighest);
-            pKelvin[i] = c + kZeroCelsius;
+            const float c = SceneCelsius(layout, static_cast<float>(x), static_cast<float>(y)) + Noise(nFrame, i);
+            pKelvin[i] = std::clamp(c, kRangeLowestCelsius, fHighest) + kZeroCelsius;
         }
     }
 }

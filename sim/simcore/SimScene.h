@@ -29,6 +29,24 @@ struct SceneState {
     bool bShutterClosed = false;
 };
 
+// Where the moving object is in frame nFrame, in sensor pixels.
+struct SceneLayout {
+    float fObjectX;
+    float fObjectY;
+    float fObjectRadius;
+};
+SceneLayout LayoutOf(long long nFrame);
+
+// Whether sensor position (x, y) lies on the hot spot (a sensor pixel covers its whole numbers +- 0.5).
+bool InHotSpot(float x, float y);
+
+// The scene's temperature in degrees Celsius at sensor position (x, y), pixel centres at whole numbers, without
+// noise or range limits.
+float SceneCelsius(const SceneLayout& layout, float x, float y);
+
+// Y, U, V of a colour by the inverse of the analogue YUV rule that the receivers' formula undoes.
+void RgbToYuv(float r, float g, float b, uint8_t* pYuv);
+
 // Renders frame nFrame of the scene into kSensorPixels temperatures in kelvin, row-major.
 // The same frame number and state always give the same plane.
 void RenderScene(long long nFrame, const SceneState& state, float* pKelvin);

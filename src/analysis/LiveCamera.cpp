@@ -5,6 +5,7 @@
 #include "DeviceBase.h"
 #include "QCameraVQ72.h"
 #include "QCameraVR310.h"
+#include "QCameraVX310Max.h"
 #include "QCameraVX320CDuo.h"
 #include "QCameraVX310.h"
 #include "QCameraVX310Plus.h"
@@ -119,15 +120,14 @@ DeviceBase* CreateCamera(int eStoredType)
         return new QCameraVX320CDuo;
     case VQ72:
         return new QCameraVQ72;
+    case VX310Max:
+        return new QCameraVX310Max;
     case VX340SE:
         return new QCameraVX340SE;
     case VX340:
         return new QCameraVX340;
     case VX350:
         return new QCameraVX350;
-    case VX310Max:
-        // These models are driven through the base operations alone for now: they open and produce no frames.
-        return new DeviceBase;
     default:
         return nullptr;
     }

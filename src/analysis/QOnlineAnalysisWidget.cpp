@@ -8,6 +8,7 @@
 #include "DeferredTaskQueue.h"
 #include "LiveCamera.h"
 #include "QCameraGraphicsView.h"
+#include "QCameraVX310Max.h"
 #include "QCameraVX340SE.h"
 #include "QColorizeDialog.h"
 #include "QDeviceItemWidget.h"
@@ -847,6 +848,11 @@ void QOnlineAnalysisWidget::slot_showCameraStream(QImage imageSrc, QImage imageD
         m_bIsStreamShown = true;
         if (m_bIsPageActive && !m_bIsWindowMin)
             m_pVideoView->ShowVideoMenu(true);
+        if (const auto* pDualLight = qobject_cast<const QCameraVX310Max*>(m_pCamera)) {
+            int nPhotoMode = 0, nMinDisparity = 0, nMaxDisparity = 0, nFusionDistance = 0;
+            pDualLight->GetFusionParams(&nPhotoMode, &nMinDisparity, &nMaxDisparity, &nFusionDistance);
+            m_pVideoView->SetFusionParams(true, nPhotoMode, nMinDisparity, nMaxDisparity, nFusionDistance);
+        }
     }
     if (m_bIsPageActive || g_bIsRecording) {
         m_pVideoView->SetCameraImage(imageDest, imageSrc);
@@ -925,6 +931,20 @@ void QOnlineAnalysisWidget::slot_switchRange(int) {}
 
 void QOnlineAnalysisWidget::slot_takePhotoByFrequently() {}
 
-void QOnlineAnalysisWidget::slot_setPhotoModeType(PhotoModeType) {}
+void QOnlineAnalysisWidget::slot_setPhotoModeType(PhotoModeType ePhotoModeType)
+{
+    auto* pDualLight = qobject_cast<QCameraVX310Max*>(m_pCamera);
+    if (!pDualLight)
+        return;
+    AppSettings::Write("device/photomode", static_cast<int>(ePhotoModeType));
+    pDualLight->SetPhotoModeType(ePhotoModeType);
+}
 
-void QOnlineAnalysisWidget::slot_setFusionDistance(int) {}
+void QOnlineAnalysisWidget::slot_setFusionDistance(int nDistance)
+{
+    auto* pDualLight = qobject_cast<QCameraVX310Max*>(m_pCamera);
+    if (!m_bIsCameraInsert || !pDualLight)
+        return;
+    AppSettings::Write("device/fusiondistance", nDistance);
+    pDualLight->SetFusionDistance(nDistance);
+}

@@ -375,7 +375,7 @@ void CameraUvcThread::EmitFrame(const uint8_t* pFrame)
 
         std::unique_ptr<uint8_t[]> pTempData(new uint8_t[FrameContract::kTempDataBytes]);
         std::memcpy(pTempData.get(), pFrame + FrameContract::kTempDataBytes, FrameContract::kTempDataBytes);
-        m_framesInFlight.Add(pTempData.get());
+        m_framesInFlight.Add({pTempData.get()});
         emit signal_cameraFrameReceived(pictures.imageSrc, pictures.imageDest, pTempData.release());
     } catch (...) {
         Debug("pCTemp or pCTemp1 is null");

@@ -48,61 +48,21 @@ int64_t FrameRows(const StreamConfig& config)
     return int64_t(config.nDummyInfoHeight) + config.nTempInfoHeight + config.nInfoLineHeight + config.nImageInfoHeight;
 }
 
-// The frame size the stream is started with: UVC width x height, as a float, times the ratio, truncated; -1
-// when it is beyond what a frame may be.
-int64_t UvcFrameSize(const StreamUvc& uvc)
-{
-    const float fSize = static_cast<float>(int64_t(uvc.nWidth) * uvc.nHeight) * uvc.fFrameSizeRatio;
-    if (!(fSize >= 0.0f) || fSize > static_cast<float>(kMaxStreamFrameBytes))
-        return -1;
-    return static_cast<int64_t>(fSize);
-}
-
 void Debug(const QString& sText) { qDebug().noquote() << sText; }
 
 } // namespace
 
-CameraVQ72Thread::CameraVQ72Thread()
-    : QObject(nullptr)
-{
-    FrameContract::RegisterFrameTypes();
-}
-
 CameraVQ72Thread::~CameraVQ72Thread()
 {
-    // A worker deleted while streaming still ends its loop first: the thread cannot be joined otherwise.
-    m_bStopRequested = true;
-    m_bRunning = false;
-    WakeWaiters();
-    if (m_pThread) {
-        m_pThread->quit();
-        m_pThread->wait();
-        delete m_pThread;
-    }
+    JoinThread();
     ReleaseStream();
-}
-
-void CameraVQ72Thread::StartThread()
-{
-    m_pThread = new QThread();
-    moveToThread(m_pThread);
-    m_pThread->start(QThread::InheritPriority);
 }
 
 bool CameraVQ72Thread::LoadCameraConfig()
 {
     const QByteArray path = (AppSettings::ApplicationDirectory() + kConfigFile).toLocal8Bit();
-    StreamConfigParser parser;
     StreamConfig config;
-    if (parser.LoadStreamConfig(path.constData()) != 0) {
-        std::printf("parse config failed\n");
-        return false;
-    }
-    if (!parser.SelectProduct(config, kProductNumber)) {
-        std::printf("can't find config\n");
-        return false;
-    }
-    if (!CheckFrameLayout(config))
+    if (!LoadStreamProduct(path.constData(), kProductNumber, config) || !CheckFrameLayout(config))
         return false;
     m_loadedConfig = config;
     return true;
@@ -124,36 +84,15 @@ bool CameraVQ72Thread::CheckFrameLayout(const StreamConfig& config)
                     static_cast<long long>(FrameRows(config)), sizes.nRawByteSize);
         return false;
     }
-    if (UvcFrameSize(config.uvcStream) < 0) {
+    if (UvcStartFrameSize(config.uvcStream) < 0) {
         std::printf("uvc stream frame too large\n");
         return false;
     }
     return true;
 }
 
-void CameraVQ72Thread::PrepareStart()
-{
-    m_nConsumed = 0;
-    m_bStopRequested = false;
-    m_bBusy = true;
-}
-
-void CameraVQ72Thread::slot_startCameraStreaming()
-{
-    const bool bFailed = RunStream();
-    {
-        std::lock_guard lock(m_waitMutex);
-        m_bBusy = false;
-    }
-    m_wake.notify_all();
-    if (bFailed)
-        emit signal_cameraFailed();
-}
-
 bool CameraVQ72Thread::RunStream()
 {
-    if (StopRequested())
-        return false; // closed before the stream could start
     if (StartStream() && !StopRequested()) {
         m_bOpened = true;
         if (StreamFunction())
@@ -195,7 +134,7 @@ bool CameraVQ72Thread::StartStream()
     if (!CreateCommandChannel())
         return false;
     if (!config.bIsAutoImage)
-        RunCommand(QString(), basic_video_stream_continue);
+        RunNamedCommand(QString(), basic_video_stream_continue);
     return CreateStreamFrameInfo(m_stream.frameInfo, config, false, true) == 0;
 }
 
@@ -219,8 +158,7 @@ bool CameraVQ72Thread::CreateCommandChannel()
             return false;
     }
     // I2C and no control kind: the camera has no command channel.
-    std::lock_guard lock(m_commandMutex);
-    m_pCommandHandle = pCommand;
+    SetCommandHandle(pCommand);
     return true;
 }
 
@@ -235,7 +173,7 @@ bool CameraVQ72Thread::StreamFunction()
     start.format = m_stream.szFormat;
     start.width = uvc.nWidth;
     start.height = uvc.nHeight;
-    start.frame_size = static_cast<int32_t>(UvcFrameSize(uvc));
+    start.frame_size = static_cast<int32_t>(UvcStartFrameSize(uvc));
     start.fps = uvc.nFps;
     start.timeout_ms = kReadTimeoutMs;
     start.camera = m_stream.pCameraHandle;
@@ -268,14 +206,14 @@ bool CameraVQ72Thread::ReadLoop(uint8_t* pConversion)
     while (m_bRunning && !StopRequested()) {
         if (n - m_nConsumed > kMaxFramesAhead) {
             m_bHeldBack = true;
-            Wait(-1, [&] { return n - m_nConsumed <= kMaxFramesAhead; });
+            WaitFor(-1, [&] { return n - m_nConsumed <= kMaxFramesAhead; });
             m_bHeldBack = false;
             continue;
         }
         const int nRead = m_pVideoHandle->ops.read_frame(m_stream.pCameraHandle, 0, info.pRawBuffer,
                                                           info.nRawByteSize);
         if (nRead != SENCAM_OK) {
-            Wait(kReadRetryMs); // no frame: nothing is handed on and nothing counted
+            WaitFor(kReadRetryMs); // no frame: nothing is handed on and nothing counted
             continue;
         }
         if (pConversion) {
@@ -298,7 +236,7 @@ void CameraVQ72Thread::HandOn(const uint8_t* pRaw)
     if (!pFrame)
         return;
     std::memcpy(pFrame, pRaw, kRawFrameBytes);
-    m_framesInFlight.Add(pFrame);
+    m_framesInFlight.Add({pFrame});
     emit signal_cameraFrameReceived(pFrame);
 }
 
@@ -314,37 +252,15 @@ void CameraVQ72Thread::ApplyDeferred(long long nFrames)
     }
 }
 
-bool CameraVQ72Thread::Wait(int nMs, const std::function<bool()>& bReady)
-{
-    std::unique_lock lock(m_waitMutex);
-    const auto done = [&] { return StopRequested() || (bReady && bReady()); };
-    if (nMs < 0)
-        m_wake.wait(lock, done);
-    else
-        m_wake.wait_for(lock, std::chrono::milliseconds(nMs), done);
-    return !StopRequested();
-}
-
-void CameraVQ72Thread::WakeWaiters()
-{
-    { std::lock_guard lock(m_waitMutex); }
-    m_wake.notify_all();
-}
-
 void CameraVQ72Thread::CloseCamera()
 {
-    m_bStopRequested = true;
-    m_bRunning = false;
-    WakeWaiters();
+    RequestStop();
     QThread::msleep(kClosePauseMs);
-    if (!m_bOpened && !m_bBusy)
+    if (!m_bOpened && !IsBusy())
         return;
     // The loop ends after its current read, which the stream's timeout bounds; a start still queued returns at
     // once.
-    {
-        std::unique_lock lock(m_waitMutex);
-        m_wake.wait(lock, [this] { return !m_bBusy; });
-    }
+    WaitUntilIdle();
     ReleaseStream();
 }
 
@@ -358,12 +274,8 @@ void CameraVQ72Thread::ReleaseStream()
     }
     if (m_pVideoHandle)
         ir_video_handle_delete(&m_pVideoHandle);
-    {
-        std::lock_guard lock(m_commandMutex);
-        if (m_pCommandHandle)
-            sencmd_delete_handle(m_pCommandHandle);
-        m_pCommandHandle = nullptr;
-    }
+    if (sencmd_handle* pCommand = TakeCommandHandle())
+        sencmd_delete_handle(pCommand);
     DestroyStreamFrameInfo(&m_stream.frameInfo);
     if (m_stream.pCameraHandle)
         senuvc_camera_handle_delete(m_stream.pCameraHandle);
@@ -375,11 +287,10 @@ void CameraVQ72Thread::ReleaseStream()
     m_bOpened = false;
 }
 
-int CameraVQ72Thread::RunCommand(const QString& sName, const std::function<int(sencmd_handle*)>& command)
+int CameraVQ72Thread::RunNamedCommand(const QString& sName, const std::function<int(sencmd_handle*)>& command)
 {
-    std::lock_guard lock(m_commandMutex);
     // Without a command channel (I2C or no control kind) nothing reaches the library.
-    const int nRet = m_pCommandHandle ? command(m_pCommandHandle) : -1;
+    const int nRet = RunCommand(command);
     if (!sName.isEmpty())
         Debug(QString("%1 nRet:%2").arg(sName).arg(nRet));
     return nRet;
@@ -387,16 +298,16 @@ int CameraVQ72Thread::RunCommand(const QString& sName, const std::function<int(s
 
 int CameraVQ72Thread::SendPalette(int nIndex)
 {
-    return RunCommand(QString("SetColorizeType:%1").arg(nIndex),
+    return RunNamedCommand(QString("SetColorizeType:%1").arg(nIndex),
                       [nIndex](sencmd_handle* pCommand) { return basic_palette_idx_set(pCommand, nIndex); });
 }
 
 int CameraVQ72Thread::SendRange(int nRange)
 {
-    return RunCommand("SwitchTempRange", [nRange](sencmd_handle* pCommand) { return basic_gain_set(pCommand, nRange); });
+    return RunNamedCommand("SwitchTempRange", [nRange](sencmd_handle* pCommand) { return basic_gain_set(pCommand, nRange); });
 }
 
-int CameraVQ72Thread::SendShutter() { return RunCommand("OpenShutter", basic_ffc_update); }
+int CameraVQ72Thread::SendShutter() { return RunNamedCommand("OpenShutter", basic_ffc_update); }
 
 void CameraVQ72Thread::SetDeferredPalette(int nIndex)
 {
@@ -412,14 +323,9 @@ void CameraVQ72Thread::SetDeferredRange(int nRange)
 
 bool CameraVQ72Thread::TakeFrame(uint8_t* pYuvData)
 {
-    if (!m_framesInFlight.Take(pYuvData))
+    if (!StreamWorker::TakeFrame(pYuvData))
         return false;
-    {
-        std::lock_guard lock(m_waitMutex);
-        ++m_nConsumed;
-    }
-    m_wake.notify_all();
+    ++m_nConsumed;
+    Wake();
     return true;
 }
-
-void CameraVQ72Thread::FreeFramesInFlight() { m_framesInFlight.FreeAll(); }

@@ -4,24 +4,19 @@
 // behind.
 #pragma once
 
-#include "FramesInFlight.h"
 #include "StreamConfig.h"
 #include "StreamFrameInfo.h"
+#include "StreamWorker.h"
 #include "sencam.h"
 #include "sencmd.h"
 #include "senuvc_handle.h"
 
-#include <QObject>
 #include <QString>
 
 #include <atomic>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
 
-class QThread;
-
-class CameraVQ72Thread : public QObject
+class CameraVQ72Thread : public StreamWorker
 {
     Q_OBJECT
 
@@ -40,11 +35,8 @@ public:
     // A failed read is tried again after this pause.
     static constexpr int kReadRetryMs = 40;
 
-    CameraVQ72Thread();
+    CameraVQ72Thread() = default;
     ~CameraVQ72Thread() override;
-
-    // Moves the worker to a new thread of its own and starts it (idle until a stream starts).
-    void StartThread();
 
     // GUI thread. Reads the product from the application directory's stream configuration into the loaded
     // configuration; false, with the reason printed, when there is none or it cannot serve this camera.
@@ -53,10 +45,8 @@ public:
     // its conversion); prints why not.
     [[nodiscard]] static bool CheckFrameLayout(const StreamConfig& config);
 
-    // GUI thread, just before the start signal: counts start afresh and the start slot is on its way.
-    void PrepareStart();
-    // True from PrepareStart until the start slot has returned.
-    bool IsBusy() const { return m_bBusy.load(); }
+    // GUI thread: the camera has consumed nothing of the next stream yet.
+    void ResetConsumed() { m_nConsumed = 0; }
     // GUI thread. Ends the frame loop, or cancels a start still queued, waits for it and releases the stream.
     void CloseCamera();
 
@@ -72,19 +62,11 @@ public:
     // GUI thread: true when pYuvData is a frame this worker handed on and nobody has taken yet; it is the
     // caller's from then on, and the reader counts it as consumed.
     bool TakeFrame(uint8_t* pYuvData);
-    // Frees the frames handed on but never taken (their signals were dropped).
-    void FreeFramesInFlight();
     // True while the reader waits for the camera to catch up.
     bool IsHeldBack() const { return m_bHeldBack.load(); }
-    // True from the close on, until the next PrepareStart.
-    bool StopRequested() const { return m_bStopRequested.load(); }
 
 signals:
     void signal_cameraFrameReceived(uint8_t* pYuvData);
-    void signal_cameraFailed();
-
-public slots:
-    void slot_startCameraStreaming();
 
 private:
     struct StreamContext {
@@ -96,33 +78,23 @@ private:
         StreamConfig config;
     };
 
-    // The whole stream of one start; true when it failed.
-    bool RunStream();
+    bool RunStream() override;
     bool StartStream();
     bool CreateCommandChannel();
     bool StreamFunction();
     bool ReadLoop(uint8_t* pConversion);
     void HandOn(const uint8_t* pRaw);
     void ApplyDeferred(long long nFrames);
-    // Waits up to nMs, or until a stop is requested or bReady says so; false when a stop was requested.
-    bool Wait(int nMs, const std::function<bool()>& bReady = nullptr);
-    void WakeWaiters();
     // Releases whatever the start made, in the close order.
     void ReleaseStream();
-    // Runs a command on the command channel and writes sName and its result to the debug stream (nothing for
-    // an empty name).
-    int RunCommand(const QString& sName, const std::function<int(sencmd_handle*)>& command);
+    // Runs a command and writes sName and its result to the debug stream (nothing for an empty name).
+    int RunNamedCommand(const QString& sName, const std::function<int(sencmd_handle*)>& command);
 
-    QThread* m_pThread = nullptr;
     StreamContext m_stream;
     ir_control_handle* m_pControlHandle = nullptr;
     ir_video_handle* m_pVideoHandle = nullptr;
-    sencmd_handle* m_pCommandHandle = nullptr; // null without a command channel
     StreamConfig m_loadedConfig;
 
-    std::atomic<bool> m_bBusy{false};
-    std::atomic<bool> m_bStopRequested{false};
-    std::atomic<bool> m_bRunning{false};
     std::atomic<bool> m_bOpened{false};
     std::atomic<bool> m_bDeferredPalette{false};
     std::atomic<int> m_nDeferredPalette{0};
@@ -130,12 +102,4 @@ private:
     std::atomic<int> m_nDeferredRange{0};
     std::atomic<bool> m_bHeldBack{false};
     std::atomic<long long> m_nConsumed{0};
-
-    // Guards the command handle, which the start makes and the close frees while the GUI thread sends commands.
-    std::mutex m_commandMutex;
-    // Wakes the reader (consumed frames, stop) and the close (end of the start slot).
-    std::mutex m_waitMutex;
-    std::condition_variable m_wake;
-
-    FramesInFlight m_framesInFlight;
 };

@@ -42,6 +42,10 @@ void RegisterFrameTypes();
     return static_cast<uint16_t>(pPlane[2 * nIndex] | (pPlane[2 * nIndex + 1] << 8));
 }
 
+// A copy of the picture (as wide and high as the plane) in which each pixel whose raw value at the same row and
+// column of pPlane lies outside [fLower, fUpper] is grey; opaque, RGB32.
+[[nodiscard]] QImage IsothermPicture(const QImage& picture, const uint8_t* pPlane, float fLower, float fUpper);
+
 // The picture turned clockwise on screen by nDegrees (a multiple of 90), smooth.
 [[nodiscard]] QImage TurnPicture(const QImage& image, int nDegrees);
 

@@ -1,6 +1,7 @@
 #include "QCameraVQ72.h"
 
 #include "CameraVQ72Thread.h"
+#include "DevicePalette.h"
 #include "FrameContract.h"
 #include "YuyvPicture.h"
 
@@ -10,14 +11,11 @@
 
 #include <cstring>
 #include <exception>
-#include <iterator>
 #include <memory>
 #include <new>
 
 namespace {
 
-// Program palette id -> the camera's palette index.
-constexpr int kPaletteIndices[] = {0, 4, 5, 1, 3, 6, 12, 2, 8, 11};
 constexpr int kTurnDegrees = 270;
 
 } // namespace
@@ -53,8 +51,8 @@ void QCameraVQ72::ConnectFrames()
 int QCameraVQ72::InitDevice()
 {
     m_paletteMap.clear();
-    for (int nId = 0; nId < int(std::size(kPaletteIndices)); ++nId)
-        m_paletteMap.insert(nId, kPaletteIndices[nId]);
+    for (int nId = 0; nId < kDevicePaletteCount; ++nId)
+        m_paletteMap.insert(nId, DevicePaletteIndex(nId));
     return 0;
 }
 
@@ -74,6 +72,7 @@ int QCameraVQ72::OpenDevice()
         qDebug() << "VQ72: no idle worker to open the camera";
         return 1;
     }
+    m_pWorker->ResetConsumed();
     ConnectFrames();
     if (!m_pWorker->LoadCameraConfig())
         return 1;

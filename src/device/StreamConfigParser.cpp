@@ -290,3 +290,17 @@ bool StreamConfigParser::SelectProduct(StreamConfig& config, int nIndex) const
     std::cout << DescribeStreamConfig(config);
     return true;
 }
+
+bool LoadStreamProduct(const char* szPath, int nIndex, StreamConfig& config)
+{
+    StreamConfigParser parser;
+    if (parser.LoadStreamConfig(szPath) != 0) {
+        std::cout << "parse config failed\n";
+        return false;
+    }
+    if (!parser.SelectProduct(config, nIndex)) {
+        std::cout << "can't find config\n";
+        return false;
+    }
+    return true;
+}

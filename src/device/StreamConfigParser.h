@@ -43,3 +43,7 @@ private:
     std::map<std::string, int32_t> m_imageFormats; // format key -> image-format number
     std::map<std::string, StreamConfig> m_products;  // product name -> product, in byte-wise name order
 };
+
+// The cameras' way to their product: reads the file at szPath and chooses product nIndex into config. False, with
+// "parse config failed" or "can't find config" printed, when the file cannot be read or has no such product.
+bool LoadStreamProduct(const char* szPath, int nIndex, StreamConfig& config);

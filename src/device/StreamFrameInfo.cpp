@@ -104,6 +104,14 @@ int CreateStreamFrameInfo(StreamFrameInfo& info, const StreamConfig& config, boo
     return AllocateStreamFrameBuffers(info);
 }
 
+int64_t UvcStartFrameSize(const StreamUvc& uvc)
+{
+    const float fSize = static_cast<float>(int64_t(uvc.nWidth) * uvc.nHeight) * uvc.fFrameSizeRatio;
+    if (!(fSize >= 0.0f) || fSize > static_cast<float>(kMaxStreamFrameBytes))
+        return -1;
+    return static_cast<int64_t>(fSize);
+}
+
 int DestroyStreamFrameInfo(StreamFrameInfo* pInfo)
 {
     if (!pInfo) {

@@ -43,5 +43,9 @@ int AllocateStreamFrameBuffers(StreamFrameInfo& info);
 // FillStreamFrameSizes, the printed sizes, then AllocateStreamFrameBuffers. 0 on success, -1 otherwise.
 int CreateStreamFrameInfo(StreamFrameInfo& info, const StreamConfig& config, bool bSeparateTemp, bool bCombined);
 
+// The frame size a product's UVC stream is started with: width x height as a whole number, converted to float,
+// times frame_size_ratio, truncated; -1 when that is beyond kMaxStreamFrameBytes.
+[[nodiscard]] int64_t UvcStartFrameSize(const StreamUvc& uvc);
+
 // Frees every buffer and sets it null. 0, or -1 for a null record.
 int DestroyStreamFrameInfo(StreamFrameInfo* pInfo);

@@ -101,6 +101,9 @@ SENCAM_API int ir_control_handle_delete(ir_control_handle** handle);
 SENCAM_API int ir_video_handle_create(ir_video_handle** handle);
 SENCAM_API int ir_video_handle_delete(ir_video_handle** handle);
 
+typedef int ir_control_handle_fn(ir_control_handle**);
+typedef int ir_video_handle_fn(ir_video_handle**);
+
 #ifdef __cplusplus
 }
 #endif

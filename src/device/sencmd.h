@@ -38,6 +38,11 @@ SENCMD_API int basic_ffc_update(sencmd_handle* handle);
 SENCMD_API int basic_gain_set(sencmd_handle* handle, int gain);
 SENCMD_API int basic_palette_idx_set(sencmd_handle* handle, int index);
 
+typedef sencmd_handle* sencmd_create_handle_fn(ir_control_handle*);
+typedef int sencmd_delete_handle_fn(sencmd_handle*);
+typedef int sencmd_command_fn(sencmd_handle*);
+typedef int sencmd_set_fn(sencmd_handle*, int);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,5 +1,6 @@
 // Camera detection inside the page host: with a scenario the program announces the simulated camera at start
-// (the default scenario's VX310, the VQ72 of its own), and the settings menu reads the camera state from it.
+// (the default scenario's VX310, the VQ72 and VX310Max of their own), and the settings menu reads the camera state
+// from it.
 #include "AppSettings.h"
 #include "DetectionTestHost.h"
 #include "MainWindow.h"
@@ -48,6 +49,7 @@ void TestMainWindowDetection::announcesSimulatedCameraAtStart_data()
     QTest::addColumn<int>("frameRotate");
     QTest::newRow("the default VX310") << "default.json" << PublicDefsData::VX310 << 3;
     QTest::newRow("a VQ72") << "vq72.json" << PublicDefsData::VQ72 << 1;
+    QTest::newRow("a VX310Max") << "vx310max.json" << PublicDefsData::VX310Max << 3;
 }
 
 void TestMainWindowDetection::announcesSimulatedCameraAtStart()

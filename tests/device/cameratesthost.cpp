@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -75,6 +77,29 @@ ExpectedFrame Expected(long long nFrame, int nCameraColour, int nCameraRange, co
                                 FrameContract::kTempDataBytes);
     return expected;
 }
+
+bool WaitWithoutEvents(const std::function<bool()>& condition, int nMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > nMs)
+            return false;
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+QStringList CallNames(size_t nFrom)
+{
+    QStringList names;
+    const auto calls = sim::Hardware::Instance().Calls();
+    for (size_t i = nFrom; i < calls.size(); ++i)
+        names << QString::fromStdString(calls[i].sCall);
+    return names;
+}
+
+int CountCalls(const char* pszCall) { return static_cast<int>(Calls(pszCall).size()); }
 
 QJsonObject StreamProduct(const QString& sName)
 {

@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVector>
 
@@ -18,6 +19,7 @@
 #include <SimHardware.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 struct ReceivedFrame {
@@ -69,6 +71,12 @@ struct ExpectedFrame {
 };
 ExpectedFrame Expected(long long nFrame, int nCameraColour, int nCameraRange, const ColorizeTable::Table* pTable,
                        float fLowerRaw = 0, float fUpperRaw = 0);
+
+// Waits for the condition without handling any event of this thread, at most nMs.
+bool WaitWithoutEvents(const std::function<bool()>& condition, int nMs);
+// The names of the journal's calls from index nFrom on.
+QStringList CallNames(size_t nFrom = 0);
+int CountCalls(const char* pszCall);
 
 // A stream configuration product laid out like the VQ72's (256 x 192 YUYV, two information lines, 256 x 192
 // temperatures, USB control of 3474:4321).

@@ -5,11 +5,12 @@
 #include "tst_uvccamera.h"
 #include "tst_uvcframepainter.h"
 #include "tst_vq72camera.h"
+#include "tst_vx310maxcamera.h"
 
 #include <QCoreApplication>
 
 int main(int argc, char* argv[])
 {
     return TestMain::Run<QCoreApplication, TestDeviceCore, TestStreamConfig, TestUvcFramePainter, TestUvcCamera,
-                         TestVQ72Camera>(argc, argv);
+                         TestVQ72Camera, TestVX310MaxCamera>(argc, argv);
 }

@@ -114,31 +114,6 @@ size_t SuccessfulReads()
     return n;
 }
 
-// Waits for the condition without handling any event of this thread, at most nMs.
-bool WaitWithoutEvents(const std::function<bool()>& condition, int nMs = kWaitMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > nMs)
-            return false;
-        QThread::msleep(2);
-    }
-    return true;
-}
-
-// The names of the journal's calls from index nFrom on.
-QStringList CallNames(size_t nFrom = 0)
-{
-    QStringList names;
-    const auto calls = sim::Hardware::Instance().Calls();
-    for (size_t i = nFrom; i < calls.size(); ++i)
-        names << QString::fromStdString(calls[i].sCall);
-    return names;
-}
-
-int CountCalls(const char* pszCall) { return static_cast<int>(Calls(pszCall).size()); }
-
 // Every frame a distinct frame of the camera, in order, handed on from the first one on; their number.
 void VerifyFramesInOrder(const FrameSink& sink, long long nFirst)
 {
@@ -340,7 +315,7 @@ void TestVQ72Camera::stalledConsumerHoldsTheReaderBack()
     // Nothing is consumed while this thread handles no events: the reader stops after 101 reads, with the
     // 40 discarded frames among them and 61 frames waiting for the camera.
     CameraVQ72Thread* pWorker = camera.Worker();
-    QVERIFY(WaitWithoutEvents([pWorker] { return pWorker->IsHeldBack(); }));
+    QVERIFY(WaitWithoutEvents([pWorker] { return pWorker->IsHeldBack(); }, kWaitMs));
     QCOMPARE(SuccessfulReads(), size_t(CameraVQ72Thread::kMaxFramesAhead + 1));
     QCOMPARE(Camera()->FramesProduced(), (long long)CameraVQ72Thread::kMaxFramesAhead + 1);
 
@@ -370,7 +345,7 @@ void TestVQ72Camera::droppedFramesDoNotStallTheReader()
             if (bNested)
                 return;
             bNested = true;
-            QVERIFY(WaitWithoutEvents([pWorker] { return pWorker->IsHeldBack(); }));
+            QVERIFY(WaitWithoutEvents([pWorker] { return pWorker->IsHeldBack(); }, kWaitMs));
             QCoreApplication::processEvents();
         },
         Qt::DirectConnection);
@@ -405,7 +380,8 @@ void TestVQ72Camera::closeReleasesInOrder()
     UseScenario(dir, Vq72());
     FrameSink sink;
     QCameraVQ72 camera;
-    QVERIFY(StreamInto(sink, camera, 1, 1, 1));
+    // Past the range's frame, so no deferred command comes between.
+    QVERIFY(StreamInto(sink, camera, 1, 1, 12));
 
     const size_t nBefore = sim::Hardware::Instance().Calls().size();
     camera.CloseDevice();

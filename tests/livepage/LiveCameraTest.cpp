@@ -128,7 +128,7 @@ void LiveCameraTest::createCamera_data()
     QTest::newRow("VX340") << 5 << "QCameraVX340";
     QTest::newRow("VX350") << 6 << "QCameraVX350";
     QTest::newRow("VX320CDuo") << 7 << "QCameraVX320CDuo";
-    QTest::newRow("VX310Max") << 8 << "DeviceBase";
+    QTest::newRow("VX310Max") << 8 << "QCameraVX310Max";
     QTest::newRow("9 is never stored") << 9 << "";
     QTest::newRow("10") << 10 << "";
 }

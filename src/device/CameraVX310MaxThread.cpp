@@ -1,0 +1,566 @@
+#include "CameraVX310MaxThread.h"
+
+#include "AppLog.h"
+#include "AppSettings.h"
+#include "ColorizeTable.h"
+#include "DevicePalette.h"
+#include "DriverLibrary.h"
+#include "FrameContract.h"
+#include "FusionDistanceTable.h"
+#include "FusionEngine.h"
+#include "PublicDefsData.h"
+#include "StreamConfigParser.h"
+#include "frmconv.h"
+
+#include <QDebug>
+#include <QEventLoop>
+#include <QLibrary>
+#include <QThread>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+namespace {
+
+constexpr const char* kModelFolder = "/dll/dll_x310max";
+constexpr const char* kConfigFile = "/cfg/stream_win_OMNI.conf";
+constexpr const char* kCalibrationFile = "default_data/dual_fusion.bin";
+constexpr int kAuxiliaryBytes = 101;
+
+// The engine's set-up: visible, thermal and output sizes (rows, columns), the distances of the slider's ends.
+constexpr int kThermalRows = 192, kThermalCols = 256;
+constexpr float kMinDistance = 0.2f;
+constexpr float kMaxDistance = 4.0f;
+constexpr float kIdentityAffine[6] = {1, 0, 0, 0, 1, 0};
+constexpr int kMeanWeight = 100;
+constexpr int kLpyGain = 10;
+
+void Debug(const QString& sText) { qDebug().noquote() << sText; }
+
+// The start type by the product's picture height.
+int StartType(int nHeight)
+{
+    switch (nHeight) {
+    case 386:
+        return 0;
+    case 384:
+        return 1;
+    case 192:
+        return 2;
+    case 1080:
+        return 3;
+    case 2304:
+        return 4;
+    default:
+        std::printf("||  UNKNOW TYPE  %d \n", nHeight);
+        return 0;
+    }
+}
+
+const char* FormatText(int nFormat)
+{
+    switch (nFormat) {
+    case kYuyvImage:
+    case kYuyvAndTemp:
+    case kUyvyImage:
+        return "YUYV";
+    case kNv12Image:
+        return "MJPEG";
+    case kNv12AndTemp:
+        return "NV12";
+    default:
+        return "";
+    }
+}
+
+QByteArray PaletteCode(int nType) { return QString("XK900%1").arg(nType).toLatin1(); }
+
+template <typename Function>
+void Resolve(QLibrary* pLibrary, const char* pszName, Function*& pTarget)
+{
+    pTarget = nullptr;
+    if (pLibrary)
+        DriverLibrary::Resolve(*pLibrary, pszName, pTarget);
+}
+
+} // namespace
+
+CameraVX310MaxThread::CameraVX310MaxThread()
+    : m_pStopLoop(std::make_unique<QEventLoop>())
+{
+}
+
+CameraVX310MaxThread::~CameraVX310MaxThread()
+{
+    JoinThread();
+    // Only now: the loop's last act is to end the stop wait.
+    m_pStopLoop.reset();
+    ReleaseStream();
+    UnloadLibraries();
+}
+
+// ---- Libraries and configuration (GUI thread) -------------------------------------------------------------------
+
+bool CameraVX310MaxThread::LoadDeviceLibraries()
+{
+    UnloadLibraries();
+    const auto load = [](const char* pszName) {
+        auto* pLibrary = new QLibrary(DriverLibrary::ModelLibraryPath(kModelFolder, pszName));
+        if (pLibrary->load())
+            return pLibrary;
+        delete pLibrary;
+        return static_cast<QLibrary*>(nullptr);
+    };
+    const QString sSencamPath = DriverLibrary::ModelLibraryPath(kModelFolder, "libsencam.dll");
+    Debug("sLibsencamPath: " + sSencamPath);
+    m_pLibSencam = new QLibrary(sSencamPath);
+    if (!m_pLibSencam->load()) {
+        Debug("error: " + m_pLibSencam->errorString());
+        delete m_pLibSencam;
+        m_pLibSencam = nullptr;
+        return false;
+    }
+    Entries& e = m_entries;
+    Resolve(m_pLibSencam, "ir_control_handle_create", e.ir_control_handle_create);
+    Resolve(m_pLibSencam, "ir_control_handle_delete", e.ir_control_handle_delete);
+    Resolve(m_pLibSencam, "ir_video_handle_create", e.ir_video_handle_create);
+    Resolve(m_pLibSencam, "ir_video_handle_delete", e.ir_video_handle_delete);
+
+    m_pLibSendvs = load("libsendvs.dll");
+    Resolve(m_pLibSendvs, "sendvs_usb_handle_create", e.sendvs_usb_handle_create);
+    Resolve(m_pLibSendvs, "sendvs_usb_handle_delete", e.sendvs_usb_handle_delete);
+    Resolve(m_pLibSendvs, "sendvs_camera_handle_create_with_exist_instance",
+            e.sendvs_camera_handle_create_with_exist_instance);
+    Resolve(m_pLibSendvs, "sendvs_camera_handle_delete", e.sendvs_camera_handle_delete);
+    m_pLibSencmd = load("libsencmd.dll");
+    Resolve(m_pLibSencmd, "sencmd_create_handle", e.sencmd_create_handle);
+    Resolve(m_pLibSencmd, "sencmd_delete_handle", e.sencmd_delete_handle);
+    Resolve(m_pLibSencmd, "basic_ffc_update", e.basic_ffc_update);
+    Resolve(m_pLibSencmd, "basic_gain_set", e.basic_gain_set);
+    Resolve(m_pLibSencmd, "basic_palette_idx_set", e.basic_palette_idx_set);
+    m_pLibSenupgrade = new QLibrary(DriverLibrary::ModelLibraryPath(kModelFolder, "libsenupgrade.dll"));
+    if (!m_pLibSenupgrade->load()) {
+        Debug(m_pLibSenupgrade->errorString());
+        delete m_pLibSenupgrade;
+        m_pLibSenupgrade = nullptr;
+    }
+    Resolve(m_pLibSenupgrade, "single_file_read", e.single_file_read);
+
+    m_bStreamStarted = false;
+    const QByteArray path = (AppSettings::ApplicationDirectory() + kConfigFile).toLocal8Bit();
+    StreamConfig product;
+    if (!LoadStreamProduct(path.constData(), kProductNumber, product) || !CheckFrameLayout(product))
+        return false;
+    m_product = product;
+    return true;
+}
+
+bool CameraVX310MaxThread::CheckFrameLayout(const StreamConfig& config)
+{
+    StreamFrameInfo sizes;
+    if (!FillStreamFrameSizes(sizes, config, false, true))
+        return false;
+    if (sizes.image.nByteSize < static_cast<uint32_t>(kImagePartBytes)
+        || sizes.temp.nByteSize < static_cast<uint32_t>(kVisibleBytes)) {
+        std::printf("image part of %u bytes or temperature part of %u bytes smaller than %d and %d bytes\n",
+                    sizes.image.nByteSize, sizes.temp.nByteSize, kImagePartBytes, kVisibleBytes);
+        return false;
+    }
+    if (UvcStartFrameSize(config.uvcStream) < 0) {
+        std::printf("uvc stream frame too large\n");
+        return false;
+    }
+    return true;
+}
+
+void CameraVX310MaxThread::UnloadLibraries()
+{
+    if (IsBusy())
+        return; // the stream still calls them; the destructor unloads them
+    m_entries = Entries{};
+    for (QLibrary** ppLibrary : {&m_pLibSencam, &m_pLibSendvs, &m_pLibSencmd, &m_pLibSenupgrade}) {
+        if (!*ppLibrary)
+            continue;
+        (*ppLibrary)->unload();
+        delete *ppLibrary;
+        *ppLibrary = nullptr;
+    }
+}
+
+// ---- Stream start (worker thread) -----------------------------------------------------------------------------
+
+bool CameraVX310MaxThread::RunStream()
+{
+    if (StartStream() && !StopRequested()) {
+        m_bStreamStarted = true;
+        if (StreamFunction())
+            return false; // ended by the close, which releases the stream
+    }
+    ReleaseStream();
+    return !StopRequested();
+}
+
+bool CameraVX310MaxThread::HasStartEntries() const
+{
+    const Entries& e = m_entries;
+    return e.ir_control_handle_create && e.ir_control_handle_delete && e.ir_video_handle_create
+           && e.ir_video_handle_delete && e.sendvs_usb_handle_create && e.sendvs_usb_handle_delete
+           && e.sendvs_camera_handle_create_with_exist_instance && e.sendvs_camera_handle_delete
+           && e.sencmd_create_handle && e.sencmd_delete_handle;
+}
+
+bool CameraVX310MaxThread::StartStream()
+{
+    if (!HasStartEntries()) {
+        std::printf("driver functions missing, the stream cannot start\n");
+        return false;
+    }
+    const Entries& e = m_entries;
+    const StreamDeviceId& id = m_product.uvcStream.deviceId;
+    m_openParam = {id.nPid, id.nVid, id.nSameId};
+    DestroyStreamFrameInfo(&m_frameInfo);
+    m_frameInfo = StreamFrameInfo{};
+    m_streamProduct = m_product;
+
+    if (e.ir_control_handle_create(&m_pControlHandle) != SENCAM_OK || !m_pControlHandle)
+        return false;
+    m_pUsbHandle = e.sendvs_usb_handle_create(m_pControlHandle);
+    if (!m_pUsbHandle)
+        return false;
+    const int nOpen = m_pControlHandle->ops.open(m_pUsbHandle, &m_openParam);
+    std::printf("init stream handle\n");
+    if (nOpen != SENCAM_OK || e.ir_video_handle_create(&m_pVideoHandle) != SENCAM_OK || !m_pVideoHandle)
+        return false;
+    if (e.sendvs_camera_handle_create_with_exist_instance(m_pVideoHandle, m_pUsbHandle) != SENCAM_OK)
+        return false;
+    m_bVideoBound = true;
+    const int nInit = m_pVideoHandle->ops.init(m_pUsbHandle, &m_openParam);
+    std::printf("init video : %d\n", nInit);
+    if (nInit != SENCAM_OK)
+        return false;
+
+    std::printf("init control handle\n");
+    sencmd_handle* pCommand = e.sencmd_create_handle(m_pControlHandle);
+    if (!pCommand)
+        return false;
+    SetCommandHandle(pCommand);
+    ReadCalibration();
+    m_startParam = ir_start_param{};
+    m_startParam.type = StartType(m_streamProduct.nHeight);
+    return FillStreamFrameSizes(m_frameInfo, m_streamProduct, false, true)
+           && AllocateStreamFrameBuffers(m_frameInfo) == 0;
+}
+
+void CameraVX310MaxThread::ReadCalibration()
+{
+    uint8_t buffer[kCalibrationBufferBytes] = {};
+    char auxiliary[kAuxiliaryBytes] = {};
+    int nSize = kCalibrationBufferBytes;
+    int nRet = -1;
+    if (const auto read = m_entries.single_file_read)
+        nRet = RunCommand([&](sencmd_handle* pCommand) {
+            return read(pCommand, kCalibrationFile, buffer, &nSize, 0, auxiliary);
+        });
+    // Only a whole calibration may reach the engine.
+    m_bCalibrationRead = nRet == 0 && nSize >= kCalibrationBytes;
+    if (m_bCalibrationRead) {
+        std::memcpy(m_calibration.data(), buffer, kCalibrationBytes);
+        return;
+    }
+    std::printf("read %s failed : %d, %d bytes\n", kCalibrationFile, nRet, nSize);
+    LOG_INFO(QString("dual_fusion.bin unreadable (%1, %2 bytes): the fused photo modes show the thermal picture")
+                 .arg(nRet)
+                 .arg(nSize));
+}
+
+// ---- Frame loop (worker thread) -------------------------------------------------------------------------------
+
+bool CameraVX310MaxThread::StreamFunction()
+{
+    std::printf("stream_function start\n");
+    const StreamUvc& uvc = m_streamProduct.uvcStream;
+    ir_start_param& start = m_startParam;
+    start.format = FormatText(m_streamProduct.nFormat);
+    start.width = uvc.nWidth;
+    start.height = uvc.nHeight;
+    start.frame_size = static_cast<int32_t>(UvcStartFrameSize(uvc));
+    start.fps = uvc.nFps;
+    start.timeout_ms = kReadTimeoutMs;
+    const int nRet = m_pVideoHandle->ops.start(m_pUsbHandle, &start);
+    std::printf("width=%d, height=%d, frame_size=%d, fps=%d, type=%d format=%s\n", start.width, start.height,
+                start.frame_size, start.fps, start.type, start.format);
+    std::printf("start stream : %d\n", nRet);
+    std::printf("stream_frame_info->raw_byte_size = %d\n", m_frameInfo.nRawByteSize);
+    if (nRet != SENCAM_OK)
+        return false;
+
+    if (!m_bFusionSetUp)
+        SetUpFusion();
+
+    m_bRunning = true;
+    int i = 0;
+    while (m_bRunning && !StopRequested()) {
+        if (m_pVideoHandle->ops.read_frame(m_pUsbHandle, 0, m_frameInfo.pRawBuffer, m_frameInfo.nRawByteSize)
+            != SENCAM_OK) {
+            WaitFor(kReadRetryMs); // no frame: nothing is handed on and nothing counted
+            continue;
+        }
+        if (m_bShutterBusy)
+            continue;
+        const uint8_t* pRaw = m_frameInfo.pRawBuffer;
+        for (StreamFramePart* pPart : {&m_frameInfo.image, &m_frameInfo.informationLine, &m_frameInfo.temp}) {
+            if (pPart->nByteSize > 0)
+                std::memcpy(pPart->pBuffer, pRaw, pPart->nByteSize);
+            pRaw += pPart->nByteSize;
+        }
+        if (m_bRunning && !StopRequested()) {
+            ApplyPhotoMode();
+            if (i >= kFirstShownFrame)
+                HandOn(m_frameInfo.pRawBuffer);
+            ++i;
+        }
+        ApplyDeferred(i);
+    }
+    return true;
+}
+
+void CameraVX310MaxThread::SetUpFusion()
+{
+    using namespace dual_align_fusion;
+    m_bFusionSetUp = true;
+    if (m_bCalibrationRead) {
+        const int nSteps = fusion_init(kVisibleHeight, kVisibleWidth, kThermalRows, kThermalCols, kVisibleHeight,
+                                       kVisibleWidth, m_calibration.data(), kIdentityAffine, kMinDistance,
+                                       kMaxDistance, FusionDistanceTable::Data(), FusionDistanceTable::kCapacity);
+        m_bFusionReady = nSteps > 0;
+        if (!m_bFusionReady) {
+            std::printf("fusion_init failed : %d\n", nSteps);
+            LOG_INFO(QString("the camera's calibration sets up no fusion (%1): the fused photo modes show the "
+                             "thermal picture")
+                         .arg(nSteps));
+        }
+    }
+    const ColorizeTable& tables = ColorizeTable::Shared();
+    for (int nId = 0; nId < ColorizeTable::kPaletteCount; ++nId) {
+        for (int j = 0; j < ColorizeTable::kEntryCount; ++j) {
+            const QRgb entry = tables[nId][static_cast<size_t>(j)];
+            m_fusionPalettes[nId][3 * j] = static_cast<uint8_t>(qBlue(entry));
+            m_fusionPalettes[nId][3 * j + 1] = static_cast<uint8_t>(qGreen(entry));
+            m_fusionPalettes[nId][3 * j + 2] = static_cast<uint8_t>(qRed(entry));
+        }
+    }
+    m_bPaletteMapBuilt = true;
+    if (m_bFusionReady) {
+        for (int nId = 0; nId < ColorizeTable::kPaletteCount; ++nId)
+            fusion_add_palette(PaletteCode(nId).constData(), m_fusionPalettes[nId].data());
+        m_nMinDisparity = fusion_get_min_disparity();
+        m_nMaxDisparity = fusion_get_max_disparity();
+    }
+    m_bDetailApplied = false;
+    m_bMeanApplied = false;
+}
+
+void CameraVX310MaxThread::ApplyPhotoMode()
+{
+    using namespace dual_align_fusion;
+    if (!m_bFusionReady)
+        return;
+    const int nMode = m_nPhotoMode;
+    const int nDisparity = m_nMinDisparity + m_nMaxDisparity - m_nFusionDistance;
+    if (nMode == PublicDefsData::MeanFusion && !m_bMeanApplied) {
+        m_bMeanApplied = true;
+        m_bDetailApplied = false;
+        fusion_set_mode(kMeanFusion);
+        fusion_set_palette(PaletteCode(m_nCurrentPalette).constData());
+        fusion_set_mean_weight(kMeanWeight);
+        fusion_set_disparity(nDisparity);
+    } else if (nMode == PublicDefsData::DetailFusion && !m_bDetailApplied) {
+        m_bDetailApplied = true;
+        m_bMeanApplied = false;
+        fusion_set_mode(kLPYFusion);
+        fusion_set_palette(PaletteCode(m_nCurrentPalette).constData());
+        fusion_set_lpy_gain(kLpyGain);
+        fusion_set_disparity(nDisparity);
+    }
+}
+
+void CameraVX310MaxThread::HandOn(const uint8_t* pRaw)
+{
+    if (m_framesInFlight.Count() >= static_cast<size_t>(kFramesInFlight))
+        return; // the camera is behind: drop this frame rather than queue it
+    int nMode = m_nPhotoMode;
+    const bool bFused = nMode == PublicDefsData::DetailFusion || nMode == PublicDefsData::MeanFusion;
+    if (bFused && !m_bFusionReady)
+        nMode = PublicDefsData::ThermalOnly; // without a calibration the fused modes show the thermal picture
+    const StreamFramePart& visible = m_frameInfo.temp;
+    const bool bNeedsVisible = nMode != PublicDefsData::ThermalOnly;
+    if (bNeedsVisible && visible.nByteSize == 0)
+        return; // nothing to show
+
+    std::unique_ptr<uint8_t[]> pIrAndTemp(new (std::nothrow) uint8_t[m_frameInfo.image.nByteSize]);
+    std::unique_ptr<uint8_t[]> pVl(visible.nByteSize > 0 ? new (std::nothrow) uint8_t[visible.nByteSize] : nullptr);
+    if (!pIrAndTemp || (visible.nByteSize > 0 && !pVl))
+        return;
+    std::memcpy(pIrAndTemp.get(), m_frameInfo.image.pBuffer, m_frameInfo.image.nByteSize);
+    if (pVl)
+        std::memcpy(pVl.get(), visible.pBuffer, visible.nByteSize);
+
+    if (nMode == PublicDefsData::ThermalOnly || nMode == PublicDefsData::VisibleOnly) {
+        m_framesInFlight.Add({pIrAndTemp.get(), pVl.get()}, nMode);
+        uint8_t* pVlData = pVl.release();
+        emit signal_cameraFrameReceived(pIrAndTemp.release(), pVlData);
+        return;
+    }
+
+    constexpr int kVisiblePixels = kVisibleWidth * kVisibleHeight;
+    m_visibleRgb.resize(static_cast<size_t>(kVisiblePixels) * 3);
+    m_thermalGrey.resize(kThermalBytes / 2);
+    m_temperatures.resize(kThermalBytes / 2);
+    if (yuv422_to_rgb(pVl.get(), kVisiblePixels, m_visibleRgb.data()) != FRMCONV_OK)
+        return;
+    for (size_t n = 0; n < m_thermalGrey.size(); ++n)
+        m_thermalGrey[n] = pRaw[2 * n];
+    std::memcpy(m_temperatures.data(), pRaw + kThermalBytes, kThermalBytes);
+    std::unique_ptr<uint8_t[]> pFusion(new (std::nothrow) uint8_t[static_cast<size_t>(kVisiblePixels) * 4]);
+    if (!pFusion)
+        return;
+    dual_align_fusion::fusion_process(m_visibleRgb.data(), nullptr, m_thermalGrey.data(), nullptr,
+                                      m_temperatures.data(), nullptr, reinterpret_cast<uint32_t*>(pFusion.get()));
+    m_framesInFlight.Add({pFusion.get(), pIrAndTemp.get(), pVl.get()}, nMode);
+    uint8_t* pFusionData = pFusion.release();
+    uint8_t* pIrData = pIrAndTemp.release();
+    emit signal_cameraFrameReceivedEx(pFusionData, pIrData, pVl.release());
+}
+
+void CameraVX310MaxThread::ApplyDeferred(int nFrames)
+{
+    if (m_bDeferredPalette && nFrames == kFirstShownFrame) {
+        m_bDeferredPalette = false;
+        SetColorizeType(m_nDeferredPalette);
+    }
+    if (m_bDeferredRange && nFrames == kRangeFrame) {
+        m_bDeferredRange = false;
+        SwitchTempRange(m_nDeferredRange);
+    }
+}
+
+void CameraVX310MaxThread::StreamEnded()
+{
+    if (m_pStopLoop)
+        QMetaObject::invokeMethod(m_pStopLoop.get(), "quit", Qt::QueuedConnection);
+}
+
+// ---- Close (GUI thread) ---------------------------------------------------------------------------------------
+
+void CameraVX310MaxThread::CloseCamera()
+{
+    RequestStop();
+    if (IsBusy()) {
+        QTimer timer;
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, m_pStopLoop.get(), &QEventLoop::quit);
+        timer.start(kStopWaitMs);
+        // A quit left over from an earlier stream may end one exec early; the flag decides.
+        while (IsBusy() && timer.isActive())
+            m_pStopLoop->exec();
+    }
+    if (IsBusy()) {
+        // The loop is still inside a driver call: what it uses is released once it has ended (destructor).
+        Debug("VX310Max CloseCamera: the stream did not end in time");
+        return;
+    }
+    ReleaseStream();
+}
+
+void CameraVX310MaxThread::ReleaseStream()
+{
+    const Entries& e = m_entries;
+    const bool bVideoBound = m_bVideoBound;
+    m_bVideoBound = false;
+    if (bVideoBound && m_pVideoHandle) {
+        uint8_t stopRecord[IR_STOP_RECORD_BYTES] = {};
+        m_pVideoHandle->ops.stop(m_pUsbHandle, stopRecord);
+        m_pVideoHandle->ops.close(m_pUsbHandle, &m_openParam);
+        m_pVideoHandle->ops.release(m_pUsbHandle);
+    }
+    if (m_pVideoHandle && e.ir_video_handle_delete)
+        e.ir_video_handle_delete(&m_pVideoHandle);
+    if (sencmd_handle* pCommand = TakeCommandHandle(); pCommand && e.sencmd_delete_handle)
+        e.sencmd_delete_handle(pCommand);
+    if (m_pUsbHandle && e.sendvs_usb_handle_delete)
+        e.sendvs_usb_handle_delete(m_pUsbHandle);
+    if (m_pControlHandle && e.ir_control_handle_delete)
+        e.ir_control_handle_delete(&m_pControlHandle);
+    if (bVideoBound && e.sendvs_camera_handle_delete)
+        e.sendvs_camera_handle_delete(m_pUsbHandle);
+    DestroyStreamFrameInfo(&m_frameInfo);
+    m_pVideoHandle = nullptr;
+    m_pUsbHandle = nullptr;
+    m_pControlHandle = nullptr;
+    m_bStreamStarted = false;
+}
+
+// ---- Commands ---------------------------------------------------------------------------------------------------
+
+bool CameraVX310MaxThread::SetColorizeType(int nType)
+{
+    m_nCurrentPalette = nType;
+    switch (m_nPhotoMode) {
+    case PublicDefsData::DetailFusion:
+    case PublicDefsData::MeanFusion:
+        if (m_bFusionReady)
+            dual_align_fusion::fusion_set_palette(PaletteCode(nType).constData());
+        return true;
+    case PublicDefsData::ThermalOnly: {
+        const int nIndex = m_bPaletteMapBuilt ? DevicePaletteIndex(nType) : 0;
+        const auto palette = m_entries.basic_palette_idx_set;
+        const int nRet = palette ? RunCommand([&](sencmd_handle* pCommand) { return palette(pCommand, nIndex); }) : -1;
+        Debug(QString("SetColorizeType:%1 nRet:%2").arg(nType).arg(nRet));
+        return nRet == 0;
+    }
+    default:
+        return true;
+    }
+}
+
+bool CameraVX310MaxThread::SwitchTempRange(int nRange)
+{
+    const auto gain = m_entries.basic_gain_set;
+    const int nRet = gain ? RunCommand([&](sencmd_handle* pCommand) { return gain(pCommand, nRange); }) : -1;
+    Debug(QString("SwitchTempRange nRet:%1").arg(nRet));
+    return nRet == 0;
+}
+
+bool CameraVX310MaxThread::OpenShutter()
+{
+    m_bShutterBusy = true;
+    const auto ffc = m_entries.basic_ffc_update;
+    const int nRet = ffc ? RunCommand(ffc) : -1;
+    Debug(QString("OpenShutter nRet:%1").arg(nRet));
+    m_bShutterBusy = false;
+    return nRet == 0;
+}
+
+void CameraVX310MaxThread::SetDeferredPalette(int nType)
+{
+    m_nDeferredPalette = nType;
+    m_bDeferredPalette = true;
+}
+
+void CameraVX310MaxThread::SetDeferredRange(int nRange)
+{
+    m_nDeferredRange = nRange;
+    m_bDeferredRange = true;
+}
+
+double CameraVX310MaxThread::ApplyFusionDistance(int nDistance)
+{
+    m_nFusionDistance = nDistance;
+    if (!m_bFusionReady)
+        return 0.0;
+    return dual_align_fusion::fusion_set_disparity(m_nMinDisparity + m_nMaxDisparity - nDistance);
+}
+

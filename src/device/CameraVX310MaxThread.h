@@ -1,0 +1,163 @@
+// The frame reader of the dual-light VX310Max: loads the camera's four driver libraries from its model folder,
+// opens the camera through them as product 4 of "/cfg/stream_win_OMNI.conf" says, reads the stereo calibration
+// from the camera, sets up the fusion engine and, on its own thread, reads raw frames (thermal picture with its
+// plane, visible picture) and hands them on as they are or fused, by the photo mode.
+#pragma once
+
+#include "StreamConfig.h"
+#include "StreamFrameInfo.h"
+#include "StreamWorker.h"
+#include "sencam.h"
+#include "sencmd.h"
+#include "sendvs.h"
+#include "senupgrade.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QEventLoop;
+class QLibrary;
+
+class CameraVX310MaxThread : public StreamWorker
+{
+    Q_OBJECT
+
+public:
+    // Product number of the camera in "/cfg/stream_win_OMNI.conf".
+    static constexpr int kProductNumber = 4;
+    // Frame counts: frames are handed on from the one after kFirstShownFrame frames were read; the deferred
+    // palette is applied once that many were read, the deferred range once kRangeFrame were.
+    static constexpr int kFirstShownFrame = 20;
+    static constexpr int kRangeFrame = 30;
+    static constexpr int kStopWaitMs = 30000;
+    static constexpr int kReadTimeoutMs = 2000;
+    static constexpr int kReadRetryMs = 40;
+    // Frames handed on and not yet taken by the camera; beyond this the reader drops frames.
+    static constexpr int kFramesInFlight = 2;
+
+    // Where the camera's raw frame holds what the camera reads.
+    static constexpr int kThermalBytes = 98304;         // 256 x 192 YUYV
+    static constexpr int kImagePartBytes = 196608;      // the thermal picture, then its plane
+    static constexpr int kVisibleBytes = 1572864;       // 1024 x 768 YUYV
+    static constexpr int kVisibleWidth = 1024;
+    static constexpr int kVisibleHeight = 768;
+    static constexpr int kCalibrationBytes = 192;
+    static constexpr int kCalibrationBufferBytes = 200;
+
+    CameraVX310MaxThread();
+    ~CameraVX310MaxThread() override;
+
+    // GUI thread. Loads the libraries and reads the product; false (with the reason on the debug stream or printed)
+    // when libsencam does not load, the configuration cannot be read, has no product 4 or one whose parts are too
+    // small for the positions the camera reads.
+    bool LoadDeviceLibraries();
+    [[nodiscard]] static bool CheckFrameLayout(const StreamConfig& config);
+    // GUI thread. Ends the frame loop (waiting at most kStopWaitMs) and releases the handles and frame buffers in
+    // the close order; what the loop may still use is kept until it has ended.
+    void CloseCamera();
+
+    // Photo mode and fusion distance (GUI thread); the mode takes effect at the next frame read.
+    void SetPhotoMode(int nPhotoMode) { m_nPhotoMode = nPhotoMode; }
+    int PhotoMode() const { return m_nPhotoMode.load(); }
+    void SetFusionDistance(int nDistance) { m_nFusionDistance = nDistance; }
+    int FusionDistance() const { return m_nFusionDistance.load(); }
+    int MinDisparity() const { return m_nMinDisparity.load(); }
+    int MaxDisparity() const { return m_nMaxDisparity.load(); }
+    // The engine's distance for the slider position; 0 before the engine is set up, which it then does not touch.
+    double ApplyFusionDistance(int nDistance);
+    // True once the engine was set up from a calibration read from the camera.
+    bool FusionReady() const { return m_bFusionReady.load(); }
+
+    // Commands. SetColorizeType follows the photo mode: the engine's palette (0, 1), the camera's (2) or nothing (3).
+    bool SetColorizeType(int nType);
+    bool SwitchTempRange(int nRange);
+    bool OpenShutter();
+    void SetDeferredPalette(int nType);
+    int CurrentPalette() const { return m_nCurrentPalette.load(); }
+    void SetDeferredRange(int nRange);
+
+    // The frames handed on carry the photo mode they were made in as their tag (StreamWorker::TakeFrame).
+
+signals:
+    void signal_cameraFrameReceived(uint8_t* pYuvDataByIrAndTemp, uint8_t* pYuvDataByVl);
+    void signal_cameraFrameReceivedEx(uint8_t* pDataByFusion, uint8_t* pYuvDataByIrAndTemp, uint8_t* pYuvDataByVl);
+
+private:
+    // The entry points, resolved one by one; a missing one stays null and is never called.
+    struct Entries {
+        ir_control_handle_fn* ir_control_handle_create = nullptr;
+        ir_control_handle_fn* ir_control_handle_delete = nullptr;
+        ir_video_handle_fn* ir_video_handle_create = nullptr;
+        ir_video_handle_fn* ir_video_handle_delete = nullptr;
+        sendvs_usb_handle_create_fn* sendvs_usb_handle_create = nullptr;
+        sendvs_usb_handle_delete_fn* sendvs_usb_handle_delete = nullptr;
+        sendvs_camera_handle_create_with_exist_instance_fn* sendvs_camera_handle_create_with_exist_instance = nullptr;
+        sendvs_camera_handle_delete_fn* sendvs_camera_handle_delete = nullptr;
+        sencmd_create_handle_fn* sencmd_create_handle = nullptr;
+        sencmd_delete_handle_fn* sencmd_delete_handle = nullptr;
+        sencmd_command_fn* basic_ffc_update = nullptr;
+        sencmd_set_fn* basic_gain_set = nullptr;
+        sencmd_set_fn* basic_palette_idx_set = nullptr;
+        single_file_read_fn* single_file_read = nullptr;
+    };
+
+    bool RunStream() override;
+    void StreamEnded() override;
+    bool StartStream();
+    bool HasStartEntries() const;
+    void ReadCalibration();
+    bool StreamFunction();
+    void SetUpFusion();
+    void ApplyPhotoMode();
+    void HandOn(const uint8_t* pRaw);
+    void ApplyDeferred(int nFrames);
+    void ReleaseStream();
+    void UnloadLibraries();
+
+    std::unique_ptr<QEventLoop> m_pStopLoop;
+
+    StreamConfig m_product;       // chosen by LoadDeviceLibraries
+    StreamConfig m_streamProduct; // the copy the stream started with
+    StreamFrameInfo m_frameInfo;
+    ir_open_param m_openParam{};
+    ir_start_param m_startParam{};
+    ir_control_handle* m_pControlHandle = nullptr;
+    ir_video_handle* m_pVideoHandle = nullptr;
+    sendvs_usb* m_pUsbHandle = nullptr;
+    bool m_bVideoBound = false; // the video handle's operations are bound to the USB handle
+    std::array<double, kCalibrationBytes / sizeof(double)> m_calibration{};
+    bool m_bCalibrationRead = false;
+
+    std::atomic<bool> m_bStreamStarted{false};
+    std::atomic<bool> m_bShutterBusy{false};
+    std::atomic<bool> m_bDeferredPalette{false};
+    std::atomic<int> m_nDeferredPalette{0};
+    std::atomic<int> m_nCurrentPalette{0};
+    std::atomic<bool> m_bDeferredRange{false};
+    std::atomic<int> m_nDeferredRange{1};
+    std::atomic<int> m_nPhotoMode{0};
+    std::atomic<bool> m_bFusionSetUp{false};
+    std::atomic<bool> m_bFusionReady{false};
+    std::atomic<bool> m_bDetailApplied{false};
+    std::atomic<bool> m_bMeanApplied{false};
+    std::atomic<bool> m_bPaletteMapBuilt{false};
+    std::atomic<int> m_nMinDisparity{0};
+    std::atomic<int> m_nMaxDisparity{0};
+    std::atomic<int> m_nFusionDistance{0};
+
+    // Fusion palettes XK9000 to XK9009, 256 entries of blue, green, red.
+    std::array<std::array<uint8_t, 768>, 10> m_fusionPalettes{};
+    // Working buffers of the fusion, reused for every frame.
+    std::vector<uint8_t> m_visibleRgb;
+    std::vector<uint8_t> m_thermalGrey;
+    std::vector<uint16_t> m_temperatures;
+
+    QLibrary* m_pLibSencam = nullptr;
+    QLibrary* m_pLibSendvs = nullptr;
+    QLibrary* m_pLibSencmd = nullptr;
+    QLibrary* m_pLibSenupgrade = nullptr;
+    Entries m_entries;
+};

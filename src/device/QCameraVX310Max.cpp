@@ -1,0 +1,223 @@
+#include "QCameraVX310Max.h"
+
+#include "AppSettings.h"
+#include "CameraVX310MaxThread.h"
+#include "FrameContract.h"
+#include "PublicDefsData.h"
+#include "UvcPicture.h"
+#include "VisiblePicture.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QMetaMethod>
+
+#include <cstring>
+#include <exception>
+#include <memory>
+
+namespace {
+
+constexpr int kTurnDegrees = 90;
+constexpr const char* kPhotoModeKey = "device/photomode";
+constexpr const char* kFusionDistanceKey = "device/fusiondistance";
+
+} // namespace
+
+QCameraVX310Max::QCameraVX310Max()
+    : m_pWorker(new CameraVX310MaxThread)
+{
+    FrameContract::RegisterFrameTypes();
+    m_pWorker->StartThread();
+    m_startConnection = connect(this, &QCameraVX310Max::signal_startCameraStreaming, m_pWorker,
+                                &CameraVX310MaxThread::slot_startCameraStreaming);
+    m_failedConnection = connect(m_pWorker, &CameraVX310MaxThread::signal_cameraFailed, this,
+                                 &QCameraVX310Max::slot_cameraFailed, Qt::QueuedConnection);
+    ConnectFrames();
+}
+
+QCameraVX310Max::~QCameraVX310Max()
+{
+    disconnect(m_startConnection);
+    disconnect(m_frameConnection);
+    disconnect(m_frameExConnection);
+    disconnect(m_failedConnection);
+    // The worker ends its thread, releases what it still holds and frees the frames that never arrived.
+    delete m_pWorker;
+}
+
+void QCameraVX310Max::ConnectFrames()
+{
+    if (!m_frameConnection)
+        m_frameConnection = connect(m_pWorker, &CameraVX310MaxThread::signal_cameraFrameReceived, this,
+                                    &QCameraVX310Max::slot_cameraFrameReceived, Qt::QueuedConnection);
+    if (!m_frameExConnection)
+        m_frameExConnection = connect(m_pWorker, &CameraVX310MaxThread::signal_cameraFrameReceivedEx, this,
+                                      &QCameraVX310Max::slot_cameraFrameReceivedEx, Qt::QueuedConnection);
+}
+
+int QCameraVX310Max::InitDevice()
+{
+    m_nPhotoMode = AppSettings::ReadInt(kPhotoModeKey);
+    m_nFusionDistance = AppSettings::ReadInt(kFusionDistanceKey);
+    m_pWorker->SetPhotoMode(m_nPhotoMode);
+    m_pWorker->SetFusionDistance(m_nFusionDistance);
+    return 0;
+}
+
+void QCameraVX310Max::UninitDevice() {}
+
+int QCameraVX310Max::OpenDevice()
+{
+    if (m_pWorker->IsBusy()) {
+        qDebug() << "VX310Max: the stream is still running";
+        return 1;
+    }
+    ConnectFrames();
+    if (!m_pWorker->LoadDeviceLibraries())
+        return 1;
+    m_pWorker->PrepareStart();
+    emit signal_startCameraStreaming();
+    return 0;
+}
+
+void QCameraVX310Max::CloseDevice()
+{
+    disconnect(m_frameConnection);
+    disconnect(m_frameExConnection);
+    m_frameConnection = {};
+    m_frameExConnection = {};
+    m_pWorker->CloseCamera();
+    // Frames still queued for this camera belong to the stream just closed: drop them and free them.
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    m_pWorker->FreeFramesInFlight();
+}
+
+void QCameraVX310Max::SetDeviceName(QString sDeviceName) { m_sDeviceName = sDeviceName; }
+
+void QCameraVX310Max::SetTempValueFromRuler(float fUpperLimit, float fLowerLimit, int nUnitId)
+{
+    m_fLowerLimit = FrameContract::RulerLimitToRaw(fLowerLimit, nUnitId);
+    m_fUpperLimit = FrameContract::RulerLimitToRaw(fUpperLimit, nUnitId);
+    m_bIsotherm = true;
+}
+
+void QCameraVX310Max::ClearTempValueFromRuler() { m_bIsotherm = false; }
+
+bool QCameraVX310Max::SetColorizeType(int nColorizeType, bool bDeferred)
+{
+    if (bDeferred) {
+        m_pWorker->SetDeferredPalette(nColorizeType);
+        return true;
+    }
+    return m_pWorker->SetColorizeType(nColorizeType);
+}
+
+bool QCameraVX310Max::OpenShutter() { return m_pWorker->OpenShutter(); }
+
+bool QCameraVX310Max::SwitchTempRange(int nRange, bool bDeferred)
+{
+    if (bDeferred) {
+        m_pWorker->SetDeferredRange(nRange);
+        return true;
+    }
+    return m_pWorker->SwitchTempRange(nRange);
+}
+
+void QCameraVX310Max::GetFusionParams(int* photoModeType, int* minDisparity, int* maxDisparity,
+                                      int* fusionDistance) const
+{
+    if (photoModeType)
+        *photoModeType = m_pWorker->PhotoMode();
+    if (minDisparity)
+        *minDisparity = m_pWorker->MinDisparity();
+    if (maxDisparity)
+        *maxDisparity = m_pWorker->MaxDisparity();
+    if (fusionDistance)
+        *fusionDistance = m_pWorker->FusionDistance();
+}
+
+double QCameraVX310Max::SetFusionDistance(int nDistance)
+{
+    m_nFusionDistance = nDistance;
+    return m_pWorker->ApplyFusionDistance(nDistance);
+}
+
+bool QCameraVX310Max::SetPhotoModeType(int eType)
+{
+    m_nPhotoMode = eType;
+    m_pWorker->SetPhotoMode(eType);
+    return m_pWorker->SetColorizeType(m_pWorker->CurrentPalette());
+}
+
+QImage QCameraVX310Max::Picture(int nPhotoMode, const uint8_t* pDataByFusion, const uint8_t* pIrAndTemp,
+                                const uint8_t* pVl, QImage& isotherm) const
+{
+    using FrameContract::kSensorHeight;
+    using FrameContract::kSensorWidth;
+    const uint8_t* pPlane = pIrAndTemp + FrameContract::kTempDataBytes;
+    if (nPhotoMode == PublicDefsData::ThermalOnly) {
+        // The camera's own colours, read by the formula.
+        QImage colour;
+        if (m_bIsotherm) {
+            isotherm = UvcPicture::CreateImageFromYuyvByRuler(pIrAndTemp, kSensorWidth, kSensorHeight, m_fLowerLimit,
+                                                              m_fUpperLimit, colour, nullptr);
+            return colour;
+        }
+        colour = UvcPicture::CreateImageFromYuyv(pIrAndTemp, kSensorWidth, kSensorHeight, nullptr);
+        isotherm = colour;
+        return colour;
+    }
+    QImage large;
+    if (nPhotoMode == PublicDefsData::VisibleOnly) {
+        if (!pVl)
+            return QImage(); // no visible picture: nothing to convert
+        large = VisiblePicture::FromYuyv(pVl);
+    } else {
+        large = QImage(pDataByFusion, VisiblePicture::kWidth, VisiblePicture::kHeight, QImage::Format_ARGB32);
+    }
+    if (large.isNull())
+        return QImage();
+    const QImage picture = large.scaled(kSensorWidth, kSensorHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                               .convertToFormat(QImage::Format_RGB32);
+    isotherm = m_bIsotherm ? FrameContract::IsothermPicture(picture, pPlane, m_fLowerLimit, m_fUpperLimit) : picture;
+    return picture;
+}
+
+void QCameraVX310Max::EmitFrame(const QImage& picture, const QImage& isotherm, const uint8_t* pIrAndTemp)
+{
+    const QImage imageSrc = FrameContract::TurnPicture(picture, kTurnDegrees);
+    const QImage imageDest = m_bIsotherm ? FrameContract::TurnPicture(isotherm, kTurnDegrees) : imageSrc;
+    std::unique_ptr<uint8_t[]> pTempData(new uint8_t[FrameContract::kTempDataBytes]);
+    std::memcpy(pTempData.get(), pIrAndTemp + FrameContract::kTempDataBytes, FrameContract::kTempDataBytes);
+    static const QMetaMethod frameSignal = QMetaMethod::fromSignal(&QCameraVX310Max::signal_cameraFrameReceived);
+    if (isSignalConnected(frameSignal))
+        emit signal_cameraFrameReceived(imageSrc, imageDest, pTempData.release());
+}
+
+void QCameraVX310Max::slot_cameraFrameReceived(uint8_t* pYuvDataByIrAndTemp, uint8_t* pYuvDataByVl)
+{
+    slot_cameraFrameReceivedEx(nullptr, pYuvDataByIrAndTemp, pYuvDataByVl);
+}
+
+void QCameraVX310Max::slot_cameraFrameReceivedEx(uint8_t* pDataByFusion, uint8_t* pYuvDataByIrAndTemp,
+                                                 uint8_t* pYuvDataByVl)
+{
+    // Only a frame the worker still holds for us may be used; any other was freed with its stream.
+    int nPhotoMode = 0;
+    if (!m_pWorker->TakeFrame(pDataByFusion ? pDataByFusion : pYuvDataByIrAndTemp, &nPhotoMode))
+        return;
+    const std::unique_ptr<uint8_t[]> fusion(pDataByFusion), irAndTemp(pYuvDataByIrAndTemp), visible(pYuvDataByVl);
+    if (!m_frameMutex.tryLock(0))
+        return;
+    try {
+        QImage isotherm;
+        const QImage picture = Picture(nPhotoMode, pDataByFusion, pYuvDataByIrAndTemp, pYuvDataByVl, isotherm);
+        if (!picture.isNull())
+            EmitFrame(picture, isotherm, pYuvDataByIrAndTemp);
+    } catch (const std::exception& e) {
+        qDebug() << e.what();
+    }
+    m_frameMutex.unlock();
+}
+
+void QCameraVX310Max::slot_cameraFailed() { emit signal_cameraFailed(); }

@@ -1,0 +1,109 @@
+#include "StreamWorker.h"
+
+#include "FrameContract.h"
+
+#include <QThread>
+
+#include <chrono>
+
+StreamWorker::StreamWorker()
+    : QObject(nullptr)
+{
+    FrameContract::RegisterFrameTypes();
+}
+
+StreamWorker::~StreamWorker() { JoinThread(); }
+
+void StreamWorker::StartThread()
+{
+    m_pThread = new QThread();
+    moveToThread(m_pThread);
+    m_pThread->start(QThread::InheritPriority);
+}
+
+void StreamWorker::JoinThread()
+{
+    // A worker deleted while streaming still ends its loop first: the thread cannot be joined otherwise.
+    RequestStop();
+    if (!m_pThread)
+        return;
+    m_pThread->quit();
+    m_pThread->wait();
+    delete m_pThread;
+    m_pThread = nullptr;
+}
+
+void StreamWorker::PrepareStart()
+{
+    m_bStopRequested = false;
+    m_bBusy = true;
+}
+
+void StreamWorker::slot_startCameraStreaming()
+{
+    // A close that came first cancels the start.
+    const bool bFailed = !m_bStopRequested && RunStream();
+    {
+        std::lock_guard lock(m_waitMutex);
+        m_bBusy = false;
+    }
+    m_wake.notify_all();
+    StreamEnded();
+    if (bFailed)
+        emit signal_cameraFailed();
+}
+
+void StreamWorker::RequestStop()
+{
+    m_bStopRequested = true;
+    m_bRunning = false;
+    Wake();
+}
+
+void StreamWorker::Wake()
+{
+    {
+        std::lock_guard lock(m_waitMutex);
+    }
+    m_wake.notify_all();
+}
+
+void StreamWorker::WaitFor(int nMs, const std::function<bool()>& ready)
+{
+    std::unique_lock lock(m_waitMutex);
+    const auto done = [&] { return m_bStopRequested.load() || (ready && ready()); };
+    if (nMs < 0)
+        m_wake.wait(lock, done);
+    else
+        m_wake.wait_for(lock, std::chrono::milliseconds(nMs), done);
+}
+
+void StreamWorker::WaitUntilIdle()
+{
+    std::unique_lock lock(m_waitMutex);
+    m_wake.wait(lock, [this] { return !m_bBusy; });
+}
+
+bool StreamWorker::TakeFrame(uint8_t* pKey, int* pTag) { return m_framesInFlight.Take(pKey, pTag); }
+
+void StreamWorker::FreeFramesInFlight() { m_framesInFlight.FreeAll(); }
+
+int StreamWorker::RunCommand(const std::function<int(sencmd_handle*)>& command)
+{
+    std::lock_guard lock(m_commandMutex);
+    return m_pCommandHandle ? command(m_pCommandHandle) : -1;
+}
+
+void StreamWorker::SetCommandHandle(sencmd_handle* pCommandHandle)
+{
+    std::lock_guard lock(m_commandMutex);
+    m_pCommandHandle = pCommandHandle;
+}
+
+sencmd_handle* StreamWorker::TakeCommandHandle()
+{
+    std::lock_guard lock(m_commandMutex);
+    sencmd_handle* pCommandHandle = m_pCommandHandle;
+    m_pCommandHandle = nullptr;
+    return pCommandHandle;
+}

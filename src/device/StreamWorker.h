@@ -1,0 +1,84 @@
+// What the frame readers of the stream-configured cameras (VQ72, VX310Max) share: their own thread, one stream
+// per start slot with its busy and stop flags, waits that a close cuts short, the frames handed to the camera and
+// not yet taken, and the command channel that the start makes and the close frees while commands come from the
+// GUI thread.
+#pragma once
+
+#include "FramesInFlight.h"
+#include "sencmd.h"
+
+#include <QObject>
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+
+class QThread;
+
+class StreamWorker : public QObject
+{
+    Q_OBJECT
+
+public:
+    ~StreamWorker() override;
+
+    // Moves the worker to a new thread of its own and starts it (idle until a stream starts).
+    void StartThread();
+    // GUI thread, just before the start signal: the start slot is on its way.
+    void PrepareStart();
+    // True from PrepareStart until the start slot has returned.
+    bool IsBusy() const { return m_bBusy.load(); }
+    // True from a close on, until the next PrepareStart.
+    bool StopRequested() const { return m_bStopRequested.load(); }
+
+    // GUI thread: true when pKey is the first buffer of a frame this worker handed on that nobody has taken yet;
+    // its buffers are the caller's from then on, and pTag receives the frame's tag.
+    bool TakeFrame(uint8_t* pKey, int* pTag = nullptr);
+    // Frees the frames handed on but never taken (their signals were dropped).
+    void FreeFramesInFlight();
+    size_t FramesInFlightCount() const { return m_framesInFlight.Count(); }
+
+signals:
+    void signal_cameraFailed();
+
+public slots:
+    void slot_startCameraStreaming();
+
+protected:
+    StreamWorker();
+
+    // The whole stream of one start, in the worker thread; true when it failed (signal_cameraFailed follows).
+    virtual bool RunStream() = 0;
+    // Called in the worker thread once the start slot is done with the stream.
+    virtual void StreamEnded() {}
+
+    // Stops the frame loop, and any wait of the worker, from any thread.
+    void RequestStop();
+    // Waits up to nMs (for good when negative), or until a stop is requested or ready() says so.
+    void WaitFor(int nMs, const std::function<bool()>& ready = nullptr);
+    // GUI thread: waits until the start slot has returned.
+    void WaitUntilIdle();
+    // Wakes the waits, so they look at their conditions again.
+    void Wake();
+    // Ends the thread, after the frame loop; the destructors of the workers call it before they release.
+    void JoinThread();
+
+    // Runs a command on the command channel; -1 without one. The channel is set and cleared under the same lock.
+    int RunCommand(const std::function<int(sencmd_handle*)>& command);
+    void SetCommandHandle(sencmd_handle* pCommandHandle);
+    // Clears the channel and hands the handle back for deleting.
+    sencmd_handle* TakeCommandHandle();
+
+    std::atomic<bool> m_bRunning{false};
+    FramesInFlight m_framesInFlight;
+
+private:
+    QThread* m_pThread = nullptr;
+    std::atomic<bool> m_bBusy{false};
+    std::atomic<bool> m_bStopRequested{false};
+    std::mutex m_waitMutex;
+    std::condition_variable m_wake;
+    std::mutex m_commandMutex;
+    sencmd_handle* m_pCommandHandle = nullptr;
+};

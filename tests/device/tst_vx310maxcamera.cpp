@@ -1,0 +1,580 @@
+#include "tst_vx310maxcamera.h"
+
+#include "AppSettings.h"
+#include "CameraVX310MaxThread.h"
+#include "DevicePalette.h"
+#include "FrameContract.h"
+#include "FusionEngine.h"
+#include "PublicDefsData.h"
+#include "QCameraVX310Max.h"
+#include "UvcPicture.h"
+#include "VisiblePicture.h"
+#include "cameratesthost.h"
+#include "frmconv.h"
+#include "sencam.h"
+#include "sencmd.h"
+#include "sendvs.h"
+#include "senupgrade.h"
+#include "stdoutcapture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <SimCommands.h>
+#include <SimDualLight.h>
+#include <SimScene.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+using namespace CameraTestHost;
+using namespace PublicDefsData;
+
+namespace {
+
+constexpr int kTestFps = 100;
+constexpr int kWaitMs = 20000;
+// The first frame shown is the 21st read, the one the camera produced as its number 20.
+constexpr long long kFirstShown = CameraVX310MaxThread::kFirstShownFrame;
+constexpr double kSceneDistance = 1.5;
+constexpr int kOutRows = 768, kOutCols = 1024;
+
+QString Max(const QString& sExtra = QString())
+{
+    return QString(R"({"model": "VX310Max", "fps": %1%2})")
+        .arg(kTestFps)
+        .arg(sExtra.isEmpty() ? QString() : ", " + sExtra);
+}
+
+// The live page's open sequence, in a photo mode.
+int Open(QCameraVX310Max& camera, int nPhotoMode, int nPalette, int nRange)
+{
+    camera.InitDevice();
+    camera.SetPhotoModeType(nPhotoMode);
+    camera.SetColorizeType(nPalette, true);
+    camera.SwitchTempRange(nRange, true);
+    camera.SetDeviceName("VX310MAX");
+    return camera.OpenDevice();
+}
+
+bool StreamInto(FrameSink& sink, QCameraVX310Max& camera, int nPhotoMode, int nPalette, int nFrames)
+{
+    QObject::connect(&camera, &QCameraVX310Max::signal_cameraFrameReceived, &sink,
+                     &FrameSink::slot_cameraFrameReceived, Qt::QueuedConnection);
+    return Open(camera, nPhotoMode, nPalette, 1) == 0
+           && QTest::qWaitFor([&] { return sink.frames.size() >= nFrames; }, kWaitMs);
+}
+
+// The thermal picture (YUYV in the camera's palette nIndex) and plane of the camera's frame k.
+std::vector<uint8_t> ImagePart(long long k, int nIndex)
+{
+    std::vector<float> kelvin(sim::kSensorPixels);
+    sim::RenderScene(k, sim::SceneState{}, kelvin.data());
+    std::vector<uint8_t> part(2 * FrameContract::kTempDataBytes);
+    sim::EncodeYuyv(kelvin.data(), sim::CommandPaletteColour(nIndex), part.data());
+    sim::EncodeKelvin64(kelvin.data(), part.data() + FrameContract::kTempDataBytes);
+    return part;
+}
+
+QImage ExpectedThermal(long long k, int nIndex)
+{
+    const std::vector<uint8_t> part = ImagePart(k, nIndex);
+    return FrameContract::TurnPicture(
+        UvcPicture::CreateImageFromYuyv(part.data(), FrameContract::kSensorWidth, FrameContract::kSensorHeight, nullptr),
+        90);
+}
+
+const sim::VisibleView& SceneView()
+{
+    static const sim::VisibleView view(sim::DefaultCalibration(), kSceneDistance);
+    return view;
+}
+
+std::vector<uint8_t> Visible(long long k)
+{
+    std::vector<uint8_t> yuyv(sim::kVisibleYuyvBytes);
+    SceneView().Render(k, yuyv.data());
+    return yuyv;
+}
+
+QImage ExpectedVisible(long long k)
+{
+    const QImage large = VisiblePicture::FromYuyv(Visible(k).data());
+    return FrameContract::TurnPicture(
+        large.scaled(FrameContract::kSensorWidth, FrameContract::kSensorHeight, Qt::IgnoreAspectRatio,
+                     Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_RGB32),
+        90);
+}
+
+struct Box {
+    int nLeft = kOutCols, nRight = -1, nTop = kOutRows, nBottom = -1;
+    void Add(int x, int y)
+    {
+        nLeft = std::min(nLeft, x), nRight = std::max(nRight, x);
+        nTop = std::min(nTop, y), nBottom = std::max(nBottom, y);
+    }
+    [[nodiscard]] bool Empty() const { return nRight < 0; }
+    [[nodiscard]] int Off(const Box& other) const
+    {
+        return std::max({std::abs(nLeft - other.nLeft), std::abs(nRight - other.nRight), std::abs(nTop - other.nTop),
+                         std::abs(nBottom - other.nBottom)});
+    }
+};
+
+// The hot object's box in the fused geometry: in the visible picture its red, in the thermal one its heat.
+void ObjectBoxes(long long k, Box& visible, Box& thermal)
+{
+    std::vector<uint8_t> rgb(static_cast<size_t>(sim::kVisibleWidth) * sim::kVisibleHeight * 3);
+    QCOMPARE(yuv422_to_rgb(Visible(k).data(), sim::kVisibleWidth * sim::kVisibleHeight, rgb.data()), FRMCONV_OK);
+    const std::vector<uint8_t> part = ImagePart(k, 0);
+    std::vector<uint8_t> grey(sim::kSensorPixels);
+    for (int i = 0; i < sim::kSensorPixels; ++i)
+        grey[static_cast<size_t>(i)] = part[2 * static_cast<size_t>(i)];
+    std::vector<uint8_t> vlOut(static_cast<size_t>(kOutRows) * kOutCols * 3), irOut(static_cast<size_t>(kOutRows) * kOutCols);
+    std::vector<uint32_t> fused(static_cast<size_t>(kOutRows) * kOutCols);
+    dual_align_fusion::fusion_process(rgb.data(), vlOut.data(), grey.data(), irOut.data(),
+                                      reinterpret_cast<const uint16_t*>(part.data() + FrameContract::kTempDataBytes),
+                                      nullptr, fused.data());
+    for (int y = 0; y < kOutRows; ++y) {
+        for (int x = 0; x < kOutCols; ++x) {
+            const size_t n = static_cast<size_t>(y) * kOutCols + x;
+            if (vlOut[3 * n] > 100 && vlOut[3 * n + 1] < 100)
+                visible.Add(x, y);
+        }
+    }
+    // The object's heat near where its colour is; the hot spot lies far away.
+    constexpr int kNear = 100;
+    for (int y = std::max(0, visible.nTop - kNear); y < std::min(kOutRows, visible.nBottom + kNear); ++y) {
+        for (int x = std::max(0, visible.nLeft - kNear); x < std::min(kOutCols, visible.nRight + kNear); ++x) {
+            if (irOut[static_cast<size_t>(y) * kOutCols + x] > 128)
+                thermal.Add(x, y);
+        }
+    }
+}
+
+// The engine set up as the camera sets it up, with the simulated camera's calibration.
+bool InitEngine()
+{
+    const sim::Calibration calibration = sim::DefaultCalibration();
+    const float affine[6] = {1, 0, 0, 0, 1, 0};
+    static std::vector<float> table(200);
+    return dual_align_fusion::fusion_init(kOutRows, kOutCols, sim::kSensorHeight, sim::kSensorWidth, kOutRows,
+                                          kOutCols, calibration.data(), affine, 0.2f, 4.0f, table.data(), 200)
+           > 0;
+}
+
+QJsonObject OmniProduct(int nTempRows)
+{
+    const QJsonObject deviceId{{"pid", "0x4962"}, {"vid", "0x3474"}, {"same_id", 0}};
+    const QJsonObject camera{{"format", "yuyv_and_temp"},
+                             {"width", 1024},
+                             {"height", 384},
+                             {"image_info_height", 96},
+                             {"info_line_height", 1},
+                             {"temp_info_height", nTempRows},
+                             {"dummy_info_height", 0},
+                             {"image_info_ratio", 2.0},
+                             {"info_line_ratio", 2.0},
+                             {"temp_line_ratio", 2.0},
+                             {"dummy_info_ratio", 2.0},
+                             {"uvc_stream",
+                              QJsonObject{{"device_info", deviceId},
+                                          {"width", 1024},
+                                          {"height", 97 + nTempRows},
+                                          {"fps", 25},
+                                          {"frame_size_ratio", 2.0}}}};
+    return {{"product", "dual"}, {"camera", camera},
+            {"control", QJsonObject{{"is_usb_control", true}, {"usb_param", deviceId}}}};
+}
+
+// An application directory with the build's drivers and a stream configuration whose product 4 is given.
+void MakeAppDir(const QTemporaryDir& dir, const QJsonObject& product, bool bWithSendvs = true)
+{
+    QDir().mkpath(dir.filePath("cfg"));
+    QDir().mkpath(dir.filePath("config"));
+    QDir().mkpath(dir.filePath("dll/dll_x310max"));
+    for (const char* pszLibrary : {"libsencam.so", "libsencmd.so", "libsenupgrade.so", "libsendvs.so"}) {
+        if (bWithSendvs || QString(pszLibrary) != "libsendvs.so")
+            QFile::link(QString(CORVALE_APP_DIR "/dll/dll_x310max/") + pszLibrary,
+                        dir.filePath(QString("dll/dll_x310max/") + pszLibrary));
+    }
+    QFile::link(CORVALE_APP_DIR "/libcorvale_sim.so", dir.filePath("libcorvale_sim.so"));
+    if (product.isEmpty())
+        return;
+    QJsonArray products;
+    for (const char* pszName : {"a", "b", "c"})
+        products.append(QJsonObject{{"product", pszName}, {"camera", product["camera"]}});
+    QJsonObject last = product;
+    last["product"] = "d";
+    products.append(last);
+    QFile file(dir.filePath("cfg/stream_win_OMNI.conf"));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(QJsonDocument(products).toJson());
+}
+
+} // namespace
+
+void TestVX310MaxCamera::initTestCase() { InstallCapture(); }
+
+void TestVX310MaxCamera::init()
+{
+    AppSettings::SetApplicationDirectory(CORVALE_APP_DIR);
+    ClearCapture();
+}
+
+void TestVX310MaxCamera::cleanup() { AppSettings::SetApplicationDirectory(CORVALE_APP_DIR); }
+
+void TestVX310MaxCamera::standInCalibrationFile_data()
+{
+    QTest::addColumn<QString>("extra");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<double>("first");
+    QTest::newRow("the default calibration") << QString() << true << sim::DefaultCalibration()[0];
+    QString sGiven = R"("calibration": [1, 0, 0, 0, 1, 0, 0, 0, 1, -0.03, 0, 0, 900, 250, 0, 0, 512, 384, 128, 96,
+                                        1024, 768, 256, 192])";
+    QTest::newRow("the scenario's calibration") << sGiven << true << 1.0;
+    QTest::newRow("calibration unreadable") << R"("calibration_unreadable": true)" << false << 0.0;
+}
+
+void TestVX310MaxCamera::standInCalibrationFile()
+{
+    QFETCH(QString, extra);
+    QFETCH(bool, readable);
+    QFETCH(double, first);
+    QTemporaryDir dir;
+    UseScenario(dir, Max(extra));
+
+    ir_control_handle* pControl = nullptr;
+    QCOMPARE(ir_control_handle_create(&pControl), 0);
+    sendvs_usb* pUsb = sendvs_usb_handle_create(pControl);
+    QVERIFY(pUsb);
+    const ir_open_param open{0x4962, 0x3474, 0};
+    QCOMPARE(pControl->ops.open(pUsb, &open), 0);
+    sencmd_handle* pCommand = sencmd_create_handle(pControl);
+    QVERIFY(pCommand);
+
+    uint8_t buffer[200] = {};
+    char status[SENUPGRADE_STATUS_BYTES] = {};
+    int nSize = sizeof(buffer);
+    const int nResult = single_file_read(pCommand, "default_data/dual_fusion.bin", buffer, &nSize, 0, status);
+    QCOMPARE(nResult == 0, readable);
+    QCOMPARE(nSize, readable ? 192 : 0);
+    if (readable) {
+        double values[24];
+        std::memcpy(values, buffer, sizeof(values));
+        QCOMPARE(values[0], first);
+        const sim::Calibration expected = sim::DefaultCalibration();
+        if (extra.isEmpty())
+            QVERIFY(std::equal(expected.begin(), expected.end(), values));
+        else
+            QCOMPARE(values[9], -0.03);
+    }
+    // Another file is not there.
+    nSize = sizeof(buffer);
+    QVERIFY(single_file_read(pCommand, "default_data/other.bin", buffer, &nSize, 0, status) < 0);
+    QCOMPARE(nSize, 0);
+
+    sencmd_delete_handle(pCommand);
+    QCOMPARE(sendvs_usb_handle_delete(pUsb), 0);
+    QCOMPARE(ir_control_handle_delete(&pControl), 0);
+    // A handle that is gone is refused.
+    QVERIFY(sendvs_usb_handle_delete(pUsb) < 0);
+}
+
+void TestVX310MaxCamera::picturesLineUpAtTheChosenDistance()
+{
+    QVERIFY(InitEngine());
+    const int nMin = dual_align_fusion::fusion_get_min_disparity();
+    const int nMax = dual_align_fusion::fusion_get_max_disparity();
+    // The slider position whose distance is the scene's, as the camera turns positions into disparities.
+    int nPosition = nMin;
+    double fBest = 1e9;
+    for (int n = nMin; n <= nMax; ++n) {
+        const double fDistance = dual_align_fusion::fusion_set_disparity(nMin + nMax - n);
+        if (std::abs(fDistance - kSceneDistance) < std::abs(fBest - kSceneDistance)) {
+            fBest = fDistance;
+            nPosition = n;
+        }
+    }
+    QVERIFY2(std::abs(fBest - kSceneDistance) < 0.1, qPrintable(QString::number(fBest)));
+
+    // The fused picture is shown 256 pixels wide: 2 of its pixels are 8 of the engine's.
+    constexpr int kTolerance = 2 * kOutCols / FrameContract::kSensorWidth;
+    for (long long k : {0LL, 37LL}) {
+        dual_align_fusion::fusion_set_disparity(nMin + nMax - nPosition);
+        Box visible, thermal;
+        ObjectBoxes(k, visible, thermal);
+        QVERIFY(!visible.Empty() && !thermal.Empty());
+        QVERIFY2(visible.Off(thermal) <= kTolerance,
+                 qPrintable(QString("frame %1: edges %2 pixels apart (%3 %4 %5 %6 / %7 %8 %9 %10)")
+                                .arg(k)
+                                .arg(visible.Off(thermal))
+                                .arg(visible.nLeft).arg(visible.nRight).arg(visible.nTop).arg(visible.nBottom)
+                                .arg(thermal.nLeft).arg(thermal.nRight).arg(thermal.nTop).arg(thermal.nBottom)));
+
+        // At the near end of the slider the visible picture stands apart.
+        dual_align_fusion::fusion_set_disparity(nMax);
+        Box nearVisible, nearThermal;
+        ObjectBoxes(k, nearVisible, nearThermal);
+        QVERIFY(nearVisible.Off(nearThermal) > kTolerance);
+    }
+}
+
+void TestVX310MaxCamera::streamsEachPhotoMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("detail fusion") << int(DetailFusion);
+    QTest::newRow("mean fusion") << int(MeanFusion);
+    QTest::newRow("thermal only") << int(ThermalOnly);
+    QTest::newRow("visible only") << int(VisibleOnly);
+}
+
+void TestVX310MaxCamera::streamsEachPhotoMode()
+{
+    QFETCH(int, mode);
+    constexpr int kPalette = IronRed;
+    QTemporaryDir dir;
+    UseScenario(dir, Max());
+    FrameSink sink;
+    QCameraVX310Max camera;
+    // Past the range's frame.
+    QVERIFY(StreamInto(sink, camera, mode, kPalette, 12));
+    camera.CloseDevice();
+
+    // The first frame shown is the 21st the camera sent; frames follow in order.
+    QCOMPARE(ProducedIndex(sink.frames.first().plane, 0), kFirstShown);
+    long long nPrevious = kFirstShown - 1;
+    for (const ReceivedFrame& frame : sink.frames) {
+        const long long k = ProducedIndex(frame.plane, nPrevious + 1);
+        QVERIFY(k > nPrevious);
+        nPrevious = k;
+        QCOMPARE(frame.imageSrc.size(), QSize(FrameContract::kSensorHeight, FrameContract::kSensorWidth));
+        QVERIFY(frame.imageDest == frame.imageSrc);
+        const QImage thermal = ExpectedThermal(k, DevicePaletteIndex(kPalette));
+        if (mode == ThermalOnly)
+            QVERIFY(frame.imageSrc == thermal);
+        else if (mode == VisibleOnly)
+            QVERIFY(frame.imageSrc == ExpectedVisible(k));
+        else
+            QVERIFY(frame.imageSrc != thermal && frame.imageSrc != ExpectedVisible(k));
+    }
+    QCOMPARE(Calls("single_file_read").size(), size_t(1));
+    QCOMPARE(Calls("single_file_read")[0].args.back(), 0LL);
+    // The deferred palette reaches the camera itself only in the thermal mode, once 20 frames were read; the
+    // range once 30 were.
+    const auto paletteCalls = Calls("basic_palette_idx_set");
+    QCOMPARE(paletteCalls.size(), size_t(mode == ThermalOnly ? 1 : 0));
+    if (mode == ThermalOnly) {
+        QCOMPARE(paletteCalls[0].args.at(0), (long long)DevicePaletteIndex(kPalette));
+        QCOMPARE(paletteCalls[0].nFramesProduced, kFirstShown);
+    }
+    QCOMPARE(Calls("basic_gain_set").at(0).nFramesProduced, (long long)CameraVX310MaxThread::kRangeFrame);
+}
+
+void TestVX310MaxCamera::fusionDistance()
+{
+    QTemporaryDir dir;
+    UseScenario(dir, Max());
+    FrameSink sink;
+    QCameraVX310Max camera;
+    QVERIFY(StreamInto(sink, camera, DetailFusion, 0, 1));
+    int nMode = -1, nMin = 0, nMax = 0, nDistance = -1;
+    camera.GetFusionParams(&nMode, &nMin, &nMax, &nDistance);
+    QCOMPARE(nMode, int(DetailFusion));
+    QVERIFY(nMin > 0 && nMax > nMin);
+    QCOMPARE(nMin, dual_align_fusion::fusion_get_min_disparity());
+    QCOMPARE(nMax, dual_align_fusion::fusion_get_max_disparity());
+
+    // The largest slider position gives the smallest disparity, the far distance; the smallest the near one.
+    const double fFar = camera.SetFusionDistance(nMax);
+    QVERIFY2(std::abs(fFar - 4.0) < 0.35, qPrintable(QString::number(fFar)));
+    const double fNear = camera.SetFusionDistance(nMin);
+    QVERIFY2(std::abs(fNear - 0.2) < 0.01, qPrintable(QString::number(fNear)));
+    camera.GetFusionParams(&nMode, &nMin, &nMax, &nDistance);
+    QCOMPARE(nDistance, nMin);
+    // Beyond the ends the engine clamps.
+    QCOMPARE(camera.SetFusionDistance(nMax + 50), fFar);
+    camera.CloseDevice();
+}
+
+void TestVX310MaxCamera::unreadableCalibrationShowsThermal()
+{
+    QTemporaryDir dir;
+    UseScenario(dir, Max(R"("calibration_unreadable": true)"));
+    FrameSink sink;
+    QCameraVX310Max camera;
+    QVERIFY(StreamInto(sink, camera, DetailFusion, WhiteHot, 3));
+    camera.CloseDevice();
+    QVERIFY(!camera.Worker()->FusionReady());
+    QVERIFY(SimTestHost::LogTexts().filter("dual_fusion.bin unreadable").size() == 1);
+    for (const ReceivedFrame& frame : sink.frames)
+        QVERIFY(frame.imageSrc == ExpectedThermal(ProducedIndex(frame.plane, 0), 0));
+    int nMin = -1, nMax = -1;
+    camera.GetFusionParams(nullptr, &nMin, &nMax, nullptr);
+    QCOMPARE(nMin, 0);
+    QCOMPARE(nMax, 0);
+    QCOMPARE(camera.SetFusionDistance(20), 0.0);
+}
+
+void TestVX310MaxCamera::framesKeepTheirPhotoMode()
+{
+    QTemporaryDir dir;
+    UseScenario(dir, Max());
+    FrameSink sink;
+    QCameraVX310Max camera;
+    QObject::connect(&camera, &QCameraVX310Max::signal_cameraFrameReceived, &sink,
+                     &FrameSink::slot_cameraFrameReceived, Qt::QueuedConnection);
+    QCOMPARE(Open(camera, ThermalOnly, WhiteHot, 1), 0);
+    // While this thread handles no event, the frames handed on stay few: the rest are dropped.
+    CameraVX310MaxThread* pWorker = camera.Worker();
+    QVERIFY(WaitWithoutEvents([] { return CountCalls("sendvs_video_read") >= 40; }, kWaitMs));
+    QCOMPARE(pWorker->FramesInFlightCount(), size_t(CameraVX310MaxThread::kFramesInFlight));
+
+    // Frames made in the thermal mode are shown as thermal pictures after the mode changed.
+    camera.SetPhotoModeType(VisibleOnly);
+    QCoreApplication::sendPostedEvents(&camera, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(&sink, QEvent::MetaCall);
+    QVERIFY(sink.frames.size() >= 2);
+    for (int i = 0; i < 2; ++i) {
+        const long long k = ProducedIndex(sink.frames[i].plane, 0);
+        QVERIFY(sink.frames[i].imageSrc == ExpectedThermal(k, 0));
+    }
+    camera.CloseDevice();
+}
+
+void TestVX310MaxCamera::closeReleasesInOrder()
+{
+    QTemporaryDir dir;
+    UseScenario(dir, Max());
+    FrameSink sink;
+    QCameraVX310Max camera;
+    // Past the range's frame, so no deferred command comes between.
+    QVERIFY(StreamInto(sink, camera, MeanFusion, 0, 12));
+    const size_t nBefore = sim::Hardware::Instance().Calls().size();
+    camera.CloseDevice();
+    QStringList released = CallNames(nBefore);
+    released.removeAll("sendvs_video_read"); // the last read may end after the close began
+    const QStringList order{"sendvs_video_stop",        "sendvs_video_close",       "sendvs_video_release",
+                            "ir_video_handle_delete",   "sencmd_delete_handle",     "sendvs_usb_handle_delete",
+                            "ir_control_handle_delete", "sendvs_camera_handle_delete"};
+    QCOMPARE(released, order);
+    for (const sim::CallRecord& call : Calls("sendvs_camera_handle_delete"))
+        QCOMPARE(call.args.at(0), 0LL);
+    // Nothing after, and a second close makes no call.
+    QCoreApplication::processEvents();
+    camera.CloseDevice();
+    QCOMPARE(CallNames().last(), QString("sendvs_camera_handle_delete"));
+}
+
+void TestVX310MaxCamera::failedStartsReleaseAndReport_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<bool>("withSendvs");
+    QTest::newRow("no camera plugged in") << R"({"devices": []})" << true;
+    QTest::newRow("the camera does not open") << SimTestHost::DevicesScenario(Max(R"("open_fails": 1)")) << true;
+    QTest::newRow("the camera does not initialise")
+        << SimTestHost::DevicesScenario(Max(R"("init_fails": 1)")) << true;
+    QTest::newRow("the stream does not start")
+        << SimTestHost::DevicesScenario(Max(R"("stream_start_fails": 1)")) << true;
+    QTest::newRow("libsendvs missing") << SimTestHost::DevicesScenario(Max()) << false;
+}
+
+void TestVX310MaxCamera::failedStartsReleaseAndReport()
+{
+    QFETCH(QString, scenario);
+    QFETCH(bool, withSendvs);
+    QTemporaryDir dir;
+    SimTestHost::UseScenario(dir, scenario);
+    QTemporaryDir appDir;
+    MakeAppDir(appDir, OmniProduct(768), withSendvs);
+    AppSettings::SetApplicationDirectory(appDir.path());
+
+    FrameSink sink;
+    QCameraVX310Max camera;
+    QObject::connect(&camera, &QCameraVX310Max::signal_cameraFrameReceived, &sink,
+                     &FrameSink::slot_cameraFrameReceived, Qt::QueuedConnection);
+    QSignalSpy failed(&camera, &QCameraVX310Max::signal_cameraFailed);
+    QCOMPARE(Open(camera, DetailFusion, 0, 1), 0);
+    QVERIFY(failed.wait(kWaitMs));
+    QVERIFY(!camera.Worker()->IsBusy());
+    if (!withSendvs)
+        QVERIFY(sim::Hardware::Instance().Calls().empty()); // no call through a missing function, nor any other
+    QCOMPARE(CountCalls("ir_control_handle_create"), CountCalls("ir_control_handle_delete"));
+    QCOMPARE(CountCalls("ir_video_handle_create"), CountCalls("ir_video_handle_delete"));
+    QCOMPARE(CountCalls("sendvs_usb_handle_create"), CountCalls("sendvs_usb_handle_delete"));
+    QCOMPARE(CountCalls("sencmd_create_handle"), CountCalls("sencmd_delete_handle"));
+    QCOMPARE(CountCalls("sendvs_video_read"), 0);
+    const size_t nCalls = sim::Hardware::Instance().Calls().size();
+    camera.CloseDevice();
+    QCOMPARE(sim::Hardware::Instance().Calls().size(), nCalls);
+    QVERIFY(sink.frames.isEmpty());
+}
+
+void TestVX310MaxCamera::openRefusesUnusableConfigurations_data()
+{
+    QTest::addColumn<QJsonObject>("product");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("no configuration file") << QJsonObject() << QByteArray("parse config failed\n");
+    QTest::newRow("visible part too small")
+        << OmniProduct(767)
+        << QByteArray("image part of 196608 bytes or temperature part of 1570816 bytes smaller than 196608 and "
+                      "1572864 bytes\n");
+}
+
+void TestVX310MaxCamera::openRefusesUnusableConfigurations()
+{
+    QFETCH(QJsonObject, product);
+    QFETCH(QByteArray, message);
+    QTemporaryDir dir;
+    UseScenario(dir, Max());
+    QTemporaryDir appDir;
+    MakeAppDir(appDir, product);
+    AppSettings::SetApplicationDirectory(appDir.path());
+    QCameraVX310Max camera;
+    camera.InitDevice();
+    int nResult = 0;
+    const QByteArray output = captureStdout([&] { nResult = camera.OpenDevice(); });
+    QCOMPARE(nResult, 1);
+    QVERIFY2(output.endsWith(message), output.constData());
+    camera.CloseDevice();
+    QVERIFY(sim::Hardware::Instance().Calls().empty());
+
+    // Without its driver library the camera does not open either.
+    QTemporaryDir emptyDir;
+    AppSettings::SetApplicationDirectory(emptyDir.path());
+    ClearCapture();
+    QCOMPARE(camera.OpenDevice(), 1);
+    QVERIFY(DebugLines().filter("error: ").size() == 1);
+}
+
+void TestVX310MaxCamera::noEngineBeforeTheStream()
+{
+    // A set-up of the engine that the camera must leave alone.
+    QVERIFY(InitEngine());
+    dual_align_fusion::fusion_set_disparity(dual_align_fusion::fusion_get_min_disparity());
+    Box before, thermal;
+    ObjectBoxes(0, before, thermal);
+
+    QCameraVX310Max camera;
+    camera.InitDevice();
+    QCOMPARE(camera.SetFusionDistance(dual_align_fusion::fusion_get_min_disparity()), 0.0);
+    QVERIFY(camera.SetPhotoModeType(DetailFusion));
+    QVERIFY(camera.SetColorizeType(5, false));
+    int nMode = -1;
+    camera.GetFusionParams(&nMode, nullptr, nullptr, nullptr);
+    QCOMPARE(nMode, int(DetailFusion));
+    // The visible picture is still shifted as it was.
+    Box after, thermalAfter;
+    ObjectBoxes(0, after, thermalAfter);
+    QCOMPARE(after.Off(before), 0);
+    // No command channel before the stream: the thermal mode's palette reaches nothing.
+    QVERIFY(!camera.SetPhotoModeType(ThermalOnly));
+}

@@ -18,7 +18,11 @@
 #include "ThermalPhotoFile.h"
 #include "ToastTip.h"
 #include "DeviceBase.h"
+#include "EmissivityPresetTable.h"
 #include "FrameContract.h"
+#include "MeasureParamLimits.h"
+#include "MeasureParamText.h"
+#include "QCameraVX320CDuo.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -886,31 +890,165 @@ void QOnlineAnalysisWidget::slot_resetTemperatureUnit(int nTemperatureUnitId)
     ui->widgetIsothermalRuler->ResetTemperatureUnit();
 }
 
-// ---- Requests answered by the photo, command and measurement handlers -----------------------------------------
-// The page takes these requests from its pane, ruler, cameras and the settings menu; what each one does to
-// photos, the camera's shutter and range, the measurement parameters and the dual-light camera is handled
-// where those features are built, and until then a request changes nothing.
+// ---- Measurement parameters ------------------------------------------------------------------------------------
+// Each value is taken over only when it lies in the range the program measures with: the dialogs keep to it,
+// and a camera's own report or any other caller may not, so nothing out of range reaches the process-wide
+// values, the settings file, the correction or the camera.
+
+bool QOnlineAnalysisWidget::AcceptMeasureParam(bool bValid, const char* pszName, double fValue) const
+{
+    if (!bValid)
+        qDebug() << "measure parameter refused," << pszName << ":" << fValue;
+    return bValid;
+}
+
+QCameraVX320CDuo* QOnlineAnalysisWidget::DuoCamera() const
+{
+    return m_eDeviceType == VX320CDuo ? qobject_cast<QCameraVX320CDuo*>(m_pCamera) : nullptr;
+}
+
+template <typename Fn>
+void QOnlineAnalysisWidget::RunOnDuoCamera(Fn fnCall)
+{
+    // The camera waits in the event loop, where it may be removed: its removal waits for the call.
+    m_pCameraTasks->Run([this, fnCall] {
+        if (QCameraVX320CDuo* pDuo = DuoCamera())
+            fnCall(*pDuo);
+    });
+}
+
+void QOnlineAnalysisWidget::slot_setDistance(float fDistance)
+{
+    if (!AcceptMeasureParam(MeasureParamLimits::IsDistance(fDistance), "distance", fDistance))
+        return;
+    g_fDistance = fDistance;
+    AppSettings::Write("measure/distance", MeasureParamText::DistanceSetting(g_fDistance));
+    m_pCorrectTemp->SetDistance(g_fDistance);
+    emit signal_setRefreshRuler();
+    RunOnDuoCamera([](QCameraVX320CDuo& duo) { duo.SetDistance(g_fDistance); });
+}
+
+void QOnlineAnalysisWidget::slot_setAtmosphericTemp(float fAtmosphericTemp)
+{
+    if (!AcceptMeasureParam(MeasureParamLimits::IsAtmosphericTemp(fAtmosphericTemp), "atmospherictemp",
+                            fAtmosphericTemp))
+        return;
+    g_fAtmosphericTemp = fAtmosphericTemp;
+    AppSettings::Write("measure/atmospherictemp", MeasureParamText::AtmosphericTempSetting(g_fAtmosphericTemp));
+    m_pCorrectTemp->SetAtmosphericTemp(g_fAtmosphericTemp);
+    emit signal_setRefreshRuler();
+    RunOnDuoCamera([](QCameraVX320CDuo& duo) { duo.SetAtmosphericTemp(g_fAtmosphericTemp); });
+}
+
+void QOnlineAnalysisWidget::slot_setEmissivity(float fEmissivity)
+{
+    if (!AcceptMeasureParam(MeasureParamLimits::IsEmissivity(fEmissivity), "emissivity", fEmissivity))
+        return;
+    g_fEmissivity = fEmissivity;
+    AppSettings::Write("measure/emissivity", MeasureParamText::EmissivitySetting(g_fEmissivity));
+    m_pCorrectTemp->SetEmissivity(g_fEmissivity);
+    emit signal_setRefreshRuler();
+    RunOnDuoCamera([](QCameraVX320CDuo& duo) { duo.SetEmissivity(g_fEmissivity); });
+}
+
+void QOnlineAnalysisWidget::slot_setEmissivityByCustom(float fEmissivityByCustom)
+{
+    if (!AcceptMeasureParam(MeasureParamLimits::IsEmissivity(fEmissivityByCustom), "emissivitycustom",
+                            fEmissivityByCustom))
+        return;
+    g_fEmissivityByCustom = fEmissivityByCustom;
+    AppSettings::Write("measure/emissivitycustom", MeasureParamText::EmissivitySetting(g_fEmissivityByCustom));
+    emit signal_setRefreshRuler();
+}
+
+void QOnlineAnalysisWidget::slot_setEmissivityId(int nEmissivityId)
+{
+    if (!AcceptMeasureParam(EmissivityPresets::Find(nEmissivityId) != nullptr, "emissivityid", nEmissivityId))
+        return;
+    g_nEmissivityId = nEmissivityId;
+    AppSettings::Write("measure/emissivityid", g_nEmissivityId);
+    emit signal_setRefreshRuler();
+}
 
 float QOnlineAnalysisWidget::SetEmissivityById()
 {
+    if (g_nEmissivityId == EmissivityPresets::kCustomId) {
+        if (g_fEmissivityByCustom != g_fEmissivity)
+            slot_setEmissivity(g_fEmissivityByCustom);
+    } else if (const EmissivityPresets::Preset* pPreset = EmissivityPresets::Find(g_nEmissivityId)) {
+        if (pPreset->fEmissivity != g_fEmissivity)
+            slot_setEmissivity(pPreset->fEmissivity);
+    }
     return g_fEmissivity;
 }
 
-void QOnlineAnalysisWidget::slot_setDistance(float) {}
+void QOnlineAnalysisWidget::slot_setTempRange(int nGain)
+{
+    if (!m_pVideoView || !AcceptMeasureParam(MeasureParamLimits::IsTempRange(nGain), "temprange", nGain))
+        return;
+    g_nGain = nGain;
+    m_pVideoView->SetTempRange(nGain);
+    m_pCorrectTemp->SetGain(nGain);
+}
 
-void QOnlineAnalysisWidget::slot_setAtmosphericTemp(float) {}
+void QOnlineAnalysisWidget::slot_setColorizeTypeByDevice(ColorizeType eTypeId)
+{
+    if (!AcceptMeasureParam(MeasureParamLimits::IsColorizeType(eTypeId), "colorizetype", eTypeId))
+        return;
+    g_eColorizeType = eTypeId;
+    if (!m_pCamera)
+        return;
+    AppSettings::Write("software/colorizetype", g_eColorizeType);
+    ui->widgetIsothermalRuler->SetColorizeType(g_eColorizeType);
+    // The picker's own names, from a picker made only to read them.
+    const QColorizeDialog names(nullptr);
+    ui->labelOnlineColorizeText->setText(names.GetColorizeMap().value(eTypeId));
+}
 
-void QOnlineAnalysisWidget::slot_setEmissivity(float) {}
+// ---- Isotherm band ----------------------------------------------------------------------------------------------
 
-void QOnlineAnalysisWidget::slot_setEmissivityId(int) {}
+float QOnlineAnalysisWidget::ToCameraTemp(float fTemp) const
+{
+    float fOrg = fTemp;
+    if (m_pCorrectTemp && !m_pCorrectTemp->ReverseCorrectTempValue(fTemp, &fOrg, g_nTemperatureUnitId))
+        fOrg = fTemp;
+    return fOrg;
+}
 
-void QOnlineAnalysisWidget::slot_setEmissivityByCustom(float) {}
+void QOnlineAnalysisWidget::slot_setTempValueFromRuler(float fMaxTemp, float fMinTemp, bool bIsSetting)
+{
+    if (!m_pCamera) {
+        m_bIsUseRuler = false;
+        m_fRulerMaxTemp = 0.0f;
+        m_fRulerMinTemp = 0.0f;
+    } else {
+        m_bIsUseRuler = bIsSetting;
+        if (bIsSetting) {
+            m_fRulerMaxTemp = fMaxTemp;
+            m_fRulerMinTemp = fMinTemp;
+            const float fMaxTempByOrg = ToCameraTemp(fMaxTemp);
+            const float fMinTempByOrg = ToCameraTemp(fMinTemp);
+            qDebug() << "fMaxTempByOrg:" << fMaxTempByOrg << ",fMinTempByOrg:" << fMinTempByOrg
+                     << ",fMaxTemp:" << fMaxTemp << ",fMinTemp:" << fMinTemp;
+            m_pCamera->SetTempValueFromRuler(fMaxTempByOrg, fMinTempByOrg, g_nTemperatureUnitId);
+        } else {
+            m_fRulerMaxTemp = 0.0f;
+            m_fRulerMinTemp = 0.0f;
+            m_pCamera->ClearTempValueFromRuler();
+        }
+    }
+    if (!m_bIsContrastOpen)
+        return;
+    if (bIsSetting)
+        m_pContrastView->SetPhotoIsotherm(fMaxTemp, fMinTemp);
+    else
+        m_pContrastView->ResetPhotoImage();
+}
 
-void QOnlineAnalysisWidget::slot_setTempRange(int) {}
-
-void QOnlineAnalysisWidget::slot_setColorizeTypeByDevice(ColorizeType) {}
-
-void QOnlineAnalysisWidget::slot_setTempValueFromRuler(float, float, bool) {}
+// ---- Requests answered by the photo and command handlers -------------------------------------------------------
+// The page takes these requests from its pane and cameras; what each one does to photos, the camera's shutter
+// and range and the dual-light camera is handled where those features are built, and until then a request
+// changes nothing.
 
 void QOnlineAnalysisWidget::slot_upgradeByFirmware(DeviceType)
 {

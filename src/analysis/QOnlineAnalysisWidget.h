@@ -15,6 +15,7 @@
 #include <cstdint>
 
 class CorrectTemp;
+class QCameraVX320CDuo;
 class DeferredTaskQueue;
 class DeviceBase;
 class QColorizeDialog;
@@ -171,6 +172,15 @@ private:
     // A camera object of m_eDeviceType with its signals connected; null for a type without a camera class.
     DeviceBase* CreateConnectedCamera();
     void ResetCamera();
+
+    // False, with a debug line, for a measurement value out of the program's range.
+    bool AcceptMeasureParam(bool bValid, const char* pszName, double fValue) const;
+    // The open camera as the VX320CDuo, while one is open; else null.
+    QCameraVX320CDuo* DuoCamera() const;
+    template <typename Fn>
+    void RunOnDuoCamera(Fn fnCall);
+    // A band limit in the display unit turned back into the camera's uncorrected temperature.
+    float ToCameraTemp(float fTemp) const;
 
     Ui::QOnlineAnalysisWidget* ui;
 

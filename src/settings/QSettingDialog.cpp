@@ -1,5 +1,7 @@
 #include "QSettingDialog.h"
 
+#include "QMeasureMenuDialog.h"
+
 #include <QEvent>
 
 namespace {
@@ -13,6 +15,19 @@ QSettingDialog::QSettingDialog(QWidget* parent)
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     resize(kMenuWidth, kFixedRowCount * kRowHeight + kMenuPadding);
+
+    m_pMeasureMenuDialog = new QMeasureMenuDialog(this);
+    connect(m_pMeasureMenuDialog, &QMeasureMenuDialog::signal_setOpenMenuItemDialogFlag, this,
+            &QSettingDialog::slot_setOpenMenuItemDialogFlag);
+    connect(m_pMeasureMenuDialog, &QMeasureMenuDialog::signal_setDistance, this, &QSettingDialog::slot_setDistance);
+    connect(m_pMeasureMenuDialog, &QMeasureMenuDialog::signal_setAtmosphericTemp, this,
+            &QSettingDialog::slot_setAtmosphericTemp);
+    connect(m_pMeasureMenuDialog, &QMeasureMenuDialog::signal_setEmissivity, this,
+            &QSettingDialog::slot_setEmissivity);
+    connect(m_pMeasureMenuDialog, &QMeasureMenuDialog::signal_setEmissivityId, this,
+            &QSettingDialog::slot_setEmissivityId);
+    connect(m_pMeasureMenuDialog, &QMeasureMenuDialog::signal_setEmissivityByCustom, this,
+            &QSettingDialog::slot_setEmissivityByCustom);
 }
 
 void QSettingDialog::initSettingMenu(int nLanguageId, int nTemperatureUnitId, bool bHasNewVersion,
@@ -27,7 +42,42 @@ void QSettingDialog::initSettingMenu(int nLanguageId, int nTemperatureUnitId, bo
 
 bool QSettingDialog::closeAllDialog()
 {
+    if (m_pMeasureMenuDialog->isVisible())
+        m_pMeasureMenuDialog->CloseMenu();
+    m_bIsMeasureMenuOpen = false;
     return close();
+}
+
+void QSettingDialog::slot_setOpenMenuItemDialogFlag(bool bFlag)
+{
+    m_bIsMeasureMenuOpen = bFlag;
+    setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    show();
+}
+
+void QSettingDialog::slot_setDistance(float fDistance)
+{
+    emit signal_setDistance(fDistance);
+}
+
+void QSettingDialog::slot_setAtmosphericTemp(float fAtmosphericTemp)
+{
+    emit signal_setAtmosphericTemp(fAtmosphericTemp);
+}
+
+void QSettingDialog::slot_setEmissivity(float fEmissivity)
+{
+    emit signal_setEmissivity(fEmissivity);
+}
+
+void QSettingDialog::slot_setEmissivityId(int nEmissivityId)
+{
+    emit signal_setEmissivityId(nEmissivityId);
+}
+
+void QSettingDialog::slot_setEmissivityByCustom(float fEmissivityByCustom)
+{
+    emit signal_setEmissivityByCustom(fEmissivityByCustom);
 }
 
 void QSettingDialog::slot_setCameraStatus(bool, QString, PublicDefsData::DeviceType eDeviceType)

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+class QMeasureMenuDialog;
+
 class QSettingDialog : public QDialog
 {
     Q_OBJECT
@@ -20,6 +22,7 @@ public:
     // Rebuilds the rows and sizes the menu; called before each opening.
     void initSettingMenu(int nLanguageId, int nTemperatureUnitId, bool bHasNewVersion, bool bShowMeasureParam);
     bool closeAllDialog();
+    QMeasureMenuDialog* GetMeasureMenu() const { return m_pMeasureMenuDialog; }
 
 signals:
     void signal_resetLanguage(int nLanguageId);
@@ -34,6 +37,12 @@ signals:
     void signal_setHidden();
 
 public slots:
+    void slot_setOpenMenuItemDialogFlag(bool bFlag);
+    void slot_setDistance(float fDistance);
+    void slot_setAtmosphericTemp(float fAtmosphericTemp);
+    void slot_setEmissivity(float fEmissivity);
+    void slot_setEmissivityId(int nEmissivityId);
+    void slot_setEmissivityByCustom(float fEmissivityByCustom);
     void slot_setCameraStatus(bool bIsInsert, QString sCameraName, PublicDefsData::DeviceType eDeviceType);
     void slot_setCameraStatusByVX340SE(bool bIsInsert);
 
@@ -45,5 +54,7 @@ private:
     int m_nLanguageId = 0;
     int m_nTemperatureUnitId = 0;
     bool m_bHasNewVersion = false;
+    bool m_bIsMeasureMenuOpen = false;
+    QMeasureMenuDialog* m_pMeasureMenuDialog = nullptr;
     PublicDefsData::DeviceType m_eDeviceType = PublicDefsData::VX340SE;
 };

@@ -1,6 +1,7 @@
 // The live page's tests: the camera connection first, then the page itself.
 #include "LiveCameraTest.h"
 #include "LivePageTest.h"
+#include "LiveParamsTest.h"
 #include "LiveVX340SETest.h"
 #include "TestMain.h"
 
@@ -8,5 +9,5 @@
 
 int main(int argc, char* argv[])
 {
-    return TestMain::Run<QApplication, LiveCameraTest, LivePageTest, LiveVX340SETest>(argc, argv);
+    return TestMain::Run<QApplication, LiveCameraTest, LivePageTest, LiveParamsTest, LiveVX340SETest>(argc, argv);
 }

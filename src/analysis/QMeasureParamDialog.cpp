@@ -1,0 +1,129 @@
+#include "QMeasureParamDialog.h"
+
+#include "ui_QMeasureParamDialog.h"
+
+#include "MaskLayerDialog.h"
+#include "MeasureParamText.h"
+#include "PageHostMask.h"
+#include "PublicDefsData.h"
+#include "QMeasureParamEditDialog.h"
+#include "QMeasureParamItemWidget.h"
+#include "ReportModal.h"
+
+#include <QEvent>
+#include <QListWidgetItem>
+#include <QPointer>
+
+QMeasureParamDialog::QMeasureParamDialog(QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::QMeasureParamDialog)
+{
+    m_fEmissivity = g_fEmissivity;
+    ui->setupUi(this);
+    setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    m_tablePresets = MakeEmissivityPresetTable();
+}
+
+QMeasureParamDialog::~QMeasureParamDialog()
+{
+    delete ui;
+}
+
+void QMeasureParamDialog::InitParamList(int nCurrentId)
+{
+    m_mapItemId.clear();
+    ui->listMeasureParamItemByDialog->clear();
+    QListWidget* pList = ui->listMeasureParamItemByDialog;
+    for (auto it = m_tablePresets.cbegin(); it != m_tablePresets.cend(); ++it) {
+        auto* pItem = new QListWidgetItem(QString(), pList);
+        auto* pRow = new QMeasureParamItemWidget(pList);
+        const bool bIsTicked = it.key() == nCurrentId;
+        if (bIsTicked)
+            pList->setCurrentItem(pItem);
+        pRow->SetItem(it.value().first, MeasureParamText::EmissivitySetting(it.value().second), bIsTicked, it.key());
+        connect(pRow, &QMeasureParamItemWidget::signal_measureItemChanged, this,
+                &QMeasureParamDialog::slot_measureItemChanged);
+        pItem->setSizeHint(QSize(pRow->width(), kRowHeight));
+        pList->setItemWidget(pItem, pRow);
+        m_mapItemId.insert(pItem, it.key());
+    }
+    setFixedHeight(kRowHeight * m_tablePresets.size() + kListPadding);
+}
+
+void QMeasureParamDialog::on_listMeasureParamItemByDialog_itemClicked(QListWidgetItem* item)
+{
+    QListWidget* pList = ui->listMeasureParamItemByDialog;
+    int nId = -1;
+    for (auto it = m_mapItemId.cbegin(); it != m_mapItemId.cend(); ++it) {
+        auto* pRow = qobject_cast<QMeasureParamItemWidget*>(pList->itemWidget(it.key()));
+        const bool bIsClicked = it.key() == item;
+        if (pRow)
+            pRow->SetTicked(bIsClicked);
+        if (bIsClicked) {
+            pList->setCurrentItem(it.key());
+            nId = it.value();
+        }
+    }
+    if (nId == EmissivityPresets::kCustomId) {
+        emit signal_resetEmissivityParam(EmissivityPresets::kCustomId, g_fEmissivityByCustom, g_fEmissivityByCustom);
+    } else if (m_tablePresets.contains(nId)) {
+        m_fEmissivity = m_tablePresets.value(nId).second;
+        emit signal_resetEmissivityParam(nId, m_fEmissivity, g_fEmissivityByCustom);
+    }
+    close();
+}
+
+QListWidgetItem* QMeasureParamDialog::CustomItem() const
+{
+    return m_mapItemId.key(EmissivityPresets::kCustomId, nullptr);
+}
+
+void QMeasureParamDialog::slot_measureItemChanged(int nMeasureParamId)
+{
+    if (nMeasureParamId != EmissivityPresets::kCustomId)
+        return;
+    QListWidget* pList = ui->listMeasureParamItemByDialog;
+    // The page host: the parent of the settings popup, three parents up from the list.
+    QWidget* pHost = parentWidget() && parentWidget()->parentWidget()
+                         ? parentWidget()->parentWidget()->parentWidget()
+                         : nullptr;
+    QPointer<QMeasureParamDialog> pSelf(this);
+    QPointer<MaskLayerDialog> pMask(PageHostMask::Show(pHost, pList));
+    QPointer<QMeasureParamEditDialog> pEdit(new QMeasureParamEditDialog(pList));
+    pEdit->SetParamType(PublicDefsData::MeasureEmissivity);
+    ReportModal::CenterOnOpenerScreen(pEdit, this);
+
+    const int nResult = pEdit->exec();
+    // The list may have gone during the modal loop, and the entry and the mask with it.
+    if (!pSelf)
+        return;
+    if (nResult == QDialog::Accepted && pEdit) {
+        m_fEmissivity = pEdit->GetEmissivity();
+        if (QListWidgetItem* pItem = CustomItem()) {
+            if (auto* pRow = qobject_cast<QMeasureParamItemWidget*>(pList->itemWidget(pItem))) {
+                pRow->SetTicked(true);
+                pList->setCurrentItem(pItem);
+                pRow->SetCustomValue(MeasureParamText::EmissivitySetting(m_fEmissivity));
+            }
+        }
+        g_fEmissivityByCustom = m_fEmissivity;
+        emit signal_resetEmissivityParam(EmissivityPresets::kCustomId, m_fEmissivity, m_fEmissivity);
+    }
+    delete pEdit;
+    delete pMask;
+}
+
+bool QMeasureParamDialog::event(QEvent* event)
+{
+    if (event->type() == QEvent::Hide)
+        emit signal_setOpenMenuItemDialogFlag(false);
+    return QDialog::event(event);
+}
+
+void QMeasureParamDialog::mousePressEvent(QMouseEvent* event)
+{
+    // The press that closes the popup must not reach the widget below it.
+    setAttribute(Qt::WA_NoMouseReplay);
+    QDialog::mousePressEvent(event);
+}

@@ -1,0 +1,51 @@
+// The emissivity preset list beside the measurement menu: the fifteen presets with a tick on the chosen one;
+// the first row is the user's own emissivity, edited through its icon.
+#pragma once
+
+#include "EmissivityPresetTable.h"
+
+#include <QDialog>
+#include <QMap>
+
+class QListWidgetItem;
+
+namespace Ui {
+class QMeasureParamDialog;
+}
+
+class QMeasureParamDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kRowHeight = 40;
+    // The list's padding above and below its rows.
+    static constexpr int kListPadding = 16;
+
+    explicit QMeasureParamDialog(QWidget* parent);
+    ~QMeasureParamDialog() override;
+
+    // Rebuilds the rows with the tick on nCurrentId.
+    void InitParamList(int nCurrentId);
+    float GetCurrentEmissivity() const { return m_fEmissivity; }
+
+signals:
+    void signal_setOpenMenuItemDialogFlag(bool bFlag);
+    void signal_resetEmissivityParam(int nEmissivityId, float fEmissivity, float fEmissivityByCustom);
+
+private slots:
+    void on_listMeasureParamItemByDialog_itemClicked(QListWidgetItem* item);
+    void slot_measureItemChanged(int nMeasureParamId);
+
+protected:
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QListWidgetItem* CustomItem() const;
+
+    Ui::QMeasureParamDialog* ui;
+    float m_fEmissivity = 0.0f;
+    QMap<QListWidgetItem*, int> m_mapItemId;
+    EmissivityPresetTable m_tablePresets;
+};

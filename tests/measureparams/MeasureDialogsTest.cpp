@@ -1,0 +1,566 @@
+#include "MeasureDialogsTest.h"
+
+#include "DebugCapture.h"
+#include "MaskLayerDialog.h"
+#include "PublicDefsData.h"
+#include "QMeasureMenuDialog.h"
+#include "QMeasureMenuItemWidget.h"
+#include "QMeasureParamDialog.h"
+#include "QMeasureParamEditDialog.h"
+#include "QMeasureParamItemWidget.h"
+#include "QSettingDialog.h"
+#include "QSettingListWidget.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace PublicDefsData;
+
+namespace {
+
+constexpr int kRowHeight = 40;
+
+// The page host, the settings popup on it and the menu the popup made, as the program builds them.
+struct MenuRig {
+    MenuRig()
+    {
+        host.resize(1280, 800);
+        host.show();
+        setting = new QSettingDialog(&host);
+        menu = setting->GetMeasureMenu();
+    }
+    QWidget host;
+    QSettingDialog* setting = nullptr;
+    QMeasureMenuDialog* menu = nullptr;
+};
+
+QListWidget* MenuList(const QMeasureMenuDialog& menu)
+{
+    return menu.findChild<QListWidget*>("listWidgetMeasureMenu");
+}
+
+QListWidget* PresetList(const QMeasureParamDialog& dialog)
+{
+    return dialog.findChild<QListWidget*>("listMeasureParamItemByDialog");
+}
+
+QPoint RowCentre(int nRow)
+{
+    return QPoint(40, nRow * kRowHeight + kRowHeight / 2);
+}
+
+QMeasureParamItemWidget* PresetRow(const QMeasureParamDialog& dialog, int nRow)
+{
+    QListWidget* pList = PresetList(dialog);
+    return qobject_cast<QMeasureParamItemWidget*>(pList->itemWidget(pList->item(nRow)));
+}
+
+// Records the menu's value signals in the order they came, for as long as the menu lives.
+std::shared_ptr<QStringList> RecordValues(QMeasureMenuDialog* pMenu)
+{
+    auto pRecord = std::make_shared<QStringList>();
+    QObject::connect(pMenu, &QMeasureMenuDialog::signal_setEmissivityId, pMenu,
+                     [pRecord](int n) { *pRecord << QString("id %1").arg(n); });
+    QObject::connect(pMenu, &QMeasureMenuDialog::signal_setEmissivityByCustom, pMenu,
+                     [pRecord](float f) { *pRecord << QString("custom %1").arg(double(f)); });
+    QObject::connect(pMenu, &QMeasureMenuDialog::signal_setEmissivity, pMenu,
+                     [pRecord](float f) { *pRecord << QString("emissivity %1").arg(double(f)); });
+    QObject::connect(pMenu, &QMeasureMenuDialog::signal_setDistance, pMenu,
+                     [pRecord](float f) { *pRecord << QString("distance %1").arg(double(f)); });
+    QObject::connect(pMenu, &QMeasureMenuDialog::signal_setAtmosphericTemp, pMenu,
+                     [pRecord](float f) { *pRecord << QString("ambient %1").arg(double(f)); });
+    return pRecord;
+}
+
+// Once the entry dialog runs modally: fnAct gets it (null if none came up).
+void WhenEntryRuns(std::function<void(QMeasureParamEditDialog*)> fnAct)
+{
+    auto* pTimer = new QTimer;
+    pTimer->setInterval(10);
+    QObject::connect(pTimer, &QTimer::timeout, pTimer, [pTimer, fnAct] {
+        auto* pEdit = qobject_cast<QMeasureParamEditDialog*>(QApplication::activeModalWidget());
+        if (!pEdit)
+            return;
+        pTimer->stop();
+        pTimer->deleteLater();
+        fnAct(pEdit);
+    });
+    pTimer->start();
+}
+
+void Type(QMeasureParamEditDialog* pEdit, const char* pszLineEdit, const QString& sText)
+{
+    auto* pLineEdit = pEdit->findChild<QLineEdit*>(pszLineEdit);
+    pLineEdit->setText(sText);
+}
+
+void Click(QWidget* pParent, const char* pszButton)
+{
+    QTest::mouseClick(pParent->findChild<QPushButton*>(pszButton), Qt::LeftButton);
+}
+
+// Presses an edit icon; what it opens starts once the press has been handled.
+void PressIcon(QWidget* pRow, const char* pszIcon)
+{
+    QTest::mousePress(pRow->findChild<QLabel*>(pszIcon), Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+void MeasureDialogsTest::init()
+{
+    g_nTemperatureUnitId = 0;
+    g_fDistance = 0.3f;
+    g_fAtmosphericTemp = 25.0f;
+    g_fEmissivity = 0.98f;
+    g_fEmissivityByCustom = 0.98f;
+    g_nEmissivityId = 0;
+}
+
+void MeasureDialogsTest::cleanup()
+{
+    init();
+}
+
+void MeasureDialogsTest::menuRows_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<float>("ambient");
+    QTest::addColumn<float>("distance");
+    QTest::addColumn<QString>("ambientText");
+    QTest::addColumn<QString>("distanceText");
+
+    QTest::newRow("C") << 0 << 25.0f << 0.3f << "25℃" << "0.3m";
+    QTest::newRow("K") << 1 << 25.0f << 5.0f << "298K" << "5m";
+    QTest::newRow("F") << 2 << 25.0f << 2.5f << "77℉" << "2.5m";
+}
+
+void MeasureDialogsTest::menuRows()
+{
+    QFETCH(int, unit);
+    QFETCH(float, ambient);
+    QFETCH(float, distance);
+    QFETCH(QString, ambientText);
+    QFETCH(QString, distanceText);
+    g_fAtmosphericTemp = ambient;
+    g_fDistance = distance;
+
+    MenuRig rig;
+    QListWidget* pList = MenuList(*rig.menu);
+    QCOMPARE(pList->count(), 3);
+    QVector<int> kinds;
+    for (int i = 0; i < pList->count(); ++i) {
+        auto* pRow = qobject_cast<QMeasureMenuItemWidget*>(pList->itemWidget(pList->item(i)));
+        QVERIFY(pRow);
+        QCOMPARE(pList->item(i)->text(), QString());
+        kinds << pRow->GetItemType();
+    }
+    QCOMPARE(kinds, (QVector<int>{MeasureEmissivity, MeasureAtmosphericTemp, MeasureDistance}));
+    auto* pEmissivity = rig.menu->GetItem(MeasureEmissivity);
+    QCOMPARE(pEmissivity->findChild<QStackedWidget*>("stackedWidgetMeasureMenu")->currentIndex(), 0);
+    QCOMPARE(pEmissivity->findChild<QLabel*>("labelMeasureMenuType")->text(), QString("发射率"));
+
+    // The unit is read again each time the settings popup opens the menu.
+    g_nTemperatureUnitId = unit;
+    rig.menu->RefreshAtmosphericTemp();
+    QCOMPARE(rig.menu->GetItem(MeasureAtmosphericTemp)->GetValueText(), ambientText);
+    QCOMPARE(rig.menu->GetItem(MeasureDistance)->GetValueText(), distanceText);
+
+    // A value set on the row is in Celsius or metres.
+    rig.menu->GetItem(MeasureAtmosphericTemp)->SetItemValue(ambient);
+    QCOMPARE(rig.menu->GetItem(MeasureAtmosphericTemp)->GetValueText(), ambientText);
+    rig.menu->GetItem(MeasureDistance)->SetItemValue(25.0f);
+    QCOMPARE(rig.menu->GetItem(MeasureDistance)->GetValueText(), QString("25m"));
+}
+
+void MeasureDialogsTest::emissivityRowTogglesPresetList()
+{
+    g_nEmissivityId = 3;
+    MenuRig rig;
+    rig.menu->move(600, 500);
+    rig.menu->show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.menu));
+    QMeasureParamDialog* pPresets = rig.menu->GetParamDialog();
+
+    QTest::mousePress(MenuList(*rig.menu)->viewport(), Qt::LeftButton, Qt::NoModifier, RowCentre(0));
+    QVERIFY(pPresets->isVisible());
+    QVERIFY(rig.menu->IsParamDialogOpen());
+    QCOMPARE(pPresets->pos(), rig.menu->mapToGlobal(QPoint(0, 0)) + QPoint(rig.menu->width() + 8, -380));
+    QCOMPARE(pPresets->height(), 616);
+    QListWidget* pList = PresetList(*pPresets);
+    QCOMPARE(pList->count(), 15);
+    QCOMPARE(pList->currentRow(), 3);
+    for (int i = 0; i < pList->count(); ++i) {
+        QCOMPARE(PresetRow(*pPresets, i)->GetId(), i);
+        QCOMPARE(PresetRow(*pPresets, i)->IsTicked(), i == 3);
+    }
+    QCOMPARE(PresetRow(*pPresets, 7)->GetName(), QString("木材"));
+    QCOMPARE(PresetRow(*pPresets, 7)->GetValue(), QString("0.85"));
+    QCOMPARE(PresetRow(*pPresets, 0)->GetValue(), QString("0.98"));
+
+    // A second press on the row closes the list.
+    rig.menu->slot_mousePressPos(RowCentre(0));
+    QVERIFY(!pPresets->isVisible());
+    QVERIFY(!rig.menu->IsParamDialogOpen());
+}
+
+void MeasureDialogsTest::otherRowsIgnorePresses()
+{
+    MenuRig rig;
+    rig.menu->show();
+    const auto pRecord = RecordValues(rig.menu);
+    for (int nRow : {1, 2, 3})
+        rig.menu->slot_mousePressPos(RowCentre(nRow));
+    QVERIFY(!rig.menu->GetParamDialog()->isVisible());
+    QVERIFY(!rig.menu->IsParamDialogOpen());
+    QCOMPARE(*pRecord, QStringList());
+}
+
+void MeasureDialogsTest::choosingPresetEmitsIdCustomThenEmissivity()
+{
+    g_fEmissivityByCustom = 0.9f;
+    MenuRig rig;
+    rig.menu->show();
+    const auto pRecord = RecordValues(rig.menu);
+    QSignalSpy spySettingEmissivity(rig.setting, &QSettingDialog::signal_setEmissivity);
+    rig.menu->slot_mousePressPos(RowCentre(0));
+    QMeasureParamDialog* pPresets = rig.menu->GetParamDialog();
+    QListWidget* pList = PresetList(*pPresets);
+
+    QTest::mouseClick(pList->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      pList->visualItemRect(pList->item(7)).center());
+
+    QCOMPARE(*pRecord, (QStringList{"id 7", "custom 0.9", "emissivity 0.85"}));
+    QCOMPARE(spySettingEmissivity.count(), 1);
+    QCOMPARE(spySettingEmissivity.first().first().toFloat(), 0.85f);
+    QCOMPARE(pPresets->GetCurrentEmissivity(), 0.85f);
+    QVERIFY(!pPresets->isVisible());
+    for (int i = 0; i < pList->count(); ++i)
+        QCOMPARE(PresetRow(*pPresets, i)->IsTicked(), i == 7);
+}
+
+void MeasureDialogsTest::choosingCustomRowEmitsCustomTwice()
+{
+    g_nEmissivityId = 5;
+    g_fEmissivityByCustom = 0.9f;
+    MenuRig rig;
+    rig.menu->show();
+    const auto pRecord = RecordValues(rig.menu);
+    rig.menu->slot_mousePressPos(RowCentre(0));
+    QListWidget* pList = PresetList(*rig.menu->GetParamDialog());
+
+    emit pList->itemClicked(pList->item(0));
+
+    QCOMPARE(*pRecord, (QStringList{"id 0", "custom 0.9", "emissivity 0.9"}));
+    QVERIFY(PresetRow(*rig.menu->GetParamDialog(), 0)->IsTicked());
+    QVERIFY(!PresetRow(*rig.menu->GetParamDialog(), 5)->IsTicked());
+}
+
+void MeasureDialogsTest::customValueEditedInPresetList()
+{
+    g_nEmissivityId = 4;
+    MenuRig rig;
+    rig.menu->show();
+    const auto pRecord = RecordValues(rig.menu);
+    float fCustomAtEmit = 0.0f;
+    connect(rig.menu, &QMeasureMenuDialog::signal_setEmissivityByCustom, rig.menu,
+            [&fCustomAtEmit] { fCustomAtEmit = g_fEmissivityByCustom; });
+    rig.menu->slot_mousePressPos(RowCentre(0));
+    QMeasureParamDialog* pPresets = rig.menu->GetParamDialog();
+
+    bool bMaskShown = false;
+    int nPage = -1;
+    QString sInitial;
+    WhenEntryRuns([&](QMeasureParamEditDialog* pEdit) {
+        const auto masks = rig.host.findChildren<MaskLayerDialog*>();
+        bMaskShown = masks.size() == 1 && masks.first()->isVisible();
+        nPage = pEdit->findChild<QStackedWidget*>("stackedWidgetMeasureParamEdit")->currentIndex();
+        sInitial = pEdit->findChild<QLineEdit*>("lineEditEmissivity")->text();
+        Type(pEdit, "lineEditEmissivity", "0.5");
+        Click(pEdit, "btnYesEmissivity");
+    });
+    PressIcon(PresetRow(*pPresets, 0), "labelMeasureParamItemEditIcon");
+
+    QVERIFY(bMaskShown);
+    QCOMPARE(nPage, 0);
+    QCOMPARE(sInitial, QString("0.98"));
+    QCOMPARE(*pRecord, (QStringList{"id 0", "custom 0.5", "emissivity 0.5"}));
+    QCOMPARE(fCustomAtEmit, 0.5f);
+    QCOMPARE(g_fEmissivityByCustom, 0.5f);
+    QCOMPARE(pPresets->GetCurrentEmissivity(), 0.5f);
+    QCOMPARE(PresetRow(*pPresets, 0)->GetValue(), QString("0.50"));
+    QVERIFY(PresetRow(*pPresets, 0)->IsTicked());
+    QCOMPARE(PresetList(*pPresets)->currentRow(), 0);
+    // The other rows keep their ticks.
+    QVERIFY(PresetRow(*pPresets, 4)->IsTicked());
+    QVERIFY(rig.host.findChildren<MaskLayerDialog*>().isEmpty());
+    QVERIFY(rig.host.findChildren<QMeasureParamEditDialog*>().isEmpty());
+}
+
+void MeasureDialogsTest::entryConfirm_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<float>("value");
+
+    QTest::newRow("emissivity 1") << 0 << 1 << "1" << true << 1.0f;
+    QTest::newRow("emissivity 0.5") << 0 << 1 << "0.5" << true << 0.5f;
+    QTest::newRow("emissivity 0") << 0 << 1 << "0" << false << 0.0f;
+    QTest::newRow("emissivity 0.00") << 0 << 1 << "0.00" << false << 0.0f;
+    QTest::newRow("emissivity empty") << 0 << 1 << "" << false << 0.0f;
+    QTest::newRow("C 25") << 0 << 2 << "25" << true << 25.0f;
+    QTest::newRow("C -10") << 0 << 2 << "-10" << true << -10.0f;
+    QTest::newRow("C 50") << 0 << 2 << "50" << true << 50.0f;
+    QTest::newRow("C 51") << 0 << 2 << "51" << false << 0.0f;
+    QTest::newRow("C empty is no zero") << 0 << 2 << "" << false << 0.0f;
+    QTest::newRow("K 263 below the hint's range") << 1 << 2 << "263" << false << 0.0f;
+    QTest::newRow("K 264") << 1 << 2 << "264" << true << -9.1f;
+    QTest::newRow("K 298 keeps one decimal") << 1 << 2 << "298" << true << 24.9f;
+    QTest::newRow("K 323") << 1 << 2 << "323" << true << 49.9f;
+    QTest::newRow("K empty") << 1 << 2 << "" << false << 0.0f;
+    QTest::newRow("F 77") << 2 << 2 << "77" << true << 25.0f;
+    QTest::newRow("F 13") << 2 << 2 << "13" << false << 0.0f;
+    QTest::newRow("F empty") << 2 << 2 << "" << false << 0.0f;
+    QTest::newRow("distance 0.3") << 0 << 3 << "0.3" << true << 0.3f;
+    QTest::newRow("distance 5") << 0 << 3 << "5" << true << 5.0f;
+    QTest::newRow("distance 0") << 0 << 3 << "0" << false << 0.0f;
+    QTest::newRow("distance empty") << 0 << 3 << "" << false << 0.0f;
+}
+
+void MeasureDialogsTest::entryConfirm()
+{
+    QFETCH(int, unit);
+    QFETCH(int, kind);
+    QFETCH(QString, entry);
+    QFETCH(bool, accepted);
+    QFETCH(float, value);
+    g_nTemperatureUnitId = unit;
+
+    QMeasureParamEditDialog dialog(nullptr);
+    const auto eType = static_cast<MeasureMenuItemType>(kind);
+    dialog.SetParamType(eType);
+    const char* const pszPages[] = {"", "Emissivity", "AtmosphericTemp", "Distance"};
+    const QString sPage = QString::fromLatin1(pszPages[kind]);
+    dialog.show();
+    dialog.findChild<QLineEdit*>("lineEdit" + sPage)->setText(entry);
+    auto* pTimer = dialog.findChild<QTimer*>();
+    auto* pHint = dialog.findChild<QLabel*>("label" + sPage + "ErrorInfo");
+    // Only the confirm button's verdict counts here, not the validator's cues while the text was set.
+    QMetaObject::invokeMethod(&dialog, "slot_timerTimeout");
+    QVERIFY(!pHint->isVisible());
+    QSignalSpy spyAccepted(&dialog, &QDialog::accepted);
+
+    Click(&dialog, qPrintable("btnYes" + sPage));
+
+    QCOMPARE(spyAccepted.count(), accepted ? 1 : 0);
+    if (!accepted) {
+        QVERIFY(pHint->isVisible());
+        QVERIFY(pTimer->isActive());
+        QCOMPARE(pTimer->interval(), QMeasureParamEditDialog::kHintMs);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.findChild<QLineEdit*>("lineEdit" + sPage)->text(), entry);
+        return;
+    }
+    const float fGot = kind == 1 ? dialog.GetEmissivity()
+                                 : (kind == 2 ? dialog.GetAtmosphericTemp() : dialog.GetDistance());
+    QCOMPARE(fGot, value);
+}
+
+void MeasureDialogsTest::entryHints()
+{
+    g_nTemperatureUnitId = 1;
+    QMeasureParamEditDialog dialog(nullptr);
+    dialog.SetParamType(MeasureAtmosphericTemp);
+    dialog.show();
+    auto* pAmbientHint = dialog.findChild<QLabel*>("labelAtmosphericTempErrorInfo");
+    QCOMPARE(pAmbientHint->text(), QString("请输入264K～323K的区间"));
+    QCOMPARE(dialog.findChild<QLineEdit*>("lineEditAtmosphericTemp")->placeholderText(), pAmbientHint->text());
+    QCOMPARE(dialog.findChild<QLineEdit*>("lineEditAtmosphericTemp")->text(), QString("298"));
+    QCOMPARE(dialog.findChild<QLineEdit*>("lineEditAtmosphericTemp")->maxLength(), 3);
+    QCOMPARE(dialog.findChild<QLineEdit*>("lineEditEmissivity")->maxLength(), 4);
+    QCOMPARE(dialog.findChild<QLineEdit*>("lineEditDistance")->placeholderText(), QString("请输入0.3m~5m的区间"));
+    QVERIFY(!pAmbientHint->isVisible());
+
+    // The validators give their cues while the user types; a corrected entry replaces what was typed.
+    dialog.SetParamType(MeasureDistance);
+    auto* pDistance = dialog.findChild<QLineEdit*>("lineEditDistance");
+    auto* pDistanceHint = dialog.findChild<QLabel*>("labelDistanceErrorInfo");
+    pDistance->clear();
+    QTest::keyClicks(pDistance, "6");
+    QCOMPARE(pDistance->text(), QString());
+    QVERIFY(pDistanceHint->isVisible());
+    QMetaObject::invokeMethod(&dialog, "slot_timerTimeout");
+    QVERIFY(!pDistanceHint->isVisible());
+    QVERIFY(!dialog.findChild<QTimer*>()->isActive());
+
+    QTest::keyClicks(pDistance, "07");
+    QCOMPARE(pDistance->text(), QString("5"));
+    QVERIFY(pDistanceHint->isVisible());
+}
+
+void MeasureDialogsTest::entryInitialValueOutOfRangeCues()
+{
+    g_fAtmosphericTemp = 60.0f;
+    QMeasureParamEditDialog dialog(nullptr);
+    dialog.show();
+    dialog.SetParamType(MeasureAtmosphericTemp);
+    QCOMPARE(dialog.findChild<QLineEdit*>("lineEditAtmosphericTemp")->text(), QString("60"));
+    QVERIFY(dialog.findChild<QLabel*>("labelAtmosphericTempErrorInfo")->isVisible());
+    QVERIFY(dialog.findChild<QTimer*>()->isActive());
+    QSignalSpy spyAccepted(&dialog, &QDialog::accepted);
+    Click(&dialog, "btnYesAtmosphericTemp");
+    QCOMPARE(spyAccepted.count(), 0);
+}
+
+void MeasureDialogsTest::menuEditsDistance()
+{
+    MenuRig rig;
+    rig.setting->show();
+    rig.menu->show();
+    const auto pRecord = RecordValues(rig.menu);
+    QSignalSpy spyFlag(rig.menu, &QMeasureMenuDialog::signal_setOpenMenuItemDialogFlag);
+    QSignalSpy spyRelay(rig.setting, &QSettingDialog::signal_setDistance);
+
+    QRect rectMask;
+    Qt::WindowFlags flagsDuring;
+    bool bMenuVisibleDuring = false;
+    QString sInitial;
+    WhenEntryRuns([&](QMeasureParamEditDialog* pEdit) {
+        const auto masks = rig.host.findChildren<MaskLayerDialog*>();
+        if (masks.size() == 1)
+            rectMask = masks.first()->geometry();
+        flagsDuring = rig.menu->windowFlags();
+        bMenuVisibleDuring = rig.menu->isVisible();
+        sInitial = pEdit->findChild<QLineEdit*>("lineEditDistance")->text();
+        Type(pEdit, "lineEditDistance", "2.5");
+        Click(pEdit, "btnYesDistance");
+    });
+    PressIcon(rig.menu->GetItem(MeasureDistance), "labelMeasureEditIcon");
+
+    const QPoint posHost = rig.host.mapToGlobal(QPoint(0, 0));
+    QCOMPARE(rectMask, QRect(posHost.x(), posHost.y() - 72, rig.host.width(), rig.host.height() + 72));
+    QVERIFY(flagsDuring.testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(flagsDuring & Qt::WindowType_Mask, Qt::Window);
+    QVERIFY(bMenuVisibleDuring);
+    QCOMPARE(sInitial, QString("0.3"));
+    QCOMPARE(*pRecord, QStringList{"distance 2.5"});
+    QCOMPARE(spyRelay.count(), 1);
+    QCOMPARE(spyRelay.first().first().toFloat(), 2.5f);
+    QCOMPARE(rig.menu->GetItem(MeasureDistance)->GetValueText(), QString("2.5m"));
+    QVERIFY(!spyFlag.isEmpty());
+    QCOMPARE(spyFlag.last().first().toBool(), true);
+    QCOMPARE(rig.menu->windowFlags() & Qt::WindowType_Mask, Qt::Popup);
+    QVERIFY(rig.menu->isVisible());
+    QVERIFY(rig.host.findChildren<MaskLayerDialog*>().isEmpty());
+}
+
+void MeasureDialogsTest::cancelledEditEmitsNothing()
+{
+    MenuRig rig;
+    rig.menu->show();
+    const auto pRecord = RecordValues(rig.menu);
+    QSignalSpy spyFlag(rig.menu, &QMeasureMenuDialog::signal_setOpenMenuItemDialogFlag);
+    WhenEntryRuns([](QMeasureParamEditDialog* pEdit) {
+        Type(pEdit, "lineEditAtmosphericTemp", "30");
+        Click(pEdit, "btnCancelAtmosphericTemp");
+    });
+    PressIcon(rig.menu->GetItem(MeasureAtmosphericTemp), "labelMeasureEditIcon");
+    QCOMPARE(*pRecord, QStringList());
+    QCOMPARE(rig.menu->GetItem(MeasureAtmosphericTemp)->GetValueText(), QString("25℃"));
+    QCOMPARE(spyFlag.last().first().toBool(), true);
+}
+
+void MeasureDialogsTest::menuGoneDuringEntry()
+{
+    // The settings popup, and the menu with it, goes while an entry runs: nothing touches them afterwards.
+    {
+        MenuRig rig;
+        rig.menu->show();
+        QPointer<QMeasureMenuDialog> pMenu(rig.menu);
+        WhenEntryRuns([&rig](QMeasureParamEditDialog*) { delete rig.setting; });
+        PressIcon(rig.menu->GetItem(MeasureDistance), "labelMeasureEditIcon");
+        QVERIFY(!pMenu);
+        QVERIFY(rig.host.findChildren<MaskLayerDialog*>().isEmpty());
+    }
+    {
+        MenuRig rig;
+        rig.menu->show();
+        rig.menu->slot_mousePressPos(RowCentre(0));
+        QPointer<QMeasureParamDialog> pPresets(rig.menu->GetParamDialog());
+        QMeasureParamItemWidget* pCustomRow = PresetRow(*pPresets, 0);
+        WhenEntryRuns([&rig](QMeasureParamEditDialog*) { delete rig.setting; });
+        PressIcon(pCustomRow, "labelMeasureParamItemEditIcon");
+        QVERIFY(!pPresets);
+        QCOMPARE(g_fEmissivityByCustom, 0.98f);
+    }
+}
+
+void MeasureDialogsTest::menuStaysUpWhileChildOpen()
+{
+    MenuRig rig;
+    rig.menu->show();
+    QSignalSpy spyFlag(rig.menu, &QMeasureMenuDialog::signal_setOpenMenuItemDialogFlag);
+    rig.menu->slot_mousePressPos(RowCentre(0));
+
+    DebugCapture capture;
+    rig.menu->hide();
+    // With the list open the menu does not report itself closed.
+    QVERIFY(capture.Has("event hide, close child dialog"));
+    QVERIFY(!capture.Has("event hide, close self dialog"));
+    QVERIFY(spyFlag.isEmpty());
+    QCoreApplication::processEvents();
+
+    // Closing everything from the settings popup takes the list down, then the menu.
+    QVERIFY(rig.menu->CloseMenu());
+    QVERIFY(!rig.menu->GetParamDialog()->isVisible());
+    QVERIFY(!rig.menu->IsParamDialogOpen());
+    QVERIFY(!rig.menu->isVisible());
+    QVERIFY(capture.Has("event hide, close self dialog"));
+    QCOMPARE(rig.menu->windowFlags() & Qt::WindowType_Mask, Qt::Popup);
+    QVERIFY(!spyFlag.isEmpty());
+    QCOMPARE(spyFlag.last().first().toBool(), false);
+}
+
+void MeasureDialogsTest::settingPopupRelaysValues()
+{
+    MenuRig rig;
+    QStringList listRelayed;
+    connect(rig.setting, &QSettingDialog::signal_setEmissivityId, rig.setting,
+            [&](int n) { listRelayed << QString("id %1").arg(n); });
+    connect(rig.setting, &QSettingDialog::signal_setEmissivityByCustom, rig.setting,
+            [&](float f) { listRelayed << QString("custom %1").arg(double(f)); });
+    connect(rig.setting, &QSettingDialog::signal_setEmissivity, rig.setting,
+            [&](float f) { listRelayed << QString("emissivity %1").arg(double(f)); });
+    connect(rig.setting, &QSettingDialog::signal_setDistance, rig.setting,
+            [&](float f) { listRelayed << QString("distance %1").arg(double(f)); });
+    connect(rig.setting, &QSettingDialog::signal_setAtmosphericTemp, rig.setting,
+            [&](float f) { listRelayed << QString("ambient %1").arg(double(f)); });
+
+    rig.menu->slot_resetEmissivityParam(7, 0.85f, 0.9f);
+    emit rig.menu->signal_setDistance(1.5f);
+    emit rig.menu->signal_setAtmosphericTemp(-3.5f);
+    QCOMPARE(listRelayed,
+             (QStringList{"id 7", "custom 0.9", "emissivity 0.85", "distance 1.5", "ambient -3.5"}));
+
+    // The menu's report of an edit shows the settings popup again; closing all closes the menu too.
+    emit rig.menu->signal_setOpenMenuItemDialogFlag(true);
+    QVERIFY(rig.setting->isVisible());
+    rig.menu->show();
+    rig.setting->closeAllDialog();
+    QVERIFY(!rig.menu->isVisible());
+    QVERIFY(!rig.setting->isVisible());
+}

@@ -1,0 +1,30 @@
+// The measurement menu, the preset list, the entry dialog, and the settings popup's relays of their values.
+#pragma once
+
+#include <QObject>
+
+class MeasureDialogsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void menuRows_data();
+    void menuRows();
+    void emissivityRowTogglesPresetList();
+    void otherRowsIgnorePresses();
+    void choosingPresetEmitsIdCustomThenEmissivity();
+    void choosingCustomRowEmitsCustomTwice();
+    void customValueEditedInPresetList();
+    void entryConfirm_data();
+    void entryConfirm();
+    void entryHints();
+    void entryInitialValueOutOfRangeCues();
+    void menuEditsDistance();
+    void cancelledEditEmitsNothing();
+    void menuGoneDuringEntry();
+    void menuStaysUpWhileChildOpen();
+    void settingPopupRelaysValues();
+};

@@ -7,6 +7,7 @@ ENGLISH = {
     '仅适用于设备信息如右图所示的设备\n路径：设置>系统设置>设备信息':
         'Applicable device information is shown on the right, and the viewing path is as follows:\n'
         'Settings > System Settings > Device Info',
+    '取消1': 'Cancel',
     '下一步': 'Next Step',
     '上一步': 'Previous Step',
     '步骤二\n连接设备，升级过程中请勿断开链接':
@@ -16,6 +17,7 @@ ENGLISH = {
     '上传固件包': 'Upload',
     '正在上传 0%': 'Uploading 0%',
     '正在上传 %1%': 'Uploading %1%',
+    '选择文件': 'Select a File',
     '所有文件 (*.zip)': 'All Files (*.zip)',
     '固件更新中.': 'Updating.',
     '固件更新中..': 'Updating..',

@@ -29,7 +29,7 @@ public:
     enum State { StateIdle = 0, StatePreparing = 1, StateTransferring = 2 };
 
     // The maker's page where the packages are downloaded.
-    static constexpr const char* kDownloadPage = "https://download.corvale.example/firmware/VX340SE";
+    static constexpr const char* kDownloadPage = "https://www.corvale.example/firmware";
     // The camera in its firmware-update mode, as a USB serial port.
     static constexpr quint16 kUpgradeVendorId = 0x0525;
     static constexpr quint16 kUpgradeProductId = 0xA4A7;

@@ -73,6 +73,12 @@ void QFirmwareUpdateDialog::on_btnFirmwareUpdateClose_clicked() { close(); }
 
 void QFirmwareUpdateDialog::on_btnCancelByFUStep1_clicked() { close(); }
 
+void QFirmwareUpdateDialog::reject()
+{
+    if (ui->btnFirmwareUpdateClose->isEnabled())
+        QDialog::reject();
+}
+
 void QFirmwareUpdateDialog::on_btnNextByFUStep1_clicked()
 {
     ShowStep(ui->pageFirmwareUpdateStep2, ui->btnNextByFUStep2);

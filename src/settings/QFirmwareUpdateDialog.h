@@ -67,6 +67,10 @@ public slots:
     void slot_send_package_len(char* chPartitionName, uint nSendLen);
     void slot_showUpdateTimer();
 
+    // Escape and a close from the window system end the wizard only while no run is in progress, as its
+    // close button does.
+    void reject() override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;

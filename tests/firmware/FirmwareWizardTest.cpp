@@ -318,7 +318,19 @@ void FirmwareWizardTest::stallEndsTheUpload()
     const QString sZip = m_dir.filePath("firmware.zip");
     QVERIFY(WriteZip(sZip, {{"ota", Image(1000)}}));
     const auto pWizard = WizardOnStep3();
+    // Escape while the device is polled does not close the wizard, as its disabled close button does not.
+    bool bShownAfterEscape = false;
+    connect(pWizard.get(), &QFirmwareUpdateDialog::signal_startUpgrade, this, [&] {
+        clock.DuringNextWait([&] {
+            clock.DuringNextWait([&] {
+                QCOMPARE(pWizard->CurrentState(), QFirmwareUpdateDialog::StateTransferring);
+                QTest::keyClick(pWizard.get(), Qt::Key_Escape);
+                bShownAfterEscape = pWizard->isVisible();
+            });
+        });
+    });
     const Result result = Run(*pWizard, sZip);
+    QVERIFY(bShownAfterEscape);
     QCOMPARE(result.sText, QString::fromUtf8("升级数据异常，请重新插拔设备再升级！"));
     QVERIFY(SimTestHost::HasDebug("升级超时，请重新升级！"));
     // Eleven ticks of a second, well before the device's own deadline.

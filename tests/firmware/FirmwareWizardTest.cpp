@@ -227,10 +227,14 @@ void FirmwareWizardTest::uploadOfOtaOnly()
     const auto pWizard = WizardOnStep3();
     int nStarts = 0;
     QString sPreparing;
+    QString sPageAfterRemoval;
     connect(pWizard.get(), &QFirmwareUpdateDialog::signal_startUpgrade, this, [&] {
         ++nStarts;
-        // The text the button shows after the first tick of the preparation.
         clock.DuringNextWait([&] {
+            // The camera leaves its normal mode: the run keeps its page.
+            pWizard->setDeviceState(false, 0);
+            sPageAfterRemoval = CurrentPage(*pWizard);
+            // The text the button shows after the first tick of the preparation.
             clock.DuringNextWait([&] { sPreparing = Child<QPushButton>(*pWizard, "btnNextByFUStep3")->text(); });
         });
     });
@@ -241,6 +245,7 @@ void FirmwareWizardTest::uploadOfOtaOnly()
     QCOMPARE(result.sPage, QString("success"));
     QCOMPARE(result.sTitle, QString::fromUtf8("固件更新成功"));
     QCOMPARE(nStarts, 1);
+    QCOMPARE(sPageAfterRemoval, QString("pageFirmwareUpdateStep3"));
     QVERIFY(QStringList({"固件更新中.", "固件更新中..", "固件更新中..."}).contains(sPreparing));
     QCOMPARE(pWizard->UpgradeProgress(), 100);
     QCOMPARE(pBar->ProgressValue(), 100);
@@ -308,6 +313,31 @@ void FirmwareWizardTest::failures()
     QCOMPARE(QDir(m_dir.path()).entryList({"firmware*"}, QDir::AllEntries), QStringList{"firmware.zip"});
     if (!pDevice)
         DeviceProvider::SetCurrent(nullptr);
+}
+
+void FirmwareWizardTest::otaGoneBeforeItsTurn()
+{
+    Device device(m_dir, "{}");
+    SteppedClock clock;
+    const QString sZip = m_dir.filePath("firmware.zip");
+    QFile::remove(sZip);
+    QVERIFY(WriteZip(sZip, {{"zero_kernel.bin", Image(30000, 4)}, {"ota", Image(20000)}}));
+    const auto pWizard = WizardOnStep3();
+    // Unpacked and checked, "ota" is gone from the unpacked folder while the camera switches its mode.
+    connect(pWizard.get(), &QFirmwareUpdateDialog::signal_startUpgrade, this, [&] {
+        const QStringList folders = QDir(m_dir.path()).entryList({"firmware-*"}, QDir::Dirs);
+        QCOMPARE(folders.size(), 1);
+        QVERIFY(QFile::remove(QDir(m_dir.filePath(folders.first())).filePath("ota")));
+    });
+    const Result result = Run(*pWizard, sZip);
+    QCOMPARE(result.sPage, QString("fail"));
+    QCOMPARE(result.sText, QString::fromUtf8("固件升级文件缺失！"));
+    QCOMPARE(pWizard->CurrentState(), QFirmwareUpdateDialog::StateIdle);
+    QVERIFY(!device.Simulator().WaitForLine("partition rtos", kWaitMs).isEmpty());
+    QCOMPARE(device.Received("rtos"), Image(30000, 4));
+    // The camera is left in its firmware-update mode, not reset.
+    QVERIFY(!device.Report().contains("reset"));
+    QCOMPARE(QDir(m_dir.path()).entryList({"firmware*"}, QDir::AllEntries), QStringList{"firmware.zip"});
 }
 
 void FirmwareWizardTest::stallEndsTheUpload()

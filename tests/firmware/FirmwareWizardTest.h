@@ -22,6 +22,7 @@ private slots:
     void uploadOfOtaOnly();
     void failures_data();
     void failures();
+    void otaGoneBeforeItsTurn();
     void stallEndsTheUpload();
     void erasingKeepsTheUploadAlive();
     void throughTheCameraSwitch();

@@ -4,8 +4,10 @@
 
 #include "AppLog.h"
 #include "AppSettings.h"
+#include "CameraClock.h"
 #include "CorrectTemp.h"
 #include "DeferredTaskQueue.h"
+#include "LibraryFiles.h"
 #include "LiveCamera.h"
 #include "QCameraGraphicsView.h"
 #include "QCameraVX310Max.h"
@@ -25,14 +27,17 @@
 #include "QCameraVX320CDuo.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QEvent>
+#include <QFileInfo>
 #include <QListWidgetItem>
 #include <QStackedWidget>
 #include <QTimer>
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 using namespace PublicDefsData;
 
@@ -89,6 +94,7 @@ void PrepareGraphicsView(QVideoViewWidget* pPane)
 QOnlineAnalysisWidget::QOnlineAnalysisWidget(QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::QOnlineAnalysisWidget)
+    , m_clockCommand(CameraClock::Current())
 {
     // Builds and translates the form and connects the delete button to on_btnDeleteTVItem_clicked by name.
     ui->setupUi(this);
@@ -124,6 +130,9 @@ QOnlineAnalysisWidget::~QOnlineAnalysisWidget()
         m_pLoadingTimer = nullptr;
     }
     DisconnectCamera();
+    // Frames the camera sent before it went are still queued for this page: each gives its plane back here,
+    // as nothing else would free it.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     delete m_pColorizeDialog;
     delete m_pToastTip;
     delete m_pFrequentToastTip;
@@ -1045,10 +1054,7 @@ void QOnlineAnalysisWidget::slot_setTempValueFromRuler(float fMaxTemp, float fMi
         m_pContrastView->ResetPhotoImage();
 }
 
-// ---- Requests answered by the photo and command handlers -------------------------------------------------------
-// The page takes these requests from its pane and cameras; what each one does to photos, the camera's shutter
-// and range and the dual-light camera is handled where those features are built, and until then a request
-// changes nothing.
+// ---- Firmware upgrade ------------------------------------------------------------------------------------------
 
 void QOnlineAnalysisWidget::slot_upgradeByFirmware(DeviceType)
 {
@@ -1059,15 +1065,110 @@ void QOnlineAnalysisWidget::slot_upgradeByFirmware(DeviceType)
     });
 }
 
-void QOnlineAnalysisWidget::slot_takePhoto() {}
+// ---- Photos, recordings and camera commands -------------------------------------------------------------------
 
-void QOnlineAnalysisWidget::slot_recordFinish(bool) {}
+void QOnlineAnalysisWidget::ShowNotice(ToastTip* pNotice, const QString& sText)
+{
+    pNotice->setTipMessage(sText, ToastTip::PlainTip);
+    PlaceNoticeOverPane(pNotice);
+    pNotice->showTip(true);
+}
 
-void QOnlineAnalysisWidget::slot_openShutter() {}
+void QOnlineAnalysisWidget::slot_takePhoto()
+{
+    const QString sNotice = WritePhoto();
+    if (!sNotice.isEmpty())
+        ShowNotice(m_pToastTip, sNotice);
+}
 
-void QOnlineAnalysisWidget::slot_switchRange(int) {}
+QString QOnlineAnalysisWidget::WritePhoto()
+{
+    std::vector<uint8_t> plane(ThermalPhotoFile::kTempDataSize);
+    QImage image;
+    QImage imageSrc;
+    QString sItemJson;
+    if (!m_pVideoView->GetCameraGraphicsView()->GetPhotoData(image, imageSrc, plane.data(), sItemJson,
+                                                             m_bIsUseRuler))
+        return tr("拍照失败");
 
-void QOnlineAnalysisWidget::slot_takePhotoByFrequently() {}
+    const QString sFolder = LibraryFiles::PhotoFolder();
+    const QString sPath = QStringLiteral("%1//%2").arg(
+        sFolder, ThermalPhotoFile::PhotoFileName(QDateTime::currentDateTime(), m_eDeviceType));
+    // A second photo within the same second, or a name an earlier photo already has (an earlier run, a clock
+    // set back): nothing is written, so no photo is ever overwritten.
+    if (sPath == m_sLastPhotoPath || QFileInfo::exists(sPath)) {
+        slot_takePhotoByFrequently();
+        return QString();
+    }
+
+    PhotoParamInfo info;
+    info.multiple = 1;
+    info.colorize_id = g_eColorizeType;
+    info.photo_rotate = 0;
+    info.photo_mirror = 0;
+    info.isuse_ruler = m_bIsUseRuler;
+    info.maxtemp_ruler = m_bIsUseRuler ? m_fRulerMaxTemp : 0.0f;
+    info.mintemp_ruler = m_bIsUseRuler ? m_fRulerMinTemp : 0.0f;
+    info.tempunit_id_ruler = g_nTemperatureUnitId;
+    info.gain = g_nGain;
+    info.correct_dist = g_fDistance;
+    info.correct_ems = g_fEmissivity;
+    info.correct_ta = g_fAtmosphericTemp;
+    // The file appears under its name only once it is whole: a failure leaves nothing that looks like a photo.
+    const ThermalPhotoFile::SaveResult eResult =
+        ThermalPhotoFile::SaveLivePhoto(sPath, image, imageSrc, sItemJson, plane.data(), info, m_eDeviceType);
+    if (eResult != ThermalPhotoFile::SaveResult::Saved) {
+        LOG_ERROR(QString("photo not written: %1").arg(sPath));
+        return tr("拍照失败");
+    }
+    m_sLastPhotoPath = sPath;
+    emit signal_refreshDocument(sFolder);
+    return tr("图片已保存到素材库“Photo”");
+}
+
+void QOnlineAnalysisWidget::slot_recordFinish(bool bIsSuccess)
+{
+    if (bIsSuccess) {
+        ShowNotice(m_pToastTip, tr("视频已保存到素材库“Photo”"));
+        emit signal_refreshDocument(LibraryFiles::PhotoFolder());
+    } else {
+        ShowNotice(m_pToastTip, tr("录像失败"));
+    }
+}
+
+void QOnlineAnalysisWidget::slot_openShutter()
+{
+    if (!m_pCamera)
+        return;
+    if (!m_guardShutter.Pass(m_clockCommand.NowMs())) {
+        slot_takePhotoByFrequently();
+        return;
+    }
+    ShowNotice(m_pToastTip, m_pCamera->OpenShutter() ? tr("手动快门") : tr("手动快门失败"));
+}
+
+void QOnlineAnalysisWidget::slot_switchRange(int nRange)
+{
+    if (!m_pCamera)
+        return;
+    if (!m_guardRange.Pass(m_clockCommand.NowMs())) {
+        slot_takePhotoByFrequently();
+        return;
+    }
+    if (!m_pCamera->SwitchTempRange(nRange, false)) {
+        ShowNotice(m_pToastTip, tr("切换测温档位失败"));
+        return;
+    }
+    m_pCorrectTemp->SetGain(nRange);
+    // Photos record the range they were taken in.
+    g_nGain = nRange;
+    ShowNotice(m_pToastTip, nRange == 0 ? tr("切换高温") : tr("切换低温"));
+}
+
+void QOnlineAnalysisWidget::slot_takePhotoByFrequently()
+{
+    ShowNotice(m_pFrequentToastTip, tr("请勿频繁操作"));
+}
 
 void QOnlineAnalysisWidget::slot_setPhotoModeType(PhotoModeType ePhotoModeType)
 {

@@ -3,6 +3,7 @@
 // The page owns the connected camera: it opens it when detection reports it and closes it on removal.
 #pragma once
 
+#include "CommandGuard.h"
 #include "PublicDefsData.h"
 
 #include <QImage>
@@ -14,6 +15,7 @@
 
 #include <cstdint>
 
+class CameraClock;
 class CorrectTemp;
 class QCameraVX320CDuo;
 class DeferredTaskQueue;
@@ -63,6 +65,9 @@ public:
     QTempValueWidget* GetTempValueWidget() const { return m_pTempValueWidget; }
     QTempValueWidget* GetContrastTempValueWidget() const { return m_pContrastTempValueWidget; }
     CorrectTemp* GetCorrectTemp() const { return m_pCorrectTemp; }
+    // The result notice and the "do not operate so often" notice over the main pane.
+    ToastTip* GetToastTip() const { return m_pToastTip; }
+    ToastTip* GetFrequentToastTip() const { return m_pFrequentToastTip; }
     bool IsCameraInsert() const { return m_bIsCameraInsert; }
     bool IsContrastOpen() const { return m_bIsContrastOpen; }
     bool IsContrastLoaded() const { return m_bIsContrastLoaded; }
@@ -158,6 +163,10 @@ private:
     QString ContrastAreaTitle() const;
     void ShowNoCameraPages();
     void PlaceNoticeOverPane(ToastTip* pNotice) const;
+    // A text-only notice over the main pane that hides when it loses activation.
+    void ShowNotice(ToastTip* pNotice, const QString& sText);
+    // Writes the photo; the text of the notice that tells the outcome.
+    QString WritePhoto();
     void ShowColorizeDialog();
 
     void InsertCamera(const QString& sCameraName, PublicDefsData::DeviceType eDeviceType);
@@ -220,4 +229,10 @@ private:
     float m_fRulerMinTemp = 0.0f;
     int m_nPhotoRotate = 0;
     int m_nPhotoMirror = 0;
+
+    // Photos and camera commands.
+    QString m_sLastPhotoPath;
+    CameraClock& m_clockCommand;
+    CommandGuard m_guardShutter;
+    CommandGuard m_guardRange;
 };

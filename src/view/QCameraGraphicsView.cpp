@@ -1167,6 +1167,10 @@ bool QCameraGraphicsView::GetPhotoData(
     }
     QMutexLocker lockerTempData(&m_mutexTempData);
     QMutexLocker lockerImage(&m_mutexImage);
+    // Before the first frame there is nothing to take.
+    if (!m_pBackgroundItem || m_pBackgroundItem->pixmap().isNull()) {
+        return false;
+    }
     std::memcpy(pTempData, m_tempData.data(), m_tempData.size());
     image = RenderScene(QImage::Format_ARGB32).scaled(
         kPhotoImageWidth, kPhotoImageHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);

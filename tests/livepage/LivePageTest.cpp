@@ -208,9 +208,7 @@ float Corrected(const CorrectTemp* pCorrectTemp, float fCelsius)
 
 void LivePageTest::initTestCase()
 {
-    qRegisterMetaType<WKItemShapeType>("PublicDefsData::WKItemShapeType");
-    qRegisterMetaType<QMap<QString, QMap<int, WKItemShapeType>>>(
-        "QMap<QString,QMap<int,PublicDefsData::WKItemShapeType> >");
+    LiveTest::RegisterPageTypes();
     AppSettings::SetApplicationDirectory(CORVALE_APP_DIR);
 }
 

@@ -12,6 +12,13 @@ QStringList LogLines()
     return SimTestHost::LogTexts();
 }
 
+void RegisterPageTypes()
+{
+    qRegisterMetaType<PublicDefsData::WKItemShapeType>("PublicDefsData::WKItemShapeType");
+    qRegisterMetaType<QMap<QString, QMap<int, PublicDefsData::WKItemShapeType>>>(
+        "QMap<QString,QMap<int,PublicDefsData::WKItemShapeType> >");
+}
+
 } // namespace LiveTest
 
 namespace {

@@ -23,6 +23,8 @@ using SimTestHost::ClearCapture;
 using SimTestHost::DebugLines;
 // The log records' texts.
 QStringList LogLines();
+// Registers the types the page's queued signals carry.
+void RegisterPageTypes();
 
 } // namespace LiveTest
 

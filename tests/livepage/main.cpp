@@ -2,6 +2,7 @@
 #include "LiveCameraTest.h"
 #include "LivePageTest.h"
 #include "LiveParamsTest.h"
+#include "LivePhotoTest.h"
 #include "LiveVX340SETest.h"
 #include "TestMain.h"
 
@@ -9,5 +10,6 @@
 
 int main(int argc, char* argv[])
 {
-    return TestMain::Run<QApplication, LiveCameraTest, LivePageTest, LiveParamsTest, LiveVX340SETest>(argc, argv);
+    return TestMain::Run<QApplication, LiveCameraTest, LivePageTest, LiveParamsTest, LiveVX340SETest, LivePhotoTest>(
+        argc, argv);
 }

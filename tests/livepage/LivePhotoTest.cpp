@@ -1,0 +1,432 @@
+#include "LivePhotoTest.h"
+
+#include "LiveTestSupport.h"
+
+#include "AppSettings.h"
+#include "CameraClock.h"
+#include "CommandGuard.h"
+#include "FakeDeviceProvider.h"
+#include "FrameContract.h"
+#include "LibraryFiles.h"
+#include "PublicDefsData.h"
+#include "QCameraGraphicsView.h"
+#include "QOnlineAnalysisWidget.h"
+#include "QVideoMenuDialog.h"
+#include "QVideoViewWidget.h"
+#include "SteppedClock.h"
+#include "ToastTip.h"
+
+#include <SimCamera.h>
+#include <SimHardware.h>
+#include <SimScene.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace PublicDefsData;
+
+namespace {
+
+// How long a test waits for the camera's frames and the workers' answers (a loaded machine may be slow).
+constexpr int kWaitMs = 30000;
+// The simulated VX310's pictures are turned a quarter turn, as camera detection reports for it.
+constexpr int kVX310FrameRotate = 3;
+constexpr int kRecordFrameRate = 25;
+
+const QString kSaved = QStringLiteral("图片已保存到素材库“Photo”");
+const QString kFailed = QStringLiteral("拍照失败");
+const QString kFrequent = QStringLiteral("请勿频繁操作");
+
+QString NoticeText(const ToastTip* pNotice)
+{
+    return pNotice->findChild<QLabel*>(QStringLiteral("labelToastMessage"))->text();
+}
+
+QPushButton* ToolbarButton(const QOnlineAnalysisWidget& page, const char* pszName)
+{
+    return page.GetVideoView()->findChild<QVideoMenuDialog*>()->findChild<QPushButton*>(QLatin1String(pszName));
+}
+
+QStringList PhotoFiles()
+{
+    return QDir(LibraryFiles::PhotoFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// A temporary application directory that reaches the build's driver libraries, tables and stream
+// configuration through links, so the photos and videos land in a folder of its own.
+class LinkedAppDir {
+public:
+    LinkedAppDir()
+    {
+        m_bValid = m_dir.isValid();
+        for (const char* pszFolder : {"dll", "config", "cfg"})
+            m_bValid = m_bValid && QFile::link(QStringLiteral(CORVALE_APP_DIR "/") + QLatin1String(pszFolder),
+                                               m_dir.filePath(QLatin1String(pszFolder)));
+        AppSettings::SetApplicationDirectory(m_dir.path());
+    }
+    ~LinkedAppDir() { AppSettings::SetApplicationDirectory(QStringLiteral(CORVALE_APP_DIR)); }
+    LinkedAppDir(const LinkedAppDir&) = delete;
+    LinkedAppDir& operator=(const LinkedAppDir&) = delete;
+
+    bool IsValid() const { return m_bValid; }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_bValid = false;
+};
+
+// Runs the outside check of the live page's files; its complaint, empty when the file passed.
+QString RunCheck(const QStringList& vArguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("python3"),
+                  QStringList{QStringLiteral(CORVALE_TEST_SOURCE_DIR "/check_live_file.py")} + vArguments);
+    if (!process.waitForFinished(kWaitMs))
+        return QStringLiteral("the check did not end");
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+    return QString();
+}
+
+// The page of a freshly plugged simulated VX310, shown and active, with the first plane handed to the
+// temperature calculation; its photos and videos go to an application directory of its own.
+class LiveVX310 {
+public:
+    LiveVX310()
+    {
+        if (!m_appDir.IsValid())
+            return;
+        SimTestHost::UseScenario(m_scenarioDir, SimTestHost::DevicesScenario(
+                                                    R"({"model": "VX310", "name": "VX310 Thermal Camera", "fps": 25})"));
+        g_nFrameRotate = kVX310FrameRotate;
+        page = std::make_unique<QOnlineAnalysisWidget>();
+        page->resize(1540, 953);
+        page->show();
+        page->SetPageActive(true);
+        QSignalSpy spyValues(page->GetVideoView(), &QVideoViewWidget::signal_setIsothermalRuler);
+        page->slot_setCameraStatus(true, QStringLiteral("VX310 Thermal Camera"), VX310);
+        bStreaming = page->GetCamera() && spyValues.wait(kWaitMs);
+        if (!bStreaming)
+            qWarning().noquote() << LiveTest::DebugLines().join('\n') << LiveTest::LogLines().join('\n');
+    }
+    ~LiveVX310()
+    {
+        if (!page)
+            return;
+        page.reset();
+        qputenv("CORVALE_SIM", QByteArray());
+        sim::Hardware::Instance().Reset();
+    }
+
+    const sim::SimCamera& Camera() const { return *sim::Hardware::Instance().Cameras().front(); }
+
+    std::unique_ptr<QOnlineAnalysisWidget> page;
+    bool bStreaming = false;
+
+private:
+    LinkedAppDir m_appDir;
+    QTemporaryDir m_scenarioDir;
+};
+
+// The DataJson values the live page writes with the process-wide values the tests set.
+QJsonObject ExpectedData(bool bIsUseRuler, float fMax, float fMin, int nUnit)
+{
+    QJsonObject data;
+    data["multiple"] = 1;
+    data["colorize_id"] = g_eColorizeType;
+    data["photo_rotate"] = 0;
+    data["photo_mirror"] = 0;
+    data["isuse_ruler"] = bIsUseRuler;
+    data["maxtemp_ruler"] = double(fMax);
+    data["mintemp_ruler"] = double(fMin);
+    data["tempunit_id_ruler"] = nUnit;
+    data["gain"] = g_nGain;
+    data["correct_dist"] = double(g_fDistance);
+    data["correct_ems"] = double(g_fEmissivity);
+    data["correct_ta"] = double(g_fAtmosphericTemp);
+    data["device_type"] = QStringLiteral("VX310");
+    return data;
+}
+
+// Checks the photo's layout from outside and returns its plane (empty when the check failed).
+QByteArray CheckedPlane(const QString& sPath, const QJsonObject& data)
+{
+    QTemporaryDir dir;
+    QJsonObject expected;
+    expected["format"] = QStringLiteral("PNG");
+    // The VX310's turned scene is portrait: both pictures fit into 240 x 320 at its proportions.
+    expected["width"] = 240;
+    expected["height"] = 320;
+    expected["data"] = data;
+    QFile expectedFile(dir.filePath("expected.json"));
+    if (!expectedFile.open(QIODevice::WriteOnly))
+        return QByteArray();
+    expectedFile.write(QJsonDocument(expected).toJson());
+    expectedFile.close();
+    const QString sComplaint = RunCheck({"photo", sPath, expectedFile.fileName(), dir.filePath("plane.bin")});
+    if (!sComplaint.isEmpty()) {
+        qWarning().noquote() << sComplaint;
+        return QByteArray();
+    }
+    QFile plane(dir.filePath("plane.bin"));
+    return plane.open(QIODevice::ReadOnly) ? plane.readAll() : QByteArray();
+}
+
+// Whether the plane is, byte for byte, one the simulated camera delivered.
+bool IsCameraPlane(const sim::SimCamera& camera, const QByteArray& plane)
+{
+    if (plane.size() != FrameContract::kTempDataBytes)
+        return false;
+    const uint64_t nHash = sim::PlaneHash(reinterpret_cast<const uint8_t*>(plane.constData()), plane.size());
+    for (long long nFrame = camera.FramesProduced(); nFrame >= 0; --nFrame)
+        if (camera.PlaneHash(nFrame) == nHash)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void LivePhotoTest::initTestCase() { LiveTest::RegisterPageTypes(); }
+
+void LivePhotoTest::init()
+{
+    static FakeDeviceProvider s_noDevices;
+    DeviceProvider::SetCurrent(&s_noDevices);
+    LiveTest::InstallCapture();
+    LiveTest::ClearCapture();
+    g_bIsRecording = 0;
+    g_nTemperatureUnitId = 0;
+    g_nFrameRotate = 0;
+    g_eColorizeType = 7;
+    g_nGain = 1;
+    g_fDistance = 0.5f;
+    g_fEmissivity = 0.95f;
+    g_fAtmosphericTemp = 26.0f;
+}
+
+void LivePhotoTest::cleanup()
+{
+    CameraClock::Install(nullptr);
+    g_bIsRecording = 0;
+}
+
+void LivePhotoTest::commandGuard_data()
+{
+    QTest::addColumn<QList<qint64>>("vTimes");
+    QTest::addColumn<QList<bool>>("vPassed");
+
+    QTest::newRow("the first command passes") << QList<qint64>{0} << QList<bool>{true};
+    QTest::newRow("3000 ms later refused, 3001 ms passes")
+        << QList<qint64>{1000, 4000, 4001} << QList<bool>{true, false, true};
+    QTest::newRow("a refused command does not restart the wait")
+        << QList<qint64>{0, 2000, 2999, 3001} << QList<bool>{true, false, false, true};
+    QTest::newRow("each passed command starts a new wait")
+        << QList<qint64>{0, 3001, 6001, 6002} << QList<bool>{true, true, false, true};
+    // Readings far beyond 32 bits (a machine up for months) and below zero keep their differences.
+    QTest::newRow("readings beyond 32 bits")
+        << QList<qint64>{0xFFFFFFF0LL, 0xFFFFFFF0LL + 3000, 0xFFFFFFF0LL + 3001}
+        << QList<bool>{true, false, true};
+    QTest::newRow("readings below zero") << QList<qint64>{-5000, -2000, -1999} << QList<bool>{true, false, true};
+}
+
+void LivePhotoTest::commandGuard()
+{
+    QFETCH(QList<qint64>, vTimes);
+    QFETCH(QList<bool>, vPassed);
+    CommandGuard guard;
+    QList<bool> vActual;
+    for (qint64 nTime : vTimes)
+        vActual << guard.Pass(nTime);
+    QCOMPARE(vActual, vPassed);
+}
+
+void LivePhotoTest::photoFromTheToolbar()
+{
+    LiveVX310 live;
+    QVERIFY(live.bStreaming);
+    QOnlineAnalysisWidget& page = *live.page;
+    QSignalSpy spyRefresh(&page, &QOnlineAnalysisWidget::signal_refreshDocument);
+
+    ToolbarButton(page, "btnTakePhoto")->click();
+    QCOMPARE(NoticeText(page.GetToastTip()), kSaved);
+    QCOMPARE(spyRefresh.count(), 1);
+    QCOMPARE(spyRefresh.at(0).at(0).toString(), LibraryFiles::PhotoFolder());
+
+    // One file named by its second, nothing else (no temporary file left behind).
+    const QStringList vFiles = PhotoFiles();
+    QCOMPARE(vFiles.size(), 1);
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d{14}\\.png$")).match(vFiles.first()).hasMatch(),
+             qPrintable(vFiles.first()));
+    const QByteArray plane =
+        CheckedPlane(QDir(LibraryFiles::PhotoFolder()).filePath(vFiles.first()), ExpectedData(false, 0, 0, 0));
+    QVERIFY(!plane.isEmpty());
+    QVERIFY(IsCameraPlane(live.Camera(), plane));
+}
+
+void LivePhotoTest::photoNeverReplacesAFile()
+{
+    LiveVX310 live;
+    QVERIFY(live.bStreaming);
+    QOnlineAnalysisWidget& page = *live.page;
+    QSignalSpy spyRefresh(&page, &QOnlineAnalysisWidget::signal_refreshDocument);
+
+    // Files of an earlier run under the names of this second and the next few (a clock set back).
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList vNames;
+    for (int i = 0; i < 5; ++i) {
+        vNames << now.addSecs(i).toString(QStringLiteral("yyyyMMddhhmmss")) + QStringLiteral(".png");
+        QFile file(QDir(LibraryFiles::PhotoFolder()).filePath(vNames.last()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("earlier");
+    }
+    emit page.GetVideoView()->signal_takePhoto();
+    QCOMPARE(NoticeText(page.GetFrequentToastTip()), kFrequent);
+    QCOMPARE(spyRefresh.count(), 0);
+    QCOMPARE(PhotoFiles(), vNames);
+    for (const QString& sName : vNames) {
+        QFile file(QDir(LibraryFiles::PhotoFolder()).filePath(sName));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("earlier"));
+    }
+}
+
+void LivePhotoTest::secondPhotoInOneSecondIsRefused()
+{
+    LiveVX310 live;
+    QVERIFY(live.bStreaming);
+    QOnlineAnalysisWidget& page = *live.page;
+    QVideoViewWidget* pPane = page.GetVideoView();
+    QSignalSpy spyRefresh(&page, &QOnlineAnalysisWidget::signal_refreshDocument);
+
+    // Two requests right after each other; a pair that straddles a second is tried again.
+    bool bSameSecond = false;
+    for (int nTry = 0; nTry < 5 && !bSameSecond; ++nTry) {
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(QDir(LibraryFiles::PhotoFolder())
+                                                        .filePath(QDateTime::currentDateTime().toString(
+                                                                      QStringLiteral("yyyyMMddhhmmss")) +
+                                                                  QStringLiteral(".png"))),
+                                 kWaitMs);
+        const int nFilesBefore = PhotoFiles().size();
+        const int nRefreshBefore = spyRefresh.count();
+        const qint64 nSecond = QDateTime::currentSecsSinceEpoch();
+        emit pPane->signal_takePhoto();
+        emit pPane->signal_takePhoto();
+        bSameSecond = QDateTime::currentSecsSinceEpoch() == nSecond;
+        if (bSameSecond) {
+            QCOMPARE(PhotoFiles().size(), nFilesBefore + 1);
+            QCOMPARE(spyRefresh.count(), nRefreshBefore + 1);
+            QCOMPARE(NoticeText(page.GetToastTip()), kSaved);
+            QCOMPARE(NoticeText(page.GetFrequentToastTip()), kFrequent);
+        }
+    }
+    QVERIFY(bSameSecond);
+}
+
+void LivePhotoTest::photoWithoutPictureFails()
+{
+    LinkedAppDir appDir;
+    QVERIFY(appDir.IsValid());
+    QOnlineAnalysisWidget page;
+    QSignalSpy spyRefresh(&page, &QOnlineAnalysisWidget::signal_refreshDocument);
+    emit page.GetVideoView()->signal_takePhoto();
+    QCOMPARE(NoticeText(page.GetToastTip()), kFailed);
+    QCOMPARE(spyRefresh.count(), 0);
+    QVERIFY(PhotoFiles().isEmpty());
+}
+
+void LivePhotoTest::commandsAreGuardedOnThePageClock()
+{
+    SteppedClock clock;
+    clock.Step(100000);
+    CameraClock::Install(&clock);
+    LiveVX310 live;
+    QVERIFY(live.bStreaming);
+    QOnlineAnalysisWidget& page = *live.page;
+    QVideoViewWidget* pPane = page.GetVideoView();
+    auto shutters = [] { return sim::Hardware::Instance().Calls("shutter_sta_set").size(); };
+    const size_t nShuttersBefore = shutters();
+
+    emit pPane->signal_openShutter();
+    QCOMPARE(shutters(), nShuttersBefore + 1);
+    QCOMPARE(NoticeText(page.GetToastTip()), QStringLiteral("手动快门"));
+
+    // The range has a wait of its own: a switch right after the shutter passes.
+    emit pPane->signal_switchRange(0);
+    QCOMPARE(NoticeText(page.GetToastTip()), QStringLiteral("切换高温"));
+    QCOMPARE(g_nGain, 0);
+    QCOMPARE(sim::Hardware::Instance().Calls("set_prop_tpd_params").back().args.back(), 0LL);
+
+    clock.Step(3000);
+    emit pPane->signal_openShutter();
+    QCOMPARE(shutters(), nShuttersBefore + 1);
+    QCOMPARE(NoticeText(page.GetFrequentToastTip()), kFrequent);
+    const size_t nRangesBefore = sim::Hardware::Instance().Calls("set_prop_tpd_params").size();
+    emit pPane->signal_switchRange(1);
+    QCOMPARE(g_nGain, 0);
+    QCOMPARE(sim::Hardware::Instance().Calls("set_prop_tpd_params").size(), nRangesBefore);
+
+    clock.Step(1);
+    emit pPane->signal_openShutter();
+    QCOMPARE(shutters(), nShuttersBefore + 2);
+    emit pPane->signal_switchRange(1);
+    QCOMPARE(NoticeText(page.GetToastTip()), QStringLiteral("切换低温"));
+    QCOMPARE(g_nGain, 1);
+}
+
+void LivePhotoTest::recordingLandsWithItsNotice()
+{
+    LiveVX310 live;
+    QVERIFY(live.bStreaming);
+    QOnlineAnalysisWidget& page = *live.page;
+    QVideoViewWidget* pPane = page.GetVideoView();
+    QSignalSpy spyRefresh(&page, &QOnlineAnalysisWidget::signal_refreshDocument);
+    QSignalSpy spyEncode(pPane, &QVideoViewWidget::signal_encodeFrame);
+    QPushButton* pRecord = ToolbarButton(page, "btnRecord");
+
+    pRecord->click();
+    QVERIFY(g_bIsRecording);
+    // While recording on another page, frames still reach the pane.
+    page.SetPageActive(false);
+    QSignalSpy spyRange(pPane, &QVideoViewWidget::signal_setIsothermalRuler);
+    QVERIFY(spyRange.wait(kWaitMs));
+    page.SetPageActive(true);
+    // Three seconds of pictures.
+    QTRY_VERIFY_WITH_TIMEOUT(spyEncode.count() >= 3 * kRecordFrameRate && pRecord->isEnabled(), kWaitMs);
+    pRecord->click();
+    QVERIFY(!g_bIsRecording);
+
+    QCOMPARE(NoticeText(page.GetToastTip()), QStringLiteral("视频已保存到素材库“Photo”"));
+    QCOMPARE(spyRefresh.count(), 1);
+    QCOMPARE(spyRefresh.at(0).at(0).toString(), LibraryFiles::PhotoFolder());
+    QCOMPARE(QFileInfo(g_sRecordFilePath).absolutePath(), LibraryFiles::PhotoFolder());
+    if (QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty())
+        QSKIP("ffprobe is needed to look at the file");
+    const QString sComplaint = RunCheck({"video", g_sRecordFilePath, QString::number(spyEncode.count())});
+    QVERIFY2(sComplaint.isEmpty(), qPrintable(sComplaint));
+}
+
+void LivePhotoTest::queuedFramesAreFreedWithThePage()
+{
+    // Frames still queued for a page that goes away give their planes back (the sanitizer build's leak check
+    // at the end of the run sees the rest).
+    auto pPage = std::make_unique<QOnlineAnalysisWidget>();
+    const QImage picture(256, 192, QImage::Format_RGB32);
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(QMetaObject::invokeMethod(pPage.get(), "slot_showCameraStream", Qt::QueuedConnection,
+                                          Q_ARG(QImage, picture), Q_ARG(QImage, picture),
+                                          Q_ARG(uint8_t*, new uint8_t[FrameContract::kTempDataBytes]())));
+    }
+    pPage.reset();
+}

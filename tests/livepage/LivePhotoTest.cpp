@@ -10,6 +10,7 @@
 #include "LibraryFiles.h"
 #include "PublicDefsData.h"
 #include "QCameraGraphicsView.h"
+#include "QIsothermalRulerWidget.h"
 #include "QOnlineAnalysisWidget.h"
 #include "QVideoMenuDialog.h"
 #include "QVideoViewWidget.h"
@@ -272,6 +273,28 @@ void LivePhotoTest::photoFromTheToolbar()
     const QByteArray plane =
         CheckedPlane(QDir(LibraryFiles::PhotoFolder()).filePath(vFiles.first()), ExpectedData(false, 0, 0, 0));
     QVERIFY(!plane.isEmpty());
+    QVERIFY(IsCameraPlane(live.Camera(), plane));
+}
+
+void LivePhotoTest::photoWithTheIsothermBand()
+{
+    g_nTemperatureUnitId = 2;
+    LiveVX310 live;
+    QVERIFY(live.bStreaming);
+    QOnlineAnalysisWidget& page = *live.page;
+    auto* pRuler = page.findChild<QIsothermalRulerWidget*>(QStringLiteral("widgetIsothermalRuler"));
+    emit pRuler->signal_setTempValueFromRuler(104.5f, 68.25f, true);
+    // The camera greys its pictures outside the band from its next frame on.
+    QSignalSpy spyRange(page.GetVideoView(), &QVideoViewWidget::signal_setIsothermalRuler);
+    QVERIFY(spyRange.wait(kWaitMs));
+
+    emit page.GetVideoView()->signal_takePhoto();
+    QCOMPARE(NoticeText(page.GetToastTip()), kSaved);
+    const QStringList vFiles = PhotoFiles();
+    QCOMPARE(vFiles.size(), 1);
+    // The limits as the ruler gave them, in the unit in force (Fahrenheit).
+    const QByteArray plane = CheckedPlane(QDir(LibraryFiles::PhotoFolder()).filePath(vFiles.first()),
+                                          ExpectedData(true, 104.5f, 68.25f, 2));
     QVERIFY(IsCameraPlane(live.Camera(), plane));
 }
 

@@ -10,8 +10,7 @@ QExportReportMenuDialog::QExportReportMenuDialog(QWidget* parent, int nMode)
     , m_nMode(nMode)
 {
     ui->setupUi(this);
-    ui->listWidgetExportReportMenu->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ui->listWidgetExportReportMenu->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    HideScrollBars(ui->listWidgetExportReportMenu);
     connect(ui->listWidgetExportReportMenu, &QExportReportListWidget::signal_mousePressPos, this,
             &QExportReportMenuDialog::slot_mousePressPos);
     FillRows();
@@ -34,7 +33,7 @@ void QExportReportMenuDialog::FillRows()
         auto* pItem = new QListWidgetItem(sText, ui->listWidgetExportReportMenu);
         pItem->setSizeHint(QSize(0, kRowHeight));
     }
-    setFixedHeight(kFullHeight);
+    FitToRows(kRowCount);
 }
 
 int QExportReportMenuDialog::GetMode() const
@@ -50,7 +49,7 @@ void QExportReportMenuDialog::SetMenuItemHidden(bool bRow0, bool bRow1, bool bRo
         ui->listWidgetExportReportMenu->item(i)->setHidden(hidden[i]);
         nHidden += hidden[i] ? 1 : 0;
     }
-    setFixedHeight(kFullHeight - kRowHeight * nHidden);
+    FitToRows(kRowCount - nHidden);
 }
 
 void QExportReportMenuDialog::ClearMenuSelection()

@@ -18,7 +18,7 @@ public:
         PageMenu = 1,
     };
     static constexpr int kRowCount = 5;
-    static constexpr int kFullHeight = 216;
+    static constexpr int kFullHeight = HeightForRows(kRowCount);
 
     QExportReportMenuDialog(QWidget* parent, int nMode);
     ~QExportReportMenuDialog() override;

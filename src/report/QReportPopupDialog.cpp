@@ -1,10 +1,23 @@
 #include "QReportPopupDialog.h"
 
+#include <QAbstractScrollArea>
+
 QReportPopupDialog::QReportPopupDialog(QWidget* parent)
     : QDialog(parent)
 {
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void QReportPopupDialog::FitToRows(int nRows)
+{
+    setFixedHeight(HeightForRows(nRows));
+}
+
+void QReportPopupDialog::HideScrollBars(QAbstractScrollArea* pList)
+{
+    pList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void QReportPopupDialog::mousePressEvent(QMouseEvent* pEvent)

@@ -1,9 +1,8 @@
 #include "QTipMessageBoxByER.h"
 
+#include "ReportElidedText.h"
 #include "ui_QTipMessageBoxByER.h"
 
-#include <QCoreApplication>
-#include <QFontMetrics>
 #include <QRegExpValidator>
 
 namespace {
@@ -121,14 +120,7 @@ void QTipMessageBoxByER::SetMessageBoxType(int nType, const QString& sText)
 
 void QTipMessageBoxByER::ShowElidedDeleteText(const QString& sText)
 {
-    QLabel* pLabel = ui->labelDeleteByER;
-    QFont font = pLabel->font();
-    font.setPixelSize(kDeleteTextPixelSize);
-    font.setFamily("MiSans");
-    pLabel->setFont(font);
-    QCoreApplication::processEvents();
-    pLabel->setText(QFontMetrics(font).elidedText(sText, Qt::ElideMiddle, pLabel->width()));
-    pLabel->setToolTip(sText);
+    ReportElidedText::Show(ui->labelDeleteByER, sText, kDeleteTextPixelSize, Qt::ElideMiddle);
 }
 
 QString QTipMessageBoxByER::SaveAsLocation() const

@@ -1,0 +1,23 @@
+#include "ReportElidedText.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
+
+namespace ReportElidedText {
+
+QString Show(QLabel* pLabel, const QString& sText, int nPixelSize, Qt::TextElideMode eMode)
+{
+    QFont font = pLabel->font();
+    font.setPixelSize(nPixelSize);
+    font.setFamily("MiSans");
+    pLabel->setFont(font);
+    // The label takes the width just given to it before the text is measured against it.
+    QCoreApplication::processEvents();
+    const QString sShown = QFontMetrics(font).elidedText(sText, eMode, pLabel->width());
+    pLabel->setText(sShown);
+    pLabel->setToolTip(sText);
+    return sShown;
+}
+
+} // namespace ReportElidedText

@@ -10,6 +10,7 @@
 #include "FlowUnitsTest.h"
 #include "PageTest.h"
 #include "PhotoElementTest.h"
+#include "PickersTest.h"
 #include "ReportFileTest.h"
 #include "TestMain.h"
 #include "TextElementTest.h"
@@ -17,6 +18,6 @@
 int main(int argc, char** argv)
 {
     return TestMain::Run<QApplication, ElementUnitsTest, FlowUnitsTest, FileCodecTest, ElementSceneTest,
-                         TextElementTest, PhotoElementTest, PageTest, DialogsTest, EditorTest, ReportFileTest>(argc,
-                                                                                                              argv);
+                         TextElementTest, PhotoElementTest, PageTest, DialogsTest, PickersTest, EditorTest,
+                         ReportFileTest>(argc, argv);
 }

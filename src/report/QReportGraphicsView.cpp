@@ -1,9 +1,13 @@
 #include "QReportGraphicsView.h"
 
-#include "QEditorPhotoItem.h"
 #include "PhotoDataAnalysis.h"
+#include "PublicDefsData.h"
+#include "QEditorChartItem.h"
+#include "QEditorPhotoItem.h"
+#include "QEditorTableItem.h"
 #include "QEditorTextItem.h"
 #include "ReportControlType.h"
+#include "ReportTableRows.h"
 
 #include <QDebug>
 #include <QFontMetricsF>
@@ -265,8 +269,19 @@ QWKGraphicsProxyWidget* QReportGraphicsView::CreateElement(int nType, const QSiz
         return new QEditorTextItem(SubtitleTextKind, tr("双击编辑副标题"), nWidth, nHeight);
     case BodyTextControl:
         return new QEditorTextItem(BodyTextKind, tr("双击编辑正文"), nWidth, nHeight);
+    case BarChartControl:
+        return new QEditorChartItem(BarChartKind, nWidth, nHeight);
+    case LineChartControl:
+        return new QEditorChartItem(LineChartKind, nWidth, nHeight);
+    case TemperatureTableControl:
+    case AmbientTableControl:
+    case DeviceTableControl: {
+        auto* pTable = new QEditorTableItem(nWidth, nHeight);
+        const int nKind = nType - TemperatureTableControl;
+        pTable->SetTableHeader(QEditorTableItemWidget::KindTitle(nKind), QEditorTableItemWidget::KindHeaders(nKind));
+        return pTable;
+    }
     default:
-        // Charts and tables are made by their own elements.
         return nullptr;
     }
 }
@@ -355,6 +370,31 @@ void QReportGraphicsView::AddVlPhoto(int nIndex)
     AddControl(VlPhotoControl, nIndex);
 }
 
+void QReportGraphicsView::AddBarChart(int nIndex)
+{
+    AddControl(BarChartControl, nIndex);
+}
+
+void QReportGraphicsView::AddLineChart(int nIndex)
+{
+    AddControl(LineChartControl, nIndex);
+}
+
+void QReportGraphicsView::AddTemperatureTable(int nIndex)
+{
+    AddControl(TemperatureTableControl, nIndex);
+}
+
+void QReportGraphicsView::AddAmbientTable(int nIndex)
+{
+    AddControl(AmbientTableControl, nIndex);
+}
+
+void QReportGraphicsView::AddDeviceTable(int nIndex)
+{
+    AddControl(DeviceTableControl, nIndex);
+}
+
 void QReportGraphicsView::AddControl(int nType, int nIndex)
 {
     ControlPositionInfo info;
@@ -422,6 +462,24 @@ QWKGraphicsProxyWidget* QReportGraphicsView::RestoreSubtitle(ControlPositionInfo
 QWKGraphicsProxyWidget* QReportGraphicsView::RestoreBodyText(ControlPositionInfo info)
 {
     info.nType = BodyTextControl;
+    return RestoreControl(info);
+}
+
+QWKGraphicsProxyWidget* QReportGraphicsView::RestoreTemperatureTable(ControlPositionInfo info)
+{
+    info.nType = TemperatureTableControl;
+    return RestoreControl(info);
+}
+
+QWKGraphicsProxyWidget* QReportGraphicsView::RestoreAmbientTable(ControlPositionInfo info)
+{
+    info.nType = AmbientTableControl;
+    return RestoreControl(info);
+}
+
+QWKGraphicsProxyWidget* QReportGraphicsView::RestoreDeviceTable(ControlPositionInfo info)
+{
+    info.nType = DeviceTableControl;
     return RestoreControl(info);
 }
 
@@ -597,6 +655,10 @@ QString QReportGraphicsView::CaptionText(const ControlPositionInfo& info) const
     switch (info.pElement->GetElementKind()) {
     case PhotoElementKind:
         return info.sName;
+    case ChartElementKind: {
+        const auto* pChart = qobject_cast<const QEditorChartItem*>(info.pElement);
+        return QString("%1%2 %3").arg(tr("源自: "), info.sName, pChart ? pChart->AreaName() : QString());
+    }
     case TableElementKind:
         return tr("源自: ") + info.sName;
     default:
@@ -1052,6 +1114,29 @@ void QReportGraphicsView::ReadTextData(const ReportFileCodec::TextItemData& data
         pText->SetFontFamily(*data.sFontFamily);
     if (data.nAlignment)
         pText->SetAlignment(Qt::Alignment(*data.nAlignment));
+}
+
+void QReportGraphicsView::RefreshLinkedElements(const QMap<QWKGraphicsProxyWidget*, ReportPhotoInfo>& records)
+{
+    for (const ControlPositionInfo& info : m_vControls) {
+        if (auto* pChart = qobject_cast<QEditorChartItem*>(info.pElement)) {
+            for (const ReportPhotoInfo& record : records) {
+                if (record.nPhotoIndex != pChart->PhotoIndex())
+                    continue;
+                const auto area = record.areaMap.constFind(pChart->AreaName());
+                if (area != record.areaMap.cend())
+                    pChart->SetTemperatureData(area->temps);
+            }
+        } else if (auto* pTable = qobject_cast<QEditorTableItem*>(info.pElement)) {
+            if (!IsTable(info.nType))
+                continue;
+            for (const ReportPhotoInfo& record : records) {
+                if (record.nPhotoIndex == pTable->PhotoIndex())
+                    pTable->SetRows(ReportTableRows::RowsFor(info.nType - TemperatureTableControl, record,
+                                                             g_nTemperatureUnitId));
+            }
+        }
+    }
 }
 
 QImage QReportGraphicsView::RenderPageImage() const

@@ -76,8 +76,12 @@ public:
     void AddBodyText(int nIndex);
     void AddIrPhoto(int nIndex);
     void AddVlPhoto(int nIndex);
-    // The default element of a control type (2 to 11); other types, and types whose element this build does
-    // not make, add nothing.
+    void AddBarChart(int nIndex);
+    void AddLineChart(int nIndex);
+    void AddTemperatureTable(int nIndex);
+    void AddAmbientTable(int nIndex);
+    void AddDeviceTable(int nIndex);
+    // The default element of a control type (2 to 11); other types add nothing.
     void AddControl(int nType, int nIndex);
 
     // Elements read from a file: the record holds index, type, position and size; appended without a layout.
@@ -86,6 +90,9 @@ public:
     QWKGraphicsProxyWidget* RestoreTitle(ControlPositionInfo info);
     QWKGraphicsProxyWidget* RestoreSubtitle(ControlPositionInfo info);
     QWKGraphicsProxyWidget* RestoreBodyText(ControlPositionInfo info);
+    QWKGraphicsProxyWidget* RestoreTemperatureTable(ControlPositionInfo info);
+    QWKGraphicsProxyWidget* RestoreAmbientTable(ControlPositionInfo info);
+    QWKGraphicsProxyWidget* RestoreDeviceTable(ControlPositionInfo info);
     QWKGraphicsProxyWidget* RestoreControl(ControlPositionInfo info);
 
     // Moving controls between pages.
@@ -106,6 +113,10 @@ public:
     void SetTitleVisible(bool bVisible);
     void SetLogoVisible(bool bVisible);
     void SetLogoImagePath(const QString& sPath);
+
+    // Once a whole report is read: every chart gets the samples of its bound area and every table the rows of
+    // its bound photo, from the document's photo records.
+    void RefreshLinkedElements(const QMap<QWKGraphicsProxyWidget*, ReportPhotoInfo>& records);
 
     QImage RenderToImage() const;
     void RefreshImage();
@@ -162,7 +173,7 @@ private:
     int GetInsertIndex(const QPointF& pos) const;
     void MarkModified();
 
-    // The element of a control type at a size, or null for a type this build does not make.
+    // The element of a control type at a size, or null for a type outside 2 to 11.
     QWKGraphicsProxyWidget* CreateElement(int nType, const QSizeF& size) const;
     QSizeF DefaultSize(int nType) const;
     // Size limits, resizability and this page's bounds of a control type.

@@ -2,12 +2,15 @@
 // dialogs, the editor and its files.
 #include <QApplication>
 
+#include "ChartTableElementTest.h"
+#include "ChartUnitsTest.h"
 #include "DialogsTest.h"
 #include "EditorTest.h"
 #include "ElementSceneTest.h"
 #include "ElementUnitsTest.h"
 #include "FileCodecTest.h"
 #include "FlowUnitsTest.h"
+#include "LinkedElementsTest.h"
 #include "PageTest.h"
 #include "PhotoElementTest.h"
 #include "PickersTest.h"
@@ -17,7 +20,7 @@
 
 int main(int argc, char** argv)
 {
-    return TestMain::Run<QApplication, ElementUnitsTest, FlowUnitsTest, FileCodecTest, ElementSceneTest,
-                         TextElementTest, PhotoElementTest, PageTest, DialogsTest, PickersTest, EditorTest,
-                         ReportFileTest>(argc, argv);
+    return TestMain::Run<QApplication, ElementUnitsTest, FlowUnitsTest, ChartUnitsTest, FileCodecTest,
+                         ElementSceneTest, TextElementTest, PhotoElementTest, ChartTableElementTest, PageTest, LinkedElementsTest,
+                         DialogsTest, PickersTest, EditorTest, ReportFileTest>(argc, argv);
 }

@@ -1,0 +1,55 @@
+// Base of the two chart painters of a report's chart element: what the body asks of either painter, and a white
+// widget with the chart rectangle inside fixed margins, the six horizontal grid lines and the small label font,
+// laid out again on every resize.
+#pragma once
+
+#include <QColor>
+#include <QByteArray>
+#include <QFont>
+#include <QVector>
+#include <QWidget>
+
+class QPainter;
+
+class ReportChartCanvas : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kLeftMargin = 15;
+    static constexpr int kTopMargin = 5;
+    static constexpr int kRightMargin = 5;
+    static constexpr int kBottomMargin = 10;
+    static constexpr int kMinWidth = 250;
+    static constexpr int kMinHeight = 168;
+
+    virtual void SetTemperatureData(const QVector<float>& samples) = 0;
+    virtual bool HasChartData() const = 0;
+    virtual QByteArray ChartJson() const = 0;
+    virtual void SetChartJson(const QByteArray& json) = 0;
+
+    QRect ChartRect() const;
+
+protected:
+    explicit ReportChartCanvas(QWidget* parent = nullptr);
+
+    // The chart rectangle of the present size, then what the painter derives from it.
+    void LayoutChart();
+    virtual void ChartRectChanged();
+    // The grid's y of division i of five, from the bottom.
+    qreal GridY(int i) const;
+    // Antialiasing on, everything white.
+    void BeginPaint(QPainter& painter);
+    void DrawGrid(QPainter& painter);
+    void UseLabelPen(QPainter& painter) const;
+
+    void resizeEvent(QResizeEvent* pEvent) override;
+
+    QColor m_accentColor{"#005FFC"};
+    QColor m_gridColor{"#F0F0F0"};
+    QColor m_textColor{"#000000"};
+    QFont m_labelFont;
+
+private:
+    QRect m_chartRect;
+};

@@ -1,0 +1,249 @@
+#include "ReportChartData.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ReportChartData {
+
+namespace {
+
+// Nearest integer with halves going up.
+int RoundHalfUp(double fValue)
+{
+    return static_cast<int>(std::floor(fValue + 0.5));
+}
+
+QString OneDecimal(double fValue)
+{
+    return QString("%1").arg(fValue, 0, 'f', 1);
+}
+
+float LargestOf(const QVector<float>& values)
+{
+    float fLargest = 0;
+    for (float f : values)
+        fLargest = std::max(fLargest, f);
+    return fLargest;
+}
+
+// The root object of a stored chart, or a warning.
+bool ParseObject(const QByteArray& json, QJsonObject& root, QString& sWarning)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError) {
+        sWarning = error.errorString();
+        return false;
+    }
+    if (!document.isObject()) {
+        sWarning = QStringLiteral("root is not an object");
+        return false;
+    }
+    root = document.object();
+    return true;
+}
+
+} // namespace
+
+void ComputeBuckets(const QVector<float>& samples, BarChart& chart)
+{
+    chart.percentages.clear();
+    chart.labels.clear();
+    chart.nTotalCount = samples.size();
+    if (samples.isEmpty()) {
+        chart.nMinTemperature = 0;
+        chart.nMaxTemperature = 0;
+        chart.fMaxPercent = 0;
+        return;
+    }
+    const auto [itMin, itMax] = std::minmax_element(samples.cbegin(), samples.cend());
+    chart.nMinTemperature = static_cast<int>(std::floor(*itMin));
+    chart.nMaxTemperature = static_cast<int>(std::ceil(*itMax));
+    float fSpan = static_cast<float>(chart.nMaxTemperature - chart.nMinTemperature);
+    if (fSpan <= 0)
+        fSpan = 1.0f;
+    const float fWidth = fSpan / kBucketCount;
+
+    QVector<int> counts(kBucketCount, 0);
+    for (float t : samples) {
+        const int nIndex = static_cast<int>((t - chart.nMinTemperature) / fWidth);
+        ++counts[std::clamp(nIndex, 0, kBucketCount - 1)];
+    }
+    for (int i = 0; i < kBucketCount; ++i) {
+        chart.percentages.append(static_cast<float>(counts[i]) / chart.nTotalCount * 100.0f);
+        // The last bucket shows its upper edge, so that the range's top appears under the chart.
+        const int nEdge = i == kBucketCount - 1 ? i + 1 : i;
+        chart.labels.append(OneDecimal(nEdge * fWidth + chart.nMinTemperature));
+    }
+    chart.fMaxPercent = AxisTop(LargestOf(chart.percentages));
+    chart.bHasData = true;
+}
+
+float AxisTop(float fLargestPercent)
+{
+    return std::ceil(std::max(fLargestPercent, kMinAxisPercent));
+}
+
+QString AxisLabel(float fBottom, float fTop, int i)
+{
+    return QString::number(fBottom + (fTop - fBottom) / kAxisDivisions * i, 'f', 1);
+}
+
+QVector<int> LabelIndices(int nCount, int nWanted)
+{
+    QVector<int> indices;
+    if (nWanted >= nCount) {
+        for (int i = 0; i < nCount; ++i)
+            indices.append(i);
+        return indices;
+    }
+    for (int i = 0; i < nWanted; ++i) {
+        const double fStep = nWanted > 1 ? static_cast<double>(nCount - 1) / (nWanted - 1) : 0.0;
+        indices.append(std::clamp(RoundHalfUp(fStep * i), 0, nCount - 1));
+    }
+    if (!indices.contains(0))
+        indices.prepend(0);
+    if (nCount > 0 && !indices.contains(nCount - 1))
+        indices.append(nCount - 1);
+    std::sort(indices.begin(), indices.end());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    return indices;
+}
+
+float BarWidth(int nChartWidth)
+{
+    const float fWidth = (nChartWidth - (kBucketCount - 1) * kBarSpacing) / kBucketCount;
+    return std::clamp(fWidth, kMinBarWidth, kMaxBarWidth);
+}
+
+QByteArray BarChartToJson(const BarChart& chart)
+{
+    if (chart.percentages.isEmpty())
+        return QByteArray();
+    QJsonArray percentages;
+    for (float f : chart.percentages)
+        percentages.append(static_cast<double>(f));
+    QJsonArray labels;
+    for (const QString& s : chart.labels)
+        labels.append(s);
+    QJsonObject data;
+    data["isHaveChartData"] = chart.bHasData;
+    data["min_temperature"] = chart.nMinTemperature;
+    data["max_temperature"] = chart.nMaxTemperature;
+    data["total_count"] = chart.nTotalCount;
+    data["max_percent"] = static_cast<double>(chart.fMaxPercent);
+    data["bucket_percentages"] = percentages;
+    data["bucket_labels"] = labels;
+    QJsonObject root;
+    root["chart_data"] = data;
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+}
+
+ReadResult BarChartFromJson(const QByteArray& json, BarChart& chart)
+{
+    ReadResult result;
+    QJsonObject root;
+    if (!ParseObject(json, root, result.sWarning)) {
+        result.sWarning = QStringLiteral("Invalid bucket JSON:") + result.sWarning;
+        return result;
+    }
+    if (!root.value("chart_data").isObject()) {
+        result.sWarning = QStringLiteral("Missing 'chart_data' in JSON");
+        return result;
+    }
+    const QJsonObject data = root.value("chart_data").toObject();
+    chart.bHasData = data.value("isHaveChartData").toBool(false);
+    chart.nMinTemperature = data.value("min_temperature").toInt(0);
+    chart.nMaxTemperature = data.value("max_temperature").toInt(0);
+    chart.nTotalCount = data.value("total_count").toInt(0);
+    chart.fMaxPercent = static_cast<float>(data.value("max_percent").toDouble(0.0));
+    chart.percentages.clear();
+    chart.labels.clear();
+    if (data.value("bucket_percentages").isArray()) {
+        for (const QJsonValue& value : data.value("bucket_percentages").toArray())
+            chart.percentages.append(static_cast<float>(value.toDouble()));
+    }
+    if (data.value("bucket_labels").isArray()) {
+        for (const QJsonValue& value : data.value("bucket_labels").toArray())
+            chart.labels.append(value.toString());
+    }
+    // Bars are heights relative to the axis top: without a usable top, take it as new samples would.
+    if (!(chart.fMaxPercent > 0))
+        chart.fMaxPercent = AxisTop(LargestOf(chart.percentages));
+    result.bRead = true;
+    return result;
+}
+
+void SetLineSamples(const QVector<float>& samples, LineChart& chart)
+{
+    chart.samples = samples;
+    if (samples.isEmpty()) {
+        chart.fMinTemperature = 0;
+        chart.fMaxTemperature = 0;
+        return;
+    }
+    const auto [itMin, itMax] = std::minmax_element(samples.cbegin(), samples.cend());
+    chart.fMinTemperature = *itMin;
+    chart.fMaxTemperature = *itMax;
+    if (chart.fMaxTemperature - chart.fMinTemperature < 1.0f)
+        chart.fMaxTemperature = chart.fMinTemperature + 1.0f;
+}
+
+QVector<int> LineAxisIndices(int nCount)
+{
+    QVector<int> indices;
+    if (nCount < 2)
+        return indices;
+    const int nLabels = std::min(std::clamp(nCount / 10, 5, 10), nCount);
+    const double fStep = static_cast<double>(nCount - 1) / (nLabels - 1);
+    for (int j = 0; j < nLabels; ++j)
+        indices.append(std::min(RoundHalfUp(j * fStep), nCount - 1));
+    return indices;
+}
+
+QByteArray LineChartToJson(const LineChart& chart)
+{
+    QJsonArray samples;
+    for (float f : chart.samples)
+        samples.append(static_cast<double>(f));
+    QJsonObject root;
+    root["isHaveChartData"] = chart.bHasData;
+    root["minTemperature"] = static_cast<double>(chart.fMinTemperature);
+    root["maxTemperature"] = static_cast<double>(chart.fMaxTemperature);
+    root["temperatureData"] = samples;
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+}
+
+ReadResult LineChartFromJson(const QByteArray& json, LineChart& chart)
+{
+    ReadResult result;
+    const QJsonDocument document = QJsonDocument::fromJson(json);
+    if (!document.isObject()) {
+        result.sWarning = QStringLiteral("Invalid JSON data.");
+        return result;
+    }
+    const QJsonObject root = document.object();
+    if (root.contains("isHaveChartData"))
+        chart.bHasData = root.value("isHaveChartData").toBool();
+    if (!root.contains("minTemperature") || !root.contains("maxTemperature")) {
+        result.sWarning = QStringLiteral("JSON data missing temperature range.");
+        return result;
+    }
+    if (!root.contains("temperatureData")) {
+        result.sWarning = QStringLiteral("JSON data missing temperature data.");
+        return result;
+    }
+    QVector<float> samples;
+    for (const QJsonValue& value : root.value("temperatureData").toArray())
+        samples.append(static_cast<float>(value.toDouble()));
+    // The samples' own range counts, whatever range was stored beside them.
+    SetLineSamples(samples, chart);
+    result.bRead = true;
+    return result;
+}
+
+} // namespace ReportChartData

@@ -1,0 +1,76 @@
+// What the report's bar and line charts show, apart from drawing: the bar chart's twenty buckets over the
+// samples' whole-degree range with their labels, the line chart's value range and axis labels, and the compact
+// JSON texts in which report files keep both.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+namespace ReportChartData {
+
+constexpr int kBucketCount = 20;
+// Every fourth bucket is labelled: 20 div 4 + 1 = 6 labels.
+constexpr int kLabelDivisor = 4;
+// The vertical axis has five divisions, six grid lines and six labels.
+constexpr int kAxisDivisions = 5;
+// The bar chart's axis reaches at least this percentage.
+constexpr float kMinAxisPercent = 5.0f;
+constexpr float kBarSpacing = 2.0f;
+constexpr float kMinBarWidth = 5.0f;
+constexpr float kMaxBarWidth = 30.0f;
+
+struct BarChart {
+    bool bHasData = false;
+    int nMinTemperature = 0; // floor of the smallest sample
+    int nMaxTemperature = 0; // ceil of the largest sample
+    int nTotalCount = 0;
+    float fMaxPercent = 0; // the top of the vertical axis
+    QVector<float> percentages; // bucket 0 first
+    QVector<QString> labels;
+};
+
+struct LineChart {
+    bool bHasData = false;
+    float fMinTemperature = 0;
+    float fMaxTemperature = 0; // at least fMinTemperature + 1 when there are samples
+    QVector<float> samples;    // in profile order
+};
+
+// How reading a stored chart went; the warning, when there is one, is the text the debug stream gets.
+struct ReadResult {
+    bool bRead = false;
+    QString sWarning;
+};
+
+// The buckets of the samples: bounds, percentages, labels, the axis top and the has-data flag. Without samples
+// the buckets are emptied and the bounds and axis top are 0; the has-data flag keeps its value.
+void ComputeBuckets(const QVector<float>& samples, BarChart& chart);
+// The axis top for a largest bucket percentage: at least 5, whole.
+[[nodiscard]] float AxisTop(float fLargestPercent);
+// The value of vertical axis label i of n divisions up to fTop, one decimal.
+[[nodiscard]] QString AxisLabel(float fBottom, float fTop, int i);
+// Indices of nWanted labels spread evenly over nCount buckets, first and last always included.
+[[nodiscard]] QVector<int> LabelIndices(int nCount, int nWanted);
+// Width of one of the twenty bars in a chart rectangle of that width.
+[[nodiscard]] float BarWidth(int nChartWidth);
+
+// Compact BarChartJson; empty when the chart has no buckets.
+[[nodiscard]] QByteArray BarChartToJson(const BarChart& chart);
+// Takes a stored chart as it was written, samples not included. A text that cannot be read leaves the chart
+// unchanged and says why. A stored axis top of 0 or less is taken again from the stored percentages.
+ReadResult BarChartFromJson(const QByteArray& json, BarChart& chart);
+
+// The samples and the range they span, at least 1 wide; without samples the range is 0 to 0.
+void SetLineSamples(const QVector<float>& samples, LineChart& chart);
+// The sample numbers under the horizontal axis: count div 10 labels, between 5 and 10 and at most count; none
+// for fewer than two samples.
+[[nodiscard]] QVector<int> LineAxisIndices(int nCount);
+
+// Compact LineChartJson, with every sample.
+[[nodiscard]] QByteArray LineChartToJson(const LineChart& chart);
+// The stored flag, then the samples, whose own range replaces the stored one. A text without its range or
+// its samples changes only what came before the missing key.
+ReadResult LineChartFromJson(const QByteArray& json, LineChart& chart);
+
+} // namespace ReportChartData

@@ -65,12 +65,6 @@ QIcon ToolIcon(const char* sPicture)
     return icon;
 }
 
-// The screen that holds the widget, or null when it lies on none of the application's screens.
-QScreen* ScreenOf(const QWidget* pWidget)
-{
-    return QGuiApplication::screenAt(pWidget->geometry().center());
-}
-
 } // namespace
 
 AppWidget::AppWidget(QWidget* parent)
@@ -255,16 +249,7 @@ void AppWidget::UpdateLanguageTexts()
 
 void AppWidget::MoveToScreenCenter(QWidget* pWidget)
 {
-    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    pWidget->move((desktop.width() - pWidget->width()) / 2, (desktop.height() - pWidget->height()) / 2);
-
-    QScreen* pScreen = ScreenOf(pWidget);
-    if (!pScreen)
-        return;
-    // Capped first, so that a widget larger than the screen is centred at the size it ends up with.
-    pWidget->setMaximumSize(pScreen->geometry().width(), pScreen->availableGeometry().height());
-    pWidget->move(
-        WindowFrame::CenteredOnScreen(pWidget->size(), pScreen->geometry(), pScreen->availableGeometry()));
+    WindowFrame::MoveToScreenCenter(pWidget);
 }
 
 bool AppWidget::eventFilter(QObject* pObject, QEvent* pEvent)
@@ -374,7 +359,7 @@ void AppWidget::on_btnAppMin_clicked()
 
 void AppWidget::on_btnAppMax_clicked()
 {
-    QScreen* pScreen = ScreenOf(this);
+    QScreen* pScreen = WindowFrame::ScreenOf(this);
     if (!pScreen)
         pScreen = QGuiApplication::primaryScreen();
     if (m_bIsMax) {
@@ -400,7 +385,7 @@ void AppWidget::on_btnAppClose_clicked()
 
     auto* pBox = new TipMessageBox(this);
     pBox->setMessageBoxType(TipMessageBox::QuestionType);
-    if (QScreen* pScreen = ScreenOf(this))
+    if (QScreen* pScreen = WindowFrame::ScreenOf(this))
         pBox->move(WindowFrame::CenteredOnScreen(pBox->size(), pScreen->geometry(), pScreen->availableGeometry()));
 
     const int nResult = pBox->exec();

@@ -1,7 +1,10 @@
 #include "QReportEditorDialog.h"
 
 #include "AppSettings.h"
+#include "QEditorChartItem.h"
+#include "QEditorPhotoItem.h"
 #include "QEditorSaveDialog.h"
+#include "QEditorTableItem.h"
 #include "QEditorTextItem.h"
 #include "QExportReportMenuDialog.h"
 #include "QReportFileItemWidget.h"
@@ -9,6 +12,8 @@
 #include "QTipMessageBoxByER.h"
 #include "ReportControlType.h"
 #include "ReportModal.h"
+#include "ReportTableRows.h"
+#include "PublicDefsData.h"
 #include "ToastTip.h"
 #include "ui_QReportEditorDialog.h"
 
@@ -16,6 +21,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -76,7 +85,18 @@ QReportEditorDialog::~QReportEditorDialog()
 
 void QReportEditorDialog::InitWindow()
 {
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowMaximizeButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
+    installEventFilter(this);
+    ui->widgetReportEditorTitle->installEventFilter(this);
+    ui->stackedWidgetElementByReportEditor->setCurrentIndex(0);
+    for (QWidget* pTile : {ui->widgetTitleByText, ui->widgetSubTitleByText, ui->widgetBodyByText})
+        pTile->installEventFilter(this);
+    setMouseTracking(true);
+    for (QWidget* pChild : findChildren<QWidget*>())
+        pChild->setMouseTracking(true);
+    WindowFrame::MoveToScreenCenter(this);
 
     m_pPageMenu = new QExportReportMenuDialog(this, QExportReportMenuDialog::PageMenu);
     m_pPageMenu->hide();
@@ -715,6 +735,325 @@ void QReportEditorDialog::slot_setSelectCtrl(int nReportRGViewIndex, QWKGraphics
 void QReportEditorDialog::slot_setImage(QEditorPhotoItemWidget::PhotoItemType)
 {
     // Choosing a picture for the element is the photo binding of the attribute panel.
+}
+
+// ---- The window: frame, element panel, deleting ----
+
+bool QReportEditorDialog::eventFilter(QObject* pObject, QEvent* pEvent)
+{
+    if (!HandlePanelPress(pObject, pEvent))
+        HandleMoveAndResize(pObject, pEvent);
+    return QDialog::eventFilter(pObject, pEvent);
+}
+
+bool QReportEditorDialog::HandlePanelPress(QObject* pObject, QEvent* pEvent)
+{
+    if (pEvent->type() != QEvent::MouseButtonPress)
+        return false;
+    if (pObject == ui->widgetTitleByText)
+        AddTextElement(TitleControl, "QReportEditorDialog::EventFilterSetting1", 32);
+    else if (pObject == ui->widgetSubTitleByText)
+        AddTextElement(SubtitleControl, "QReportEditorDialog::EventFilterSetting2", 24);
+    else if (pObject == ui->widgetBodyByText)
+        AddTextElement(BodyTextControl, "QReportEditorDialog::EventFilterSetting3", 14);
+    else
+        return false;
+    return true;
+}
+
+void QReportEditorDialog::AddTextElement(int nType, const char* pTrace, int nPixelSize)
+{
+    qDebug() << pTrace;
+    if (!AddElement(nType))
+        return;
+    ui->labelValueByFontType->setText("MiSans");
+    ui->labelValueByFontSize->setText(QString::number(nPixelSize));
+    SetTextAlignButtons(1);
+    MarkModified();
+}
+
+void QReportEditorDialog::HandleMoveAndResize(QObject* pObject, QEvent* pEvent)
+{
+    const QEvent::Type eType = pEvent->type();
+    if (eType == QEvent::MouseButtonPress) {
+        auto* pMouse = static_cast<QMouseEvent*>(pEvent);
+        if (pMouse->button() != Qt::LeftButton)
+            return;
+        m_eEdgeRegion = WindowFrame::RegionAt(mapFromGlobal(pMouse->globalPos()), size());
+        if (m_eEdgeRegion != WindowFrame::RegionNone) {
+            m_bResizing = true;
+        } else {
+            m_bDragging = true;
+            m_dragOffset = pMouse->globalPos() - pos();
+        }
+    } else if (eType == QEvent::MouseButtonRelease) {
+        m_bDragging = false;
+        m_bResizing = false;
+        m_eEdgeRegion = WindowFrame::RegionNone;
+        setCursor(Qt::ArrowCursor);
+    } else if (eType == QEvent::MouseMove) {
+        auto* pMouse = static_cast<QMouseEvent*>(pEvent);
+        if (!m_bResizing)
+            m_eEdgeRegion = WindowFrame::RegionAt(mapFromGlobal(pMouse->globalPos()), size());
+        if (m_bMaximized) {
+            m_eEdgeRegion = WindowFrame::RegionNone;
+            setCursor(Qt::ArrowCursor);
+            return;
+        }
+        setCursor(WindowFrame::CursorFor(m_eEdgeRegion));
+        if (m_bResizing)
+            setGeometry(WindowFrame::ResizedGeometry(m_eEdgeRegion, geometry(), pMouse->globalPos(), minimumSize()));
+        else if (m_bDragging && (pMouse->buttons() & Qt::LeftButton) && pObject == ui->widgetReportEditorTitle)
+            move(pMouse->globalPos() - m_dragOffset);
+    }
+}
+
+bool QReportEditorDialog::IsMaximized() const
+{
+    return m_bMaximized;
+}
+
+void QReportEditorDialog::on_btnAppMaxByEditor_clicked()
+{
+    QScreen* pScreen = WindowFrame::ScreenOf(this);
+    if (!m_bMaximized) {
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        m_normalGeometry = geometry();
+        if (pScreen)
+            setGeometry(pScreen->availableGeometry());
+        ui->btnAppMaxByEditor->setIcon(QIcon(":/icon/image/icon/fagnda2.png"));
+        m_bMaximized = true;
+        return;
+    }
+    setGeometry(m_normalGeometry);
+    ui->btnAppMaxByEditor->setIcon(QIcon(":/icon/image/icon/fagnda.png"));
+    // Without a known screen the window keeps no cap, rather than one of a screen it is not on.
+    if (pScreen)
+        setMaximumSize(pScreen->geometry().width(), pScreen->availableGeometry().height());
+    m_bMaximized = false;
+}
+
+void QReportEditorDialog::on_btnAppMinByEditor_clicked()
+{
+    ui->btnAppMinByEditor->setEnabled(false);
+    showMinimized();
+    ui->btnAppMinByEditor->setEnabled(true);
+}
+
+void QReportEditorDialog::on_btnHideElement_clicked()
+{
+    ui->stackedWidgetElementByReportEditor->setCurrentIndex(1);
+    ui->stackedWidgetElementByReportEditor->setFixedWidth(64);
+}
+
+void QReportEditorDialog::on_btnShowElement_clicked()
+{
+    ui->stackedWidgetElementByReportEditor->setCurrentIndex(0);
+    ui->stackedWidgetElementByReportEditor->setFixedWidth(300);
+}
+
+QReportGraphicsView* QReportEditorDialog::CurrentEntryPage() const
+{
+    QReportFileItemWidget* pEntry = m_pCurrentPageItem ? EntryWidget(m_pCurrentPageItem) : nullptr;
+    return pEntry ? m_pageMap.value(pEntry->GetIndex(), nullptr) : nullptr;
+}
+
+bool QReportEditorDialog::AddElement(int nType)
+{
+    QReportGraphicsView* pPage = CurrentEntryPage();
+    if (!pPage || !ReportControlTypes::IsPageControl(nType))
+        return false;
+    pPage->AddControl(nType, m_nElementCounter++);
+    MarkModified();
+    return true;
+}
+
+void QReportEditorDialog::on_btnIRPhotoByImage_clicked()
+{
+    AddElement(IrPhotoControl);
+}
+
+void QReportEditorDialog::on_btnVLPhotoByImage_clicked()
+{
+    AddElement(VlPhotoControl);
+}
+
+void QReportEditorDialog::on_btnBarChartByChart_clicked()
+{
+    AddElement(BarChartControl);
+}
+
+void QReportEditorDialog::on_btnLineChartByChart_clicked()
+{
+    AddElement(LineChartControl);
+}
+
+void QReportEditorDialog::on_btnTemperatureInfoByTable_clicked()
+{
+    AddElement(TemperatureTableControl);
+}
+
+void QReportEditorDialog::on_btnEnvParamByTable_clicked()
+{
+    AddElement(AmbientTableControl);
+}
+
+void QReportEditorDialog::on_btnDeviceInfoByTable_clicked()
+{
+    AddElement(DeviceTableControl);
+}
+
+void QReportEditorDialog::on_btnDeleteByAttribute_clicked()
+{
+    DeleteSelectedElement();
+}
+
+void QReportEditorDialog::DeleteSelectedElement()
+{
+    QWKGraphicsProxyWidget* pElement = m_pSelectedItem;
+    if (!pElement || !m_pCurrentPageItem || !EntryWidget(m_pCurrentPageItem))
+        return;
+    // The page that holds the element, whichever thumbnail was clicked since it was selected.
+    int nPage = -1;
+    for (auto it = m_pageMap.cbegin(); it != m_pageMap.cend() && nPage < 0; ++it) {
+        if (it.value()->IndexOfControl(pElement) >= 0)
+            nPage = it.key();
+    }
+    if (nPage < 0)
+        return;
+    QReportGraphicsView* pPage = m_pageMap.value(nPage);
+    if (auto* pPhoto = qobject_cast<QEditorPhotoItem*>(pElement)) {
+        pPhoto->ResetImage();
+        if (pPhoto->GetPhotoType() == QEditorPhotoItemWidget::IrImagePhoto)
+            m_photoInfoMap.remove(pElement);
+        else if (pPhoto->GetPhotoType() == QEditorPhotoItemWidget::VlImagePhoto)
+            m_imageInfoMap.remove(pElement);
+    }
+    pPage->DeleteControl(pElement);
+    m_nCurrentPage = nPage;
+    PullBackControls();
+    MarkModified();
+}
+
+void QReportEditorDialog::PullBackControls()
+{
+    const int nCurrent = m_nCurrentPage;
+    const int nCount = m_pageMap.size();
+    QReportGraphicsView* pTarget = m_pageMap.value(nCurrent, nullptr);
+    if (!pTarget)
+        return;
+    // Every following page's list, taken before anything moves.
+    QMap<int, QVector<ControlPositionInfo>> following;
+    for (int e = nCurrent + 1; e <= nCount; ++e) {
+        if (QReportGraphicsView* pPage = m_pageMap.value(e, nullptr))
+            following.insert(e, pPage->GetControls());
+    }
+    if (following.isEmpty())
+        return;
+    for (auto it = following.cbegin(); it != following.cend(); ++it) {
+        QReportGraphicsView* pSource = m_pageMap.value(it.key());
+        bool bRefused = false;
+        for (ControlPositionInfo info : it.value()) {
+            if (!pTarget->TryPlaceControl(info)) {
+                bRefused = true;
+                break;
+            }
+            pSource->DetachControl(info);
+            pTarget->AdoptControl(info);
+        }
+        pTarget->LayoutControls();
+        if (bRefused) {
+            pSource->LayoutControls();
+            break;
+        }
+        pTarget = pSource;
+    }
+    RemoveLastEmptyPage();
+}
+
+void QReportEditorDialog::SetIrPhotoChooserTarget(int nTarget)
+{
+    m_nIrPhotoChooserTarget = nTarget;
+}
+
+void QReportEditorDialog::slot_setIrPhoto(int nIndex)
+{
+    const ReportPhotoInfo* pRecord = nullptr;
+    for (const ReportPhotoInfo& record : qAsConst(m_photoInfoMap)) {
+        if (record.nPhotoIndex == nIndex) {
+            pRecord = &record;
+            break;
+        }
+    }
+    const QString sName = pRecord ? pRecord->sName : QString();
+    QLabel* const labels[] = {ui->labelValueBySelectedPhoto, ui->labelValueByTemperatureInfo,
+                              ui->labelValueByEnvParam, ui->labelValueByDeviceInfo};
+    if (m_nIrPhotoChooserTarget < ChartTarget || m_nIrPhotoChooserTarget > DeviceTableTarget)
+        return;
+    QLabel* pLabel = labels[m_nIrPhotoChooserTarget];
+    pLabel->setText(QFontMetrics(pLabel->font()).elidedText(sName, Qt::ElideRight, pLabel->width()));
+
+    if (m_nIrPhotoChooserTarget == ChartTarget) {
+        if (auto* pChart = qobject_cast<QEditorChartItem*>(m_pSelectedItem.data())) {
+            pChart->SetPhotoIndex(nIndex);
+            pChart->SetPhotoName(sName);
+        }
+    } else if (auto* pTable = qobject_cast<QEditorTableItem*>(m_pSelectedItem.data()); pTable && pRecord) {
+        const QVector<QStringList> rows =
+            ReportTableRows::RowsFor(m_nIrPhotoChooserTarget - TemperatureTableTarget, *pRecord, g_nTemperatureUnitId);
+        pTable->SetPhotoIndex(nIndex);
+        pTable->SetPhotoName(sName);
+        if (QReportGraphicsView* pPage = m_pageMap.value(m_nCurrentPage, nullptr))
+            pPage->SetControlCaption(pTable, true);
+        pTable->SetRows(rows);
+        UpdateCurrentPageImage();
+    }
+    MarkModified();
+}
+
+void QReportEditorDialog::keyPressEvent(QKeyEvent* pEvent)
+{
+    switch (pEvent->key()) {
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+        return;
+    case Qt::Key_Escape:
+        // Escape closes as the close button does: with the save question, not by discarding the work.
+        on_btnAppCloseByEditor_clicked();
+        return;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        if (m_pSelectedItem && ui->btnDeleteByAttribute->isVisible()) {
+            DeleteSelectedElement();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QDialog::keyPressEvent(pEvent);
+}
+
+void QReportEditorDialog::showEvent(QShowEvent* pEvent)
+{
+    setAttribute(Qt::WA_Mapped);
+    QDialog::showEvent(pEvent);
+}
+
+void QReportEditorDialog::changeEvent(QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::LanguageChange) {
+        // The form's defaults would replace what the document shows.
+        const QString sTitle = ui->labelReportEditorTitle->text();
+        ui->retranslateUi(this);
+        setWindowTitle(QString());
+        ui->labelReportEditorTitle->setText(sTitle);
+        ui->labelTitleCountByTitleSetting->setText(
+            QString("%1/%2").arg(ui->textEditTitleByTitleSetting->toPlainText().size()).arg(kTitleMaxLength));
+        for (QReportGraphicsView* pPage : qAsConst(m_pageMap))
+            pPage->RetranslateCaptions();
+    }
+    QDialog::changeEvent(pEvent);
 }
 
 void QReportEditorDialog::ForgetSelection()

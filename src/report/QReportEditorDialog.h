@@ -10,13 +10,16 @@
 #include "ReportFileType.h"
 #include "ReportImageInfo.h"
 #include "ReportPhotoInfo.h"
+#include "WindowFrame.h"
 
 #include <QDialog>
 #include <QMap>
 #include <QPointer>
 
 class QExportReportMenuDialog;
+class QEditorComboDialog;
 class QEditorSaveDialog;
+class QSelectIrPhotoDialog;
 class QListWidgetItem;
 class QReportFileItemWidget;
 class QReportGraphicsView;
@@ -85,6 +88,24 @@ public:
     bool IsTitleShown() const;
     bool IsLogoShown() const;
 
+    // ---- The window: frame, element panel, deleting ----
+    // The element of a control type (2 to 11) on the page of the current page-list entry, numbered by the
+    // element counter. False when there is no such page.
+    bool AddElement(int nType);
+    // Deletes the selected element from the page that holds it and pulls the following pages' controls forward.
+    void DeleteSelectedElement();
+    // After the current page lost an element: the controls of the following pages move forward while they fit.
+    void PullBackControls();
+    bool IsMaximized() const;
+    // What the IR photo chooser binds: the selected chart, or a temperature, ambient or device table.
+    enum IrPhotoChooserTarget {
+        ChartTarget = 0,
+        TemperatureTableTarget = 1,
+        AmbientTableTarget = 2,
+        DeviceTableTarget = 3,
+    };
+    void SetIrPhotoChooserTarget(int nTarget);
+
 signals:
     void signal_updateFileList(ReportFileType eReportFileType);
     void signal_closeEditorDialog(int nIndex);
@@ -113,10 +134,35 @@ public slots:
     void on_checkBoxLogoByTitleSetting_clicked(bool bChecked);
     void slot_setSelectCtrl(int nReportRGViewIndex, QWKGraphicsProxyWidget* pSelectItem);
     void slot_setImage(QEditorPhotoItemWidget::PhotoItemType eType);
+    void slot_setIrPhoto(int nIndex);
+    void on_btnAppMinByEditor_clicked();
+    void on_btnAppMaxByEditor_clicked();
+    void on_btnDeleteByAttribute_clicked();
+    void on_btnHideElement_clicked();
+    void on_btnShowElement_clicked();
+    void on_btnIRPhotoByImage_clicked();
+    void on_btnVLPhotoByImage_clicked();
+    void on_btnBarChartByChart_clicked();
+    void on_btnLineChartByChart_clicked();
+    void on_btnTemperatureInfoByTable_clicked();
+    void on_btnEnvParamByTable_clicked();
+    void on_btnDeviceInfoByTable_clicked();
+
+protected:
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
+    void showEvent(QShowEvent* pEvent) override;
+    void changeEvent(QEvent* pEvent) override;
 
 private:
     void InitWindow();
     void InitPopups();
+    // A press on a text tile adds its text element.
+    bool HandlePanelPress(QObject* pObject, QEvent* pEvent);
+    void HandleMoveAndResize(QObject* pObject, QEvent* pEvent);
+    // The page of the current page-list entry, or null.
+    QReportGraphicsView* CurrentEntryPage() const;
+    void AddTextElement(int nType, const char* pTrace, int nPixelSize);
 
     // Page list entries and pages.
     QReportFileItemWidget* EntryWidget(QListWidgetItem* pItem) const;
@@ -178,6 +224,15 @@ private:
     QMap<QWKGraphicsProxyWidget*, ReportPhotoInfo> m_photoInfoMap;
     QMap<QWKGraphicsProxyWidget*, ReportImageInfo> m_imageInfoMap;
     QPointer<QWKGraphicsProxyWidget> m_pSelectedItem;
+
+    // The frameless window.
+    bool m_bMaximized = false;
+    QRect m_normalGeometry;
+    WindowFrame::Region m_eEdgeRegion = WindowFrame::RegionNone;
+    bool m_bDragging = false;
+    bool m_bResizing = false;
+    QPoint m_dragOffset;
+    int m_nIrPhotoChooserTarget = ChartTarget;
 
     QExportReportMenuDialog* m_pPageMenu = nullptr;
     QEditorSaveDialog* m_pSaveDialog = nullptr;

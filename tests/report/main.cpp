@@ -6,6 +6,7 @@
 #include "ChartUnitsTest.h"
 #include "DialogsTest.h"
 #include "EditorTest.h"
+#include "EditorWindowTest.h"
 #include "ElementSceneTest.h"
 #include "ElementUnitsTest.h"
 #include "FileCodecTest.h"
@@ -22,5 +23,5 @@ int main(int argc, char** argv)
 {
     return TestMain::Run<QApplication, ElementUnitsTest, FlowUnitsTest, ChartUnitsTest, FileCodecTest,
                          ElementSceneTest, TextElementTest, PhotoElementTest, ChartTableElementTest, PageTest, LinkedElementsTest,
-                         DialogsTest, PickersTest, EditorTest, ReportFileTest>(argc, argv);
+                         DialogsTest, PickersTest, EditorTest, EditorWindowTest, ReportFileTest>(argc, argv);
 }

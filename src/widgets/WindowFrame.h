@@ -1,10 +1,14 @@
-// Geometry of the frameless window: the resize border regions, the rectangle an edge drag gives, centring.
+// Geometry of the program's frameless windows (the main window and the report editor): the resize border
+// regions, the rectangle an edge drag gives, centring on the screen.
 #pragma once
 
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <Qt>
+
+class QScreen;
+class QWidget;
 
 namespace WindowFrame {
 
@@ -32,5 +36,11 @@ enum Region {
 // Top-left corner that centres a widget of this size horizontally on the screen and vertically within
 // its available height.
 [[nodiscard]] QPoint CenteredOnScreen(QSize widgetSize, const QRect& screenGeometry, const QRect& availableGeometry);
+
+// The screen that holds the widget's centre, or null when it lies on none of the application's screens.
+[[nodiscard]] QScreen* ScreenOf(const QWidget* pWidget);
+// Moves the widget to the middle of the desktop; then, on the screen that holds it, caps its size to the
+// screen's width and available height and centres it there.
+void MoveToScreenCenter(QWidget* pWidget);
 
 } // namespace WindowFrame

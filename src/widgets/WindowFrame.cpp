@@ -1,5 +1,9 @@
 #include "WindowFrame.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
 #include <algorithm>
 
 namespace WindowFrame {
@@ -93,6 +97,24 @@ QPoint CenteredOnScreen(QSize widgetSize, const QRect& screenGeometry, const QRe
 {
     return QPoint(screenGeometry.left() + (screenGeometry.width() - widgetSize.width()) / 2,
                   screenGeometry.top() + (availableGeometry.height() - widgetSize.height()) / 2);
+}
+
+QScreen* ScreenOf(const QWidget* pWidget)
+{
+    return QGuiApplication::screenAt(pWidget->geometry().center());
+}
+
+void MoveToScreenCenter(QWidget* pWidget)
+{
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    pWidget->move((desktop.width() - pWidget->width()) / 2, (desktop.height() - pWidget->height()) / 2);
+
+    QScreen* pScreen = ScreenOf(pWidget);
+    if (!pScreen)
+        return;
+    // Capped first, so that a widget larger than the screen is centred at the size it ends up with.
+    pWidget->setMaximumSize(pScreen->geometry().width(), pScreen->availableGeometry().height());
+    pWidget->move(CenteredOnScreen(pWidget->size(), pScreen->geometry(), pScreen->availableGeometry()));
 }
 
 } // namespace WindowFrame

@@ -247,6 +247,7 @@ bool CameraVX310MaxThread::StartStream()
     if (!pCommand)
         return false;
     SetCommandHandle(pCommand);
+    m_nDevicePalette = kUnknownDevicePalette;
     ReadCalibration();
     m_startParam = ir_start_param{};
     m_startParam.type = StartType(m_streamProduct.nHeight);
@@ -385,16 +386,15 @@ void CameraVX310MaxThread::ApplyPhotoMode()
         fusion_set_lpy_gain(kLpyGain);
         fusion_set_disparity(nDisparity);
     }
+    if (nMode == PublicDefsData::MeanFusion || nMode == PublicDefsData::DetailFusion)
+        UseGreyThermal();
 }
 
 void CameraVX310MaxThread::HandOn(const uint8_t* pRaw)
 {
     if (m_framesInFlight.Count() >= static_cast<size_t>(kFramesInFlight))
         return; // the camera is behind: drop this frame rather than queue it
-    int nMode = m_nPhotoMode;
-    const bool bFused = nMode == PublicDefsData::DetailFusion || nMode == PublicDefsData::MeanFusion;
-    if (bFused && !m_bFusionReady)
-        nMode = PublicDefsData::ThermalOnly; // without a calibration the fused modes show the thermal picture
+    const int nMode = ShownMode(m_nPhotoMode);
     const StreamFramePart& visible = m_frameInfo.temp;
     const bool bNeedsVisible = nMode != PublicDefsData::ThermalOnly;
     if (bNeedsVisible && visible.nByteSize == 0)
@@ -508,22 +508,48 @@ void CameraVX310MaxThread::ReleaseStream()
 bool CameraVX310MaxThread::SetColorizeType(int nType)
 {
     m_nCurrentPalette = nType;
-    switch (m_nPhotoMode) {
+    switch (ShownMode(m_nPhotoMode)) {
     case PublicDefsData::DetailFusion:
     case PublicDefsData::MeanFusion:
-        if (m_bFusionReady)
+        if (m_bFusionReady) {
             dual_align_fusion::fusion_set_palette(PaletteCode(nType).constData());
+            UseGreyThermal();
+        }
         return true;
     case PublicDefsData::ThermalOnly: {
         const int nIndex = m_bPaletteMapBuilt ? DevicePaletteIndex(nType) : 0;
-        const auto palette = m_entries.basic_palette_idx_set;
-        const int nRet = palette ? RunCommand([&](sencmd_handle* pCommand) { return palette(pCommand, nIndex); }) : -1;
+        const int nRet = SetDevicePalette(nIndex);
         Debug(QString("SetColorizeType:%1 nRet:%2").arg(nType).arg(nRet));
         return nRet == 0;
     }
     default:
         return true;
     }
+}
+
+int CameraVX310MaxThread::ShownMode(int nPhotoMode) const
+{
+    const bool bFused = nPhotoMode == PublicDefsData::DetailFusion || nPhotoMode == PublicDefsData::MeanFusion;
+    // Once the stream found no calibration, the fused modes show the thermal picture in the camera's colours.
+    return bFused && m_bFusionSetUp && !m_bFusionReady ? int(PublicDefsData::ThermalOnly) : nPhotoMode;
+}
+
+int CameraVX310MaxThread::SetDevicePalette(int nIndex)
+{
+    const auto palette = m_entries.basic_palette_idx_set;
+    const int nRet = palette ? RunCommand([&](sencmd_handle* pCommand) { return palette(pCommand, nIndex); }) : -1;
+    m_nDevicePalette = nRet == 0 ? nIndex : kUnknownDevicePalette;
+    return nRet;
+}
+
+void CameraVX310MaxThread::UseGreyThermal()
+{
+    // The fusion reads the brightness of the camera's thermal picture as its grey level, which only the camera's
+    // white hot keeps in the order of the temperatures; a palette left from the thermal mode would turn heat into
+    // cold colours.
+    const int nGrey = DevicePaletteIndex(PublicDefsData::WhiteHot);
+    if (m_nDevicePalette != nGrey)
+        SetDevicePalette(nGrey);
 }
 
 bool CameraVX310MaxThread::SwitchTempRange(int nRange)

@@ -113,6 +113,11 @@ private:
     void SetUpFusion();
     void ApplyPhotoMode();
     void HandOn(const uint8_t* pRaw);
+    // The photo mode whose pictures a frame made in nPhotoMode shows.
+    int ShownMode(int nPhotoMode) const;
+    // The camera's palette by its own index; the command's result.
+    int SetDevicePalette(int nIndex);
+    void UseGreyThermal();
     void ApplyDeferred(int nFrames);
     void ReleaseStream();
     void UnloadLibraries();
@@ -136,6 +141,9 @@ private:
     std::atomic<bool> m_bDeferredPalette{false};
     std::atomic<int> m_nDeferredPalette{0};
     std::atomic<int> m_nCurrentPalette{0};
+    // The camera's palette index last set, as far as this worker knows.
+    static constexpr int kUnknownDevicePalette = -1;
+    std::atomic<int> m_nDevicePalette{kUnknownDevicePalette};
     std::atomic<bool> m_bDeferredRange{false};
     std::atomic<int> m_nDeferredRange{1};
     std::atomic<int> m_nPhotoMode{0};

@@ -369,12 +369,15 @@ void TestVX310MaxCamera::streamsEachPhotoMode()
     QCOMPARE(Calls("single_file_read").size(), size_t(1));
     QCOMPARE(Calls("single_file_read")[0].args.back(), 0LL);
     // The deferred palette reaches the camera itself only in the thermal mode, once 20 frames were read; the
-    // range once 30 were.
+    // fused modes put the camera in white hot before the first frame is fused; the range follows once 30 were read.
     const auto paletteCalls = Calls("basic_palette_idx_set");
-    QCOMPARE(paletteCalls.size(), size_t(mode == ThermalOnly ? 1 : 0));
+    QCOMPARE(paletteCalls.size(), size_t(mode == VisibleOnly ? 0 : 1));
     if (mode == ThermalOnly) {
         QCOMPARE(paletteCalls[0].args.at(0), (long long)DevicePaletteIndex(kPalette));
         QCOMPARE(paletteCalls[0].nFramesProduced, kFirstShown);
+    } else if (mode != VisibleOnly) {
+        QCOMPARE(paletteCalls[0].args.at(0), (long long)DevicePaletteIndex(WhiteHot));
+        QVERIFY(paletteCalls[0].nFramesProduced < kFirstShown);
     }
     QCOMPARE(Calls("basic_gain_set").at(0).nFramesProduced, (long long)CameraVX310MaxThread::kRangeFrame);
 }
@@ -411,17 +414,63 @@ void TestVX310MaxCamera::unreadableCalibrationShowsThermal()
     UseScenario(dir, Max(R"("calibration_unreadable": true)"));
     FrameSink sink;
     QCameraVX310Max camera;
-    QVERIFY(StreamInto(sink, camera, DetailFusion, WhiteHot, 3));
+    // The thermal picture shown in place of the fused one takes the palette chosen, as in the thermal mode.
+    QVERIFY(StreamInto(sink, camera, DetailFusion, Rainbow, 3));
     camera.CloseDevice();
     QVERIFY(!camera.Worker()->FusionReady());
     QVERIFY(SimTestHost::LogTexts().filter("dual_fusion.bin unreadable").size() == 1);
     for (const ReceivedFrame& frame : sink.frames)
-        QVERIFY(frame.imageSrc == ExpectedThermal(ProducedIndex(frame.plane, 0), 0));
+        QVERIFY(frame.imageSrc == ExpectedThermal(ProducedIndex(frame.plane, 0), DevicePaletteIndex(Rainbow)));
     int nMin = -1, nMax = -1;
     camera.GetFusionParams(nullptr, &nMin, &nMax, nullptr);
     QCOMPARE(nMin, 0);
     QCOMPARE(nMax, 0);
     QCOMPARE(camera.SetFusionDistance(20), 0.0);
+}
+
+void TestVX310MaxCamera::fusedFromTheGreyThermalPicture()
+{
+    QTemporaryDir dir;
+    UseScenario(dir, Max());
+    FrameSink sink;
+    QCameraVX310Max camera;
+    QVERIFY(StreamInto(sink, camera, ThermalOnly, Rainbow, 1));
+    QCOMPARE(Calls("basic_palette_idx_set").back().args.at(0), (long long)DevicePaletteIndex(Rainbow));
+
+    // Leaving the thermal mode puts the camera back in white hot, whose brightness rises with the heat.
+    QVERIFY(camera.SetPhotoModeType(DetailFusion));
+    const sim::CallRecord grey = Calls("basic_palette_idx_set").back();
+    QCOMPARE(grey.args.at(0), (long long)DevicePaletteIndex(WhiteHot));
+    const int nShown = sink.frames.size();
+    QVERIFY(QTest::qWaitFor([&] { return sink.frames.size() >= nShown + 4; }, kWaitMs));
+    camera.CloseDevice();
+    QCOMPARE(Calls("basic_palette_idx_set").size(), size_t(2));
+
+    // A frame read after that is the engine's fusion of the white hot picture with the visible one.
+    int nChecked = 0;
+    for (int i = nShown; i < sink.frames.size(); ++i) {
+        const long long k = ProducedIndex(sink.frames[i].plane, 0);
+        if (k <= grey.nFramesProduced + 1)
+            continue;
+        std::vector<uint8_t> rgb(static_cast<size_t>(sim::kVisibleWidth) * sim::kVisibleHeight * 3);
+        QCOMPARE(yuv422_to_rgb(Visible(k).data(), sim::kVisibleWidth * sim::kVisibleHeight, rgb.data()), FRMCONV_OK);
+        const std::vector<uint8_t> part = ImagePart(k, DevicePaletteIndex(WhiteHot));
+        std::vector<uint8_t> thermalGrey(sim::kSensorPixels);
+        for (int n = 0; n < sim::kSensorPixels; ++n)
+            thermalGrey[static_cast<size_t>(n)] = part[2 * static_cast<size_t>(n)];
+        QImage fused(kOutCols, kOutRows, QImage::Format_ARGB32);
+        dual_align_fusion::fusion_process(rgb.data(), nullptr, thermalGrey.data(), nullptr,
+                                          reinterpret_cast<const uint16_t*>(part.data() + FrameContract::kTempDataBytes),
+                                          nullptr, reinterpret_cast<uint32_t*>(fused.bits()));
+        const QImage expected = FrameContract::TurnPicture(
+            fused.scaled(FrameContract::kSensorWidth, FrameContract::kSensorHeight, Qt::IgnoreAspectRatio,
+                         Qt::SmoothTransformation)
+                .convertToFormat(QImage::Format_RGB32),
+            90);
+        QVERIFY2(sink.frames[i].imageSrc == expected, qPrintable(QString("frame %1").arg(k)));
+        ++nChecked;
+    }
+    QVERIFY(nChecked > 0);
 }
 
 void TestVX310MaxCamera::framesKeepTheirPhotoMode()

@@ -20,6 +20,7 @@ private slots:
     void streamsEachPhotoMode();
     void fusionDistance();
     void unreadableCalibrationShowsThermal();
+    void fusedFromTheGreyThermalPicture();
     void framesKeepTheirPhotoMode();
     void closeReleasesInOrder();
     void failedStartsReleaseAndReport_data();

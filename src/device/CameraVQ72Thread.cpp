@@ -1,9 +1,7 @@
 #include "CameraVQ72Thread.h"
 
-#include "AppSettings.h"
 #include "FrameContract.h"
 #include "SearchUartPort.h"
-#include "StreamConfigParser.h"
 #include "YuyvPicture.h"
 #include "frmconv.h"
 #include "senuart.h"
@@ -60,19 +58,11 @@ CameraVQ72Thread::~CameraVQ72Thread()
 
 bool CameraVQ72Thread::LoadCameraConfig()
 {
-    const QByteArray path = (AppSettings::ApplicationDirectory() + kConfigFile).toLocal8Bit();
-    StreamConfig config;
-    if (!LoadStreamProduct(path.constData(), kProductNumber, config) || !CheckFrameLayout(config))
-        return false;
-    m_loadedConfig = config;
-    return true;
+    return LoadProduct(kConfigFile, kProductNumber, CheckFrameLayout, m_loadedConfig);
 }
 
-bool CameraVQ72Thread::CheckFrameLayout(const StreamConfig& config)
+bool CameraVQ72Thread::CheckFrameLayout(const StreamConfig& config, const StreamFrameInfo& sizes)
 {
-    StreamFrameInfo sizes;
-    if (!FillStreamFrameSizes(sizes, config, false, true))
-        return false;
     if (sizes.nRawByteSize < static_cast<uint32_t>(kRawFrameBytes)) {
         std::printf("raw frame of %u bytes is smaller than the %d bytes a frame hands on\n", sizes.nRawByteSize,
                     kRawFrameBytes);
@@ -84,22 +74,7 @@ bool CameraVQ72Thread::CheckFrameLayout(const StreamConfig& config)
                     static_cast<long long>(FrameRows(config)), sizes.nRawByteSize);
         return false;
     }
-    if (UvcStartFrameSize(config.uvcStream) < 0) {
-        std::printf("uvc stream frame too large\n");
-        return false;
-    }
     return true;
-}
-
-bool CameraVQ72Thread::RunStream()
-{
-    if (StartStream() && !StopRequested()) {
-        m_bOpened = true;
-        if (StreamFunction())
-            return false; // ended by the close, which releases the stream
-    }
-    ReleaseStream();
-    return !StopRequested();
 }
 
 bool CameraVQ72Thread::StartStream()
@@ -256,7 +231,7 @@ void CameraVQ72Thread::CloseCamera()
 {
     RequestStop();
     QThread::msleep(kClosePauseMs);
-    if (!m_bOpened && !IsBusy())
+    if (!m_bStreamStarted && !IsBusy())
         return;
     // The loop ends after its current read, which the stream's timeout bounds; a start still queued returns at
     // once.
@@ -284,7 +259,7 @@ void CameraVQ72Thread::ReleaseStream()
         ir_control_handle_delete(&m_pControlHandle);
     m_pVideoHandle = nullptr;
     m_pControlHandle = nullptr;
-    m_bOpened = false;
+    m_bStreamStarted = false;
 }
 
 int CameraVQ72Thread::RunNamedCommand(const QString& sName, const std::function<int(sencmd_handle*)>& command)

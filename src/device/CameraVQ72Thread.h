@@ -41,9 +41,6 @@ public:
     // GUI thread. Reads the product from the application directory's stream configuration into the loaded
     // configuration; false, with the reason printed, when there is none or it cannot serve this camera.
     bool LoadCameraConfig();
-    // Whether a product's frame can serve this camera (frames of at least kRawFrameBytes; a UYVY frame that fits
-    // its conversion); prints why not.
-    [[nodiscard]] static bool CheckFrameLayout(const StreamConfig& config);
 
     // GUI thread: the camera has consumed nothing of the next stream yet.
     void ResetConsumed() { m_nConsumed = 0; }
@@ -78,15 +75,16 @@ private:
         StreamConfig config;
     };
 
-    bool RunStream() override;
-    bool StartStream();
+    // Whether a product's frame can serve this camera (frames of at least kRawFrameBytes; a UYVY frame that fits
+    // its conversion); prints why not.
+    static bool CheckFrameLayout(const StreamConfig& config, const StreamFrameInfo& sizes);
+    bool StartStream() override;
     bool CreateCommandChannel();
-    bool StreamFunction();
+    bool StreamFunction() override;
     bool ReadLoop(uint8_t* pConversion);
     void HandOn(const uint8_t* pRaw);
     void ApplyDeferred(long long nFrames);
-    // Releases whatever the start made, in the close order.
-    void ReleaseStream();
+    void ReleaseStream() override;
     // Runs a command and writes sName and its result to the debug stream (nothing for an empty name).
     int RunNamedCommand(const QString& sName, const std::function<int(sencmd_handle*)>& command);
 
@@ -95,7 +93,6 @@ private:
     ir_video_handle* m_pVideoHandle = nullptr;
     StreamConfig m_loadedConfig;
 
-    std::atomic<bool> m_bOpened{false};
     std::atomic<bool> m_bDeferredPalette{false};
     std::atomic<int> m_nDeferredPalette{0};
     std::atomic<bool> m_bDeferredRange{false};

@@ -1,7 +1,6 @@
 #include "CameraVX310MaxThread.h"
 
 #include "AppLog.h"
-#include "AppSettings.h"
 #include "ColorizeTable.h"
 #include "DevicePalette.h"
 #include "DriverLibrary.h"
@@ -9,7 +8,6 @@
 #include "FusionDistanceTable.h"
 #include "FusionEngine.h"
 #include "PublicDefsData.h"
-#include "StreamConfigParser.h"
 #include "frmconv.h"
 
 #include <QDebug>
@@ -150,27 +148,15 @@ bool CameraVX310MaxThread::LoadDeviceLibraries()
     Resolve(m_pLibSenupgrade, "single_file_read", e.single_file_read);
 
     m_bStreamStarted = false;
-    const QByteArray path = (AppSettings::ApplicationDirectory() + kConfigFile).toLocal8Bit();
-    StreamConfig product;
-    if (!LoadStreamProduct(path.constData(), kProductNumber, product) || !CheckFrameLayout(product))
-        return false;
-    m_product = product;
-    return true;
+    return LoadProduct(kConfigFile, kProductNumber, CheckFrameLayout, m_product);
 }
 
-bool CameraVX310MaxThread::CheckFrameLayout(const StreamConfig& config)
+bool CameraVX310MaxThread::CheckFrameLayout(const StreamConfig&, const StreamFrameInfo& sizes)
 {
-    StreamFrameInfo sizes;
-    if (!FillStreamFrameSizes(sizes, config, false, true))
-        return false;
     if (sizes.image.nByteSize < static_cast<uint32_t>(kImagePartBytes)
         || sizes.temp.nByteSize < static_cast<uint32_t>(kVisibleBytes)) {
         std::printf("image part of %u bytes or temperature part of %u bytes smaller than %d and %d bytes\n",
                     sizes.image.nByteSize, sizes.temp.nByteSize, kImagePartBytes, kVisibleBytes);
-        return false;
-    }
-    if (UvcStartFrameSize(config.uvcStream) < 0) {
-        std::printf("uvc stream frame too large\n");
         return false;
     }
     return true;
@@ -191,17 +177,6 @@ void CameraVX310MaxThread::UnloadLibraries()
 }
 
 // ---- Stream start (worker thread) -----------------------------------------------------------------------------
-
-bool CameraVX310MaxThread::RunStream()
-{
-    if (StartStream() && !StopRequested()) {
-        m_bStreamStarted = true;
-        if (StreamFunction())
-            return false; // ended by the close, which releases the stream
-    }
-    ReleaseStream();
-    return !StopRequested();
-}
 
 bool CameraVX310MaxThread::HasStartEntries() const
 {

@@ -54,7 +54,6 @@ public:
     // when libsencam does not load, the configuration cannot be read, has no product 4 or one whose parts are too
     // small for the positions the camera reads.
     bool LoadDeviceLibraries();
-    [[nodiscard]] static bool CheckFrameLayout(const StreamConfig& config);
     // GUI thread. Ends the frame loop (waiting at most kStopWaitMs) and releases the handles and frame buffers in
     // the close order; what the loop may still use is kept until it has ended.
     void CloseCamera();
@@ -104,12 +103,13 @@ private:
         single_file_read_fn* single_file_read = nullptr;
     };
 
-    bool RunStream() override;
+    // Whether the product's frame parts hold what the camera reads; prints why not.
+    static bool CheckFrameLayout(const StreamConfig& config, const StreamFrameInfo& sizes);
     void StreamEnded() override;
-    bool StartStream();
+    bool StartStream() override;
     bool HasStartEntries() const;
     void ReadCalibration();
-    bool StreamFunction();
+    bool StreamFunction() override;
     void SetUpFusion();
     void ApplyPhotoMode();
     void HandOn(const uint8_t* pRaw);
@@ -119,7 +119,7 @@ private:
     int SetDevicePalette(int nIndex);
     void UseGreyThermal();
     void ApplyDeferred(int nFrames);
-    void ReleaseStream();
+    void ReleaseStream() override;
     void UnloadLibraries();
 
     std::unique_ptr<QEventLoop> m_pStopLoop;
@@ -136,7 +136,6 @@ private:
     std::array<double, kCalibrationBytes / sizeof(double)> m_calibration{};
     bool m_bCalibrationRead = false;
 
-    std::atomic<bool> m_bStreamStarted{false};
     std::atomic<bool> m_bShutterBusy{false};
     std::atomic<bool> m_bDeferredPalette{false};
     std::atomic<int> m_nDeferredPalette{0};

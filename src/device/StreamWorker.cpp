@@ -1,10 +1,13 @@
 #include "StreamWorker.h"
 
+#include "AppSettings.h"
 #include "FrameContract.h"
+#include "StreamConfigParser.h"
 
 #include <QThread>
 
 #include <chrono>
+#include <cstdio>
 
 StreamWorker::StreamWorker()
     : QObject(nullptr)
@@ -51,6 +54,34 @@ void StreamWorker::slot_startCameraStreaming()
     StreamEnded();
     if (bFailed)
         emit signal_cameraFailed();
+}
+
+bool StreamWorker::RunStream()
+{
+    if (StartStream() && !StopRequested()) {
+        m_bStreamStarted = true;
+        if (StreamFunction())
+            return false; // ended by the close, which releases the stream
+    }
+    ReleaseStream();
+    return !StopRequested();
+}
+
+bool StreamWorker::LoadProduct(const char* pszConfigFile, int nProduct, LayoutCheck checkLayout,
+                               StreamConfig& product)
+{
+    const QByteArray path = (AppSettings::ApplicationDirectory() + pszConfigFile).toLocal8Bit();
+    StreamConfig config;
+    StreamFrameInfo sizes;
+    if (!LoadStreamProduct(path.constData(), nProduct, config) || !FillStreamFrameSizes(sizes, config, false, true)
+        || !checkLayout(config, sizes))
+        return false;
+    if (UvcStartFrameSize(config.uvcStream) < 0) {
+        std::printf("uvc stream frame too large\n");
+        return false;
+    }
+    product = config;
+    return true;
 }
 
 void StreamWorker::RequestStop()

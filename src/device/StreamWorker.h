@@ -5,6 +5,8 @@
 #pragma once
 
 #include "FramesInFlight.h"
+#include "StreamConfig.h"
+#include "StreamFrameInfo.h"
 #include "sencmd.h"
 
 #include <QObject>
@@ -48,10 +50,20 @@ public slots:
 protected:
     StreamWorker();
 
-    // The whole stream of one start, in the worker thread; true when it failed (signal_cameraFailed follows).
-    virtual bool RunStream() = 0;
+    // Opens the camera and readies its stream (worker thread); false when that failed.
+    virtual bool StartStream() = 0;
+    // The frame loop (worker thread); true when a close ended it, which then releases the stream.
+    virtual bool StreamFunction() = 0;
+    // Releases whatever the start made, in the close order, and clears m_bStreamStarted.
+    virtual void ReleaseStream() = 0;
     // Called in the worker thread once the start slot is done with the stream.
     virtual void StreamEnded() {}
+
+    // Product nProduct of the stream configuration file at pszConfigFile in the application directory, when it can
+    // be read, checkLayout (given the sizes of its frame's parts) accepts it and its frame fits a stream start;
+    // false otherwise, with the reason printed.
+    using LayoutCheck = bool (*)(const StreamConfig& config, const StreamFrameInfo& sizes);
+    static bool LoadProduct(const char* pszConfigFile, int nProduct, LayoutCheck checkLayout, StreamConfig& product);
 
     // Stops the frame loop, and any wait of the worker, from any thread.
     void RequestStop();
@@ -71,9 +83,14 @@ protected:
     sencmd_handle* TakeCommandHandle();
 
     std::atomic<bool> m_bRunning{false};
+    // Set once the start has reached the frame loop; cleared when the stream is released.
+    std::atomic<bool> m_bStreamStarted{false};
     FramesInFlight m_framesInFlight;
 
 private:
+    // The whole stream of one start: true when it failed (signal_cameraFailed follows).
+    bool RunStream();
+
     QThread* m_pThread = nullptr;
     std::atomic<bool> m_bBusy{false};
     std::atomic<bool> m_bStopRequested{false};

@@ -104,15 +104,17 @@ std::vector<uint8_t> Visible(long long k)
     return yuyv;
 }
 
-QImage ExpectedVisible(long long k)
+// A 1024 x 768 picture as the camera shows it: scaled to the sensor's size and turned.
+QImage Shown(const QImage& large)
 {
-    const QImage large = VisiblePicture::FromYuyv(Visible(k).data());
     return FrameContract::TurnPicture(
         large.scaled(FrameContract::kSensorWidth, FrameContract::kSensorHeight, Qt::IgnoreAspectRatio,
                      Qt::SmoothTransformation)
             .convertToFormat(QImage::Format_RGB32),
         90);
 }
+
+QImage ExpectedVisible(long long k) { return Shown(VisiblePicture::FromYuyv(Visible(k).data())); }
 
 struct Box {
     int nLeft = kOutCols, nRight = -1, nTop = kOutRows, nBottom = -1;
@@ -462,12 +464,7 @@ void TestVX310MaxCamera::fusedFromTheGreyThermalPicture()
         dual_align_fusion::fusion_process(rgb.data(), nullptr, thermalGrey.data(), nullptr,
                                           reinterpret_cast<const uint16_t*>(part.data() + FrameContract::kTempDataBytes),
                                           nullptr, reinterpret_cast<uint32_t*>(fused.bits()));
-        const QImage expected = FrameContract::TurnPicture(
-            fused.scaled(FrameContract::kSensorWidth, FrameContract::kSensorHeight, Qt::IgnoreAspectRatio,
-                         Qt::SmoothTransformation)
-                .convertToFormat(QImage::Format_RGB32),
-            90);
-        QVERIFY2(sink.frames[i].imageSrc == expected, qPrintable(QString("frame %1").arg(k)));
+        QVERIFY2(sink.frames[i].imageSrc == Shown(fused), qPrintable(QString("frame %1").arg(k)));
         ++nChecked;
     }
     QVERIFY(nChecked > 0);

@@ -11,6 +11,7 @@
 #include "QReportGraphicsView.h"
 #include "QTipMessageBoxByER.h"
 #include "ReportControlType.h"
+#include "ReportFiles.h"
 #include "ReportModal.h"
 #include "ReportTableRows.h"
 #include "PublicDefsData.h"
@@ -41,21 +42,8 @@ constexpr int kPageMenuRows = 5;
 // The page's offset on the PDF page, in the device units of a high-resolution printer.
 const QPointF kPdfPageOffset(100, 200);
 constexpr int kPdfResolution = 1200;
-const char kReportFolder[] = "/Export/Report";
-const char kTemplateFolder[] = "/Export/Template";
 const char kDeleteIcon[] = ":/icon/image/icon/ExportReport/report_delete.png";
 const char kDeleteDisabledIcon[] = ":/icon/image/icon/ExportReport/report_delete_disable.png";
-
-QString DocumentFolder(ReportFileType eKind)
-{
-    return AppSettings::ApplicationDirectory() + (eKind == TemplateFileKind ? kTemplateFolder : kReportFolder);
-}
-
-// "%1//%2.tpr" or "%1//%2.tpt": the folder of the kind and the base name.
-QString DocumentPath(ReportFileType eKind, const QString& sName)
-{
-    return QString(eKind == TemplateFileKind ? "%1//%2.tpt" : "%1//%2.tpr").arg(DocumentFolder(eKind), sName);
-}
 
 } // namespace
 
@@ -1098,8 +1086,8 @@ bool QReportEditorDialog::SaveNewFile(ReportFileType eKind, bool bKeepDocument)
     const QString sName = AskForName(eKind);
     if (sName.isEmpty())
         return false;
-    QDir().mkpath(DocumentFolder(eKind));
-    const QString sPath = DocumentPath(eKind, sName);
+    QDir().mkpath(ReportFiles::Folder(eKind));
+    const QString sPath = ReportFiles::DocumentPath(eKind, sName);
     if (QFileInfo::exists(sPath)) {
         ShowNotice(tr("已存在相同的名称，请更换名称"), ToastTip::FailureTip);
         return false;
@@ -1137,7 +1125,7 @@ bool QReportEditorDialog::SaveDocument()
         if (bSaved)
             m_bNew = false;
     } else {
-        const QString sPath = DocumentPath(m_eDocumentType, m_sBaseName);
+        const QString sPath = ReportFiles::DocumentPath(m_eDocumentType, m_sBaseName);
         bSaved = m_eDocumentType == TemplateFileKind ? SaveTemplateFile(sPath, m_sBaseName)
                                                      : SaveReportFile(sPath, m_sBaseName);
         if (!bSaved)
@@ -1294,7 +1282,7 @@ bool QReportEditorDialog::SaveReportFile(QString sPath, QString sName)
         return false;
     if (QReportGraphicsView* pFirst = m_pageMap.value(1)) {
         ClearSelectionForOutput();
-        pFirst->RenderPageImage().save(QString("%1//%2.jpg").arg(DocumentFolder(ReportFileKind), sName), "JPG");
+        pFirst->RenderPageImage().save(ReportFiles::DocumentCoverPath(ReportFileKind, sName), "JPG");
     }
     emit signal_updateFileList(ReportFileKind);
     ShowNotice(tr("保存成功"), ToastTip::SuccessTip);
@@ -1323,8 +1311,7 @@ void QReportEditorDialog::SaveTemplateCover()
     m_pCoverTimer->stop();
     if (!m_pCoverPage)
         return;
-    m_pCoverPage->RenderPageImage().save(
-        QString("%1//%2.jpg").arg(DocumentFolder(TemplateFileKind), m_sCoverName), "JPG");
+    m_pCoverPage->RenderPageImage().save(ReportFiles::DocumentCoverPath(TemplateFileKind, m_sCoverName), "JPG");
     delete m_pCoverPage;
     m_pCoverPage = nullptr;
     emit signal_updateFileList(TemplateFileKind);

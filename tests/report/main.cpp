@@ -11,6 +11,7 @@
 #include "ElementUnitsTest.h"
 #include "FileCodecTest.h"
 #include "FlowUnitsTest.h"
+#include "LibraryTest.h"
 #include "LinkedElementsTest.h"
 #include "PageTest.h"
 #include "PhotoElementTest.h"
@@ -23,5 +24,6 @@ int main(int argc, char** argv)
 {
     return TestMain::Run<QApplication, ElementUnitsTest, FlowUnitsTest, ChartUnitsTest, FileCodecTest,
                          ElementSceneTest, TextElementTest, PhotoElementTest, ChartTableElementTest, PageTest, LinkedElementsTest,
-                         DialogsTest, PickersTest, EditorTest, EditorWindowTest, ReportFileTest>(argc, argv);
+                         DialogsTest, PickersTest, EditorTest, EditorWindowTest, ReportFileTest,
+                         LibraryTest>(argc, argv);
 }

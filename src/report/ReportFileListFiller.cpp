@@ -1,0 +1,169 @@
+#include "ReportFileListFiller.h"
+
+#include "QExportFileItemWidget.h"
+#include "ReportFiles.h"
+
+#include <QImage>
+#include <QListWidget>
+#include <QScrollBar>
+
+namespace {
+// The first visible tile lies under this point of the list's viewport.
+const QPoint kFirstVisiblePoint(30, 30);
+} // namespace
+
+ReportFileListFiller::ReportFileListFiller(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void ReportFileListFiller::SetFiles(const QFileInfoList& files)
+{
+    m_files = files;
+}
+
+const QFileInfoList& ReportFileListFiller::Files() const
+{
+    return m_files;
+}
+
+void ReportFileListFiller::Reset(QListWidget* pList, ReportFileType eKind, int nSpacing)
+{
+    m_eKind = eKind;
+    m_nAdded = 0;
+    m_nItemCount = 0;
+    m_nScanPos = 0;
+    m_records.clear();
+    m_pList = pList;
+    pList->clear();
+    pList->setViewMode(QListView::IconMode);
+    pList->setIconSize(QSize(kTileWidth, kTileHeight));
+    pList->setSpacing(nSpacing);
+    pList->setResizeMode(QListView::Adjust);
+    pList->setMovement(QListView::Static);
+    pList->setFlow(QListView::LeftToRight);
+    pList->setWrapping(true);
+    pList->setSortingEnabled(false);
+    pList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+bool ReportFileListFiller::LoadBatch()
+{
+    if (!m_pList)
+        return false;
+    int nBatch = 0;
+    while (m_files.size() - m_nAdded > 0 && m_nScanPos < m_files.size() && nBatch < kBatchSize) {
+        const QFileInfo& info = m_files.at(m_nScanPos);
+        const QString sFileName = info.fileName();
+        if (!ReportFiles::IsListed(m_eKind, sFileName)) {
+            ++m_nScanPos;
+            continue;
+        }
+        auto* pItem = new QListWidgetItem;
+        pItem->setSizeHint(QSize(kTileWidth, kTileHeight));
+        m_pList->addItem(pItem);
+
+        ReportFileRecord record;
+        record.nIndex = m_nItemCount;
+        record.pItem = pItem;
+        record.sPath = ReportFiles::ListedPath(m_eKind, sFileName);
+        record.sFileName = sFileName;
+        record.sBaseName = info.baseName();
+        record.sSuffix = info.suffix();
+        record.lastModified = info.lastModified();
+        record.bDefault = ReportFiles::IsDefaultTemplate(sFileName);
+        m_records.insert(m_nItemCount, record);
+        ++m_nAdded;
+        ++m_nItemCount;
+        ++m_nScanPos;
+        ++nBatch;
+    }
+    if (m_files.size() - m_nScanPos > 0)
+        return true;
+    MakeTiles(0, kFirstTiles);
+    return false;
+}
+
+void ReportFileListFiller::MakeVisibleTiles()
+{
+    if (!m_pList)
+        return;
+    const QListWidgetItem* pFirst = m_pList->itemAt(kFirstVisiblePoint);
+    if (!pFirst)
+        return;
+    const int nKey = KeyOfItem(pFirst);
+    MakeTiles(nKey < 0 ? 0 : m_pList->row(pFirst), kScrollTiles);
+}
+
+void ReportFileListFiller::MakeTiles(int nFirstRow, int nRows)
+{
+    for (int nRow = nFirstRow; nRow < nFirstRow + nRows && nRow < m_nItemCount && m_pList; ++nRow) {
+        const QListWidgetItem* pItem = m_pList->item(nRow);
+        const int nKey = KeyOfItem(pItem);
+        if (nKey >= 0 && !m_records[nKey].bTileMade)
+            MakeTile(m_records[nKey]);
+    }
+}
+
+void ReportFileListFiller::MakeTile(ReportFileRecord& record)
+{
+    auto* pTile = new QExportFileItemWidget(m_pList);
+    // A missing cover gives an empty picture.
+    pTile->SetFilePhoto(QImage(ReportFiles::CoverPath(record.sPath)));
+    pTile->SetFileInfo(record.sBaseName, record.lastModified, record.bDefault);
+    pTile->SetIndex(record.nIndex);
+    m_pList->setItemWidget(record.pItem, pTile);
+    record.pTile = pTile;
+    record.bTileMade = true;
+    record.bDefault = ReportFiles::IsDefaultTemplate(record.sFileName);
+}
+
+bool ReportFileListFiller::TryBeginPass()
+{
+    if (m_bPassRunning)
+        return false;
+    m_bPassRunning = true;
+    return true;
+}
+
+void ReportFileListFiller::EndPass()
+{
+    m_bPassRunning = false;
+}
+
+QListWidget* ReportFileListFiller::List() const
+{
+    return m_pList;
+}
+
+QMap<int, ReportFileRecord>& ReportFileListFiller::Records()
+{
+    return m_records;
+}
+
+const QMap<int, ReportFileRecord>& ReportFileListFiller::Records() const
+{
+    return m_records;
+}
+
+int ReportFileListFiller::KeyOfItem(const QListWidgetItem* pItem) const
+{
+    if (!pItem)
+        return -1;
+    for (auto it = m_records.cbegin(); it != m_records.cend(); ++it) {
+        if (it->pItem == pItem)
+            return it.key();
+    }
+    return -1;
+}
+
+int ReportFileListFiller::ItemCount() const
+{
+    return m_nItemCount;
+}
+
+void ReportFileListFiller::RecountItems()
+{
+    m_nItemCount = m_records.size();
+}

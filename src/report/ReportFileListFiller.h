@@ -1,0 +1,68 @@
+// Fills an icon-mode list with the files of one folder scan, the way the report library page and the template
+// chooser show them: bare items in batches of 50 through the event loop, then tiles with decoded covers only
+// for the first 40 rows and, on each scroll, for 30 rows from the first visible one. A tile is made at most once
+// per fill.
+#pragma once
+
+#include "ReportFileRecord.h"
+#include "ReportFileType.h"
+
+#include <QFileInfoList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+
+class QListWidget;
+class QListWidgetItem;
+
+class ReportFileListFiller : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kBatchSize = 50;
+    static constexpr int kFirstTiles = 40;
+    static constexpr int kScrollTiles = 30;
+    static constexpr int kTileWidth = 270;
+    static constexpr int kTileHeight = 317;
+
+    explicit ReportFileListFiller(QObject* parent = nullptr);
+
+    // Replaces the scan the next fill lists.
+    void SetFiles(const QFileInfoList& files);
+    const QFileInfoList& Files() const;
+
+    // Empties the records and the list, sets the list up as tiles with the given spacing for files of the kind;
+    // the caller then loads the first batch.
+    void Reset(QListWidget* pList, ReportFileType eKind, int nSpacing);
+    // Adds up to 50 items; true when entries are left for another batch. After the last one the tiles of the
+    // first 40 rows are made.
+    bool LoadBatch();
+    // Makes the missing tiles of up to 30 rows from the first visible one.
+    void MakeVisibleTiles();
+    // The scroll pass's re-entry guard: false when a pass already runs.
+    bool TryBeginPass();
+    void EndPass();
+
+    QListWidget* List() const;
+    QMap<int, ReportFileRecord>& Records();
+    const QMap<int, ReportFileRecord>& Records() const;
+    // The key of the record that holds the item; -1 for none.
+    int KeyOfItem(const QListWidgetItem* pItem) const;
+    int ItemCount() const;
+    // After records were removed: the count and next key become the number of records left.
+    void RecountItems();
+
+private:
+    void MakeTiles(int nFirstRow, int nRows);
+    void MakeTile(ReportFileRecord& record);
+
+    ReportFileType m_eKind = ReportFileKind;
+    QPointer<QListWidget> m_pList;
+    QFileInfoList m_files;
+    QMap<int, ReportFileRecord> m_records;
+    int m_nAdded = 0;
+    int m_nItemCount = 0;
+    int m_nScanPos = 0;
+    bool m_bPassRunning = false;
+};

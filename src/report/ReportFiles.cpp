@@ -1,0 +1,109 @@
+#include "ReportFiles.h"
+
+#include "AppSettings.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+
+namespace ReportFiles {
+
+QString Folder(ReportFileType eKind)
+{
+    return AppSettings::ApplicationDirectory() + (eKind == TemplateFileKind ? "/Export/Template" : "/Export/Report");
+}
+
+QString Marker(ReportFileType eKind)
+{
+    return eKind == TemplateFileKind ? QStringLiteral(".tpt") : QStringLiteral(".tpr");
+}
+
+QString DocumentPath(ReportFileType eKind, const QString& sBaseName)
+{
+    return QString("%1//%2%3").arg(Folder(eKind), sBaseName, Marker(eKind));
+}
+
+QString DocumentCoverPath(ReportFileType eKind, const QString& sBaseName)
+{
+    return QString("%1//%2.jpg").arg(Folder(eKind), sBaseName);
+}
+
+QString ListedPath(ReportFileType eKind, const QString& sFileName)
+{
+    return QDir::toNativeSeparators(Folder(eKind) + "/" + sFileName);
+}
+
+QString CoverPath(const QString& sFilePath)
+{
+    const int nSlash = sFilePath.lastIndexOf(QDir::separator());
+    const int nDot = sFilePath.lastIndexOf('.');
+    if (nDot <= nSlash)
+        return sFilePath + ".jpg";
+    return sFilePath.left(nDot) + ".jpg";
+}
+
+QString DocumentName(const QString& sFileName)
+{
+    const int nDot = sFileName.lastIndexOf('.');
+    return nDot < 0 ? sFileName : sFileName.left(nDot);
+}
+
+bool IsListed(ReportFileType eKind, const QString& sFileName)
+{
+    return sFileName.contains(Marker(eKind), Qt::CaseSensitive);
+}
+
+bool IsDefaultTemplate(const QString& sFileName)
+{
+    return sFileName == QLatin1String(kDefaultTemplateName);
+}
+
+bool Scan(ReportFileType eKind, QFileInfoList& files)
+{
+    const QDir folder(Folder(eKind));
+    if (!folder.exists()) {
+        qDebug() << (eKind == TemplateFileKind ? "template file dir not exist" : "report file dir not exist");
+        return false;
+    }
+    files = folder.entryInfoList({"*" + Marker(eKind)}, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
+                                 QDir::Time | QDir::LocaleAware);
+    if (eKind == TemplateFileKind) {
+        for (int i = 0; i < files.size(); ++i) {
+            if (IsDefaultTemplate(files.at(i).fileName())) {
+                files.move(i, 0);
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+QString CopyFileToFreeName(const QString& sSrcPath)
+{
+    const QFileInfo source(sSrcPath);
+    if (!source.exists()) {
+        qWarning() << "Source file does not exist:" << sSrcPath;
+        return QString();
+    }
+    const QString sBase = source.completeBaseName();
+    const QString sSuffix = source.suffix();
+    const QString sFolder = source.absolutePath();
+    QString sCandidate;
+    for (int n = 1;; ++n) {
+        QString sName = QString("%1 (%2)").arg(sBase).arg(n);
+        if (!sSuffix.isEmpty())
+            sName += "." + sSuffix;
+        sCandidate = sFolder + "/" + sName;
+        if (!QFileInfo::exists(sCandidate))
+            break;
+    }
+    QFile file(sSrcPath);
+    if (!file.copy(sCandidate)) {
+        qWarning() << "Failed to copy file:" << file.errorString();
+        return QString();
+    }
+    qDebug() << "File copied to:" << sCandidate;
+    return sCandidate;
+}
+
+} // namespace ReportFiles

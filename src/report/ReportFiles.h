@@ -1,0 +1,42 @@
+// Where report and template files lie and how their names are formed: the two folders of the application
+// directory, the editor's "%1//%2.tpr" paths, the listing of a folder as the library shows it, a file's cover
+// beside it and copies under the first free "Name (n)" name. Widget-free.
+#pragma once
+
+#include "ReportFileType.h"
+
+#include <QFileInfoList>
+#include <QString>
+
+namespace ReportFiles {
+
+inline constexpr char kDefaultTemplateName[] = "DefaultTemplate.tpt";
+
+// The application directory followed by "/Export/Report" or "/Export/Template".
+[[nodiscard]] QString Folder(ReportFileType eKind);
+// The suffix of the kind with its dot: ".tpr" or ".tpt".
+[[nodiscard]] QString Marker(ReportFileType eKind);
+
+// The paths the editor writes for a base name: "%1//%2.tpr" (or ".tpt") and its cover "%1//%2.jpg".
+[[nodiscard]] QString DocumentPath(ReportFileType eKind, const QString& sBaseName);
+[[nodiscard]] QString DocumentCoverPath(ReportFileType eKind, const QString& sBaseName);
+
+// The path of a listed file in the folder of its kind, with the platform's separators.
+[[nodiscard]] QString ListedPath(ReportFileType eKind, const QString& sFileName);
+// A file's cover: its path with everything from the last dot of the file name replaced by ".jpg".
+[[nodiscard]] QString CoverPath(const QString& sFilePath);
+// The name an editor gives a file: the file name without its last dot and the suffix after it.
+[[nodiscard]] QString DocumentName(const QString& sFileName);
+// Whether a scanned name is listed: it contains the kind's marker, case-sensitive.
+[[nodiscard]] bool IsListed(ReportFileType eKind, const QString& sFileName);
+[[nodiscard]] bool IsDefaultTemplate(const QString& sFileName);
+
+// The files of the kind's folder: "*.tpr" or "*.tpt", hidden ones included, links left out, newest first
+// (equal times by name); for templates "DefaultTemplate.tpt" first. False when the folder does not exist.
+[[nodiscard]] bool Scan(ReportFileType eKind, QFileInfoList& files);
+
+// Copies the file beside itself under the first free name "Base (n).suffix", n from 1; the new path, or an
+// empty text when the source is missing or the copy failed.
+[[nodiscard]] QString CopyFileToFreeName(const QString& sSrcPath);
+
+} // namespace ReportFiles

@@ -1,0 +1,655 @@
+#include "LibraryTest.h"
+
+#include "FileManager.h"
+#include "QExportFileItemWidget.h"
+#include "QExportReportMenuDialog.h"
+#include "QExportReportWidget.h"
+#include "QReportEditorDialog.h"
+#include "QTemplateSelectDialog.h"
+#include "QTipMessageBoxByER.h"
+#include "ReportFileListFiller.h"
+#include "ReportFiles.h"
+#include "ReportTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include <memory>
+
+using namespace ReportTestSupport;
+
+namespace {
+
+const QDateTime kTen(QDate(2026, 3, 2), QTime(10, 0));
+
+// A report or template of one empty page.
+void WriteFile(const QString& sPath, const QDateTime& modified = kTen)
+{
+    QFile file(sPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"graphicsViewData": [{"controls": [], "graphicsViewIndex": 1}]})");
+    file.close();
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+}
+
+void WriteCover(const QString& sFilePath)
+{
+    QImage cover(60, 85, QImage::Format_RGB32);
+    cover.fill(Qt::white);
+    QVERIFY(cover.save(ReportFiles::CoverPath(sFilePath), "JPG"));
+}
+
+QListWidget* List(QWidget& page, ReportFileType eKind)
+{
+    return page.findChild<QListWidget*>(eKind == ReportFileKind ? "listWidgetERByReport" : "listWidgetERByTemplate");
+}
+
+int ShownPage(QWidget& page)
+{
+    return page.findChild<QStackedWidget*>("stackedWidgetExportReport")->currentIndex();
+}
+
+QExportFileItemWidget* Tile(QListWidget* pList, int nRow)
+{
+    return qobject_cast<QExportFileItemWidget*>(pList->itemWidget(pList->item(nRow)));
+}
+
+QString TileName(QListWidget* pList, int nRow)
+{
+    return Tile(pList, nRow)->findChild<QLabel*>("labelExportFileItemName")->toolTip();
+}
+
+bool HasBadge(QListWidget* pList, int nRow)
+{
+    return !Tile(pList, nRow)->findChild<QLabel*>("labelExportFileItemDefaultFlag")->isHidden();
+}
+
+// A page on the report tab, shown, with its batches in and its first tiles made.
+std::unique_ptr<QExportReportWidget> NewPage()
+{
+    auto pPage = std::make_unique<QExportReportWidget>();
+    pPage->resize(1540, 953);
+    pPage->show();
+    return pPage;
+}
+
+void WaitForTiles(QListWidget* pList, int nCount)
+{
+    QTRY_COMPARE(pList->count(), nCount);
+    QTRY_VERIFY(nCount == 0 || Tile(pList, qMin(nCount, ReportFileListFiller::kFirstTiles) - 1));
+}
+
+// Runs fAnswer on the next template chooser once its modal loop runs.
+void AnswerChooser(QObject* pContext, const std::function<void(QTemplateSelectDialog&)>& fAnswer)
+{
+    QTimer::singleShot(10, pContext, [pContext, fAnswer]() {
+        if (auto* pChooser = qobject_cast<QTemplateSelectDialog*>(QApplication::activeModalWidget()))
+            fAnswer(*pChooser);
+        else
+            AnswerChooser(pContext, fAnswer);
+    });
+}
+
+void ChooseBlank(QTemplateSelectDialog& chooser)
+{
+    chooser.findChild<QPushButton*>("btnAddNewTemplateBlank")->click();
+}
+
+void AnswerRename(QObject* pContext, const QString& sName)
+{
+    AnswerNextBox(pContext, [sName](QTipMessageBoxByER& box) {
+        box.findChild<QLineEdit*>("lineEditRenameByER")->setText(sName);
+        ClickButton(box, "btnYesRenameByER");
+        if (box.isVisible())
+            box.reject();
+    });
+}
+
+void AnswerDelete(QObject* pContext)
+{
+    AnswerNextBox(pContext, [](QTipMessageBoxByER& box) { ClickButton(box, "btnYesDeleteByER"); });
+}
+
+// Makes the file at nRow the current record, as a click on its tile does.
+void Click(QExportReportWidget& page, ReportFileType eKind, int nRow)
+{
+    QListWidget* pList = List(page, eKind);
+    emit pList->itemClicked(pList->item(nRow));
+}
+
+int RowOf(QListWidget* pList, const QString& sName)
+{
+    for (int i = 0; i < pList->count(); ++i) {
+        if (Tile(pList, i) && TileName(pList, i) == sName)
+            return i;
+    }
+    return -1;
+}
+
+// HOME and XDG_DATA_HOME point into a folder of the test while it lives, so that the trash is the test's.
+class TempHome
+{
+public:
+    TempHome()
+        : m_sHome(qgetenv("HOME"))
+        , m_sDataHome(qgetenv("XDG_DATA_HOME"))
+    {
+        qputenv("HOME", m_dir.path().toUtf8());
+        qputenv("XDG_DATA_HOME", (m_dir.path() + "/share").toUtf8());
+    }
+    ~TempHome()
+    {
+        qputenv("HOME", m_sHome);
+        if (m_sDataHome.isEmpty())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", m_sDataHome);
+    }
+    QString Trash() const { return m_dir.path() + "/share/Trash"; }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_sHome;
+    QByteArray m_sDataHome;
+};
+
+} // namespace
+
+void LibraryTest::initTestCase()
+{
+    ReportTestSupport::InitTestCase();
+}
+
+void LibraryTest::fileNames_data()
+{
+    QTest::addColumn<QString>("sPath");
+    QTest::addColumn<QString>("sCover");
+    QTest::addColumn<QString>("sDocumentName");
+    QTest::addColumn<bool>("bListedReport");
+
+    QTest::newRow("plain") << "/r/Site A.tpr" << "/r/Site A.jpg" << "Site A" << true;
+    QTest::newRow("dotted") << "/r/a.b.tpr" << "/r/a.b.jpg" << "a.b" << true;
+    QTest::newRow("tpr in the name") << "/r/tpr check.tpr" << "/r/tpr check.jpg" << "tpr check" << true;
+    QTest::newRow("upper-case suffix") << "/r/X.TPR" << "/r/X.jpg" << "X" << false;
+    QTest::newRow("template") << "/t/plan.final.tpt" << "/t/plan.final.jpg" << "plan.final" << false;
+    QTest::newRow("dot in the folder only") << "/r.d/name" << "/r.d/name.jpg" << "name" << false;
+}
+
+void LibraryTest::fileNames()
+{
+    QFETCH(QString, sPath);
+    QFETCH(QString, sCover);
+    QFETCH(QString, sDocumentName);
+    QFETCH(bool, bListedReport);
+    const QString sFileName = QFileInfo(sPath).fileName();
+    QCOMPARE(ReportFiles::CoverPath(sPath), sCover);
+    QCOMPARE(ReportFiles::DocumentName(sFileName), sDocumentName);
+    QCOMPARE(ReportFiles::IsListed(ReportFileKind, sFileName), bListedReport);
+}
+
+void LibraryTest::copiesTakeTheFirstFreeName()
+{
+    TempAppDir app;
+    const QString sSource = app.ReportFolder() + "/a.b.tpr";
+    WriteFile(sSource);
+    QCOMPARE(ReportFiles::CopyFileToFreeName(sSource), app.ReportFolder() + "/a.b (1).tpr");
+    QCOMPARE(ReportFiles::CopyFileToFreeName(sSource), app.ReportFolder() + "/a.b (2).tpr");
+    QVERIFY(ReportFiles::CopyFileToFreeName(app.ReportFolder() + "/missing.tpr").isEmpty());
+}
+
+void LibraryTest::reportsNewestFirst()
+{
+    TempAppDir app;
+    WriteFile(app.ReportFolder() + "/ten.tpr", kTen);
+    WriteFile(app.ReportFolder() + "/twelve.tpr", kTen.addSecs(7200));
+    WriteFile(app.ReportFolder() + "/eleven.tpr", kTen.addSecs(3600));
+    auto pPage = NewPage();
+    QListWidget* pList = List(*pPage, ReportFileKind);
+    QCOMPARE(ShownPage(*pPage), int(QExportReportWidget::ReportListPage));
+    WaitForTiles(pList, 3);
+    QCOMPARE(TileName(pList, 0), QString("twelve"));
+    QCOMPARE(TileName(pList, 1), QString("eleven"));
+    QCOMPARE(TileName(pList, 2), QString("ten"));
+    QVERIFY(!HasBadge(pList, 0));
+}
+
+void LibraryTest::defaultTemplateFirst()
+{
+    TempAppDir app;
+    WriteFile(app.TemplateFolder() + "/DefaultTemplate.tpt", kTen);
+    WriteFile(app.TemplateFolder() + "/defaulttemplate.tpt", kTen.addSecs(60));
+    WriteFile(app.TemplateFolder() + "/newest.tpt", kTen.addSecs(120));
+    auto pPage = NewPage();
+    QCOMPARE(ShownPage(*pPage), int(QExportReportWidget::NoReportPage));
+    pPage->on_btnByTemplate_clicked();
+    QListWidget* pList = List(*pPage, TemplateFileKind);
+    QCOMPARE(ShownPage(*pPage), int(QExportReportWidget::TemplateListPage));
+    WaitForTiles(pList, 3);
+    QCOMPARE(TileName(pList, 0), QString("DefaultTemplate"));
+    QVERIFY(HasBadge(pList, 0));
+    QCOMPARE(TileName(pList, 1), QString("newest"));
+    QCOMPARE(TileName(pList, 2), QString("defaulttemplate"));
+    QVERIFY(!HasBadge(pList, 2));
+}
+
+void LibraryTest::upperCaseSuffixLeftOut()
+{
+    TempAppDir app;
+    WriteFile(app.ReportFolder() + "/Loud.TPR");
+    auto pPage = NewPage();
+    // The folder's filter takes it, the list does not.
+    QCOMPARE(ShownPage(*pPage), int(QExportReportWidget::ReportListPage));
+    QCOMPARE(List(*pPage, ReportFileKind)->count(), 0);
+}
+
+void LibraryTest::batchesAndTiles()
+{
+    TempAppDir app;
+    for (int i = 0; i < 120; ++i)
+        WriteFile(app.ReportFolder() + QString("/r%1.tpr").arg(i, 3, 10, QChar('0')), kTen.addSecs(-i));
+
+    // One batch per call, the tiles after the last one.
+    QListWidget list;
+    list.resize(1500, 900);
+    ReportFileListFiller filler;
+    QFileInfoList files;
+    QVERIFY(ReportFiles::Scan(ReportFileKind, files));
+    filler.SetFiles(files);
+    filler.Reset(&list, ReportFileKind, 30);
+    QVERIFY(filler.LoadBatch());
+    QCOMPARE(list.count(), 50);
+    QVERIFY(!Tile(&list, 0));
+    QVERIFY(filler.LoadBatch());
+    QCOMPARE(list.count(), 100);
+    QVERIFY(!filler.LoadBatch());
+    QCOMPARE(list.count(), 120);
+    for (int i = 0; i < 120; ++i)
+        QVERIFY2(bool(Tile(&list, i)) == (i < 40), qPrintable(QString::number(i)));
+
+    // On the page the batches run through the event loop; scrolling gives tiles to the rows that show.
+    auto pPage = NewPage();
+    QListWidget* pList = List(*pPage, ReportFileKind);
+    QCOMPARE(pList->count(), 50);
+    WaitForTiles(pList, 120);
+    QVERIFY(!Tile(pList, 40));
+    QVERIFY(!Tile(pList, 119));
+    pList->scrollToBottom();
+    QTRY_VERIFY(Tile(pList, 119));
+    QVERIFY(!Tile(pList, 60));
+    QCOMPARE(TileName(pList, 119), QString("r119"));
+}
+
+void LibraryTest::dottedNameAndCover()
+{
+    TempAppDir app;
+    const QString sPath = app.ReportFolder() + "/a.b.tpr";
+    WriteFile(sPath);
+    WriteCover(sPath);
+    auto pPage = NewPage();
+    QListWidget* pList = List(*pPage, ReportFileKind);
+    WaitForTiles(pList, 1);
+    QCOMPARE(TileName(pList, 0), QString("a"));
+    const QLabel* pCover = Tile(pList, 0)->findChild<QLabel*>("labelExportFileItemImage");
+    QVERIFY(pCover->pixmap() && !pCover->pixmap()->isNull());
+    QCOMPARE(pPage->Records().value(0).sPath, QDir::toNativeSeparators(sPath));
+}
+
+void LibraryTest::chooser()
+{
+    TempAppDir app;
+    {
+        // No template: only the blank choice.
+        QTemplateSelectDialog chooser(nullptr, 0, 0);
+        QVERIFY(chooser.findChild<QLabel*>("labelTemplateSelectTitle2")->isHidden());
+        QCOMPARE(chooser.findChild<QListWidget*>("listWidgetTemplateSelect")->count(), 0);
+        ChooseBlank(chooser);
+        QCOMPARE(chooser.result(), int(QDialog::Accepted));
+        QVERIFY(chooser.IsBlankTemplate());
+    }
+    WriteFile(app.TemplateFolder() + "/DefaultTemplate.tpt", kTen);
+    WriteFile(app.TemplateFolder() + "/plan.final.tpt", kTen.addSecs(60));
+    QTemplateSelectDialog chooser;
+    QListWidget* pList = chooser.findChild<QListWidget*>("listWidgetTemplateSelect");
+    WaitForTiles(pList, 2);
+    QVERIFY(HasBadge(pList, 0));
+    QCOMPARE(TileName(pList, 1), QString("plan"));
+
+    // An item without a tile does nothing; a tile accepts with its record.
+    auto* pBare = new QListWidgetItem;
+    pList->addItem(pBare);
+    emit pList->itemClicked(pBare);
+    QCOMPARE(chooser.result(), 0);
+    emit pList->itemClicked(pList->item(1));
+    QCOMPARE(chooser.result(), int(QDialog::Accepted));
+    QVERIFY(!chooser.IsBlankTemplate());
+    QCOMPARE(chooser.GetSelectedTemplate().sFileName, QString("plan.final.tpt"));
+    QCOMPARE(chooser.GetSelectedTemplate().sPath, QDir::toNativeSeparators(app.TemplateFolder() + "/plan.final.tpt"));
+
+    QTemplateSelectDialog closed;
+    closed.findChild<QPushButton*>("btnTemplateSelectClose")->click();
+    QCOMPARE(closed.result(), int(QDialog::Rejected));
+}
+
+void LibraryTest::newDocumentNames()
+{
+    TempAppDir app;
+    WriteFile(app.ReportFolder() + QString::fromUtf8("/新建报告 1.tpr"));
+    auto pPage = NewPage();
+    QTemplateSelectDialog chooser;
+    ChooseBlank(chooser);
+    pPage->slot_openReportDialog(&chooser);
+    pPage->slot_openReportDialog(&chooser);
+    pPage->on_btnAddNewTemplate_clicked();
+    const QList<QReportEditorDialog*> reports = pPage->OpenEditors(ReportFileKind).values();
+    QCOMPARE(reports.size(), 2);
+    // Existing files do not change the names.
+    QCOMPARE(reports.at(0)->GetBaseName(), QString::fromUtf8("新建报告 1"));
+    QCOMPARE(reports.at(1)->GetBaseName(), QString::fromUtf8("新建报告 2"));
+    QVERIFY(reports.at(0)->IsNewDocument());
+    QCOMPARE(reports.at(0)->windowTitle(), QString::fromUtf8("新建报告 1.tpr"));
+    const QList<QReportEditorDialog*> templates = pPage->OpenEditors(TemplateFileKind).values();
+    QCOMPARE(templates.size(), 1);
+    QCOMPARE(templates.at(0)->GetBaseName(), QString::fromUtf8("新建模板 1"));
+    QCOMPARE(templates.at(0)->GetDocumentType(), TemplateFileKind);
+
+    qDeleteAll(reports + templates);
+    QVERIFY(pPage->OpenEditors(ReportFileKind).isEmpty());
+    QVERIFY(pPage->OpenEditors(TemplateFileKind).isEmpty());
+}
+
+void LibraryTest::editorRegisters()
+{
+    TempAppDir app;
+    WriteFile(app.ReportFolder() + "/Site A.tpr");
+    auto pPage = NewPage();
+    WaitForTiles(List(*pPage, ReportFileKind), 1);
+    QTemplateSelectDialog blank;
+    ChooseBlank(blank);
+    for (int i = 0; i < QExportReportWidget::kEditorLimit; ++i)
+        pPage->slot_openReportDialog(&blank);
+    QCOMPARE(pPage->OpenEditors(ReportFileKind).size(), 50);
+
+    // With 50 open a 51st still opens.
+    QObject guard;
+    AnswerChooser(&guard, ChooseBlank);
+    pPage->on_btnAddNewReport_clicked();
+    QCOMPARE(pPage->OpenEditors(ReportFileKind).size(), 51);
+
+    // With 51 every report opener refuses, except the offline page's.
+    const QString sRefusal = QString::fromUtf8("报告编辑器过多，请关闭多余的报告编辑器后重试");
+    pPage->on_btnAddNewReport_clicked();
+    QCOMPARE(NoticeText(*pPage), sRefusal);
+    pPage->on_btnImportReportFile_clicked();
+    Click(*pPage, ReportFileKind, 0);
+    pPage->on_btnEditReport_clicked();
+    emit List(*pPage, ReportFileKind)->itemDoubleClicked(List(*pPage, ReportFileKind)->item(0));
+    pPage->slot_openFile();
+    QCOMPARE(pPage->OpenEditors(ReportFileKind).size(), 51);
+    pPage->slot_openReportDialog(&blank);
+    QCOMPARE(pPage->OpenEditors(ReportFileKind).size(), 52);
+
+    // Template editors count apart.
+    pPage->on_btnAddNewTemplate_clicked();
+    QCOMPARE(pPage->OpenEditors(TemplateFileKind).size(), 1);
+
+    // Closing editors frees places: with 51 left the openers still refuse, with 50 the record opens.
+    QMap<int, QReportEditorDialog*> editors = pPage->OpenEditors(ReportFileKind);
+    editors.first()->close();
+    QTRY_COMPARE(pPage->OpenEditors(ReportFileKind).size(), 51);
+    QVERIFY(!pPage->OpenEditors(ReportFileKind).contains(editors.firstKey()));
+    pPage->on_btnEditReport_clicked();
+    QCOMPARE(pPage->OpenEditors(ReportFileKind).size(), 51);
+    delete pPage->OpenEditors(ReportFileKind).first();
+    QCOMPARE(pPage->OpenEditors(ReportFileKind).size(), 50);
+    pPage->on_btnEditReport_clicked();
+    QCOMPARE(pPage->OpenEditors(ReportFileKind).size(), 51);
+    QReportEditorDialog* pOpened = pPage->OpenEditors(ReportFileKind).last();
+    QCOMPARE(pOpened->GetFilePath(), QDir::toNativeSeparators(app.ReportFolder() + "/Site A.tpr"));
+    QCOMPARE(pOpened->GetBaseName(), QString("Site A"));
+
+    qDeleteAll(pPage->OpenEditors(ReportFileKind));
+    qDeleteAll(pPage->OpenEditors(TemplateFileKind));
+    QVERIFY(pPage->OpenEditors(ReportFileKind).isEmpty());
+}
+
+void LibraryTest::saveSwitchesToItsTab()
+{
+    TempAppDir app;
+    auto pPage = NewPage();
+    pPage->on_btnByTemplate_clicked();
+    QCOMPARE(ShownPage(*pPage), int(QExportReportWidget::NoTemplatePage));
+    WriteFile(app.ReportFolder() + "/saved.tpr");
+    pPage->slot_updateFileList(ReportFileKind);
+    QCOMPARE(ShownPage(*pPage), int(QExportReportWidget::NoTemplatePage));
+    QTRY_COMPARE(ShownPage(*pPage), int(QExportReportWidget::ReportListPage));
+    QTRY_COMPARE(List(*pPage, ReportFileKind)->count(), 1);
+}
+
+void LibraryTest::fileMenuRows()
+{
+    TempAppDir app;
+    WriteFile(app.TemplateFolder() + "/DefaultTemplate.tpt", kTen);
+    WriteFile(app.TemplateFolder() + "/other.tpt", kTen.addSecs(60));
+    auto pPage = NewPage();
+    pPage->on_btnByTemplate_clicked();
+    QListWidget* pList = List(*pPage, TemplateFileKind);
+    WaitForTiles(pList, 2);
+    auto* pMenu = pPage->findChild<QExportReportMenuDialog*>();
+    const auto RightClick = [&](int nRow) {
+        pPage->slot_listWidgetERByTemplate_itemRightClicked(pList->visualItemRect(pList->item(nRow)).center());
+    };
+    RightClick(0);
+    QVERIFY(pMenu->isVisible());
+    QCOMPARE(pMenu->height(), 176);
+    QCOMPARE(pPage->CurrentRecordIndex(), 0);
+    // A second right click while the menu shows only closes it.
+    RightClick(1);
+    QVERIFY(!pMenu->isVisible());
+    QCOMPARE(pPage->CurrentRecordIndex(), 0);
+    RightClick(1);
+    QVERIFY(pMenu->isVisible());
+    QCOMPARE(pMenu->height(), 216);
+    QCOMPARE(pPage->CurrentRecordIndex(), 1);
+    pMenu->close();
+}
+
+void LibraryTest::copyFile()
+{
+    TempAppDir app;
+    const QString sPath = app.ReportFolder() + "/Site A.tpr";
+    WriteFile(sPath);
+    WriteCover(sPath);
+    auto pPage = NewPage();
+    QListWidget* pList = List(*pPage, ReportFileKind);
+    WaitForTiles(pList, 1);
+    for (int n = 1; n <= 2; ++n) {
+        Click(*pPage, ReportFileKind, RowOf(pList, "Site A"));
+        pPage->slot_copyFile();
+        QCOMPARE(NoticeText(*pPage), QString::fromUtf8("复制成功"));
+        QVERIFY(QFile::exists(app.ReportFolder() + QString("/Site A (%1).tpr").arg(n)));
+        QVERIFY(QFile::exists(app.ReportFolder() + QString("/Site A (%1).jpg").arg(n)));
+        // The list is read again.
+        WaitForTiles(pList, n + 1);
+    }
+    QVERIFY(RowOf(pList, "Site A (1)") >= 0);
+}
+
+void LibraryTest::renameFile()
+{
+    TempAppDir app;
+    const QString sPath = app.ReportFolder() + "/Site A.tpr";
+    WriteFile(sPath, kTen);
+    WriteCover(sPath);
+    WriteFile(app.ReportFolder() + "/Other.tpr", kTen.addSecs(-60));
+    auto pPage = NewPage();
+    QListWidget* pList = List(*pPage, ReportFileKind);
+    WaitForTiles(pList, 2);
+    QObject guard;
+
+    // Its own name and another file's are taken.
+    for (const QString& sTaken : {QString("Site A"), QString("Other")}) {
+        Click(*pPage, ReportFileKind, 0);
+        AnswerRename(&guard, sTaken);
+        pPage->slot_renameFile();
+        QCOMPARE(NoticeText(*pPage), QString::fromUtf8("这个名称已被使用"));
+        QVERIFY(QFile::exists(sPath));
+    }
+
+    Click(*pPage, ReportFileKind, 0);
+    AnswerRename(&guard, "Site B");
+    pPage->slot_renameFile();
+    QCOMPARE(NoticeText(*pPage), QString::fromUtf8("文件重命名成功"));
+    QVERIFY(!QFile::exists(sPath));
+    QVERIFY(!QFile::exists(app.ReportFolder() + "/Site A.jpg"));
+    QVERIFY(QFile::exists(app.ReportFolder() + "/Site B.tpr"));
+    QVERIFY(QFile::exists(app.ReportFolder() + "/Site B.jpg"));
+    // The tile stays where it was with the new name.
+    QCOMPARE(TileName(pList, 0), QString("Site B"));
+    QCOMPARE(pPage->Records().value(0).sPath, QDir::toNativeSeparators(app.ReportFolder() + "/Site B.tpr"));
+}
+
+void LibraryTest::deleteFileToTrash()
+{
+    TempAppDir app;
+    TempHome home;
+    const QString sPath = app.ReportFolder() + "/tpr check.tpr";
+    WriteFile(sPath);
+    WriteCover(sPath);
+    auto pPage = NewPage();
+    QListWidget* pList = List(*pPage, ReportFileKind);
+    WaitForTiles(pList, 1);
+    QObject guard;
+    Click(*pPage, ReportFileKind, 0);
+    AnswerDelete(&guard);
+    pPage->slot_deleteFile();
+    QCOMPARE(NoticeText(*pPage), QString::fromUtf8("删除成功"));
+    QVERIFY(!QFile::exists(sPath));
+    QVERIFY(!QFile::exists(app.ReportFolder() + "/tpr check.jpg"));
+    QVERIFY(QFile::exists(home.Trash() + "/files/tpr check.tpr"));
+    QVERIFY(QFile::exists(home.Trash() + "/files/tpr check.jpg"));
+    QVERIFY(QFile::exists(home.Trash() + "/info/tpr check.tpr.trashinfo"));
+    QVERIFY(!QFile::exists(QDir::currentPath() + "/files/tpr check.tpr"));
+    // The last file of the tab gone: its empty page.
+    QCOMPARE(pList->count(), 0);
+    QCOMPARE(pPage->CurrentRecordIndex(), -1);
+    QCOMPARE(ShownPage(*pPage), int(QExportReportWidget::NoReportPage));
+}
+
+void LibraryTest::fileRemovedBehindThePage()
+{
+    TempAppDir app;
+    const QString sPath = app.ReportFolder() + "/gone.tpr";
+    WriteFile(sPath);
+    auto pPage = NewPage();
+    QListWidget* pList = List(*pPage, ReportFileKind);
+    WaitForTiles(pList, 1);
+    QVERIFY(QFile::remove(sPath));
+    QObject guard;
+    const QString sGone = QString::fromUtf8("文件路径不存在，请刷新列表");
+
+    Click(*pPage, ReportFileKind, 0);
+    AnswerRename(&guard, "new name");
+    pPage->slot_renameFile();
+    QCOMPARE(NoticeText(*pPage), sGone);
+
+    AnswerDelete(&guard);
+    pPage->slot_deleteFile();
+    QCOMPARE(NoticeText(*pPage), QString::fromUtf8("删除失败，%1").arg(sGone));
+    QCOMPARE(pList->count(), 1);
+    QCOMPARE(pPage->CurrentRecordIndex(), -1);
+
+    Click(*pPage, ReportFileKind, 0);
+    pPage->slot_copyFile();
+    QCOMPARE(NoticeText(*pPage), QString::fromUtf8("复制失败"));
+}
+
+void LibraryTest::refusals()
+{
+    TempAppDir app;
+    TempHome home;
+    const QString sPath = app.ReportFolder() + "/held.tpr";
+    WriteFile(sPath);
+    auto pPage = NewPage();
+    QListWidget* pList = List(*pPage, ReportFileKind);
+    WaitForTiles(pList, 1);
+    QObject guard;
+
+    // A file that arrived after the listing stands under the new name: the rename is refused, nothing moves.
+    WriteFile(app.ReportFolder() + "/late.tpr");
+    Click(*pPage, ReportFileKind, 0);
+    AnswerRename(&guard, "late");
+    pPage->slot_renameFile();
+    QCOMPARE(NoticeText(*pPage), QString::fromUtf8("请退出报告编辑器再进行重命名"));
+    QVERIFY(QFile::exists(sPath));
+
+    // No trash can be made: the file stays listed.
+    QVERIFY(QDir().mkpath(QFileInfo(home.Trash()).path()));
+    WriteFile(home.Trash());
+    AnswerDelete(&guard);
+    pPage->slot_deleteFile();
+    QCOMPARE(NoticeText(*pPage),
+             QString::fromUtf8("删除失败，%1").arg(QString::fromUtf8("文件正在编辑，请将文件移出报告编辑器后再删除")));
+    QVERIFY(QFile::exists(sPath));
+    QCOMPARE(pList->count(), 1);
+}
+
+void LibraryTest::readOnlyFolder()
+{
+    TempAppDir app;
+    TempHome home;
+    const QString sPath = app.ReportFolder() + "/locked.tpr";
+    WriteFile(sPath);
+    QFile folder(app.ReportFolder());
+    const QFileDevice::Permissions permissions = folder.permissions();
+    QVERIFY(folder.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QFile probe(app.ReportFolder() + "/probe");
+    if (probe.open(QIODevice::WriteOnly)) {
+        probe.close();
+        probe.remove();
+        folder.setPermissions(permissions);
+        QSKIP("this user writes into read-only folders");
+    }
+    auto pPage = NewPage();
+    QListWidget* pList = List(*pPage, ReportFileKind);
+    WaitForTiles(pList, 1);
+    QObject guard;
+
+    Click(*pPage, ReportFileKind, 0);
+    pPage->slot_copyFile();
+    QCOMPARE(NoticeText(*pPage), QString::fromUtf8("复制失败"));
+    AnswerRename(&guard, "renamed");
+    pPage->slot_renameFile();
+    QCOMPARE(NoticeText(*pPage), QString::fromUtf8("请退出报告编辑器再进行重命名"));
+    AnswerDelete(&guard);
+    pPage->slot_deleteFile();
+    QCOMPARE(NoticeText(*pPage),
+             QString::fromUtf8("删除失败，%1").arg(QString::fromUtf8("文件正在编辑，请将文件移出报告编辑器后再删除")));
+    folder.setPermissions(permissions);
+    QVERIFY(QFile::exists(sPath));
+}
+
+void LibraryTest::openFolder()
+{
+    TempAppDir app;
+    const QString sPath = app.ReportFolder() + "/shown.tpr";
+    WriteFile(sPath);
+    FakeFileManager fileManager;
+    FileManager::SetCurrent(&fileManager);
+    auto pPage = NewPage();
+    WaitForTiles(List(*pPage, ReportFileKind), 1);
+    Click(*pPage, ReportFileKind, 0);
+    pPage->slot_openFolder();
+    QVERIFY(QFile::remove(sPath));
+    pPage->slot_openFolder();
+    FileManager::SetCurrent(nullptr);
+    QCOMPARE(fileManager.shownItems, QStringList{QFileInfo(sPath).absoluteFilePath()});
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+
+// The report library page, its template chooser and its file actions, on real files in a temporary
+// application directory.
+class LibraryTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void fileNames_data();
+    void fileNames();
+    void copiesTakeTheFirstFreeName();
+    void reportsNewestFirst();
+    void defaultTemplateFirst();
+    void upperCaseSuffixLeftOut();
+    void batchesAndTiles();
+    void dottedNameAndCover();
+    void chooser();
+    void newDocumentNames();
+    void editorRegisters();
+    void saveSwitchesToItsTab();
+    void fileMenuRows();
+    void copyFile();
+    void renameFile();
+    void deleteFileToTrash();
+    void fileRemovedBehindThePage();
+    void refusals();
+    void readOnlyFolder();
+    void openFolder();
+};

@@ -7,9 +7,14 @@
 //   one 1024 x 768 picture on each of 50 A4 pages.
 // - report_save, report_load: a 50-page report with 100 thermal photos (picture, shapes, parameters, plane)
 //   written and opened again. Beside them the same 100 pictures and planes written and read as plain files.
+// - library_list: the report library page listing 1,000 reports with covers: the time until the first 40 tiles
+//   show and the longest turn of the event loop while the batches fill. Beside it a list that makes every tile
+//   with its decoded cover at once.
 #include "sidebyside.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
 #include <QFont>
 #include <QFile>
 #include <QPainter>
@@ -25,9 +30,12 @@
 #include "AppSettings.h"
 #include "PhotoFixtures.h"
 #include "QEditorPhotoItem.h"
+#include "QExportFileItemWidget.h"
+#include "QExportReportWidget.h"
 #include "QReportEditorDialog.h"
 #include "QEditorTextItem.h"
 #include "QReportGraphicsView.h"
+#include "ReportFiles.h"
 
 namespace {
 
@@ -256,6 +264,79 @@ void PlainFilesLoad(benchmark::State& state)
     }
 }
 
+// ---- The report library ----
+
+constexpr int kListedFiles = 1000;
+
+// 1,000 reports with their covers, in a folder of their own.
+QString ListingFolder()
+{
+    static const QString sFolder = [] {
+        const QString sDir = AppDir().filePath("Export/Report");
+        QImage cover(608, 855, QImage::Format_RGB32);
+        cover.fill(Qt::white);
+        QPainter(&cover).fillRect(40, 130, 250, 168, QColor(230, 120, 40));
+        for (int i = 0; i < kListedFiles; ++i) {
+            const QString sBase = QString("%1/Site %2").arg(sDir).arg(i, 4, 10, QChar('0'));
+            QFile file(sBase + ".tpr");
+            file.open(QIODevice::WriteOnly);
+            file.write(R"({"graphicsViewData": [{"controls": [], "graphicsViewIndex": 1}]})");
+            cover.save(sBase + ".jpg", "JPG");
+        }
+        return sDir;
+    }();
+    return sFolder;
+}
+
+QListWidget* ReportList(QWidget& page)
+{
+    return page.findChild<QListWidget*>("listWidgetERByReport");
+}
+
+// The page made and its list filled: time to the first 40 tiles, and the longest turn of the event loop
+// while the batches come in.
+void LibraryListOurs(benchmark::State& state)
+{
+    ListingFolder();
+    double fFirstTilesMs = 0;
+    double fLongestTurnMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        QExportReportWidget page;
+        QListWidget* pList = ReportList(page);
+        while (pList->count() < kListedFiles || !pList->itemWidget(pList->item(39))) {
+            QElapsedTimer turn;
+            turn.start();
+            QCoreApplication::processEvents();
+            fLongestTurnMs = qMax(fLongestTurnMs, turn.nsecsElapsed() / 1e6);
+        }
+        fFirstTilesMs = qMax(fFirstTilesMs, clock.nsecsElapsed() / 1e6);
+    }
+    state.counters["first40_ms"] = fFirstTilesMs;
+    state.counters["longest_turn_ms"] = fLongestTurnMs;
+}
+
+// What a list without batches or lazy tiles does: every item with its tile and decoded cover at once.
+void LibraryListAllTiles(benchmark::State& state)
+{
+    ListingFolder();
+    for (auto _ : state) {
+        QListWidget list;
+        const QFileInfoList files =
+            QDir(ListingFolder()).entryInfoList({"*.tpr"}, QDir::Files, QDir::Time | QDir::LocaleAware);
+        for (const QFileInfo& info : files) {
+            auto* pItem = new QListWidgetItem(&list);
+            pItem->setSizeHint(QSize(270, 317));
+            auto* pTile = new QExportFileItemWidget(&list);
+            pTile->SetFilePhoto(QImage(ReportFiles::CoverPath(info.filePath())));
+            pTile->SetFileInfo(info.baseName(), info.lastModified(), false);
+            list.setItemWidget(pItem, pTile);
+        }
+        benchmark::DoNotOptimize(list.count());
+    }
+}
+
 // The element traces and the offscreen platform's note on every embedded widget would drown the table.
 void QuietMessage(QtMsgType eType, const QMessageLogContext&, const QString& sMessage)
 {
@@ -283,5 +364,8 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("report_save/plain_files/100photos", PlainFilesSave);
     benchmark::RegisterBenchmark("report_load/ours/100photos", ReportLoadOurs);
     benchmark::RegisterBenchmark("report_load/plain_files/100photos", PlainFilesLoad);
+    benchmark::RegisterBenchmark("library_list/ours/1000files", LibraryListOurs)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("library_list/all_tiles_at_once/1000files", LibraryListAllTiles)
+        ->Unit(benchmark::kMillisecond);
     return sidebyside::run(argc, argv);
 }

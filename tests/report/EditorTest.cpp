@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -102,12 +103,47 @@ QPushButton* Button(QReportEditorDialog& editor, const char* sName)
     return editor.findChild<QPushButton*>(sName);
 }
 
+// The number of A4 pages pdfinfo finds in the file; -1 when it cannot read it or a page is not A4.
 int PdfPageCount(const QString& sPath)
 {
-    QFile file(sPath);
-    if (!file.open(QIODevice::ReadOnly))
+    QProcess info;
+    info.start("pdfinfo", {sPath});
+    if (!info.waitForFinished(60000) || info.exitCode() != 0)
         return -1;
-    return file.readAll().count("/Type /Page\n");
+    const QString sInfo = QString::fromUtf8(info.readAllStandardOutput());
+    const QRegularExpressionMatch pages =
+        QRegularExpression("^Pages:\\s+(\\d+)$", QRegularExpression::MultilineOption).match(sInfo);
+    if (!pages.hasMatch() || !sInfo.contains(QRegularExpression("^Page size:.*\\(A4\\)$",
+                                                                 QRegularExpression::MultilineOption)))
+        return -1;
+    return pages.captured(1).toInt();
+}
+
+// The pages pdftoppm renders from the file, in page order.
+QVector<QImage> RenderedPdfPages(const QString& sPath, const QString& sFolder)
+{
+    QProcess render;
+    render.start("pdftoppm", {"-r", "20", "-png", sPath, sFolder + "/page"});
+    QVector<QImage> pages;
+    if (!render.waitForFinished(120000) || render.exitCode() != 0)
+        return pages;
+    const QFileInfoList files = QDir(sFolder).entryInfoList({"page-*.png"}, QDir::Files, QDir::Name);
+    for (const QFileInfo& file : files)
+        pages.append(QImage(file.filePath()));
+    return pages;
+}
+
+// Whether the picture holds the photos' orange.
+bool ShowsOrange(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            if (colour.red() > 150 && colour.green() < 130 && colour.blue() < 80)
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -674,6 +710,10 @@ void EditorTest::pdfOfThePagesWithItems()
     QVERIFY(pEditor->ExportPdf(sPdf));
     QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("导出成功"));
     QCOMPARE(PdfPageCount(sPdf), 2);
+    const QVector<QImage> pages = RenderedPdfPages(sPdf, app.Path());
+    QCOMPARE(pages.size(), 2);
+    for (const QImage& page : pages)
+        QVERIFY(ShowsOrange(page));
     QVERIFY(!pEditor->GetPageMap().value(2)->GetControls().first().pElement->IsSelectFrame());
     const QString sOut = qEnvironmentVariable("CORVALE_REPORT_PDF");
     if (!sOut.isEmpty())

@@ -1,6 +1,5 @@
 #include "QReportEditorDialog.h"
 
-#include "AppSettings.h"
 #include "QEditorChartItem.h"
 #include "QEditorPhotoItem.h"
 #include "QEditorSaveDialog.h"

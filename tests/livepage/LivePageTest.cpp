@@ -35,6 +35,8 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -949,4 +951,53 @@ void LivePageTest::vq72StreamsOnThePage()
     qputenv("CORVALE_SIM", QByteArray());
     sim::Hardware::Instance().Reset();
     g_eColorizeType = WhiteHot;
+}
+
+void LivePageTest::distanceChangesLivePoint()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    SimTestHost::UseScenario(dir, R"({"devices": [{"model": "VX310", "name": "VX310 Thermal Camera", "fps": 25}]})");
+    g_nFrameRotate = kVX310FrameRotate;
+    LiveTest::LinkedAppDir app;
+
+    const auto pPage = MakePage();
+    pPage->SetPageActive(true);
+    QVideoViewWidget* pPane = pPage->GetVideoView();
+    QCameraGraphicsView* pView = pPane->GetCameraGraphicsView();
+    QSignalSpy spyValues(pPane, &QVideoViewWidget::signal_setTempValue);
+    pPage->slot_setCameraStatus(true, "VX310 Thermal Camera", VX310);
+    QTRY_COMPARE_WITH_TIMEOUT(PageOf(*pPage, "stackedWidgetVideo"), 1, kWaitMs);
+    const CorrectTemp* pCorrect = pPage->GetCorrectTemp();
+    QVERIFY(pCorrect->Snapshot().IsLoaded());
+
+    // A point on the hot spot, whose scene temperature is clipped at 150 degrees.
+    const QPoint ptHot = ViewPosOfFramePixel(pView, QPoint(208, 36));
+    pPage->slot_btnOnlinePoint();
+    Drag(pView, ptHot, ptHot);
+    auto pointValueAfter = [&spyValues](int nFrom) {
+        for (int i = spyValues.count() - 1; i >= nFrom; --i)
+            if (spyValues.at(i).at(1).value<WKItemShapeType>() == ShapePoint)
+                return Number(spyValues.at(i).at(2).toString());
+        return std::numeric_limits<float>::quiet_NaN();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!std::isnan(pointValueAfter(0)), kWaitMs);
+    const float fNear = pointValueAfter(0);
+    QVERIFY2(qAbs(fNear - Corrected(pCorrect, 150.0f)) <= 0.1f, qPrintable(QString::number(fNear)));
+
+    // The distance as the measurement menu sends it: the next calculation corrects for it.
+    const int nFrom = spyValues.count();
+    pPage->slot_setDistance(4.0f);
+    QCOMPARE(AppSettings::Open()->value("measure/distance").toString(), QString("4.0"));
+    const float fExpected = Corrected(pCorrect, 150.0f);
+    QVERIFY(qAbs(fExpected - fNear) > 0.2f);
+    // A calculation already under way may still answer with the old distance; a later one has the new.
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(pointValueAfter(nFrom) - fExpected) <= 0.1f, kWaitMs);
+
+    pPage->slot_setCameraStatus(false, QString(), VX310);
+    QCoreApplication::processEvents();
+    g_fDistance = 0.3f;
+    qputenv("CORVALE_SIM", QByteArray());
+    sim::Hardware::Instance().Reset();
+    AppSettings::SetApplicationDirectory(CORVALE_APP_DIR);
 }

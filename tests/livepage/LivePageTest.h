@@ -37,5 +37,6 @@ private slots:
     void destructorClosesCameraAndLogs();
 
     void liveFramesEndToEnd();
+    void distanceChangesLivePoint();
     void vq72StreamsOnThePage();
 };

@@ -8,13 +8,12 @@
 #include "PublicDefsData.h"
 #include "QOnlineAnalysisWidget.h"
 #include "QVideoViewWidget.h"
-#include "TestAppDir.h"
 
 #include <SimHardware.h>
 
-#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
@@ -41,6 +40,13 @@ std::unique_ptr<QOnlineAnalysisWidget> MakePage()
 QString StoredText(const QString& sKey)
 {
     return AppSettings::Open()->value(sKey).toString();
+}
+
+// Whether the page wrote any measurement parameter or the palette.
+bool HasWrittenParams()
+{
+    const auto pSettings = AppSettings::Open();
+    return !pSettings->allKeys().filter(QRegularExpression("^(measure/|software/colorizetype)")).isEmpty();
 }
 
 void CallSlot(QOnlineAnalysisWidget& page, const QString& sSlot, float fValue)
@@ -119,7 +125,7 @@ void LiveParamsTest::parametersTakeEffect()
     QFETCH(QString, slot);
     QFETCH(float, value);
     QFETCH(QString, stored);
-    TestAppDir app;
+    LiveTest::LinkedAppDir app;
     const auto pPage = MakePage();
     QSignalSpy spyRuler(pPage.get(), &QOnlineAnalysisWidget::signal_setRefreshRuler);
 
@@ -156,7 +162,7 @@ void LiveParamsTest::outOfRangeChangesNothing()
 {
     QFETCH(QString, slot);
     QFETCH(float, value);
-    TestAppDir app;
+    LiveTest::LinkedAppDir app;
     const auto pPage = MakePage();
     const float fBefore = Global(slot);
     QSignalSpy spyRuler(pPage.get(), &QOnlineAnalysisWidget::signal_setRefreshRuler);
@@ -164,7 +170,7 @@ void LiveParamsTest::outOfRangeChangesNothing()
     CallSlot(*pPage, slot, value);
 
     QCOMPARE(Global(slot), fBefore);
-    QVERIFY(!QFile::exists(AppSettings::SettingsFilePath()));
+    QVERIFY(!HasWrittenParams());
     QCOMPARE(spyRuler.count(), 0);
 }
 
@@ -185,7 +191,7 @@ void LiveParamsTest::cameraReportsOutOfRangeChangeNothing()
 {
     QFETCH(QString, report);
     QFETCH(float, value);
-    TestAppDir app;
+    LiveTest::LinkedAppDir app;
     const auto pPage = MakePage();
     SignalCamera camera;
     LiveCamera::ConnectSignals(&camera, VX340SE, pPage.get());
@@ -200,7 +206,7 @@ void LiveParamsTest::cameraReportsOutOfRangeChangeNothing()
         emit camera.signal_setAtmosphericTemp(value);
 
     QCOMPARE(Global(report), fBefore);
-    QVERIFY(!QFile::exists(AppSettings::SettingsFilePath()));
+    QVERIFY(!HasWrittenParams());
     QCOMPARE(spyRuler.count(), 0);
     LiveCamera::DisconnectSignals(&camera, VX340SE, pPage.get());
 }
@@ -227,7 +233,7 @@ void LiveParamsTest::emissivityById()
     QFETCH(float, emissivity);
     QFETCH(float, result);
     QFETCH(bool, written);
-    TestAppDir app;
+    LiveTest::LinkedAppDir app;
     g_nEmissivityId = id;
     g_fEmissivityByCustom = custom;
     g_fEmissivity = emissivity;
@@ -237,7 +243,7 @@ void LiveParamsTest::emissivityById()
     QCOMPARE(pPage->SetEmissivityById(), result);
 
     QCOMPARE(g_fEmissivity, result);
-    QCOMPARE(QFile::exists(AppSettings::SettingsFilePath()), written);
+    QCOMPARE(HasWrittenParams(), written);
     QCOMPARE(spyRuler.count(), written ? 1 : 0);
     if (written)
         QCOMPARE(AppSettings::ReadFloat("measure/emissivity"), result);
@@ -256,7 +262,7 @@ void LiveParamsTest::emissivityOnInsertion()
 {
     QFETCH(int, type);
     QFETCH(bool, applied);
-    TestAppDir app;
+    LiveTest::LinkedAppDir app;
     g_nEmissivityId = 3;
     const auto pPage = MakePage();
 
@@ -269,7 +275,7 @@ void LiveParamsTest::emissivityOnInsertion()
 
 void LiveParamsTest::rangeReport()
 {
-    TestAppDir app;
+    LiveTest::LinkedAppDir app;
     const auto pPage = MakePage();
     QSignalSpy spyRuler(pPage.get(), &QOnlineAnalysisWidget::signal_setRefreshRuler);
 
@@ -283,12 +289,12 @@ void LiveParamsTest::rangeReport()
     QCOMPARE(pPage->GetVideoView()->GetTempRange(), 0);
 
     QCOMPARE(spyRuler.count(), 0);
-    QVERIFY(!QFile::exists(AppSettings::SettingsFilePath()));
+    QVERIFY(!HasWrittenParams());
 }
 
 void LiveParamsTest::paletteReportedByCamera()
 {
-    TestAppDir app;
+    LiveTest::LinkedAppDir app;
     const auto pPage = MakePage();
     auto* pLabel = pPage->findChild<QLabel*>("labelOnlineColorizeText");
 
@@ -296,7 +302,7 @@ void LiveParamsTest::paletteReportedByCamera()
     pPage->slot_setColorizeTypeByDevice(Rainbow);
     QCOMPARE(g_eColorizeType, int(Rainbow));
     QCOMPARE(pLabel->text(), QString("白热"));
-    QVERIFY(!QFile::exists(AppSettings::SettingsFilePath()));
+    QVERIFY(!HasWrittenParams());
 
     pPage->slot_setCameraStatus(true, "cam", VX340);
     QVERIFY(pPage->GetCamera());
@@ -314,7 +320,7 @@ void LiveParamsTest::paletteReportedByCamera()
 
 void LiveParamsTest::rulerBandToCamera()
 {
-    TestAppDir app;
+    LiveTest::LinkedAppDir app;
     const auto pPage = MakePage();
 
     // Without a camera nothing goes anywhere.
@@ -342,11 +348,7 @@ void LiveParamsTest::rulerBandToCamera()
 void LiveParamsTest::duoCameraGetsParameters()
 {
     const QString sPassword = AppSettings::ReadString(AppSettings::kVX320CDuoPasswordKey);
-    TestAppDir app;
-    QFile::link(QString(CORVALE_APP_DIR) + "/libcorvale_sim.so", app.Path() + "/libcorvale_sim.so");
-    QDir().mkpath(app.Path() + "/dll");
-    QFile::link(QString(CORVALE_APP_DIR) + "/dll/dll_x320cduo", app.Path() + "/dll/dll_x320cduo");
-    AppSettings::Write(AppSettings::kVX320CDuoPasswordKey, sPassword);
+    LiveTest::LinkedAppDir app;
     QTemporaryDir dir;
     SimTestHost::UseScenario(dir, SimTestHost::DevicesScenario(
                                       QString(R"({"model": "VX320CDuo", "password": "%1"})").arg(sPassword)));

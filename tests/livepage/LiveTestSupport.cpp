@@ -1,5 +1,10 @@
 #include "LiveTestSupport.h"
 
+#include "AppSettings.h"
+
+#include <QDir>
+#include <QFile>
+
 namespace LiveTest {
 
 void InstallCapture()
@@ -114,3 +119,26 @@ void SlotRecorder::slot_cameraFailed()
 {
     received << "failed";
 }
+
+namespace LiveTest {
+
+LinkedAppDir::LinkedAppDir()
+{
+    const QDir build(QStringLiteral(CORVALE_APP_DIR));
+    const QString sPath = m_dir.path();
+    for (const QString& sEntry : build.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        if (sEntry != QLatin1String("config"))
+            QFile::link(build.filePath(sEntry), sPath + "/" + sEntry);
+    QDir().mkpath(sPath + "/config");
+    QFile::link(build.filePath("config/tpform"), sPath + "/config/tpform");
+    const QString sPassword = AppSettings::ReadString(AppSettings::kVX320CDuoPasswordKey);
+    AppSettings::SetApplicationDirectory(sPath);
+    AppSettings::Write(AppSettings::kVX320CDuoPasswordKey, sPassword);
+}
+
+LinkedAppDir::~LinkedAppDir()
+{
+    AppSettings::SetApplicationDirectory(QStringLiteral(CORVALE_APP_DIR));
+}
+
+} // namespace LiveTest

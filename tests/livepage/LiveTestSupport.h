@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <cstdint>
 
@@ -25,6 +26,20 @@ using SimTestHost::DebugLines;
 QStringList LogLines();
 // Registers the types the page's queued signals carry.
 void RegisterPageTypes();
+
+// An application directory that shares the build's drivers, tables and libraries but keeps a settings file of
+// its own, set as the application directory for as long as it lives.
+class LinkedAppDir
+{
+public:
+    LinkedAppDir();
+    ~LinkedAppDir();
+    LinkedAppDir(const LinkedAppDir&) = delete;
+    LinkedAppDir& operator=(const LinkedAppDir&) = delete;
+
+private:
+    QTemporaryDir m_dir;
+};
 
 } // namespace LiveTest
 

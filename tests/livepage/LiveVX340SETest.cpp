@@ -6,12 +6,16 @@
 #include "LiveCamera.h"
 #include "PublicDefsData.h"
 #include "QCameraVX340SE.h"
+#include "QColorizeDialog.h"
+#include "QMeasureMenuDialog.h"
+#include "QMeasureMenuItemWidget.h"
 #include "QOnlineAnalysisWidget.h"
 #include "QSerialUser.h"
 #include "SimDeviceProvider.h"
 #include "SimSerialCamera.h"
 #include "ToastTip.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QtTest>
@@ -148,4 +152,53 @@ void LiveVX340SETest::upgradeRequestReachesTheCamera()
     QVERIFY(QTest::qWaitFor(
         [&] { return live.Simulator().CurrentMode() == SimSerialCamera::Mode::Firmware; }, kWaitMs));
     QVERIFY(live.Simulator().Lines().contains("frame 55AA20001F5A"));
+}
+
+void LiveVX340SETest::paletteRefusedKeepsSettings()
+{
+    LiveTest::LinkedAppDir app;
+    AppSettings::Write("software/colorizetype", int(WhiteHot));
+    g_eColorizeType = WhiteHot;
+    StreamingPage live(m_dir);
+    QVERIFY(live.WaitForPicture());
+    auto* pPicker = live.pPage->findChild<QColorizeDialog*>();
+    QVERIFY(pPicker);
+
+    // A camera that answers takes the palette, and the file follows.
+    emit pPicker->signal_setColorizeType(Rainbow);
+    QCOMPARE(AppSettings::ReadInt("software/colorizetype"), int(Rainbow));
+
+    // A camera that has hung up its command line refuses the palette: the current palette is the new one, the
+    // file keeps the one the camera last took.
+    live.Simulator().Control("serial hang_up_after_bytes 0");
+    emit pPicker->signal_setColorizeType(Jungle);
+    QVERIFY(!live.Simulator().WaitForLine("hangup", kWaitMs).isEmpty());
+    const int nBefore = AppSettings::ReadInt("software/colorizetype");
+    emit pPicker->signal_setColorizeType(IronRed);
+    QCOMPARE(g_eColorizeType, int(IronRed));
+    QCOMPARE(AppSettings::ReadInt("software/colorizetype"), nBefore);
+    QVERIFY(nBefore != int(IronRed));
+    g_eColorizeType = WhiteHot;
+}
+
+void LiveVX340SETest::cameraParametersShowInMenu()
+{
+    LiveTest::LinkedAppDir app;
+    g_fDistance = 0.3f;
+    g_fAtmosphericTemp = 25.0f;
+    StreamingPage live(m_dir);
+    QVERIFY(live.WaitForPicture());
+    QMeasureMenuDialog menu(nullptr);
+    QCOMPARE(menu.GetItem(MeasureDistance)->GetValueText(), QString("0.3m"));
+
+    live.Simulator().Control("set distance 2.5 ambient 30");
+    QVERIFY(QTest::qWaitFor([] { return g_fDistance == 2.5f && g_fAtmosphericTemp == 30.0f; }, kWaitMs));
+    QCOMPARE(AppSettings::Open()->value("measure/distance").toString(), QString("2.5"));
+
+    // The settings popup refreshes the menu each time it opens it.
+    menu.RefreshAtmosphericTemp();
+    QCOMPARE(menu.GetItem(MeasureDistance)->GetValueText(), QString("2.5m"));
+    QCOMPARE(menu.GetItem(MeasureAtmosphericTemp)->GetValueText(), QString("30℃"));
+    g_fDistance = 0.3f;
+    g_fAtmosphericTemp = 25.0f;
 }

@@ -18,6 +18,8 @@ private slots:
     void reportsReachThePage();
     void captureLossIsReported();
     void upgradeRequestReachesTheCamera();
+    void paletteRefusedKeepsSettings();
+    void cameraParametersShowInMenu();
 
 private:
     QTemporaryDir m_dir;

@@ -444,7 +444,13 @@ void TestVX310MaxCamera::fusedFromTheGreyThermalPicture()
     const sim::CallRecord grey = Calls("basic_palette_idx_set").back();
     QCOMPARE(grey.args.at(0), (long long)DevicePaletteIndex(WhiteHot));
     const int nShown = sink.frames.size();
-    QVERIFY(QTest::qWaitFor([&] { return sink.frames.size() >= nShown + 4; }, kWaitMs));
+    // Frames read before the camera took the new palette may still come: wait for one read after it.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return sink.frames.size() > nShown
+                && ProducedIndex(sink.frames.back().plane, 0) > grey.nFramesProduced + 1;
+        },
+        kWaitMs));
     camera.CloseDevice();
     QCOMPARE(Calls("basic_palette_idx_set").size(), size_t(2));
 

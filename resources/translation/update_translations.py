@@ -1,13 +1,30 @@
 #!/usr/bin/env python3
-"""Refreshes the fourteen .ts files from the sources and fills in the English texts.
+"""Refreshes the fourteen .ts files from the sources and fills in every language's texts.
 
-Run after adding user-visible texts:  python3 resources/translation/update_translations.py
-The simplified Chinese file needs no texts (the sources are simplified Chinese). Until a language has its
-own translation, its file carries the English text marked unfinished, so the interface shows English.
+Run after adding user-visible texts:   python3 resources/translation/update_translations.py
+Check only, writing nothing:            python3 resources/translation/update_translations.py --check
+
+The sources are written in simplified Chinese. The texts of the other languages stand in Python files beside this
+script, by Chinese source text:
+  english.py and english_<part>.py   ENGLISH = {...}   (merged by english.py)
+  lang_<code>.py                     TEXTS = {...}     (every other language)
+The simplified Chinese file shows the source texts as they stand, except where lang_zh_CN.py gives another text
+(a source text that carries a mark telling two uses apart, such as "取消1").
+Texts that hold no letters of any script (numbers, units, names written in ASCII) are shown as they stand.
+
+Both modes print every text that has no translation in some language. --check also fails when a committed .ts
+file differs from what the sources and the dictionaries give (run the script without --check to refresh them).
+Exit status 1 means something is missing or stale.
 """
+import argparse
+import filecmp
+import importlib.util
 import os
+import re
+import shutil
 import subprocess
 import sys
+import tempfile
 import xml.etree.ElementTree as ET
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -16,44 +33,94 @@ sys.path.insert(0, HERE)
 from english import ENGLISH  # noqa: E402
 
 LANGUAGES = ['en', 'ja', 'ru', 'de', 'es', 'pt', 'fr', 'it', 'pl', 'cs', 'uk', 'nl', 'zh_TW', 'zh_CN']
-# Texts that are no words (names, numbers, object names) are shown as they are.
-UNTRANSLATED_OK = lambda s: s.isascii()
+SOURCE_LANGUAGE = 'zh_CN'
+MARKER = re.compile(r'%L?\d{1,2}|%n|%[-+ #0]*\d*(?:\.\d+)?[sdifuxXgGeEc]')
+
+
+def needs_no_translation(source):
+    return source.isascii()
+
+
+def load_texts(code):
+    """The dictionary of one language, empty when its file does not exist yet."""
+    if code == 'en':
+        return ENGLISH
+    path = os.path.join(HERE, 'lang_%s.py' % code)
+    if not os.path.exists(path):
+        return {}
+    found = importlib.util.spec_from_file_location('lang_%s' % code, path)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
+    return module.TEXTS
+
+
+def placeholders(text):
+    """The %1..%99, %n and printf-style markers of a text, which a translation must keep."""
+    return sorted(MARKER.findall(text))
+
+
+def fill(path, code, texts, problems):
+    tree = ET.parse(path)
+    for message in tree.getroot().iter('message'):
+        source = message.find('source').text or ''
+        translation = message.find('translation')
+        if code == SOURCE_LANGUAGE:
+            text = texts.get(source, source)
+        elif needs_no_translation(source):
+            text = source
+        else:
+            text = texts.get(source)
+            if text is None:
+                # Until it is translated, the text shows in English rather than in the source language.
+                problems.append('%s: no translation of %r' % (code, source))
+                translation.text = ENGLISH.get(source)
+                translation.set('type', 'unfinished')
+                continue
+            if placeholders(text) != placeholders(source):
+                problems.append('%s: markers of %r differ in %r' % (code, source, text))
+        translation.text = text
+        translation.attrib.pop('type', None)
+    tree.write(path, encoding='utf-8', xml_declaration=True)
+    with open(path, 'r+', encoding='utf-8') as f:
+        content = f.read().replace("<?xml version='1.0' encoding='utf-8'?>",
+                                   '<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>', 1)
+        f.seek(0)
+        f.write(content)
+        f.truncate()
+
+
+def refresh(folder, problems):
+    """Writes the fourteen .ts files into folder from the sources; returns their paths."""
+    files = [os.path.join(folder, 'Language_%s.ts' % code) for code in LANGUAGES]
+    subprocess.run(['lupdate', '-no-obsolete', '-locations', 'none', '-source-language', SOURCE_LANGUAGE,
+                    os.path.join(ROOT, 'src'), '-ts'] + files, check=True, stdout=subprocess.DEVNULL)
+    for code, path in zip(LANGUAGES, files):
+        fill(path, code, load_texts(code), problems)
+    return files
 
 
 def main():
-    files = [os.path.join(HERE, 'Language_%s.ts' % k) for k in LANGUAGES]
-    subprocess.run(['lupdate', '-no-obsolete', '-locations', 'none', '-source-language', 'zh_CN',
-                    os.path.join(ROOT, 'src'), '-ts'] + files, check=True, stdout=subprocess.DEVNULL)
-    missing = set()
-    for key, path in zip(LANGUAGES, files):
-        tree = ET.parse(path)
-        for message in tree.getroot().iter('message'):
-            source = message.find('source').text or ''
-            translation = message.find('translation')
-            if key == 'zh_CN' or (key == 'zh_TW'):
-                continue
-            if translation.text and translation.get('type') is None:
-                continue  # a finished translation of this language is kept
-            english = ENGLISH.get(source)
-            if english is None:
-                if not UNTRANSLATED_OK(source):
-                    missing.add(source)
-                continue
-            translation.text = english
-            if key == 'en':
-                translation.attrib.pop('type', None)
-            else:
-                translation.set('type', 'unfinished')
-        tree.write(path, encoding='utf-8', xml_declaration=True)
-        with open(path, 'r+', encoding='utf-8') as f:
-            text = f.read().replace("<?xml version='1.0' encoding='utf-8'?>",
-                                    '<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>', 1)
-            f.seek(0)
-            f.write(text)
-            f.truncate()
-    for source in sorted(missing):
-        print('no English text for: %r' % source)
-    return 1 if missing else 0
+    parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
+    parser.add_argument('--check', action='store_true',
+                        help='write nothing; fail on a missing translation or a .ts file out of date')
+    args = parser.parse_args()
+    problems = []
+    if args.check:
+        with tempfile.TemporaryDirectory() as folder:
+            for code in LANGUAGES:
+                committed = os.path.join(HERE, 'Language_%s.ts' % code)
+                if os.path.exists(committed):
+                    shutil.copy(committed, folder)  # lupdate keeps nothing from it but the file's header
+            for path in refresh(folder, problems):
+                committed = os.path.join(HERE, os.path.basename(path))
+                if not os.path.exists(committed) or not filecmp.cmp(path, committed, shallow=False):
+                    problems.append('%s is out of date: run %s' % (os.path.basename(path), os.path.relpath(
+                        os.path.abspath(__file__), ROOT)))
+    else:
+        refresh(HERE, problems)
+    for line in problems:
+        print(line)
+    return 1 if problems else 0
 
 
 if __name__ == '__main__':

@@ -1,6 +1,7 @@
 #include "QReportEditorDialog.h"
 
 #include "QEditorChartItem.h"
+#include "QEditorComboDialog.h"
 #include "QEditorPhotoItem.h"
 #include "QEditorSaveDialog.h"
 #include "QEditorTableItem.h"
@@ -8,8 +9,10 @@
 #include "QExportReportMenuDialog.h"
 #include "QReportFileItemWidget.h"
 #include "QReportGraphicsView.h"
+#include "QSelectIrPhotoDialog.h"
 #include "QTipMessageBoxByER.h"
 #include "ReportControlType.h"
+#include "ReportChartAreas.h"
 #include "ReportFiles.h"
 #include "ReportModal.h"
 #include "ReportTableRows.h"
@@ -34,6 +37,9 @@
 namespace {
 
 constexpr int kRefreshDelayMs = 100;
+// The pickers open this far below their value box, the font and area pickers also this far to its left.
+constexpr int kPopupGap = 12;
+constexpr int kPickerLeftShift = 8;
 // A template's cover is rendered once its tables have settled.
 constexpr int kCoverDelayMs = 200;
 constexpr int kNoticeTop = 72;
@@ -129,6 +135,34 @@ void QReportEditorDialog::InitWindow()
 
 void QReportEditorDialog::InitPopups()
 {
+    const std::initializer_list<QWidget*> fontBoxes = {
+        ui->widgetFontTypeByFontSetting, ui->labelValueByFontType, ui->labelValueExpandByFontType,
+        ui->widgetFontSizeByFontSetting, ui->labelValueByFontSize, ui->labelValueExpandByFontSize};
+    for (QWidget* pBox : fontBoxes)
+        pBox->installEventFilter(this);
+    m_pFontFamilyPicker = new QEditorComboDialog(this, QEditorComboDialog::FontFamilyMode);
+    m_pFontSizePicker = new QEditorComboDialog(this, QEditorComboDialog::FontSizeMode);
+    m_pIrAreaPicker = new QEditorComboDialog(this, QEditorComboDialog::IrAreaMode);
+    for (QEditorComboDialog* pPicker : {m_pFontFamilyPicker, m_pFontSizePicker, m_pIrAreaPicker})
+        pPicker->hide();
+    connect(m_pFontFamilyPicker, &QEditorComboDialog::signal_setFontFamily, this,
+            &QReportEditorDialog::slot_setFontFamily);
+    connect(m_pFontSizePicker, &QEditorComboDialog::signal_setFontSize, this, &QReportEditorDialog::slot_setFontSize);
+    connect(m_pIrAreaPicker, &QEditorComboDialog::signal_setIrArea, this, &QReportEditorDialog::slot_setIrArea);
+    m_pIrPhotoChooser = new QSelectIrPhotoDialog(this);
+    m_pIrPhotoChooser->hide();
+    connect(m_pIrPhotoChooser, &QSelectIrPhotoDialog::signal_setIrPhoto, this, &QReportEditorDialog::slot_setIrPhoto);
+    const std::initializer_list<QWidget*> selectionBoxes = {
+        ui->widgetSelectedPhotoByChart, ui->labelValueBySelectedPhoto,
+        ui->labelValueExpandBySelectedPhoto, ui->widgetSelectedAreaByChartSetting,
+        ui->labelValueBySelectedArea, ui->labelValueExpandBySelectedArea,
+        ui->widgetSelectedPhotoByTemperatureInfo, ui->labelValueByTemperatureInfo,
+        ui->labelValueExpandByTemperatureInfo, ui->widgetSelectedPhotoByEnvParam,
+        ui->labelValueByEnvParam, ui->labelValueExpandByEnvParam,
+        ui->widgetSelectedPhotoByDeviceInfo, ui->labelValueByDeviceInfo,
+        ui->labelValueExpandByDeviceInfo};
+    for (QWidget* pBox : selectionBoxes)
+        pBox->installEventFilter(this);
     m_photoInfoMap.clear();
     m_imageInfoMap.clear();
     m_pSaveDialog = new QEditorSaveDialog(this);
@@ -744,8 +778,123 @@ bool QReportEditorDialog::HandlePanelPress(QObject* pObject, QEvent* pEvent)
     else if (pObject == ui->widgetBodyByText)
         AddTextElement(BodyTextControl, "QReportEditorDialog::EventFilterSetting3", 14);
     else
-        return false;
+        return HandleValueBoxPress(pObject);
     return true;
+}
+
+bool QReportEditorDialog::HandleValueBoxPress(QObject* pObject)
+{
+    // A box counts as pressed on itself or on either of its labels.
+    const auto isBox = [pObject](QWidget* pBox, QWidget* pValue, QWidget* pExpand) {
+        return pObject == pBox || pObject == pValue || pObject == pExpand;
+    };
+    if (isBox(ui->widgetFontTypeByFontSetting, ui->labelValueByFontType, ui->labelValueExpandByFontType)) {
+        m_pFontFamilyPicker->SetFontFamily(ui->labelValueByFontType->text());
+        ShowPopupUnder(m_pFontFamilyPicker, ui->widgetFontTypeByFontSetting, kPickerLeftShift);
+    } else if (isBox(ui->widgetFontSizeByFontSetting, ui->labelValueByFontSize, ui->labelValueExpandByFontSize)) {
+        m_pFontSizePicker->SetFontSize(ui->labelValueByFontSize->text().toInt());
+        ShowPopupUnder(m_pFontSizePicker, ui->widgetFontSizeByFontSetting, kPickerLeftShift);
+    } else if (isBox(ui->widgetSelectedPhotoByChart, ui->labelValueBySelectedPhoto,
+                     ui->labelValueExpandBySelectedPhoto)) {
+        OpenIrPhotoChooser(ChartTarget, ui->widgetSelectedPhotoByChart);
+    } else if (isBox(ui->widgetSelectedPhotoByTemperatureInfo, ui->labelValueByTemperatureInfo,
+                     ui->labelValueExpandByTemperatureInfo)) {
+        OpenIrPhotoChooser(TemperatureTableTarget, ui->widgetSelectedPhotoByTemperatureInfo);
+    } else if (isBox(ui->widgetSelectedPhotoByEnvParam, ui->labelValueByEnvParam, ui->labelValueExpandByEnvParam)) {
+        OpenIrPhotoChooser(AmbientTableTarget, ui->widgetSelectedPhotoByEnvParam);
+    } else if (isBox(ui->widgetSelectedPhotoByDeviceInfo, ui->labelValueByDeviceInfo,
+                     ui->labelValueExpandByDeviceInfo)) {
+        OpenIrPhotoChooser(DeviceTableTarget, ui->widgetSelectedPhotoByDeviceInfo);
+    } else if (isBox(ui->widgetSelectedAreaByChartSetting, ui->labelValueBySelectedArea,
+                     ui->labelValueExpandBySelectedArea)) {
+        OpenAreaPicker();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void QReportEditorDialog::ShowPopupUnder(QWidget* pPopup, QWidget* pBox, int nLeftShift)
+{
+    const QPoint topLeft = pBox->mapToGlobal(QPoint(0, 0));
+    pPopup->move(topLeft.x() - nLeftShift, topLeft.y() + pBox->height() + kPopupGap);
+    pPopup->show();
+}
+
+void QReportEditorDialog::OpenIrPhotoChooser(int nTarget, QWidget* pBox)
+{
+    m_nIrPhotoChooserTarget = nTarget;
+    QMap<int, IrPhotoChoice> photos;
+    for (const ReportPhotoInfo& record : qAsConst(m_photoInfoMap))
+        photos.insert(record.nPhotoIndex, IrPhotoChoice{record.sName, record.image});
+    m_pIrPhotoChooser->SetPhotoList(photos);
+    ShowPopupUnder(m_pIrPhotoChooser, pBox, 0);
+}
+
+void QReportEditorDialog::OpenAreaPicker()
+{
+    if (auto* pChart = qobject_cast<QEditorChartItem*>(m_pSelectedItem.data())) {
+        const ReportPhotoInfo* pRecord = nullptr;
+        for (const ReportPhotoInfo& record : qAsConst(m_photoInfoMap)) {
+            if (record.nPhotoIndex == pChart->PhotoIndex()) {
+                pRecord = &record;
+                break;
+            }
+        }
+        if (pRecord) {
+            m_pIrAreaPicker->SetIrAreaList(ReportChartAreas::AreasFor(pRecord->areaMap, pChart->ChartType()));
+            m_pIrAreaPicker->SetIrArea(pChart->AreaName());
+        } else {
+            m_pIrAreaPicker->ShowNoIrImage();
+        }
+    }
+    ShowPopupUnder(m_pIrAreaPicker, ui->widgetSelectedAreaByChartSetting, kPickerLeftShift);
+}
+
+void QReportEditorDialog::slot_setFontFamily(QString sFontFamily)
+{
+    qDebug() << "slot_setFontFamily:" << sFontFamily;
+    auto* pText = qobject_cast<QEditorTextItem*>(m_pSelectedItem.data());
+    if (!pText || pText->GetElementKind() != TextElementKind)
+        return;
+    pText->SetFontFamily(sFontFamily);
+    ui->labelValueByFontType->setText(sFontFamily);
+    UpdateCurrentPageImage();
+    MarkModified();
+}
+
+void QReportEditorDialog::slot_setFontSize(int nFontSize)
+{
+    qDebug() << "slot_setFontSize:" << nFontSize;
+    auto* pText = qobject_cast<QEditorTextItem*>(m_pSelectedItem.data());
+    if (!pText || pText->GetElementKind() != TextElementKind)
+        return;
+    pText->SetFontSize(nFontSize);
+    ui->labelValueByFontSize->setText(QString::number(nFontSize));
+    UpdateCurrentPageImage();
+    MarkModified();
+}
+
+void QReportEditorDialog::slot_setIrArea(QString sIrArea)
+{
+    qDebug() << "slot_setIrArea:" << sIrArea;
+    auto* pChart = qobject_cast<QEditorChartItem*>(m_pSelectedItem.data());
+    if (!pChart || pChart->GetElementKind() != ChartElementKind)
+        return;
+    for (const ReportPhotoInfo& record : qAsConst(m_photoInfoMap)) {
+        if (record.nPhotoIndex != pChart->PhotoIndex())
+            continue;
+        const auto area = record.areaMap.constFind(sIrArea);
+        if (area == record.areaMap.cend())
+            continue;
+        pChart->SetAreaName(sIrArea);
+        ui->labelValueBySelectedArea->setText(sIrArea);
+        pChart->SetTemperatureData(area->temps);
+        UpdateCurrentPageImage();
+        MarkModified();
+        if (QReportGraphicsView* pPage = m_pageMap.value(m_nCurrentPage, nullptr))
+            pPage->SetControlCaption(pChart, true);
+    }
 }
 
 void QReportEditorDialog::AddTextElement(int nType, const char* pTrace, int nPixelSize)

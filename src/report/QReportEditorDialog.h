@@ -135,6 +135,9 @@ public slots:
     void slot_setSelectCtrl(int nReportRGViewIndex, QWKGraphicsProxyWidget* pSelectItem);
     void slot_setImage(QEditorPhotoItemWidget::PhotoItemType eType);
     void slot_setIrPhoto(int nIndex);
+    void slot_setIrArea(QString sIrArea);
+    void slot_setFontFamily(QString sFontFamily);
+    void slot_setFontSize(int nFontSize);
     void on_btnAppMinByEditor_clicked();
     void on_btnAppMaxByEditor_clicked();
     void on_btnDeleteByAttribute_clicked();
@@ -163,6 +166,11 @@ private:
     // The page of the current page-list entry, or null.
     QReportGraphicsView* CurrentEntryPage() const;
     void AddTextElement(int nType, const char* pTrace, int nPixelSize);
+    // A press on a value box of the attribute panel (the box or one of its labels) opens its picker.
+    bool HandleValueBoxPress(QObject* pObject);
+    void OpenIrPhotoChooser(int nTarget, QWidget* pBox);
+    void OpenAreaPicker();
+    void ShowPopupUnder(QWidget* pPopup, QWidget* pBox, int nLeftShift);
 
     // Page list entries and pages.
     QReportFileItemWidget* EntryWidget(QListWidgetItem* pItem) const;
@@ -234,6 +242,10 @@ private:
     QPoint m_dragOffset;
     int m_nIrPhotoChooserTarget = ChartTarget;
 
+    QEditorComboDialog* m_pFontFamilyPicker = nullptr;
+    QEditorComboDialog* m_pFontSizePicker = nullptr;
+    QEditorComboDialog* m_pIrAreaPicker = nullptr;
+    QSelectIrPhotoDialog* m_pIrPhotoChooser = nullptr;
     QExportReportMenuDialog* m_pPageMenu = nullptr;
     QEditorSaveDialog* m_pSaveDialog = nullptr;
     ToastTip* m_pToast = nullptr;

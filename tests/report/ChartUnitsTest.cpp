@@ -1,5 +1,6 @@
 #include "ChartUnitsTest.h"
 
+#include "ReportChartAreas.h"
 #include "ReportChartData.h"
 #include "ReportTableRows.h"
 
@@ -479,4 +480,25 @@ void ChartUnitsTest::deviceRows()
              QVector<QStringList>{QStringList({"VX310", "256*192", "2026-05-06 07:08:09"})});
     QVERIFY(QFile::remove(sPath));
     QCOMPARE(ReportTableRows::DeviceRows(info, sPath), QVector<QStringList>{QStringList({"VX310", "256*192", ""})});
+}
+
+void ChartUnitsTest::chartAreas_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("areas");
+    QTest::newRow("line chart") << 1 << QStringList{"L1", "L2"};
+    QTest::newRow("bar chart") << 0 << QStringList{"C1", "PO1", "R1"};
+    QTest::newRow("other kind") << 5 << QStringList{"C1", "L1", "L2", "P1", "PO1", "R1"};
+}
+
+void ChartUnitsTest::chartAreas()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, areas);
+    QMap<QString, PhotoAreaInfo> map;
+    for (const char* pName : {"R1", "L1", "L2", "P1", "C1", "PO1"}) {
+        const QString sName = QString::fromLatin1(pName);
+        map.insert(sName, Area(sName.left(sName.size() - 1), 0, 0, 0));
+    }
+    QCOMPARE(ReportChartAreas::AreasFor(map, kind), areas);
 }

@@ -42,4 +42,6 @@ private slots:
     void ambientRows_data();
     void ambientRows();
     void deviceRows();
+    void chartAreas_data();
+    void chartAreas();
 };

@@ -1,6 +1,8 @@
 #include "EditorWindowTest.h"
 
 #include "QEditorChartItem.h"
+#include "QEditorComboDialog.h"
+#include "QSelectIrPhotoDialog.h"
 #include "QEditorTableItem.h"
 #include "QEditorTextItem.h"
 #include "QExportReportListWidget.h"
@@ -305,4 +307,90 @@ void EditorWindowTest::bindingAPhotoToAChart()
     editor->slot_setIrPhoto(8);
     QCOMPARE(pChart->PhotoIndex(), 8);
     QCOMPARE(pChart->text(), QString());
+}
+
+void EditorWindowTest::fontSizePickerOpensUnderItsBox()
+{
+    std::unique_ptr<QReportEditorDialog> editor(NewEditor());
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+    QTest::mousePress(editor->findChild<QWidget*>("widgetSubTitleByText"), Qt::LeftButton);
+    auto* pSubtitle = qobject_cast<QEditorTextItem*>(Page(*editor, 1)->GetControls().at(0).pElement);
+    Select(*editor, 1, pSubtitle);
+    QWidget* pBox = editor->findChild<QWidget*>("widgetFontSizeByFontSetting");
+    QEditorComboDialog* pPicker = nullptr;
+    for (auto* pCandidate : editor->findChildren<QEditorComboDialog*>()) {
+        if (pCandidate->GetMode() == QEditorComboDialog::FontSizeMode)
+            pPicker = pCandidate;
+    }
+    QVERIFY(pPicker);
+    QTest::mousePress(editor->findChild<QLabel*>("labelValueExpandByFontSize"), Qt::LeftButton);
+    QVERIFY(pPicker->isVisible());
+    const QPoint box = pBox->mapToGlobal(QPoint(0, 0));
+    QCOMPARE(pPicker->pos(), QPoint(box.x() - 8, box.y() + pBox->height() + 12));
+    // The shown size is applied once more.
+    QCOMPARE(pSubtitle->GetFontSize(), 24);
+    QCOMPARE(editor->findChild<QLabel*>("labelValueByFontSize")->text(), QString("24"));
+}
+
+void EditorWindowTest::photoChooserListsTheReportsPhotos()
+{
+    std::unique_ptr<QReportEditorDialog> editor(NewEditor());
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+    ReportPhotoInfo first;
+    first.nPhotoIndex = 0;
+    first.sName = "IR_0000.jpg";
+    ReportPhotoInfo second;
+    second.nPhotoIndex = 1;
+    second.sName = "IR_0001.jpg";
+    int nKeyA = 0;
+    int nKeyB = 0;
+    editor->SetPhotoInfoMap({{reinterpret_cast<QWKGraphicsProxyWidget*>(&nKeyA), first},
+                             {reinterpret_cast<QWKGraphicsProxyWidget*>(&nKeyB), second}});
+    QWidget* pBox = editor->findChild<QWidget*>("widgetSelectedPhotoByDeviceInfo");
+    QTest::mousePress(pBox, Qt::LeftButton);
+    auto* pChooser = editor->findChild<QSelectIrPhotoDialog*>();
+    QVERIFY(pChooser->isVisible());
+    const QPoint box = pBox->mapToGlobal(QPoint(0, 0));
+    QCOMPARE(pChooser->pos(), QPoint(box.x(), box.y() + pBox->height() + 12));
+    QCOMPARE(pChooser->findChild<QListWidget*>("listWidgetSelectIrPhoto")->count(), 2);
+}
+
+void EditorWindowTest::areaPickerOffersTheChartsKind()
+{
+    std::unique_ptr<QReportEditorDialog> editor(NewEditor());
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+    Click(*editor, "btnLineChartByChart");
+    auto* pChart = qobject_cast<QEditorChartItem*>(Page(*editor, 1)->GetControls().at(0).pElement);
+    ReportPhotoInfo record;
+    record.nPhotoIndex = 3;
+    record.sName = "IR_0003.jpg";
+    for (const char* pName : {"R1", "L1", "L2"}) {
+        PhotoAreaInfo area;
+        area.type = QString::fromLatin1(pName).left(1);
+        area.temps = {20.0f, 21.0f, 22.5f};
+        record.areaMap.insert(pName, area);
+    }
+    editor->SetPhotoInfoMap({{nullptr, record}});
+    Select(*editor, 1, pChart);
+    QEditorComboDialog* pPicker = nullptr;
+    for (auto* pCandidate : editor->findChildren<QEditorComboDialog*>()) {
+        if (pCandidate->GetMode() == QEditorComboDialog::IrAreaMode)
+            pPicker = pCandidate;
+    }
+    // Without its photo: the notice page.
+    QTest::mousePress(editor->findChild<QWidget*>("widgetSelectedAreaByChartSetting"), Qt::LeftButton);
+    QCOMPARE(pPicker->height(), 232);
+    pPicker->hide();
+    pChart->SetPhotoIndex(3);
+    QTest::mousePress(editor->findChild<QWidget*>("widgetSelectedAreaByChartSetting"), Qt::LeftButton);
+    QCOMPARE(pPicker->findChild<QListWidget*>("listWidgetEditorCombo")->count(), 2);
+    QCOMPARE(pPicker->height(), 96);
+    // Choosing L2 binds it: samples, area name and caption.
+    editor->slot_setIrArea("L2");
+    QCOMPARE(pChart->AreaName(), QString("L2"));
+    QCOMPARE(pChart->TemperatureData(), QVector<float>({20.0f, 21.0f, 22.5f}));
+    QCOMPARE(pChart->ChartWidget()->CurrentPage(), int(QEditorChartItemWidget::LineChartPage));
 }

@@ -24,4 +24,7 @@ private slots:
     void escapeTakesTheCloseButtonsPath();
     void bindingAPhotoToATable();
     void bindingAPhotoToAChart();
+    void fontSizePickerOpensUnderItsBox();
+    void photoChooserListsTheReportsPhotos();
+    void areaPickerOffersTheChartsKind();
 };

@@ -1,0 +1,15 @@
+# English texts of the settings menu, the language and unit chooser and the about box, by Chinese source text.
+ENGLISH = {
+    '测量参数': 'Measure Parameter',
+    '软件更新': 'Software Update',
+    '固件更新': 'Firmware Update',
+    '语言': 'Language',
+    '使用帮助': 'Using Help',
+    '温度单位': 'Unit',
+    '关于': 'About',
+    '当前软件有新版本，请到官网下载最新版本！':
+        'A new version of the software is available. Please download the latest version from the official website.',
+    '当前软件是最新版本，无需更新！': 'The current software is up to date, and no update is needed.',
+    '当前版本号：%1': 'Current Version:%1',
+    '我知道了': 'Got it',
+}

@@ -1,0 +1,31 @@
+#include "QAppAboutDialog.h"
+
+#include "ui_QAppAboutDialog.h"
+
+#include "PublicDefsData.h"
+
+#include <QPixmap>
+
+QAppAboutDialog::QAppAboutDialog(QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::QAppAboutDialog)
+{
+    ui->setupUi(this);
+    // Only the dark panel with its rounded corners is to be seen.
+    setWindowFlags(windowFlags() ^ Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+
+    ui->labelAboutAppIcon->setPixmap(QPixmap(kLogoPath));
+    ui->labelAboutAppName->setText(QString::fromLatin1(kProductName));
+    ui->labelAboutAppVersion->setText(tr("当前版本号：%1").arg(QString::fromLatin1(kAppVersion)));
+}
+
+QAppAboutDialog::~QAppAboutDialog()
+{
+    delete ui;
+}
+
+void QAppAboutDialog::on_btnAboutKnow_clicked()
+{
+    close();
+}

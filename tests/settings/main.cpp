@@ -1,5 +1,6 @@
-// The settings menu with its choosers and modal boxes, then the chooser on its own.
+// The settings menu with its choosers and modal boxes, the chooser on its own, then the firmware entry.
 #include "SettingChooserTest.h"
+#include "SettingFirmwareTest.h"
 #include "SettingMenuTest.h"
 #include "TestMain.h"
 
@@ -7,5 +8,5 @@
 
 int main(int argc, char* argv[])
 {
-    return TestMain::Run<QApplication, SettingMenuTest, SettingChooserTest>(argc, argv);
+    return TestMain::Run<QApplication, SettingMenuTest, SettingChooserTest, SettingFirmwareTest>(argc, argv);
 }

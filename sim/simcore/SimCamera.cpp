@@ -106,7 +106,8 @@ ReadStatus SimCamera::ReadFrame(int nPollWaitMs, float* pKelvin, long long& nFra
         return ReadStatus::Stopped;
 
     const long long k = m_nFramesProduced;
-    if (m_spec.nStallAfterFrames != kNever && k >= m_spec.nStallAfterFrames) {
+    const long long nSincePlug = k - m_nFramesAtPlug;
+    if (m_spec.nStallAfterFrames != kNever && nSincePlug >= m_spec.nStallAfterFrames) {
         const int nWaitMs = m_spec.nStallMs != kNever ? m_spec.nStallMs : nPollWaitMs;
         if (WaitUntil(lock, m_pClock->Now() + std::chrono::milliseconds(nWaitMs)))
             return ReadStatus::Stopped;
@@ -116,7 +117,7 @@ ReadStatus SimCamera::ReadFrame(int nPollWaitMs, float* pKelvin, long long& nFra
         return ReadStatus::Stopped;
     m_pacer.Advance(m_pClock->Now());
 
-    if (m_spec.nReadFailsAfter != kNever && k >= m_spec.nReadFailsAfter
+    if (m_spec.nReadFailsAfter != kNever && nSincePlug >= m_spec.nReadFailsAfter
         && (m_spec.nReadFailsCount == kNever || m_nReadFailuresDone < m_spec.nReadFailsCount)) {
         ++m_nReadFailuresDone;
         return ReadStatus::Failed;
@@ -168,6 +169,13 @@ void SimCamera::SetPlugged(bool bPlugged)
 {
     {
         std::lock_guard lock(m_mutex);
+        if (bPlugged && !m_bPlugged && m_spec.bFaultsOnEveryPlug) {
+            m_nInitFailsLeft = m_spec.nInitFails;
+            m_nOpenFailsLeft = m_spec.nOpenFails;
+            m_nStreamStartFailsLeft = m_spec.nStreamStartFails;
+            m_nReadFailuresDone = 0;
+            m_nFramesAtPlug = m_nFramesProduced;
+        }
         m_bPlugged = bPlugged;
     }
     if (!bPlugged)

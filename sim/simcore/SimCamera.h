@@ -90,6 +90,7 @@ private:
     bool m_bPlugged;
     Pacer m_pacer;
     long long m_nFramesProduced = 0;
+    long long m_nFramesAtPlug = 0; // frames produced when the faults were last armed
     long long m_nClockWaits = 0;
     bool m_bWaitingForClock = false;
     long long m_nShutterOpensAt = 0;

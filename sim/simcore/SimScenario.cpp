@@ -163,6 +163,7 @@ bool ReadDevice(const cJSON* pObject, DeviceSpec& device, std::string& sError)
         {"capture", &device.bCapture},
         {"activated", &device.bActivated},
         {"calibration_unreadable", &device.bCalibrationUnreadable},
+        {"faults_on_every_plug", &device.bFaultsOnEveryPlug},
     };
     struct TextField {
         const char* pszKey;

@@ -5,6 +5,7 @@
 #include "AppLog.h"
 #include "AppSettings.h"
 #include "CameraClock.h"
+#include "CameraRecovery.h"
 #include "CorrectTemp.h"
 #include "DeferredTaskQueue.h"
 #include "LibraryFiles.h"
@@ -101,6 +102,9 @@ QOnlineAnalysisWidget::QOnlineAnalysisWidget(QWidget* parent)
     setAttribute(Qt::WA_StyledBackground);
     FrameContract::RegisterFrameTypes();
     m_pCameraTasks = new DeferredTaskQueue(m_mutexCamera, this);
+    m_pRecovery = new CameraRecovery(this);
+    connect(m_pRecovery, &CameraRecovery::signal_reopen, this,
+            [this] { m_pCameraTasks->Run([this] { RecoverCamera(); }); });
 
     CreateVideoView();
     CreateContrastView();
@@ -632,6 +636,7 @@ void QOnlineAnalysisWidget::InsertCamera(const QString& sCameraName, DeviceType 
 {
     LOG_INFO(QString("设备插入，启动视频流"));
     m_bIsCameraInsert = true;
+    m_pRecovery->Reset();
     m_bIsUseRuler = false;
     m_fRulerMaxTemp = 0.0f;
     m_fRulerMinTemp = 0.0f;
@@ -691,6 +696,7 @@ void QOnlineAnalysisWidget::LeaveLiveView()
     m_bIsCameraInsert = false;
     m_bIsFirstFrame = false;
     m_bIsStreamShown = false;
+    m_pRecovery->Reset();
     ShowNoCameraPages();
     m_pVideoView->ShowVideoMenu(false);
     m_pVideoView->SetFusionParams(false, 0, 0, 0, 0);
@@ -711,7 +717,7 @@ void QOnlineAnalysisWidget::slot_cameraFailed()
     const QObject* pFailed = sender();
     m_pCameraTasks->Run([this, pFailed] {
         if (m_bIsCameraInsert && m_pCamera && pFailed == m_pCamera)
-            LoseStream();
+            CameraFailed();
     });
 }
 
@@ -826,6 +832,30 @@ void QOnlineAnalysisWidget::ResetCamera()
     LOG_INFO(QString("reset camera out"));
 }
 
+void QOnlineAnalysisWidget::CameraFailed()
+{
+    if (m_pRecovery->Failed()) {
+        LOG_INFO(QString("camera stopped, reopening it (try %1 of %2)")
+                     .arg(m_pRecovery->Tries())
+                     .arg(CameraRecovery::kTries));
+        return;
+    }
+    LOG_INFO(QString("camera stopped again after %1 tries to reopen it").arg(CameraRecovery::kTries));
+    LoseStream();
+}
+
+void QOnlineAnalysisWidget::RecoverCamera()
+{
+    // Left from a camera that has since been pulled out or replaced: nothing to do.
+    if (!m_bIsCameraInsert || m_pRecovery->Tries() == 0)
+        return;
+    m_bIsStreamShown = false;
+    m_pVideoView->ShowVideoMenu(false);
+    DisconnectCamera();
+    if (OpenCamera(m_sCameraName) != 0)
+        CameraFailed();
+}
+
 void QOnlineAnalysisWidget::slot_showVideoTimer()
 {
     if (m_bIsFirstFrame && m_pLoadingTimer)
@@ -857,6 +887,7 @@ void QOnlineAnalysisWidget::slot_showCameraStream(QImage imageSrc, QImage imageD
     }
     if (!m_bIsFirstFrame) {
         m_bIsFirstFrame = true;
+        m_pRecovery->FrameArrived();
         ui->stackedWidgetVideo->setCurrentIndex(PageVideoShow);
         m_bIsStreamShown = true;
         if (m_bIsPageActive && !m_bIsWindowMin)

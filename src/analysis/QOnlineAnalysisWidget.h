@@ -16,6 +16,7 @@
 #include <cstdint>
 
 class CameraClock;
+class CameraRecovery;
 class CorrectTemp;
 class QCameraVX320CDuo;
 class DeferredTaskQueue;
@@ -181,6 +182,10 @@ private:
     // A camera object of m_eDeviceType with its signals connected; null for a type without a camera class.
     DeviceBase* CreateConnectedCamera();
     void ResetCamera();
+    // The camera in use failed: it is reopened after a pause, or, once the tries are used up, its stream is lost.
+    void CameraFailed();
+    // Closes the failed camera and opens it again.
+    void RecoverCamera();
 
     // False, with a debug line, for a measurement value out of the program's range.
     bool AcceptMeasureParam(bool bValid, const char* pszName, double fValue) const;
@@ -222,6 +227,7 @@ private:
     QTimer* m_pLoadingTimer = nullptr;
     QMutex m_mutexCamera;
     DeferredTaskQueue* m_pCameraTasks = nullptr;
+    CameraRecovery* m_pRecovery = nullptr;
 
     // The isotherm band and the photo's turn as the photo writer reads them; cleared on every insertion.
     bool m_bIsUseRuler = false;

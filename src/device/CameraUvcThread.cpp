@@ -179,6 +179,7 @@ void CameraUvcThread::slot_startCameraStreaming()
     if (nRet < 0) {
         Debug("ir camera open failed!");
         Log("slot_startCameraStreaming", QString("ir camera open failed:%1").arg(nRet));
+        ReportFailure();
         return;
     }
     if (m_vdcmd_set_polling_wait_time)
@@ -191,10 +192,19 @@ void CameraUvcThread::slot_startCameraStreaming()
         Debug("ir camera stream on failed!");
         Log("slot_startCameraStreaming", QString("ir camera stream on failed:%1").arg(nRet));
         CloseOpenedDevice();
+        ReportFailure();
         return;
     }
     m_bOpened = true;
-    StreamFunction();
+    if (!StreamFunction())
+        ReportFailure();
+}
+
+void CameraUvcThread::ReportFailure()
+{
+    // A close that is under way stopped the stream on purpose.
+    if (!m_bStopRequested)
+        emit signal_cameraFailed();
 }
 
 int CameraUvcThread::IrCameraOpen()

@@ -85,6 +85,7 @@ public:
 
 signals:
     void signal_cameraFrameReceived(QImage imageSrc, QImage imageDest, uint8_t* pTempData);
+    // The stream did not start, or stopped after failed reads; not emitted for a close.
     void signal_cameraFailed();
 
 public slots:
@@ -104,6 +105,8 @@ protected:
     std::atomic<bool> m_bDeferredPalette{false};
 
 private:
+    // The stream could not start or stopped by itself: the camera is told (signal_cameraFailed).
+    void ReportFailure();
     int IrCameraOpen();
     void CreateDataDemo();
     void DestroyDataDemo();

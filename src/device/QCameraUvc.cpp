@@ -17,6 +17,8 @@ QCameraUvc::QCameraUvc(CameraUvcThread* pWorker)
     m_pWorker->InitColorizeTable();
     m_startConnection = connect(this, &QCameraUvc::signal_startCameraStreaming, m_pWorker,
                                 &CameraUvcThread::slot_startCameraStreaming);
+    m_failedConnection = connect(m_pWorker, &CameraUvcThread::signal_cameraFailed, this,
+                                 &QCameraUvc::slot_cameraFailed, Qt::QueuedConnection);
     ConnectFrames();
 }
 
@@ -24,6 +26,7 @@ QCameraUvc::~QCameraUvc()
 {
     disconnect(m_startConnection);
     disconnect(m_frameConnection);
+    disconnect(m_failedConnection);
     // The worker ends its thread and frees the planes that never reached this camera.
     delete m_pWorker;
 }
@@ -99,4 +102,4 @@ void QCameraUvc::slot_cameraFrameReceived(QImage imageSrc, QImage imageDest, uin
     m_frameMutex.unlock();
 }
 
-void QCameraUvc::slot_cameraFailed() {}
+void QCameraUvc::slot_cameraFailed() { emit signal_cameraFailed(); }

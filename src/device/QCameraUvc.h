@@ -29,6 +29,7 @@ public:
 
 signals:
     void signal_cameraFrameReceived(QImage imageSrc, QImage imageDest, uint8_t* pTempData);
+    // The stream did not start or stopped by itself after failed reads (a close does not count).
     void signal_cameraFailed();
     void signal_startCameraStreaming();
 
@@ -53,4 +54,5 @@ private:
     QMutex m_frameMutex;
     QMetaObject::Connection m_frameConnection;
     QMetaObject::Connection m_startConnection;
+    QMetaObject::Connection m_failedConnection;
 };

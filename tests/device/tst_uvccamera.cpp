@@ -193,6 +193,7 @@ void TestUvcCamera::readFailures()
     FrameSink sink;
     QCameraVX310 camera;
     Connect(camera, sink);
+    QSignalSpy failed(&camera, &QCameraUvc::signal_cameraFailed);
     QCOMPARE(Open(camera, 1, 1), 0);
 
     const QString sLoop = "CameraVX310Thread::StreamFunction";
@@ -205,6 +206,8 @@ void TestUvcCamera::readFailures()
         QCoreApplication::sendPostedEvents();
         QVERIFY(StaysQuiet(sink, 150));
         QVERIFY(!HasLog(sLoop, "StreamFunction out"));
+        // The camera tells whoever drives it that its stream stopped.
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, kWaitMs);
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(!sink.frames.isEmpty() && ProducedIndex(sink.frames.last().plane, 0) >= kFailAfter + 5,
                                  kWaitMs);
@@ -221,6 +224,8 @@ void TestUvcCamera::readFailures()
     }
 
     camera.CloseDevice();
+    QCoreApplication::processEvents();
+    QCOMPARE(failed.count(), stops ? 1 : 0);
     const QString sClose = "CameraVX310Thread::CloseCamera";
     // A loop that ended by itself is not waited for.
     QCOMPARE(HasLog(sClose, "VX310 CloseCamera closing 01"), !stops);
@@ -249,8 +254,11 @@ void TestUvcCamera::closeIsBounded()
     if (!faults.isEmpty())
         QTRY_VERIFY_WITH_TIMEOUT(Camera()->FramesProduced() >= 45, kWaitMs);
 
+    QSignalSpy failed(&camera, &QCameraUvc::signal_cameraFailed);
     camera.CloseDevice();
     QVERIFY(!HasDebug("VX310Plus CloseCamera: the stream did not end in time"));
+    QCoreApplication::processEvents();
+    QCOMPARE(failed.count(), 0); // a stream stopped by the close is no failure
 
     const QString sClose = "CameraVX310PlusThread::CloseCamera";
     int nAt = 0;
@@ -303,10 +311,13 @@ void TestUvcCamera::openFailures()
     FrameSink sink;
     QCameraVX310 camera;
     Connect(camera, sink);
+    QSignalSpy failed(&camera, &QCameraUvc::signal_cameraFailed);
 
-    // The failure happens in the worker: the open itself reports success and simply no frame comes.
+    // The failure happens in the worker: the open itself reports success, no frame comes and the camera
+    // reports the failure.
     QCOMPARE(Open(camera, 1, 1), 0);
     QTRY_VERIFY_WITH_TIMEOUT(HasLog("CameraVX310Thread::slot_startCameraStreaming", startLine), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, kWaitMs);
     QVERIFY(HasLog("CameraVX310Thread::" + function, line));
     // A device that opened is closed again at once, when its stream did not start.
     QTRY_COMPARE_WITH_TIMEOUT(Calls("uvc_camera_close").size(), size_t(deviceOpened ? 1 : 0), kWaitMs);

@@ -3,6 +3,7 @@
 #include "LiveTestSupport.h"
 
 #include "AppSettings.h"
+#include "CameraRecovery.h"
 #include "CorrectTemp.h"
 #include "FakeDeviceProvider.h"
 #include "LiveCamera.h"
@@ -1000,4 +1001,81 @@ void LivePageTest::distanceChangesLivePoint()
     qputenv("CORVALE_SIM", QByteArray());
     sim::Hardware::Instance().Reset();
     AppSettings::SetApplicationDirectory(CORVALE_APP_DIR);
+}
+
+void LivePageTest::failedCameraIsReopened_data()
+{
+    QTest::addColumn<QString>("faults");
+    QTest::addColumn<int>("reopens");
+    QTest::addColumn<bool>("recovers");
+    QTest::newRow("three failed reads in a row") << R"("read_fails_after": 45, "read_fails_count": 3)" << 1 << true;
+    QTest::newRow("stream does not start, twice") << R"("stream_start_fails": 2)" << 2 << true;
+    QTest::newRow("device does not open any more") << R"("open_fails": 100)" << CameraRecovery::kTries << false;
+}
+
+void LivePageTest::failedCameraIsReopened()
+{
+    QFETCH(QString, faults);
+    QFETCH(int, reopens);
+    QFETCH(bool, recovers);
+    // The camera's frames come only as the test steps its clock, so its faults fall on known frames.
+    QTemporaryDir dir;
+    SimTestHost::UseScenario(dir, QString(R"({"clock": "stepped", "devices": [{"model": "VX310", "fps": 25, %1}]})")
+                                      .arg(faults));
+    g_nFrameRotate = kVX310FrameRotate;
+    const auto camera = sim::Hardware::Instance().Cameras().front();
+    const auto pPage = MakePage();
+    pPage->SetPageActive(true);
+    QCameraGraphicsView* pView = pPage->GetVideoView()->GetCameraGraphicsView();
+    const QString sGivenUp = QString("camera stopped again after %1 tries to reopen it").arg(CameraRecovery::kTries);
+    const auto opens = [] { return LiveTest::LogLines().filter(QRegularExpression("^OpenCamera in")).size(); };
+
+    // Frame after frame while the camera streams, the page's own events in between, until the page has done
+    // its reopenings and shows the camera's pictures again, or has given the camera up.
+    pPage->slot_setCameraStatus(true, "VX310 Thermal Camera", VX310);
+    const auto settled = [&] {
+        if (LiveTest::LogLines().contains(sGivenUp))
+            return true;
+        return opens() == 1 + reopens && PageOf(*pPage, "stackedWidgetVideo") == 1;
+    };
+    QDeadlineTimer deadline(4 * kWaitMs);
+    while (!settled() && !deadline.hasExpired()) {
+        if (camera->Streaming())
+            QVERIFY(SimTestHost::StepFrames(*camera, 1));
+        QTest::qWait(1);
+    }
+    QVERIFY(settled());
+    QCOMPARE(opens(), 1 + reopens);
+    for (int nTry = 1; nTry <= reopens; ++nTry)
+        QVERIFY(LiveTest::LogLines().contains(
+            QString("camera stopped, reopening it (try %1 of %2)").arg(nTry).arg(CameraRecovery::kTries)));
+
+    if (recovers) {
+        // A moving picture again.
+        QVERIFY(pPage->GetCamera());
+        QVERIFY(!LiveTest::LogLines().contains(sGivenUp));
+        const QImage before = pView->grab().toImage();
+        QVERIFY(SimTestHost::StepFrames(*camera, 3));
+        QTRY_VERIFY_WITH_TIMEOUT(pView->grab().toImage() != before, kWaitMs);
+    } else {
+        // Given up: no camera, the no-camera page, and a notice that asks to connect the camera again.
+        QVERIFY(!pPage->GetCamera());
+        QCOMPARE(PageOf(*pPage, "stackedWidgetOnlineAnalysis"), 0);
+        QCOMPARE(sim::Hardware::Instance().Calls("uvc_camera_open").size(), size_t(1 + reopens));
+        const auto notices = pPage->findChildren<ToastTip*>();
+        QVERIFY(std::any_of(notices.begin(), notices.end(), [](const ToastTip* pNotice) {
+            return pNotice->isVisible()
+                   && pNotice->findChild<QLabel*>("labelToastMessage")->text()
+                          == QOnlineAnalysisWidget::tr("设备视频流中断，请重新连接设备");
+        }));
+        // Plugged in again, the camera is opened afresh.
+        pPage->slot_setCameraStatus(true, "VX310 Thermal Camera", VX310);
+        QVERIFY(pPage->GetCamera());
+    }
+
+    sim::Hardware::Instance().RunClock();
+    pPage->slot_setCameraStatus(false, QString(), VX310);
+    QVERIFY(!pPage->findChild<CameraRecovery*>()->IsPending());
+    qputenv("CORVALE_SIM", QByteArray());
+    sim::Hardware::Instance().Reset();
 }

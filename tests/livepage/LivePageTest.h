@@ -38,5 +38,7 @@ private slots:
 
     void liveFramesEndToEnd();
     void distanceChangesLivePoint();
+    void failedCameraIsReopened_data();
+    void failedCameraIsReopened();
     void vq72StreamsOnThePage();
 };

@@ -43,6 +43,11 @@ QSharedPointer<QServerUser> QServerUser::instance()
 
 int QServerUser::checkPelsoForceUpdate(int nPackageLangId)
 {
+    return RunCheck(CurrentRequest(nPackageLangId), kReplyWaitMs);
+}
+
+QServerUser::UpdateRequest QServerUser::CurrentRequest(int nPackageLangId)
+{
     UpdateRequest request;
     request.sServerAddress = g_sServerAddress;
     request.sAppKey = g_sAppKey;
@@ -50,7 +55,7 @@ int QServerUser::checkPelsoForceUpdate(int nPackageLangId)
     request.nPackageLangId = nPackageLangId;
     request.now = QDateTime::currentDateTimeUtc();
     request.nNonce = static_cast<qint32>(QRandomGenerator::global()->generate());
-    return RunCheck(request, kReplyWaitMs);
+    return request;
 }
 
 int QServerUser::RunCheck(const UpdateRequest& request, int nWaitMs)
@@ -74,25 +79,41 @@ int QServerUser::RunCheck(const UpdateRequest& request, int nWaitMs)
 
     QNetworkAccessManager manager;
     QNetworkReply* pReply = manager.post(netRequest, RequestBody(request.nPackageLangId, request.now));
+    // The body is held back beyond the limit, and the wait ends as soon as the reply is known to be longer.
+    pReply->setReadBufferSize(kMaxReplyBytes + 1);
+    bool bTooLong = false;
     QEventLoop loop;
     QTimer waitTimer;
     waitTimer.setSingleShot(true);
     QObject::connect(pReply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(pReply, &QNetworkReply::downloadProgress, &loop, [&](qint64 nReceived, qint64 nTotal) {
+        if (nReceived > kMaxReplyBytes || nTotal > kMaxReplyBytes) {
+            bTooLong = true;
+            loop.quit();
+        }
+    });
     QObject::connect(&waitTimer, &QTimer::timeout, &loop, &QEventLoop::quit);
     waitTimer.start(nWaitMs);
     if (!pReply->isFinished())
         loop.exec();
 
-    if (!pReply->isFinished()) {
-        qDebug() << "Update check: no reply within" << nWaitMs << "ms";
+    if (bTooLong || !pReply->isFinished()) {
+        if (bTooLong)
+            qDebug() << "Update check: the reply is longer than" << kMaxReplyBytes << "bytes";
+        else
+            qDebug() << "Update check: no reply within" << nWaitMs << "ms";
         pReply->abort();
         delete pReply;
         return 0;
     }
     if (pReply->error() != QNetworkReply::NoError)
         qDebug() << "Update check:" << pReply->errorString();
-    const QByteArray body = pReply->readAll();
+    const QByteArray body = pReply->read(kMaxReplyBytes + 1);
     delete pReply;
+    if (body.size() > kMaxReplyBytes) {
+        qDebug() << "Update check: the reply is longer than" << kMaxReplyBytes << "bytes";
+        return 0;
+    }
     qDebug() << body;
     return ReadReply(body);
 }

@@ -19,6 +19,8 @@ public:
     static constexpr const char* kSoftCode = "VX340_SE_ToolsSW_CORVALE_PC";
     static constexpr int kCodeSuccess = 2000;
     static constexpr int kCodeServiceTimeout = 5003;
+    // A reply body longer than this is no valid answer (those are a few hundred bytes): it counts as no update.
+    static constexpr qint64 kMaxReplyBytes = 64 * 1024;
 
     // Everything one check sends; the clock and the nonce are inputs so that a request can be reproduced.
     struct UpdateRequest {
@@ -34,6 +36,8 @@ public:
 
     // 1 when the service names a version newer than this program's, 0 otherwise (failures included).
     int checkPelsoForceUpdate(int nPackageLangId);
+    // The request of a check now: the configured address and key, the current time and a fresh nonce.
+    static UpdateRequest CurrentRequest(int nPackageLangId);
     // The exchange itself, waiting at most nWaitMs for the reply.
     int RunCheck(const UpdateRequest& request, int nWaitMs);
 

@@ -18,6 +18,8 @@ const char* const kSecret = "FEDCBA9876543210FEDCBA9876543210";
 const qint64 kTimestampMs = 1709622489000; // 2024-03-05 07:08:09 UTC
 // Longer than any test runs.
 constexpr int kDayMs = 24 * 60 * 60 * 1000;
+// How long a test lets a check wait for a reply that does come (a loaded machine may be slow).
+constexpr int kAnswerWaitMs = 60000;
 const char* const kNewerReply = R"({"code":2000,"msg":"ok","data":[{"versionNo":"V1.21"}]})";
 
 QServerUser::UpdateRequest FixedRequest(const QString& sServerAddress)
@@ -51,6 +53,8 @@ private slots:
     void exchangeReadsTheReply_data();
     void exchangeReadsTheReply();
     void slowReplyCountsAsNone();
+    void longReplyCountsAsNone_data();
+    void longReplyCountsAsNone();
     void untrustedPeerIsRefused();
     void noServerAddressSendsNothing();
     void checkSignsWithTheConfiguredKeyAndFreshNonce();
@@ -175,7 +179,7 @@ void TestUpdate::exchangeSendsTheSignedRequest()
     QVERIFY(server.Start());
     server.SetReply(kNewerReply);
 
-    QCOMPARE(QServerUser::instance()->RunCheck(FixedRequest(server.BaseAddress()), QServerUser::kReplyWaitMs), 1);
+    QCOMPARE(QServerUser::instance()->RunCheck(FixedRequest(server.BaseAddress()), kAnswerWaitMs), 1);
 
     QCOMPARE(server.requests.size(), 1);
     const RecordedRequest& request = server.requests.first();
@@ -209,8 +213,7 @@ void TestUpdate::exchangeReadsTheReply()
     QVERIFY(server.Start());
     server.SetReply(body);
     // The peer is reached by name as well; its certificate names both.
-    QCOMPARE(QServerUser::instance()->RunCheck(FixedRequest(server.BaseAddress("localhost")),
-                                               QServerUser::kReplyWaitMs),
+    QCOMPARE(QServerUser::instance()->RunCheck(FixedRequest(server.BaseAddress("localhost")), kAnswerWaitMs),
              result);
     QCOMPARE(server.requests.size(), 1);
 }
@@ -223,6 +226,29 @@ void TestUpdate::slowReplyCountsAsNone()
     server.SetReply(kNewerReply, kDayMs);
 
     QCOMPARE(QServerUser::instance()->RunCheck(FixedRequest(server.BaseAddress()), QServerUser::kReplyWaitMs), 0);
+    QCOMPARE(server.requests.size(), 1);
+}
+
+void TestUpdate::longReplyCountsAsNone_data()
+{
+    QTest::addColumn<int>("bodyBytes");
+    QTest::addColumn<int>("result");
+    // A valid answer padded with blanks to the size.
+    QTest::newRow("at the limit") << int(QServerUser::kMaxReplyBytes) << 1;
+    QTest::newRow("a byte over") << int(QServerUser::kMaxReplyBytes + 1) << 0;
+    QTest::newRow("four megabytes") << 4 * 1024 * 1024 << 0;
+}
+
+void TestUpdate::longReplyCountsAsNone()
+{
+    QFETCH(int, bodyBytes);
+    QFETCH(int, result);
+    TestHttpsServer server(m_certificates.serverCertificate, m_certificates.serverKey);
+    QVERIFY(server.Start());
+    QByteArray body(kNewerReply);
+    body.append(QByteArray(bodyBytes - body.size(), ' '));
+    server.SetReply(body);
+    QCOMPARE(QServerUser::instance()->RunCheck(FixedRequest(server.BaseAddress()), kAnswerWaitMs), result);
     QCOMPARE(server.requests.size(), 1);
 }
 
@@ -252,8 +278,8 @@ void TestUpdate::checkSignsWithTheConfiguredKeyAndFreshNonce()
     g_sAppSecret = kSecret;
 
     const qint64 nBefore = QDateTime::currentMSecsSinceEpoch();
-    QCOMPARE(QServerUser::instance()->checkPelsoForceUpdate(1), 1);
-    QCOMPARE(QServerUser::instance()->checkPelsoForceUpdate(1), 1);
+    for (int n = 0; n < 2; ++n)
+        QCOMPARE(QServerUser::instance()->RunCheck(QServerUser::CurrentRequest(1), kAnswerWaitMs), 1);
     const qint64 nAfter = QDateTime::currentMSecsSinceEpoch();
     QCOMPARE(server.requests.size(), 2);
 

@@ -2,6 +2,7 @@
 
 #include "ui_AppWidget.h"
 
+#include "AppLog.h"
 #include "MainWindow.h"
 #include "MaskLayerDialog.h"
 #include "PublicDefsData.h"
@@ -661,5 +662,10 @@ void AppWidget::slot_quitApp()
     g_bAppClosing = true;
     qDebug() << "Cleaning up resources...";
     QApplication::closeAllWindows();
+    // The camera is closed and the log written out before the process ends itself.
+    if (m_pMainWindow)
+        m_pMainWindow->GetOnlineAnalysisWidget()->CloseCamera();
+    LOG_INFO(QString("Application finished"));
+    AppLog::Shutdown();
     s_pfnProcessEnd(kExitCode);
 }

@@ -832,6 +832,12 @@ void QOnlineAnalysisWidget::ResetCamera()
     LOG_INFO(QString("reset camera out"));
 }
 
+void QOnlineAnalysisWidget::CloseCamera()
+{
+    m_pRecovery->Reset();
+    DisconnectCamera();
+}
+
 void QOnlineAnalysisWidget::CameraFailed()
 {
     if (m_pRecovery->Failed()) {

@@ -61,6 +61,8 @@ public:
     float SetEmissivityById();
 
     DeviceBase* GetCamera() const { return m_pCamera; }
+    // The program quits: the camera is closed (the process then ends without destroying the page).
+    void CloseCamera();
     QVideoViewWidget* GetVideoView() const { return m_pVideoView; }
     QVideoViewWidget* GetContrastView() const { return m_pContrastView; }
     QTempValueWidget* GetTempValueWidget() const { return m_pTempValueWidget; }

@@ -7,6 +7,7 @@
 #include "StartUp.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -20,6 +21,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -89,6 +91,8 @@ private slots:
 
     void secondStartEndsAndRaisesFirst();
     void staleSocketNameDoesNotDisableSingleInstance();
+    void quitSignalClosesCameraAndLog_data();
+    void quitSignalClosesCameraAndLog();
 };
 
 void TestStartUp::sharedTables_data()
@@ -425,6 +429,10 @@ void TestStartUp::secondStartEndsAndRaisesFirst()
     QTemporaryDir appDir;
     const QString sExe = CopyProgramTo(appDir.path());
     QProcess second;
+    // Without the tests' list of system libraries' leaks: a sanitizer build's second start ends cleanly by itself.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("LSAN_OPTIONS");
+    second.setProcessEnvironment(env);
     second.start(sExe, QStringList());
     QVERIFY(second.waitForStarted());
     QVERIFY(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 60000));
@@ -476,6 +484,54 @@ void TestStartUp::staleSocketNameDoesNotDisableSingleInstance()
 
     first.kill();
     first.waitForFinished(5000);
+}
+
+void TestStartUp::quitSignalClosesCameraAndLog_data()
+{
+    QTest::addColumn<int>("nSignal");
+    QTest::newRow("terminate (the session ends, kill)") << int(SIGTERM);
+    QTest::newRow("interrupt (Ctrl+C)") << int(SIGINT);
+}
+
+void TestStartUp::quitSignalClosesCameraAndLog()
+{
+    QFETCH(int, nSignal);
+    // The program with a simulated VX310 plugged in, in an application directory and socket folder of its own.
+    QTemporaryDir appDir, tmp;
+    const QString sExe = CopyProgramTo(appDir.path());
+    const QString sBinDir = QFileInfo(CORVALE_EXE).absolutePath();
+    QDirIterator it(sBinDir + "/dll", QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString sFrom = it.next();
+        const QString sTo = appDir.path() + sFrom.mid(sBinDir.size());
+        QDir().mkpath(QFileInfo(sTo).path());
+        QVERIFY(QFile::copy(sFrom, sTo));
+    }
+    QFile scenario(tmp.filePath("scenario.json"));
+    QVERIFY(scenario.open(QIODevice::WriteOnly));
+    scenario.write(R"({"devices": [{"model": "VX310", "name": "VX310 Thermal Camera"}]})");
+    scenario.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TMPDIR", tmp.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("CORVALE_SIM", scenario.fileName());
+
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(sExe, QStringList());
+    QVERIFY(program.waitForStarted());
+    const QString sLog = AppLog::LogFilePath(appDir.path() + "/logs", QDate::currentDate());
+    QVERIFY(QTest::qWaitFor([&] { return ReadFile(sLog).contains("StreamFunction in"); }, 120000));
+
+    QCOMPARE(::kill(static_cast<pid_t>(program.processId()), nSignal), 0);
+    QVERIFY(program.waitForFinished(120000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    // It quit the normal way: the camera was closed and the log written out to its last line.
+    const QStringList lines = ReadFile(sLog).split("\r\n", Qt::SkipEmptyParts);
+    QVERIFY(!lines.filter(QString("signal %1 received, quitting").arg(nSignal)).isEmpty());
+    QVERIFY(!lines.filter("CameraVX310Thread::CloseCamera] VX310 CloseCamera out").isEmpty());
+    QVERIFY(!lines.isEmpty() && lines.last().endsWith("AppWidget::slot_quitApp] Application finished"));
 }
 
 int main(int argc, char** argv)

@@ -11,6 +11,7 @@
 #include "LibraryFiles.h"
 #include "LiveCamera.h"
 #include "QCameraGraphicsView.h"
+#include "QCameraUvc.h"
 #include "QCameraVX310Max.h"
 #include "QCameraVX340SE.h"
 #include "QColorizeDialog.h"
@@ -716,8 +717,13 @@ void QOnlineAnalysisWidget::slot_cameraFailed()
     // Only the camera in use may report; a report of a camera closed meanwhile finds another one, or none.
     const QObject* pFailed = sender();
     m_pCameraTasks->Run([this, pFailed] {
-        if (m_bIsCameraInsert && m_pCamera && pFailed == m_pCamera)
+        if (!m_bIsCameraInsert || !m_pCamera || pFailed != m_pCamera)
+            return;
+        // A UVC camera whose stream stopped is reopened; the other cameras report a lost capture for good.
+        if (qobject_cast<QCameraUvc*>(m_pCamera))
             CameraFailed();
+        else
+            LoseStream();
     });
 }
 

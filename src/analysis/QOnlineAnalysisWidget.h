@@ -184,7 +184,7 @@ private:
     // A camera object of m_eDeviceType with its signals connected; null for a type without a camera class.
     DeviceBase* CreateConnectedCamera();
     void ResetCamera();
-    // The camera in use failed: it is reopened after a pause, or, once the tries are used up, its stream is lost.
+    // The UVC camera in use failed: it is reopened after a pause, or, once the tries are used up, its stream is lost.
     void CameraFailed();
     // Closes the failed camera and opens it again.
     void RecoverCamera();

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <optional>
 
 #include "CorrectTemp.h"
@@ -10,24 +11,29 @@
 
 namespace CursorReadout {
 
-QPoint GridPoint(QPoint posScene, QSizeF sceneSize, int nDeviceType, float fGridWidth, int nGridWidth,
-                 int nGridHeight, float* pfScale)
+std::optional<QPoint> GridPoint(QPoint posScene, QSizeF sceneSize, int nDeviceType, float fGridWidth,
+                                int nGridWidth, int nGridHeight, float* pfScale)
 {
-    int nColumn = 0;
-    int nRow = 0;
+    if (!(sceneSize.width() > 0) || !(sceneSize.height() > 0))
+        return std::nullopt;
     if (TempPlane::IsPortrait(nDeviceType)) {
-        nColumn = static_cast<int>(posScene.x() / (sceneSize.width() / TempPlane::kShortSide));
-        nRow = static_cast<int>(posScene.y() / (sceneSize.height() / TempPlane::kLongSide));
-        nGridWidth = TempPlane::kShortSide;
-        nGridHeight = TempPlane::kLongSide;
-    } else {
-        const float fScale = static_cast<float>(sceneSize.width()) / fGridWidth;
-        if (pfScale)
-            *pfScale = fScale;
-        nColumn = static_cast<int>(posScene.x() / fScale);
-        nRow = static_cast<int>(posScene.y() / fScale);
+        return QPoint(ClampedCell(posScene.x() / (sceneSize.width() / TempPlane::kShortSide), TempPlane::kShortSide),
+                      ClampedCell(posScene.y() / (sceneSize.height() / TempPlane::kLongSide), TempPlane::kLongSide));
     }
-    return QPoint(qBound(0, nColumn, nGridWidth - 1), qBound(0, nRow, nGridHeight - 1));
+    if (!(fGridWidth > 0) || nGridWidth < 1 || nGridHeight < 1)
+        return std::nullopt;
+    const float fScale = static_cast<float>(sceneSize.width()) / fGridWidth;
+    if (!(fScale > 0))
+        return std::nullopt;
+    if (pfScale)
+        *pfScale = fScale;
+    return QPoint(ClampedCell(posScene.x() / fScale, nGridWidth), ClampedCell(posScene.y() / fScale, nGridHeight));
+}
+
+int ClampedCell(double dCells, int nCells)
+{
+    // Clamped before the conversion: a tiny cell size must not push the value out of int's range.
+    return static_cast<int>(std::clamp(dCells, 0.0, static_cast<double>(nCells - 1)));
 }
 
 QPoint MapToFramePoint(QPoint ptShown, int nFrameRotate, int nRotate, int nMirror, int nDeviceType)

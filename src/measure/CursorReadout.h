@@ -6,6 +6,7 @@
 #include <QSizeF>
 
 #include <cstdint>
+#include <optional>
 
 class CorrectTemp;
 
@@ -14,8 +15,13 @@ namespace CursorReadout {
 // The displayed plane pixel under a scene position, clamped to the displayed grid of nGridWidth x nGridHeight.
 // Landscape models: one scale for both axes, scene width / fGridWidth, returned in *pfScale when given.
 // Portrait models (device types 5 and 6): the scene's width over 192 and its height over 256.
-[[nodiscard]] QPoint GridPoint(QPoint posScene, QSizeF sceneSize, int nDeviceType, float fGridWidth, int nGridWidth,
-                               int nGridHeight, float* pfScale = nullptr);
+// None while the scene has no size (before the first picture) or the grid has no width; *pfScale is then left alone.
+[[nodiscard]] std::optional<QPoint> GridPoint(QPoint posScene, QSizeF sceneSize, int nDeviceType, float fGridWidth,
+                                              int nGridWidth, int nGridHeight, float* pfScale = nullptr);
+
+// A position measured in cells (position / cell size) as the cell that holds it, 0 to nCells - 1; a position
+// before the first or after the last cell gives that cell.
+[[nodiscard]] int ClampedCell(double dCells, int nCells);
 
 // A displayed plane pixel to the column and row of the raw plane: the frame's own rotation (nFrameRotate) and
 // the view's rotation and mirror codes undone. The result may lie outside the plane.

@@ -139,7 +139,8 @@ bool IsPortraitText(const QString& sDeviceType)
     return sDeviceType == QLatin1String("VX340") || sDeviceType == QLatin1String("VX350");
 }
 
-QPoint PhotoGridPoint(QPoint posScene, QSizeF sceneSize, int nRotate, bool bPortraitText, float* pfScale)
+std::optional<QPoint> PhotoGridPoint(QPoint posScene, QSizeF sceneSize, int nRotate, bool bPortraitText,
+                                     float* pfScale)
 {
     const bool bQuarter = IsQuarterTurn(nRotate);
     const int nWidth = bQuarter ? TempPlane::kLongSide : TempPlane::kShortSide;
@@ -149,9 +150,10 @@ QPoint PhotoGridPoint(QPoint posScene, QSizeF sceneSize, int nRotate, bool bPort
         return CursorReadout::GridPoint(posScene, sceneSize, kLandscapeModel, static_cast<float>(nWidth), nWidth,
                                         nHeight, pfScale);
     }
-    const int nColumn = static_cast<int>(posScene.x() / (sceneSize.width() / nWidth));
-    const int nRow = static_cast<int>(posScene.y() / (sceneSize.height() / nHeight));
-    return QPoint(qBound(0, nColumn, nWidth - 1), qBound(0, nRow, nHeight - 1));
+    if (!(sceneSize.width() > 0) || !(sceneSize.height() > 0))
+        return std::nullopt;
+    return QPoint(CursorReadout::ClampedCell(posScene.x() / (sceneSize.width() / nWidth), nWidth),
+                  CursorReadout::ClampedCell(posScene.y() / (sceneSize.height() / nHeight), nHeight));
 }
 
 bool IsInsidePhotoPlane(QPoint ptFrame, bool bPortraitText)

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class CorrectTemp;
 
@@ -71,9 +72,9 @@ struct PhotoPlane {
 [[nodiscard]] bool IsPortraitText(const QString& sDeviceType);
 // The shown plane pixel under a scene position of a photo, clamped to the shown plane (256 x 192 at rotation
 // codes 1 and 3, else 192 x 256). Portrait photos scale each axis on its own; the others scale both by scene
-// width / shown width, which is returned in *pfScale when given.
-[[nodiscard]] QPoint PhotoGridPoint(QPoint posScene, QSizeF sceneSize, int nRotate, bool bPortraitText,
-                                    float* pfScale = nullptr);
+// width / shown width, which is returned in *pfScale when given. None while the scene has no size.
+[[nodiscard]] std::optional<QPoint> PhotoGridPoint(QPoint posScene, QSizeF sceneSize, int nRotate,
+                                                   bool bPortraitText, float* pfScale = nullptr);
 // Column 0..191 and row 0..255 for portrait photos, column 0..255 and row 0..191 for the others.
 [[nodiscard]] bool IsInsidePhotoPlane(QPoint ptFrame, bool bPortraitText);
 

@@ -265,7 +265,7 @@ void QVideoViewWidget::ReadCursorTemp(const uint8_t* pTempData, int eDeviceType,
         return;
     std::memcpy(m_cursorTempData.data(), pTempData, m_cursorTempData.size());
     QCameraGraphicsView* pView = ui->gvCameraView;
-    const QPoint ptShown =
+    const std::optional<QPoint> ptShown =
         CursorReadout::GridPoint(m_posCursor, pView->GetScene()->sceneRect().size(), eDeviceType,
                                  pView->GetSensorGridWidthF(), pView->GetSensorGridWidth(),
                                  pView->GetSensorGridHeight(), &m_fCursorScale);
@@ -273,7 +273,10 @@ void QVideoViewWidget::ReadCursorTemp(const uint8_t* pTempData, int eDeviceType,
         pView->ClearCursorTemp();
         return;
     }
-    const QPoint ptFrame = MapToFramePoint(ptShown, g_nFrameRotate);
+    // Nothing shown yet: the read-out stays as it is.
+    if (!ptShown)
+        return;
+    const QPoint ptFrame = MapToFramePoint(*ptShown, g_nFrameRotate);
     if (!CursorReadout::IsInsidePlane(ptFrame, eDeviceType))
         return;
     if (bIsRefresh)
@@ -468,17 +471,19 @@ void QVideoViewWidget::ReadPhotoCursorTemp()
     QCameraGraphicsView* pView = ui->gvCameraView;
     // The photo's device text, not the view's device type, decides the plane's shape here.
     const bool bIsPortrait = PhotoPicture::IsPortraitText(m_sPhotoDeviceType);
-    const QPoint ptShown = PhotoPicture::PhotoGridPoint(m_posCursor, pView->GetScene()->sceneRect().size(),
-                                                        pView->GetRotate(), bIsPortrait,
-                                                        bIsPortrait ? nullptr : &m_fCursorScale);
+    const std::optional<QPoint> ptShown =
+        PhotoPicture::PhotoGridPoint(m_posCursor, pView->GetScene()->sceneRect().size(), pView->GetRotate(),
+                                     bIsPortrait, bIsPortrait ? nullptr : &m_fCursorScale);
     if (m_nMouseOut != 0) {
         pView->ClearCursorTemp();
         if (!bIsPortrait)
             qDebug() << "clear track text";
         return;
     }
-    qDebug() << "before:" << ptShown.x() << ptShown.y();
-    const QPoint ptFrame = MapToFramePoint(ptShown, m_nPhotoFrameRotate);
+    if (!ptShown)
+        return;
+    qDebug() << "before:" << ptShown->x() << ptShown->y();
+    const QPoint ptFrame = MapToFramePoint(*ptShown, m_nPhotoFrameRotate);
     if (!PhotoPicture::IsInsidePhotoPlane(ptFrame, bIsPortrait))
         return;
     const float fValue =

@@ -39,8 +39,9 @@ QSize ViewZoom::FullStepSize() const
 ZoomStep ViewZoom::ZoomIn(QSize sizeParent, QSize sizeCurrent)
 {
     ZoomStep step;
-    // The view already fills its parent in one direction: no level above this one.
-    if (m_bIsPartial) {
+    // The view already fills its parent in one direction: no level above this one. Nothing shown yet, or a
+    // parent without room (the fitting factor would be 0): the zoom stays as it is.
+    if (m_bIsPartial || m_sizeBase.isEmpty() || sizeParent.isEmpty()) {
         return step;
     }
     const double dNext = ScaleAt(m_nLevel + 1);
@@ -82,6 +83,9 @@ ZoomStep ViewZoom::ZoomOut(QSize sizeCurrent)
     ZoomStep step;
     if (m_nLevel <= 0) {
         m_nLevel = 0;
+        return step;
+    }
+    if (m_sizeBase.isEmpty()) {
         return step;
     }
     step.bChanged = true;

@@ -20,7 +20,8 @@ public:
     void Reset();
     void SetBaseSize(QSize sizeBase) { m_sizeBase = sizeBase; }
 
-    // sizeParent limits the step; sizeCurrent is the view's present widget size.
+    // sizeParent limits the step; sizeCurrent is the view's present widget size. Without a base size (nothing
+    // shown yet) or with an empty parent, no step is taken.
     [[nodiscard]] ZoomStep ZoomIn(QSize sizeParent, QSize sizeCurrent);
     [[nodiscard]] ZoomStep ZoomOut(QSize sizeCurrent);
 

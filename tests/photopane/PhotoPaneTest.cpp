@@ -552,7 +552,7 @@ void PhotoPaneTest::cursorReadout()
     emit pView->signal_mouseMovePoint(pos);
 
     const QSizeF sceneSize = pView->GetScene()->sceneRect().size();
-    const QPoint ptShown = PhotoPicture::PhotoGridPoint(pos, sceneSize, nRotate, bPortrait);
+    const QPoint ptShown = PhotoPicture::PhotoGridPoint(pos, sceneSize, nRotate, bPortrait).value();
     const QPoint ptFrame = PhotoTest::ReferenceFramePoint(ptShown, nFrameRotate, nRotate, nMirror, eDeviceType);
     CorrectTemp* pCorrect = pView->GetCorrectTemp();
     QCOMPARE(pCorrect != nullptr, bCorrected);

@@ -436,6 +436,12 @@ void PhotoUnitsTest::photoGridPoint_data()
                                        << 1.5f;
     QTest::newRow("landscape, one scale") << QPoint(96, 96) << 0 << false << QSizeF(192, 512) << QPoint(96, 96)
                                           << 1.0f;
+    // Before the first picture the scene has no size: no pixel.
+    QTest::newRow("portrait, empty scene") << QPoint(5, 5) << 0 << true << QSizeF(0, 0) << QPoint(-1, -1) << 0.0f;
+    QTest::newRow("portrait, scene 0 wide") << QPoint(5, 5) << 1 << true << QSizeF(0, 288) << QPoint(-1, -1)
+                                            << 0.0f;
+    QTest::newRow("landscape, empty scene") << QPoint(5, 5) << 0 << false << QSizeF(0, 0) << QPoint(-1, -1)
+                                            << 0.0f;
 }
 
 void PhotoUnitsTest::photoGridPoint()
@@ -447,7 +453,8 @@ void PhotoUnitsTest::photoGridPoint()
     QFETCH(QPoint, grid);
     QFETCH(float, fScale);
     float fScaleOut = 0.0f;
-    QCOMPARE(PhotoPicture::PhotoGridPoint(pos, scene, nRotate, bPortrait, &fScaleOut), grid);
+    QCOMPARE(PhotoPicture::PhotoGridPoint(pos, scene, nRotate, bPortrait, &fScaleOut).value_or(QPoint(-1, -1)),
+             grid);
     QCOMPARE(fScaleOut, fScale);
 }
 

@@ -3,6 +3,8 @@
 #include <QJsonObject>
 #include <QtTest>
 
+#include <cmath>
+
 #include "ItemJson.h"
 #include "PublicDefsData.h"
 #include "ShapeLabelLayout.h"
@@ -40,7 +42,14 @@ void ViewUnitsTest::zoomSteps_data()
     QTest::newRow("level 0 is the floor")
         << base << QSize(400, 500) << QList<int>{1, 1, 1, 1, 1, 1, 1} << 0 << QSize(179, 239) << false;
     QTest::newRow("1 x 1 base") << QSize(1, 1) << QSize(400, 500) << QList<int>{0} << 6 << QSize(2, 2) << false;
-    QTest::newRow("empty base") << QSize(0, 0) << QSize(400, 500) << QList<int>{0, 1} << 5 << QSize(1, 1) << false;
+    // Degenerate sizes: nothing shown yet, or a parent without room, leave the zoom as it is.
+    QTest::newRow("empty base") << QSize(0, 0) << QSize(400, 500) << QList<int>{0, 1} << 5 << QSize(0, 0) << false;
+    QTest::newRow("base without height") << QSize(288, 0) << QSize(400, 500) << QList<int>{0, 0, 1} << 5
+                                         << QSize(288, 0) << false;
+    QTest::newRow("parent 0 wide") << base << QSize(0, 500) << QList<int>{0, 0} << 5 << base << false;
+    QTest::newRow("parent 0 high") << base << QSize(400, 0) << QList<int>{0} << 5 << base << false;
+    QTest::newRow("parent of no size, then zoom out")
+        << base << QSize(0, 0) << QList<int>{0, 1} << 4 << QSize(262, 350) << false;
 }
 
 void ViewUnitsTest::zoomSteps()
@@ -66,6 +75,7 @@ void ViewUnitsTest::zoomSteps()
     QCOMPARE(zoom.Level(), nLevel);
     QCOMPARE(sizeCurrent, sizeView);
     QCOMPARE(zoom.IsPartial(), bIsPartial);
+    QVERIFY(std::isfinite(dTotalScale) && dTotalScale > 0);
     // The transform follows the level: a partial step is the fitting factor instead of 1.1.
     if (!bIsPartial) {
         QVERIFY(qAbs(dTotalScale - std::pow(1.1, nLevel - ViewZoom::kLevel100)) < 1e-5);

@@ -193,6 +193,16 @@ void PaneUnitsTest::gridPoint_data()
                                                << QPoint(50, 100) << 1.5f;
     QTest::newRow("portrait clamped to its own grid") << QPoint(1000, 1000) << QSizeF(384, 512) << int(VX350) << 1
                                                       << QPoint(191, 255) << 1.5f;
+    // Degenerate scenes (before the first picture): no pixel, the scale left alone. A tiny scene must not push the
+    // column out of range.
+    const QPoint none(-1, -1);
+    QTest::newRow("empty scene") << QPoint(10, 10) << QSizeF(0, 0) << int(VX310) << 0 << none << 1.5f;
+    QTest::newRow("scene 0 wide") << QPoint(10, 10) << QSizeF(0, 384) << int(VX310) << 0 << none << 1.5f;
+    QTest::newRow("scene 0 high") << QPoint(10, 10) << QSizeF(288, 0) << int(VX310) << 0 << none << 1.5f;
+    QTest::newRow("portrait, empty scene") << QPoint(10, 10) << QSizeF(0, 0) << int(VX340) << 0 << none << 1.5f;
+    QTest::newRow("portrait, scene 0 high") << QPoint(10, 10) << QSizeF(384, 0) << int(VX340) << 0 << none << 1.5f;
+    QTest::newRow("tiny scene, far cursor") << QPoint(2000000000, -2000000000) << QSizeF(1e-6, 1e-6) << int(VX310)
+                                            << 0 << QPoint(191, 0) << static_cast<float>(1e-6) / 192.0f;
 }
 
 void PaneUnitsTest::gridPoint()
@@ -205,9 +215,9 @@ void PaneUnitsTest::gridPoint()
     QFETCH(float, fScale);
     const bool bQuarter = nRotate == 1 || nRotate == 3;
     float fScaleOut = 1.5f; // left alone by the portrait form
-    QCOMPARE(CursorReadout::GridPoint(pos, scene, eDeviceType, bQuarter ? 256.0f : 192.0f, bQuarter ? 256 : 192,
-                                      bQuarter ? 192 : 256, &fScaleOut),
-             grid);
+    const std::optional<QPoint> shown = CursorReadout::GridPoint(
+        pos, scene, eDeviceType, bQuarter ? 256.0f : 192.0f, bQuarter ? 256 : 192, bQuarter ? 192 : 256, &fScaleOut);
+    QCOMPARE(shown.value_or(QPoint(-1, -1)), grid);
     QCOMPARE(fScaleOut, fScale);
 }
 

@@ -209,6 +209,19 @@ QVector<Shape> Parse(const QString& sItemJson, QSizeF sizeScene)
     return vShapes;
 }
 
+int LoadedShapeNumber(int nId, const QVector<int>& vTaken, int nMaxPerKind)
+{
+    if (nId >= 1 && nId <= nMaxPerKind && !vTaken.contains(nId)) {
+        return nId;
+    }
+    for (int nNumber = 1; nNumber <= nMaxPerKind; ++nNumber) {
+        if (!vTaken.contains(nNumber)) {
+            return nNumber;
+        }
+    }
+    return nMaxPerKind + 1;
+}
+
 QString ToText(const QJsonArray& array)
 {
     // QJsonObject keeps its keys sorted, so the indented form has them in alphabetical order.

@@ -30,6 +30,11 @@ struct Shape {
 // circle stays inside it. Text that is not a JSON array gives no shapes.
 [[nodiscard]] QVector<Shape> Parse(const QString& sItemJson, QSizeF sizeScene);
 
+// The number a shape read from the text gets in its kind, given the numbers the kind holds already (vTaken):
+// its own id when that lies in 1 to nMaxPerKind and is free, else the lowest free number, as a drawing tool
+// would give it; nMaxPerKind + 1 when the kind is full, so that the shape makes room as a further drawn one does.
+[[nodiscard]] int LoadedShapeNumber(int nId, const QVector<int>& vTaken, int nMaxPerKind);
+
 // The stored text form: indented JSON (four spaces), keys of each object in alphabetical order.
 [[nodiscard]] QString ToText(const QJsonArray& array);
 

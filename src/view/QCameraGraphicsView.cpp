@@ -1133,11 +1133,21 @@ void QCameraGraphicsView::SetItemJson(QString sItemJson)
 {
     const QVector<ItemJson::Shape> vShapes = ItemJson::Parse(sItemJson, m_pScene->sceneRect().size());
     for (const ItemJson::Shape& shape : vShapes) {
-        int nIndex = shape.nId;
-        // A kind never takes more than three shapes from a file: a further one makes room like a fourth drawn one.
-        if (m_vItemInfo[shape.eShapeType].size() >= kMaxShapesPerKind && nIndex <= kMaxShapesPerKind) {
+        // The file's id is kept when it is a free number of its kind. Otherwise the shape is numbered as a drawn
+        // one would be; a kind never takes more than three shapes: a further one makes room like a fourth drawn
+        // one.
+        QVector<int> vTaken;
+        {
+            QMutexLocker locker(&m_mutexItemList[shape.eShapeType]);
+            for (const WKItemInfo& info : m_vItemInfo[shape.eShapeType]) {
+                vTaken.append(info.nIndex);
+            }
+        }
+        const int nIndex = ItemJson::LoadedShapeNumber(shape.nId, vTaken, kMaxShapesPerKind);
+        if (nIndex > kMaxShapesPerKind) {
             qDebug() << "ItemJson: a further shape of kind" << shape.eShapeType << "replaces shape 1";
-            nIndex = kMaxShapesPerKind + 1;
+        } else if (nIndex != shape.nId) {
+            qDebug() << "ItemJson: shape of kind" << shape.eShapeType << "with id" << shape.nId << "numbered" << nIndex;
         }
         AddItem(shape.eShapeType, nIndex, shape.geometry, true);
     }

@@ -710,6 +710,45 @@ void CameraViewTest::jsonMoreThanThreeWithLowIds()
     QCOMPARE(Sorted(ShapeSummary(pView)), QStringList({"L1 4,0-4,9", "L2 5,0-5,9", "L3 6,0-6,9"}));
 }
 
+void CameraViewTest::jsonIdsOutOfRangeOrTaken_data()
+{
+    // Points at x = 1, 2, ... in the order given, with these ids.
+    QTest::addColumn<QList<qint64>>("vIds");
+    QTest::addColumn<QStringList>("vEvents");
+    QTest::addColumn<QStringList>("vShapes");
+    QTest::newRow("out of range") << QList<qint64>{-3, 0, 2147483647} << QStringList{"add 1 0", "add 2 0", "add 3 0"}
+                                  << QStringList{"P1 1,1", "P2 2,2", "P3 3,3"};
+    QTest::newRow("duplicates") << QList<qint64>{2, 2, 2} << QStringList{"add 2 0", "add 1 0", "add 3 0"}
+                                << QStringList{"P1 2,2", "P2 1,1", "P3 3,3"};
+    QTest::newRow("id 4 first") << QList<qint64>{4, 1} << QStringList{"add 1 0", "add 2 0"}
+                                << QStringList{"P1 1,1", "P2 2,2"};
+    QTest::newRow("duplicate when full: makes room")
+        << QList<qint64>{1, 2, 3, 3} << QStringList{"add 1 0", "add 2 0", "add 3 0", "remove 1 0", "add 3 0"}
+        << QStringList{"P1 2,2", "P2 3,3", "P3 4,4"};
+}
+
+void CameraViewTest::jsonIdsOutOfRangeOrTaken()
+{
+    QFETCH(QList<qint64>, vIds);
+    QFETCH(QStringList, vEvents);
+    QFETCH(QStringList, vShapes);
+    QJsonArray array;
+    for (int i = 0; i < vIds.size(); ++i) {
+        array.append(QJsonObject({{"type", "P"}, {"id", vIds.at(i)}, {"x", i + 1}, {"y", i + 1}}));
+    }
+    ViewFixture fixture;
+    ShapeEventLog log(fixture.pView);
+    fixture.pView->SetItemJson(ItemJson::ToText(array));
+    QCOMPARE(log.vEvents, vEvents);
+    QCOMPARE(Sorted(ShapeSummary(fixture.pView)), vShapes);
+    // Written back with the numbers the view gave them.
+    QStringList vWritten;
+    for (const QJsonValue& value : fixture.pView->GetItemJson()) {
+        vWritten << QString::number(value.toObject().value("id").toInt());
+    }
+    QCOMPARE(Sorted(vWritten), QStringList({"1", "2", "3"}).mid(0, vShapes.size()));
+}
+
 void CameraViewTest::jsonNotAnArray()
 {
     ViewFixture fixture;

@@ -36,6 +36,8 @@ private slots:
     void jsonRoundTripEveryKind();
     void jsonFourPoints();
     void jsonMoreThanThreeWithLowIds();
+    void jsonIdsOutOfRangeOrTaken_data();
+    void jsonIdsOutOfRangeOrTaken();
     void jsonNotAnArray();
 
     void renderedPictureSizes_data();

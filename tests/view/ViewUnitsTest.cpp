@@ -354,3 +354,28 @@ void ViewUnitsTest::itemJsonTextForm()
                               "]\n";
     QCOMPARE(ItemJson::ToText(array), sExpected);
 }
+
+void ViewUnitsTest::loadedShapeNumber_data()
+{
+    QTest::addColumn<int>("nId");
+    QTest::addColumn<QVector<int>>("vTaken");
+    QTest::addColumn<int>("nNumber");
+    QTest::newRow("free id kept") << 2 << QVector<int>{1} << 2;
+    QTest::newRow("first shape") << 1 << QVector<int>{} << 1;
+    QTest::newRow("taken id: lowest free") << 1 << QVector<int>{1, 3} << 2;
+    QTest::newRow("negative id") << -3 << QVector<int>{} << 1;
+    QTest::newRow("id 0") << 0 << QVector<int>{1} << 2;
+    QTest::newRow("id 4 with room") << 4 << QVector<int>{2} << 1;
+    QTest::newRow("largest int") << 2147483647 << QVector<int>{1, 2} << 3;
+    QTest::newRow("smallest int") << int(-2147483647 - 1) << QVector<int>{} << 1;
+    QTest::newRow("kind full: a further shape") << 2 << QVector<int>{1, 2, 3} << 4;
+    QTest::newRow("kind full, id out of range") << 99 << QVector<int>{3, 1, 2} << 4;
+}
+
+void ViewUnitsTest::loadedShapeNumber()
+{
+    QFETCH(int, nId);
+    QFETCH(QVector<int>, vTaken);
+    QFETCH(int, nNumber);
+    QCOMPARE(ItemJson::LoadedShapeNumber(nId, vTaken, 3), nNumber);
+}

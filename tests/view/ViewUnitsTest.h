@@ -26,4 +26,6 @@ private slots:
     void itemJsonClamps_data();
     void itemJsonClamps();
     void itemJsonTextForm();
+    void loadedShapeNumber_data();
+    void loadedShapeNumber();
 };

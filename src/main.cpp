@@ -32,8 +32,10 @@ int main(int argc, char** argv)
     });
 
     QApplication::setDoubleClickInterval(StartUp::kDoubleClickIntervalMs);
-    StartUp::PrepareSettingsFile();
+    const QString sSettingsNote = StartUp::PrepareSettingsFile();
     AppLog::StartLog();
+    if (!sSettingsNote.isEmpty())
+        LOG_INFO(sSettingsNote);
     StartUp::LoadFonts();
     StartUp::ReadFileSort();
     StartUp::LoadTranslation(app, StartUp::SystemUiLanguages());

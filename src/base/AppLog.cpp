@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <unordered_set>
@@ -43,11 +44,26 @@ static void ApplyCommonSettings(const std::shared_ptr<spdlog::logger>& logger)
     spdlog::flush_every(std::chrono::seconds(10));
 }
 
+// No log file (read-only folder, full disk): logging goes on, to standard error, after a line that says why.
+static void LogToStandardError(const std::string& sWhy)
+{
+    spdlog::drop(kLoggerName);
+    auto logger = spdlog::stderr_logger_mt(kLoggerName);
+    ApplyCommonSettings(logger);
+    std::fprintf(stderr, "%s\n", sWhy.c_str());
+}
+
 bool Setup(const QString& sLogDir)
 {
     spdlog::drop(kLoggerName);
-    QDir().mkpath(sLogDir);
     spdlog::init_thread_pool(kQueueSize, 1);
+    const std::string sDir = sLogDir.toLocal8Bit().toStdString();
+    std::error_code error;
+    std::filesystem::create_directories(sDir, error);
+    if (error) {
+        LogToStandardError("log folder " + sDir + " cannot be made: " + error.message());
+        return false;
+    }
     const std::string sFile = LogFilePath(sLogDir, QDate::currentDate()).toLocal8Bit().toStdString();
     try {
         auto logger = spdlog::rotating_logger_mt<spdlog::async_factory_impl<spdlog::async_overflow_policy::block>>(
@@ -55,11 +71,7 @@ bool Setup(const QString& sLogDir)
         ApplyCommonSettings(logger);
         return true;
     } catch (const spdlog::spdlog_ex& ex) {
-        // No log file (read-only folder, full disk): keep logging, to standard error.
-        spdlog::drop(kLoggerName);
-        auto logger = spdlog::stderr_logger_mt(kLoggerName);
-        ApplyCommonSettings(logger);
-        std::fprintf(stderr, "log file %s cannot be opened: %s\n", sFile.c_str(), ex.what());
+        LogToStandardError("log file " + sFile + " cannot be opened: " + ex.what());
         return false;
     }
 }

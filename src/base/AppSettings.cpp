@@ -58,6 +58,15 @@ QList<DefaultEntry> DefaultEntries()
     };
 }
 
+QVariant DefaultValue(const QString& sKey)
+{
+    for (const DefaultEntry& entry : DefaultEntries()) {
+        if (entry.sKey == sKey)
+            return entry.defaultValue;
+    }
+    return {};
+}
+
 void WriteAllDefaults()
 {
     auto settings = Open();

@@ -34,6 +34,8 @@ struct DefaultEntry {
     QVariant defaultValue;
 };
 QList<DefaultEntry> DefaultEntries();
+// The default of a key of the table; an invalid value for another key.
+QVariant DefaultValue(const QString& sKey);
 
 // Keys of the update service that the operator supplies; never written with a built-in value.
 inline const char* const kServerAddressKey = "software/serveraddress";

@@ -6,6 +6,7 @@
 #include "SingleApplication.h"
 #include "StartUp.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -21,7 +22,9 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -78,6 +81,10 @@ private slots:
     void addMissingKeepsPresentAndUnknownKeys();
     void floatsReadInBothForms();
     void startUpReadsSettings();
+    void invalidSettingFallsBackToDefault_data();
+    void invalidSettingFallsBackToDefault();
+    void unreadableSettingsFileKeptAside_data();
+    void unreadableSettingsFileKeptAside();
 
     void logFunctionName_data();
     void logFunctionName();
@@ -351,13 +358,152 @@ void TestStartUp::logFallsBackToStandardError()
 {
     QTemporaryDir dir;
     Touch(dir.path() + "/file");
-    // A log folder below a plain file can never be created.
-    QVERIFY(!AppLog::Setup(dir.path() + "/file/logs"));
+    // A log folder below a plain file can never be created; standard error says why, then takes the records.
+    QFile captured(dir.filePath("stderr.txt"));
+    QVERIFY(captured.open(QIODevice::ReadWrite));
+    std::fflush(stderr);
+    const int nSavedStderr = ::dup(STDERR_FILENO);
+    ::dup2(captured.handle(), STDERR_FILENO);
+    const bool bSetUp = AppLog::Setup(dir.path() + "/file/logs");
     LOG_INFO("still logging");
+    spdlog::default_logger()->flush();
+    std::fflush(stderr);
+    ::dup2(nSavedStderr, STDERR_FILENO);
+    ::close(nSavedStderr);
+    QVERIFY(!bSetUp);
+    const QString sErrors = ReadFile(captured.fileName());
+    // In the system's language, as any other error text.
+    const QString sNotFolder = QString::fromLocal8Bit(std::strerror(ENOTDIR));
+    QVERIFY2(sErrors.contains(QString("log folder %1/file/logs cannot be made: %2").arg(dir.path(), sNotFolder)),
+             qPrintable(sErrors));
+    QVERIFY(!sErrors.contains(QString::fromLocal8Bit(std::strerror(ENOENT))));
+    QVERIFY(sErrors.contains("still logging"));
     LOG_ERROR("and errors too");
     QVERIFY(spdlog::default_logger() != nullptr);
     AppLog::Shutdown();
     LOG_INFO("after the shutdown: dropped, never a crash");
+}
+
+void TestStartUp::invalidSettingFallsBackToDefault_data()
+{
+    QTest::addColumn<QString>("sKey");
+    QTest::addColumn<QString>("sText");
+    QTest::addColumn<QString>("sRead"); // the process-wide value after start-up
+    QTest::addColumn<bool>("bRefused");
+    QTest::newRow("unit id outside the table") << "software/tempunit" << "7" << "0" << true;
+    QTest::newRow("unit id not a number") << "software/tempunit" << "F" << "0" << true;
+    QTest::newRow("unit id kept") << "software/tempunit" << "2" << "2" << false;
+    QTest::newRow("palette outside the range") << "software/colorizetype" << "10" << "0" << true;
+    QTest::newRow("sort key outside the table") << "software/filesorttype" << "4" << "0" << true;
+    QTest::newRow("sort order outside the table") << "software/filesortorder" << "-1" << "0" << true;
+    QTest::newRow("negative emissivity") << "measure/emissivity" << "-0.5" << "0.98" << true;
+    QTest::newRow("emissivity above 1") << "measure/emissivity" << "1.5" << "0.98" << true;
+    QTest::newRow("emissivity kept") << "measure/emissivity" << "0.5" << "0.5" << false;
+    QTest::newRow("own emissivity 0") << "measure/emissivitycustom" << "0" << "0.98" << true;
+    QTest::newRow("NaN ambient") << "measure/atmospherictemp" << "nan" << "25" << true;
+    QTest::newRow("ambient far too hot") << "measure/atmospherictemp" << "1000" << "25" << true;
+    QTest::newRow("huge negative distance") << "measure/distance" << "-1e30" << "0.3" << true;
+    QTest::newRow("infinite distance") << "measure/distance" << "inf" << "0.3" << true;
+    QTest::newRow("short distance written by hand") << "measure/distance" << "0.25" << "0.25" << false;
+    QTest::newRow("negative preset id") << "measure/emissivityid" << "-1" << "0" << true;
+    // The system language given is simplified Chinese (a "xx" read as 0 would have been English).
+    QTest::newRow("language not a number") << "software/language" << "xx" << "13" << true;
+    QTest::newRow("language id outside the table") << "software/language" << "14" << "13" << true;
+    QTest::newRow("language kept") << "software/language" << "1" << "1" << false;
+}
+
+void TestStartUp::invalidSettingFallsBackToDefault()
+{
+    QFETCH(QString, sKey);
+    QFETCH(QString, sText);
+    QFETCH(QString, sRead);
+    QFETCH(bool, bRefused);
+    AppDirFixture app;
+    StartUp::PrepareSettingsFile();
+    AppSettings::Write(sKey, sText);
+    QVERIFY(AppLog::Setup(app.path() + "/logs"));
+
+    StartUp::ReadFileSort();
+    StartUp::LoadTranslation(*qApp, {"zh-CN"});
+    qApp->removeTranslator(g_translator);
+    StartUp::ReadDisplayValues();
+    StartUp::ReadMeasureValues();
+    AppLog::Shutdown();
+    const QMap<QString, QString> read = {
+        {"software/tempunit", QString::number(g_nTemperatureUnitId)},
+        {"software/colorizetype", QString::number(g_eColorizeType)},
+        {"software/filesorttype", QString::number(g_nFileSortType)},
+        {"software/filesortorder", QString::number(g_nFileSortOrder)},
+        {"software/language", QString::number(g_nLanguageId)},
+        {"measure/emissivity", QString::number(g_fEmissivity)},
+        {"measure/emissivitycustom", QString::number(g_fEmissivityByCustom)},
+        {"measure/atmospherictemp", QString::number(g_fAtmosphericTemp)},
+        {"measure/distance", QString::number(g_fDistance)},
+        {"measure/emissivityid", QString::number(g_nEmissivityId)},
+    };
+    QCOMPARE(read.value(sKey), sRead);
+
+    // A refused value is named in the log with its key; the file keeps the user's text (the language aside,
+    // which start-up writes when it takes a system language instead).
+    const QString sLog = ReadFile(AppLog::LogFilePath(app.path() + "/logs", QDate::currentDate()));
+    const QString sLine = QString("setting %1 = \"%2\" is not valid").arg(sKey, sText);
+    QCOMPARE(sLog.contains(sLine), bRefused);
+    if (sKey != "software/language")
+        QCOMPARE(AppSettings::ReadString(sKey), sText);
+
+    g_nTemperatureUnitId = g_eColorizeType = g_nFileSortType = g_nFileSortOrder = g_nEmissivityId = 0;
+    g_nLanguageId = 0;
+    g_fDistance = 0.3f;
+    g_fAtmosphericTemp = 25.0f;
+    g_fEmissivity = g_fEmissivityByCustom = 0.98f;
+}
+
+void TestStartUp::unreadableSettingsFileKeptAside_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("bKept");
+    QTest::newRow("section never closed") << QByteArray("[software\nlanguage=3\ntempunit=2\n") << true;
+    QTest::newRow("line that is no key") << QByteArray("[software]\ntempunit=2\njust some words\n") << true;
+    QTest::newRow("readable") << QByteArray("[software]\ntempunit=2\n") << false;
+}
+
+void TestStartUp::unreadableSettingsFileKeptAside()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, bKept);
+    AppDirFixture app;
+    QVERIFY(QDir().mkpath(app.path() + "/config"));
+    const QString sPath = AppSettings::SettingsFilePath();
+    QFile file(sPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+
+    const QString sNote = StartUp::PrepareSettingsFile();
+    const QStringList kept = QDir(app.path() + "/config").entryList({"config.ini.unreadable-*"}, QDir::Files);
+    QVERIFY2(kept.size() == (bKept ? 1 : 0), qPrintable(sNote));
+    if (!bKept) {
+        QVERIFY(sNote.isEmpty());
+        return;
+    }
+    // The user's text as it was, under a name with the date and time; the note for the log names both files.
+    QVERIFY(QRegularExpression("^config\\.ini\\.unreadable-\\d{8}-\\d{6}$").match(kept.first()).hasMatch());
+    QFile copy(app.path() + "/config/" + kept.first());
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), text);
+    QCOMPARE(sNote, QString("settings file %1 cannot be read; it is kept as %2").arg(sPath, copy.fileName()));
+    // The defaults were written afterwards.
+    QVERIFY(AppSettings::Open()->contains("measure/emissivity"));
+
+    // A copy that cannot be made is said so.
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    const QDateTime when(QDate(2026, 1, 2), QTime(3, 4, 5));
+    QVERIFY(QDir().mkpath(sPath + ".unreadable-20260102-030405"));
+    QCOMPARE(StartUp::KeepUnreadableSettingsFile(when),
+             QString("settings file %1 cannot be read, and no copy could be kept at %1.unreadable-20260102-030405")
+                 .arg(sPath));
 }
 
 void TestStartUp::translationChoice_data()

@@ -105,17 +105,9 @@ QImage GreyedOutsideBand(const QImage& picture, const PhotoPlane& plane, float f
         return picture;
     QImage result = picture.convertToFormat(QImage::Format_ARGB32);
 
-    std::optional<CorrectTempSnapshot> correct;
-    if (plane.pCorrectTemp)
-        correct = plane.pCorrectTemp->Snapshot();
-    const TempPixelRule rule(plane.nDeviceType, correct ? &*correct : nullptr, plane.nTempUnit,
-                             TempPixelRule::WithoutCorrection::Uncorrected);
-    // Each temperature once per distinct raw value: bit-identical to reading the pixels one by one.
-    TempPlaneTable table;
-    table.Build(rule, plane.pTempData);
-    // The cursor readout's mapping, built once for the whole picture.
-    const SensorMapping mapping(QSizeF(), plane.nDeviceType, plane.nFrameRotate, plane.nRotate, plane.nMirror, 1);
-    const int nColumns = TempPlane::Columns(plane.nDeviceType);
+    // Each temperature once per distinct raw value and the cursor readout's mapping built once: bit-identical
+    // to reading the pixels one by one.
+    const TempGrid::ShownPlaneReader reader(plane);
 
     const int nShownWidth = IsQuarterTurn(plane.nRotate) ? TempPlane::kLongSide : TempPlane::kShortSide;
     const float fScale = static_cast<float>(result.width()) / nShownWidth;
@@ -123,10 +115,10 @@ QImage GreyedOutsideBand(const QImage& picture, const PhotoPlane& plane, float f
         auto* pLine = reinterpret_cast<QRgb*>(result.scanLine(i));
         const int nRow = static_cast<int>(i / fScale);
         for (int j = 0; j < result.width(); ++j) {
-            const QPoint ptFrame = mapping.MapToFramePoint(QPoint(static_cast<int>(j / fScale), nRow));
+            const QPoint ptFrame = reader.FramePoint(QPoint(static_cast<int>(j / fScale), nRow));
             if (!CursorReadout::IsInsidePlane(ptFrame, plane.nDeviceType))
                 continue;
-            const float fTemp = table.At(plane.pTempData, ptFrame.y() * nColumns + ptFrame.x());
+            const float fTemp = reader.At(ptFrame);
             if (IsOutsideBand(fTemp, fMaxTemp, fMinTemp))
                 pLine[j] = Grey(pLine[j]);
         }

@@ -15,6 +15,8 @@
 #include <memory>
 #include <optional>
 
+#include "TempGrid.h"
+
 class CorrectTemp;
 
 namespace ThermalPhotoFile {
@@ -51,15 +53,7 @@ inline constexpr int kViewLongSide = 384;
 [[nodiscard]] bool IsOutsideBand(float fTemp, float fMaxTemp, float fMinTemp);
 
 // The plane a photo picture is measured on, and how the shown picture sits on it.
-struct PhotoPlane {
-    const uint8_t* pTempData = nullptr; // 98,304 bytes
-    int nDeviceType = 0;
-    int nFrameRotate = 0;
-    int nRotate = 0; // the view's rotation and mirror codes
-    int nMirror = 0;
-    const CorrectTemp* pCorrectTemp = nullptr; // may be null: the models that need one then read uncorrected
-    int nTempUnit = 0;
-};
+using PhotoPlane = TempGrid::Source;
 
 // Replaces every pixel whose plane temperature lies outside (fMinTemp, fMaxTemp) by its grey. Picture pixel
 // (j, i) is the shown plane pixel (j / s, i / s) with s = picture width / shown plane width; pixels that map

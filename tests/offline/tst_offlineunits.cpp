@@ -1,0 +1,477 @@
+// The widget-free units of the offline page: turn and mirror steps, how files are told apart, the displayed
+// temperature grid and the CSV file.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextCodec>
+#include <QtTest>
+
+#include "AnalysisFileNames.h"
+#include "CorrectTemp.h"
+#include "CsvReader.h"
+#include "CursorReadout.h"
+#include "RotateMirrorSteps.h"
+#include "TempDataCsvFile.h"
+#include "TempGrid.h"
+
+namespace {
+
+constexpr int kPlaneValues = 49152;
+
+// Raw values that differ from pixel to pixel (about 0 to 60 C at 64 per kelvin), so a wrong mapping shows.
+QByteArray PatternPlane()
+{
+    QByteArray plane(kPlaneValues * 2, '\0');
+    for (int i = 0; i < kPlaneValues; ++i) {
+        const uint16_t nRaw = static_cast<uint16_t>(17482 + (i * 37) % 3840);
+        plane[2 * i] = static_cast<char>(nRaw & 0xFF);
+        plane[2 * i + 1] = static_cast<char>(nRaw >> 8);
+    }
+    return plane;
+}
+
+const uint8_t* Bytes(const QByteArray& plane) { return reinterpret_cast<const uint8_t*>(plane.constData()); }
+
+QStringList Lines(const QString& sText)
+{
+    QStringList lines = sText.split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+} // namespace
+
+class OfflineUnitsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void turn_data();
+    void turn();
+    void fourTurnsComeBack();
+    void mirror_data();
+    void mirror();
+    void codesReadFromFile_data();
+    void codesReadFromFile();
+
+    void fileKinds_data();
+    void fileKinds();
+    void normalisedPath_data();
+    void normalisedPath();
+
+    void gridSize_data();
+    void gridSize();
+    void gridWithoutPlane();
+    void gridEqualsPointReadings_data();
+    void gridEqualsPointReadings();
+    void gridStaysInsidePlane();
+
+    void quotedFields_data();
+    void quotedFields();
+    void blockLines();
+    void blockWithoutPlaneHasHeadOnly();
+    void contrastBlockFollowsTwoLineEnds();
+    void writeNeverReplaces();
+    void writeIntoMissingFolderFails();
+    void spreadsheetReaderSeesTheValues();
+};
+
+void OfflineUnitsTest::initTestCase()
+{
+    // The file is written in the locale's 8-bit encoding; the reader below decodes UTF-8.
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+}
+
+// ---- Turning and mirroring ---------------------------------------------------------------------------------
+
+void OfflineUnitsTest::turn_data()
+{
+    QTest::addColumn<int>("nRotate");
+    QTest::addColumn<int>("nMirror");
+    QTest::addColumn<int>("nNewRotate");
+    QTest::addColumn<int>("nAngle");
+    // Clockwise under mirror 0 or 3, anticlockwise under 1 or 2.
+    const int clockwise[4][2] = {{1, 90}, {2, 180}, {3, 270}, {0, 0}};
+    const int anticlockwise[4][2] = {{3, 270}, {0, 0}, {1, 90}, {2, 180}};
+    for (int nMirror = 0; nMirror < 4; ++nMirror) {
+        const bool bReversed = nMirror == 1 || nMirror == 2;
+        for (int nRotate = 0; nRotate < 4; ++nRotate) {
+            const int* pNext = bReversed ? anticlockwise[nRotate] : clockwise[nRotate];
+            QTest::addRow("r%d m%d", nRotate, nMirror) << nRotate << nMirror << pNext[0] << pNext[1];
+        }
+    }
+    QTest::newRow("code outside 0-3 stays, angle 0") << 7 << 0 << 7 << 0;
+    QTest::newRow("negative code stays") << -1 << 1 << -1 << 0;
+}
+
+void OfflineUnitsTest::turn()
+{
+    QFETCH(int, nRotate);
+    QFETCH(int, nMirror);
+    QFETCH(int, nNewRotate);
+    QFETCH(int, nAngle);
+    const RotateMirrorSteps::Turned turned = RotateMirrorSteps::Turn(nRotate, nMirror);
+    QCOMPARE(turned.nRotate, nNewRotate);
+    QCOMPARE(turned.nAngle, nAngle);
+}
+
+void OfflineUnitsTest::fourTurnsComeBack()
+{
+    for (int nMirror = 0; nMirror < 4; ++nMirror) {
+        RotateMirrorSteps::Turned turned{0, 0};
+        for (int n = 0; n < 4; ++n)
+            turned = RotateMirrorSteps::Turn(turned.nRotate, nMirror);
+        QCOMPARE(turned.nRotate, 0);
+        QCOMPARE(turned.nAngle, 0);
+    }
+}
+
+void OfflineUnitsTest::mirror_data()
+{
+    QTest::addColumn<int>("nMirror");
+    QTest::addColumn<int>("nHorizontal");
+    QTest::addColumn<int>("nVertical");
+    QTest::newRow("none") << 0 << 1 << 2;
+    QTest::newRow("horizontal") << 1 << 0 << 3;
+    QTest::newRow("vertical") << 2 << 3 << 0;
+    QTest::newRow("both") << 3 << 2 << 1;
+    QTest::newRow("outside 0-3") << 9 << 9 << 9;
+}
+
+void OfflineUnitsTest::mirror()
+{
+    QFETCH(int, nMirror);
+    QFETCH(int, nHorizontal);
+    QFETCH(int, nVertical);
+    QCOMPARE(RotateMirrorSteps::MirrorHorizontal(nMirror), nHorizontal);
+    QCOMPARE(RotateMirrorSteps::MirrorVertical(nMirror), nVertical);
+    if (nMirror >= 0 && nMirror < 4) {
+        QCOMPARE(RotateMirrorSteps::MirrorHorizontal(nHorizontal), nMirror);
+        QCOMPARE(RotateMirrorSteps::MirrorVertical(nVertical), nMirror);
+    }
+}
+
+void OfflineUnitsTest::codesReadFromFile_data()
+{
+    QTest::addColumn<int>("nCode");
+    QTest::addColumn<int>("nValid");
+    QTest::addColumn<int>("nAngle");
+    QTest::newRow("0") << 0 << 0 << 0;
+    QTest::newRow("1") << 1 << 1 << 90;
+    QTest::newRow("2") << 2 << 2 << 180;
+    QTest::newRow("3") << 3 << 3 << 270;
+    QTest::newRow("4") << 4 << 0 << 0;
+    QTest::newRow("-2") << -2 << 0 << 0;
+}
+
+void OfflineUnitsTest::codesReadFromFile()
+{
+    QFETCH(int, nCode);
+    QFETCH(int, nValid);
+    QFETCH(int, nAngle);
+    QCOMPARE(RotateMirrorSteps::ValidCode(nCode), nValid);
+    QCOMPARE(RotateMirrorSteps::AngleOf(RotateMirrorSteps::ValidCode(nCode)), nAngle);
+}
+
+// ---- File kinds ---------------------------------------------------------------------------------------------
+
+void OfflineUnitsTest::fileKinds_data()
+{
+    QTest::addColumn<QString>("sName");
+    QTest::addColumn<bool>("bIsPhotoName");
+    QTest::addColumn<bool>("bIsVideoName");
+    QTest::addColumn<bool>("bIsPhotoPath");
+    QTest::newRow("png") << "20240101120000.png" << true << false << true;
+    QTest::newRow("IR jpeg") << "20240101120000-IR.jpg" << true << false << true;
+    QTest::newRow("upper-case PNG is no photo name") << "a.PNG" << false << false << true;
+    QTest::newRow("upper-case IR JPG path") << "a-IR.JPG" << false << false << true;
+    QTest::newRow("plain jpeg") << "a.jpg" << false << false << false;
+    QTest::newRow("mp4") << "clip.mp4" << false << true << false;
+    QTest::newRow("rm") << "clip.rm" << false << true << false;
+    QTest::newRow("rmvb") << "clip.rmvb" << false << true << false;
+    QTest::newRow("mkv") << "clip.mkv" << false << true << false;
+    QTest::newRow("text") << "notes.txt" << false << false << false;
+}
+
+void OfflineUnitsTest::fileKinds()
+{
+    QFETCH(QString, sName);
+    QFETCH(bool, bIsPhotoName);
+    QFETCH(bool, bIsVideoName);
+    QFETCH(bool, bIsPhotoPath);
+    QCOMPARE(AnalysisFileNames::IsPhotoName(sName), bIsPhotoName);
+    QCOMPARE(AnalysisFileNames::IsVideoName(sName), bIsVideoName);
+    QCOMPARE(AnalysisFileNames::IsPhotoPath(QStringLiteral("/data/") + sName), bIsPhotoPath);
+}
+
+void OfflineUnitsTest::normalisedPath_data()
+{
+    QTest::addColumn<QString>("sPath");
+    QTest::newRow("slashes") << "/data/photos/a.png";
+    QTest::newRow("backslashes") << "\\data\\photos\\a.png";
+    QTest::newRow("mixed") << "/data\\photos/a.png";
+}
+
+void OfflineUnitsTest::normalisedPath()
+{
+    QFETCH(QString, sPath);
+    QCOMPARE(AnalysisFileNames::NormalisedPath(sPath), QDir::toNativeSeparators(QStringLiteral("/data/photos/a.png")));
+}
+
+// ---- Temperature grid ---------------------------------------------------------------------------------------
+
+void OfflineUnitsTest::gridSize_data()
+{
+    QTest::addColumn<int>("nRotate");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("0") << 0 << QSize(192, 256);
+    QTest::newRow("90") << 1 << QSize(256, 192);
+    QTest::newRow("180") << 2 << QSize(192, 256);
+    QTest::newRow("270") << 3 << QSize(256, 192);
+}
+
+void OfflineUnitsTest::gridSize()
+{
+    QFETCH(int, nRotate);
+    QFETCH(QSize, size);
+    QCOMPARE(TempGrid::GridSize(nRotate), size);
+}
+
+void OfflineUnitsTest::gridWithoutPlane()
+{
+    TempGrid::Source source;
+    source.nRotate = 1;
+    const TempGrid::Grid grid = TempGrid::Read(source);
+    QCOMPARE(grid.nWidth, 256);
+    QCOMPARE(grid.nHeight, 192);
+    QVERIFY(grid.IsEmpty());
+}
+
+void OfflineUnitsTest::gridEqualsPointReadings_data()
+{
+    QTest::addColumn<int>("nDeviceType");
+    QTest::addColumn<int>("nFrameRotate");
+    QTest::addColumn<int>("nRotate");
+    QTest::addColumn<int>("nMirror");
+    QTest::addColumn<int>("nUnit");
+    QTest::addColumn<bool>("bCorrected");
+    for (int nRotate = 0; nRotate < 4; ++nRotate)
+        for (int nMirror = 0; nMirror < 4; ++nMirror)
+            QTest::addRow("landscape r%d m%d", nRotate, nMirror) << 0 << 0 << nRotate << nMirror << 0 << true;
+    QTest::newRow("frame turned, Fahrenheit") << 3 << 1 << 1 << 2 << 2 << true;
+    QTest::newRow("portrait model, kelvin") << 5 << 0 << 3 << 1 << 1 << false;
+    QTest::newRow("duo model") << 7 << 0 << 2 << 3 << 0 << false;
+    QTest::newRow("uncorrected reading") << 0 << 0 << 0 << 0 << 0 << false;
+}
+
+void OfflineUnitsTest::gridEqualsPointReadings()
+{
+    QFETCH(int, nDeviceType);
+    QFETCH(int, nFrameRotate);
+    QFETCH(int, nRotate);
+    QFETCH(int, nMirror);
+    QFETCH(int, nUnit);
+    QFETCH(bool, bCorrected);
+    const QByteArray plane = PatternPlane();
+    CorrectTemp correct;
+    TempGrid::Source source;
+    source.pTempData = Bytes(plane);
+    source.nDeviceType = nDeviceType;
+    source.pCorrectTemp = bCorrected ? &correct : nullptr;
+    source.nFrameRotate = nFrameRotate;
+    source.nRotate = nRotate;
+    source.nMirror = nMirror;
+    source.nTempUnit = nUnit;
+    const TempGrid::Grid grid = TempGrid::Read(source);
+    QCOMPARE(int(grid.values.size()), kPlaneValues);
+    for (int y = 0; y < grid.nHeight; ++y) {
+        for (int x = 0; x < grid.nWidth; ++x) {
+            const QPoint ptFrame =
+                CursorReadout::MapToFramePoint(QPoint(x, y), nFrameRotate, nRotate, nMirror, nDeviceType);
+            const float fPoint = CursorReadout::PointTempValue(Bytes(plane), ptFrame, nDeviceType,
+                                                               source.pCorrectTemp, nUnit);
+            if (qAbs(grid.At(x, y) - fPoint) > 0.001f)
+                QFAIL(qPrintable(QStringLiteral("(%1, %2): %3 against %4").arg(x).arg(y).arg(grid.At(x, y)).arg(fPoint)));
+        }
+    }
+}
+
+void OfflineUnitsTest::gridStaysInsidePlane()
+{
+    // A frame rotation no model uses maps points off the plane; every read is clamped to it (the sanitizers
+    // of the test build would catch a read beyond the buffer).
+    const QByteArray plane = PatternPlane();
+    for (int nFrameRotate : {2, 5, -1}) {
+        for (int nRotate = 0; nRotate < 4; ++nRotate) {
+            TempGrid::Source source;
+            source.pTempData = Bytes(plane);
+            source.nFrameRotate = nFrameRotate;
+            source.nRotate = nRotate;
+            source.nMirror = 3;
+            const TempGrid::Grid grid = TempGrid::Read(source);
+            QCOMPARE(int(grid.values.size()), kPlaneValues);
+        }
+    }
+}
+
+// ---- CSV ----------------------------------------------------------------------------------------------------
+
+void OfflineUnitsTest::quotedFields_data()
+{
+    QTest::addColumn<QString>("sText");
+    QTest::addColumn<QString>("sField");
+    QTest::addColumn<QString>("sTextField");
+    QTest::newRow("plain") << "P1" << "\"P1\"" << "\"P1\"";
+    QTest::newRow("quote doubled") << "a\"b" << "\"a\"\"b\"" << "\"a\"\"b\"";
+    QTest::newRow("comma") << "a,b" << "\"a,b\"" << "\"a,b\"";
+    QTest::newRow("formula") << "=SUM(A1)" << "\"=SUM(A1)\"" << "\"'=SUM(A1)\"";
+    QTest::newRow("plus") << "+1" << "\"+1\"" << "\"'+1\"";
+    QTest::newRow("at") << "@x" << "\"@x\"" << "\"'@x\"";
+    QTest::newRow("negative number") << "-5.0" << "\"-5.0\"" << "\"'-5.0\"";
+    QTest::newRow("empty") << "" << "\"\"" << "\"\"";
+}
+
+void OfflineUnitsTest::quotedFields()
+{
+    QFETCH(QString, sText);
+    QFETCH(QString, sField);
+    QFETCH(QString, sTextField);
+    QCOMPARE(TempDataCsvFile::QuotedField(sText), sField);
+    QCOMPARE(TempDataCsvFile::QuotedTextField(sText), sTextField);
+}
+
+void OfflineUnitsTest::blockLines()
+{
+    TempGrid::Source source;
+    const QByteArray plane = PatternPlane();
+    source.pTempData = Bytes(plane);
+    TempDataCsvFile::Block block;
+    block.sFileName = QStringLiteral("a.png");
+    block.sUnit = QStringLiteral("℃");
+    block.grid = TempGrid::Read(source);
+
+    QStringList lines = Lines(TempDataCsvFile::BlockText(block));
+    // Head, table head, the empty separator, the grid head and 256 rows.
+    QCOMPARE(lines.size(), 260);
+    QCOMPARE(lines.at(2), QString());
+    QVERIFY(lines.at(3).startsWith(QStringLiteral(",\"1\",\"2\",")));
+    QVERIFY(lines.at(3).endsWith(QStringLiteral("\"192\",")));
+    QVERIFY(lines.at(4).startsWith(QStringLiteral("\"1\",\"")));
+    QVERIFY(lines.at(259).startsWith(QStringLiteral("\"256\",")));
+    QCOMPARE(lines.at(259).count(QLatin1Char(',')), 193);
+
+    block.mapRows.insert(0, {QStringLiteral("P1"), QStringLiteral("30.1"), QStringLiteral("29.0"),
+                             QStringLiteral("-5.0")});
+    block.mapRows.insert(1, {QStringLiteral("R1"), QStringLiteral("31.0"), QStringLiteral("30.0"),
+                             QStringLiteral("29.5")});
+    source.nRotate = 1;
+    block.grid = TempGrid::Read(source);
+    lines = Lines(TempDataCsvFile::BlockText(block));
+    QCOMPARE(lines.size(), 2 + 2 + 1 + 1 + 192);
+    QCOMPARE(lines.at(2), QStringLiteral("\"P1\",\"30.1\",\"29.0\",\"-5.0\""));
+    QVERIFY(lines.at(5).endsWith(QStringLiteral("\"256\",")));
+}
+
+void OfflineUnitsTest::blockWithoutPlaneHasHeadOnly()
+{
+    TempDataCsvFile::Block block;
+    block.grid = TempGrid::Read(TempGrid::Source());
+    const QStringList lines = Lines(TempDataCsvFile::BlockText(block));
+    QCOMPARE(lines.size(), 4);
+    QVERIFY(lines.at(3).startsWith(QLatin1Char(',')));
+}
+
+void OfflineUnitsTest::contrastBlockFollowsTwoLineEnds()
+{
+    TempDataCsvFile::Block main;
+    main.sFileName = QStringLiteral("main.png");
+    TempDataCsvFile::Block contrast;
+    contrast.sFileName = QStringLiteral("other.png");
+    const QString sMain = TempDataCsvFile::BlockText(main);
+    const QString sFile = TempDataCsvFile::FileText(main, &contrast);
+    QCOMPARE(sFile, sMain + QStringLiteral("\r\n\r\n") + TempDataCsvFile::BlockText(contrast));
+    QCOMPARE(TempDataCsvFile::FileText(main, nullptr), sMain);
+}
+
+void OfflineUnitsTest::writeNeverReplaces()
+{
+    QTemporaryDir dir;
+    const QDateTime time(QDate(2026, 3, 4), QTime(5, 6, 7));
+    QString sFirst;
+    QString sSecond;
+    QCOMPARE(TempDataCsvFile::Write(dir.path(), time, QStringLiteral("first\r\n"), &sFirst),
+             TempDataCsvFile::Result::Written);
+    QCOMPARE(TempDataCsvFile::Write(dir.path(), time, QStringLiteral("second\r\n"), &sSecond),
+             TempDataCsvFile::Result::Written);
+    QCOMPARE(sFirst, dir.path() + QStringLiteral("/VX_20260304050607.csv"));
+    QVERIFY(sSecond != sFirst);
+    QFile first(sFirst);
+    QFile second(sSecond);
+    QVERIFY(first.open(QIODevice::ReadOnly));
+    QVERIFY(second.open(QIODevice::ReadOnly));
+    QCOMPARE(first.readAll(), QByteArray("first\r\n"));
+    QCOMPARE(second.readAll(), QByteArray("second\r\n"));
+}
+
+void OfflineUnitsTest::writeIntoMissingFolderFails()
+{
+    QTemporaryDir dir;
+    QString sPath;
+    QTest::ignoreMessage(QtDebugMsg, "Cannot open file for writing");
+    QCOMPARE(TempDataCsvFile::Write(dir.path() + QStringLiteral("/missing"), QDateTime::currentDateTime(),
+                                    QStringLiteral("x"), &sPath),
+             TempDataCsvFile::Result::OpenFailed);
+    QVERIFY(sPath.isEmpty());
+}
+
+void OfflineUnitsTest::spreadsheetReaderSeesTheValues()
+{
+    if (!CsvReader::IsAvailable())
+        QSKIP("python3 is not installed");
+    const QByteArray plane = PatternPlane();
+    TempGrid::Source source;
+    source.pTempData = Bytes(plane);
+    source.nRotate = 1;
+    source.nTempUnit = 2;
+    TempDataCsvFile::Block block;
+    block.sFileName = QStringLiteral("=HYPERLINK(\"x\"),1.png");
+    block.sUnit = QStringLiteral("℉");
+    block.mapRows.insert(0, {QStringLiteral("P\"1"), QStringLiteral("-5.0"), QStringLiteral("1.0"),
+                             QStringLiteral("-7.5")});
+    block.grid = TempGrid::Read(source);
+
+    QTemporaryDir dir;
+    QString sPath;
+    QCOMPARE(TempDataCsvFile::Write(dir.path(), QDateTime::currentDateTime(), TempDataCsvFile::FileText(block, nullptr),
+                                    &sPath),
+             TempDataCsvFile::Result::Written);
+    bool bOk = false;
+    const QList<QStringList> rows = CsvReader::ReadRows(sPath, &bOk);
+    QVERIFY(bOk);
+    QCOMPARE(rows.size(), 2 + 1 + 1 + 1 + 192);
+    QCOMPARE(rows.at(0).value(1), QStringLiteral("'=HYPERLINK(\"x\"),1.png"));
+    QCOMPARE(rows.at(0).value(2), QStringLiteral("单位(℉)"));
+    QCOMPARE(rows.at(2), QStringList({QStringLiteral("P\"1"), QStringLiteral("-5.0"), QStringLiteral("1.0"),
+                                      QStringLiteral("-7.5")}));
+    QVERIFY(CsvReader::IsNumber(rows.at(2).at(1)));
+    QVERIFY(rows.at(3).isEmpty());
+    // The grid head: an empty first field, the column numbers, and the empty field after the last comma.
+    QCOMPARE(rows.at(4).size(), 1 + 256 + 1);
+    for (int r = 0; r < 192; ++r) {
+        const QStringList& row = rows.at(5 + r);
+        QCOMPARE(row.size(), 1 + 256 + 1);
+        QCOMPARE(row.at(0), QString::number(r + 1));
+        for (int c = 0; c < 256; ++c) {
+            bool bNumber = false;
+            const double dValue = row.at(1 + c).toDouble(&bNumber);
+            QVERIFY(bNumber);
+            QVERIFY(qAbs(dValue - block.grid.At(c, r)) <= 0.05 + 1e-6);
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(OfflineUnitsTest)
+#include "tst_offlineunits.moc"

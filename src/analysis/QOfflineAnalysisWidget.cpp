@@ -1,66 +1,1313 @@
 #include "QOfflineAnalysisWidget.h"
 
+#include "ui_QOfflineAnalysisWidget.h"
+
+#include "AnalysisFileNames.h"
+#include "MaskLayerDialog.h"
+#include "PublicDefsData.h"
+#include "Q3DAnalysisDialog.h"
+#include "QCameraGraphicsView.h"
+#include "QFileItemWidget.h"
+#include "QIsothermalRulerWidget.h"
+#include "QTempValueWidget.h"
+#include "QVideoViewWidget.h"
+#include "RotateMirrorSteps.h"
+#include "TempDataCsvFile.h"
+#include "TempGrid.h"
+#include "TempPixelRule.h"
+#include "ToastTip.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTimer>
+
+#include <functional>
+#include <mutex>
+#include <vector>
+
+using namespace PublicDefsData;
+
+namespace {
+
+// Pages of the page's stacked widgets.
+enum FilePage { PagePhotoList = 0, PageVideoList = 1, PageNoPhoto = 2, PageNoVideo = 3 };
+enum AnalysisPage { PageNoFile = 0, PageAnalysis = 1 };
+enum OffineViewPage { PageOffineView = 0 };
+// Pages of a view pane's picture area.
+enum PanePage { PanePhotoInvite = 0, PaneCamera = 1, PaneVideo = 2 };
+
+// Video buttons of the pane's player bar.
+enum PlayButtons { PlayNone = 0, PlayNextOnly = 1, PlayBoth = 2, PlayPreviousOnly = 3 };
+
+constexpr int kPhotoViewWidth = 288;
+constexpr int kPhotoViewHeight = 384;
+constexpr int kVideoViewWidth = 240;
+constexpr int kVideoViewHeight = 320;
+constexpr int kTileSide = 268;
+// Tiles built around the top row of the viewport when the list scrolls: rows top - 3 to top + 2.
+constexpr int kTilesAboveTop = 3;
+constexpr int kTilesBelowTop = 2;
+
+constexpr int kZoomIn = 0;
+constexpr int kZoomOut = 1;
+
+// Notices sit this far below the top of what they are centred over.
+constexpr int kNoticeTop = 83;
+constexpr int kExportNoticeTop = 47;
+constexpr int kExportNoticeShift = 40;
+// The mask over the main window reaches this far above the page host, over the tool bar.
+constexpr int kMaskTopReach = 72;
+
+const char* const kIconDelete = ":/icon/image/icon/delete.png";
+const char* const kIconDeleteProhibit = ":/icon/image/icon/delete-prohibit.png";
+
+const char* const kSaveAsDeviceTypes[] = {"VX340", "VX350"};
+
+// Whether a photo can be read whole, without touching any pane.
+bool IsReadablePhoto(const QString& sPath)
+{
+    if (sPath.isEmpty())
+        return false;
+    QImage image;
+    std::vector<uint8_t> plane(ThermalPhotoFile::kTempDataSize);
+    QString sItemJson;
+    PhotoParamInfo info;
+    return ThermalPhotoFile::ParsePhotoFile(sPath, image, plane.data(), sItemJson, info);
+}
+
+// A path that names no file yet: the given one, or the same name with "_1", "_2", ... before its ending.
+QString FreePath(const QString& sFolder, const QString& sStem, const QString& sEnding)
+{
+    const QDir dir(sFolder);
+    QString sPath = dir.filePath(sStem + sEnding);
+    for (int n = 1; QFileInfo::exists(sPath); ++n)
+        sPath = dir.filePath(QStringLiteral("%1_%2%3").arg(sStem).arg(n).arg(sEnding));
+    return sPath;
+}
+
+TempGrid::Source PaneGridSource(QVideoViewWidget* pPane)
+{
+    const QCameraGraphicsView* pView = pPane->GetCameraGraphicsView();
+    TempGrid::Source source;
+    source.pTempData = pPane->GetTempData();
+    source.nDeviceType = pView->GetDeviceType();
+    source.pCorrectTemp = pView->GetCorrectTemp();
+    source.nFrameRotate = pPane->GetFrameRotate();
+    source.nRotate = pView->GetRotate();
+    source.nMirror = pView->GetMirror();
+    source.nTempUnit = g_nTemperatureUnitId;
+    return source;
+}
+
+} // namespace
+
 QOfflineAnalysisWidget::QOfflineAnalysisWidget(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::QOfflineAnalysisWidget)
 {
-    setStyleSheet("QOfflineAnalysisWidget{background: #1E1E1E;}");
+    // Builds and translates the form and connects the four on_ button slots by name.
+    ui->setupUi(this);
     setAttribute(Qt::WA_StyledBackground);
+    m_photo.pList = ui->listWidgetPhotoFileByOffine;
+    m_video.pList = ui->listWidgetVideoFileByOffine;
+    m_video.bIsVideo = true;
+    m_video.nBatchSize = kVideoBatch;
+
+    InitFileLists();
+    InitViews();
+    ui->stackedWidgetOfflineAnalysis->setCurrentIndex(PageNoFile);
 }
+
+QOfflineAnalysisWidget::~QOfflineAnalysisWidget()
+{
+    delete m_pToastTip;
+    m_pToastTip = nullptr;
+    // The temperature lists are the panes' receivers: they go first.
+    delete m_pTempValueWidget;
+    delete m_pContrastTempValueWidget;
+    delete m_pVideoView;
+    m_pVideoView = nullptr;
+    delete m_pContrastView;
+    m_pContrastView = nullptr;
+    delete ui;
+}
+
+// ---- Construction ---------------------------------------------------------------------------------------------
+
+void QOfflineAnalysisWidget::InitFileLists()
+{
+    ui->linePhotoFileByOffine->show();
+    ui->lineVideoFileByOffine->hide();
+    ui->btnPhotoFileByOffine->setEnabled(false);
+    ui->stackedWidgetFileByOffine->setCurrentIndex(PageNoPhoto);
+    ui->btnDeleteFileItem->hide();
+    for (QListWidget* pList : {m_photo.pList, m_video.pList}) {
+        pList->setViewMode(QListView::IconMode);
+        pList->setIconSize(QSize(kTileSide, kTileSide));
+        pList->setResizeMode(QListView::Adjust);
+        pList->setMovement(QListView::Static);
+        pList->setFlow(QListView::LeftToRight);
+        pList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        pList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+    connect(m_photo.pList->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &QOfflineAnalysisWidget::slot_photoFileItemLoadingByScrollBar);
+    connect(m_video.pList->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &QOfflineAnalysisWidget::slot_videoFileItemLoadingByScrollBar);
+    connect(m_photo.pList, &QListWidget::itemClicked, this,
+            &QOfflineAnalysisWidget::slot_listWidgetPhotoFileByOffine_itemClicked);
+    connect(m_video.pList, &QListWidget::itemClicked, this,
+            &QOfflineAnalysisWidget::slot_listWidgetVideoFileByOffine_itemClicked);
+    m_photo.pList->installEventFilter(this);
+    m_video.pList->installEventFilter(this);
+}
+
+void QOfflineAnalysisWidget::InitViews()
+{
+    QIsothermalRulerWidget* pRuler = ui->widgetIsothermalRulerByOffine;
+    if (!m_pVideoView) {
+        m_pVideoView = new QVideoViewWidget(0, true, true);
+        m_pVideoView->SetCloseBtnVisible(false);
+        ui->gridLayoutOffineViewGV->addWidget(m_pVideoView, 0, 0);
+        m_pVideoView->SetPlayerVisible(false);
+        m_pVideoView->GetStackedWidget()->setCurrentIndex(PaneCamera);
+        m_pVideoView->GetCameraGraphicsView()->SetViewSize(kPhotoViewWidth, kPhotoViewHeight, 0, 0);
+        m_pVideoView->GetVideoGraphicsView()->SetViewSize(kVideoViewWidth, kVideoViewHeight, 0, 0);
+    }
+    if (!m_pContrastView) {
+        m_pContrastView = new QVideoViewWidget(1, true, false);
+        m_pContrastView->SetTitle(tr("对比分析"));
+        m_pContrastView->SetFullScreenBtnVisible(false);
+        m_pContrastView->SetPlayerVisible(false);
+        m_pContrastView->GetStackedWidget()->setCurrentIndex(PanePhotoInvite);
+        m_pContrastView->GetCameraGraphicsView()->SetViewSize(kPhotoViewWidth, kPhotoViewHeight, 0, 0);
+    }
+    ui->saOffineTempValueShow->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (!m_pTempValueWidget) {
+        m_pTempValueWidget = new QTempValueWidget(nullptr, false);
+        ui->verticalLayoutTempValueShowByOffine->addWidget(m_pTempValueWidget);
+    }
+    if (!m_pContrastTempValueWidget) {
+        m_pContrastTempValueWidget = new QTempValueWidget(nullptr, true);
+        ui->verticalLayoutTempValueShowByOffine->addWidget(m_pContrastTempValueWidget);
+        m_pContrastTempValueWidget->hide();
+    }
+    ui->verticalLayoutTempValueShowByOffine->addStretch();
+    ui->btnDeleteTVItemByOffine->setEnabled(false);
+    if (!m_pToastTip)
+        m_pToastTip = new ToastTip(this);
+    ui->labelOffineTempValShowTitle->setText(AreaTitle());
+    pRuler->InstallMarkerEventFilter();
+
+    QVideoViewWidget* pMain = m_pVideoView;
+    QVideoViewWidget* pContrast = m_pContrastView;
+    connect(pMain, &QVideoViewWidget::signal_setOtherStopDrawPolygon, this,
+            &QOfflineAnalysisWidget::slot_setOtherStopDrawPolygon);
+    connect(pMain, &QVideoViewWidget::signal_scaleLeft, this, &QOfflineAnalysisWidget::slot_scaleLeft);
+    connect(pMain, &QVideoViewWidget::signal_scaleRight, this, &QOfflineAnalysisWidget::slot_scaleRight);
+    connect(pMain, &QVideoViewWidget::signal_fullScreen, this, &QOfflineAnalysisWidget::slot_fullScreenByVideo);
+    connect(pMain, &QVideoViewWidget::signal_setMove, this, &QOfflineAnalysisWidget::slot_setMoveByOffline);
+    connect(pMain, &QVideoViewWidget::signal_playPrevious, this, &QOfflineAnalysisWidget::slot_playPrevious);
+    connect(pMain, &QVideoViewWidget::signal_playNext, this, &QOfflineAnalysisWidget::slot_playNext);
+    connect(pMain, &QVideoViewWidget::signal_playFinish, this, &QOfflineAnalysisWidget::slot_playFinish);
+    connect(pMain, &QVideoViewWidget::signal_setRulerByPhotoData, pRuler,
+            &QIsothermalRulerWidget::slot_setRulerByPhotoData);
+    connect(pMain, &QVideoViewWidget::signal_setIsothermalRuler, pRuler,
+            &QIsothermalRulerWidget::slot_setRulerTempValue);
+    connect(pRuler, &QIsothermalRulerWidget::signal_setTempValueFromRuler, this,
+            &QOfflineAnalysisWidget::slot_setTempValueFromRuler);
+    connect(pMain, &QVideoViewWidget::signal_setRulerLockStutasByPhotoData, this,
+            &QOfflineAnalysisWidget::slot_setRulerLockStutasByPhotoData);
+    connect(pContrast, &QVideoViewWidget::signal_setOtherStopDrawPolygon, this,
+            &QOfflineAnalysisWidget::slot_setOtherStopDrawPolygonByContrast);
+    connect(pContrast, &QVideoViewWidget::signal_scaleLeft, this, &QOfflineAnalysisWidget::slot_scaleLeft);
+    connect(pContrast, &QVideoViewWidget::signal_scaleRight, this, &QOfflineAnalysisWidget::slot_scaleRight);
+    connect(pContrast, &QVideoViewWidget::signal_closeVideoView, this, &QOfflineAnalysisWidget::slot_closeVideoView);
+    connect(pContrast, &QVideoViewWidget::signal_setMove, this, &QOfflineAnalysisWidget::slot_setMoveByOffline);
+    connect(pContrast, &QVideoViewWidget::signal_setSelectPhoto, this, &QOfflineAnalysisWidget::slot_setSelectPhoto);
+    ConnectTempValueWidget(m_pTempValueWidget, pMain);
+    ConnectTempValueWidget(m_pContrastTempValueWidget, pContrast);
+    connect(this, &QOfflineAnalysisWidget::signal_moveApp, pRuler, &QIsothermalRulerWidget::slot_moveApp,
+            Qt::QueuedConnection);
+    connect(pRuler, &QIsothermalRulerWidget::signal_setRulerByKeyBoard, this,
+            &QOfflineAnalysisWidget::slot_setRulerByKeyBoard);
+}
+
+void QOfflineAnalysisWidget::ConnectTempValueWidget(QTempValueWidget* pList, QVideoViewWidget* pPane)
+{
+    connect(this, &QOfflineAnalysisWidget::signal_deleteTVItem, pList, &QTempValueWidget::slot_removeTempValueItem);
+    connect(pList, &QTempValueWidget::signal_setDeleteBtnEnabled, this,
+            &QOfflineAnalysisWidget::slot_setDeleteBtnEnabled);
+    pList->ConnectToPane(pPane);
+}
+
+// ---- Titles and notices ---------------------------------------------------------------------------------------
+
+QString QOfflineAnalysisWidget::UnitString() const { return TemperatureUnitMap.value(g_nTemperatureUnitId); }
+
+QString QOfflineAnalysisWidget::AreaTitle() const { return tr("区域温度 %1").arg(UnitString()); }
+
+QString QOfflineAnalysisWidget::ContrastAreaTitle() const
+{
+    return tr("区域温度 %1(%2)").arg(UnitString(), m_sContrastName);
+}
+
+void QOfflineAnalysisWidget::UpdateUnitTitles()
+{
+    ui->labelOffineTempValShowTitle->setText(AreaTitle());
+    m_pContrastTempValueWidget->SetTitle(ContrastAreaTitle());
+}
+
+void QOfflineAnalysisWidget::RetitlePanes()
+{
+    if (IsPhotoTab()) {
+        m_pVideoView->SetTitle(m_curPhotoFile.name);
+        if (m_bIsContrastOpen && m_bIsContrastLoaded)
+            m_pContrastView->SetTitle(m_sContrastName);
+    } else {
+        m_pVideoView->SetTitle(m_curVideoFile.name);
+    }
+}
+
+void QOfflineAnalysisWidget::PlaceNoticeOverFileView(const QString& sText)
+{
+    m_pToastTip->setTipMessage(sText, ToastTip::PlainTip);
+    const QPoint posPage = mapToGlobal(QPoint(0, 0));
+    const int nLeft = ui->widgetOffineFileTitleMenu->width();
+    const int nCentre = (width() - nLeft - ui->widgetTemperatureValueByOffine->width() -
+                         ui->widgetIsothermalRulerByOffine->width()) /
+                        2;
+    m_pToastTip->move(posPage.x() + nLeft + (nCentre - m_pToastTip->width() / 2), posPage.y() + kNoticeTop);
+    m_pToastTip->showTip(false);
+}
+
+void QOfflineAnalysisWidget::PlaceNoticeOverPane(const QString& sText)
+{
+    m_pToastTip->setTipMessage(sText, ToastTip::PlainTip);
+    const QPoint posPane = m_pVideoView->mapToGlobal(QPoint(0, 0));
+    m_pToastTip->move(posPane.x() + m_pVideoView->width() / 2 - m_pToastTip->width() / 2, posPane.y() + kNoticeTop);
+    m_pToastTip->showTip(true);
+}
+
+// ---- Taking files from the library ----------------------------------------------------------------------------
+
+bool QOfflineAnalysisWidget::IsListed(const FileList& list, const QString& sPath) const
+{
+    // Listed, or waiting in the pending lists of an import still being listed.
+    if (FindRecord(list, sPath) >= 0)
+        return true;
+    return list.listPath.indexOf(sPath, list.nBatchPos) >= 0;
+}
+
+int QOfflineAnalysisWidget::FindRecord(const FileList& list, const QString& sPath) const
+{
+    for (auto it = list.mapFile.cbegin(); it != list.mapFile.cend(); ++it) {
+        if (it->path == sPath)
+            return it.key();
+    }
+    return -1;
+}
+
+void QOfflineAnalysisWidget::slot_setSelectFileByOfflineAnalysis(QStringList listFilePath, QStringList listFileName)
+{
+    if (m_bIsSelectContrast) {
+        m_bIsSelectContrast = false;
+        LoadContrastFile(listFilePath, listFileName);
+        return;
+    }
+    QStringList listNewPhotoPath, listNewPhotoName, listNewVideoPath, listNewVideoName;
+    const int nFiles = qMin(listFilePath.size(), listFileName.size());
+    for (int i = 0; i < nFiles; ++i) {
+        const QString& sName = listFileName.at(i);
+        const QString sPath = AnalysisFileNames::NormalisedPath(listFilePath.at(i));
+        if (AnalysisFileNames::IsPhotoName(sName)) {
+            if (!IsListed(m_photo, sPath) && !listNewPhotoPath.contains(sPath)) {
+                listNewPhotoPath << sPath;
+                listNewPhotoName << sName;
+            }
+        } else if (AnalysisFileNames::IsVideoName(sName)) {
+            if (!IsListed(m_video, sPath) && !listNewVideoPath.contains(sPath)) {
+                listNewVideoPath << sPath;
+                listNewVideoName << sName;
+            }
+        }
+    }
+
+    const bool bNewVideos = !listNewVideoPath.isEmpty();
+    const bool bNewPhotos = !listNewPhotoPath.isEmpty();
+    if (bNewVideos) {
+        ui->btnDeleteFileItem->show();
+        TakeFiles(m_video, listNewVideoPath, listNewVideoName);
+        if (m_bIsContrastOpen)
+            slot_closeVideoView();
+    } else if (IsPhotoTab() && m_photo.pList->count() == 0) {
+        on_btnPhotoFileByOffine_clicked();
+        ui->btnDeleteFileItem->hide();
+    }
+    if (bNewPhotos) {
+        ui->btnDeleteFileItem->show();
+        ui->stackedWidgetFileByOffine->setCurrentIndex(PagePhotoList);
+        TakeFiles(m_photo, listNewPhotoPath, listNewPhotoName);
+    } else if (!bNewVideos && IsPhotoTab() && m_photo.pList->count() == 0) {
+        ui->btnDeleteFileItem->hide();
+        ui->stackedWidgetFileByOffine->setCurrentIndex(PageNoPhoto);
+    }
+    if (bNewPhotos || bNewVideos) {
+        updateGeometry();
+        PlaceNoticeOverFileView(tr("导入文件成功"));
+    } else {
+        PlaceNoticeOverFileView(tr("没有新文件导入"));
+    }
+}
+
+void QOfflineAnalysisWidget::TakeFiles(FileList& list, const QStringList& listPath, const QStringList& listName)
+{
+    // An import that arrives while an earlier one is still being listed joins its pending entries; the batch
+    // already scheduled lists them.
+    if (list.nBatchPos < list.listPath.size()) {
+        list.listPath += listPath;
+        list.listName += listName;
+        return;
+    }
+    list.listPath = listPath;
+    list.listName = listName;
+    list.nBatchPos = 0;
+    LoadNextBatch(list);
+}
+
+void QOfflineAnalysisWidget::slot_loadingPhotoFileNextBatch() { LoadNextBatch(m_photo); }
+
+void QOfflineAnalysisWidget::slot_loadingVideoFileNextBatch() { LoadNextBatch(m_video); }
+
+void QOfflineAnalysisWidget::LoadNextBatch(FileList& list)
+{
+    for (int n = 0; n < list.nBatchSize && list.nBatchPos < list.listPath.size(); ++n) {
+        auto* pItem = new QListWidgetItem;
+        pItem->setSizeHint(QSize(kTileSide, kTileSide));
+        list.pList->addItem(pItem);
+        OfflineFileRecord record;
+        record.index = list.nKey;
+        record.path = list.listPath.at(list.nBatchPos);
+        record.name = list.listName.value(list.nBatchPos);
+        record.isVideo = list.bIsVideo;
+        record.item = pItem;
+        list.mapFile.insert(list.nKey, record);
+        ++list.nKey;
+        ++list.nFileCount;
+        ++list.nBatchPos;
+    }
+    if (list.listPath.size() > list.nBatchPos) {
+        QTimer::singleShot(0, this, list.bIsVideo ? &QOfflineAnalysisWidget::slot_loadingVideoFileNextBatch
+                                                  : &QOfflineAnalysisWidget::slot_loadingPhotoFileNextBatch);
+        return;
+    }
+    if (list.pList->count() > 0) {
+        for (int nKey = list.nKey - kTilesAfterImport; nKey < list.nKey; ++nKey) {
+            auto it = list.mapFile.find(nKey);
+            if (nKey >= 0 && it != list.mapFile.end() && !it->tileBuilt)
+                BuildTile(list, *it);
+        }
+    }
+    QTimer::singleShot(0, this, [this, &list] { SelectLastRow(list); });
+}
+
+void QOfflineAnalysisWidget::BuildTile(FileList& list, OfflineFileRecord& record)
+{
+    auto* pTile = new QFileItemWidget(list.pList);
+    pTile->SetFileItem(record.index, record.name, record.path, list.bIsVideo);
+    list.pList->setItemWidget(record.item, pTile);
+    record.tileBuilt = true;
+}
+
+void QOfflineAnalysisWidget::slot_photoFileItemLoadingByScrollBar(int nValue)
+{
+    Q_UNUSED(nValue)
+    BuildTilesAroundTop(m_photo);
+}
+
+void QOfflineAnalysisWidget::slot_videoFileItemLoadingByScrollBar(int nValue)
+{
+    Q_UNUSED(nValue)
+    BuildTilesAroundTop(m_video);
+}
+
+void QOfflineAnalysisWidget::BuildTilesAroundTop(FileList& list)
+{
+    QListWidgetItem* pTop = list.pList->itemAt(list.pList->viewport()->rect().topLeft());
+    if (!pTop)
+        return;
+    const int nTop = list.pList->row(pTop);
+    for (int nRow = nTop - kTilesAboveTop; nRow <= nTop + kTilesBelowTop; ++nRow) {
+        if (nRow < 0 || nRow >= list.pList->count())
+            continue;
+        QListWidgetItem* pItem = list.pList->item(nRow);
+        for (auto it = list.mapFile.begin(); it != list.mapFile.end(); ++it) {
+            if (it->item == pItem) {
+                if (!it->tileBuilt)
+                    BuildTile(list, *it);
+                break;
+            }
+        }
+    }
+}
+
+// ---- Tabs and the states of a list ----------------------------------------------------------------------------
+
+void QOfflineAnalysisWidget::ShowTab(FileList& list)
+{
+    m_pVideoView->GetCameraGraphicsView()->ResetView(true);
+    m_pVideoView->GetVideoGraphicsView()->ResetView(true);
+    ui->btnPhotoFileByOffine->setEnabled(list.bIsVideo);
+    ui->btnVideoFileByOffine->setEnabled(!list.bIsVideo);
+    ui->linePhotoFileByOffine->setVisible(!list.bIsVideo);
+    ui->lineVideoFileByOffine->setVisible(list.bIsVideo);
+    ui->widgetIsothermalRulerByOffine->SetLockEnabled(!list.bIsVideo);
+    m_nCurrentTab = list.bIsVideo ? 1 : 0;
+}
+
+void QOfflineAnalysisWidget::ShowEmptyList(FileList& list)
+{
+    list.nCurRow = -1;
+    // A list emptied behind the other tab leaves what is on screen alone.
+    if (m_nCurrentTab != (list.bIsVideo ? 1 : 0))
+        return;
+    QIsothermalRulerWidget* pRuler = ui->widgetIsothermalRulerByOffine;
+    if (list.bIsVideo)
+        m_pVideoView->SetPlayBtnStatus(PlayNone);
+    ui->btnDeleteFileItem->hide();
+    ui->stackedWidgetFileByOffine->setCurrentIndex(list.bIsVideo ? PageNoVideo : PageNoPhoto);
+    ui->stackedWidgetOfflineAnalysis->setCurrentIndex(PageNoFile);
+    pRuler->SetRulerLock(false);
+    pRuler->SetMarkerVisible(false, true);
+    if (list.bIsVideo)
+        m_pVideoView->StopVideo();
+    emit signal_setOfflineTitleStatus(false, list.bIsVideo);
+}
+
+void QOfflineAnalysisWidget::SelectLastRow(FileList& list)
+{
+    const int nLast = list.pList->count() - 1;
+    list.pList->setCurrentRow(nLast);
+    ShowTab(list);
+    if (nLast < 0) {
+        ShowEmptyList(list);
+        return;
+    }
+    if (list.bIsVideo)
+        slot_closeVideoView();
+    ui->btnDeleteFileItem->show();
+    ui->stackedWidgetFileByOffine->setCurrentIndex(list.bIsVideo ? PageVideoList : PagePhotoList);
+    LoadItem(list, list.pList->item(nLast));
+}
+
+void QOfflineAnalysisWidget::on_btnPhotoFileByOffine_clicked()
+{
+    ShowTab(m_photo);
+    if (m_photo.pList->count() == 0) {
+        ShowEmptyList(m_photo);
+        return;
+    }
+    ui->btnDeleteFileItem->show();
+    ui->stackedWidgetFileByOffine->setCurrentIndex(PagePhotoList);
+    if (m_photo.nCurRow < 0 || m_photo.nCurRow >= m_photo.pList->count())
+        m_photo.nCurRow = 0;
+    LoadRow(m_photo, m_photo.nCurRow);
+}
+
+void QOfflineAnalysisWidget::on_btnVideoFileByOffine_clicked()
+{
+    ShowTab(m_video);
+    if (m_video.pList->count() == 0) {
+        ShowEmptyList(m_video);
+        return;
+    }
+    slot_closeVideoView();
+    ui->btnDeleteFileItem->show();
+    ui->stackedWidgetFileByOffine->setCurrentIndex(PageVideoList);
+    if (m_video.nCurRow < 0 || m_video.nCurRow >= m_video.pList->count())
+        m_video.nCurRow = 0;
+    LoadRow(m_video, m_video.nCurRow);
+}
+
+void QOfflineAnalysisWidget::LoadRow(FileList& list, int nRow)
+{
+    list.pList->setCurrentRow(nRow);
+    LoadItem(list, list.pList->item(nRow));
+}
+
+void QOfflineAnalysisWidget::LoadItem(FileList& list, QListWidgetItem* item)
+{
+    if (!item)
+        return;
+    if (list.bIsVideo)
+        slot_listWidgetVideoFileByOffine_itemClicked(item);
+    else
+        slot_listWidgetPhotoFileByOffine_itemClicked(item);
+}
+
+OfflineFileRecord QOfflineAnalysisWidget::RecordOfItem(const FileList& list, QListWidgetItem* item,
+                                                       bool* pbHasTile) const
+{
+    const auto* pTile = item ? qobject_cast<QFileItemWidget*>(list.pList->itemWidget(item)) : nullptr;
+    *pbHasTile = pTile != nullptr;
+    return pTile ? list.mapFile.value(pTile->GetIndex()) : OfflineFileRecord();
+}
+
+// ---- Loading ----------------------------------------------------------------------------------------------------
+
+void QOfflineAnalysisWidget::slot_listWidgetPhotoFileByOffine_itemClicked(QListWidgetItem* item)
+{
+    LoadPhotoItem(item);
+}
+
+void QOfflineAnalysisWidget::slot_listWidgetVideoFileByOffine_itemClicked(QListWidgetItem* item)
+{
+    LoadVideoItem(item);
+}
+
+void QOfflineAnalysisWidget::LoadPhotoItem(QListWidgetItem* item)
+{
+    std::unique_lock<QMutex> lock(m_photo.mutexClick, std::try_to_lock);
+    if (!lock.owns_lock()) {
+        qDebug() << "slot_listWidgetPhotoFileByOffine_itemClicked:failed";
+        return;
+    }
+    qDebug() << "slot_listWidgetPhotoFileByOffine_itemClicked:success";
+    m_pVideoView->SetPlayerVisible(false);
+    bool bHasTile = false;
+    const OfflineFileRecord record = RecordOfItem(m_photo, item, &bHasTile);
+    if (!bHasTile)
+        return;
+    // A photo that cannot be read leaves the page as it was: the row last loaded stays the current one.
+    if (!IsReadablePhoto(record.path)) {
+        qDebug() << "photo cannot be read:" << record.path;
+        if (m_photo.nCurRow >= 0 && m_photo.nCurRow < m_photo.pList->count())
+            m_photo.pList->setCurrentRow(m_photo.nCurRow);
+        PlaceNoticeOverPane(tr("图片加载失败"));
+        return;
+    }
+    m_photo.nCurRow = m_photo.pList->row(item);
+    m_curPhotoFile = record;
+    qDebug() << "选择的文件路径:" << record.path;
+    ForEachOpenPane(&QVideoViewWidget::SetMoveItem);
+    m_pTempValueWidget->ClearTempValueItem();
+
+    m_photoSaveInfo = PhotoSaveInfo();
+    m_photoParamInfo = PhotoParamInfo();
+    m_pVideoView->LoadPhoto(record.path, record.name, m_photoParamInfo);
+    // A code outside 0-3 in the file is taken as 0, so no stale turn is kept.
+    m_photoSaveInfo.photo_rotate = RotateMirrorSteps::ValidCode(m_photoParamInfo.photo_rotate);
+    m_photoSaveInfo.photo_mirror = RotateMirrorSteps::ValidCode(m_photoParamInfo.photo_mirror);
+    if (m_photoParamInfo.isuse_ruler) {
+        m_photoSaveInfo.isuse_ruler = true;
+        m_photoSaveInfo.maxtemp_ruler = m_photoParamInfo.maxtemp_ruler;
+        m_photoSaveInfo.mintemp_ruler = m_photoParamInfo.mintemp_ruler;
+    }
+    m_nPhotoAngle = RotateMirrorSteps::AngleOf(m_photoSaveInfo.photo_rotate);
+
+    ui->widgetIsothermalRulerByOffine->SetColorizeType(m_photoParamInfo.colorize_id);
+    ui->stackedWidgetOfflineAnalysis->setCurrentIndex(PageAnalysis);
+    ui->stackedWidgetOffineView->setCurrentIndex(PageOffineView);
+    m_bIsPhotoShown = true;
+    emit signal_setOfflineTitleStatus(true, false);
+    if (m_bIsContrastOpen && m_bIsContrastLoaded) {
+        if (m_photoSaveInfo.isuse_ruler)
+            m_pContrastView->SetPhotoIsotherm(m_photoSaveInfo.maxtemp_ruler, m_photoSaveInfo.mintemp_ruler);
+        else
+            m_pContrastView->ResetPhotoImage();
+    }
+}
+
+void QOfflineAnalysisWidget::LoadVideoItem(QListWidgetItem* item)
+{
+    std::unique_lock<QMutex> lock(m_video.mutexClick, std::try_to_lock);
+    if (!lock.owns_lock()) {
+        qDebug() << "slot_listWidgetVideoFileByOffine_itemClicked:failed";
+        return;
+    }
+    qDebug() << "slot_listWidgetVideoFileByOffine_itemClicked:success";
+    m_pVideoView->SetPlayerVisible(true);
+    bool bHasTile = false;
+    const OfflineFileRecord record = RecordOfItem(m_video, item, &bHasTile);
+    if (!bHasTile)
+        return;
+    const int nRow = m_video.pList->row(item);
+    m_video.nCurRow = nRow;
+    ui->stackedWidgetOfflineAnalysis->setCurrentIndex(PageAnalysis);
+    ui->stackedWidgetOffineView->setCurrentIndex(PageOffineView);
+    ui->widgetIsothermalRulerByOffine->SetRulerLock(false);
+    ui->widgetIsothermalRulerByOffine->SetMarkerVisible(false, true);
+    m_pTempValueWidget->ClearTempValueItem();
+    emit signal_setOfflineTitleStatus(true, true);
+    m_curVideoFile = record;
+    qDebug() << "选择的文件路径:" << record.path;
+    const auto* pTile = qobject_cast<QFileItemWidget*>(m_video.pList->itemWidget(item));
+    m_pVideoView->LoadVideo(record.path, record.name, pTile->GetImage());
+    slot_playFinish();
+    SetPlayButtons(nRow, m_video.pList->count());
+}
+
+void QOfflineAnalysisWidget::SetPlayButtons(int nRow, int nRows)
+{
+    int nStatus = PlayBoth;
+    if (nRows <= 1)
+        nStatus = PlayNone;
+    else if (nRow == 0)
+        nStatus = PlayNextOnly;
+    else if (nRow == nRows - 1)
+        nStatus = PlayPreviousOnly;
+    m_pVideoView->SetPlayBtnStatus(nStatus);
+}
+
+void QOfflineAnalysisWidget::slot_playNext() { StepVideo(1); }
+
+void QOfflineAnalysisWidget::slot_playPrevious() { StepVideo(-1); }
+
+void QOfflineAnalysisWidget::StepVideo(int nStep)
+{
+    const int nRow = m_video.pList->currentRow() + nStep;
+    if (m_video.pList->currentRow() < 0 || nRow < 0 || nRow >= m_video.pList->count())
+        return;
+    m_video.pList->setCurrentRow(nRow);
+    QListWidgetItem* pItem = m_video.pList->item(nRow);
+    bool bHasTile = false;
+    const OfflineFileRecord record = RecordOfItem(m_video, pItem, &bHasTile);
+    if (!bHasTile)
+        return;
+    // The page keeps the video now shown as its current one, so titles and renames follow it.
+    m_video.nCurRow = nRow;
+    m_curVideoFile = record;
+    qDebug() << "选择的文件路径:" << record.path;
+    const auto* pTile = qobject_cast<QFileItemWidget*>(m_video.pList->itemWidget(pItem));
+    m_pVideoView->LoadVideo(record.path, record.name, pTile->GetImage());
+    SetPlayButtons(nRow, m_video.pList->count());
+}
+
+void QOfflineAnalysisWidget::slot_playFinish()
+{
+    m_nPhotoAngle = 0;
+    m_photoSaveInfo.photo_rotate = 0;
+    m_photoSaveInfo.photo_mirror = 0;
+}
+
+// ---- Removing entries -------------------------------------------------------------------------------------------
+
+void QOfflineAnalysisWidget::RemoveEntry(FileList& list, int nKey)
+{
+    const OfflineFileRecord record = list.mapFile.take(nKey);
+    delete list.pList->takeItem(list.pList->row(record.item));
+    --list.nFileCount;
+    // A later in-place save must never write to a file that left the list this way.
+    OfflineFileRecord& current = list.bIsVideo ? m_curVideoFile : m_curPhotoFile;
+    if (current.index == nKey && current.path == record.path)
+        current = OfflineFileRecord();
+}
+
+void QOfflineAnalysisWidget::on_btnDeleteFileItem_clicked()
+{
+    ui->btnDeleteFileItem->setEnabled(false);
+    FileList& list = IsPhotoTab() ? m_photo : m_video;
+    bool bHasTile = false;
+    const OfflineFileRecord record = RecordOfItem(list, list.pList->currentItem(), &bHasTile);
+    if (bHasTile && list.mapFile.contains(record.index)) {
+        if (list.bIsVideo) {
+            ui->widgetIsothermalRulerByOffine->SetRulerLock(false);
+            qDebug() << "m_nVideoFileCount count:" << list.nFileCount;
+        }
+        m_bIsPhotoShown = false;
+        RemoveEntry(list, record.index);
+        if (list.pList->count() == 0)
+            ShowEmptyList(list);
+        else
+            LoadRow(list, qMax(0, list.pList->currentRow()));
+    }
+    ui->btnDeleteFileItem->setEnabled(true);
+}
+
+QOfflineAnalysisWidget::FileList& QOfflineAnalysisWidget::ListOfPath(const QString& sPath)
+{
+    return AnalysisFileNames::IsPhotoPath(sPath) ? m_photo : m_video;
+}
+
+void QOfflineAnalysisWidget::slot_resetAnalysisFileByDelete(QStringList listFilePath)
+{
+    for (const QString& sFilePath : listFilePath) {
+        FileList& list = ListOfPath(sFilePath);
+        const int nKey = FindRecord(list, AnalysisFileNames::NormalisedPath(sFilePath));
+        if (nKey < 0)
+            continue;
+        RemoveEntry(list, nKey);
+        ui->widgetIsothermalRulerByOffine->SetRulerLock(false);
+        const bool bShown = m_nCurrentTab == (list.bIsVideo ? 1 : 0);
+        if (bShown)
+            m_bIsPhotoShown = false;
+        if (list.pList->count() == 0) {
+            ShowEmptyList(list);
+            continue;
+        }
+        // The list on screen shows its current row again; the other list is loaded when its tab is chosen.
+        if (bShown)
+            LoadRow(list, qMax(0, list.pList->currentRow()));
+    }
+}
+
+void QOfflineAnalysisWidget::slot_resetAnalysisFileByReName(QString sCurFilePath, QString sCurFileName,
+                                                             QString sSrcFilePath, QString sSrcFileName)
+{
+    Q_UNUSED(sSrcFileName)
+    FileList& list = ListOfPath(sSrcFilePath);
+    const QString sSrc = AnalysisFileNames::NormalisedPath(sSrcFilePath);
+    const QString sCur = AnalysisFileNames::NormalisedPath(sCurFilePath);
+    const int nKey = FindRecord(list, sSrc);
+    if (nKey < 0)
+        return;
+    OfflineFileRecord& record = list.mapFile[nKey];
+    if (auto* pTile = qobject_cast<QFileItemWidget*>(list.pList->itemWidget(record.item)))
+        pTile->SetFileItem(record.index, sCurFileName, sCurFilePath, record.isVideo);
+    const bool bShown = m_nCurrentTab == (list.bIsVideo ? 1 : 0);
+    if (bShown && list.pList->row(record.item) == list.pList->currentRow())
+        m_pVideoView->SetTitle(sCurFileName);
+    record.name = sCurFileName;
+    record.path = sCur;
+    // The loaded entry's copy follows too: a later in-place save writes the file under its new name.
+    OfflineFileRecord& current = list.bIsVideo ? m_curVideoFile : m_curPhotoFile;
+    if (current.index == nKey && current.path == sSrc) {
+        current.name = sCurFileName;
+        current.path = sCur;
+    }
+}
+
+// ---- Keys -------------------------------------------------------------------------------------------------------
+
+void QOfflineAnalysisWidget::MoveByKey(FileList& list, int nKey)
+{
+    const int nRow = list.pList->currentRow();
+    int nTarget = -1;
+    if ((nKey == Qt::Key_Up || nKey == Qt::Key_Left) && nRow > 0)
+        nTarget = nRow - 1;
+    else if ((nKey == Qt::Key_Down || nKey == Qt::Key_Right) && nRow >= 0 && nRow < list.pList->count() - 1)
+        nTarget = nRow + 1;
+    QListWidgetItem* pItem = nTarget >= 0 ? list.pList->item(nTarget) : nullptr;
+    if (!pItem)
+        return;
+    // Keys that arrive during this wait or the load find the guard held and are dropped.
+    QEventLoop loop;
+    QTimer::singleShot(kKeyWaitMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    LoadItem(list, pItem);
+}
+
+bool QOfflineAnalysisWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == m_photo.pList || watched == m_video.pList)) {
+        FileList& list = watched == m_photo.pList ? m_photo : m_video;
+        std::unique_lock<QMutex> lock(list.mutexKey, std::try_to_lock);
+        if (!lock.owns_lock())
+            return true;
+        MoveByKey(list, static_cast<QKeyEvent*>(event)->key());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void QOfflineAnalysisWidget::slot_setRulerByKeyBoard(bool bIsSetNext)
+{
+    std::unique_lock<QMutex> lock(m_photo.mutexKey, std::try_to_lock);
+    if (!lock.owns_lock())
+        return;
+    m_photo.pList->setFocus(Qt::OtherFocusReason);
+    const int nRow = m_photo.pList->currentRow();
+    const int nTarget = bIsSetNext ? nRow + 1 : nRow - 1;
+    if (nRow < 0 || nTarget < 0 || nTarget >= m_photo.pList->count())
+        return;
+    LoadRow(m_photo, nTarget);
+}
+
+// ---- Page, window, language, unit ---------------------------------------------------------------------------------
 
 void QOfflineAnalysisWidget::SetPageActive(bool bIsActive)
 {
     m_bIsPageActive = bIsActive;
+    QIsothermalRulerWidget* pRuler = ui->widgetIsothermalRulerByOffine;
+    if (m_bIsPhotoShown)
+        pRuler->SetMarkerVisible(bIsActive, false);
+    else
+        pRuler->SetRulerLock(false);
+    if (!IsPhotoTab())
+        pRuler->SetRulerLock(false);
+    if (!bIsActive) {
+        m_pToastTip->hide();
+        m_pVideoView->PauseVideo();
+    }
 }
 
-void QOfflineAnalysisWidget::SetRulerMarkerVisible(bool) {}
-
-void QOfflineAnalysisWidget::slot_setSelectFileByOfflineAnalysis(QStringList, QStringList) {}
-
-void QOfflineAnalysisWidget::slot_resetTemperatureUnit(int) {}
-
-void QOfflineAnalysisWidget::slot_resetAnalysisFileByDelete(QStringList) {}
-
-void QOfflineAnalysisWidget::slot_resetAnalysisFileByReName(QString, QString, QString, QString) {}
-
-void QOfflineAnalysisWidget::slot_moveApp(QPoint, bool) {}
-
-void QOfflineAnalysisWidget::slot_moveApp(QPoint point)
+void QOfflineAnalysisWidget::SetRulerMarkerVisible(bool bIsVisible)
 {
-    slot_moveApp(point, false);
+    if (!bIsVisible)
+        ui->widgetIsothermalRulerByOffine->SetMarkerVisible(false, false);
 }
 
-void QOfflineAnalysisWidget::slot_btnOfflineMove() {}
+void QOfflineAnalysisWidget::showEvent(QShowEvent* event)
+{
+    if (IsPhotoTab())
+        QCoreApplication::processEvents();
+    RetitlePanes();
+    QWidget::showEvent(event);
+}
 
-void QOfflineAnalysisWidget::slot_btnOfflineTrack() {}
+void QOfflineAnalysisWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        UpdateUnitTitles();
+    }
+    QWidget::changeEvent(event);
+}
 
-void QOfflineAnalysisWidget::slot_btnOfflinePoint() {}
+void QOfflineAnalysisWidget::slot_resetTemperatureUnit(int nTemperatureUnitId)
+{
+    Q_UNUSED(nTemperatureUnitId)
+    UpdateUnitTitles();
+    m_pVideoView->slot_setTempValueByPhoto();
+    m_pContrastView->slot_setTempValueByPhoto();
+    ui->widgetIsothermalRulerByOffine->ResetTemperatureUnit();
+}
 
-void QOfflineAnalysisWidget::slot_btnOfflineLine() {}
+void QOfflineAnalysisWidget::slot_moveApp(QPoint point, bool bIsMove)
+{
+    if (!m_pVideoView)
+        return;
+    const QPoint posPane = m_pVideoView->mapToGlobal(QPoint(0, 0));
+    m_pToastTip->move(posPane.x() + m_pVideoView->width() / 2 - m_pToastTip->width() / 2, posPane.y() + kNoticeTop);
+    if (!bIsMove) {
+        m_pVideoView->GetVideoGraphicsView()->ResetView(false);
+        m_pVideoView->GetCameraGraphicsView()->ResetView(false);
+        if (m_bIsContrastOpen)
+            m_pContrastView->GetCameraGraphicsView()->ResetView(false);
+        RetitlePanes();
+    }
+    emit signal_moveApp(point);
+}
 
-void QOfflineAnalysisWidget::slot_btnOfflineRectangle() {}
+void QOfflineAnalysisWidget::slot_moveApp(QPoint point) { slot_moveApp(point, false); }
 
-void QOfflineAnalysisWidget::slot_btnOfflineCircle() {}
+void QOfflineAnalysisWidget::slot_scaleLeft(int nIndex)
+{
+    Q_UNUSED(nIndex)
+    m_bIsLeftHidden = !m_bIsLeftHidden;
+    const int nWidth = m_bIsLeftHidden ? 0 : kLeftColumnWidth;
+    ui->widgetOffineFileMenu->setMinimumWidth(nWidth);
+    ui->widgetOffineFileMenu->setMaximumWidth(nWidth);
+    m_pVideoView->SetScaleBtnIcon(0, m_bIsLeftHidden);
+    m_pContrastView->SetScaleBtnIcon(0, m_bIsLeftHidden);
+    emit signal_moveApp(QPoint(0, 0));
+}
 
-void QOfflineAnalysisWidget::slot_btnOfflinePolygon() {}
+void QOfflineAnalysisWidget::slot_scaleRight(int nIndex)
+{
+    Q_UNUSED(nIndex)
+    m_bIsRightHidden = !m_bIsRightHidden;
+    const int nWidth = m_bIsRightHidden ? 0 : kRightColumnWidth;
+    ui->widgetTemperatureValueByOffine->setMinimumWidth(nWidth);
+    ui->widgetTemperatureValueByOffine->setMaximumWidth(nWidth);
+    m_pVideoView->SetScaleBtnIcon(1, m_bIsRightHidden);
+    m_pContrastView->SetScaleBtnIcon(1, m_bIsRightHidden);
+    emit signal_moveApp(QPoint(0, 0));
+}
 
-void QOfflineAnalysisWidget::slot_btnOfflineEnlarge() {}
+void QOfflineAnalysisWidget::slot_setMoveByOffline() { emit signal_setMoveByOffline(); }
 
-void QOfflineAnalysisWidget::slot_btnOfflineZoomout() {}
+void QOfflineAnalysisWidget::on_btnDeleteTVItemByOffine_clicked() { emit signal_deleteTVItem(); }
 
-void QOfflineAnalysisWidget::slot_btnOfflineTurn() {}
+// ---- Shape tools and zoom -----------------------------------------------------------------------------------------
 
-void QOfflineAnalysisWidget::slot_btnOfflineMirrorHorizontal() {}
+template <typename Fn>
+void QOfflineAnalysisWidget::ForEachOpenPane(Fn fnTool)
+{
+    std::invoke(fnTool, m_pVideoView);
+    if (m_bIsContrastOpen)
+        std::invoke(fnTool, m_pContrastView);
+}
 
-void QOfflineAnalysisWidget::slot_btnOfflineMirrorVertically() {}
+void QOfflineAnalysisWidget::StopDrawing(bool bIsCancel)
+{
+    ForEachOpenPane([bIsCancel](QVideoViewWidget* pPane) { pPane->StopDrawItem(bIsCancel); });
+}
 
-void QOfflineAnalysisWidget::slot_btnOfflineSave() {}
+void QOfflineAnalysisWidget::slot_btnOfflineMove() { ForEachOpenPane(&QVideoViewWidget::SetMoveItem); }
 
-void QOfflineAnalysisWidget::slot_btnOfflineSaveAs() {}
+void QOfflineAnalysisWidget::slot_btnOfflineTrack() { ForEachOpenPane(&QVideoViewWidget::SetTrackTemp); }
 
-void QOfflineAnalysisWidget::slot_btnOfflineExportCVS() {}
+void QOfflineAnalysisWidget::slot_btnOfflinePoint() { ForEachOpenPane(&QVideoViewWidget::SetDrawPoint); }
 
-void QOfflineAnalysisWidget::slot_btnOfflineExportReport() {}
+void QOfflineAnalysisWidget::slot_btnOfflineLine() { ForEachOpenPane(&QVideoViewWidget::SetDrawLine); }
 
-void QOfflineAnalysisWidget::slot_btnOfflineContrast(bool) {}
+void QOfflineAnalysisWidget::slot_btnOfflineRectangle() { ForEachOpenPane(&QVideoViewWidget::SetDrawRect); }
 
-void QOfflineAnalysisWidget::slot_btnOffline3DAnalysia() {}
+void QOfflineAnalysisWidget::slot_btnOfflineCircle() { ForEachOpenPane(&QVideoViewWidget::SetDrawEllipse); }
+
+void QOfflineAnalysisWidget::slot_btnOfflinePolygon() { ForEachOpenPane(&QVideoViewWidget::SetDrawPolygon); }
+
+void QOfflineAnalysisWidget::slot_setOtherStopDrawPolygon() { m_pContrastView->SetMoveItem(); }
+
+void QOfflineAnalysisWidget::slot_setOtherStopDrawPolygonByContrast() { m_pVideoView->SetMoveItem(); }
+
+void QOfflineAnalysisWidget::slot_btnOfflineEnlarge()
+{
+    const int nPage = m_pVideoView->GetStackedWidget()->currentIndex();
+    if (nPage == PaneCamera)
+        m_pVideoView->GetCameraGraphicsView()->SetZoom(kZoomIn);
+    else if (nPage == PaneVideo)
+        m_pVideoView->GetVideoGraphicsView()->SetZoom(kZoomIn);
+    if (m_bIsContrastOpen)
+        m_pContrastView->GetCameraGraphicsView()->SetZoom(kZoomIn);
+}
+
+void QOfflineAnalysisWidget::slot_btnOfflineZoomout()
+{
+    const int nPage = m_pVideoView->GetStackedWidget()->currentIndex();
+    if (nPage == PaneCamera)
+        m_pVideoView->GetCameraGraphicsView()->SetZoom(kZoomOut);
+    else if (nPage == PaneVideo)
+        m_pVideoView->GetVideoGraphicsView()->SetZoom(kZoomOut);
+    if (m_bIsContrastOpen)
+        m_pContrastView->GetCameraGraphicsView()->SetZoom(kZoomOut);
+}
+
+// ---- Turning and mirroring ------------------------------------------------------------------------------------------
+
+void QOfflineAnalysisWidget::slot_btnOfflineTurn()
+{
+    if (!m_pVideoView || !m_pTempValueWidget)
+        return;
+    StopDrawing(true);
+    const auto turned = RotateMirrorSteps::Turn(m_photoSaveInfo.photo_rotate, m_photoSaveInfo.photo_mirror);
+    m_photoSaveInfo.photo_rotate = turned.nRotate;
+    m_nPhotoAngle = turned.nAngle;
+    if (m_bIsContrastOpen && m_bIsContrastLoaded) {
+        const auto contrast = RotateMirrorSteps::Turn(m_contrastSaveInfo.photo_rotate, m_contrastSaveInfo.photo_mirror);
+        m_contrastSaveInfo.photo_rotate = contrast.nRotate;
+        m_nContrastAngle = contrast.nAngle;
+    }
+    ApplyRotateMirror();
+}
+
+void QOfflineAnalysisWidget::slot_btnOfflineMirrorHorizontal()
+{
+    if (!m_pVideoView || !m_pTempValueWidget)
+        return;
+    StopDrawing(true);
+    m_photoSaveInfo.photo_mirror = RotateMirrorSteps::MirrorHorizontal(m_photoSaveInfo.photo_mirror);
+    if (m_bIsContrastOpen && m_bIsContrastLoaded)
+        m_contrastSaveInfo.photo_mirror = RotateMirrorSteps::MirrorHorizontal(m_contrastSaveInfo.photo_mirror);
+    ApplyRotateMirror();
+}
+
+void QOfflineAnalysisWidget::slot_btnOfflineMirrorVertically()
+{
+    if (!m_pVideoView || !m_pTempValueWidget)
+        return;
+    StopDrawing(true);
+    m_photoSaveInfo.photo_mirror = RotateMirrorSteps::MirrorVertical(m_photoSaveInfo.photo_mirror);
+    if (m_bIsContrastOpen && m_bIsContrastLoaded)
+        m_contrastSaveInfo.photo_mirror = RotateMirrorSteps::MirrorVertical(m_contrastSaveInfo.photo_mirror);
+    ApplyRotateMirror();
+}
+
+void QOfflineAnalysisWidget::ApplyRotateMirror()
+{
+    const bool bIsPhoto = m_pVideoView->GetStackedWidget()->currentIndex() == PaneCamera;
+    const bool bContrast = m_bIsContrastOpen && m_bIsContrastLoaded;
+    m_pTempValueWidget->ClearTempValueItem();
+    if (bContrast)
+        m_pContrastTempValueWidget->ClearTempValueItem();
+    m_pVideoView->RotatePhoto(m_photoSaveInfo, m_nPhotoAngle, bIsPhoto);
+    if (bContrast)
+        m_pContrastView->RotatePhoto(m_contrastSaveInfo, m_nContrastAngle, true);
+}
+
+// ---- Comparison ---------------------------------------------------------------------------------------------------
+
+void QOfflineAnalysisWidget::slot_btnOfflineContrast(bool bIsOpen)
+{
+    if (!IsPhotoTab())
+        return;
+    m_pVideoView->GetCameraGraphicsView()->ResetView(false);
+    m_pVideoView->GetVideoGraphicsView()->ResetView(true);
+    m_pContrastView->GetCameraGraphicsView()->ResetView(true);
+    if (bIsOpen) {
+        m_bIsContrastOpen = true;
+        ui->gridLayoutOffineViewGV->addWidget(m_pContrastView, 0, 1);
+        ui->gridLayoutOffineViewGV->setColumnStretch(0, 1);
+        ui->gridLayoutOffineViewGV->setColumnStretch(1, 1);
+        m_pContrastView->show();
+        m_pContrastView->ClearItem();
+        m_pContrastView->SetTitle(tr("对比分析"));
+        m_pContrastView->SetScaleLeftBtnVisible(false);
+        m_pContrastView->GetStackedWidget()->setCurrentIndex(PanePhotoInvite);
+        m_pVideoView->SetScaleRightBtnVisible(false);
+    } else {
+        m_bIsContrastLoaded = false;
+        m_bIsSelectContrast = false;
+        m_bIsContrastOpen = false;
+        TakeContrastViewOut();
+        m_pVideoView->SetScaleRightBtnVisible(true);
+        m_pContrastTempValueWidget->hide();
+    }
+    QCoreApplication::processEvents();
+    m_pVideoView->SetTitle(m_curPhotoFile.name);
+}
+
+void QOfflineAnalysisWidget::TakeContrastViewOut()
+{
+    ui->gridLayoutOffineViewGV->removeWidget(m_pContrastView);
+    ui->gridLayoutOffineViewGV->setColumnStretch(0, 0);
+    ui->gridLayoutOffineViewGV->setColumnStretch(1, 0);
+    m_pContrastView->setParent(nullptr);
+}
+
+void QOfflineAnalysisWidget::slot_closeVideoView()
+{
+    m_bIsContrastLoaded = false;
+    m_bIsSelectContrast = false;
+    m_bIsContrastOpen = false;
+    m_pContrastTempValueWidget->hide();
+    m_pContrastTempValueWidget->ClearTempValueItem();
+    m_pVideoView->GetCameraGraphicsView()->ResetView(false);
+    m_pContrastView->GetCameraGraphicsView()->ResetView(true);
+    ui->gridLayoutOffineViewGV->removeWidget(m_pContrastView);
+    ui->gridLayoutOffineViewGV->setColumnStretch(0, 0);
+    ui->gridLayoutOffineViewGV->setColumnStretch(1, 0);
+    QCoreApplication::processEvents();
+    m_pVideoView->SetTitle(m_curPhotoFile.name);
+    m_pContrastView->setParent(nullptr);
+    m_pVideoView->SetScaleRightBtnVisible(true);
+    emit signal_closeVideoView();
+}
+
+void QOfflineAnalysisWidget::slot_setSelectPhoto()
+{
+    m_bIsSelectContrast = true;
+    emit signal_setSelectPhoto();
+}
+
+void QOfflineAnalysisWidget::LoadContrastFile(QStringList listFilePath, QStringList listFileName)
+{
+    if (listFilePath.isEmpty() || listFileName.isEmpty())
+        return;
+    const QString& sName = listFileName.first();
+    if (AnalysisFileNames::IsPhotoName(sName)) {
+        const QString sPath = AnalysisFileNames::NormalisedPath(listFilePath.first());
+        if (!IsReadablePhoto(sPath)) {
+            PlaceNoticeOverPane(tr("图片加载失败"));
+            return;
+        }
+        m_contrastSaveInfo = PhotoSaveInfo();
+        m_pContrastView->ClearItem();
+        m_pContrastTempValueWidget->ClearTempValueItem();
+        m_contrastParamInfo = PhotoParamInfo();
+        m_pContrastView->LoadContrastPhoto({sPath}, {sName}, m_contrastParamInfo);
+        m_contrastSaveInfo.photo_rotate = RotateMirrorSteps::ValidCode(m_contrastParamInfo.photo_rotate);
+        m_contrastSaveInfo.photo_mirror = RotateMirrorSteps::ValidCode(m_contrastParamInfo.photo_mirror);
+        m_pContrastTempValueWidget->show();
+        m_sContrastName = sName;
+        m_pContrastTempValueWidget->SetTitle(ContrastAreaTitle());
+        emit signal_setOfflineTitleStatus(true, false);
+        ForEachOpenPane(&QVideoViewWidget::SetMoveItem);
+        m_bIsContrastLoaded = true;
+    } else if (AnalysisFileNames::IsVideoName(sName)) {
+        PlaceNoticeOverFileView(tr("暂不支持视频的对比分析，请更换为图片素材"));
+    }
+}
+
+// ---- Isotherm band and the delete button ----------------------------------------------------------------------------
+
+void QOfflineAnalysisWidget::slot_setTempValueFromRuler(float fMaxTemp, float fMinTemp, bool bIsSetting)
+{
+    m_photoSaveInfo.isuse_ruler = bIsSetting;
+    if (bIsSetting) {
+        m_photoSaveInfo.maxtemp_ruler = fMaxTemp;
+        m_photoSaveInfo.mintemp_ruler = fMinTemp;
+        ForEachOpenPane([fMaxTemp, fMinTemp](QVideoViewWidget* pPane) { pPane->SetPhotoIsotherm(fMaxTemp, fMinTemp); });
+    } else {
+        m_photoSaveInfo.maxtemp_ruler = 0;
+        m_photoSaveInfo.mintemp_ruler = 0;
+        ForEachOpenPane(&QVideoViewWidget::ResetPhotoImage);
+    }
+}
+
+void QOfflineAnalysisWidget::slot_setRulerLockStutasByPhotoData(bool bIsLock)
+{
+    Q_UNUSED(bIsLock)
+    ui->widgetIsothermalRulerByOffine->SetRulerLock(false);
+}
+
+void QOfflineAnalysisWidget::slot_setDeleteBtnEnabled()
+{
+    const bool bTicked = m_pTempValueWidget->IsHaveSelectedItem() || m_pContrastTempValueWidget->IsHaveSelectedItem();
+    ui->btnDeleteTVItemByOffine->setIcon(QIcon(QLatin1String(bTicked ? kIconDelete : kIconDeleteProhibit)));
+    ui->btnDeleteTVItemByOffine->setEnabled(bTicked);
+}
+
+// ---- Saving -------------------------------------------------------------------------------------------------------
+
+QString QOfflineAnalysisWidget::ChooseFolder(const QString& sTitle, const QString& sStart)
+{
+    return QFileDialog::getExistingDirectory(sStart.isEmpty() ? this : nullptr, sTitle, sStart,
+                                             QFileDialog::ShowDirsOnly);
+}
+
+int QOfflineAnalysisWidget::RunDialog(QDialog* pDialog) { return pDialog->exec(); }
+
+void QOfflineAnalysisWidget::slot_btnOfflineSave()
+{
+    std::unique_lock<QMutex> lock(m_mutexSave, std::try_to_lock);
+    if (!lock.owns_lock()) {
+        qDebug() << "mutex is locked by other thread";
+        return;
+    }
+    StopDrawing(false);
+    const QString sPath = m_curPhotoFile.path;
+    // The pane writes a new file beside the photo and puts it in place only once it is whole.
+    const bool bSaved = !sPath.isEmpty() && m_pVideoView->SavePhoto(m_photoSaveInfo, sPath);
+    if (bSaved) {
+        emit signal_refreshDocument(sPath);
+        if (AnalysisFileNames::IsPhotoPath(sPath)) {
+            const int nKey = FindRecord(m_photo, AnalysisFileNames::NormalisedPath(sPath));
+            if (nKey >= 0) {
+                const OfflineFileRecord& record = m_photo.mapFile[nKey];
+                if (auto* pTile = qobject_cast<QFileItemWidget*>(m_photo.pList->itemWidget(record.item)))
+                    pTile->SetFileItem(record.index, record.name, record.path, record.isVideo);
+            }
+        }
+    }
+    PlaceNoticeOverPane(bSaved ? tr("图片保存成功") : tr("图片保存失败"));
+}
+
+void QOfflineAnalysisWidget::slot_btnOfflineSaveAs()
+{
+    StopDrawing(false);
+    const QString sFolder = ChooseFolder(tr("另存为"), QString());
+    if (sFolder.isEmpty())
+        return;
+    const QString sStamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
+    bool bJpeg = false;
+    for (const char* pszType : kSaveAsDeviceTypes)
+        bJpeg = bJpeg || m_pVideoView->GetPhotoDeviceType() == QLatin1String(pszType);
+    // Two saves in one second never share a name, and nothing already in the folder is replaced.
+    const QString sTarget = FreePath(sFolder, sStamp, bJpeg ? QStringLiteral("-IR.jpg") : QStringLiteral(".png"));
+    const bool bSaved = !m_curPhotoFile.path.isEmpty() &&
+                        m_pVideoView->SavePhotoAs(m_photoSaveInfo, m_curPhotoFile.path, sTarget);
+    if (bSaved)
+        emit signal_refreshDocument(sTarget);
+    PlaceNoticeOverPane(bSaved ? tr("图片保存成功") : tr("图片保存失败"));
+}
+
+// ---- Full screen, 3D, report --------------------------------------------------------------------------------------
+
+void QOfflineAnalysisWidget::slot_fullScreenByVideo(int nPageIndex, QString sName)
+{
+    // The full-screen viewer is not part of the program yet: the button shows nothing.
+    Q_UNUSED(nPageIndex)
+    Q_UNUSED(sName)
+}
+
+QWidget* QOfflineAnalysisWidget::MaskHost() const
+{
+    QWidget* pParent = parentWidget();
+    QWidget* pHost = pParent ? pParent->parentWidget() : nullptr;
+    return pHost ? pHost : window();
+}
+
+void QOfflineAnalysisWidget::CentreOnScreen(QWidget* pDialog) const
+{
+    const QScreen* pScreen = screen();
+    if (!pScreen)
+        return;
+    const QRect rcScreen = pScreen->geometry();
+    const QRect rcAvailable = pScreen->availableGeometry();
+    pDialog->move(rcScreen.x() + (rcScreen.width() - pDialog->width()) / 2,
+                  rcScreen.y() + (rcAvailable.height() - pDialog->height()) / 2);
+}
+
+void QOfflineAnalysisWidget::slot_btnOffline3DAnalysia()
+{
+    if (!IsPhotoTab())
+        return;
+    StopDrawing(false);
+    const TempGrid::Source source = PaneGridSource(m_pVideoView);
+    // Without a plane there is nothing to raise: say so instead of showing an empty surface.
+    if (!source.pTempData) {
+        PlaceNoticeOverPane(tr("当前图片没有温度数据"));
+        return;
+    }
+    QWidget* pHost = MaskHost();
+    auto* pMask = new MaskLayerDialog(pHost);
+    pMask->resize(pHost->width(), pHost->height() + kMaskTopReach);
+    pMask->move(pHost->mapToGlobal(QPoint(0, 0)) - QPoint(0, kMaskTopReach));
+    pMask->show();
+
+    auto* pDialog = new Q3DAnalysisDialog(pHost);
+    CentreOnScreen(pDialog);
+    TempGrid::Grid grid = TempGrid::Read(source);
+    pDialog->SetSurfaceData(m_photoParamInfo.colorize_id, grid.values.data(), g_nTemperatureUnitId, source.nRotate);
+    RunDialog(pDialog);
+    delete pDialog;
+    delete pMask;
+}
+
+void QOfflineAnalysisWidget::slot_btnOfflineExportReport()
+{
+    // Reports are not part of the program yet: there is no template to choose from.
+    if (!IsPhotoTab())
+        return;
+}
+
+// ---- CSV export -----------------------------------------------------------------------------------------------------
+
+void QOfflineAnalysisWidget::slot_btnOfflineExportCVS()
+{
+    if (!IsPhotoTab())
+        return;
+    StopDrawing(false);
+    TempDataCsvFile::Block main;
+    main.mapRows = m_pTempValueWidget->GetTempValueData();
+    const QString sFolder = ChooseFolder(tr("请选择保存目录"), QStringLiteral("./"));
+    if (sFolder.isEmpty())
+        return;
+    main.sFileName = m_curPhotoFile.name;
+    main.sUnit = UnitString();
+    main.grid = TempGrid::Read(PaneGridSource(m_pVideoView));
+    QString sText;
+    if (m_bIsContrastOpen && m_bIsContrastLoaded) {
+        TempDataCsvFile::Block contrast;
+        contrast.mapRows = m_pContrastTempValueWidget->GetTempValueData();
+        contrast.sFileName = m_sContrastName;
+        contrast.sUnit = main.sUnit;
+        contrast.grid = TempGrid::Read(PaneGridSource(m_pContrastView));
+        sText = TempDataCsvFile::FileText(main, &contrast);
+    } else {
+        sText = TempDataCsvFile::FileText(main, nullptr);
+    }
+    QString sPath;
+    const TempDataCsvFile::Result eResult =
+        TempDataCsvFile::Write(sFolder, QDateTime::currentDateTime(), sText, &sPath);
+    if (eResult == TempDataCsvFile::Result::OpenFailed)
+        return;
+    m_pToastTip->setTipMessage(eResult == TempDataCsvFile::Result::Written ? tr("导出成功") : tr("导出失败"),
+                               ToastTip::PlainTip);
+    const QPoint posPage = mapToGlobal(QPoint(0, 0));
+    m_pToastTip->move(posPage.x() + width() / 2 - m_pToastTip->width() / 2 - kExportNoticeShift,
+                      posPage.y() + kExportNoticeTop);
+    m_pToastTip->showTip(true);
+}

@@ -217,15 +217,9 @@ void QOnlineAnalysisWidget::CreateTempValueWidgets()
 void QOnlineAnalysisWidget::ConnectTempValueWidget(QTempValueWidget* pList, QVideoViewWidget* pPane)
 {
     connect(this, &QOnlineAnalysisWidget::signal_deleteTVItem, pList, &QTempValueWidget::slot_removeTempValueItem);
-    connect(pPane, &QVideoViewWidget::signal_addItem, pList, &QTempValueWidget::slot_addTempValueItem);
-    connect(pPane, &QVideoViewWidget::signal_setTempValue, pList, &QTempValueWidget::slot_setTempValue);
     connect(pList, &QTempValueWidget::signal_setDeleteBtnEnabled, this,
             &QOnlineAnalysisWidget::slot_setDeleteBtnEnabled);
-    connect(pList, &QTempValueWidget::signal_removeTempValueItem, pPane, &QVideoViewWidget::slot_removeItem);
-    connect(pList, &QTempValueWidget::signal_removeMoreTempValueItem, pPane, &QVideoViewWidget::slot_removeMoreItem);
-    connect(pList, &QTempValueWidget::signal_setTempValueItemIsSeleted, pPane,
-            &QVideoViewWidget::slot_setItemIsSelected);
-    connect(pPane, &QVideoViewWidget::signal_removeItemFromScene, pList, &QTempValueWidget::slot_removeItemFromScene);
+    pList->ConnectToPane(pPane);
 }
 
 void QOnlineAnalysisWidget::ConnectPageSignals()

@@ -1,6 +1,7 @@
 #include "QTempValueWidget.h"
 
 #include "QTempValueItemWidget.h"
+#include "QVideoViewWidget.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -348,4 +349,15 @@ void QTempValueWidget::RenameTempValueItem()
         for (int i = 0; i < listRows.size(); ++i)
             Renumber(listRows.at(i), i + 1);
     }
+}
+
+void QTempValueWidget::ConnectToPane(QVideoViewWidget* pPane)
+{
+    connect(pPane, &QVideoViewWidget::signal_addItem, this, &QTempValueWidget::slot_addTempValueItem);
+    connect(pPane, &QVideoViewWidget::signal_setTempValue, this, &QTempValueWidget::slot_setTempValue);
+    connect(this, &QTempValueWidget::signal_removeTempValueItem, pPane, &QVideoViewWidget::slot_removeItem);
+    connect(this, &QTempValueWidget::signal_removeMoreTempValueItem, pPane, &QVideoViewWidget::slot_removeMoreItem);
+    connect(this, &QTempValueWidget::signal_setTempValueItemIsSeleted, pPane,
+            &QVideoViewWidget::slot_setItemIsSelected);
+    connect(pPane, &QVideoViewWidget::signal_removeItemFromScene, this, &QTempValueWidget::slot_removeItemFromScene);
 }

@@ -12,6 +12,7 @@ class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QTempValueItemWidget;
+class QVideoViewWidget;
 
 class QTempValueWidget : public QWidget
 {
@@ -28,6 +29,9 @@ public:
     void ClearTempValueItem();
     bool IsHaveSelectedItem() const;
     QMap<int, QStringList> GetTempValueData() const;
+    // The list follows the pane's shapes and their temperatures, and the pane follows the list's ticks and
+    // removals.
+    void ConnectToPane(QVideoViewWidget* pPane);
 
     bool IsAllSelected() const { return m_bIsAllSelected; }
     QString GetTitle() const { return m_sTitle; }

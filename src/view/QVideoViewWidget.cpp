@@ -464,7 +464,7 @@ float QVideoViewWidget::ConvertTempUnit(int nFromUnit, int nToUnit, float fValue
     return PhotoPicture::ConvertTempUnit(nFromUnit, nToUnit, fValue);
 }
 
-uint8_t* QVideoViewWidget::GetTempData() { return m_photoTempData.data(); }
+uint8_t* QVideoViewWidget::GetTempData() { return m_bHasPhotoTempData ? m_photoTempData.data() : nullptr; }
 
 void QVideoViewWidget::ReadPhotoCursorTemp()
 {

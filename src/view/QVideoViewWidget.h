@@ -115,6 +115,7 @@ public:
     bool SavePhoto(const PhotoSaveInfo& saveInfo, QString sPath);
     bool SavePhotoAs(const PhotoSaveInfo& saveInfo, QString sSourcePath, QString sTargetPath);
     static float ConvertTempUnit(int nFromUnit, int nToUnit, float fValue);
+    // The photo's plane; null while no photo with a plane was read.
     uint8_t* GetTempData();
     int GetFrameRotate() const { return m_nPhotoFrameRotate; }
     QString GetPhotoDeviceType() const { return m_sPhotoDeviceType; }

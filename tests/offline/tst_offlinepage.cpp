@@ -1,0 +1,770 @@
+// The offline page with real photo files on disk: importing, batching, loading, keys, the library's deletes and
+// renames, the turn and mirror tools, comparison, saving, the CSV export and the 3D surface.
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTextCodec>
+#include <QtTest>
+
+#include <memory>
+
+#include <Q3DSurface>
+#include <QSurface3DSeries>
+#include <QSurfaceDataProxy>
+#include <QValue3DAxis>
+
+#include "CsvReader.h"
+#include "PublicDefsData.h"
+#include "Q3DAnalysisDialog.h"
+#include "Q3DAnalysisGraph.h"
+#include "QCameraGraphicsView.h"
+#include "QOfflineAnalysisWidget.h"
+#include "QTempValueWidget.h"
+#include "QVideoViewWidget.h"
+#include "TestAppDir.h"
+#include "ThermalPhotoFile.h"
+#include "ToastTip.h"
+
+using namespace QtDataVisualization;
+
+namespace {
+
+constexpr int kPlaneValues = 49152;
+constexpr int kWaitMs = 60000;
+
+QByteArray PatternPlane(int nSeed)
+{
+    QByteArray plane(kPlaneValues * 2, '\0');
+    for (int i = 0; i < kPlaneValues; ++i) {
+        // About 0 to 60 C at 64 per kelvin, different from pixel to pixel.
+        const uint16_t nRaw = static_cast<uint16_t>(17482 + (i * 37 + nSeed * 11) % 3840);
+        plane[2 * i] = static_cast<char>(nRaw & 0xFF);
+        plane[2 * i + 1] = static_cast<char>(nRaw >> 8);
+    }
+    return plane;
+}
+
+QImage Picture(int nSeed)
+{
+    QImage image(240, 320, QImage::Format_ARGB32);
+    image.fill(QColor::fromHsv((nSeed * 37) % 360, 200, 200));
+    for (int x = 0; x < 240; ++x)
+        image.setPixel(x, x * 320 / 240, qRgb(255, 255, 255));
+    return image;
+}
+
+QByteArray PhotoBytes(int nSeed, const PhotoParamInfo& info, const QString& sItemJson = QStringLiteral("[]"))
+{
+    using namespace ThermalPhotoFile;
+    const QImage source = Picture(nSeed);
+    return BuildPhotoBytes(EncodePicture(source.scaled(120, 160), "PNG"), EncodePicture(source, "PNG"), sItemJson,
+                           DataJsonText(info, false), PatternPlane(nSeed));
+}
+
+PhotoParamInfo Params(const QString& sDeviceType = QStringLiteral("VX310"))
+{
+    PhotoParamInfo info;
+    info.device_type = sDeviceType;
+    info.colorize_id = 7;
+    return info;
+}
+
+bool WriteFile(const QString& sPath, const QByteArray& bytes)
+{
+    QFile file(sPath);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QString NoticeText(const QOfflineAnalysisWidget& page)
+{
+    const auto* pLabel = page.GetToastTip()->findChild<QLabel*>(QStringLiteral("labelToastMessage"));
+    return pLabel ? pLabel->text() : QString();
+}
+
+int BuiltTiles(const QOfflineAnalysisWidget::FileList& list)
+{
+    int nBuilt = 0;
+    for (const OfflineFileRecord& record : list.mapFile)
+        nBuilt += record.tileBuilt ? 1 : 0;
+    return nBuilt;
+}
+
+// The page with its folder question and modal runs answered by the test.
+class TestPage : public QOfflineAnalysisWidget
+{
+public:
+    QString sFolder;
+    std::function<void(QDialog*)> fnOnDialog;
+    int nDialogs = 0;
+
+protected:
+    QString ChooseFolder(const QString&, const QString&) override { return sFolder; }
+    int RunDialog(QDialog* pDialog) override
+    {
+        ++nDialogs;
+        if (fnOnDialog)
+            fnOnDialog(pDialog);
+        return QDialog::Rejected;
+    }
+};
+
+} // namespace
+
+class OfflinePageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startsWithoutFiles();
+    void importBatchesAndLoadsTheLast();
+    void importAgainListsNothingNew();
+    void importDuringBatchingListsEveryFileOnce();
+    void importTellsFilesApart();
+    void videosBatchByThirty();
+    void arrowKeysWalkTheList();
+    void keysDuringALoadAreSwallowed();
+    void rulerKeysWalkThePhotos();
+    void brokenPhotoLeavesThePage();
+    void deleteButtonRemovesEntries();
+    void libraryDeleteOfUntiledEntry();
+    void libraryDeleteOfShownPhoto();
+    void renameKeepsPlaceAndSaveFollows();
+    void turnAndMirror();
+    void codesOutsideRangeReadAsZero();
+    void comparisonStates();
+    void bandFromRuler();
+    void saveAsNamesByDeviceType_data();
+    void saveAsNamesByDeviceType();
+    void csvOfUnturnedPhoto();
+    void csvOfTurnedPhotoWithComparison();
+    void csvNeverReplaces();
+    void surfaceWithoutPlaneSaysSo();
+    void surfaceOfShownPhoto();
+    void unitChangeRetitles();
+
+private:
+    QStringList WritePhotos(int nCount, const QString& sPrefix, const PhotoParamInfo& info = Params());
+    void Import(const QStringList& listPath);
+    void WaitForPhoto(const QString& sName);
+
+    std::unique_ptr<TestAppDir> m_pAppDir;
+    QTemporaryDir* m_pDir = nullptr;
+    TestPage* m_pPage = nullptr;
+};
+
+void OfflinePageTest::initTestCase()
+{
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    m_pAppDir = std::make_unique<TestAppDir>();
+    QVERIFY(m_pAppDir->IsValid());
+}
+
+void OfflinePageTest::init()
+{
+    g_nTemperatureUnitId = 0;
+    m_pDir = new QTemporaryDir;
+    m_pPage = new TestPage;
+    m_pPage->sFolder = m_pDir->path();
+    m_pPage->resize(1540, 953);
+    m_pPage->show();
+}
+
+void OfflinePageTest::cleanup()
+{
+    delete m_pPage;
+    m_pPage = nullptr;
+    delete m_pDir;
+    m_pDir = nullptr;
+    g_nTemperatureUnitId = 0;
+}
+
+QStringList OfflinePageTest::WritePhotos(int nCount, const QString& sPrefix, const PhotoParamInfo& info)
+{
+    QStringList listPath;
+    for (int n = 0; n < nCount; ++n) {
+        const QString sPath = m_pDir->filePath(QStringLiteral("%1%2.png").arg(sPrefix).arg(n, 3, 10, QLatin1Char('0')));
+        if (!WriteFile(sPath, PhotoBytes(n, info)))
+            return {};
+        listPath << sPath;
+    }
+    return listPath;
+}
+
+void OfflinePageTest::Import(const QStringList& listPath)
+{
+    QStringList listName;
+    for (const QString& sPath : listPath)
+        listName << QFileInfo(sPath).fileName();
+    m_pPage->slot_setSelectFileByOfflineAnalysis(listPath, listName);
+}
+
+void OfflinePageTest::WaitForPhoto(const QString& sName)
+{
+    QTRY_COMPARE_WITH_TIMEOUT(m_pPage->CurrentPhotoFile().name, sName, kWaitMs);
+}
+
+// ---- Lists ------------------------------------------------------------------------------------------------------
+
+void OfflinePageTest::startsWithoutFiles()
+{
+    QCOMPARE(m_pPage->CurrentTab(), 0);
+    QCOMPARE(m_pPage->findChild<QStackedWidget*>("stackedWidgetFileByOffine")->currentIndex(), 2);
+    QCOMPARE(m_pPage->findChild<QStackedWidget*>("stackedWidgetOfflineAnalysis")->currentIndex(), 0);
+    QVERIFY(m_pPage->findChild<QPushButton*>("btnDeleteFileItem")->isHidden());
+    QVERIFY(!m_pPage->findChild<QPushButton*>("btnDeleteTVItemByOffine")->isEnabled());
+    QVERIFY(!m_pPage->findChild<QPushButton*>("btnPhotoFileByOffine")->isEnabled());
+    QCOMPARE(m_pPage->findChild<QLabel*>("labelOffineTempValShowTitle")->text(), QStringLiteral("区域温度 ℃"));
+}
+
+void OfflinePageTest::importBatchesAndLoadsTheLast()
+{
+    const QStringList listPath = WritePhotos(120, QStringLiteral("p"));
+    QCOMPARE(listPath.size(), 120);
+    QSignalSpy spyTitle(m_pPage, &QOfflineAnalysisWidget::signal_setOfflineTitleStatus);
+    Import(listPath);
+    // The first batch is listed at once, the rest from the event loop.
+    QCOMPARE(m_pPage->PhotoList().pList->count(), 50);
+    QCOMPARE(NoticeText(*m_pPage), QStringLiteral("导入文件成功"));
+    WaitForPhoto(QStringLiteral("p119.png"));
+    const QOfflineAnalysisWidget::FileList& list = m_pPage->PhotoList();
+    QCOMPARE(list.pList->count(), 120);
+    QCOMPARE(list.nFileCount, 120);
+    QCOMPARE(list.pList->currentRow(), 119);
+    // Tiles only for the last ten entries (and whatever scrolling to the last row brought into view).
+    for (int nKey = 110; nKey < 120; ++nKey)
+        QVERIFY(list.mapFile.value(nKey).tileBuilt);
+    QVERIFY(!list.mapFile.value(0).tileBuilt);
+    QCOMPARE(m_pPage->findChild<QStackedWidget*>("stackedWidgetOfflineAnalysis")->currentIndex(), 1);
+    QVERIFY(m_pPage->IsPhotoShown());
+    QVERIFY(!spyTitle.isEmpty());
+    QCOMPARE(spyTitle.last().at(0).toBool(), true);
+    QCOMPARE(spyTitle.last().at(1).toBool(), false);
+}
+
+void OfflinePageTest::importAgainListsNothingNew()
+{
+    const QStringList listPath = WritePhotos(3, QStringLiteral("a"));
+    Import(listPath);
+    WaitForPhoto(QStringLiteral("a002.png"));
+    Import(listPath);
+    QCOMPARE(NoticeText(*m_pPage), QStringLiteral("没有新文件导入"));
+    QCOMPARE(m_pPage->PhotoList().pList->count(), 3);
+    // The same files with the other separator are the same files.
+    QStringList listBackslash;
+    for (QString sPath : listPath)
+        listBackslash << sPath.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    Import(listBackslash);
+    QCOMPARE(NoticeText(*m_pPage), QStringLiteral("没有新文件导入"));
+    QCOMPARE(m_pPage->PhotoList().pList->count(), 3);
+}
+
+void OfflinePageTest::importDuringBatchingListsEveryFileOnce()
+{
+    const QStringList listFirst = WritePhotos(60, QStringLiteral("f"));
+    const QStringList listSecond = WritePhotos(70, QStringLiteral("s"));
+    Import(listFirst);
+    QCOMPARE(m_pPage->PhotoList().pList->count(), 50);
+    // The second import arrives while ten of the first are still pending, and repeats five of them.
+    Import(listSecond + listFirst.mid(55));
+    WaitForPhoto(QStringLiteral("s069.png"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_pPage->PhotoList().pList->count(), 130, kWaitMs);
+    QSet<QString> paths;
+    for (const OfflineFileRecord& record : m_pPage->PhotoList().mapFile)
+        paths.insert(record.path);
+    QCOMPARE(paths.size(), 130);
+    for (const QString& sPath : listFirst + listSecond)
+        QVERIFY2(paths.contains(QDir::toNativeSeparators(sPath)), qPrintable(sPath));
+}
+
+void OfflinePageTest::importTellsFilesApart()
+{
+    const QStringList listPath = WritePhotos(1, QStringLiteral("k"));
+    m_pPage->slot_setSelectFileByOfflineAnalysis(
+        {listPath.first(), m_pDir->filePath("upper.PNG"), m_pDir->filePath("notes.txt"), m_pDir->filePath("extra.png")},
+        // The path list is one longer than the name list: only the pairs count.
+        {QStringLiteral("k000.png"), QStringLiteral("upper.PNG"), QStringLiteral("notes.txt")});
+    WaitForPhoto(QStringLiteral("k000.png"));
+    QCOMPARE(m_pPage->PhotoList().pList->count(), 1);
+    QCOMPARE(m_pPage->VideoList().pList->count(), 0);
+}
+
+void OfflinePageTest::videosBatchByThirty()
+{
+    QStringList listPath;
+    for (int n = 0; n < 40; ++n) {
+        listPath << m_pDir->filePath(QStringLiteral("clip%1.mp4").arg(n, 2, 10, QLatin1Char('0')));
+        QVERIFY(WriteFile(listPath.last(), QByteArray("not a video")));
+    }
+    Import(listPath);
+    QCOMPARE(m_pPage->VideoList().pList->count(), 30);
+    QTRY_COMPARE_WITH_TIMEOUT(m_pPage->CurrentVideoFile().name, QStringLiteral("clip39.mp4"), kWaitMs);
+    QCOMPARE(m_pPage->VideoList().pList->count(), 40);
+    QCOMPARE(m_pPage->CurrentTab(), 1);
+    auto* pPrevious = m_pPage->GetVideoView()->findChild<QPushButton*>("btnPlayPrevious");
+    auto* pNext = m_pPage->GetVideoView()->findChild<QPushButton*>("btnPlayNext");
+    QVERIFY(pPrevious->isEnabled());
+    QVERIFY(!pNext->isEnabled());
+    m_pPage->slot_playPrevious();
+    QCOMPARE(m_pPage->VideoList().pList->currentRow(), 38);
+    // Row 38 has a tile (one of the last ten): both buttons are on, and the page follows the video shown.
+    QVERIFY(pPrevious->isEnabled());
+    QVERIFY(pNext->isEnabled());
+    QCOMPARE(m_pPage->CurrentVideoFile().name, QStringLiteral("clip38.mp4"));
+    // A video offered for comparison is refused with its notice.
+    m_pPage->LoadContrastFile({listPath.first()}, {QStringLiteral("clip00.mp4")});
+    QCOMPARE(NoticeText(*m_pPage), QStringLiteral("暂不支持视频的对比分析，请更换为图片素材"));
+    QVERIFY(!m_pPage->IsContrastLoaded());
+}
+
+// ---- Keys -------------------------------------------------------------------------------------------------------
+
+void OfflinePageTest::arrowKeysWalkTheList()
+{
+    Import(WritePhotos(3, QStringLiteral("w")));
+    WaitForPhoto(QStringLiteral("w002.png"));
+    QListWidget* pList = m_pPage->PhotoList().pList;
+    QTest::keyClick(pList, Qt::Key_Up);
+    WaitForPhoto(QStringLiteral("w001.png"));
+    QTRY_COMPARE(pList->currentRow(), 1);
+    QTest::keyClick(pList, Qt::Key_Left);
+    WaitForPhoto(QStringLiteral("w000.png"));
+    // Up on row 0 loads nothing.
+    QTest::keyClick(pList, Qt::Key_Up);
+    QCOMPARE(m_pPage->CurrentPhotoFile().name, QStringLiteral("w000.png"));
+    QTest::keyClick(pList, Qt::Key_Down);
+    WaitForPhoto(QStringLiteral("w001.png"));
+}
+
+void OfflinePageTest::keysDuringALoadAreSwallowed()
+{
+    Import(WritePhotos(4, QStringLiteral("h")));
+    WaitForPhoto(QStringLiteral("h003.png"));
+    QListWidget* pList = m_pPage->PhotoList().pList;
+    pList->setCurrentRow(0);
+    emit pList->itemClicked(pList->item(0));
+    WaitForPhoto(QStringLiteral("h000.png"));
+
+    // Every photo load sends one more Down from inside the load; all of them find the key guard held.
+    int nInnerKeys = 0;
+    connect(m_pPage->GetVideoView(), &QVideoViewWidget::signal_setRulerLockStutasByPhotoData, this, [&] {
+        ++nInnerKeys;
+        QTest::keyClick(pList, Qt::Key_Down);
+    });
+    QTest::keyClick(pList, Qt::Key_Down);
+    QCOMPARE(nInnerKeys, 1);
+    QCOMPARE(m_pPage->CurrentPhotoFile().name, QStringLiteral("h001.png"));
+    QCOMPARE(pList->currentRow(), 1);
+}
+
+void OfflinePageTest::rulerKeysWalkThePhotos()
+{
+    Import(WritePhotos(2, QStringLiteral("r")));
+    WaitForPhoto(QStringLiteral("r001.png"));
+    m_pPage->slot_setRulerByKeyBoard(true);
+    QCOMPARE(m_pPage->CurrentPhotoFile().name, QStringLiteral("r001.png"));
+    m_pPage->slot_setRulerByKeyBoard(false);
+    QCOMPARE(m_pPage->CurrentPhotoFile().name, QStringLiteral("r000.png"));
+    QCOMPARE(m_pPage->PhotoList().pList->currentRow(), 0);
+}
+
+void OfflinePageTest::brokenPhotoLeavesThePage()
+{
+    QStringList listPath = WritePhotos(1, QStringLiteral("g"));
+    const QString sBroken = m_pDir->filePath("z-broken.png");
+    QVERIFY(WriteFile(sBroken, QByteArray("\x89PNG\r\n\x1a\n broken")));
+    Import(listPath);
+    WaitForPhoto(QStringLiteral("g000.png"));
+    Import({sBroken});
+    QTRY_COMPARE_WITH_TIMEOUT(NoticeText(*m_pPage), QStringLiteral("图片加载失败"), kWaitMs);
+    QCOMPARE(m_pPage->CurrentPhotoFile().name, QStringLiteral("g000.png"));
+    QCOMPARE(m_pPage->PhotoList().pList->currentRow(), 0);
+    QCOMPARE(m_pPage->PhotoList().nCurRow, 0);
+    QVERIFY(m_pPage->GetVideoView()->GetTempData() != nullptr);
+}
+
+// ---- Removing and renaming --------------------------------------------------------------------------------------
+
+void OfflinePageTest::deleteButtonRemovesEntries()
+{
+    Import(WritePhotos(3, QStringLiteral("d")));
+    WaitForPhoto(QStringLiteral("d002.png"));
+    QListWidget* pList = m_pPage->PhotoList().pList;
+    auto* pDelete = m_pPage->findChild<QPushButton*>("btnDeleteFileItem");
+    pList->setCurrentRow(1);
+    pDelete->click();
+    QCOMPARE(pList->count(), 2);
+    QCOMPARE(m_pPage->PhotoList().mapFile.size(), 2);
+    QVERIFY(!m_pPage->PhotoList().mapFile.contains(1));
+    // The row that became current is loaded.
+    const QString sCurrent = m_pPage->CurrentPhotoFile().name;
+    QVERIFY(sCurrent == QStringLiteral("d000.png") || sCurrent == QStringLiteral("d002.png"));
+    QCOMPARE(m_pPage->PhotoList().nCurRow, pList->currentRow());
+    pDelete->click();
+    pDelete->click();
+    QCOMPARE(pList->count(), 0);
+    QCOMPARE(m_pPage->PhotoList().nCurRow, -1);
+    QCOMPARE(m_pPage->findChild<QStackedWidget*>("stackedWidgetFileByOffine")->currentIndex(), 2);
+    QCOMPARE(m_pPage->findChild<QStackedWidget*>("stackedWidgetOfflineAnalysis")->currentIndex(), 0);
+    QVERIFY(pDelete->isHidden());
+    // Keys never fall: a new import continues the numbering.
+    Import(WritePhotos(1, QStringLiteral("e")));
+    WaitForPhoto(QStringLiteral("e000.png"));
+    QCOMPARE(m_pPage->PhotoList().mapFile.firstKey(), 3);
+}
+
+void OfflinePageTest::libraryDeleteOfUntiledEntry()
+{
+    const QStringList listPath = WritePhotos(15, QStringLiteral("u"));
+    Import(listPath);
+    WaitForPhoto(QStringLiteral("u014.png"));
+    QVERIFY(!m_pPage->PhotoList().mapFile.value(0).tileBuilt);
+    m_pPage->slot_resetAnalysisFileByDelete({listPath.first()});
+    QCOMPARE(m_pPage->PhotoList().pList->count(), 14);
+    QCOMPARE(m_pPage->PhotoList().nFileCount, 14);
+    QCOMPARE(m_pPage->PhotoList().mapFile.size(), 14);
+    // A file the page does not list changes nothing.
+    m_pPage->slot_resetAnalysisFileByDelete({m_pDir->filePath("other.png")});
+    QCOMPARE(m_pPage->PhotoList().pList->count(), 14);
+}
+
+void OfflinePageTest::libraryDeleteOfShownPhoto()
+{
+    const QStringList listPath = WritePhotos(2, QStringLiteral("x"));
+    Import(listPath);
+    WaitForPhoto(QStringLiteral("x001.png"));
+    m_pPage->slot_resetAnalysisFileByDelete({listPath.at(1)});
+    QCOMPARE(m_pPage->CurrentPhotoFile().name, QStringLiteral("x000.png"));
+    m_pPage->slot_resetAnalysisFileByDelete({listPath.at(0)});
+    QCOMPARE(m_pPage->PhotoList().pList->count(), 0);
+    QVERIFY(m_pPage->CurrentPhotoFile().path.isEmpty());
+    // With nothing loaded an in-place save writes nothing and says so.
+    m_pPage->slot_btnOfflineSave();
+    QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片保存失败"));
+}
+
+void OfflinePageTest::renameKeepsPlaceAndSaveFollows()
+{
+    const QStringList listPath = WritePhotos(3, QStringLiteral("n"));
+    Import(listPath);
+    WaitForPhoto(QStringLiteral("n002.png"));
+    const QString sNew = m_pDir->filePath("renamed.png");
+    QVERIFY(QFile::rename(listPath.at(2), sNew));
+    m_pPage->slot_resetAnalysisFileByReName(sNew, QStringLiteral("renamed.png"), listPath.at(2),
+                                            QStringLiteral("n002.png"));
+    const OfflineFileRecord record = m_pPage->PhotoList().mapFile.value(2);
+    QCOMPARE(record.name, QStringLiteral("renamed.png"));
+    QCOMPARE(record.path, QDir::toNativeSeparators(sNew));
+    QCOMPARE(m_pPage->PhotoList().pList->row(record.item), 2);
+    QCOMPARE(m_pPage->CurrentPhotoFile().path, QDir::toNativeSeparators(sNew));
+
+    // A second rename of the same file is still recognised.
+    const QString sNewer = m_pDir->filePath("renamed-again.png");
+    QVERIFY(QFile::rename(sNew, sNewer));
+    m_pPage->slot_resetAnalysisFileByReName(sNewer, QStringLiteral("renamed-again.png"), sNew,
+                                            QStringLiteral("renamed.png"));
+    QCOMPARE(m_pPage->PhotoList().mapFile.value(2).name, QStringLiteral("renamed-again.png"));
+
+    QSignalSpy spyRefresh(m_pPage, &QOfflineAnalysisWidget::signal_refreshDocument);
+    m_pPage->slot_btnOfflineTurn();
+    m_pPage->slot_btnOfflineSave();
+    QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片保存成功"));
+    QVERIFY(!QFile::exists(listPath.at(2)));
+    QVERIFY(!QFile::exists(sNew));
+    QCOMPARE(spyRefresh.size(), 1);
+    QCOMPARE(spyRefresh.first().first().toString(), QDir::toNativeSeparators(sNewer));
+    // The saved photo carries the turn.
+    QImage image;
+    QByteArray plane(ThermalPhotoFile::kTempDataSize, '\0');
+    QString sItemJson;
+    PhotoParamInfo info;
+    QVERIFY(ThermalPhotoFile::ParsePhotoFile(sNewer, image, reinterpret_cast<uint8_t*>(plane.data()), sItemJson, info));
+    QCOMPARE(info.photo_rotate, 1);
+}
+
+// ---- Turning, mirroring, comparison, band -------------------------------------------------------------------------
+
+void OfflinePageTest::turnAndMirror()
+{
+    Import(WritePhotos(1, QStringLiteral("t")));
+    WaitForPhoto(QStringLiteral("t000.png"));
+    QCameraGraphicsView* pView = m_pPage->GetVideoView()->GetCameraGraphicsView();
+    for (int n = 1; n <= 4; ++n) {
+        m_pPage->slot_btnOfflineTurn();
+        QCOMPARE(m_pPage->PhotoSave().photo_rotate, n % 4);
+        QCOMPARE(m_pPage->PhotoAngle(), (n % 4) * 90);
+        QCOMPARE(pView->GetRotate(), n % 4);
+    }
+    m_pPage->slot_btnOfflineMirrorHorizontal();
+    QCOMPARE(m_pPage->PhotoSave().photo_mirror, 1);
+    // One mirroring reverses the turn.
+    m_pPage->slot_btnOfflineTurn();
+    QCOMPARE(m_pPage->PhotoSave().photo_rotate, 3);
+    QCOMPARE(m_pPage->PhotoAngle(), 270);
+    m_pPage->slot_btnOfflineMirrorVertically();
+    QCOMPARE(m_pPage->PhotoSave().photo_mirror, 3);
+    QCOMPARE(pView->GetMirror(), 3);
+    m_pPage->slot_btnOfflineMirrorHorizontal();
+    QCOMPARE(m_pPage->PhotoSave().photo_mirror, 2);
+}
+
+void OfflinePageTest::codesOutsideRangeReadAsZero()
+{
+    PhotoParamInfo info = Params();
+    info.photo_rotate = 7;
+    info.photo_mirror = 9;
+    Import(WritePhotos(1, QStringLiteral("c"), info));
+    WaitForPhoto(QStringLiteral("c000.png"));
+    QCOMPARE(m_pPage->PhotoSave().photo_rotate, 0);
+    QCOMPARE(m_pPage->PhotoSave().photo_mirror, 0);
+    QCOMPARE(m_pPage->PhotoAngle(), 0);
+    m_pPage->slot_btnOfflineTurn();
+    QCOMPARE(m_pPage->PhotoSave().photo_rotate, 1);
+}
+
+void OfflinePageTest::comparisonStates()
+{
+    const QStringList listPath = WritePhotos(2, QStringLiteral("m"));
+    Import({listPath.at(0)});
+    WaitForPhoto(QStringLiteral("m000.png"));
+    QSignalSpy spySelect(m_pPage, &QOfflineAnalysisWidget::signal_setSelectPhoto);
+    m_pPage->slot_btnOfflineContrast(true);
+    QVERIFY(m_pPage->IsContrastOpen());
+    QCOMPARE(m_pPage->GetContrastView()->GetStackedWidget()->currentIndex(), 0);
+    // Open but empty: only the main photo turns.
+    m_pPage->slot_btnOfflineTurn();
+    QCOMPARE(m_pPage->PhotoSave().photo_rotate, 1);
+    QCOMPARE(m_pPage->ContrastSave().photo_rotate, 0);
+
+    // The pane asks for a photo; the library's next hand-over goes to the comparison, not the lists.
+    emit m_pPage->GetContrastView()->signal_setSelectPhoto();
+    QCOMPARE(spySelect.size(), 1);
+    Import({listPath.at(1)});
+    QVERIFY(m_pPage->IsContrastLoaded());
+    QCOMPARE(m_pPage->PhotoList().pList->count(), 1);
+    QVERIFY(m_pPage->GetContrastTempValueWidget()->isVisibleTo(m_pPage));
+    QCOMPARE(m_pPage->GetContrastTempValueWidget()->GetTitle(), QStringLiteral("区域温度 ℃(m001.png)"));
+    m_pPage->slot_btnOfflineTurn();
+    QCOMPARE(m_pPage->PhotoSave().photo_rotate, 2);
+    QCOMPARE(m_pPage->ContrastSave().photo_rotate, 1);
+    QCOMPARE(m_pPage->ContrastAngle(), 90);
+
+    QSignalSpy spyClose(m_pPage, &QOfflineAnalysisWidget::signal_closeVideoView);
+    emit m_pPage->GetContrastView()->signal_closeVideoView();
+    QVERIFY(!m_pPage->IsContrastOpen());
+    QVERIFY(!m_pPage->IsContrastLoaded());
+    QCOMPARE(spyClose.size(), 1);
+    QVERIFY(m_pPage->GetContrastView()->parent() == nullptr);
+}
+
+void OfflinePageTest::bandFromRuler()
+{
+    Import(WritePhotos(1, QStringLiteral("b")));
+    WaitForPhoto(QStringLiteral("b000.png"));
+    m_pPage->slot_setTempValueFromRuler(40.0f, 20.0f, true);
+    QVERIFY(m_pPage->PhotoSave().isuse_ruler);
+    QCOMPARE(m_pPage->PhotoSave().maxtemp_ruler, 40.0f);
+    QCOMPARE(m_pPage->PhotoSave().mintemp_ruler, 20.0f);
+    m_pPage->slot_setTempValueFromRuler(40.0f, 20.0f, false);
+    QVERIFY(!m_pPage->PhotoSave().isuse_ruler);
+    QCOMPARE(m_pPage->PhotoSave().maxtemp_ruler, 0.0f);
+}
+
+// ---- Saving -------------------------------------------------------------------------------------------------------
+
+void OfflinePageTest::saveAsNamesByDeviceType_data()
+{
+    QTest::addColumn<QString>("sDeviceType");
+    QTest::addColumn<QString>("sEnding");
+    QTest::newRow("VX340") << "VX340" << "-IR.jpg";
+    QTest::newRow("VX350") << "VX350" << "-IR.jpg";
+    QTest::newRow("VX310") << "VX310" << ".png";
+}
+
+void OfflinePageTest::saveAsNamesByDeviceType()
+{
+    QFETCH(QString, sDeviceType);
+    QFETCH(QString, sEnding);
+    Import(WritePhotos(1, QStringLiteral("v"), Params(sDeviceType)));
+    WaitForPhoto(QStringLiteral("v000.png"));
+    QTemporaryDir target;
+    m_pPage->sFolder = target.path();
+    QSignalSpy spyRefresh(m_pPage, &QOfflineAnalysisWidget::signal_refreshDocument);
+    // Two saves within one second never share a file.
+    m_pPage->slot_btnOfflineSaveAs();
+    m_pPage->slot_btnOfflineSaveAs();
+    QCOMPARE(spyRefresh.size(), 2);
+    const QStringList files = QDir(target.path()).entryList(QDir::Files);
+    QCOMPARE(files.size(), 2);
+    for (const QString& sFile : files)
+        QVERIFY2(sFile.endsWith(sEnding), qPrintable(sFile));
+    QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片保存成功"));
+    // The list entry of the source stays.
+    QCOMPARE(m_pPage->PhotoList().pList->count(), 1);
+    // No folder chosen: nothing happens.
+    m_pPage->sFolder.clear();
+    m_pPage->slot_btnOfflineSaveAs();
+    QCOMPARE(spyRefresh.size(), 2);
+}
+
+// ---- CSV ----------------------------------------------------------------------------------------------------------
+
+void OfflinePageTest::csvOfUnturnedPhoto()
+{
+    Import(WritePhotos(1, QStringLiteral("=csv,\"q")));
+    WaitForPhoto(QStringLiteral("=csv,\"q000.png"));
+    QTemporaryDir target;
+    m_pPage->sFolder = target.path();
+    m_pPage->slot_btnOfflineExportCVS();
+    QCOMPARE(NoticeText(*m_pPage), QStringLiteral("导出成功"));
+    const QStringList files = QDir(target.path()).entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QVERIFY(files.first().startsWith(QStringLiteral("VX_")));
+    QFile file(QDir(target.path()).filePath(files.first()));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QCOMPARE(bytes.count("\r\n"), 260);
+    QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
+
+    if (!CsvReader::IsAvailable())
+        QSKIP("python3 is not installed");
+    bool bOk = false;
+    const QList<QStringList> rows = CsvReader::ReadRows(file.fileName(), &bOk);
+    QVERIFY(bOk);
+    QCOMPARE(rows.size(), 260);
+    QCOMPARE(rows.at(0).value(1), QStringLiteral("'=csv,\"q000.png"));
+    QCOMPARE(rows.at(3).size(), 1 + 192 + 1);
+    QVideoViewWidget* pPane = m_pPage->GetVideoView();
+    QCameraGraphicsView* pView = pPane->GetCameraGraphicsView();
+    for (int r = 0; r < 256; r += 17) {
+        for (int c = 0; c < 192; c += 13) {
+            const QPoint ptFrame = pPane->MapToFramePoint(QPoint(c, r), pPane->GetFrameRotate());
+            const float fPane = QVideoViewWidget::GetPointTempValue(pPane->GetTempData(), ptFrame,
+                                                                    pView->GetDeviceType(), pView->GetCorrectTemp());
+            QVERIFY(qAbs(rows.at(4 + r).at(1 + c).toDouble() - fPane) <= 0.1);
+        }
+    }
+}
+
+void OfflinePageTest::csvOfTurnedPhotoWithComparison()
+{
+    const QStringList listPath = WritePhotos(2, QStringLiteral("o"));
+    Import({listPath.at(0)});
+    WaitForPhoto(QStringLiteral("o000.png"));
+    g_nTemperatureUnitId = 2;
+    m_pPage->slot_btnOfflineTurn();
+    m_pPage->slot_btnOfflineContrast(true);
+    QTemporaryDir target;
+    m_pPage->sFolder = target.path();
+    // Open but empty: only the main block.
+    m_pPage->slot_btnOfflineExportCVS();
+    emit m_pPage->GetContrastView()->signal_setSelectPhoto();
+    Import({listPath.at(1)});
+    QVERIFY(m_pPage->IsContrastLoaded());
+    m_pPage->slot_btnOfflineExportCVS();
+    QStringList files = QDir(target.path()).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(files.size(), 2);
+    QFile first(QDir(target.path()).filePath(files.at(0)));
+    QFile second(QDir(target.path()).filePath(files.at(1)));
+    QVERIFY(first.open(QIODevice::ReadOnly));
+    QVERIFY(second.open(QIODevice::ReadOnly));
+    const QByteArray main = first.readAll();
+    const QByteArray both = second.readAll();
+    // Turned by 90 degrees: 256 columns, 192 rows.
+    QCOMPARE(main.count("\r\n"), 4 + 192);
+    QVERIFY(main.startsWith(QStringLiteral("\"文件名称\",\"o000.png\",\"单位(℉)\"").toUtf8()));
+    QCOMPARE(both.count("\r\n"), 4 + 192 + 2 + 4 + 256);
+    QVERIFY(both.contains(QStringLiteral("\"文件名称\",\"o001.png\"").toUtf8()));
+}
+
+void OfflinePageTest::csvNeverReplaces()
+{
+    Import(WritePhotos(1, QStringLiteral("y")));
+    WaitForPhoto(QStringLiteral("y000.png"));
+    QTemporaryDir target;
+    m_pPage->sFolder = target.path();
+    m_pPage->slot_btnOfflineExportCVS();
+    m_pPage->slot_btnOfflineExportCVS();
+    QCOMPARE(QDir(target.path()).entryList(QDir::Files).size(), 2);
+    // A folder that cannot be written: a debug line, no notice.
+    m_pPage->GetToastTip()->setTipMessage(QString(), ToastTip::PlainTip);
+    m_pPage->sFolder = target.filePath("missing");
+    QTest::ignoreMessage(QtDebugMsg, "Cannot open file for writing");
+    m_pPage->slot_btnOfflineExportCVS();
+    QCOMPARE(NoticeText(*m_pPage), QString());
+}
+
+// ---- 3D -----------------------------------------------------------------------------------------------------------
+
+void OfflinePageTest::surfaceWithoutPlaneSaysSo()
+{
+    m_pPage->slot_btnOffline3DAnalysia();
+    QCOMPARE(m_pPage->nDialogs, 0);
+    QCOMPARE(NoticeText(*m_pPage), QStringLiteral("当前图片没有温度数据"));
+}
+
+void OfflinePageTest::surfaceOfShownPhoto()
+{
+    Import(WritePhotos(1, QStringLiteral("s")));
+    WaitForPhoto(QStringLiteral("s000.png"));
+    m_pPage->slot_btnOfflineTurn();
+    bool bChecked = false;
+    bool bHasContext = true;
+    m_pPage->fnOnDialog = [&](QDialog* pDialog) {
+        auto* p3D = qobject_cast<Q3DAnalysisDialog*>(pDialog);
+        QVERIFY(p3D);
+        pDialog->show();
+        // The surface is built from the dialog's event loop.
+        QCoreApplication::processEvents();
+        if (!p3D->GetGraph()) {
+            bHasContext = false;
+            return;
+        }
+        Q3DSurface* pGraphSurface = p3D->GetGraph()->GetSurface();
+        QCOMPARE(pGraphSurface->seriesList().size(), 1);
+        QSurfaceDataProxy* pProxy = pGraphSurface->seriesList().first()->dataProxy();
+        QCOMPARE(pProxy->rowCount(), 192);
+        QCOMPARE(pProxy->columnCount(), 256);
+        QCOMPARE(pProxy->rowCount() * pProxy->columnCount(), kPlaneValues);
+        QCOMPARE(pGraphSurface->axisX()->max(), 255.0f);
+        QCOMPARE(pGraphSurface->axisZ()->max(), 191.0f);
+        QVERIFY(pGraphSurface->axisZ()->reversed());
+        float fMin = 1e9f;
+        float fMax = -1e9f;
+        for (int r = 0; r < pProxy->rowCount(); ++r) {
+            for (int c = 0; c < pProxy->columnCount(); ++c) {
+                const float fY = pProxy->itemAt(r, c)->y();
+                fMin = qMin(fMin, fY);
+                fMax = qMax(fMax, fY);
+            }
+        }
+        QCOMPARE(pGraphSurface->axisY()->min(), fMin);
+        QCOMPARE(pGraphSurface->axisY()->max(), fMax);
+        QVERIFY(fMax > fMin);
+        bChecked = true;
+    };
+    m_pPage->slot_btnOffline3DAnalysia();
+    QCOMPARE(m_pPage->nDialogs, 1);
+    if (!bHasContext)
+        QSKIP("no OpenGL context on this display");
+    QVERIFY(bChecked);
+}
+
+void OfflinePageTest::unitChangeRetitles()
+{
+    g_nTemperatureUnitId = 2;
+    m_pPage->slot_resetTemperatureUnit(2);
+    QCOMPARE(m_pPage->findChild<QLabel*>("labelOffineTempValShowTitle")->text(), QStringLiteral("区域温度 ℉"));
+}
+
+QTEST_MAIN(OfflinePageTest)
+#include "tst_offlinepage.moc"

@@ -8,6 +8,7 @@
 #include "Q3DAnalysisDialog.h"
 #include "QCameraGraphicsView.h"
 #include "QFileItemWidget.h"
+#include "QFullScreenShow.h"
 #include "QIsothermalRulerWidget.h"
 #include "QTempValueWidget.h"
 #include "QVideoViewWidget.h"
@@ -1217,9 +1218,14 @@ void QOfflineAnalysisWidget::slot_btnOfflineSaveAs()
 
 void QOfflineAnalysisWidget::slot_fullScreenByVideo(int nPageIndex, QString sName)
 {
-    // The full-screen viewer is not part of the program yet: the button shows nothing.
-    Q_UNUSED(nPageIndex)
-    Q_UNUSED(sName)
+    QCameraGraphicsView* pView = nPageIndex == PaneVideo ? m_pVideoView->GetVideoGraphicsView()
+                                                         : m_pVideoView->GetCameraGraphicsView();
+    auto* pFullScreen = new QFullScreenShow(this);
+    pFullScreen->SetTitle(sName);
+    pFullScreen->SetScene(pView->GetScene());
+    pFullScreen->SetViewSize(pView->width(), pView->height(), pView);
+    RunDialog(pFullScreen);
+    delete pFullScreen;
 }
 
 QWidget* QOfflineAnalysisWidget::MaskHost() const

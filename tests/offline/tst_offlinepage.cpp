@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsScene>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -24,6 +25,7 @@
 #include "Q3DAnalysisDialog.h"
 #include "Q3DAnalysisGraph.h"
 #include "QCameraGraphicsView.h"
+#include "QFullScreenShow.h"
 #include "QOfflineAnalysisWidget.h"
 #include "QTempValueWidget.h"
 #include "QVideoViewWidget.h"
@@ -148,6 +150,7 @@ private slots:
     void csvOfUnturnedPhoto();
     void csvOfTurnedPhotoWithComparison();
     void csvNeverReplaces();
+    void fullScreenSharesThePaneScene();
     void surfaceWithoutPlaneSaysSo();
     void surfaceOfShownPhoto();
     void unitChangeRetitles();
@@ -704,6 +707,24 @@ void OfflinePageTest::csvNeverReplaces()
 }
 
 // ---- 3D -----------------------------------------------------------------------------------------------------------
+
+void OfflinePageTest::fullScreenSharesThePaneScene()
+{
+    Import(WritePhotos(1, QStringLiteral("z")));
+    WaitForPhoto(QStringLiteral("z000.png"));
+    QString sTitle;
+    QGraphicsScene* pScene = nullptr;
+    m_pPage->fnOnDialog = [&](QDialog* pDialog) {
+        auto* pFullScreen = qobject_cast<QFullScreenShow*>(pDialog);
+        QVERIFY(pFullScreen);
+        sTitle = pFullScreen->findChild<QLabel*>(QStringLiteral("labelFullScreenTitle"))->text();
+        pScene = pFullScreen->GetGraphicsView()->scene();
+    };
+    emit m_pPage->GetVideoView()->signal_fullScreen(1, QStringLiteral("z000.png"));
+    QCOMPARE(m_pPage->nDialogs, 1);
+    QCOMPARE(sTitle, QStringLiteral("z000.png"));
+    QCOMPARE(pScene, m_pPage->GetVideoView()->GetCameraGraphicsView()->GetScene());
+}
 
 void OfflinePageTest::surfaceWithoutPlaneSaysSo()
 {

@@ -43,6 +43,8 @@ Q3DAnalysisDialog::Q3DAnalysisDialog(QWidget* parent)
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    // The rounded corners of the form show what lies behind the window.
+    setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::StrongFocus);
     m_pViewLayout = new QHBoxLayout(ui->widget3DAnalysisView);
     m_pViewLayout->setContentsMargins(0, 0, 0, 0);

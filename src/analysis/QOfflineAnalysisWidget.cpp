@@ -1198,6 +1198,9 @@ void QOfflineAnalysisWidget::slot_btnOfflineSave()
 void QOfflineAnalysisWidget::slot_btnOfflineSaveAs()
 {
     StopDrawing(false);
+    // Without a loaded photo there is nothing to write, and no folder is asked for.
+    if (m_curPhotoFile.path.isEmpty())
+        return;
     const QString sFolder = ChooseFolder(tr("另存为"), QString());
     if (sFolder.isEmpty())
         return;
@@ -1207,8 +1210,7 @@ void QOfflineAnalysisWidget::slot_btnOfflineSaveAs()
         bJpeg = bJpeg || m_pVideoView->GetPhotoDeviceType() == QLatin1String(pszType);
     // Two saves in one second never share a name, and nothing already in the folder is replaced.
     const QString sTarget = FreePath(sFolder, sStamp, bJpeg ? QStringLiteral("-IR.jpg") : QStringLiteral(".png"));
-    const bool bSaved = !m_curPhotoFile.path.isEmpty() &&
-                        m_pVideoView->SavePhotoAs(m_photoSaveInfo, m_curPhotoFile.path, sTarget);
+    const bool bSaved = m_pVideoView->SavePhotoAs(m_photoSaveInfo, m_curPhotoFile.path, sTarget);
     if (bSaved)
         emit signal_refreshDocument(sTarget);
     PlaceNoticeOverPane(bSaved ? tr("图片保存成功") : tr("图片保存失败"));
@@ -1286,6 +1288,8 @@ void QOfflineAnalysisWidget::slot_btnOfflineExportCVS()
     if (!IsPhotoTab())
         return;
     StopDrawing(false);
+    if (m_curPhotoFile.path.isEmpty())
+        return;
     TempDataCsvFile::Block main;
     main.mapRows = m_pTempValueWidget->GetTempValueData();
     const QString sFolder = ChooseFolder(tr("请选择保存目录"), QStringLiteral("./"));

@@ -220,6 +220,11 @@ void OfflinePageTest::WaitForPhoto(const QString& sName)
 
 void OfflinePageTest::startsWithoutFiles()
 {
+    // Nothing loaded: save-as and the CSV export ask for no folder and write nothing.
+    m_pPage->sFolder.clear();
+    m_pPage->slot_btnOfflineSaveAs();
+    m_pPage->slot_btnOfflineExportCVS();
+    QCOMPARE(QDir(m_pDir->path()).entryList(QDir::Files).size(), 0);
     QCOMPARE(m_pPage->CurrentTab(), 0);
     QCOMPARE(m_pPage->findChild<QStackedWidget*>("stackedWidgetFileByOffine")->currentIndex(), 2);
     QCOMPARE(m_pPage->findChild<QStackedWidget*>("stackedWidgetOfflineAnalysis")->currentIndex(), 0);

@@ -5,444 +5,1766 @@
     <name>AppWidget</name>
     <message>
         <source>Mirelo 2.0</source>
-        <translation type="unfinished" />
+        <translation>Mirelo 2.0</translation>
     </message>
     <message>
         <source>选择</source>
-        <translation type="unfinished">Select</translation>
+        <translation>Výběr</translation>
     </message>
     <message>
         <source>鼠标跟随</source>
-        <translation type="unfinished">Cursor temperature</translation>
+        <translation>Teplota pod kurzorem</translation>
     </message>
     <message>
         <source>点</source>
-        <translation type="unfinished">Point</translation>
+        <translation>Bod</translation>
     </message>
     <message>
         <source>线</source>
-        <translation type="unfinished">Line</translation>
+        <translation>Čára</translation>
     </message>
     <message>
         <source>矩形</source>
-        <translation type="unfinished">Rectangle</translation>
+        <translation>Obdélník</translation>
     </message>
     <message>
         <source>圆</source>
-        <translation type="unfinished">Circle</translation>
+        <translation>Kruh</translation>
     </message>
     <message>
         <source>多边形</source>
-        <translation type="unfinished">Polygon</translation>
+        <translation>Mnohoúhelník</translation>
     </message>
     <message>
         <source>放大</source>
-        <translation type="unfinished">Zoom in</translation>
+        <translation>Přiblížit</translation>
     </message>
     <message>
         <source>缩小</source>
-        <translation type="unfinished">Zoom out</translation>
+        <translation>Oddálit</translation>
     </message>
     <message>
         <source>对比分析</source>
-        <translation type="unfinished">Comparison</translation>
+        <translation>Porovnání</translation>
     </message>
     <message>
         <source>旋转</source>
-        <translation type="unfinished">Rotate</translation>
+        <translation>Otočit</translation>
     </message>
     <message>
         <source>左右镜像</source>
-        <translation type="unfinished">Mirror horizontally</translation>
+        <translation>Převrátit vodorovně</translation>
     </message>
     <message>
         <source>上下镜像</source>
-        <translation type="unfinished">Flip vertically</translation>
+        <translation>Převrátit svisle</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished">Save</translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished">Save as</translation>
+        <translation>Uložit jako</translation>
     </message>
     <message>
         <source>导出CSV</source>
-        <translation type="unfinished">Export CSV</translation>
+        <translation>Export CSV</translation>
     </message>
     <message>
         <source>导出报告</source>
-        <translation type="unfinished">Export report</translation>
+        <translation>Export zprávy</translation>
     </message>
     <message>
         <source>3D分析</source>
-        <translation type="unfinished">3D analysis</translation>
+        <translation>3D analýza</translation>
     </message>
     <message>
         <source>最小化</source>
-        <translation type="unfinished">Minimize</translation>
+        <translation>Minimalizovat</translation>
     </message>
     <message>
         <source>向下还原</source>
-        <translation type="unfinished">Restore down</translation>
+        <translation>Obnovit</translation>
     </message>
     <message>
         <source>最大化</source>
-        <translation type="unfinished">Maximize</translation>
+        <translation>Maximalizovat</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished">Close</translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>3D视图</source>
-        <translation type="unfinished">3D view</translation>
+        <translation>3D pohled</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished" />
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>素材库</source>
-        <translation type="unfinished">Media library</translation>
+        <translation>Knihovna médií</translation>
     </message>
     <message>
         <source>在线分析</source>
-        <translation type="unfinished">Live analysis</translation>
+        <translation>Živá analýza</translation>
     </message>
     <message>
         <source>离线分析</source>
-        <translation type="unfinished">Offline analysis</translation>
+        <translation>Offline analýza</translation>
     </message>
     <message>
         <source>报告</source>
-        <translation type="unfinished">Reports</translation>
+        <translation>Zprávy</translation>
     </message>
 </context>
 <context>
     <name>MaskLayerDialog</name>
     <message>
         <source>MaskLayerDialog</source>
-        <translation type="unfinished" />
+        <translation>MaskLayerDialog</translation>
+    </message>
+</context>
+<context>
+    <name>Q3DAnalysisDialog</name>
+    <message>
+        <source>Q3DAnalysisDialog</source>
+        <translation>Q3DAnalysisDialog</translation>
+    </message>
+    <message>
+        <source>3D视图</source>
+        <translation>3D pohled</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>俯视</source>
+        <translation>Shora</translation>
+    </message>
+    <message>
+        <source>左视</source>
+        <translation>Zleva</translation>
+    </message>
+    <message>
+        <source>右视</source>
+        <translation>Zprava</translation>
+    </message>
+    <message>
+        <source>正视</source>
+        <translation>Zepředu</translation>
+    </message>
+</context>
+<context>
+    <name>QAppAboutDialog</name>
+    <message>
+        <source>QAppAboutDialog</source>
+        <translation>QAppAboutDialog</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>Rozumím</translation>
+    </message>
+    <message>
+        <source>当前版本号：%1</source>
+        <translation>Aktuální verze: %1</translation>
     </message>
 </context>
 <context>
     <name>QColorizeDialog</name>
     <message>
         <source>QColorizeDialog</source>
-        <translation type="unfinished" />
+        <translation>QColorizeDialog</translation>
     </message>
     <message>
         <source>白热</source>
-        <translation type="unfinished">White hot</translation>
+        <translation>Bílá horká</translation>
     </message>
     <message>
         <source>彩虹</source>
-        <translation type="unfinished">Rainbow</translation>
+        <translation>Duha</translation>
     </message>
     <message>
         <source>丛林</source>
-        <translation type="unfinished">Jungle</translation>
+        <translation>Džungle</translation>
     </message>
     <message>
         <source>黑热</source>
-        <translation type="unfinished">Black hot</translation>
+        <translation>Černá horká</translation>
     </message>
     <message>
         <source>红热</source>
-        <translation type="unfinished">Red hot</translation>
+        <translation>Červená horká</translation>
     </message>
     <message>
         <source>极光</source>
-        <translation type="unfinished">Arctic</translation>
+        <translation>Arktida</translation>
     </message>
     <message>
         <source>金光</source>
-        <translation type="unfinished">Golden red</translation>
+        <translation>Zlatá</translation>
     </message>
     <message>
         <source>铁红</source>
-        <translation type="unfinished">Iron red</translation>
+        <translation>Železo</translation>
     </message>
     <message>
         <source>微光</source>
-        <translation type="unfinished">Shimmer</translation>
+        <translation>Třpyt</translation>
     </message>
     <message>
         <source>医疗</source>
-        <translation type="unfinished">Medical</translation>
+        <translation>Lékařská</translation>
     </message>
 </context>
 <context>
     <name>QDeviceItemWidget</name>
     <message>
         <source>VX340 Camera</source>
-        <translation type="unfinished" />
+        <translation>VX340 Camera</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentImportTip</name>
+    <message>
+        <source>QDocumentImportTip</source>
+        <translation>QDocumentImportTip</translation>
+    </message>
+    <message>
+        <source>请连接设备，并选择设备图库文件夹例如“DCIM”</source>
+        <translation>Připojte zařízení a vyberte jeho složku galerie, například „DCIM“</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentItemWidget</name>
+    <message>
+        <source>QDocumentItemWidget</source>
+        <translation>QDocumentItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentWidget</name>
+    <message>
+        <source>QDocumentWidget</source>
+        <translation>QDocumentWidget</translation>
+    </message>
+    <message>
+        <source>素材库</source>
+        <translation>Knihovna médií</translation>
+    </message>
+    <message>
+        <source>这里还没有文件</source>
+        <translation>Zatím zde nejsou žádné soubory</translation>
+    </message>
+    <message>
+        <source>暂无素材，请连接设备并选择设备图库文件夹例如“DCIM”</source>
+        <translation>Zatím žádná média. Připojte zařízení a vyberte jeho složku galerie, například „DCIM“.</translation>
+    </message>
+    <message>
+        <source>导入文件</source>
+        <translation>Importovat soubory</translation>
+    </message>
+    <message>
+        <source>导入分析</source>
+        <translation>Analyzovat</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Odstranit</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Vybrat složku</translation>
+    </message>
+    <message>
+        <source>文件夹已存在</source>
+        <translation>Tato složka už je v seznamu</translation>
+    </message>
+    <message>
+        <source>路径：%1</source>
+        <translation>Cesta: %1</translation>
+    </message>
+    <message>
+        <source>该路径不存在</source>
+        <translation>Tato cesta neexistuje</translation>
+    </message>
+    <message>
+        <source>刷新成功</source>
+        <translation>Obnoveno</translation>
+    </message>
+    <message>
+        <source>刷新失败</source>
+        <translation>Obnovení se nezdařilo</translation>
+    </message>
+    <message>
+        <source>%1个项目</source>
+        <translation>Položky: %1</translation>
+    </message>
+    <message>
+        <source>%1个项目 选中%2个项目</source>
+        <translation>Položky: %1, vybrané: %2</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Přejmenovat</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Vybrat vše</translation>
+    </message>
+    <message>
+        <source>排序</source>
+        <translation>Seřadit</translation>
+    </message>
+    <message>
+        <source>文件路径不存在，请刷新列表</source>
+        <translation>Soubor již neexistuje. Obnovte seznam.</translation>
+    </message>
+    <message>
+        <source>复制成功</source>
+        <translation>Zkopírováno</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>Neplatný název souboru</translation>
+    </message>
+    <message>
+        <source>这个名称已被使用</source>
+        <translation>Tento název se již používá</translation>
+    </message>
+    <message>
+        <source>重命名失败，正在录像中，文件被占用，请停止录像后再重命名</source>
+        <translation>Přejmenování se nezdařilo: do souboru se právě nahrává. Zastavte nahrávání a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>请退出离线分析再进行重命名</source>
+        <translation>Před přejmenováním zavřete soubor v offline analýze</translation>
+    </message>
+    <message>
+        <source>正在录像中，文件被占用，请停止录像后再删除</source>
+        <translation>Do souboru se právě nahrává. Zastavte nahrávání a pak soubor odstraňte.</translation>
+    </message>
+    <message>
+        <source>文件正在离线分析，请将文件移出离线分析后再删除</source>
+        <translation>Soubor je otevřen v offline analýze. Nejprve jej z offline analýzy odeberte a pak odstraňte.</translation>
+    </message>
+    <message>
+        <source>删除成功</source>
+        <translation>Odstraněno</translation>
+    </message>
+    <message>
+        <source>删除失败，%1</source>
+        <translation>Odstranění se nezdařilo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorChartItem</name>
+    <message>
+        <source>请选择</source>
+        <translation>Vyberte</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorChartItemWidget</name>
+    <message>
+        <source>QEditorChartItemWidget</source>
+        <translation>QEditorChartItemWidget</translation>
+    </message>
+    <message>
+        <source>请选择关联内容</source>
+        <translation>Vyberte propojený prvek</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorComboDialog</name>
+    <message>
+        <source>此红外图无标记区域</source>
+        <translation>Na tomto termosnímku nejsou žádné označené oblasti.</translation>
+    </message>
+    <message>
+        <source>请先插入红外图</source>
+        <translation>Nejprve vložte termosnímek.</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorComboItemWidget</name>
+    <message>
+        <source>QEditorComboItemWidget</source>
+        <translation>QEditorComboItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorPhotoItemWidget</name>
+    <message>
+        <source>双击添加热成像</source>
+        <translation>Poklepáním přidáte termosnímek</translation>
+    </message>
+    <message>
+        <source>双击添加图片</source>
+        <translation>Poklepáním přidáte snímek</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorSaveDialog</name>
+    <message>
+        <source>另存为报告</source>
+        <translation>Uložit jako zprávu</translation>
+    </message>
+    <message>
+        <source>另存为模板</source>
+        <translation>Uložit jako šablonu</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorTableItem</name>
+    <message>
+        <source>请选择</source>
+        <translation>Vyberte</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorTableItemWidget</name>
+    <message>
+        <source>QEditorTableItemWidget</source>
+        <translation>QEditorTableItemWidget</translation>
+    </message>
+    <message>
+        <source>温度信息</source>
+        <translation>Údaje o teplotě</translation>
+    </message>
+    <message>
+        <source>环境参数</source>
+        <translation>Parametry okolí</translation>
+    </message>
+    <message>
+        <source>设备信息</source>
+        <translation>Informace o zařízení</translation>
+    </message>
+    <message>
+        <source>区域</source>
+        <translation>Oblast</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>Max.</translation>
+    </message>
+    <message>
+        <source>平均温</source>
+        <translation>Prům.</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emisivita</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Teplota okolí</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Vzdálenost</translation>
+    </message>
+    <message>
+        <source>设备型号</source>
+        <translation>Model zařízení</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>Rozlišení</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Čas</translation>
+    </message>
+</context>
+<context>
+    <name>QExportFileItemWidget</name>
+    <message>
+        <source>QExportFileItemWidget</source>
+        <translation>QExportFileItemWidget</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>Výchozí</translation>
+    </message>
+    <message>
+        <source>编辑于 %1</source>
+        <translation>Upraveno %1</translation>
+    </message>
+</context>
+<context>
+    <name>QExportReportMenuDialog</name>
+    <message>
+        <source>打开</source>
+        <translation>Otevřít</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Kopírovat</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Otevřít složku</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Přejmenovat</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Odstranit</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Nahoru</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Dolů</translation>
+    </message>
+    <message>
+        <source>创建副本</source>
+        <translation>Vytvořit kopii</translation>
+    </message>
+    <message>
+        <source>创建页面</source>
+        <translation>Přidat stránku</translation>
+    </message>
+</context>
+<context>
+    <name>QExportReportWidget</name>
+    <message>
+        <source>QExportReportWidget</source>
+        <translation>QExportReportWidget</translation>
+    </message>
+    <message>
+        <source>报告</source>
+        <translation>Zprávy</translation>
+    </message>
+    <message>
+        <source>模板</source>
+        <translation>Šablony</translation>
+    </message>
+    <message>
+        <source>编辑报告</source>
+        <translation>Upravit</translation>
+    </message>
+    <message>
+        <source>新建报告</source>
+        <translation>Nová zpráva</translation>
+    </message>
+    <message>
+        <source>编辑模板</source>
+        <translation>Upravit</translation>
+    </message>
+    <message>
+        <source>新建模板</source>
+        <translation>Nová šablona</translation>
+    </message>
+    <message>
+        <source>暂无模板</source>
+        <translation>Žádné šablony</translation>
+    </message>
+    <message>
+        <source>可点击下方按钮新建模板</source>
+        <translation>Kliknutím na tlačítko níže vytvoříte šablonu.</translation>
+    </message>
+    <message>
+        <source> 新建模板</source>
+        <translation> Vytvořit</translation>
+    </message>
+    <message>
+        <source>暂无报告</source>
+        <translation>Žádné zprávy</translation>
+    </message>
+    <message>
+        <source>可点击下方按钮新建报告</source>
+        <translation>Kliknutím na tlačítko níže vytvoříte zprávu.</translation>
+    </message>
+    <message>
+        <source> 新建报告</source>
+        <translation> Vytvořit</translation>
+    </message>
+    <message>
+        <source>报告编辑器过多，请关闭多余的报告编辑器后重试</source>
+        <translation>Je otevřeno příliš mnoho editorů zpráv. Zavřete nadbytečné a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>模板编辑器过多，请关闭多余的模板编辑器后重试</source>
+        <translation>Je otevřeno příliš mnoho editorů šablon. Zavřete nadbytečné a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Kopírování se nezdařilo</translation>
+    </message>
+    <message>
+        <source>复制成功</source>
+        <translation>Zkopírováno</translation>
+    </message>
+    <message>
+        <source>这个名称已被使用</source>
+        <translation>Tento název se již používá</translation>
+    </message>
+    <message>
+        <source>文件重命名成功</source>
+        <translation>Soubor byl přejmenován</translation>
+    </message>
+    <message>
+        <source>请退出报告编辑器再进行重命名</source>
+        <translation>Před přejmenováním zavřete editor zpráv.</translation>
+    </message>
+    <message>
+        <source>文件路径不存在，请刷新列表</source>
+        <translation>Soubor již neexistuje. Obnovte seznam.</translation>
+    </message>
+    <message>
+        <source>是否删除“%1”？删除可在Windows系统的回收站找回</source>
+        <translation>Odstranit „%1“? Odstraněný soubor lze obnovit z Koše systému Windows.</translation>
+    </message>
+    <message>
+        <source>删除成功</source>
+        <translation>Odstraněno</translation>
+    </message>
+    <message>
+        <source>删除失败，%1</source>
+        <translation>Odstranění se nezdařilo: %1</translation>
+    </message>
+    <message>
+        <source>文件正在编辑，请将文件移出报告编辑器后再删除</source>
+        <translation>Soubor se právě upravuje. Zavřete jej v editoru zpráv a pak odstraňte.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileItemWidget</name>
+    <message>
+        <source>QFileItemWidget</source>
+        <translation>QFileItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSortDialog</name>
+    <message>
+        <source>QFileSortDialog</source>
+        <translation>QFileSortDialog</translation>
+    </message>
+    <message>
+        <source>按文件名</source>
+        <translation>Podle názvu</translation>
+    </message>
+    <message>
+        <source>按文件类型</source>
+        <translation>Podle typu</translation>
+    </message>
+    <message>
+        <source>按大小</source>
+        <translation>Podle velikosti</translation>
+    </message>
+    <message>
+        <source>按修改时间</source>
+        <translation>Podle data změny</translation>
+    </message>
+    <message>
+        <source>升序</source>
+        <translation>Vzestupně</translation>
+    </message>
+    <message>
+        <source>降序</source>
+        <translation>Sestupně</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSortItemWidget</name>
+    <message>
+        <source>QFileSortItemWidget</source>
+        <translation>QFileSortItemWidget</translation>
+    </message>
+    <message>
+        <source>按文件名</source>
+        <translation>Podle názvu</translation>
+    </message>
+</context>
+<context>
+    <name>QFilelistDialog</name>
+    <message>
+        <source>QFilelistDialog</source>
+        <translation>QFilelistDialog</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Vybrat soubor</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>该路径不存在</source>
+        <translation>Tato cesta neexistuje</translation>
+    </message>
+</context>
+<context>
+    <name>QFirmwareUpdateDialog</name>
+    <message>
+        <source>固件更新</source>
+        <translation>Aktualizace firmwaru</translation>
+    </message>
+    <message>
+        <source>步骤一
+请在官网下载对应的升级包</source>
+        <translation>Krok 1
+Stáhněte si z oficiálních webových stránek odpovídající aktualizační balíček.</translation>
+    </message>
+    <message>
+        <source>仅适用于设备信息如右图所示的设备
+路径：设置&gt;系统设置&gt;设备信息</source>
+        <translation>Platí pouze pro zařízení s údaji jako na obrázku vpravo
+Cesta: Nastavení &gt; Nastavení systému &gt; Informace o zařízení</translation>
+    </message>
+    <message>
+        <source>取消1</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Další</translation>
+    </message>
+    <message>
+        <source>步骤二
+连接设备，升级过程中请勿断开链接</source>
+        <translation>Krok 2
+Připojte zařízení. Během aktualizace jej neodpojujte.</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>请连接设备</source>
+        <translation>Připojte zařízení</translation>
+    </message>
+    <message>
+        <source>步骤三
+上传从官网下载的固件包</source>
+        <translation>Krok 3
+Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</translation>
+    </message>
+    <message>
+        <source>上传固件包</source>
+        <translation>Nahrát</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Vybrat soubor</translation>
+    </message>
+    <message>
+        <source>所有文件 (*.zip)</source>
+        <translation>Všechny soubory (*.zip)</translation>
+    </message>
+    <message>
+        <source>固件更新中...</source>
+        <translation>Aktualizace...</translation>
+    </message>
+    <message>
+        <source>固件包解压失败！</source>
+        <translation>Rozbalení balíčku firmwaru se nezdařilo.</translation>
+    </message>
+    <message>
+        <source>固件包校验失败！</source>
+        <translation>Ověření balíčku firmwaru se nezdařilo.</translation>
+    </message>
+    <message>
+        <source>设备未连接！</source>
+        <translation>Zařízení není připojeno.</translation>
+    </message>
+    <message>
+        <source>设备连接异常！</source>
+        <translation>Chyba připojení zařízení.</translation>
+    </message>
+    <message>
+        <source>升级数据异常，请重新插拔设备再升级！</source>
+        <translation>Chyba dat aktualizace. Znovu připojte zařízení a aktualizaci opakujte.</translation>
+    </message>
+    <message>
+        <source>固件升级文件缺失！</source>
+        <translation>Soubor aktualizace firmwaru chybí.</translation>
+    </message>
+    <message>
+        <source>固件更新中.</source>
+        <translation>Aktualizace.</translation>
+    </message>
+    <message>
+        <source>固件更新中..</source>
+        <translation>Aktualizace..</translation>
+    </message>
+</context>
+<context>
+    <name>QFullScreenShow</name>
+    <message>
+        <source>QFullScreenShow</source>
+        <translation>QFullScreenShow</translation>
     </message>
 </context>
 <context>
     <name>QFusionDistanceDialog</name>
     <message>
         <source>QFusionDistanceDialog</source>
-        <translation type="unfinished" />
+        <translation>QFusionDistanceDialog</translation>
     </message>
     <message>
         <source>融合距离</source>
-        <translation type="unfinished">Fusion distance</translation>
+        <translation>Vzdálenost fúze</translation>
     </message>
     <message>
         <source>4.0m</source>
-        <translation type="unfinished">4.0m</translation>
+        <translation>4.0m</translation>
+    </message>
+</context>
+<context>
+    <name>QMeasureMenuItemWidget</name>
+    <message>
+        <source>发射率</source>
+        <translation>Emisivita</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Teplota okolí</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Vzdálenost</translation>
+    </message>
+</context>
+<context>
+    <name>QMeasureParamDialog</name>
+    <message>
+        <source>自定义</source>
+        <translation>Vlastní</translation>
+    </message>
+    <message>
+        <source>人体皮肤</source>
+        <translation>Lidská kůže</translation>
+    </message>
+    <message>
+        <source>印刷电路板</source>
+        <translation>Deska plošných spojů</translation>
+    </message>
+    <message>
+        <source>水泥混凝土</source>
+        <translation>Cementový beton</translation>
+    </message>
+    <message>
+        <source>陶瓷</source>
+        <translation>Keramika</translation>
+    </message>
+    <message>
+        <source>橡胶</source>
+        <translation>Pryž</translation>
+    </message>
+    <message>
+        <source>油漆</source>
+        <translation>Barva</translation>
+    </message>
+    <message>
+        <source>木材</source>
+        <translation>Dřevo</translation>
+    </message>
+    <message>
+        <source>沥青</source>
+        <translation>Asfalt</translation>
+    </message>
+    <message>
+        <source>砖</source>
+        <translation>Cihla</translation>
+    </message>
+    <message>
+        <source>沙</source>
+        <translation>Písek</translation>
+    </message>
+    <message>
+        <source>土壤</source>
+        <translation>Půda</translation>
+    </message>
+    <message>
+        <source>棉布</source>
+        <translation>Bavlněná látka</translation>
+    </message>
+    <message>
+        <source>纸</source>
+        <translation>Papír</translation>
+    </message>
+    <message>
+        <source>水</source>
+        <translation>Voda</translation>
+    </message>
+</context>
+<context>
+    <name>QMeasureParamEditDialog</name>
+    <message>
+        <source>自定义发射率</source>
+        <translation>Vlastní emisivita</translation>
+    </message>
+    <message>
+        <source>请输入0.01～1的区间</source>
+        <translation>Zadejte hodnotu od 0,01 do 1</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Teplota okolí</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Vzdálenost</translation>
+    </message>
+    <message>
+        <source>请输入0.3m~5m的区间</source>
+        <translation>Zadejte hodnotu od 0,3m do 5m</translation>
+    </message>
+    <message>
+        <source>请输入%1%2～%3%4的区间</source>
+        <translation>Zadejte hodnotu od %1%2 do %3%4</translation>
+    </message>
+</context>
+<context>
+    <name>QOfflineAnalysisWidget</name>
+    <message>
+        <source>QOfflineAnalysisWidget</source>
+        <translation>QOfflineAnalysisWidget</translation>
+    </message>
+    <message>
+        <source>离线分析</source>
+        <translation>Offline analýza</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Snímek</translation>
+    </message>
+    <message>
+        <source>视频</source>
+        <translation>Videa</translation>
+    </message>
+    <message>
+        <source>暂无图片</source>
+        <translation>Žádné snímky</translation>
+    </message>
+    <message>
+        <source>暂无视频</source>
+        <translation>Žádná videa</translation>
+    </message>
+    <message>
+        <source>暂无离线文件</source>
+        <translation>Žádné soubory pro offline analýzu</translation>
+    </message>
+    <message>
+        <source>请在素材库中选择文件</source>
+        <translation>Vyberte soubory v knihovně médií</translation>
+    </message>
+    <message>
+        <source>区域温度 ℃</source>
+        <translation>Teplota oblasti ℃</translation>
+    </message>
+    <message>
+        <source>对比分析</source>
+        <translation>Porovnání</translation>
+    </message>
+    <message>
+        <source>区域温度 %1</source>
+        <translation>Teplota oblasti %1</translation>
+    </message>
+    <message>
+        <source>区域温度 %1(%2)</source>
+        <translation>Teplota oblasti %1(%2)</translation>
+    </message>
+    <message>
+        <source>导入文件成功</source>
+        <translation>Soubory byly importovány</translation>
+    </message>
+    <message>
+        <source>没有新文件导入</source>
+        <translation>Žádné nové soubory k importu</translation>
+    </message>
+    <message>
+        <source>图片加载失败</source>
+        <translation>Snímek se nepodařilo načíst</translation>
+    </message>
+    <message>
+        <source>暂不支持视频的对比分析，请更换为图片素材</source>
+        <translation>Porovnání videí zatím není podporováno. Zvolte snímek.</translation>
+    </message>
+    <message>
+        <source>图片保存成功</source>
+        <translation>Snímek byl uložen</translation>
+    </message>
+    <message>
+        <source>图片保存失败</source>
+        <translation>Snímek se nepodařilo uložit</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Uložit jako</translation>
+    </message>
+    <message>
+        <source>当前图片没有温度数据</source>
+        <translation>Tento snímek neobsahuje teplotní data</translation>
+    </message>
+    <message>
+        <source>请选择保存目录</source>
+        <translation>Vyberte složku pro uložení</translation>
+    </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Export dokončen</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Export se nezdařil</translation>
     </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>
     <message>
         <source>QOnlineAnalysisWidget</source>
-        <translation type="unfinished" />
+        <translation>QOnlineAnalysisWidget</translation>
     </message>
     <message>
         <source>在线分析</source>
-        <translation type="unfinished">Live analysis</translation>
+        <translation>Živá analýza</translation>
     </message>
     <message>
         <source>暂无在线设备，请先连接设备</source>
-        <translation type="unfinished">No camera connected, please connect a camera first</translation>
+        <translation>Není připojena žádná kamera. Nejprve kameru připojte.</translation>
     </message>
     <message>
         <source>暂无在线设备</source>
-        <translation type="unfinished">No camera connected</translation>
+        <translation>Není připojena žádná kamera</translation>
     </message>
     <message>
         <source>请先连接在线设备即可在线分析</source>
-        <translation type="unfinished">Connect a camera to start live analysis</translation>
+        <translation>Připojte kameru a spusťte živou analýzu</translation>
     </message>
     <message>
         <source>设备正在加载中...</source>
-        <translation type="unfinished">Loading camera...</translation>
+        <translation>Načítání kamery...</translation>
     </message>
     <message>
         <source>伪彩</source>
-        <translation type="unfinished">Palette</translation>
+        <translation>Paleta</translation>
     </message>
     <message>
         <source>白热</source>
-        <translation type="unfinished">White hot</translation>
+        <translation>Bílá horká</translation>
     </message>
     <message>
         <source>区域温度 ℃</source>
-        <translation type="unfinished">Area temperature ℃</translation>
+        <translation>Teplota oblasti ℃</translation>
     </message>
     <message>
         <source>对比分析</source>
-        <translation type="unfinished">Comparison</translation>
+        <translation>Porovnání</translation>
     </message>
     <message>
         <source>彩虹</source>
-        <translation type="unfinished">Rainbow</translation>
+        <translation>Duha</translation>
     </message>
     <message>
         <source>丛林</source>
-        <translation type="unfinished">Jungle</translation>
+        <translation>Džungle</translation>
     </message>
     <message>
         <source>黑热</source>
-        <translation type="unfinished">Black hot</translation>
+        <translation>Černá horká</translation>
     </message>
     <message>
         <source>红热</source>
-        <translation type="unfinished">Red hot</translation>
+        <translation>Červená horká</translation>
     </message>
     <message>
         <source>极光</source>
-        <translation type="unfinished">Arctic</translation>
+        <translation>Arktida</translation>
     </message>
     <message>
         <source>金光</source>
-        <translation type="unfinished">Golden red</translation>
+        <translation>Zlatá</translation>
     </message>
     <message>
         <source>铁红</source>
-        <translation type="unfinished">Iron red</translation>
+        <translation>Železo</translation>
     </message>
     <message>
         <source>微光</source>
-        <translation type="unfinished">Shimmer</translation>
+        <translation>Třpyt</translation>
     </message>
     <message>
         <source>医疗</source>
-        <translation type="unfinished">Medical</translation>
+        <translation>Lékařská</translation>
     </message>
     <message>
         <source>暂不支持视频的对比分析，请更换为图片素材</source>
-        <translation type="unfinished">Videos cannot be compared yet, please choose a photo</translation>
+        <translation>Porovnání videí zatím není podporováno. Zvolte snímek.</translation>
     </message>
     <message>
         <source>区域温度 %1</source>
-        <translation type="unfinished">Area temperature %1</translation>
+        <translation>Teplota oblasti %1</translation>
     </message>
     <message>
         <source>区域温度 %1(%2)</source>
-        <translation type="unfinished">Area temperature %1(%2)</translation>
+        <translation>Teplota oblasti %1(%2)</translation>
     </message>
     <message>
         <source>设备正在加载中.</source>
-        <translation type="unfinished">Loading camera.</translation>
+        <translation>Načítání kamery.</translation>
     </message>
     <message>
         <source>设备正在加载中..</source>
-        <translation type="unfinished">Loading camera..</translation>
+        <translation>Načítání kamery..</translation>
+    </message>
+    <message>
+        <source>设备视频流中断，请重新连接设备</source>
+        <translation>Kamera přestala posílat obraz. Připojte kameru znovu.</translation>
+    </message>
+    <message>
+        <source>拍照失败</source>
+        <translation>Snímek se nepodařilo pořídit</translation>
+    </message>
+    <message>
+        <source>图片已保存到素材库“Photo”</source>
+        <translation>Snímek byl uložen do složky knihovny „Photo“</translation>
+    </message>
+    <message>
+        <source>视频已保存到素材库“Photo”</source>
+        <translation>Video bylo uloženo do složky knihovny „Photo“</translation>
+    </message>
+    <message>
+        <source>录像失败</source>
+        <translation>Nahrávání videa se nezdařilo</translation>
+    </message>
+    <message>
+        <source>手动快门</source>
+        <translation>Ruční kalibrace</translation>
+    </message>
+    <message>
+        <source>手动快门失败</source>
+        <translation>Ruční kalibrace se nezdařila</translation>
+    </message>
+    <message>
+        <source>切换测温档位失败</source>
+        <translation>Přepnutí rozsahu měření se nezdařilo</translation>
+    </message>
+    <message>
+        <source>切换高温</source>
+        <translation>Přepnuto na rozsah vysokých teplot</translation>
+    </message>
+    <message>
+        <source>切换低温</source>
+        <translation>Přepnuto na rozsah nízkých teplot</translation>
+    </message>
+    <message>
+        <source>请勿频繁操作</source>
+        <translation>Neprovádějte akce tak často</translation>
+    </message>
+</context>
+<context>
+    <name>QPhotoFileItemByER</name>
+    <message>
+        <source>QPhotoFileItemByER</source>
+        <translation>QPhotoFileItemByER</translation>
+    </message>
+</context>
+<context>
+    <name>QPhotoModeDialog</name>
+    <message>
+        <source>QPhotoModeDialog</source>
+        <translation>QPhotoModeDialog</translation>
+    </message>
+    <message>
+        <source>双光1</source>
+        <translation>Dvojitý 1</translation>
+    </message>
+    <message>
+        <source>双光2</source>
+        <translation>Dvojitý 2</translation>
+    </message>
+    <message>
+        <source>红外</source>
+        <translation>Termální</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Viditelné světlo</translation>
+    </message>
+    <message>
+        <source>配准</source>
+        <translation>Zarovnání</translation>
+    </message>
+</context>
+<context>
+    <name>QReportEditorDialog</name>
+    <message>
+        <source>报告编辑器</source>
+        <translation>Editor zpráv</translation>
+    </message>
+    <message>
+        <source>删除元素</source>
+        <translation>Odstranit</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>导出文档</source>
+        <translation>Exportovat</translation>
+    </message>
+    <message>
+        <source>元素</source>
+        <translation>Prvky</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>Obraz</translation>
+    </message>
+    <message>
+        <source>红外图</source>
+        <translation>Termosnímek</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Snímek</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation>Nadpis 1</translation>
+    </message>
+    <message>
+        <source>副标题</source>
+        <translation>Nadpis 2</translation>
+    </message>
+    <message>
+        <source>正文</source>
+        <translation>Základní text</translation>
+    </message>
+    <message>
+        <source>图表</source>
+        <translation>Graf</translation>
+    </message>
+    <message>
+        <source>柱状图</source>
+        <translation>Sloupcový graf</translation>
+    </message>
+    <message>
+        <source>折线图</source>
+        <translation>Spojnicový graf</translation>
+    </message>
+    <message>
+        <source>表格</source>
+        <translation>Tabulka</translation>
+    </message>
+    <message>
+        <source>温度信息</source>
+        <translation>Údaje o teplotě</translation>
+    </message>
+    <message>
+        <source>环境参数</source>
+        <translation>Parametry okolí</translation>
+    </message>
+    <message>
+        <source>设备信息</source>
+        <translation>Informace o zařízení</translation>
+    </message>
+    <message>
+        <source>页面设置</source>
+        <translation>Nastavení stránky</translation>
+    </message>
+    <message>
+        <source>标题1</source>
+        <translation>Titulek</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Termosnímek</translation>
+    </message>
+    <message>
+        <source>字体设置</source>
+        <translation>Písmo</translation>
+    </message>
+    <message>
+        <source>宋体</source>
+        <translation>SimSun</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>对齐</source>
+        <translation>Zarovnání</translation>
+    </message>
+    <message>
+        <source>关联热成像</source>
+        <translation>Propojit s termosnímkem</translation>
+    </message>
+    <message>
+        <source>请选择</source>
+        <translation>Vyberte</translation>
+    </message>
+    <message>
+        <source>请选择区域</source>
+        <translation>Vyberte oblast</translation>
+    </message>
+    <message>
+        <source>显示表头</source>
+        <translation>Zobrazit záhlaví tabulky</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>Max.</translation>
+    </message>
+    <message>
+        <source>平均温</source>
+        <translation>Prům.</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emisivita</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Teplota okolí</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Vzdálenost</translation>
+    </message>
+    <message>
+        <source>设备型号</source>
+        <translation>Model zařízení</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>Rozlišení</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>文件打开失败</source>
+        <translation>Soubor se nepodařilo otevřít.</translation>
+    </message>
+    <message>
+        <source>已存在相同的名称，请更换名称</source>
+        <translation>Tento název již existuje. Zvolte prosím jiný.</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Uložení se nezdařilo</translation>
+    </message>
+    <message>
+        <source>是否保存对“%1”的更改？</source>
+        <translation>Uložit změny v „%1“?</translation>
+    </message>
+    <message>
+        <source>PDF文件 (*.pdf)</source>
+        <translation>Soubory PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Export se nezdařil</translation>
+    </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Export dokončen</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Uloženo</translation>
+    </message>
+</context>
+<context>
+    <name>QReportGraphicsView</name>
+    <message>
+        <source>Temperature Report</source>
+        <translation>Temperature Report</translation>
+    </message>
+    <message>
+        <source>双击编辑标题</source>
+        <translation>Poklepáním upravíte nadpis 1</translation>
+    </message>
+    <message>
+        <source>双击编辑副标题</source>
+        <translation>Poklepáním upravíte nadpis 2</translation>
+    </message>
+    <message>
+        <source>双击编辑正文</source>
+        <translation>Poklepáním upravíte text</translation>
+    </message>
+    <message>
+        <source>源自: </source>
+        <translation>Zdroj: </translation>
     </message>
 </context>
 <context>
     <name>QRulerItemWidget</name>
     <message>
         <source>0℃</source>
-        <translation type="unfinished">0℃</translation>
+        <translation>0℃</translation>
+    </message>
+</context>
+<context>
+    <name>QSelectIrPhotoDialog</name>
+    <message>
+        <source>请先插入红外图</source>
+        <translation>Nejprve vložte termosnímek.</translation>
+    </message>
+</context>
+<context>
+    <name>QSelectIrPhotoItemWidget</name>
+    <message>
+        <source>QSelectIrPhotoItemWidget</source>
+        <translation>QSelectIrPhotoItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QSettingDialog</name>
+    <message>
+        <source>QSettingDialog</source>
+        <translation>QSettingDialog</translation>
+    </message>
+    <message>
+        <source>测量参数</source>
+        <translation>Parametry měření</translation>
+    </message>
+    <message>
+        <source>软件更新</source>
+        <translation>Aktualizace programu</translation>
+    </message>
+    <message>
+        <source>固件更新</source>
+        <translation>Aktualizace firmwaru</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>使用帮助</source>
+        <translation>Nápověda</translation>
+    </message>
+    <message>
+        <source>温度单位</source>
+        <translation>Jednotka teploty</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>O programu</translation>
+    </message>
+    <message>
+        <source>当前软件有新版本，请到官网下载最新版本！</source>
+        <translation>Je k dispozici nová verze programu. Stáhněte si ji z oficiálních webových stránek.</translation>
+    </message>
+    <message>
+        <source>当前软件是最新版本，无需更新！</source>
+        <translation>Používáte nejnovější verzi programu. Aktualizace není potřeba.</translation>
     </message>
 </context>
 <context>
     <name>QTempValueItemWidget</name>
     <message>
         <source>C1</source>
-        <translation type="unfinished" />
+        <translation>C1</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished" />
+        <translation>0</translation>
     </message>
 </context>
 <context>
     <name>QTempValueWidget</name>
     <message>
         <source>QTempValueWidget</source>
-        <translation type="unfinished" />
+        <translation>QTempValueWidget</translation>
     </message>
     <message>
         <source>区域温度 ℃（文件名）</source>
-        <translation type="unfinished">Area temperature ℃ (file name)</translation>
+        <translation>Teplota oblasti ℃ (název souboru)</translation>
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>最高</source>
-        <translation type="unfinished">Max</translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>平均</source>
-        <translation type="unfinished">Avg</translation>
+        <translation>Prům.</translation>
     </message>
     <message>
         <source>最低</source>
-        <translation type="unfinished">Min</translation>
+        <translation>Min.</translation>
+    </message>
+</context>
+<context>
+    <name>QTemplateSelectDialog</name>
+    <message>
+        <source>选择模板</source>
+        <translation>Výběr šablony</translation>
+    </message>
+    <message>
+        <source>新建空白</source>
+        <translation>Prázdná</translation>
+    </message>
+    <message>
+        <source>我的模板</source>
+        <translation>Moje šablony</translation>
+    </message>
+</context>
+<context>
+    <name>QTipMessageBoxByER</name>
+    <message>
+        <source>重命名</source>
+        <translation>Přejmenovat</translation>
+    </message>
+    <message>
+        <source>取消1</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>确定1</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Upozornění</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Neukládat</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>另存为报告</source>
+        <translation>Uložit jako zprávu</translation>
+    </message>
+    <message>
+        <source>请输入文件名称</source>
+        <translation>Zadejte název souboru.</translation>
+    </message>
+    <message>
+        <source>文件位置</source>
+        <translation>Umístění souboru</translation>
+    </message>
+    <message>
+        <source>另存为模板</source>
+        <translation>Uložit jako šablonu</translation>
+    </message>
+    <message>
+        <source>首页/报告/模板/</source>
+        <translation>Domů/Zprávy/Šablony/</translation>
+    </message>
+    <message>
+        <source>首页/报告/报告/</source>
+        <translation>Domů/Zprávy/Zprávy/</translation>
+    </message>
+</context>
+<context>
+    <name>QUpgradeProgressBar</name>
+    <message>
+        <source>正在上传 0%</source>
+        <translation>Nahrávání 0%</translation>
+    </message>
+    <message>
+        <source>正在上传 %1%</source>
+        <translation>Nahrávání %1%</translation>
+    </message>
+</context>
+<context>
+    <name>QUpgradeTip</name>
+    <message>
+        <source>固件更新</source>
+        <translation>Aktualizace firmwaru</translation>
+    </message>
+    <message>
+        <source>固件更新成功</source>
+        <translation>Aktualizace dokončena</translation>
+    </message>
+    <message>
+        <source>升级成功，快去体验新变化</source>
+        <translation>Firmware byl úspěšně aktualizován. Vyzkoušejte novinky!</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>Rozumím</translation>
+    </message>
+    <message>
+        <source>固件更新失败</source>
+        <translation>Aktualizace selhala</translation>
     </message>
 </context>
 <context>
     <name>QVideoMenuDialog</name>
     <message>
         <source>QVideoMenuDialog</source>
-        <translation type="unfinished" />
+        <translation>QVideoMenuDialog</translation>
     </message>
     <message>
         <source>-20-
 150℃</source>
-        <translation type="unfinished">-20-
+        <translation>-20-
 150℃</translation>
     </message>
     <message>
         <source>00:00:00</source>
-        <translation type="unfinished">00:00:00</translation>
+        <translation>00:00:00</translation>
     </message>
     <message>
         <source>拍照</source>
-        <translation type="unfinished">Take photo</translation>
+        <translation>Vyfotit</translation>
     </message>
     <message>
         <source>录像</source>
-        <translation type="unfinished">Record video</translation>
+        <translation>Nahrát video</translation>
     </message>
     <message>
         <source>手动快门</source>
-        <translation type="unfinished">Manual shutter</translation>
+        <translation>Ruční kalibrace</translation>
     </message>
     <message>
         <source>切换测温档位</source>
-        <translation type="unfinished">Switch temperature range</translation>
+        <translation>Přepnout rozsah</translation>
     </message>
     <message>
         <source>图像模式</source>
-        <translation type="unfinished">Image mode</translation>
+        <translation>Režim obrazu</translation>
     </message>
 </context>
 <context>
     <name>QVideoViewWidget</name>
     <message>
         <source>QVideoViewWidget</source>
-        <translation type="unfinished" />
+        <translation>QVideoViewWidget</translation>
     </message>
     <message>
         <source>添加对比素材</source>
-        <translation type="unfinished">Add comparison material</translation>
+        <translation>Přidat k porovnání</translation>
     </message>
     <message>
         <source>全屏</source>
-        <translation type="unfinished">Full screen</translation>
+        <translation>Celá obrazovka</translation>
     </message>
     <message>
         <source>对比分析</source>
-        <translation type="unfinished">Comparison</translation>
+        <translation>Porovnání</translation>
+    </message>
+</context>
+<context>
+    <name>TempDataCsvFile</name>
+    <message>
+        <source>文件名称</source>
+        <translation>Název souboru</translation>
+    </message>
+    <message>
+        <source>单位(%1)</source>
+        <translation>Jednotka (%1)</translation>
+    </message>
+    <message>
+        <source>区域名称</source>
+        <translation>Název oblasti</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>Max.</translation>
+    </message>
+    <message>
+        <source>平均温</source>
+        <translation>Prům.</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>Min.</translation>
     </message>
 </context>
 <context>
     <name>TipMessageBox</name>
     <message>
         <source>TipMessageBox</source>
-        <translation type="unfinished" />
+        <translation>TipMessageBox</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>确定删除该文件？</source>
-        <translation type="unfinished">Delete this file?</translation>
+        <translation>Odstranit tento soubor?</translation>
     </message>
     <message>
         <source>将同时在设备上删除，删除后不可恢复</source>
-        <translation type="unfinished">It will also be deleted on the device and cannot be restored</translation>
+        <translation>Soubor bude odstraněn i ze zařízení a nebude možné jej obnovit.</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>Odstranit</translation>
     </message>
     <message>
         <source>重命名</source>
-        <translation type="unfinished">Rename</translation>
+        <translation>Přejmenovat</translation>
     </message>
     <message>
         <source>确定关闭软件？</source>
-        <translation type="unfinished">Close the software?</translation>
+        <translation>Zavřít program?</translation>
     </message>
     <message>
         <source>确定删除%1文件？</source>
-        <translation type="unfinished">Delete these %1 files?</translation>
+        <translation>Odstranit vybrané soubory (%1)?</translation>
     </message>
 </context>
 <context>
     <name>ToastTip</name>
     <message>
         <source>ToastTip</source>
-        <translation type="unfinished" />
+        <translation>ToastTip</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>AppWidget</name>
     <message>
         <source>Mirelo 2.0</source>
-        <translation type="unfinished" />
+        <translation>Mirelo 2.0</translation>
     </message>
     <message>
         <source>选择</source>
@@ -104,7 +104,7 @@
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished" />
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>素材库</source>
@@ -120,21 +120,67 @@
     </message>
     <message>
         <source>报告</source>
-        <translation>Reports</translation>
+        <translation>Report</translation>
     </message>
 </context>
 <context>
     <name>MaskLayerDialog</name>
     <message>
         <source>MaskLayerDialog</source>
-        <translation type="unfinished" />
+        <translation>MaskLayerDialog</translation>
+    </message>
+</context>
+<context>
+    <name>Q3DAnalysisDialog</name>
+    <message>
+        <source>Q3DAnalysisDialog</source>
+        <translation>Q3DAnalysisDialog</translation>
+    </message>
+    <message>
+        <source>3D视图</source>
+        <translation>3D view</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>俯视</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>左视</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>右视</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>正视</source>
+        <translation>Front</translation>
+    </message>
+</context>
+<context>
+    <name>QAppAboutDialog</name>
+    <message>
+        <source>QAppAboutDialog</source>
+        <translation>QAppAboutDialog</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>Got it</translation>
+    </message>
+    <message>
+        <source>当前版本号：%1</source>
+        <translation>Current Version:%1</translation>
     </message>
 </context>
 <context>
     <name>QColorizeDialog</name>
     <message>
         <source>QColorizeDialog</source>
-        <translation type="unfinished" />
+        <translation>QColorizeDialog</translation>
     </message>
     <message>
         <source>白热</source>
@@ -181,14 +227,606 @@
     <name>QDeviceItemWidget</name>
     <message>
         <source>VX340 Camera</source>
-        <translation type="unfinished" />
+        <translation>VX340 Camera</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentImportTip</name>
+    <message>
+        <source>QDocumentImportTip</source>
+        <translation>QDocumentImportTip</translation>
+    </message>
+    <message>
+        <source>请连接设备，并选择设备图库文件夹例如“DCIM”</source>
+        <translation>Connect the device and choose its gallery folder, for example "DCIM"</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentItemWidget</name>
+    <message>
+        <source>QDocumentItemWidget</source>
+        <translation>QDocumentItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentWidget</name>
+    <message>
+        <source>QDocumentWidget</source>
+        <translation>QDocumentWidget</translation>
+    </message>
+    <message>
+        <source>素材库</source>
+        <translation>Media library</translation>
+    </message>
+    <message>
+        <source>这里还没有文件</source>
+        <translation>No files here yet</translation>
+    </message>
+    <message>
+        <source>暂无素材，请连接设备并选择设备图库文件夹例如“DCIM”</source>
+        <translation>No media yet. Connect the device and choose its gallery folder, for example "DCIM"</translation>
+    </message>
+    <message>
+        <source>导入文件</source>
+        <translation>Import files</translation>
+    </message>
+    <message>
+        <source>导入分析</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Select folder</translation>
+    </message>
+    <message>
+        <source>文件夹已存在</source>
+        <translation>The folder is already listed</translation>
+    </message>
+    <message>
+        <source>路径：%1</source>
+        <translation>Path: %1</translation>
+    </message>
+    <message>
+        <source>该路径不存在</source>
+        <translation>The path does not exist</translation>
+    </message>
+    <message>
+        <source>刷新成功</source>
+        <translation>Refreshed</translation>
+    </message>
+    <message>
+        <source>刷新失败</source>
+        <translation>Refresh failed</translation>
+    </message>
+    <message>
+        <source>%1个项目</source>
+        <translation>%1 items</translation>
+    </message>
+    <message>
+        <source>%1个项目 选中%2个项目</source>
+        <translation>%1 items, %2 selected</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>排序</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>文件路径不存在，请刷新列表</source>
+        <translation>The file path does not exist. Please refresh the list.</translation>
+    </message>
+    <message>
+        <source>复制成功</source>
+        <translation>Copy Successful</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>This name cannot be used for a file</translation>
+    </message>
+    <message>
+        <source>这个名称已被使用</source>
+        <translation>The name has already been used.</translation>
+    </message>
+    <message>
+        <source>重命名失败，正在录像中，文件被占用，请停止录像后再重命名</source>
+        <translation>Rename failed: the file is being recorded. Stop recording first</translation>
+    </message>
+    <message>
+        <source>请退出离线分析再进行重命名</source>
+        <translation>Close the file in offline analysis before renaming it</translation>
+    </message>
+    <message>
+        <source>正在录像中，文件被占用，请停止录像后再删除</source>
+        <translation>the file is being recorded. Stop recording first</translation>
+    </message>
+    <message>
+        <source>文件正在离线分析，请将文件移出离线分析后再删除</source>
+        <translation>the file is open in offline analysis. Remove it from offline analysis first</translation>
+    </message>
+    <message>
+        <source>删除成功</source>
+        <translation>Deletion Successful</translation>
+    </message>
+    <message>
+        <source>删除失败，%1</source>
+        <translation>Deletion Failed，%1</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorChartItem</name>
+    <message>
+        <source>请选择</source>
+        <translation>Select</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorChartItemWidget</name>
+    <message>
+        <source>QEditorChartItemWidget</source>
+        <translation>QEditorChartItemWidget</translation>
+    </message>
+    <message>
+        <source>请选择关联内容</source>
+        <translation>Select Relevant Marker</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorComboDialog</name>
+    <message>
+        <source>此红外图无标记区域</source>
+        <translation>No marked area on the thermal image.</translation>
+    </message>
+    <message>
+        <source>请先插入红外图</source>
+        <translation>Import a thermal image first.</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorComboItemWidget</name>
+    <message>
+        <source>QEditorComboItemWidget</source>
+        <translation>QEditorComboItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorPhotoItemWidget</name>
+    <message>
+        <source>双击添加热成像</source>
+        <translation>Import Thermal Image</translation>
+    </message>
+    <message>
+        <source>双击添加图片</source>
+        <translation>Import Real Image</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorSaveDialog</name>
+    <message>
+        <source>另存为报告</source>
+        <translation>Save as Report</translation>
+    </message>
+    <message>
+        <source>另存为模板</source>
+        <translation>Save as Template</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorTableItem</name>
+    <message>
+        <source>请选择</source>
+        <translation>Select</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorTableItemWidget</name>
+    <message>
+        <source>QEditorTableItemWidget</source>
+        <translation>QEditorTableItemWidget</translation>
+    </message>
+    <message>
+        <source>温度信息</source>
+        <translation>Temp. Profile</translation>
+    </message>
+    <message>
+        <source>环境参数</source>
+        <translation>Ambient Params.</translation>
+    </message>
+    <message>
+        <source>设备信息</source>
+        <translation>Device Information</translation>
+    </message>
+    <message>
+        <source>区域</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>Max.</translation>
+    </message>
+    <message>
+        <source>平均温</source>
+        <translation>Avg.</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissivity</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Ambient Temperature</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>设备型号</source>
+        <translation>Device Model</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+</context>
+<context>
+    <name>QExportFileItemWidget</name>
+    <message>
+        <source>QExportFileItemWidget</source>
+        <translation>QExportFileItemWidget</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>编辑于 %1</source>
+        <translation>Last Modified %1</translation>
+    </message>
+</context>
+<context>
+    <name>QExportReportMenuDialog</name>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Open a Folder</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Move Up</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Move Down</translation>
+    </message>
+    <message>
+        <source>创建副本</source>
+        <translation>Save a Copy</translation>
+    </message>
+    <message>
+        <source>创建页面</source>
+        <translation>Add Page</translation>
+    </message>
+</context>
+<context>
+    <name>QExportReportWidget</name>
+    <message>
+        <source>QExportReportWidget</source>
+        <translation>QExportReportWidget</translation>
+    </message>
+    <message>
+        <source>报告</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>模板</source>
+        <translation>Template</translation>
+    </message>
+    <message>
+        <source>编辑报告</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>新建报告</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>编辑模板</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>新建模板</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>暂无模板</source>
+        <translation>No Template</translation>
+    </message>
+    <message>
+        <source>可点击下方按钮新建模板</source>
+        <translation>Click the button to create a template.</translation>
+    </message>
+    <message>
+        <source> 新建模板</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>暂无报告</source>
+        <translation>No Report</translation>
+    </message>
+    <message>
+        <source>可点击下方按钮新建报告</source>
+        <translation>Click the button to create a report.</translation>
+    </message>
+    <message>
+        <source> 新建报告</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>报告编辑器过多，请关闭多余的报告编辑器后重试</source>
+        <translation>Too many report editors open. Close extras and try again.</translation>
+    </message>
+    <message>
+        <source>模板编辑器过多，请关闭多余的模板编辑器后重试</source>
+        <translation>Too many template editors open. Close extras and try again.</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Copy failed</translation>
+    </message>
+    <message>
+        <source>复制成功</source>
+        <translation>Copy Successful</translation>
+    </message>
+    <message>
+        <source>这个名称已被使用</source>
+        <translation>The name has already been used.</translation>
+    </message>
+    <message>
+        <source>文件重命名成功</source>
+        <translation>File Renaming Successful</translation>
+    </message>
+    <message>
+        <source>请退出报告编辑器再进行重命名</source>
+        <translation>Close the Report Editor before renaming.</translation>
+    </message>
+    <message>
+        <source>文件路径不存在，请刷新列表</source>
+        <translation>The file path does not exist. Please refresh the list.</translation>
+    </message>
+    <message>
+        <source>是否删除“%1”？删除可在Windows系统的回收站找回</source>
+        <translation>Are you sure to delete “%1”? Once deleted, the file can be restored from the Trash.</translation>
+    </message>
+    <message>
+        <source>删除成功</source>
+        <translation>Deletion Successful</translation>
+    </message>
+    <message>
+        <source>删除失败，%1</source>
+        <translation>Deletion Failed，%1</translation>
+    </message>
+    <message>
+        <source>文件正在编辑，请将文件移出报告编辑器后再删除</source>
+        <translation>The file is being edited. Please remove it from the Report Editor before deleting.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileItemWidget</name>
+    <message>
+        <source>QFileItemWidget</source>
+        <translation>QFileItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSortDialog</name>
+    <message>
+        <source>QFileSortDialog</source>
+        <translation>QFileSortDialog</translation>
+    </message>
+    <message>
+        <source>按文件名</source>
+        <translation>By name</translation>
+    </message>
+    <message>
+        <source>按文件类型</source>
+        <translation>By type</translation>
+    </message>
+    <message>
+        <source>按大小</source>
+        <translation>By size</translation>
+    </message>
+    <message>
+        <source>按修改时间</source>
+        <translation>By modification time</translation>
+    </message>
+    <message>
+        <source>升序</source>
+        <translation>Ascending</translation>
+    </message>
+    <message>
+        <source>降序</source>
+        <translation>Descending</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSortItemWidget</name>
+    <message>
+        <source>QFileSortItemWidget</source>
+        <translation>QFileSortItemWidget</translation>
+    </message>
+    <message>
+        <source>按文件名</source>
+        <translation>By name</translation>
+    </message>
+</context>
+<context>
+    <name>QFilelistDialog</name>
+    <message>
+        <source>QFilelistDialog</source>
+        <translation>QFilelistDialog</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Select a File</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>该路径不存在</source>
+        <translation>The path does not exist</translation>
+    </message>
+</context>
+<context>
+    <name>QFirmwareUpdateDialog</name>
+    <message>
+        <source>固件更新</source>
+        <translation>Firmware Update</translation>
+    </message>
+    <message>
+        <source>步骤一
+请在官网下载对应的升级包</source>
+        <translation>Step 1
+Please download the corresponding upgrade package from the official website.</translation>
+    </message>
+    <message>
+        <source>仅适用于设备信息如右图所示的设备
+路径：设置&gt;系统设置&gt;设备信息</source>
+        <translation>Applicable device information is shown on the right, and the viewing path is as follows:
+Settings &gt; System Settings &gt; Device Info</translation>
+    </message>
+    <message>
+        <source>取消1</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Next Step</translation>
+    </message>
+    <message>
+        <source>步骤二
+连接设备，升级过程中请勿断开链接</source>
+        <translation>Step 2
+Connect the device and ensure the connection is stable during the upgrade.</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Previous Step</translation>
+    </message>
+    <message>
+        <source>请连接设备</source>
+        <translation>Connect a Device</translation>
+    </message>
+    <message>
+        <source>步骤三
+上传从官网下载的固件包</source>
+        <translation>Step 3
+Upload the firmware package downloaded from the official website.</translation>
+    </message>
+    <message>
+        <source>上传固件包</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Select a File</translation>
+    </message>
+    <message>
+        <source>所有文件 (*.zip)</source>
+        <translation>All Files (*.zip)</translation>
+    </message>
+    <message>
+        <source>固件更新中...</source>
+        <translation>Updating...</translation>
+    </message>
+    <message>
+        <source>固件包解压失败！</source>
+        <translation>Firmware package decompression failed.</translation>
+    </message>
+    <message>
+        <source>固件包校验失败！</source>
+        <translation>Firmware package verification failed.</translation>
+    </message>
+    <message>
+        <source>设备未连接！</source>
+        <translation>The device is not connected.</translation>
+    </message>
+    <message>
+        <source>设备连接异常！</source>
+        <translation>The connection is abnormal.</translation>
+    </message>
+    <message>
+        <source>升级数据异常，请重新插拔设备再升级！</source>
+        <translation>Upgrade data error. Please reconnect the device before upgrading again.</translation>
+    </message>
+    <message>
+        <source>固件升级文件缺失！</source>
+        <translation>The firmware upgrade file is missing.</translation>
+    </message>
+    <message>
+        <source>固件更新中.</source>
+        <translation>Updating.</translation>
+    </message>
+    <message>
+        <source>固件更新中..</source>
+        <translation>Updating..</translation>
+    </message>
+</context>
+<context>
+    <name>QFullScreenShow</name>
+    <message>
+        <source>QFullScreenShow</source>
+        <translation>QFullScreenShow</translation>
     </message>
 </context>
 <context>
     <name>QFusionDistanceDialog</name>
     <message>
         <source>QFusionDistanceDialog</source>
-        <translation type="unfinished" />
+        <translation>QFusionDistanceDialog</translation>
     </message>
     <message>
         <source>融合距离</source>
@@ -200,10 +838,218 @@
     </message>
 </context>
 <context>
+    <name>QMeasureMenuItemWidget</name>
+    <message>
+        <source>发射率</source>
+        <translation>Emissivity</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Ambient Temperature</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distance</translation>
+    </message>
+</context>
+<context>
+    <name>QMeasureParamDialog</name>
+    <message>
+        <source>自定义</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>人体皮肤</source>
+        <translation>Human Skin</translation>
+    </message>
+    <message>
+        <source>印刷电路板</source>
+        <translation>Printed Circuit Board</translation>
+    </message>
+    <message>
+        <source>水泥混凝土</source>
+        <translation>Cement Concrete</translation>
+    </message>
+    <message>
+        <source>陶瓷</source>
+        <translation>Ceramic</translation>
+    </message>
+    <message>
+        <source>橡胶</source>
+        <translation>Rubber</translation>
+    </message>
+    <message>
+        <source>油漆</source>
+        <translation>Paint</translation>
+    </message>
+    <message>
+        <source>木材</source>
+        <translation>Wood</translation>
+    </message>
+    <message>
+        <source>沥青</source>
+        <translation>Asphalt</translation>
+    </message>
+    <message>
+        <source>砖</source>
+        <translation>Brick</translation>
+    </message>
+    <message>
+        <source>沙</source>
+        <translation>Sand</translation>
+    </message>
+    <message>
+        <source>土壤</source>
+        <translation>Soil</translation>
+    </message>
+    <message>
+        <source>棉布</source>
+        <translation>Cotton Cloth</translation>
+    </message>
+    <message>
+        <source>纸</source>
+        <translation>Paper</translation>
+    </message>
+    <message>
+        <source>水</source>
+        <translation>Water</translation>
+    </message>
+</context>
+<context>
+    <name>QMeasureParamEditDialog</name>
+    <message>
+        <source>自定义发射率</source>
+        <translation>Custom Emissivity</translation>
+    </message>
+    <message>
+        <source>请输入0.01～1的区间</source>
+        <translation>Enter a value from 0.01 to 1</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Ambient Temperature</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>请输入0.3m~5m的区间</source>
+        <translation>Enter a value from 0.3m to 5m</translation>
+    </message>
+    <message>
+        <source>请输入%1%2～%3%4的区间</source>
+        <translation>Enter a value from %1%2 to %3%4</translation>
+    </message>
+</context>
+<context>
+    <name>QOfflineAnalysisWidget</name>
+    <message>
+        <source>QOfflineAnalysisWidget</source>
+        <translation>QOfflineAnalysisWidget</translation>
+    </message>
+    <message>
+        <source>离线分析</source>
+        <translation>Offline analysis</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>视频</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>暂无图片</source>
+        <translation>No photos</translation>
+    </message>
+    <message>
+        <source>暂无视频</source>
+        <translation>No videos</translation>
+    </message>
+    <message>
+        <source>暂无离线文件</source>
+        <translation>No offline files</translation>
+    </message>
+    <message>
+        <source>请在素材库中选择文件</source>
+        <translation>Choose files in the media library</translation>
+    </message>
+    <message>
+        <source>区域温度 ℃</source>
+        <translation>Area temperature ℃</translation>
+    </message>
+    <message>
+        <source>对比分析</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source>区域温度 %1</source>
+        <translation>Area temperature %1</translation>
+    </message>
+    <message>
+        <source>区域温度 %1(%2)</source>
+        <translation>Area temperature %1(%2)</translation>
+    </message>
+    <message>
+        <source>导入文件成功</source>
+        <translation>Files imported</translation>
+    </message>
+    <message>
+        <source>没有新文件导入</source>
+        <translation>No new files to import</translation>
+    </message>
+    <message>
+        <source>图片加载失败</source>
+        <translation>The photo could not be loaded</translation>
+    </message>
+    <message>
+        <source>暂不支持视频的对比分析，请更换为图片素材</source>
+        <translation>Videos cannot be compared yet, please choose a photo</translation>
+    </message>
+    <message>
+        <source>图片保存成功</source>
+        <translation>Photo saved</translation>
+    </message>
+    <message>
+        <source>图片保存失败</source>
+        <translation>The photo could not be saved</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>当前图片没有温度数据</source>
+        <translation>This photo holds no temperature data</translation>
+    </message>
+    <message>
+        <source>请选择保存目录</source>
+        <translation>Choose a folder to save in</translation>
+    </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Export Successful</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Export Failed</translation>
+    </message>
+</context>
+<context>
     <name>QOnlineAnalysisWidget</name>
     <message>
         <source>QOnlineAnalysisWidget</source>
-        <translation type="unfinished" />
+        <translation>QOnlineAnalysisWidget</translation>
     </message>
     <message>
         <source>在线分析</source>
@@ -297,6 +1143,298 @@
         <source>设备正在加载中..</source>
         <translation>Loading camera..</translation>
     </message>
+    <message>
+        <source>设备视频流中断，请重新连接设备</source>
+        <translation>The camera stopped sending pictures. Please reconnect the camera.</translation>
+    </message>
+    <message>
+        <source>拍照失败</source>
+        <translation>Taking the photo failed</translation>
+    </message>
+    <message>
+        <source>图片已保存到素材库“Photo”</source>
+        <translation>Picture saved to the library folder "Photo"</translation>
+    </message>
+    <message>
+        <source>视频已保存到素材库“Photo”</source>
+        <translation>Video saved to the library folder "Photo"</translation>
+    </message>
+    <message>
+        <source>录像失败</source>
+        <translation>Recording failed</translation>
+    </message>
+    <message>
+        <source>手动快门</source>
+        <translation>Manual shutter</translation>
+    </message>
+    <message>
+        <source>手动快门失败</source>
+        <translation>Manual shutter failed</translation>
+    </message>
+    <message>
+        <source>切换测温档位失败</source>
+        <translation>Switching the measuring range failed</translation>
+    </message>
+    <message>
+        <source>切换高温</source>
+        <translation>Switched to the high temperature range</translation>
+    </message>
+    <message>
+        <source>切换低温</source>
+        <translation>Switched to the low temperature range</translation>
+    </message>
+    <message>
+        <source>请勿频繁操作</source>
+        <translation>Please do not operate so often</translation>
+    </message>
+</context>
+<context>
+    <name>QPhotoFileItemByER</name>
+    <message>
+        <source>QPhotoFileItemByER</source>
+        <translation>QPhotoFileItemByER</translation>
+    </message>
+</context>
+<context>
+    <name>QPhotoModeDialog</name>
+    <message>
+        <source>QPhotoModeDialog</source>
+        <translation>QPhotoModeDialog</translation>
+    </message>
+    <message>
+        <source>双光1</source>
+        <translation>Dual-light 1</translation>
+    </message>
+    <message>
+        <source>双光2</source>
+        <translation>Dual-light 2</translation>
+    </message>
+    <message>
+        <source>红外</source>
+        <translation>Thermal</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Visible light</translation>
+    </message>
+    <message>
+        <source>配准</source>
+        <translation>Calibration</translation>
+    </message>
+</context>
+<context>
+    <name>QReportEditorDialog</name>
+    <message>
+        <source>报告编辑器</source>
+        <translation>Report Editor</translation>
+    </message>
+    <message>
+        <source>删除元素</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>导出文档</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>元素</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>红外图</source>
+        <translation>Thermal Image</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation>Heading 1</translation>
+    </message>
+    <message>
+        <source>副标题</source>
+        <translation>Heading 2</translation>
+    </message>
+    <message>
+        <source>正文</source>
+        <translation>Body</translation>
+    </message>
+    <message>
+        <source>图表</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>柱状图</source>
+        <translation>Column Chart</translation>
+    </message>
+    <message>
+        <source>折线图</source>
+        <translation>Line Chart</translation>
+    </message>
+    <message>
+        <source>表格</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>温度信息</source>
+        <translation>Temp. Profile</translation>
+    </message>
+    <message>
+        <source>环境参数</source>
+        <translation>Ambient Params.</translation>
+    </message>
+    <message>
+        <source>设备信息</source>
+        <translation>Device Information</translation>
+    </message>
+    <message>
+        <source>页面设置</source>
+        <translation>Page Settings</translation>
+    </message>
+    <message>
+        <source>标题1</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Thermal Image</translation>
+    </message>
+    <message>
+        <source>字体设置</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>宋体</source>
+        <translation>SimSun</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>对齐</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>关联热成像</source>
+        <translation>Associate Thermal Image</translation>
+    </message>
+    <message>
+        <source>请选择</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>请选择区域</source>
+        <translation>Select an area</translation>
+    </message>
+    <message>
+        <source>显示表头</source>
+        <translation>Show Table Header</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>Max.</translation>
+    </message>
+    <message>
+        <source>平均温</source>
+        <translation>Avg.</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissivity</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Ambient Temperature</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>设备型号</source>
+        <translation>Device Model</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>文件打开失败</source>
+        <translation>The file could not be opened.</translation>
+    </message>
+    <message>
+        <source>已存在相同的名称，请更换名称</source>
+        <translation>This name already exists. Please choose another.</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
+    <message>
+        <source>是否保存对“%1”的更改？</source>
+        <translation>Do you want to save the changes to “%1”?</translation>
+    </message>
+    <message>
+        <source>PDF文件 (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Export Failed</translation>
+    </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Export Successful</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Save successful</translation>
+    </message>
+</context>
+<context>
+    <name>QReportGraphicsView</name>
+    <message>
+        <source>Temperature Report</source>
+        <translation>Temperature Report</translation>
+    </message>
+    <message>
+        <source>双击编辑标题</source>
+        <translation>Double-click to Edit H1</translation>
+    </message>
+    <message>
+        <source>双击编辑副标题</source>
+        <translation>Double-click to Edit H2</translation>
+    </message>
+    <message>
+        <source>双击编辑正文</source>
+        <translation>Double-click to Edit Body</translation>
+    </message>
+    <message>
+        <source>源自: </source>
+        <translation>From: </translation>
+    </message>
 </context>
 <context>
     <name>QRulerItemWidget</name>
@@ -306,21 +1444,78 @@
     </message>
 </context>
 <context>
+    <name>QSelectIrPhotoDialog</name>
+    <message>
+        <source>请先插入红外图</source>
+        <translation>Import a thermal image first.</translation>
+    </message>
+</context>
+<context>
+    <name>QSelectIrPhotoItemWidget</name>
+    <message>
+        <source>QSelectIrPhotoItemWidget</source>
+        <translation>QSelectIrPhotoItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QSettingDialog</name>
+    <message>
+        <source>QSettingDialog</source>
+        <translation>QSettingDialog</translation>
+    </message>
+    <message>
+        <source>测量参数</source>
+        <translation>Measure Parameter</translation>
+    </message>
+    <message>
+        <source>软件更新</source>
+        <translation>Software Update</translation>
+    </message>
+    <message>
+        <source>固件更新</source>
+        <translation>Firmware Update</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>使用帮助</source>
+        <translation>Using Help</translation>
+    </message>
+    <message>
+        <source>温度单位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>当前软件有新版本，请到官网下载最新版本！</source>
+        <translation>A new version of the software is available. Please download the latest version from the official website.</translation>
+    </message>
+    <message>
+        <source>当前软件是最新版本，无需更新！</source>
+        <translation>The current software is up to date, and no update is needed.</translation>
+    </message>
+</context>
+<context>
     <name>QTempValueItemWidget</name>
     <message>
         <source>C1</source>
-        <translation type="unfinished" />
+        <translation>C1</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished">0</translation>
+        <translation>0</translation>
     </message>
 </context>
 <context>
     <name>QTempValueWidget</name>
     <message>
         <source>QTempValueWidget</source>
-        <translation type="unfinished" />
+        <translation>QTempValueWidget</translation>
     </message>
     <message>
         <source>区域温度 ℃（文件名）</source>
@@ -344,10 +1539,110 @@
     </message>
 </context>
 <context>
+    <name>QTemplateSelectDialog</name>
+    <message>
+        <source>选择模板</source>
+        <translation>Select Template</translation>
+    </message>
+    <message>
+        <source>新建空白</source>
+        <translation>Blank</translation>
+    </message>
+    <message>
+        <source>我的模板</source>
+        <translation>My Template</translation>
+    </message>
+</context>
+<context>
+    <name>QTipMessageBoxByER</name>
+    <message>
+        <source>重命名</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>取消1</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定1</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>另存为报告</source>
+        <translation>Save as Report</translation>
+    </message>
+    <message>
+        <source>请输入文件名称</source>
+        <translation>Input the file name.</translation>
+    </message>
+    <message>
+        <source>文件位置</source>
+        <translation>File Location</translation>
+    </message>
+    <message>
+        <source>另存为模板</source>
+        <translation>Save as Template</translation>
+    </message>
+    <message>
+        <source>首页/报告/模板/</source>
+        <translation>Home/Report/Template/</translation>
+    </message>
+    <message>
+        <source>首页/报告/报告/</source>
+        <translation>Home/Report/Report/</translation>
+    </message>
+</context>
+<context>
+    <name>QUpgradeProgressBar</name>
+    <message>
+        <source>正在上传 0%</source>
+        <translation>Uploading 0%</translation>
+    </message>
+    <message>
+        <source>正在上传 %1%</source>
+        <translation>Uploading %1%</translation>
+    </message>
+</context>
+<context>
+    <name>QUpgradeTip</name>
+    <message>
+        <source>固件更新</source>
+        <translation>Firmware Update</translation>
+    </message>
+    <message>
+        <source>固件更新成功</source>
+        <translation>Update Successful</translation>
+    </message>
+    <message>
+        <source>升级成功，快去体验新变化</source>
+        <translation>The firmware upgrade is successful. Go ahead and experience the new changes.</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>Got it</translation>
+    </message>
+    <message>
+        <source>固件更新失败</source>
+        <translation>Update Failed</translation>
+    </message>
+</context>
+<context>
     <name>QVideoMenuDialog</name>
     <message>
         <source>QVideoMenuDialog</source>
-        <translation type="unfinished" />
+        <translation>QVideoMenuDialog</translation>
     </message>
     <message>
         <source>-20-
@@ -384,7 +1679,7 @@
     <name>QVideoViewWidget</name>
     <message>
         <source>QVideoViewWidget</source>
-        <translation type="unfinished" />
+        <translation>QVideoViewWidget</translation>
     </message>
     <message>
         <source>添加对比素材</source>
@@ -400,10 +1695,37 @@
     </message>
 </context>
 <context>
+    <name>TempDataCsvFile</name>
+    <message>
+        <source>文件名称</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>单位(%1)</source>
+        <translation>Unit (%1)</translation>
+    </message>
+    <message>
+        <source>区域名称</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>Max.</translation>
+    </message>
+    <message>
+        <source>平均温</source>
+        <translation>Avg.</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>Min.</translation>
+    </message>
+</context>
+<context>
     <name>TipMessageBox</name>
     <message>
         <source>TipMessageBox</source>
-        <translation type="unfinished" />
+        <translation>TipMessageBox</translation>
     </message>
     <message>
         <source>确定</source>
@@ -442,7 +1764,7 @@
     <name>ToastTip</name>
     <message>
         <source>ToastTip</source>
-        <translation type="unfinished" />
+        <translation>ToastTip</translation>
     </message>
 </context>
 </TS>

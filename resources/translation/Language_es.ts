@@ -5,444 +5,1766 @@
     <name>AppWidget</name>
     <message>
         <source>Mirelo 2.0</source>
-        <translation type="unfinished" />
+        <translation>Mirelo 2.0</translation>
     </message>
     <message>
         <source>选择</source>
-        <translation type="unfinished">Select</translation>
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <source>鼠标跟随</source>
-        <translation type="unfinished">Cursor temperature</translation>
+        <translation>Temperatura del cursor</translation>
     </message>
     <message>
         <source>点</source>
-        <translation type="unfinished">Point</translation>
+        <translation>Punto</translation>
     </message>
     <message>
         <source>线</source>
-        <translation type="unfinished">Line</translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>矩形</source>
-        <translation type="unfinished">Rectangle</translation>
+        <translation>Rectángulo</translation>
     </message>
     <message>
         <source>圆</source>
-        <translation type="unfinished">Circle</translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>多边形</source>
-        <translation type="unfinished">Polygon</translation>
+        <translation>Polígono</translation>
     </message>
     <message>
         <source>放大</source>
-        <translation type="unfinished">Zoom in</translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>缩小</source>
-        <translation type="unfinished">Zoom out</translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>对比分析</source>
-        <translation type="unfinished">Comparison</translation>
+        <translation>Comparación</translation>
     </message>
     <message>
         <source>旋转</source>
-        <translation type="unfinished">Rotate</translation>
+        <translation>Girar</translation>
     </message>
     <message>
         <source>左右镜像</source>
-        <translation type="unfinished">Mirror horizontally</translation>
+        <translation>Voltear horizontalmente</translation>
     </message>
     <message>
         <source>上下镜像</source>
-        <translation type="unfinished">Flip vertically</translation>
+        <translation>Voltear verticalmente</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished">Save</translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished">Save as</translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>导出CSV</source>
-        <translation type="unfinished">Export CSV</translation>
+        <translation>Exportar CSV</translation>
     </message>
     <message>
         <source>导出报告</source>
-        <translation type="unfinished">Export report</translation>
+        <translation>Exportar informe</translation>
     </message>
     <message>
         <source>3D分析</source>
-        <translation type="unfinished">3D analysis</translation>
+        <translation>Análisis 3D</translation>
     </message>
     <message>
         <source>最小化</source>
-        <translation type="unfinished">Minimize</translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>向下还原</source>
-        <translation type="unfinished">Restore down</translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>最大化</source>
-        <translation type="unfinished">Maximize</translation>
+        <translation>Maximizar</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished">Close</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>3D视图</source>
-        <translation type="unfinished">3D view</translation>
+        <translation>Vista 3D</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished" />
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>素材库</source>
-        <translation type="unfinished">Media library</translation>
+        <translation>Biblioteca multimedia</translation>
     </message>
     <message>
         <source>在线分析</source>
-        <translation type="unfinished">Live analysis</translation>
+        <translation>Análisis en vivo</translation>
     </message>
     <message>
         <source>离线分析</source>
-        <translation type="unfinished">Offline analysis</translation>
+        <translation>Análisis sin conexión</translation>
     </message>
     <message>
         <source>报告</source>
-        <translation type="unfinished">Reports</translation>
+        <translation>Informes</translation>
     </message>
 </context>
 <context>
     <name>MaskLayerDialog</name>
     <message>
         <source>MaskLayerDialog</source>
-        <translation type="unfinished" />
+        <translation>MaskLayerDialog</translation>
+    </message>
+</context>
+<context>
+    <name>Q3DAnalysisDialog</name>
+    <message>
+        <source>Q3DAnalysisDialog</source>
+        <translation>Q3DAnalysisDialog</translation>
+    </message>
+    <message>
+        <source>3D视图</source>
+        <translation>Vista 3D</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>俯视</source>
+        <translation>Superior</translation>
+    </message>
+    <message>
+        <source>左视</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>右视</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>正视</source>
+        <translation>Frontal</translation>
+    </message>
+</context>
+<context>
+    <name>QAppAboutDialog</name>
+    <message>
+        <source>QAppAboutDialog</source>
+        <translation>QAppAboutDialog</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>Entendido</translation>
+    </message>
+    <message>
+        <source>当前版本号：%1</source>
+        <translation>Versión actual: %1</translation>
     </message>
 </context>
 <context>
     <name>QColorizeDialog</name>
     <message>
         <source>QColorizeDialog</source>
-        <translation type="unfinished" />
+        <translation>QColorizeDialog</translation>
     </message>
     <message>
         <source>白热</source>
-        <translation type="unfinished">White hot</translation>
+        <translation>Blanco caliente</translation>
     </message>
     <message>
         <source>彩虹</source>
-        <translation type="unfinished">Rainbow</translation>
+        <translation>Arcoíris</translation>
     </message>
     <message>
         <source>丛林</source>
-        <translation type="unfinished">Jungle</translation>
+        <translation>Selva</translation>
     </message>
     <message>
         <source>黑热</source>
-        <translation type="unfinished">Black hot</translation>
+        <translation>Negro caliente</translation>
     </message>
     <message>
         <source>红热</source>
-        <translation type="unfinished">Red hot</translation>
+        <translation>Rojo caliente</translation>
     </message>
     <message>
         <source>极光</source>
-        <translation type="unfinished">Arctic</translation>
+        <translation>Ártico</translation>
     </message>
     <message>
         <source>金光</source>
-        <translation type="unfinished">Golden red</translation>
+        <translation>Rojo dorado</translation>
     </message>
     <message>
         <source>铁红</source>
-        <translation type="unfinished">Iron red</translation>
+        <translation>Hierro</translation>
     </message>
     <message>
         <source>微光</source>
-        <translation type="unfinished">Shimmer</translation>
+        <translation>Luz tenue</translation>
     </message>
     <message>
         <source>医疗</source>
-        <translation type="unfinished">Medical</translation>
+        <translation>Médica</translation>
     </message>
 </context>
 <context>
     <name>QDeviceItemWidget</name>
     <message>
         <source>VX340 Camera</source>
-        <translation type="unfinished" />
+        <translation>VX340 Camera</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentImportTip</name>
+    <message>
+        <source>QDocumentImportTip</source>
+        <translation>QDocumentImportTip</translation>
+    </message>
+    <message>
+        <source>请连接设备，并选择设备图库文件夹例如“DCIM”</source>
+        <translation>Conecte el dispositivo y elija su carpeta de galería, por ejemplo «DCIM».</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentItemWidget</name>
+    <message>
+        <source>QDocumentItemWidget</source>
+        <translation>QDocumentItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentWidget</name>
+    <message>
+        <source>QDocumentWidget</source>
+        <translation>QDocumentWidget</translation>
+    </message>
+    <message>
+        <source>素材库</source>
+        <translation>Biblioteca multimedia</translation>
+    </message>
+    <message>
+        <source>这里还没有文件</source>
+        <translation>Aún no hay archivos aquí</translation>
+    </message>
+    <message>
+        <source>暂无素材，请连接设备并选择设备图库文件夹例如“DCIM”</source>
+        <translation>Aún no hay archivos multimedia. Conecte el dispositivo y elija su carpeta de galería, por ejemplo «DCIM».</translation>
+    </message>
+    <message>
+        <source>导入文件</source>
+        <translation>Importar archivos</translation>
+    </message>
+    <message>
+        <source>导入分析</source>
+        <translation>Analizar</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Seleccionar carpeta</translation>
+    </message>
+    <message>
+        <source>文件夹已存在</source>
+        <translation>La carpeta ya existe.</translation>
+    </message>
+    <message>
+        <source>路径：%1</source>
+        <translation>Ruta: %1</translation>
+    </message>
+    <message>
+        <source>该路径不存在</source>
+        <translation>Esta ruta no existe.</translation>
+    </message>
+    <message>
+        <source>刷新成功</source>
+        <translation>Actualizado</translation>
+    </message>
+    <message>
+        <source>刷新失败</source>
+        <translation>Error al actualizar</translation>
+    </message>
+    <message>
+        <source>%1个项目</source>
+        <translation>%1 elementos</translation>
+    </message>
+    <message>
+        <source>%1个项目 选中%2个项目</source>
+        <translation>%1 elementos, %2 seleccionados</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>排序</source>
+        <translation>Ordenar</translation>
+    </message>
+    <message>
+        <source>文件路径不存在，请刷新列表</source>
+        <translation>La ruta del archivo ya no existe. Actualice la lista.</translation>
+    </message>
+    <message>
+        <source>复制成功</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>Nombre de archivo no válido</translation>
+    </message>
+    <message>
+        <source>这个名称已被使用</source>
+        <translation>Este nombre ya está en uso.</translation>
+    </message>
+    <message>
+        <source>重命名失败，正在录像中，文件被占用，请停止录像后再重命名</source>
+        <translation>Error al cambiar el nombre: el archivo se está grabando y está en uso. Detenga la grabación antes de cambiarle el nombre.</translation>
+    </message>
+    <message>
+        <source>请退出离线分析再进行重命名</source>
+        <translation>Cierre el archivo en el análisis sin conexión antes de cambiarle el nombre.</translation>
+    </message>
+    <message>
+        <source>正在录像中，文件被占用，请停止录像后再删除</source>
+        <translation>El archivo se está grabando y está en uso. Detenga la grabación antes de eliminarlo.</translation>
+    </message>
+    <message>
+        <source>文件正在离线分析，请将文件移出离线分析后再删除</source>
+        <translation>El archivo está abierto en el análisis sin conexión. Quítelo del análisis sin conexión antes de eliminarlo.</translation>
+    </message>
+    <message>
+        <source>删除成功</source>
+        <translation>Eliminado</translation>
+    </message>
+    <message>
+        <source>删除失败，%1</source>
+        <translation>Error al eliminar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorChartItem</name>
+    <message>
+        <source>请选择</source>
+        <translation>Seleccione</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorChartItemWidget</name>
+    <message>
+        <source>QEditorChartItemWidget</source>
+        <translation>QEditorChartItemWidget</translation>
+    </message>
+    <message>
+        <source>请选择关联内容</source>
+        <translation>Seleccione el marcador asociado</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorComboDialog</name>
+    <message>
+        <source>此红外图无标记区域</source>
+        <translation>Esta imagen térmica no tiene áreas marcadas.</translation>
+    </message>
+    <message>
+        <source>请先插入红外图</source>
+        <translation>Inserte primero una imagen térmica.</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorComboItemWidget</name>
+    <message>
+        <source>QEditorComboItemWidget</source>
+        <translation>QEditorComboItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorPhotoItemWidget</name>
+    <message>
+        <source>双击添加热成像</source>
+        <translation>Doble clic para añadir una imagen térmica</translation>
+    </message>
+    <message>
+        <source>双击添加图片</source>
+        <translation>Doble clic para añadir una imagen visible</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorSaveDialog</name>
+    <message>
+        <source>另存为报告</source>
+        <translation>Guardar como informe</translation>
+    </message>
+    <message>
+        <source>另存为模板</source>
+        <translation>Guardar como plantilla</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorTableItem</name>
+    <message>
+        <source>请选择</source>
+        <translation>Seleccione</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorTableItemWidget</name>
+    <message>
+        <source>QEditorTableItemWidget</source>
+        <translation>QEditorTableItemWidget</translation>
+    </message>
+    <message>
+        <source>温度信息</source>
+        <translation>Datos de temperatura</translation>
+    </message>
+    <message>
+        <source>环境参数</source>
+        <translation>Parámetros ambientales</translation>
+    </message>
+    <message>
+        <source>设备信息</source>
+        <translation>Información del dispositivo</translation>
+    </message>
+    <message>
+        <source>区域</source>
+        <translation>Área</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>Máx.</translation>
+    </message>
+    <message>
+        <source>平均温</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>Mín.</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emisividad</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>设备型号</source>
+        <translation>Modelo del dispositivo</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Hora</translation>
+    </message>
+</context>
+<context>
+    <name>QExportFileItemWidget</name>
+    <message>
+        <source>QExportFileItemWidget</source>
+        <translation>QExportFileItemWidget</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>编辑于 %1</source>
+        <translation>Editado el %1</translation>
+    </message>
+</context>
+<context>
+    <name>QExportReportMenuDialog</name>
+    <message>
+        <source>打开</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>创建副本</source>
+        <translation>Crear copia</translation>
+    </message>
+    <message>
+        <source>创建页面</source>
+        <translation>Añadir página</translation>
+    </message>
+</context>
+<context>
+    <name>QExportReportWidget</name>
+    <message>
+        <source>QExportReportWidget</source>
+        <translation>QExportReportWidget</translation>
+    </message>
+    <message>
+        <source>报告</source>
+        <translation>Informes</translation>
+    </message>
+    <message>
+        <source>模板</source>
+        <translation>Plantillas</translation>
+    </message>
+    <message>
+        <source>编辑报告</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>新建报告</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>编辑模板</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>新建模板</source>
+        <translation>Nueva</translation>
+    </message>
+    <message>
+        <source>暂无模板</source>
+        <translation>No hay plantillas</translation>
+    </message>
+    <message>
+        <source>可点击下方按钮新建模板</source>
+        <translation>Haga clic en el botón de abajo para crear una plantilla.</translation>
+    </message>
+    <message>
+        <source> 新建模板</source>
+        <translation> Nueva</translation>
+    </message>
+    <message>
+        <source>暂无报告</source>
+        <translation>No hay informes</translation>
+    </message>
+    <message>
+        <source>可点击下方按钮新建报告</source>
+        <translation>Haga clic en el botón de abajo para crear un informe.</translation>
+    </message>
+    <message>
+        <source> 新建报告</source>
+        <translation> Nuevo</translation>
+    </message>
+    <message>
+        <source>报告编辑器过多，请关闭多余的报告编辑器后重试</source>
+        <translation>Hay demasiados editores de informes abiertos. Cierre los que no necesite e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>模板编辑器过多，请关闭多余的模板编辑器后重试</source>
+        <translation>Hay demasiados editores de plantillas abiertos. Cierre los que no necesite e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Error al copiar</translation>
+    </message>
+    <message>
+        <source>复制成功</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>这个名称已被使用</source>
+        <translation>Este nombre ya está en uso.</translation>
+    </message>
+    <message>
+        <source>文件重命名成功</source>
+        <translation>Archivo renombrado</translation>
+    </message>
+    <message>
+        <source>请退出报告编辑器再进行重命名</source>
+        <translation>Cierre el editor de informes antes de cambiar el nombre.</translation>
+    </message>
+    <message>
+        <source>文件路径不存在，请刷新列表</source>
+        <translation>La ruta del archivo ya no existe. Actualice la lista.</translation>
+    </message>
+    <message>
+        <source>是否删除“%1”？删除可在Windows系统的回收站找回</source>
+        <translation>¿Desea eliminar «%1»? Los archivos eliminados se pueden recuperar desde la Papelera de reciclaje de Windows.</translation>
+    </message>
+    <message>
+        <source>删除成功</source>
+        <translation>Eliminado</translation>
+    </message>
+    <message>
+        <source>删除失败，%1</source>
+        <translation>Error al eliminar: %1</translation>
+    </message>
+    <message>
+        <source>文件正在编辑，请将文件移出报告编辑器后再删除</source>
+        <translation>El archivo se está editando. Quítelo del editor de informes antes de eliminarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileItemWidget</name>
+    <message>
+        <source>QFileItemWidget</source>
+        <translation>QFileItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSortDialog</name>
+    <message>
+        <source>QFileSortDialog</source>
+        <translation>QFileSortDialog</translation>
+    </message>
+    <message>
+        <source>按文件名</source>
+        <translation>Por nombre</translation>
+    </message>
+    <message>
+        <source>按文件类型</source>
+        <translation>Por tipo</translation>
+    </message>
+    <message>
+        <source>按大小</source>
+        <translation>Por tamaño</translation>
+    </message>
+    <message>
+        <source>按修改时间</source>
+        <translation>Por fecha de modificación</translation>
+    </message>
+    <message>
+        <source>升序</source>
+        <translation>Ascendente</translation>
+    </message>
+    <message>
+        <source>降序</source>
+        <translation>Descendente</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSortItemWidget</name>
+    <message>
+        <source>QFileSortItemWidget</source>
+        <translation>QFileSortItemWidget</translation>
+    </message>
+    <message>
+        <source>按文件名</source>
+        <translation>Por nombre</translation>
+    </message>
+</context>
+<context>
+    <name>QFilelistDialog</name>
+    <message>
+        <source>QFilelistDialog</source>
+        <translation>QFilelistDialog</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Seleccionar archivo</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>该路径不存在</source>
+        <translation>Esta ruta no existe.</translation>
+    </message>
+</context>
+<context>
+    <name>QFirmwareUpdateDialog</name>
+    <message>
+        <source>固件更新</source>
+        <translation>Actualización de firmware</translation>
+    </message>
+    <message>
+        <source>步骤一
+请在官网下载对应的升级包</source>
+        <translation>Paso 1
+Descargue el paquete de actualización correspondiente desde el sitio web oficial.</translation>
+    </message>
+    <message>
+        <source>仅适用于设备信息如右图所示的设备
+路径：设置&gt;系统设置&gt;设备信息</source>
+        <translation>Solo para dispositivos cuya información coincide con la imagen de la derecha.
+Ruta: Ajustes &gt; Ajustes del sistema &gt; Información del dispositivo</translation>
+    </message>
+    <message>
+        <source>取消1</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>步骤二
+连接设备，升级过程中请勿断开链接</source>
+        <translation>Paso 2
+Conecte el dispositivo y no lo desconecte durante la actualización.</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>请连接设备</source>
+        <translation>Conecte el dispositivo</translation>
+    </message>
+    <message>
+        <source>步骤三
+上传从官网下载的固件包</source>
+        <translation>Paso 3
+Cargue el paquete de firmware descargado del sitio web oficial.</translation>
+    </message>
+    <message>
+        <source>上传固件包</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Seleccionar archivo</translation>
+    </message>
+    <message>
+        <source>所有文件 (*.zip)</source>
+        <translation>Todos los archivos (*.zip)</translation>
+    </message>
+    <message>
+        <source>固件更新中...</source>
+        <translation>Actualizando...</translation>
+    </message>
+    <message>
+        <source>固件包解压失败！</source>
+        <translation>No se pudo descomprimir el paquete de firmware.</translation>
+    </message>
+    <message>
+        <source>固件包校验失败！</source>
+        <translation>Error en la verificación del paquete de firmware.</translation>
+    </message>
+    <message>
+        <source>设备未连接！</source>
+        <translation>El dispositivo no está conectado.</translation>
+    </message>
+    <message>
+        <source>设备连接异常！</source>
+        <translation>La conexión con el dispositivo presenta un error.</translation>
+    </message>
+    <message>
+        <source>升级数据异常，请重新插拔设备再升级！</source>
+        <translation>Datos de actualización erróneos. Desconecte y vuelva a conectar el dispositivo antes de actualizar de nuevo.</translation>
+    </message>
+    <message>
+        <source>固件升级文件缺失！</source>
+        <translation>Falta el archivo de actualización del firmware.</translation>
+    </message>
+    <message>
+        <source>固件更新中.</source>
+        <translation>Actualizando.</translation>
+    </message>
+    <message>
+        <source>固件更新中..</source>
+        <translation>Actualizando..</translation>
+    </message>
+</context>
+<context>
+    <name>QFullScreenShow</name>
+    <message>
+        <source>QFullScreenShow</source>
+        <translation>QFullScreenShow</translation>
     </message>
 </context>
 <context>
     <name>QFusionDistanceDialog</name>
     <message>
         <source>QFusionDistanceDialog</source>
-        <translation type="unfinished" />
+        <translation>QFusionDistanceDialog</translation>
     </message>
     <message>
         <source>融合距离</source>
-        <translation type="unfinished">Fusion distance</translation>
+        <translation>Distancia de fusión</translation>
     </message>
     <message>
         <source>4.0m</source>
-        <translation type="unfinished">4.0m</translation>
+        <translation>4.0m</translation>
+    </message>
+</context>
+<context>
+    <name>QMeasureMenuItemWidget</name>
+    <message>
+        <source>发射率</source>
+        <translation>Emisividad</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distancia</translation>
+    </message>
+</context>
+<context>
+    <name>QMeasureParamDialog</name>
+    <message>
+        <source>自定义</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>人体皮肤</source>
+        <translation>Piel humana</translation>
+    </message>
+    <message>
+        <source>印刷电路板</source>
+        <translation>Placa de circuito impreso</translation>
+    </message>
+    <message>
+        <source>水泥混凝土</source>
+        <translation>Hormigón</translation>
+    </message>
+    <message>
+        <source>陶瓷</source>
+        <translation>Cerámica</translation>
+    </message>
+    <message>
+        <source>橡胶</source>
+        <translation>Caucho</translation>
+    </message>
+    <message>
+        <source>油漆</source>
+        <translation>Pintura</translation>
+    </message>
+    <message>
+        <source>木材</source>
+        <translation>Madera</translation>
+    </message>
+    <message>
+        <source>沥青</source>
+        <translation>Asfalto</translation>
+    </message>
+    <message>
+        <source>砖</source>
+        <translation>Ladrillo</translation>
+    </message>
+    <message>
+        <source>沙</source>
+        <translation>Arena</translation>
+    </message>
+    <message>
+        <source>土壤</source>
+        <translation>Suelo</translation>
+    </message>
+    <message>
+        <source>棉布</source>
+        <translation>Tela de algodón</translation>
+    </message>
+    <message>
+        <source>纸</source>
+        <translation>Papel</translation>
+    </message>
+    <message>
+        <source>水</source>
+        <translation>Agua</translation>
+    </message>
+</context>
+<context>
+    <name>QMeasureParamEditDialog</name>
+    <message>
+        <source>自定义发射率</source>
+        <translation>Emisividad personalizada</translation>
+    </message>
+    <message>
+        <source>请输入0.01～1的区间</source>
+        <translation>Introduzca un valor entre 0,01 y 1.</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>请输入0.3m~5m的区间</source>
+        <translation>Introduzca un valor entre 0,3 m y 5 m.</translation>
+    </message>
+    <message>
+        <source>请输入%1%2～%3%4的区间</source>
+        <translation>Introduzca un valor entre %1%2 y %3%4.</translation>
+    </message>
+</context>
+<context>
+    <name>QOfflineAnalysisWidget</name>
+    <message>
+        <source>QOfflineAnalysisWidget</source>
+        <translation>QOfflineAnalysisWidget</translation>
+    </message>
+    <message>
+        <source>离线分析</source>
+        <translation>Análisis sin conexión</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>视频</source>
+        <translation>Vídeos</translation>
+    </message>
+    <message>
+        <source>暂无图片</source>
+        <translation>No hay fotos</translation>
+    </message>
+    <message>
+        <source>暂无视频</source>
+        <translation>No hay vídeos</translation>
+    </message>
+    <message>
+        <source>暂无离线文件</source>
+        <translation>No hay archivos sin conexión</translation>
+    </message>
+    <message>
+        <source>请在素材库中选择文件</source>
+        <translation>Elija archivos en la biblioteca multimedia.</translation>
+    </message>
+    <message>
+        <source>区域温度 ℃</source>
+        <translation>Temperatura del área ℃</translation>
+    </message>
+    <message>
+        <source>对比分析</source>
+        <translation>Comparación</translation>
+    </message>
+    <message>
+        <source>区域温度 %1</source>
+        <translation>Temperatura del área %1</translation>
+    </message>
+    <message>
+        <source>区域温度 %1(%2)</source>
+        <translation>Temperatura del área %1(%2)</translation>
+    </message>
+    <message>
+        <source>导入文件成功</source>
+        <translation>Archivos importados</translation>
+    </message>
+    <message>
+        <source>没有新文件导入</source>
+        <translation>No hay archivos nuevos para importar</translation>
+    </message>
+    <message>
+        <source>图片加载失败</source>
+        <translation>No se pudo cargar la foto.</translation>
+    </message>
+    <message>
+        <source>暂不支持视频的对比分析，请更换为图片素材</source>
+        <translation>Aún no se admite la comparación de vídeos. Elija una foto.</translation>
+    </message>
+    <message>
+        <source>图片保存成功</source>
+        <translation>Foto guardada</translation>
+    </message>
+    <message>
+        <source>图片保存失败</source>
+        <translation>No se pudo guardar la foto.</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>当前图片没有温度数据</source>
+        <translation>Esta foto no contiene datos de temperatura.</translation>
+    </message>
+    <message>
+        <source>请选择保存目录</source>
+        <translation>Elija una carpeta donde guardar.</translation>
+    </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Exportado correctamente</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Error al exportar</translation>
     </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>
     <message>
         <source>QOnlineAnalysisWidget</source>
-        <translation type="unfinished" />
+        <translation>QOnlineAnalysisWidget</translation>
     </message>
     <message>
         <source>在线分析</source>
-        <translation type="unfinished">Live analysis</translation>
+        <translation>Análisis en vivo</translation>
     </message>
     <message>
         <source>暂无在线设备，请先连接设备</source>
-        <translation type="unfinished">No camera connected, please connect a camera first</translation>
+        <translation>No hay ninguna cámara conectada. Conecte primero una cámara.</translation>
     </message>
     <message>
         <source>暂无在线设备</source>
-        <translation type="unfinished">No camera connected</translation>
+        <translation>No hay ninguna cámara conectada</translation>
     </message>
     <message>
         <source>请先连接在线设备即可在线分析</source>
-        <translation type="unfinished">Connect a camera to start live analysis</translation>
+        <translation>Conecte una cámara para iniciar el análisis en vivo.</translation>
     </message>
     <message>
         <source>设备正在加载中...</source>
-        <translation type="unfinished">Loading camera...</translation>
+        <translation>Cargando la cámara...</translation>
     </message>
     <message>
         <source>伪彩</source>
-        <translation type="unfinished">Palette</translation>
+        <translation>Paleta</translation>
     </message>
     <message>
         <source>白热</source>
-        <translation type="unfinished">White hot</translation>
+        <translation>Blanco caliente</translation>
     </message>
     <message>
         <source>区域温度 ℃</source>
-        <translation type="unfinished">Area temperature ℃</translation>
+        <translation>Temperatura del área ℃</translation>
     </message>
     <message>
         <source>对比分析</source>
-        <translation type="unfinished">Comparison</translation>
+        <translation>Comparación</translation>
     </message>
     <message>
         <source>彩虹</source>
-        <translation type="unfinished">Rainbow</translation>
+        <translation>Arcoíris</translation>
     </message>
     <message>
         <source>丛林</source>
-        <translation type="unfinished">Jungle</translation>
+        <translation>Selva</translation>
     </message>
     <message>
         <source>黑热</source>
-        <translation type="unfinished">Black hot</translation>
+        <translation>Negro caliente</translation>
     </message>
     <message>
         <source>红热</source>
-        <translation type="unfinished">Red hot</translation>
+        <translation>Rojo caliente</translation>
     </message>
     <message>
         <source>极光</source>
-        <translation type="unfinished">Arctic</translation>
+        <translation>Ártico</translation>
     </message>
     <message>
         <source>金光</source>
-        <translation type="unfinished">Golden red</translation>
+        <translation>Rojo dorado</translation>
     </message>
     <message>
         <source>铁红</source>
-        <translation type="unfinished">Iron red</translation>
+        <translation>Hierro</translation>
     </message>
     <message>
         <source>微光</source>
-        <translation type="unfinished">Shimmer</translation>
+        <translation>Luz tenue</translation>
     </message>
     <message>
         <source>医疗</source>
-        <translation type="unfinished">Medical</translation>
+        <translation>Médica</translation>
     </message>
     <message>
         <source>暂不支持视频的对比分析，请更换为图片素材</source>
-        <translation type="unfinished">Videos cannot be compared yet, please choose a photo</translation>
+        <translation>Aún no se admite la comparación de vídeos. Elija una foto.</translation>
     </message>
     <message>
         <source>区域温度 %1</source>
-        <translation type="unfinished">Area temperature %1</translation>
+        <translation>Temperatura del área %1</translation>
     </message>
     <message>
         <source>区域温度 %1(%2)</source>
-        <translation type="unfinished">Area temperature %1(%2)</translation>
+        <translation>Temperatura del área %1(%2)</translation>
     </message>
     <message>
         <source>设备正在加载中.</source>
-        <translation type="unfinished">Loading camera.</translation>
+        <translation>Cargando la cámara.</translation>
     </message>
     <message>
         <source>设备正在加载中..</source>
-        <translation type="unfinished">Loading camera..</translation>
+        <translation>Cargando la cámara..</translation>
+    </message>
+    <message>
+        <source>设备视频流中断，请重新连接设备</source>
+        <translation>La cámara ha dejado de enviar imágenes. Vuelva a conectar la cámara.</translation>
+    </message>
+    <message>
+        <source>拍照失败</source>
+        <translation>No se pudo tomar la foto.</translation>
+    </message>
+    <message>
+        <source>图片已保存到素材库“Photo”</source>
+        <translation>Foto guardada en la carpeta «Photo» de la biblioteca multimedia</translation>
+    </message>
+    <message>
+        <source>视频已保存到素材库“Photo”</source>
+        <translation>Vídeo guardado en la carpeta «Photo» de la biblioteca multimedia</translation>
+    </message>
+    <message>
+        <source>录像失败</source>
+        <translation>Error al grabar el vídeo.</translation>
+    </message>
+    <message>
+        <source>手动快门</source>
+        <translation>Obturador manual</translation>
+    </message>
+    <message>
+        <source>手动快门失败</source>
+        <translation>Error del obturador manual.</translation>
+    </message>
+    <message>
+        <source>切换测温档位失败</source>
+        <translation>No se pudo cambiar el rango de medición.</translation>
+    </message>
+    <message>
+        <source>切换高温</source>
+        <translation>Cambiado al rango de medición alto</translation>
+    </message>
+    <message>
+        <source>切换低温</source>
+        <translation>Cambiado al rango de medición bajo</translation>
+    </message>
+    <message>
+        <source>请勿频繁操作</source>
+        <translation>Espere un momento antes de repetir la operación.</translation>
+    </message>
+</context>
+<context>
+    <name>QPhotoFileItemByER</name>
+    <message>
+        <source>QPhotoFileItemByER</source>
+        <translation>QPhotoFileItemByER</translation>
+    </message>
+</context>
+<context>
+    <name>QPhotoModeDialog</name>
+    <message>
+        <source>QPhotoModeDialog</source>
+        <translation>QPhotoModeDialog</translation>
+    </message>
+    <message>
+        <source>双光1</source>
+        <translation>Biespectral 1</translation>
+    </message>
+    <message>
+        <source>双光2</source>
+        <translation>Biespectral 2</translation>
+    </message>
+    <message>
+        <source>红外</source>
+        <translation>Infrarrojo</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <source>配准</source>
+        <translation>Alineación</translation>
+    </message>
+</context>
+<context>
+    <name>QReportEditorDialog</name>
+    <message>
+        <source>报告编辑器</source>
+        <translation>Editor de informes</translation>
+    </message>
+    <message>
+        <source>删除元素</source>
+        <translation>Eliminar elemento</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>导出文档</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>元素</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>红外图</source>
+        <translation>Imagen térmica</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation>Título 1</translation>
+    </message>
+    <message>
+        <source>副标题</source>
+        <translation>Título 2</translation>
+    </message>
+    <message>
+        <source>正文</source>
+        <translation>Cuerpo</translation>
+    </message>
+    <message>
+        <source>图表</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>柱状图</source>
+        <translation>Gráfico de columnas</translation>
+    </message>
+    <message>
+        <source>折线图</source>
+        <translation>Gráfico de líneas</translation>
+    </message>
+    <message>
+        <source>表格</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>温度信息</source>
+        <translation>Datos de temperatura</translation>
+    </message>
+    <message>
+        <source>环境参数</source>
+        <translation>Parámetros ambientales</translation>
+    </message>
+    <message>
+        <source>设备信息</source>
+        <translation>Información del dispositivo</translation>
+    </message>
+    <message>
+        <source>页面设置</source>
+        <translation>Configurar página</translation>
+    </message>
+    <message>
+        <source>标题1</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Imagen térmica</translation>
+    </message>
+    <message>
+        <source>字体设置</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>宋体</source>
+        <translation>SimSun</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>对齐</source>
+        <translation>Alineación</translation>
+    </message>
+    <message>
+        <source>关联热成像</source>
+        <translation>Asociar imagen térmica</translation>
+    </message>
+    <message>
+        <source>请选择</source>
+        <translation>Seleccione</translation>
+    </message>
+    <message>
+        <source>请选择区域</source>
+        <translation>Seleccione un área</translation>
+    </message>
+    <message>
+        <source>显示表头</source>
+        <translation>Mostrar encabezado</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>Máx.</translation>
+    </message>
+    <message>
+        <source>平均温</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>Mín.</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emisividad</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>设备型号</source>
+        <translation>Modelo del dispositivo</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>文件打开失败</source>
+        <translation>No se pudo abrir el archivo.</translation>
+    </message>
+    <message>
+        <source>已存在相同的名称，请更换名称</source>
+        <translation>Ya existe un elemento con este nombre. Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
+    </message>
+    <message>
+        <source>是否保存对“%1”的更改？</source>
+        <translation>¿Desea guardar los cambios en «%1»?</translation>
+    </message>
+    <message>
+        <source>PDF文件 (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Error al exportar</translation>
+    </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Exportado correctamente</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Guardado</translation>
+    </message>
+</context>
+<context>
+    <name>QReportGraphicsView</name>
+    <message>
+        <source>Temperature Report</source>
+        <translation>Temperature Report</translation>
+    </message>
+    <message>
+        <source>双击编辑标题</source>
+        <translation>Doble clic para editar el título 1</translation>
+    </message>
+    <message>
+        <source>双击编辑副标题</source>
+        <translation>Doble clic para editar el título 2</translation>
+    </message>
+    <message>
+        <source>双击编辑正文</source>
+        <translation>Doble clic para editar el cuerpo del texto</translation>
+    </message>
+    <message>
+        <source>源自: </source>
+        <translation>Origen: </translation>
     </message>
 </context>
 <context>
     <name>QRulerItemWidget</name>
     <message>
         <source>0℃</source>
-        <translation type="unfinished">0℃</translation>
+        <translation>0℃</translation>
+    </message>
+</context>
+<context>
+    <name>QSelectIrPhotoDialog</name>
+    <message>
+        <source>请先插入红外图</source>
+        <translation>Inserte primero una imagen térmica.</translation>
+    </message>
+</context>
+<context>
+    <name>QSelectIrPhotoItemWidget</name>
+    <message>
+        <source>QSelectIrPhotoItemWidget</source>
+        <translation>QSelectIrPhotoItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QSettingDialog</name>
+    <message>
+        <source>QSettingDialog</source>
+        <translation>QSettingDialog</translation>
+    </message>
+    <message>
+        <source>测量参数</source>
+        <translation>Parámetros de medición</translation>
+    </message>
+    <message>
+        <source>软件更新</source>
+        <translation>Actualización de software</translation>
+    </message>
+    <message>
+        <source>固件更新</source>
+        <translation>Actualización de firmware</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>使用帮助</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>温度单位</source>
+        <translation>Unidad de temperatura</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>当前软件有新版本，请到官网下载最新版本！</source>
+        <translation>Hay una nueva versión del software disponible. Descargue la última versión desde el sitio web oficial.</translation>
+    </message>
+    <message>
+        <source>当前软件是最新版本，无需更新！</source>
+        <translation>El software está actualizado; no es necesario actualizar.</translation>
     </message>
 </context>
 <context>
     <name>QTempValueItemWidget</name>
     <message>
         <source>C1</source>
-        <translation type="unfinished" />
+        <translation>C1</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished" />
+        <translation>0</translation>
     </message>
 </context>
 <context>
     <name>QTempValueWidget</name>
     <message>
         <source>QTempValueWidget</source>
-        <translation type="unfinished" />
+        <translation>QTempValueWidget</translation>
     </message>
     <message>
         <source>区域温度 ℃（文件名）</source>
-        <translation type="unfinished">Area temperature ℃ (file name)</translation>
+        <translation>Temperatura del área ℃ (nombre de archivo)</translation>
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>最高</source>
-        <translation type="unfinished">Max</translation>
+        <translation>Máx</translation>
     </message>
     <message>
         <source>平均</source>
-        <translation type="unfinished">Avg</translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>最低</source>
-        <translation type="unfinished">Min</translation>
+        <translation>Mín</translation>
+    </message>
+</context>
+<context>
+    <name>QTemplateSelectDialog</name>
+    <message>
+        <source>选择模板</source>
+        <translation>Seleccionar plantilla</translation>
+    </message>
+    <message>
+        <source>新建空白</source>
+        <translation>En blanco</translation>
+    </message>
+    <message>
+        <source>我的模板</source>
+        <translation>Mis plantillas</translation>
+    </message>
+</context>
+<context>
+    <name>QTipMessageBoxByER</name>
+    <message>
+        <source>重命名</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>取消1</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>确定1</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>No guardar</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>另存为报告</source>
+        <translation>Guardar como informe</translation>
+    </message>
+    <message>
+        <source>请输入文件名称</source>
+        <translation>Introduzca el nombre del archivo.</translation>
+    </message>
+    <message>
+        <source>文件位置</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>另存为模板</source>
+        <translation>Guardar como plantilla</translation>
+    </message>
+    <message>
+        <source>首页/报告/模板/</source>
+        <translation>Inicio/Informes/Plantillas/</translation>
+    </message>
+    <message>
+        <source>首页/报告/报告/</source>
+        <translation>Inicio/Informes/Informes/</translation>
+    </message>
+</context>
+<context>
+    <name>QUpgradeProgressBar</name>
+    <message>
+        <source>正在上传 0%</source>
+        <translation>Subiendo 0%</translation>
+    </message>
+    <message>
+        <source>正在上传 %1%</source>
+        <translation>Subiendo %1%</translation>
+    </message>
+</context>
+<context>
+    <name>QUpgradeTip</name>
+    <message>
+        <source>固件更新</source>
+        <translation>Actualización de firmware</translation>
+    </message>
+    <message>
+        <source>固件更新成功</source>
+        <translation>Actualización correcta</translation>
+    </message>
+    <message>
+        <source>升级成功，快去体验新变化</source>
+        <translation>El firmware se ha actualizado correctamente. Descubra ya las novedades.</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>Entendido</translation>
+    </message>
+    <message>
+        <source>固件更新失败</source>
+        <translation>Error de actualización</translation>
     </message>
 </context>
 <context>
     <name>QVideoMenuDialog</name>
     <message>
         <source>QVideoMenuDialog</source>
-        <translation type="unfinished" />
+        <translation>QVideoMenuDialog</translation>
     </message>
     <message>
         <source>-20-
 150℃</source>
-        <translation type="unfinished">-20-
+        <translation>-20-
 150℃</translation>
     </message>
     <message>
         <source>00:00:00</source>
-        <translation type="unfinished">00:00:00</translation>
+        <translation>00:00:00</translation>
     </message>
     <message>
         <source>拍照</source>
-        <translation type="unfinished">Take photo</translation>
+        <translation>Tomar foto</translation>
     </message>
     <message>
         <source>录像</source>
-        <translation type="unfinished">Record video</translation>
+        <translation>Grabar vídeo</translation>
     </message>
     <message>
         <source>手动快门</source>
-        <translation type="unfinished">Manual shutter</translation>
+        <translation>Obturador manual</translation>
     </message>
     <message>
         <source>切换测温档位</source>
-        <translation type="unfinished">Switch temperature range</translation>
+        <translation>Cambiar rango de medición</translation>
     </message>
     <message>
         <source>图像模式</source>
-        <translation type="unfinished">Image mode</translation>
+        <translation>Modo de imagen</translation>
     </message>
 </context>
 <context>
     <name>QVideoViewWidget</name>
     <message>
         <source>QVideoViewWidget</source>
-        <translation type="unfinished" />
+        <translation>QVideoViewWidget</translation>
     </message>
     <message>
         <source>添加对比素材</source>
-        <translation type="unfinished">Add comparison material</translation>
+        <translation>Añadir archivo para comparar</translation>
     </message>
     <message>
         <source>全屏</source>
-        <translation type="unfinished">Full screen</translation>
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <source>对比分析</source>
-        <translation type="unfinished">Comparison</translation>
+        <translation>Comparación</translation>
+    </message>
+</context>
+<context>
+    <name>TempDataCsvFile</name>
+    <message>
+        <source>文件名称</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>单位(%1)</source>
+        <translation>Unidad (%1)</translation>
+    </message>
+    <message>
+        <source>区域名称</source>
+        <translation>Nombre del área</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>Máx.</translation>
+    </message>
+    <message>
+        <source>平均温</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>Mín.</translation>
     </message>
 </context>
 <context>
     <name>TipMessageBox</name>
     <message>
         <source>TipMessageBox</source>
-        <translation type="unfinished" />
+        <translation>TipMessageBox</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished">OK</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>确定删除该文件？</source>
-        <translation type="unfinished">Delete this file?</translation>
+        <translation>¿Seguro que desea eliminar este archivo?</translation>
     </message>
     <message>
         <source>将同时在设备上删除，删除后不可恢复</source>
-        <translation type="unfinished">It will also be deleted on the device and cannot be restored</translation>
+        <translation>También se eliminará del dispositivo y no se podrá recuperar.</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>重命名</source>
-        <translation type="unfinished">Rename</translation>
+        <translation>Renombrar</translation>
     </message>
     <message>
         <source>确定关闭软件？</source>
-        <translation type="unfinished">Close the software?</translation>
+        <translation>¿Seguro que desea cerrar el software?</translation>
     </message>
     <message>
         <source>确定删除%1文件？</source>
-        <translation type="unfinished">Delete these %1 files?</translation>
+        <translation>¿Seguro que desea eliminar estos %1 archivos?</translation>
     </message>
 </context>
 <context>
     <name>ToastTip</name>
     <message>
         <source>ToastTip</source>
-        <translation type="unfinished" />
+        <translation>ToastTip</translation>
     </message>
 </context>
 </TS>

@@ -5,444 +5,1766 @@
     <name>AppWidget</name>
     <message>
         <source>Mirelo 2.0</source>
-        <translation type="unfinished" />
+        <translation>Mirelo 2.0</translation>
     </message>
     <message>
         <source>选择</source>
-        <translation type="unfinished">Select</translation>
+        <translation>Seleziona</translation>
     </message>
     <message>
         <source>鼠标跟随</source>
-        <translation type="unfinished">Cursor temperature</translation>
+        <translation>Temperatura cursore</translation>
     </message>
     <message>
         <source>点</source>
-        <translation type="unfinished">Point</translation>
+        <translation>Punto</translation>
     </message>
     <message>
         <source>线</source>
-        <translation type="unfinished">Line</translation>
+        <translation>Linea</translation>
     </message>
     <message>
         <source>矩形</source>
-        <translation type="unfinished">Rectangle</translation>
+        <translation>Rettangolo</translation>
     </message>
     <message>
         <source>圆</source>
-        <translation type="unfinished">Circle</translation>
+        <translation>Cerchio</translation>
     </message>
     <message>
         <source>多边形</source>
-        <translation type="unfinished">Polygon</translation>
+        <translation>Poligono</translation>
     </message>
     <message>
         <source>放大</source>
-        <translation type="unfinished">Zoom in</translation>
+        <translation>Zoom avanti</translation>
     </message>
     <message>
         <source>缩小</source>
-        <translation type="unfinished">Zoom out</translation>
+        <translation>Zoom indietro</translation>
     </message>
     <message>
         <source>对比分析</source>
-        <translation type="unfinished">Comparison</translation>
+        <translation>Confronto</translation>
     </message>
     <message>
         <source>旋转</source>
-        <translation type="unfinished">Rotate</translation>
+        <translation>Ruota</translation>
     </message>
     <message>
         <source>左右镜像</source>
-        <translation type="unfinished">Mirror horizontally</translation>
+        <translation>Capovolgi orizzontalmente</translation>
     </message>
     <message>
         <source>上下镜像</source>
-        <translation type="unfinished">Flip vertically</translation>
+        <translation>Capovolgi verticalmente</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished">Save</translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished">Save as</translation>
+        <translation>Salva con nome</translation>
     </message>
     <message>
         <source>导出CSV</source>
-        <translation type="unfinished">Export CSV</translation>
+        <translation>Esporta CSV</translation>
     </message>
     <message>
         <source>导出报告</source>
-        <translation type="unfinished">Export report</translation>
+        <translation>Esporta rapporto</translation>
     </message>
     <message>
         <source>3D分析</source>
-        <translation type="unfinished">3D analysis</translation>
+        <translation>Analisi 3D</translation>
     </message>
     <message>
         <source>最小化</source>
-        <translation type="unfinished">Minimize</translation>
+        <translation>Riduci a icona</translation>
     </message>
     <message>
         <source>向下还原</source>
-        <translation type="unfinished">Restore down</translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>最大化</source>
-        <translation type="unfinished">Maximize</translation>
+        <translation>Ingrandisci</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished">Close</translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>3D视图</source>
-        <translation type="unfinished">3D view</translation>
+        <translation>Vista 3D</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished" />
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>素材库</source>
-        <translation type="unfinished">Media library</translation>
+        <translation>Libreria multimediale</translation>
     </message>
     <message>
         <source>在线分析</source>
-        <translation type="unfinished">Live analysis</translation>
+        <translation>Analisi live</translation>
     </message>
     <message>
         <source>离线分析</source>
-        <translation type="unfinished">Offline analysis</translation>
+        <translation>Analisi offline</translation>
     </message>
     <message>
         <source>报告</source>
-        <translation type="unfinished">Reports</translation>
+        <translation>Rapporti</translation>
     </message>
 </context>
 <context>
     <name>MaskLayerDialog</name>
     <message>
         <source>MaskLayerDialog</source>
-        <translation type="unfinished" />
+        <translation>MaskLayerDialog</translation>
+    </message>
+</context>
+<context>
+    <name>Q3DAnalysisDialog</name>
+    <message>
+        <source>Q3DAnalysisDialog</source>
+        <translation>Q3DAnalysisDialog</translation>
+    </message>
+    <message>
+        <source>3D视图</source>
+        <translation>Vista 3D</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>俯视</source>
+        <translation>Sopra</translation>
+    </message>
+    <message>
+        <source>左视</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>右视</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>正视</source>
+        <translation>Frontale</translation>
+    </message>
+</context>
+<context>
+    <name>QAppAboutDialog</name>
+    <message>
+        <source>QAppAboutDialog</source>
+        <translation>QAppAboutDialog</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>Ho capito</translation>
+    </message>
+    <message>
+        <source>当前版本号：%1</source>
+        <translation>Versione attuale: %1</translation>
     </message>
 </context>
 <context>
     <name>QColorizeDialog</name>
     <message>
         <source>QColorizeDialog</source>
-        <translation type="unfinished" />
+        <translation>QColorizeDialog</translation>
     </message>
     <message>
         <source>白热</source>
-        <translation type="unfinished">White hot</translation>
+        <translation>Bianco caldo</translation>
     </message>
     <message>
         <source>彩虹</source>
-        <translation type="unfinished">Rainbow</translation>
+        <translation>Arcobaleno</translation>
     </message>
     <message>
         <source>丛林</source>
-        <translation type="unfinished">Jungle</translation>
+        <translation>Giungla</translation>
     </message>
     <message>
         <source>黑热</source>
-        <translation type="unfinished">Black hot</translation>
+        <translation>Nero caldo</translation>
     </message>
     <message>
         <source>红热</source>
-        <translation type="unfinished">Red hot</translation>
+        <translation>Rosso caldo</translation>
     </message>
     <message>
         <source>极光</source>
-        <translation type="unfinished">Arctic</translation>
+        <translation>Artico</translation>
     </message>
     <message>
         <source>金光</source>
-        <translation type="unfinished">Golden red</translation>
+        <translation>Rosso dorato</translation>
     </message>
     <message>
         <source>铁红</source>
-        <translation type="unfinished">Iron red</translation>
+        <translation>Ferro</translation>
     </message>
     <message>
         <source>微光</source>
-        <translation type="unfinished">Shimmer</translation>
+        <translation>Luce tenue</translation>
     </message>
     <message>
         <source>医疗</source>
-        <translation type="unfinished">Medical</translation>
+        <translation>Medicale</translation>
     </message>
 </context>
 <context>
     <name>QDeviceItemWidget</name>
     <message>
         <source>VX340 Camera</source>
-        <translation type="unfinished" />
+        <translation>VX340 Camera</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentImportTip</name>
+    <message>
+        <source>QDocumentImportTip</source>
+        <translation>QDocumentImportTip</translation>
+    </message>
+    <message>
+        <source>请连接设备，并选择设备图库文件夹例如“DCIM”</source>
+        <translation>Collegare il dispositivo e scegliere la sua cartella galleria, ad esempio “DCIM”.</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentItemWidget</name>
+    <message>
+        <source>QDocumentItemWidget</source>
+        <translation>QDocumentItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentWidget</name>
+    <message>
+        <source>QDocumentWidget</source>
+        <translation>QDocumentWidget</translation>
+    </message>
+    <message>
+        <source>素材库</source>
+        <translation>Libreria multimediale</translation>
+    </message>
+    <message>
+        <source>这里还没有文件</source>
+        <translation>Ancora nessun file qui</translation>
+    </message>
+    <message>
+        <source>暂无素材，请连接设备并选择设备图库文件夹例如“DCIM”</source>
+        <translation>Ancora nessun contenuto multimediale. Collegare il dispositivo e scegliere la sua cartella galleria, ad esempio “DCIM”.</translation>
+    </message>
+    <message>
+        <source>导入文件</source>
+        <translation>Importa file</translation>
+    </message>
+    <message>
+        <source>导入分析</source>
+        <translation>Analizza</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Seleziona cartella</translation>
+    </message>
+    <message>
+        <source>文件夹已存在</source>
+        <translation>La cartella esiste già.</translation>
+    </message>
+    <message>
+        <source>路径：%1</source>
+        <translation>Percorso: %1</translation>
+    </message>
+    <message>
+        <source>该路径不存在</source>
+        <translation>Questo percorso non esiste.</translation>
+    </message>
+    <message>
+        <source>刷新成功</source>
+        <translation>Aggiornato</translation>
+    </message>
+    <message>
+        <source>刷新失败</source>
+        <translation>Aggiornamento non riuscito</translation>
+    </message>
+    <message>
+        <source>%1个项目</source>
+        <translation>%1 elementi</translation>
+    </message>
+    <message>
+        <source>%1个项目 选中%2个项目</source>
+        <translation>%1 elementi, %2 selezionati</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>排序</source>
+        <translation>Ordina</translation>
+    </message>
+    <message>
+        <source>文件路径不存在，请刷新列表</source>
+        <translation>Il percorso del file non esiste più. Aggiornare l’elenco.</translation>
+    </message>
+    <message>
+        <source>复制成功</source>
+        <translation>Copiato</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>Nome file non valido</translation>
+    </message>
+    <message>
+        <source>这个名称已被使用</source>
+        <translation>Questo nome è già in uso.</translation>
+    </message>
+    <message>
+        <source>重命名失败，正在录像中，文件被占用，请停止录像后再重命名</source>
+        <translation>Impossibile rinominare: il file è in fase di registrazione ed è in uso. Interrompere la registrazione prima di rinominarlo.</translation>
+    </message>
+    <message>
+        <source>请退出离线分析再进行重命名</source>
+        <translation>Chiudere il file nell’analisi offline prima di rinominarlo.</translation>
+    </message>
+    <message>
+        <source>正在录像中，文件被占用，请停止录像后再删除</source>
+        <translation>Il file è in fase di registrazione ed è in uso. Interrompere la registrazione prima di eliminarlo.</translation>
+    </message>
+    <message>
+        <source>文件正在离线分析，请将文件移出离线分析后再删除</source>
+        <translation>Il file è aperto nell’analisi offline. Rimuoverlo dall’analisi offline prima di eliminarlo.</translation>
+    </message>
+    <message>
+        <source>删除成功</source>
+        <translation>Eliminato</translation>
+    </message>
+    <message>
+        <source>删除失败，%1</source>
+        <translation>Eliminazione non riuscita: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorChartItem</name>
+    <message>
+        <source>请选择</source>
+        <translation>Selezionare</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorChartItemWidget</name>
+    <message>
+        <source>QEditorChartItemWidget</source>
+        <translation>QEditorChartItemWidget</translation>
+    </message>
+    <message>
+        <source>请选择关联内容</source>
+        <translation>Selezionare il marcatore associato</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorComboDialog</name>
+    <message>
+        <source>此红外图无标记区域</source>
+        <translation>Questa immagine termica non ha aree contrassegnate.</translation>
+    </message>
+    <message>
+        <source>请先插入红外图</source>
+        <translation>Inserire prima un’immagine termica.</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorComboItemWidget</name>
+    <message>
+        <source>QEditorComboItemWidget</source>
+        <translation>QEditorComboItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorPhotoItemWidget</name>
+    <message>
+        <source>双击添加热成像</source>
+        <translation>Doppio clic per aggiungere un’immagine termica</translation>
+    </message>
+    <message>
+        <source>双击添加图片</source>
+        <translation>Doppio clic per aggiungere un’immagine visibile</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorSaveDialog</name>
+    <message>
+        <source>另存为报告</source>
+        <translation>Salva come rapporto</translation>
+    </message>
+    <message>
+        <source>另存为模板</source>
+        <translation>Salva come modello</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorTableItem</name>
+    <message>
+        <source>请选择</source>
+        <translation>Selezionare</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorTableItemWidget</name>
+    <message>
+        <source>QEditorTableItemWidget</source>
+        <translation>QEditorTableItemWidget</translation>
+    </message>
+    <message>
+        <source>温度信息</source>
+        <translation>Dati di temperatura</translation>
+    </message>
+    <message>
+        <source>环境参数</source>
+        <translation>Parametri ambientali</translation>
+    </message>
+    <message>
+        <source>设备信息</source>
+        <translation>Informazioni dispositivo</translation>
+    </message>
+    <message>
+        <source>区域</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>Max.</translation>
+    </message>
+    <message>
+        <source>平均温</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissività</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distanza</translation>
+    </message>
+    <message>
+        <source>设备型号</source>
+        <translation>Modello dispositivo</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>Risoluzione</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Ora</translation>
+    </message>
+</context>
+<context>
+    <name>QExportFileItemWidget</name>
+    <message>
+        <source>QExportFileItemWidget</source>
+        <translation>QExportFileItemWidget</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>编辑于 %1</source>
+        <translation>Modificato il %1</translation>
+    </message>
+</context>
+<context>
+    <name>QExportReportMenuDialog</name>
+    <message>
+        <source>打开</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Apri cartella</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Sposta su</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Sposta giù</translation>
+    </message>
+    <message>
+        <source>创建副本</source>
+        <translation>Crea copia</translation>
+    </message>
+    <message>
+        <source>创建页面</source>
+        <translation>Aggiungi pagina</translation>
+    </message>
+</context>
+<context>
+    <name>QExportReportWidget</name>
+    <message>
+        <source>QExportReportWidget</source>
+        <translation>QExportReportWidget</translation>
+    </message>
+    <message>
+        <source>报告</source>
+        <translation>Rapporti</translation>
+    </message>
+    <message>
+        <source>模板</source>
+        <translation>Modelli</translation>
+    </message>
+    <message>
+        <source>编辑报告</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>新建报告</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>编辑模板</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>新建模板</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>暂无模板</source>
+        <translation>Nessun modello</translation>
+    </message>
+    <message>
+        <source>可点击下方按钮新建模板</source>
+        <translation>Fare clic sul pulsante qui sotto per creare un modello.</translation>
+    </message>
+    <message>
+        <source> 新建模板</source>
+        <translation> Nuovo</translation>
+    </message>
+    <message>
+        <source>暂无报告</source>
+        <translation>Nessun rapporto</translation>
+    </message>
+    <message>
+        <source>可点击下方按钮新建报告</source>
+        <translation>Fare clic sul pulsante qui sotto per creare un rapporto.</translation>
+    </message>
+    <message>
+        <source> 新建报告</source>
+        <translation> Nuovo</translation>
+    </message>
+    <message>
+        <source>报告编辑器过多，请关闭多余的报告编辑器后重试</source>
+        <translation>Sono aperti troppi editor di rapporti. Chiudere quelli non necessari e riprovare.</translation>
+    </message>
+    <message>
+        <source>模板编辑器过多，请关闭多余的模板编辑器后重试</source>
+        <translation>Sono aperti troppi editor di modelli. Chiudere quelli non necessari e riprovare.</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Copia non riuscita</translation>
+    </message>
+    <message>
+        <source>复制成功</source>
+        <translation>Copiato</translation>
+    </message>
+    <message>
+        <source>这个名称已被使用</source>
+        <translation>Questo nome è già in uso.</translation>
+    </message>
+    <message>
+        <source>文件重命名成功</source>
+        <translation>File rinominato</translation>
+    </message>
+    <message>
+        <source>请退出报告编辑器再进行重命名</source>
+        <translation>Chiudere l’editor di rapporti prima di rinominare.</translation>
+    </message>
+    <message>
+        <source>文件路径不存在，请刷新列表</source>
+        <translation>Il percorso del file non esiste più. Aggiornare l’elenco.</translation>
+    </message>
+    <message>
+        <source>是否删除“%1”？删除可在Windows系统的回收站找回</source>
+        <translation>Eliminare “%1”? I file eliminati possono essere recuperati dal Cestino di Windows.</translation>
+    </message>
+    <message>
+        <source>删除成功</source>
+        <translation>Eliminato</translation>
+    </message>
+    <message>
+        <source>删除失败，%1</source>
+        <translation>Eliminazione non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>文件正在编辑，请将文件移出报告编辑器后再删除</source>
+        <translation>Il file è in fase di modifica. Rimuoverlo dall’editor di rapporti prima di eliminarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileItemWidget</name>
+    <message>
+        <source>QFileItemWidget</source>
+        <translation>QFileItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSortDialog</name>
+    <message>
+        <source>QFileSortDialog</source>
+        <translation>QFileSortDialog</translation>
+    </message>
+    <message>
+        <source>按文件名</source>
+        <translation>Per nome</translation>
+    </message>
+    <message>
+        <source>按文件类型</source>
+        <translation>Per tipo</translation>
+    </message>
+    <message>
+        <source>按大小</source>
+        <translation>Per dimensione</translation>
+    </message>
+    <message>
+        <source>按修改时间</source>
+        <translation>Per data di modifica</translation>
+    </message>
+    <message>
+        <source>升序</source>
+        <translation>Crescente</translation>
+    </message>
+    <message>
+        <source>降序</source>
+        <translation>Decrescente</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSortItemWidget</name>
+    <message>
+        <source>QFileSortItemWidget</source>
+        <translation>QFileSortItemWidget</translation>
+    </message>
+    <message>
+        <source>按文件名</source>
+        <translation>Per nome</translation>
+    </message>
+</context>
+<context>
+    <name>QFilelistDialog</name>
+    <message>
+        <source>QFilelistDialog</source>
+        <translation>QFilelistDialog</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Seleziona file</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>该路径不存在</source>
+        <translation>Questo percorso non esiste.</translation>
+    </message>
+</context>
+<context>
+    <name>QFirmwareUpdateDialog</name>
+    <message>
+        <source>固件更新</source>
+        <translation>Aggiornamento firmware</translation>
+    </message>
+    <message>
+        <source>步骤一
+请在官网下载对应的升级包</source>
+        <translation>Passo 1
+Scaricare il pacchetto di aggiornamento corrispondente dal sito web ufficiale.</translation>
+    </message>
+    <message>
+        <source>仅适用于设备信息如右图所示的设备
+路径：设置&gt;系统设置&gt;设备信息</source>
+        <translation>Solo per i dispositivi le cui informazioni corrispondono all’immagine a destra.
+Percorso: Impostazioni &gt; Impostazioni di sistema &gt; Informazioni dispositivo</translation>
+    </message>
+    <message>
+        <source>取消1</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>步骤二
+连接设备，升级过程中请勿断开链接</source>
+        <translation>Passo 2
+Collegare il dispositivo e non scollegarlo durante l’aggiornamento.</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>请连接设备</source>
+        <translation>Collegare il dispositivo</translation>
+    </message>
+    <message>
+        <source>步骤三
+上传从官网下载的固件包</source>
+        <translation>Passo 3
+Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
+    </message>
+    <message>
+        <source>上传固件包</source>
+        <translation>Carica</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Seleziona file</translation>
+    </message>
+    <message>
+        <source>所有文件 (*.zip)</source>
+        <translation>Tutti i file (*.zip)</translation>
+    </message>
+    <message>
+        <source>固件更新中...</source>
+        <translation>Aggiornamento in corso...</translation>
+    </message>
+    <message>
+        <source>固件包解压失败！</source>
+        <translation>Impossibile decomprimere il pacchetto firmware.</translation>
+    </message>
+    <message>
+        <source>固件包校验失败！</source>
+        <translation>Verifica del pacchetto firmware non riuscita.</translation>
+    </message>
+    <message>
+        <source>设备未连接！</source>
+        <translation>Il dispositivo non è collegato.</translation>
+    </message>
+    <message>
+        <source>设备连接异常！</source>
+        <translation>La connessione al dispositivo presenta un’anomalia.</translation>
+    </message>
+    <message>
+        <source>升级数据异常，请重新插拔设备再升级！</source>
+        <translation>Dati di aggiornamento non validi. Scollegare e ricollegare il dispositivo prima di ripetere l’aggiornamento.</translation>
+    </message>
+    <message>
+        <source>固件升级文件缺失！</source>
+        <translation>Il file di aggiornamento del firmware è mancante.</translation>
+    </message>
+    <message>
+        <source>固件更新中.</source>
+        <translation>Aggiornamento in corso.</translation>
+    </message>
+    <message>
+        <source>固件更新中..</source>
+        <translation>Aggiornamento in corso..</translation>
+    </message>
+</context>
+<context>
+    <name>QFullScreenShow</name>
+    <message>
+        <source>QFullScreenShow</source>
+        <translation>QFullScreenShow</translation>
     </message>
 </context>
 <context>
     <name>QFusionDistanceDialog</name>
     <message>
         <source>QFusionDistanceDialog</source>
-        <translation type="unfinished" />
+        <translation>QFusionDistanceDialog</translation>
     </message>
     <message>
         <source>融合距离</source>
-        <translation type="unfinished">Fusion distance</translation>
+        <translation>Distanza di fusione</translation>
     </message>
     <message>
         <source>4.0m</source>
-        <translation type="unfinished">4.0m</translation>
+        <translation>4.0m</translation>
+    </message>
+</context>
+<context>
+    <name>QMeasureMenuItemWidget</name>
+    <message>
+        <source>发射率</source>
+        <translation>Emissività</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distanza</translation>
+    </message>
+</context>
+<context>
+    <name>QMeasureParamDialog</name>
+    <message>
+        <source>自定义</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>人体皮肤</source>
+        <translation>Pelle umana</translation>
+    </message>
+    <message>
+        <source>印刷电路板</source>
+        <translation>Circuito stampato</translation>
+    </message>
+    <message>
+        <source>水泥混凝土</source>
+        <translation>Calcestruzzo</translation>
+    </message>
+    <message>
+        <source>陶瓷</source>
+        <translation>Ceramica</translation>
+    </message>
+    <message>
+        <source>橡胶</source>
+        <translation>Gomma</translation>
+    </message>
+    <message>
+        <source>油漆</source>
+        <translation>Vernice</translation>
+    </message>
+    <message>
+        <source>木材</source>
+        <translation>Legno</translation>
+    </message>
+    <message>
+        <source>沥青</source>
+        <translation>Asfalto</translation>
+    </message>
+    <message>
+        <source>砖</source>
+        <translation>Mattone</translation>
+    </message>
+    <message>
+        <source>沙</source>
+        <translation>Sabbia</translation>
+    </message>
+    <message>
+        <source>土壤</source>
+        <translation>Terreno</translation>
+    </message>
+    <message>
+        <source>棉布</source>
+        <translation>Tessuto di cotone</translation>
+    </message>
+    <message>
+        <source>纸</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>水</source>
+        <translation>Acqua</translation>
+    </message>
+</context>
+<context>
+    <name>QMeasureParamEditDialog</name>
+    <message>
+        <source>自定义发射率</source>
+        <translation>Emissività personalizzata</translation>
+    </message>
+    <message>
+        <source>请输入0.01～1的区间</source>
+        <translation>Inserire un valore compreso tra 0,01 e 1.</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distanza</translation>
+    </message>
+    <message>
+        <source>请输入0.3m~5m的区间</source>
+        <translation>Inserire un valore compreso tra 0,3 m e 5 m.</translation>
+    </message>
+    <message>
+        <source>请输入%1%2～%3%4的区间</source>
+        <translation>Inserire un valore compreso tra %1%2 e %3%4.</translation>
+    </message>
+</context>
+<context>
+    <name>QOfflineAnalysisWidget</name>
+    <message>
+        <source>QOfflineAnalysisWidget</source>
+        <translation>QOfflineAnalysisWidget</translation>
+    </message>
+    <message>
+        <source>离线分析</source>
+        <translation>Analisi offline</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>视频</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>暂无图片</source>
+        <translation>Nessuna foto</translation>
+    </message>
+    <message>
+        <source>暂无视频</source>
+        <translation>Nessun video</translation>
+    </message>
+    <message>
+        <source>暂无离线文件</source>
+        <translation>Nessun file offline</translation>
+    </message>
+    <message>
+        <source>请在素材库中选择文件</source>
+        <translation>Scegliere i file nella libreria multimediale.</translation>
+    </message>
+    <message>
+        <source>区域温度 ℃</source>
+        <translation>Temperatura area ℃</translation>
+    </message>
+    <message>
+        <source>对比分析</source>
+        <translation>Confronto</translation>
+    </message>
+    <message>
+        <source>区域温度 %1</source>
+        <translation>Temperatura area %1</translation>
+    </message>
+    <message>
+        <source>区域温度 %1(%2)</source>
+        <translation>Temperatura area %1(%2)</translation>
+    </message>
+    <message>
+        <source>导入文件成功</source>
+        <translation>File importati</translation>
+    </message>
+    <message>
+        <source>没有新文件导入</source>
+        <translation>Nessun nuovo file da importare</translation>
+    </message>
+    <message>
+        <source>图片加载失败</source>
+        <translation>Impossibile caricare la foto.</translation>
+    </message>
+    <message>
+        <source>暂不支持视频的对比分析，请更换为图片素材</source>
+        <translation>Il confronto dei video non è ancora supportato. Scegliere una foto.</translation>
+    </message>
+    <message>
+        <source>图片保存成功</source>
+        <translation>Foto salvata</translation>
+    </message>
+    <message>
+        <source>图片保存失败</source>
+        <translation>Impossibile salvare la foto.</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>当前图片没有温度数据</source>
+        <translation>Questa foto non contiene dati di temperatura.</translation>
+    </message>
+    <message>
+        <source>请选择保存目录</source>
+        <translation>Scegliere una cartella di destinazione.</translation>
+    </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Esportazione riuscita</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Esportazione non riuscita</translation>
     </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>
     <message>
         <source>QOnlineAnalysisWidget</source>
-        <translation type="unfinished" />
+        <translation>QOnlineAnalysisWidget</translation>
     </message>
     <message>
         <source>在线分析</source>
-        <translation type="unfinished">Live analysis</translation>
+        <translation>Analisi live</translation>
     </message>
     <message>
         <source>暂无在线设备，请先连接设备</source>
-        <translation type="unfinished">No camera connected, please connect a camera first</translation>
+        <translation>Nessuna termocamera collegata. Collegare prima una termocamera.</translation>
     </message>
     <message>
         <source>暂无在线设备</source>
-        <translation type="unfinished">No camera connected</translation>
+        <translation>Nessuna termocamera collegata</translation>
     </message>
     <message>
         <source>请先连接在线设备即可在线分析</source>
-        <translation type="unfinished">Connect a camera to start live analysis</translation>
+        <translation>Collegare una termocamera per avviare l’analisi dal vivo.</translation>
     </message>
     <message>
         <source>设备正在加载中...</source>
-        <translation type="unfinished">Loading camera...</translation>
+        <translation>Caricamento termocamera...</translation>
     </message>
     <message>
         <source>伪彩</source>
-        <translation type="unfinished">Palette</translation>
+        <translation>Tavolozza</translation>
     </message>
     <message>
         <source>白热</source>
-        <translation type="unfinished">White hot</translation>
+        <translation>Bianco caldo</translation>
     </message>
     <message>
         <source>区域温度 ℃</source>
-        <translation type="unfinished">Area temperature ℃</translation>
+        <translation>Temperatura area ℃</translation>
     </message>
     <message>
         <source>对比分析</source>
-        <translation type="unfinished">Comparison</translation>
+        <translation>Confronto</translation>
     </message>
     <message>
         <source>彩虹</source>
-        <translation type="unfinished">Rainbow</translation>
+        <translation>Arcobaleno</translation>
     </message>
     <message>
         <source>丛林</source>
-        <translation type="unfinished">Jungle</translation>
+        <translation>Giungla</translation>
     </message>
     <message>
         <source>黑热</source>
-        <translation type="unfinished">Black hot</translation>
+        <translation>Nero caldo</translation>
     </message>
     <message>
         <source>红热</source>
-        <translation type="unfinished">Red hot</translation>
+        <translation>Rosso caldo</translation>
     </message>
     <message>
         <source>极光</source>
-        <translation type="unfinished">Arctic</translation>
+        <translation>Artico</translation>
     </message>
     <message>
         <source>金光</source>
-        <translation type="unfinished">Golden red</translation>
+        <translation>Rosso dorato</translation>
     </message>
     <message>
         <source>铁红</source>
-        <translation type="unfinished">Iron red</translation>
+        <translation>Ferro</translation>
     </message>
     <message>
         <source>微光</source>
-        <translation type="unfinished">Shimmer</translation>
+        <translation>Luce tenue</translation>
     </message>
     <message>
         <source>医疗</source>
-        <translation type="unfinished">Medical</translation>
+        <translation>Medicale</translation>
     </message>
     <message>
         <source>暂不支持视频的对比分析，请更换为图片素材</source>
-        <translation type="unfinished">Videos cannot be compared yet, please choose a photo</translation>
+        <translation>Il confronto dei video non è ancora supportato. Scegliere una foto.</translation>
     </message>
     <message>
         <source>区域温度 %1</source>
-        <translation type="unfinished">Area temperature %1</translation>
+        <translation>Temperatura area %1</translation>
     </message>
     <message>
         <source>区域温度 %1(%2)</source>
-        <translation type="unfinished">Area temperature %1(%2)</translation>
+        <translation>Temperatura area %1(%2)</translation>
     </message>
     <message>
         <source>设备正在加载中.</source>
-        <translation type="unfinished">Loading camera.</translation>
+        <translation>Caricamento termocamera.</translation>
     </message>
     <message>
         <source>设备正在加载中..</source>
-        <translation type="unfinished">Loading camera..</translation>
+        <translation>Caricamento termocamera..</translation>
+    </message>
+    <message>
+        <source>设备视频流中断，请重新连接设备</source>
+        <translation>La termocamera ha smesso di inviare immagini. Ricollegare la termocamera.</translation>
+    </message>
+    <message>
+        <source>拍照失败</source>
+        <translation>Impossibile scattare la foto.</translation>
+    </message>
+    <message>
+        <source>图片已保存到素材库“Photo”</source>
+        <translation>Foto salvata nella cartella “Photo” della libreria multimediale</translation>
+    </message>
+    <message>
+        <source>视频已保存到素材库“Photo”</source>
+        <translation>Video salvato nella cartella “Photo” della libreria multimediale</translation>
+    </message>
+    <message>
+        <source>录像失败</source>
+        <translation>Registrazione video non riuscita.</translation>
+    </message>
+    <message>
+        <source>手动快门</source>
+        <translation>Otturatore manuale</translation>
+    </message>
+    <message>
+        <source>手动快门失败</source>
+        <translation>Otturatore manuale non riuscito.</translation>
+    </message>
+    <message>
+        <source>切换测温档位失败</source>
+        <translation>Impossibile cambiare il campo di misura.</translation>
+    </message>
+    <message>
+        <source>切换高温</source>
+        <translation>Passato al campo di misura alto</translation>
+    </message>
+    <message>
+        <source>切换低温</source>
+        <translation>Passato al campo di misura basso</translation>
+    </message>
+    <message>
+        <source>请勿频繁操作</source>
+        <translation>Attendere un momento prima di ripetere l’operazione.</translation>
+    </message>
+</context>
+<context>
+    <name>QPhotoFileItemByER</name>
+    <message>
+        <source>QPhotoFileItemByER</source>
+        <translation>QPhotoFileItemByER</translation>
+    </message>
+</context>
+<context>
+    <name>QPhotoModeDialog</name>
+    <message>
+        <source>QPhotoModeDialog</source>
+        <translation>QPhotoModeDialog</translation>
+    </message>
+    <message>
+        <source>双光1</source>
+        <translation>Bispettrale 1</translation>
+    </message>
+    <message>
+        <source>双光2</source>
+        <translation>Bispettrale 2</translation>
+    </message>
+    <message>
+        <source>红外</source>
+        <translation>Infrarosso</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Visibile</translation>
+    </message>
+    <message>
+        <source>配准</source>
+        <translation>Allineamento</translation>
+    </message>
+</context>
+<context>
+    <name>QReportEditorDialog</name>
+    <message>
+        <source>报告编辑器</source>
+        <translation>Editor di rapporti</translation>
+    </message>
+    <message>
+        <source>删除元素</source>
+        <translation>Elimina elemento</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>导出文档</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>元素</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>红外图</source>
+        <translation>Immagine termica</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation>Titolo 1</translation>
+    </message>
+    <message>
+        <source>副标题</source>
+        <translation>Titolo 2</translation>
+    </message>
+    <message>
+        <source>正文</source>
+        <translation>Corpo del testo</translation>
+    </message>
+    <message>
+        <source>图表</source>
+        <translation>Grafico</translation>
+    </message>
+    <message>
+        <source>柱状图</source>
+        <translation>Grafico a colonne</translation>
+    </message>
+    <message>
+        <source>折线图</source>
+        <translation>Grafico a linee</translation>
+    </message>
+    <message>
+        <source>表格</source>
+        <translation>Tabella</translation>
+    </message>
+    <message>
+        <source>温度信息</source>
+        <translation>Dati di temperatura</translation>
+    </message>
+    <message>
+        <source>环境参数</source>
+        <translation>Parametri ambientali</translation>
+    </message>
+    <message>
+        <source>设备信息</source>
+        <translation>Informazioni dispositivo</translation>
+    </message>
+    <message>
+        <source>页面设置</source>
+        <translation>Imposta pagina</translation>
+    </message>
+    <message>
+        <source>标题1</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Immagine termica</translation>
+    </message>
+    <message>
+        <source>字体设置</source>
+        <translation>Carattere</translation>
+    </message>
+    <message>
+        <source>宋体</source>
+        <translation>SimSun</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>对齐</source>
+        <translation>Allineamento</translation>
+    </message>
+    <message>
+        <source>关联热成像</source>
+        <translation>Associa immagine termica</translation>
+    </message>
+    <message>
+        <source>请选择</source>
+        <translation>Selezionare</translation>
+    </message>
+    <message>
+        <source>请选择区域</source>
+        <translation>Selezionare un’area</translation>
+    </message>
+    <message>
+        <source>显示表头</source>
+        <translation>Mostra intestazione</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>Max.</translation>
+    </message>
+    <message>
+        <source>平均温</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissività</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distanza</translation>
+    </message>
+    <message>
+        <source>设备型号</source>
+        <translation>Modello dispositivo</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>Risoluzione</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>文件打开失败</source>
+        <translation>Impossibile aprire il file.</translation>
+    </message>
+    <message>
+        <source>已存在相同的名称，请更换名称</source>
+        <translation>Questo nome esiste già. Sceglierne un altro.</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Salvataggio non riuscito</translation>
+    </message>
+    <message>
+        <source>是否保存对“%1”的更改？</source>
+        <translation>Salvare le modifiche a “%1”?</translation>
+    </message>
+    <message>
+        <source>PDF文件 (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Esportazione non riuscita</translation>
+    </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Esportazione riuscita</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Salvato</translation>
+    </message>
+</context>
+<context>
+    <name>QReportGraphicsView</name>
+    <message>
+        <source>Temperature Report</source>
+        <translation>Temperature Report</translation>
+    </message>
+    <message>
+        <source>双击编辑标题</source>
+        <translation>Doppio clic per modificare il titolo 1</translation>
+    </message>
+    <message>
+        <source>双击编辑副标题</source>
+        <translation>Doppio clic per modificare il titolo 2</translation>
+    </message>
+    <message>
+        <source>双击编辑正文</source>
+        <translation>Doppio clic per modificare il corpo del testo</translation>
+    </message>
+    <message>
+        <source>源自: </source>
+        <translation>Origine: </translation>
     </message>
 </context>
 <context>
     <name>QRulerItemWidget</name>
     <message>
         <source>0℃</source>
-        <translation type="unfinished">0℃</translation>
+        <translation>0℃</translation>
+    </message>
+</context>
+<context>
+    <name>QSelectIrPhotoDialog</name>
+    <message>
+        <source>请先插入红外图</source>
+        <translation>Inserire prima un’immagine termica.</translation>
+    </message>
+</context>
+<context>
+    <name>QSelectIrPhotoItemWidget</name>
+    <message>
+        <source>QSelectIrPhotoItemWidget</source>
+        <translation>QSelectIrPhotoItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QSettingDialog</name>
+    <message>
+        <source>QSettingDialog</source>
+        <translation>QSettingDialog</translation>
+    </message>
+    <message>
+        <source>测量参数</source>
+        <translation>Parametri di misura</translation>
+    </message>
+    <message>
+        <source>软件更新</source>
+        <translation>Aggiornamento software</translation>
+    </message>
+    <message>
+        <source>固件更新</source>
+        <translation>Aggiornamento firmware</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>使用帮助</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>温度单位</source>
+        <translation>Unità di temperatura</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>当前软件有新版本，请到官网下载最新版本！</source>
+        <translation>È disponibile una nuova versione del software. Scaricare l’ultima versione dal sito web ufficiale.</translation>
+    </message>
+    <message>
+        <source>当前软件是最新版本，无需更新！</source>
+        <translation>Il software è aggiornato, non è necessario alcun aggiornamento.</translation>
     </message>
 </context>
 <context>
     <name>QTempValueItemWidget</name>
     <message>
         <source>C1</source>
-        <translation type="unfinished" />
+        <translation>C1</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished" />
+        <translation>0</translation>
     </message>
 </context>
 <context>
     <name>QTempValueWidget</name>
     <message>
         <source>QTempValueWidget</source>
-        <translation type="unfinished" />
+        <translation>QTempValueWidget</translation>
     </message>
     <message>
         <source>区域温度 ℃（文件名）</source>
-        <translation type="unfinished">Area temperature ℃ (file name)</translation>
+        <translation>Temperatura area ℃ (nome file)</translation>
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>最高</source>
-        <translation type="unfinished">Max</translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>平均</source>
-        <translation type="unfinished">Avg</translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>最低</source>
-        <translation type="unfinished">Min</translation>
+        <translation>Min</translation>
+    </message>
+</context>
+<context>
+    <name>QTemplateSelectDialog</name>
+    <message>
+        <source>选择模板</source>
+        <translation>Seleziona modello</translation>
+    </message>
+    <message>
+        <source>新建空白</source>
+        <translation>Vuoto</translation>
+    </message>
+    <message>
+        <source>我的模板</source>
+        <translation>I miei modelli</translation>
+    </message>
+</context>
+<context>
+    <name>QTipMessageBoxByER</name>
+    <message>
+        <source>重命名</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>取消1</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>确定1</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Non salvare</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>另存为报告</source>
+        <translation>Salva come rapporto</translation>
+    </message>
+    <message>
+        <source>请输入文件名称</source>
+        <translation>Inserire il nome del file.</translation>
+    </message>
+    <message>
+        <source>文件位置</source>
+        <translation>Percorso</translation>
+    </message>
+    <message>
+        <source>另存为模板</source>
+        <translation>Salva come modello</translation>
+    </message>
+    <message>
+        <source>首页/报告/模板/</source>
+        <translation>Home/Rapporti/Modelli/</translation>
+    </message>
+    <message>
+        <source>首页/报告/报告/</source>
+        <translation>Home/Rapporti/Rapporti/</translation>
+    </message>
+</context>
+<context>
+    <name>QUpgradeProgressBar</name>
+    <message>
+        <source>正在上传 0%</source>
+        <translation>Caricamento 0%</translation>
+    </message>
+    <message>
+        <source>正在上传 %1%</source>
+        <translation>Caricamento %1%</translation>
+    </message>
+</context>
+<context>
+    <name>QUpgradeTip</name>
+    <message>
+        <source>固件更新</source>
+        <translation>Aggiornamento firmware</translation>
+    </message>
+    <message>
+        <source>固件更新成功</source>
+        <translation>Aggiornamento riuscito</translation>
+    </message>
+    <message>
+        <source>升级成功，快去体验新变化</source>
+        <translation>Il firmware è stato aggiornato correttamente. Ora è possibile provare le novità.</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>Ho capito</translation>
+    </message>
+    <message>
+        <source>固件更新失败</source>
+        <translation>Aggiornamento non riuscito</translation>
     </message>
 </context>
 <context>
     <name>QVideoMenuDialog</name>
     <message>
         <source>QVideoMenuDialog</source>
-        <translation type="unfinished" />
+        <translation>QVideoMenuDialog</translation>
     </message>
     <message>
         <source>-20-
 150℃</source>
-        <translation type="unfinished">-20-
+        <translation>-20-
 150℃</translation>
     </message>
     <message>
         <source>00:00:00</source>
-        <translation type="unfinished">00:00:00</translation>
+        <translation>00:00:00</translation>
     </message>
     <message>
         <source>拍照</source>
-        <translation type="unfinished">Take photo</translation>
+        <translation>Scatta foto</translation>
     </message>
     <message>
         <source>录像</source>
-        <translation type="unfinished">Record video</translation>
+        <translation>Registra video</translation>
     </message>
     <message>
         <source>手动快门</source>
-        <translation type="unfinished">Manual shutter</translation>
+        <translation>Otturatore manuale</translation>
     </message>
     <message>
         <source>切换测温档位</source>
-        <translation type="unfinished">Switch temperature range</translation>
+        <translation>Cambia campo di misura</translation>
     </message>
     <message>
         <source>图像模式</source>
-        <translation type="unfinished">Image mode</translation>
+        <translation>Modalità immagine</translation>
     </message>
 </context>
 <context>
     <name>QVideoViewWidget</name>
     <message>
         <source>QVideoViewWidget</source>
-        <translation type="unfinished" />
+        <translation>QVideoViewWidget</translation>
     </message>
     <message>
         <source>添加对比素材</source>
-        <translation type="unfinished">Add comparison material</translation>
+        <translation>Aggiungi file da confrontare</translation>
     </message>
     <message>
         <source>全屏</source>
-        <translation type="unfinished">Full screen</translation>
+        <translation>Schermo intero</translation>
     </message>
     <message>
         <source>对比分析</source>
-        <translation type="unfinished">Comparison</translation>
+        <translation>Confronto</translation>
+    </message>
+</context>
+<context>
+    <name>TempDataCsvFile</name>
+    <message>
+        <source>文件名称</source>
+        <translation>Nome file</translation>
+    </message>
+    <message>
+        <source>单位(%1)</source>
+        <translation>Unità (%1)</translation>
+    </message>
+    <message>
+        <source>区域名称</source>
+        <translation>Nome area</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>Max.</translation>
+    </message>
+    <message>
+        <source>平均温</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>Min.</translation>
     </message>
 </context>
 <context>
     <name>TipMessageBox</name>
     <message>
         <source>TipMessageBox</source>
-        <translation type="unfinished" />
+        <translation>TipMessageBox</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>确定删除该文件？</source>
-        <translation type="unfinished">Delete this file?</translation>
+        <translation>Eliminare questo file?</translation>
     </message>
     <message>
         <source>将同时在设备上删除，删除后不可恢复</source>
-        <translation type="unfinished">It will also be deleted on the device and cannot be restored</translation>
+        <translation>Verrà eliminato anche dal dispositivo e non potrà essere recuperato.</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>重命名</source>
-        <translation type="unfinished">Rename</translation>
+        <translation>Rinomina</translation>
     </message>
     <message>
         <source>确定关闭软件？</source>
-        <translation type="unfinished">Close the software?</translation>
+        <translation>Chiudere il software?</translation>
     </message>
     <message>
         <source>确定删除%1文件？</source>
-        <translation type="unfinished">Delete these %1 files?</translation>
+        <translation>Eliminare questi %1 file?</translation>
     </message>
 </context>
 <context>
     <name>ToastTip</name>
     <message>
         <source>ToastTip</source>
-        <translation type="unfinished" />
+        <translation>ToastTip</translation>
     </message>
 </context>
 </TS>

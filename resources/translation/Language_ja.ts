@@ -5,444 +5,1766 @@
     <name>AppWidget</name>
     <message>
         <source>Mirelo 2.0</source>
-        <translation type="unfinished" />
+        <translation>Mirelo 2.0</translation>
     </message>
     <message>
         <source>选择</source>
-        <translation type="unfinished">Select</translation>
+        <translation>選択</translation>
     </message>
     <message>
         <source>鼠标跟随</source>
-        <translation type="unfinished">Cursor temperature</translation>
+        <translation>カーソル温度</translation>
     </message>
     <message>
         <source>点</source>
-        <translation type="unfinished">Point</translation>
+        <translation>ポイント</translation>
     </message>
     <message>
         <source>线</source>
-        <translation type="unfinished">Line</translation>
+        <translation>ライン</translation>
     </message>
     <message>
         <source>矩形</source>
-        <translation type="unfinished">Rectangle</translation>
+        <translation>矩形</translation>
     </message>
     <message>
         <source>圆</source>
-        <translation type="unfinished">Circle</translation>
+        <translation>円</translation>
     </message>
     <message>
         <source>多边形</source>
-        <translation type="unfinished">Polygon</translation>
+        <translation>多角形</translation>
     </message>
     <message>
         <source>放大</source>
-        <translation type="unfinished">Zoom in</translation>
+        <translation>拡大</translation>
     </message>
     <message>
         <source>缩小</source>
-        <translation type="unfinished">Zoom out</translation>
+        <translation>縮小</translation>
     </message>
     <message>
         <source>对比分析</source>
-        <translation type="unfinished">Comparison</translation>
+        <translation>比較分析</translation>
     </message>
     <message>
         <source>旋转</source>
-        <translation type="unfinished">Rotate</translation>
+        <translation>回転</translation>
     </message>
     <message>
         <source>左右镜像</source>
-        <translation type="unfinished">Mirror horizontally</translation>
+        <translation>左右反転</translation>
     </message>
     <message>
         <source>上下镜像</source>
-        <translation type="unfinished">Flip vertically</translation>
+        <translation>上下反転</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished">Save</translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished">Save as</translation>
+        <translation>名前を付けて保存</translation>
     </message>
     <message>
         <source>导出CSV</source>
-        <translation type="unfinished">Export CSV</translation>
+        <translation>CSVエクスポート</translation>
     </message>
     <message>
         <source>导出报告</source>
-        <translation type="unfinished">Export report</translation>
+        <translation>レポートをエクスポート</translation>
     </message>
     <message>
         <source>3D分析</source>
-        <translation type="unfinished">3D analysis</translation>
+        <translation>3D分析</translation>
     </message>
     <message>
         <source>最小化</source>
-        <translation type="unfinished">Minimize</translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>向下还原</source>
-        <translation type="unfinished">Restore down</translation>
+        <translation>元に戻す (縮小)</translation>
     </message>
     <message>
         <source>最大化</source>
-        <translation type="unfinished">Maximize</translation>
+        <translation>最大化</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished">Close</translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>3D视图</source>
-        <translation type="unfinished">3D view</translation>
+        <translation>3Dビュー</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished" />
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>素材库</source>
-        <translation type="unfinished">Media library</translation>
+        <translation>メディアライブラリ</translation>
     </message>
     <message>
         <source>在线分析</source>
-        <translation type="unfinished">Live analysis</translation>
+        <translation>ライブ分析</translation>
     </message>
     <message>
         <source>离线分析</source>
-        <translation type="unfinished">Offline analysis</translation>
+        <translation>オフライン分析</translation>
     </message>
     <message>
         <source>报告</source>
-        <translation type="unfinished">Reports</translation>
+        <translation>レポート</translation>
     </message>
 </context>
 <context>
     <name>MaskLayerDialog</name>
     <message>
         <source>MaskLayerDialog</source>
-        <translation type="unfinished" />
+        <translation>MaskLayerDialog</translation>
+    </message>
+</context>
+<context>
+    <name>Q3DAnalysisDialog</name>
+    <message>
+        <source>Q3DAnalysisDialog</source>
+        <translation>Q3DAnalysisDialog</translation>
+    </message>
+    <message>
+        <source>3D视图</source>
+        <translation>3Dビュー</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>俯视</source>
+        <translation>上面</translation>
+    </message>
+    <message>
+        <source>左视</source>
+        <translation>左側面</translation>
+    </message>
+    <message>
+        <source>右视</source>
+        <translation>右側面</translation>
+    </message>
+    <message>
+        <source>正视</source>
+        <translation>正面</translation>
+    </message>
+</context>
+<context>
+    <name>QAppAboutDialog</name>
+    <message>
+        <source>QAppAboutDialog</source>
+        <translation>QAppAboutDialog</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>了解</translation>
+    </message>
+    <message>
+        <source>当前版本号：%1</source>
+        <translation>現在のバージョン：%1</translation>
     </message>
 </context>
 <context>
     <name>QColorizeDialog</name>
     <message>
         <source>QColorizeDialog</source>
-        <translation type="unfinished" />
+        <translation>QColorizeDialog</translation>
     </message>
     <message>
         <source>白热</source>
-        <translation type="unfinished">White hot</translation>
+        <translation>ホワイトホット</translation>
     </message>
     <message>
         <source>彩虹</source>
-        <translation type="unfinished">Rainbow</translation>
+        <translation>レインボー</translation>
     </message>
     <message>
         <source>丛林</source>
-        <translation type="unfinished">Jungle</translation>
+        <translation>ジャングル</translation>
     </message>
     <message>
         <source>黑热</source>
-        <translation type="unfinished">Black hot</translation>
+        <translation>ブラックホット</translation>
     </message>
     <message>
         <source>红热</source>
-        <translation type="unfinished">Red hot</translation>
+        <translation>レッドホット</translation>
     </message>
     <message>
         <source>极光</source>
-        <translation type="unfinished">Arctic</translation>
+        <translation>アークティック</translation>
     </message>
     <message>
         <source>金光</source>
-        <translation type="unfinished">Golden red</translation>
+        <translation>ゴールデンレッド</translation>
     </message>
     <message>
         <source>铁红</source>
-        <translation type="unfinished">Iron red</translation>
+        <translation>アイアン</translation>
     </message>
     <message>
         <source>微光</source>
-        <translation type="unfinished">Shimmer</translation>
+        <translation>シマー</translation>
     </message>
     <message>
         <source>医疗</source>
-        <translation type="unfinished">Medical</translation>
+        <translation>メディカル</translation>
     </message>
 </context>
 <context>
     <name>QDeviceItemWidget</name>
     <message>
         <source>VX340 Camera</source>
-        <translation type="unfinished" />
+        <translation>VX340 Camera</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentImportTip</name>
+    <message>
+        <source>QDocumentImportTip</source>
+        <translation>QDocumentImportTip</translation>
+    </message>
+    <message>
+        <source>请连接设备，并选择设备图库文件夹例如“DCIM”</source>
+        <translation>デバイスを接続し、デバイスのギャラリーフォルダー（例：「DCIM」）を選択してください</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentItemWidget</name>
+    <message>
+        <source>QDocumentItemWidget</source>
+        <translation>QDocumentItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentWidget</name>
+    <message>
+        <source>QDocumentWidget</source>
+        <translation>QDocumentWidget</translation>
+    </message>
+    <message>
+        <source>素材库</source>
+        <translation>メディアライブラリ</translation>
+    </message>
+    <message>
+        <source>这里还没有文件</source>
+        <translation>ここにはまだファイルがありません</translation>
+    </message>
+    <message>
+        <source>暂无素材，请连接设备并选择设备图库文件夹例如“DCIM”</source>
+        <translation>メディアがありません。デバイスを接続し、デバイスのギャラリーフォルダー（例：「DCIM」）を選択してください。</translation>
+    </message>
+    <message>
+        <source>导入文件</source>
+        <translation>ファイルをインポート</translation>
+    </message>
+    <message>
+        <source>导入分析</source>
+        <translation>分析</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>文件夹已存在</source>
+        <translation>このフォルダーは既に追加されています</translation>
+    </message>
+    <message>
+        <source>路径：%1</source>
+        <translation>パス：%1</translation>
+    </message>
+    <message>
+        <source>该路径不存在</source>
+        <translation>このパスは存在しません</translation>
+    </message>
+    <message>
+        <source>刷新成功</source>
+        <translation>更新しました</translation>
+    </message>
+    <message>
+        <source>刷新失败</source>
+        <translation>更新に失敗しました</translation>
+    </message>
+    <message>
+        <source>%1个项目</source>
+        <translation>%1 項目</translation>
+    </message>
+    <message>
+        <source>%1个项目 选中%2个项目</source>
+        <translation>%1 項目（%2 項目を選択中）</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>排序</source>
+        <translation>並べ替え</translation>
+    </message>
+    <message>
+        <source>文件路径不存在，请刷新列表</source>
+        <translation>ファイルのパスが存在しません。一覧を更新してください。</translation>
+    </message>
+    <message>
+        <source>复制成功</source>
+        <translation>コピーしました</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>このファイル名は使用できません</translation>
+    </message>
+    <message>
+        <source>这个名称已被使用</source>
+        <translation>この名前は既に使用されています</translation>
+    </message>
+    <message>
+        <source>重命名失败，正在录像中，文件被占用，请停止录像后再重命名</source>
+        <translation>名前を変更できませんでした。録画中のため、ファイルを使用中です。録画を停止してから名前を変更してください。</translation>
+    </message>
+    <message>
+        <source>请退出离线分析再进行重命名</source>
+        <translation>オフライン分析でファイルを閉じてから名前を変更してください</translation>
+    </message>
+    <message>
+        <source>正在录像中，文件被占用，请停止录像后再删除</source>
+        <translation>録画中のため、ファイルを使用中です。録画を停止してから削除してください。</translation>
+    </message>
+    <message>
+        <source>文件正在离线分析，请将文件移出离线分析后再删除</source>
+        <translation>このファイルはオフライン分析で使用中です。オフライン分析から外してから削除してください。</translation>
+    </message>
+    <message>
+        <source>删除成功</source>
+        <translation>削除しました</translation>
+    </message>
+    <message>
+        <source>删除失败，%1</source>
+        <translation>削除に失敗しました：%1</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorChartItem</name>
+    <message>
+        <source>请选择</source>
+        <translation>選択してください</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorChartItemWidget</name>
+    <message>
+        <source>QEditorChartItemWidget</source>
+        <translation>QEditorChartItemWidget</translation>
+    </message>
+    <message>
+        <source>请选择关联内容</source>
+        <translation>関連付ける内容を選択してください</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorComboDialog</name>
+    <message>
+        <source>此红外图无标记区域</source>
+        <translation>この熱画像にはマーキングされたエリアがありません。</translation>
+    </message>
+    <message>
+        <source>请先插入红外图</source>
+        <translation>先に熱画像を挿入してください。</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorComboItemWidget</name>
+    <message>
+        <source>QEditorComboItemWidget</source>
+        <translation>QEditorComboItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorPhotoItemWidget</name>
+    <message>
+        <source>双击添加热成像</source>
+        <translation>ダブルクリックで熱画像を追加</translation>
+    </message>
+    <message>
+        <source>双击添加图片</source>
+        <translation>ダブルクリックで画像を追加</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorSaveDialog</name>
+    <message>
+        <source>另存为报告</source>
+        <translation>レポートとして保存</translation>
+    </message>
+    <message>
+        <source>另存为模板</source>
+        <translation>テンプレートとして保存</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorTableItem</name>
+    <message>
+        <source>请选择</source>
+        <translation>選択してください</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorTableItemWidget</name>
+    <message>
+        <source>QEditorTableItemWidget</source>
+        <translation>QEditorTableItemWidget</translation>
+    </message>
+    <message>
+        <source>温度信息</source>
+        <translation>温度情報</translation>
+    </message>
+    <message>
+        <source>环境参数</source>
+        <translation>環境パラメータ</translation>
+    </message>
+    <message>
+        <source>设备信息</source>
+        <translation>デバイス情報</translation>
+    </message>
+    <message>
+        <source>区域</source>
+        <translation>エリア</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>最高温度</translation>
+    </message>
+    <message>
+        <source>平均温</source>
+        <translation>平均温度</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>最低温度</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>放射率</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>環境温度</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>距離</translation>
+    </message>
+    <message>
+        <source>设备型号</source>
+        <translation>デバイスモデル</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>解像度</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>日時</translation>
+    </message>
+</context>
+<context>
+    <name>QExportFileItemWidget</name>
+    <message>
+        <source>QExportFileItemWidget</source>
+        <translation>QExportFileItemWidget</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>编辑于 %1</source>
+        <translation>最終更新 %1</translation>
+    </message>
+</context>
+<context>
+    <name>QExportReportMenuDialog</name>
+    <message>
+        <source>打开</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>上へ移動</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>下へ移動</translation>
+    </message>
+    <message>
+        <source>创建副本</source>
+        <translation>コピーを作成</translation>
+    </message>
+    <message>
+        <source>创建页面</source>
+        <translation>ページを追加</translation>
+    </message>
+</context>
+<context>
+    <name>QExportReportWidget</name>
+    <message>
+        <source>QExportReportWidget</source>
+        <translation>QExportReportWidget</translation>
+    </message>
+    <message>
+        <source>报告</source>
+        <translation>レポート</translation>
+    </message>
+    <message>
+        <source>模板</source>
+        <translation>テンプレート</translation>
+    </message>
+    <message>
+        <source>编辑报告</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>新建报告</source>
+        <translation>新規レポート</translation>
+    </message>
+    <message>
+        <source>编辑模板</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>新建模板</source>
+        <translation>新規テンプレート</translation>
+    </message>
+    <message>
+        <source>暂无模板</source>
+        <translation>テンプレートはありません</translation>
+    </message>
+    <message>
+        <source>可点击下方按钮新建模板</source>
+        <translation>下のボタンをクリックしてテンプレートを作成できます</translation>
+    </message>
+    <message>
+        <source> 新建模板</source>
+        <translation> 新規作成</translation>
+    </message>
+    <message>
+        <source>暂无报告</source>
+        <translation>レポートはありません</translation>
+    </message>
+    <message>
+        <source>可点击下方按钮新建报告</source>
+        <translation>下のボタンをクリックしてレポートを作成できます</translation>
+    </message>
+    <message>
+        <source> 新建报告</source>
+        <translation> 新規作成</translation>
+    </message>
+    <message>
+        <source>报告编辑器过多，请关闭多余的报告编辑器后重试</source>
+        <translation>レポートエディターが多すぎます。不要なレポートエディターを閉じてから再試行してください。</translation>
+    </message>
+    <message>
+        <source>模板编辑器过多，请关闭多余的模板编辑器后重试</source>
+        <translation>テンプレートエディターが多すぎます。不要なテンプレートエディターを閉じてから再試行してください。</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>コピーに失敗しました</translation>
+    </message>
+    <message>
+        <source>复制成功</source>
+        <translation>コピーしました</translation>
+    </message>
+    <message>
+        <source>这个名称已被使用</source>
+        <translation>この名前は既に使用されています</translation>
+    </message>
+    <message>
+        <source>文件重命名成功</source>
+        <translation>ファイル名を変更しました</translation>
+    </message>
+    <message>
+        <source>请退出报告编辑器再进行重命名</source>
+        <translation>レポートエディターを閉じてから名前を変更してください。</translation>
+    </message>
+    <message>
+        <source>文件路径不存在，请刷新列表</source>
+        <translation>ファイルのパスが存在しません。一覧を更新してください。</translation>
+    </message>
+    <message>
+        <source>是否删除“%1”？删除可在Windows系统的回收站找回</source>
+        <translation>「%1」を削除しますか？削除したファイルは Windows のごみ箱から復元できます。</translation>
+    </message>
+    <message>
+        <source>删除成功</source>
+        <translation>削除しました</translation>
+    </message>
+    <message>
+        <source>删除失败，%1</source>
+        <translation>削除に失敗しました：%1</translation>
+    </message>
+    <message>
+        <source>文件正在编辑，请将文件移出报告编辑器后再删除</source>
+        <translation>このファイルは編集中です。レポートエディターから外してから削除してください。</translation>
+    </message>
+</context>
+<context>
+    <name>QFileItemWidget</name>
+    <message>
+        <source>QFileItemWidget</source>
+        <translation>QFileItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSortDialog</name>
+    <message>
+        <source>QFileSortDialog</source>
+        <translation>QFileSortDialog</translation>
+    </message>
+    <message>
+        <source>按文件名</source>
+        <translation>名前順</translation>
+    </message>
+    <message>
+        <source>按文件类型</source>
+        <translation>種類順</translation>
+    </message>
+    <message>
+        <source>按大小</source>
+        <translation>サイズ順</translation>
+    </message>
+    <message>
+        <source>按修改时间</source>
+        <translation>更新日時順</translation>
+    </message>
+    <message>
+        <source>升序</source>
+        <translation>昇順</translation>
+    </message>
+    <message>
+        <source>降序</source>
+        <translation>降順</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSortItemWidget</name>
+    <message>
+        <source>QFileSortItemWidget</source>
+        <translation>QFileSortItemWidget</translation>
+    </message>
+    <message>
+        <source>按文件名</source>
+        <translation>名前順</translation>
+    </message>
+</context>
+<context>
+    <name>QFilelistDialog</name>
+    <message>
+        <source>QFilelistDialog</source>
+        <translation>QFilelistDialog</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>ファイルを選択</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>该路径不存在</source>
+        <translation>このパスは存在しません</translation>
+    </message>
+</context>
+<context>
+    <name>QFirmwareUpdateDialog</name>
+    <message>
+        <source>固件更新</source>
+        <translation>ファームウェア更新</translation>
+    </message>
+    <message>
+        <source>步骤一
+请在官网下载对应的升级包</source>
+        <translation>ステップ 1
+公式サイトから対応するアップデートパッケージをダウンロードしてください</translation>
+    </message>
+    <message>
+        <source>仅适用于设备信息如右图所示的设备
+路径：设置&gt;系统设置&gt;设备信息</source>
+        <translation>右図のデバイス情報を持つデバイスにのみ対応しています
+確認方法：設定 &gt; システム設定 &gt; デバイス情報</translation>
+    </message>
+    <message>
+        <source>取消1</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>步骤二
+连接设备，升级过程中请勿断开链接</source>
+        <translation>ステップ 2
+デバイスを接続します。アップデート中は接続を切断しないでください</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>请连接设备</source>
+        <translation>デバイスを接続してください</translation>
+    </message>
+    <message>
+        <source>步骤三
+上传从官网下载的固件包</source>
+        <translation>ステップ 3
+公式サイトからダウンロードしたファームウェアパッケージをアップロードします</translation>
+    </message>
+    <message>
+        <source>上传固件包</source>
+        <translation>アップロード</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>ファイルを選択</translation>
+    </message>
+    <message>
+        <source>所有文件 (*.zip)</source>
+        <translation>すべてのファイル (*.zip)</translation>
+    </message>
+    <message>
+        <source>固件更新中...</source>
+        <translation>更新中...</translation>
+    </message>
+    <message>
+        <source>固件包解压失败！</source>
+        <translation>ファームウェアパッケージの展開に失敗しました。</translation>
+    </message>
+    <message>
+        <source>固件包校验失败！</source>
+        <translation>ファームウェアパッケージの検証に失敗しました。</translation>
+    </message>
+    <message>
+        <source>设备未连接！</source>
+        <translation>デバイスが接続されていません。</translation>
+    </message>
+    <message>
+        <source>设备连接异常！</source>
+        <translation>デバイスの接続に異常があります。</translation>
+    </message>
+    <message>
+        <source>升级数据异常，请重新插拔设备再升级！</source>
+        <translation>アップデートデータに異常があります。デバイスを接続し直してから再度アップデートしてください。</translation>
+    </message>
+    <message>
+        <source>固件升级文件缺失！</source>
+        <translation>ファームウェアの更新ファイルが見つかりません。</translation>
+    </message>
+    <message>
+        <source>固件更新中.</source>
+        <translation>更新中.</translation>
+    </message>
+    <message>
+        <source>固件更新中..</source>
+        <translation>更新中..</translation>
+    </message>
+</context>
+<context>
+    <name>QFullScreenShow</name>
+    <message>
+        <source>QFullScreenShow</source>
+        <translation>QFullScreenShow</translation>
     </message>
 </context>
 <context>
     <name>QFusionDistanceDialog</name>
     <message>
         <source>QFusionDistanceDialog</source>
-        <translation type="unfinished" />
+        <translation>QFusionDistanceDialog</translation>
     </message>
     <message>
         <source>融合距离</source>
-        <translation type="unfinished">Fusion distance</translation>
+        <translation>フュージョン距離</translation>
     </message>
     <message>
         <source>4.0m</source>
-        <translation type="unfinished">4.0m</translation>
+        <translation>4.0m</translation>
+    </message>
+</context>
+<context>
+    <name>QMeasureMenuItemWidget</name>
+    <message>
+        <source>发射率</source>
+        <translation>放射率</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>環境温度</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>距離</translation>
+    </message>
+</context>
+<context>
+    <name>QMeasureParamDialog</name>
+    <message>
+        <source>自定义</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>人体皮肤</source>
+        <translation>人の皮膚</translation>
+    </message>
+    <message>
+        <source>印刷电路板</source>
+        <translation>プリント基板</translation>
+    </message>
+    <message>
+        <source>水泥混凝土</source>
+        <translation>コンクリート</translation>
+    </message>
+    <message>
+        <source>陶瓷</source>
+        <translation>セラミック</translation>
+    </message>
+    <message>
+        <source>橡胶</source>
+        <translation>ゴム</translation>
+    </message>
+    <message>
+        <source>油漆</source>
+        <translation>塗料</translation>
+    </message>
+    <message>
+        <source>木材</source>
+        <translation>木材</translation>
+    </message>
+    <message>
+        <source>沥青</source>
+        <translation>アスファルト</translation>
+    </message>
+    <message>
+        <source>砖</source>
+        <translation>レンガ</translation>
+    </message>
+    <message>
+        <source>沙</source>
+        <translation>砂</translation>
+    </message>
+    <message>
+        <source>土壤</source>
+        <translation>土壌</translation>
+    </message>
+    <message>
+        <source>棉布</source>
+        <translation>綿布</translation>
+    </message>
+    <message>
+        <source>纸</source>
+        <translation>紙</translation>
+    </message>
+    <message>
+        <source>水</source>
+        <translation>水</translation>
+    </message>
+</context>
+<context>
+    <name>QMeasureParamEditDialog</name>
+    <message>
+        <source>自定义发射率</source>
+        <translation>カスタム放射率</translation>
+    </message>
+    <message>
+        <source>请输入0.01～1的区间</source>
+        <translation>0.01～1 の範囲で入力してください</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>環境温度</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>距離</translation>
+    </message>
+    <message>
+        <source>请输入0.3m~5m的区间</source>
+        <translation>0.3m～5m の範囲で入力してください</translation>
+    </message>
+    <message>
+        <source>请输入%1%2～%3%4的区间</source>
+        <translation>%1%2～%3%4 の範囲で入力してください</translation>
+    </message>
+</context>
+<context>
+    <name>QOfflineAnalysisWidget</name>
+    <message>
+        <source>QOfflineAnalysisWidget</source>
+        <translation>QOfflineAnalysisWidget</translation>
+    </message>
+    <message>
+        <source>离线分析</source>
+        <translation>オフライン分析</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>视频</source>
+        <translation>動画</translation>
+    </message>
+    <message>
+        <source>暂无图片</source>
+        <translation>画像はありません</translation>
+    </message>
+    <message>
+        <source>暂无视频</source>
+        <translation>動画はありません</translation>
+    </message>
+    <message>
+        <source>暂无离线文件</source>
+        <translation>オフラインファイルはありません</translation>
+    </message>
+    <message>
+        <source>请在素材库中选择文件</source>
+        <translation>メディアライブラリでファイルを選択してください</translation>
+    </message>
+    <message>
+        <source>区域温度 ℃</source>
+        <translation>エリア温度 ℃</translation>
+    </message>
+    <message>
+        <source>对比分析</source>
+        <translation>比較分析</translation>
+    </message>
+    <message>
+        <source>区域温度 %1</source>
+        <translation>エリア温度 %1</translation>
+    </message>
+    <message>
+        <source>区域温度 %1(%2)</source>
+        <translation>エリア温度 %1(%2)</translation>
+    </message>
+    <message>
+        <source>导入文件成功</source>
+        <translation>ファイルをインポートしました</translation>
+    </message>
+    <message>
+        <source>没有新文件导入</source>
+        <translation>インポートする新しいファイルはありません</translation>
+    </message>
+    <message>
+        <source>图片加载失败</source>
+        <translation>画像を読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>暂不支持视频的对比分析，请更换为图片素材</source>
+        <translation>動画の比較分析にはまだ対応していません。画像を選択してください。</translation>
+    </message>
+    <message>
+        <source>图片保存成功</source>
+        <translation>画像を保存しました</translation>
+    </message>
+    <message>
+        <source>图片保存失败</source>
+        <translation>画像を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>当前图片没有温度数据</source>
+        <translation>この画像には温度データがありません</translation>
+    </message>
+    <message>
+        <source>请选择保存目录</source>
+        <translation>保存先フォルダーを選択してください</translation>
+    </message>
+    <message>
+        <source>导出成功</source>
+        <translation>エクスポートしました</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>エクスポートに失敗しました</translation>
     </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>
     <message>
         <source>QOnlineAnalysisWidget</source>
-        <translation type="unfinished" />
+        <translation>QOnlineAnalysisWidget</translation>
     </message>
     <message>
         <source>在线分析</source>
-        <translation type="unfinished">Live analysis</translation>
+        <translation>ライブ分析</translation>
     </message>
     <message>
         <source>暂无在线设备，请先连接设备</source>
-        <translation type="unfinished">No camera connected, please connect a camera first</translation>
+        <translation>接続されたデバイスがありません。先にデバイスを接続してください。</translation>
     </message>
     <message>
         <source>暂无在线设备</source>
-        <translation type="unfinished">No camera connected</translation>
+        <translation>接続されたデバイスがありません</translation>
     </message>
     <message>
         <source>请先连接在线设备即可在线分析</source>
-        <translation type="unfinished">Connect a camera to start live analysis</translation>
+        <translation>カメラを接続するとライブ分析を開始できます</translation>
     </message>
     <message>
         <source>设备正在加载中...</source>
-        <translation type="unfinished">Loading camera...</translation>
+        <translation>カメラを読み込み中...</translation>
     </message>
     <message>
         <source>伪彩</source>
-        <translation type="unfinished">Palette</translation>
+        <translation>パレット</translation>
     </message>
     <message>
         <source>白热</source>
-        <translation type="unfinished">White hot</translation>
+        <translation>ホワイトホット</translation>
     </message>
     <message>
         <source>区域温度 ℃</source>
-        <translation type="unfinished">Area temperature ℃</translation>
+        <translation>エリア温度 ℃</translation>
     </message>
     <message>
         <source>对比分析</source>
-        <translation type="unfinished">Comparison</translation>
+        <translation>比較分析</translation>
     </message>
     <message>
         <source>彩虹</source>
-        <translation type="unfinished">Rainbow</translation>
+        <translation>レインボー</translation>
     </message>
     <message>
         <source>丛林</source>
-        <translation type="unfinished">Jungle</translation>
+        <translation>ジャングル</translation>
     </message>
     <message>
         <source>黑热</source>
-        <translation type="unfinished">Black hot</translation>
+        <translation>ブラックホット</translation>
     </message>
     <message>
         <source>红热</source>
-        <translation type="unfinished">Red hot</translation>
+        <translation>レッドホット</translation>
     </message>
     <message>
         <source>极光</source>
-        <translation type="unfinished">Arctic</translation>
+        <translation>アークティック</translation>
     </message>
     <message>
         <source>金光</source>
-        <translation type="unfinished">Golden red</translation>
+        <translation>ゴールデンレッド</translation>
     </message>
     <message>
         <source>铁红</source>
-        <translation type="unfinished">Iron red</translation>
+        <translation>アイアン</translation>
     </message>
     <message>
         <source>微光</source>
-        <translation type="unfinished">Shimmer</translation>
+        <translation>シマー</translation>
     </message>
     <message>
         <source>医疗</source>
-        <translation type="unfinished">Medical</translation>
+        <translation>メディカル</translation>
     </message>
     <message>
         <source>暂不支持视频的对比分析，请更换为图片素材</source>
-        <translation type="unfinished">Videos cannot be compared yet, please choose a photo</translation>
+        <translation>動画の比較分析にはまだ対応していません。画像を選択してください。</translation>
     </message>
     <message>
         <source>区域温度 %1</source>
-        <translation type="unfinished">Area temperature %1</translation>
+        <translation>エリア温度 %1</translation>
     </message>
     <message>
         <source>区域温度 %1(%2)</source>
-        <translation type="unfinished">Area temperature %1(%2)</translation>
+        <translation>エリア温度 %1(%2)</translation>
     </message>
     <message>
         <source>设备正在加载中.</source>
-        <translation type="unfinished">Loading camera.</translation>
+        <translation>カメラを読み込み中.</translation>
     </message>
     <message>
         <source>设备正在加载中..</source>
-        <translation type="unfinished">Loading camera..</translation>
+        <translation>カメラを読み込み中..</translation>
+    </message>
+    <message>
+        <source>设备视频流中断，请重新连接设备</source>
+        <translation>カメラからの映像が途切れました。カメラを再接続してください。</translation>
+    </message>
+    <message>
+        <source>拍照失败</source>
+        <translation>撮影に失敗しました</translation>
+    </message>
+    <message>
+        <source>图片已保存到素材库“Photo”</source>
+        <translation>画像をメディアライブラリの「Photo」フォルダーに保存しました</translation>
+    </message>
+    <message>
+        <source>视频已保存到素材库“Photo”</source>
+        <translation>動画をメディアライブラリの「Photo」フォルダーに保存しました</translation>
+    </message>
+    <message>
+        <source>录像失败</source>
+        <translation>録画に失敗しました</translation>
+    </message>
+    <message>
+        <source>手动快门</source>
+        <translation>手動シャッター</translation>
+    </message>
+    <message>
+        <source>手动快门失败</source>
+        <translation>手動シャッターに失敗しました</translation>
+    </message>
+    <message>
+        <source>切换测温档位失败</source>
+        <translation>測定レンジの切り替えに失敗しました</translation>
+    </message>
+    <message>
+        <source>切换高温</source>
+        <translation>高温レンジに切り替えました</translation>
+    </message>
+    <message>
+        <source>切换低温</source>
+        <translation>低温レンジに切り替えました</translation>
+    </message>
+    <message>
+        <source>请勿频繁操作</source>
+        <translation>操作の間隔を空けてください</translation>
+    </message>
+</context>
+<context>
+    <name>QPhotoFileItemByER</name>
+    <message>
+        <source>QPhotoFileItemByER</source>
+        <translation>QPhotoFileItemByER</translation>
+    </message>
+</context>
+<context>
+    <name>QPhotoModeDialog</name>
+    <message>
+        <source>QPhotoModeDialog</source>
+        <translation>QPhotoModeDialog</translation>
+    </message>
+    <message>
+        <source>双光1</source>
+        <translation>デュアル 1</translation>
+    </message>
+    <message>
+        <source>双光2</source>
+        <translation>デュアル 2</translation>
+    </message>
+    <message>
+        <source>红外</source>
+        <translation>赤外線</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>可視光</translation>
+    </message>
+    <message>
+        <source>配准</source>
+        <translation>位置合わせ</translation>
+    </message>
+</context>
+<context>
+    <name>QReportEditorDialog</name>
+    <message>
+        <source>报告编辑器</source>
+        <translation>レポートエディター</translation>
+    </message>
+    <message>
+        <source>删除元素</source>
+        <translation>要素を削除</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>导出文档</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>元素</source>
+        <translation>要素</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>红外图</source>
+        <translation>熱画像</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation>見出し 1</translation>
+    </message>
+    <message>
+        <source>副标题</source>
+        <translation>見出し 2</translation>
+    </message>
+    <message>
+        <source>正文</source>
+        <translation>本文</translation>
+    </message>
+    <message>
+        <source>图表</source>
+        <translation>グラフ</translation>
+    </message>
+    <message>
+        <source>柱状图</source>
+        <translation>縦棒グラフ</translation>
+    </message>
+    <message>
+        <source>折线图</source>
+        <translation>折れ線グラフ</translation>
+    </message>
+    <message>
+        <source>表格</source>
+        <translation>表</translation>
+    </message>
+    <message>
+        <source>温度信息</source>
+        <translation>温度情報</translation>
+    </message>
+    <message>
+        <source>环境参数</source>
+        <translation>環境パラメータ</translation>
+    </message>
+    <message>
+        <source>设备信息</source>
+        <translation>デバイス情報</translation>
+    </message>
+    <message>
+        <source>页面设置</source>
+        <translation>ページ設定</translation>
+    </message>
+    <message>
+        <source>标题1</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>熱画像</translation>
+    </message>
+    <message>
+        <source>字体设置</source>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>宋体</source>
+        <translation>SimSun</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>对齐</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>关联热成像</source>
+        <translation>熱画像を関連付け</translation>
+    </message>
+    <message>
+        <source>请选择</source>
+        <translation>選択してください</translation>
+    </message>
+    <message>
+        <source>请选择区域</source>
+        <translation>エリアを選択してください</translation>
+    </message>
+    <message>
+        <source>显示表头</source>
+        <translation>表のヘッダーを表示</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>最高温度</translation>
+    </message>
+    <message>
+        <source>平均温</source>
+        <translation>平均温度</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>最低温度</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>放射率</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>環境温度</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>距離</translation>
+    </message>
+    <message>
+        <source>设备型号</source>
+        <translation>デバイスモデル</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>解像度</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>日時</translation>
+    </message>
+    <message>
+        <source>文件打开失败</source>
+        <translation>ファイルを開けませんでした</translation>
+    </message>
+    <message>
+        <source>已存在相同的名称，请更换名称</source>
+        <translation>同じ名前が既に存在します。別の名前を指定してください。</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>保存に失敗しました</translation>
+    </message>
+    <message>
+        <source>是否保存对“%1”的更改？</source>
+        <translation>「%1」への変更を保存しますか？</translation>
+    </message>
+    <message>
+        <source>PDF文件 (*.pdf)</source>
+        <translation>PDFファイル (*.pdf)</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>エクスポートに失敗しました</translation>
+    </message>
+    <message>
+        <source>导出成功</source>
+        <translation>エクスポートしました</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>保存しました</translation>
+    </message>
+</context>
+<context>
+    <name>QReportGraphicsView</name>
+    <message>
+        <source>Temperature Report</source>
+        <translation>Temperature Report</translation>
+    </message>
+    <message>
+        <source>双击编辑标题</source>
+        <translation>ダブルクリックで見出し 1 を編集</translation>
+    </message>
+    <message>
+        <source>双击编辑副标题</source>
+        <translation>ダブルクリックで見出し 2 を編集</translation>
+    </message>
+    <message>
+        <source>双击编辑正文</source>
+        <translation>ダブルクリックで本文を編集</translation>
+    </message>
+    <message>
+        <source>源自: </source>
+        <translation>出典: </translation>
     </message>
 </context>
 <context>
     <name>QRulerItemWidget</name>
     <message>
         <source>0℃</source>
-        <translation type="unfinished">0℃</translation>
+        <translation>0℃</translation>
+    </message>
+</context>
+<context>
+    <name>QSelectIrPhotoDialog</name>
+    <message>
+        <source>请先插入红外图</source>
+        <translation>先に熱画像を挿入してください。</translation>
+    </message>
+</context>
+<context>
+    <name>QSelectIrPhotoItemWidget</name>
+    <message>
+        <source>QSelectIrPhotoItemWidget</source>
+        <translation>QSelectIrPhotoItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QSettingDialog</name>
+    <message>
+        <source>QSettingDialog</source>
+        <translation>QSettingDialog</translation>
+    </message>
+    <message>
+        <source>测量参数</source>
+        <translation>測定パラメータ</translation>
+    </message>
+    <message>
+        <source>软件更新</source>
+        <translation>ソフトウェア更新</translation>
+    </message>
+    <message>
+        <source>固件更新</source>
+        <translation>ファームウェア更新</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>使用帮助</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>温度单位</source>
+        <translation>温度単位</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>当前软件有新版本，请到官网下载最新版本！</source>
+        <translation>ソフトウェアの新しいバージョンがあります。公式サイトから最新版をダウンロードしてください。</translation>
+    </message>
+    <message>
+        <source>当前软件是最新版本，无需更新！</source>
+        <translation>お使いのソフトウェアは最新版です。更新の必要はありません。</translation>
     </message>
 </context>
 <context>
     <name>QTempValueItemWidget</name>
     <message>
         <source>C1</source>
-        <translation type="unfinished" />
+        <translation>C1</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished" />
+        <translation>0</translation>
     </message>
 </context>
 <context>
     <name>QTempValueWidget</name>
     <message>
         <source>QTempValueWidget</source>
-        <translation type="unfinished" />
+        <translation>QTempValueWidget</translation>
     </message>
     <message>
         <source>区域温度 ℃（文件名）</source>
-        <translation type="unfinished">Area temperature ℃ (file name)</translation>
+        <translation>エリア温度 ℃（ファイル名）</translation>
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished">Name</translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>最高</source>
-        <translation type="unfinished">Max</translation>
+        <translation>最高</translation>
     </message>
     <message>
         <source>平均</source>
-        <translation type="unfinished">Avg</translation>
+        <translation>平均</translation>
     </message>
     <message>
         <source>最低</source>
-        <translation type="unfinished">Min</translation>
+        <translation>最低</translation>
+    </message>
+</context>
+<context>
+    <name>QTemplateSelectDialog</name>
+    <message>
+        <source>选择模板</source>
+        <translation>テンプレートを選択</translation>
+    </message>
+    <message>
+        <source>新建空白</source>
+        <translation>空白から作成</translation>
+    </message>
+    <message>
+        <source>我的模板</source>
+        <translation>マイテンプレート</translation>
+    </message>
+</context>
+<context>
+    <name>QTipMessageBoxByER</name>
+    <message>
+        <source>重命名</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <source>取消1</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>确定1</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>保存しない</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>另存为报告</source>
+        <translation>レポートとして保存</translation>
+    </message>
+    <message>
+        <source>请输入文件名称</source>
+        <translation>ファイル名を入力してください</translation>
+    </message>
+    <message>
+        <source>文件位置</source>
+        <translation>ファイルの場所</translation>
+    </message>
+    <message>
+        <source>另存为模板</source>
+        <translation>テンプレートとして保存</translation>
+    </message>
+    <message>
+        <source>首页/报告/模板/</source>
+        <translation>ホーム/レポート/テンプレート/</translation>
+    </message>
+    <message>
+        <source>首页/报告/报告/</source>
+        <translation>ホーム/レポート/レポート/</translation>
+    </message>
+</context>
+<context>
+    <name>QUpgradeProgressBar</name>
+    <message>
+        <source>正在上传 0%</source>
+        <translation>アップロード中 0%</translation>
+    </message>
+    <message>
+        <source>正在上传 %1%</source>
+        <translation>アップロード中 %1%</translation>
+    </message>
+</context>
+<context>
+    <name>QUpgradeTip</name>
+    <message>
+        <source>固件更新</source>
+        <translation>ファームウェア更新</translation>
+    </message>
+    <message>
+        <source>固件更新成功</source>
+        <translation>更新が完了しました</translation>
+    </message>
+    <message>
+        <source>升级成功，快去体验新变化</source>
+        <translation>アップデートが完了しました。新しい機能をお試しください。</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>了解</translation>
+    </message>
+    <message>
+        <source>固件更新失败</source>
+        <translation>更新に失敗しました</translation>
     </message>
 </context>
 <context>
     <name>QVideoMenuDialog</name>
     <message>
         <source>QVideoMenuDialog</source>
-        <translation type="unfinished" />
+        <translation>QVideoMenuDialog</translation>
     </message>
     <message>
         <source>-20-
 150℃</source>
-        <translation type="unfinished">-20-
+        <translation>-20-
 150℃</translation>
     </message>
     <message>
         <source>00:00:00</source>
-        <translation type="unfinished">00:00:00</translation>
+        <translation>00:00:00</translation>
     </message>
     <message>
         <source>拍照</source>
-        <translation type="unfinished">Take photo</translation>
+        <translation>撮影</translation>
     </message>
     <message>
         <source>录像</source>
-        <translation type="unfinished">Record video</translation>
+        <translation>録画</translation>
     </message>
     <message>
         <source>手动快门</source>
-        <translation type="unfinished">Manual shutter</translation>
+        <translation>手動シャッター</translation>
     </message>
     <message>
         <source>切换测温档位</source>
-        <translation type="unfinished">Switch temperature range</translation>
+        <translation>測定レンジ切替</translation>
     </message>
     <message>
         <source>图像模式</source>
-        <translation type="unfinished">Image mode</translation>
+        <translation>画像モード</translation>
     </message>
 </context>
 <context>
     <name>QVideoViewWidget</name>
     <message>
         <source>QVideoViewWidget</source>
-        <translation type="unfinished" />
+        <translation>QVideoViewWidget</translation>
     </message>
     <message>
         <source>添加对比素材</source>
-        <translation type="unfinished">Add comparison material</translation>
+        <translation>比較する素材を追加</translation>
     </message>
     <message>
         <source>全屏</source>
-        <translation type="unfinished">Full screen</translation>
+        <translation>全画面</translation>
     </message>
     <message>
         <source>对比分析</source>
-        <translation type="unfinished">Comparison</translation>
+        <translation>比較分析</translation>
+    </message>
+</context>
+<context>
+    <name>TempDataCsvFile</name>
+    <message>
+        <source>文件名称</source>
+        <translation>ファイル名</translation>
+    </message>
+    <message>
+        <source>单位(%1)</source>
+        <translation>単位（%1）</translation>
+    </message>
+    <message>
+        <source>区域名称</source>
+        <translation>エリア名</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>最高温度</translation>
+    </message>
+    <message>
+        <source>平均温</source>
+        <translation>平均温度</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>最低温度</translation>
     </message>
 </context>
 <context>
     <name>TipMessageBox</name>
     <message>
         <source>TipMessageBox</source>
-        <translation type="unfinished" />
+        <translation>TipMessageBox</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>确定删除该文件？</source>
-        <translation type="unfinished">Delete this file?</translation>
+        <translation>このファイルを削除しますか？</translation>
     </message>
     <message>
         <source>将同时在设备上删除，删除后不可恢复</source>
-        <translation type="unfinished">It will also be deleted on the device and cannot be restored</translation>
+        <translation>デバイス上のファイルも削除され、削除後は元に戻せません。</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>重命名</source>
-        <translation type="unfinished">Rename</translation>
+        <translation>名前の変更</translation>
     </message>
     <message>
         <source>确定关闭软件？</source>
-        <translation type="unfinished">Close the software?</translation>
+        <translation>ソフトウェアを終了しますか？</translation>
     </message>
     <message>
         <source>确定删除%1文件？</source>
-        <translation type="unfinished">Delete these %1 files?</translation>
+        <translation>%1 個のファイルを削除しますか？</translation>
     </message>
 </context>
 <context>
     <name>ToastTip</name>
     <message>
         <source>ToastTip</source>
-        <translation type="unfinished" />
+        <translation>ToastTip</translation>
     </message>
 </context>
 </TS>

@@ -5,444 +5,1766 @@
     <name>AppWidget</name>
     <message>
         <source>Mirelo 2.0</source>
-        <translation type="unfinished" />
+        <translation>Mirelo 2.0</translation>
     </message>
     <message>
         <source>选择</source>
-        <translation type="unfinished">Select</translation>
+        <translation>Selecteren</translation>
     </message>
     <message>
         <source>鼠标跟随</source>
-        <translation type="unfinished">Cursor temperature</translation>
+        <translation>Cursortemperatuur</translation>
     </message>
     <message>
         <source>点</source>
-        <translation type="unfinished">Point</translation>
+        <translation>Punt</translation>
     </message>
     <message>
         <source>线</source>
-        <translation type="unfinished">Line</translation>
+        <translation>Lijn</translation>
     </message>
     <message>
         <source>矩形</source>
-        <translation type="unfinished">Rectangle</translation>
+        <translation>Rechthoek</translation>
     </message>
     <message>
         <source>圆</source>
-        <translation type="unfinished">Circle</translation>
+        <translation>Cirkel</translation>
     </message>
     <message>
         <source>多边形</source>
-        <translation type="unfinished">Polygon</translation>
+        <translation>Veelhoek</translation>
     </message>
     <message>
         <source>放大</source>
-        <translation type="unfinished">Zoom in</translation>
+        <translation>Inzoomen</translation>
     </message>
     <message>
         <source>缩小</source>
-        <translation type="unfinished">Zoom out</translation>
+        <translation>Uitzoomen</translation>
     </message>
     <message>
         <source>对比分析</source>
-        <translation type="unfinished">Comparison</translation>
+        <translation>Vergelijking</translation>
     </message>
     <message>
         <source>旋转</source>
-        <translation type="unfinished">Rotate</translation>
+        <translation>Draaien</translation>
     </message>
     <message>
         <source>左右镜像</source>
-        <translation type="unfinished">Mirror horizontally</translation>
+        <translation>Horizontaal spiegelen</translation>
     </message>
     <message>
         <source>上下镜像</source>
-        <translation type="unfinished">Flip vertically</translation>
+        <translation>Verticaal spiegelen</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished">Save</translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished">Save as</translation>
+        <translation>Opslaan als</translation>
     </message>
     <message>
         <source>导出CSV</source>
-        <translation type="unfinished">Export CSV</translation>
+        <translation>CSV exporteren</translation>
     </message>
     <message>
         <source>导出报告</source>
-        <translation type="unfinished">Export report</translation>
+        <translation>Rapport exporteren</translation>
     </message>
     <message>
         <source>3D分析</source>
-        <translation type="unfinished">3D analysis</translation>
+        <translation>3D-analyse</translation>
     </message>
     <message>
         <source>最小化</source>
-        <translation type="unfinished">Minimize</translation>
+        <translation>Minimaliseren</translation>
     </message>
     <message>
         <source>向下还原</source>
-        <translation type="unfinished">Restore down</translation>
+        <translation>Vorig formaat</translation>
     </message>
     <message>
         <source>最大化</source>
-        <translation type="unfinished">Maximize</translation>
+        <translation>Maximaliseren</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished">Close</translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>3D视图</source>
-        <translation type="unfinished">3D view</translation>
+        <translation>3D-weergave</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished" />
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>素材库</source>
-        <translation type="unfinished">Media library</translation>
+        <translation>Mediabibliotheek</translation>
     </message>
     <message>
         <source>在线分析</source>
-        <translation type="unfinished">Live analysis</translation>
+        <translation>Live-analyse</translation>
     </message>
     <message>
         <source>离线分析</source>
-        <translation type="unfinished">Offline analysis</translation>
+        <translation>Offline analyse</translation>
     </message>
     <message>
         <source>报告</source>
-        <translation type="unfinished">Reports</translation>
+        <translation>Rapporten</translation>
     </message>
 </context>
 <context>
     <name>MaskLayerDialog</name>
     <message>
         <source>MaskLayerDialog</source>
-        <translation type="unfinished" />
+        <translation>MaskLayerDialog</translation>
+    </message>
+</context>
+<context>
+    <name>Q3DAnalysisDialog</name>
+    <message>
+        <source>Q3DAnalysisDialog</source>
+        <translation>Q3DAnalysisDialog</translation>
+    </message>
+    <message>
+        <source>3D视图</source>
+        <translation>3D-weergave</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>俯视</source>
+        <translation>Boven</translation>
+    </message>
+    <message>
+        <source>左视</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>右视</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>正视</source>
+        <translation>Voor</translation>
+    </message>
+</context>
+<context>
+    <name>QAppAboutDialog</name>
+    <message>
+        <source>QAppAboutDialog</source>
+        <translation>QAppAboutDialog</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>Begrepen</translation>
+    </message>
+    <message>
+        <source>当前版本号：%1</source>
+        <translation>Huidige versie: %1</translation>
     </message>
 </context>
 <context>
     <name>QColorizeDialog</name>
     <message>
         <source>QColorizeDialog</source>
-        <translation type="unfinished" />
+        <translation>QColorizeDialog</translation>
     </message>
     <message>
         <source>白热</source>
-        <translation type="unfinished">White hot</translation>
+        <translation>Wit heet</translation>
     </message>
     <message>
         <source>彩虹</source>
-        <translation type="unfinished">Rainbow</translation>
+        <translation>Regenboog</translation>
     </message>
     <message>
         <source>丛林</source>
-        <translation type="unfinished">Jungle</translation>
+        <translation>Jungle</translation>
     </message>
     <message>
         <source>黑热</source>
-        <translation type="unfinished">Black hot</translation>
+        <translation>Zwart heet</translation>
     </message>
     <message>
         <source>红热</source>
-        <translation type="unfinished">Red hot</translation>
+        <translation>Rood heet</translation>
     </message>
     <message>
         <source>极光</source>
-        <translation type="unfinished">Arctic</translation>
+        <translation>Arctisch</translation>
     </message>
     <message>
         <source>金光</source>
-        <translation type="unfinished">Golden red</translation>
+        <translation>Goudrood</translation>
     </message>
     <message>
         <source>铁红</source>
-        <translation type="unfinished">Iron red</translation>
+        <translation>IJzer</translation>
     </message>
     <message>
         <source>微光</source>
-        <translation type="unfinished">Shimmer</translation>
+        <translation>Schemer</translation>
     </message>
     <message>
         <source>医疗</source>
-        <translation type="unfinished">Medical</translation>
+        <translation>Medisch</translation>
     </message>
 </context>
 <context>
     <name>QDeviceItemWidget</name>
     <message>
         <source>VX340 Camera</source>
-        <translation type="unfinished" />
+        <translation>VX340 Camera</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentImportTip</name>
+    <message>
+        <source>QDocumentImportTip</source>
+        <translation>QDocumentImportTip</translation>
+    </message>
+    <message>
+        <source>请连接设备，并选择设备图库文件夹例如“DCIM”</source>
+        <translation>Sluit het apparaat aan en kies de galerijmap ervan, bijvoorbeeld ‘DCIM’.</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentItemWidget</name>
+    <message>
+        <source>QDocumentItemWidget</source>
+        <translation>QDocumentItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentWidget</name>
+    <message>
+        <source>QDocumentWidget</source>
+        <translation>QDocumentWidget</translation>
+    </message>
+    <message>
+        <source>素材库</source>
+        <translation>Mediabibliotheek</translation>
+    </message>
+    <message>
+        <source>这里还没有文件</source>
+        <translation>Hier zijn nog geen bestanden</translation>
+    </message>
+    <message>
+        <source>暂无素材，请连接设备并选择设备图库文件夹例如“DCIM”</source>
+        <translation>Nog geen media. Sluit het apparaat aan en kies de galerijmap ervan, bijvoorbeeld ‘DCIM’.</translation>
+    </message>
+    <message>
+        <source>导入文件</source>
+        <translation>Bestanden importeren</translation>
+    </message>
+    <message>
+        <source>导入分析</source>
+        <translation>Analyseren</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Map selecteren</translation>
+    </message>
+    <message>
+        <source>文件夹已存在</source>
+        <translation>De map bestaat al.</translation>
+    </message>
+    <message>
+        <source>路径：%1</source>
+        <translation>Pad: %1</translation>
+    </message>
+    <message>
+        <source>该路径不存在</source>
+        <translation>Dit pad bestaat niet.</translation>
+    </message>
+    <message>
+        <source>刷新成功</source>
+        <translation>Vernieuwd</translation>
+    </message>
+    <message>
+        <source>刷新失败</source>
+        <translation>Vernieuwen mislukt</translation>
+    </message>
+    <message>
+        <source>%1个项目</source>
+        <translation>%1 items</translation>
+    </message>
+    <message>
+        <source>%1个项目 选中%2个项目</source>
+        <translation>%1 items, %2 geselecteerd</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Vernieuwen</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Naam wijzigen</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Alles selecteren</translation>
+    </message>
+    <message>
+        <source>排序</source>
+        <translation>Sorteren</translation>
+    </message>
+    <message>
+        <source>文件路径不存在，请刷新列表</source>
+        <translation>Het bestandspad bestaat niet meer. Vernieuw de lijst.</translation>
+    </message>
+    <message>
+        <source>复制成功</source>
+        <translation>Gekopieerd</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>Ongeldige bestandsnaam</translation>
+    </message>
+    <message>
+        <source>这个名称已被使用</source>
+        <translation>Deze naam is al in gebruik.</translation>
+    </message>
+    <message>
+        <source>重命名失败，正在录像中，文件被占用，请停止录像后再重命名</source>
+        <translation>Naam wijzigen mislukt: het bestand wordt opgenomen en is in gebruik. Stop de opname voordat u de naam wijzigt.</translation>
+    </message>
+    <message>
+        <source>请退出离线分析再进行重命名</source>
+        <translation>Sluit het bestand in de offline analyse voordat u de naam wijzigt.</translation>
+    </message>
+    <message>
+        <source>正在录像中，文件被占用，请停止录像后再删除</source>
+        <translation>Het bestand wordt opgenomen en is in gebruik. Stop de opname voordat u het verwijdert.</translation>
+    </message>
+    <message>
+        <source>文件正在离线分析，请将文件移出离线分析后再删除</source>
+        <translation>Het bestand is geopend in de offline analyse. Verwijder het eerst uit de offline analyse en verwijder het daarna.</translation>
+    </message>
+    <message>
+        <source>删除成功</source>
+        <translation>Verwijderd</translation>
+    </message>
+    <message>
+        <source>删除失败，%1</source>
+        <translation>Verwijderen mislukt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorChartItem</name>
+    <message>
+        <source>请选择</source>
+        <translation>Selecteer</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorChartItemWidget</name>
+    <message>
+        <source>QEditorChartItemWidget</source>
+        <translation>QEditorChartItemWidget</translation>
+    </message>
+    <message>
+        <source>请选择关联内容</source>
+        <translation>Selecteer de gekoppelde markering</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorComboDialog</name>
+    <message>
+        <source>此红外图无标记区域</source>
+        <translation>Dit warmtebeeld heeft geen gemarkeerde gebieden.</translation>
+    </message>
+    <message>
+        <source>请先插入红外图</source>
+        <translation>Voeg eerst een warmtebeeld in.</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorComboItemWidget</name>
+    <message>
+        <source>QEditorComboItemWidget</source>
+        <translation>QEditorComboItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorPhotoItemWidget</name>
+    <message>
+        <source>双击添加热成像</source>
+        <translation>Dubbelklik om een warmtebeeld toe te voegen</translation>
+    </message>
+    <message>
+        <source>双击添加图片</source>
+        <translation>Dubbelklik om een visueel beeld toe te voegen</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorSaveDialog</name>
+    <message>
+        <source>另存为报告</source>
+        <translation>Opslaan als rapport</translation>
+    </message>
+    <message>
+        <source>另存为模板</source>
+        <translation>Opslaan als sjabloon</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorTableItem</name>
+    <message>
+        <source>请选择</source>
+        <translation>Selecteer</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorTableItemWidget</name>
+    <message>
+        <source>QEditorTableItemWidget</source>
+        <translation>QEditorTableItemWidget</translation>
+    </message>
+    <message>
+        <source>温度信息</source>
+        <translation>Temperatuurgegevens</translation>
+    </message>
+    <message>
+        <source>环境参数</source>
+        <translation>Omgevingsparameters</translation>
+    </message>
+    <message>
+        <source>设备信息</source>
+        <translation>Apparaatinformatie</translation>
+    </message>
+    <message>
+        <source>区域</source>
+        <translation>Gebied</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>Max.</translation>
+    </message>
+    <message>
+        <source>平均温</source>
+        <translation>Gem.</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissiviteit</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Omgevingstemperatuur</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Afstand</translation>
+    </message>
+    <message>
+        <source>设备型号</source>
+        <translation>Apparaatmodel</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>Resolutie</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Tijd</translation>
+    </message>
+</context>
+<context>
+    <name>QExportFileItemWidget</name>
+    <message>
+        <source>QExportFileItemWidget</source>
+        <translation>QExportFileItemWidget</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <source>编辑于 %1</source>
+        <translation>Bewerkt op %1</translation>
+    </message>
+</context>
+<context>
+    <name>QExportReportMenuDialog</name>
+    <message>
+        <source>打开</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Map openen</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Naam wijzigen</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Omhoog</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Omlaag</translation>
+    </message>
+    <message>
+        <source>创建副本</source>
+        <translation>Kopie maken</translation>
+    </message>
+    <message>
+        <source>创建页面</source>
+        <translation>Pagina toevoegen</translation>
+    </message>
+</context>
+<context>
+    <name>QExportReportWidget</name>
+    <message>
+        <source>QExportReportWidget</source>
+        <translation>QExportReportWidget</translation>
+    </message>
+    <message>
+        <source>报告</source>
+        <translation>Rapporten</translation>
+    </message>
+    <message>
+        <source>模板</source>
+        <translation>Sjablonen</translation>
+    </message>
+    <message>
+        <source>编辑报告</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>新建报告</source>
+        <translation>Nieuw</translation>
+    </message>
+    <message>
+        <source>编辑模板</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>新建模板</source>
+        <translation>Nieuw</translation>
+    </message>
+    <message>
+        <source>暂无模板</source>
+        <translation>Geen sjablonen</translation>
+    </message>
+    <message>
+        <source>可点击下方按钮新建模板</source>
+        <translation>Klik op de knop hieronder om een nieuw sjabloon te maken.</translation>
+    </message>
+    <message>
+        <source> 新建模板</source>
+        <translation> Nieuw</translation>
+    </message>
+    <message>
+        <source>暂无报告</source>
+        <translation>Geen rapporten</translation>
+    </message>
+    <message>
+        <source>可点击下方按钮新建报告</source>
+        <translation>Klik op de knop hieronder om een nieuw rapport te maken.</translation>
+    </message>
+    <message>
+        <source> 新建报告</source>
+        <translation> Nieuw</translation>
+    </message>
+    <message>
+        <source>报告编辑器过多，请关闭多余的报告编辑器后重试</source>
+        <translation>Er zijn te veel rapporteditors geopend. Sluit de overbodige rapporteditors en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>模板编辑器过多，请关闭多余的模板编辑器后重试</source>
+        <translation>Er zijn te veel sjablooneditors geopend. Sluit de overbodige sjablooneditors en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Kopiëren mislukt</translation>
+    </message>
+    <message>
+        <source>复制成功</source>
+        <translation>Gekopieerd</translation>
+    </message>
+    <message>
+        <source>这个名称已被使用</source>
+        <translation>Deze naam is al in gebruik.</translation>
+    </message>
+    <message>
+        <source>文件重命名成功</source>
+        <translation>Bestand hernoemd</translation>
+    </message>
+    <message>
+        <source>请退出报告编辑器再进行重命名</source>
+        <translation>Sluit de rapporteditor voordat u de naam wijzigt.</translation>
+    </message>
+    <message>
+        <source>文件路径不存在，请刷新列表</source>
+        <translation>Het bestandspad bestaat niet meer. Vernieuw de lijst.</translation>
+    </message>
+    <message>
+        <source>是否删除“%1”？删除可在Windows系统的回收站找回</source>
+        <translation>Wilt u ‘%1’ verwijderen? Verwijderde bestanden kunnen worden teruggezet vanuit de Prullenbak van Windows.</translation>
+    </message>
+    <message>
+        <source>删除成功</source>
+        <translation>Verwijderd</translation>
+    </message>
+    <message>
+        <source>删除失败，%1</source>
+        <translation>Verwijderen mislukt: %1</translation>
+    </message>
+    <message>
+        <source>文件正在编辑，请将文件移出报告编辑器后再删除</source>
+        <translation>Het bestand wordt bewerkt. Verwijder het eerst uit de rapporteditor en verwijder het daarna.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileItemWidget</name>
+    <message>
+        <source>QFileItemWidget</source>
+        <translation>QFileItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSortDialog</name>
+    <message>
+        <source>QFileSortDialog</source>
+        <translation>QFileSortDialog</translation>
+    </message>
+    <message>
+        <source>按文件名</source>
+        <translation>Op naam</translation>
+    </message>
+    <message>
+        <source>按文件类型</source>
+        <translation>Op type</translation>
+    </message>
+    <message>
+        <source>按大小</source>
+        <translation>Op grootte</translation>
+    </message>
+    <message>
+        <source>按修改时间</source>
+        <translation>Op wijzigingsdatum</translation>
+    </message>
+    <message>
+        <source>升序</source>
+        <translation>Oplopend</translation>
+    </message>
+    <message>
+        <source>降序</source>
+        <translation>Aflopend</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSortItemWidget</name>
+    <message>
+        <source>QFileSortItemWidget</source>
+        <translation>QFileSortItemWidget</translation>
+    </message>
+    <message>
+        <source>按文件名</source>
+        <translation>Op naam</translation>
+    </message>
+</context>
+<context>
+    <name>QFilelistDialog</name>
+    <message>
+        <source>QFilelistDialog</source>
+        <translation>QFilelistDialog</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Bestand selecteren</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>该路径不存在</source>
+        <translation>Dit pad bestaat niet.</translation>
+    </message>
+</context>
+<context>
+    <name>QFirmwareUpdateDialog</name>
+    <message>
+        <source>固件更新</source>
+        <translation>Firmware-update</translation>
+    </message>
+    <message>
+        <source>步骤一
+请在官网下载对应的升级包</source>
+        <translation>Stap 1
+Download het bijbehorende updatepakket van de officiële website.</translation>
+    </message>
+    <message>
+        <source>仅适用于设备信息如右图所示的设备
+路径：设置&gt;系统设置&gt;设备信息</source>
+        <translation>Alleen voor apparaten waarvan de apparaatinformatie overeenkomt met de afbeelding rechts.
+Pad: Instellingen &gt; Systeeminstellingen &gt; Apparaatinformatie</translation>
+    </message>
+    <message>
+        <source>取消1</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>步骤二
+连接设备，升级过程中请勿断开链接</source>
+        <translation>Stap 2
+Sluit het apparaat aan en verbreek de verbinding niet tijdens het bijwerken.</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Vorige</translation>
+    </message>
+    <message>
+        <source>请连接设备</source>
+        <translation>Sluit het apparaat aan</translation>
+    </message>
+    <message>
+        <source>步骤三
+上传从官网下载的固件包</source>
+        <translation>Stap 3
+Upload het firmwarepakket dat u van de officiële website hebt gedownload.</translation>
+    </message>
+    <message>
+        <source>上传固件包</source>
+        <translation>Uploaden</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Bestand selecteren</translation>
+    </message>
+    <message>
+        <source>所有文件 (*.zip)</source>
+        <translation>Alle bestanden (*.zip)</translation>
+    </message>
+    <message>
+        <source>固件更新中...</source>
+        <translation>Bezig met bijwerken...</translation>
+    </message>
+    <message>
+        <source>固件包解压失败！</source>
+        <translation>Het firmwarepakket kon niet worden uitgepakt.</translation>
+    </message>
+    <message>
+        <source>固件包校验失败！</source>
+        <translation>Controle van het firmwarepakket mislukt.</translation>
+    </message>
+    <message>
+        <source>设备未连接！</source>
+        <translation>Het apparaat is niet verbonden.</translation>
+    </message>
+    <message>
+        <source>设备连接异常！</source>
+        <translation>De verbinding met het apparaat is verstoord.</translation>
+    </message>
+    <message>
+        <source>升级数据异常，请重新插拔设备再升级！</source>
+        <translation>Fout in de updategegevens. Koppel het apparaat los en sluit het opnieuw aan voordat u opnieuw bijwerkt.</translation>
+    </message>
+    <message>
+        <source>固件升级文件缺失！</source>
+        <translation>Het firmware-updatebestand ontbreekt.</translation>
+    </message>
+    <message>
+        <source>固件更新中.</source>
+        <translation>Bezig met bijwerken.</translation>
+    </message>
+    <message>
+        <source>固件更新中..</source>
+        <translation>Bezig met bijwerken..</translation>
+    </message>
+</context>
+<context>
+    <name>QFullScreenShow</name>
+    <message>
+        <source>QFullScreenShow</source>
+        <translation>QFullScreenShow</translation>
     </message>
 </context>
 <context>
     <name>QFusionDistanceDialog</name>
     <message>
         <source>QFusionDistanceDialog</source>
-        <translation type="unfinished" />
+        <translation>QFusionDistanceDialog</translation>
     </message>
     <message>
         <source>融合距离</source>
-        <translation type="unfinished">Fusion distance</translation>
+        <translation>Fusieafstand</translation>
     </message>
     <message>
         <source>4.0m</source>
-        <translation type="unfinished">4.0m</translation>
+        <translation>4.0m</translation>
+    </message>
+</context>
+<context>
+    <name>QMeasureMenuItemWidget</name>
+    <message>
+        <source>发射率</source>
+        <translation>Emissiviteit</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Omgevingstemperatuur</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Afstand</translation>
+    </message>
+</context>
+<context>
+    <name>QMeasureParamDialog</name>
+    <message>
+        <source>自定义</source>
+        <translation>Aangepast</translation>
+    </message>
+    <message>
+        <source>人体皮肤</source>
+        <translation>Menselijke huid</translation>
+    </message>
+    <message>
+        <source>印刷电路板</source>
+        <translation>Printplaat</translation>
+    </message>
+    <message>
+        <source>水泥混凝土</source>
+        <translation>Cementbeton</translation>
+    </message>
+    <message>
+        <source>陶瓷</source>
+        <translation>Keramiek</translation>
+    </message>
+    <message>
+        <source>橡胶</source>
+        <translation>Rubber</translation>
+    </message>
+    <message>
+        <source>油漆</source>
+        <translation>Verf</translation>
+    </message>
+    <message>
+        <source>木材</source>
+        <translation>Hout</translation>
+    </message>
+    <message>
+        <source>沥青</source>
+        <translation>Asfalt</translation>
+    </message>
+    <message>
+        <source>砖</source>
+        <translation>Baksteen</translation>
+    </message>
+    <message>
+        <source>沙</source>
+        <translation>Zand</translation>
+    </message>
+    <message>
+        <source>土壤</source>
+        <translation>Aarde</translation>
+    </message>
+    <message>
+        <source>棉布</source>
+        <translation>Katoenen stof</translation>
+    </message>
+    <message>
+        <source>纸</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>水</source>
+        <translation>Water</translation>
+    </message>
+</context>
+<context>
+    <name>QMeasureParamEditDialog</name>
+    <message>
+        <source>自定义发射率</source>
+        <translation>Aangepaste emissiviteit</translation>
+    </message>
+    <message>
+        <source>请输入0.01～1的区间</source>
+        <translation>Voer een waarde in van 0,01 tot 1.</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Omgevingstemperatuur</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Afstand</translation>
+    </message>
+    <message>
+        <source>请输入0.3m~5m的区间</source>
+        <translation>Voer een waarde in van 0,3 m tot 5 m.</translation>
+    </message>
+    <message>
+        <source>请输入%1%2～%3%4的区间</source>
+        <translation>Voer een waarde in van %1%2 tot %3%4.</translation>
+    </message>
+</context>
+<context>
+    <name>QOfflineAnalysisWidget</name>
+    <message>
+        <source>QOfflineAnalysisWidget</source>
+        <translation>QOfflineAnalysisWidget</translation>
+    </message>
+    <message>
+        <source>离线分析</source>
+        <translation>Offline analyse</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>视频</source>
+        <translation>Video’s</translation>
+    </message>
+    <message>
+        <source>暂无图片</source>
+        <translation>Geen foto’s</translation>
+    </message>
+    <message>
+        <source>暂无视频</source>
+        <translation>Geen video’s</translation>
+    </message>
+    <message>
+        <source>暂无离线文件</source>
+        <translation>Geen offline bestanden</translation>
+    </message>
+    <message>
+        <source>请在素材库中选择文件</source>
+        <translation>Kies bestanden in de mediabibliotheek.</translation>
+    </message>
+    <message>
+        <source>区域温度 ℃</source>
+        <translation>Gebiedstemperatuur ℃</translation>
+    </message>
+    <message>
+        <source>对比分析</source>
+        <translation>Vergelijking</translation>
+    </message>
+    <message>
+        <source>区域温度 %1</source>
+        <translation>Gebiedstemperatuur %1</translation>
+    </message>
+    <message>
+        <source>区域温度 %1(%2)</source>
+        <translation>Gebiedstemperatuur %1(%2)</translation>
+    </message>
+    <message>
+        <source>导入文件成功</source>
+        <translation>Bestanden geïmporteerd</translation>
+    </message>
+    <message>
+        <source>没有新文件导入</source>
+        <translation>Geen nieuwe bestanden om te importeren</translation>
+    </message>
+    <message>
+        <source>图片加载失败</source>
+        <translation>De foto kon niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>暂不支持视频的对比分析，请更换为图片素材</source>
+        <translation>Video’s kunnen nog niet worden vergeleken. Kies een foto.</translation>
+    </message>
+    <message>
+        <source>图片保存成功</source>
+        <translation>Foto opgeslagen</translation>
+    </message>
+    <message>
+        <source>图片保存失败</source>
+        <translation>De foto kon niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Opslaan als</translation>
+    </message>
+    <message>
+        <source>当前图片没有温度数据</source>
+        <translation>Deze foto bevat geen temperatuurgegevens.</translation>
+    </message>
+    <message>
+        <source>请选择保存目录</source>
+        <translation>Kies een map om in op te slaan.</translation>
+    </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Geëxporteerd</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Exporteren mislukt</translation>
     </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>
     <message>
         <source>QOnlineAnalysisWidget</source>
-        <translation type="unfinished" />
+        <translation>QOnlineAnalysisWidget</translation>
     </message>
     <message>
         <source>在线分析</source>
-        <translation type="unfinished">Live analysis</translation>
+        <translation>Live-analyse</translation>
     </message>
     <message>
         <source>暂无在线设备，请先连接设备</source>
-        <translation type="unfinished">No camera connected, please connect a camera first</translation>
+        <translation>Geen camera verbonden. Sluit eerst een camera aan.</translation>
     </message>
     <message>
         <source>暂无在线设备</source>
-        <translation type="unfinished">No camera connected</translation>
+        <translation>Geen camera verbonden</translation>
     </message>
     <message>
         <source>请先连接在线设备即可在线分析</source>
-        <translation type="unfinished">Connect a camera to start live analysis</translation>
+        <translation>Sluit een camera aan om de live-analyse te starten.</translation>
     </message>
     <message>
         <source>设备正在加载中...</source>
-        <translation type="unfinished">Loading camera...</translation>
+        <translation>Camera wordt geladen...</translation>
     </message>
     <message>
         <source>伪彩</source>
-        <translation type="unfinished">Palette</translation>
+        <translation>Palet</translation>
     </message>
     <message>
         <source>白热</source>
-        <translation type="unfinished">White hot</translation>
+        <translation>Wit heet</translation>
     </message>
     <message>
         <source>区域温度 ℃</source>
-        <translation type="unfinished">Area temperature ℃</translation>
+        <translation>Gebiedstemperatuur ℃</translation>
     </message>
     <message>
         <source>对比分析</source>
-        <translation type="unfinished">Comparison</translation>
+        <translation>Vergelijking</translation>
     </message>
     <message>
         <source>彩虹</source>
-        <translation type="unfinished">Rainbow</translation>
+        <translation>Regenboog</translation>
     </message>
     <message>
         <source>丛林</source>
-        <translation type="unfinished">Jungle</translation>
+        <translation>Jungle</translation>
     </message>
     <message>
         <source>黑热</source>
-        <translation type="unfinished">Black hot</translation>
+        <translation>Zwart heet</translation>
     </message>
     <message>
         <source>红热</source>
-        <translation type="unfinished">Red hot</translation>
+        <translation>Rood heet</translation>
     </message>
     <message>
         <source>极光</source>
-        <translation type="unfinished">Arctic</translation>
+        <translation>Arctisch</translation>
     </message>
     <message>
         <source>金光</source>
-        <translation type="unfinished">Golden red</translation>
+        <translation>Goudrood</translation>
     </message>
     <message>
         <source>铁红</source>
-        <translation type="unfinished">Iron red</translation>
+        <translation>IJzer</translation>
     </message>
     <message>
         <source>微光</source>
-        <translation type="unfinished">Shimmer</translation>
+        <translation>Schemer</translation>
     </message>
     <message>
         <source>医疗</source>
-        <translation type="unfinished">Medical</translation>
+        <translation>Medisch</translation>
     </message>
     <message>
         <source>暂不支持视频的对比分析，请更换为图片素材</source>
-        <translation type="unfinished">Videos cannot be compared yet, please choose a photo</translation>
+        <translation>Video’s kunnen nog niet worden vergeleken. Kies een foto.</translation>
     </message>
     <message>
         <source>区域温度 %1</source>
-        <translation type="unfinished">Area temperature %1</translation>
+        <translation>Gebiedstemperatuur %1</translation>
     </message>
     <message>
         <source>区域温度 %1(%2)</source>
-        <translation type="unfinished">Area temperature %1(%2)</translation>
+        <translation>Gebiedstemperatuur %1(%2)</translation>
     </message>
     <message>
         <source>设备正在加载中.</source>
-        <translation type="unfinished">Loading camera.</translation>
+        <translation>Camera wordt geladen.</translation>
     </message>
     <message>
         <source>设备正在加载中..</source>
-        <translation type="unfinished">Loading camera..</translation>
+        <translation>Camera wordt geladen..</translation>
+    </message>
+    <message>
+        <source>设备视频流中断，请重新连接设备</source>
+        <translation>De camera verstuurt geen beelden meer. Sluit de camera opnieuw aan.</translation>
+    </message>
+    <message>
+        <source>拍照失败</source>
+        <translation>De foto kon niet worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>图片已保存到素材库“Photo”</source>
+        <translation>Foto opgeslagen in de map ‘Photo’ van de mediabibliotheek</translation>
+    </message>
+    <message>
+        <source>视频已保存到素材库“Photo”</source>
+        <translation>Video opgeslagen in de map ‘Photo’ van de mediabibliotheek</translation>
+    </message>
+    <message>
+        <source>录像失败</source>
+        <translation>Video-opname mislukt.</translation>
+    </message>
+    <message>
+        <source>手动快门</source>
+        <translation>Handmatige sluiter</translation>
+    </message>
+    <message>
+        <source>手动快门失败</source>
+        <translation>Handmatige sluiter mislukt.</translation>
+    </message>
+    <message>
+        <source>切换测温档位失败</source>
+        <translation>Het meetbereik kon niet worden gewisseld.</translation>
+    </message>
+    <message>
+        <source>切换高温</source>
+        <translation>Overgeschakeld naar het hoge meetbereik</translation>
+    </message>
+    <message>
+        <source>切换低温</source>
+        <translation>Overgeschakeld naar het lage meetbereik</translation>
+    </message>
+    <message>
+        <source>请勿频繁操作</source>
+        <translation>Wacht even voordat u de handeling herhaalt.</translation>
+    </message>
+</context>
+<context>
+    <name>QPhotoFileItemByER</name>
+    <message>
+        <source>QPhotoFileItemByER</source>
+        <translation>QPhotoFileItemByER</translation>
+    </message>
+</context>
+<context>
+    <name>QPhotoModeDialog</name>
+    <message>
+        <source>QPhotoModeDialog</source>
+        <translation>QPhotoModeDialog</translation>
+    </message>
+    <message>
+        <source>双光1</source>
+        <translation>Bispectraal 1</translation>
+    </message>
+    <message>
+        <source>双光2</source>
+        <translation>Bispectraal 2</translation>
+    </message>
+    <message>
+        <source>红外</source>
+        <translation>Infrarood</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Zichtbaar licht</translation>
+    </message>
+    <message>
+        <source>配准</source>
+        <translation>Uitlijning</translation>
+    </message>
+</context>
+<context>
+    <name>QReportEditorDialog</name>
+    <message>
+        <source>报告编辑器</source>
+        <translation>Rapporteditor</translation>
+    </message>
+    <message>
+        <source>删除元素</source>
+        <translation>Element verwijderen</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>导出文档</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>元素</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>Afbeelding</translation>
+    </message>
+    <message>
+        <source>红外图</source>
+        <translation>Warmtebeeld</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation>Kop 1</translation>
+    </message>
+    <message>
+        <source>副标题</source>
+        <translation>Kop 2</translation>
+    </message>
+    <message>
+        <source>正文</source>
+        <translation>Hoofdtekst</translation>
+    </message>
+    <message>
+        <source>图表</source>
+        <translation>Grafiek</translation>
+    </message>
+    <message>
+        <source>柱状图</source>
+        <translation>Kolomdiagram</translation>
+    </message>
+    <message>
+        <source>折线图</source>
+        <translation>Lijndiagram</translation>
+    </message>
+    <message>
+        <source>表格</source>
+        <translation>Tabel</translation>
+    </message>
+    <message>
+        <source>温度信息</source>
+        <translation>Temperatuurgegevens</translation>
+    </message>
+    <message>
+        <source>环境参数</source>
+        <translation>Omgevingsparameters</translation>
+    </message>
+    <message>
+        <source>设备信息</source>
+        <translation>Apparaatinformatie</translation>
+    </message>
+    <message>
+        <source>页面设置</source>
+        <translation>Pagina-instelling</translation>
+    </message>
+    <message>
+        <source>标题1</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Warmtebeeld</translation>
+    </message>
+    <message>
+        <source>字体设置</source>
+        <translation>Lettertype</translation>
+    </message>
+    <message>
+        <source>宋体</source>
+        <translation>SimSun</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>对齐</source>
+        <translation>Uitlijning</translation>
+    </message>
+    <message>
+        <source>关联热成像</source>
+        <translation>Warmtebeeld koppelen</translation>
+    </message>
+    <message>
+        <source>请选择</source>
+        <translation>Selecteer</translation>
+    </message>
+    <message>
+        <source>请选择区域</source>
+        <translation>Selecteer een gebied</translation>
+    </message>
+    <message>
+        <source>显示表头</source>
+        <translation>Tabelkop tonen</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>Max.</translation>
+    </message>
+    <message>
+        <source>平均温</source>
+        <translation>Gem.</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissiviteit</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Omgevingstemperatuur</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Afstand</translation>
+    </message>
+    <message>
+        <source>设备型号</source>
+        <translation>Apparaatmodel</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>Resolutie</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>文件打开失败</source>
+        <translation>Het bestand kon niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>已存在相同的名称，请更换名称</source>
+        <translation>Deze naam bestaat al. Kies een andere naam.</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Opslaan mislukt</translation>
+    </message>
+    <message>
+        <source>是否保存对“%1”的更改？</source>
+        <translation>Wilt u de wijzigingen in ‘%1’ opslaan?</translation>
+    </message>
+    <message>
+        <source>PDF文件 (*.pdf)</source>
+        <translation>PDF-bestanden (*.pdf)</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Exporteren mislukt</translation>
+    </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Geëxporteerd</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Opgeslagen</translation>
+    </message>
+</context>
+<context>
+    <name>QReportGraphicsView</name>
+    <message>
+        <source>Temperature Report</source>
+        <translation>Temperature Report</translation>
+    </message>
+    <message>
+        <source>双击编辑标题</source>
+        <translation>Dubbelklik om kop 1 te bewerken</translation>
+    </message>
+    <message>
+        <source>双击编辑副标题</source>
+        <translation>Dubbelklik om kop 2 te bewerken</translation>
+    </message>
+    <message>
+        <source>双击编辑正文</source>
+        <translation>Dubbelklik om de hoofdtekst te bewerken</translation>
+    </message>
+    <message>
+        <source>源自: </source>
+        <translation>Bron: </translation>
     </message>
 </context>
 <context>
     <name>QRulerItemWidget</name>
     <message>
         <source>0℃</source>
-        <translation type="unfinished">0℃</translation>
+        <translation>0℃</translation>
+    </message>
+</context>
+<context>
+    <name>QSelectIrPhotoDialog</name>
+    <message>
+        <source>请先插入红外图</source>
+        <translation>Voeg eerst een warmtebeeld in.</translation>
+    </message>
+</context>
+<context>
+    <name>QSelectIrPhotoItemWidget</name>
+    <message>
+        <source>QSelectIrPhotoItemWidget</source>
+        <translation>QSelectIrPhotoItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QSettingDialog</name>
+    <message>
+        <source>QSettingDialog</source>
+        <translation>QSettingDialog</translation>
+    </message>
+    <message>
+        <source>测量参数</source>
+        <translation>Meetparameters</translation>
+    </message>
+    <message>
+        <source>软件更新</source>
+        <translation>Software-update</translation>
+    </message>
+    <message>
+        <source>固件更新</source>
+        <translation>Firmware-update</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>使用帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>温度单位</source>
+        <translation>Temperatuureenheid</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>当前软件有新版本，请到官网下载最新版本！</source>
+        <translation>Er is een nieuwe versie van de software beschikbaar. Download de nieuwste versie van de officiële website.</translation>
+    </message>
+    <message>
+        <source>当前软件是最新版本，无需更新！</source>
+        <translation>De software is up-to-date; bijwerken is niet nodig.</translation>
     </message>
 </context>
 <context>
     <name>QTempValueItemWidget</name>
     <message>
         <source>C1</source>
-        <translation type="unfinished" />
+        <translation>C1</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished" />
+        <translation>0</translation>
     </message>
 </context>
 <context>
     <name>QTempValueWidget</name>
     <message>
         <source>QTempValueWidget</source>
-        <translation type="unfinished" />
+        <translation>QTempValueWidget</translation>
     </message>
     <message>
         <source>区域温度 ℃（文件名）</source>
-        <translation type="unfinished">Area temperature ℃ (file name)</translation>
+        <translation>Gebiedstemperatuur ℃ (bestandsnaam)</translation>
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>最高</source>
-        <translation type="unfinished">Max</translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>平均</source>
-        <translation type="unfinished">Avg</translation>
+        <translation>Gem</translation>
     </message>
     <message>
         <source>最低</source>
-        <translation type="unfinished">Min</translation>
+        <translation>Min</translation>
+    </message>
+</context>
+<context>
+    <name>QTemplateSelectDialog</name>
+    <message>
+        <source>选择模板</source>
+        <translation>Sjabloon selecteren</translation>
+    </message>
+    <message>
+        <source>新建空白</source>
+        <translation>Leeg</translation>
+    </message>
+    <message>
+        <source>我的模板</source>
+        <translation>Mijn sjablonen</translation>
+    </message>
+</context>
+<context>
+    <name>QTipMessageBoxByER</name>
+    <message>
+        <source>重命名</source>
+        <translation>Naam wijzigen</translation>
+    </message>
+    <message>
+        <source>取消1</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>确定1</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Melding</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Niet opslaan</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>另存为报告</source>
+        <translation>Opslaan als rapport</translation>
+    </message>
+    <message>
+        <source>请输入文件名称</source>
+        <translation>Voer de bestandsnaam in.</translation>
+    </message>
+    <message>
+        <source>文件位置</source>
+        <translation>Bestandslocatie</translation>
+    </message>
+    <message>
+        <source>另存为模板</source>
+        <translation>Opslaan als sjabloon</translation>
+    </message>
+    <message>
+        <source>首页/报告/模板/</source>
+        <translation>Start/Rapporten/Sjablonen/</translation>
+    </message>
+    <message>
+        <source>首页/报告/报告/</source>
+        <translation>Start/Rapporten/Rapporten/</translation>
+    </message>
+</context>
+<context>
+    <name>QUpgradeProgressBar</name>
+    <message>
+        <source>正在上传 0%</source>
+        <translation>Uploaden 0%</translation>
+    </message>
+    <message>
+        <source>正在上传 %1%</source>
+        <translation>Uploaden %1%</translation>
+    </message>
+</context>
+<context>
+    <name>QUpgradeTip</name>
+    <message>
+        <source>固件更新</source>
+        <translation>Firmware-update</translation>
+    </message>
+    <message>
+        <source>固件更新成功</source>
+        <translation>Update geslaagd</translation>
+    </message>
+    <message>
+        <source>升级成功，快去体验新变化</source>
+        <translation>De firmware is bijgewerkt. Ontdek nu de nieuwe functies.</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>Begrepen</translation>
+    </message>
+    <message>
+        <source>固件更新失败</source>
+        <translation>Update mislukt</translation>
     </message>
 </context>
 <context>
     <name>QVideoMenuDialog</name>
     <message>
         <source>QVideoMenuDialog</source>
-        <translation type="unfinished" />
+        <translation>QVideoMenuDialog</translation>
     </message>
     <message>
         <source>-20-
 150℃</source>
-        <translation type="unfinished">-20-
+        <translation>-20-
 150℃</translation>
     </message>
     <message>
         <source>00:00:00</source>
-        <translation type="unfinished">00:00:00</translation>
+        <translation>00:00:00</translation>
     </message>
     <message>
         <source>拍照</source>
-        <translation type="unfinished">Take photo</translation>
+        <translation>Foto maken</translation>
     </message>
     <message>
         <source>录像</source>
-        <translation type="unfinished">Record video</translation>
+        <translation>Video opnemen</translation>
     </message>
     <message>
         <source>手动快门</source>
-        <translation type="unfinished">Manual shutter</translation>
+        <translation>Handmatige sluiter</translation>
     </message>
     <message>
         <source>切换测温档位</source>
-        <translation type="unfinished">Switch temperature range</translation>
+        <translation>Meetbereik wisselen</translation>
     </message>
     <message>
         <source>图像模式</source>
-        <translation type="unfinished">Image mode</translation>
+        <translation>Beeldmodus</translation>
     </message>
 </context>
 <context>
     <name>QVideoViewWidget</name>
     <message>
         <source>QVideoViewWidget</source>
-        <translation type="unfinished" />
+        <translation>QVideoViewWidget</translation>
     </message>
     <message>
         <source>添加对比素材</source>
-        <translation type="unfinished">Add comparison material</translation>
+        <translation>Vergelijkingsbestand toevoegen</translation>
     </message>
     <message>
         <source>全屏</source>
-        <translation type="unfinished">Full screen</translation>
+        <translation>Volledig scherm</translation>
     </message>
     <message>
         <source>对比分析</source>
-        <translation type="unfinished">Comparison</translation>
+        <translation>Vergelijking</translation>
+    </message>
+</context>
+<context>
+    <name>TempDataCsvFile</name>
+    <message>
+        <source>文件名称</source>
+        <translation>Bestandsnaam</translation>
+    </message>
+    <message>
+        <source>单位(%1)</source>
+        <translation>Eenheid (%1)</translation>
+    </message>
+    <message>
+        <source>区域名称</source>
+        <translation>Naam gebied</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>Max.</translation>
+    </message>
+    <message>
+        <source>平均温</source>
+        <translation>Gem.</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>Min.</translation>
     </message>
 </context>
 <context>
     <name>TipMessageBox</name>
     <message>
         <source>TipMessageBox</source>
-        <translation type="unfinished" />
+        <translation>TipMessageBox</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>确定删除该文件？</source>
-        <translation type="unfinished">Delete this file?</translation>
+        <translation>Weet u zeker dat u dit bestand wilt verwijderen?</translation>
     </message>
     <message>
         <source>将同时在设备上删除，删除后不可恢复</source>
-        <translation type="unfinished">It will also be deleted on the device and cannot be restored</translation>
+        <translation>Het wordt ook op het apparaat verwijderd en kan daarna niet worden hersteld.</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>重命名</source>
-        <translation type="unfinished">Rename</translation>
+        <translation>Naam wijzigen</translation>
     </message>
     <message>
         <source>确定关闭软件？</source>
-        <translation type="unfinished">Close the software?</translation>
+        <translation>Weet u zeker dat u de software wilt sluiten?</translation>
     </message>
     <message>
         <source>确定删除%1文件？</source>
-        <translation type="unfinished">Delete these %1 files?</translation>
+        <translation>Weet u zeker dat u deze %1 bestanden wilt verwijderen?</translation>
     </message>
 </context>
 <context>
     <name>ToastTip</name>
     <message>
         <source>ToastTip</source>
-        <translation type="unfinished" />
+        <translation>ToastTip</translation>
     </message>
 </context>
 </TS>

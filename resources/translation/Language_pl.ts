@@ -5,444 +5,1766 @@
     <name>AppWidget</name>
     <message>
         <source>Mirelo 2.0</source>
-        <translation type="unfinished" />
+        <translation>Mirelo 2.0</translation>
     </message>
     <message>
         <source>选择</source>
-        <translation type="unfinished">Select</translation>
+        <translation>Zaznacz</translation>
     </message>
     <message>
         <source>鼠标跟随</source>
-        <translation type="unfinished">Cursor temperature</translation>
+        <translation>Temperatura kursora</translation>
     </message>
     <message>
         <source>点</source>
-        <translation type="unfinished">Point</translation>
+        <translation>Punkt</translation>
     </message>
     <message>
         <source>线</source>
-        <translation type="unfinished">Line</translation>
+        <translation>Linia</translation>
     </message>
     <message>
         <source>矩形</source>
-        <translation type="unfinished">Rectangle</translation>
+        <translation>Prostokąt</translation>
     </message>
     <message>
         <source>圆</source>
-        <translation type="unfinished">Circle</translation>
+        <translation>Okrąg</translation>
     </message>
     <message>
         <source>多边形</source>
-        <translation type="unfinished">Polygon</translation>
+        <translation>Wielokąt</translation>
     </message>
     <message>
         <source>放大</source>
-        <translation type="unfinished">Zoom in</translation>
+        <translation>Powiększ</translation>
     </message>
     <message>
         <source>缩小</source>
-        <translation type="unfinished">Zoom out</translation>
+        <translation>Pomniejsz</translation>
     </message>
     <message>
         <source>对比分析</source>
-        <translation type="unfinished">Comparison</translation>
+        <translation>Porównanie</translation>
     </message>
     <message>
         <source>旋转</source>
-        <translation type="unfinished">Rotate</translation>
+        <translation>Obróć</translation>
     </message>
     <message>
         <source>左右镜像</source>
-        <translation type="unfinished">Mirror horizontally</translation>
+        <translation>Odbij w poziomie</translation>
     </message>
     <message>
         <source>上下镜像</source>
-        <translation type="unfinished">Flip vertically</translation>
+        <translation>Odbij w pionie</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished">Save</translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished">Save as</translation>
+        <translation>Zapisz jako</translation>
     </message>
     <message>
         <source>导出CSV</source>
-        <translation type="unfinished">Export CSV</translation>
+        <translation>Eksport CSV</translation>
     </message>
     <message>
         <source>导出报告</source>
-        <translation type="unfinished">Export report</translation>
+        <translation>Eksport raportu</translation>
     </message>
     <message>
         <source>3D分析</source>
-        <translation type="unfinished">3D analysis</translation>
+        <translation>Analiza 3D</translation>
     </message>
     <message>
         <source>最小化</source>
-        <translation type="unfinished">Minimize</translation>
+        <translation>Minimalizuj</translation>
     </message>
     <message>
         <source>向下还原</source>
-        <translation type="unfinished">Restore down</translation>
+        <translation>Przywróć w dół</translation>
     </message>
     <message>
         <source>最大化</source>
-        <translation type="unfinished">Maximize</translation>
+        <translation>Maksymalizuj</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished">Close</translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>3D视图</source>
-        <translation type="unfinished">3D view</translation>
+        <translation>Widok 3D</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished" />
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>素材库</source>
-        <translation type="unfinished">Media library</translation>
+        <translation>Biblioteka multimediów</translation>
     </message>
     <message>
         <source>在线分析</source>
-        <translation type="unfinished">Live analysis</translation>
+        <translation>Analiza na żywo</translation>
     </message>
     <message>
         <source>离线分析</source>
-        <translation type="unfinished">Offline analysis</translation>
+        <translation>Analiza offline</translation>
     </message>
     <message>
         <source>报告</source>
-        <translation type="unfinished">Reports</translation>
+        <translation>Raporty</translation>
     </message>
 </context>
 <context>
     <name>MaskLayerDialog</name>
     <message>
         <source>MaskLayerDialog</source>
-        <translation type="unfinished" />
+        <translation>MaskLayerDialog</translation>
+    </message>
+</context>
+<context>
+    <name>Q3DAnalysisDialog</name>
+    <message>
+        <source>Q3DAnalysisDialog</source>
+        <translation>Q3DAnalysisDialog</translation>
+    </message>
+    <message>
+        <source>3D视图</source>
+        <translation>Widok 3D</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>俯视</source>
+        <translation>Z góry</translation>
+    </message>
+    <message>
+        <source>左视</source>
+        <translation>Z lewej</translation>
+    </message>
+    <message>
+        <source>右视</source>
+        <translation>Z prawej</translation>
+    </message>
+    <message>
+        <source>正视</source>
+        <translation>Z przodu</translation>
+    </message>
+</context>
+<context>
+    <name>QAppAboutDialog</name>
+    <message>
+        <source>QAppAboutDialog</source>
+        <translation>QAppAboutDialog</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>Rozumiem</translation>
+    </message>
+    <message>
+        <source>当前版本号：%1</source>
+        <translation>Bieżąca wersja: %1</translation>
     </message>
 </context>
 <context>
     <name>QColorizeDialog</name>
     <message>
         <source>QColorizeDialog</source>
-        <translation type="unfinished" />
+        <translation>QColorizeDialog</translation>
     </message>
     <message>
         <source>白热</source>
-        <translation type="unfinished">White hot</translation>
+        <translation>Biały gorący</translation>
     </message>
     <message>
         <source>彩虹</source>
-        <translation type="unfinished">Rainbow</translation>
+        <translation>Tęcza</translation>
     </message>
     <message>
         <source>丛林</source>
-        <translation type="unfinished">Jungle</translation>
+        <translation>Dżungla</translation>
     </message>
     <message>
         <source>黑热</source>
-        <translation type="unfinished">Black hot</translation>
+        <translation>Czarny gorący</translation>
     </message>
     <message>
         <source>红热</source>
-        <translation type="unfinished">Red hot</translation>
+        <translation>Czerwony gorący</translation>
     </message>
     <message>
         <source>极光</source>
-        <translation type="unfinished">Arctic</translation>
+        <translation>Arktyka</translation>
     </message>
     <message>
         <source>金光</source>
-        <translation type="unfinished">Golden red</translation>
+        <translation>Złoty</translation>
     </message>
     <message>
         <source>铁红</source>
-        <translation type="unfinished">Iron red</translation>
+        <translation>Żelazo</translation>
     </message>
     <message>
         <source>微光</source>
-        <translation type="unfinished">Shimmer</translation>
+        <translation>Poświata</translation>
     </message>
     <message>
         <source>医疗</source>
-        <translation type="unfinished">Medical</translation>
+        <translation>Medyczna</translation>
     </message>
 </context>
 <context>
     <name>QDeviceItemWidget</name>
     <message>
         <source>VX340 Camera</source>
-        <translation type="unfinished" />
+        <translation>VX340 Camera</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentImportTip</name>
+    <message>
+        <source>QDocumentImportTip</source>
+        <translation>QDocumentImportTip</translation>
+    </message>
+    <message>
+        <source>请连接设备，并选择设备图库文件夹例如“DCIM”</source>
+        <translation>Podłącz urządzenie i wybierz jego folder galerii, np. „DCIM”</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentItemWidget</name>
+    <message>
+        <source>QDocumentItemWidget</source>
+        <translation>QDocumentItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentWidget</name>
+    <message>
+        <source>QDocumentWidget</source>
+        <translation>QDocumentWidget</translation>
+    </message>
+    <message>
+        <source>素材库</source>
+        <translation>Biblioteka multimediów</translation>
+    </message>
+    <message>
+        <source>这里还没有文件</source>
+        <translation>Nie ma tu jeszcze plików</translation>
+    </message>
+    <message>
+        <source>暂无素材，请连接设备并选择设备图库文件夹例如“DCIM”</source>
+        <translation>Brak multimediów. Podłącz urządzenie i wybierz jego folder galerii, np. „DCIM”.</translation>
+    </message>
+    <message>
+        <source>导入文件</source>
+        <translation>Importuj pliki</translation>
+    </message>
+    <message>
+        <source>导入分析</source>
+        <translation>Analizuj</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Wybierz folder</translation>
+    </message>
+    <message>
+        <source>文件夹已存在</source>
+        <translation>Ten folder jest już na liście</translation>
+    </message>
+    <message>
+        <source>路径：%1</source>
+        <translation>Ścieżka: %1</translation>
+    </message>
+    <message>
+        <source>该路径不存在</source>
+        <translation>Ta ścieżka nie istnieje</translation>
+    </message>
+    <message>
+        <source>刷新成功</source>
+        <translation>Odświeżono</translation>
+    </message>
+    <message>
+        <source>刷新失败</source>
+        <translation>Nie udało się odświeżyć</translation>
+    </message>
+    <message>
+        <source>%1个项目</source>
+        <translation>Elementy: %1</translation>
+    </message>
+    <message>
+        <source>%1个项目 选中%2个项目</source>
+        <translation>Elementy: %1, zaznaczone: %2</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+    <message>
+        <source>排序</source>
+        <translation>Sortuj</translation>
+    </message>
+    <message>
+        <source>文件路径不存在，请刷新列表</source>
+        <translation>Plik już nie istnieje. Odśwież listę.</translation>
+    </message>
+    <message>
+        <source>复制成功</source>
+        <translation>Skopiowano</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>Nieprawidłowa nazwa pliku</translation>
+    </message>
+    <message>
+        <source>这个名称已被使用</source>
+        <translation>Ta nazwa jest już używana</translation>
+    </message>
+    <message>
+        <source>重命名失败，正在录像中，文件被占用，请停止录像后再重命名</source>
+        <translation>Nie udało się zmienić nazwy: trwa nagrywanie do tego pliku. Zatrzymaj nagrywanie i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>请退出离线分析再进行重命名</source>
+        <translation>Zamknij plik w analizie offline przed zmianą jego nazwy</translation>
+    </message>
+    <message>
+        <source>正在录像中，文件被占用，请停止录像后再删除</source>
+        <translation>Trwa nagrywanie do tego pliku. Zatrzymaj nagrywanie, a potem usuń plik.</translation>
+    </message>
+    <message>
+        <source>文件正在离线分析，请将文件移出离线分析后再删除</source>
+        <translation>Plik jest otwarty w analizie offline. Najpierw usuń go z analizy offline, a potem skasuj.</translation>
+    </message>
+    <message>
+        <source>删除成功</source>
+        <translation>Usunięto</translation>
+    </message>
+    <message>
+        <source>删除失败，%1</source>
+        <translation>Nie udało się usunąć: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorChartItem</name>
+    <message>
+        <source>请选择</source>
+        <translation>Wybierz</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorChartItemWidget</name>
+    <message>
+        <source>QEditorChartItemWidget</source>
+        <translation>QEditorChartItemWidget</translation>
+    </message>
+    <message>
+        <source>请选择关联内容</source>
+        <translation>Wybierz powiązany element</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorComboDialog</name>
+    <message>
+        <source>此红外图无标记区域</source>
+        <translation>Na tym termogramie nie ma zaznaczonych obszarów.</translation>
+    </message>
+    <message>
+        <source>请先插入红外图</source>
+        <translation>Najpierw wstaw termogram.</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorComboItemWidget</name>
+    <message>
+        <source>QEditorComboItemWidget</source>
+        <translation>QEditorComboItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorPhotoItemWidget</name>
+    <message>
+        <source>双击添加热成像</source>
+        <translation>Kliknij dwukrotnie, aby dodać termogram</translation>
+    </message>
+    <message>
+        <source>双击添加图片</source>
+        <translation>Kliknij dwukrotnie, aby dodać zdjęcie</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorSaveDialog</name>
+    <message>
+        <source>另存为报告</source>
+        <translation>Zapisz jako raport</translation>
+    </message>
+    <message>
+        <source>另存为模板</source>
+        <translation>Zapisz jako szablon</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorTableItem</name>
+    <message>
+        <source>请选择</source>
+        <translation>Wybierz</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorTableItemWidget</name>
+    <message>
+        <source>QEditorTableItemWidget</source>
+        <translation>QEditorTableItemWidget</translation>
+    </message>
+    <message>
+        <source>温度信息</source>
+        <translation>Dane temperatury</translation>
+    </message>
+    <message>
+        <source>环境参数</source>
+        <translation>Parametry otoczenia</translation>
+    </message>
+    <message>
+        <source>设备信息</source>
+        <translation>Informacje o urządzeniu</translation>
+    </message>
+    <message>
+        <source>区域</source>
+        <translation>Obszar</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>Maks.</translation>
+    </message>
+    <message>
+        <source>平均温</source>
+        <translation>Śr.</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emisyjność</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Temperatura otoczenia</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Odległość</translation>
+    </message>
+    <message>
+        <source>设备型号</source>
+        <translation>Model urządzenia</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>Rozdzielczość</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Czas</translation>
+    </message>
+</context>
+<context>
+    <name>QExportFileItemWidget</name>
+    <message>
+        <source>QExportFileItemWidget</source>
+        <translation>QExportFileItemWidget</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>Domyślny</translation>
+    </message>
+    <message>
+        <source>编辑于 %1</source>
+        <translation>Zmodyfikowano %1</translation>
+    </message>
+</context>
+<context>
+    <name>QExportReportMenuDialog</name>
+    <message>
+        <source>打开</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Otwórz folder</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>W górę</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>W dół</translation>
+    </message>
+    <message>
+        <source>创建副本</source>
+        <translation>Utwórz kopię</translation>
+    </message>
+    <message>
+        <source>创建页面</source>
+        <translation>Dodaj stronę</translation>
+    </message>
+</context>
+<context>
+    <name>QExportReportWidget</name>
+    <message>
+        <source>QExportReportWidget</source>
+        <translation>QExportReportWidget</translation>
+    </message>
+    <message>
+        <source>报告</source>
+        <translation>Raporty</translation>
+    </message>
+    <message>
+        <source>模板</source>
+        <translation>Szablony</translation>
+    </message>
+    <message>
+        <source>编辑报告</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message>
+        <source>新建报告</source>
+        <translation>Nowy raport</translation>
+    </message>
+    <message>
+        <source>编辑模板</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message>
+        <source>新建模板</source>
+        <translation>Nowy szablon</translation>
+    </message>
+    <message>
+        <source>暂无模板</source>
+        <translation>Brak szablonów</translation>
+    </message>
+    <message>
+        <source>可点击下方按钮新建模板</source>
+        <translation>Kliknij przycisk poniżej, aby utworzyć szablon.</translation>
+    </message>
+    <message>
+        <source> 新建模板</source>
+        <translation> Utwórz</translation>
+    </message>
+    <message>
+        <source>暂无报告</source>
+        <translation>Brak raportów</translation>
+    </message>
+    <message>
+        <source>可点击下方按钮新建报告</source>
+        <translation>Kliknij przycisk poniżej, aby utworzyć raport.</translation>
+    </message>
+    <message>
+        <source> 新建报告</source>
+        <translation> Utwórz</translation>
+    </message>
+    <message>
+        <source>报告编辑器过多，请关闭多余的报告编辑器后重试</source>
+        <translation>Otwarto zbyt wiele edytorów raportów. Zamknij zbędne i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>模板编辑器过多，请关闭多余的模板编辑器后重试</source>
+        <translation>Otwarto zbyt wiele edytorów szablonów. Zamknij zbędne i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Nie udało się skopiować</translation>
+    </message>
+    <message>
+        <source>复制成功</source>
+        <translation>Skopiowano</translation>
+    </message>
+    <message>
+        <source>这个名称已被使用</source>
+        <translation>Ta nazwa jest już używana</translation>
+    </message>
+    <message>
+        <source>文件重命名成功</source>
+        <translation>Zmieniono nazwę pliku</translation>
+    </message>
+    <message>
+        <source>请退出报告编辑器再进行重命名</source>
+        <translation>Zamknij edytor raportów przed zmianą nazwy.</translation>
+    </message>
+    <message>
+        <source>文件路径不存在，请刷新列表</source>
+        <translation>Plik już nie istnieje. Odśwież listę.</translation>
+    </message>
+    <message>
+        <source>是否删除“%1”？删除可在Windows系统的回收站找回</source>
+        <translation>Czy usunąć „%1”? Usunięty plik można przywrócić z Kosza systemu Windows.</translation>
+    </message>
+    <message>
+        <source>删除成功</source>
+        <translation>Usunięto</translation>
+    </message>
+    <message>
+        <source>删除失败，%1</source>
+        <translation>Nie udało się usunąć: %1</translation>
+    </message>
+    <message>
+        <source>文件正在编辑，请将文件移出报告编辑器后再删除</source>
+        <translation>Plik jest edytowany. Zamknij go w edytorze raportów, a potem usuń.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileItemWidget</name>
+    <message>
+        <source>QFileItemWidget</source>
+        <translation>QFileItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSortDialog</name>
+    <message>
+        <source>QFileSortDialog</source>
+        <translation>QFileSortDialog</translation>
+    </message>
+    <message>
+        <source>按文件名</source>
+        <translation>Wg nazwy</translation>
+    </message>
+    <message>
+        <source>按文件类型</source>
+        <translation>Wg typu</translation>
+    </message>
+    <message>
+        <source>按大小</source>
+        <translation>Wg rozmiaru</translation>
+    </message>
+    <message>
+        <source>按修改时间</source>
+        <translation>Wg daty modyfikacji</translation>
+    </message>
+    <message>
+        <source>升序</source>
+        <translation>Rosnąco</translation>
+    </message>
+    <message>
+        <source>降序</source>
+        <translation>Malejąco</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSortItemWidget</name>
+    <message>
+        <source>QFileSortItemWidget</source>
+        <translation>QFileSortItemWidget</translation>
+    </message>
+    <message>
+        <source>按文件名</source>
+        <translation>Wg nazwy</translation>
+    </message>
+</context>
+<context>
+    <name>QFilelistDialog</name>
+    <message>
+        <source>QFilelistDialog</source>
+        <translation>QFilelistDialog</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Wybierz plik</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>该路径不存在</source>
+        <translation>Ta ścieżka nie istnieje</translation>
+    </message>
+</context>
+<context>
+    <name>QFirmwareUpdateDialog</name>
+    <message>
+        <source>固件更新</source>
+        <translation>Aktualizacja firmware</translation>
+    </message>
+    <message>
+        <source>步骤一
+请在官网下载对应的升级包</source>
+        <translation>Krok 1
+Pobierz odpowiedni pakiet aktualizacji z oficjalnej strony internetowej.</translation>
+    </message>
+    <message>
+        <source>仅适用于设备信息如右图所示的设备
+路径：设置&gt;系统设置&gt;设备信息</source>
+        <translation>Dotyczy tylko urządzeń z informacjami jak na rysunku po prawej
+Ścieżka: Ustawienia &gt; Ustawienia systemowe &gt; Informacje o urządzeniu</translation>
+    </message>
+    <message>
+        <source>取消1</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>步骤二
+连接设备，升级过程中请勿断开链接</source>
+        <translation>Krok 2
+Podłącz urządzenie. Nie odłączaj go podczas aktualizacji.</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>请连接设备</source>
+        <translation>Podłącz urządzenie</translation>
+    </message>
+    <message>
+        <source>步骤三
+上传从官网下载的固件包</source>
+        <translation>Krok 3
+Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
+    </message>
+    <message>
+        <source>上传固件包</source>
+        <translation>Wgraj</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Wybierz plik</translation>
+    </message>
+    <message>
+        <source>所有文件 (*.zip)</source>
+        <translation>Wszystkie pliki (*.zip)</translation>
+    </message>
+    <message>
+        <source>固件更新中...</source>
+        <translation>Aktualizacja...</translation>
+    </message>
+    <message>
+        <source>固件包解压失败！</source>
+        <translation>Nie udało się rozpakować pakietu firmware.</translation>
+    </message>
+    <message>
+        <source>固件包校验失败！</source>
+        <translation>Weryfikacja pakietu firmware nie powiodła się.</translation>
+    </message>
+    <message>
+        <source>设备未连接！</source>
+        <translation>Urządzenie nie jest podłączone.</translation>
+    </message>
+    <message>
+        <source>设备连接异常！</source>
+        <translation>Błąd połączenia z urządzeniem.</translation>
+    </message>
+    <message>
+        <source>升级数据异常，请重新插拔设备再升级！</source>
+        <translation>Błąd danych aktualizacji. Podłącz urządzenie ponownie i powtórz aktualizację.</translation>
+    </message>
+    <message>
+        <source>固件升级文件缺失！</source>
+        <translation>Brak pliku aktualizacji firmware.</translation>
+    </message>
+    <message>
+        <source>固件更新中.</source>
+        <translation>Aktualizacja.</translation>
+    </message>
+    <message>
+        <source>固件更新中..</source>
+        <translation>Aktualizacja..</translation>
+    </message>
+</context>
+<context>
+    <name>QFullScreenShow</name>
+    <message>
+        <source>QFullScreenShow</source>
+        <translation>QFullScreenShow</translation>
     </message>
 </context>
 <context>
     <name>QFusionDistanceDialog</name>
     <message>
         <source>QFusionDistanceDialog</source>
-        <translation type="unfinished" />
+        <translation>QFusionDistanceDialog</translation>
     </message>
     <message>
         <source>融合距离</source>
-        <translation type="unfinished">Fusion distance</translation>
+        <translation>Odległość fuzji</translation>
     </message>
     <message>
         <source>4.0m</source>
-        <translation type="unfinished">4.0m</translation>
+        <translation>4.0m</translation>
+    </message>
+</context>
+<context>
+    <name>QMeasureMenuItemWidget</name>
+    <message>
+        <source>发射率</source>
+        <translation>Emisyjność</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Temperatura otoczenia</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Odległość</translation>
+    </message>
+</context>
+<context>
+    <name>QMeasureParamDialog</name>
+    <message>
+        <source>自定义</source>
+        <translation>Własny</translation>
+    </message>
+    <message>
+        <source>人体皮肤</source>
+        <translation>Skóra ludzka</translation>
+    </message>
+    <message>
+        <source>印刷电路板</source>
+        <translation>Płytka drukowana</translation>
+    </message>
+    <message>
+        <source>水泥混凝土</source>
+        <translation>Beton cementowy</translation>
+    </message>
+    <message>
+        <source>陶瓷</source>
+        <translation>Ceramika</translation>
+    </message>
+    <message>
+        <source>橡胶</source>
+        <translation>Guma</translation>
+    </message>
+    <message>
+        <source>油漆</source>
+        <translation>Farba</translation>
+    </message>
+    <message>
+        <source>木材</source>
+        <translation>Drewno</translation>
+    </message>
+    <message>
+        <source>沥青</source>
+        <translation>Asfalt</translation>
+    </message>
+    <message>
+        <source>砖</source>
+        <translation>Cegła</translation>
+    </message>
+    <message>
+        <source>沙</source>
+        <translation>Piasek</translation>
+    </message>
+    <message>
+        <source>土壤</source>
+        <translation>Gleba</translation>
+    </message>
+    <message>
+        <source>棉布</source>
+        <translation>Tkanina bawełniana</translation>
+    </message>
+    <message>
+        <source>纸</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>水</source>
+        <translation>Woda</translation>
+    </message>
+</context>
+<context>
+    <name>QMeasureParamEditDialog</name>
+    <message>
+        <source>自定义发射率</source>
+        <translation>Własna emisyjność</translation>
+    </message>
+    <message>
+        <source>请输入0.01～1的区间</source>
+        <translation>Wpisz wartość od 0,01 do 1</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Temperatura otoczenia</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Odległość</translation>
+    </message>
+    <message>
+        <source>请输入0.3m~5m的区间</source>
+        <translation>Wpisz wartość od 0,3m do 5m</translation>
+    </message>
+    <message>
+        <source>请输入%1%2～%3%4的区间</source>
+        <translation>Wpisz wartość od %1%2 do %3%4</translation>
+    </message>
+</context>
+<context>
+    <name>QOfflineAnalysisWidget</name>
+    <message>
+        <source>QOfflineAnalysisWidget</source>
+        <translation>QOfflineAnalysisWidget</translation>
+    </message>
+    <message>
+        <source>离线分析</source>
+        <translation>Analiza offline</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Zdjęcie</translation>
+    </message>
+    <message>
+        <source>视频</source>
+        <translation>Filmy</translation>
+    </message>
+    <message>
+        <source>暂无图片</source>
+        <translation>Brak zdjęć</translation>
+    </message>
+    <message>
+        <source>暂无视频</source>
+        <translation>Brak filmów</translation>
+    </message>
+    <message>
+        <source>暂无离线文件</source>
+        <translation>Brak plików do analizy offline</translation>
+    </message>
+    <message>
+        <source>请在素材库中选择文件</source>
+        <translation>Wybierz pliki w bibliotece multimediów</translation>
+    </message>
+    <message>
+        <source>区域温度 ℃</source>
+        <translation>Temperatura obszaru ℃</translation>
+    </message>
+    <message>
+        <source>对比分析</source>
+        <translation>Porównanie</translation>
+    </message>
+    <message>
+        <source>区域温度 %1</source>
+        <translation>Temperatura obszaru %1</translation>
+    </message>
+    <message>
+        <source>区域温度 %1(%2)</source>
+        <translation>Temperatura obszaru %1(%2)</translation>
+    </message>
+    <message>
+        <source>导入文件成功</source>
+        <translation>Pliki zaimportowane</translation>
+    </message>
+    <message>
+        <source>没有新文件导入</source>
+        <translation>Brak nowych plików do zaimportowania</translation>
+    </message>
+    <message>
+        <source>图片加载失败</source>
+        <translation>Nie udało się wczytać zdjęcia</translation>
+    </message>
+    <message>
+        <source>暂不支持视频的对比分析，请更换为图片素材</source>
+        <translation>Porównywanie filmów nie jest jeszcze obsługiwane. Wybierz zdjęcie.</translation>
+    </message>
+    <message>
+        <source>图片保存成功</source>
+        <translation>Zdjęcie zapisane</translation>
+    </message>
+    <message>
+        <source>图片保存失败</source>
+        <translation>Nie udało się zapisać zdjęcia</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>当前图片没有温度数据</source>
+        <translation>To zdjęcie nie zawiera danych temperatury</translation>
+    </message>
+    <message>
+        <source>请选择保存目录</source>
+        <translation>Wybierz folder zapisu</translation>
+    </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Wyeksportowano</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Eksport nie powiódł się</translation>
     </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>
     <message>
         <source>QOnlineAnalysisWidget</source>
-        <translation type="unfinished" />
+        <translation>QOnlineAnalysisWidget</translation>
     </message>
     <message>
         <source>在线分析</source>
-        <translation type="unfinished">Live analysis</translation>
+        <translation>Analiza na żywo</translation>
     </message>
     <message>
         <source>暂无在线设备，请先连接设备</source>
-        <translation type="unfinished">No camera connected, please connect a camera first</translation>
+        <translation>Brak podłączonej kamery. Najpierw podłącz kamerę.</translation>
     </message>
     <message>
         <source>暂无在线设备</source>
-        <translation type="unfinished">No camera connected</translation>
+        <translation>Brak podłączonej kamery</translation>
     </message>
     <message>
         <source>请先连接在线设备即可在线分析</source>
-        <translation type="unfinished">Connect a camera to start live analysis</translation>
+        <translation>Podłącz kamerę, aby rozpocząć analizę na żywo</translation>
     </message>
     <message>
         <source>设备正在加载中...</source>
-        <translation type="unfinished">Loading camera...</translation>
+        <translation>Wczytywanie kamery...</translation>
     </message>
     <message>
         <source>伪彩</source>
-        <translation type="unfinished">Palette</translation>
+        <translation>Paleta</translation>
     </message>
     <message>
         <source>白热</source>
-        <translation type="unfinished">White hot</translation>
+        <translation>Biały gorący</translation>
     </message>
     <message>
         <source>区域温度 ℃</source>
-        <translation type="unfinished">Area temperature ℃</translation>
+        <translation>Temperatura obszaru ℃</translation>
     </message>
     <message>
         <source>对比分析</source>
-        <translation type="unfinished">Comparison</translation>
+        <translation>Porównanie</translation>
     </message>
     <message>
         <source>彩虹</source>
-        <translation type="unfinished">Rainbow</translation>
+        <translation>Tęcza</translation>
     </message>
     <message>
         <source>丛林</source>
-        <translation type="unfinished">Jungle</translation>
+        <translation>Dżungla</translation>
     </message>
     <message>
         <source>黑热</source>
-        <translation type="unfinished">Black hot</translation>
+        <translation>Czarny gorący</translation>
     </message>
     <message>
         <source>红热</source>
-        <translation type="unfinished">Red hot</translation>
+        <translation>Czerwony gorący</translation>
     </message>
     <message>
         <source>极光</source>
-        <translation type="unfinished">Arctic</translation>
+        <translation>Arktyka</translation>
     </message>
     <message>
         <source>金光</source>
-        <translation type="unfinished">Golden red</translation>
+        <translation>Złoty</translation>
     </message>
     <message>
         <source>铁红</source>
-        <translation type="unfinished">Iron red</translation>
+        <translation>Żelazo</translation>
     </message>
     <message>
         <source>微光</source>
-        <translation type="unfinished">Shimmer</translation>
+        <translation>Poświata</translation>
     </message>
     <message>
         <source>医疗</source>
-        <translation type="unfinished">Medical</translation>
+        <translation>Medyczna</translation>
     </message>
     <message>
         <source>暂不支持视频的对比分析，请更换为图片素材</source>
-        <translation type="unfinished">Videos cannot be compared yet, please choose a photo</translation>
+        <translation>Porównywanie filmów nie jest jeszcze obsługiwane. Wybierz zdjęcie.</translation>
     </message>
     <message>
         <source>区域温度 %1</source>
-        <translation type="unfinished">Area temperature %1</translation>
+        <translation>Temperatura obszaru %1</translation>
     </message>
     <message>
         <source>区域温度 %1(%2)</source>
-        <translation type="unfinished">Area temperature %1(%2)</translation>
+        <translation>Temperatura obszaru %1(%2)</translation>
     </message>
     <message>
         <source>设备正在加载中.</source>
-        <translation type="unfinished">Loading camera.</translation>
+        <translation>Wczytywanie kamery.</translation>
     </message>
     <message>
         <source>设备正在加载中..</source>
-        <translation type="unfinished">Loading camera..</translation>
+        <translation>Wczytywanie kamery..</translation>
+    </message>
+    <message>
+        <source>设备视频流中断，请重新连接设备</source>
+        <translation>Kamera przestała przesyłać obraz. Podłącz kamerę ponownie.</translation>
+    </message>
+    <message>
+        <source>拍照失败</source>
+        <translation>Nie udało się zrobić zdjęcia</translation>
+    </message>
+    <message>
+        <source>图片已保存到素材库“Photo”</source>
+        <translation>Zdjęcie zapisano w folderze biblioteki „Photo”</translation>
+    </message>
+    <message>
+        <source>视频已保存到素材库“Photo”</source>
+        <translation>Film zapisano w folderze biblioteki „Photo”</translation>
+    </message>
+    <message>
+        <source>录像失败</source>
+        <translation>Nie udało się nagrać wideo</translation>
+    </message>
+    <message>
+        <source>手动快门</source>
+        <translation>Ręczna kalibracja</translation>
+    </message>
+    <message>
+        <source>手动快门失败</source>
+        <translation>Ręczna kalibracja nie powiodła się</translation>
+    </message>
+    <message>
+        <source>切换测温档位失败</source>
+        <translation>Nie udało się przełączyć zakresu pomiaru</translation>
+    </message>
+    <message>
+        <source>切换高温</source>
+        <translation>Przełączono na zakres wysokich temperatur</translation>
+    </message>
+    <message>
+        <source>切换低温</source>
+        <translation>Przełączono na zakres niskich temperatur</translation>
+    </message>
+    <message>
+        <source>请勿频繁操作</source>
+        <translation>Nie wykonuj tej operacji tak często</translation>
+    </message>
+</context>
+<context>
+    <name>QPhotoFileItemByER</name>
+    <message>
+        <source>QPhotoFileItemByER</source>
+        <translation>QPhotoFileItemByER</translation>
+    </message>
+</context>
+<context>
+    <name>QPhotoModeDialog</name>
+    <message>
+        <source>QPhotoModeDialog</source>
+        <translation>QPhotoModeDialog</translation>
+    </message>
+    <message>
+        <source>双光1</source>
+        <translation>Podwójny 1</translation>
+    </message>
+    <message>
+        <source>双光2</source>
+        <translation>Podwójny 2</translation>
+    </message>
+    <message>
+        <source>红外</source>
+        <translation>Termiczny</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Światło widzialne</translation>
+    </message>
+    <message>
+        <source>配准</source>
+        <translation>Dopasowanie</translation>
+    </message>
+</context>
+<context>
+    <name>QReportEditorDialog</name>
+    <message>
+        <source>报告编辑器</source>
+        <translation>Edytor raportów</translation>
+    </message>
+    <message>
+        <source>删除元素</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>导出文档</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <source>元素</source>
+        <translation>Elementy</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>Obraz</translation>
+    </message>
+    <message>
+        <source>红外图</source>
+        <translation>Termogram</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Zdjęcie</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation>Nagłówek 1</translation>
+    </message>
+    <message>
+        <source>副标题</source>
+        <translation>Nagłówek 2</translation>
+    </message>
+    <message>
+        <source>正文</source>
+        <translation>Tekst główny</translation>
+    </message>
+    <message>
+        <source>图表</source>
+        <translation>Wykres</translation>
+    </message>
+    <message>
+        <source>柱状图</source>
+        <translation>Wykres kolumnowy</translation>
+    </message>
+    <message>
+        <source>折线图</source>
+        <translation>Wykres liniowy</translation>
+    </message>
+    <message>
+        <source>表格</source>
+        <translation>Tabela</translation>
+    </message>
+    <message>
+        <source>温度信息</source>
+        <translation>Dane temperatury</translation>
+    </message>
+    <message>
+        <source>环境参数</source>
+        <translation>Parametry otoczenia</translation>
+    </message>
+    <message>
+        <source>设备信息</source>
+        <translation>Informacje o urządzeniu</translation>
+    </message>
+    <message>
+        <source>页面设置</source>
+        <translation>Ustawienia strony</translation>
+    </message>
+    <message>
+        <source>标题1</source>
+        <translation>Tytuł</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Termogram</translation>
+    </message>
+    <message>
+        <source>字体设置</source>
+        <translation>Czcionka</translation>
+    </message>
+    <message>
+        <source>宋体</source>
+        <translation>SimSun</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>对齐</source>
+        <translation>Wyrównanie</translation>
+    </message>
+    <message>
+        <source>关联热成像</source>
+        <translation>Powiąż z termogramem</translation>
+    </message>
+    <message>
+        <source>请选择</source>
+        <translation>Wybierz</translation>
+    </message>
+    <message>
+        <source>请选择区域</source>
+        <translation>Wybierz obszar</translation>
+    </message>
+    <message>
+        <source>显示表头</source>
+        <translation>Pokaż nagłówek tabeli</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>Maks.</translation>
+    </message>
+    <message>
+        <source>平均温</source>
+        <translation>Śr.</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emisyjność</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Temperatura otoczenia</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Odległość</translation>
+    </message>
+    <message>
+        <source>设备型号</source>
+        <translation>Model urządzenia</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>Rozdzielczość</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>文件打开失败</source>
+        <translation>Nie udało się otworzyć pliku.</translation>
+    </message>
+    <message>
+        <source>已存在相同的名称，请更换名称</source>
+        <translation>Ta nazwa już istnieje. Wybierz inną nazwę.</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Nie udało się zapisać</translation>
+    </message>
+    <message>
+        <source>是否保存对“%1”的更改？</source>
+        <translation>Czy zapisać zmiany w „%1”?</translation>
+    </message>
+    <message>
+        <source>PDF文件 (*.pdf)</source>
+        <translation>Pliki PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Eksport nie powiódł się</translation>
+    </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Wyeksportowano</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Zapisano</translation>
+    </message>
+</context>
+<context>
+    <name>QReportGraphicsView</name>
+    <message>
+        <source>Temperature Report</source>
+        <translation>Temperature Report</translation>
+    </message>
+    <message>
+        <source>双击编辑标题</source>
+        <translation>Kliknij dwukrotnie, aby edytować nagłówek 1</translation>
+    </message>
+    <message>
+        <source>双击编辑副标题</source>
+        <translation>Kliknij dwukrotnie, aby edytować nagłówek 2</translation>
+    </message>
+    <message>
+        <source>双击编辑正文</source>
+        <translation>Kliknij dwukrotnie, aby edytować tekst</translation>
+    </message>
+    <message>
+        <source>源自: </source>
+        <translation>Źródło: </translation>
     </message>
 </context>
 <context>
     <name>QRulerItemWidget</name>
     <message>
         <source>0℃</source>
-        <translation type="unfinished">0℃</translation>
+        <translation>0℃</translation>
+    </message>
+</context>
+<context>
+    <name>QSelectIrPhotoDialog</name>
+    <message>
+        <source>请先插入红外图</source>
+        <translation>Najpierw wstaw termogram.</translation>
+    </message>
+</context>
+<context>
+    <name>QSelectIrPhotoItemWidget</name>
+    <message>
+        <source>QSelectIrPhotoItemWidget</source>
+        <translation>QSelectIrPhotoItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QSettingDialog</name>
+    <message>
+        <source>QSettingDialog</source>
+        <translation>QSettingDialog</translation>
+    </message>
+    <message>
+        <source>测量参数</source>
+        <translation>Parametry pomiaru</translation>
+    </message>
+    <message>
+        <source>软件更新</source>
+        <translation>Aktualizacja programu</translation>
+    </message>
+    <message>
+        <source>固件更新</source>
+        <translation>Aktualizacja firmware</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>使用帮助</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>温度单位</source>
+        <translation>Jednostka temperatury</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>当前软件有新版本，请到官网下载最新版本！</source>
+        <translation>Dostępna jest nowa wersja programu. Pobierz ją z oficjalnej strony internetowej.</translation>
+    </message>
+    <message>
+        <source>当前软件是最新版本，无需更新！</source>
+        <translation>Masz najnowszą wersję programu. Aktualizacja nie jest potrzebna.</translation>
     </message>
 </context>
 <context>
     <name>QTempValueItemWidget</name>
     <message>
         <source>C1</source>
-        <translation type="unfinished" />
+        <translation>C1</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished" />
+        <translation>0</translation>
     </message>
 </context>
 <context>
     <name>QTempValueWidget</name>
     <message>
         <source>QTempValueWidget</source>
-        <translation type="unfinished" />
+        <translation>QTempValueWidget</translation>
     </message>
     <message>
         <source>区域温度 ℃（文件名）</source>
-        <translation type="unfinished">Area temperature ℃ (file name)</translation>
+        <translation>Temperatura obszaru ℃ (nazwa pliku)</translation>
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>最高</source>
-        <translation type="unfinished">Max</translation>
+        <translation>Maks.</translation>
     </message>
     <message>
         <source>平均</source>
-        <translation type="unfinished">Avg</translation>
+        <translation>Śr.</translation>
     </message>
     <message>
         <source>最低</source>
-        <translation type="unfinished">Min</translation>
+        <translation>Min.</translation>
+    </message>
+</context>
+<context>
+    <name>QTemplateSelectDialog</name>
+    <message>
+        <source>选择模板</source>
+        <translation>Wybór szablonu</translation>
+    </message>
+    <message>
+        <source>新建空白</source>
+        <translation>Pusty</translation>
+    </message>
+    <message>
+        <source>我的模板</source>
+        <translation>Moje szablony</translation>
+    </message>
+</context>
+<context>
+    <name>QTipMessageBoxByER</name>
+    <message>
+        <source>重命名</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+    <message>
+        <source>取消1</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>确定1</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Informacja</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Nie zapisuj</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>另存为报告</source>
+        <translation>Zapisz jako raport</translation>
+    </message>
+    <message>
+        <source>请输入文件名称</source>
+        <translation>Wpisz nazwę pliku.</translation>
+    </message>
+    <message>
+        <source>文件位置</source>
+        <translation>Lokalizacja pliku</translation>
+    </message>
+    <message>
+        <source>另存为模板</source>
+        <translation>Zapisz jako szablon</translation>
+    </message>
+    <message>
+        <source>首页/报告/模板/</source>
+        <translation>Strona główna/Raporty/Szablony/</translation>
+    </message>
+    <message>
+        <source>首页/报告/报告/</source>
+        <translation>Strona główna/Raporty/Raporty/</translation>
+    </message>
+</context>
+<context>
+    <name>QUpgradeProgressBar</name>
+    <message>
+        <source>正在上传 0%</source>
+        <translation>Przesyłanie 0%</translation>
+    </message>
+    <message>
+        <source>正在上传 %1%</source>
+        <translation>Przesyłanie %1%</translation>
+    </message>
+</context>
+<context>
+    <name>QUpgradeTip</name>
+    <message>
+        <source>固件更新</source>
+        <translation>Aktualizacja firmware</translation>
+    </message>
+    <message>
+        <source>固件更新成功</source>
+        <translation>Aktualizacja udana</translation>
+    </message>
+    <message>
+        <source>升级成功，快去体验新变化</source>
+        <translation>Firmware został zaktualizowany. Wypróbuj nowe funkcje!</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>Rozumiem</translation>
+    </message>
+    <message>
+        <source>固件更新失败</source>
+        <translation>Aktualizacja nieudana</translation>
     </message>
 </context>
 <context>
     <name>QVideoMenuDialog</name>
     <message>
         <source>QVideoMenuDialog</source>
-        <translation type="unfinished" />
+        <translation>QVideoMenuDialog</translation>
     </message>
     <message>
         <source>-20-
 150℃</source>
-        <translation type="unfinished">-20-
+        <translation>-20-
 150℃</translation>
     </message>
     <message>
         <source>00:00:00</source>
-        <translation type="unfinished">00:00:00</translation>
+        <translation>00:00:00</translation>
     </message>
     <message>
         <source>拍照</source>
-        <translation type="unfinished">Take photo</translation>
+        <translation>Zrób zdjęcie</translation>
     </message>
     <message>
         <source>录像</source>
-        <translation type="unfinished">Record video</translation>
+        <translation>Nagraj wideo</translation>
     </message>
     <message>
         <source>手动快门</source>
-        <translation type="unfinished">Manual shutter</translation>
+        <translation>Ręczna kalibracja</translation>
     </message>
     <message>
         <source>切换测温档位</source>
-        <translation type="unfinished">Switch temperature range</translation>
+        <translation>Zmień zakres</translation>
     </message>
     <message>
         <source>图像模式</source>
-        <translation type="unfinished">Image mode</translation>
+        <translation>Tryb obrazu</translation>
     </message>
 </context>
 <context>
     <name>QVideoViewWidget</name>
     <message>
         <source>QVideoViewWidget</source>
-        <translation type="unfinished" />
+        <translation>QVideoViewWidget</translation>
     </message>
     <message>
         <source>添加对比素材</source>
-        <translation type="unfinished">Add comparison material</translation>
+        <translation>Dodaj do porównania</translation>
     </message>
     <message>
         <source>全屏</source>
-        <translation type="unfinished">Full screen</translation>
+        <translation>Pełny ekran</translation>
     </message>
     <message>
         <source>对比分析</source>
-        <translation type="unfinished">Comparison</translation>
+        <translation>Porównanie</translation>
+    </message>
+</context>
+<context>
+    <name>TempDataCsvFile</name>
+    <message>
+        <source>文件名称</source>
+        <translation>Nazwa pliku</translation>
+    </message>
+    <message>
+        <source>单位(%1)</source>
+        <translation>Jednostka (%1)</translation>
+    </message>
+    <message>
+        <source>区域名称</source>
+        <translation>Nazwa obszaru</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>Maks.</translation>
+    </message>
+    <message>
+        <source>平均温</source>
+        <translation>Śr.</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>Min.</translation>
     </message>
 </context>
 <context>
     <name>TipMessageBox</name>
     <message>
         <source>TipMessageBox</source>
-        <translation type="unfinished" />
+        <translation>TipMessageBox</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>确定删除该文件？</source>
-        <translation type="unfinished">Delete this file?</translation>
+        <translation>Usunąć ten plik?</translation>
     </message>
     <message>
         <source>将同时在设备上删除，删除后不可恢复</source>
-        <translation type="unfinished">It will also be deleted on the device and cannot be restored</translation>
+        <translation>Plik zostanie usunięty również z urządzenia i nie będzie można go przywrócić.</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>重命名</source>
-        <translation type="unfinished">Rename</translation>
+        <translation>Zmień nazwę</translation>
     </message>
     <message>
         <source>确定关闭软件？</source>
-        <translation type="unfinished">Close the software?</translation>
+        <translation>Zamknąć program?</translation>
     </message>
     <message>
         <source>确定删除%1文件？</source>
-        <translation type="unfinished">Delete these %1 files?</translation>
+        <translation>Usunąć zaznaczone pliki (%1)?</translation>
     </message>
 </context>
 <context>
     <name>ToastTip</name>
     <message>
         <source>ToastTip</source>
-        <translation type="unfinished" />
+        <translation>ToastTip</translation>
     </message>
 </context>
 </TS>

@@ -5,444 +5,1766 @@
     <name>AppWidget</name>
     <message>
         <source>Mirelo 2.0</source>
-        <translation type="unfinished" />
+        <translation>Mirelo 2.0</translation>
     </message>
     <message>
         <source>选择</source>
-        <translation type="unfinished">Select</translation>
+        <translation>Selecionar</translation>
     </message>
     <message>
         <source>鼠标跟随</source>
-        <translation type="unfinished">Cursor temperature</translation>
+        <translation>Temperatura do cursor</translation>
     </message>
     <message>
         <source>点</source>
-        <translation type="unfinished">Point</translation>
+        <translation>Ponto</translation>
     </message>
     <message>
         <source>线</source>
-        <translation type="unfinished">Line</translation>
+        <translation>Linha</translation>
     </message>
     <message>
         <source>矩形</source>
-        <translation type="unfinished">Rectangle</translation>
+        <translation>Retângulo</translation>
     </message>
     <message>
         <source>圆</source>
-        <translation type="unfinished">Circle</translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>多边形</source>
-        <translation type="unfinished">Polygon</translation>
+        <translation>Polígono</translation>
     </message>
     <message>
         <source>放大</source>
-        <translation type="unfinished">Zoom in</translation>
+        <translation>Ampliar</translation>
     </message>
     <message>
         <source>缩小</source>
-        <translation type="unfinished">Zoom out</translation>
+        <translation>Reduzir</translation>
     </message>
     <message>
         <source>对比分析</source>
-        <translation type="unfinished">Comparison</translation>
+        <translation>Comparação</translation>
     </message>
     <message>
         <source>旋转</source>
-        <translation type="unfinished">Rotate</translation>
+        <translation>Girar</translation>
     </message>
     <message>
         <source>左右镜像</source>
-        <translation type="unfinished">Mirror horizontally</translation>
+        <translation>Inverter horizontalmente</translation>
     </message>
     <message>
         <source>上下镜像</source>
-        <translation type="unfinished">Flip vertically</translation>
+        <translation>Inverter verticalmente</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished">Save</translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished">Save as</translation>
+        <translation>Salvar como</translation>
     </message>
     <message>
         <source>导出CSV</source>
-        <translation type="unfinished">Export CSV</translation>
+        <translation>Exportar CSV</translation>
     </message>
     <message>
         <source>导出报告</source>
-        <translation type="unfinished">Export report</translation>
+        <translation>Exportar relatório</translation>
     </message>
     <message>
         <source>3D分析</source>
-        <translation type="unfinished">3D analysis</translation>
+        <translation>Análise 3D</translation>
     </message>
     <message>
         <source>最小化</source>
-        <translation type="unfinished">Minimize</translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>向下还原</source>
-        <translation type="unfinished">Restore down</translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>最大化</source>
-        <translation type="unfinished">Maximize</translation>
+        <translation>Maximizar</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished">Close</translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>3D视图</source>
-        <translation type="unfinished">3D view</translation>
+        <translation>Vista 3D</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished" />
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>素材库</source>
-        <translation type="unfinished">Media library</translation>
+        <translation>Biblioteca de mídia</translation>
     </message>
     <message>
         <source>在线分析</source>
-        <translation type="unfinished">Live analysis</translation>
+        <translation>Análise ao vivo</translation>
     </message>
     <message>
         <source>离线分析</source>
-        <translation type="unfinished">Offline analysis</translation>
+        <translation>Análise offline</translation>
     </message>
     <message>
         <source>报告</source>
-        <translation type="unfinished">Reports</translation>
+        <translation>Relatórios</translation>
     </message>
 </context>
 <context>
     <name>MaskLayerDialog</name>
     <message>
         <source>MaskLayerDialog</source>
-        <translation type="unfinished" />
+        <translation>MaskLayerDialog</translation>
+    </message>
+</context>
+<context>
+    <name>Q3DAnalysisDialog</name>
+    <message>
+        <source>Q3DAnalysisDialog</source>
+        <translation>Q3DAnalysisDialog</translation>
+    </message>
+    <message>
+        <source>3D视图</source>
+        <translation>Vista 3D</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>俯视</source>
+        <translation>Superior</translation>
+    </message>
+    <message>
+        <source>左视</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>右视</source>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <source>正视</source>
+        <translation>Frontal</translation>
+    </message>
+</context>
+<context>
+    <name>QAppAboutDialog</name>
+    <message>
+        <source>QAppAboutDialog</source>
+        <translation>QAppAboutDialog</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>Entendi</translation>
+    </message>
+    <message>
+        <source>当前版本号：%1</source>
+        <translation>Versão atual: %1</translation>
     </message>
 </context>
 <context>
     <name>QColorizeDialog</name>
     <message>
         <source>QColorizeDialog</source>
-        <translation type="unfinished" />
+        <translation>QColorizeDialog</translation>
     </message>
     <message>
         <source>白热</source>
-        <translation type="unfinished">White hot</translation>
+        <translation>Branco quente</translation>
     </message>
     <message>
         <source>彩虹</source>
-        <translation type="unfinished">Rainbow</translation>
+        <translation>Arco-íris</translation>
     </message>
     <message>
         <source>丛林</source>
-        <translation type="unfinished">Jungle</translation>
+        <translation>Selva</translation>
     </message>
     <message>
         <source>黑热</source>
-        <translation type="unfinished">Black hot</translation>
+        <translation>Preto quente</translation>
     </message>
     <message>
         <source>红热</source>
-        <translation type="unfinished">Red hot</translation>
+        <translation>Vermelho quente</translation>
     </message>
     <message>
         <source>极光</source>
-        <translation type="unfinished">Arctic</translation>
+        <translation>Ártico</translation>
     </message>
     <message>
         <source>金光</source>
-        <translation type="unfinished">Golden red</translation>
+        <translation>Vermelho dourado</translation>
     </message>
     <message>
         <source>铁红</source>
-        <translation type="unfinished">Iron red</translation>
+        <translation>Ferro</translation>
     </message>
     <message>
         <source>微光</source>
-        <translation type="unfinished">Shimmer</translation>
+        <translation>Luz tênue</translation>
     </message>
     <message>
         <source>医疗</source>
-        <translation type="unfinished">Medical</translation>
+        <translation>Médica</translation>
     </message>
 </context>
 <context>
     <name>QDeviceItemWidget</name>
     <message>
         <source>VX340 Camera</source>
-        <translation type="unfinished" />
+        <translation>VX340 Camera</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentImportTip</name>
+    <message>
+        <source>QDocumentImportTip</source>
+        <translation>QDocumentImportTip</translation>
+    </message>
+    <message>
+        <source>请连接设备，并选择设备图库文件夹例如“DCIM”</source>
+        <translation>Conecte o dispositivo e escolha a pasta da galeria dele, por exemplo “DCIM”.</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentItemWidget</name>
+    <message>
+        <source>QDocumentItemWidget</source>
+        <translation>QDocumentItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentWidget</name>
+    <message>
+        <source>QDocumentWidget</source>
+        <translation>QDocumentWidget</translation>
+    </message>
+    <message>
+        <source>素材库</source>
+        <translation>Biblioteca de mídia</translation>
+    </message>
+    <message>
+        <source>这里还没有文件</source>
+        <translation>Ainda não há arquivos aqui</translation>
+    </message>
+    <message>
+        <source>暂无素材，请连接设备并选择设备图库文件夹例如“DCIM”</source>
+        <translation>Ainda não há mídias. Conecte o dispositivo e escolha a pasta da galeria dele, por exemplo “DCIM”.</translation>
+    </message>
+    <message>
+        <source>导入文件</source>
+        <translation>Importar arquivos</translation>
+    </message>
+    <message>
+        <source>导入分析</source>
+        <translation>Analisar</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Selecionar pasta</translation>
+    </message>
+    <message>
+        <source>文件夹已存在</source>
+        <translation>A pasta já existe.</translation>
+    </message>
+    <message>
+        <source>路径：%1</source>
+        <translation>Caminho: %1</translation>
+    </message>
+    <message>
+        <source>该路径不存在</source>
+        <translation>Este caminho não existe.</translation>
+    </message>
+    <message>
+        <source>刷新成功</source>
+        <translation>Atualizado</translation>
+    </message>
+    <message>
+        <source>刷新失败</source>
+        <translation>Falha ao atualizar</translation>
+    </message>
+    <message>
+        <source>%1个项目</source>
+        <translation>%1 itens</translation>
+    </message>
+    <message>
+        <source>%1个项目 选中%2个项目</source>
+        <translation>%1 itens, %2 selecionados</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>排序</source>
+        <translation>Ordenar</translation>
+    </message>
+    <message>
+        <source>文件路径不存在，请刷新列表</source>
+        <translation>O caminho do arquivo não existe mais. Atualize a lista.</translation>
+    </message>
+    <message>
+        <source>复制成功</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>Nome de arquivo inválido</translation>
+    </message>
+    <message>
+        <source>这个名称已被使用</source>
+        <translation>Este nome já está em uso.</translation>
+    </message>
+    <message>
+        <source>重命名失败，正在录像中，文件被占用，请停止录像后再重命名</source>
+        <translation>Falha ao renomear: o arquivo está sendo gravado e está em uso. Pare a gravação antes de renomeá-lo.</translation>
+    </message>
+    <message>
+        <source>请退出离线分析再进行重命名</source>
+        <translation>Feche o arquivo na análise offline antes de renomeá-lo.</translation>
+    </message>
+    <message>
+        <source>正在录像中，文件被占用，请停止录像后再删除</source>
+        <translation>O arquivo está sendo gravado e está em uso. Pare a gravação antes de excluí-lo.</translation>
+    </message>
+    <message>
+        <source>文件正在离线分析，请将文件移出离线分析后再删除</source>
+        <translation>O arquivo está aberto na análise offline. Remova-o da análise offline antes de excluí-lo.</translation>
+    </message>
+    <message>
+        <source>删除成功</source>
+        <translation>Excluído</translation>
+    </message>
+    <message>
+        <source>删除失败，%1</source>
+        <translation>Falha ao excluir: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorChartItem</name>
+    <message>
+        <source>请选择</source>
+        <translation>Selecione</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorChartItemWidget</name>
+    <message>
+        <source>QEditorChartItemWidget</source>
+        <translation>QEditorChartItemWidget</translation>
+    </message>
+    <message>
+        <source>请选择关联内容</source>
+        <translation>Selecione o marcador associado</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorComboDialog</name>
+    <message>
+        <source>此红外图无标记区域</source>
+        <translation>Esta imagem térmica não tem áreas marcadas.</translation>
+    </message>
+    <message>
+        <source>请先插入红外图</source>
+        <translation>Insira primeiro uma imagem térmica.</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorComboItemWidget</name>
+    <message>
+        <source>QEditorComboItemWidget</source>
+        <translation>QEditorComboItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorPhotoItemWidget</name>
+    <message>
+        <source>双击添加热成像</source>
+        <translation>Clique duas vezes para adicionar uma imagem térmica</translation>
+    </message>
+    <message>
+        <source>双击添加图片</source>
+        <translation>Clique duas vezes para adicionar uma imagem visível</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorSaveDialog</name>
+    <message>
+        <source>另存为报告</source>
+        <translation>Salvar como relatório</translation>
+    </message>
+    <message>
+        <source>另存为模板</source>
+        <translation>Salvar como modelo</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorTableItem</name>
+    <message>
+        <source>请选择</source>
+        <translation>Selecione</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorTableItemWidget</name>
+    <message>
+        <source>QEditorTableItemWidget</source>
+        <translation>QEditorTableItemWidget</translation>
+    </message>
+    <message>
+        <source>温度信息</source>
+        <translation>Dados de temperatura</translation>
+    </message>
+    <message>
+        <source>环境参数</source>
+        <translation>Parâmetros ambientais</translation>
+    </message>
+    <message>
+        <source>设备信息</source>
+        <translation>Informações do dispositivo</translation>
+    </message>
+    <message>
+        <source>区域</source>
+        <translation>Área</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>Máx.</translation>
+    </message>
+    <message>
+        <source>平均温</source>
+        <translation>Méd.</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>Mín.</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissividade</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distância</translation>
+    </message>
+    <message>
+        <source>设备型号</source>
+        <translation>Modelo do dispositivo</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>Resolução</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Hora</translation>
+    </message>
+</context>
+<context>
+    <name>QExportFileItemWidget</name>
+    <message>
+        <source>QExportFileItemWidget</source>
+        <translation>QExportFileItemWidget</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>编辑于 %1</source>
+        <translation>Editado em %1</translation>
+    </message>
+</context>
+<context>
+    <name>QExportReportMenuDialog</name>
+    <message>
+        <source>打开</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Abrir pasta</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Mover para cima</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Mover para baixo</translation>
+    </message>
+    <message>
+        <source>创建副本</source>
+        <translation>Criar cópia</translation>
+    </message>
+    <message>
+        <source>创建页面</source>
+        <translation>Adicionar página</translation>
+    </message>
+</context>
+<context>
+    <name>QExportReportWidget</name>
+    <message>
+        <source>QExportReportWidget</source>
+        <translation>QExportReportWidget</translation>
+    </message>
+    <message>
+        <source>报告</source>
+        <translation>Relatórios</translation>
+    </message>
+    <message>
+        <source>模板</source>
+        <translation>Modelos</translation>
+    </message>
+    <message>
+        <source>编辑报告</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>新建报告</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>编辑模板</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>新建模板</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>暂无模板</source>
+        <translation>Nenhum modelo</translation>
+    </message>
+    <message>
+        <source>可点击下方按钮新建模板</source>
+        <translation>Clique no botão abaixo para criar um modelo.</translation>
+    </message>
+    <message>
+        <source> 新建模板</source>
+        <translation> Novo</translation>
+    </message>
+    <message>
+        <source>暂无报告</source>
+        <translation>Nenhum relatório</translation>
+    </message>
+    <message>
+        <source>可点击下方按钮新建报告</source>
+        <translation>Clique no botão abaixo para criar um relatório.</translation>
+    </message>
+    <message>
+        <source> 新建报告</source>
+        <translation> Novo</translation>
+    </message>
+    <message>
+        <source>报告编辑器过多，请关闭多余的报告编辑器后重试</source>
+        <translation>Há muitos editores de relatórios abertos. Feche os que não forem necessários e tente novamente.</translation>
+    </message>
+    <message>
+        <source>模板编辑器过多，请关闭多余的模板编辑器后重试</source>
+        <translation>Há muitos editores de modelos abertos. Feche os que não forem necessários e tente novamente.</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Falha ao copiar</translation>
+    </message>
+    <message>
+        <source>复制成功</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>这个名称已被使用</source>
+        <translation>Este nome já está em uso.</translation>
+    </message>
+    <message>
+        <source>文件重命名成功</source>
+        <translation>Arquivo renomeado</translation>
+    </message>
+    <message>
+        <source>请退出报告编辑器再进行重命名</source>
+        <translation>Feche o editor de relatórios antes de renomear.</translation>
+    </message>
+    <message>
+        <source>文件路径不存在，请刷新列表</source>
+        <translation>O caminho do arquivo não existe mais. Atualize a lista.</translation>
+    </message>
+    <message>
+        <source>是否删除“%1”？删除可在Windows系统的回收站找回</source>
+        <translation>Deseja excluir “%1”? Os arquivos excluídos podem ser recuperados na Lixeira do Windows.</translation>
+    </message>
+    <message>
+        <source>删除成功</source>
+        <translation>Excluído</translation>
+    </message>
+    <message>
+        <source>删除失败，%1</source>
+        <translation>Falha ao excluir: %1</translation>
+    </message>
+    <message>
+        <source>文件正在编辑，请将文件移出报告编辑器后再删除</source>
+        <translation>O arquivo está sendo editado. Remova-o do editor de relatórios antes de excluí-lo.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileItemWidget</name>
+    <message>
+        <source>QFileItemWidget</source>
+        <translation>QFileItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSortDialog</name>
+    <message>
+        <source>QFileSortDialog</source>
+        <translation>QFileSortDialog</translation>
+    </message>
+    <message>
+        <source>按文件名</source>
+        <translation>Por nome</translation>
+    </message>
+    <message>
+        <source>按文件类型</source>
+        <translation>Por tipo</translation>
+    </message>
+    <message>
+        <source>按大小</source>
+        <translation>Por tamanho</translation>
+    </message>
+    <message>
+        <source>按修改时间</source>
+        <translation>Por data de modificação</translation>
+    </message>
+    <message>
+        <source>升序</source>
+        <translation>Crescente</translation>
+    </message>
+    <message>
+        <source>降序</source>
+        <translation>Decrescente</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSortItemWidget</name>
+    <message>
+        <source>QFileSortItemWidget</source>
+        <translation>QFileSortItemWidget</translation>
+    </message>
+    <message>
+        <source>按文件名</source>
+        <translation>Por nome</translation>
+    </message>
+</context>
+<context>
+    <name>QFilelistDialog</name>
+    <message>
+        <source>QFilelistDialog</source>
+        <translation>QFilelistDialog</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Selecionar arquivo</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>该路径不存在</source>
+        <translation>Este caminho não existe.</translation>
+    </message>
+</context>
+<context>
+    <name>QFirmwareUpdateDialog</name>
+    <message>
+        <source>固件更新</source>
+        <translation>Atualização de firmware</translation>
+    </message>
+    <message>
+        <source>步骤一
+请在官网下载对应的升级包</source>
+        <translation>Etapa 1
+Baixe o pacote de atualização correspondente no site oficial.</translation>
+    </message>
+    <message>
+        <source>仅适用于设备信息如右图所示的设备
+路径：设置&gt;系统设置&gt;设备信息</source>
+        <translation>Somente para dispositivos cujas informações correspondem à imagem à direita.
+Caminho: Configurações &gt; Configurações do sistema &gt; Informações do dispositivo</translation>
+    </message>
+    <message>
+        <source>取消1</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Próximo</translation>
+    </message>
+    <message>
+        <source>步骤二
+连接设备，升级过程中请勿断开链接</source>
+        <translation>Etapa 2
+Conecte o dispositivo e não o desconecte durante a atualização.</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>请连接设备</source>
+        <translation>Conecte o dispositivo</translation>
+    </message>
+    <message>
+        <source>步骤三
+上传从官网下载的固件包</source>
+        <translation>Etapa 3
+Envie o pacote de firmware baixado do site oficial.</translation>
+    </message>
+    <message>
+        <source>上传固件包</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Selecionar arquivo</translation>
+    </message>
+    <message>
+        <source>所有文件 (*.zip)</source>
+        <translation>Todos os arquivos (*.zip)</translation>
+    </message>
+    <message>
+        <source>固件更新中...</source>
+        <translation>Atualizando...</translation>
+    </message>
+    <message>
+        <source>固件包解压失败！</source>
+        <translation>Não foi possível descompactar o pacote de firmware.</translation>
+    </message>
+    <message>
+        <source>固件包校验失败！</source>
+        <translation>Falha na verificação do pacote de firmware.</translation>
+    </message>
+    <message>
+        <source>设备未连接！</source>
+        <translation>O dispositivo não está conectado.</translation>
+    </message>
+    <message>
+        <source>设备连接异常！</source>
+        <translation>A conexão com o dispositivo apresenta um erro.</translation>
+    </message>
+    <message>
+        <source>升级数据异常，请重新插拔设备再升级！</source>
+        <translation>Dados de atualização com erro. Desconecte e reconecte o dispositivo antes de atualizar novamente.</translation>
+    </message>
+    <message>
+        <source>固件升级文件缺失！</source>
+        <translation>O arquivo de atualização do firmware está ausente.</translation>
+    </message>
+    <message>
+        <source>固件更新中.</source>
+        <translation>Atualizando.</translation>
+    </message>
+    <message>
+        <source>固件更新中..</source>
+        <translation>Atualizando..</translation>
+    </message>
+</context>
+<context>
+    <name>QFullScreenShow</name>
+    <message>
+        <source>QFullScreenShow</source>
+        <translation>QFullScreenShow</translation>
     </message>
 </context>
 <context>
     <name>QFusionDistanceDialog</name>
     <message>
         <source>QFusionDistanceDialog</source>
-        <translation type="unfinished" />
+        <translation>QFusionDistanceDialog</translation>
     </message>
     <message>
         <source>融合距离</source>
-        <translation type="unfinished">Fusion distance</translation>
+        <translation>Distância de fusão</translation>
     </message>
     <message>
         <source>4.0m</source>
-        <translation type="unfinished">4.0m</translation>
+        <translation>4.0m</translation>
+    </message>
+</context>
+<context>
+    <name>QMeasureMenuItemWidget</name>
+    <message>
+        <source>发射率</source>
+        <translation>Emissividade</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distância</translation>
+    </message>
+</context>
+<context>
+    <name>QMeasureParamDialog</name>
+    <message>
+        <source>自定义</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>人体皮肤</source>
+        <translation>Pele humana</translation>
+    </message>
+    <message>
+        <source>印刷电路板</source>
+        <translation>Placa de circuito impresso</translation>
+    </message>
+    <message>
+        <source>水泥混凝土</source>
+        <translation>Concreto de cimento</translation>
+    </message>
+    <message>
+        <source>陶瓷</source>
+        <translation>Cerâmica</translation>
+    </message>
+    <message>
+        <source>橡胶</source>
+        <translation>Borracha</translation>
+    </message>
+    <message>
+        <source>油漆</source>
+        <translation>Tinta</translation>
+    </message>
+    <message>
+        <source>木材</source>
+        <translation>Madeira</translation>
+    </message>
+    <message>
+        <source>沥青</source>
+        <translation>Asfalto</translation>
+    </message>
+    <message>
+        <source>砖</source>
+        <translation>Tijolo</translation>
+    </message>
+    <message>
+        <source>沙</source>
+        <translation>Areia</translation>
+    </message>
+    <message>
+        <source>土壤</source>
+        <translation>Solo</translation>
+    </message>
+    <message>
+        <source>棉布</source>
+        <translation>Tecido de algodão</translation>
+    </message>
+    <message>
+        <source>纸</source>
+        <translation>Papel</translation>
+    </message>
+    <message>
+        <source>水</source>
+        <translation>Água</translation>
+    </message>
+</context>
+<context>
+    <name>QMeasureParamEditDialog</name>
+    <message>
+        <source>自定义发射率</source>
+        <translation>Emissividade personalizada</translation>
+    </message>
+    <message>
+        <source>请输入0.01～1的区间</source>
+        <translation>Insira um valor entre 0,01 e 1.</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distância</translation>
+    </message>
+    <message>
+        <source>请输入0.3m~5m的区间</source>
+        <translation>Insira um valor entre 0,3 m e 5 m.</translation>
+    </message>
+    <message>
+        <source>请输入%1%2～%3%4的区间</source>
+        <translation>Insira um valor entre %1%2 e %3%4.</translation>
+    </message>
+</context>
+<context>
+    <name>QOfflineAnalysisWidget</name>
+    <message>
+        <source>QOfflineAnalysisWidget</source>
+        <translation>QOfflineAnalysisWidget</translation>
+    </message>
+    <message>
+        <source>离线分析</source>
+        <translation>Análise offline</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>视频</source>
+        <translation>Vídeos</translation>
+    </message>
+    <message>
+        <source>暂无图片</source>
+        <translation>Nenhuma foto</translation>
+    </message>
+    <message>
+        <source>暂无视频</source>
+        <translation>Nenhum vídeo</translation>
+    </message>
+    <message>
+        <source>暂无离线文件</source>
+        <translation>Nenhum arquivo offline</translation>
+    </message>
+    <message>
+        <source>请在素材库中选择文件</source>
+        <translation>Escolha arquivos na biblioteca de mídia.</translation>
+    </message>
+    <message>
+        <source>区域温度 ℃</source>
+        <translation>Temperatura da área ℃</translation>
+    </message>
+    <message>
+        <source>对比分析</source>
+        <translation>Comparação</translation>
+    </message>
+    <message>
+        <source>区域温度 %1</source>
+        <translation>Temperatura da área %1</translation>
+    </message>
+    <message>
+        <source>区域温度 %1(%2)</source>
+        <translation>Temperatura da área %1(%2)</translation>
+    </message>
+    <message>
+        <source>导入文件成功</source>
+        <translation>Arquivos importados</translation>
+    </message>
+    <message>
+        <source>没有新文件导入</source>
+        <translation>Nenhum arquivo novo para importar</translation>
+    </message>
+    <message>
+        <source>图片加载失败</source>
+        <translation>Não foi possível carregar a foto.</translation>
+    </message>
+    <message>
+        <source>暂不支持视频的对比分析，请更换为图片素材</source>
+        <translation>A comparação de vídeos ainda não é suportada. Escolha uma foto.</translation>
+    </message>
+    <message>
+        <source>图片保存成功</source>
+        <translation>Foto salva</translation>
+    </message>
+    <message>
+        <source>图片保存失败</source>
+        <translation>Não foi possível salvar a foto.</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Salvar como</translation>
+    </message>
+    <message>
+        <source>当前图片没有温度数据</source>
+        <translation>Esta foto não contém dados de temperatura.</translation>
+    </message>
+    <message>
+        <source>请选择保存目录</source>
+        <translation>Escolha uma pasta para salvar.</translation>
+    </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Exportado com sucesso</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Falha na exportação</translation>
     </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>
     <message>
         <source>QOnlineAnalysisWidget</source>
-        <translation type="unfinished" />
+        <translation>QOnlineAnalysisWidget</translation>
     </message>
     <message>
         <source>在线分析</source>
-        <translation type="unfinished">Live analysis</translation>
+        <translation>Análise ao vivo</translation>
     </message>
     <message>
         <source>暂无在线设备，请先连接设备</source>
-        <translation type="unfinished">No camera connected, please connect a camera first</translation>
+        <translation>Nenhuma câmera conectada. Conecte uma câmera primeiro.</translation>
     </message>
     <message>
         <source>暂无在线设备</source>
-        <translation type="unfinished">No camera connected</translation>
+        <translation>Nenhuma câmera conectada</translation>
     </message>
     <message>
         <source>请先连接在线设备即可在线分析</source>
-        <translation type="unfinished">Connect a camera to start live analysis</translation>
+        <translation>Conecte uma câmera para iniciar a análise ao vivo.</translation>
     </message>
     <message>
         <source>设备正在加载中...</source>
-        <translation type="unfinished">Loading camera...</translation>
+        <translation>Carregando a câmera...</translation>
     </message>
     <message>
         <source>伪彩</source>
-        <translation type="unfinished">Palette</translation>
+        <translation>Paleta</translation>
     </message>
     <message>
         <source>白热</source>
-        <translation type="unfinished">White hot</translation>
+        <translation>Branco quente</translation>
     </message>
     <message>
         <source>区域温度 ℃</source>
-        <translation type="unfinished">Area temperature ℃</translation>
+        <translation>Temperatura da área ℃</translation>
     </message>
     <message>
         <source>对比分析</source>
-        <translation type="unfinished">Comparison</translation>
+        <translation>Comparação</translation>
     </message>
     <message>
         <source>彩虹</source>
-        <translation type="unfinished">Rainbow</translation>
+        <translation>Arco-íris</translation>
     </message>
     <message>
         <source>丛林</source>
-        <translation type="unfinished">Jungle</translation>
+        <translation>Selva</translation>
     </message>
     <message>
         <source>黑热</source>
-        <translation type="unfinished">Black hot</translation>
+        <translation>Preto quente</translation>
     </message>
     <message>
         <source>红热</source>
-        <translation type="unfinished">Red hot</translation>
+        <translation>Vermelho quente</translation>
     </message>
     <message>
         <source>极光</source>
-        <translation type="unfinished">Arctic</translation>
+        <translation>Ártico</translation>
     </message>
     <message>
         <source>金光</source>
-        <translation type="unfinished">Golden red</translation>
+        <translation>Vermelho dourado</translation>
     </message>
     <message>
         <source>铁红</source>
-        <translation type="unfinished">Iron red</translation>
+        <translation>Ferro</translation>
     </message>
     <message>
         <source>微光</source>
-        <translation type="unfinished">Shimmer</translation>
+        <translation>Luz tênue</translation>
     </message>
     <message>
         <source>医疗</source>
-        <translation type="unfinished">Medical</translation>
+        <translation>Médica</translation>
     </message>
     <message>
         <source>暂不支持视频的对比分析，请更换为图片素材</source>
-        <translation type="unfinished">Videos cannot be compared yet, please choose a photo</translation>
+        <translation>A comparação de vídeos ainda não é suportada. Escolha uma foto.</translation>
     </message>
     <message>
         <source>区域温度 %1</source>
-        <translation type="unfinished">Area temperature %1</translation>
+        <translation>Temperatura da área %1</translation>
     </message>
     <message>
         <source>区域温度 %1(%2)</source>
-        <translation type="unfinished">Area temperature %1(%2)</translation>
+        <translation>Temperatura da área %1(%2)</translation>
     </message>
     <message>
         <source>设备正在加载中.</source>
-        <translation type="unfinished">Loading camera.</translation>
+        <translation>Carregando a câmera.</translation>
     </message>
     <message>
         <source>设备正在加载中..</source>
-        <translation type="unfinished">Loading camera..</translation>
+        <translation>Carregando a câmera..</translation>
+    </message>
+    <message>
+        <source>设备视频流中断，请重新连接设备</source>
+        <translation>A câmera parou de enviar imagens. Reconecte a câmera.</translation>
+    </message>
+    <message>
+        <source>拍照失败</source>
+        <translation>Não foi possível tirar a foto.</translation>
+    </message>
+    <message>
+        <source>图片已保存到素材库“Photo”</source>
+        <translation>Foto salva na pasta “Photo” da biblioteca de mídia</translation>
+    </message>
+    <message>
+        <source>视频已保存到素材库“Photo”</source>
+        <translation>Vídeo salvo na pasta “Photo” da biblioteca de mídia</translation>
+    </message>
+    <message>
+        <source>录像失败</source>
+        <translation>Falha na gravação de vídeo.</translation>
+    </message>
+    <message>
+        <source>手动快门</source>
+        <translation>Obturador manual</translation>
+    </message>
+    <message>
+        <source>手动快门失败</source>
+        <translation>Falha no obturador manual.</translation>
+    </message>
+    <message>
+        <source>切换测温档位失败</source>
+        <translation>Não foi possível alterar a faixa de medição.</translation>
+    </message>
+    <message>
+        <source>切换高温</source>
+        <translation>Alterado para a faixa de medição alta</translation>
+    </message>
+    <message>
+        <source>切换低温</source>
+        <translation>Alterado para a faixa de medição baixa</translation>
+    </message>
+    <message>
+        <source>请勿频繁操作</source>
+        <translation>Aguarde um momento antes de repetir a operação.</translation>
+    </message>
+</context>
+<context>
+    <name>QPhotoFileItemByER</name>
+    <message>
+        <source>QPhotoFileItemByER</source>
+        <translation>QPhotoFileItemByER</translation>
+    </message>
+</context>
+<context>
+    <name>QPhotoModeDialog</name>
+    <message>
+        <source>QPhotoModeDialog</source>
+        <translation>QPhotoModeDialog</translation>
+    </message>
+    <message>
+        <source>双光1</source>
+        <translation>Biespectral 1</translation>
+    </message>
+    <message>
+        <source>双光2</source>
+        <translation>Biespectral 2</translation>
+    </message>
+    <message>
+        <source>红外</source>
+        <translation>Infravermelho</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Visível</translation>
+    </message>
+    <message>
+        <source>配准</source>
+        <translation>Alinhamento</translation>
+    </message>
+</context>
+<context>
+    <name>QReportEditorDialog</name>
+    <message>
+        <source>报告编辑器</source>
+        <translation>Editor de relatórios</translation>
+    </message>
+    <message>
+        <source>删除元素</source>
+        <translation>Excluir elemento</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>导出文档</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>元素</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <source>红外图</source>
+        <translation>Imagem térmica</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation>Título 1</translation>
+    </message>
+    <message>
+        <source>副标题</source>
+        <translation>Título 2</translation>
+    </message>
+    <message>
+        <source>正文</source>
+        <translation>Corpo</translation>
+    </message>
+    <message>
+        <source>图表</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>柱状图</source>
+        <translation>Gráfico de colunas</translation>
+    </message>
+    <message>
+        <source>折线图</source>
+        <translation>Gráfico de linhas</translation>
+    </message>
+    <message>
+        <source>表格</source>
+        <translation>Tabela</translation>
+    </message>
+    <message>
+        <source>温度信息</source>
+        <translation>Dados de temperatura</translation>
+    </message>
+    <message>
+        <source>环境参数</source>
+        <translation>Parâmetros ambientais</translation>
+    </message>
+    <message>
+        <source>设备信息</source>
+        <translation>Informações do dispositivo</translation>
+    </message>
+    <message>
+        <source>页面设置</source>
+        <translation>Configurar página</translation>
+    </message>
+    <message>
+        <source>标题1</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Imagem térmica</translation>
+    </message>
+    <message>
+        <source>字体设置</source>
+        <translation>Fonte</translation>
+    </message>
+    <message>
+        <source>宋体</source>
+        <translation>SimSun</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>对齐</source>
+        <translation>Alinhamento</translation>
+    </message>
+    <message>
+        <source>关联热成像</source>
+        <translation>Associar imagem térmica</translation>
+    </message>
+    <message>
+        <source>请选择</source>
+        <translation>Selecione</translation>
+    </message>
+    <message>
+        <source>请选择区域</source>
+        <translation>Selecione uma área</translation>
+    </message>
+    <message>
+        <source>显示表头</source>
+        <translation>Mostrar cabeçalho</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>Máx.</translation>
+    </message>
+    <message>
+        <source>平均温</source>
+        <translation>Méd.</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>Mín.</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissividade</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distância</translation>
+    </message>
+    <message>
+        <source>设备型号</source>
+        <translation>Modelo do dispositivo</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>Resolução</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>文件打开失败</source>
+        <translation>Não foi possível abrir o arquivo.</translation>
+    </message>
+    <message>
+        <source>已存在相同的名称，请更换名称</source>
+        <translation>Este nome já existe. Escolha outro nome.</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Falha ao salvar</translation>
+    </message>
+    <message>
+        <source>是否保存对“%1”的更改？</source>
+        <translation>Deseja salvar as alterações em “%1”?</translation>
+    </message>
+    <message>
+        <source>PDF文件 (*.pdf)</source>
+        <translation>Arquivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Falha na exportação</translation>
+    </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Exportado com sucesso</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Salvo</translation>
+    </message>
+</context>
+<context>
+    <name>QReportGraphicsView</name>
+    <message>
+        <source>Temperature Report</source>
+        <translation>Temperature Report</translation>
+    </message>
+    <message>
+        <source>双击编辑标题</source>
+        <translation>Clique duas vezes para editar o título 1</translation>
+    </message>
+    <message>
+        <source>双击编辑副标题</source>
+        <translation>Clique duas vezes para editar o título 2</translation>
+    </message>
+    <message>
+        <source>双击编辑正文</source>
+        <translation>Clique duas vezes para editar o corpo do texto</translation>
+    </message>
+    <message>
+        <source>源自: </source>
+        <translation>Origem: </translation>
     </message>
 </context>
 <context>
     <name>QRulerItemWidget</name>
     <message>
         <source>0℃</source>
-        <translation type="unfinished">0℃</translation>
+        <translation>0℃</translation>
+    </message>
+</context>
+<context>
+    <name>QSelectIrPhotoDialog</name>
+    <message>
+        <source>请先插入红外图</source>
+        <translation>Insira primeiro uma imagem térmica.</translation>
+    </message>
+</context>
+<context>
+    <name>QSelectIrPhotoItemWidget</name>
+    <message>
+        <source>QSelectIrPhotoItemWidget</source>
+        <translation>QSelectIrPhotoItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QSettingDialog</name>
+    <message>
+        <source>QSettingDialog</source>
+        <translation>QSettingDialog</translation>
+    </message>
+    <message>
+        <source>测量参数</source>
+        <translation>Parâmetros de medição</translation>
+    </message>
+    <message>
+        <source>软件更新</source>
+        <translation>Atualização de software</translation>
+    </message>
+    <message>
+        <source>固件更新</source>
+        <translation>Atualização de firmware</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>使用帮助</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>温度单位</source>
+        <translation>Unidade de temperatura</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>当前软件有新版本，请到官网下载最新版本！</source>
+        <translation>Uma nova versão do software está disponível. Baixe a versão mais recente no site oficial.</translation>
+    </message>
+    <message>
+        <source>当前软件是最新版本，无需更新！</source>
+        <translation>O software está atualizado; nenhuma atualização é necessária.</translation>
     </message>
 </context>
 <context>
     <name>QTempValueItemWidget</name>
     <message>
         <source>C1</source>
-        <translation type="unfinished" />
+        <translation>C1</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished" />
+        <translation>0</translation>
     </message>
 </context>
 <context>
     <name>QTempValueWidget</name>
     <message>
         <source>QTempValueWidget</source>
-        <translation type="unfinished" />
+        <translation>QTempValueWidget</translation>
     </message>
     <message>
         <source>区域温度 ℃（文件名）</source>
-        <translation type="unfinished">Area temperature ℃ (file name)</translation>
+        <translation>Temperatura da área ℃ (nome do arquivo)</translation>
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>最高</source>
-        <translation type="unfinished">Max</translation>
+        <translation>Máx</translation>
     </message>
     <message>
         <source>平均</source>
-        <translation type="unfinished">Avg</translation>
+        <translation>Méd</translation>
     </message>
     <message>
         <source>最低</source>
-        <translation type="unfinished">Min</translation>
+        <translation>Mín</translation>
+    </message>
+</context>
+<context>
+    <name>QTemplateSelectDialog</name>
+    <message>
+        <source>选择模板</source>
+        <translation>Selecionar modelo</translation>
+    </message>
+    <message>
+        <source>新建空白</source>
+        <translation>Em branco</translation>
+    </message>
+    <message>
+        <source>我的模板</source>
+        <translation>Meus modelos</translation>
+    </message>
+</context>
+<context>
+    <name>QTipMessageBoxByER</name>
+    <message>
+        <source>重命名</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>取消1</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>确定1</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Não salvar</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>另存为报告</source>
+        <translation>Salvar como relatório</translation>
+    </message>
+    <message>
+        <source>请输入文件名称</source>
+        <translation>Insira o nome do arquivo.</translation>
+    </message>
+    <message>
+        <source>文件位置</source>
+        <translation>Local do arquivo</translation>
+    </message>
+    <message>
+        <source>另存为模板</source>
+        <translation>Salvar como modelo</translation>
+    </message>
+    <message>
+        <source>首页/报告/模板/</source>
+        <translation>Início/Relatórios/Modelos/</translation>
+    </message>
+    <message>
+        <source>首页/报告/报告/</source>
+        <translation>Início/Relatórios/Relatórios/</translation>
+    </message>
+</context>
+<context>
+    <name>QUpgradeProgressBar</name>
+    <message>
+        <source>正在上传 0%</source>
+        <translation>Enviando 0%</translation>
+    </message>
+    <message>
+        <source>正在上传 %1%</source>
+        <translation>Enviando %1%</translation>
+    </message>
+</context>
+<context>
+    <name>QUpgradeTip</name>
+    <message>
+        <source>固件更新</source>
+        <translation>Atualização de firmware</translation>
+    </message>
+    <message>
+        <source>固件更新成功</source>
+        <translation>Atualização concluída</translation>
+    </message>
+    <message>
+        <source>升级成功，快去体验新变化</source>
+        <translation>O firmware foi atualizado com sucesso. Confira as novidades.</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>Entendi</translation>
+    </message>
+    <message>
+        <source>固件更新失败</source>
+        <translation>Falha na atualização</translation>
     </message>
 </context>
 <context>
     <name>QVideoMenuDialog</name>
     <message>
         <source>QVideoMenuDialog</source>
-        <translation type="unfinished" />
+        <translation>QVideoMenuDialog</translation>
     </message>
     <message>
         <source>-20-
 150℃</source>
-        <translation type="unfinished">-20-
+        <translation>-20-
 150℃</translation>
     </message>
     <message>
         <source>00:00:00</source>
-        <translation type="unfinished">00:00:00</translation>
+        <translation>00:00:00</translation>
     </message>
     <message>
         <source>拍照</source>
-        <translation type="unfinished">Take photo</translation>
+        <translation>Tirar foto</translation>
     </message>
     <message>
         <source>录像</source>
-        <translation type="unfinished">Record video</translation>
+        <translation>Gravar vídeo</translation>
     </message>
     <message>
         <source>手动快门</source>
-        <translation type="unfinished">Manual shutter</translation>
+        <translation>Obturador manual</translation>
     </message>
     <message>
         <source>切换测温档位</source>
-        <translation type="unfinished">Switch temperature range</translation>
+        <translation>Alterar faixa de medição</translation>
     </message>
     <message>
         <source>图像模式</source>
-        <translation type="unfinished">Image mode</translation>
+        <translation>Modo de imagem</translation>
     </message>
 </context>
 <context>
     <name>QVideoViewWidget</name>
     <message>
         <source>QVideoViewWidget</source>
-        <translation type="unfinished" />
+        <translation>QVideoViewWidget</translation>
     </message>
     <message>
         <source>添加对比素材</source>
-        <translation type="unfinished">Add comparison material</translation>
+        <translation>Adicionar arquivo para comparar</translation>
     </message>
     <message>
         <source>全屏</source>
-        <translation type="unfinished">Full screen</translation>
+        <translation>Tela cheia</translation>
     </message>
     <message>
         <source>对比分析</source>
-        <translation type="unfinished">Comparison</translation>
+        <translation>Comparação</translation>
+    </message>
+</context>
+<context>
+    <name>TempDataCsvFile</name>
+    <message>
+        <source>文件名称</source>
+        <translation>Nome do arquivo</translation>
+    </message>
+    <message>
+        <source>单位(%1)</source>
+        <translation>Unidade (%1)</translation>
+    </message>
+    <message>
+        <source>区域名称</source>
+        <translation>Nome da área</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>Máx.</translation>
+    </message>
+    <message>
+        <source>平均温</source>
+        <translation>Méd.</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>Mín.</translation>
     </message>
 </context>
 <context>
     <name>TipMessageBox</name>
     <message>
         <source>TipMessageBox</source>
-        <translation type="unfinished" />
+        <translation>TipMessageBox</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>确定删除该文件？</source>
-        <translation type="unfinished">Delete this file?</translation>
+        <translation>Deseja realmente excluir este arquivo?</translation>
     </message>
     <message>
         <source>将同时在设备上删除，删除后不可恢复</source>
-        <translation type="unfinished">It will also be deleted on the device and cannot be restored</translation>
+        <translation>Também será excluído do dispositivo e não poderá ser recuperado.</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>重命名</source>
-        <translation type="unfinished">Rename</translation>
+        <translation>Renomear</translation>
     </message>
     <message>
         <source>确定关闭软件？</source>
-        <translation type="unfinished">Close the software?</translation>
+        <translation>Deseja realmente fechar o software?</translation>
     </message>
     <message>
         <source>确定删除%1文件？</source>
-        <translation type="unfinished">Delete these %1 files?</translation>
+        <translation>Deseja realmente excluir estes %1 arquivos?</translation>
     </message>
 </context>
 <context>
     <name>ToastTip</name>
     <message>
         <source>ToastTip</source>
-        <translation type="unfinished" />
+        <translation>ToastTip</translation>
     </message>
 </context>
 </TS>

@@ -5,444 +5,1766 @@
     <name>AppWidget</name>
     <message>
         <source>Mirelo 2.0</source>
-        <translation type="unfinished" />
+        <translation>Mirelo 2.0</translation>
     </message>
     <message>
         <source>选择</source>
-        <translation type="unfinished">Select</translation>
+        <translation>Выбор</translation>
     </message>
     <message>
         <source>鼠标跟随</source>
-        <translation type="unfinished">Cursor temperature</translation>
+        <translation>Температура под курсором</translation>
     </message>
     <message>
         <source>点</source>
-        <translation type="unfinished">Point</translation>
+        <translation>Точка</translation>
     </message>
     <message>
         <source>线</source>
-        <translation type="unfinished">Line</translation>
+        <translation>Линия</translation>
     </message>
     <message>
         <source>矩形</source>
-        <translation type="unfinished">Rectangle</translation>
+        <translation>Прямоугольник</translation>
     </message>
     <message>
         <source>圆</source>
-        <translation type="unfinished">Circle</translation>
+        <translation>Круг</translation>
     </message>
     <message>
         <source>多边形</source>
-        <translation type="unfinished">Polygon</translation>
+        <translation>Многоугольник</translation>
     </message>
     <message>
         <source>放大</source>
-        <translation type="unfinished">Zoom in</translation>
+        <translation>Увеличить</translation>
     </message>
     <message>
         <source>缩小</source>
-        <translation type="unfinished">Zoom out</translation>
+        <translation>Уменьшить</translation>
     </message>
     <message>
         <source>对比分析</source>
-        <translation type="unfinished">Comparison</translation>
+        <translation>Сравнение</translation>
     </message>
     <message>
         <source>旋转</source>
-        <translation type="unfinished">Rotate</translation>
+        <translation>Повернуть</translation>
     </message>
     <message>
         <source>左右镜像</source>
-        <translation type="unfinished">Mirror horizontally</translation>
+        <translation>Отразить по горизонтали</translation>
     </message>
     <message>
         <source>上下镜像</source>
-        <translation type="unfinished">Flip vertically</translation>
+        <translation>Отразить по вертикали</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished">Save</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished">Save as</translation>
+        <translation>Сохранить как</translation>
     </message>
     <message>
         <source>导出CSV</source>
-        <translation type="unfinished">Export CSV</translation>
+        <translation>Экспорт CSV</translation>
     </message>
     <message>
         <source>导出报告</source>
-        <translation type="unfinished">Export report</translation>
+        <translation>Экспорт отчёта</translation>
     </message>
     <message>
         <source>3D分析</source>
-        <translation type="unfinished">3D analysis</translation>
+        <translation>3D-анализ</translation>
     </message>
     <message>
         <source>最小化</source>
-        <translation type="unfinished">Minimize</translation>
+        <translation>Свернуть</translation>
     </message>
     <message>
         <source>向下还原</source>
-        <translation type="unfinished">Restore down</translation>
+        <translation>Восстановить</translation>
     </message>
     <message>
         <source>最大化</source>
-        <translation type="unfinished">Maximize</translation>
+        <translation>Развернуть</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished">Close</translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>3D视图</source>
-        <translation type="unfinished">3D view</translation>
+        <translation>3D-вид</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished" />
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>素材库</source>
-        <translation type="unfinished">Media library</translation>
+        <translation>Медиатека</translation>
     </message>
     <message>
         <source>在线分析</source>
-        <translation type="unfinished">Live analysis</translation>
+        <translation>Онлайн-анализ</translation>
     </message>
     <message>
         <source>离线分析</source>
-        <translation type="unfinished">Offline analysis</translation>
+        <translation>Офлайн-анализ</translation>
     </message>
     <message>
         <source>报告</source>
-        <translation type="unfinished">Reports</translation>
+        <translation>Отчёты</translation>
     </message>
 </context>
 <context>
     <name>MaskLayerDialog</name>
     <message>
         <source>MaskLayerDialog</source>
-        <translation type="unfinished" />
+        <translation>MaskLayerDialog</translation>
+    </message>
+</context>
+<context>
+    <name>Q3DAnalysisDialog</name>
+    <message>
+        <source>Q3DAnalysisDialog</source>
+        <translation>Q3DAnalysisDialog</translation>
+    </message>
+    <message>
+        <source>3D视图</source>
+        <translation>3D-вид</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>俯视</source>
+        <translation>Сверху</translation>
+    </message>
+    <message>
+        <source>左视</source>
+        <translation>Слева</translation>
+    </message>
+    <message>
+        <source>右视</source>
+        <translation>Справа</translation>
+    </message>
+    <message>
+        <source>正视</source>
+        <translation>Спереди</translation>
+    </message>
+</context>
+<context>
+    <name>QAppAboutDialog</name>
+    <message>
+        <source>QAppAboutDialog</source>
+        <translation>QAppAboutDialog</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>Понятно</translation>
+    </message>
+    <message>
+        <source>当前版本号：%1</source>
+        <translation>Текущая версия: %1</translation>
     </message>
 </context>
 <context>
     <name>QColorizeDialog</name>
     <message>
         <source>QColorizeDialog</source>
-        <translation type="unfinished" />
+        <translation>QColorizeDialog</translation>
     </message>
     <message>
         <source>白热</source>
-        <translation type="unfinished">White hot</translation>
+        <translation>Белый горячий</translation>
     </message>
     <message>
         <source>彩虹</source>
-        <translation type="unfinished">Rainbow</translation>
+        <translation>Радуга</translation>
     </message>
     <message>
         <source>丛林</source>
-        <translation type="unfinished">Jungle</translation>
+        <translation>Джунгли</translation>
     </message>
     <message>
         <source>黑热</source>
-        <translation type="unfinished">Black hot</translation>
+        <translation>Чёрный горячий</translation>
     </message>
     <message>
         <source>红热</source>
-        <translation type="unfinished">Red hot</translation>
+        <translation>Красный горячий</translation>
     </message>
     <message>
         <source>极光</source>
-        <translation type="unfinished">Arctic</translation>
+        <translation>Арктика</translation>
     </message>
     <message>
         <source>金光</source>
-        <translation type="unfinished">Golden red</translation>
+        <translation>Золотой</translation>
     </message>
     <message>
         <source>铁红</source>
-        <translation type="unfinished">Iron red</translation>
+        <translation>Железо</translation>
     </message>
     <message>
         <source>微光</source>
-        <translation type="unfinished">Shimmer</translation>
+        <translation>Мерцание</translation>
     </message>
     <message>
         <source>医疗</source>
-        <translation type="unfinished">Medical</translation>
+        <translation>Медицинская</translation>
     </message>
 </context>
 <context>
     <name>QDeviceItemWidget</name>
     <message>
         <source>VX340 Camera</source>
-        <translation type="unfinished" />
+        <translation>VX340 Camera</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentImportTip</name>
+    <message>
+        <source>QDocumentImportTip</source>
+        <translation>QDocumentImportTip</translation>
+    </message>
+    <message>
+        <source>请连接设备，并选择设备图库文件夹例如“DCIM”</source>
+        <translation>Подключите устройство и выберите папку галереи на нём, например «DCIM»</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentItemWidget</name>
+    <message>
+        <source>QDocumentItemWidget</source>
+        <translation>QDocumentItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentWidget</name>
+    <message>
+        <source>QDocumentWidget</source>
+        <translation>QDocumentWidget</translation>
+    </message>
+    <message>
+        <source>素材库</source>
+        <translation>Медиатека</translation>
+    </message>
+    <message>
+        <source>这里还没有文件</source>
+        <translation>Здесь пока нет файлов</translation>
+    </message>
+    <message>
+        <source>暂无素材，请连接设备并选择设备图库文件夹例如“DCIM”</source>
+        <translation>Медиафайлов пока нет. Подключите устройство и выберите папку галереи на нём, например «DCIM».</translation>
+    </message>
+    <message>
+        <source>导入文件</source>
+        <translation>Импорт файлов</translation>
+    </message>
+    <message>
+        <source>导入分析</source>
+        <translation>Анализ</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Выбрать папку</translation>
+    </message>
+    <message>
+        <source>文件夹已存在</source>
+        <translation>Эта папка уже есть в списке</translation>
+    </message>
+    <message>
+        <source>路径：%1</source>
+        <translation>Путь: %1</translation>
+    </message>
+    <message>
+        <source>该路径不存在</source>
+        <translation>Путь не существует</translation>
+    </message>
+    <message>
+        <source>刷新成功</source>
+        <translation>Обновлено</translation>
+    </message>
+    <message>
+        <source>刷新失败</source>
+        <translation>Не удалось обновить</translation>
+    </message>
+    <message>
+        <source>%1个项目</source>
+        <translation>Элементов: %1</translation>
+    </message>
+    <message>
+        <source>%1个项目 选中%2个项目</source>
+        <translation>Элементов: %1, выбрано: %2</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>排序</source>
+        <translation>Сортировка</translation>
+    </message>
+    <message>
+        <source>文件路径不存在，请刷新列表</source>
+        <translation>Файл больше не существует. Обновите список.</translation>
+    </message>
+    <message>
+        <source>复制成功</source>
+        <translation>Скопировано</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>Недопустимое имя файла</translation>
+    </message>
+    <message>
+        <source>这个名称已被使用</source>
+        <translation>Это имя уже используется</translation>
+    </message>
+    <message>
+        <source>重命名失败，正在录像中，文件被占用，请停止录像后再重命名</source>
+        <translation>Не удалось переименовать: идёт запись в этот файл. Остановите запись и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>请退出离线分析再进行重命名</source>
+        <translation>Закройте файл в офлайн-анализе, прежде чем переименовывать его</translation>
+    </message>
+    <message>
+        <source>正在录像中，文件被占用，请停止录像后再删除</source>
+        <translation>Идёт запись в этот файл. Остановите запись, затем удалите файл.</translation>
+    </message>
+    <message>
+        <source>文件正在离线分析，请将文件移出离线分析后再删除</source>
+        <translation>Файл открыт в офлайн-анализе. Сначала уберите его из офлайн-анализа, затем удалите.</translation>
+    </message>
+    <message>
+        <source>删除成功</source>
+        <translation>Удалено</translation>
+    </message>
+    <message>
+        <source>删除失败，%1</source>
+        <translation>Не удалось удалить: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorChartItem</name>
+    <message>
+        <source>请选择</source>
+        <translation>Выберите</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorChartItemWidget</name>
+    <message>
+        <source>QEditorChartItemWidget</source>
+        <translation>QEditorChartItemWidget</translation>
+    </message>
+    <message>
+        <source>请选择关联内容</source>
+        <translation>Выберите связанный объект</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorComboDialog</name>
+    <message>
+        <source>此红外图无标记区域</source>
+        <translation>На этой термограмме нет отмеченных областей.</translation>
+    </message>
+    <message>
+        <source>请先插入红外图</source>
+        <translation>Сначала вставьте термограмму.</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorComboItemWidget</name>
+    <message>
+        <source>QEditorComboItemWidget</source>
+        <translation>QEditorComboItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorPhotoItemWidget</name>
+    <message>
+        <source>双击添加热成像</source>
+        <translation>Дважды щёлкните, чтобы добавить термограмму</translation>
+    </message>
+    <message>
+        <source>双击添加图片</source>
+        <translation>Дважды щёлкните, чтобы добавить снимок</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorSaveDialog</name>
+    <message>
+        <source>另存为报告</source>
+        <translation>Сохранить как отчёт</translation>
+    </message>
+    <message>
+        <source>另存为模板</source>
+        <translation>Сохранить как шаблон</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorTableItem</name>
+    <message>
+        <source>请选择</source>
+        <translation>Выберите</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorTableItemWidget</name>
+    <message>
+        <source>QEditorTableItemWidget</source>
+        <translation>QEditorTableItemWidget</translation>
+    </message>
+    <message>
+        <source>温度信息</source>
+        <translation>Данные о температуре</translation>
+    </message>
+    <message>
+        <source>环境参数</source>
+        <translation>Параметры среды</translation>
+    </message>
+    <message>
+        <source>设备信息</source>
+        <translation>Сведения об устройстве</translation>
+    </message>
+    <message>
+        <source>区域</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>Макс.</translation>
+    </message>
+    <message>
+        <source>平均温</source>
+        <translation>Сред.</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>Мин.</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Коэффициент излучения</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Температура среды</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Расстояние</translation>
+    </message>
+    <message>
+        <source>设备型号</source>
+        <translation>Модель устройства</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>Разрешение</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Время</translation>
+    </message>
+</context>
+<context>
+    <name>QExportFileItemWidget</name>
+    <message>
+        <source>QExportFileItemWidget</source>
+        <translation>QExportFileItemWidget</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>编辑于 %1</source>
+        <translation>Изменено %1</translation>
+    </message>
+</context>
+<context>
+    <name>QExportReportMenuDialog</name>
+    <message>
+        <source>打开</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>创建副本</source>
+        <translation>Создать копию</translation>
+    </message>
+    <message>
+        <source>创建页面</source>
+        <translation>Добавить страницу</translation>
+    </message>
+</context>
+<context>
+    <name>QExportReportWidget</name>
+    <message>
+        <source>QExportReportWidget</source>
+        <translation>QExportReportWidget</translation>
+    </message>
+    <message>
+        <source>报告</source>
+        <translation>Отчёты</translation>
+    </message>
+    <message>
+        <source>模板</source>
+        <translation>Шаблоны</translation>
+    </message>
+    <message>
+        <source>编辑报告</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>新建报告</source>
+        <translation>Новый отчёт</translation>
+    </message>
+    <message>
+        <source>编辑模板</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>新建模板</source>
+        <translation>Новый шаблон</translation>
+    </message>
+    <message>
+        <source>暂无模板</source>
+        <translation>Нет шаблонов</translation>
+    </message>
+    <message>
+        <source>可点击下方按钮新建模板</source>
+        <translation>Нажмите кнопку ниже, чтобы создать шаблон.</translation>
+    </message>
+    <message>
+        <source> 新建模板</source>
+        <translation> Создать</translation>
+    </message>
+    <message>
+        <source>暂无报告</source>
+        <translation>Нет отчётов</translation>
+    </message>
+    <message>
+        <source>可点击下方按钮新建报告</source>
+        <translation>Нажмите кнопку ниже, чтобы создать отчёт.</translation>
+    </message>
+    <message>
+        <source> 新建报告</source>
+        <translation> Создать</translation>
+    </message>
+    <message>
+        <source>报告编辑器过多，请关闭多余的报告编辑器后重试</source>
+        <translation>Открыто слишком много редакторов отчётов. Закройте лишние и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>模板编辑器过多，请关闭多余的模板编辑器后重试</source>
+        <translation>Открыто слишком много редакторов шаблонов. Закройте лишние и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>Не удалось скопировать</translation>
+    </message>
+    <message>
+        <source>复制成功</source>
+        <translation>Скопировано</translation>
+    </message>
+    <message>
+        <source>这个名称已被使用</source>
+        <translation>Это имя уже используется</translation>
+    </message>
+    <message>
+        <source>文件重命名成功</source>
+        <translation>Файл переименован</translation>
+    </message>
+    <message>
+        <source>请退出报告编辑器再进行重命名</source>
+        <translation>Закройте редактор отчётов, прежде чем переименовывать.</translation>
+    </message>
+    <message>
+        <source>文件路径不存在，请刷新列表</source>
+        <translation>Файл больше не существует. Обновите список.</translation>
+    </message>
+    <message>
+        <source>是否删除“%1”？删除可在Windows系统的回收站找回</source>
+        <translation>Удалить «%1»? Удалённый файл можно восстановить из корзины Windows.</translation>
+    </message>
+    <message>
+        <source>删除成功</source>
+        <translation>Удалено</translation>
+    </message>
+    <message>
+        <source>删除失败，%1</source>
+        <translation>Не удалось удалить: %1</translation>
+    </message>
+    <message>
+        <source>文件正在编辑，请将文件移出报告编辑器后再删除</source>
+        <translation>Файл редактируется. Закройте его в редакторе отчётов, затем удалите.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileItemWidget</name>
+    <message>
+        <source>QFileItemWidget</source>
+        <translation>QFileItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSortDialog</name>
+    <message>
+        <source>QFileSortDialog</source>
+        <translation>QFileSortDialog</translation>
+    </message>
+    <message>
+        <source>按文件名</source>
+        <translation>По имени</translation>
+    </message>
+    <message>
+        <source>按文件类型</source>
+        <translation>По типу</translation>
+    </message>
+    <message>
+        <source>按大小</source>
+        <translation>По размеру</translation>
+    </message>
+    <message>
+        <source>按修改时间</source>
+        <translation>По дате изменения</translation>
+    </message>
+    <message>
+        <source>升序</source>
+        <translation>По возрастанию</translation>
+    </message>
+    <message>
+        <source>降序</source>
+        <translation>По убыванию</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSortItemWidget</name>
+    <message>
+        <source>QFileSortItemWidget</source>
+        <translation>QFileSortItemWidget</translation>
+    </message>
+    <message>
+        <source>按文件名</source>
+        <translation>По имени</translation>
+    </message>
+</context>
+<context>
+    <name>QFilelistDialog</name>
+    <message>
+        <source>QFilelistDialog</source>
+        <translation>QFilelistDialog</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Выбрать файл</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>该路径不存在</source>
+        <translation>Путь не существует</translation>
+    </message>
+</context>
+<context>
+    <name>QFirmwareUpdateDialog</name>
+    <message>
+        <source>固件更新</source>
+        <translation>Обновление прошивки</translation>
+    </message>
+    <message>
+        <source>步骤一
+请在官网下载对应的升级包</source>
+        <translation>Шаг 1
+Скачайте подходящий пакет обновления с официального сайта.</translation>
+    </message>
+    <message>
+        <source>仅适用于设备信息如右图所示的设备
+路径：设置&gt;系统设置&gt;设备信息</source>
+        <translation>Подходит только для устройств со сведениями, как на рисунке справа
+Путь: Настройки &gt; Системные настройки &gt; Сведения об устройстве</translation>
+    </message>
+    <message>
+        <source>取消1</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>步骤二
+连接设备，升级过程中请勿断开链接</source>
+        <translation>Шаг 2
+Подключите устройство. Не отключайте его во время обновления.</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>请连接设备</source>
+        <translation>Подключите устройство</translation>
+    </message>
+    <message>
+        <source>步骤三
+上传从官网下载的固件包</source>
+        <translation>Шаг 3
+Загрузите пакет прошивки, скачанный с официального сайта.</translation>
+    </message>
+    <message>
+        <source>上传固件包</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Выбрать файл</translation>
+    </message>
+    <message>
+        <source>所有文件 (*.zip)</source>
+        <translation>Все файлы (*.zip)</translation>
+    </message>
+    <message>
+        <source>固件更新中...</source>
+        <translation>Обновление...</translation>
+    </message>
+    <message>
+        <source>固件包解压失败！</source>
+        <translation>Не удалось распаковать пакет прошивки.</translation>
+    </message>
+    <message>
+        <source>固件包校验失败！</source>
+        <translation>Не удалось проверить пакет прошивки.</translation>
+    </message>
+    <message>
+        <source>设备未连接！</source>
+        <translation>Устройство не подключено.</translation>
+    </message>
+    <message>
+        <source>设备连接异常！</source>
+        <translation>Ошибка подключения устройства.</translation>
+    </message>
+    <message>
+        <source>升级数据异常，请重新插拔设备再升级！</source>
+        <translation>Ошибка данных обновления. Переподключите устройство и повторите обновление.</translation>
+    </message>
+    <message>
+        <source>固件升级文件缺失！</source>
+        <translation>Файл обновления прошивки отсутствует.</translation>
+    </message>
+    <message>
+        <source>固件更新中.</source>
+        <translation>Обновление.</translation>
+    </message>
+    <message>
+        <source>固件更新中..</source>
+        <translation>Обновление..</translation>
+    </message>
+</context>
+<context>
+    <name>QFullScreenShow</name>
+    <message>
+        <source>QFullScreenShow</source>
+        <translation>QFullScreenShow</translation>
     </message>
 </context>
 <context>
     <name>QFusionDistanceDialog</name>
     <message>
         <source>QFusionDistanceDialog</source>
-        <translation type="unfinished" />
+        <translation>QFusionDistanceDialog</translation>
     </message>
     <message>
         <source>融合距离</source>
-        <translation type="unfinished">Fusion distance</translation>
+        <translation>Расстояние совмещения</translation>
     </message>
     <message>
         <source>4.0m</source>
-        <translation type="unfinished">4.0m</translation>
+        <translation>4.0m</translation>
+    </message>
+</context>
+<context>
+    <name>QMeasureMenuItemWidget</name>
+    <message>
+        <source>发射率</source>
+        <translation>Коэффициент излучения</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Температура среды</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Расстояние</translation>
+    </message>
+</context>
+<context>
+    <name>QMeasureParamDialog</name>
+    <message>
+        <source>自定义</source>
+        <translation>Свой</translation>
+    </message>
+    <message>
+        <source>人体皮肤</source>
+        <translation>Кожа человека</translation>
+    </message>
+    <message>
+        <source>印刷电路板</source>
+        <translation>Печатная плата</translation>
+    </message>
+    <message>
+        <source>水泥混凝土</source>
+        <translation>Бетон</translation>
+    </message>
+    <message>
+        <source>陶瓷</source>
+        <translation>Керамика</translation>
+    </message>
+    <message>
+        <source>橡胶</source>
+        <translation>Резина</translation>
+    </message>
+    <message>
+        <source>油漆</source>
+        <translation>Краска</translation>
+    </message>
+    <message>
+        <source>木材</source>
+        <translation>Дерево</translation>
+    </message>
+    <message>
+        <source>沥青</source>
+        <translation>Асфальт</translation>
+    </message>
+    <message>
+        <source>砖</source>
+        <translation>Кирпич</translation>
+    </message>
+    <message>
+        <source>沙</source>
+        <translation>Песок</translation>
+    </message>
+    <message>
+        <source>土壤</source>
+        <translation>Почва</translation>
+    </message>
+    <message>
+        <source>棉布</source>
+        <translation>Хлопковая ткань</translation>
+    </message>
+    <message>
+        <source>纸</source>
+        <translation>Бумага</translation>
+    </message>
+    <message>
+        <source>水</source>
+        <translation>Вода</translation>
+    </message>
+</context>
+<context>
+    <name>QMeasureParamEditDialog</name>
+    <message>
+        <source>自定义发射率</source>
+        <translation>Свой коэффициент излучения</translation>
+    </message>
+    <message>
+        <source>请输入0.01～1的区间</source>
+        <translation>Введите значение от 0,01 до 1</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Температура среды</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Расстояние</translation>
+    </message>
+    <message>
+        <source>请输入0.3m~5m的区间</source>
+        <translation>Введите значение от 0,3m до 5m</translation>
+    </message>
+    <message>
+        <source>请输入%1%2～%3%4的区间</source>
+        <translation>Введите значение от %1%2 до %3%4</translation>
+    </message>
+</context>
+<context>
+    <name>QOfflineAnalysisWidget</name>
+    <message>
+        <source>QOfflineAnalysisWidget</source>
+        <translation>QOfflineAnalysisWidget</translation>
+    </message>
+    <message>
+        <source>离线分析</source>
+        <translation>Офлайн-анализ</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Снимок</translation>
+    </message>
+    <message>
+        <source>视频</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>暂无图片</source>
+        <translation>Нет снимков</translation>
+    </message>
+    <message>
+        <source>暂无视频</source>
+        <translation>Нет видео</translation>
+    </message>
+    <message>
+        <source>暂无离线文件</source>
+        <translation>Нет файлов для офлайн-анализа</translation>
+    </message>
+    <message>
+        <source>请在素材库中选择文件</source>
+        <translation>Выберите файлы в медиатеке</translation>
+    </message>
+    <message>
+        <source>区域温度 ℃</source>
+        <translation>Температура области ℃</translation>
+    </message>
+    <message>
+        <source>对比分析</source>
+        <translation>Сравнение</translation>
+    </message>
+    <message>
+        <source>区域温度 %1</source>
+        <translation>Температура области %1</translation>
+    </message>
+    <message>
+        <source>区域温度 %1(%2)</source>
+        <translation>Температура области %1(%2)</translation>
+    </message>
+    <message>
+        <source>导入文件成功</source>
+        <translation>Файлы импортированы</translation>
+    </message>
+    <message>
+        <source>没有新文件导入</source>
+        <translation>Нет новых файлов для импорта</translation>
+    </message>
+    <message>
+        <source>图片加载失败</source>
+        <translation>Не удалось загрузить снимок</translation>
+    </message>
+    <message>
+        <source>暂不支持视频的对比分析，请更换为图片素材</source>
+        <translation>Сравнение видео пока не поддерживается. Выберите снимок.</translation>
+    </message>
+    <message>
+        <source>图片保存成功</source>
+        <translation>Снимок сохранён</translation>
+    </message>
+    <message>
+        <source>图片保存失败</source>
+        <translation>Не удалось сохранить снимок</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>当前图片没有温度数据</source>
+        <translation>Этот снимок не содержит данных о температуре</translation>
+    </message>
+    <message>
+        <source>请选择保存目录</source>
+        <translation>Выберите папку для сохранения</translation>
+    </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Экспорт выполнен</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Не удалось экспортировать</translation>
     </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>
     <message>
         <source>QOnlineAnalysisWidget</source>
-        <translation type="unfinished" />
+        <translation>QOnlineAnalysisWidget</translation>
     </message>
     <message>
         <source>在线分析</source>
-        <translation type="unfinished">Live analysis</translation>
+        <translation>Онлайн-анализ</translation>
     </message>
     <message>
         <source>暂无在线设备，请先连接设备</source>
-        <translation type="unfinished">No camera connected, please connect a camera first</translation>
+        <translation>Камера не подключена. Сначала подключите камеру.</translation>
     </message>
     <message>
         <source>暂无在线设备</source>
-        <translation type="unfinished">No camera connected</translation>
+        <translation>Камера не подключена</translation>
     </message>
     <message>
         <source>请先连接在线设备即可在线分析</source>
-        <translation type="unfinished">Connect a camera to start live analysis</translation>
+        <translation>Подключите камеру, чтобы начать онлайн-анализ</translation>
     </message>
     <message>
         <source>设备正在加载中...</source>
-        <translation type="unfinished">Loading camera...</translation>
+        <translation>Загрузка камеры...</translation>
     </message>
     <message>
         <source>伪彩</source>
-        <translation type="unfinished">Palette</translation>
+        <translation>Палитра</translation>
     </message>
     <message>
         <source>白热</source>
-        <translation type="unfinished">White hot</translation>
+        <translation>Белый горячий</translation>
     </message>
     <message>
         <source>区域温度 ℃</source>
-        <translation type="unfinished">Area temperature ℃</translation>
+        <translation>Температура области ℃</translation>
     </message>
     <message>
         <source>对比分析</source>
-        <translation type="unfinished">Comparison</translation>
+        <translation>Сравнение</translation>
     </message>
     <message>
         <source>彩虹</source>
-        <translation type="unfinished">Rainbow</translation>
+        <translation>Радуга</translation>
     </message>
     <message>
         <source>丛林</source>
-        <translation type="unfinished">Jungle</translation>
+        <translation>Джунгли</translation>
     </message>
     <message>
         <source>黑热</source>
-        <translation type="unfinished">Black hot</translation>
+        <translation>Чёрный горячий</translation>
     </message>
     <message>
         <source>红热</source>
-        <translation type="unfinished">Red hot</translation>
+        <translation>Красный горячий</translation>
     </message>
     <message>
         <source>极光</source>
-        <translation type="unfinished">Arctic</translation>
+        <translation>Арктика</translation>
     </message>
     <message>
         <source>金光</source>
-        <translation type="unfinished">Golden red</translation>
+        <translation>Золотой</translation>
     </message>
     <message>
         <source>铁红</source>
-        <translation type="unfinished">Iron red</translation>
+        <translation>Железо</translation>
     </message>
     <message>
         <source>微光</source>
-        <translation type="unfinished">Shimmer</translation>
+        <translation>Мерцание</translation>
     </message>
     <message>
         <source>医疗</source>
-        <translation type="unfinished">Medical</translation>
+        <translation>Медицинская</translation>
     </message>
     <message>
         <source>暂不支持视频的对比分析，请更换为图片素材</source>
-        <translation type="unfinished">Videos cannot be compared yet, please choose a photo</translation>
+        <translation>Сравнение видео пока не поддерживается. Выберите снимок.</translation>
     </message>
     <message>
         <source>区域温度 %1</source>
-        <translation type="unfinished">Area temperature %1</translation>
+        <translation>Температура области %1</translation>
     </message>
     <message>
         <source>区域温度 %1(%2)</source>
-        <translation type="unfinished">Area temperature %1(%2)</translation>
+        <translation>Температура области %1(%2)</translation>
     </message>
     <message>
         <source>设备正在加载中.</source>
-        <translation type="unfinished">Loading camera.</translation>
+        <translation>Загрузка камеры.</translation>
     </message>
     <message>
         <source>设备正在加载中..</source>
-        <translation type="unfinished">Loading camera..</translation>
+        <translation>Загрузка камеры..</translation>
+    </message>
+    <message>
+        <source>设备视频流中断，请重新连接设备</source>
+        <translation>Камера перестала передавать изображение. Переподключите камеру.</translation>
+    </message>
+    <message>
+        <source>拍照失败</source>
+        <translation>Не удалось сделать снимок</translation>
+    </message>
+    <message>
+        <source>图片已保存到素材库“Photo”</source>
+        <translation>Снимок сохранён в папку медиатеки «Photo»</translation>
+    </message>
+    <message>
+        <source>视频已保存到素材库“Photo”</source>
+        <translation>Видео сохранено в папку медиатеки «Photo»</translation>
+    </message>
+    <message>
+        <source>录像失败</source>
+        <translation>Не удалось записать видео</translation>
+    </message>
+    <message>
+        <source>手动快门</source>
+        <translation>Ручная калибровка</translation>
+    </message>
+    <message>
+        <source>手动快门失败</source>
+        <translation>Не удалось выполнить ручную калибровку</translation>
+    </message>
+    <message>
+        <source>切换测温档位失败</source>
+        <translation>Не удалось переключить диапазон измерения</translation>
+    </message>
+    <message>
+        <source>切换高温</source>
+        <translation>Выбран высокотемпературный диапазон</translation>
+    </message>
+    <message>
+        <source>切换低温</source>
+        <translation>Выбран низкотемпературный диапазон</translation>
+    </message>
+    <message>
+        <source>请勿频繁操作</source>
+        <translation>Не выполняйте действия так часто</translation>
+    </message>
+</context>
+<context>
+    <name>QPhotoFileItemByER</name>
+    <message>
+        <source>QPhotoFileItemByER</source>
+        <translation>QPhotoFileItemByER</translation>
+    </message>
+</context>
+<context>
+    <name>QPhotoModeDialog</name>
+    <message>
+        <source>QPhotoModeDialog</source>
+        <translation>QPhotoModeDialog</translation>
+    </message>
+    <message>
+        <source>双光1</source>
+        <translation>Двойной 1</translation>
+    </message>
+    <message>
+        <source>双光2</source>
+        <translation>Двойной 2</translation>
+    </message>
+    <message>
+        <source>红外</source>
+        <translation>Тепловой</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Видимый свет</translation>
+    </message>
+    <message>
+        <source>配准</source>
+        <translation>Совмещение</translation>
+    </message>
+</context>
+<context>
+    <name>QReportEditorDialog</name>
+    <message>
+        <source>报告编辑器</source>
+        <translation>Редактор отчётов</translation>
+    </message>
+    <message>
+        <source>删除元素</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>导出文档</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>元素</source>
+        <translation>Элементы</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>红外图</source>
+        <translation>Термограмма</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Снимок</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation>Заголовок 1</translation>
+    </message>
+    <message>
+        <source>副标题</source>
+        <translation>Заголовок 2</translation>
+    </message>
+    <message>
+        <source>正文</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>图表</source>
+        <translation>Диаграмма</translation>
+    </message>
+    <message>
+        <source>柱状图</source>
+        <translation>Гистограмма</translation>
+    </message>
+    <message>
+        <source>折线图</source>
+        <translation>Линейная диаграмма</translation>
+    </message>
+    <message>
+        <source>表格</source>
+        <translation>Таблица</translation>
+    </message>
+    <message>
+        <source>温度信息</source>
+        <translation>Данные о температуре</translation>
+    </message>
+    <message>
+        <source>环境参数</source>
+        <translation>Параметры среды</translation>
+    </message>
+    <message>
+        <source>设备信息</source>
+        <translation>Сведения об устройстве</translation>
+    </message>
+    <message>
+        <source>页面设置</source>
+        <translation>Параметры страницы</translation>
+    </message>
+    <message>
+        <source>标题1</source>
+        <translation>Заголовок</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Термограмма</translation>
+    </message>
+    <message>
+        <source>字体设置</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>宋体</source>
+        <translation>SimSun</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>对齐</source>
+        <translation>Выравнивание</translation>
+    </message>
+    <message>
+        <source>关联热成像</source>
+        <translation>Связать с термограммой</translation>
+    </message>
+    <message>
+        <source>请选择</source>
+        <translation>Выберите</translation>
+    </message>
+    <message>
+        <source>请选择区域</source>
+        <translation>Выберите область</translation>
+    </message>
+    <message>
+        <source>显示表头</source>
+        <translation>Показать заголовок таблицы</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>Макс.</translation>
+    </message>
+    <message>
+        <source>平均温</source>
+        <translation>Сред.</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>Мин.</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Коэффициент излучения</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Температура среды</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Расстояние</translation>
+    </message>
+    <message>
+        <source>设备型号</source>
+        <translation>Модель устройства</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>Разрешение</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>文件打开失败</source>
+        <translation>Не удалось открыть файл.</translation>
+    </message>
+    <message>
+        <source>已存在相同的名称，请更换名称</source>
+        <translation>Такое имя уже существует. Выберите другое имя.</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Не удалось сохранить</translation>
+    </message>
+    <message>
+        <source>是否保存对“%1”的更改？</source>
+        <translation>Сохранить изменения в «%1»?</translation>
+    </message>
+    <message>
+        <source>PDF文件 (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Не удалось экспортировать</translation>
+    </message>
+    <message>
+        <source>导出成功</source>
+        <translation>Экспорт выполнен</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Сохранено</translation>
+    </message>
+</context>
+<context>
+    <name>QReportGraphicsView</name>
+    <message>
+        <source>Temperature Report</source>
+        <translation>Temperature Report</translation>
+    </message>
+    <message>
+        <source>双击编辑标题</source>
+        <translation>Дважды щёлкните, чтобы изменить заголовок 1</translation>
+    </message>
+    <message>
+        <source>双击编辑副标题</source>
+        <translation>Дважды щёлкните, чтобы изменить заголовок 2</translation>
+    </message>
+    <message>
+        <source>双击编辑正文</source>
+        <translation>Дважды щёлкните, чтобы изменить текст</translation>
+    </message>
+    <message>
+        <source>源自: </source>
+        <translation>Источник: </translation>
     </message>
 </context>
 <context>
     <name>QRulerItemWidget</name>
     <message>
         <source>0℃</source>
-        <translation type="unfinished">0℃</translation>
+        <translation>0℃</translation>
+    </message>
+</context>
+<context>
+    <name>QSelectIrPhotoDialog</name>
+    <message>
+        <source>请先插入红外图</source>
+        <translation>Сначала вставьте термограмму.</translation>
+    </message>
+</context>
+<context>
+    <name>QSelectIrPhotoItemWidget</name>
+    <message>
+        <source>QSelectIrPhotoItemWidget</source>
+        <translation>QSelectIrPhotoItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QSettingDialog</name>
+    <message>
+        <source>QSettingDialog</source>
+        <translation>QSettingDialog</translation>
+    </message>
+    <message>
+        <source>测量参数</source>
+        <translation>Параметры измерения</translation>
+    </message>
+    <message>
+        <source>软件更新</source>
+        <translation>Обновление программы</translation>
+    </message>
+    <message>
+        <source>固件更新</source>
+        <translation>Обновление прошивки</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>使用帮助</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>温度单位</source>
+        <translation>Единица температуры</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>当前软件有新版本，请到官网下载最新版本！</source>
+        <translation>Доступна новая версия программы. Скачайте её с официального сайта.</translation>
+    </message>
+    <message>
+        <source>当前软件是最新版本，无需更新！</source>
+        <translation>У вас установлена последняя версия программы. Обновление не требуется.</translation>
     </message>
 </context>
 <context>
     <name>QTempValueItemWidget</name>
     <message>
         <source>C1</source>
-        <translation type="unfinished" />
+        <translation>C1</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished" />
+        <translation>0</translation>
     </message>
 </context>
 <context>
     <name>QTempValueWidget</name>
     <message>
         <source>QTempValueWidget</source>
-        <translation type="unfinished" />
+        <translation>QTempValueWidget</translation>
     </message>
     <message>
         <source>区域温度 ℃（文件名）</source>
-        <translation type="unfinished">Area temperature ℃ (file name)</translation>
+        <translation>Температура области ℃ (имя файла)</translation>
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>最高</source>
-        <translation type="unfinished">Max</translation>
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>平均</source>
-        <translation type="unfinished">Avg</translation>
+        <translation>Сред.</translation>
     </message>
     <message>
         <source>最低</source>
-        <translation type="unfinished">Min</translation>
+        <translation>Мин.</translation>
+    </message>
+</context>
+<context>
+    <name>QTemplateSelectDialog</name>
+    <message>
+        <source>选择模板</source>
+        <translation>Выбор шаблона</translation>
+    </message>
+    <message>
+        <source>新建空白</source>
+        <translation>Пустой</translation>
+    </message>
+    <message>
+        <source>我的模板</source>
+        <translation>Мои шаблоны</translation>
+    </message>
+</context>
+<context>
+    <name>QTipMessageBoxByER</name>
+    <message>
+        <source>重命名</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>取消1</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>确定1</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Не сохранять</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>另存为报告</source>
+        <translation>Сохранить как отчёт</translation>
+    </message>
+    <message>
+        <source>请输入文件名称</source>
+        <translation>Введите имя файла.</translation>
+    </message>
+    <message>
+        <source>文件位置</source>
+        <translation>Расположение файла</translation>
+    </message>
+    <message>
+        <source>另存为模板</source>
+        <translation>Сохранить как шаблон</translation>
+    </message>
+    <message>
+        <source>首页/报告/模板/</source>
+        <translation>Главная/Отчёты/Шаблоны/</translation>
+    </message>
+    <message>
+        <source>首页/报告/报告/</source>
+        <translation>Главная/Отчёты/Отчёты/</translation>
+    </message>
+</context>
+<context>
+    <name>QUpgradeProgressBar</name>
+    <message>
+        <source>正在上传 0%</source>
+        <translation>Загрузка 0%</translation>
+    </message>
+    <message>
+        <source>正在上传 %1%</source>
+        <translation>Загрузка %1%</translation>
+    </message>
+</context>
+<context>
+    <name>QUpgradeTip</name>
+    <message>
+        <source>固件更新</source>
+        <translation>Обновление прошивки</translation>
+    </message>
+    <message>
+        <source>固件更新成功</source>
+        <translation>Обновление выполнено</translation>
+    </message>
+    <message>
+        <source>升级成功，快去体验新变化</source>
+        <translation>Прошивка успешно обновлена. Оцените новые возможности!</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>Понятно</translation>
+    </message>
+    <message>
+        <source>固件更新失败</source>
+        <translation>Сбой обновления</translation>
     </message>
 </context>
 <context>
     <name>QVideoMenuDialog</name>
     <message>
         <source>QVideoMenuDialog</source>
-        <translation type="unfinished" />
+        <translation>QVideoMenuDialog</translation>
     </message>
     <message>
         <source>-20-
 150℃</source>
-        <translation type="unfinished">-20-
+        <translation>-20-
 150℃</translation>
     </message>
     <message>
         <source>00:00:00</source>
-        <translation type="unfinished">00:00:00</translation>
+        <translation>00:00:00</translation>
     </message>
     <message>
         <source>拍照</source>
-        <translation type="unfinished">Take photo</translation>
+        <translation>Снимок</translation>
     </message>
     <message>
         <source>录像</source>
-        <translation type="unfinished">Record video</translation>
+        <translation>Запись видео</translation>
     </message>
     <message>
         <source>手动快门</source>
-        <translation type="unfinished">Manual shutter</translation>
+        <translation>Ручная калибровка</translation>
     </message>
     <message>
         <source>切换测温档位</source>
-        <translation type="unfinished">Switch temperature range</translation>
+        <translation>Сменить диапазон</translation>
     </message>
     <message>
         <source>图像模式</source>
-        <translation type="unfinished">Image mode</translation>
+        <translation>Режим изображения</translation>
     </message>
 </context>
 <context>
     <name>QVideoViewWidget</name>
     <message>
         <source>QVideoViewWidget</source>
-        <translation type="unfinished" />
+        <translation>QVideoViewWidget</translation>
     </message>
     <message>
         <source>添加对比素材</source>
-        <translation type="unfinished">Add comparison material</translation>
+        <translation>Добавить для сравнения</translation>
     </message>
     <message>
         <source>全屏</source>
-        <translation type="unfinished">Full screen</translation>
+        <translation>Во весь экран</translation>
     </message>
     <message>
         <source>对比分析</source>
-        <translation type="unfinished">Comparison</translation>
+        <translation>Сравнение</translation>
+    </message>
+</context>
+<context>
+    <name>TempDataCsvFile</name>
+    <message>
+        <source>文件名称</source>
+        <translation>Имя файла</translation>
+    </message>
+    <message>
+        <source>单位(%1)</source>
+        <translation>Единица (%1)</translation>
+    </message>
+    <message>
+        <source>区域名称</source>
+        <translation>Название области</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>Макс.</translation>
+    </message>
+    <message>
+        <source>平均温</source>
+        <translation>Сред.</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>Мин.</translation>
     </message>
 </context>
 <context>
     <name>TipMessageBox</name>
     <message>
         <source>TipMessageBox</source>
-        <translation type="unfinished" />
+        <translation>TipMessageBox</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished">OK</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>确定删除该文件？</source>
-        <translation type="unfinished">Delete this file?</translation>
+        <translation>Удалить этот файл?</translation>
     </message>
     <message>
         <source>将同时在设备上删除，删除后不可恢复</source>
-        <translation type="unfinished">It will also be deleted on the device and cannot be restored</translation>
+        <translation>Файл будет удалён и с устройства. Восстановить его будет невозможно.</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>重命名</source>
-        <translation type="unfinished">Rename</translation>
+        <translation>Переименовать</translation>
     </message>
     <message>
         <source>确定关闭软件？</source>
-        <translation type="unfinished">Close the software?</translation>
+        <translation>Закрыть программу?</translation>
     </message>
     <message>
         <source>确定删除%1文件？</source>
-        <translation type="unfinished">Delete these %1 files?</translation>
+        <translation>Удалить выбранные файлы (%1)?</translation>
     </message>
 </context>
 <context>
     <name>ToastTip</name>
     <message>
         <source>ToastTip</source>
-        <translation type="unfinished" />
+        <translation>ToastTip</translation>
     </message>
 </context>
 </TS>

@@ -5,443 +5,1766 @@
     <name>AppWidget</name>
     <message>
         <source>Mirelo 2.0</source>
-        <translation type="unfinished" />
+        <translation>Mirelo 2.0</translation>
     </message>
     <message>
         <source>选择</source>
-        <translation type="unfinished" />
+        <translation>选择</translation>
     </message>
     <message>
         <source>鼠标跟随</source>
-        <translation type="unfinished" />
+        <translation>鼠标跟随</translation>
     </message>
     <message>
         <source>点</source>
-        <translation type="unfinished" />
+        <translation>点</translation>
     </message>
     <message>
         <source>线</source>
-        <translation type="unfinished" />
+        <translation>线</translation>
     </message>
     <message>
         <source>矩形</source>
-        <translation type="unfinished" />
+        <translation>矩形</translation>
     </message>
     <message>
         <source>圆</source>
-        <translation type="unfinished" />
+        <translation>圆</translation>
     </message>
     <message>
         <source>多边形</source>
-        <translation type="unfinished" />
+        <translation>多边形</translation>
     </message>
     <message>
         <source>放大</source>
-        <translation type="unfinished" />
+        <translation>放大</translation>
     </message>
     <message>
         <source>缩小</source>
-        <translation type="unfinished" />
+        <translation>缩小</translation>
     </message>
     <message>
         <source>对比分析</source>
-        <translation type="unfinished" />
+        <translation>对比分析</translation>
     </message>
     <message>
         <source>旋转</source>
-        <translation type="unfinished" />
+        <translation>旋转</translation>
     </message>
     <message>
         <source>左右镜像</source>
-        <translation type="unfinished" />
+        <translation>左右镜像</translation>
     </message>
     <message>
         <source>上下镜像</source>
-        <translation type="unfinished" />
+        <translation>上下镜像</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished" />
+        <translation>保存</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished" />
+        <translation>另存为</translation>
     </message>
     <message>
         <source>导出CSV</source>
-        <translation type="unfinished" />
+        <translation>导出CSV</translation>
     </message>
     <message>
         <source>导出报告</source>
-        <translation type="unfinished" />
+        <translation>导出报告</translation>
     </message>
     <message>
         <source>3D分析</source>
-        <translation type="unfinished" />
+        <translation>3D分析</translation>
     </message>
     <message>
         <source>最小化</source>
-        <translation type="unfinished" />
+        <translation>最小化</translation>
     </message>
     <message>
         <source>向下还原</source>
-        <translation type="unfinished" />
+        <translation>向下还原</translation>
     </message>
     <message>
         <source>最大化</source>
-        <translation type="unfinished" />
+        <translation>最大化</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished" />
+        <translation>关闭</translation>
     </message>
     <message>
         <source>3D视图</source>
-        <translation type="unfinished" />
+        <translation>3D视图</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished" />
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>素材库</source>
-        <translation type="unfinished" />
+        <translation>素材库</translation>
     </message>
     <message>
         <source>在线分析</source>
-        <translation type="unfinished" />
+        <translation>在线分析</translation>
     </message>
     <message>
         <source>离线分析</source>
-        <translation type="unfinished" />
+        <translation>离线分析</translation>
     </message>
     <message>
         <source>报告</source>
-        <translation type="unfinished" />
+        <translation>报告</translation>
     </message>
 </context>
 <context>
     <name>MaskLayerDialog</name>
     <message>
         <source>MaskLayerDialog</source>
-        <translation type="unfinished" />
+        <translation>MaskLayerDialog</translation>
+    </message>
+</context>
+<context>
+    <name>Q3DAnalysisDialog</name>
+    <message>
+        <source>Q3DAnalysisDialog</source>
+        <translation>Q3DAnalysisDialog</translation>
+    </message>
+    <message>
+        <source>3D视图</source>
+        <translation>3D视图</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>俯视</source>
+        <translation>俯视</translation>
+    </message>
+    <message>
+        <source>左视</source>
+        <translation>左视</translation>
+    </message>
+    <message>
+        <source>右视</source>
+        <translation>右视</translation>
+    </message>
+    <message>
+        <source>正视</source>
+        <translation>正视</translation>
+    </message>
+</context>
+<context>
+    <name>QAppAboutDialog</name>
+    <message>
+        <source>QAppAboutDialog</source>
+        <translation>QAppAboutDialog</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>我知道了</translation>
+    </message>
+    <message>
+        <source>当前版本号：%1</source>
+        <translation>当前版本号：%1</translation>
     </message>
 </context>
 <context>
     <name>QColorizeDialog</name>
     <message>
         <source>QColorizeDialog</source>
-        <translation type="unfinished" />
+        <translation>QColorizeDialog</translation>
     </message>
     <message>
         <source>白热</source>
-        <translation type="unfinished" />
+        <translation>白热</translation>
     </message>
     <message>
         <source>彩虹</source>
-        <translation type="unfinished" />
+        <translation>彩虹</translation>
     </message>
     <message>
         <source>丛林</source>
-        <translation type="unfinished" />
+        <translation>丛林</translation>
     </message>
     <message>
         <source>黑热</source>
-        <translation type="unfinished" />
+        <translation>黑热</translation>
     </message>
     <message>
         <source>红热</source>
-        <translation type="unfinished" />
+        <translation>红热</translation>
     </message>
     <message>
         <source>极光</source>
-        <translation type="unfinished" />
+        <translation>极光</translation>
     </message>
     <message>
         <source>金光</source>
-        <translation type="unfinished" />
+        <translation>金光</translation>
     </message>
     <message>
         <source>铁红</source>
-        <translation type="unfinished" />
+        <translation>铁红</translation>
     </message>
     <message>
         <source>微光</source>
-        <translation type="unfinished" />
+        <translation>微光</translation>
     </message>
     <message>
         <source>医疗</source>
-        <translation type="unfinished" />
+        <translation>医疗</translation>
     </message>
 </context>
 <context>
     <name>QDeviceItemWidget</name>
     <message>
         <source>VX340 Camera</source>
-        <translation type="unfinished" />
+        <translation>VX340 Camera</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentImportTip</name>
+    <message>
+        <source>QDocumentImportTip</source>
+        <translation>QDocumentImportTip</translation>
+    </message>
+    <message>
+        <source>请连接设备，并选择设备图库文件夹例如“DCIM”</source>
+        <translation>请连接设备，并选择设备图库文件夹例如“DCIM”</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentItemWidget</name>
+    <message>
+        <source>QDocumentItemWidget</source>
+        <translation>QDocumentItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentWidget</name>
+    <message>
+        <source>QDocumentWidget</source>
+        <translation>QDocumentWidget</translation>
+    </message>
+    <message>
+        <source>素材库</source>
+        <translation>素材库</translation>
+    </message>
+    <message>
+        <source>这里还没有文件</source>
+        <translation>这里还没有文件</translation>
+    </message>
+    <message>
+        <source>暂无素材，请连接设备并选择设备图库文件夹例如“DCIM”</source>
+        <translation>暂无素材，请连接设备并选择设备图库文件夹例如“DCIM”</translation>
+    </message>
+    <message>
+        <source>导入文件</source>
+        <translation>导入文件</translation>
+    </message>
+    <message>
+        <source>导入分析</source>
+        <translation>导入分析</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <source>文件夹已存在</source>
+        <translation>文件夹已存在</translation>
+    </message>
+    <message>
+        <source>路径：%1</source>
+        <translation>路径：%1</translation>
+    </message>
+    <message>
+        <source>该路径不存在</source>
+        <translation>该路径不存在</translation>
+    </message>
+    <message>
+        <source>刷新成功</source>
+        <translation>刷新成功</translation>
+    </message>
+    <message>
+        <source>刷新失败</source>
+        <translation>刷新失败</translation>
+    </message>
+    <message>
+        <source>%1个项目</source>
+        <translation>%1个项目</translation>
+    </message>
+    <message>
+        <source>%1个项目 选中%2个项目</source>
+        <translation>%1个项目 选中%2个项目</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>排序</source>
+        <translation>排序</translation>
+    </message>
+    <message>
+        <source>文件路径不存在，请刷新列表</source>
+        <translation>文件路径不存在，请刷新列表</translation>
+    </message>
+    <message>
+        <source>复制成功</source>
+        <translation>复制成功</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>文件名无效</translation>
+    </message>
+    <message>
+        <source>这个名称已被使用</source>
+        <translation>这个名称已被使用</translation>
+    </message>
+    <message>
+        <source>重命名失败，正在录像中，文件被占用，请停止录像后再重命名</source>
+        <translation>重命名失败，正在录像中，文件被占用，请停止录像后再重命名</translation>
+    </message>
+    <message>
+        <source>请退出离线分析再进行重命名</source>
+        <translation>请退出离线分析再进行重命名</translation>
+    </message>
+    <message>
+        <source>正在录像中，文件被占用，请停止录像后再删除</source>
+        <translation>正在录像中，文件被占用，请停止录像后再删除</translation>
+    </message>
+    <message>
+        <source>文件正在离线分析，请将文件移出离线分析后再删除</source>
+        <translation>文件正在离线分析，请将文件移出离线分析后再删除</translation>
+    </message>
+    <message>
+        <source>删除成功</source>
+        <translation>删除成功</translation>
+    </message>
+    <message>
+        <source>删除失败，%1</source>
+        <translation>删除失败，%1</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorChartItem</name>
+    <message>
+        <source>请选择</source>
+        <translation>请选择</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorChartItemWidget</name>
+    <message>
+        <source>QEditorChartItemWidget</source>
+        <translation>QEditorChartItemWidget</translation>
+    </message>
+    <message>
+        <source>请选择关联内容</source>
+        <translation>请选择关联内容</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorComboDialog</name>
+    <message>
+        <source>此红外图无标记区域</source>
+        <translation>此红外图无标记区域</translation>
+    </message>
+    <message>
+        <source>请先插入红外图</source>
+        <translation>请先插入红外图</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorComboItemWidget</name>
+    <message>
+        <source>QEditorComboItemWidget</source>
+        <translation>QEditorComboItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorPhotoItemWidget</name>
+    <message>
+        <source>双击添加热成像</source>
+        <translation>双击添加热成像</translation>
+    </message>
+    <message>
+        <source>双击添加图片</source>
+        <translation>双击添加图片</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorSaveDialog</name>
+    <message>
+        <source>另存为报告</source>
+        <translation>另存为报告</translation>
+    </message>
+    <message>
+        <source>另存为模板</source>
+        <translation>另存为模板</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorTableItem</name>
+    <message>
+        <source>请选择</source>
+        <translation>请选择</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorTableItemWidget</name>
+    <message>
+        <source>QEditorTableItemWidget</source>
+        <translation>QEditorTableItemWidget</translation>
+    </message>
+    <message>
+        <source>温度信息</source>
+        <translation>温度信息</translation>
+    </message>
+    <message>
+        <source>环境参数</source>
+        <translation>环境参数</translation>
+    </message>
+    <message>
+        <source>设备信息</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>区域</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>最高温</translation>
+    </message>
+    <message>
+        <source>平均温</source>
+        <translation>平均温</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>最低温</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>发射率</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>环境温度</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>距离</translation>
+    </message>
+    <message>
+        <source>设备型号</source>
+        <translation>设备型号</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>时间</translation>
+    </message>
+</context>
+<context>
+    <name>QExportFileItemWidget</name>
+    <message>
+        <source>QExportFileItemWidget</source>
+        <translation>QExportFileItemWidget</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>编辑于 %1</source>
+        <translation>编辑于 %1</translation>
+    </message>
+</context>
+<context>
+    <name>QExportReportMenuDialog</name>
+    <message>
+        <source>打开</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>创建副本</source>
+        <translation>创建副本</translation>
+    </message>
+    <message>
+        <source>创建页面</source>
+        <translation>创建页面</translation>
+    </message>
+</context>
+<context>
+    <name>QExportReportWidget</name>
+    <message>
+        <source>QExportReportWidget</source>
+        <translation>QExportReportWidget</translation>
+    </message>
+    <message>
+        <source>报告</source>
+        <translation>报告</translation>
+    </message>
+    <message>
+        <source>模板</source>
+        <translation>模板</translation>
+    </message>
+    <message>
+        <source>编辑报告</source>
+        <translation>编辑报告</translation>
+    </message>
+    <message>
+        <source>新建报告</source>
+        <translation>新建报告</translation>
+    </message>
+    <message>
+        <source>编辑模板</source>
+        <translation>编辑模板</translation>
+    </message>
+    <message>
+        <source>新建模板</source>
+        <translation>新建模板</translation>
+    </message>
+    <message>
+        <source>暂无模板</source>
+        <translation>暂无模板</translation>
+    </message>
+    <message>
+        <source>可点击下方按钮新建模板</source>
+        <translation>可点击下方按钮新建模板</translation>
+    </message>
+    <message>
+        <source> 新建模板</source>
+        <translation> 新建模板</translation>
+    </message>
+    <message>
+        <source>暂无报告</source>
+        <translation>暂无报告</translation>
+    </message>
+    <message>
+        <source>可点击下方按钮新建报告</source>
+        <translation>可点击下方按钮新建报告</translation>
+    </message>
+    <message>
+        <source> 新建报告</source>
+        <translation> 新建报告</translation>
+    </message>
+    <message>
+        <source>报告编辑器过多，请关闭多余的报告编辑器后重试</source>
+        <translation>报告编辑器过多，请关闭多余的报告编辑器后重试</translation>
+    </message>
+    <message>
+        <source>模板编辑器过多，请关闭多余的模板编辑器后重试</source>
+        <translation>模板编辑器过多，请关闭多余的模板编辑器后重试</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>复制失败</translation>
+    </message>
+    <message>
+        <source>复制成功</source>
+        <translation>复制成功</translation>
+    </message>
+    <message>
+        <source>这个名称已被使用</source>
+        <translation>这个名称已被使用</translation>
+    </message>
+    <message>
+        <source>文件重命名成功</source>
+        <translation>文件重命名成功</translation>
+    </message>
+    <message>
+        <source>请退出报告编辑器再进行重命名</source>
+        <translation>请退出报告编辑器再进行重命名</translation>
+    </message>
+    <message>
+        <source>文件路径不存在，请刷新列表</source>
+        <translation>文件路径不存在，请刷新列表</translation>
+    </message>
+    <message>
+        <source>是否删除“%1”？删除可在Windows系统的回收站找回</source>
+        <translation>是否删除“%1”？删除可在Windows系统的回收站找回</translation>
+    </message>
+    <message>
+        <source>删除成功</source>
+        <translation>删除成功</translation>
+    </message>
+    <message>
+        <source>删除失败，%1</source>
+        <translation>删除失败，%1</translation>
+    </message>
+    <message>
+        <source>文件正在编辑，请将文件移出报告编辑器后再删除</source>
+        <translation>文件正在编辑，请将文件移出报告编辑器后再删除</translation>
+    </message>
+</context>
+<context>
+    <name>QFileItemWidget</name>
+    <message>
+        <source>QFileItemWidget</source>
+        <translation>QFileItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSortDialog</name>
+    <message>
+        <source>QFileSortDialog</source>
+        <translation>QFileSortDialog</translation>
+    </message>
+    <message>
+        <source>按文件名</source>
+        <translation>按文件名</translation>
+    </message>
+    <message>
+        <source>按文件类型</source>
+        <translation>按文件类型</translation>
+    </message>
+    <message>
+        <source>按大小</source>
+        <translation>按大小</translation>
+    </message>
+    <message>
+        <source>按修改时间</source>
+        <translation>按修改时间</translation>
+    </message>
+    <message>
+        <source>升序</source>
+        <translation>升序</translation>
+    </message>
+    <message>
+        <source>降序</source>
+        <translation>降序</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSortItemWidget</name>
+    <message>
+        <source>QFileSortItemWidget</source>
+        <translation>QFileSortItemWidget</translation>
+    </message>
+    <message>
+        <source>按文件名</source>
+        <translation>按文件名</translation>
+    </message>
+</context>
+<context>
+    <name>QFilelistDialog</name>
+    <message>
+        <source>QFilelistDialog</source>
+        <translation>QFilelistDialog</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>该路径不存在</source>
+        <translation>该路径不存在</translation>
+    </message>
+</context>
+<context>
+    <name>QFirmwareUpdateDialog</name>
+    <message>
+        <source>固件更新</source>
+        <translation>固件更新</translation>
+    </message>
+    <message>
+        <source>步骤一
+请在官网下载对应的升级包</source>
+        <translation>步骤一
+请在官网下载对应的升级包</translation>
+    </message>
+    <message>
+        <source>仅适用于设备信息如右图所示的设备
+路径：设置&gt;系统设置&gt;设备信息</source>
+        <translation>仅适用于设备信息如右图所示的设备
+路径：设置&gt;系统设置&gt;设备信息</translation>
+    </message>
+    <message>
+        <source>取消1</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>步骤二
+连接设备，升级过程中请勿断开链接</source>
+        <translation>步骤二
+连接设备，升级过程中请勿断开链接</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>请连接设备</source>
+        <translation>请连接设备</translation>
+    </message>
+    <message>
+        <source>步骤三
+上传从官网下载的固件包</source>
+        <translation>步骤三
+上传从官网下载的固件包</translation>
+    </message>
+    <message>
+        <source>上传固件包</source>
+        <translation>上传固件包</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>所有文件 (*.zip)</source>
+        <translation>所有文件 (*.zip)</translation>
+    </message>
+    <message>
+        <source>固件更新中...</source>
+        <translation>固件更新中...</translation>
+    </message>
+    <message>
+        <source>固件包解压失败！</source>
+        <translation>固件包解压失败！</translation>
+    </message>
+    <message>
+        <source>固件包校验失败！</source>
+        <translation>固件包校验失败！</translation>
+    </message>
+    <message>
+        <source>设备未连接！</source>
+        <translation>设备未连接！</translation>
+    </message>
+    <message>
+        <source>设备连接异常！</source>
+        <translation>设备连接异常！</translation>
+    </message>
+    <message>
+        <source>升级数据异常，请重新插拔设备再升级！</source>
+        <translation>升级数据异常，请重新插拔设备再升级！</translation>
+    </message>
+    <message>
+        <source>固件升级文件缺失！</source>
+        <translation>固件升级文件缺失！</translation>
+    </message>
+    <message>
+        <source>固件更新中.</source>
+        <translation>固件更新中.</translation>
+    </message>
+    <message>
+        <source>固件更新中..</source>
+        <translation>固件更新中..</translation>
+    </message>
+</context>
+<context>
+    <name>QFullScreenShow</name>
+    <message>
+        <source>QFullScreenShow</source>
+        <translation>QFullScreenShow</translation>
     </message>
 </context>
 <context>
     <name>QFusionDistanceDialog</name>
     <message>
         <source>QFusionDistanceDialog</source>
-        <translation type="unfinished" />
+        <translation>QFusionDistanceDialog</translation>
     </message>
     <message>
         <source>融合距离</source>
-        <translation type="unfinished" />
+        <translation>融合距离</translation>
     </message>
     <message>
         <source>4.0m</source>
-        <translation type="unfinished" />
+        <translation>4.0m</translation>
+    </message>
+</context>
+<context>
+    <name>QMeasureMenuItemWidget</name>
+    <message>
+        <source>发射率</source>
+        <translation>发射率</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>环境温度</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>距离</translation>
+    </message>
+</context>
+<context>
+    <name>QMeasureParamDialog</name>
+    <message>
+        <source>自定义</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>人体皮肤</source>
+        <translation>人体皮肤</translation>
+    </message>
+    <message>
+        <source>印刷电路板</source>
+        <translation>印刷电路板</translation>
+    </message>
+    <message>
+        <source>水泥混凝土</source>
+        <translation>水泥混凝土</translation>
+    </message>
+    <message>
+        <source>陶瓷</source>
+        <translation>陶瓷</translation>
+    </message>
+    <message>
+        <source>橡胶</source>
+        <translation>橡胶</translation>
+    </message>
+    <message>
+        <source>油漆</source>
+        <translation>油漆</translation>
+    </message>
+    <message>
+        <source>木材</source>
+        <translation>木材</translation>
+    </message>
+    <message>
+        <source>沥青</source>
+        <translation>沥青</translation>
+    </message>
+    <message>
+        <source>砖</source>
+        <translation>砖</translation>
+    </message>
+    <message>
+        <source>沙</source>
+        <translation>沙</translation>
+    </message>
+    <message>
+        <source>土壤</source>
+        <translation>土壤</translation>
+    </message>
+    <message>
+        <source>棉布</source>
+        <translation>棉布</translation>
+    </message>
+    <message>
+        <source>纸</source>
+        <translation>纸</translation>
+    </message>
+    <message>
+        <source>水</source>
+        <translation>水</translation>
+    </message>
+</context>
+<context>
+    <name>QMeasureParamEditDialog</name>
+    <message>
+        <source>自定义发射率</source>
+        <translation>自定义发射率</translation>
+    </message>
+    <message>
+        <source>请输入0.01～1的区间</source>
+        <translation>请输入0.01～1的区间</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>环境温度</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>距离</translation>
+    </message>
+    <message>
+        <source>请输入0.3m~5m的区间</source>
+        <translation>请输入0.3m~5m的区间</translation>
+    </message>
+    <message>
+        <source>请输入%1%2～%3%4的区间</source>
+        <translation>请输入%1%2～%3%4的区间</translation>
+    </message>
+</context>
+<context>
+    <name>QOfflineAnalysisWidget</name>
+    <message>
+        <source>QOfflineAnalysisWidget</source>
+        <translation>QOfflineAnalysisWidget</translation>
+    </message>
+    <message>
+        <source>离线分析</source>
+        <translation>离线分析</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>视频</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>暂无图片</source>
+        <translation>暂无图片</translation>
+    </message>
+    <message>
+        <source>暂无视频</source>
+        <translation>暂无视频</translation>
+    </message>
+    <message>
+        <source>暂无离线文件</source>
+        <translation>暂无离线文件</translation>
+    </message>
+    <message>
+        <source>请在素材库中选择文件</source>
+        <translation>请在素材库中选择文件</translation>
+    </message>
+    <message>
+        <source>区域温度 ℃</source>
+        <translation>区域温度 ℃</translation>
+    </message>
+    <message>
+        <source>对比分析</source>
+        <translation>对比分析</translation>
+    </message>
+    <message>
+        <source>区域温度 %1</source>
+        <translation>区域温度 %1</translation>
+    </message>
+    <message>
+        <source>区域温度 %1(%2)</source>
+        <translation>区域温度 %1(%2)</translation>
+    </message>
+    <message>
+        <source>导入文件成功</source>
+        <translation>导入文件成功</translation>
+    </message>
+    <message>
+        <source>没有新文件导入</source>
+        <translation>没有新文件导入</translation>
+    </message>
+    <message>
+        <source>图片加载失败</source>
+        <translation>图片加载失败</translation>
+    </message>
+    <message>
+        <source>暂不支持视频的对比分析，请更换为图片素材</source>
+        <translation>暂不支持视频的对比分析，请更换为图片素材</translation>
+    </message>
+    <message>
+        <source>图片保存成功</source>
+        <translation>图片保存成功</translation>
+    </message>
+    <message>
+        <source>图片保存失败</source>
+        <translation>图片保存失败</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>当前图片没有温度数据</source>
+        <translation>当前图片没有温度数据</translation>
+    </message>
+    <message>
+        <source>请选择保存目录</source>
+        <translation>请选择保存目录</translation>
+    </message>
+    <message>
+        <source>导出成功</source>
+        <translation>导出成功</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>导出失败</translation>
     </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>
     <message>
         <source>QOnlineAnalysisWidget</source>
-        <translation type="unfinished" />
+        <translation>QOnlineAnalysisWidget</translation>
     </message>
     <message>
         <source>在线分析</source>
-        <translation type="unfinished" />
+        <translation>在线分析</translation>
     </message>
     <message>
         <source>暂无在线设备，请先连接设备</source>
-        <translation type="unfinished" />
+        <translation>暂无在线设备，请先连接设备</translation>
     </message>
     <message>
         <source>暂无在线设备</source>
-        <translation type="unfinished" />
+        <translation>暂无在线设备</translation>
     </message>
     <message>
         <source>请先连接在线设备即可在线分析</source>
-        <translation type="unfinished" />
+        <translation>请先连接在线设备即可在线分析</translation>
     </message>
     <message>
         <source>设备正在加载中...</source>
-        <translation type="unfinished" />
+        <translation>设备正在加载中...</translation>
     </message>
     <message>
         <source>伪彩</source>
-        <translation type="unfinished" />
+        <translation>伪彩</translation>
     </message>
     <message>
         <source>白热</source>
-        <translation type="unfinished" />
+        <translation>白热</translation>
     </message>
     <message>
         <source>区域温度 ℃</source>
-        <translation type="unfinished" />
+        <translation>区域温度 ℃</translation>
     </message>
     <message>
         <source>对比分析</source>
-        <translation type="unfinished" />
+        <translation>对比分析</translation>
     </message>
     <message>
         <source>彩虹</source>
-        <translation type="unfinished" />
+        <translation>彩虹</translation>
     </message>
     <message>
         <source>丛林</source>
-        <translation type="unfinished" />
+        <translation>丛林</translation>
     </message>
     <message>
         <source>黑热</source>
-        <translation type="unfinished" />
+        <translation>黑热</translation>
     </message>
     <message>
         <source>红热</source>
-        <translation type="unfinished" />
+        <translation>红热</translation>
     </message>
     <message>
         <source>极光</source>
-        <translation type="unfinished" />
+        <translation>极光</translation>
     </message>
     <message>
         <source>金光</source>
-        <translation type="unfinished" />
+        <translation>金光</translation>
     </message>
     <message>
         <source>铁红</source>
-        <translation type="unfinished" />
+        <translation>铁红</translation>
     </message>
     <message>
         <source>微光</source>
-        <translation type="unfinished" />
+        <translation>微光</translation>
     </message>
     <message>
         <source>医疗</source>
-        <translation type="unfinished" />
+        <translation>医疗</translation>
     </message>
     <message>
         <source>暂不支持视频的对比分析，请更换为图片素材</source>
-        <translation type="unfinished" />
+        <translation>暂不支持视频的对比分析，请更换为图片素材</translation>
     </message>
     <message>
         <source>区域温度 %1</source>
-        <translation type="unfinished" />
+        <translation>区域温度 %1</translation>
     </message>
     <message>
         <source>区域温度 %1(%2)</source>
-        <translation type="unfinished" />
+        <translation>区域温度 %1(%2)</translation>
     </message>
     <message>
         <source>设备正在加载中.</source>
-        <translation type="unfinished" />
+        <translation>设备正在加载中.</translation>
     </message>
     <message>
         <source>设备正在加载中..</source>
-        <translation type="unfinished" />
+        <translation>设备正在加载中..</translation>
+    </message>
+    <message>
+        <source>设备视频流中断，请重新连接设备</source>
+        <translation>设备视频流中断，请重新连接设备</translation>
+    </message>
+    <message>
+        <source>拍照失败</source>
+        <translation>拍照失败</translation>
+    </message>
+    <message>
+        <source>图片已保存到素材库“Photo”</source>
+        <translation>图片已保存到素材库“Photo”</translation>
+    </message>
+    <message>
+        <source>视频已保存到素材库“Photo”</source>
+        <translation>视频已保存到素材库“Photo”</translation>
+    </message>
+    <message>
+        <source>录像失败</source>
+        <translation>录像失败</translation>
+    </message>
+    <message>
+        <source>手动快门</source>
+        <translation>手动快门</translation>
+    </message>
+    <message>
+        <source>手动快门失败</source>
+        <translation>手动快门失败</translation>
+    </message>
+    <message>
+        <source>切换测温档位失败</source>
+        <translation>切换测温档位失败</translation>
+    </message>
+    <message>
+        <source>切换高温</source>
+        <translation>切换高温</translation>
+    </message>
+    <message>
+        <source>切换低温</source>
+        <translation>切换低温</translation>
+    </message>
+    <message>
+        <source>请勿频繁操作</source>
+        <translation>请勿频繁操作</translation>
+    </message>
+</context>
+<context>
+    <name>QPhotoFileItemByER</name>
+    <message>
+        <source>QPhotoFileItemByER</source>
+        <translation>QPhotoFileItemByER</translation>
+    </message>
+</context>
+<context>
+    <name>QPhotoModeDialog</name>
+    <message>
+        <source>QPhotoModeDialog</source>
+        <translation>QPhotoModeDialog</translation>
+    </message>
+    <message>
+        <source>双光1</source>
+        <translation>双光1</translation>
+    </message>
+    <message>
+        <source>双光2</source>
+        <translation>双光2</translation>
+    </message>
+    <message>
+        <source>红外</source>
+        <translation>红外</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>可见光</translation>
+    </message>
+    <message>
+        <source>配准</source>
+        <translation>配准</translation>
+    </message>
+</context>
+<context>
+    <name>QReportEditorDialog</name>
+    <message>
+        <source>报告编辑器</source>
+        <translation>报告编辑器</translation>
+    </message>
+    <message>
+        <source>删除元素</source>
+        <translation>删除元素</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>导出文档</source>
+        <translation>导出文档</translation>
+    </message>
+    <message>
+        <source>元素</source>
+        <translation>元素</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>图像</translation>
+    </message>
+    <message>
+        <source>红外图</source>
+        <translation>红外图</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>副标题</source>
+        <translation>副标题</translation>
+    </message>
+    <message>
+        <source>正文</source>
+        <translation>正文</translation>
+    </message>
+    <message>
+        <source>图表</source>
+        <translation>图表</translation>
+    </message>
+    <message>
+        <source>柱状图</source>
+        <translation>柱状图</translation>
+    </message>
+    <message>
+        <source>折线图</source>
+        <translation>折线图</translation>
+    </message>
+    <message>
+        <source>表格</source>
+        <translation>表格</translation>
+    </message>
+    <message>
+        <source>温度信息</source>
+        <translation>温度信息</translation>
+    </message>
+    <message>
+        <source>环境参数</source>
+        <translation>环境参数</translation>
+    </message>
+    <message>
+        <source>设备信息</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>页面设置</source>
+        <translation>页面设置</translation>
+    </message>
+    <message>
+        <source>标题1</source>
+        <translation>标题1</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>热成像</translation>
+    </message>
+    <message>
+        <source>字体设置</source>
+        <translation>字体设置</translation>
+    </message>
+    <message>
+        <source>宋体</source>
+        <translation>宋体</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>对齐</source>
+        <translation>对齐</translation>
+    </message>
+    <message>
+        <source>关联热成像</source>
+        <translation>关联热成像</translation>
+    </message>
+    <message>
+        <source>请选择</source>
+        <translation>请选择</translation>
+    </message>
+    <message>
+        <source>请选择区域</source>
+        <translation>请选择区域</translation>
+    </message>
+    <message>
+        <source>显示表头</source>
+        <translation>显示表头</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>最高温</translation>
+    </message>
+    <message>
+        <source>平均温</source>
+        <translation>平均温</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>最低温</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>发射率</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>环境温度</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>距离</translation>
+    </message>
+    <message>
+        <source>设备型号</source>
+        <translation>设备型号</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>文件打开失败</source>
+        <translation>文件打开失败</translation>
+    </message>
+    <message>
+        <source>已存在相同的名称，请更换名称</source>
+        <translation>已存在相同的名称，请更换名称</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>保存失败</translation>
+    </message>
+    <message>
+        <source>是否保存对“%1”的更改？</source>
+        <translation>是否保存对“%1”的更改？</translation>
+    </message>
+    <message>
+        <source>PDF文件 (*.pdf)</source>
+        <translation>PDF文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>导出失败</translation>
+    </message>
+    <message>
+        <source>导出成功</source>
+        <translation>导出成功</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>保存成功</translation>
+    </message>
+</context>
+<context>
+    <name>QReportGraphicsView</name>
+    <message>
+        <source>Temperature Report</source>
+        <translation>Temperature Report</translation>
+    </message>
+    <message>
+        <source>双击编辑标题</source>
+        <translation>双击编辑标题</translation>
+    </message>
+    <message>
+        <source>双击编辑副标题</source>
+        <translation>双击编辑副标题</translation>
+    </message>
+    <message>
+        <source>双击编辑正文</source>
+        <translation>双击编辑正文</translation>
+    </message>
+    <message>
+        <source>源自: </source>
+        <translation>源自: </translation>
     </message>
 </context>
 <context>
     <name>QRulerItemWidget</name>
     <message>
         <source>0℃</source>
-        <translation type="unfinished" />
+        <translation>0℃</translation>
+    </message>
+</context>
+<context>
+    <name>QSelectIrPhotoDialog</name>
+    <message>
+        <source>请先插入红外图</source>
+        <translation>请先插入红外图</translation>
+    </message>
+</context>
+<context>
+    <name>QSelectIrPhotoItemWidget</name>
+    <message>
+        <source>QSelectIrPhotoItemWidget</source>
+        <translation>QSelectIrPhotoItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QSettingDialog</name>
+    <message>
+        <source>QSettingDialog</source>
+        <translation>QSettingDialog</translation>
+    </message>
+    <message>
+        <source>测量参数</source>
+        <translation>测量参数</translation>
+    </message>
+    <message>
+        <source>软件更新</source>
+        <translation>软件更新</translation>
+    </message>
+    <message>
+        <source>固件更新</source>
+        <translation>固件更新</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>使用帮助</source>
+        <translation>使用帮助</translation>
+    </message>
+    <message>
+        <source>温度单位</source>
+        <translation>温度单位</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>当前软件有新版本，请到官网下载最新版本！</source>
+        <translation>当前软件有新版本，请到官网下载最新版本！</translation>
+    </message>
+    <message>
+        <source>当前软件是最新版本，无需更新！</source>
+        <translation>当前软件是最新版本，无需更新！</translation>
     </message>
 </context>
 <context>
     <name>QTempValueItemWidget</name>
     <message>
         <source>C1</source>
-        <translation type="unfinished" />
+        <translation>C1</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished" />
+        <translation>0</translation>
     </message>
 </context>
 <context>
     <name>QTempValueWidget</name>
     <message>
         <source>QTempValueWidget</source>
-        <translation type="unfinished" />
+        <translation>QTempValueWidget</translation>
     </message>
     <message>
         <source>区域温度 ℃（文件名）</source>
-        <translation type="unfinished" />
+        <translation>区域温度 ℃（文件名）</translation>
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished" />
+        <translation>名称</translation>
     </message>
     <message>
         <source>最高</source>
-        <translation type="unfinished" />
+        <translation>最高</translation>
     </message>
     <message>
         <source>平均</source>
-        <translation type="unfinished" />
+        <translation>平均</translation>
     </message>
     <message>
         <source>最低</source>
-        <translation type="unfinished" />
+        <translation>最低</translation>
+    </message>
+</context>
+<context>
+    <name>QTemplateSelectDialog</name>
+    <message>
+        <source>选择模板</source>
+        <translation>选择模板</translation>
+    </message>
+    <message>
+        <source>新建空白</source>
+        <translation>新建空白</translation>
+    </message>
+    <message>
+        <source>我的模板</source>
+        <translation>我的模板</translation>
+    </message>
+</context>
+<context>
+    <name>QTipMessageBoxByER</name>
+    <message>
+        <source>重命名</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>取消1</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定1</source>
+        <translation>确定1</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>不保存</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>另存为报告</source>
+        <translation>另存为报告</translation>
+    </message>
+    <message>
+        <source>请输入文件名称</source>
+        <translation>请输入文件名称</translation>
+    </message>
+    <message>
+        <source>文件位置</source>
+        <translation>文件位置</translation>
+    </message>
+    <message>
+        <source>另存为模板</source>
+        <translation>另存为模板</translation>
+    </message>
+    <message>
+        <source>首页/报告/模板/</source>
+        <translation>首页/报告/模板/</translation>
+    </message>
+    <message>
+        <source>首页/报告/报告/</source>
+        <translation>首页/报告/报告/</translation>
+    </message>
+</context>
+<context>
+    <name>QUpgradeProgressBar</name>
+    <message>
+        <source>正在上传 0%</source>
+        <translation>正在上传 0%</translation>
+    </message>
+    <message>
+        <source>正在上传 %1%</source>
+        <translation>正在上传 %1%</translation>
+    </message>
+</context>
+<context>
+    <name>QUpgradeTip</name>
+    <message>
+        <source>固件更新</source>
+        <translation>固件更新</translation>
+    </message>
+    <message>
+        <source>固件更新成功</source>
+        <translation>固件更新成功</translation>
+    </message>
+    <message>
+        <source>升级成功，快去体验新变化</source>
+        <translation>升级成功，快去体验新变化</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>我知道了</translation>
+    </message>
+    <message>
+        <source>固件更新失败</source>
+        <translation>固件更新失败</translation>
     </message>
 </context>
 <context>
     <name>QVideoMenuDialog</name>
     <message>
         <source>QVideoMenuDialog</source>
-        <translation type="unfinished" />
+        <translation>QVideoMenuDialog</translation>
     </message>
     <message>
         <source>-20-
 150℃</source>
-        <translation type="unfinished" />
+        <translation>-20-
+150℃</translation>
     </message>
     <message>
         <source>00:00:00</source>
-        <translation type="unfinished" />
+        <translation>00:00:00</translation>
     </message>
     <message>
         <source>拍照</source>
-        <translation type="unfinished" />
+        <translation>拍照</translation>
     </message>
     <message>
         <source>录像</source>
-        <translation type="unfinished" />
+        <translation>录像</translation>
     </message>
     <message>
         <source>手动快门</source>
-        <translation type="unfinished" />
+        <translation>手动快门</translation>
     </message>
     <message>
         <source>切换测温档位</source>
-        <translation type="unfinished" />
+        <translation>切换测温档位</translation>
     </message>
     <message>
         <source>图像模式</source>
-        <translation type="unfinished" />
+        <translation>图像模式</translation>
     </message>
 </context>
 <context>
     <name>QVideoViewWidget</name>
     <message>
         <source>QVideoViewWidget</source>
-        <translation type="unfinished" />
+        <translation>QVideoViewWidget</translation>
     </message>
     <message>
         <source>添加对比素材</source>
-        <translation type="unfinished" />
+        <translation>添加对比素材</translation>
     </message>
     <message>
         <source>全屏</source>
-        <translation type="unfinished" />
+        <translation>全屏</translation>
     </message>
     <message>
         <source>对比分析</source>
-        <translation type="unfinished" />
+        <translation>对比分析</translation>
+    </message>
+</context>
+<context>
+    <name>TempDataCsvFile</name>
+    <message>
+        <source>文件名称</source>
+        <translation>文件名称</translation>
+    </message>
+    <message>
+        <source>单位(%1)</source>
+        <translation>单位(%1)</translation>
+    </message>
+    <message>
+        <source>区域名称</source>
+        <translation>区域名称</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>最高温</translation>
+    </message>
+    <message>
+        <source>平均温</source>
+        <translation>平均温</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>最低温</translation>
     </message>
 </context>
 <context>
     <name>TipMessageBox</name>
     <message>
         <source>TipMessageBox</source>
-        <translation type="unfinished" />
+        <translation>TipMessageBox</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished" />
+        <translation>确定</translation>
     </message>
     <message>
         <source>确定删除该文件？</source>
-        <translation type="unfinished" />
+        <translation>确定删除该文件？</translation>
     </message>
     <message>
         <source>将同时在设备上删除，删除后不可恢复</source>
-        <translation type="unfinished" />
+        <translation>将同时在设备上删除，删除后不可恢复</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished" />
+        <translation>取消</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished" />
+        <translation>删除</translation>
     </message>
     <message>
         <source>重命名</source>
-        <translation type="unfinished" />
+        <translation>重命名</translation>
     </message>
     <message>
         <source>确定关闭软件？</source>
-        <translation type="unfinished" />
+        <translation>确定关闭软件？</translation>
     </message>
     <message>
         <source>确定删除%1文件？</source>
-        <translation type="unfinished" />
+        <translation>确定删除%1文件？</translation>
     </message>
 </context>
 <context>
     <name>ToastTip</name>
     <message>
         <source>ToastTip</source>
-        <translation type="unfinished" />
+        <translation>ToastTip</translation>
     </message>
 </context>
 </TS>

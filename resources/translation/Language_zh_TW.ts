@@ -5,443 +5,1766 @@
     <name>AppWidget</name>
     <message>
         <source>Mirelo 2.0</source>
-        <translation type="unfinished" />
+        <translation>Mirelo 2.0</translation>
     </message>
     <message>
         <source>选择</source>
-        <translation type="unfinished" />
+        <translation>選取</translation>
     </message>
     <message>
         <source>鼠标跟随</source>
-        <translation type="unfinished" />
+        <translation>滑鼠跟隨</translation>
     </message>
     <message>
         <source>点</source>
-        <translation type="unfinished" />
+        <translation>點</translation>
     </message>
     <message>
         <source>线</source>
-        <translation type="unfinished" />
+        <translation>線</translation>
     </message>
     <message>
         <source>矩形</source>
-        <translation type="unfinished" />
+        <translation>矩形</translation>
     </message>
     <message>
         <source>圆</source>
-        <translation type="unfinished" />
+        <translation>圓形</translation>
     </message>
     <message>
         <source>多边形</source>
-        <translation type="unfinished" />
+        <translation>多邊形</translation>
     </message>
     <message>
         <source>放大</source>
-        <translation type="unfinished" />
+        <translation>放大</translation>
     </message>
     <message>
         <source>缩小</source>
-        <translation type="unfinished" />
+        <translation>縮小</translation>
     </message>
     <message>
         <source>对比分析</source>
-        <translation type="unfinished" />
+        <translation>比較分析</translation>
     </message>
     <message>
         <source>旋转</source>
-        <translation type="unfinished" />
+        <translation>旋轉</translation>
     </message>
     <message>
         <source>左右镜像</source>
-        <translation type="unfinished" />
+        <translation>左右鏡像</translation>
     </message>
     <message>
         <source>上下镜像</source>
-        <translation type="unfinished" />
+        <translation>上下鏡像</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished" />
+        <translation>儲存</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished" />
+        <translation>另存新檔</translation>
     </message>
     <message>
         <source>导出CSV</source>
-        <translation type="unfinished" />
+        <translation>匯出CSV</translation>
     </message>
     <message>
         <source>导出报告</source>
-        <translation type="unfinished" />
+        <translation>匯出報告</translation>
     </message>
     <message>
         <source>3D分析</source>
-        <translation type="unfinished" />
+        <translation>3D分析</translation>
     </message>
     <message>
         <source>最小化</source>
-        <translation type="unfinished" />
+        <translation>最小化</translation>
     </message>
     <message>
         <source>向下还原</source>
-        <translation type="unfinished" />
+        <translation>往下還原</translation>
     </message>
     <message>
         <source>最大化</source>
-        <translation type="unfinished" />
+        <translation>最大化</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished" />
+        <translation>關閉</translation>
     </message>
     <message>
         <source>3D视图</source>
-        <translation type="unfinished" />
+        <translation>3D檢視</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished" />
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>素材库</source>
-        <translation type="unfinished" />
+        <translation>媒體庫</translation>
     </message>
     <message>
         <source>在线分析</source>
-        <translation type="unfinished" />
+        <translation>即時分析</translation>
     </message>
     <message>
         <source>离线分析</source>
-        <translation type="unfinished" />
+        <translation>離線分析</translation>
     </message>
     <message>
         <source>报告</source>
-        <translation type="unfinished" />
+        <translation>報告</translation>
     </message>
 </context>
 <context>
     <name>MaskLayerDialog</name>
     <message>
         <source>MaskLayerDialog</source>
-        <translation type="unfinished" />
+        <translation>MaskLayerDialog</translation>
+    </message>
+</context>
+<context>
+    <name>Q3DAnalysisDialog</name>
+    <message>
+        <source>Q3DAnalysisDialog</source>
+        <translation>Q3DAnalysisDialog</translation>
+    </message>
+    <message>
+        <source>3D视图</source>
+        <translation>3D檢視</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>俯视</source>
+        <translation>俯視</translation>
+    </message>
+    <message>
+        <source>左视</source>
+        <translation>左視</translation>
+    </message>
+    <message>
+        <source>右视</source>
+        <translation>右視</translation>
+    </message>
+    <message>
+        <source>正视</source>
+        <translation>正視</translation>
+    </message>
+</context>
+<context>
+    <name>QAppAboutDialog</name>
+    <message>
+        <source>QAppAboutDialog</source>
+        <translation>QAppAboutDialog</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>我知道了</translation>
+    </message>
+    <message>
+        <source>当前版本号：%1</source>
+        <translation>目前版本：%1</translation>
     </message>
 </context>
 <context>
     <name>QColorizeDialog</name>
     <message>
         <source>QColorizeDialog</source>
-        <translation type="unfinished" />
+        <translation>QColorizeDialog</translation>
     </message>
     <message>
         <source>白热</source>
-        <translation type="unfinished" />
+        <translation>白熱</translation>
     </message>
     <message>
         <source>彩虹</source>
-        <translation type="unfinished" />
+        <translation>彩虹</translation>
     </message>
     <message>
         <source>丛林</source>
-        <translation type="unfinished" />
+        <translation>叢林</translation>
     </message>
     <message>
         <source>黑热</source>
-        <translation type="unfinished" />
+        <translation>黑熱</translation>
     </message>
     <message>
         <source>红热</source>
-        <translation type="unfinished" />
+        <translation>紅熱</translation>
     </message>
     <message>
         <source>极光</source>
-        <translation type="unfinished" />
+        <translation>極光</translation>
     </message>
     <message>
         <source>金光</source>
-        <translation type="unfinished" />
+        <translation>金光</translation>
     </message>
     <message>
         <source>铁红</source>
-        <translation type="unfinished" />
+        <translation>鐵紅</translation>
     </message>
     <message>
         <source>微光</source>
-        <translation type="unfinished" />
+        <translation>微光</translation>
     </message>
     <message>
         <source>医疗</source>
-        <translation type="unfinished" />
+        <translation>醫療</translation>
     </message>
 </context>
 <context>
     <name>QDeviceItemWidget</name>
     <message>
         <source>VX340 Camera</source>
-        <translation type="unfinished" />
+        <translation>VX340 Camera</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentImportTip</name>
+    <message>
+        <source>QDocumentImportTip</source>
+        <translation>QDocumentImportTip</translation>
+    </message>
+    <message>
+        <source>请连接设备，并选择设备图库文件夹例如“DCIM”</source>
+        <translation>請連接裝置，並選擇裝置的圖庫資料夾，例如「DCIM」</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentItemWidget</name>
+    <message>
+        <source>QDocumentItemWidget</source>
+        <translation>QDocumentItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentWidget</name>
+    <message>
+        <source>QDocumentWidget</source>
+        <translation>QDocumentWidget</translation>
+    </message>
+    <message>
+        <source>素材库</source>
+        <translation>媒體庫</translation>
+    </message>
+    <message>
+        <source>这里还没有文件</source>
+        <translation>這裡還沒有檔案</translation>
+    </message>
+    <message>
+        <source>暂无素材，请连接设备并选择设备图库文件夹例如“DCIM”</source>
+        <translation>尚無素材，請連接裝置並選擇裝置的圖庫資料夾，例如「DCIM」</translation>
+    </message>
+    <message>
+        <source>导入文件</source>
+        <translation>匯入檔案</translation>
+    </message>
+    <message>
+        <source>导入分析</source>
+        <translation>匯入分析</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>選擇資料夾</translation>
+    </message>
+    <message>
+        <source>文件夹已存在</source>
+        <translation>資料夾已存在</translation>
+    </message>
+    <message>
+        <source>路径：%1</source>
+        <translation>路徑：%1</translation>
+    </message>
+    <message>
+        <source>该路径不存在</source>
+        <translation>此路徑不存在</translation>
+    </message>
+    <message>
+        <source>刷新成功</source>
+        <translation>重新整理成功</translation>
+    </message>
+    <message>
+        <source>刷新失败</source>
+        <translation>重新整理失敗</translation>
+    </message>
+    <message>
+        <source>%1个项目</source>
+        <translation>%1 個項目</translation>
+    </message>
+    <message>
+        <source>%1个项目 选中%2个项目</source>
+        <translation>%1 個項目，已選取 %2 個項目</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>重新命名</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>排序</source>
+        <translation>排序</translation>
+    </message>
+    <message>
+        <source>文件路径不存在，请刷新列表</source>
+        <translation>檔案路徑不存在，請重新整理清單</translation>
+    </message>
+    <message>
+        <source>复制成功</source>
+        <translation>複製成功</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>檔案名稱無效</translation>
+    </message>
+    <message>
+        <source>这个名称已被使用</source>
+        <translation>此名稱已被使用</translation>
+    </message>
+    <message>
+        <source>重命名失败，正在录像中，文件被占用，请停止录像后再重命名</source>
+        <translation>重新命名失敗，正在錄影中，檔案使用中，請停止錄影後再重新命名</translation>
+    </message>
+    <message>
+        <source>请退出离线分析再进行重命名</source>
+        <translation>請先將檔案移出離線分析再重新命名</translation>
+    </message>
+    <message>
+        <source>正在录像中，文件被占用，请停止录像后再删除</source>
+        <translation>正在錄影中，檔案使用中，請停止錄影後再刪除</translation>
+    </message>
+    <message>
+        <source>文件正在离线分析，请将文件移出离线分析后再删除</source>
+        <translation>檔案正在離線分析中，請先將檔案移出離線分析再刪除</translation>
+    </message>
+    <message>
+        <source>删除成功</source>
+        <translation>刪除成功</translation>
+    </message>
+    <message>
+        <source>删除失败，%1</source>
+        <translation>刪除失敗：%1</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorChartItem</name>
+    <message>
+        <source>请选择</source>
+        <translation>請選擇</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorChartItemWidget</name>
+    <message>
+        <source>QEditorChartItemWidget</source>
+        <translation>QEditorChartItemWidget</translation>
+    </message>
+    <message>
+        <source>请选择关联内容</source>
+        <translation>請選擇關聯內容</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorComboDialog</name>
+    <message>
+        <source>此红外图无标记区域</source>
+        <translation>此熱影像沒有標記區域</translation>
+    </message>
+    <message>
+        <source>请先插入红外图</source>
+        <translation>請先插入熱影像</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorComboItemWidget</name>
+    <message>
+        <source>QEditorComboItemWidget</source>
+        <translation>QEditorComboItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorPhotoItemWidget</name>
+    <message>
+        <source>双击添加热成像</source>
+        <translation>按兩下新增熱影像</translation>
+    </message>
+    <message>
+        <source>双击添加图片</source>
+        <translation>按兩下新增圖片</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorSaveDialog</name>
+    <message>
+        <source>另存为报告</source>
+        <translation>另存為報告</translation>
+    </message>
+    <message>
+        <source>另存为模板</source>
+        <translation>另存為範本</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorTableItem</name>
+    <message>
+        <source>请选择</source>
+        <translation>請選擇</translation>
+    </message>
+</context>
+<context>
+    <name>QEditorTableItemWidget</name>
+    <message>
+        <source>QEditorTableItemWidget</source>
+        <translation>QEditorTableItemWidget</translation>
+    </message>
+    <message>
+        <source>温度信息</source>
+        <translation>溫度資訊</translation>
+    </message>
+    <message>
+        <source>环境参数</source>
+        <translation>環境參數</translation>
+    </message>
+    <message>
+        <source>设备信息</source>
+        <translation>裝置資訊</translation>
+    </message>
+    <message>
+        <source>区域</source>
+        <translation>區域</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>最高溫度</translation>
+    </message>
+    <message>
+        <source>平均温</source>
+        <translation>平均溫度</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>最低溫度</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>發射率</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>環境溫度</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>距離</translation>
+    </message>
+    <message>
+        <source>设备型号</source>
+        <translation>裝置型號</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>解析度</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>時間</translation>
+    </message>
+</context>
+<context>
+    <name>QExportFileItemWidget</name>
+    <message>
+        <source>QExportFileItemWidget</source>
+        <translation>QExportFileItemWidget</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>預設</translation>
+    </message>
+    <message>
+        <source>编辑于 %1</source>
+        <translation>編輯於 %1</translation>
+    </message>
+</context>
+<context>
+    <name>QExportReportMenuDialog</name>
+    <message>
+        <source>打开</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>開啟資料夾</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>重新命名</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>创建副本</source>
+        <translation>建立副本</translation>
+    </message>
+    <message>
+        <source>创建页面</source>
+        <translation>新增頁面</translation>
+    </message>
+</context>
+<context>
+    <name>QExportReportWidget</name>
+    <message>
+        <source>QExportReportWidget</source>
+        <translation>QExportReportWidget</translation>
+    </message>
+    <message>
+        <source>报告</source>
+        <translation>報告</translation>
+    </message>
+    <message>
+        <source>模板</source>
+        <translation>範本</translation>
+    </message>
+    <message>
+        <source>编辑报告</source>
+        <translation>編輯報告</translation>
+    </message>
+    <message>
+        <source>新建报告</source>
+        <translation>新增報告</translation>
+    </message>
+    <message>
+        <source>编辑模板</source>
+        <translation>編輯範本</translation>
+    </message>
+    <message>
+        <source>新建模板</source>
+        <translation>新增範本</translation>
+    </message>
+    <message>
+        <source>暂无模板</source>
+        <translation>尚無範本</translation>
+    </message>
+    <message>
+        <source>可点击下方按钮新建模板</source>
+        <translation>可按一下下方按鈕新增範本</translation>
+    </message>
+    <message>
+        <source> 新建模板</source>
+        <translation> 新增範本</translation>
+    </message>
+    <message>
+        <source>暂无报告</source>
+        <translation>尚無報告</translation>
+    </message>
+    <message>
+        <source>可点击下方按钮新建报告</source>
+        <translation>可按一下下方按鈕新增報告</translation>
+    </message>
+    <message>
+        <source> 新建报告</source>
+        <translation> 新增報告</translation>
+    </message>
+    <message>
+        <source>报告编辑器过多，请关闭多余的报告编辑器后重试</source>
+        <translation>開啟的報告編輯器過多，請關閉多餘的報告編輯器後再試一次</translation>
+    </message>
+    <message>
+        <source>模板编辑器过多，请关闭多余的模板编辑器后重试</source>
+        <translation>開啟的範本編輯器過多，請關閉多餘的範本編輯器後再試一次</translation>
+    </message>
+    <message>
+        <source>复制失败</source>
+        <translation>複製失敗</translation>
+    </message>
+    <message>
+        <source>复制成功</source>
+        <translation>複製成功</translation>
+    </message>
+    <message>
+        <source>这个名称已被使用</source>
+        <translation>此名稱已被使用</translation>
+    </message>
+    <message>
+        <source>文件重命名成功</source>
+        <translation>檔案重新命名成功</translation>
+    </message>
+    <message>
+        <source>请退出报告编辑器再进行重命名</source>
+        <translation>請先結束報告編輯器再重新命名</translation>
+    </message>
+    <message>
+        <source>文件路径不存在，请刷新列表</source>
+        <translation>檔案路徑不存在，請重新整理清單</translation>
+    </message>
+    <message>
+        <source>是否删除“%1”？删除可在Windows系统的回收站找回</source>
+        <translation>是否刪除「%1」？刪除後可從 Windows 的資源回收筒復原</translation>
+    </message>
+    <message>
+        <source>删除成功</source>
+        <translation>刪除成功</translation>
+    </message>
+    <message>
+        <source>删除失败，%1</source>
+        <translation>刪除失敗：%1</translation>
+    </message>
+    <message>
+        <source>文件正在编辑，请将文件移出报告编辑器后再删除</source>
+        <translation>檔案正在編輯中，請先將檔案移出報告編輯器再刪除</translation>
+    </message>
+</context>
+<context>
+    <name>QFileItemWidget</name>
+    <message>
+        <source>QFileItemWidget</source>
+        <translation>QFileItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSortDialog</name>
+    <message>
+        <source>QFileSortDialog</source>
+        <translation>QFileSortDialog</translation>
+    </message>
+    <message>
+        <source>按文件名</source>
+        <translation>依檔名</translation>
+    </message>
+    <message>
+        <source>按文件类型</source>
+        <translation>依檔案類型</translation>
+    </message>
+    <message>
+        <source>按大小</source>
+        <translation>依大小</translation>
+    </message>
+    <message>
+        <source>按修改时间</source>
+        <translation>依修改時間</translation>
+    </message>
+    <message>
+        <source>升序</source>
+        <translation>遞增</translation>
+    </message>
+    <message>
+        <source>降序</source>
+        <translation>遞減</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSortItemWidget</name>
+    <message>
+        <source>QFileSortItemWidget</source>
+        <translation>QFileSortItemWidget</translation>
+    </message>
+    <message>
+        <source>按文件名</source>
+        <translation>依檔名</translation>
+    </message>
+</context>
+<context>
+    <name>QFilelistDialog</name>
+    <message>
+        <source>QFilelistDialog</source>
+        <translation>QFilelistDialog</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>選擇檔案</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>该路径不存在</source>
+        <translation>此路徑不存在</translation>
+    </message>
+</context>
+<context>
+    <name>QFirmwareUpdateDialog</name>
+    <message>
+        <source>固件更新</source>
+        <translation>韌體更新</translation>
+    </message>
+    <message>
+        <source>步骤一
+请在官网下载对应的升级包</source>
+        <translation>步驟一
+請至官方網站下載對應的更新套件</translation>
+    </message>
+    <message>
+        <source>仅适用于设备信息如右图所示的设备
+路径：设置&gt;系统设置&gt;设备信息</source>
+        <translation>僅適用於裝置資訊如右圖所示的裝置
+路徑：設定 &gt; 系統設定 &gt; 裝置資訊</translation>
+    </message>
+    <message>
+        <source>取消1</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>步骤二
+连接设备，升级过程中请勿断开链接</source>
+        <translation>步驟二
+連接裝置，更新過程中請勿中斷連線</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>请连接设备</source>
+        <translation>請連接裝置</translation>
+    </message>
+    <message>
+        <source>步骤三
+上传从官网下载的固件包</source>
+        <translation>步驟三
+上傳從官方網站下載的韌體套件</translation>
+    </message>
+    <message>
+        <source>上传固件包</source>
+        <translation>上傳韌體</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>選擇檔案</translation>
+    </message>
+    <message>
+        <source>所有文件 (*.zip)</source>
+        <translation>所有檔案 (*.zip)</translation>
+    </message>
+    <message>
+        <source>固件更新中...</source>
+        <translation>韌體更新中...</translation>
+    </message>
+    <message>
+        <source>固件包解压失败！</source>
+        <translation>韌體套件解壓縮失敗！</translation>
+    </message>
+    <message>
+        <source>固件包校验失败！</source>
+        <translation>韌體套件驗證失敗！</translation>
+    </message>
+    <message>
+        <source>设备未连接！</source>
+        <translation>裝置未連接！</translation>
+    </message>
+    <message>
+        <source>设备连接异常！</source>
+        <translation>裝置連線異常！</translation>
+    </message>
+    <message>
+        <source>升级数据异常，请重新插拔设备再升级！</source>
+        <translation>更新資料異常，請重新插拔裝置後再更新！</translation>
+    </message>
+    <message>
+        <source>固件升级文件缺失！</source>
+        <translation>缺少韌體更新檔案！</translation>
+    </message>
+    <message>
+        <source>固件更新中.</source>
+        <translation>韌體更新中.</translation>
+    </message>
+    <message>
+        <source>固件更新中..</source>
+        <translation>韌體更新中..</translation>
+    </message>
+</context>
+<context>
+    <name>QFullScreenShow</name>
+    <message>
+        <source>QFullScreenShow</source>
+        <translation>QFullScreenShow</translation>
     </message>
 </context>
 <context>
     <name>QFusionDistanceDialog</name>
     <message>
         <source>QFusionDistanceDialog</source>
-        <translation type="unfinished" />
+        <translation>QFusionDistanceDialog</translation>
     </message>
     <message>
         <source>融合距离</source>
-        <translation type="unfinished" />
+        <translation>融合距離</translation>
     </message>
     <message>
         <source>4.0m</source>
-        <translation type="unfinished" />
+        <translation>4.0m</translation>
+    </message>
+</context>
+<context>
+    <name>QMeasureMenuItemWidget</name>
+    <message>
+        <source>发射率</source>
+        <translation>發射率</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>環境溫度</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>距離</translation>
+    </message>
+</context>
+<context>
+    <name>QMeasureParamDialog</name>
+    <message>
+        <source>自定义</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <source>人体皮肤</source>
+        <translation>人體皮膚</translation>
+    </message>
+    <message>
+        <source>印刷电路板</source>
+        <translation>印刷電路板</translation>
+    </message>
+    <message>
+        <source>水泥混凝土</source>
+        <translation>水泥混凝土</translation>
+    </message>
+    <message>
+        <source>陶瓷</source>
+        <translation>陶瓷</translation>
+    </message>
+    <message>
+        <source>橡胶</source>
+        <translation>橡膠</translation>
+    </message>
+    <message>
+        <source>油漆</source>
+        <translation>油漆</translation>
+    </message>
+    <message>
+        <source>木材</source>
+        <translation>木材</translation>
+    </message>
+    <message>
+        <source>沥青</source>
+        <translation>瀝青</translation>
+    </message>
+    <message>
+        <source>砖</source>
+        <translation>磚</translation>
+    </message>
+    <message>
+        <source>沙</source>
+        <translation>沙</translation>
+    </message>
+    <message>
+        <source>土壤</source>
+        <translation>土壤</translation>
+    </message>
+    <message>
+        <source>棉布</source>
+        <translation>棉布</translation>
+    </message>
+    <message>
+        <source>纸</source>
+        <translation>紙</translation>
+    </message>
+    <message>
+        <source>水</source>
+        <translation>水</translation>
+    </message>
+</context>
+<context>
+    <name>QMeasureParamEditDialog</name>
+    <message>
+        <source>自定义发射率</source>
+        <translation>自訂發射率</translation>
+    </message>
+    <message>
+        <source>请输入0.01～1的区间</source>
+        <translation>請輸入 0.01～1 的範圍</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>環境溫度</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>距離</translation>
+    </message>
+    <message>
+        <source>请输入0.3m~5m的区间</source>
+        <translation>請輸入 0.3m～5m 的範圍</translation>
+    </message>
+    <message>
+        <source>请输入%1%2～%3%4的区间</source>
+        <translation>請輸入 %1%2～%3%4 的範圍</translation>
+    </message>
+</context>
+<context>
+    <name>QOfflineAnalysisWidget</name>
+    <message>
+        <source>QOfflineAnalysisWidget</source>
+        <translation>QOfflineAnalysisWidget</translation>
+    </message>
+    <message>
+        <source>离线分析</source>
+        <translation>離線分析</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>视频</source>
+        <translation>影片</translation>
+    </message>
+    <message>
+        <source>暂无图片</source>
+        <translation>尚無圖片</translation>
+    </message>
+    <message>
+        <source>暂无视频</source>
+        <translation>尚無影片</translation>
+    </message>
+    <message>
+        <source>暂无离线文件</source>
+        <translation>尚無離線檔案</translation>
+    </message>
+    <message>
+        <source>请在素材库中选择文件</source>
+        <translation>請在媒體庫中選擇檔案</translation>
+    </message>
+    <message>
+        <source>区域温度 ℃</source>
+        <translation>區域溫度 ℃</translation>
+    </message>
+    <message>
+        <source>对比分析</source>
+        <translation>比較分析</translation>
+    </message>
+    <message>
+        <source>区域温度 %1</source>
+        <translation>區域溫度 %1</translation>
+    </message>
+    <message>
+        <source>区域温度 %1(%2)</source>
+        <translation>區域溫度 %1(%2)</translation>
+    </message>
+    <message>
+        <source>导入文件成功</source>
+        <translation>檔案匯入成功</translation>
+    </message>
+    <message>
+        <source>没有新文件导入</source>
+        <translation>沒有新檔案可匯入</translation>
+    </message>
+    <message>
+        <source>图片加载失败</source>
+        <translation>圖片載入失敗</translation>
+    </message>
+    <message>
+        <source>暂不支持视频的对比分析，请更换为图片素材</source>
+        <translation>暫不支援影片的比較分析，請改用圖片素材</translation>
+    </message>
+    <message>
+        <source>图片保存成功</source>
+        <translation>圖片已儲存</translation>
+    </message>
+    <message>
+        <source>图片保存失败</source>
+        <translation>圖片儲存失敗</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <source>当前图片没有温度数据</source>
+        <translation>目前圖片沒有溫度資料</translation>
+    </message>
+    <message>
+        <source>请选择保存目录</source>
+        <translation>請選擇儲存資料夾</translation>
+    </message>
+    <message>
+        <source>导出成功</source>
+        <translation>匯出成功</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>匯出失敗</translation>
     </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>
     <message>
         <source>QOnlineAnalysisWidget</source>
-        <translation type="unfinished" />
+        <translation>QOnlineAnalysisWidget</translation>
     </message>
     <message>
         <source>在线分析</source>
-        <translation type="unfinished" />
+        <translation>即時分析</translation>
     </message>
     <message>
         <source>暂无在线设备，请先连接设备</source>
-        <translation type="unfinished" />
+        <translation>尚無連線裝置，請先連接裝置</translation>
     </message>
     <message>
         <source>暂无在线设备</source>
-        <translation type="unfinished" />
+        <translation>尚無連線裝置</translation>
     </message>
     <message>
         <source>请先连接在线设备即可在线分析</source>
-        <translation type="unfinished" />
+        <translation>請先連接裝置即可進行即時分析</translation>
     </message>
     <message>
         <source>设备正在加载中...</source>
-        <translation type="unfinished" />
+        <translation>裝置載入中...</translation>
     </message>
     <message>
         <source>伪彩</source>
-        <translation type="unfinished" />
+        <translation>調色盤</translation>
     </message>
     <message>
         <source>白热</source>
-        <translation type="unfinished" />
+        <translation>白熱</translation>
     </message>
     <message>
         <source>区域温度 ℃</source>
-        <translation type="unfinished" />
+        <translation>區域溫度 ℃</translation>
     </message>
     <message>
         <source>对比分析</source>
-        <translation type="unfinished" />
+        <translation>比較分析</translation>
     </message>
     <message>
         <source>彩虹</source>
-        <translation type="unfinished" />
+        <translation>彩虹</translation>
     </message>
     <message>
         <source>丛林</source>
-        <translation type="unfinished" />
+        <translation>叢林</translation>
     </message>
     <message>
         <source>黑热</source>
-        <translation type="unfinished" />
+        <translation>黑熱</translation>
     </message>
     <message>
         <source>红热</source>
-        <translation type="unfinished" />
+        <translation>紅熱</translation>
     </message>
     <message>
         <source>极光</source>
-        <translation type="unfinished" />
+        <translation>極光</translation>
     </message>
     <message>
         <source>金光</source>
-        <translation type="unfinished" />
+        <translation>金光</translation>
     </message>
     <message>
         <source>铁红</source>
-        <translation type="unfinished" />
+        <translation>鐵紅</translation>
     </message>
     <message>
         <source>微光</source>
-        <translation type="unfinished" />
+        <translation>微光</translation>
     </message>
     <message>
         <source>医疗</source>
-        <translation type="unfinished" />
+        <translation>醫療</translation>
     </message>
     <message>
         <source>暂不支持视频的对比分析，请更换为图片素材</source>
-        <translation type="unfinished" />
+        <translation>暫不支援影片的比較分析，請改用圖片素材</translation>
     </message>
     <message>
         <source>区域温度 %1</source>
-        <translation type="unfinished" />
+        <translation>區域溫度 %1</translation>
     </message>
     <message>
         <source>区域温度 %1(%2)</source>
-        <translation type="unfinished" />
+        <translation>區域溫度 %1(%2)</translation>
     </message>
     <message>
         <source>设备正在加载中.</source>
-        <translation type="unfinished" />
+        <translation>裝置載入中.</translation>
     </message>
     <message>
         <source>设备正在加载中..</source>
-        <translation type="unfinished" />
+        <translation>裝置載入中..</translation>
+    </message>
+    <message>
+        <source>设备视频流中断，请重新连接设备</source>
+        <translation>裝置影像串流中斷，請重新連接裝置</translation>
+    </message>
+    <message>
+        <source>拍照失败</source>
+        <translation>拍照失敗</translation>
+    </message>
+    <message>
+        <source>图片已保存到素材库“Photo”</source>
+        <translation>圖片已儲存至媒體庫「Photo」</translation>
+    </message>
+    <message>
+        <source>视频已保存到素材库“Photo”</source>
+        <translation>影片已儲存至媒體庫「Photo」</translation>
+    </message>
+    <message>
+        <source>录像失败</source>
+        <translation>錄影失敗</translation>
+    </message>
+    <message>
+        <source>手动快门</source>
+        <translation>手動快門</translation>
+    </message>
+    <message>
+        <source>手动快门失败</source>
+        <translation>手動快門失敗</translation>
+    </message>
+    <message>
+        <source>切换测温档位失败</source>
+        <translation>切換量測範圍失敗</translation>
+    </message>
+    <message>
+        <source>切换高温</source>
+        <translation>已切換至高溫範圍</translation>
+    </message>
+    <message>
+        <source>切换低温</source>
+        <translation>已切換至低溫範圍</translation>
+    </message>
+    <message>
+        <source>请勿频繁操作</source>
+        <translation>請勿頻繁操作</translation>
+    </message>
+</context>
+<context>
+    <name>QPhotoFileItemByER</name>
+    <message>
+        <source>QPhotoFileItemByER</source>
+        <translation>QPhotoFileItemByER</translation>
+    </message>
+</context>
+<context>
+    <name>QPhotoModeDialog</name>
+    <message>
+        <source>QPhotoModeDialog</source>
+        <translation>QPhotoModeDialog</translation>
+    </message>
+    <message>
+        <source>双光1</source>
+        <translation>雙光1</translation>
+    </message>
+    <message>
+        <source>双光2</source>
+        <translation>雙光2</translation>
+    </message>
+    <message>
+        <source>红外</source>
+        <translation>紅外線</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>可見光</translation>
+    </message>
+    <message>
+        <source>配准</source>
+        <translation>對位</translation>
+    </message>
+</context>
+<context>
+    <name>QReportEditorDialog</name>
+    <message>
+        <source>报告编辑器</source>
+        <translation>報告編輯器</translation>
+    </message>
+    <message>
+        <source>删除元素</source>
+        <translation>刪除元素</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>导出文档</source>
+        <translation>匯出文件</translation>
+    </message>
+    <message>
+        <source>元素</source>
+        <translation>元素</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>影像</translation>
+    </message>
+    <message>
+        <source>红外图</source>
+        <translation>熱影像</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation>標題</translation>
+    </message>
+    <message>
+        <source>副标题</source>
+        <translation>副標題</translation>
+    </message>
+    <message>
+        <source>正文</source>
+        <translation>內文</translation>
+    </message>
+    <message>
+        <source>图表</source>
+        <translation>圖表</translation>
+    </message>
+    <message>
+        <source>柱状图</source>
+        <translation>直條圖</translation>
+    </message>
+    <message>
+        <source>折线图</source>
+        <translation>折線圖</translation>
+    </message>
+    <message>
+        <source>表格</source>
+        <translation>表格</translation>
+    </message>
+    <message>
+        <source>温度信息</source>
+        <translation>溫度資訊</translation>
+    </message>
+    <message>
+        <source>环境参数</source>
+        <translation>環境參數</translation>
+    </message>
+    <message>
+        <source>设备信息</source>
+        <translation>裝置資訊</translation>
+    </message>
+    <message>
+        <source>页面设置</source>
+        <translation>頁面設定</translation>
+    </message>
+    <message>
+        <source>标题1</source>
+        <translation>標題</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>熱影像</translation>
+    </message>
+    <message>
+        <source>字体设置</source>
+        <translation>字型</translation>
+    </message>
+    <message>
+        <source>宋体</source>
+        <translation>SimSun</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>对齐</source>
+        <translation>對齊</translation>
+    </message>
+    <message>
+        <source>关联热成像</source>
+        <translation>關聯熱影像</translation>
+    </message>
+    <message>
+        <source>请选择</source>
+        <translation>請選擇</translation>
+    </message>
+    <message>
+        <source>请选择区域</source>
+        <translation>請選擇區域</translation>
+    </message>
+    <message>
+        <source>显示表头</source>
+        <translation>顯示表頭</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>最高溫度</translation>
+    </message>
+    <message>
+        <source>平均温</source>
+        <translation>平均溫度</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>最低溫度</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>發射率</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>環境溫度</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>距離</translation>
+    </message>
+    <message>
+        <source>设备型号</source>
+        <translation>裝置型號</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>解析度</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>文件打开失败</source>
+        <translation>檔案開啟失敗</translation>
+    </message>
+    <message>
+        <source>已存在相同的名称，请更换名称</source>
+        <translation>已有相同的名稱，請更換名稱</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>儲存失敗</translation>
+    </message>
+    <message>
+        <source>是否保存对“%1”的更改？</source>
+        <translation>是否儲存對「%1」的變更？</translation>
+    </message>
+    <message>
+        <source>PDF文件 (*.pdf)</source>
+        <translation>PDF 檔案 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>匯出失敗</translation>
+    </message>
+    <message>
+        <source>导出成功</source>
+        <translation>匯出成功</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>儲存成功</translation>
+    </message>
+</context>
+<context>
+    <name>QReportGraphicsView</name>
+    <message>
+        <source>Temperature Report</source>
+        <translation>Temperature Report</translation>
+    </message>
+    <message>
+        <source>双击编辑标题</source>
+        <translation>按兩下編輯標題</translation>
+    </message>
+    <message>
+        <source>双击编辑副标题</source>
+        <translation>按兩下編輯副標題</translation>
+    </message>
+    <message>
+        <source>双击编辑正文</source>
+        <translation>按兩下編輯內文</translation>
+    </message>
+    <message>
+        <source>源自: </source>
+        <translation>來源：</translation>
     </message>
 </context>
 <context>
     <name>QRulerItemWidget</name>
     <message>
         <source>0℃</source>
-        <translation type="unfinished" />
+        <translation>0℃</translation>
+    </message>
+</context>
+<context>
+    <name>QSelectIrPhotoDialog</name>
+    <message>
+        <source>请先插入红外图</source>
+        <translation>請先插入熱影像</translation>
+    </message>
+</context>
+<context>
+    <name>QSelectIrPhotoItemWidget</name>
+    <message>
+        <source>QSelectIrPhotoItemWidget</source>
+        <translation>QSelectIrPhotoItemWidget</translation>
+    </message>
+</context>
+<context>
+    <name>QSettingDialog</name>
+    <message>
+        <source>QSettingDialog</source>
+        <translation>QSettingDialog</translation>
+    </message>
+    <message>
+        <source>测量参数</source>
+        <translation>量測參數</translation>
+    </message>
+    <message>
+        <source>软件更新</source>
+        <translation>軟體更新</translation>
+    </message>
+    <message>
+        <source>固件更新</source>
+        <translation>韌體更新</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>使用帮助</source>
+        <translation>使用說明</translation>
+    </message>
+    <message>
+        <source>温度单位</source>
+        <translation>溫度單位</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>当前软件有新版本，请到官网下载最新版本！</source>
+        <translation>軟體有新版本，請至官方網站下載最新版本！</translation>
+    </message>
+    <message>
+        <source>当前软件是最新版本，无需更新！</source>
+        <translation>目前軟體已是最新版本，無需更新！</translation>
     </message>
 </context>
 <context>
     <name>QTempValueItemWidget</name>
     <message>
         <source>C1</source>
-        <translation type="unfinished" />
+        <translation>C1</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished" />
+        <translation>0</translation>
     </message>
 </context>
 <context>
     <name>QTempValueWidget</name>
     <message>
         <source>QTempValueWidget</source>
-        <translation type="unfinished" />
+        <translation>QTempValueWidget</translation>
     </message>
     <message>
         <source>区域温度 ℃（文件名）</source>
-        <translation type="unfinished" />
+        <translation>區域溫度 ℃（檔案名稱）</translation>
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished" />
+        <translation>名稱</translation>
     </message>
     <message>
         <source>最高</source>
-        <translation type="unfinished" />
+        <translation>最高</translation>
     </message>
     <message>
         <source>平均</source>
-        <translation type="unfinished" />
+        <translation>平均</translation>
     </message>
     <message>
         <source>最低</source>
-        <translation type="unfinished" />
+        <translation>最低</translation>
+    </message>
+</context>
+<context>
+    <name>QTemplateSelectDialog</name>
+    <message>
+        <source>选择模板</source>
+        <translation>選擇範本</translation>
+    </message>
+    <message>
+        <source>新建空白</source>
+        <translation>新增空白</translation>
+    </message>
+    <message>
+        <source>我的模板</source>
+        <translation>我的範本</translation>
+    </message>
+</context>
+<context>
+    <name>QTipMessageBoxByER</name>
+    <message>
+        <source>重命名</source>
+        <translation>重新命名</translation>
+    </message>
+    <message>
+        <source>取消1</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定1</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>不儲存</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>另存为报告</source>
+        <translation>另存為報告</translation>
+    </message>
+    <message>
+        <source>请输入文件名称</source>
+        <translation>請輸入檔案名稱</translation>
+    </message>
+    <message>
+        <source>文件位置</source>
+        <translation>檔案位置</translation>
+    </message>
+    <message>
+        <source>另存为模板</source>
+        <translation>另存為範本</translation>
+    </message>
+    <message>
+        <source>首页/报告/模板/</source>
+        <translation>首頁/報告/範本/</translation>
+    </message>
+    <message>
+        <source>首页/报告/报告/</source>
+        <translation>首頁/報告/報告/</translation>
+    </message>
+</context>
+<context>
+    <name>QUpgradeProgressBar</name>
+    <message>
+        <source>正在上传 0%</source>
+        <translation>正在上傳 0%</translation>
+    </message>
+    <message>
+        <source>正在上传 %1%</source>
+        <translation>正在上傳 %1%</translation>
+    </message>
+</context>
+<context>
+    <name>QUpgradeTip</name>
+    <message>
+        <source>固件更新</source>
+        <translation>韌體更新</translation>
+    </message>
+    <message>
+        <source>固件更新成功</source>
+        <translation>韌體更新成功</translation>
+    </message>
+    <message>
+        <source>升级成功，快去体验新变化</source>
+        <translation>更新成功，快來體驗新功能吧</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>我知道了</translation>
+    </message>
+    <message>
+        <source>固件更新失败</source>
+        <translation>韌體更新失敗</translation>
     </message>
 </context>
 <context>
     <name>QVideoMenuDialog</name>
     <message>
         <source>QVideoMenuDialog</source>
-        <translation type="unfinished" />
+        <translation>QVideoMenuDialog</translation>
     </message>
     <message>
         <source>-20-
 150℃</source>
-        <translation type="unfinished" />
+        <translation>-20-
+150℃</translation>
     </message>
     <message>
         <source>00:00:00</source>
-        <translation type="unfinished" />
+        <translation>00:00:00</translation>
     </message>
     <message>
         <source>拍照</source>
-        <translation type="unfinished" />
+        <translation>拍照</translation>
     </message>
     <message>
         <source>录像</source>
-        <translation type="unfinished" />
+        <translation>錄影</translation>
     </message>
     <message>
         <source>手动快门</source>
-        <translation type="unfinished" />
+        <translation>手動快門</translation>
     </message>
     <message>
         <source>切换测温档位</source>
-        <translation type="unfinished" />
+        <translation>切換量測範圍</translation>
     </message>
     <message>
         <source>图像模式</source>
-        <translation type="unfinished" />
+        <translation>影像模式</translation>
     </message>
 </context>
 <context>
     <name>QVideoViewWidget</name>
     <message>
         <source>QVideoViewWidget</source>
-        <translation type="unfinished" />
+        <translation>QVideoViewWidget</translation>
     </message>
     <message>
         <source>添加对比素材</source>
-        <translation type="unfinished" />
+        <translation>新增比較素材</translation>
     </message>
     <message>
         <source>全屏</source>
-        <translation type="unfinished" />
+        <translation>全螢幕</translation>
     </message>
     <message>
         <source>对比分析</source>
-        <translation type="unfinished" />
+        <translation>比較分析</translation>
+    </message>
+</context>
+<context>
+    <name>TempDataCsvFile</name>
+    <message>
+        <source>文件名称</source>
+        <translation>檔案名稱</translation>
+    </message>
+    <message>
+        <source>单位(%1)</source>
+        <translation>單位（%1）</translation>
+    </message>
+    <message>
+        <source>区域名称</source>
+        <translation>區域名稱</translation>
+    </message>
+    <message>
+        <source>最高温</source>
+        <translation>最高溫度</translation>
+    </message>
+    <message>
+        <source>平均温</source>
+        <translation>平均溫度</translation>
+    </message>
+    <message>
+        <source>最低温</source>
+        <translation>最低溫度</translation>
     </message>
 </context>
 <context>
     <name>TipMessageBox</name>
     <message>
         <source>TipMessageBox</source>
-        <translation type="unfinished" />
+        <translation>TipMessageBox</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished" />
+        <translation>確定</translation>
     </message>
     <message>
         <source>确定删除该文件？</source>
-        <translation type="unfinished" />
+        <translation>確定要刪除此檔案嗎？</translation>
     </message>
     <message>
         <source>将同时在设备上删除，删除后不可恢复</source>
-        <translation type="unfinished" />
+        <translation>將同時從裝置上刪除，刪除後無法復原</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished" />
+        <translation>取消</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished" />
+        <translation>刪除</translation>
     </message>
     <message>
         <source>重命名</source>
-        <translation type="unfinished" />
+        <translation>重新命名</translation>
     </message>
     <message>
         <source>确定关闭软件？</source>
-        <translation type="unfinished" />
+        <translation>確定要關閉軟體嗎？</translation>
     </message>
     <message>
         <source>确定删除%1文件？</source>
-        <translation type="unfinished" />
+        <translation>確定要刪除 %1 個檔案嗎？</translation>
     </message>
 </context>
 <context>
     <name>ToastTip</name>
     <message>
         <source>ToastTip</source>
-        <translation type="unfinished" />
+        <translation>ToastTip</translation>
     </message>
 </context>
 </TS>

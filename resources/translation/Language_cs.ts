@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>导入文件</source>
-        <translation>Importovat soubory</translation>
+        <translation>Importovat</translation>
     </message>
     <message>
         <source>导入分析</source>

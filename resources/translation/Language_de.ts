@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>导入文件</source>
-        <translation>Dateien importieren</translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>导入分析</source>
@@ -709,7 +709,7 @@
     </message>
     <message>
         <source>取消</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>确定</source>
@@ -740,7 +740,7 @@ Pfad: Einstellungen &gt; Systemeinstellungen &gt; Geräteinformationen</translat
     </message>
     <message>
         <source>取消1</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>下一步</source>
@@ -927,7 +927,7 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     </message>
     <message>
         <source>取消</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>确定</source>
@@ -1561,7 +1561,7 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     </message>
     <message>
         <source>取消1</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>确定1</source>
@@ -1573,7 +1573,7 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     </message>
     <message>
         <source>不保存</source>
-        <translation>Nicht speichern</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>保存</source>
@@ -1741,7 +1741,7 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     </message>
     <message>
         <source>取消</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>删除</source>

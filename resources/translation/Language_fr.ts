@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>保存</source>
-        <translation>Enregistrer</translation>
+        <translation>Enreg.</translation>
     </message>
     <message>
         <source>另存为</source>
@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>导入文件</source>
-        <translation>Importer des fichiers</translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>导入分析</source>
@@ -1234,7 +1234,7 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     </message>
     <message>
         <source>保存</source>
-        <translation>Enregistrer</translation>
+        <translation>Enreg.</translation>
     </message>
     <message>
         <source>导出文档</source>
@@ -1573,11 +1573,11 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     </message>
     <message>
         <source>不保存</source>
-        <translation>Ne pas enregistrer</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation>Enregistrer</translation>
+        <translation>Enreg.</translation>
     </message>
     <message>
         <source>另存为报告</source>

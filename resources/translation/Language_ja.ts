@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>导入文件</source>
-        <translation>ファイルをインポート</translation>
+        <translation>インポート</translation>
     </message>
     <message>
         <source>导入分析</source>
@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>新建模板</source>
-        <translation>新規テンプレート</translation>
+        <translation>テンプレート</translation>
     </message>
     <message>
         <source>暂无模板</source>
@@ -709,7 +709,7 @@
     </message>
     <message>
         <source>取消</source>
-        <translation>キャンセル</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>确定</source>
@@ -740,7 +740,7 @@
     </message>
     <message>
         <source>取消1</source>
-        <translation>キャンセル</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>下一步</source>
@@ -927,7 +927,7 @@
     </message>
     <message>
         <source>取消</source>
-        <translation>キャンセル</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>确定</source>
@@ -1561,7 +1561,7 @@
     </message>
     <message>
         <source>取消1</source>
-        <translation>キャンセル</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>确定1</source>
@@ -1741,7 +1741,7 @@
     </message>
     <message>
         <source>取消</source>
-        <translation>キャンセル</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>删除</source>

@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>导入文件</source>
-        <translation>Bestanden importeren</translation>
+        <translation>Importeren</translation>
     </message>
     <message>
         <source>导入分析</source>
@@ -709,7 +709,7 @@
     </message>
     <message>
         <source>取消</source>
-        <translation>Annuleren</translation>
+        <translation>Annuleer</translation>
     </message>
     <message>
         <source>确定</source>
@@ -740,7 +740,7 @@ Pad: Instellingen &gt; Systeeminstellingen &gt; Apparaatinformatie</translation>
     </message>
     <message>
         <source>取消1</source>
-        <translation>Annuleren</translation>
+        <translation>Annuleer</translation>
     </message>
     <message>
         <source>下一步</source>
@@ -927,7 +927,7 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
     </message>
     <message>
         <source>取消</source>
-        <translation>Annuleren</translation>
+        <translation>Annuleer</translation>
     </message>
     <message>
         <source>确定</source>
@@ -1561,7 +1561,7 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
     </message>
     <message>
         <source>取消1</source>
-        <translation>Annuleren</translation>
+        <translation>Annuleer</translation>
     </message>
     <message>
         <source>确定1</source>
@@ -1573,7 +1573,7 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
     </message>
     <message>
         <source>不保存</source>
-        <translation>Niet opslaan</translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>保存</source>
@@ -1741,7 +1741,7 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
     </message>
     <message>
         <source>取消</source>
-        <translation>Annuleren</translation>
+        <translation>Annuleer</translation>
     </message>
     <message>
         <source>删除</source>

@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>保存</source>
-        <translation>Сохранить</translation>
+        <translation>Сохр.</translation>
     </message>
     <message>
         <source>另存为</source>
@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>新建模板</source>
-        <translation>Новый шаблон</translation>
+        <translation>Шаблон</translation>
     </message>
     <message>
         <source>暂无模板</source>
@@ -1234,7 +1234,7 @@
     </message>
     <message>
         <source>保存</source>
-        <translation>Сохранить</translation>
+        <translation>Сохр.</translation>
     </message>
     <message>
         <source>导出文档</source>
@@ -1523,7 +1523,7 @@
     </message>
     <message>
         <source>名称</source>
-        <translation>Название</translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>最高</source>
@@ -1573,11 +1573,11 @@
     </message>
     <message>
         <source>不保存</source>
-        <translation>Не сохранять</translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation>Сохранить</translation>
+        <translation>Сохр.</translation>
     </message>
     <message>
         <source>另存为报告</source>

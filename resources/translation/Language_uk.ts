@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>新建模板</source>
-        <translation>Новий шаблон</translation>
+        <translation>Шаблон</translation>
     </message>
     <message>
         <source>暂无模板</source>
@@ -709,7 +709,7 @@
     </message>
     <message>
         <source>取消</source>
-        <translation>Скасувати</translation>
+        <translation>Відміна</translation>
     </message>
     <message>
         <source>确定</source>
@@ -740,7 +740,7 @@
     </message>
     <message>
         <source>取消1</source>
-        <translation>Скасувати</translation>
+        <translation>Відміна</translation>
     </message>
     <message>
         <source>下一步</source>
@@ -927,7 +927,7 @@
     </message>
     <message>
         <source>取消</source>
-        <translation>Скасувати</translation>
+        <translation>Відміна</translation>
     </message>
     <message>
         <source>确定</source>
@@ -1561,7 +1561,7 @@
     </message>
     <message>
         <source>取消1</source>
-        <translation>Скасувати</translation>
+        <translation>Відміна</translation>
     </message>
     <message>
         <source>确定1</source>
@@ -1573,7 +1573,7 @@
     </message>
     <message>
         <source>不保存</source>
-        <translation>Не зберігати</translation>
+        <translation>Ні</translation>
     </message>
     <message>
         <source>保存</source>
@@ -1741,7 +1741,7 @@
     </message>
     <message>
         <source>取消</source>
-        <translation>Скасувати</translation>
+        <translation>Відміна</translation>
     </message>
     <message>
         <source>删除</source>

@@ -106,7 +106,7 @@ TEXTS = {
     '对比分析': 'Porovnání',
     '对齐': 'Zarovnání',
     '导入分析': 'Analyzovat',
-    '导入文件': 'Importovat soubory',
+    '导入文件': 'Importovat',
     '导入文件成功': 'Soubory byly importovány',
     '导出CSV': 'Export CSV',
     '导出失败': 'Export se nezdařil',

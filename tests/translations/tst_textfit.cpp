@@ -1,0 +1,174 @@
+// In every language of the language menu, each fixed-width text of the main window's pages and of the dialogs
+// fits its width (font metrics against the widget's geometry), unless the text is elided on purpose.
+#include "AppSettings.h"
+#include "MainWindow.h"
+#include "PublicDefsData.h"
+#include "QFirmwareUpdateDialog.h"
+#include "QMeasureMenuDialog.h"
+#include "QMeasureParamDialog.h"
+#include "QMeasureParamEditDialog.h"
+#include "QReportEditorDialog.h"
+#include "QTipMessageBoxByER.h"
+#include "StartUp.h"
+#include "TestAppDir.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTextDocument>
+#include <QTest>
+#include <QTranslator>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using WidgetFactory = std::function<QWidget*(QWidget* pHost)>;
+
+struct Form {
+    const char* sName;
+    WidgetFactory make;
+};
+
+const Form kForms[] = {
+    {"MainWindow", [](QWidget*) -> QWidget* { return new MainWindow; }},
+    {"QFirmwareUpdateDialog", [](QWidget* pHost) -> QWidget* { return new QFirmwareUpdateDialog(pHost); }},
+    {"QMeasureMenuDialog", [](QWidget* pHost) -> QWidget* { return new QMeasureMenuDialog(pHost); }},
+    {"QMeasureParamDialog", [](QWidget* pHost) -> QWidget* { return new QMeasureParamDialog(pHost); }},
+    {"QMeasureParamEditDialog", [](QWidget* pHost) -> QWidget* { return new QMeasureParamEditDialog(pHost); }},
+    {"QReportEditorDialog", [](QWidget* pHost) -> QWidget* { return new QReportEditorDialog(pHost); }},
+    {"QTipMessageBoxByER", [](QWidget* pHost) -> QWidget* { return new QTipMessageBoxByER(pHost); }},
+};
+
+bool HasFixedWidth(const QWidget* pWidget)
+{
+    return pWidget->minimumWidth() == pWidget->maximumWidth()
+        || pWidget->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed;
+}
+
+// The widest line of a text as the widget draws it; 0 for texts that are not measured (empty, rich text,
+// elided on purpose).
+int TextWidth(const QWidget* pWidget, QString sText)
+{
+    if (sText.isEmpty() || Qt::mightBeRichText(sText) || sText.contains(QChar(0x2026)))
+        return 0;
+    sText.remove(QLatin1Char('&'));
+    int nWidest = 0;
+    for (const QString& sLine : sText.split(QLatin1Char('\n')))
+        nWidest = qMax(nWidest, pWidget->fontMetrics().horizontalAdvance(sLine));
+    return nWidest;
+}
+
+// "where: 'text' needs N px, has M px" for every visible fixed-width label or button of the tree whose text
+// does not fit.
+void CollectMisfits(QWidget* pRoot, const QString& sForm, QStringList& misfits)
+{
+    for (QWidget* pWidget : pRoot->findChildren<QWidget*>()) {
+        if (!pWidget->isVisibleTo(pRoot) || !HasFixedWidth(pWidget))
+            continue;
+        int nNeed = 0;
+        int nHave = 0;
+        QString sText;
+        if (auto* pLabel = qobject_cast<QLabel*>(pWidget)) {
+            if (pLabel->wordWrap() || pLabel->textFormat() == Qt::RichText)
+                continue;
+            sText = pLabel->text();
+            nNeed = TextWidth(pLabel, sText);
+            nHave = pLabel->contentsRect().width() - 2 * pLabel->margin() - qMax(0, pLabel->indent());
+        } else if (auto* pButton = qobject_cast<QAbstractButton*>(pWidget)) {
+            sText = pButton->text();
+            nNeed = TextWidth(pButton, sText);
+            nHave = pButton->width() - (pButton->icon().isNull() ? 0 : pButton->iconSize().width());
+        }
+        if (nNeed > 0 && nNeed > nHave) {
+            misfits << QStringLiteral("%1 %2: '%3' needs %4 px, has %5 px")
+                           .arg(sForm, pWidget->objectName(), sText)
+                           .arg(nNeed)
+                           .arg(nHave);
+        }
+    }
+}
+
+// Shows each page of every stacked widget of the tree in turn and collects what does not fit on it.
+void CollectMisfitsOnEveryPage(QWidget* pRoot, const QString& sForm, QStringList& misfits)
+{
+    CollectMisfits(pRoot, sForm, misfits);
+    for (QStackedWidget* pStack : pRoot->findChildren<QStackedWidget*>()) {
+        const int nShown = pStack->currentIndex();
+        for (int i = 0; i < pStack->count(); ++i) {
+            if (i == nShown)
+                continue;
+            pStack->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            CollectMisfits(pStack->currentWidget(), sForm, misfits);
+        }
+        pStack->setCurrentIndex(nShown);
+    }
+}
+
+} // namespace
+
+class TestTextFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void textsFit_data();
+    void textsFit();
+    void cleanup();
+
+private:
+    std::unique_ptr<TestAppDir> m_pAppDir;
+    QTranslator m_translator;
+};
+
+void TestTextFit::initTestCase()
+{
+    qRegisterMetaType<PublicDefsData::DeviceType>();
+    m_pAppDir = std::make_unique<TestAppDir>();
+    QVERIFY(m_pAppDir->IsValid());
+    AppSettings::WriteAllDefaults();
+    StartUp::LoadFonts();
+}
+
+void TestTextFit::textsFit_data()
+{
+    QTest::addColumn<QString>("languageKey");
+    QTest::addColumn<int>("form");
+    for (auto it = LanguageKeyMap.cbegin(); it != LanguageKeyMap.cend(); ++it) {
+        for (int nForm = 0; nForm < int(std::size(kForms)); ++nForm) {
+            QTest::addRow("%s %s", qPrintable(it.value()), kForms[nForm].sName) << it.value() << nForm;
+        }
+    }
+}
+
+void TestTextFit::textsFit()
+{
+    QFETCH(QString, languageKey);
+    QFETCH(int, form);
+    QVERIFY(m_translator.load(QString(StartUp::kTranslationPrefix) + languageKey));
+    QApplication::installTranslator(&m_translator);
+
+    QWidget host;
+    host.resize(1920, 1080);
+    host.show();
+    std::unique_ptr<QWidget> pForm(kForms[form].make(&host));
+    pForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pForm.get()));
+    QCoreApplication::processEvents();
+
+    QStringList misfits;
+    CollectMisfitsOnEveryPage(pForm.get(), kForms[form].sName, misfits);
+    QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
+}
+
+void TestTextFit::cleanup()
+{
+    QApplication::removeTranslator(&m_translator);
+}
+
+QTEST_MAIN(TestTextFit)
+#include "tst_textfit.moc"

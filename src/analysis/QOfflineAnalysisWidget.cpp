@@ -10,6 +10,7 @@
 #include "QFileItemWidget.h"
 #include "QFullScreenShow.h"
 #include "QIsothermalRulerWidget.h"
+#include "QTemplateSelectDialog.h"
 #include "QTempValueWidget.h"
 #include "QVideoViewWidget.h"
 #include "RotateMirrorSteps.h"
@@ -1248,6 +1249,16 @@ void QOfflineAnalysisWidget::CentreOnScreen(QWidget* pDialog) const
                   rcScreen.y() + (rcAvailable.height() - pDialog->height()) / 2);
 }
 
+MaskLayerDialog* QOfflineAnalysisWidget::ShowMask(QWidget* pHost) const
+{
+    // The mask reaches up over the tool bar above the page host as well.
+    auto* pMask = new MaskLayerDialog(pHost);
+    pMask->resize(pHost->width(), pHost->height() + kMaskTopReach);
+    pMask->move(pHost->mapToGlobal(QPoint(0, 0)) - QPoint(0, kMaskTopReach));
+    pMask->show();
+    return pMask;
+}
+
 void QOfflineAnalysisWidget::slot_btnOffline3DAnalysia()
 {
     if (!IsPhotoTab())
@@ -1260,10 +1271,7 @@ void QOfflineAnalysisWidget::slot_btnOffline3DAnalysia()
         return;
     }
     QWidget* pHost = MaskHost();
-    auto* pMask = new MaskLayerDialog(pHost);
-    pMask->resize(pHost->width(), pHost->height() + kMaskTopReach);
-    pMask->move(pHost->mapToGlobal(QPoint(0, 0)) - QPoint(0, kMaskTopReach));
-    pMask->show();
+    MaskLayerDialog* pMask = ShowMask(pHost);
 
     auto* pDialog = new Q3DAnalysisDialog(pHost);
     CentreOnScreen(pDialog);
@@ -1276,9 +1284,19 @@ void QOfflineAnalysisWidget::slot_btnOffline3DAnalysia()
 
 void QOfflineAnalysisWidget::slot_btnOfflineExportReport()
 {
-    // Reports are not part of the program yet: there is no template to choose from.
     if (!IsPhotoTab())
         return;
+    QWidget* pHost = MaskHost();
+    MaskLayerDialog* pMask = ShowMask(pHost);
+    auto* pChooser = new QTemplateSelectDialog(pHost, 0, 0);
+    CentreOnScreen(pChooser);
+    const bool bAccepted = RunDialog(pChooser) == QDialog::Accepted;
+    pMask->hide();
+    // The report library reads the choice out of the chooser while this call lasts.
+    if (bAccepted)
+        emit signal_openReportDialog(pChooser);
+    delete pChooser;
+    delete pMask;
 }
 
 // ---- CSV export -----------------------------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "OfflineFileRecord.h"
 #include "ThermalPhotoFile.h"
 
+class MaskLayerDialog;
 class QDialog;
 class QListWidget;
 class QListWidgetItem;
@@ -197,6 +198,7 @@ private:
     void PlaceNoticeOverPane(const QString& sText);
     QWidget* MaskHost() const;
     void CentreOnScreen(QWidget* pDialog) const;
+    MaskLayerDialog* ShowMask(QWidget* pHost) const;
     bool IsPhotoTab() const { return m_nCurrentTab == 0; }
 
     Ui::QOfflineAnalysisWidget* ui;

@@ -26,7 +26,9 @@
 #include "Q3DAnalysisGraph.h"
 #include "QCameraGraphicsView.h"
 #include "QFullScreenShow.h"
+#include "MaskLayerDialog.h"
 #include "QOfflineAnalysisWidget.h"
+#include "QTemplateSelectDialog.h"
 #include "QTempValueWidget.h"
 #include "QVideoViewWidget.h"
 #include "TestAppDir.h"
@@ -104,6 +106,7 @@ public:
     QString sFolder;
     std::function<void(QDialog*)> fnOnDialog;
     int nDialogs = 0;
+    int nDialogResult = QDialog::Rejected;
 
 protected:
     QString ChooseFolder(const QString&, const QString&) override { return sFolder; }
@@ -112,7 +115,7 @@ protected:
         ++nDialogs;
         if (fnOnDialog)
             fnOnDialog(pDialog);
-        return QDialog::Rejected;
+        return nDialogResult;
     }
 };
 
@@ -154,6 +157,9 @@ private slots:
     void surfaceWithoutPlaneSaysSo();
     void surfaceOfShownPhoto();
     void unitChangeRetitles();
+    void reportExportHandsTheChooserOver_data();
+    void reportExportHandsTheChooserOver();
+    void reportExportOnVideoTabDoesNothing();
 
 private:
     QStringList WritePhotos(int nCount, const QString& sPrefix, const PhotoParamInfo& info = Params());
@@ -793,4 +799,58 @@ void OfflinePageTest::unitChangeRetitles()
 }
 
 QTEST_MAIN(OfflinePageTest)
+void OfflinePageTest::reportExportHandsTheChooserOver_data()
+{
+    QTest::addColumn<int>("nResult");
+    QTest::addColumn<bool>("bHandedOver");
+    QTest::newRow("accepted") << int(QDialog::Accepted) << true;
+    QTest::newRow("cancelled") << int(QDialog::Rejected) << false;
+}
+
+void OfflinePageTest::reportExportHandsTheChooserOver()
+{
+    QFETCH(int, nResult);
+    QFETCH(bool, bHandedOver);
+    m_pPage->nDialogResult = nResult;
+    QDialog* pShown = nullptr;
+    bool bMaskUpDuringChoice = false;
+    m_pPage->fnOnDialog = [&](QDialog* pDialog) {
+        pShown = qobject_cast<QTemplateSelectDialog*>(pDialog);
+        const auto masks = m_pPage->findChildren<MaskLayerDialog*>();
+        bMaskUpDuringChoice = masks.size() == 1 && masks.first()->isVisible();
+    };
+    // The receiver reads the choice while the chooser still exists and the mask is already down.
+    QList<QTemplateSelectDialog*> listReceived;
+    bool bMaskDownOnHandOver = false;
+    connect(m_pPage, &QOfflineAnalysisWidget::signal_openReportDialog, this, [&](QTemplateSelectDialog* pChooser) {
+        listReceived << pChooser;
+        const auto masks = m_pPage->findChildren<MaskLayerDialog*>();
+        bMaskDownOnHandOver = masks.size() == 1 && !masks.first()->isVisible();
+    });
+    m_pPage->slot_btnOfflineExportReport();
+    QCOMPARE(m_pPage->nDialogs, 1);
+    QVERIFY(pShown);
+    QVERIFY(bMaskUpDuringChoice);
+    QCOMPARE(listReceived.size(), bHandedOver ? 1 : 0);
+    if (bHandedOver) {
+        QCOMPARE(static_cast<QDialog*>(listReceived.first()), pShown);
+        QVERIFY(bMaskDownOnHandOver);
+    }
+    // Chooser and mask are gone afterwards.
+    QCOMPARE(m_pPage->findChildren<QTemplateSelectDialog*>().size(), 0);
+    QCOMPARE(m_pPage->findChildren<MaskLayerDialog*>().size(), 0);
+}
+
+void OfflinePageTest::reportExportOnVideoTabDoesNothing()
+{
+    int nSignals = 0;
+    connect(m_pPage, &QOfflineAnalysisWidget::signal_openReportDialog, this, [&] { ++nSignals; });
+    QTest::mouseClick(m_pPage->findChild<QPushButton*>(QStringLiteral("btnVideoFileByOffine")), Qt::LeftButton);
+    QCOMPARE(m_pPage->CurrentTab(), 1);
+    m_pPage->nDialogResult = QDialog::Accepted;
+    m_pPage->slot_btnOfflineExportReport();
+    QCOMPARE(m_pPage->nDialogs, 0);
+    QCOMPARE(nSignals, 0);
+}
+
 #include "tst_offlinepage.moc"

@@ -682,6 +682,8 @@ void TestToolBar::offlineActionLabelsEmit()
     QFETCH(QString, signal);
     AppWidget window;
     EnableBar(window, Offline);
+    // Only the bar is under test: the page's own answers (dialogs, notices) stay out of it.
+    QObject::disconnect(&window, nullptr, HostOf(window)->GetOfflineAnalysisWidget(), nullptr);
     ToolBarSignals emitted(window);
 
     Press(LabelOf(window, qPrintable(picture)));

@@ -731,7 +731,12 @@ void QReportEditorDialog::slot_setSelectCtrl(int nReportRGViewIndex, QWKGraphics
     if (nReportRGViewIndex != m_nCurrentPage) {
         if (m_pSelectedItem)
             m_pSelectedItem->SetSelectFrame(false);
-        UpdateCurrentPageImage();
+        if (!EntryWidget(m_pCurrentPageItem))
+            return;
+        // The page that was current keeps its last look in the list. Its picture goes to the entry that
+        // carries its number: after a click on another thumbnail the current entry is not that page's.
+        if (QReportGraphicsView* pPage = m_pageMap.value(m_nCurrentPage, nullptr))
+            slot_updateSenceImage(m_nCurrentPage, pPage->RenderToImage());
     }
 
     m_nCurrentPage = nReportRGViewIndex;
@@ -747,10 +752,209 @@ void QReportEditorDialog::slot_setSelectCtrl(int nReportRGViewIndex, QWKGraphics
     m_pSelectedItem = pSelectItem;
     if (!pSelectItem) {
         ui->btnDeleteByAttribute->hide();
-        ui->swAttributeByReportEditor->setCurrentIndex(0);
+        ui->swAttributeByReportEditor->setCurrentIndex(TitleSettingPage);
         return;
     }
+    ShowSelectionValues(pSelectItem);
     ui->btnDeleteByAttribute->show();
+}
+
+void QReportEditorDialog::ShowSelectionValues(QWKGraphicsProxyWidget* pItem)
+{
+    int nPage = TitleSettingPage;
+    switch (pItem->GetElementKind()) {
+    case TextElementKind:
+        nPage = ShowTextValues(qobject_cast<QEditorTextItem*>(pItem));
+        break;
+    case ChartElementKind:
+        nPage = ShowChartValues(qobject_cast<QEditorChartItem*>(pItem));
+        break;
+    case TableElementKind:
+        nPage = ShowTableValues(qobject_cast<QEditorTableItem*>(pItem));
+        break;
+    case PhotoElementKind:
+        nPage = ShowPhotoValues(qobject_cast<QEditorPhotoItem*>(pItem));
+        break;
+    default:
+        break;
+    }
+    if (nPage != KeepAttributePage)
+        ui->swAttributeByReportEditor->setCurrentIndex(nPage);
+}
+
+int QReportEditorDialog::ShowTextValues(QEditorTextItem* pText)
+{
+    if (!pText)
+        return KeepAttributePage;
+    ui->labelValueByFontType->setText(pText->GetFontFamily());
+    ui->labelValueByFontSize->setText(QString::number(pText->GetFontSize()));
+    SetTextAlignButtons(int(pText->GetAlignment()));
+    return FontSettingPage;
+}
+
+int QReportEditorDialog::ShowChartValues(QEditorChartItem* pChart)
+{
+    if (!pChart)
+        return KeepAttributePage;
+    ShowValue(ui->labelValueBySelectedArea, pChart->AreaName());
+    ShowValue(ui->labelValueBySelectedPhoto, pChart->text());
+    return ChartSettingPage;
+}
+
+int QReportEditorDialog::ShowTableValues(QEditorTableItem* pTable)
+{
+    if (!pTable)
+        return TitleSettingPage;
+    const int nKind = pTable->TableType();
+    if (nKind < ReportTableRows::TemperatureTable || nKind > ReportTableRows::DeviceTable)
+        return KeepAttributePage;
+    const ColumnSwitches switches = ColumnSwitchesOf(nKind);
+    ShowValue(switches.pPhotoLabel, pTable->text());
+    for (int i = 0; i < 3; ++i)
+        switches.boxes[i]->setChecked(pTable->IsColumnVisible(switches.nFirstColumn + i));
+    return switches.nPage;
+}
+
+int QReportEditorDialog::ShowPhotoValues(QEditorPhotoItem* pPhoto)
+{
+    if (!pPhoto)
+        return TitleSettingPage;
+    switch (pPhoto->GetPhotoType()) {
+    case QEditorPhotoItemWidget::IrImagePhoto:
+        return IrImagePage;
+    case QEditorPhotoItemWidget::VlImagePhoto:
+        return VlImagePage;
+    default:
+        return KeepAttributePage;
+    }
+}
+
+void QReportEditorDialog::ShowValue(QLabel* pLabel, const QString& sText)
+{
+    pLabel->setText(QFontMetrics(pLabel->font()).elidedText(sText, Qt::ElideRight, pLabel->width()));
+    pLabel->setToolTip(sText);
+}
+
+// ---- Text of the selected element ----
+
+QEditorTextItem* QReportEditorDialog::SelectedText() const
+{
+    auto* pText = qobject_cast<QEditorTextItem*>(m_pSelectedItem.data());
+    return pText && pText->GetElementKind() == TextElementKind ? pText : nullptr;
+}
+
+void QReportEditorDialog::ApplyAlignment(Qt::Alignment eAlignment)
+{
+    QEditorTextItem* pText = SelectedText();
+    if (!pText)
+        return;
+    pText->SetAlignment(eAlignment);
+    SetTextAlignButtons(int(eAlignment));
+    UpdateCurrentPageImage();
+    MarkModified();
+}
+
+void QReportEditorDialog::on_btnLeftAlignByTextAlign_clicked()
+{
+    ApplyAlignment(Qt::AlignLeft);
+}
+
+void QReportEditorDialog::on_btnCenterAlignByTextAlign_clicked()
+{
+    ApplyAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+}
+
+void QReportEditorDialog::on_btnRightAlignByTextAlign_clicked()
+{
+    ApplyAlignment(Qt::AlignRight);
+}
+
+// ---- Column switches of the selected table ----
+
+QReportEditorDialog::ColumnSwitches QReportEditorDialog::ColumnSwitchesOf(int nTableKind) const
+{
+    switch (nTableKind) {
+    case ReportTableRows::AmbientTable:
+        return {EnvParamPage, ui->labelValueByEnvParam,
+                {ui->checkBoxEmissivityByEnvParam, ui->checkBoxRoomTempByEnvParam, ui->checkBoxDistanceByEnvParam},
+                0};
+    case ReportTableRows::DeviceTable:
+        return {DeviceInfoPage, ui->labelValueByDeviceInfo,
+                {ui->checkBoxTypeByDeviceInfo, ui->checkBoxResolutionByDeviceInfo, ui->checkBoxTimeByDeviceInfo},
+                0};
+    default:
+        // The area name in column 0 always shows; the switches hold the three temperatures.
+        return {TemperatureInfoPage, ui->labelValueByTemperatureInfo,
+                {ui->checkBoxMaxByTemperatureInfo, ui->checkBoxAverByTemperatureInfo,
+                 ui->checkBoxMinByTemperatureInfo},
+                1};
+    }
+}
+
+void QReportEditorDialog::ApplyColumnSwitch(int nTableKind, int nSwitch, bool bChecked)
+{
+    const ColumnSwitches switches = ColumnSwitchesOf(nTableKind);
+    if (!bChecked && nTableKind != ReportTableRows::TemperatureTable) {
+        // An ambient or device table keeps at least one of its columns.
+        bool bOtherOn = false;
+        for (int i = 0; i < 3; ++i)
+            bOtherOn = bOtherOn || (i != nSwitch && switches.boxes[i]->isChecked());
+        if (!bOtherOn) {
+            switches.boxes[nSwitch]->setChecked(true);
+            return;
+        }
+    }
+    auto* pTable = qobject_cast<QEditorTableItem*>(m_pSelectedItem.data());
+    if (!pTable || pTable->GetElementKind() != TableElementKind || pTable->TableType() != nTableKind)
+        return;
+    pTable->SetColumnVisible(switches.nFirstColumn + nSwitch, bChecked);
+    UpdateCurrentPageImage();
+    MarkModified();
+}
+
+void QReportEditorDialog::on_checkBoxMaxByTemperatureInfo_clicked(bool bChecked)
+{
+    ApplyColumnSwitch(ReportTableRows::TemperatureTable, 0, bChecked);
+}
+
+void QReportEditorDialog::on_checkBoxAverByTemperatureInfo_clicked(bool bChecked)
+{
+    ApplyColumnSwitch(ReportTableRows::TemperatureTable, 1, bChecked);
+}
+
+void QReportEditorDialog::on_checkBoxMinByTemperatureInfo_clicked(bool bChecked)
+{
+    ApplyColumnSwitch(ReportTableRows::TemperatureTable, 2, bChecked);
+}
+
+void QReportEditorDialog::on_checkBoxEmissivityByEnvParam_clicked(bool bChecked)
+{
+    ApplyColumnSwitch(ReportTableRows::AmbientTable, 0, bChecked);
+}
+
+void QReportEditorDialog::on_checkBoxRoomTempByEnvParam_clicked(bool bChecked)
+{
+    ApplyColumnSwitch(ReportTableRows::AmbientTable, 1, bChecked);
+}
+
+void QReportEditorDialog::on_checkBoxDistanceByEnvParam_clicked(bool bChecked)
+{
+    ApplyColumnSwitch(ReportTableRows::AmbientTable, 2, bChecked);
+}
+
+void QReportEditorDialog::on_checkBoxTypeByDeviceInfo_clicked(bool bChecked)
+{
+    ApplyColumnSwitch(ReportTableRows::DeviceTable, 0, bChecked);
+}
+
+void QReportEditorDialog::on_checkBoxResolutionByDeviceInfo_clicked(bool bChecked)
+{
+    ApplyColumnSwitch(ReportTableRows::DeviceTable, 1, bChecked);
+}
+
+void QReportEditorDialog::on_checkBoxTimeByDeviceInfo_clicked(bool bChecked)
+{
+    ApplyColumnSwitch(ReportTableRows::DeviceTable, 2, bChecked);
 }
 
 void QReportEditorDialog::slot_setImage(QEditorPhotoItemWidget::PhotoItemType)
@@ -854,8 +1058,8 @@ void QReportEditorDialog::OpenAreaPicker()
 void QReportEditorDialog::slot_setFontFamily(QString sFontFamily)
 {
     qDebug() << "slot_setFontFamily:" << sFontFamily;
-    auto* pText = qobject_cast<QEditorTextItem*>(m_pSelectedItem.data());
-    if (!pText || pText->GetElementKind() != TextElementKind)
+    QEditorTextItem* pText = SelectedText();
+    if (!pText)
         return;
     pText->SetFontFamily(sFontFamily);
     ui->labelValueByFontType->setText(sFontFamily);
@@ -866,8 +1070,8 @@ void QReportEditorDialog::slot_setFontFamily(QString sFontFamily)
 void QReportEditorDialog::slot_setFontSize(int nFontSize)
 {
     qDebug() << "slot_setFontSize:" << nFontSize;
-    auto* pText = qobject_cast<QEditorTextItem*>(m_pSelectedItem.data());
-    if (!pText || pText->GetElementKind() != TextElementKind)
+    QEditorTextItem* pText = SelectedText();
+    if (!pText)
         return;
     pText->SetFontSize(nFontSize);
     ui->labelValueByFontSize->setText(QString::number(nFontSize));
@@ -1182,8 +1386,11 @@ void QReportEditorDialog::changeEvent(QEvent* pEvent)
         // The form's defaults would replace what the document shows.
         const QString sTitle = ui->labelReportEditorTitle->text();
         ui->retranslateUi(this);
-        setWindowTitle(QString());
+        setWindowTitle(sTitle);
         ui->labelReportEditorTitle->setText(sTitle);
+        // The value labels show the selection again. A photo's box holds a picture, not a text: it stays.
+        if (m_pSelectedItem && m_pSelectedItem->GetElementKind() != PhotoElementKind)
+            ShowSelectionValues(m_pSelectedItem);
         ui->labelTitleCountByTitleSetting->setText(
             QString("%1/%2").arg(ui->textEditTitleByTitleSetting->toPlainText().size()).arg(kTitleMaxLength));
         for (QReportGraphicsView* pPage : qAsConst(m_pageMap))

@@ -16,8 +16,14 @@
 #include <QMap>
 #include <QPointer>
 
+class QCheckBox;
 class QExportReportMenuDialog;
+class QEditorChartItem;
 class QEditorComboDialog;
+class QEditorPhotoItem;
+class QEditorTableItem;
+class QEditorTextItem;
+class QLabel;
 class QEditorSaveDialog;
 class QSelectIrPhotoDialog;
 class QListWidgetItem;
@@ -105,6 +111,18 @@ public:
         DeviceTableTarget = 3,
     };
     void SetIrPhotoChooserTarget(int nTarget);
+    // The pages of the attribute panel.
+    enum AttributePage {
+        KeepAttributePage = -1,
+        TitleSettingPage = 0,
+        IrImagePage = 1,
+        VlImagePage = 2,
+        FontSettingPage = 3,
+        ChartSettingPage = 4,
+        TemperatureInfoPage = 5,
+        EnvParamPage = 6,
+        DeviceInfoPage = 7,
+    };
 
 signals:
     void signal_updateFileList(ReportFileType eReportFileType);
@@ -150,6 +168,18 @@ public slots:
     void on_btnTemperatureInfoByTable_clicked();
     void on_btnEnvParamByTable_clicked();
     void on_btnDeviceInfoByTable_clicked();
+    void on_btnLeftAlignByTextAlign_clicked();
+    void on_btnCenterAlignByTextAlign_clicked();
+    void on_btnRightAlignByTextAlign_clicked();
+    void on_checkBoxMaxByTemperatureInfo_clicked(bool bChecked);
+    void on_checkBoxAverByTemperatureInfo_clicked(bool bChecked);
+    void on_checkBoxMinByTemperatureInfo_clicked(bool bChecked);
+    void on_checkBoxEmissivityByEnvParam_clicked(bool bChecked);
+    void on_checkBoxRoomTempByEnvParam_clicked(bool bChecked);
+    void on_checkBoxDistanceByEnvParam_clicked(bool bChecked);
+    void on_checkBoxTypeByDeviceInfo_clicked(bool bChecked);
+    void on_checkBoxResolutionByDeviceInfo_clicked(bool bChecked);
+    void on_checkBoxTimeByDeviceInfo_clicked(bool bChecked);
 
 protected:
     bool eventFilter(QObject* pObject, QEvent* pEvent) override;
@@ -171,6 +201,28 @@ private:
     void OpenIrPhotoChooser(int nTarget, QWidget* pBox);
     void OpenAreaPicker();
     void ShowPopupUnder(QWidget* pPopup, QWidget* pBox, int nLeftShift);
+
+    // The attribute panel. Each kind's filler shows the element's values and returns the page to show
+    // (KeepAttributePage leaves the shown page).
+    void ShowSelectionValues(QWKGraphicsProxyWidget* pItem);
+    int ShowTextValues(QEditorTextItem* pText);
+    int ShowChartValues(QEditorChartItem* pChart);
+    int ShowTableValues(QEditorTableItem* pTable);
+    int ShowPhotoValues(QEditorPhotoItem* pPhoto);
+    // A name in a value label, elided to its width, whole in its tooltip.
+    static void ShowValue(QLabel* pLabel, const QString& sText);
+    // The selected element when it is a text element, or null.
+    QEditorTextItem* SelectedText() const;
+    void ApplyAlignment(Qt::Alignment eAlignment);
+    // A table kind's page, its photo label and its three column switches, the first for column nFirstColumn.
+    struct ColumnSwitches {
+        int nPage;
+        QLabel* pPhotoLabel;
+        QCheckBox* boxes[3];
+        int nFirstColumn;
+    };
+    ColumnSwitches ColumnSwitchesOf(int nTableKind) const;
+    void ApplyColumnSwitch(int nTableKind, int nSwitch, bool bChecked);
 
     // Page list entries and pages.
     QReportFileItemWidget* EntryWidget(QListWidgetItem* pItem) const;

@@ -2,6 +2,7 @@
 // dialogs, the editor and its files.
 #include <QApplication>
 
+#include "AttributePanelTest.h"
 #include "ChartTableElementTest.h"
 #include "ChartUnitsTest.h"
 #include "DialogsTest.h"
@@ -24,6 +25,6 @@ int main(int argc, char** argv)
 {
     return TestMain::Run<QApplication, ElementUnitsTest, FlowUnitsTest, ChartUnitsTest, FileCodecTest,
                          ElementSceneTest, TextElementTest, PhotoElementTest, ChartTableElementTest, PageTest, LinkedElementsTest,
-                         DialogsTest, PickersTest, EditorTest, EditorWindowTest, ReportFileTest,
+                         DialogsTest, PickersTest, EditorTest, EditorWindowTest, AttributePanelTest, ReportFileTest,
                          LibraryTest>(argc, argv);
 }

@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>导出报告</source>
-        <translation>Export zprávy</translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>3D分析</source>
@@ -448,7 +448,7 @@
     </message>
     <message>
         <source>设备信息</source>
-        <translation>Informace o zařízení</translation>
+        <translation>Info o zařízení</translation>
     </message>
     <message>
         <source>区域</source>
@@ -1298,7 +1298,7 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
     </message>
     <message>
         <source>设备信息</source>
-        <translation>Informace o zařízení</translation>
+        <translation>Info o zařízení</translation>
     </message>
     <message>
         <source>页面设置</source>

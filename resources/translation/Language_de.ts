@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>导出报告</source>
-        <translation>Bericht exportieren</translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>3D分析</source>
@@ -444,11 +444,11 @@
     </message>
     <message>
         <source>环境参数</source>
-        <translation>Umgebungsparameter</translation>
+        <translation>Umgebung</translation>
     </message>
     <message>
         <source>设备信息</source>
-        <translation>Geräteinformationen</translation>
+        <translation>Geräteinfo</translation>
     </message>
     <message>
         <source>区域</source>
@@ -1294,11 +1294,11 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     </message>
     <message>
         <source>环境参数</source>
-        <translation>Umgebungsparameter</translation>
+        <translation>Umgebung</translation>
     </message>
     <message>
         <source>设备信息</source>
-        <translation>Geräteinformationen</translation>
+        <translation>Geräteinfo</translation>
     </message>
     <message>
         <source>页面设置</source>

@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>导出报告</source>
-        <translation>Export report</translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>3D分析</source>

@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>导出报告</source>
-        <translation>Exportar informe</translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>3D分析</source>
@@ -440,15 +440,15 @@
     </message>
     <message>
         <source>温度信息</source>
-        <translation>Datos de temperatura</translation>
+        <translation>Temperaturas</translation>
     </message>
     <message>
         <source>环境参数</source>
-        <translation>Parámetros ambientales</translation>
+        <translation>Param. ambientales</translation>
     </message>
     <message>
         <source>设备信息</source>
-        <translation>Información del dispositivo</translation>
+        <translation>Datos del equipo</translation>
     </message>
     <message>
         <source>区域</source>
@@ -1278,7 +1278,7 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
     </message>
     <message>
         <source>柱状图</source>
-        <translation>Gráfico de columnas</translation>
+        <translation>Gráfico de barras</translation>
     </message>
     <message>
         <source>折线图</source>
@@ -1290,15 +1290,15 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
     </message>
     <message>
         <source>温度信息</source>
-        <translation>Datos de temperatura</translation>
+        <translation>Temperaturas</translation>
     </message>
     <message>
         <source>环境参数</source>
-        <translation>Parámetros ambientales</translation>
+        <translation>Param. ambientales</translation>
     </message>
     <message>
         <source>设备信息</source>
-        <translation>Información del dispositivo</translation>
+        <translation>Datos del equipo</translation>
     </message>
     <message>
         <source>页面设置</source>
@@ -1519,7 +1519,7 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
     </message>
     <message>
         <source>区域温度 ℃（文件名）</source>
-        <translation>Temperatura del área ℃ (nombre de archivo)</translation>
+        <translation>Temp. del área ℃ (archivo)</translation>
     </message>
     <message>
         <source>名称</source>

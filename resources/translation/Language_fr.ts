@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>导出报告</source>
-        <translation>Exporter le rapport</translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>3D分析</source>
@@ -440,15 +440,15 @@
     </message>
     <message>
         <source>温度信息</source>
-        <translation>Données de température</translation>
+        <translation>Températures</translation>
     </message>
     <message>
         <source>环境参数</source>
-        <translation>Paramètres ambiants</translation>
+        <translation>Param. ambiants</translation>
     </message>
     <message>
         <source>设备信息</source>
-        <translation>Informations sur l’appareil</translation>
+        <translation>Infos appareil</translation>
     </message>
     <message>
         <source>区域</source>
@@ -1270,7 +1270,7 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     </message>
     <message>
         <source>正文</source>
-        <translation>Corps de texte</translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>图表</source>
@@ -1282,7 +1282,7 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     </message>
     <message>
         <source>折线图</source>
-        <translation>Graphique en courbes</translation>
+        <translation>Courbes</translation>
     </message>
     <message>
         <source>表格</source>
@@ -1290,15 +1290,15 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     </message>
     <message>
         <source>温度信息</source>
-        <translation>Données de température</translation>
+        <translation>Températures</translation>
     </message>
     <message>
         <source>环境参数</source>
-        <translation>Paramètres ambiants</translation>
+        <translation>Param. ambiants</translation>
     </message>
     <message>
         <source>设备信息</source>
-        <translation>Informations sur l’appareil</translation>
+        <translation>Infos appareil</translation>
     </message>
     <message>
         <source>页面设置</source>
@@ -1330,7 +1330,7 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     </message>
     <message>
         <source>关联热成像</source>
-        <translation>Associer une image thermique</translation>
+        <translation>Lier une image thermique</translation>
     </message>
     <message>
         <source>请选择</source>
@@ -1519,7 +1519,7 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     </message>
     <message>
         <source>区域温度 ℃（文件名）</source>
-        <translation>Température de la zone ℃ (nom du fichier)</translation>
+        <translation>Temp. de la zone ℃ (fichier)</translation>
     </message>
     <message>
         <source>名称</source>

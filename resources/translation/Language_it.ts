@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>导出报告</source>
-        <translation>Esporta rapporto</translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <source>3D分析</source>
@@ -444,11 +444,11 @@
     </message>
     <message>
         <source>环境参数</source>
-        <translation>Parametri ambientali</translation>
+        <translation>Param. ambientali</translation>
     </message>
     <message>
         <source>设备信息</source>
-        <translation>Informazioni dispositivo</translation>
+        <translation>Info dispositivo</translation>
     </message>
     <message>
         <source>区域</source>
@@ -1270,7 +1270,7 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
     </message>
     <message>
         <source>正文</source>
-        <translation>Corpo del testo</translation>
+        <translation>Testo</translation>
     </message>
     <message>
         <source>图表</source>
@@ -1294,11 +1294,11 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
     </message>
     <message>
         <source>环境参数</source>
-        <translation>Parametri ambientali</translation>
+        <translation>Param. ambientali</translation>
     </message>
     <message>
         <source>设备信息</source>
-        <translation>Informazioni dispositivo</translation>
+        <translation>Info dispositivo</translation>
     </message>
     <message>
         <source>页面设置</source>

@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>导出报告</source>
-        <translation>レポートをエクスポート</translation>
+        <translation>出力</translation>
     </message>
     <message>
         <source>3D分析</source>
@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>模板</source>
-        <translation>テンプレート</translation>
+        <translation>ひな形</translation>
     </message>
     <message>
         <source>编辑报告</source>

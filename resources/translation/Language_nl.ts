@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>导出报告</source>
-        <translation>Rapport exporteren</translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>3D分析</source>
@@ -440,11 +440,11 @@
     </message>
     <message>
         <source>温度信息</source>
-        <translation>Temperatuurgegevens</translation>
+        <translation>Temperaturen</translation>
     </message>
     <message>
         <source>环境参数</source>
-        <translation>Omgevingsparameters</translation>
+        <translation>Omgeving</translation>
     </message>
     <message>
         <source>设备信息</source>
@@ -1290,11 +1290,11 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
     </message>
     <message>
         <source>温度信息</source>
-        <translation>Temperatuurgegevens</translation>
+        <translation>Temperaturen</translation>
     </message>
     <message>
         <source>环境参数</source>
-        <translation>Omgevingsparameters</translation>
+        <translation>Omgeving</translation>
     </message>
     <message>
         <source>设备信息</source>

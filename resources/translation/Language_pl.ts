@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>导出报告</source>
-        <translation>Eksport raportu</translation>
+        <translation>Eksport</translation>
     </message>
     <message>
         <source>3D分析</source>
@@ -444,11 +444,11 @@
     </message>
     <message>
         <source>环境参数</source>
-        <translation>Parametry otoczenia</translation>
+        <translation>Param. otoczenia</translation>
     </message>
     <message>
         <source>设备信息</source>
-        <translation>Informacje o urządzeniu</translation>
+        <translation>Dane urządzenia</translation>
     </message>
     <message>
         <source>区域</source>
@@ -1294,11 +1294,11 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
     </message>
     <message>
         <source>环境参数</source>
-        <translation>Parametry otoczenia</translation>
+        <translation>Param. otoczenia</translation>
     </message>
     <message>
         <source>设备信息</source>
-        <translation>Informacje o urządzeniu</translation>
+        <translation>Dane urządzenia</translation>
     </message>
     <message>
         <source>页面设置</source>

@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>导出报告</source>
-        <translation>Exportar relatório</translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>3D分析</source>
@@ -440,15 +440,15 @@
     </message>
     <message>
         <source>温度信息</source>
-        <translation>Dados de temperatura</translation>
+        <translation>Temperaturas</translation>
     </message>
     <message>
         <source>环境参数</source>
-        <translation>Parâmetros ambientais</translation>
+        <translation>Param. ambientais</translation>
     </message>
     <message>
         <source>设备信息</source>
-        <translation>Informações do dispositivo</translation>
+        <translation>Dados do aparelho</translation>
     </message>
     <message>
         <source>区域</source>
@@ -1290,15 +1290,15 @@ Envie o pacote de firmware baixado do site oficial.</translation>
     </message>
     <message>
         <source>温度信息</source>
-        <translation>Dados de temperatura</translation>
+        <translation>Temperaturas</translation>
     </message>
     <message>
         <source>环境参数</source>
-        <translation>Parâmetros ambientais</translation>
+        <translation>Param. ambientais</translation>
     </message>
     <message>
         <source>设备信息</source>
-        <translation>Informações do dispositivo</translation>
+        <translation>Dados do aparelho</translation>
     </message>
     <message>
         <source>页面设置</source>
@@ -1519,7 +1519,7 @@ Envie o pacote de firmware baixado do site oficial.</translation>
     </message>
     <message>
         <source>区域温度 ℃（文件名）</source>
-        <translation>Temperatura da área ℃ (nome do arquivo)</translation>
+        <translation>Temp. da área ℃ (arquivo)</translation>
     </message>
     <message>
         <source>名称</source>

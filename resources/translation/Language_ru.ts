@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>导出报告</source>
-        <translation>Экспорт отчёта</translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>3D分析</source>
@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>温度信息</source>
-        <translation>Данные о температуре</translation>
+        <translation>Температура</translation>
     </message>
     <message>
         <source>环境参数</source>
@@ -448,7 +448,7 @@
     </message>
     <message>
         <source>设备信息</source>
-        <translation>Сведения об устройстве</translation>
+        <translation>Устройство</translation>
     </message>
     <message>
         <source>区域</source>
@@ -468,7 +468,7 @@
     </message>
     <message>
         <source>发射率</source>
-        <translation>Коэффициент излучения</translation>
+        <translation>Коэф. излучения</translation>
     </message>
     <message>
         <source>环境温度</source>
@@ -841,7 +841,7 @@
     <name>QMeasureMenuItemWidget</name>
     <message>
         <source>发射率</source>
-        <translation>Коэффициент излучения</translation>
+        <translation>Коэф. излучения</translation>
     </message>
     <message>
         <source>环境温度</source>
@@ -1282,7 +1282,7 @@
     </message>
     <message>
         <source>折线图</source>
-        <translation>Линейная диаграмма</translation>
+        <translation>Линейный график</translation>
     </message>
     <message>
         <source>表格</source>
@@ -1290,7 +1290,7 @@
     </message>
     <message>
         <source>温度信息</source>
-        <translation>Данные о температуре</translation>
+        <translation>Температура</translation>
     </message>
     <message>
         <source>环境参数</source>
@@ -1298,7 +1298,7 @@
     </message>
     <message>
         <source>设备信息</source>
-        <translation>Сведения об устройстве</translation>
+        <translation>Устройство</translation>
     </message>
     <message>
         <source>页面设置</source>
@@ -1342,7 +1342,7 @@
     </message>
     <message>
         <source>显示表头</source>
-        <translation>Показать заголовок таблицы</translation>
+        <translation>Заголовки таблицы</translation>
     </message>
     <message>
         <source>最高温</source>
@@ -1358,7 +1358,7 @@
     </message>
     <message>
         <source>发射率</source>
-        <translation>Коэффициент излучения</translation>
+        <translation>Коэф. излучения</translation>
     </message>
     <message>
         <source>环境温度</source>

@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>导出报告</source>
-        <translation>Експорт звіту</translation>
+        <translation>Експорт</translation>
     </message>
     <message>
         <source>3D分析</source>
@@ -440,15 +440,15 @@
     </message>
     <message>
         <source>温度信息</source>
-        <translation>Дані про температуру</translation>
+        <translation>Температура</translation>
     </message>
     <message>
         <source>环境参数</source>
-        <translation>Параметри середовища</translation>
+        <translation>Середовище</translation>
     </message>
     <message>
         <source>设备信息</source>
-        <translation>Відомості про пристрій</translation>
+        <translation>Пристрій</translation>
     </message>
     <message>
         <source>区域</source>
@@ -468,11 +468,11 @@
     </message>
     <message>
         <source>发射率</source>
-        <translation>Коефіцієнт випромінювання</translation>
+        <translation>Коеф. випромінювання</translation>
     </message>
     <message>
         <source>环境温度</source>
-        <translation>Температура середовища</translation>
+        <translation>Темп. середовища</translation>
     </message>
     <message>
         <source>距离</source>
@@ -841,11 +841,11 @@
     <name>QMeasureMenuItemWidget</name>
     <message>
         <source>发射率</source>
-        <translation>Коефіцієнт випромінювання</translation>
+        <translation>Коеф. випромінювання</translation>
     </message>
     <message>
         <source>环境温度</source>
-        <translation>Температура середовища</translation>
+        <translation>Темп. середовища</translation>
     </message>
     <message>
         <source>距离</source>
@@ -935,7 +935,7 @@
     </message>
     <message>
         <source>环境温度</source>
-        <translation>Температура середовища</translation>
+        <translation>Темп. середовища</translation>
     </message>
     <message>
         <source>距离</source>
@@ -1290,15 +1290,15 @@
     </message>
     <message>
         <source>温度信息</source>
-        <translation>Дані про температуру</translation>
+        <translation>Температура</translation>
     </message>
     <message>
         <source>环境参数</source>
-        <translation>Параметри середовища</translation>
+        <translation>Середовище</translation>
     </message>
     <message>
         <source>设备信息</source>
-        <translation>Відомості про пристрій</translation>
+        <translation>Пристрій</translation>
     </message>
     <message>
         <source>页面设置</source>
@@ -1342,7 +1342,7 @@
     </message>
     <message>
         <source>显示表头</source>
-        <translation>Показати заголовок таблиці</translation>
+        <translation>Заголовки таблиці</translation>
     </message>
     <message>
         <source>最高温</source>
@@ -1358,11 +1358,11 @@
     </message>
     <message>
         <source>发射率</source>
-        <translation>Коефіцієнт випромінювання</translation>
+        <translation>Коеф. випромінювання</translation>
     </message>
     <message>
         <source>环境温度</source>
-        <translation>Температура середовища</translation>
+        <translation>Темп. середовища</translation>
     </message>
     <message>
         <source>距离</source>

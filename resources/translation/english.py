@@ -34,7 +34,7 @@ ENGLISH = {
     '多边形': 'Polygon',
     '对比分析': 'Comparison',
     '导出CSV': 'Export CSV',
-    '导出报告': 'Export report',
+    '导出报告': 'Export',
     '将同时在设备上删除，删除后不可恢复': 'It will also be deleted on the device and cannot be restored',
     '左右镜像': 'Mirror horizontally',
     '平均': 'Avg',

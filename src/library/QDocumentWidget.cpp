@@ -71,6 +71,7 @@ QDocumentWidget::QDocumentWidget(QWidget* parent)
     : QWidget(parent), ui(new Ui::QDocumentWidget)
 {
     ui->setupUi(this);
+    FitEmptyHintHeight();
     m_pGrid = std::make_unique<LibraryGrid>(
         ui->listWidgetDocument, LibraryListing::Rules{kFirstCells, kCellsPerStep, true, kBatchBudgetMs}, kCellSize,
         kGridSpacing, this, [this] { onDirectoryScanFinished(); }, [this] { slot_loadingFileNextBatch(); });
@@ -360,8 +361,18 @@ void QDocumentWidget::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         RefreshStatusText();
+        FitEmptyHintHeight();
     }
     QWidget::changeEvent(event);
+}
+
+void QDocumentWidget::FitEmptyHintHeight()
+{
+    // The layout centres the hint and so does not ask it for a height by its width: give it the lines its text
+    // wraps into in the current language.
+    QLabel* pHint = ui->labelTip2;
+    pHint->ensurePolished();
+    pHint->setMinimumHeight(pHint->heightForWidth(pHint->maximumWidth()));
 }
 
 void QDocumentWidget::resizeEvent(QResizeEvent* event) { QWidget::resizeEvent(event); }

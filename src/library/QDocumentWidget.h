@@ -103,6 +103,7 @@ private:
     void MakeCell(DocumentFileRecord& record);
     void SetDocumentPathText(QString sText);
     void RefreshStatusText();
+    void FitEmptyHintHeight();
     QString CountText() const;
     void ShowToast(const QString& sText, int nType);
     void PlacePopups();

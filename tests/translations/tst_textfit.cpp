@@ -1,7 +1,8 @@
-// In every language of the language menu, each fixed-width text of the main window's pages and of the dialogs
-// fits its width (font metrics against the widget's geometry), unless the text is elided on purpose.
+// In every language of the language menu, each fixed-width text of the main window (title and tool bars, pages) and of the
+// dialogs fits its width (font metrics against the widget's geometry), unless the text is elided on purpose, and each
+// wrapped text gets the height of its lines.
 #include "AppSettings.h"
-#include "MainWindow.h"
+#include "AppWidget.h"
 #include "PublicDefsData.h"
 #include "QFirmwareUpdateDialog.h"
 #include "QMeasureMenuDialog.h"
@@ -33,7 +34,7 @@ struct Form {
 };
 
 const Form kForms[] = {
-    {"MainWindow", [](QWidget*) -> QWidget* { return new MainWindow; }},
+    {"AppWidget", [](QWidget*) -> QWidget* { return new AppWidget; }},
     {"QFirmwareUpdateDialog", [](QWidget* pHost) -> QWidget* { return new QFirmwareUpdateDialog(pHost); }},
     {"QMeasureMenuDialog", [](QWidget* pHost) -> QWidget* { return new QMeasureMenuDialog(pHost); }},
     {"QMeasureParamDialog", [](QWidget* pHost) -> QWidget* { return new QMeasureParamDialog(pHost); }},
@@ -42,10 +43,12 @@ const Form kForms[] = {
     {"QTipMessageBoxByER", [](QWidget* pHost) -> QWidget* { return new QTipMessageBoxByER(pHost); }},
 };
 
+// Fixed by its limits or its policy, or placed by its geometry outside any layout.
 bool HasFixedWidth(const QWidget* pWidget)
 {
     return pWidget->minimumWidth() == pWidget->maximumWidth()
-        || pWidget->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed;
+        || pWidget->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed
+        || (pWidget->parentWidget() && !pWidget->parentWidget()->layout() && !pWidget->isWindow());
 }
 
 // The widest line of a text as the widget draws it; 0 for texts that are not measured (empty, rich text,
@@ -72,8 +75,19 @@ void CollectMisfits(QWidget* pRoot, const QString& sForm, QStringList& misfits)
         int nHave = 0;
         QString sText;
         if (auto* pLabel = qobject_cast<QLabel*>(pWidget)) {
-            if (pLabel->wordWrap() || pLabel->textFormat() == Qt::RichText)
+            if (pLabel->textFormat() == Qt::RichText)
                 continue;
+            if (pLabel->wordWrap()) {
+                // A wrapped text must get the lines it wraps into.
+                const int nNeedHeight = pLabel->text().isEmpty() ? 0 : pLabel->heightForWidth(pLabel->width());
+                if (nNeedHeight > pLabel->height()) {
+                    misfits << QStringLiteral("%1 %2: '%3' needs %4 px of height, has %5 px")
+                                   .arg(sForm, pLabel->objectName(), pLabel->text())
+                                   .arg(nNeedHeight)
+                                   .arg(pLabel->height());
+                }
+                continue;
+            }
             sText = pLabel->text();
             nNeed = TextWidth(pLabel, sText);
             nHave = pLabel->contentsRect().width() - 2 * pLabel->margin() - qMax(0, pLabel->indent());
@@ -136,19 +150,22 @@ void TestTextFit::initTestCase()
 
 void TestTextFit::textsFit_data()
 {
+    QTest::addColumn<int>("languageId");
     QTest::addColumn<QString>("languageKey");
     QTest::addColumn<int>("form");
     for (auto it = LanguageKeyMap.cbegin(); it != LanguageKeyMap.cend(); ++it) {
         for (int nForm = 0; nForm < int(std::size(kForms)); ++nForm) {
-            QTest::addRow("%s %s", qPrintable(it.value()), kForms[nForm].sName) << it.value() << nForm;
+            QTest::addRow("%s %s", qPrintable(it.value()), kForms[nForm].sName) << it.key() << it.value() << nForm;
         }
     }
 }
 
 void TestTextFit::textsFit()
 {
+    QFETCH(int, languageId);
     QFETCH(QString, languageKey);
     QFETCH(int, form);
+    g_nLanguageId = languageId;
     QVERIFY(m_translator.load(QString(StartUp::kTranslationPrefix) + languageKey));
     QApplication::installTranslator(&m_translator);
 

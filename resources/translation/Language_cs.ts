@@ -838,6 +838,33 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
     </message>
 </context>
 <context>
+    <name>QImageDisplayWidget</name>
+    <message>
+        <source>上传LOGO</source>
+        <translation>Nahrát logo</translation>
+    </message>
+    <message>
+        <source>请选择小于 5MB 的 PNG、JPG 、bmp的文件格式</source>
+        <translation>Vyberte soubor PNG, JPG nebo BMP menší než 5 MB.</translation>
+    </message>
+    <message>
+        <source>添加热成像</source>
+        <translation>Přidat termosnímek</translation>
+    </message>
+    <message>
+        <source>添加图片</source>
+        <translation>Přidat obrázek</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Nahradit</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Odstranit</translation>
+    </message>
+</context>
+<context>
     <name>QMeasureMenuItemWidget</name>
     <message>
         <source>发射率</source>
@@ -1411,6 +1438,14 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
     <message>
         <source>保存成功</source>
         <translation>Uloženo</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>Vložit obrázek</translation>
+    </message>
+    <message>
+        <source>图片文件 (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Obrázky (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
 </context>
 <context>

@@ -838,6 +838,33 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     </message>
 </context>
 <context>
+    <name>QImageDisplayWidget</name>
+    <message>
+        <source>上传LOGO</source>
+        <translation>Logo hochladen</translation>
+    </message>
+    <message>
+        <source>请选择小于 5MB 的 PNG、JPG 、bmp的文件格式</source>
+        <translation>Bitte eine PNG-, JPG- oder BMP-Datei unter 5 MB wählen.</translation>
+    </message>
+    <message>
+        <source>添加热成像</source>
+        <translation>Wärmebild hinzufügen</translation>
+    </message>
+    <message>
+        <source>添加图片</source>
+        <translation>Bild hinzufügen</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
     <name>QMeasureMenuItemWidget</name>
     <message>
         <source>发射率</source>
@@ -1411,6 +1438,14 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     <message>
         <source>保存成功</source>
         <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>Bild einfügen</translation>
+    </message>
+    <message>
+        <source>图片文件 (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Bilddateien (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
 </context>
 <context>

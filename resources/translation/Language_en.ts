@@ -838,6 +838,33 @@ Upload the firmware package downloaded from the official website.</translation>
     </message>
 </context>
 <context>
+    <name>QImageDisplayWidget</name>
+    <message>
+        <source>上传LOGO</source>
+        <translation>Upload Logo</translation>
+    </message>
+    <message>
+        <source>请选择小于 5MB 的 PNG、JPG 、bmp的文件格式</source>
+        <translation>Please select a png, jpg or bmp file smaller than 5 MB.</translation>
+    </message>
+    <message>
+        <source>添加热成像</source>
+        <translation>Import Thermal Image</translation>
+    </message>
+    <message>
+        <source>添加图片</source>
+        <translation>Import Real Image</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
     <name>QMeasureMenuItemWidget</name>
     <message>
         <source>发射率</source>
@@ -1411,6 +1438,14 @@ Upload the firmware package downloaded from the official website.</translation>
     <message>
         <source>保存成功</source>
         <translation>Save successful</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>Insert Image</translation>
+    </message>
+    <message>
+        <source>图片文件 (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Image (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
 </context>
 <context>

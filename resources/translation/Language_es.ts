@@ -838,6 +838,33 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
     </message>
 </context>
 <context>
+    <name>QImageDisplayWidget</name>
+    <message>
+        <source>上传LOGO</source>
+        <translation>Subir logotipo</translation>
+    </message>
+    <message>
+        <source>请选择小于 5MB 的 PNG、JPG 、bmp的文件格式</source>
+        <translation>Seleccione un archivo PNG, JPG o BMP de menos de 5 MB.</translation>
+    </message>
+    <message>
+        <source>添加热成像</source>
+        <translation>Añadir imagen térmica</translation>
+    </message>
+    <message>
+        <source>添加图片</source>
+        <translation>Añadir imagen</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
     <name>QMeasureMenuItemWidget</name>
     <message>
         <source>发射率</source>
@@ -1411,6 +1438,14 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
     <message>
         <source>保存成功</source>
         <translation>Guardado</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>Insertar imagen</translation>
+    </message>
+    <message>
+        <source>图片文件 (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
 </context>
 <context>

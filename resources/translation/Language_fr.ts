@@ -838,6 +838,33 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     </message>
 </context>
 <context>
+    <name>QImageDisplayWidget</name>
+    <message>
+        <source>上传LOGO</source>
+        <translation>Importer un logo</translation>
+    </message>
+    <message>
+        <source>请选择小于 5MB 的 PNG、JPG 、bmp的文件格式</source>
+        <translation>Choisissez un fichier PNG, JPG ou BMP de moins de 5 Mo.</translation>
+    </message>
+    <message>
+        <source>添加热成像</source>
+        <translation>Ajouter une image thermique</translation>
+    </message>
+    <message>
+        <source>添加图片</source>
+        <translation>Ajouter une image</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
     <name>QMeasureMenuItemWidget</name>
     <message>
         <source>发射率</source>
@@ -1411,6 +1438,14 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     <message>
         <source>保存成功</source>
         <translation>Enregistré</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>Insérer une image</translation>
+    </message>
+    <message>
+        <source>图片文件 (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
 </context>
 <context>

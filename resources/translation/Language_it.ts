@@ -838,6 +838,33 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
     </message>
 </context>
 <context>
+    <name>QImageDisplayWidget</name>
+    <message>
+        <source>上传LOGO</source>
+        <translation>Carica logo</translation>
+    </message>
+    <message>
+        <source>请选择小于 5MB 的 PNG、JPG 、bmp的文件格式</source>
+        <translation>Selezionare un file PNG, JPG o BMP inferiore a 5 MB.</translation>
+    </message>
+    <message>
+        <source>添加热成像</source>
+        <translation>Aggiungi immagine termica</translation>
+    </message>
+    <message>
+        <source>添加图片</source>
+        <translation>Aggiungi immagine</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
     <name>QMeasureMenuItemWidget</name>
     <message>
         <source>发射率</source>
@@ -1411,6 +1438,14 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
     <message>
         <source>保存成功</source>
         <translation>Salvato</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>Inserisci immagine</translation>
+    </message>
+    <message>
+        <source>图片文件 (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Immagini (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
 </context>
 <context>

@@ -838,6 +838,33 @@
     </message>
 </context>
 <context>
+    <name>QImageDisplayWidget</name>
+    <message>
+        <source>上传LOGO</source>
+        <translation>ロゴをアップロード</translation>
+    </message>
+    <message>
+        <source>请选择小于 5MB 的 PNG、JPG 、bmp的文件格式</source>
+        <translation>5 MB未満のPNG、JPG、BMPファイルを選択してください。</translation>
+    </message>
+    <message>
+        <source>添加热成像</source>
+        <translation>熱画像を追加</translation>
+    </message>
+    <message>
+        <source>添加图片</source>
+        <translation>画像を追加</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>置換</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
     <name>QMeasureMenuItemWidget</name>
     <message>
         <source>发射率</source>
@@ -1411,6 +1438,14 @@
     <message>
         <source>保存成功</source>
         <translation>保存しました</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>画像を選択</translation>
+    </message>
+    <message>
+        <source>图片文件 (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>画像ファイル (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
 </context>
 <context>

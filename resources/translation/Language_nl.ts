@@ -838,6 +838,33 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
     </message>
 </context>
 <context>
+    <name>QImageDisplayWidget</name>
+    <message>
+        <source>上传LOGO</source>
+        <translation>Logo uploaden</translation>
+    </message>
+    <message>
+        <source>请选择小于 5MB 的 PNG、JPG 、bmp的文件格式</source>
+        <translation>Kies een PNG-, JPG- of BMP-bestand kleiner dan 5 MB.</translation>
+    </message>
+    <message>
+        <source>添加热成像</source>
+        <translation>Warmtebeeld toevoegen</translation>
+    </message>
+    <message>
+        <source>添加图片</source>
+        <translation>Afbeelding toevoegen</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Vervangen</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Verwijderen</translation>
+    </message>
+</context>
+<context>
     <name>QMeasureMenuItemWidget</name>
     <message>
         <source>发射率</source>
@@ -1411,6 +1438,14 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
     <message>
         <source>保存成功</source>
         <translation>Opgeslagen</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>Afbeelding invoegen</translation>
+    </message>
+    <message>
+        <source>图片文件 (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Afbeeldingen (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
 </context>
 <context>

@@ -838,6 +838,33 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
     </message>
 </context>
 <context>
+    <name>QImageDisplayWidget</name>
+    <message>
+        <source>上传LOGO</source>
+        <translation>Prześlij logo</translation>
+    </message>
+    <message>
+        <source>请选择小于 5MB 的 PNG、JPG 、bmp的文件格式</source>
+        <translation>Wybierz plik PNG, JPG lub BMP mniejszy niż 5 MB.</translation>
+    </message>
+    <message>
+        <source>添加热成像</source>
+        <translation>Dodaj obraz termowizyjny</translation>
+    </message>
+    <message>
+        <source>添加图片</source>
+        <translation>Dodaj obraz</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Zamień</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Usuń</translation>
+    </message>
+</context>
+<context>
     <name>QMeasureMenuItemWidget</name>
     <message>
         <source>发射率</source>
@@ -1411,6 +1438,14 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
     <message>
         <source>保存成功</source>
         <translation>Zapisano</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>Wstaw obraz</translation>
+    </message>
+    <message>
+        <source>图片文件 (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Obrazy (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
 </context>
 <context>

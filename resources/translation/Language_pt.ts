@@ -838,6 +838,33 @@ Envie o pacote de firmware baixado do site oficial.</translation>
     </message>
 </context>
 <context>
+    <name>QImageDisplayWidget</name>
+    <message>
+        <source>上传LOGO</source>
+        <translation>Carregar logótipo</translation>
+    </message>
+    <message>
+        <source>请选择小于 5MB 的 PNG、JPG 、bmp的文件格式</source>
+        <translation>Selecione um ficheiro PNG, JPG ou BMP com menos de 5 MB.</translation>
+    </message>
+    <message>
+        <source>添加热成像</source>
+        <translation>Adicionar imagem térmica</translation>
+    </message>
+    <message>
+        <source>添加图片</source>
+        <translation>Adicionar imagem</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Excluir</translation>
+    </message>
+</context>
+<context>
     <name>QMeasureMenuItemWidget</name>
     <message>
         <source>发射率</source>
@@ -1411,6 +1438,14 @@ Envie o pacote de firmware baixado do site oficial.</translation>
     <message>
         <source>保存成功</source>
         <translation>Salvo</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>Inserir imagem</translation>
+    </message>
+    <message>
+        <source>图片文件 (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Imagens (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
 </context>
 <context>

@@ -838,6 +838,33 @@
     </message>
 </context>
 <context>
+    <name>QImageDisplayWidget</name>
+    <message>
+        <source>上传LOGO</source>
+        <translation>Загрузить логотип</translation>
+    </message>
+    <message>
+        <source>请选择小于 5MB 的 PNG、JPG 、bmp的文件格式</source>
+        <translation>Выберите файл PNG, JPG или BMP размером менее 5 МБ.</translation>
+    </message>
+    <message>
+        <source>添加热成像</source>
+        <translation>Добавить термоизображение</translation>
+    </message>
+    <message>
+        <source>添加图片</source>
+        <translation>Добавить изображение</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
     <name>QMeasureMenuItemWidget</name>
     <message>
         <source>发射率</source>
@@ -1411,6 +1438,14 @@
     <message>
         <source>保存成功</source>
         <translation>Сохранено</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>Вставить изображение</translation>
+    </message>
+    <message>
+        <source>图片文件 (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Изображения (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
 </context>
 <context>

@@ -838,6 +838,33 @@
     </message>
 </context>
 <context>
+    <name>QImageDisplayWidget</name>
+    <message>
+        <source>上传LOGO</source>
+        <translation>Завантажити логотип</translation>
+    </message>
+    <message>
+        <source>请选择小于 5MB 的 PNG、JPG 、bmp的文件格式</source>
+        <translation>Виберіть файл PNG, JPG або BMP, менший за 5 МБ.</translation>
+    </message>
+    <message>
+        <source>添加热成像</source>
+        <translation>Додати термозображення</translation>
+    </message>
+    <message>
+        <source>添加图片</source>
+        <translation>Додати зображення</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Замінити</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Видалити</translation>
+    </message>
+</context>
+<context>
     <name>QMeasureMenuItemWidget</name>
     <message>
         <source>发射率</source>
@@ -1411,6 +1438,14 @@
     <message>
         <source>保存成功</source>
         <translation>Збережено</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>Вставити зображення</translation>
+    </message>
+    <message>
+        <source>图片文件 (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Зображення (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
 </context>
 <context>

@@ -838,6 +838,33 @@
     </message>
 </context>
 <context>
+    <name>QImageDisplayWidget</name>
+    <message>
+        <source>上传LOGO</source>
+        <translation>上传LOGO</translation>
+    </message>
+    <message>
+        <source>请选择小于 5MB 的 PNG、JPG 、bmp的文件格式</source>
+        <translation>请选择小于 5MB 的 PNG、JPG 、bmp的文件格式</translation>
+    </message>
+    <message>
+        <source>添加热成像</source>
+        <translation>添加热成像</translation>
+    </message>
+    <message>
+        <source>添加图片</source>
+        <translation>添加图片</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>替换</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
     <name>QMeasureMenuItemWidget</name>
     <message>
         <source>发射率</source>
@@ -1411,6 +1438,14 @@
     <message>
         <source>保存成功</source>
         <translation>保存成功</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>选择图片</translation>
+    </message>
+    <message>
+        <source>图片文件 (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>图片文件 (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,8 @@
 #include "QEditorTableItem.h"
 #include "QEditorTextItem.h"
 #include "QExportReportMenuDialog.h"
+#include "QFilelistDialog.h"
+#include "QImageDisplayWidget.h"
 #include "QReportFileItemWidget.h"
 #include "QReportGraphicsView.h"
 #include "QSelectIrPhotoDialog.h"
@@ -49,6 +51,20 @@ const QPointF kPdfPageOffset(100, 200);
 constexpr int kPdfResolution = 1200;
 const char kDeleteIcon[] = ":/icon/image/icon/ExportReport/report_delete.png";
 const char kDeleteDisabledIcon[] = ":/icon/image/icon/ExportReport/report_delete_disable.png";
+const char kEditorLogo[] = ":/logo/image/logo/logo_editor_corvale.png";
+
+// A chosen picture's path with backslashes read as slashes, as the readers take it.
+QString SlashedPath(QString sPath)
+{
+    return sPath.replace('\\', '/');
+}
+
+// The name the document shows for a picture: the text after the last slash of the slashed path.
+QString PictureName(const QString& sPath)
+{
+    const QString sSlashed = SlashedPath(sPath);
+    return sSlashed.mid(sSlashed.lastIndexOf('/') + 1);
+}
 
 } // namespace
 
@@ -83,6 +99,7 @@ void QReportEditorDialog::InitWindow()
     setAttribute(Qt::WA_DeleteOnClose);
     installEventFilter(this);
     ui->widgetReportEditorTitle->installEventFilter(this);
+    ui->labelReportEditorLogo->setPixmap(QPixmap(kEditorLogo));
     ui->stackedWidgetElementByReportEditor->setCurrentIndex(0);
     for (QWidget* pTile : {ui->widgetTitleByText, ui->widgetSubTitleByText, ui->widgetBodyByText})
         pTile->installEventFilter(this);
@@ -90,6 +107,7 @@ void QReportEditorDialog::InitWindow()
     for (QWidget* pChild : findChildren<QWidget*>())
         pChild->setMouseTracking(true);
     WindowFrame::MoveToScreenCenter(this);
+    InitImageSlots();
 
     m_pPageMenu = new QExportReportMenuDialog(this, QExportReportMenuDialog::PageMenu);
     m_pPageMenu->hide();
@@ -145,6 +163,7 @@ void QReportEditorDialog::InitPopups()
     m_pIrAreaPicker = new QEditorComboDialog(this, QEditorComboDialog::IrAreaMode);
     for (QEditorComboDialog* pPicker : {m_pFontFamilyPicker, m_pFontSizePicker, m_pIrAreaPicker})
         pPicker->hide();
+    m_pPhotoReader = std::make_unique<PhotoDataAnalysis>();
     connect(m_pFontFamilyPicker, &QEditorComboDialog::signal_setFontFamily, this,
             &QReportEditorDialog::slot_setFontFamily);
     connect(m_pFontSizePicker, &QEditorComboDialog::signal_setFontSize, this, &QReportEditorDialog::slot_setFontSize);
@@ -957,9 +976,136 @@ void QReportEditorDialog::on_checkBoxTimeByDeviceInfo_clicked(bool bChecked)
     ApplyColumnSwitch(ReportTableRows::DeviceTable, 2, bChecked);
 }
 
-void QReportEditorDialog::slot_setImage(QEditorPhotoItemWidget::PhotoItemType)
+// ---- Picture slots and photo binding ----
+
+void QReportEditorDialog::InitImageSlots()
 {
-    // Choosing a picture for the element is the photo binding of the attribute panel.
+    ui->widgetLogoByTitleSetting->SetImageType(LogoImageDisplay);
+    ui->widgetIRPhotoByIRImage->SetImageType(IrImageDisplay);
+    ui->widgetVLPhotoByVLImage->SetImageType(VlImageDisplay);
+    connect(ui->widgetLogoByTitleSetting, &QImageDisplayWidget::signal_setLogo, this,
+            &QReportEditorDialog::slot_setLogoByAttribute);
+    connect(ui->widgetIRPhotoByIRImage, &QImageDisplayWidget::signal_setIrImage, this,
+            &QReportEditorDialog::slot_setIrImageByAttribute);
+    connect(ui->widgetVLPhotoByVLImage, &QImageDisplayWidget::signal_setVlImage, this,
+            &QReportEditorDialog::slot_setVlImageByAttribute);
+    for (QImageDisplayWidget* pSlot :
+         {ui->widgetLogoByTitleSetting, ui->widgetIRPhotoByIRImage, ui->widgetVLPhotoByVLImage})
+        connect(pSlot, &QImageDisplayWidget::signal_clearImage, this, &QReportEditorDialog::slot_clearImage);
+}
+
+void QReportEditorDialog::slot_setImage(QEditorPhotoItemWidget::PhotoItemType eType)
+{
+    switch (eType) {
+    case QEditorPhotoItemWidget::LogoPhoto: slot_setLogoByAttribute(); break;
+    case QEditorPhotoItemWidget::IrImagePhoto: slot_setIrImageByAttribute(); break;
+    case QEditorPhotoItemWidget::VlImagePhoto: slot_setVlImageByAttribute(); break;
+    }
+}
+
+QString QReportEditorDialog::ChooseImageFile()
+{
+    return QFileDialog::getOpenFileName(this, tr("选择图片"), QString(), tr("图片文件 (*.png *.jpg *.jpeg *.bmp)"));
+}
+
+QString QReportEditorDialog::ChooseIrPhotoFile()
+{
+    auto* pPicker = new QFilelistDialog(this);
+    const bool bAccepted = ReportModal::ExecOverMask(pPicker, this) == QDialog::Accepted;
+    const QString sPath = bAccepted ? pPicker->GetSelectFilePath() : QString();
+    delete pPicker;
+    return sPath;
+}
+
+QEditorPhotoItem* QReportEditorDialog::SelectedPhoto(QEditorPhotoItemWidget::PhotoItemType eType) const
+{
+    if (!m_pageMap.contains(m_nCurrentPage))
+        return nullptr;
+    auto* pPhoto = qobject_cast<QEditorPhotoItem*>(m_pSelectedItem.data());
+    return pPhoto && pPhoto->GetPhotoType() == eType ? pPhoto : nullptr;
+}
+
+void QReportEditorDialog::ShowBoundCaption(QWKGraphicsProxyWidget* pElement, bool bShow)
+{
+    if (QReportGraphicsView* pPage = m_pageMap.value(m_nCurrentPage, nullptr))
+        pPage->SetControlCaption(pElement, bShow);
+}
+
+void QReportEditorDialog::slot_setLogoByAttribute()
+{
+    const QString sPath = ChooseImageFile();
+    if (sPath.isEmpty())
+        return;
+    ui->widgetLogoByTitleSetting->SetImagePath(sPath);
+    if (QReportGraphicsView* pFirst = m_pageMap.value(1, nullptr)) {
+        pFirst->SetLogoImagePath(sPath);
+        MarkModified();
+    }
+}
+
+void QReportEditorDialog::slot_setIrImageByAttribute()
+{
+    const QString sPath = ChooseIrPhotoFile();
+    if (sPath.isEmpty())
+        return;
+    ui->widgetIRPhotoByIRImage->SetImagePath(sPath);
+    QEditorPhotoItem* pPhoto = SelectedPhoto(QEditorPhotoItemWidget::IrImagePhoto);
+    if (!pPhoto)
+        return;
+    pPhoto->SetImagePath(sPath);
+
+    ReportPhotoInfo record;
+    record.nPhotoIndex = m_nIrPhotoCounter++;
+    record.sPath = sPath;
+    record.sName = PictureName(sPath);
+    record.pElement = pPhoto;
+    if (!m_pPhotoReader->analysisPhotoData(SlashedPath(sPath), record.image, record.sItemJson, record.sDataJson,
+                                           record.info))
+        return;
+    const uint8_t* pPlane = m_pPhotoReader->getTempData();
+    if (pPlane)
+        record.tempData = QByteArray(reinterpret_cast<const char*>(pPlane), ThermalPhotoFile::kTempDataSize);
+    m_pPhotoReader->analysisItemJson(record.sItemJson);
+    record.areaMap = m_pPhotoReader->getAreaMap();
+    qDebug() << "analysisPhotoData seccess";
+    m_photoInfoMap.insert(pPhoto, record);
+    ShowBoundCaption(pPhoto, true);
+    UpdateCurrentPageImage();
+    MarkModified();
+}
+
+void QReportEditorDialog::slot_setVlImageByAttribute()
+{
+    const QString sPath = ChooseImageFile();
+    if (sPath.isEmpty())
+        return;
+    ui->widgetVLPhotoByVLImage->SetImagePath(sPath);
+    QEditorPhotoItem* pPhoto = SelectedPhoto(QEditorPhotoItemWidget::VlImagePhoto);
+    if (!pPhoto)
+        return;
+    pPhoto->SetImagePath(sPath);
+    m_imageInfoMap.insert(pPhoto, ReportImageInfo{sPath, PictureName(sPath), QImage(SlashedPath(sPath))});
+    ShowBoundCaption(pPhoto, true);
+    UpdateCurrentPageImage();
+    MarkModified();
+}
+
+void QReportEditorDialog::slot_clearImage(ImageDisplayTypeByER eType)
+{
+    if (!m_pageMap.contains(m_nCurrentPage))
+        return;
+    if (eType == LogoImageDisplay) {
+        QReportGraphicsView* pFirst = m_pageMap.value(1, nullptr);
+        if (pFirst && pFirst->GetLogoItem())
+            pFirst->GetLogoItem()->ResetImage();
+    } else if (auto* pPhoto = qobject_cast<QEditorPhotoItem*>(m_pSelectedItem.data())) {
+        pPhoto->ResetImage();
+        const bool bRemoved = eType == IrImageDisplay ? m_photoInfoMap.remove(pPhoto) > 0
+                                                       : m_imageInfoMap.remove(pPhoto) > 0;
+        if (bRemoved)
+            ShowBoundCaption(pPhoto, false);
+    }
+    MarkModified();
 }
 
 // ---- The window: frame, element panel, deleting ----

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ControlPositionInfo.h"
+#include "ImageDisplayTypeByER.h"
 #include "QEditorPhotoItemWidget.h"
 #include "ReportFileCodec.h"
 #include "ReportFileType.h"
@@ -16,6 +17,8 @@
 #include <QMap>
 #include <QPointer>
 
+#include <memory>
+
 class QCheckBox;
 class QExportReportMenuDialog;
 class QEditorChartItem;
@@ -25,6 +28,8 @@ class QEditorTableItem;
 class QEditorTextItem;
 class QLabel;
 class QEditorSaveDialog;
+class QEditorPhotoItem;
+class PhotoDataAnalysis;
 class QSelectIrPhotoDialog;
 class QListWidgetItem;
 class QReportFileItemWidget;
@@ -152,6 +157,10 @@ public slots:
     void on_checkBoxLogoByTitleSetting_clicked(bool bChecked);
     void slot_setSelectCtrl(int nReportRGViewIndex, QWKGraphicsProxyWidget* pSelectItem);
     void slot_setImage(QEditorPhotoItemWidget::PhotoItemType eType);
+    void slot_setLogoByAttribute();
+    void slot_setIrImageByAttribute();
+    void slot_setVlImageByAttribute();
+    void slot_clearImage(ImageDisplayTypeByER eType);
     void slot_setIrPhoto(int nIndex);
     void slot_setIrArea(QString sIrArea);
     void slot_setFontFamily(QString sFontFamily);
@@ -186,10 +195,20 @@ protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
     void showEvent(QShowEvent* pEvent) override;
     void changeEvent(QEvent* pEvent) override;
+    // Where the picture slots get their files; empty when the user chose none. A picture file from the
+    // open-file dialog, a thermal photo from the media library's photo picker run over a mask.
+    virtual QString ChooseImageFile();
+    virtual QString ChooseIrPhotoFile();
 
 private:
     void InitWindow();
     void InitPopups();
+    // Kinds and signals of the three picture slots of the attribute panel.
+    void InitImageSlots();
+    // The selected element when it is a photo element of the kind on a page of the document, else null.
+    QEditorPhotoItem* SelectedPhoto(QEditorPhotoItemWidget::PhotoItemType eType) const;
+    // Shows or hides an element's caption on the current page.
+    void ShowBoundCaption(QWKGraphicsProxyWidget* pElement, bool bShow);
     // A press on a text tile adds its text element.
     bool HandlePanelPress(QObject* pObject, QEvent* pEvent);
     void HandleMoveAndResize(QObject* pObject, QEvent* pEvent);
@@ -305,4 +324,6 @@ private:
     QReportGraphicsView* m_pCoverPage = nullptr;
     QString m_sCoverName;
     QTimer* m_pCoverTimer = nullptr;
+    // Reads the thermal photos placed in the document.
+    std::unique_ptr<PhotoDataAnalysis> m_pPhotoReader;
 };

@@ -1,7 +1,6 @@
 #include "LinkedElementsTest.h"
 
 #include "PhotoDataAnalysis.h"
-#include "PhotoFixtures.h"
 #include "PublicDefsData.h"
 #include "QEditorChartItem.h"
 #include "QEditorTableItem.h"
@@ -46,17 +45,8 @@ ReportPhotoInfo RecordOf(const QString& sPath, int nPhotoIndex)
 
 QString WritePhoto(const QString& sName)
 {
-    PhotoParamInfo info = PhotoFixtures::LiveParams();
-    info.device_type = QStringLiteral("VX310");
-    info.correct_ta = 25.0f;
-    const QByteArray bytes = PhotoFixtures::FullPhoto(PhotoFixtures::Png(288, 384), PhotoFixtures::Png(), kShapes,
-                                                      ThermalPhotoFile::DataJsonText(info, false),
-                                                      PhotoFixtures::Plane());
     const QString sPath = g_files->filePath(sName);
-    QFile file(sPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return QString();
-    return sPath;
+    return ReportTestSupport::WriteThermalPhoto(sPath, kShapes) ? sPath : QString();
 }
 
 ControlPositionInfo Control(QReportGraphicsView& page, int i)

@@ -2,11 +2,13 @@
 
 #include "AppFonts.h"
 #include "AppSettings.h"
+#include "PhotoFixtures.h"
 #include "QTipMessageBoxByER.h"
 #include "ToastTip.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -172,6 +174,18 @@ QString Words(int n, QChar letter)
     while (sText.size() < n)
         sText += (sText.size() % 6 == 5) ? QChar(' ') : letter;
     return sText;
+}
+
+bool WriteThermalPhoto(const QString& sPath, const QString& sItemJson)
+{
+    PhotoParamInfo info = PhotoFixtures::LiveParams();
+    info.device_type = QStringLiteral("VX310");
+    info.correct_ta = 25.0f;
+    const QByteArray bytes = PhotoFixtures::FullPhoto(PhotoFixtures::Png(288, 384), PhotoFixtures::Png(), sItemJson,
+                                                      ThermalPhotoFile::DataJsonText(info, false),
+                                                      PhotoFixtures::Plane());
+    QFile file(sPath);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace ReportTestSupport

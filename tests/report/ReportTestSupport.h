@@ -52,4 +52,8 @@ QString NoticeText(const QWidget& window);
 // A text of n characters that wraps like prose: words of five letters.
 QString Words(int n, QChar letter = 'a');
 
+// Writes a thermal photo file as the camera pages save one: a 288 x 384 picture, the shapes given as ItemJson
+// text, the parameters of a VX310 at 25 C ambient and a full raw plane. False when the file cannot be written.
+bool WriteThermalPhoto(const QString& sPath, const QString& sItemJson);
+
 } // namespace ReportTestSupport

@@ -12,6 +12,7 @@
 #include "ElementUnitsTest.h"
 #include "FileCodecTest.h"
 #include "FlowUnitsTest.h"
+#include "ImageSlotTest.h"
 #include "LibraryTest.h"
 #include "LinkedElementsTest.h"
 #include "PageTest.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
 {
     return TestMain::Run<QApplication, ElementUnitsTest, FlowUnitsTest, ChartUnitsTest, FileCodecTest,
                          ElementSceneTest, TextElementTest, PhotoElementTest, ChartTableElementTest, PageTest, LinkedElementsTest,
-                         DialogsTest, PickersTest, EditorTest, EditorWindowTest, AttributePanelTest, ReportFileTest,
+                         DialogsTest, PickersTest, EditorTest, EditorWindowTest, AttributePanelTest, ImageSlotTest,
+                         ReportFileTest,
                          LibraryTest>(argc, argv);
 }

@@ -1,0 +1,517 @@
+#include "ImageSlotTest.h"
+
+#include "PhotoFixtures.h"
+#include "QEditorChartItem.h"
+#include "QEditorPhotoItem.h"
+#include "QImageDisplayWidget.h"
+#include "QReportEditorDialog.h"
+#include "QReportGraphicsView.h"
+#include "ReportControlType.h"
+#include "ReportTestSupport.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QGraphicsTextItem>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A rectangle and a line, as a photo taken with two measured areas holds them.
+const QString kShapes = QStringLiteral(
+    R"([{"id":1,"type":"R","x":50,"y":60,"w":40,"h":30},)"
+    R"({"id":1,"type":"L","x1":10,"y1":10,"x2":100,"y2":80}])");
+
+std::unique_ptr<ReportTestSupport::TempAppDir> g_appDir;
+std::unique_ptr<QTemporaryDir> g_files;
+
+// The editor with the file choices answered from lists instead of dialogs; counts what it was asked.
+class ScriptedEditor : public QReportEditorDialog
+{
+public:
+    ScriptedEditor()
+    {
+        InitDocument(ReportFileKind, 1, QString(), "report", "report");
+    }
+
+    QStringList imageFiles;
+    QStringList irFiles;
+    int nImageAsks = 0;
+    int nIrAsks = 0;
+
+protected:
+    QString ChooseImageFile() override
+    {
+        ++nImageAsks;
+        return imageFiles.isEmpty() ? QString() : imageFiles.takeFirst();
+    }
+    QString ChooseIrPhotoFile() override
+    {
+        ++nIrAsks;
+        return irFiles.isEmpty() ? QString() : irFiles.takeFirst();
+    }
+};
+
+QString ThermalPhoto(const QString& sName)
+{
+    const QString sPath = g_files->filePath(sName);
+    return ReportTestSupport::WriteThermalPhoto(sPath, kShapes) ? sPath : QString();
+}
+
+// An ordinary picture file: it loads as a picture, but holds no thermal data.
+QString Picture(const QString& sName, const QSize& size = QSize(64, 48))
+{
+    const QString sPath = g_files->filePath(sName);
+    return PhotoFixtures::Picture(size.width(), size.height(), QColor(20, 160, 60)).save(sPath) ? sPath : QString();
+}
+
+QImageDisplayWidget* Box(QReportEditorDialog& editor, const char* pName)
+{
+    return editor.findChild<QImageDisplayWidget*>(pName);
+}
+
+QPushButton* Button(QImageDisplayWidget& box, const char* pName)
+{
+    return box.findChild<QPushButton*>(pName);
+}
+
+QReportGraphicsView* Page(QReportEditorDialog& editor, int nNumber)
+{
+    return editor.GetPageMap().value(nNumber);
+}
+
+// Adds an element of the type to page 1 and returns its place in the page's control list.
+ControlPositionInfo Added(QReportEditorDialog& editor, int nType)
+{
+    const int nBefore = Page(editor, 1)->GetControls().size();
+    if (!editor.AddElement(nType))
+        return {};
+    return Page(editor, 1)->GetControls().value(nBefore);
+}
+
+ControlPositionInfo ControlOf(QReportGraphicsView& page, QWKGraphicsProxyWidget* pElement)
+{
+    for (const ControlPositionInfo& info : page.GetControls()) {
+        if (info.pElement == pElement)
+            return info;
+    }
+    return {};
+}
+
+QEditorPhotoItem* PhotoOf(const ControlPositionInfo& info)
+{
+    return qobject_cast<QEditorPhotoItem*>(info.pElement);
+}
+
+bool ShowsPicture(QEditorPhotoItem* pPhoto)
+{
+    return pPhoto->GetPhotoWidget()->CurrentPage() == QEditorPhotoItemWidget::kPicturePage;
+}
+
+} // namespace
+
+void ImageSlotTest::initTestCase()
+{
+    ReportTestSupport::InitTestCase();
+}
+
+void ImageSlotTest::init()
+{
+    g_appDir = std::make_unique<ReportTestSupport::TempAppDir>();
+    g_files = std::make_unique<QTemporaryDir>();
+    QVERIFY(g_files->isValid());
+}
+
+void ImageSlotTest::cleanup()
+{
+    g_files.reset();
+    g_appDir.reset();
+}
+
+// ---- The box ----
+
+void ImageSlotTest::emptyBoxAsksForItsKind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("request");
+    QTest::newRow("logo") << 0 << QByteArray(SIGNAL(signal_setLogo()));
+    QTest::newRow("thermal photo") << 1 << QByteArray(SIGNAL(signal_setIrImage()));
+    QTest::newRow("visible photo") << 2 << QByteArray(SIGNAL(signal_setVlImage()));
+}
+
+void ImageSlotTest::emptyBoxAsksForItsKind()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, request);
+    QImageDisplayWidget box;
+    box.SetImageType(kind);
+    box.show();
+    QCOMPARE(box.CurrentPage(), kind);
+    QSignalSpy asked(&box, request.constData());
+    QSignalSpy others[] = {QSignalSpy(&box, SIGNAL(signal_setLogo())), QSignalSpy(&box, SIGNAL(signal_setIrImage())),
+                           QSignalSpy(&box, SIGNAL(signal_setVlImage()))};
+    QTest::mouseClick(&box, Qt::RightButton);
+    QCOMPARE(asked.count(), 0);
+    // A press on the placeholder's text reaches the box as well.
+    QTest::mouseClick(&box, Qt::LeftButton);
+    QTest::mouseClick(box.findChildren<QLabel*>().first(), Qt::LeftButton, {}, QPoint(2, 2));
+    QCOMPARE(asked.count(), 2);
+    int nAll = 0;
+    for (const QSignalSpy& spy : others)
+        nAll += spy.count();
+    QCOMPARE(nAll, 2);
+}
+
+void ImageSlotTest::filledBoxAsksOnlyThroughReplace()
+{
+    QImageDisplayWidget box;
+    box.SetImageType(IrImageDisplay);
+    box.show();
+    box.SetImage(PhotoFixtures::Picture(64, 48, Qt::red));
+    QCOMPARE(box.CurrentPage(), QImageDisplayWidget::kPicturePage);
+    QSignalSpy asked(&box, &QImageDisplayWidget::signal_setIrImage);
+    QTest::mouseClick(&box, Qt::LeftButton);
+    QCOMPARE(asked.count(), 0);
+    Button(box, "btnReplaceByImageDisplay")->click();
+    QCOMPARE(asked.count(), 1);
+    QVERIFY(box.HasImage());
+}
+
+void ImageSlotTest::deleteEmptiesTheBox()
+{
+    QImageDisplayWidget box;
+    box.SetImageType(VlImageDisplay);
+    box.SetImage(PhotoFixtures::Picture(64, 48, Qt::red));
+    QSignalSpy cleared(&box, &QImageDisplayWidget::signal_clearImage);
+    Button(box, "btndeleteByImageDisplay")->click();
+    QCOMPARE(cleared.count(), 1);
+    QCOMPARE(cleared.first().first().value<ImageDisplayTypeByER>(), VlImageDisplay);
+    QVERIFY(!box.HasImage());
+    QCOMPARE(box.CurrentPage(), int(VlImageDisplay));
+    QVERIFY(!box.findChild<QWidget*>("widgetMaskByImageDisplay")->isVisibleTo(&box));
+    // Empty again, a click asks for a picture.
+    box.show();
+    QSignalSpy asked(&box, &QImageDisplayWidget::signal_setVlImage);
+    QTest::mouseClick(&box, Qt::LeftButton);
+    QCOMPARE(asked.count(), 1);
+}
+
+void ImageSlotTest::picturesThatDoNotLoadChangeNothing()
+{
+    QImageDisplayWidget box;
+    box.SetImageType(LogoImageDisplay);
+    box.SetImage(QImage());
+    QVERIFY(!box.HasImage());
+    box.SetImagePath(Picture("logo.png"));
+    const QImage shown = box.Image().toImage();
+    QVERIFY(!shown.isNull());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Failed to load image: .*missing\\.png"));
+    box.SetImagePath(g_files->filePath("missing.png"));
+    box.SetImagePath(QString());
+    box.SetImage(QImage());
+    QCOMPARE(box.Image().toImage(), shown);
+    QCOMPARE(box.CurrentPage(), QImageDisplayWidget::kPicturePage);
+}
+
+void ImageSlotTest::pictureIsScaledIntoTheBox()
+{
+    QImageDisplayWidget box;
+    box.SetImage(PhotoFixtures::Picture(640, 480, Qt::blue));
+    QCOMPARE(box.Image().size(), QSize(214, 161));
+    box.SetImage(PhotoFixtures::Picture(100, 400, Qt::blue));
+    QCOMPARE(box.Image().size(), QSize(40, 161));
+    auto* pLabel = box.findChild<QLabel*>("labelImageDisplay");
+    QCOMPARE(pLabel->alignment(), Qt::AlignCenter);
+}
+
+void ImageSlotTest::maskFadesInAndOut()
+{
+    QImageDisplayWidget box;
+    box.show();
+    QWidget* pMask = box.findChild<QWidget*>("widgetMaskByImageDisplay");
+    auto* pOpacity = qobject_cast<QGraphicsOpacityEffect*>(pMask->graphicsEffect());
+    QVERIFY(pOpacity);
+    QEvent enter(QEvent::Enter);
+    QEvent leave(QEvent::Leave);
+    // An empty box has nothing to replace.
+    QCoreApplication::sendEvent(&box, &enter);
+    QVERIFY(!pMask->isVisible());
+
+    box.SetImage(PhotoFixtures::Picture(64, 48, Qt::red));
+    QCoreApplication::sendEvent(&box, &enter);
+    QVERIFY(pMask->isVisible());
+    QVERIFY(Button(box, "btnReplaceByImageDisplay")->isVisible());
+    QVERIFY(Button(box, "btndeleteByImageDisplay")->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(pOpacity->opacity(), 1.0, 10000);
+    QCoreApplication::sendEvent(&box, &leave);
+    QTRY_VERIFY_WITH_TIMEOUT(!pMask->isVisible(), 10000);
+    QCOMPARE(pOpacity->opacity(), 0.0);
+    // Back under the pointer before the fade-out ends: the mask stays.
+    QCoreApplication::sendEvent(&box, &enter);
+    QCoreApplication::sendEvent(&box, &leave);
+    QCoreApplication::sendEvent(&box, &enter);
+    QTRY_COMPARE_WITH_TIMEOUT(pOpacity->opacity(), 1.0, 10000);
+    QVERIFY(pMask->isVisible());
+}
+
+void ImageSlotTest::placeholdersFollowTheLanguage()
+{
+    QImageDisplayWidget box;
+    auto* pText = box.findChild<QLabel*>("labelText1ByNoPhotoByTitleSetting");
+    auto* pReplace = Button(box, "btnReplaceByImageDisplay");
+    QCOMPARE(pText->text(), QString::fromUtf8("上传LOGO"));
+    QTranslator english;
+    QVERIFY(english.load(":/translation/Language_en.qm"));
+    QCoreApplication::installTranslator(&english);
+    // The application posts the language change to every window.
+    QTRY_COMPARE(pText->text(), QString("Upload Logo"));
+    QCOMPARE(box.findChild<QLabel*>("labelTextByNoPhotoByIrImage")->text(), QString("Import Thermal Image"));
+    QCOMPARE(pReplace->text(), QString("Replace"));
+    QCoreApplication::removeTranslator(&english);
+    QTRY_COMPARE(pReplace->text(), QString::fromUtf8("替换"));
+}
+
+// ---- The editor's binding ----
+
+void ImageSlotTest::logoBoxBindsPageOnesLogo()
+{
+    ScriptedEditor editor;
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QImageDisplayWidget* pBox = Box(editor, "widgetLogoByTitleSetting");
+    QCOMPARE(pBox->ImageType(), LogoImageDisplay);
+    QCOMPARE(Box(editor, "widgetIRPhotoByIRImage")->ImageType(), IrImageDisplay);
+    QCOMPARE(Box(editor, "widgetVLPhotoByVLImage")->ImageType(), VlImageDisplay);
+
+    // A cancelled choice leaves everything as it was.
+    QTest::mouseClick(pBox, Qt::LeftButton);
+    QCOMPARE(editor.nImageAsks, 1);
+    QVERIFY(!pBox->HasImage());
+    QVERIFY(!editor.HasChanges());
+
+    const QString sLogo = Picture("logo.png", QSize(200, 80));
+    editor.imageFiles = QStringList{sLogo};
+    QTest::mouseClick(pBox, Qt::LeftButton);
+    QCOMPARE(editor.nImageAsks, 2);
+    QVERIFY(pBox->HasImage());
+    QEditorPhotoItem* pLogo = Page(editor, 1)->GetLogoItem();
+    QCOMPARE(pLogo->GetPhotoPath(), sLogo);
+    QVERIFY(ShowsPicture(pLogo));
+    QVERIFY(editor.HasChanges());
+    // A filled box asks again only through Replace.
+    QTest::mouseClick(pBox, Qt::LeftButton);
+    QCOMPARE(editor.nImageAsks, 2);
+    Button(*pBox, "btnReplaceByImageDisplay")->click();
+    QCOMPARE(editor.nImageAsks, 3);
+}
+
+void ImageSlotTest::deletingTheLogoOnAnotherPage()
+{
+    ScriptedEditor editor;
+    editor.imageFiles = QStringList{Picture("logo.png")};
+    editor.slot_setLogoByAttribute();
+    QEditorPhotoItem* pLogo = Page(editor, 1)->GetLogoItem();
+    QVERIFY(ShowsPicture(pLogo));
+    editor.on_btnAddNewBytToolBar_clicked();
+    editor.slot_setSelectCtrl(2, nullptr);
+    QCOMPARE(editor.GetCurrentPageNumber(), 2);
+    Button(*Box(editor, "widgetLogoByTitleSetting"), "btndeleteByImageDisplay")->click();
+    QVERIFY(!ShowsPicture(pLogo));
+    QCOMPARE(pLogo->GetPhotoWidget()->CurrentPage(), int(QEditorPhotoItemWidget::LogoPhoto));
+}
+
+void ImageSlotTest::doubleClickChoosesByKind_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("imageAsks");
+    QTest::addColumn<int>("irAsks");
+    QTest::newRow("header logo") << int(HeaderLogoControl) << 1 << 0;
+    QTest::newRow("thermal photo") << int(IrPhotoControl) << 0 << 1;
+    QTest::newRow("visible photo") << int(VlPhotoControl) << 1 << 0;
+}
+
+void ImageSlotTest::doubleClickChoosesByKind()
+{
+    QFETCH(int, type);
+    QFETCH(int, imageAsks);
+    QFETCH(int, irAsks);
+    ScriptedEditor editor;
+    QReportGraphicsView* pPage = Page(editor, 1);
+    QGraphicsItem* pItem = type == HeaderLogoControl ? static_cast<QGraphicsItem*>(pPage->GetLogoItem())
+                                                     : Added(editor, type).pElement;
+    QVERIFY(pItem);
+    ReportTestSupport::DoubleClick(*pPage->graphicsScene(), pItem->sceneBoundingRect().center());
+    QCOMPARE(editor.nImageAsks, imageAsks);
+    QCOMPARE(editor.nIrAsks, irAsks);
+}
+
+void ImageSlotTest::irPhotoWithoutSelectionOnlyFillsTheBox()
+{
+    ScriptedEditor editor;
+    const int nCounter = editor.GetPhotoCounter();
+    const ControlPositionInfo info = Added(editor, IrPhotoControl);
+    editor.irFiles = QStringList{ThermalPhoto("IR_0001.jpg")};
+    editor.slot_setIrImageByAttribute();
+    QCOMPARE(editor.nIrAsks, 1);
+    QVERIFY(Box(editor, "widgetIRPhotoByIRImage")->HasImage());
+    QVERIFY(editor.GetPhotoInfoMap().isEmpty());
+    QCOMPARE(editor.GetPhotoCounter(), nCounter);
+    QVERIFY(!ShowsPicture(PhotoOf(info)));
+}
+
+void ImageSlotTest::twoIrPhotosGetConsecutiveNumbers()
+{
+    ScriptedEditor editor;
+    const int n = editor.GetPhotoCounter();
+    const ControlPositionInfo first = Added(editor, IrPhotoControl);
+    const ControlPositionInfo second = Added(editor, IrPhotoControl);
+    const QString sFirst = ThermalPhoto("IR_0001.jpg");
+    const QString sSecond = ThermalPhoto("IR_0002.jpg");
+    editor.irFiles = QStringList{sFirst, sSecond};
+    editor.slot_setSelectCtrl(1, first.pElement);
+    editor.slot_setIrImageByAttribute();
+    editor.slot_setSelectCtrl(1, second.pElement);
+    editor.slot_setIrImageByAttribute();
+
+    const QMap<QWKGraphicsProxyWidget*, ReportPhotoInfo> records = editor.GetPhotoInfoMap();
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records.value(first.pElement).nPhotoIndex, n);
+    QCOMPARE(records.value(second.pElement).nPhotoIndex, n + 1);
+    QCOMPARE(editor.GetPhotoCounter(), n + 2);
+    const ReportPhotoInfo record = records.value(second.pElement);
+    QCOMPARE(record.sPath, sSecond);
+    QCOMPARE(record.sName, QString("IR_0002.jpg"));
+    QCOMPARE(record.pElement, second.pElement);
+    QCOMPARE(record.tempData, PhotoFixtures::Plane());
+    QCOMPARE(record.areaMap.keys(), QStringList({"L1", "R1"}));
+    QVERIFY(!record.areaMap.value("R1").temps.isEmpty());
+    QVERIFY(!record.image.isNull());
+    QCOMPARE(record.sItemJson, kShapes);
+    QVERIFY(ShowsPicture(PhotoOf(second)));
+    QCOMPARE(PhotoOf(second)->GetPhotoPath(), sSecond);
+    const ControlPositionInfo shown = ControlOf(*Page(editor, 1), second.pElement);
+    QVERIFY(shown.bCaptionShown);
+    QCOMPARE(shown.pCaption->toPlainText(), QString("IR_0002.jpg"));
+    QVERIFY(editor.HasChanges());
+
+    // Another photo for the same element replaces its record under a new number.
+    editor.irFiles = QStringList{sFirst};
+    editor.slot_setIrImageByAttribute();
+    QCOMPARE(editor.GetPhotoInfoMap().size(), 2);
+    QCOMPARE(editor.GetPhotoInfoMap().value(second.pElement).nPhotoIndex, n + 2);
+    QCOMPARE(editor.GetPhotoInfoMap().value(second.pElement).sName, QString("IR_0001.jpg"));
+}
+
+void ImageSlotTest::refusedIrFileStoresNoRecord()
+{
+    ScriptedEditor editor;
+    const int n = editor.GetPhotoCounter();
+    const ControlPositionInfo info = Added(editor, IrPhotoControl);
+    editor.slot_setSelectCtrl(1, info.pElement);
+    editor.irFiles = QStringList{Picture("holiday.jpg")};
+    editor.slot_setIrImageByAttribute();
+    QVERIFY(editor.GetPhotoInfoMap().isEmpty());
+    QCOMPARE(editor.GetPhotoCounter(), n + 1);
+    // The picture itself is shown; no caption names a photo that was not placed.
+    QVERIFY(Box(editor, "widgetIRPhotoByIRImage")->HasImage());
+    QVERIFY(ShowsPicture(PhotoOf(info)));
+    QVERIFY(!ControlOf(*Page(editor, 1), info.pElement).bCaptionShown);
+    // A good file afterwards is placed under the next number.
+    editor.irFiles = QStringList{ThermalPhoto("IR_0003.jpg")};
+    editor.slot_setIrImageByAttribute();
+    QCOMPARE(editor.GetPhotoInfoMap().value(info.pElement).nPhotoIndex, n + 1);
+}
+
+void ImageSlotTest::cancelledChoiceChangesNothing()
+{
+    ScriptedEditor editor;
+    const ControlPositionInfo ir = Added(editor, IrPhotoControl);
+    const ControlPositionInfo vl = Added(editor, VlPhotoControl);
+    const int n = editor.GetPhotoCounter();
+    editor.slot_setSelectCtrl(1, ir.pElement);
+    editor.slot_setIrImageByAttribute();
+    editor.slot_setSelectCtrl(1, vl.pElement);
+    editor.slot_setVlImageByAttribute();
+    QCOMPARE(editor.nIrAsks, 1);
+    QCOMPARE(editor.nImageAsks, 1);
+    QCOMPARE(editor.GetPhotoCounter(), n);
+    QVERIFY(editor.GetPhotoInfoMap().isEmpty());
+    QVERIFY(editor.GetImageInfoMap().isEmpty());
+    QVERIFY(!ShowsPicture(PhotoOf(ir)));
+    QVERIFY(!ShowsPicture(PhotoOf(vl)));
+}
+
+void ImageSlotTest::visiblePictureIsRecordedAndCleared()
+{
+    ScriptedEditor editor;
+    const ControlPositionInfo info = Added(editor, VlPhotoControl);
+    editor.slot_setSelectCtrl(1, info.pElement);
+    const QString sPath = Picture("street.png", QSize(80, 60));
+    editor.imageFiles = QStringList{sPath};
+    editor.slot_setVlImageByAttribute();
+    const ReportImageInfo record = editor.GetImageInfoMap().value(info.pElement);
+    QCOMPARE(record.sPath, sPath);
+    QCOMPARE(record.sName, QString("street.png"));
+    QCOMPARE(record.image.size(), QSize(80, 60));
+    QVERIFY(ShowsPicture(PhotoOf(info)));
+    QCOMPARE(ControlOf(*Page(editor, 1), info.pElement).pCaption->toPlainText(), QString("street.png"));
+
+    Button(*Box(editor, "widgetVLPhotoByVLImage"), "btndeleteByImageDisplay")->click();
+    QVERIFY(editor.GetImageInfoMap().isEmpty());
+    QVERIFY(!ShowsPicture(PhotoOf(info)));
+    QVERIFY(!ControlOf(*Page(editor, 1), info.pElement).bCaptionShown);
+}
+
+void ImageSlotTest::barChartBindsToAnArea()
+{
+    ScriptedEditor editor;
+    const ControlPositionInfo photo = Added(editor, IrPhotoControl);
+    editor.slot_setSelectCtrl(1, photo.pElement);
+    editor.irFiles = QStringList{ThermalPhoto("IR_0001.jpg")};
+    editor.slot_setIrImageByAttribute();
+    const ReportPhotoInfo record = editor.GetPhotoInfoMap().value(photo.pElement);
+
+    const ControlPositionInfo chart = Added(editor, BarChartControl);
+    auto* pChart = qobject_cast<QEditorChartItem*>(chart.pElement);
+    editor.slot_setSelectCtrl(1, pChart);
+    editor.SetIrPhotoChooserTarget(QReportEditorDialog::ChartTarget);
+    editor.slot_setIrPhoto(record.nPhotoIndex);
+
+    QTranslator english;
+    QVERIFY(english.load(":/translation/Language_en.qm"));
+    QCoreApplication::installTranslator(&english);
+    editor.slot_setIrArea("R1");
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(pChart->AreaName(), QString("R1"));
+    QCOMPARE(pChart->TemperatureData(), record.areaMap.value("R1").temps);
+    QCOMPARE(editor.findChild<QLabel*>("labelValueBySelectedArea")->text(), QString("R1"));
+    const ControlPositionInfo shown = ControlOf(*Page(editor, 1), pChart);
+    QVERIFY(shown.bCaptionShown);
+    QCOMPARE(shown.pCaption->toPlainText(), QString("From: IR_0001.jpg R1"));
+}
+
+void ImageSlotTest::areaThePhotoLacksLeavesTheChart()
+{
+    ScriptedEditor editor;
+    const ControlPositionInfo photo = Added(editor, IrPhotoControl);
+    editor.slot_setSelectCtrl(1, photo.pElement);
+    editor.irFiles = QStringList{ThermalPhoto("IR_0001.jpg")};
+    editor.slot_setIrImageByAttribute();
+    const ControlPositionInfo chart = Added(editor, BarChartControl);
+    auto* pChart = qobject_cast<QEditorChartItem*>(chart.pElement);
+    editor.slot_setSelectCtrl(1, pChart);
+    editor.SetIrPhotoChooserTarget(QReportEditorDialog::ChartTarget);
+    editor.slot_setIrPhoto(editor.GetPhotoInfoMap().value(photo.pElement).nPhotoIndex);
+    editor.slot_setIrArea("R1");
+    const QVector<float> samples = pChart->TemperatureData();
+
+    editor.slot_setIrArea("C1");
+    QCOMPARE(pChart->AreaName(), QString("R1"));
+    QCOMPARE(pChart->TemperatureData(), samples);
+    QCOMPARE(editor.findChild<QLabel*>("labelValueBySelectedArea")->text(), QString("R1"));
+}

@@ -304,11 +304,11 @@
     </message>
     <message>
         <source>%1个项目</source>
-        <translation>%1 Elemente</translation>
+        <translation>Elemente: %1</translation>
     </message>
     <message>
         <source>%1个项目 选中%2个项目</source>
-        <translation>%1 Elemente, %2 ausgewählt</translation>
+        <translation>Elemente: %1, ausgewählt: %2</translation>
     </message>
     <message>
         <source>刷新</source>

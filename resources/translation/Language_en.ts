@@ -304,11 +304,11 @@
     </message>
     <message>
         <source>%1个项目</source>
-        <translation>%1 items</translation>
+        <translation>Items: %1</translation>
     </message>
     <message>
         <source>%1个项目 选中%2个项目</source>
-        <translation>%1 items, %2 selected</translation>
+        <translation>Items: %1, selected: %2</translation>
     </message>
     <message>
         <source>刷新</source>

@@ -304,11 +304,11 @@
     </message>
     <message>
         <source>%1个项目</source>
-        <translation>%1 elementos</translation>
+        <translation>Elementos: %1</translation>
     </message>
     <message>
         <source>%1个项目 选中%2个项目</source>
-        <translation>%1 elementos, %2 seleccionados</translation>
+        <translation>Elementos: %1, seleccionados: %2</translation>
     </message>
     <message>
         <source>刷新</source>

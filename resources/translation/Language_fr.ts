@@ -304,11 +304,11 @@
     </message>
     <message>
         <source>%1个项目</source>
-        <translation>%1 éléments</translation>
+        <translation>Éléments : %1</translation>
     </message>
     <message>
         <source>%1个项目 选中%2个项目</source>
-        <translation>%1 éléments, %2 sélectionnés</translation>
+        <translation>Éléments : %1, sélectionnés : %2</translation>
     </message>
     <message>
         <source>刷新</source>

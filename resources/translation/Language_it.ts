@@ -304,11 +304,11 @@
     </message>
     <message>
         <source>%1个项目</source>
-        <translation>%1 elementi</translation>
+        <translation>Elementi: %1</translation>
     </message>
     <message>
         <source>%1个项目 选中%2个项目</source>
-        <translation>%1 elementi, %2 selezionati</translation>
+        <translation>Elementi: %1, selezionati: %2</translation>
     </message>
     <message>
         <source>刷新</source>

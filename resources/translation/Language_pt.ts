@@ -304,11 +304,11 @@
     </message>
     <message>
         <source>%1个项目</source>
-        <translation>%1 itens</translation>
+        <translation>Itens: %1</translation>
     </message>
     <message>
         <source>%1个项目 选中%2个项目</source>
-        <translation>%1 itens, %2 selecionados</translation>
+        <translation>Itens: %1, selecionados: %2</translation>
     </message>
     <message>
         <source>刷新</source>

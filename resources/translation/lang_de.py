@@ -2,8 +2,8 @@
 TEXTS = {
     ' 新建报告': ' Neu',
     ' 新建模板': ' Neu',
-    '%1个项目': '%1 Elemente',
-    '%1个项目 选中%2个项目': '%1 Elemente, %2 ausgewählt',
+    '%1个项目': 'Elemente: %1',
+    '%1个项目 选中%2个项目': 'Elemente: %1, ausgewählt: %2',
     '-20-\n150℃': '-20-\n150℃',
     '0℃': '0℃',
     '3D分析': '3D-Analyse',

@@ -2,8 +2,8 @@
 TEXTS = {
     ' 新建报告': ' Nuevo',
     ' 新建模板': ' Nueva',
-    '%1个项目': '%1 elementos',
-    '%1个项目 选中%2个项目': '%1 elementos, %2 seleccionados',
+    '%1个项目': 'Elementos: %1',
+    '%1个项目 选中%2个项目': 'Elementos: %1, seleccionados: %2',
     '-20-\n150℃': '-20-\n150℃',
     '0℃': '0℃',
     '3D分析': 'Análisis 3D',

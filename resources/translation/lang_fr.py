@@ -2,8 +2,8 @@
 TEXTS = {
     ' 新建报告': ' Nouveau',
     ' 新建模板': ' Nouveau',
-    '%1个项目': '%1 éléments',
-    '%1个项目 选中%2个项目': '%1 éléments, %2 sélectionnés',
+    '%1个项目': 'Éléments : %1',
+    '%1个项目 选中%2个项目': 'Éléments : %1, sélectionnés : %2',
     '-20-\n150℃': '-20-\n150℃',
     '0℃': '0℃',
     '3D分析': 'Analyse 3D',

@@ -2,8 +2,8 @@
 TEXTS = {
     ' 新建报告': ' Nuovo',
     ' 新建模板': ' Nuovo',
-    '%1个项目': '%1 elementi',
-    '%1个项目 选中%2个项目': '%1 elementi, %2 selezionati',
+    '%1个项目': 'Elementi: %1',
+    '%1个项目 选中%2个项目': 'Elementi: %1, selezionati: %2',
     '-20-\n150℃': '-20-\n150℃',
     '0℃': '0℃',
     '3D分析': 'Analisi 3D',

@@ -2,8 +2,8 @@
 TEXTS = {
     ' 新建报告': ' Nieuw',
     ' 新建模板': ' Nieuw',
-    '%1个项目': '%1 items',
-    '%1个项目 选中%2个项目': '%1 items, %2 geselecteerd',
+    '%1个项目': 'Items: %1',
+    '%1个项目 选中%2个项目': 'Items: %1, geselecteerd: %2',
     '-20-\n150℃': '-20-\n150℃',
     '0℃': '0℃',
     '3D分析': '3D-analyse',

@@ -19,8 +19,8 @@ inline std::shared_ptr<SimCamera> PluggedCamera(const ir_open_param& param)
 {
     int nSame = 0;
     for (const auto& camera : Hardware::Instance().PluggedCameras()) {
-        const DeviceSpec& spec = camera->Spec();
-        if (spec.nVendorId == param.vid && spec.nProductId == param.pid && nSame++ == param.same_id)
+        const DeviceSpec& devSpec = camera->Spec();
+        if (devSpec.nVendorId == param.vid && devSpec.nProductId == param.pid && nSame++ == param.same_id)
             return camera;
     }
     return nullptr;

@@ -115,11 +115,11 @@ int ControlOpen(void* pUser, const void* pTarget)
         nResult = !camera ? SENCAM_E_NO_DEVICE : camera->TakeOpenFailure() ? SENCAM_E_OPEN : SENCAM_OK;
     }
     if (nResult == SENCAM_OK) {
-        const sim::DeviceSpec& spec = camera->Spec();
+        const sim::DeviceSpec& devSpec = camera->Spec();
         sim::Calibration calibration = sim::DefaultCalibration();
-        if (spec.calibration.size() == calibration.size())
-            std::copy(spec.calibration.begin(), spec.calibration.end(), calibration.begin());
-        auto view = std::make_unique<sim::VisibleView>(calibration, spec.nSceneDistanceMm / 1000.0);
+        if (devSpec.calibration.size() == calibration.size())
+            std::copy(devSpec.calibration.begin(), devSpec.calibration.end(), calibration.begin());
+        auto view = std::make_unique<sim::VisibleView>(calibration, devSpec.nSceneDistanceMm / 1000.0);
         if (const auto lock = Lock(pUsb); lock) {
             pUsb->device = camera;
             pUsb->view = std::move(view);

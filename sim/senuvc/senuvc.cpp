@@ -164,11 +164,11 @@ int uvc_camera_info_get(senuvc_device_entry device, senuvc_device_info* info)
         std::memcpy(mode.format_guid, kFormatGuid, sizeof(kFormatGuid));
     }
     // A scenario may make the driver report another stream size.
-    const sim::DeviceSpec& spec = camera->Spec();
-    if (spec.nStreamWidth != sim::kNever)
-        info->modes[1].width = spec.nStreamWidth;
-    if (spec.nStreamHeight != sim::kNever)
-        info->modes[1].height = spec.nStreamHeight;
+    const sim::DeviceSpec& devSpec = camera->Spec();
+    if (devSpec.nStreamWidth != sim::kNever)
+        info->modes[1].width = devSpec.nStreamWidth;
+    if (devSpec.nStreamHeight != sim::kNever)
+        info->modes[1].height = devSpec.nStreamHeight;
     return SENUVC_OK;
 }
 

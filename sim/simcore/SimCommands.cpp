@@ -41,13 +41,13 @@ const char* CallName(int32_t nCode)
 // The calibration file of a dual-light camera that can read it.
 bool ReadCalibration(const SimCamera& camera, CommandExchange& exchange)
 {
-    const DeviceSpec& spec = camera.Spec();
-    if (spec.sModel != "VX310Max" || spec.bCalibrationUnreadable
+    const DeviceSpec& devSpec = camera.Spec();
+    if (devSpec.sModel != "VX310Max" || devSpec.bCalibrationUnreadable
         || std::strncmp(exchange.request, kCalibrationFile, sizeof(exchange.request)) != 0)
         return false;
     Calibration calibration = DefaultCalibration();
-    if (spec.calibration.size() == calibration.size())
-        std::copy(spec.calibration.begin(), spec.calibration.end(), calibration.begin());
+    if (devSpec.calibration.size() == calibration.size())
+        std::copy(devSpec.calibration.begin(), devSpec.calibration.end(), calibration.begin());
     static_assert(sizeof(calibration) <= sizeof(exchange.reply));
     std::memcpy(exchange.reply, calibration.data(), sizeof(calibration));
     exchange.nReplyBytes = sizeof(calibration);

@@ -16,15 +16,15 @@ bool TakeOne(int& nLeft)
 
 } // namespace
 
-SimSdkDevice::SimSdkDevice(const DeviceSpec& spec)
-    : m_spec(spec),
-      m_nAttemptsLeft(std::max(spec.nLoginAttempts, 1)),
-      m_bLockStarts(spec.nLockedSeconds > 0),
-      m_nStateFailsLeft(spec.nCommandStateFails),
-      m_nCoreNotReadyLeft(spec.nCoreNotReadyPolls),
-      m_nEnumFailsLeft(spec.nEnumFails),
-      m_nShortFramesLeft(spec.nShortFrames),
-      m_nNullFramesLeft(spec.nNullFrames)
+SimSdkDevice::SimSdkDevice(const DeviceSpec& devSpec)
+    : m_spec(devSpec),
+      m_nAttemptsLeft(std::max(devSpec.nLoginAttempts, 1)),
+      m_bLockStarts(devSpec.nLockedSeconds > 0),
+      m_nStateFailsLeft(devSpec.nCommandStateFails),
+      m_nCoreNotReadyLeft(devSpec.nCoreNotReadyPolls),
+      m_nEnumFailsLeft(devSpec.nEnumFails),
+      m_nShortFramesLeft(devSpec.nShortFrames),
+      m_nNullFramesLeft(devSpec.nNullFrames)
 {
 }
 

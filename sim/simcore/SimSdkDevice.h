@@ -34,7 +34,7 @@ class SimSdkDevice
 public:
     using Clock = std::chrono::steady_clock;
 
-    explicit SimSdkDevice(const DeviceSpec& spec);
+    explicit SimSdkDevice(const DeviceSpec& devSpec);
 
     // Checks a login. A wrong password uses up an attempt; the last one locks the user.
     LoginOutcome Login(const std::string& sUser, const std::string& sPassword, Clock::time_point now = Clock::now());

@@ -559,12 +559,12 @@ int USB_EnumDevices(uint32_t count, usb_device_info* devices)
     for (size_t i = 0; i < nFilled; ++i) {
         usb_device_info& info = devices[i];
         std::memset(&info, 0, sizeof(info));
-        const sim::DeviceSpec& spec = cameras[i]->Spec();
-        info.vendor_id = static_cast<uint32_t>(spec.nVendorId);
-        info.product_id = static_cast<uint32_t>(spec.nProductId);
+        const sim::DeviceSpec& devSpec = cameras[i]->Spec();
+        info.vendor_id = static_cast<uint32_t>(devSpec.nVendorId);
+        info.product_id = static_cast<uint32_t>(devSpec.nProductId);
         info.bus = 1;
         info.address = BusAddress(i);
-        CopyText(spec.sName, info.name);
+        CopyText(devSpec.sName, info.name);
         CopyText(SerialNumber(*cameras[i]), info.serial);
     }
     Note(sdk, "USB_EnumDevices", {count, static_cast<long long>(nFilled)}, nullptr);

@@ -840,12 +840,23 @@ int QReportEditorDialog::ShowPhotoValues(QEditorPhotoItem* pPhoto)
         return TitleSettingPage;
     switch (pPhoto->GetPhotoType()) {
     case QEditorPhotoItemWidget::IrImagePhoto:
+        ShowPhotoInSlot(ui->widgetIRPhotoByIRImage, pPhoto, m_photoInfoMap.contains(pPhoto));
         return IrImagePage;
     case QEditorPhotoItemWidget::VlImagePhoto:
+        ShowPhotoInSlot(ui->widgetVLPhotoByVLImage, pPhoto, m_imageInfoMap.contains(pPhoto));
         return VlImagePage;
     default:
         return KeepAttributePage;
     }
+}
+
+void QReportEditorDialog::ShowPhotoInSlot(QImageDisplayWidget* pSlot, QEditorPhotoItem* pPhoto, bool bRecorded)
+{
+    // A photo without its record is emptied with its slot: what it may still show is bound to nothing.
+    if (bRecorded)
+        pSlot->SetImage(pPhoto->GetImage());
+    else
+        pSlot->ClearImage();
 }
 
 void QReportEditorDialog::ShowValue(QLabel* pLabel, const QString& sText)

@@ -23,9 +23,9 @@ class QCheckBox;
 class QExportReportMenuDialog;
 class QEditorChartItem;
 class QEditorComboDialog;
-class QEditorPhotoItem;
 class QEditorTableItem;
 class QEditorTextItem;
+class QImageDisplayWidget;
 class QLabel;
 class QEditorSaveDialog;
 class QEditorPhotoItem;
@@ -228,6 +228,7 @@ private:
     int ShowChartValues(QEditorChartItem* pChart);
     int ShowTableValues(QEditorTableItem* pTable);
     int ShowPhotoValues(QEditorPhotoItem* pPhoto);
+    void ShowPhotoInSlot(QImageDisplayWidget* pSlot, QEditorPhotoItem* pPhoto, bool bRecorded);
     // A name in a value label, elided to its width, whole in its tooltip.
     static void ShowValue(QLabel* pLabel, const QString& sText);
     // The selected element when it is a text element, or null.

@@ -6,6 +6,7 @@
 #include "QEditorPhotoItem.h"
 #include "QEditorTableItem.h"
 #include "QEditorTextItem.h"
+#include "QImageDisplayWidget.h"
 #include "QReportEditorDialog.h"
 #include "QReportFileItemWidget.h"
 #include "QReportGraphicsView.h"
@@ -275,19 +276,53 @@ void AttributePanelTest::photoShowsItsPage_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("page");
-    QTest::newRow("IR photo") << int(IrPhotoControl) << int(QReportEditorDialog::IrImagePage);
-    QTest::newRow("visible photo") << int(VlPhotoControl) << int(QReportEditorDialog::VlImagePage);
+    QTest::addColumn<QString>("slot");
+    QTest::newRow("IR photo") << int(IrPhotoControl) << int(QReportEditorDialog::IrImagePage)
+                              << "widgetIRPhotoByIRImage";
+    QTest::newRow("visible photo") << int(VlPhotoControl) << int(QReportEditorDialog::VlImagePage)
+                                   << "widgetVLPhotoByVLImage";
 }
 
 void AttributePanelTest::photoShowsItsPage()
 {
     QFETCH(int, type);
     QFETCH(int, page);
+    QFETCH(QString, slot);
     std::unique_ptr<QReportEditorDialog> editor = NewEditor();
-    auto* pPhoto = Add<QEditorPhotoItem>(*editor, type);
-    editor->slot_setSelectCtrl(1, pPhoto);
+    auto* pRecorded = Add<QEditorPhotoItem>(*editor, type);
+    auto* pUnrecorded = Add<QEditorPhotoItem>(*editor, type);
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    pRecorded->SetImage(picture);
+    pUnrecorded->SetImage(picture);
+    if (type == IrPhotoControl) {
+        ReportPhotoInfo record;
+        record.nPhotoIndex = 0;
+        record.sName = "IR_0000.jpg";
+        editor->SetPhotoInfoMap({{pRecorded, record}});
+    } else {
+        ReportImageInfo record;
+        record.sName = "site.png";
+        editor->SetImageInfoMap({{pRecorded, record}});
+    }
+    auto* pSlot = Child<QImageDisplayWidget>(*editor, slot.toLatin1().constData());
+
+    // A photo with its record shows its picture in the slot.
+    editor->slot_setSelectCtrl(1, pRecorded);
     QCOMPARE(AttributePage(*editor), page);
     QVERIFY(DeleteButtonShown(*editor));
+    QVERIFY(pSlot->HasImage());
+    QCOMPARE(pSlot->CurrentPage(), QImageDisplayWidget::kPicturePage);
+
+    // One without: the slot is emptied, and the element with it.
+    QSignalSpy cleared(pSlot, &QImageDisplayWidget::signal_clearImage);
+    editor->slot_setSelectCtrl(1, pUnrecorded);
+    QCOMPARE(AttributePage(*editor), page);
+    QVERIFY(!pSlot->HasImage());
+    QCOMPARE(cleared.count(), 1);
+    // The element's body is back on the placeholder of its kind.
+    QCOMPARE(pUnrecorded->GetPhotoWidget()->CurrentPage(), int(pUnrecorded->GetPhotoType()));
+    QVERIFY(pRecorded->GetPhotoWidget()->CurrentPage() != int(pRecorded->GetPhotoType()));
 
     // The header logo leaves the shown page as it is.
     editor->slot_setSelectCtrl(1, Page(*editor, 1)->GetLogoItem());

@@ -747,9 +747,11 @@ void QReportEditorDialog::on_checkBoxLogoByTitleSetting_clicked(bool bChecked)
 
 void QReportEditorDialog::slot_setSelectCtrl(int nReportRGViewIndex, QWKGraphicsProxyWidget* pSelectItem)
 {
+    // A page unframes what it selected itself; an element that the overflow carried to another page while it
+    // was selected is no longer that page's, so the window unframes it whenever the selection moves on.
+    if (m_pSelectedItem && m_pSelectedItem != pSelectItem)
+        m_pSelectedItem->SetSelectFrame(false);
     if (nReportRGViewIndex != m_nCurrentPage) {
-        if (m_pSelectedItem)
-            m_pSelectedItem->SetSelectFrame(false);
         if (!EntryWidget(m_pCurrentPageItem))
             return;
         // The page that was current keeps its last look in the list. Its picture goes to the entry that

@@ -501,6 +501,24 @@ void AttributePanelTest::selectingOnAnotherPageRedrawsTheOldThumbnail()
     QVERIFY(IsRed(Entry(*editor, 1)));
 }
 
+void AttributePanelTest::elementCarriedAwayLosesItsFrame()
+{
+    std::unique_ptr<QReportEditorDialog> editor = NewEditor();
+    auto* pAmbient = Add<QEditorTableItem>(*editor, AmbientTableControl);
+    auto* pDevice = Add<QEditorTableItem>(*editor, DeviceTableControl);
+    // The ambient table is selected and framed, then (as when its rows grow over the page's bottom) the page
+    // that now holds it reports another of its elements: the old one loses its frame all the same.
+    pAmbient->SetSelectFrame(true);
+    editor->slot_setSelectCtrl(1, pAmbient);
+    pDevice->SetSelectFrame(true);
+    editor->slot_setSelectCtrl(1, pDevice);
+    QVERIFY(!pAmbient->IsSelectFrame());
+    QVERIFY(pDevice->IsSelectFrame());
+    // Reporting the same element again keeps its frame.
+    editor->slot_setSelectCtrl(1, pDevice);
+    QVERIFY(pDevice->IsSelectFrame());
+}
+
 void AttributePanelTest::oldThumbnailGoesToItsOwnEntry()
 {
     std::unique_ptr<QReportEditorDialog> editor = NewEditor();

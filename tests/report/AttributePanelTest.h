@@ -29,6 +29,7 @@ private slots:
     void titleSwitchHidesTheTitle();
     void selectingOnAnotherPageRedrawsTheOldThumbnail();
     void oldThumbnailGoesToItsOwnEntry();
+    void elementCarriedAwayLosesItsFrame();
     void fontSizePickerOnASubtitleMarksModified();
     void languageChangeKeepsNameAndSelection();
 };

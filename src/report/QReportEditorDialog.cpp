@@ -1866,8 +1866,12 @@ bool QReportEditorDialog::LoadDocumentFile(const QString& sPath, ReportFileType 
             pPage->ReadTemplateControls(record);
     }
     ApplyHeaderSettings(document, eMode);
-    if (eMode == ReportFileKind)
+    if (eMode == ReportFileKind) {
         TakePhotoRecordsFromPages();
+        // Charts and tables show what their photos hold again.
+        for (QReportGraphicsView* pPage : qAsConst(m_pageMap))
+            pPage->RefreshLinkedElements(m_photoInfoMap);
+    }
     FillPageList();
     return true;
 }

@@ -982,6 +982,22 @@ ReportFileCodec::ControlRecord QReportGraphicsView::ControlToRecord(const Contro
         record.text.nFontSize = pText->GetFontSize();
         record.text.sFontFamily = pText->GetFontFamily();
         record.text.nAlignment = static_cast<int>(pText->GetAlignment());
+    } else if (auto* pChart = qobject_cast<QEditorChartItem*>(info.pElement)) {
+        record.bHasContent = true;
+        record.chart.nChartType = pChart->ChartType();
+        record.chart.nPhotoIndex = pChart->PhotoIndex();
+        record.chart.sPhotoName = pChart->text();
+        record.chart.sSelectArea = pChart->AreaName();
+        record.chart.chartJson = pChart->ChartJson();
+    } else if (auto* pTable = qobject_cast<QEditorTableItem*>(info.pElement)) {
+        record.bHasContent = true;
+        QString sVisible;
+        for (int i = 0; i < pTable->ColumnCount(); ++i)
+            sVisible.append(pTable->IsColumnVisible(i) ? QLatin1Char('1') : QLatin1Char('0'));
+        record.table.sColumnVisible = sVisible;
+        record.table.nPhotoIndex = pTable->PhotoIndex();
+        record.table.sPhotoName = pTable->text();
+        record.table.tableJson = pTable->TableJson();
     }
     return record;
 }
@@ -1028,6 +1044,10 @@ void QReportGraphicsView::ReadReportControls(const ReportFileCodec::PageRecord& 
             ReadVlPhotoData(record.vl, pElement);
         else if (IsText(record.nType))
             ReadTextData(record.text, pElement);
+        else if (IsChart(record.nType))
+            ReadChartData(record.chart, pElement);
+        else if (IsTable(record.nType))
+            ReadTableData(record.table, pElement);
     }
 }
 
@@ -1114,6 +1134,46 @@ void QReportGraphicsView::ReadTextData(const ReportFileCodec::TextItemData& data
         pText->SetFontFamily(*data.sFontFamily);
     if (data.nAlignment)
         pText->SetAlignment(Qt::Alignment(*data.nAlignment));
+}
+
+void QReportGraphicsView::ReadChartData(const ReportFileCodec::ChartItemData& data, QWKGraphicsProxyWidget* pElement)
+{
+    auto* pChart = qobject_cast<QEditorChartItem*>(pElement);
+    if (!pChart)
+        return;
+    // The stored kind is kept as a number only: the element keeps the body it was made with.
+    if (data.nChartType)
+        pChart->SetChartType(*data.nChartType);
+    if (data.nPhotoIndex)
+        pChart->SetPhotoIndex(*data.nPhotoIndex);
+    if (data.sPhotoName)
+        pChart->SetPhotoName(*data.sPhotoName);
+    if (data.sSelectArea)
+        pChart->SetAreaName(*data.sSelectArea);
+    if (!data.chartJson.isEmpty())
+        pChart->SetChartJson(data.chartJson);
+    if (pChart->PhotoIndex() != -1)
+        SetControlCaption(pChart, true);
+}
+
+void QReportGraphicsView::ReadTableData(const ReportFileCodec::TableItemData& data, QWKGraphicsProxyWidget* pElement)
+{
+    auto* pTable = qobject_cast<QEditorTableItem*>(pElement);
+    if (!pTable)
+        return;
+    if (data.sColumnVisible) {
+        const QString& sVisible = *data.sColumnVisible;
+        for (int i = 0; i < pTable->ColumnCount(); ++i)
+            pTable->SetColumnVisible(i, i < sVisible.size() && sVisible.at(i) == QLatin1Char('1'));
+    }
+    if (data.nPhotoIndex)
+        pTable->SetPhotoIndex(*data.nPhotoIndex);
+    if (data.sPhotoName)
+        pTable->SetPhotoName(*data.sPhotoName);
+    if (!data.tableJson.isEmpty())
+        pTable->SetTableJson(data.tableJson);
+    if (pTable->PhotoIndex() != -1)
+        SetControlCaption(pTable, true);
 }
 
 void QReportGraphicsView::RefreshLinkedElements(const QMap<QWKGraphicsProxyWidget*, ReportPhotoInfo>& records)

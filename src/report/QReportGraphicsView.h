@@ -135,6 +135,8 @@ public:
     void ReadIrPhotoData(const ReportFileCodec::IrPhotoItemData& data, QWKGraphicsProxyWidget* pElement);
     void ReadVlPhotoData(const ReportFileCodec::VlPhotoItemData& data, QWKGraphicsProxyWidget* pElement);
     void ReadTextData(const ReportFileCodec::TextItemData& data, QWKGraphicsProxyWidget* pElement);
+    void ReadChartData(const ReportFileCodec::ChartItemData& data, QWKGraphicsProxyWidget* pElement);
+    void ReadTableData(const ReportFileCodec::TableItemData& data, QWKGraphicsProxyWidget* pElement);
     // One new default element for each control of the list whose type is 2 to 11, numbered from 0.
     void BuildDefaultControls(const QVector<ControlPositionInfo>& vControls);
     // The scene on white, for the file's cover.

@@ -18,6 +18,7 @@
 #include "PageTest.h"
 #include "PhotoElementTest.h"
 #include "PickersTest.h"
+#include "ReopenedReportTest.h"
 #include "ReportFileTest.h"
 #include "TestMain.h"
 #include "TextElementTest.h"
@@ -26,7 +27,7 @@ int main(int argc, char** argv)
 {
     return TestMain::Run<QApplication, ElementUnitsTest, FlowUnitsTest, ChartUnitsTest, FileCodecTest,
                          ElementSceneTest, TextElementTest, PhotoElementTest, ChartTableElementTest, PageTest, LinkedElementsTest,
-                         DialogsTest, PickersTest, EditorTest, EditorWindowTest, AttributePanelTest, ImageSlotTest,
+                         DialogsTest, PickersTest, EditorTest, EditorWindowTest, AttributePanelTest, ImageSlotTest, ReopenedReportTest,
                          ReportFileTest,
                          LibraryTest>(argc, argv);
 }

@@ -1,0 +1,14 @@
+// A report saved with a thermal photo, a chart bound to one of its areas and a table bound to the photo: opened
+// again, the chart and the table show what they showed, from the photo's record.
+#pragma once
+
+#include <QObject>
+
+class ReopenedReportTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void chartAndTableShowTheirPhotoAgain();
+};

@@ -1,5 +1,6 @@
 #include "QImageDisplayWidget.h"
 
+#include "ReportPictureFile.h"
 #include "ui_QImageDisplayWidget.h"
 
 #include <QDebug>
@@ -72,14 +73,9 @@ void QImageDisplayWidget::SetImage(const QImage& image)
 
 void QImageDisplayWidget::SetImagePath(const QString& sPath)
 {
-    if (sPath.isEmpty())
-        return;
-    QPixmap pixmap;
-    if (!pixmap.load(sPath)) {
-        qWarning() << "Failed to load image:" << sPath;
-        return;
-    }
-    ShowPixmap(pixmap);
+    const QPixmap pixmap = ReportPictureFile::Load(sPath);
+    if (!pixmap.isNull())
+        ShowPixmap(pixmap);
 }
 
 void QImageDisplayWidget::ShowPixmap(const QPixmap& pixmap)

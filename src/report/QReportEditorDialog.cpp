@@ -1038,6 +1038,34 @@ QEditorPhotoItem* QReportEditorDialog::SelectedPhoto(QEditorPhotoItemWidget::Pho
     return pPhoto && pPhoto->GetPhotoType() == eType ? pPhoto : nullptr;
 }
 
+QEditorPhotoItem* QReportEditorDialog::ShowChosenPicture(const QString& sPath, QImageDisplayWidget* pBox,
+                                                         QEditorPhotoItemWidget::PhotoItemType eType)
+{
+    if (sPath.isEmpty())
+        return nullptr;
+    pBox->SetImagePath(sPath);
+    QEditorPhotoItem* pPhoto = SelectedPhoto(eType);
+    if (pPhoto)
+        pPhoto->SetImagePath(sPath);
+    return pPhoto;
+}
+
+void QReportEditorDialog::ShowBoundPhoto(QEditorPhotoItem* pPhoto)
+{
+    ShowBoundCaption(pPhoto, true);
+    UpdateCurrentPageImage();
+    MarkModified();
+}
+
+bool QReportEditorDialog::EmptyPhoto(QEditorPhotoItem* pPhoto)
+{
+    if (!pPhoto)
+        return false;
+    const bool bShowedPicture = pPhoto->GetPhotoWidget()->CurrentPage() == QEditorPhotoItemWidget::kPicturePage;
+    pPhoto->ResetImage();
+    return bShowedPicture;
+}
+
 void QReportEditorDialog::ShowBoundCaption(QWKGraphicsProxyWidget* pElement, bool bShow)
 {
     if (QReportGraphicsView* pPage = m_pageMap.value(m_nCurrentPage, nullptr))
@@ -1059,13 +1087,10 @@ void QReportEditorDialog::slot_setLogoByAttribute()
 void QReportEditorDialog::slot_setIrImageByAttribute()
 {
     const QString sPath = ChooseIrPhotoFile();
-    if (sPath.isEmpty())
-        return;
-    ui->widgetIRPhotoByIRImage->SetImagePath(sPath);
-    QEditorPhotoItem* pPhoto = SelectedPhoto(QEditorPhotoItemWidget::IrImagePhoto);
+    QEditorPhotoItem* pPhoto =
+        ShowChosenPicture(sPath, ui->widgetIRPhotoByIRImage, QEditorPhotoItemWidget::IrImagePhoto);
     if (!pPhoto)
         return;
-    pPhoto->SetImagePath(sPath);
 
     ReportPhotoInfo record;
     record.nPhotoIndex = m_nIrPhotoCounter++;
@@ -1082,25 +1107,18 @@ void QReportEditorDialog::slot_setIrImageByAttribute()
     record.areaMap = m_pPhotoReader->getAreaMap();
     qDebug() << "analysisPhotoData seccess";
     m_photoInfoMap.insert(pPhoto, record);
-    ShowBoundCaption(pPhoto, true);
-    UpdateCurrentPageImage();
-    MarkModified();
+    ShowBoundPhoto(pPhoto);
 }
 
 void QReportEditorDialog::slot_setVlImageByAttribute()
 {
     const QString sPath = ChooseImageFile();
-    if (sPath.isEmpty())
-        return;
-    ui->widgetVLPhotoByVLImage->SetImagePath(sPath);
-    QEditorPhotoItem* pPhoto = SelectedPhoto(QEditorPhotoItemWidget::VlImagePhoto);
+    QEditorPhotoItem* pPhoto =
+        ShowChosenPicture(sPath, ui->widgetVLPhotoByVLImage, QEditorPhotoItemWidget::VlImagePhoto);
     if (!pPhoto)
         return;
-    pPhoto->SetImagePath(sPath);
     m_imageInfoMap.insert(pPhoto, ReportImageInfo{sPath, PictureName(sPath), QImage(SlashedPath(sPath))});
-    ShowBoundCaption(pPhoto, true);
-    UpdateCurrentPageImage();
-    MarkModified();
+    ShowBoundPhoto(pPhoto);
 }
 
 void QReportEditorDialog::slot_clearImage(ImageDisplayTypeByER eType)
@@ -1109,14 +1127,17 @@ void QReportEditorDialog::slot_clearImage(ImageDisplayTypeByER eType)
         return;
     if (eType == LogoImageDisplay) {
         QReportGraphicsView* pFirst = m_pageMap.value(1, nullptr);
-        if (pFirst && pFirst->GetLogoItem())
-            pFirst->GetLogoItem()->ResetImage();
+        // Page 1's entry need not be the current one.
+        if (pFirst && EmptyPhoto(pFirst->GetLogoItem()))
+            pFirst->RefreshImage();
     } else if (auto* pPhoto = qobject_cast<QEditorPhotoItem*>(m_pSelectedItem.data())) {
-        pPhoto->ResetImage();
+        const bool bEmptied = EmptyPhoto(pPhoto);
         const bool bRemoved = eType == IrImageDisplay ? m_photoInfoMap.remove(pPhoto) > 0
                                                        : m_imageInfoMap.remove(pPhoto) > 0;
         if (bRemoved)
             ShowBoundCaption(pPhoto, false);
+        if (bEmptied || bRemoved)
+            UpdateCurrentPageImage();
     }
     MarkModified();
 }

@@ -207,6 +207,14 @@ private:
     void InitImageSlots();
     // The selected element when it is a photo element of the kind on a page of the document, else null.
     QEditorPhotoItem* SelectedPhoto(QEditorPhotoItemWidget::PhotoItemType eType) const;
+    // A chosen picture file in its slot and in the selected photo element of the kind, which it returns; null
+    // when no file was chosen or no such element is selected.
+    QEditorPhotoItem* ShowChosenPicture(const QString& sPath, QImageDisplayWidget* pBox,
+                                        QEditorPhotoItemWidget::PhotoItemType eType);
+    // After a photo element got its record: its caption, the thumbnail and the modified mark.
+    void ShowBoundPhoto(QEditorPhotoItem* pPhoto);
+    // Puts a photo element back on its placeholder; whether it showed a picture before.
+    static bool EmptyPhoto(QEditorPhotoItem* pPhoto);
     // Shows or hides an element's caption on the current page.
     void ShowBoundCaption(QWKGraphicsProxyWidget* pElement, bool bShow);
     // A press on a text tile adds its text element.

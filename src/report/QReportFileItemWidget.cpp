@@ -1,6 +1,7 @@
 #include "QReportFileItemWidget.h"
 
-#include <QDebug>
+#include "ReportPictureFile.h"
+
 #include <QLabel>
 
 QReportFileItemWidget::QReportFileItemWidget(QWidget* parent)
@@ -44,14 +45,7 @@ void QReportFileItemWidget::SetPixmap(const QPixmap& pixmap)
 
 void QReportFileItemWidget::SetImagePath(const QString& sPath)
 {
-    if (sPath.isEmpty())
-        return;
-    QPixmap pixmap;
-    if (!pixmap.load(sPath)) {
-        qWarning() << "Failed to load image:" << sPath;
-        return;
-    }
-    SetPixmap(pixmap);
+    SetPixmap(ReportPictureFile::Load(sPath));
 }
 
 QPixmap QReportFileItemWidget::GetPixmap() const

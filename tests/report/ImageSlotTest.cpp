@@ -5,6 +5,7 @@
 #include "QEditorPhotoItem.h"
 #include "QImageDisplayWidget.h"
 #include "QReportEditorDialog.h"
+#include "QReportFileItemWidget.h"
 #include "QReportGraphicsView.h"
 #include "ReportControlType.h"
 #include "ReportTestSupport.h"
@@ -12,6 +13,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QGraphicsTextItem>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -108,9 +110,33 @@ QEditorPhotoItem* PhotoOf(const ControlPositionInfo& info)
     return qobject_cast<QEditorPhotoItem*>(info.pElement);
 }
 
+// The thumbnail of a page-list entry, by row.
+QImage Thumbnail(QReportEditorDialog& editor, int nRow)
+{
+    auto* pList = editor.findChild<QListWidget*>("listWidgetFileListByReportEditor");
+    auto* pEntry = qobject_cast<QReportFileItemWidget*>(pList->itemWidget(pList->item(nRow)));
+    return pEntry ? pEntry->GetPixmap().toImage().convertToFormat(QImage::Format_ARGB32) : QImage();
+}
+
 bool ShowsPicture(QEditorPhotoItem* pPhoto)
 {
     return pPhoto->GetPhotoWidget()->CurrentPage() == QEditorPhotoItemWidget::kPicturePage;
+}
+
+// A thermal photo placed in a new element, then a new bar chart bound to it by the photo chooser and selected.
+QEditorChartItem* SelectedBarChartOfPhoto(ScriptedEditor& editor, const QString& sName)
+{
+    const ControlPositionInfo photo = Added(editor, IrPhotoControl);
+    editor.slot_setSelectCtrl(1, photo.pElement);
+    editor.irFiles = QStringList{ThermalPhoto(sName)};
+    editor.slot_setIrImageByAttribute();
+    if (!editor.GetPhotoInfoMap().contains(photo.pElement))
+        return nullptr;
+    auto* pChart = qobject_cast<QEditorChartItem*>(Added(editor, BarChartControl).pElement);
+    editor.slot_setSelectCtrl(1, pChart);
+    editor.SetIrPhotoChooserTarget(QReportEditorDialog::ChartTarget);
+    editor.slot_setIrPhoto(editor.GetPhotoInfoMap().value(photo.pElement).nPhotoIndex);
+    return pChart;
 }
 
 } // namespace
@@ -313,6 +339,7 @@ void ImageSlotTest::logoBoxBindsPageOnesLogo()
 void ImageSlotTest::deletingTheLogoOnAnotherPage()
 {
     ScriptedEditor editor;
+    const QImage withoutLogo = Thumbnail(editor, 0);
     editor.imageFiles = QStringList{Picture("logo.png")};
     editor.slot_setLogoByAttribute();
     QEditorPhotoItem* pLogo = Page(editor, 1)->GetLogoItem();
@@ -320,9 +347,12 @@ void ImageSlotTest::deletingTheLogoOnAnotherPage()
     editor.on_btnAddNewBytToolBar_clicked();
     editor.slot_setSelectCtrl(2, nullptr);
     QCOMPARE(editor.GetCurrentPageNumber(), 2);
+    QVERIFY(Thumbnail(editor, 0) != withoutLogo);
     Button(*Box(editor, "widgetLogoByTitleSetting"), "btndeleteByImageDisplay")->click();
     QVERIFY(!ShowsPicture(pLogo));
     QCOMPARE(pLogo->GetPhotoWidget()->CurrentPage(), int(QEditorPhotoItemWidget::LogoPhoto));
+    // Page 1's thumbnail no longer shows the logo, though another page is current.
+    QCOMPARE(Thumbnail(editor, 0), withoutLogo);
 }
 
 void ImageSlotTest::doubleClickChoosesByKind_data()
@@ -460,27 +490,21 @@ void ImageSlotTest::visiblePictureIsRecordedAndCleared()
     QCOMPARE(record.image.size(), QSize(80, 60));
     QVERIFY(ShowsPicture(PhotoOf(info)));
     QCOMPARE(ControlOf(*Page(editor, 1), info.pElement).pCaption->toPlainText(), QString("street.png"));
+    const QImage withPicture = Thumbnail(editor, 0);
 
     Button(*Box(editor, "widgetVLPhotoByVLImage"), "btndeleteByImageDisplay")->click();
     QVERIFY(editor.GetImageInfoMap().isEmpty());
     QVERIFY(!ShowsPicture(PhotoOf(info)));
     QVERIFY(!ControlOf(*Page(editor, 1), info.pElement).bCaptionShown);
+    QVERIFY(Thumbnail(editor, 0) != withPicture);
 }
 
 void ImageSlotTest::barChartBindsToAnArea()
 {
     ScriptedEditor editor;
-    const ControlPositionInfo photo = Added(editor, IrPhotoControl);
-    editor.slot_setSelectCtrl(1, photo.pElement);
-    editor.irFiles = QStringList{ThermalPhoto("IR_0001.jpg")};
-    editor.slot_setIrImageByAttribute();
-    const ReportPhotoInfo record = editor.GetPhotoInfoMap().value(photo.pElement);
-
-    const ControlPositionInfo chart = Added(editor, BarChartControl);
-    auto* pChart = qobject_cast<QEditorChartItem*>(chart.pElement);
-    editor.slot_setSelectCtrl(1, pChart);
-    editor.SetIrPhotoChooserTarget(QReportEditorDialog::ChartTarget);
-    editor.slot_setIrPhoto(record.nPhotoIndex);
+    QEditorChartItem* pChart = SelectedBarChartOfPhoto(editor, "IR_0001.jpg");
+    QVERIFY(pChart);
+    const ReportPhotoInfo record = editor.GetPhotoInfoMap().first();
 
     QTranslator english;
     QVERIFY(english.load(":/translation/Language_en.qm"));
@@ -498,15 +522,8 @@ void ImageSlotTest::barChartBindsToAnArea()
 void ImageSlotTest::areaThePhotoLacksLeavesTheChart()
 {
     ScriptedEditor editor;
-    const ControlPositionInfo photo = Added(editor, IrPhotoControl);
-    editor.slot_setSelectCtrl(1, photo.pElement);
-    editor.irFiles = QStringList{ThermalPhoto("IR_0001.jpg")};
-    editor.slot_setIrImageByAttribute();
-    const ControlPositionInfo chart = Added(editor, BarChartControl);
-    auto* pChart = qobject_cast<QEditorChartItem*>(chart.pElement);
-    editor.slot_setSelectCtrl(1, pChart);
-    editor.SetIrPhotoChooserTarget(QReportEditorDialog::ChartTarget);
-    editor.slot_setIrPhoto(editor.GetPhotoInfoMap().value(photo.pElement).nPhotoIndex);
+    QEditorChartItem* pChart = SelectedBarChartOfPhoto(editor, "IR_0001.jpg");
+    QVERIFY(pChart);
     editor.slot_setIrArea("R1");
     const QVector<float> samples = pChart->TemperatureData();
 

@@ -1912,6 +1912,9 @@ void QReportEditorDialog::ApplyHeaderSettings(const ReportFileCodec::DocumentRec
         ui->textEditTitleByTitleSetting->setPlainText(pFirst->GetTitleItem()->GetText());
     ui->labelTitleCountByTitleSetting->setText(
         QString("%1/500").arg(ui->textEditTitleByTitleSetting->toPlainText().length()));
+    // The page settings show the logo the file brought.
+    if (pFirst && pFirst->GetLogoItem() && !pFirst->GetLogoItem()->GetImage().isNull())
+        ui->widgetLogoByTitleSetting->SetImage(pFirst->GetLogoItem()->GetImage());
 }
 
 void QReportEditorDialog::TakePhotoRecordsFromPages()

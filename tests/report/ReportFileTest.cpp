@@ -3,6 +3,7 @@
 #include "PhotoFixtures.h"
 #include "QEditorPhotoItem.h"
 #include "QEditorTextItem.h"
+#include "QImageDisplayWidget.h"
 #include "QReportEditorDialog.h"
 #include "QReportGraphicsView.h"
 #include "QTipMessageBoxByER.h"
@@ -210,6 +211,27 @@ void ReportFileTest::reportRoundTrip()
     const QString sAgain = app.ReportFolder() + "/again.tpr";
     QVERIFY(pReader->SaveReportFile(sAgain, "again"));
     QCOMPARE(ReadAll(sAgain), written);
+}
+
+void ReportFileTest::logoRoundTrip()
+{
+    TempAppDir app;
+    const QString sLogo = app.ReportFolder() + "/logo.png";
+    QImage logo(120, 50, QImage::Format_RGB32);
+    logo.fill(qRgb(0, 95, 252));
+    QVERIFY(logo.save(sLogo));
+    const QString sPath = app.ReportFolder() + "/logo.tpr";
+    {
+        std::unique_ptr<QReportEditorDialog> pWriter(OpenEditor(ReportFileKind, QString(), "logo"));
+        pWriter->GetPageMap().value(1)->SetLogoImagePath(sLogo);
+        QVERIFY(pWriter->SaveReportFile(sPath, "logo"));
+    }
+    std::unique_ptr<QReportEditorDialog> pReader(OpenEditor(ReportFileKind, sPath, "logo"));
+    const QImage read = pReader->GetPageMap().value(1)->GetLogoItem()->GetImage();
+    QCOMPARE(read.size(), logo.size());
+    QCOMPARE(read.convertToFormat(QImage::Format_RGB32), logo);
+    // The page settings show the logo that came with the file.
+    QVERIFY(pReader->findChild<QImageDisplayWidget*>("widgetLogoByTitleSetting")->HasImage());
 }
 
 void ReportFileTest::templateKeepsOnlyTheControls()

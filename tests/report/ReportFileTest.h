@@ -10,6 +10,7 @@ class ReportFileTest : public QObject
 private slots:
     void initTestCase();
     void reportRoundTrip();
+    void logoRoundTrip();
     void templateKeepsOnlyTheControls();
     void reportCover();
     void templateCoverAfterAWhile();

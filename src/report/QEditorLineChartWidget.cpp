@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QLinearGradient>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -10,6 +11,13 @@ using namespace ReportChartData;
 namespace {
 
 constexpr int kFillAlpha = 100;
+
+// The colour a translucent colour shows over white.
+QColor OverWhite(const QColor& color)
+{
+    const auto mix = [&color](int nChannel) { return (nChannel * color.alpha() + 255 * (255 - color.alpha())) / 255; };
+    return QColor(mix(color.red()), mix(color.green()), mix(color.blue()));
+}
 
 } // namespace
 
@@ -105,6 +113,12 @@ void QEditorLineChartWidget::DrawCurve(QPainter& painter) const
     top.setAlpha(kFillAlpha);
     QColor bottom = m_accentColor;
     bottom.setAlpha(0);
+    // A PDF keeps a gradient's colours but not their transparency: there the fill is mixed with the white
+    // background beforehand, which looks the same.
+    if (painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf) {
+        top = OverWhite(top);
+        bottom = OverWhite(bottom);
+    }
     gradient.setColorAt(0, top);
     gradient.setColorAt(1, bottom);
     painter.setPen(Qt::NoPen);

@@ -46,9 +46,9 @@ constexpr int kPickerLeftShift = 8;
 constexpr int kCoverDelayMs = 200;
 constexpr int kNoticeTop = 72;
 constexpr int kPageMenuRows = 5;
-// The page's offset on the PDF page, in the device units of a high-resolution printer.
-const QPointF kPdfPageOffset(100, 200);
-constexpr int kPdfResolution = 1200;
+// The page's offset on the PDF page, in the writer's units (pixels at 96 dpi).
+const QPointF kPdfPageOffset(8, 16);
+constexpr int kPdfResolution = 96;
 const char kDeleteIcon[] = ":/icon/image/icon/ExportReport/report_delete.png";
 const char kDeleteDisabledIcon[] = ":/icon/image/icon/ExportReport/report_delete_disable.png";
 const char kEditorLogo[] = ":/logo/image/logo/logo_editor_corvale.png";
@@ -1744,8 +1744,10 @@ bool QReportEditorDialog::ExportPdf(const QString& sPath)
 {
     ClearSelectionForOutput();
 
-    // A PDF writer at the printer's high resolution: the elements' widgets reach it as texts, lines and pictures,
-    // where a printer would have them drawn through pictures of its full resolution, tens of megabytes each.
+    // A PDF writer: the elements' widgets reach it as texts, lines and pictures at their full resolution, where a
+    // printer would have them drawn through pictures of its own resolution, tens of megabytes each. Its units are
+    // about the scene's own, since the widgets nested in an element are clipped in device units, which a scene
+    // scaled up many times misplaces: a chart then lost its axis labels and the caption under it.
     QPdfWriter writer(sPath);
     writer.setResolution(kPdfResolution);
     writer.setPageSize(QPageSize(QPageSize::A4));

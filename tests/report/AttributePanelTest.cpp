@@ -124,18 +124,6 @@ QEditorComboDialog* Picker(QReportEditorDialog& editor, int nMode)
     return nullptr;
 }
 
-QStringList TickedRows(QEditorComboDialog& picker)
-{
-    auto* pList = picker.findChild<QListWidget*>("listWidgetEditorCombo");
-    QStringList ticked;
-    for (int i = 0; i < pList->count(); ++i) {
-        auto* pRow = qobject_cast<QEditorComboItemWidget*>(pList->itemWidget(pList->item(i)));
-        if (pRow && pRow->IsTicked())
-            ticked.append(pRow->GetText());
-    }
-    return ticked;
-}
-
 struct SwitchNames {
     const char* pNames[3];
 };
@@ -552,7 +540,7 @@ void AttributePanelTest::fontSizePickerOnASubtitleMarksModified()
     QTest::mousePress(Child<QLabel>(*editor, "labelValueByFontSize"), Qt::LeftButton);
     QEditorComboDialog* pPicker = Picker(*editor, QEditorComboDialog::FontSizeMode);
     QVERIFY(pPicker->isVisible());
-    QCOMPARE(TickedRows(*pPicker), QStringList{"24"});
+    QCOMPARE(ReportTestSupport::TickedRows(*pPicker), QStringList{"24"});
     QCOMPARE(pSubtitle->GetFontSize(), 24);
     QVERIFY(editor->HasChanges());
 }

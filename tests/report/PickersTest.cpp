@@ -19,6 +19,8 @@ namespace {
 
 const QDateTime kEditTime(QDate(2026, 3, 4), QTime(5, 6, 7));
 
+using ReportTestSupport::TickedRows;
+
 QLabel* Label(QWidget& widget, const char* sName)
 {
     return widget.findChild<QLabel*>(sName);
@@ -32,19 +34,6 @@ QListWidget* ComboList(QEditorComboDialog& picker)
 QString ComboPage(QEditorComboDialog& picker)
 {
     return picker.findChild<QStackedWidget*>("stackedWidgetEditorCombo")->currentWidget()->objectName();
-}
-
-// The row texts of a picker's list that carry a tick.
-QStringList TickedRows(QEditorComboDialog& picker)
-{
-    QListWidget* pList = ComboList(picker);
-    QStringList ticked;
-    for (int i = 0; i < pList->count(); ++i) {
-        auto* pRow = qobject_cast<QEditorComboItemWidget*>(pList->itemWidget(pList->item(i)));
-        if (pRow && pRow->IsTicked())
-            ticked.append(pRow->GetText());
-    }
-    return ticked;
 }
 
 int RowOfText(QEditorComboDialog& picker, const QString& sText)

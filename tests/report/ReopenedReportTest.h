@@ -1,5 +1,6 @@
-// A report saved with a thermal photo, a chart bound to one of its areas and a table bound to the photo: opened
-// again, the chart and the table show what they showed, from the photo's record.
+// A report with a thermal photo, a chart bound to one of its areas and a table bound to the photo: opened again,
+// the chart and the table show what they showed, from the photo's record; exported, its PDF shows the chart's
+// caption and axis labels.
 #pragma once
 
 #include <QObject>
@@ -11,4 +12,5 @@ class ReopenedReportTest : public QObject
 private slots:
     void initTestCase();
     void chartAndTableShowTheirPhotoAgain();
+    void pdfShowsTheChartsCaption();
 };

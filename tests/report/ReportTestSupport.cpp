@@ -3,6 +3,8 @@
 #include "AppFonts.h"
 #include "AppSettings.h"
 #include "PhotoFixtures.h"
+#include "QEditorComboDialog.h"
+#include "QEditorComboItemWidget.h"
 #include "QTipMessageBoxByER.h"
 #include "ToastTip.h"
 
@@ -11,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -165,6 +168,18 @@ QString NoticeText(const QWidget& window)
 {
     const ToastTip* pToast = window.findChild<ToastTip*>();
     return pToast ? pToast->findChild<QLabel*>("labelToastMessage")->text() : QString();
+}
+
+QStringList TickedRows(QEditorComboDialog& picker)
+{
+    auto* pList = picker.findChild<QListWidget*>("listWidgetEditorCombo");
+    QStringList ticked;
+    for (int i = 0; pList && i < pList->count(); ++i) {
+        auto* pRow = qobject_cast<QEditorComboItemWidget*>(pList->itemWidget(pList->item(i)));
+        if (pRow && pRow->IsTicked())
+            ticked.append(pRow->GetText());
+    }
+    return ticked;
 }
 
 QString Words(int n, QChar letter)

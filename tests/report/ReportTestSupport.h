@@ -3,12 +3,14 @@
 
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <functional>
 
 class QGraphicsScene;
 class QObject;
+class QEditorComboDialog;
 class QTipMessageBoxByER;
 class QWidget;
 
@@ -48,6 +50,9 @@ void AnswerName(QTipMessageBoxByER& box, const QString& sName);
 void ClickButton(QWidget& box, const QString& sButton);
 // The text of the last notice a window's toast showed.
 QString NoticeText(const QWidget& window);
+
+// The row texts of a picker's list that carry a tick.
+QStringList TickedRows(QEditorComboDialog& picker);
 
 // A text of n characters that wraps like prose: words of five letters.
 QString Words(int n, QChar letter = 'a');

@@ -1257,7 +1257,7 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     </message>
     <message>
         <source>删除元素</source>
-        <translation>Element löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>保存</source>

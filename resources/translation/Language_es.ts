@@ -1257,7 +1257,7 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
     </message>
     <message>
         <source>删除元素</source>
-        <translation>Eliminar elemento</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>保存</source>

@@ -1257,7 +1257,7 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     </message>
     <message>
         <source>删除元素</source>
-        <translation>Supprimer l’élément</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>保存</source>

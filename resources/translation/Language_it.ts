@@ -1257,7 +1257,7 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
     </message>
     <message>
         <source>删除元素</source>
-        <translation>Elimina elemento</translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>保存</source>

@@ -1257,7 +1257,7 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
     </message>
     <message>
         <source>删除元素</source>
-        <translation>Element verwijderen</translation>
+        <translation>Wissen</translation>
     </message>
     <message>
         <source>保存</source>

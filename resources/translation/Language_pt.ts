@@ -1257,7 +1257,7 @@ Envie o pacote de firmware baixado do site oficial.</translation>
     </message>
     <message>
         <source>删除元素</source>
-        <translation>Excluir elemento</translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>保存</source>

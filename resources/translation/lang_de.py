@@ -40,7 +40,7 @@ TEXTS = {
     '创建副本': 'Kopie erstellen',
     '创建页面': 'Seite hinzufügen',
     '删除': 'Löschen',
-    '删除元素': 'Element löschen',
+    '删除元素': 'Löschen',
     '删除失败，%1': 'Löschen fehlgeschlagen: %1',
     '删除成功': 'Gelöscht',
     '刷新': 'Aktualisieren',

@@ -40,7 +40,7 @@ TEXTS = {
     '创建副本': 'Crear copia',
     '创建页面': 'Añadir página',
     '删除': 'Eliminar',
-    '删除元素': 'Eliminar elemento',
+    '删除元素': 'Eliminar',
     '删除失败，%1': 'Error al eliminar: %1',
     '删除成功': 'Eliminado',
     '刷新': 'Actualizar',

@@ -40,7 +40,7 @@ TEXTS = {
     '创建副本': 'Créer une copie',
     '创建页面': 'Ajouter une page',
     '删除': 'Supprimer',
-    '删除元素': 'Supprimer l’élément',
+    '删除元素': 'Supprimer',
     '删除失败，%1': 'Échec de la suppression : %1',
     '删除成功': 'Supprimé',
     '刷新': 'Actualiser',

@@ -40,7 +40,7 @@ TEXTS = {
     '创建副本': 'Crea copia',
     '创建页面': 'Aggiungi pagina',
     '删除': 'Elimina',
-    '删除元素': 'Elimina elemento',
+    '删除元素': 'Elimina',
     '删除失败，%1': 'Eliminazione non riuscita: %1',
     '删除成功': 'Eliminato',
     '刷新': 'Aggiorna',

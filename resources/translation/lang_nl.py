@@ -40,7 +40,7 @@ TEXTS = {
     '创建副本': 'Kopie maken',
     '创建页面': 'Pagina toevoegen',
     '删除': 'Verwijderen',
-    '删除元素': 'Element verwijderen',
+    '删除元素': 'Wissen',
     '删除失败，%1': 'Verwijderen mislukt: %1',
     '删除成功': 'Verwijderd',
     '刷新': 'Vernieuwen',

@@ -40,7 +40,7 @@ TEXTS = {
     '创建副本': 'Criar cópia',
     '创建页面': 'Adicionar página',
     '删除': 'Excluir',
-    '删除元素': 'Excluir elemento',
+    '删除元素': 'Excluir',
     '删除失败，%1': 'Falha ao excluir: %1',
     '删除成功': 'Excluído',
     '刷新': 'Atualizar',

@@ -1125,10 +1125,12 @@ void QReportEditorDialog::slot_clearImage(ImageDisplayTypeByER eType)
 {
     if (!m_pageMap.contains(m_nCurrentPage))
         return;
+    bool bChanged = false;
     if (eType == LogoImageDisplay) {
         QReportGraphicsView* pFirst = m_pageMap.value(1, nullptr);
         // Page 1's entry need not be the current one.
-        if (pFirst && EmptyPhoto(pFirst->GetLogoItem()))
+        bChanged = pFirst && EmptyPhoto(pFirst->GetLogoItem());
+        if (bChanged)
             pFirst->RefreshImage();
     } else if (auto* pPhoto = qobject_cast<QEditorPhotoItem*>(m_pSelectedItem.data())) {
         const bool bEmptied = EmptyPhoto(pPhoto);
@@ -1136,10 +1138,13 @@ void QReportEditorDialog::slot_clearImage(ImageDisplayTypeByER eType)
                                                        : m_imageInfoMap.remove(pPhoto) > 0;
         if (bRemoved)
             ShowBoundCaption(pPhoto, false);
-        if (bEmptied || bRemoved)
+        bChanged = bEmptied || bRemoved;
+        if (bChanged)
             UpdateCurrentPageImage();
     }
-    MarkModified();
+    // Selecting a photo without a picture empties its slot too; only what was really emptied is a change.
+    if (bChanged)
+        MarkModified();
 }
 
 // ---- The window: frame, element panel, deleting ----

@@ -318,6 +318,18 @@ void AttributePanelTest::photoShowsItsPage()
     QVERIFY(DeleteButtonShown(*editor));
 }
 
+void AttributePanelTest::selectingAnEmptyPhotoChangesNothing()
+{
+    TempAppDir app;
+    std::unique_ptr<QReportEditorDialog> editor = SavedEditor({IrPhotoControl, VlPhotoControl});
+    QVERIFY(editor);
+    for (const ControlPositionInfo& control : Page(*editor, 1)->GetControls())
+        editor->slot_setSelectCtrl(1, control.pElement);
+    editor->slot_setSelectCtrl(1, nullptr);
+    // Nothing was there to empty: closing must not ask to save.
+    QVERIFY(!editor->HasChanges());
+}
+
 void AttributePanelTest::alignmentButtons()
 {
     TempAppDir app;

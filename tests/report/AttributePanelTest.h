@@ -19,6 +19,7 @@ private slots:
     void tableShowsItsPhotoAndColumns();
     void photoShowsItsPage_data();
     void photoShowsItsPage();
+    void selectingAnEmptyPhotoChangesNothing();
     void alignmentButtons();
     void fontAndAlignmentNeedATextElement();
     void lastColumnOfAmbientOrDeviceTableStays_data();

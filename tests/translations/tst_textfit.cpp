@@ -69,8 +69,14 @@ int TextWidth(const QWidget* pWidget, QString sText)
 void CollectMisfits(QWidget* pRoot, const QString& sForm, QStringList& misfits)
 {
     for (QWidget* pWidget : pRoot->findChildren<QWidget*>()) {
-        if (!pWidget->isVisibleTo(pRoot) || !HasFixedWidth(pWidget))
+        if (!HasFixedWidth(pWidget))
             continue;
+        // Hidden widgets count when their width is fixed by their limits: they show with that width later.
+        if (!pWidget->isVisibleTo(pRoot)) {
+            if (pWidget->minimumWidth() != pWidget->maximumWidth() || pWidget->minimumWidth() == 0)
+                continue;
+            pWidget->ensurePolished();
+        }
         int nNeed = 0;
         int nHave = 0;
         QString sText;

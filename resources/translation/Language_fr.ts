@@ -407,7 +407,7 @@
     <name>QEditorPhotoItemWidget</name>
     <message>
         <source>双击添加热成像</source>
-        <translation>Double-cliquez pour ajouter une image thermique</translation>
+        <translation>Double-clic pour ajouter une image thermique</translation>
     </message>
     <message>
         <source>双击添加图片</source>

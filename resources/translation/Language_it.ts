@@ -407,7 +407,7 @@
     <name>QEditorPhotoItemWidget</name>
     <message>
         <source>双击添加热成像</source>
-        <translation>Doppio clic per aggiungere un’immagine termica</translation>
+        <translation>Doppio clic per aggiungere immagine termica</translation>
     </message>
     <message>
         <source>双击添加图片</source>

@@ -407,11 +407,11 @@
     <name>QEditorPhotoItemWidget</name>
     <message>
         <source>双击添加热成像</source>
-        <translation>Clique duas vezes para adicionar uma imagem térmica</translation>
+        <translation>Duplo clique para adicionar imagem térmica</translation>
     </message>
     <message>
         <source>双击添加图片</source>
-        <translation>Clique duas vezes para adicionar uma imagem visível</translation>
+        <translation>Duplo clique para adicionar imagem visível</translation>
     </message>
 </context>
 <context>

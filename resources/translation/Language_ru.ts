@@ -407,7 +407,7 @@
     <name>QEditorPhotoItemWidget</name>
     <message>
         <source>双击添加热成像</source>
-        <translation>Дважды щёлкните, чтобы добавить термограмму</translation>
+        <translation>Двойной щелчок — добавить термограмму</translation>
     </message>
     <message>
         <source>双击添加图片</source>

@@ -62,7 +62,7 @@ TEXTS = {
     '双光1': 'Bispectral 1',
     '双光2': 'Bispectral 2',
     '双击添加图片': 'Double-cliquez pour ajouter une image visible',
-    '双击添加热成像': 'Double-cliquez pour ajouter une image thermique',
+    '双击添加热成像': 'Double-clic pour ajouter une image thermique',
     '双击编辑副标题': 'Double-cliquez pour modifier le titre 2',
     '双击编辑标题': 'Double-cliquez pour modifier le titre 1',
     '双击编辑正文': 'Double-cliquez pour modifier le corps de texte',

@@ -62,7 +62,7 @@ TEXTS = {
     '双光1': 'Bispettrale 1',
     '双光2': 'Bispettrale 2',
     '双击添加图片': 'Doppio clic per aggiungere un’immagine visibile',
-    '双击添加热成像': 'Doppio clic per aggiungere un’immagine termica',
+    '双击添加热成像': 'Doppio clic per aggiungere immagine termica',
     '双击编辑副标题': 'Doppio clic per modificare il titolo 2',
     '双击编辑标题': 'Doppio clic per modificare il titolo 1',
     '双击编辑正文': 'Doppio clic per modificare il corpo del testo',

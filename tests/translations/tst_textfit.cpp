@@ -8,6 +8,7 @@
 #include "QMeasureMenuDialog.h"
 #include "QMeasureParamDialog.h"
 #include "QMeasureParamEditDialog.h"
+#include "QEditorPhotoItemWidget.h"
 #include "QReportEditorDialog.h"
 #include "QTipMessageBoxByER.h"
 #include "StartUp.h"
@@ -33,6 +34,14 @@ struct Form {
     WidgetFactory make;
 };
 
+// A photo element's body at the size a page gives it.
+QWidget* PhotoElement(QEditorPhotoItemWidget::PhotoItemType eType)
+{
+    auto* pBody = new QEditorPhotoItemWidget(eType);
+    pBody->setFixedSize(250, 168);
+    return pBody;
+}
+
 const Form kForms[] = {
     {"AppWidget", [](QWidget*) -> QWidget* { return new AppWidget; }},
     {"QFirmwareUpdateDialog", [](QWidget* pHost) -> QWidget* { return new QFirmwareUpdateDialog(pHost); }},
@@ -41,11 +50,16 @@ const Form kForms[] = {
     {"QMeasureParamEditDialog", [](QWidget* pHost) -> QWidget* { return new QMeasureParamEditDialog(pHost); }},
     {"QReportEditorDialog", [](QWidget* pHost) -> QWidget* { return new QReportEditorDialog(pHost); }},
     {"QTipMessageBoxByER", [](QWidget* pHost) -> QWidget* { return new QTipMessageBoxByER(pHost); }},
+    {"QEditorPhotoItemWidget", [](QWidget*) -> QWidget* { return PhotoElement(QEditorPhotoItemWidget::IrImagePhoto); }},
 };
 
-// Fixed by its limits or its policy, or placed by its geometry outside any layout.
+// Fixed by its limits or its policy, placed by its geometry outside any layout, or a label in a fixed-size window.
 bool HasFixedWidth(const QWidget* pWidget)
 {
+    // Nothing inside a window of fixed size can grow past it.
+    const QWidget* pWindow = pWidget->window();
+    if (qobject_cast<const QLabel*>(pWidget) && pWindow->minimumSize() == pWindow->maximumSize())
+        return true;
     return pWidget->minimumWidth() == pWidget->maximumWidth()
         || pWidget->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed
         || (pWidget->parentWidget() && !pWidget->parentWidget()->layout() && !pWidget->isWindow());

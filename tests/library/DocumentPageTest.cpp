@@ -593,7 +593,8 @@ void DocumentPageTest::sortChoiceRescansOnlyOnChange()
     emit pOrders->itemClicked(pOrders->item(1));
     QCOMPARE(g_nFileSortOrder, int(PublicDefsData::SortDescending));
     QCOMPARE(AppSettings::ReadInt("software/filesortorder"), 1);
-    QVERIFY(spyScans.wait(30000));
+    // Counted, not awaited: the scan may already have reported before the test starts waiting.
+    QTRY_VERIFY_WITH_TIMEOUT(spyScans.count() >= 1, 60000);
     QVERIFY(host.WaitForCount(3));
     QCOMPARE(spyScans.count(), 1);
     QCOMPARE(host.Cell(0)->findChild<QLabel*>("labelDocumentName1Part")->text(), QString("photo02.png"));
@@ -602,6 +603,6 @@ void DocumentPageTest::sortChoiceRescansOnlyOnChange()
     emit pTypes->itemClicked(pTypes->item(2));
     QCOMPARE(g_nFileSortType, int(PublicDefsData::SortBySize));
     QCOMPARE(AppSettings::ReadInt("software/filesorttype"), 2);
-    QVERIFY(spyScans.wait(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(spyScans.count() >= 2, 60000);
     QCOMPARE(spyScans.count(), 2);
 }

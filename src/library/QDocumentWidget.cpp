@@ -283,6 +283,10 @@ void QDocumentWidget::slot_loadingFileNextBatch()
 {
     if (!m_pGrid->ListNextBatch([this](DocumentFileRecord& record) { MakeCell(record); }))
         return;
+    if (m_eSortKey != m_eAppliedSortKey || m_bAscending != m_bAppliedAscending) {
+        slot_resetFileSort();
+        return;
+    }
     if (ui->listWidgetDocument->count() < 1)
         return;
     m_vSelected.clear();
@@ -610,9 +614,10 @@ void QDocumentWidget::slot_resetFileSort()
 {
     if (m_eSortKey == m_eAppliedSortKey && m_bAscending == m_bAppliedAscending)
         return;
-    // Without an opened folder the next opening sorts by the new pair.
-    if (!m_sOpenedPath.isEmpty())
-        ScanDirectory(m_sOpenedPath);
+    // Without an opened folder the next opening sorts by the new pair. While the folder is still being listed the
+    // pair stays pending; the end of the listing applies it.
+    if (!m_sOpenedPath.isEmpty() && !ScanDirectory(m_sOpenedPath))
+        return;
     m_eAppliedSortKey = m_eSortKey;
     m_bAppliedAscending = m_bAscending;
 }

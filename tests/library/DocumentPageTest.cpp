@@ -568,6 +568,23 @@ void DocumentPageTest::sortPopupPressOutside()
     QCOMPARE(spyClicked.count(), 0);
 }
 
+// A sort chosen while the folder is still being listed is applied once the listing ends, not dropped.
+void DocumentPageTest::sortChosenWhileListingIsApplied()
+{
+    PageHost host;
+    QVERIFY(WritePhotos(QDir(host.PhotoFolder()), 3));
+    QVERIFY(host.OpenFolder(0));
+    auto* pWatcher = host.Page().findChild<QFutureWatcherBase*>();
+    QSignalSpy spyScans(pWatcher, &QFutureWatcherBase::finished);
+    host.Page().slot_setFileSortOrder(PublicDefsData::SortDescending);
+    host.Page().slot_resetFileSort();
+    QTRY_VERIFY_WITH_TIMEOUT(spyScans.count() >= 1, 60000);
+    QVERIFY(host.WaitForCount(3));
+    QTRY_COMPARE_WITH_TIMEOUT(host.Cell(0) ? host.Cell(0)->findChild<QLabel*>("labelDocumentName1Part")->text()
+                                           : QString(),
+                              QString("photo02.png"), 60000);
+}
+
 // The choices are stored; the grid is scanned again only when the pair changed.
 void DocumentPageTest::sortChoiceRescansOnlyOnChange()
 {

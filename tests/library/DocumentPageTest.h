@@ -37,5 +37,6 @@ private slots:
     void sortPopupTicks();
     void sortPopupSignalOrder();
     void sortPopupPressOutside();
+    void sortChosenWhileListingIsApplied();
     void sortChoiceRescansOnlyOnChange();
 };

@@ -1,5 +1,6 @@
-// libfrmconv's conversions beside the nearest operation of libyuv, OpenCV cvtColor, FFmpeg
-// sws_scale and swab. All peers run single-threaded, as libfrmconv does.
+// libfrmconv's conversions beside libyuv, OpenCV, FFmpeg sws_scale and swab. Every implementation
+// converts the same input; a peer gets a ratio only where its output equals ours, the others (another
+// YUV matrix, other layouts) are plain timings with the reason. All run single-threaded, as libfrmconv.
 #include "sidebyside.h"
 
 #include "frmconv.h"
@@ -18,39 +19,49 @@ extern "C" {
 #include <unistd.h>
 
 using sidebyside::add;
+using sidebyside::Job;
 using sidebyside::Size;
-using Call = std::function<void()>;
 
 namespace {
 
 using Buffer = std::shared_ptr<std::vector<uint8_t>>;
-
-Buffer randomBuffer(size_t bytes)
-{
-    auto b = std::make_shared<std::vector<uint8_t>>(bytes);
-    std::mt19937 gen(42);
-    for (auto& x : *b)
-        x = uint8_t(gen());
-    return b;
-}
-
-// Plausible camera frames: 14-bit values.
-Buffer y14Buffer(size_t pixels)
-{
-    auto b = std::make_shared<std::vector<uint8_t>>(pixels * 2);
-    std::mt19937 gen(7);
-    auto* w = reinterpret_cast<uint16_t*>(b->data());
-    for (size_t i = 0; i < pixels; ++i)
-        w[i] = uint16_t(gen() & 0x3FFF);
-    return b;
-}
 
 size_t px(Size s)
 {
     return size_t(s.w) * size_t(s.h);
 }
 
-// One converting sws context with its own source and destination images.
+Buffer randomBuffer(size_t bytes, unsigned seed = 42)
+{
+    auto b = std::make_shared<std::vector<uint8_t>>(bytes);
+    std::mt19937 gen(seed);
+    for (auto& x : *b)
+        x = uint8_t(gen());
+    return b;
+}
+
+// The input of an operation, the same for every implementation: plausible camera frames (14-bit values)
+// for the Y14 conversions, random bytes for the rest.
+Buffer input(const std::string& op, Size s, double inBpp)
+{
+    const size_t bytes = size_t(px(s) * inBpp);
+    if (op.rfind("y14", 0) != 0)
+        return randomBuffer(bytes + 64);
+    auto b = std::make_shared<std::vector<uint8_t>>(bytes + 64);
+    std::mt19937 gen(7);
+    auto* w = reinterpret_cast<uint16_t*>(b->data());
+    for (size_t i = 0; i < px(s); ++i)
+        w[i] = uint16_t(gen() & 0x3FFF);
+    return b;
+}
+
+// The output compared between implementations: the bytes of the format (outBpp per pixel).
+std::string bytesOf(const uint8_t* p, size_t bytes)
+{
+    return std::string(reinterpret_cast<const char*>(p), bytes);
+}
+
+// One converting sws context with the operation's input copied into its source image.
 struct SwsJob {
     SwsContext* ctx = nullptr;
     uint8_t* src[4] = {};
@@ -58,6 +69,7 @@ struct SwsJob {
     uint8_t* dst[4] = {};
     int dstStride[4] = {};
     int h = 0;
+    int dstBytes = 0;
     ~SwsJob()
     {
         sws_freeContext(ctx);
@@ -66,58 +78,61 @@ struct SwsJob {
     }
 };
 
-Call sws(AVPixelFormat from, AVPixelFormat to, Size s)
+// The planes of both images lie one after another without padding at these widths, as ours do.
+Job sws(const std::string& op, double inBpp, AVPixelFormat from, AVPixelFormat to, Size s)
 {
     auto job = std::make_shared<SwsJob>();
     job->h = s.h;
     job->ctx = sws_getContext(s.w, s.h, from, s.w, s.h, to, SWS_POINT, nullptr, nullptr, nullptr);
     const int srcBytes = av_image_alloc(job->src, job->srcStride, s.w, s.h, from, 32);
-    av_image_alloc(job->dst, job->dstStride, s.w, s.h, to, 32);
-    std::mt19937 gen(3);
-    for (int i = 0; i < srcBytes; ++i)
-        job->src[0][i] = uint8_t(gen() & (from == AV_PIX_FMT_GRAY14LE && i % 2 ? 0x3F : 0xFF));
-    return [job] { sws_scale(job->ctx, job->src, job->srcStride, 0, job->h, job->dst, job->dstStride); };
+    job->dstBytes = av_image_alloc(job->dst, job->dstStride, s.w, s.h, to, 32);
+    const Buffer in = input(op, s, inBpp);
+    std::memcpy(job->src[0], in->data(), std::min<size_t>(size_t(srcBytes), in->size()));
+    return { [job] { sws_scale(job->ctx, job->src, job->srcStride, 0, job->h, job->dst, job->dstStride); },
+             [job] { return bytesOf(job->dst[0], size_t(job->dstBytes)); } };
 }
 
-void addSws(const std::string& op, AVPixelFormat from, AVPixelFormat to)
+void addSws(const std::string& op, double inBpp, AVPixelFormat from, AVPixelFormat to,
+            const std::string& reason = {})
 {
     if (!sws_isSupportedInput(from) || !sws_isSupportedOutput(to))
         return; // this FFmpeg cannot convert between them
     add(op, std::string("sws_scale ") + av_get_pix_fmt_name(from) + "->" + av_get_pix_fmt_name(to),
-        [=](Size s) { return sws(from, to, s); });
+        [=](Size s) { return sws(op, inBpp, from, to, s); }, reason);
 }
 
-// cv::cvtColor with its source of the given type and rows factor (1.5 for NV12 planes).
-void addCvt(const std::string& op, const std::string& label, int code, int srcType, double rowsFactor = 1.0)
+// cv::cvtColor on the operation's input, as a Mat of the given type and rows factor (1.5 for NV12).
+void addCvt(const std::string& op, const std::string& label, int code, int srcType, double inBpp,
+            const std::string& reason, double rowsFactor = 1.0)
 {
-    add(op, "cv::cvtColor " + label, [=](Size s) -> Call {
-        auto src = std::make_shared<cv::Mat>(int(s.h * rowsFactor), s.w, srcType);
-        cv::randu(*src, 0, 256);
+    add(op, "cv::cvtColor " + label, [=](Size s) -> Job {
+        const Buffer in = input(op, s, inBpp);
+        auto src = std::make_shared<cv::Mat>(int(s.h * rowsFactor), s.w, srcType, in->data());
         auto dst = std::make_shared<cv::Mat>();
         cv::cvtColor(*src, *dst, code);
-        return [=] { cv::cvtColor(*src, *dst, code); };
-    });
+        return { [src, dst, in, code] { cv::cvtColor(*src, *dst, code); },
+                 [dst] { return bytesOf(dst->data, dst->total() * dst->elemSize()); } };
+    }, reason);
 }
 
-// Source bytes per pixel in, destination bytes per pixel out; call(src, dst, size).
+// Source bytes per pixel in, destination bytes per pixel out; fn(src, dst, size). reason: why the
+// implementation is a plain timing (empty: its output is compared with ours).
+template <typename Fn>
+void addImpl(const std::string& op, const std::string& impl, double inBpp, double outBpp, Fn fn,
+             const std::string& reason = {})
+{
+    add(op, impl, [=](Size s) -> Job {
+        const Buffer in = input(op, s, inBpp);
+        const Buffer out = randomBuffer(size_t(px(s) * outBpp) + 64, 5);
+        const size_t outBytes = size_t(px(s) * outBpp);
+        return { [=] { fn(in->data(), out->data(), s); }, [=] { return bytesOf(out->data(), outBytes); } };
+    }, reason);
+}
+
 template <typename Fn>
 void addOurs(const std::string& op, double inBpp, double outBpp, Fn fn)
 {
-    add(op, sidebyside::kOurs, [=](Size s) -> Call {
-        Buffer in = inBpp == 2 && op.rfind("y1", 0) == 0 ? y14Buffer(px(s)) : randomBuffer(size_t(px(s) * inBpp));
-        Buffer out = randomBuffer(size_t(px(s) * outBpp) + 64);
-        return [=] { fn(in->data(), out->data(), s); };
-    });
-}
-
-template <typename Fn>
-void addPeer(const std::string& op, const std::string& impl, double inBpp, double outBpp, Fn fn)
-{
-    add(op, impl, [=](Size s) -> Call {
-        Buffer in = randomBuffer(size_t(px(s) * inBpp) + 64);
-        Buffer out = randomBuffer(size_t(px(s) * outBpp) + 64);
-        return [=] { fn(in->data(), out->data(), s); };
-    });
+    addImpl(op, sidebyside::kOurs, inBpp, outBpp, fn);
 }
 
 const uint16_t* w16(const uint8_t* p)
@@ -125,15 +140,18 @@ const uint16_t* w16(const uint8_t* p)
     return reinterpret_cast<const uint16_t*>(p);
 }
 
-void addSwab(const std::string& op)
+// The conversions to RGB follow the camera's own YUV rule; every library uses a BT.601 matrix.
+const std::string kOtherMatrix = "another YUV matrix (BT.601), so other colours";
+
+void addSwab(const std::string& op, const std::string& reason = {})
 {
-    addPeer(op, "swab", 2, 2, [](uint8_t* in, uint8_t* out, Size s) { swab(in, out, ssize_t(px(s) * 2)); });
+    addImpl(op, "swab", 2, 2, [](uint8_t* in, uint8_t* out, Size s) { swab(in, out, ssize_t(px(s) * 2)); }, reason);
 }
 
-// A 4-byte shuffle in libyuv: the nearest of the 4:2:2 byte reorders.
+// A 4-byte shuffle in libyuv: the 4:2:2 byte reorders.
 void addShuffle(const std::string& op, std::array<uint8_t, 16> mask)
 {
-    addPeer(op, "libyuv ARGBShuffle", 2, 2, [mask](uint8_t* in, uint8_t* out, Size s) {
+    addImpl(op, "libyuv ARGBShuffle", 2, 2, [mask](uint8_t* in, uint8_t* out, Size s) {
         libyuv::ARGBShuffle(in, s.w * 2, out, s.w * 2, mask.data(), s.w / 2, s.h);
     });
 }
@@ -141,165 +159,185 @@ void addShuffle(const std::string& op, std::array<uint8_t, 16> mask)
 void registerYuvToRgb()
 {
     addOurs("nv12_to_rgb", 1.5, 3, [](uint8_t* i, uint8_t* o, Size s) { nv12_to_rgb(i, s.w, s.h, o); });
-    addPeer("nv12_to_rgb", "libyuv NV12ToRAW", 1.5, 3, [](uint8_t* i, uint8_t* o, Size s) {
+    addImpl("nv12_to_rgb", "libyuv NV12ToRAW", 1.5, 3, [](uint8_t* i, uint8_t* o, Size s) {
         libyuv::NV12ToRAW(i, s.w, i + px(s), s.w, o, s.w * 3, s.w, s.h);
-    });
-    addCvt("nv12_to_rgb", "YUV2RGB_NV12", cv::COLOR_YUV2RGB_NV12, CV_8UC1, 1.5);
-    addSws("nv12_to_rgb", AV_PIX_FMT_NV12, AV_PIX_FMT_RGB24);
+    }, kOtherMatrix);
+    addCvt("nv12_to_rgb", "YUV2RGB_NV12", cv::COLOR_YUV2RGB_NV12, CV_8UC1, 1.5, kOtherMatrix, 1.5);
+    addSws("nv12_to_rgb", 1.5, AV_PIX_FMT_NV12, AV_PIX_FMT_RGB24, kOtherMatrix);
 
     addOurs("nv16_to_rgb", 2, 3, [](uint8_t* i, uint8_t* o, Size s) { nv16_to_rgb(i, s.w, s.h, o); });
-    addPeer("nv16_to_rgb", "libyuv I422ToRAW (planar 4:2:2)", 2, 3, [](uint8_t* i, uint8_t* o, Size s) {
+    addImpl("nv16_to_rgb", "libyuv I422ToRAW (planar 4:2:2)", 2, 3, [](uint8_t* i, uint8_t* o, Size s) {
         libyuv::I422ToRAW(i, s.w, i + px(s), s.w / 2, i + px(s) * 3 / 2, s.w / 2, o, s.w * 3, s.w, s.h);
-    });
-    addSws("nv16_to_rgb", AV_PIX_FMT_NV16, AV_PIX_FMT_RGB24);
+    }, kOtherMatrix + ", from three planes");
+    addSws("nv16_to_rgb", 2, AV_PIX_FMT_NV16, AV_PIX_FMT_RGB24, kOtherMatrix);
 
     addOurs("uyvy_to_rgb", 2, 3, [](uint8_t* i, uint8_t* o, Size s) { uyvy_to_rgb(i, s.w, s.h, o); });
-    addPeer("uyvy_to_rgb", "libyuv UYVYToARGB", 2, 4, [](uint8_t* i, uint8_t* o, Size s) {
+    addImpl("uyvy_to_rgb", "libyuv UYVYToARGB", 2, 4, [](uint8_t* i, uint8_t* o, Size s) {
         libyuv::UYVYToARGB(i, s.w * 2, o, s.w * 4, s.w, s.h);
-    });
-    addCvt("uyvy_to_rgb", "YUV2RGB_UYVY", cv::COLOR_YUV2RGB_UYVY, CV_8UC2);
-    addSws("uyvy_to_rgb", AV_PIX_FMT_UYVY422, AV_PIX_FMT_RGB24);
+    }, kOtherMatrix + ", 4 bytes per pixel");
+    addCvt("uyvy_to_rgb", "YUV2RGB_UYVY", cv::COLOR_YUV2RGB_UYVY, CV_8UC2, 2, kOtherMatrix);
+    addSws("uyvy_to_rgb", 2, AV_PIX_FMT_UYVY422, AV_PIX_FMT_RGB24, kOtherMatrix);
 
     addOurs("yuv422_to_rgb", 2, 3, [](uint8_t* i, uint8_t* o, Size s) { yuv422_to_rgb(i, int(px(s)), o); });
-    addPeer("yuv422_to_rgb", "libyuv YUY2ToARGB", 2, 4, [](uint8_t* i, uint8_t* o, Size s) {
+    addImpl("yuv422_to_rgb", "libyuv YUY2ToARGB", 2, 4, [](uint8_t* i, uint8_t* o, Size s) {
         libyuv::YUY2ToARGB(i, s.w * 2, o, s.w * 4, s.w, s.h);
-    });
-    addCvt("yuv422_to_rgb", "YUV2RGB_YUYV", cv::COLOR_YUV2RGB_YUYV, CV_8UC2);
-    addSws("yuv422_to_rgb", AV_PIX_FMT_YUYV422, AV_PIX_FMT_RGB24);
+    }, kOtherMatrix + ", 4 bytes per pixel");
+    addCvt("yuv422_to_rgb", "YUV2RGB_YUYV", cv::COLOR_YUV2RGB_YUYV, CV_8UC2, 2, kOtherMatrix);
+    addSws("yuv422_to_rgb", 2, AV_PIX_FMT_YUYV422, AV_PIX_FMT_RGB24, kOtherMatrix);
 
     addOurs("yuv444_to_rgb", 3, 3, [](uint8_t* i, uint8_t* o, Size s) { yuv444_to_rgb(i, int(px(s)), o); });
-    addPeer("yuv444_to_rgb", "libyuv I444ToRAW (planar)", 3, 3, [](uint8_t* i, uint8_t* o, Size s) {
+    addImpl("yuv444_to_rgb", "libyuv I444ToRAW (planar)", 3, 3, [](uint8_t* i, uint8_t* o, Size s) {
         libyuv::I444ToRAW(i, s.w, i + px(s), s.w, i + 2 * px(s), s.w, o, s.w * 3, s.w, s.h);
-    });
-    addCvt("yuv444_to_rgb", "YUV2RGB", cv::COLOR_YUV2RGB, CV_8UC3);
-    addSws("yuv444_to_rgb", AV_PIX_FMT_YUV444P, AV_PIX_FMT_RGB24);
+    }, kOtherMatrix + ", from three planes");
+    addCvt("yuv444_to_rgb", "YUV2RGB", cv::COLOR_YUV2RGB, CV_8UC3, 3, kOtherMatrix);
+    addSws("yuv444_to_rgb", 3, AV_PIX_FMT_YUV444P, AV_PIX_FMT_RGB24, kOtherMatrix + ", from three planes");
 
+    // Ours follows the camera's integer rule; the libraries round their own fixed-point BT.601.
+    const std::string bgraRule = "another integer YUV rule, so other colours";
     addOurs("yuyv_to_bgra32", 2, 4, [](uint8_t* i, uint8_t* o, Size s) { yuyv_to_bgra32(i, s.w, s.h, o); });
-    addPeer("yuyv_to_bgra32", "libyuv YUY2ToARGB bottom-up", 2, 4, [](uint8_t* i, uint8_t* o, Size s) {
+    addImpl("yuyv_to_bgra32", "libyuv YUY2ToARGB bottom-up", 2, 4, [](uint8_t* i, uint8_t* o, Size s) {
         libyuv::YUY2ToARGB(i, s.w * 2, o, s.w * 4, s.w, -s.h);
-    });
-    addCvt("yuyv_to_bgra32", "YUV2BGRA_YUYV", cv::COLOR_YUV2BGRA_YUYV, CV_8UC2);
-    addSws("yuyv_to_bgra32", AV_PIX_FMT_YUYV422, AV_PIX_FMT_BGRA);
+    }, bgraRule);
+    addCvt("yuyv_to_bgra32", "YUV2BGRA_YUYV", cv::COLOR_YUV2BGRA_YUYV, CV_8UC2, 2, bgraRule + ", top row first");
+    addSws("yuyv_to_bgra32", 2, AV_PIX_FMT_YUYV422, AV_PIX_FMT_BGRA, bgraRule + ", top row first");
 }
 
 void registerReorders()
 {
+    const std::string pairSwap = "swaps the bytes of each pair: another order";
     addOurs("uyvy_to_yuyv", 2, 2, [](uint8_t* i, uint8_t* o, Size s) { uyvy_to_yuyv(i, s.w, s.h, o); });
     addSwab("uyvy_to_yuyv");
     addShuffle("uyvy_to_yuyv", { 1, 0, 3, 2, 5, 4, 7, 6, 9, 8, 11, 10, 13, 12, 15, 14 });
-    addSws("uyvy_to_yuyv", AV_PIX_FMT_UYVY422, AV_PIX_FMT_YUYV422);
+    addSws("uyvy_to_yuyv", 2, AV_PIX_FMT_UYVY422, AV_PIX_FMT_YUYV422);
 
     addOurs("vyuy_to_yuyv", 2, 2, [](uint8_t* i, uint8_t* o, Size s) { vyuy_to_yuyv(i, s.w, s.h, o); });
-    addSwab("vyuy_to_yuyv");
+    addSwab("vyuy_to_yuyv", pairSwap);
     addShuffle("vyuy_to_yuyv", { 1, 2, 3, 0, 5, 6, 7, 4, 9, 10, 11, 8, 13, 14, 15, 12 });
 
     addOurs("yvyu_to_yuyv", 2, 2, [](uint8_t* i, uint8_t* o, Size s) { yvyu_to_yuyv(i, s.w, s.h, o); });
-    addSwab("yvyu_to_yuyv");
+    addSwab("yvyu_to_yuyv", pairSwap);
     addShuffle("yvyu_to_yuyv", { 0, 3, 2, 1, 4, 7, 6, 5, 8, 11, 10, 9, 12, 15, 14, 13 });
-    addSws("yvyu_to_yuyv", AV_PIX_FMT_YVYU422, AV_PIX_FMT_YUYV422);
+    addSws("yvyu_to_yuyv", 2, AV_PIX_FMT_YVYU422, AV_PIX_FMT_YUYV422);
 
+    // NV16's U, V plane has as many bytes as its Y plane: YUYV is the two planes' bytes in turn.
     addOurs("nv16_to_yuyv", 2, 2, [](uint8_t* i, uint8_t* o, Size s) { nv16_to_yuyv(i, s.w, s.h, o); });
-    addPeer("nv16_to_yuyv", "libyuv I422ToYUY2 (planar)", 2, 2, [](uint8_t* i, uint8_t* o, Size s) {
-        libyuv::I422ToYUY2(i, s.w, i + px(s), s.w / 2, i + px(s) * 3 / 2, s.w / 2, o, s.w * 2, s.w, s.h);
+    addImpl("nv16_to_yuyv", "libyuv MergeUVPlane (Y and UV planes)", 2, 2, [](uint8_t* i, uint8_t* o, Size s) {
+        libyuv::MergeUVPlane(i, s.w, i + px(s), s.w, o, s.w * 2, s.w, s.h);
     });
-    addSws("nv16_to_yuyv", AV_PIX_FMT_NV16, AV_PIX_FMT_YUYV422);
+    addImpl("nv16_to_yuyv", "libyuv I422ToYUY2 (planar)", 2, 2, [](uint8_t* i, uint8_t* o, Size s) {
+        libyuv::I422ToYUY2(i, s.w, i + px(s), s.w / 2, i + px(s) * 3 / 2, s.w / 2, o, s.w * 2, s.w, s.h);
+    }, "reads three planes, not NV16");
+    addSws("nv16_to_yuyv", 2, AV_PIX_FMT_NV16, AV_PIX_FMT_YUYV422);
 
+    // No library reads packed 4:4:4 (3 bytes per pixel) and writes YUYV.
     addOurs("yuv444_to_yuv422", 3, 2, [](uint8_t* i, uint8_t* o, Size s) { yuv444_to_yuv422(i, int(px(s)), o); });
-    addPeer("yuv444_to_yuv422", "libyuv I444ToI420 (planar)", 3, 2, [](uint8_t* i, uint8_t* o, Size s) {
+    addImpl("yuv444_to_yuv422", "libyuv I444ToI420 (planar)", 3, 1.5, [](uint8_t* i, uint8_t* o, Size s) {
         libyuv::I444ToI420(i, s.w, i + px(s), s.w, i + 2 * px(s), s.w, o, s.w, o + px(s), s.w / 2,
                            o + px(s) * 5 / 4, s.w / 2, s.w, s.h);
-    });
-    addSws("yuv444_to_yuv422", AV_PIX_FMT_YUV444P, AV_PIX_FMT_YUYV422);
+    }, "reads three planes and writes planar 4:2:0");
+    addSws("yuv444_to_yuv422", 3, AV_PIX_FMT_YUV444P, AV_PIX_FMT_YUYV422, "reads three planes, not packed 4:4:4");
 
     addOurs("rgb_to_bgr", 3, 3, [](uint8_t* i, uint8_t* o, Size s) { rgb_to_bgr(i, int(px(s)), o); });
-    addPeer("rgb_to_bgr", "libyuv RAWToRGB24", 3, 3, [](uint8_t* i, uint8_t* o, Size s) {
+    addImpl("rgb_to_bgr", "libyuv RAWToRGB24", 3, 3, [](uint8_t* i, uint8_t* o, Size s) {
         libyuv::RAWToRGB24(i, s.w * 3, o, s.w * 3, s.w, s.h);
     });
-    addCvt("rgb_to_bgr", "RGB2BGR", cv::COLOR_RGB2BGR, CV_8UC3);
-    addSws("rgb_to_bgr", AV_PIX_FMT_RGB24, AV_PIX_FMT_BGR24);
+    addCvt("rgb_to_bgr", "RGB2BGR", cv::COLOR_RGB2BGR, CV_8UC3, 3, {});
+    addSws("rgb_to_bgr", 3, AV_PIX_FMT_RGB24, AV_PIX_FMT_BGR24);
 
-    addOurs("yuv422_add_y", 2, 2, [](uint8_t* i, uint8_t* o, Size s) { yuv422_add_y(i, int(px(s)), 20, o); });
-    addPeer("yuv422_add_y", "cv::add on a Y plane (8-bit)", 1, 1, [](uint8_t* i, uint8_t* o, Size s) {
+    // In place on both sides: ours leaves the U and V bytes of its output alone, so only then do the
+    // outputs agree.
+    addImpl("yuv422_add_y", sidebyside::kOurs, 2, 2, [](uint8_t* i, uint8_t*, Size s) {
+        yuv422_add_y(i, int(px(s)), 20, i);
+    });
+    addImpl("yuv422_add_y", "cv::add on the YUYV frame", 2, 2, [](uint8_t* i, uint8_t*, Size s) {
+        cv::Mat frame(s.h, s.w, CV_8UC2, i);
+        cv::add(frame, cv::Scalar(20, 0), frame);
+    });
+    addImpl("yuv422_add_y", "cv::add on a Y plane (8-bit)", 1, 1, [](uint8_t* i, uint8_t* o, Size s) {
         cv::Mat in(s.h, s.w, CV_8UC1, i), out(s.h, s.w, CV_8UC1, o);
         cv::add(in, cv::Scalar(20), out);
-    });
-    // The same bytes as ours: the YUYV frame as two channels, Y + 20 and U, V + 0.
-    addPeer("yuv422_add_y", "cv::add on the YUYV frame", 2, 2, [](uint8_t* i, uint8_t* o, Size s) {
-        cv::Mat in(s.h, s.w, CV_8UC2, i), out(s.h, s.w, CV_8UC2, o);
-        cv::add(in, cv::Scalar(20, 0), out);
-    });
+    }, "a Y plane alone: half the bytes");
 }
 
 void registerGrey()
 {
-    // libyuv scales 16-bit samples by (v * scale) >> 16: 1024 for 14 bits, 256 for 16 bits.
+    // libyuv scales 16-bit samples by (v * scale) >> 16 (v >> 6 for 14 bits), ours by 255/16383 or 1/257.
+    const std::string otherScale = "scales by a power of two: other values";
     auto to8 = [](int scale) {
         return [scale](uint8_t* i, uint8_t* o, Size s) { libyuv::Convert16To8Plane(w16(i), s.w, o, s.w, scale, s.w, s.h); };
     };
+    // convertTo rounds to nearest; less a hair under a half it truncates as ours does.
     auto cvTo8 = [](double scale) {
         return [scale](uint8_t* i, uint8_t* o, Size s) {
             cv::Mat in(s.h, s.w, CV_16UC1, i), out(s.h, s.w, CV_8UC1, o);
-            in.convertTo(out, CV_8U, scale);
+            in.convertTo(out, CV_8U, scale, -0.4999);
         };
     };
     auto cvToRgb = [](double scale) {
         return [scale](uint8_t* i, uint8_t* o, Size s) {
-            cv::Mat in(s.h, s.w, CV_16UC1, i), grey(s.h, s.w, CV_8UC1, o + px(s) * 3), out(s.h, s.w, CV_8UC3, o);
-            in.convertTo(grey, CV_8U, scale);
+            thread_local std::vector<uint8_t> greyBytes;
+            greyBytes.resize(px(s));
+            cv::Mat in(s.h, s.w, CV_16UC1, i), grey(s.h, s.w, CV_8UC1, greyBytes.data()), out(s.h, s.w, CV_8UC3, o);
+            in.convertTo(grey, CV_8U, scale, -0.4999);
             cv::cvtColor(grey, out, cv::COLOR_GRAY2RGB);
         };
     };
+    const double y14Scale = 255.0 / 16383, y16Scale = 1.0 / 257;
 
     addOurs("y14_to_y8", 2, 1, [](uint8_t* i, uint8_t* o, Size s) { y14_to_y8(w16(i), int(px(s)), o); });
-    addPeer("y14_to_y8", "libyuv Convert16To8Plane", 2, 1, to8(1024));
-    addPeer("y14_to_y8", "cv::Mat::convertTo", 2, 1, cvTo8(255.0 / 16383));
-    addSws("y14_to_y8", AV_PIX_FMT_GRAY14LE, AV_PIX_FMT_GRAY8);
+    addImpl("y14_to_y8", "libyuv Convert16To8Plane", 2, 1, to8(1024), otherScale);
+    addImpl("y14_to_y8", "cv::Mat::convertTo truncating", 2, 1, cvTo8(y14Scale));
+    addSws("y14_to_y8", 2, AV_PIX_FMT_GRAY14LE, AV_PIX_FMT_GRAY8);
 
     addOurs("y14_to_rgb", 2, 3, [](uint8_t* i, uint8_t* o, Size s) { y14_to_rgb(w16(i), int(px(s)), o); });
-    addPeer("y14_to_rgb", "cv convertTo+cvtColor", 2, 4, cvToRgb(255.0 / 16383));
-    addSws("y14_to_rgb", AV_PIX_FMT_GRAY14LE, AV_PIX_FMT_RGB24);
+    addImpl("y14_to_rgb", "cv convertTo+cvtColor", 2, 3, cvToRgb(y14Scale));
+    addSws("y14_to_rgb", 2, AV_PIX_FMT_GRAY14LE, AV_PIX_FMT_RGB24);
 
     addOurs("y14_to_yuv444", 2, 3, [](uint8_t* i, uint8_t* o, Size s) { y14_to_yuv444(w16(i), int(px(s)), o); });
-    addSws("y14_to_yuv444", AV_PIX_FMT_GRAY14LE, AV_PIX_FMT_YUV444P);
+    addSws("y14_to_yuv444", 2, AV_PIX_FMT_GRAY14LE, AV_PIX_FMT_YUV444P, "writes three planes, not packed 4:4:4");
 
-    auto libyuvNv12 = [](int scale) {
-        return [scale](uint8_t* i, uint8_t* o, Size s) {
-            libyuv::Convert16To8Plane(w16(i), s.w, o, s.w, scale, s.w, s.h);
+    // NV12 from grey: the Y plane, then a neutral chroma plane of half its size.
+    auto nv12 = [](std::function<void(uint8_t*, uint8_t*, Size)> toY) {
+        return [toY](uint8_t* i, uint8_t* o, Size s) {
+            toY(i, o, s);
             std::memset(o + px(s), 128, (px(s) + 1) / 2);
         };
     };
     addOurs("y14_to_nv12", 2, 1.5, [](uint8_t* i, uint8_t* o, Size s) { y14_to_nv12(w16(i), int(px(s)), o); });
-    addPeer("y14_to_nv12", "libyuv Convert16To8Plane+memset", 2, 1.5, libyuvNv12(1024));
-    addSws("y14_to_nv12", AV_PIX_FMT_GRAY14LE, AV_PIX_FMT_NV12);
+    addImpl("y14_to_nv12", "libyuv Convert16To8Plane+memset", 2, 1.5, nv12(to8(1024)), otherScale);
+    addImpl("y14_to_nv12", "cv convertTo truncating+memset", 2, 1.5, nv12(cvTo8(y14Scale)));
+    addSws("y14_to_nv12", 2, AV_PIX_FMT_GRAY14LE, AV_PIX_FMT_NV12);
 
     addOurs("y16_to_nv12", 2, 1.5, [](uint8_t* i, uint8_t* o, Size s) { y16_to_nv12(w16(i), int(px(s)), o); });
-    addPeer("y16_to_nv12", "libyuv Convert16To8Plane+memset", 2, 1.5, libyuvNv12(256));
-    addSws("y16_to_nv12", AV_PIX_FMT_GRAY16LE, AV_PIX_FMT_NV12);
+    addImpl("y16_to_nv12", "libyuv Convert16To8Plane+memset", 2, 1.5, nv12(to8(256)), otherScale);
+    addImpl("y16_to_nv12", "cv convertTo truncating+memset", 2, 1.5, nv12(cvTo8(y16Scale)));
+    addSws("y16_to_nv12", 2, AV_PIX_FMT_GRAY16LE, AV_PIX_FMT_NV12);
 
     addOurs("y16_to_rgb", 2, 3, [](uint8_t* i, uint8_t* o, Size s) { y16_to_rgb(w16(i), s.w, s.h, o); });
-    addPeer("y16_to_rgb", "cv convertTo+cvtColor", 2, 4, cvToRgb(1.0 / 257));
-    addSws("y16_to_rgb", AV_PIX_FMT_GRAY16LE, AV_PIX_FMT_RGB24);
+    addImpl("y16_to_rgb", "cv convertTo+cvtColor", 2, 3, cvToRgb(y16Scale));
+    addSws("y16_to_rgb", 2, AV_PIX_FMT_GRAY16LE, AV_PIX_FMT_RGB24);
 
     addOurs("y16_to_y14", 2, 2, [](uint8_t* i, uint8_t* o, Size s) { y16_to_y14(w16(i), int(px(s)), reinterpret_cast<uint16_t*>(o)); });
-    addPeer("y16_to_y14", "cv::Mat::convertTo x0.25", 2, 2, [](uint8_t* i, uint8_t* o, Size s) {
+    addImpl("y16_to_y14", "cv::Mat::convertTo x0.25 truncating", 2, 2, [](uint8_t* i, uint8_t* o, Size s) {
         cv::Mat in(s.h, s.w, CV_16UC1, i), out(s.h, s.w, CV_16UC1, o);
-        in.convertTo(out, CV_16U, 0.25);
+        in.convertTo(out, CV_16U, 0.25, -0.49);
     });
 }
 
 void registerCuts()
 {
+    // Ours writes the parts into consecutive buffers here, so the output is the copied frame.
     addOurs("raw_data_cut", 2, 2, [](uint8_t* i, uint8_t* o, Size s) {
         const int half = int(px(s));
         raw_data_cut(i, half, half, o, o + half);
     });
-    addPeer("raw_data_cut", "memcpy", 2, 2, [](uint8_t* i, uint8_t* o, Size s) { std::memcpy(o, i, px(s) * 2); });
+    addImpl("raw_data_cut", "memcpy", 2, 2, [](uint8_t* i, uint8_t* o, Size s) { std::memcpy(o, i, px(s) * 2); });
     addOurs("mz070_frame_data_cut", 2, 2, [](uint8_t* i, uint8_t* o, Size s) {
         const int q = int(px(s) / 2);
         frame_segment a { q, o }, b { q, o + q }, c { q, o + 2 * q }, d { q, o + 3 * q };
         mz070_frame_data_cut(i, &a, &b, &c, &d);
     });
-    addPeer("mz070_frame_data_cut", "memcpy", 2, 2, [](uint8_t* i, uint8_t* o, Size s) { std::memcpy(o, i, px(s) * 2); });
+    addImpl("mz070_frame_data_cut", "memcpy", 2, 2, [](uint8_t* i, uint8_t* o, Size s) { std::memcpy(o, i, px(s) * 2); });
 }
 
 } // namespace

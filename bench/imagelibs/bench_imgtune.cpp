@@ -1,4 +1,7 @@
-// libimgtune beside OpenCV: rotations and flips, LUT colouring, blur filters. Single-threaded.
+// libimgtune beside OpenCV: rotations and flips, LUT colouring, filters, detection. Single-threaded.
+// Every implementation gets the same input; a peer gets a ratio only where its output equals ours. OpenCV
+// has nothing that does what the palette colouring, the enhancement or the noise reduction do, so those
+// peers are plain timings with the reason.
 #include "sidebyside.h"
 
 #include "imgtune.h"
@@ -9,16 +12,29 @@
 #include <memory>
 
 using sidebyside::add;
+using sidebyside::Job;
 using sidebyside::Size;
-using Call = std::function<void()>;
 
 namespace {
 
+// The same pixels for every implementation: a generator of its own, seeded alike.
 std::shared_ptr<cv::Mat> frame(Size s, int type, double lo, double hi)
 {
     auto m = std::make_shared<cv::Mat>(s.h, s.w, type);
-    cv::randu(*m, lo, hi);
+    cv::RNG rng(42);
+    rng.fill(*m, cv::RNG::UNIFORM, lo, hi);
     return m;
+}
+
+std::string bytesOf(const cv::Mat& m)
+{
+    return std::string(reinterpret_cast<const char*>(m.data), m.total() * m.elemSize());
+}
+
+// A call whose output is not compared (a plain timing).
+Job timed(std::function<void()> call)
+{
+    return { std::move(call), [] { return std::string(); } };
 }
 
 using Geometry = int (*)(const void*, uint32_t, int, void*);
@@ -29,14 +45,16 @@ void addGeometry(const std::string& op, Geometry fn, int format, const std::func
 {
     const int type = format == 0 ? CV_16UC1 : CV_8UC3;
     const std::string name = op + (format == 0 ? " y16" : " rgb");
-    add(name, sidebyside::kOurs, [=](Size s) -> Call {
-        auto src = frame(s, type, 0, 16383), dst = std::make_shared<cv::Mat>(src->size(), type);
-        return [=] { fn(src->data, IMGTUNE_RESOLUTION(s.w, s.h), format, dst->data); };
+    add(name, sidebyside::kOurs, [=](Size s) -> Job {
+        auto src = frame(s, type, 0, 16383);
+        const bool turned = op.find("90") != std::string::npos;
+        auto dst = std::make_shared<cv::Mat>(turned ? s.w : s.h, turned ? s.h : s.w, type);
+        return { [=] { fn(src->data, IMGTUNE_RESOLUTION(s.w, s.h), format, dst->data); }, [dst] { return bytesOf(*dst); } };
     });
-    add(name, peerName, [=](Size s) -> Call {
+    add(name, peerName, [=](Size s) -> Job {
         auto src = frame(s, type, 0, 16383), dst = std::make_shared<cv::Mat>();
         peer(*src, *dst);
-        return [=] { peer(*src, *dst); };
+        return { [=] { peer(*src, *dst); }, [dst] { return bytesOf(*dst); } };
     });
 }
 
@@ -55,24 +73,23 @@ void registerGeometry()
 
 void registerColouring()
 {
-    add("pseudocolor", sidebyside::kOurs, [](Size s) -> Call {
+    add("pseudocolor", sidebyside::kOurs, [](Size s) -> Job {
         auto src = frame(s, CV_16UC1, 0, 16383), dst = std::make_shared<cv::Mat>(s.h, s.w, CV_8UC2);
-        return [=] { y14_map_to_yuyv_pseudocolor(src->ptr<uint16_t>(), uint32_t(s.w * s.h), 9, dst->data); };
+        return timed([=] { y14_map_to_yuyv_pseudocolor(src->ptr<uint16_t>(), uint32_t(s.w * s.h), 9, dst->data); });
     });
-    // The nearest OpenCV operation: an 8-bit index image through a 3-channel LUT.
-    add("pseudocolor", "cv::LUT 8-bit to 3 channels", [](Size s) -> Call {
+    add("pseudocolor", "cv::LUT 8-bit to 3 channels", [](Size s) -> Job {
         auto src = frame(s, CV_8UC3, 0, 256), lut = frame({ 256, 1 }, CV_8UC3, 0, 256), dst = std::make_shared<cv::Mat>();
         cv::LUT(*src, *lut, *dst);
-        return [=] { cv::LUT(*src, *lut, *dst); };
-    });
-    add("pseudocolor", "cv shift+LUT", [](Size s) -> Call {
+        return timed([=] { cv::LUT(*src, *lut, *dst); });
+    }, "looks up 8-bit pixels into RGB, not Y14 pairs into YUYV");
+    add("pseudocolor", "cv shift+LUT", [](Size s) -> Job {
         auto src = frame(s, CV_16UC1, 0, 16383), idx = std::make_shared<cv::Mat>(), lut = frame({ 256, 1 }, CV_8UC1, 0, 256),
              dst = std::make_shared<cv::Mat>();
-        return [=] {
+        return timed([=] {
             src->convertTo(*idx, CV_8U, 1.0 / 64);
             cv::LUT(*idx, *lut, *dst);
-        };
-    });
+        });
+    }, "writes one grey byte per pixel, not YUYV");
 }
 
 y14_enhance_param enhanceParam()
@@ -91,62 +108,71 @@ y14_enhance_param enhanceParam()
 
 void registerFilters()
 {
-    add("noise_reduction", sidebyside::kOurs, [](Size s) -> Call {
+    add("noise_reduction", sidebyside::kOurs, [](Size s) -> Job {
         auto src = frame(s, CV_16UC1, 4000, 4030), dst = std::make_shared<cv::Mat>(s.h, s.w, CV_16UC1);
-        return [=] { y14_image_spatial_noise_reduction(src->ptr<uint16_t>(), IMGTUNE_RESOLUTION(s.w, s.h), dst->ptr<uint16_t>()); };
+        return timed([=] { y14_image_spatial_noise_reduction(src->ptr<uint16_t>(), IMGTUNE_RESOLUTION(s.w, s.h), dst->ptr<uint16_t>()); });
     });
-    add("noise_reduction", "cv::bilateralFilter d5 32F", [](Size s) -> Call {
+    add("noise_reduction", "cv::bilateralFilter d5 32F", [](Size s) -> Job {
         auto src = frame(s, CV_32FC1, 4000, 4030), dst = std::make_shared<cv::Mat>();
-        return [=] { cv::bilateralFilter(*src, *dst, 5, 10.0, 2.0); };
-    });
-    add("noise_reduction", "cv::blur 5x5 16U", [](Size s) -> Call {
+        return timed([=] { cv::bilateralFilter(*src, *dst, 5, 10.0, 2.0); });
+    }, "another edge-preserving filter, on floats");
+    add("noise_reduction", "cv::blur 5x5 16U", [](Size s) -> Job {
         auto src = frame(s, CV_16UC1, 4000, 4030), dst = std::make_shared<cv::Mat>();
-        return [=] { cv::blur(*src, *dst, { 5, 5 }); };
-    });
+        return timed([=] { cv::blur(*src, *dst, { 5, 5 }); });
+    }, "a box blur: keeps no edges");
 
-    add("enhance", sidebyside::kOurs, [](Size s) -> Call {
+    add("enhance", sidebyside::kOurs, [](Size s) -> Job {
         auto src = frame(s, CV_16UC1, 3000, 9000), dst = std::make_shared<cv::Mat>(s.h, s.w, CV_16UC1);
         const y14_enhance_param p = enhanceParam();
-        return [=] { y14_image_enhance(src->ptr<uint16_t>(), IMGTUNE_RESOLUTION(s.w, s.h), &p, dst->ptr<uint16_t>()); };
+        return timed([=] { y14_image_enhance(src->ptr<uint16_t>(), IMGTUNE_RESOLUTION(s.w, s.h), &p, dst->ptr<uint16_t>()); });
     });
-    add("enhance", "cv::GaussianBlur 3x3 16U", [](Size s) -> Call {
+    add("enhance", "cv::GaussianBlur 3x3 16U", [](Size s) -> Job {
         auto src = frame(s, CV_16UC1, 3000, 9000), dst = std::make_shared<cv::Mat>();
-        return [=] { cv::GaussianBlur(*src, *dst, { 3, 3 }, 0); };
-    });
-    add("enhance", "cv blur+equalizeHist 8U", [](Size s) -> Call {
+        return timed([=] { cv::GaussianBlur(*src, *dst, { 3, 3 }, 0); });
+    }, "a blur alone: no histogram of 16,384 levels, no detail gain");
+    add("enhance", "cv blur+equalizeHist 8U", [](Size s) -> Job {
         auto src = frame(s, CV_8UC1, 0, 256), blurred = std::make_shared<cv::Mat>(), dst = std::make_shared<cv::Mat>();
-        return [=] {
+        return timed([=] {
             cv::GaussianBlur(*src, *blurred, { 3, 3 }, 0);
             cv::equalizeHist(*blurred, *dst);
-        };
-    });
+        });
+    }, "a histogram of 256 levels on 8-bit data, no detail gain");
 }
+
+// The decision both ways: ours sets the flag, the peer counts and compares the same share.
+constexpr int kOverexposed = 12000;
+constexpr float kOverexposedShare = 0.1f;
 
 void registerDetection()
 {
-    add("overexposure_detect", sidebyside::kOurs, [](Size s) -> Call {
+    add("overexposure_detect", sidebyside::kOurs, [](Size s) -> Job {
         auto src = frame(s, CV_16UC1, 0, 16383);
-        return [=] {
-            uint8_t result = 0;
-            overexposure_detect(src->ptr<uint16_t>(), IMGTUNE_RESOLUTION(s.w, s.h), 12000, 0.1f, &result);
-            benchmark::DoNotOptimize(result);
-        };
+        auto result = std::make_shared<uint8_t>(0);
+        return { [=] {
+                    overexposure_detect(src->ptr<uint16_t>(), IMGTUNE_RESOLUTION(s.w, s.h), kOverexposed,
+                                        kOverexposedShare, result.get());
+                    benchmark::DoNotOptimize(*result);
+                },
+                 [result] { return std::string(1, char(*result)); } };
     });
-    add("overexposure_detect", "cv compare+countNonZero", [](Size s) -> Call {
+    add("overexposure_detect", "cv compare+countNonZero", [](Size s) -> Job {
         auto src = frame(s, CV_16UC1, 0, 16383), mask = std::make_shared<cv::Mat>();
-        return [=] {
-            cv::compare(*src, 12000, *mask, cv::CMP_GE);
-            benchmark::DoNotOptimize(cv::countNonZero(*mask));
-        };
+        auto result = std::make_shared<uint8_t>(0);
+        return { [=] {
+                    cv::compare(*src, kOverexposed, *mask, cv::CMP_GE);
+                    *result = float(cv::countNonZero(*mask)) > float(src->total()) * kOverexposedShare ? 1 : 0;
+                    benchmark::DoNotOptimize(*result);
+                },
+                 [result] { return std::string(1, char(*result)); } };
     });
-    add("gain_switch_detect", sidebyside::kOurs, [](Size s) -> Call {
+    add("gain_switch_detect", sidebyside::kOurs, [](Size s) -> Job {
         auto src = frame(s, CV_16UC1, 0, 16383);
         const gain_switch_param p { 0.1f, 12000, 0.5f, 2000 };
-        return [=] {
+        return timed([=] {
             uint8_t result = 0;
             gain_switch_detect(src->ptr<uint16_t>(), IMGTUNE_RESOLUTION(s.w, s.h), &p, &result);
             benchmark::DoNotOptimize(result);
-        };
+        });
     });
 }
 

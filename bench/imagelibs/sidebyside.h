@@ -1,11 +1,17 @@
-// Side-by-side benchmark registration and a closing table of ratios.
+// Side-by-side benchmark registration and the closing tables.
 //
-// Benchmarks are named "<operation>/<implementation>/<W>x<H>"; the implementation "ours" is the
-// code under test. After the run, each operation and size is listed with our time, the fastest
-// other implementation and the ratio ours / peer (at most 1: ours is as fast or faster), then the
-// ratios to the other peers. Times are medians of CPU time: on a shared machine run with
-// repetitions, e.g. --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true; the
-// table is printed whether the individual repetitions or only their aggregates are reported.
+// Benchmarks are named "<operation>/<implementation>/<size>"; the implementation "ours" is the code
+// under test. A ratio means something only when both sides do the same work, so every other
+// implementation is one of two kinds:
+// - a like-for-like peer: run once on the same input as ours before timing, its output compared with
+//   ours byte for byte. Only a peer whose output was equal gets a ratio row: our time, the fastest such
+//   peer and ours / peer (at most 1: ours is as fast or faster), then the ratios to the other equal peers;
+// - a plain timing: a peer that does other work (declared with the reason, or found to write other
+//   bytes, or never compared). It is listed apart with its time and the reason, without a ratio.
+// Times are medians: CPU time of the calling thread, or real time for the benchmarks registered with
+// it (every multi-threaded one), as the name's suffix says. On a shared machine run with repetitions,
+// e.g. --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true; the tables are the same
+// whether the single repetitions or only their aggregates are reported.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -14,6 +20,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,17 +32,117 @@ struct Size {
 inline const std::vector<Size> kSizes = { { 256, 192 }, { 256, 384 }, { 1024, 768 } };
 inline const char* const kOurs = "ours";
 
-// Registers one implementation of an operation for every size. make(size) prepares buffers and
-// returns the call to time; it runs once before timing, outside the loop.
-inline void add(const std::string& op, const std::string& impl,
-                const std::function<std::function<void()>(Size)>& make)
+inline std::string sizeName(Size s)
 {
+    return std::to_string(s.w) + "x" + std::to_string(s.h);
+}
+
+// What each implementation is in the tables: the comparisons made and the declared plain timings.
+class Ledger
+{
+public:
+    static Ledger& instance()
+    {
+        static Ledger ledger;
+        return ledger;
+    }
+
+    // impl does other work than ours for op at every size: a plain timing with this reason.
+    void plain(const std::string& op, const std::string& impl, const std::string& reason)
+    {
+        plain_[op + "/" + impl] = reason;
+    }
+
+    // The outcome of running impl and ours once on the same input at one size.
+    void compared(const std::string& op, const std::string& impl, const std::string& size, bool equal)
+    {
+        equal_[op + "/" + impl + "/" + size] = equal;
+    }
+    bool wasCompared(const std::string& op, const std::string& impl, const std::string& size) const
+    {
+        return equal_.count(op + "/" + impl + "/" + size) != 0;
+    }
+
+    // Why impl gets no ratio at this size; empty when its output equalled ours.
+    std::string plainReason(const std::string& op, const std::string& impl, const std::string& size) const
+    {
+        const auto declared = plain_.find(op + "/" + impl);
+        if (declared != plain_.end())
+            return declared->second;
+        const auto verdict = equal_.find(op + "/" + impl + "/" + size);
+        if (verdict == equal_.end())
+            return "output not compared with ours";
+        return verdict->second ? std::string() : "output differs from ours on the same input";
+    }
+
+private:
+    std::map<std::string, std::string> plain_;
+    std::map<std::string, bool> equal_;
+};
+
+inline void plain(const std::string& op, const std::string& impl, const std::string& reason)
+{
+    Ledger::instance().plain(op, impl, reason);
+}
+
+// Records whether two outputs of the same input are equal (and says so on stderr when not).
+inline bool compare(const std::string& op, const std::string& impl, const std::string& size,
+                    const std::string& ours, const std::string& theirs)
+{
+    const bool equal = ours == theirs;
+    Ledger::instance().compared(op, impl, size, equal);
+    if (!equal)
+        std::fprintf(stderr, "%s/%s/%s: output differs from ours (%zu and %zu bytes)\n", op.c_str(), impl.c_str(),
+                     size.c_str(), theirs.size(), ours.size());
+    return equal;
+}
+
+// One implementation at one size: the call to time, and the bytes the call leaves in its output.
+struct Job {
+    std::function<void()> call;
+    std::function<std::string()> output;
+};
+using Maker = std::function<Job(Size)>;
+
+inline std::map<std::string, Maker>& oursMakers()
+{
+    static std::map<std::string, Maker> makers;
+    return makers;
+}
+
+// A peer's first run at a size: ours and the peer each made afresh (make builds its input the same
+// way on both sides), run once and their outputs compared.
+inline void checkOnce(const std::string& op, const std::string& impl, Size s, const Maker& make)
+{
+    const std::string size = sizeName(s);
+    const auto ours = oursMakers().find(op);
+    if (ours == oursMakers().end() || Ledger::instance().wasCompared(op, impl, size))
+        return;
+    const Job mine = ours->second(s), theirs = make(s);
+    mine.call();
+    theirs.call();
+    compare(op, impl, size, mine.output(), theirs.output());
+}
+
+// Registers one implementation of an operation for every size. make(size) prepares buffers and
+// returns the job; it runs once before timing, outside the loop. A peer without a reason is checked
+// against ours; one with a reason is a plain timing.
+inline void add(const std::string& op, const std::string& impl, const Maker& make, const std::string& reason = {})
+{
+    if (impl == kOurs)
+        oursMakers()[op] = make;
+    else if (!reason.empty())
+        plain(op, impl, reason);
+    const bool check = impl != kOurs && reason.empty();
     for (const Size s : kSizes) {
-        const std::string name = op + "/" + impl + "/" + std::to_string(s.w) + "x" + std::to_string(s.h);
-        benchmark::RegisterBenchmark(name.c_str(), [make, s](benchmark::State& state) {
-            const std::function<void()> call = make(s);
+        const std::string name = op + "/" + impl + "/" + sizeName(s);
+        benchmark::RegisterBenchmark(name.c_str(), [op, impl, make, s, check](benchmark::State& state) {
+            if (check)
+                checkOnce(op, impl, s, make);
+            const Job job = make(s);
+            job.call(); // the first touch of fresh buffers is not the work
             for (auto _ : state) {
-                call();
+                job.call();
                 benchmark::ClobberMemory();
             }
             state.counters["Mpix/s"] = benchmark::Counter(double(s.w) * s.h / 1e6,
@@ -52,53 +159,21 @@ public:
         for (const Run& r : runs) {
             if (r.error_occurred)
                 continue;
-            const std::string name = r.run_name.str();
+            const std::string name = r.run_name.function_name;
+            const bool real = r.run_name.time_type.find("real_time") != std::string::npos;
+            if (real)
+                realTime_.insert(name);
+            const double t = real ? r.GetAdjustedRealTime() : r.GetAdjustedCPUTime();
             if (r.run_type == Run::RT_Iteration)
-                times_[name].push_back(r.GetAdjustedCPUTime());
+                times_[name].push_back(t);
             else if (r.aggregate_name == "median")
-                medians_[name] = r.GetAdjustedCPUTime();
+                medians_[name] = t;
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    void printRatios() const
-    {
-        struct Entry {
-            double ours = 0;
-            std::map<std::string, double> peers;
-        };
-        std::map<std::string, Entry> table; // key: operation + size
-        for (const auto& [name, t] : medianTimes()) {
-            const size_t a = name.find('/'), b = name.rfind('/');
-            if (a == std::string::npos || a == b)
-                continue;
-            const std::string key = name.substr(0, a) + " " + name.substr(b + 1);
-            const std::string impl = name.substr(a + 1, b - a - 1);
-            if (impl == kOurs)
-                table[key].ours = t;
-            else
-                table[key].peers[impl] = t;
-        }
-        std::printf("\nSide by side: medians of CPU time; ratio = ours / peer (at most 1: ours is as fast or faster)\n");
-        std::printf("%-36s %10s  %-38s %10s %7s | other peers: ratio\n", "operation size", "ours us", "fastest peer",
-                    "peer us", "ratio");
-        for (const auto& [key, e] : table) {
-            if (e.ours <= 0 || e.peers.empty())
-                continue;
-            const auto fastest = std::min_element(e.peers.begin(), e.peers.end(),
-                                                  [](const auto& x, const auto& y) { return x.second < y.second; });
-            std::printf("%-36s %10.2f  %-38s %10.2f %7.2f |", key.c_str(), e.ours / 1e3, fastest->first.c_str(),
-                        fastest->second / 1e3, e.ours / fastest->second);
-            for (const auto& [impl, t] : e.peers)
-                if (impl != fastest->first)
-                    std::printf(" %s %.2f;", impl.c_str(), e.ours / t);
-            std::printf("\n");
-        }
-    }
-
-private:
-    // Per benchmark: the median of its repetitions, or the median the library aggregated when the
-    // repetitions themselves were not reported.
+    // Per benchmark (name without its time suffix): the median of its repetitions, or the median the
+    // library aggregated when the repetitions themselves were not reported.
     std::map<std::string, double> medianTimes() const
     {
         std::map<std::string, double> result = medians_;
@@ -108,6 +183,61 @@ private:
         return result;
     }
 
+    void printRatios() const
+    {
+        struct Entry {
+            double ours = 0;
+            bool real = false;
+            std::map<std::string, double> peers;
+            std::map<std::string, std::pair<double, std::string>> plain; // time, reason
+        };
+        std::map<std::string, Entry> table; // key: operation + size
+        for (const auto& [name, t] : medianTimes()) {
+            const size_t a = name.find('/'), b = name.find('/', a + 1);
+            if (a == std::string::npos || b == std::string::npos)
+                continue;
+            const std::string op = name.substr(0, a), impl = name.substr(a + 1, b - a - 1);
+            const std::string size = name.substr(b + 1);
+            Entry& e = table[op + " " + size];
+            if (impl == kOurs) {
+                e.ours = t;
+                e.real = realTime_.count(name) != 0;
+                continue;
+            }
+            const std::string reason = Ledger::instance().plainReason(op, impl, size);
+            if (reason.empty())
+                e.peers[impl] = t;
+            else
+                e.plain[impl] = { t, reason };
+        }
+        std::printf("\nSide by side: medians; ratio = ours / peer (at most 1: ours is as fast or faster). Peers here\n"
+                    "gave the same output as ours on the same input, checked once before timing.\n");
+        std::printf("%-40s %-4s %10s  %-38s %10s %7s | other equal peers: ratio\n", "operation size", "time",
+                    "ours us", "fastest equal peer", "peer us", "ratio");
+        for (const auto& [key, e] : table) {
+            if (e.ours <= 0 || e.peers.empty())
+                continue;
+            const auto fastest = std::min_element(e.peers.begin(), e.peers.end(),
+                                                  [](const auto& x, const auto& y) { return x.second < y.second; });
+            std::printf("%-40s %-4s %10.2f  %-38s %10.2f %7.2f |", key.c_str(), e.real ? "real" : "cpu",
+                        e.ours / 1e3, fastest->first.c_str(), fastest->second / 1e3, e.ours / fastest->second);
+            for (const auto& [impl, t] : e.peers)
+                if (impl != fastest->first)
+                    std::printf(" %s %.2f;", impl.c_str(), e.ours / t);
+            std::printf("\n");
+        }
+        std::printf("\nPlain timings: other work than ours, so no ratio (medians, us)\n");
+        std::printf("%-40s %10s  %-38s %10s  %s\n", "operation size", "ours us", "other", "other us", "why no ratio");
+        for (const auto& [key, e] : table) {
+            if (e.ours > 0 && e.peers.empty() && e.plain.empty())
+                std::printf("%-40s %10.2f  %-38s %10s  %s\n", key.c_str(), e.ours / 1e3, "-", "-", "no peer");
+            for (const auto& [impl, p] : e.plain)
+                std::printf("%-40s %10.2f  %-38s %10.2f  %s\n", key.c_str(), e.ours / 1e3, impl.c_str(),
+                            p.first / 1e3, p.second.c_str());
+        }
+    }
+
+private:
     static double median(std::vector<double> v)
     {
         std::sort(v.begin(), v.end());
@@ -117,6 +247,7 @@ private:
 
     std::map<std::string, std::vector<double>> times_;
     std::map<std::string, double> medians_;
+    std::set<std::string> realTime_;
 };
 
 inline int run(int argc, char** argv)

@@ -1,8 +1,11 @@
 // The fusion engine at the dual-light camera's sizes (visible 768 x 1024, thermal 192 x 256, output 768 x 1024):
-// one whole frame per strategy as the camera calls it, then the two halves apart: the remaps with fixed-point
-// tables beside OpenCV's remap with float tables, and each strategy's fuse beside what OpenCV offers for the
-// same pixels (cv::addWeighted for the blend, cv::blur and whole-picture operations for the detail transfer).
-// Everything runs once on one thread and once on all; the goal is a whole frame within 8 ms on one thread.
+// one whole frame per strategy, with the remapped temperatures and without them (the VX310Max asks for the
+// fused picture alone), then the parts apart: the remaps and each strategy's fuse. Beside them OpenCV doing the
+// same: a whole MeanFusion frame as an OpenCV chain (three remaps with the same fixed-point tables, the palette
+// look-up, the colour conversion, the blend and the masks), the 16-bit remap, and the fuse of the strategies
+// that OpenCV can copy exactly; each of these gives the same output as ours, checked once before timing.
+// Everything runs once on one thread and once on all (timed in real time, as the workers' CPU time is not the
+// caller's); the goal is a whole frame within 8 ms on one thread, temperatures included.
 #include "sidebyside.h"
 
 #include <opencv2/core.hpp>
@@ -10,6 +13,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <cstdio>
+#include <map>
 #include <memory>
 
 #include "FusionEngine.h"
@@ -27,7 +31,6 @@ namespace {
 constexpr Sizes kSizes = kCamera;
 constexpr double kGoalMs = 8.0;
 const std::string kFrameSize = std::to_string(kSizes.outCols) + "x" + std::to_string(kSizes.outRows);
-using Call = std::function<void()>;
 
 struct Threads {
     const char* pName;
@@ -35,23 +38,56 @@ struct Threads {
 };
 const Threads kThreads[] = {{"1thread", 1}, {"allthreads", -1}};
 
-void Register(const std::string& op, const std::string& impl, const Threads& threads,
-              const std::function<Call()>& make)
+using sidebyside::Job;
+
+std::string Bytes(const void* pData, size_t nBytes)
 {
-    const std::string name = op + "_" + threads.pName + "/" + impl + "/" + kFrameSize;
-    benchmark::RegisterBenchmark(name.c_str(), [make, threads](benchmark::State& state) {
+    return std::string(static_cast<const char*>(pData), nBytes);
+}
+
+// The makers of ours by benchmark operation (with its thread count), for the peers' one comparison.
+std::map<std::string, std::function<Job()>>& OursMakers()
+{
+    static std::map<std::string, std::function<Job()>> makers;
+    return makers;
+}
+
+// A peer with a reason is a plain timing; one without is run once beside ours on the same input first, and
+// gets a ratio only when its output is equal.
+void Register(const std::string& op, const std::string& impl, const Threads& threads,
+              const std::function<Job()>& make, const std::string& reason = {})
+{
+    const std::string opName = op + "_" + threads.pName;
+    const std::string name = opName + "/" + impl + "/" + kFrameSize;
+    if (impl == sidebyside::kOurs)
+        OursMakers()[opName] = make;
+    else if (!reason.empty())
+        sidebyside::plain(opName, impl, reason);
+    const bool bCheck = impl != sidebyside::kOurs && reason.empty();
+    auto* pBenchmark = benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
         cv::setNumThreads(threads.nCount);
-        const Call call = make();
+        const auto ours = OursMakers().find(opName);
+        if (bCheck && ours != OursMakers().end() && !sidebyside::Ledger::instance().wasCompared(opName, impl, kFrameSize)) {
+            const Job mine = ours->second(), theirs = make();
+            mine.call();
+            theirs.call();
+            sidebyside::compare(opName, impl, kFrameSize, mine.output(), theirs.output());
+        }
+        const Job job = make();
+        job.call(); // the first touch of fresh buffers is not the work
         for (auto _ : state) {
-            call();
+            job.call();
             benchmark::ClobberMemory();
         }
         state.counters["Mpix/s"] = benchmark::Counter(double(kSizes.outRows) * kSizes.outCols / 1e6,
                                                       benchmark::Counter::kIsIterationInvariantRate);
     });
+    if (threads.nCount != 1)
+        pBenchmark->UseRealTime();
 }
 
-// One camera frame's inputs and the engine's pieces, shared by all benchmarks.
+// One camera frame's inputs and the engine's pieces, shared by all benchmarks. The engine is set up with the
+// same calibration and its visible picture shifted as the scene's maps are, so that both remap alike.
 struct Scene {
     Scene()
         : visible(VisiblePicture(kSizes)), thermal(ThermalPicture(kSizes)), temperature(TemperaturePlane(kSizes))
@@ -62,14 +98,21 @@ struct Scene {
                                  kTableCapacity);
         float table[kTableCapacity];
         Init(kSizes, values, table);
+        const int nDisparity = (rectification.disparity.min + rectification.disparity.max) / 2;
+        fusion_set_disparity(nDisparity);
         const RectifyingRotations& rotations = rectification.rotations;
         visibleMap = std::make_unique<RectifiedMap>(kSizes.outRows, kSizes.outCols, kSizes.vlRows, kSizes.vlCols);
         visibleMap->build_enlarged_grid(rectification.visible, rotations.visible, rectification.camera,
                                         rectification.disparity.max);
         visibleMap->build_shift_domain(kIdentityAffine, rotations.horizontal, values[9] > 0);
-        visibleMap->shift((rectification.disparity.min + rectification.disparity.max) / 2);
+        visibleMap->shift(nDisparity);
         thermalMap = std::make_unique<RectifiedMap>(kSizes.outRows, kSizes.outCols, kSizes.irRows, kSizes.irCols);
         thermalMap->build_rectified_grid(rectification.thermal, rotations.thermal, rectification.camera);
+        // The fixed-point tables as a user of OpenCV makes them once from the float ones.
+        cv::convertMaps(FloatMap(*visibleMap), cv::noArray(), visibleXY, visibleFractions, CV_16SC2, false);
+        cv::convertMaps(FloatMap(*thermalMap), cv::noArray(), thermalXY, thermalFractions, CV_16SC2, false);
+        visibleMask = cv::Mat(kSizes.outRows, kSizes.outCols, CV_8UC1, const_cast<uint8_t*>(visibleMap->Mask()));
+        thermalMask = cv::Mat(kSizes.outRows, kSizes.outCols, CV_8UC1, const_cast<uint8_t*>(thermalMap->Mask()));
 
         // Remapped pictures for the strategies, with their masks.
         remappedVisible.Allocate(kSizes.outRows, kSizes.outCols);
@@ -80,6 +123,17 @@ struct Scene {
         thermalMap->remap(Source(thermal.data(), CV_8UC1, kSizes.irRows, kSizes.irCols), thermalOut);
         remappedVisible.mask = visibleMap->Mask();
         remappedThermal.mask = remappedTemperature.mask = thermalMap->Mask();
+
+        // The default palette as four-channel look-up table: what the palette strategies colour a ramp with.
+        Image<3> none(1, kPaletteEntries);
+        Image<1> ramp(1, kPaletteEntries);
+        std::vector<uint8_t> everywhere(kPaletteEntries, 1);
+        for (int n = 0; n < kPaletteEntries; ++n)
+            ramp.data[n] = uint8_t(n);
+        none.mask = ramp.mask = everywhere.data();
+        Temperature noTemperature(1, kPaletteEntries);
+        paletteLut.create(1, kPaletteEntries, CV_8UC4);
+        IROnly().fuse(none, ramp, noTemperature, reinterpret_cast<uint32_t*>(paletteLut.data));
     }
 
     template <typename Picture>
@@ -98,6 +152,8 @@ struct Scene {
     std::vector<uint16_t> temperature;
     Rectification rectification;
     std::unique_ptr<RectifiedMap> visibleMap, thermalMap;
+    cv::Mat visibleXY, visibleFractions, thermalXY, thermalFractions, visibleMask, thermalMask;
+    cv::Mat paletteLut; // 1 x 256, four channels: the palette's output words
     Image<3> remappedVisible;
     Image<1> remappedThermal;
     Temperature remappedTemperature;
@@ -116,26 +172,92 @@ struct Mode {
 const Mode kModes[] = {{"VLOnly", kVLOnly}, {"IROnly", kIROnly}, {"MeanFusion", kMeanFusion},
                        {"LPYFusion", kLPYFusion}};
 
-// A whole frame: as the camera asks for it, with the remapped temperatures, and the fused picture alone.
+constexpr int kMeanWeight = 100;
+constexpr int kLpyGain = 10;
+const size_t kPixels = size_t(kSizes.outRows) * kSizes.outCols;
+
+// ---- OpenCV doing what the strategies do, step by step ----
+
+// Palette words where the thermal mask is set, black elsewhere.
+struct CvColour {
+    cv::Mat grey4, inverse;
+    void operator()(const cv::Mat& grey, cv::Mat& words)
+    {
+        const Scene& scene = TheScene();
+        cv::cvtColor(grey, grey4, cv::COLOR_GRAY2RGBA);
+        cv::LUT(grey4, scene.paletteLut, words);
+        cv::compare(scene.thermalMask, 0, inverse, cv::CMP_EQ);
+        words.setTo(cv::Scalar(0, 0, 0, 255), inverse);
+    }
+};
+
+// MeanFusion: each channel (visible * w + palette * (256 - w)) >> 8 where both pictures have the pixel, the
+// visible word where only it has, the palette word (or black) elsewhere.
+struct CvMean {
+    CvColour colour;
+    cv::Mat visible4, visible16, palette16, sum, blended, both, visibleOnly, noThermal;
+    void operator()(const cv::Mat& rgb, const cv::Mat& grey, cv::Mat& words)
+    {
+        const Scene& scene = TheScene();
+        colour(grey, words);
+        cv::cvtColor(rgb, visible4, cv::COLOR_RGB2RGBA);
+        visible4.convertTo(visible16, CV_16U);
+        words.convertTo(palette16, CV_16U);
+        cv::addWeighted(visible16, kMeanWeight, palette16, 256 - kMeanWeight, 0, sum, CV_16U);
+        sum.convertTo(blended, CV_8U, 1.0 / 256, -0.4999); // rounded down, as the shift does
+        cv::bitwise_and(scene.visibleMask, scene.thermalMask, both);
+        cv::compare(scene.thermalMask, 0, noThermal, cv::CMP_EQ);
+        cv::bitwise_and(scene.visibleMask, noThermal, visibleOnly);
+        visible4.copyTo(words, visibleOnly);
+        blended.copyTo(words, both);
+    }
+};
+
+// A whole frame: as the camera asks for it (fused picture alone), with the remapped temperatures too.
 void RegisterFrames(const Threads& threads)
 {
     for (const Mode& mode : kModes)
         for (const bool bTemperatures : {true, false})
             Register(std::string("frame_") + mode.pName + (bTemperatures ? "" : "_fusedonly"), sidebyside::kOurs,
-                     threads, [mode, bTemperatures]() -> Call {
+                     threads, [mode, bTemperatures]() -> Job {
                          Scene& scene = TheScene();
                          fusion_set_mode(mode.nMode);
-                         fusion_set_mean_weight(100);
-                         fusion_set_lpy_gain(10);
-                         const size_t nPixels = size_t(kSizes.outRows) * kSizes.outCols;
-                         auto fused = std::make_shared<std::vector<uint32_t>>(nPixels);
-                         auto tempOut = std::make_shared<std::vector<uint16_t>>(bTemperatures ? nPixels : 0);
-                         return [&scene, fused, tempOut] {
-                             fusion_process(scene.visible.data(), nullptr, scene.thermal.data(), nullptr,
-                                            scene.temperature.data(), tempOut->empty() ? nullptr : tempOut->data(),
-                                            fused->data());
-                         };
+                         fusion_set_mean_weight(kMeanWeight);
+                         fusion_set_lpy_gain(kLpyGain);
+                         auto fused = std::make_shared<std::vector<uint32_t>>(kPixels);
+                         auto tempOut = std::make_shared<std::vector<uint16_t>>(bTemperatures ? kPixels : 0);
+                         return {[&scene, fused, tempOut] {
+                                     fusion_process(scene.visible.data(), nullptr, scene.thermal.data(), nullptr,
+                                                    scene.temperature.data(),
+                                                    tempOut->empty() ? nullptr : tempOut->data(), fused->data());
+                                 },
+                                 [fused, tempOut] {
+                                     return Bytes(fused->data(), 4 * kPixels) +
+                                            Bytes(tempOut->data(), 2 * tempOut->size());
+                                 }};
                      });
+
+    // The same MeanFusion frame with temperatures as an OpenCV chain.
+    Register("frame_MeanFusion", "cv chain (3 remaps, LUT, cvtColor, blend, masks)", threads, []() -> Job {
+        struct Chain {
+            cv::Mat rgb, grey, temperatures, words;
+            CvMean mean;
+        };
+        auto chain = std::make_shared<Chain>();
+        chain->words.create(kSizes.outRows, kSizes.outCols, CV_8UC4);
+        return {[chain] {
+                    const Scene& scene = TheScene();
+                    cv::remap(Scene::Source(scene.visible.data(), CV_8UC3, kSizes.vlRows, kSizes.vlCols), chain->rgb,
+                              scene.visibleXY, scene.visibleFractions, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+                    cv::remap(Scene::Source(scene.thermal.data(), CV_8UC1, kSizes.irRows, kSizes.irCols), chain->grey,
+                              scene.thermalXY, scene.thermalFractions, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+                    cv::remap(Scene::Source(scene.temperature.data(), CV_16UC1, kSizes.irRows, kSizes.irCols),
+                              chain->temperatures, scene.thermalXY, scene.thermalFractions, cv::INTER_LINEAR,
+                              cv::BORDER_REPLICATE);
+                    chain->mean(chain->rgb, chain->grey, chain->words);
+                },
+                [chain] { return Bytes(chain->words.data, 4 * kPixels) + Bytes(chain->temperatures.data, 2 * kPixels); }};
+    });
 }
 
 void RegisterRemap(const std::string& op, const Threads& threads, int nType, bool bVisible)
@@ -146,132 +268,132 @@ void RegisterRemap(const std::string& op, const Threads& threads, int nType, boo
                : nType == CV_16UC1 ? Scene::Source(scene.temperature.data(), nType, kSizes.irRows, kSizes.irCols)
                                    : Scene::Source(scene.thermal.data(), nType, kSizes.irRows, kSizes.irCols);
     };
-    Register(op, sidebyside::kOurs, threads, [=]() -> Call {
+    const auto output = [](std::shared_ptr<cv::Mat> dst) {
+        return [dst] { return Bytes(dst->data, dst->total() * dst->elemSize()); };
+    };
+    Register(op, sidebyside::kOurs, threads, [=]() -> Job {
         const Map& map = bVisible ? *TheScene().visibleMap : *TheScene().thermalMap;
         auto dst = std::make_shared<cv::Mat>(kSizes.outRows, kSizes.outCols, nType);
         const cv::Mat src = source();
-        return [&map, src, dst] { map.remap(src, *dst); };
+        return {[&map, src, dst] { map.remap(src, *dst); }, output(dst)};
     });
-    Register(op, "cv::remap float maps", threads, [=]() -> Call {
+    // The 8-bit pictures are remapped by cv::remap itself, with tables converted once.
+    const bool bOursIsOpenCv = nType != CV_16UC1;
+    Register(op, "cv::remap fixed-point tables", threads, [=]() -> Job {
+        const Scene& scene = TheScene();
+        const cv::Mat xy = bVisible ? scene.visibleXY : scene.thermalXY;
+        const cv::Mat fractions = bVisible ? scene.visibleFractions : scene.thermalFractions;
+        auto dst = std::make_shared<cv::Mat>(kSizes.outRows, kSizes.outCols, nType);
+        const cv::Mat src = source();
+        return {[src, dst, xy, fractions] {
+                    cv::remap(src, *dst, xy, fractions, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+                },
+                output(dst)};
+    }, bOursIsOpenCv ? "the very call ours makes" : "");
+    Register(op, "cv::remap float maps", threads, [=]() -> Job {
         const Map& map = bVisible ? *TheScene().visibleMap : *TheScene().thermalMap;
         auto floatMap = std::make_shared<cv::Mat>(Scene::FloatMap(map));
         auto dst = std::make_shared<cv::Mat>(kSizes.outRows, kSizes.outCols, nType);
         const cv::Mat src = source();
-        return [src, dst, floatMap] {
-            cv::remap(src, *dst, *floatMap, cv::noArray(), cv::INTER_LINEAR, cv::BORDER_REPLICATE);
-        };
-    });
+        return {[src, dst, floatMap] {
+                    cv::remap(src, *dst, *floatMap, cv::noArray(), cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+                },
+                output(dst)};
+    }, bOursIsOpenCv ? "cv::remap converting the float tables on every call; ours converts them once" : "");
 }
 
 template <typename Strategy>
-Call Fuse(std::shared_ptr<Strategy> strategy)
+Job Fuse(std::shared_ptr<Strategy> strategy)
 {
     Scene& scene = TheScene();
-    auto out = std::make_shared<std::vector<uint32_t>>(size_t(kSizes.outRows) * kSizes.outCols);
-    return [&scene, strategy, out] {
-        strategy->fuse(scene.remappedVisible, scene.remappedThermal, scene.remappedTemperature, out->data());
-    };
+    auto out = std::make_shared<std::vector<uint32_t>>(kPixels);
+    return {[&scene, strategy, out] {
+                strategy->fuse(scene.remappedVisible, scene.remappedThermal, scene.remappedTemperature, out->data());
+            },
+            [out] { return Bytes(out->data(), 4 * kPixels); }};
 }
 
-// The thermal grey coloured through a palette: the three-channel look-up a user would start from.
-cv::Mat PaletteLut()
+// OpenCV's words of a fuse step: the call fills words, the output is what it filled.
+Job CvWords(const std::function<void(cv::Mat&)>& step)
 {
-    cv::Mat lut(1, 256, CV_8UC3);
-    for (int g = 0; g < 256; ++g)
-        lut.at<cv::Vec3b>(0, g) = cv::Vec3b(uint8_t(g), uint8_t(255 - g), uint8_t(g / 2));
-    return lut;
+    auto words = std::make_shared<cv::Mat>(kSizes.outRows, kSizes.outCols, CV_8UC4);
+    return {[words, step] { step(*words); }, [words] { return Bytes(words->data, 4 * kPixels); }};
 }
 
 void RegisterFuse(const Threads& threads)
 {
     Register("fuse_VLOnly", sidebyside::kOurs, threads, [] { return Fuse(std::make_shared<VLOnly>()); });
-    Register("fuse_VLOnly", "cv::cvtColor RGB2RGBA", threads, []() -> Call {
-        const cv::Mat src = Scene::Wrap(TheScene().remappedVisible, CV_8UC3);
-        auto dst = std::make_shared<cv::Mat>();
-        return [src, dst] { cv::cvtColor(src, *dst, cv::COLOR_RGB2RGBA); };
+    Register("fuse_VLOnly", "cv::cvtColor RGB2RGBA+setTo", threads, []() -> Job {
+        auto inverse = std::make_shared<cv::Mat>();
+        return CvWords([inverse](cv::Mat& words) {
+            const Scene& scene = TheScene();
+            cv::cvtColor(Scene::Wrap(TheScene().remappedVisible, CV_8UC3), words, cv::COLOR_RGB2RGBA);
+            cv::compare(scene.visibleMask, 0, *inverse, cv::CMP_EQ);
+            words.setTo(cv::Scalar(0, 0, 0, 255), *inverse);
+        });
     });
 
     Register("fuse_IROnly", sidebyside::kOurs, threads, [] { return Fuse(std::make_shared<IROnly>()); });
-    Register("fuse_IROnly", "cv::LUT 3 channels", threads, []() -> Call {
-        const cv::Mat grey = Scene::Wrap(TheScene().remappedThermal, CV_8UC1);
-        auto lut = std::make_shared<cv::Mat>(PaletteLut()), grey3 = std::make_shared<cv::Mat>();
-        auto dst = std::make_shared<cv::Mat>();
-        cv::cvtColor(grey, *grey3, cv::COLOR_GRAY2RGB);
-        return [grey3, lut, dst] { cv::LUT(*grey3, *lut, *dst); };
+    Register("fuse_IROnly", "cv::cvtColor+LUT+setTo", threads, []() -> Job {
+        auto colour = std::make_shared<CvColour>();
+        return CvWords([colour](cv::Mat& words) { (*colour)(Scene::Wrap(TheScene().remappedThermal, CV_8UC1), words); });
     });
 
     Register("fuse_MeanFusion", sidebyside::kOurs, threads, [] {
         auto strategy = std::make_shared<MeanFusion>();
-        strategy->set_parameter(Fusion::kMeanWeight, 100);
+        strategy->set_parameter(Fusion::kMeanWeight, kMeanWeight);
         return Fuse(strategy);
     });
-    Register("fuse_MeanFusion", "cv::LUT+addWeighted", threads, []() -> Call {
-        const cv::Mat visible = Scene::Wrap(TheScene().remappedVisible, CV_8UC3);
-        const cv::Mat grey = Scene::Wrap(TheScene().remappedThermal, CV_8UC1);
-        auto lut = std::make_shared<cv::Mat>(PaletteLut()), grey3 = std::make_shared<cv::Mat>();
-        auto coloured = std::make_shared<cv::Mat>(), dst = std::make_shared<cv::Mat>();
-        cv::cvtColor(grey, *grey3, cv::COLOR_GRAY2RGB);
-        return [visible, grey3, lut, coloured, dst] {
-            cv::LUT(*grey3, *lut, *coloured);
-            cv::addWeighted(visible, 100 / 256.0, *coloured, 156 / 256.0, 0, *dst);
-        };
+    Register("fuse_MeanFusion", "cv LUT, cvtColor, addWeighted, masks", threads, []() -> Job {
+        auto mean = std::make_shared<CvMean>();
+        return CvWords([mean](cv::Mat& words) {
+            (*mean)(Scene::Wrap(TheScene().remappedVisible, CV_8UC3), Scene::Wrap(TheScene().remappedThermal, CV_8UC1),
+                    words);
+        });
     });
 
     Register("fuse_LPYFusion", sidebyside::kOurs, threads, [] {
         auto strategy = std::make_shared<LPYFusion>();
-        strategy->set_parameter(Fusion::kLpyGain, 10);
+        strategy->set_parameter(Fusion::kLpyGain, kLpyGain);
         return Fuse(strategy);
     });
-    Register("fuse_LPYFusion", "cv ops (grey, blur, scaleAdd)", threads, []() -> Call {
+    Register("fuse_LPYFusion", "cv ops (grey, blur, scaleAdd)", threads, []() -> Job {
         const cv::Mat visible = Scene::Wrap(TheScene().remappedVisible, CV_8UC3);
         const cv::Mat grey = Scene::Wrap(TheScene().remappedThermal, CV_8UC1);
-        auto lut = std::make_shared<cv::Mat>(PaletteLut()), grey3 = std::make_shared<cv::Mat>();
-        cv::cvtColor(grey, *grey3, cv::COLOR_GRAY2RGB);
+        auto lut = std::make_shared<cv::Mat>(TheScene().paletteLut), grey4 = std::make_shared<cv::Mat>();
+        cv::cvtColor(grey, *grey4, cv::COLOR_GRAY2RGBA);
         auto work = std::make_shared<std::array<cv::Mat, 6>>();
-        return [visible, grey3, lut, work] {
-            auto& [g, b, detail, detail3, coloured, dst] = *work;
-            cv::cvtColor(visible, g, cv::COLOR_RGB2GRAY);
-            cv::blur(g, b, cv::Size(9, 9));
-            cv::subtract(g, b, detail, cv::noArray(), CV_16S);
-            cv::merge(std::vector<cv::Mat>{detail, detail, detail}, detail3);
-            cv::LUT(*grey3, *lut, coloured);
-            coloured.convertTo(dst, CV_16S);
-            cv::scaleAdd(detail3, 10.0, dst, dst);
-            dst.convertTo(dst, CV_8U);
-        };
-    });
-    Register("fuse_LPYFusion", "cv::blur 9x9 alone", threads, []() -> Call {
+        return {[visible, grey4, lut, work] {
+                    auto& [g, b, detail, detail4, coloured, dst] = *work;
+                    cv::cvtColor(visible, g, cv::COLOR_RGB2GRAY);
+                    cv::blur(g, b, cv::Size(9, 9));
+                    cv::subtract(g, b, detail, cv::noArray(), CV_16S);
+                    cv::merge(std::vector<cv::Mat>{detail, detail, detail, detail}, detail4);
+                    cv::LUT(*grey4, *lut, coloured);
+                    coloured.convertTo(dst, CV_16S);
+                    cv::scaleAdd(detail4, kLpyGain, dst, dst);
+                    dst.convertTo(dst, CV_8U);
+                },
+                [] { return std::string(); }};
+    }, "no masks: the detail is added everywhere, alpha too");
+    Register("fuse_LPYFusion", "cv::blur 9x9 alone", threads, []() -> Job {
         auto g = std::make_shared<cv::Mat>(), b = std::make_shared<cv::Mat>();
         cv::cvtColor(Scene::Wrap(TheScene().remappedVisible, CV_8UC3), *g, cv::COLOR_RGB2GRAY);
-        return [g, b] { cv::blur(*g, *b, cv::Size(9, 9)); };
-    });
+        return {[g, b] { cv::blur(*g, *b, cv::Size(9, 9)); }, [] { return std::string(); }};
+    }, "the blur alone: one step of the strategy");
 }
 
-// Collects the one-thread frame times for the closing verdict on the goal.
-class Reporter : public sidebyside::Reporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred &&
-                run.benchmark_name().rfind("frame_", 0) == 0 &&
-                run.benchmark_name().find("_1thread/") != std::string::npos)
-                m_frames[run.benchmark_name()].push_back(run.GetAdjustedRealTime());
-        sidebyside::Reporter::ReportRuns(runs);
+// The closing verdict on the goal, from the same medians as the table (with or without single repetitions).
+void PrintGoal(const sidebyside::Reporter& reporter)
+{
+    std::printf("\nWhole frame on one thread (goal: within %.0f ms; medians of CPU time)\n", kGoalMs);
+    for (const auto& [name, ns] : reporter.medianTimes()) {
+        if (name.rfind("frame_", 0) != 0 || name.find("_1thread/" + std::string(sidebyside::kOurs) + "/") == std::string::npos)
+            continue;
+        const double dMs = ns / 1e6;
+        std::printf("%-44s %6.2f ms %s\n", name.c_str(), dMs, dMs <= kGoalMs ? "met" : "NOT MET");
     }
-
-    void PrintGoal() const
-    {
-        std::printf("\nWhole frame on one thread (goal: within %.0f ms)\n", kGoalMs);
-        for (const auto& [name, times] : m_frames) {
-            const double dMs = *std::min_element(times.begin(), times.end()) / 1e6;
-            std::printf("%-44s %6.2f ms %s\n", name.c_str(), dMs, dMs <= kGoalMs ? "met" : "NOT MET");
-        }
-    }
-
-private:
-    std::map<std::string, std::vector<double>> m_frames;
-};
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -284,10 +406,10 @@ int main(int argc, char** argv)
         RegisterFuse(threads);
     }
     benchmark::Initialize(&argc, argv);
-    Reporter reporter;
+    sidebyside::Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
-    reporter.PrintGoal();
+    PrintGoal(reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -63,13 +63,16 @@ void FusionContext::process(const uint8_t* vlRgb, uint8_t* vlOut, const uint8_t*
                             const uint16_t* temp, uint16_t* tempOut, uint32_t* fusedOut)
 {
     // A picture that neither the strategy nor the caller reads is not remapped; no strategy reads the
-    // temperatures.
+    // temperatures, so they go straight into the caller's plane.
     if (strategy->ReadsVisible() || vlOut)
         RemapInto(visibleMap, vlRgb, vlRows, vlCols, CV_8UC3, m_visible, vlOut);
     if (strategy->ReadsThermal() || irOut)
         RemapInto(thermalMap, irGray, irRows, irCols, CV_8UC1, m_thermal, irOut);
-    if (tempOut)
-        RemapInto(thermalMap, temp, irRows, irCols, CV_16UC1, m_temperature, tempOut);
+    if (tempOut) {
+        const cv::Mat source(irRows, irCols, CV_16UC1, const_cast<uint16_t*>(temp));
+        cv::Mat remapped(outRows, outCols, CV_16UC1, tempOut);
+        thermalMap.remap(source, remapped);
+    }
     strategy->fuse(m_visible, m_thermal, m_temperature, fusedOut);
 }
 

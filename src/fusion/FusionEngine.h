@@ -37,8 +37,7 @@ int fusion_get_max_disparity();
 // vlRgb vlRows x vlCols x 3 bytes, irGray irRows x irCols bytes, temp irRows x irCols values; the outputs have
 // the output size: vlOut x 3 bytes, irOut bytes, tempOut values, fusedOut words (alpha 255 in bits 24 to 31,
 // channel 2, 1, 0 below). vlOut, irOut and tempOut may be null; without the other buffers nothing happens.
-// No strategy reads the temperatures: they are remapped only into a tempOut that is given, which costs about as
-// much again as the thermal picture's remap.
+// No strategy reads the temperatures: they are remapped only into a tempOut that is given.
 void fusion_process(const uint8_t* vlRgb, uint8_t* vlOut, const uint8_t* irGray, uint8_t* irOut,
                     const uint16_t* temp, uint16_t* tempOut, uint32_t* fusedOut);
 

@@ -47,10 +47,11 @@ public:
         return ledger;
     }
 
-    // impl does other work than ours for op at every size: a plain timing with this reason.
-    void plain(const std::string& op, const std::string& impl, const std::string& reason)
+    // impl does other work than ours for op at every size (or at the one size given): a plain timing with
+    // this reason.
+    void plain(const std::string& op, const std::string& impl, const std::string& reason, const std::string& size = {})
     {
-        plain_[op + "/" + impl] = reason;
+        plain_[op + "/" + impl + (size.empty() ? "" : "/" + size)] = reason;
     }
 
     // The outcome of running impl and ours once on the same input at one size.
@@ -66,9 +67,11 @@ public:
     // Why impl gets no ratio at this size; empty when its output equalled ours.
     std::string plainReason(const std::string& op, const std::string& impl, const std::string& size) const
     {
-        const auto declared = plain_.find(op + "/" + impl);
-        if (declared != plain_.end())
-            return declared->second;
+        for (const std::string& key : { op + "/" + impl + "/" + size, op + "/" + impl }) {
+            const auto declared = plain_.find(key);
+            if (declared != plain_.end())
+                return declared->second;
+        }
         const auto verdict = equal_.find(op + "/" + impl + "/" + size);
         if (verdict == equal_.end())
             return "output not compared with ours";
@@ -80,9 +83,10 @@ private:
     std::map<std::string, bool> equal_;
 };
 
-inline void plain(const std::string& op, const std::string& impl, const std::string& reason)
+inline void plain(const std::string& op, const std::string& impl, const std::string& reason,
+                  const std::string& size = {})
 {
-    Ledger::instance().plain(op, impl, reason);
+    Ledger::instance().plain(op, impl, reason, size);
 }
 
 // Records whether two outputs of the same input are equal (and says so on stderr when not).

@@ -18,7 +18,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <unistd.h>
 
 #include "AppSettings.h"
@@ -140,13 +142,33 @@ void Report(benchmark::State& state, const ListingTimes& times)
     state.counters["longest_stall_ms"] = times.dLongestStallMs;
 }
 
-ListingTimes g_ours;
-ListingTimes g_plain;
+// Every iteration of every repetition.
+std::vector<ListingTimes> g_ours;
+std::vector<ListingTimes> g_plain;
+
+// Each figure's median over the iterations, as the closing table shows it.
+ListingTimes Median(std::vector<ListingTimes> runs)
+{
+    const auto median = [&runs](double ListingTimes::*pField) {
+        std::vector<double> values;
+        for (const ListingTimes& run : runs)
+            values.push_back(run.*pField);
+        std::sort(values.begin(), values.end());
+        const size_t n = values.size();
+        return n == 0 ? 0.0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    };
+    ListingTimes result;
+    result.dFirstCellMs = median(&ListingTimes::dFirstCellMs);
+    result.dFirstScreenMs = median(&ListingTimes::dFirstScreenMs);
+    result.dListedMs = median(&ListingTimes::dListedMs);
+    result.dLongestStallMs = median(&ListingTimes::dLongestStallMs);
+    return result;
+}
 
 void ListingOurs(benchmark::State& state)
 {
     const QString sCount = QStringLiteral("%1个项目").arg(kPhotoCount);
-    ListingTimes times;
+    std::vector<ListingTimes>& runs = g_ours;
     for (auto _ : state) {
         QDocumentWidget page;
         page.resize(1540, 953);
@@ -156,7 +178,7 @@ void ListingOurs(benchmark::State& state)
         auto* pGrid = page.findChild<QListWidget*>(QStringLiteral("listWidgetDocument"));
         auto* pCount = page.findChild<QLabel*>(QStringLiteral("labelDocumentCount"));
         StallWatch watch;
-        times = ListingTimes();
+        ListingTimes times;
         watch.Start();
         emit pFolders->itemClicked(pFolders->item(0));
         while (pCount->text() != sCount) {
@@ -169,17 +191,18 @@ void ListingOurs(benchmark::State& state)
         watch.Stop();
         times.dListedMs = watch.ElapsedMs();
         times.dLongestStallMs = watch.LongestMs();
+        runs.push_back(times);
     }
-    g_ours = times;
-    Report(state, times);
+    Report(state, Median(runs));
 }
 
 // Everything in the GUI thread at once: the folder listed, a row for every photo, the first screen's
 // thumbnails decoded at cell size.
 void ListingPlain(benchmark::State& state)
 {
-    ListingTimes times;
+    std::vector<ListingTimes>& runs = g_plain;
     for (auto _ : state) {
+        ListingTimes times;
         QListWidget grid;
         grid.setViewMode(QListView::IconMode);
         grid.setIconSize(QSize(160, 212));
@@ -201,9 +224,9 @@ void ListingPlain(benchmark::State& state)
         times.dFirstCellMs = times.dFirstScreenMs = times.dListedMs = watch.ElapsedMs();
         watch.Stop();
         times.dLongestStallMs = watch.LongestMs();
+        runs.push_back(times);
     }
-    g_plain = times;
-    Report(state, times);
+    Report(state, Median(runs));
 }
 
 } // namespace
@@ -218,14 +241,16 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("listing_10000_photos/plain", ListingPlain)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    std::printf("\nlisting 10,000 photos        ours      plain   plain/ours\n");
+    const ListingTimes ours = Median(g_ours), plain = Median(g_plain);
+    std::printf("\nlisting 10,000 photos (medians of all iterations)\n");
+    std::printf("                             ours      plain   plain/ours\n");
     const auto row = [](const char* pName, double dOurs, double dPlain) {
         std::printf("%-22s %9.1f ms %7.1f ms %8.2f\n", pName, dOurs, dPlain, dOurs > 0 ? dPlain / dOurs : 0.0);
     };
-    row("first cell", g_ours.dFirstCellMs, g_plain.dFirstCellMs);
-    row("first screen", g_ours.dFirstScreenMs, g_plain.dFirstScreenMs);
-    row("whole listing", g_ours.dListedMs, g_plain.dListedMs);
-    row("longest stall", g_ours.dLongestStallMs, g_plain.dLongestStallMs);
+    row("first cell", ours.dFirstCellMs, plain.dFirstCellMs);
+    row("first screen", ours.dFirstScreenMs, plain.dFirstScreenMs);
+    row("whole listing", ours.dListedMs, plain.dListedMs);
+    row("longest stall", ours.dLongestStallMs, plain.dLongestStallMs);
     benchmark::Shutdown();
     return 0;
 }

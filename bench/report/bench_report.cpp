@@ -1,6 +1,8 @@
 // The report editor's hot paths, each beside a plain way of doing the same in the same run:
-// - paste_title: 2,000 characters pasted into a title element that may grow to a page's content height; the
-//   element cuts the text back to what fits. Beside it the plain loop that removes one character per layout.
+// - paste_title: 1,100 to 2,000 characters pasted into a title element that may grow to a page's content height;
+//   the element cuts the text back to what fits. Beside it the plain loop that removes one character per layout,
+//   up to 1,000 removals: a ratio where both kept the same number of characters (checked once), else a plain
+//   timing (2,000 characters always reach the cap).
 // - page_change: one change on a full page (six photos with pictures and a body text): the flow layout and the
 //   page's thumbnail rendering. Beside it the rendering of the same scene alone.
 // - pdf_export: the PDF of a 50-page report with two photos on each page. Beside it a plain QPdfWriter drawing
@@ -10,6 +12,7 @@
 // - library_list: the report library page listing 1,000 reports with covers: the time until the first 40 tiles
 //   show and the longest turn of the event loop while the batches fill. Beside it a list that makes every tile
 //   with its decoded cover at once.
+// Apart from paste_title, the plain ways do other work than ours (named beside their times): plain timings.
 #include "sidebyside.h"
 
 #include <QApplication>
@@ -41,7 +44,7 @@ namespace {
 
 constexpr int kContentWidth = 516;
 constexpr int kContentHeight = 685;
-constexpr int kPastedLength = 2000;
+constexpr int kPastedLengths[] = {1100, 1300, 1500, 2000};
 constexpr int kMaxRemovals = 1000;
 
 QString Prose(int n)
@@ -52,32 +55,45 @@ QString Prose(int n)
     return sText;
 }
 
-void PasteTitleOurs(benchmark::State& state)
+// Pastes sPasted into an empty title element: the number of characters it kept.
+int PasteTitle(QEditorTextItem& title, const QString& sPasted)
 {
-    const QString sPasted = Prose(kPastedLength);
-    QEditorTextItem title(TitleTextKind, "Double-click to Edit H1", kContentWidth, 40);
-    title.SetSizeLimits(kContentWidth, kContentWidth, 35, kContentHeight);
-    for (auto _ : state) {
-        title.SetText(QString());
-        title.GetEditor()->insertPlainText(sPasted);
-        benchmark::DoNotOptimize(title.GetText().size());
-    }
-    state.counters["kept"] = title.GetText().size();
+    title.SetText(QString());
+    title.GetEditor()->insertPlainText(sPasted);
+    return title.GetText().size();
+}
+
+std::unique_ptr<QEditorTextItem> TitleItem()
+{
+    auto pTitle = std::make_unique<QEditorTextItem>(TitleTextKind, "Double-click to Edit H1", kContentWidth, 40);
+    pTitle->SetSizeLimits(kContentWidth, kContentWidth, 35, kContentHeight);
+    return pTitle;
+}
+
+void PasteTitleOurs(benchmark::State& state, int nLength)
+{
+    const QString sPasted = Prose(nLength);
+    const auto pTitle = TitleItem();
+    int nKept = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(nKept = PasteTitle(*pTitle, sPasted));
+    state.counters["kept"] = nKept;
 }
 
 // One character off the end and one layout per step, as long as the text is too tall.
-void PasteTitlePerCharacter(benchmark::State& state)
-{
-    const QString sPasted = Prose(kPastedLength);
+struct PerCharacter {
     QTextEdit editor;
-    QFont font("MiSans");
-    font.setPixelSize(32);
-    font.setWeight(QFont::DemiBold);
-    editor.setFont(font);
-    editor.setWordWrapMode(QTextOption::WrapAnywhere);
-    QTextDocument* pDocument = editor.document();
-    int nKept = 0;
-    for (auto _ : state) {
+    PerCharacter()
+    {
+        QFont font("MiSans");
+        font.setPixelSize(32);
+        font.setWeight(QFont::DemiBold);
+        editor.setFont(font);
+        editor.setWordWrapMode(QTextOption::WrapAnywhere);
+    }
+    int Paste(const QString& sPasted)
+    {
+        QTextDocument* pDocument = editor.document();
         editor.setPlainText(sPasted);
         QString sText = sPasted;
         for (int i = 0; i < kMaxRemovals && !sText.isEmpty(); ++i) {
@@ -87,8 +103,21 @@ void PasteTitlePerCharacter(benchmark::State& state)
             if (pDocument->size().height() <= kContentHeight)
                 break;
         }
-        nKept = sText.size();
+        return sText.size();
     }
+};
+
+void PasteTitlePerCharacter(benchmark::State& state, int nLength)
+{
+    const QString sPasted = Prose(nLength);
+    PerCharacter plain;
+    const std::string sSize = std::to_string(nLength) + "chars";
+    if (!sidebyside::Ledger::instance().wasCompared("paste_title", "per_character", sSize))
+        sidebyside::compare("paste_title", "per_character", sSize, std::to_string(PasteTitle(*TitleItem(), sPasted)),
+                            std::to_string(plain.Paste(sPasted)));
+    int nKept = 0;
+    for (auto _ : state)
+        nKept = plain.Paste(sPasted);
     state.counters["kept"] = nKept;
 }
 
@@ -354,8 +383,20 @@ int main(int argc, char** argv)
     qInstallMessageHandler(QuietMessage);
     AppFonts::Load();
 
-    benchmark::RegisterBenchmark("paste_title/ours/2000chars", PasteTitleOurs);
-    benchmark::RegisterBenchmark("paste_title/per_character/2000chars", PasteTitlePerCharacter);
+    for (const int nLength : kPastedLengths) {
+        const std::string sSize = "/" + std::to_string(nLength) + "chars";
+        benchmark::RegisterBenchmark(("paste_title/ours" + sSize).c_str(), PasteTitleOurs, nLength);
+        benchmark::RegisterBenchmark(("paste_title/per_character" + sSize).c_str(), PasteTitlePerCharacter, nLength);
+        if (nLength >= 2 * kMaxRemovals)
+            sidebyside::plain("paste_title", "per_character", "the plain loop stops at its 1,000-removal cap",
+                              sSize.substr(1));
+    }
+    sidebyside::plain("page_change", "render_only", "the page's rendering alone: a part of ours");
+    sidebyside::plain("pdf_export", "plain_pdfwriter",
+                      "50 JPEG pictures of 1024 x 768; ours draws 100 photos of 384 x 288 losslessly with their pages");
+    sidebyside::plain("report_save", "plain_files", "loose picture and plane files; ours writes one report file");
+    sidebyside::plain("report_load", "plain_files", "reads the files only; ours builds the 50-page editor");
+    sidebyside::plain("library_list", "all_tiles_at_once", "every tile at once; ours fills batches");
     benchmark::RegisterBenchmark("page_change/ours/full_page", PageChangeOurs);
     benchmark::RegisterBenchmark("page_change/render_only/full_page", PageChangeRenderOnly);
     benchmark::RegisterBenchmark("pdf_export/ours/50pages", PdfExportOurs);

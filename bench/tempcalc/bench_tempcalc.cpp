@@ -1,6 +1,8 @@
 // Shape statistics (maximum and minimum with their positions, average) and the whole-plane scan, beside the
 // same statistics computed with OpenCV on the same plane: the plane converted to temperatures, then
-// cv::minMaxLoc and cv::mean with a mask of the shape's pixels. Single-threaded.
+// cv::minMaxLoc and cv::mean with a mask of the shape's pixels. Single-threaded. Both sides' maximum, minimum and
+// average are compared once, to 0.01 degrees (the average is summed in another order). With the correction
+// (VX310) OpenCV corrects every pixel where ours corrects each distinct raw value once: a plain timing.
 #include "sidebyside.h"
 
 #include <QCoreApplication>
@@ -135,6 +137,16 @@ std::shared_ptr<Context> MakeContext(const Case& c)
     return ctx;
 }
 
+constexpr const char* kPerPixelCorrection = "corrects every pixel; ours corrects each distinct raw value once";
+
+// The statistics as compared: to 0.01 degrees.
+std::string Rounded(double dMax, double dMin, double dAverage)
+{
+    char szText[96];
+    std::snprintf(szText, sizeof szText, "%.2f %.2f %.2f", dMax, dMin, dAverage);
+    return szText;
+}
+
 void Register(const std::string& sName, std::function<void()> call)
 {
     benchmark::RegisterBenchmark(sName.c_str(), [call](benchmark::State& state) {
@@ -164,14 +176,23 @@ void RegisterShapes(const Case& c)
             mask->at<uint8_t>(qBound(0, ptFrame.y(), kRows - 1), qBound(0, ptFrame.x(), kCols - 1)) = 255;
         });
         auto temps = std::make_shared<cv::Mat>();
-        Register(sOp + "/OpenCV/256x192", [ctx, mask, temps, c] {
+        const auto openCv = [ctx, mask, temps, c] {
             ToTemperatures(ctx->raw, c.nDeviceType, ctx->snapshot ? &*ctx->snapshot : nullptr, *temps);
             double dMin = 0, dMax = 0;
             cv::Point minLoc, maxLoc;
             cv::minMaxLoc(*temps, &dMin, &dMax, &minLoc, &maxLoc, *mask);
-            benchmark::DoNotOptimize(cv::mean(*temps, *mask));
-            benchmark::DoNotOptimize(dMax);
-        });
+            const double dAverage = cv::mean(*temps, *mask)[0];
+            return Rounded(dMax, dMin, dAverage);
+        };
+        Register(sOp + "/OpenCV/256x192", [openCv] { benchmark::DoNotOptimize(openCv()); });
+        if (c.bCorrected) {
+            sidebyside::plain(sOp, "OpenCV", kPerPixelCorrection);
+        } else {
+            const TempPixelRule rule(c.nDeviceType, nullptr, 0);
+            calculator->Begin(ctx->mapping, rule, ctx->plane.data());
+            const ShapeTempStats stats = shape.ours(*calculator);
+            sidebyside::compare(sOp, "OpenCV", "256x192", Rounded(stats.fMax, stats.fMin, stats.fAverage), openCv());
+        }
     }
 }
 
@@ -187,12 +208,20 @@ void RegisterWholePlane(const Case& c)
         benchmark::DoNotOptimize(fMin);
     });
     auto temps = std::make_shared<cv::Mat>();
-    Register(sOp + "/OpenCV/256x192", [ctx, temps, c] {
+    const auto openCv = [ctx, temps, c] {
         ToTemperatures(ctx->raw, c.nDeviceType, ctx->snapshot ? &*ctx->snapshot : nullptr, *temps);
         double dMin = 0, dMax = 0;
         cv::minMaxLoc(*temps, &dMin, &dMax);
-        benchmark::DoNotOptimize(dMax);
-    });
+        return Rounded(dMax, dMin, 0.0);
+    };
+    Register(sOp + "/OpenCV/256x192", [openCv] { benchmark::DoNotOptimize(openCv()); });
+    if (c.bCorrected) {
+        sidebyside::plain(sOp, "OpenCV", kPerPixelCorrection);
+        return;
+    }
+    float fMax = 0, fMin = 0;
+    TempValueThread::ScanPlane(ctx->plane.data(), c.nDeviceType, nullptr, 0, &fMax, &fMin);
+    sidebyside::compare(sOp, "OpenCV", "256x192", Rounded(fMax, fMin, 0.0), openCv());
 }
 } // namespace
 

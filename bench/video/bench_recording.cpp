@@ -6,6 +6,8 @@
 // The goal is a quarter of one core at 25 frames per second: 10 ms of CPU per tick, counted over every thread
 // of the process (libx264 encodes on threads of its own). The counter "core%" is that share; "ms_cpu" the CPU
 // time per tick. The pictures are frames of the simulated camera, so the encoder sees motion and sensor noise.
+// The plain encoders throw their packets away where ours writes them into the MP4 file, so their times are
+// plain timings beside ours, without a ratio.
 #include "sidebyside.h"
 
 #include <QApplication>
@@ -195,5 +197,8 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("tick/x264-" + std::string(pszPreset) + sSize).c_str(), TickPlain, pszPreset)
             ->MeasureProcessCPUTime();
     benchmark::RegisterBenchmark(("render/ours" + sSize).c_str(), RenderOnly)->MeasureProcessCPUTime();
+    for (const char* pszPreset : {"ultrafast", "superfast", "veryfast", "faster", "fast", "medium"})
+        sidebyside::plain("tick", "x264-" + std::string(pszPreset),
+                          "packets thrown away, not written into an MP4 file; presets other than ours encode otherwise");
     return sidebyside::run(argc, argv);
 }

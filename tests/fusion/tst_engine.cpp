@@ -4,11 +4,14 @@
 
 #include <cmath>
 
+#include <opencv2/imgproc.hpp>
+
 #include "FusionDistanceTable.h"
 #include "FusionEngine.h"
 #include "FusionFixtures.h"
 #include "FusionStress.h"
 #include "Fusion.h"
+#include "Map.h"
 #include "MeanFusion.h"
 #include "StereoRectification.h"
 
@@ -310,6 +313,45 @@ void TestFusionEngine::optionalOutputs()
     QCOMPARE(untouched, std::vector<uint32_t>(frame.pixels, 7));
     fusion_process(frame.visible.data(), nullptr, frame.thermal.data(), nullptr, frame.temperature.data(), nullptr,
                    nullptr);
+}
+
+void TestFusionEngine::temperatureRemapIsOpenCvs_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<double>("scale");  // output pixels per source pixel
+    QTest::addColumn<double>("offset"); // source position of output pixel 0, in source pixels
+    QTest::newRow("inside, camera scale") << 24 << 32 << 4.0 << 0.3;
+    QTest::newRow("over every border") << 20 << 40 << 1.7 << -3.6;
+    QTest::newRow("one source row and column") << 1 << 1 << 3.0 << -0.7;
+}
+
+// The 16-bit remap of the temperature plane gives exactly what cv::remap gives with the same tables, inside
+// the source, over its borders and at every fraction, the highest values included.
+void TestFusionEngine::temperatureRemapIsOpenCvs()
+{
+    QFETCH(int, rows);
+    QFETCH(int, cols);
+    QFETCH(double, scale);
+    QFETCH(double, offset);
+    const int nOutRows = 61, nOutCols = 83;
+    Map map(nOutRows, nOutCols, rows, cols);
+    for (int r = 0; r < nOutRows; ++r)
+        for (int c = 0; c < nOutCols; ++c) {
+            // A slight shear so that the fractions of x and y both run through all their steps.
+            map.Row(r)[2 * c] = float(offset + (c + 0.37 * r) / scale);
+            map.Row(r)[2 * c + 1] = float(offset + (r + 0.11 * c) / scale);
+        }
+    map.to_fixed_point();
+    cv::Mat source(rows, cols, CV_16UC1);
+    cv::RNG(7).fill(source, cv::RNG::UNIFORM, 0, 65536);
+    source.at<uint16_t>(0, 0) = 65535;
+    cv::Mat ours, theirs, xy, fractions;
+    map.remap(source, ours);
+    cv::convertMaps(cv::Mat(nOutRows, nOutCols, CV_32FC2, map.data), cv::noArray(), xy, fractions, CV_16SC2, false);
+    cv::remap(source, theirs, xy, fractions, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+    QCOMPARE(ours.size(), theirs.size());
+    QCOMPARE(cv::countNonZero(ours != theirs), 0);
 }
 
 void TestFusionEngine::outputWords()

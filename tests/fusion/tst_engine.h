@@ -20,6 +20,8 @@ private slots:
     void disparitySurvivesModeChange();
     void meanDefaultsAndForeignParameter();
     void optionalOutputs();
+    void temperatureRemapIsOpenCvs_data();
+    void temperatureRemapIsOpenCvs();
     void outputWords();
     void distanceTableReader();
     void edgeLinesUpAtItsDistance_data();

@@ -66,25 +66,57 @@ void Register(const std::string& sOperation, const std::string& sImplementation,
     });
 }
 
+// Each implementation is a piece of work with a step (one frame) and the turned pictures the step leaves:
+// the colour picture, then the isotherm picture where there is one. The tables compare those bytes once.
+std::string Bytes(const void* pData, size_t nBytes)
+{
+    return std::string(static_cast<const char*>(pData), nBytes);
+}
+std::string Bytes(const cv::Mat& m)
+{
+    return Bytes(m.data, m.total() * m.elemSize());
+}
+
 // ---- Ours ----
 
 // The painter keeps the pictures it hands out until their holders let them go, as the view does with the
-// previous frame: each iteration drops them before the next.
-void OursPaint(benchmark::State& state, const uint8_t* pFrame, const ColorizeTable::Table* pTable, bool bIsotherm)
-{
-    UvcFramePainter painter;
-    const UvcFramePainter::IsothermBand band{LowerRaw(), UpperRaw()};
-    for (auto _ : state) {
-        const UvcFramePainter::Pictures pictures =
-            painter.Paint(pFrame, kSensorWidth, kSensorHeight, pTable, bIsotherm ? &band : nullptr, 90);
-        benchmark::DoNotOptimize(pictures.imageSrc.constBits());
-        benchmark::DoNotOptimize(pictures.imageDest.constBits());
+// previous frame: each step drops them before the next.
+struct OursWork {
+    OursWork(const uint8_t* pFrameIn, const ColorizeTable::Table* pTableIn, bool bIsothermIn)
+        : pFrame(pFrameIn), pTable(pTableIn), bIsotherm(bIsothermIn)
+    {
     }
-}
+    const uint8_t* pFrame;
+    const ColorizeTable::Table* pTable;
+    bool bIsotherm;
+    UvcFramePainter painter;
+    UvcFramePainter::Pictures pictures;
 
-void OursTable(benchmark::State& state) { OursPaint(state, Picture(), &ColorizeTable::Shared()[kPalette], false); }
-void OursFormula(benchmark::State& state) { OursPaint(state, ColouredPicture(), nullptr, false); }
-void OursIsotherm(benchmark::State& state) { OursPaint(state, Picture(), &ColorizeTable::Shared()[kPalette], true); }
+    void Step()
+    {
+        static const UvcFramePainter::IsothermBand band{LowerRaw(), UpperRaw()};
+        pictures = {};
+        pictures = painter.Paint(pFrame, kSensorWidth, kSensorHeight, pTable, bIsotherm ? &band : nullptr, 90);
+    }
+    std::string Output() const
+    {
+        const QImage& src = pictures.imageSrc;
+        const std::string sColour = Bytes(src.constBits(), size_t(src.sizeInBytes()));
+        if (!bIsotherm)
+            return sColour;
+        return sColour + Bytes(pictures.imageDest.constBits(), size_t(pictures.imageDest.sizeInBytes()));
+    }
+};
+
+struct OursTable : OursWork {
+    OursTable() : OursWork(Picture(), &ColorizeTable::Shared()[kPalette], false) {}
+};
+struct OursFormula : OursWork {
+    OursFormula() : OursWork(ColouredPicture(), nullptr, false) {}
+};
+struct OursIsotherm : OursWork {
+    OursIsotherm() : OursWork(Picture(), &ColorizeTable::Shared()[kPalette], true) {}
+};
 
 // ---- OpenCV ----
 
@@ -105,46 +137,46 @@ void OpenCvColour(const cv::Mat& lut, cv::Mat& grey, cv::Mat& bgra, cv::Mat& col
     cv::LUT(bgra, lut, coloured);
 }
 
-void OpenCvTable(benchmark::State& state)
-{
-    const cv::Mat lut = OpenCvLut();
+struct OpenCvTable {
+    cv::Mat lut = OpenCvLut();
     cv::Mat grey, bgra, coloured, turned;
-    for (auto _ : state) {
+    void Step()
+    {
         OpenCvColour(lut, grey, bgra, coloured);
         cv::rotate(coloured, turned, cv::ROTATE_90_CLOCKWISE);
-        benchmark::DoNotOptimize(turned.data);
     }
-}
+    std::string Output() const { return Bytes(turned); }
+};
 
-void OpenCvFormula(benchmark::State& state)
-{
-    const cv::Mat yuyv(kSensorHeight, kSensorWidth, CV_8UC2, const_cast<uint8_t*>(ColouredPicture()));
+struct OpenCvFormula {
     cv::Mat bgra, turned;
-    for (auto _ : state) {
+    void Step()
+    {
+        const cv::Mat yuyv(kSensorHeight, kSensorWidth, CV_8UC2, const_cast<uint8_t*>(ColouredPicture()));
         cv::cvtColor(yuyv, bgra, cv::COLOR_YUV2BGRA_YUY2);
         cv::rotate(bgra, turned, cv::ROTATE_90_CLOCKWISE);
-        benchmark::DoNotOptimize(turned.data);
     }
-}
+    std::string Output() const { return Bytes(turned); }
+};
 
-void OpenCvIsotherm(benchmark::State& state)
-{
-    const cv::Mat lut = OpenCvLut();
-    const cv::Mat plane(kSensorHeight, kSensorWidth, CV_16UC1, const_cast<uint8_t*>(Plane()));
+struct OpenCvIsotherm {
+    cv::Mat lut = OpenCvLut();
+    const cv::Mat plane{kSensorHeight, kSensorWidth, CV_16UC1, const_cast<uint8_t*>(Plane())};
     // The grey of the isotherm rule as a channel mix (B, G, R weights over 32), alpha kept.
-    const cv::Matx44f mix(5 / 32.f, 16 / 32.f, 11 / 32.f, 0, 5 / 32.f, 16 / 32.f, 11 / 32.f, 0, 5 / 32.f, 16 / 32.f,
-                          11 / 32.f, 0, 0, 0, 0, 1);
-    cv::Mat grey, bgra, coloured, inBand, greyed, isotherm, src, dest;
-    for (auto _ : state) {
+    const cv::Matx44f mix{5 / 32.f, 16 / 32.f, 11 / 32.f, 0, 5 / 32.f, 16 / 32.f, 11 / 32.f, 0, 5 / 32.f, 16 / 32.f,
+                          11 / 32.f, 0, 0, 0, 0, 1};
+    cv::Mat grey, bgra, coloured, inBand, greyed, src, dest;
+    void Step()
+    {
         OpenCvColour(lut, grey, bgra, coloured);
         cv::inRange(plane, std::ceil(LowerRaw()), std::floor(UpperRaw()), inBand);
         cv::transform(coloured, greyed, mix);
         coloured.copyTo(greyed, inBand);
         cv::rotate(coloured, src, cv::ROTATE_90_CLOCKWISE);
         cv::rotate(greyed, dest, cv::ROTATE_90_CLOCKWISE);
-        benchmark::DoNotOptimize(dest.data);
     }
-}
+    std::string Output() const { return Bytes(src) + Bytes(dest); }
+};
 
 // ---- libyuv ----
 
@@ -162,43 +194,73 @@ std::vector<uint8_t> LibyuvColorTable()
     return table;
 }
 
-void LibyuvTable(benchmark::State& state)
-{
+struct LibyuvTable {
     const std::vector<uint8_t> table = LibyuvColorTable();
-    std::vector<uint8_t> grey(kSensorWidth * kSensorHeight), argb(kSensorWidth * kSensorHeight * 4),
-        turned(argb.size());
-    for (auto _ : state) {
+    std::vector<uint8_t> grey = std::vector<uint8_t>(kSensorWidth * kSensorHeight);
+    std::vector<uint8_t> argb = std::vector<uint8_t>(kSensorWidth * kSensorHeight * 4), turned = argb;
+    void Step()
+    {
         libyuv::YUY2ToY(Picture(), kSensorWidth * 2, grey.data(), kSensorWidth, kSensorWidth, kSensorHeight);
         libyuv::J400ToARGB(grey.data(), kSensorWidth, argb.data(), kSensorWidth * 4, kSensorWidth, kSensorHeight);
         libyuv::ARGBColorTable(argb.data(), kSensorWidth * 4, table.data(), 0, 0, kSensorWidth, kSensorHeight);
         libyuv::ARGBRotate(argb.data(), kSensorWidth * 4, turned.data(), kSensorHeight * 4, kSensorWidth,
                            kSensorHeight, libyuv::kRotate90);
-        benchmark::DoNotOptimize(turned.data());
+    }
+    std::string Output() const { return Bytes(turned.data(), turned.size()); }
+};
+
+struct LibyuvFormula {
+    std::vector<uint8_t> argb = std::vector<uint8_t>(kSensorWidth * kSensorHeight * 4), turned = argb;
+    void Step()
+    {
+        libyuv::YUY2ToARGB(ColouredPicture(), kSensorWidth * 2, argb.data(), kSensorWidth * 4, kSensorWidth,
+                           kSensorHeight);
+        libyuv::ARGBRotate(argb.data(), kSensorWidth * 4, turned.data(), kSensorHeight * 4, kSensorWidth,
+                           kSensorHeight, libyuv::kRotate90);
+    }
+    std::string Output() const { return Bytes(turned.data(), turned.size()); }
+};
+
+template <typename Work>
+void Run(benchmark::State& state)
+{
+    Work work;
+    for (auto _ : state) {
+        work.Step();
+        benchmark::ClobberMemory();
     }
 }
 
-void LibyuvFormula(benchmark::State& state)
+template <typename Work>
+std::string OutputOf()
 {
-    std::vector<uint8_t> argb(kSensorWidth * kSensorHeight * 4), turned(argb.size());
-    for (auto _ : state) {
-        libyuv::YUY2ToARGB(ColouredPicture(), kSensorWidth * 2, argb.data(), kSensorWidth * 4, kSensorWidth, kSensorHeight);
-        libyuv::ARGBRotate(argb.data(), kSensorWidth * 4, turned.data(), kSensorHeight * 4, kSensorWidth,
-                           kSensorHeight, libyuv::kRotate90);
-        benchmark::DoNotOptimize(turned.data());
-    }
+    Work work;
+    work.Step();
+    return work.Output();
+}
+
+// Registers ours and the peers of one operation and compares each peer's pictures with ours once.
+template <typename Ours, typename... Peers>
+void RegisterOperation(const std::string& sOperation, const std::array<const char*, sizeof...(Peers)>& names)
+{
+    Register(sOperation, sidebyside::kOurs, Run<Ours>);
+    const std::string sOurs = OutputOf<Ours>(), sSize = std::to_string(kSensorWidth) + "x" + std::to_string(kSensorHeight);
+    size_t n = 0;
+    ((Register(sOperation, names[n], Run<Peers>),
+      sidebyside::compare(sOperation, names[n], sSize, sOurs, OutputOf<Peers>()), ++n),
+     ...);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    Register("palette+turn", sidebyside::kOurs, OursTable);
-    Register("palette+turn", "OpenCV LUT+rotate", OpenCvTable);
-    Register("palette+turn", "libyuv ColorTable+Rotate", LibyuvTable);
-    Register("formula+turn", sidebyside::kOurs, OursFormula);
-    Register("formula+turn", "OpenCV cvtColor+rotate", OpenCvFormula);
-    Register("formula+turn", "libyuv YUY2ToARGB+Rotate", LibyuvFormula);
-    Register("isotherm+turn", sidebyside::kOurs, OursIsotherm);
-    Register("isotherm+turn", "OpenCV LUT+inRange+rotate", OpenCvIsotherm);
+    RegisterOperation<OursTable, OpenCvTable, LibyuvTable>("palette+turn",
+                                                           {"OpenCV LUT+rotate", "libyuv ColorTable+Rotate"});
+    RegisterOperation<OursFormula, OpenCvFormula, LibyuvFormula>(
+        "formula+turn", {"OpenCV cvtColor+rotate", "libyuv YUY2ToARGB+Rotate"});
+    for (const char* pszPeer : {"OpenCV cvtColor+rotate", "libyuv YUY2ToARGB+Rotate"})
+        sidebyside::plain("formula+turn", pszPeer, "another YUV matrix (BT.601), so other colours");
+    RegisterOperation<OursIsotherm, OpenCvIsotherm>("isotherm+turn", {"OpenCV LUT+inRange+rotate"});
     return sidebyside::run(argc, argv);
 }

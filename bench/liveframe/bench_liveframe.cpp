@@ -91,5 +91,8 @@ int main(int argc, char** argv)
     Register("live frame: palette", "memcpy of the raw frame", Memcpy);
     Register("live frame: isotherm", sidebyside::kOurs, [](benchmark::State& state) { LiveFrame(state, true); });
     Register("live frame: isotherm", "memcpy of the raw frame", Memcpy);
+    for (const char* pszOperation : {"live frame: palette", "live frame: isotherm"})
+        sidebyside::plain(pszOperation, "memcpy of the raw frame",
+                          "a yardstick: ours / memcpy is the frame's cost in copies of the raw frame");
     return sidebyside::run(argc, argv);
 }

@@ -38,17 +38,42 @@ static FRMCONV_AVX2 size_t reorder_avx2(const uint8_t* src, size_t groups, group
     }
     return i;
 }
+
+static FRMCONV_AVX512 size_t reorder_avx512(const uint8_t* src, size_t groups, group_order o,
+                                            uint8_t* dst)
+{
+    int8_t m[64];
+    for (int i = 0; i < 64; ++i)
+        m[i] = (int8_t)((i & ~3) % 16 + o.k[i & 3]);
+    const __m512i mask = _mm512_loadu_si512(m);
+    size_t i = 0;
+    for (; i + 32 <= groups; i += 32) {
+        const __m512i a = _mm512_loadu_si512(src + 4 * i);
+        const __m512i b = _mm512_loadu_si512(src + 4 * i + 64);
+        _mm512_storeu_si512(dst + 4 * i, _mm512_shuffle_epi8(a, mask));
+        _mm512_storeu_si512(dst + 4 * i + 64, _mm512_shuffle_epi8(b, mask));
+    }
+    return i;
+}
 #endif
+
+/* Units of unit bytes at dst before a cache line starts (0 when dst cannot reach one in whole units). A
+ * vector store across two lines costs two, and the stores here are as wide as a line. */
+static size_t units_to_line(const uint8_t* dst, size_t unit, size_t count)
+{
+    const size_t gap = (size_t)(-(uintptr_t)dst % 64);
+    const size_t units = gap % unit == 0 ? gap / unit : 0;
+    return units < count ? units : count;
+}
 
 /* Groups are reordered one at a time (or one vector at a time), so src may equal dst. */
 static void reorder422(const uint8_t* src, size_t groups, group_order o, uint8_t* dst)
 {
+    const size_t head = units_to_line(dst, 4, groups);
+    reorder_scalar(src, 0, head, o, dst);
     size_t done = 0;
-#if FRMCONV_HAVE_X86
-    if (frmconv_isa() >= FRMCONV_ISA_AVX2)
-        done = reorder_avx2(src, groups, o, dst);
-#endif
-    reorder_scalar(src, done, groups, o, dst);
+    FRMCONV_VECTOR(done, reorder, src + 4 * head, groups - head, o, dst + 4 * head);
+    reorder_scalar(src, head + done, groups, o, dst);
 }
 
 /* The checks sit in each export so that messages name it. */
@@ -77,6 +102,16 @@ REORDER422_EXPORT(yvyu_to_yuyv, 0, 3, 2, 1)
 #undef FRMCONV_WIDTH
 #endif
 
+/* Pixels [first, last): the Y byte and the U or V byte in turn. */
+static void interleave_scalar(const uint8_t* restrict y, const uint8_t* restrict uv, size_t first, size_t last,
+                              uint8_t* restrict out)
+{
+    for (size_t i = first; i < last; ++i) {
+        out[2 * i] = y[i];
+        out[2 * i + 1] = uv[i];
+    }
+}
+
 /* NV16's U, V line of a row has as many bytes as its Y row, so the whole frame is one
  * interleave of the two planes. */
 int nv16_to_yuyv(const uint8_t* src, int width, int height, uint8_t* dst)
@@ -88,12 +123,11 @@ int nv16_to_yuyv(const uint8_t* src, int width, int height, uint8_t* dst)
     const uint8_t* restrict y = src;
     const uint8_t* restrict uv = src + pixels;
     uint8_t* restrict out = dst;
-    size_t i = 0;
-    FRMCONV_VECTOR(i, nv16_to_yuyv, y, uv, pixels, out);
-    for (; i < pixels; ++i) {
-        out[2 * i] = y[i];
-        out[2 * i + 1] = uv[i];
-    }
+    const size_t head = units_to_line(out, 2, pixels);
+    interleave_scalar(y, uv, 0, head, out);
+    size_t done = 0;
+    FRMCONV_VECTOR(done, nv16_to_yuyv, y + head, uv + head, pixels - head, out + 2 * head);
+    interleave_scalar(y, uv, head + done, pixels, out);
     return FRMCONV_OK;
 }
 

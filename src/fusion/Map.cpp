@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -14,77 +15,132 @@ namespace dual_align_fusion {
 
 namespace {
 constexpr int kTableSize = 32; // fractional steps per pixel of the fixed-point tables
+constexpr int kFractions = kTableSize * kTableSize;
 constexpr float kStep = 1.0f / kTableSize;
 
-// OpenCV's bilinear remap of 16-bit pictures has no vector path. This one gives the same values: the same
-// fixed-point taps and fractions, the same float weights (exact products of multiples of 1/32) and the same
-// sum, one rounding after each product and each addition in the same order, rounded to nearest even.
-struct Remap16 {
-    const uint16_t* pSource;
+// OpenCV's bilinear remap with the fixed-point tables, for one-channel pictures, with the same values: the taps
+// (x, y) and (x + 1, y + 1) clamped into the source, weighted by the fractions fx, fy of the table (in 32nds).
+// - 16-bit: float weights (exact products of multiples of 1/32), the sum rounded after each product and each
+//   addition in the same order, then to nearest even. OpenCV has no vector path for it.
+// - 8-bit: integer weights in 32768ths, (sum + 16384) >> 15; as all of them are multiples of 32, that is
+//   (sum of taps x (32 - fx or fx) x (32 - fy or fy) + 512) >> 10.
+template <typename T>
+struct BilinearRemap {
+    const T* pSource;
     int nRows, nCols;
     size_t nStep; // elements per source row
 
-    uint16_t Pixel(int sx, int sy, int nFraction) const
+    static T Weigh(int s00, int s01, int s10, int s11, int nFraction)
     {
-        const float ax = float(nFraction & (kTableSize - 1)) * kStep, ay = float(nFraction >> 5) * kStep;
-        const float w0 = (1.0f - ay) * (1.0f - ax), w1 = (1.0f - ay) * ax, w2 = ay * (1.0f - ax), w3 = ay * ax;
-        const int x0 = std::clamp(sx, 0, nCols - 1), x1 = std::clamp(sx + 1, 0, nCols - 1);
-        const uint16_t* pRow0 = pSource + size_t(std::clamp(sy, 0, nRows - 1)) * nStep;
-        const uint16_t* pRow1 = pSource + size_t(std::clamp(sy + 1, 0, nRows - 1)) * nStep;
-        const float fSum = pRow0[x0] * w0 + pRow0[x1] * w1 + pRow1[x0] * w2 + pRow1[x1] * w3;
-        return static_cast<uint16_t>(std::clamp<long>(std::lrint(fSum), 0, 65535));
+        const int fx = nFraction & (kTableSize - 1), fy = nFraction >> 5;
+        if constexpr (sizeof(T) == 1) {
+            const int gx = kTableSize - fx, gy = kTableSize - fy;
+            return static_cast<T>((s00 * gy * gx + s01 * gy * fx + s10 * fy * gx + s11 * fy * fx + 512) >> 10);
+        } else {
+            const float ax = float(fx) * kStep, ay = float(fy) * kStep;
+            const float w0 = (1.0f - ay) * (1.0f - ax), w1 = (1.0f - ay) * ax, w2 = ay * (1.0f - ax), w3 = ay * ax;
+            const float fSum = float(s00) * w0 + float(s01) * w1 + float(s10) * w2 + float(s11) * w3;
+            return static_cast<T>(std::clamp<long>(std::lrint(fSum), 0, 65535));
+        }
     }
 
     // Pixels [first, last) of an output row; xy holds the taps' (x, y), fractions their 10-bit fractions.
-    void RowScalar(const int16_t* xy, const uint16_t* fractions, int first, int last, uint16_t* pOut) const
+    void RowScalar(const int16_t* xy, const uint16_t* fractions, int first, int last, T* pOut) const
     {
-        for (int n = first; n < last; ++n)
-            pOut[n] = Pixel(xy[2 * n], xy[2 * n + 1], fractions[n] & (kTableSize * kTableSize - 1));
+        for (int n = first; n < last; ++n) {
+            const int sx = xy[2 * n], sy = xy[2 * n + 1];
+            const int x0 = std::clamp(sx, 0, nCols - 1), x1 = std::clamp(sx + 1, 0, nCols - 1);
+            const T* pRow0 = pSource + size_t(std::clamp(sy, 0, nRows - 1)) * nStep;
+            const T* pRow1 = pSource + size_t(std::clamp(sy + 1, 0, nRows - 1)) * nStep;
+            pOut[n] = Weigh(pRow0[x0], pRow0[x1], pRow1[x0], pRow1[x1], fractions[n] & (kFractions - 1));
+        }
     }
 
 #if defined(__x86_64__)
-    // Eight pixels per step where all four taps of each lie inside: each 32-bit gather fetches two
-    // neighbours of a row. Other steps go pixel by pixel. Returns the pixels done.
+    // Eight pixels per step where all four taps of each lie inside: a 32-bit gather fetches both taps of a row
+    // (an 8-bit one from two bytes before them, so that it never reads past the picture's end). Other steps go
+    // pixel by pixel. Returns the pixels done.
     __attribute__((target("avx2"))) int RowAvx2(const int16_t* xy, const uint16_t* fractions, int nCount,
-                                                uint16_t* pOut) const
+                                                T* pOut) const
     {
+        constexpr int kLead = sizeof(T) == 1 ? 2 : 0; // bytes read before the first tap
         const __m256i lastX = _mm256_set1_epi32(nCols - 2), lastY = _mm256_set1_epi32(nRows - 2);
-        const __m256i step = _mm256_set1_epi32(int(nStep));
-        const __m256i low16 = _mm256_set1_epi32(0xFFFF), fractionMask = _mm256_set1_epi32(kTableSize - 1);
-        const __m256 one = _mm256_set1_ps(1.0f), unit = _mm256_set1_ps(kStep);
+        const __m256i step = _mm256_set1_epi32(int(nStep)), firstIndex = _mm256_set1_epi32(kLead - 1);
+        const __m256i fractionMask = _mm256_set1_epi32(kTableSize - 1);
+        const __m256i lead = _mm256_set1_epi32(kLead / int(sizeof(T)));
         const int* pBase = reinterpret_cast<const int*>(pSource);
         int n = 0;
         for (; n + 8 <= nCount; n += 8) {
             const __m256i pairs = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(xy + 2 * n));
             const __m256i sx = _mm256_srai_epi32(_mm256_slli_epi32(pairs, 16), 16), sy = _mm256_srai_epi32(pairs, 16);
+            const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(sy, step), sx);
             // Unsigned sx <= cols - 2 and sy <= rows - 2: both taps of both rows inside.
-            const __m256i inside = _mm256_and_si256(_mm256_cmpeq_epi32(_mm256_min_epu32(sx, lastX), sx),
-                                                    _mm256_cmpeq_epi32(_mm256_min_epu32(sy, lastY), sy));
+            const __m256i inside = _mm256_and_si256(
+                _mm256_and_si256(_mm256_cmpeq_epi32(_mm256_min_epu32(sx, lastX), sx),
+                                 _mm256_cmpeq_epi32(_mm256_min_epu32(sy, lastY), sy)),
+                _mm256_cmpgt_epi32(index, firstIndex));
             if (_mm256_movemask_epi8(inside) != -1) {
                 RowScalar(xy, fractions, n, n + 8, pOut);
                 continue;
             }
-            const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(sy, step), sx);
-            const __m256i top = _mm256_i32gather_epi32(pBase, index, 2);
-            const __m256i bottom = _mm256_i32gather_epi32(pBase, _mm256_add_epi32(index, step), 2);
+            const __m256i first = _mm256_sub_epi32(index, lead);
+            const __m256i top = _mm256_i32gather_epi32(pBase, first, sizeof(T));
+            const __m256i bottom = _mm256_i32gather_epi32(pBase, _mm256_add_epi32(first, step), sizeof(T));
             const __m256i f = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(fractions + n)));
-            const __m256 ax = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_and_si256(f, fractionMask)), unit);
-            const __m256 ay = _mm256_mul_ps(
-                _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(f, 5), fractionMask)), unit);
-            const __m256 bx = _mm256_sub_ps(one, ax), by = _mm256_sub_ps(one, ay);
-            const __m256 left0 = _mm256_cvtepi32_ps(_mm256_and_si256(top, low16));
-            const __m256 right0 = _mm256_cvtepi32_ps(_mm256_srli_epi32(top, 16));
-            const __m256 left1 = _mm256_cvtepi32_ps(_mm256_and_si256(bottom, low16));
-            const __m256 right1 = _mm256_cvtepi32_ps(_mm256_srli_epi32(bottom, 16));
-            __m256 sum = _mm256_mul_ps(left0, _mm256_mul_ps(by, bx));
-            sum = _mm256_add_ps(sum, _mm256_mul_ps(right0, _mm256_mul_ps(by, ax)));
-            sum = _mm256_add_ps(sum, _mm256_mul_ps(left1, _mm256_mul_ps(ay, bx)));
-            sum = _mm256_add_ps(sum, _mm256_mul_ps(right1, _mm256_mul_ps(ay, ax)));
-            const __m256i rounded = _mm256_cvtps_epi32(sum);
-            const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi32(rounded, rounded), 0x08);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(pOut + n), _mm256_castsi256_si128(packed));
+            const __m256i fx = _mm256_and_si256(f, fractionMask);
+            const __m256i fy = _mm256_and_si256(_mm256_srli_epi32(f, 5), fractionMask);
+            if constexpr (sizeof(T) == 1)
+                Store8(_mm256_srli_epi32(top, 16), _mm256_srli_epi32(bottom, 16), fx, fy, pOut + n);
+            else
+                Store16(top, bottom, fx, fy, pOut + n);
         }
         return n;
+    }
+
+    // The weights of a row's two taps, wy x gx and wy x fx, as 16-bit halves of each lane.
+    static __attribute__((target("avx2"))) __m256i Weights(__m256i wy, __m256i gx, __m256i fx)
+    {
+        return _mm256_or_si256(_mm256_mullo_epi16(wy, gx), _mm256_slli_epi32(_mm256_mullo_epi16(wy, fx), 16));
+    }
+
+    // 8-bit: each row's two taps as 16-bit lanes against their weights, summed by madd.
+    static __attribute__((target("avx2"))) void Store8(__m256i top, __m256i bottom, __m256i fx, __m256i fy,
+                                                       uint8_t* pOut)
+    {
+        const __m256i spread = _mm256_setr_epi8(0, -1, 1, -1, 4, -1, 5, -1, 8, -1, 9, -1, 12, -1, 13, -1, 0, -1, 1,
+                                                -1, 4, -1, 5, -1, 8, -1, 9, -1, 12, -1, 13, -1);
+        const __m256i size = _mm256_set1_epi32(kTableSize);
+        const __m256i gx = _mm256_sub_epi32(size, fx), gy = _mm256_sub_epi32(size, fy);
+        const __m256i sum = _mm256_add_epi32(_mm256_madd_epi16(_mm256_shuffle_epi8(top, spread), Weights(gy, gx, fx)),
+                                             _mm256_madd_epi16(_mm256_shuffle_epi8(bottom, spread), Weights(fy, gx, fx)));
+        const __m256i value = _mm256_srli_epi32(_mm256_add_epi32(sum, _mm256_set1_epi32(512)), 10);
+        const __m256i words = _mm256_packus_epi32(value, value);
+        const __m256i bytes = _mm256_packus_epi16(words, words);
+        const uint32_t nLow = uint32_t(_mm256_cvtsi256_si32(bytes));
+        const uint32_t nHigh = uint32_t(_mm256_extract_epi32(bytes, 4));
+        std::memcpy(pOut, &nLow, 4);
+        std::memcpy(pOut + 4, &nHigh, 4);
+    }
+
+    // 16-bit: the float sum in OpenCV's order.
+    static __attribute__((target("avx2"))) void Store16(__m256i top, __m256i bottom, __m256i fx, __m256i fy,
+                                                        uint16_t* pOut)
+    {
+        const __m256i low16 = _mm256_set1_epi32(0xFFFF);
+        const __m256 one = _mm256_set1_ps(1.0f), unit = _mm256_set1_ps(kStep);
+        const __m256 ax = _mm256_mul_ps(_mm256_cvtepi32_ps(fx), unit), ay = _mm256_mul_ps(_mm256_cvtepi32_ps(fy), unit);
+        const __m256 bx = _mm256_sub_ps(one, ax), by = _mm256_sub_ps(one, ay);
+        const __m256 left0 = _mm256_cvtepi32_ps(_mm256_and_si256(top, low16));
+        const __m256 right0 = _mm256_cvtepi32_ps(_mm256_srli_epi32(top, 16));
+        const __m256 left1 = _mm256_cvtepi32_ps(_mm256_and_si256(bottom, low16));
+        const __m256 right1 = _mm256_cvtepi32_ps(_mm256_srli_epi32(bottom, 16));
+        __m256 sum = _mm256_mul_ps(left0, _mm256_mul_ps(by, bx));
+        sum = _mm256_add_ps(sum, _mm256_mul_ps(right0, _mm256_mul_ps(by, ax)));
+        sum = _mm256_add_ps(sum, _mm256_mul_ps(left1, _mm256_mul_ps(ay, bx)));
+        sum = _mm256_add_ps(sum, _mm256_mul_ps(right1, _mm256_mul_ps(ay, ax)));
+        const __m256i rounded = _mm256_cvtps_epi32(sum);
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi32(rounded, rounded), 0x08);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pOut), _mm256_castsi256_si128(packed));
     }
 #endif
 
@@ -104,7 +160,7 @@ struct Remap16 {
         for (int row = rows.start; row < rows.end; ++row) {
             const auto* xy = xyTable.ptr<int16_t>(row);
             const auto* fractions = fractionTable.ptr<uint16_t>(row);
-            auto* pOut = dst.ptr<uint16_t>(row);
+            auto* pOut = dst.ptr<T>(row);
             int nDone = 0;
 #if defined(__x86_64__)
             if (bVector)
@@ -114,6 +170,13 @@ struct Remap16 {
         }
     }
 };
+
+template <typename T>
+void RemapOneChannel(const cv::Mat& src, const cv::Mat& xy, const cv::Mat& fractions, cv::Mat& dst)
+{
+    const BilinearRemap<T> remap{src.ptr<T>(), src.rows, src.cols, src.step1()};
+    remap.Run(xy, fractions, dst);
+}
 } // namespace
 
 Map::Map(int nOutRows, int nOutCols, int nSrcRows, int nSrcCols)
@@ -141,11 +204,13 @@ void Map::to_fixed_point()
 
 void Map::remap(const cv::Mat& src, cv::Mat& dst) const
 {
-    // The temperature plane: the same values as cv::remap, several times faster.
-    if (src.type() == CV_16UC1 && !src.empty()) {
-        dst.create(rows, cols, CV_16UC1);
-        const Remap16 remap{src.ptr<uint16_t>(), src.rows, src.cols, src.step1()};
-        remap.Run(m_fixedXY, m_fixedWeights, dst);
+    // The thermal picture and its temperatures: the same values as cv::remap, faster.
+    if ((src.type() == CV_8UC1 || src.type() == CV_16UC1) && !src.empty()) {
+        dst.create(rows, cols, src.type());
+        if (src.type() == CV_8UC1)
+            RemapOneChannel<uint8_t>(src, m_fixedXY, m_fixedWeights, dst);
+        else
+            RemapOneChannel<uint16_t>(src, m_fixedXY, m_fixedWeights, dst);
         return;
     }
     cv::remap(src, dst, m_fixedXY, m_fixedWeights, cv::INTER_LINEAR, cv::BORDER_REPLICATE);

@@ -317,19 +317,23 @@ void TestFusionEngine::optionalOutputs()
 
 void TestFusionEngine::temperatureRemapIsOpenCvs_data()
 {
+    QTest::addColumn<int>("type");
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("cols");
     QTest::addColumn<double>("scale");  // output pixels per source pixel
     QTest::addColumn<double>("offset"); // source position of output pixel 0, in source pixels
-    QTest::newRow("inside, camera scale") << 24 << 32 << 4.0 << 0.3;
-    QTest::newRow("over every border") << 20 << 40 << 1.7 << -3.6;
-    QTest::newRow("one source row and column") << 1 << 1 << 3.0 << -0.7;
+    for (const auto& [type, name] : {std::pair{CV_16UC1, "temperatures"}, std::pair{CV_8UC1, "thermal grey"}}) {
+        QTest::addRow("%s, inside, camera scale", name) << type << 24 << 32 << 4.0 << 0.3;
+        QTest::addRow("%s, over every border", name) << type << 20 << 40 << 1.7 << -3.6;
+        QTest::addRow("%s, one source row and column", name) << type << 1 << 1 << 3.0 << -0.7;
+    }
 }
 
-// The 16-bit remap of the temperature plane gives exactly what cv::remap gives with the same tables, inside
-// the source, over its borders and at every fraction, the highest values included.
+// The remaps of the temperature plane and the thermal grey picture give exactly what cv::remap gives with the
+// same tables, inside the source, over its borders and at every fraction, the highest values included.
 void TestFusionEngine::temperatureRemapIsOpenCvs()
 {
+    QFETCH(int, type);
     QFETCH(int, rows);
     QFETCH(int, cols);
     QFETCH(double, scale);
@@ -343,9 +347,12 @@ void TestFusionEngine::temperatureRemapIsOpenCvs()
             map.Row(r)[2 * c + 1] = float(offset + (r + 0.11 * c) / scale);
         }
     map.to_fixed_point();
-    cv::Mat source(rows, cols, CV_16UC1);
-    cv::RNG(7).fill(source, cv::RNG::UNIFORM, 0, 65536);
-    source.at<uint16_t>(0, 0) = 65535;
+    cv::Mat source(rows, cols, type);
+    cv::RNG(7).fill(source, cv::RNG::UNIFORM, 0, type == CV_8UC1 ? 256 : 65536);
+    if (type == CV_8UC1)
+        source.at<uint8_t>(0, 0) = 255;
+    else
+        source.at<uint16_t>(0, 0) = 65535;
     cv::Mat ours, theirs, xy, fractions;
     map.remap(source, ours);
     cv::convertMaps(cv::Mat(nOutRows, nOutCols, CV_32FC2, map.data), cv::noArray(), xy, fractions, CV_16SC2, false);

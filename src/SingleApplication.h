@@ -1,7 +1,10 @@
-// The application object: a second start finds the first through a named local socket and ends.
+// The application object: one instance at a time. A start first takes a lock file, held for the life of the
+// process, and then asks for the running instance through a named local socket; a second start makes the first
+// raise its window and ends.
 #pragma once
 
 #include <QApplication>
+#include <QLockFile>
 
 class QLocalServer;
 class QWidget;
@@ -14,6 +17,10 @@ public:
     static constexpr const char* kServerName = "Mirelo2.0";
     static constexpr int kConnectTimeoutMs = 500;
     static constexpr int kReadTimeoutMs = 100;
+    // How long a start that finds the lock taken keeps asking for the instance holding it, which may still be
+    // on its way to listening, and the pause between two questions.
+    static constexpr int kHandOverWaitMs = 5000;
+    static constexpr int kHandOverRetryMs = 20;
 
     SingleApplication(int& argc, char** argv);
     ~SingleApplication() override;
@@ -21,11 +28,18 @@ public:
     bool isRunning() const;
     void setMainWidget(QWidget* pWidget);
 
+    // The lock file beside the socket name: the same temporary folder decides which starts meet.
+    [[nodiscard]] static QString LockFilePath();
+
 private slots:
     void slot_activateWindow();
 
 private:
+    // Connects to the running instance, asking again until nWaitMs have passed; true when it answered.
+    static bool AskRunningInstance(int nWaitMs);
+
     QWidget* m_pMainWidget = nullptr;
     bool m_bIsRunning = false;
     QLocalServer* m_pLocalServer = nullptr;
+    QLockFile m_lockFile;
 };

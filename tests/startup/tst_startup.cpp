@@ -18,15 +18,21 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <fcntl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -53,16 +59,115 @@ void Touch(const QString& sPath)
     file.write("x");
 }
 
-// A copy of the program in a fresh application directory, so a started process never touches the build's.
+// A hard link where the file system allows one (the program is large), else a copy.
+void LinkOrCopy(const QString& sFrom, const QString& sTo)
+{
+    if (::link(QFile::encodeName(sFrom).constData(), QFile::encodeName(sTo).constData()) != 0)
+        QFile::copy(sFrom, sTo);
+}
+
+// The program in a fresh application directory, so a started process never touches the build's.
 QString CopyProgramTo(const QString& sDir)
 {
     const QString sExe = sDir + "/Corvale";
-    QFile::copy(CORVALE_EXE, sExe);
+    LinkOrCopy(CORVALE_EXE, sExe);
     const QString sBinDir = QFileInfo(CORVALE_EXE).absolutePath();
     for (const QFileInfo& lib : QDir(sBinDir).entryInfoList({"*.so", "*.so.*"}, QDir::Files))
-        QFile::copy(lib.absoluteFilePath(), sDir + "/" + lib.fileName());
+        LinkOrCopy(lib.absoluteFilePath(), sDir + "/" + lib.fileName());
     return sExe;
 }
+
+// Starts a program with its socket names and lock in sTmpDir (and Qt's logging rules read from sLoggingRules).
+void StartProgram(QProcess& program, const QString& sExe, const QString& sTmpDir,
+                  const QString& sLoggingRules = QString())
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TMPDIR", sTmpDir);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    if (!sLoggingRules.isEmpty())
+        env.insert("QT_LOGGING_CONF", sLoggingRules);
+    program.setProcessEnvironment(env);
+    program.start(sExe, QStringList());
+}
+
+// Holds started programs at one point of their start-up and lets them all go at once, so that "at once" does not
+// depend on how fast each one loads: the logging rules file that Qt reads while the application object is built
+// is a pipe, and opening a pipe to read waits for a writer.
+class StartGate
+{
+public:
+    explicit StartGate(const QString& sPath)
+        : m_sPath(sPath), m_bValid(::mkfifo(QFile::encodeName(sPath).constData(), 0600) == 0)
+    {
+    }
+
+    [[nodiscard]] bool IsValid() const { return m_bValid; }
+    [[nodiscard]] QString Path() const { return m_sPath; }
+
+    // The process waits at the gate: it is blocked opening the pipe.
+    static bool IsWaiting(qint64 nPid)
+    {
+        const QString sProc = QString("/proc/%1/").arg(nPid);
+        const QString sWaitsIn = ReadFile(sProc + "wchan").trimmed();
+        if (!sWaitsIn.isEmpty() && sWaitsIn != "0")
+            return sWaitsIn == "wait_for_partner";
+        // Where the wait channel is hidden: blocked in openat.
+        return ReadFile(sProc + "syscall").startsWith(QString::number(SYS_openat) + " ");
+    }
+
+    // Lets every waiting process go: each finds the pipe opened and at its end.
+    bool Open()
+    {
+        const int fd = ::open(QFile::encodeName(m_sPath).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd < 0)
+            return false;
+        ::close(fd);
+        return true;
+    }
+
+private:
+    QString m_sPath;
+    bool m_bValid = false;
+};
+
+bool HasSettingsFile(const QString& sAppDir) { return QFile::exists(sAppDir + "/config/config.ini"); }
+
+// A socket name that answers nobody within the connect wait, as an instance left hanging leaves it: a listener
+// whose queue of one is already taken, so every further connection attempt waits until it gives up.
+class UnansweredSocketName
+{
+public:
+    explicit UnansweredSocketName(const QString& sPath)
+    {
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::strncpy(addr.sun_path, QFile::encodeName(sPath).constData(), sizeof(addr.sun_path) - 1);
+        const auto* pAddr = reinterpret_cast<const sockaddr*>(&addr);
+        m_nListener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        m_nQueued = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        const int nProbe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        m_bValid = m_nListener >= 0 && m_nQueued >= 0 && nProbe >= 0 && ::bind(m_nListener, pAddr, sizeof(addr)) == 0
+                   && ::listen(m_nListener, 0) == 0 && ::connect(m_nQueued, pAddr, sizeof(addr)) == 0
+                   && ::connect(nProbe, pAddr, sizeof(addr)) != 0 && errno == EAGAIN;
+        if (nProbe >= 0)
+            ::close(nProbe);
+    }
+    ~UnansweredSocketName()
+    {
+        for (int fd : {m_nQueued, m_nListener})
+            if (fd >= 0)
+                ::close(fd);
+    }
+    UnansweredSocketName(const UnansweredSocketName&) = delete;
+    UnansweredSocketName& operator=(const UnansweredSocketName&) = delete;
+
+    [[nodiscard]] bool IsValid() const { return m_bValid; }
+
+private:
+    int m_nListener = -1;
+    int m_nQueued = -1;
+    bool m_bValid = false;
+};
 
 } // namespace
 
@@ -98,6 +203,9 @@ private slots:
 
     void secondStartEndsAndRaisesFirst();
     void staleSocketNameDoesNotDisableSingleInstance();
+    void startsAtOnceLeaveOneInstance_data();
+    void startsAtOnceLeaveOneInstance();
+    void lockOfKilledInstanceTakenOver();
     void quitSignalClosesCameraAndLog_data();
     void quitSignalClosesCameraAndLog();
 };
@@ -630,6 +738,100 @@ void TestStartUp::staleSocketNameDoesNotDisableSingleInstance()
 
     first.kill();
     first.waitForFinished(5000);
+}
+
+void TestStartUp::startsAtOnceLeaveOneInstance_data()
+{
+    QTest::addColumn<bool>("bUnansweredName");
+    QTest::newRow("free name") << false;
+    // Each start then waits out its connect before it decides, so the starts overlap for certain.
+    QTest::newRow("name left by a hanging instance") << true;
+}
+
+void TestStartUp::startsAtOnceLeaveOneInstance()
+{
+    QFETCH(bool, bUnansweredName);
+    // Several starts in the same moment and temporary folder: exactly one runs, the others end at once.
+    constexpr int kStarts = 4;
+    QTemporaryDir tmp;
+    std::unique_ptr<UnansweredSocketName> pUnanswered;
+    if (bUnansweredName) {
+        pUnanswered = std::make_unique<UnansweredSocketName>(tmp.path() + "/" + SingleApplication::kServerName);
+        QVERIFY(pUnanswered->IsValid());
+    }
+    std::vector<std::unique_ptr<QTemporaryDir>> appDirs;
+    QStringList programFiles;
+    for (int i = 0; i < kStarts; ++i) {
+        appDirs.push_back(std::make_unique<QTemporaryDir>());
+        programFiles << CopyProgramTo(appDirs.back()->path());
+    }
+    StartGate gate(tmp.filePath("start-gate"));
+    QVERIFY(gate.IsValid());
+    std::vector<std::unique_ptr<QProcess>> programs;
+    for (const QString& sExe : qAsConst(programFiles)) {
+        programs.push_back(std::make_unique<QProcess>());
+        StartProgram(*programs.back(), sExe, tmp.path(), gate.Path());
+    }
+    QVERIFY(QTest::qWaitFor([&] {
+        return std::all_of(programs.begin(), programs.end(), [](const auto& p) {
+            return p->state() == QProcess::Running && StartGate::IsWaiting(p->processId());
+        });
+    }, 120000));
+    QVERIFY(gate.Open());
+    const auto countRunning = [&] {
+        return std::count_if(programs.begin(), programs.end(),
+                             [](const auto& p) { return p->state() != QProcess::NotRunning; });
+    };
+    const auto countSettings = [&] {
+        return std::count_if(appDirs.begin(), appDirs.end(), [](const auto& d) { return HasSettingsFile(d->path()); });
+    };
+    // Two instances both write their settings file, so either outcome shows itself without waiting it out.
+    QVERIFY(QTest::qWaitFor([&] { return countRunning() <= 1 || countSettings() > 1; }, 120000));
+    QCOMPARE(countRunning(), 1);
+    for (int i = 0; i < kStarts; ++i) {
+        if (programs[i]->state() != QProcess::NotRunning) {
+            QVERIFY(QTest::qWaitFor([&] { return HasSettingsFile(appDirs[i]->path()); }, 60000));
+            continue;
+        }
+        QCOMPARE(programs[i]->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(programs[i]->exitCode(), 0);
+        QVERIFY2(!QDir(appDirs[i]->path() + "/config").exists(), qPrintable(QString::number(i)));
+    }
+    QCOMPARE(countSettings(), 1);
+    QCOMPARE(countRunning(), 1);
+    for (const auto& program : programs) {
+        program->kill();
+        program->waitForFinished(30000);
+    }
+}
+
+void TestStartUp::lockOfKilledInstanceTakenOver()
+{
+    QTemporaryDir tmp, firstDir, secondDir, thirdDir;
+    QProcess first;
+    StartProgram(first, CopyProgramTo(firstDir.path()), tmp.path());
+    QVERIFY(QTest::qWaitFor([&] { return HasSettingsFile(firstDir.path()); }, 60000));
+    // Killed: it leaves its lock file and its socket name behind.
+    first.kill();
+    QVERIFY(first.waitForFinished(30000));
+    QVERIFY(QFile::exists(tmp.path() + "/" + QFileInfo(SingleApplication::LockFilePath()).fileName()));
+    QVERIFY(QFile::exists(tmp.path() + "/" + SingleApplication::kServerName));
+
+    QProcess second;
+    StartProgram(second, CopyProgramTo(secondDir.path()), tmp.path());
+    QVERIFY(QTest::qWaitFor([&] { return HasSettingsFile(secondDir.path()); }, 60000));
+    QCOMPARE(second.state(), QProcess::Running);
+
+    // The instance that took the lock over is the one that runs.
+    QProcess third;
+    StartProgram(third, CopyProgramTo(thirdDir.path()), tmp.path());
+    QVERIFY(third.waitForFinished(60000));
+    QCOMPARE(third.exitCode(), 0);
+    QVERIFY(!QDir(thirdDir.path() + "/config").exists());
+    QCOMPARE(second.state(), QProcess::Running);
+
+    second.kill();
+    second.waitForFinished(30000);
 }
 
 void TestStartUp::quitSignalClosesCameraAndLog_data()

@@ -183,7 +183,8 @@ int OpenCamera(DeviceBase& camera, const Model& model, const OpenParams& params)
 
     camera.SetDeviceName(params.sCameraName);
     int nRet = camera.OpenDevice();
-    if (nRet != 0 && model.eRetry == RetryStep::None) {
+    // A driver library that did not load will not be there for a retry either.
+    if (nRet != 0 && (model.eRetry == RetryStep::None || nRet == DeviceBase::kDriverNotLoaded)) {
         qDebug() << "Open camera failed!";
         LOG_INFO(QString("Open camera failed 2! ret = %1").arg(nRet));
         return nRet;

@@ -77,9 +77,10 @@ struct OpenParams {
     float fAtmosphericTemp = 25.0f;
 };
 
-// Initialises and opens a camera of a stored device type (with the model's retries) and, for the models that
-// take them after opening, sends palette, range and thermal parameters. 0 opened; otherwise the failing
-// InitDevice or last OpenDevice code. The failure lines go to the log and the debug stream.
+// Initialises and opens a camera of a stored device type (with the model's retries, none for a driver library
+// that did not load) and, for the models that take them after opening, sends palette, range and thermal
+// parameters. 0 opened; otherwise the failing InitDevice or last OpenDevice code. The failure lines go to the
+// log and the debug stream.
 int OpenCamera(DeviceBase& camera, const Model& model, const OpenParams& params);
 
 // Initialises and opens a freshly made VX320C Duo (one retry), then palette, range and parameters. 0 opened;

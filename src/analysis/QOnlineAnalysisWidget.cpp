@@ -665,8 +665,12 @@ void QOnlineAnalysisWidget::InsertCamera(const QString& sCameraName, DeviceType 
     ui->listWidgetDeviceList->setItemWidget(pItem, pRow);
     ui->listWidgetDeviceList->setCurrentItem(pItem);
 
-    if (OpenCamera(m_sCameraName) != 0) {
+    const int nOpened = OpenCamera(m_sCameraName);
+    if (nOpened != 0) {
         FailOpen();
+        // A driver library that did not load is told, not just shown as no camera (the log names the file).
+        if (nOpened == DeviceBase::kDriverNotLoaded)
+            ShowCameraFailure();
         return;
     }
     m_pVideoView->SetCameraName(m_sCameraTitle);
@@ -726,6 +730,11 @@ void QOnlineAnalysisWidget::LoseStream()
     LOG_INFO(QString("camera stream lost: %1").arg(m_sCameraName));
     m_pVideoView->StopRecord();
     FailOpen();
+    ShowCameraFailure();
+}
+
+void QOnlineAnalysisWidget::ShowCameraFailure()
+{
     m_pToastTip->setTipMessage(tr("设备视频流中断，请重新连接设备"), ToastTip::FailureTip);
     const QPoint posPage = mapToGlobal(QPoint(0, 0));
     m_pToastTip->move(posPage.x() + (width() - m_pToastTip->width()) / 2, posPage.y() + kNoticeTop);

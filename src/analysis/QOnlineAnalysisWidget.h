@@ -177,6 +177,8 @@ private:
     void FailOpen();
     // The open camera's stream failed or ended: back to the no-camera pages, with a notice.
     void LoseStream();
+    // The notice that the camera failed and asks to connect it again.
+    void ShowCameraFailure();
     // Back to the no-camera pages: loading stopped, stream flags cleared, pane menu and fusion off.
     void LeaveLiveView();
     void PrepareCorrectTemp();

@@ -75,8 +75,7 @@ bool CameraUvcThread::LoadDeviceLibraries()
     const QString sLibsenuvcPath = DriverLibrary::ModelLibraryPath(m_model.pszFolder, kLibsenuvc);
     Debug("sLibsenuvcPath: " + sLibsenuvcPath);
     m_pLibUvc = new QLibrary(sLibsenuvcPath);
-    if (!m_pLibUvc->load()) {
-        Debug("error: " + m_pLibUvc->errorString());
+    if (!DriverLibrary::Load(*m_pLibUvc)) {
         delete m_pLibUvc;
         m_pLibUvc = nullptr;
         return false;

@@ -107,20 +107,15 @@ bool CameraVX310MaxThread::LoadDeviceLibraries()
     UnloadLibraries();
     const auto load = [](const char* pszName) {
         auto* pLibrary = new QLibrary(DriverLibrary::ModelLibraryPath(kModelFolder, pszName));
-        if (pLibrary->load())
+        if (DriverLibrary::Load(*pLibrary))
             return pLibrary;
         delete pLibrary;
         return static_cast<QLibrary*>(nullptr);
     };
-    const QString sSencamPath = DriverLibrary::ModelLibraryPath(kModelFolder, "libsencam.dll");
-    Debug("sLibsencamPath: " + sSencamPath);
-    m_pLibSencam = new QLibrary(sSencamPath);
-    if (!m_pLibSencam->load()) {
-        Debug("error: " + m_pLibSencam->errorString());
-        delete m_pLibSencam;
-        m_pLibSencam = nullptr;
+    Debug("sLibsencamPath: " + DriverLibrary::ModelLibraryPath(kModelFolder, "libsencam.dll"));
+    m_pLibSencam = load("libsencam.dll");
+    if (!m_pLibSencam)
         return false;
-    }
     Entries& e = m_entries;
     Resolve(m_pLibSencam, "ir_control_handle_create", e.ir_control_handle_create);
     Resolve(m_pLibSencam, "ir_control_handle_delete", e.ir_control_handle_delete);
@@ -139,12 +134,7 @@ bool CameraVX310MaxThread::LoadDeviceLibraries()
     Resolve(m_pLibSencmd, "basic_ffc_update", e.basic_ffc_update);
     Resolve(m_pLibSencmd, "basic_gain_set", e.basic_gain_set);
     Resolve(m_pLibSencmd, "basic_palette_idx_set", e.basic_palette_idx_set);
-    m_pLibSenupgrade = new QLibrary(DriverLibrary::ModelLibraryPath(kModelFolder, "libsenupgrade.dll"));
-    if (!m_pLibSenupgrade->load()) {
-        Debug(m_pLibSenupgrade->errorString());
-        delete m_pLibSenupgrade;
-        m_pLibSenupgrade = nullptr;
-    }
+    m_pLibSenupgrade = load("libsenupgrade.dll");
     Resolve(m_pLibSenupgrade, "single_file_read", e.single_file_read);
 
     m_bStreamStarted = false;

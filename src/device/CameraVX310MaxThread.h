@@ -54,6 +54,8 @@ public:
     // when libsencam does not load, the configuration cannot be read, has no product 4 or one whose parts are too
     // small for the positions the camera reads.
     bool LoadDeviceLibraries();
+    // Whether libsencam was loaded by the last LoadDeviceLibraries.
+    [[nodiscard]] bool IsDriverLoaded() const { return m_pLibSencam != nullptr; }
     // GUI thread. Ends the frame loop (waiting at most kStopWaitMs) and releases the handles and frame buffers in
     // the close order; what the loop may still use is kept until it has ended.
     void CloseCamera();

@@ -11,6 +11,10 @@ class DeviceBase : public QObject
     Q_OBJECT
 
 public:
+    // What OpenDevice returns when the camera's driver library could not be loaded (its file is missing or
+    // the loader refused it); the log names the file.
+    static constexpr int kDriverNotLoaded = -1000;
+
     DeviceBase();
     ~DeviceBase() override = default;
 

@@ -1,6 +1,9 @@
 #include "DriverLibrary.h"
 
+#include "AppLog.h"
 #include "AppSettings.h"
+
+#include <QFileInfo>
 
 namespace DriverLibrary {
 
@@ -19,6 +22,19 @@ QString PlatformFileName(const QString& sLibraryName)
 QString ModelLibraryPath(const QString& sModelFolder, const QString& sLibraryName)
 {
     return AppSettings::ApplicationDirectory() + sModelFolder + "/" + PlatformFileName(sLibraryName);
+}
+
+bool Load(QLibrary& library)
+{
+    if (library.load())
+        return true;
+    const QString sFile = library.fileName();
+    const QString sLine = QFileInfo::exists(sFile)
+                              ? QString("driver library not loaded: %1 (%2)").arg(sFile, library.errorString())
+                              : QString("driver library missing: %1").arg(sFile);
+    qDebug().noquote() << sLine;
+    LOG_INFO(sLine);
+    return false;
 }
 
 void ReportMissing(const char* pszName) { qDebug().noquote() << QString("%1 not found!").arg(pszName); }

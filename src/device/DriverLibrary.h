@@ -14,6 +14,10 @@ namespace DriverLibrary {
 // Application directory + sModelFolder (e.g. "/dll/dll_x310") + "/" + the platform file of sLibraryName.
 [[nodiscard]] QString ModelLibraryPath(const QString& sModelFolder, const QString& sLibraryName);
 
+// Loads a driver library. When it does not load, one line names its file in the log and on the debug stream:
+// the file is missing, or it is there and the loader refused it (with the loader's reason).
+bool Load(QLibrary& library);
+
 // Writes "<name> not found!" to the debug stream.
 void ReportMissing(const char* pszName);
 

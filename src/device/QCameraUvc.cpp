@@ -46,7 +46,7 @@ int QCameraUvc::OpenDevice()
     }
     ConnectFrames();
     if (!m_pWorker->LoadDeviceLibraries())
-        return -1;
+        return kDriverNotLoaded;
     m_pWorker->PrepareStart();
     emit signal_startCameraStreaming();
     return 0;

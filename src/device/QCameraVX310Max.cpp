@@ -74,7 +74,7 @@ int QCameraVX310Max::OpenDevice()
     }
     ConnectFrames();
     if (!m_pWorker->LoadDeviceLibraries())
-        return 1;
+        return m_pWorker->IsDriverLoaded() ? 1 : kDriverNotLoaded;
     m_pWorker->PrepareStart();
     emit signal_startCameraStreaming();
     return 0;

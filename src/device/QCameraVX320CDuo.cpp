@@ -4,6 +4,7 @@
 #include "AppSettings.h"
 #include "CameraClock.h"
 #include "ColorizeTable.h"
+#include "DriverLibrary.h"
 #include "FrameContract.h"
 #include "PublicDefsData.h"
 #include "UvcPicture.h"
@@ -73,10 +74,8 @@ QCameraVX320CDuo::QCameraVX320CDuo()
         Debug("VX320CDuo: the login password setting is empty");
 
     m_library.setFileName(DuoSdk::LibraryPath());
-    if (!m_library.load()) {
-        Debug(m_library.errorString());
+    if (!DriverLibrary::Load(m_library))
         return;
-    }
     if (!DuoSdk::Resolve(m_library, m_calls))
         return;
     m_bSdkAvailable = true;
@@ -191,7 +190,7 @@ void QCameraVX320CDuo::UninitDevice()
 int QCameraVX320CDuo::OpenDevice()
 {
     if (!m_bSdkAvailable)
-        return -1;
+        return m_library.isLoaded() ? -1 : kDriverNotLoaded;
     if (Admit("OpenDevice", nullptr) == Busy::Refused)
         return kBusy;
     CallScope scope(*this);

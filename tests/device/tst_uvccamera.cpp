@@ -419,10 +419,12 @@ void TestUvcCamera::missingDriverLibrary()
     AppSettings::SetApplicationDirectory(dir.path());
     QCameraVR310 camera;
     QCOMPARE(camera.InitDevice(), 0);
-    QCOMPARE(camera.OpenDevice(), -1);
-    QVERIFY(HasDebug("sLibsenuvcPath: " + dir.path() + "/dll/dll_r310/libsenuvc.so"));
-    const QStringList errors = DebugLines().filter(QRegularExpression("^error: "));
-    QCOMPARE(errors.size(), 1);
+    QCOMPARE(camera.OpenDevice(), DeviceBase::kDriverNotLoaded);
+    const QString sLibrary = dir.path() + "/dll/dll_r310/libsenuvc.so";
+    QVERIFY(HasDebug("sLibsenuvcPath: " + sLibrary));
+    // One line names the missing file, on the debug stream and in the log.
+    QCOMPARE(DebugLines().filter("driver library"), QStringList{"driver library missing: " + sLibrary});
+    QVERIFY(HasLog("DriverLibrary::Load", "driver library missing: " + sLibrary));
     camera.CloseDevice();
     camera.UninitDevice();
     QVERIFY(HasLog("CameraVR310Thread::CloseCamera", "VR310 CloseCamera out"));

@@ -599,12 +599,13 @@ void TestVX310MaxCamera::openRefusesUnusableConfigurations()
     camera.CloseDevice();
     QVERIFY(sim::Hardware::Instance().Calls().empty());
 
-    // Without its driver library the camera does not open either.
+    // Without its driver library the camera does not open either, and says which file is missing.
     QTemporaryDir emptyDir;
     AppSettings::SetApplicationDirectory(emptyDir.path());
     ClearCapture();
-    QCOMPARE(camera.OpenDevice(), 1);
-    QVERIFY(DebugLines().filter("error: ").size() == 1);
+    QCOMPARE(camera.OpenDevice(), DeviceBase::kDriverNotLoaded);
+    QCOMPARE(DebugLines().filter("driver library missing: "),
+             QStringList{"driver library missing: " + emptyDir.path() + "/dll/dll_x310max/libsencam.so"});
 }
 
 void TestVX310MaxCamera::noEngineBeforeTheStream()

@@ -5,6 +5,7 @@
 #include "DuoTestHost.h"
 #include "FrameContract.h"
 #include "PublicDefsData.h"
+#include "DuoSdk.h"
 #include "QCameraVX320CDuo.h"
 #include "SteppedClock.h"
 #include "UvcPicture.h"
@@ -176,7 +177,8 @@ void DuoCameraTest::sdkUnavailable()
     QCOMPARE(HasDebug("USB_Login not found!"), partial);
     QVERIFY(!HasDebug("USB_Logout not found!")); // resolving stopped at the first missing one
     QCOMPARE(camera.InitDevice(), -1);
-    QCOMPARE(camera.OpenDevice(), -1);
+    // A library that did not load is told apart from one that lacks a call.
+    QCOMPARE(camera.OpenDevice(), partial ? -1 : DeviceBase::kDriverNotLoaded);
     QVERIFY(camera.SetColorizeType(3, false));
     QVERIFY(camera.SetColorizeType(0, false));
     QVERIFY(!camera.OpenShutter());
@@ -189,7 +191,8 @@ void DuoCameraTest::sdkUnavailable()
     camera.UninitDevice();
     QVERIFY(!camera.IsHeartbeatActive());
     rig.clock.Step(5 * kHeartbeatMs);
-    QVERIFY(LogTexts().isEmpty());
+    // Nothing is logged but the one line that names a library that is missing.
+    QCOMPARE(LogTexts(), partial ? QStringList() : QStringList{"driver library missing: " + DuoSdk::LibraryPath()});
     // The partial library aborts on any call; the real one keeps a journal.
     QVERIFY(sim::Hardware::Instance().Calls().empty());
 }

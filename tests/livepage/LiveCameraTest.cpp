@@ -269,6 +269,16 @@ void LiveCameraTest::openSequence_data()
     QTest::newRow("VX340SE fails without retry")
         << 0 << true << QList<int>{} << QList<int>{-9} << -9 << NameAndOpen()
         << QStringList{"Open camera failed 2! ret = -9"} << debugFailed << true;
+
+    // A driver library that did not load is not there for a retry either.
+    const int nNoDriver = DeviceBase::kDriverNotLoaded;
+    const QStringList noDriverLog{QString("Open camera failed 2! ret = %1").arg(nNoDriver)};
+    QTest::newRow("VX310 without its driver, no retry")
+        << 3 << false << QList<int>{} << QList<int>{nNoDriver, 0} << nNoDriver << uvcOpen << noDriverLog
+        << debugFailed << false;
+    QTest::newRow("VX320CDuo without its driver, no retry")
+        << 7 << false << QList<int>{} << QList<int>{nNoDriver, 0} << nNoDriver << duoOpen << noDriverLog
+        << debugFailed << false;
 }
 
 void LiveCameraTest::openSequence()

@@ -24,6 +24,7 @@
 #include <SimHardware.h>
 #include <SimScene.h>
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
@@ -111,6 +112,17 @@ void TickFirstRow(QTempValueWidget* pList)
     auto* pListWidget = pList->findChild<QListWidget*>();
     QVERIFY(pListWidget && pListWidget->count() > 0);
     emit pListWidget->itemClicked(pListWidget->item(0));
+}
+
+// The notice that the camera failed and asks to connect it again is shown.
+bool ShowsCameraFailure(const QOnlineAnalysisWidget& page)
+{
+    const auto notices = page.findChildren<ToastTip*>();
+    return std::any_of(notices.begin(), notices.end(), [](const ToastTip* pNotice) {
+        return pNotice->isVisible()
+               && pNotice->findChild<QLabel*>("labelToastMessage")->text()
+                      == QOnlineAnalysisWidget::tr("设备视频流中断，请重新连接设备");
+    });
 }
 
 bool ToolbarShown(const QOnlineAnalysisWidget& page)
@@ -905,6 +917,43 @@ void LivePageTest::liveFramesEndToEnd()
     sim::Hardware::Instance().Reset();
 }
 
+void LivePageTest::missingDriverLibraryIsTold_data()
+{
+    QTest::addColumn<QString>("sDevice");
+    QTest::addColumn<int>("eType");
+    QTest::addColumn<QString>("sLibrary");
+    QTest::newRow("VX310Plus without libsenuvc") << R"({"model": "VX310Plus"})" << int(VX310Plus)
+                                                 << "dll/dll_x310p/libsenuvc.so";
+    QTest::newRow("VX310Max without libsencam") << R"({"model": "VX310Max"})" << int(VX310Max)
+                                                << "dll/dll_x310max/libsencam.so";
+    QTest::newRow("VX320CDuo without its SDK") << R"({"model": "VX320CDuo"})" << int(VX320CDuo)
+                                               << "dll/dll_x320cduo/HCUSBSDK.so";
+}
+
+void LivePageTest::missingDriverLibraryIsTold()
+{
+    QFETCH(QString, sDevice);
+    QFETCH(int, eType);
+    QFETCH(QString, sLibrary);
+    QTemporaryDir dir;
+    SimTestHost::UseScenario(dir, SimTestHost::DevicesScenario(sDevice));
+    LiveTest::LinkedAppDir app(sLibrary);
+    const QString sMissing = AppSettings::ApplicationDirectory() + "/" + sLibrary;
+    QVERIFY(!QFileInfo::exists(sMissing));
+
+    const auto pPage = MakePage();
+    pPage->slot_setCameraStatus(true, QString(), static_cast<DeviceType>(eType));
+    // Back to no camera, with the notice that the camera failed; the log names the missing file once.
+    QVERIFY(!pPage->GetCamera());
+    QCOMPARE(PageOf(*pPage, "stackedWidgetOnlineAnalysis"), 0);
+    QVERIFY(ShowsCameraFailure(*pPage));
+    const QStringList driverLines = LiveTest::LogLines().filter("driver library");
+    QCOMPARE(driverLines, QStringList{"driver library missing: " + sMissing});
+
+    qputenv("CORVALE_SIM", QByteArray());
+    sim::Hardware::Instance().Reset();
+}
+
 void LivePageTest::vq72StreamsOnThePage()
 {
     QTemporaryDir dir;
@@ -1062,12 +1111,7 @@ void LivePageTest::failedCameraIsReopened()
         QVERIFY(!pPage->GetCamera());
         QCOMPARE(PageOf(*pPage, "stackedWidgetOnlineAnalysis"), 0);
         QCOMPARE(sim::Hardware::Instance().Calls("uvc_camera_open").size(), size_t(1 + reopens));
-        const auto notices = pPage->findChildren<ToastTip*>();
-        QVERIFY(std::any_of(notices.begin(), notices.end(), [](const ToastTip* pNotice) {
-            return pNotice->isVisible()
-                   && pNotice->findChild<QLabel*>("labelToastMessage")->text()
-                          == QOnlineAnalysisWidget::tr("设备视频流中断，请重新连接设备");
-        }));
+        QVERIFY(ShowsCameraFailure(*pPage));
         // Plugged in again, the camera is opened afresh.
         pPage->slot_setCameraStatus(true, "VX310 Thermal Camera", VX310);
         QVERIFY(pPage->GetCamera());

@@ -40,5 +40,7 @@ private slots:
     void distanceChangesLivePoint();
     void failedCameraIsReopened_data();
     void failedCameraIsReopened();
+    void missingDriverLibraryIsTold_data();
+    void missingDriverLibraryIsTold();
     void vq72StreamsOnThePage();
 };

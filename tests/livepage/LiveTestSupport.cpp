@@ -122,13 +122,31 @@ void SlotRecorder::slot_cameraFailed()
 
 namespace LiveTest {
 
-LinkedAppDir::LinkedAppDir()
+namespace {
+
+// Links the entries of a folder of the build's into sTo; the folders on the way to the left-out file are made,
+// with their other entries linked.
+void LinkEntries(const QDir& from, const QString& sTo, const QStringList& leftOut, const QStringList& skipped)
+{
+    for (const QString& sEntry : from.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (skipped.contains(sEntry))
+            continue;
+        if (!leftOut.isEmpty() && sEntry == leftOut.first()) {
+            if (leftOut.size() > 1 && QDir().mkpath(sTo + "/" + sEntry))
+                LinkEntries(QDir(from.filePath(sEntry)), sTo + "/" + sEntry, leftOut.mid(1), {});
+            continue;
+        }
+        QFile::link(from.filePath(sEntry), sTo + "/" + sEntry);
+    }
+}
+
+} // namespace
+
+LinkedAppDir::LinkedAppDir(const QString& sLeftOut)
 {
     const QDir build(QStringLiteral(CORVALE_APP_DIR));
     const QString sPath = m_dir.path();
-    for (const QString& sEntry : build.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
-        if (sEntry != QLatin1String("config"))
-            QFile::link(build.filePath(sEntry), sPath + "/" + sEntry);
+    LinkEntries(build, sPath, sLeftOut.split('/', Qt::SkipEmptyParts), {QStringLiteral("config")});
     QDir().mkpath(sPath + "/config");
     QFile::link(build.filePath("config/tpform"), sPath + "/config/tpform");
     const QString sPassword = AppSettings::ReadString(AppSettings::kVX320CDuoPasswordKey);

@@ -28,11 +28,12 @@ QStringList LogLines();
 void RegisterPageTypes();
 
 // An application directory that shares the build's drivers, tables and libraries but keeps a settings file of
-// its own, set as the application directory for as long as it lives.
+// its own, set as the application directory for as long as it lives. sLeftOut names one file of the build's
+// (relative, "dll/dll_x310p/libsenuvc.so") that it lacks.
 class LinkedAppDir
 {
 public:
-    LinkedAppDir();
+    explicit LinkedAppDir(const QString& sLeftOut = QString());
     ~LinkedAppDir();
     LinkedAppDir(const LinkedAppDir&) = delete;
     LinkedAppDir& operator=(const LinkedAppDir&) = delete;

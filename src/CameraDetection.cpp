@@ -73,6 +73,12 @@ bool IsUsbDriverCamera(const QString& sPath)
 
 bool IsCaptureCamera(const QString& sPath) { return Is(sPath, kVX340SE) || Is(sPath, kVX320CDuo); }
 
+// Device paths reach detection upper-cased or as received.
+bool IsSameDevice(const QString& sPath, const QString& sOtherPath)
+{
+    return sPath.compare(sOtherPath, Qt::CaseInsensitive) == 0;
+}
+
 bool IsDriverAccepted(const QString& sService, const QString& sUpperPath)
 {
     return sService.contains(kLibusbKService) || (sService.contains(kWinUsbService) && Is(sUpperPath, kVX310Max));
@@ -195,19 +201,30 @@ void CameraDetection::FindFirmwareSerialDevice()
     }
 }
 
-bool CameraDetection::ScanUsbDevice() { return ScanUsb(true, nullptr); }
+bool CameraDetection::ScanUsbDevice()
+{
+    return ScanUsb(true, nullptr, [](const QString&) { return true; });
+}
 
-bool CameraDetection::CheckUsbDevice()
+bool CameraDetection::CheckUsbDevice(const QString& sDevicePath)
 {
     // The arrival check also keeps its findings in the log.
     QStringList findings;
-    const bool bFound = ScanUsb(false, &findings);
+    const bool bFound = ScanUsb(false, &findings, [&sDevicePath](const QString& sPath) {
+        return IsSameDevice(sPath, sDevicePath);
+    });
     for (const QString& sFinding : qAsConst(findings))
         LOG_INFO(sFinding);
     return bFound;
 }
 
-bool CameraDetection::ScanUsb(bool bAnnounce, QStringList* pFindings)
+void CameraDetection::FindCameraInstead(const QString& sRemovedPath)
+{
+    // A device still listed while its removal is reported is not taken back.
+    ScanUsb(true, nullptr, [&sRemovedPath](const QString& sPath) { return !IsSameDevice(sPath, sRemovedPath); });
+}
+
+bool CameraDetection::ScanUsb(bool bAnnounce, QStringList* pFindings, const PathFilter& fnConsidered)
 {
     const auto report = [pFindings](const QString& sText) {
         qDebug().noquote() << sText;
@@ -221,6 +238,8 @@ bool CameraDetection::ScanUsb(bool bAnnounce, QStringList* pFindings)
         return false;
     }
     for (const UsbDeviceRecord& device : *devices) {
+        if (!fnConsidered(device.sPath))
+            continue;
         qDebug().noquote() << "有设备:" << device.sPath;
         const QString sUpperPath = device.sPath.toUpper();
         if (IsUsbDriverCamera(sUpperPath)) {
@@ -311,13 +330,14 @@ void CameraDetection::SetCameraStatus(bool bIsInsert, const QString& sDevicePath
         return;
     }
     LOG_INFO("捕捉设备拔出:" + sDevicePath);
-    if (!m_bIsCameraInsert || m_sCameraPath.compare(sDevicePath, Qt::CaseInsensitive) != 0) {
+    if (!m_bIsCameraInsert || !IsSameDevice(m_sCameraPath, sDevicePath)) {
         LOG_INFO("not the current camera, nothing to close: " + sDevicePath);
         return;
     }
     emit signal_setOnlineTitleStatus(false);
     m_bIsCameraInsert = false;
     emit signal_setCameraStatus(false, m_sCameraName, m_eDeviceType);
+    FindCameraInstead(sDevicePath);
 }
 
 QString CameraDetection::ParseSerialNumber(const QString& sProductInfo)
@@ -346,10 +366,8 @@ bool CameraDetection::CheckDeviceType(DeviceType& eDeviceType)
     const QString sLibraryPath = DriverLibrary::ModelLibraryPath(kUvcLibraryFolder, kUvcLibraryName);
     qDebug().noquote() << sLibraryPath;
     QLibrary library(sLibraryPath);
-    if (!library.load()) {
-        qDebug().noquote() << library.errorString();
+    if (!DriverLibrary::Load(library))
         return false;
-    }
     ProbeCalls calls;
     if (const char* pszMissing = ResolveProbeCalls(library, calls)) {
         LOG_INFO(QString("%1 not found!").arg(pszMissing));
@@ -479,7 +497,7 @@ void CameraDetection::OnUsbArrival(const QString& sPath)
 {
     LOG_INFO("USB摄像头插入02:" + sPath);
     if (IsUsbDriverCamera(sPath)) {
-        if (CheckUsbDevice()) {
+        if (CheckUsbDevice(sPath)) {
             SetCameraStatus(true, sPath);
             return;
         }

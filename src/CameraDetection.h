@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class CameraDetection : public QObject
@@ -25,8 +26,9 @@ public:
     void RegisterDeviceNotify();
     // Start-up scan: announces the first known camera with a usable driver; true when one was found.
     bool ScanUsbDevice();
-    // The same scan as a driver check on arrival: announces nothing; true when such a camera is present.
-    bool CheckUsbDevice();
+    // The same scan as a driver check on the arrival of sDevicePath: announces nothing; true when that device
+    // is a known camera with a usable driver (another camera's driver says nothing about it).
+    bool CheckUsbDevice(const QString& sDevicePath);
     // Decides the camera from a device path (or from the capture devices) and announces it.
     void FindCamera(QString sDevicePath);
     // The SKU probe of the VX310 family: on success writes the type into eDeviceType.
@@ -63,8 +65,13 @@ private slots:
     void slot_deviceChanged(DeviceEvent event);
 
 private:
-    // The USB scan; announces what it finds when bAnnounce, hands its findings for the log to pFindings.
-    bool ScanUsb(bool bAnnounce, QStringList* pFindings);
+    // Which present devices a scan looks at, by device path.
+    using PathFilter = std::function<bool(const QString& sPath)>;
+    // The USB scan over the devices fnConsidered admits; announces what it finds when bAnnounce, hands its
+    // findings for the log to pFindings.
+    bool ScanUsb(bool bAnnounce, QStringList* pFindings, const PathFilter& fnConsidered);
+    // The current camera went away: another usable camera still present takes its place.
+    void FindCameraInstead(const QString& sRemovedPath);
     void FindFirmwareSerialDevice();
     void OnCaptureArrival(const QString& sPath);
     void OnCaptureRemoval(const QString& sPath);

@@ -107,6 +107,9 @@ private slots:
     void removalClosesCurrentCamera_data();
     void removalClosesCurrentCamera();
     void removalOfAnotherDeviceClosesNothing();
+    void refusedSecondCameraKeepsCurrent();
+    void currentCameraGoneAnnouncesAnother_data();
+    void currentCameraGoneAnnouncesAnother();
     void eventsAfterQuitAreIgnored();
     void firmwareModeReachesOnlySettings();
     void firmwareModeNotLookedForBesideCamera();
@@ -394,7 +397,10 @@ void TestCameraDetection::probeWithoutDriverLibrary()
     rig.pFake->PlugUsbDevice(Usb(kUvcFamily));
 
     QVERIFY(rig.announced.isEmpty());
-    QVERIFY(HasDebug(appDir.path() + "/dll/dll_x310/libsenuvc.so"));
+    const QString sLibrary = appDir.path() + "/dll/dll_x310/libsenuvc.so";
+    QVERIFY(HasDebug(sLibrary));
+    // One line names the file that is missing, and no other path.
+    QCOMPARE(SimTestHost::LogTexts().filter("driver library"), QStringList{"driver library missing: " + sLibrary});
     QVERIFY(HasLog("CameraDetection::FindCamera", kProbeFailed));
     QVERIFY(!rig.detection.IsCameraInsert());
 }
@@ -545,6 +551,55 @@ void TestCameraDetection::removalOfAnotherDeviceClosesNothing()
     QVERIFY(HasLog("CameraDetection::SetCameraStatus", kNotCurrentCamera + sOtherVQ72));
     QVERIFY(HasLog("CameraDetection::SetCameraStatus", kNotCurrentCamera + sVX310Max));
     QVERIFY(HasLog("CameraDetection::SetCameraStatus", kNotCurrentCamera + sCapture.toUpper()));
+}
+
+void TestCameraDetection::refusedSecondCameraKeepsCurrent()
+{
+    // A VX310 in use; a VQ72 bound to a driver the program cannot use is plugged in and pulled out again.
+    UseScenario(m_dir, R"({"devices": [{"model": "VX310"}, {"model": "VQ72", "driver": "usbser", "plugged": false}],
+                           "events": [{"at_ms": 50, "plug": 1}, {"at_ms": 250, "unplug": 1}]})");
+    auto* pProvider = new SimDeviceProvider;
+    Rig rig((std::unique_ptr<DeviceProvider>(pProvider)));
+    rig.detection.RegisterDeviceNotify();
+    QCOMPARE(rig.announced, QStringList{Status(true, "", PublicDefsData::VX310)});
+
+    const QString sVQ72 = pProvider->DevicePath(1);
+    QTRY_COMPARE_WITH_TIMEOUT(CountLogText(kNotCurrentCamera + sVQ72), 2, 30000);
+    QVERIFY(HasLog("CameraDetection::CheckUsbDevice", "没有安装驱动"));
+    QVERIFY(!HasLog("CameraDetection::CheckUsbDevice", "找到设备:" + pProvider->DevicePath(0)));
+    QCOMPARE(rig.announced, QStringList{Status(true, "", PublicDefsData::VX310)});
+    QVERIFY(rig.detection.IsCameraInsert());
+    QCOMPARE(rig.detection.CurrentDeviceType(), PublicDefsData::VX310);
+}
+
+void TestCameraDetection::currentCameraGoneAnnouncesAnother_data()
+{
+    QTest::addColumn<QString>("sOtherDriver");
+    QTest::addColumn<QStringList>("afterRemoval");
+    QTest::newRow("other camera usable") << "libusbK"
+                                         << QStringList{Title(false), Status(false, "", PublicDefsData::VQ72),
+                                                        Status(true, "", PublicDefsData::VX310Max)};
+    QTest::newRow("other camera refused") << "usbser"
+                                          << QStringList{Title(false), Status(false, "", PublicDefsData::VQ72)};
+}
+
+void TestCameraDetection::currentCameraGoneAnnouncesAnother()
+{
+    QFETCH(QString, sOtherDriver);
+    QFETCH(QStringList, afterRemoval);
+    Rig rig;
+    rig.pFake->AddUsbDevice(Usb(kVX310Max, sOtherDriver, "1-1"));
+    rig.detection.RegisterDeviceNotify();
+    const UsbDeviceRecord vq72 = Usb(kVQ72, QString("libusbK"), "1-2");
+    rig.pFake->PlugUsbDevice(vq72);
+    const QStringList before = rig.announced;
+    QCOMPARE(before.last(), Status(true, "", PublicDefsData::VQ72));
+
+    // The camera in use leaves; the one still plugged in is announced when its driver is usable.
+    rig.announced.clear();
+    rig.pFake->UnplugUsbDevice(vq72.sPath);
+    QCOMPARE(rig.announced, afterRemoval);
+    QCOMPARE(rig.detection.IsCameraInsert(), afterRemoval.size() == 3);
 }
 
 void TestCameraDetection::eventsAfterQuitAreIgnored()

@@ -245,12 +245,14 @@ void MainWindow::on_btnSetting_clicked()
 void MainWindow::slot_setSelectPhotoByOnlineAnalysis()
 {
     m_bIsSelectPhotoByOnline = true;
+    ui->pagePartDocument->OpenCurrentFolder();
     on_btnDocument_clicked();
 }
 
 void MainWindow::slot_setSelectPhotoByOffineAnalysis()
 {
     m_bIsSelectPhotoByOnline = false;
+    ui->pagePartDocument->OpenCurrentFolder();
     on_btnDocument_clicked();
 }
 

@@ -241,6 +241,19 @@ void QDocumentWidget::on_listWidgetDirectory_itemClicked(QListWidgetItem* item)
     ui->stackedWidgetDocument->setCurrentWidget(ui->pageNoDocument);
 }
 
+void QDocumentWidget::OpenCurrentFolder()
+{
+    if (ui->stackedWidgetDocument->currentWidget() == ui->pageDocumentList)
+        return;
+    QListWidgetItem* pRow = ui->listWidgetDirectory->currentItem();
+    if (!pRow)
+        pRow = ui->listWidgetDirectory->item(0);
+    if (!pRow)
+        return;
+    ui->listWidgetDirectory->setCurrentItem(pRow);
+    on_listWidgetDirectory_itemClicked(pRow);
+}
+
 bool QDocumentWidget::ScanDirectory(QString sPath)
 {
     if (m_pGrid->IsBusy()) {

@@ -50,6 +50,10 @@ public:
     // Renames a file, with a line on the debug stream; one of RenameResult.
     static int RenameFile(QString sSrcFilePath, QString sDstFilePath);
 
+    // The page is about to be shown to pick files: unless a folder is listed already, the current folder (the
+    // photo folder when no row is current) is opened, so the picker never shows an empty page over full folders.
+    void OpenCurrentFolder();
+
 signals:
     // Files to analyse (record paths and file names) in selection order.
     void signal_documentImportAnalysis(QStringList listFilePath, QStringList listFileName);

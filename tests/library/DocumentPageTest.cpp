@@ -258,6 +258,31 @@ void DocumentPageTest::missingFolder()
     QCOMPARE(host.Folders()->count(), 2);
 }
 
+// Opened to pick a photo, the page lists the current folder at once: the photo folder when none was chosen, and
+// a folder already listed stays as it is.
+void DocumentPageTest::pickerOpensOnCurrentFolder()
+{
+    QTemporaryDir other;
+    QVERIFY(WritePhotos(QDir(other.path()), 2));
+    PageHost host({other.path()});
+    QVERIFY(WritePhotos(QDir(host.PhotoFolder()), 3));
+    QVERIFY(!ShowsList(host));
+
+    host.Page().OpenCurrentFolder();
+    QVERIFY(ShowsList(host));
+    QVERIFY(host.WaitForCount(3));
+    QCOMPARE(host.Folders()->currentRow(), 0);
+    QVERIFY(host.PathLabel()->text().endsWith("Photo"));
+
+    QVERIFY(host.OpenFolder(1));
+    QVERIFY(host.WaitForCount(2));
+    const DebugCapture capture;
+    host.Page().OpenCurrentFolder();
+    QVERIFY(host.WaitForCount(2));
+    QVERIFY(host.PathLabel()->text().endsWith(QDir(other.path()).dirName()));
+    QVERIFY(!capture.Has("选择的文件夹路径:"));
+}
+
 void DocumentPageTest::folderClickRefusedWhileListing()
 {
     QTemporaryDir other;

@@ -20,6 +20,7 @@ private slots:
     void hundredPhotos();
     void emptyFolder();
     void missingFolder();
+    void pickerOpensOnCurrentFolder();
     void folderClickRefusedWhileListing();
     void removingOpenedFolderStopsListing();
     void pathLabel_data();

@@ -76,6 +76,8 @@ private slots:
     void photoGoesToTheLivePageThatAsked();
     void photoGoesToTheOfflinePageOtherwise();
     void closedCompareViewSendsPhotosOffline();
+    void pickerListsTheCurrentFolder_data();
+    void pickerListsTheCurrentFolder();
     void titleStatusIsRelayed();
     void unitIsSavedBeforeThePagesHear();
     void languageIsSavedAndAnnounced_data();
@@ -347,6 +349,29 @@ void TestMainWindow::closedCompareViewSendsPhotosOffline()
     emit window.GetDocumentWidget()->signal_documentImportAnalysis({"/photos/a.png"}, {"a.png"});
     QCOMPARE(toLive.count(), 0);
     QCOMPARE(toOffline.count(), 2);
+}
+
+void TestMainWindow::pickerListsTheCurrentFolder_data()
+{
+    QTest::addColumn<bool>("bLive");
+    QTest::newRow("live compare view") << true;
+    QTest::newRow("offline page") << false;
+}
+
+void TestMainWindow::pickerListsTheCurrentFolder()
+{
+    QFETCH(bool, bLive);
+    MainWindow window;
+    auto* pFolderPages = window.GetDocumentWidget()->findChild<QStackedWidget*>("stackedWidgetDocument");
+    QCOMPARE(pFolderPages->currentWidget()->objectName(), QString("pageNoDocument"));
+
+    if (bLive)
+        emit window.GetOnlineAnalysisWidget()->signal_setSelectPhoto();
+    else
+        emit window.GetOfflineAnalysisWidget()->signal_setSelectPhoto();
+    QCOMPARE(CurrentPage(window), int(MainWindow::PageDocument));
+    QCOMPARE(pFolderPages->currentWidget()->objectName(), QString("pageDocumentList"));
+    QVERIFY(window.GetDocumentWidget()->findChild<QLabel*>("labelDocumentPath")->text().endsWith("Photo"));
 }
 
 void TestMainWindow::titleStatusIsRelayed()

@@ -19,6 +19,8 @@ private slots:
     void streamsEachPhotoMode_data();
     void streamsEachPhotoMode();
     void fusionDistance();
+    void wideBaselineFuses_data();
+    void wideBaselineFuses();
     void unreadableCalibrationShowsThermal();
     void fusedFromTheGreyThermalPicture();
     void framesKeepTheirPhotoMode();

@@ -41,4 +41,7 @@ private slots:
     void failedCameraIsReopened_data();
     void failedCameraIsReopened();
     void vq72StreamsOnThePage();
+    void dualLightOffersFusionByCalibration_data();
+    void dualLightOffersFusionByCalibration();
+    void missingCorrectionTablesAreReported();
 };

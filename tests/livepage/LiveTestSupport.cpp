@@ -122,7 +122,7 @@ void SlotRecorder::slot_cameraFailed()
 
 namespace LiveTest {
 
-LinkedAppDir::LinkedAppDir()
+LinkedAppDir::LinkedAppDir(bool bCorrectionTables)
 {
     const QDir build(QStringLiteral(CORVALE_APP_DIR));
     const QString sPath = m_dir.path();
@@ -130,7 +130,8 @@ LinkedAppDir::LinkedAppDir()
         if (sEntry != QLatin1String("config"))
             QFile::link(build.filePath(sEntry), sPath + "/" + sEntry);
     QDir().mkpath(sPath + "/config");
-    QFile::link(build.filePath("config/tpform"), sPath + "/config/tpform");
+    if (bCorrectionTables)
+        QFile::link(build.filePath("config/tpform"), sPath + "/config/tpform");
     const QString sPassword = AppSettings::ReadString(AppSettings::kVX320CDuoPasswordKey);
     AppSettings::SetApplicationDirectory(sPath);
     AppSettings::Write(AppSettings::kVX320CDuoPasswordKey, sPassword);

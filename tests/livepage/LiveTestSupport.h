@@ -28,11 +28,11 @@ QStringList LogLines();
 void RegisterPageTypes();
 
 // An application directory that shares the build's drivers, tables and libraries but keeps a settings file of
-// its own, set as the application directory for as long as it lives.
+// its own, set as the application directory for as long as it lives; without the correction tables when asked.
 class LinkedAppDir
 {
 public:
-    LinkedAppDir();
+    explicit LinkedAppDir(bool bCorrectionTables = true);
     ~LinkedAppDir();
     LinkedAppDir(const LinkedAppDir&) = delete;
     LinkedAppDir& operator=(const LinkedAppDir&) = delete;

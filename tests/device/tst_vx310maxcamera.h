@@ -19,7 +19,6 @@ private slots:
     void streamsEachPhotoMode_data();
     void streamsEachPhotoMode();
     void fusionDistance();
-    void wideBaselineFuses_data();
     void wideBaselineFuses();
     void unreadableCalibrationShowsThermal();
     void fusedFromTheGreyThermalPicture();

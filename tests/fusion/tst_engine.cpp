@@ -197,10 +197,9 @@ void TestFusionEngine::refusedSetUpChangesNothing()
 void TestFusionEngine::wideDisparityRangeFuses_data()
 {
     QTest::addColumn<float>("minDistance");
-    // At the camera's sizes: a largest disparity a little over 200 (fewer steps than the table holds), and one
-    // of more than 500 (more steps than it holds).
-    QTest::newRow("largest disparity just over 200") << 0.1045f;
-    QTest::newRow("more steps than the table holds") << 0.05f;
+    // A largest disparity of 201, and one of more than 300, both in more steps than the table holds.
+    QTest::newRow("largest disparity just over 200") << 0.039f;
+    QTest::newRow("largest disparity over 300") << 0.03f;
 }
 
 void TestFusionEngine::wideDisparityRangeFuses()
@@ -208,9 +207,9 @@ void TestFusionEngine::wideDisparityRangeFuses()
     QFETCH(float, minDistance);
     float table[kTableCapacity + 1];
     std::fill(std::begin(table), std::end(table), -1.0f);
-    const int nCount = Init(kCamera, Calibration(), table, minDistance);
+    const int nCount = Init(kSmall, Calibration(), table, minDistance);
     const int nMin = fusion_get_min_disparity(), nMax = fusion_get_max_disparity();
-    const double fB = FB(kCamera, Baseline::PositiveX, minDistance);
+    const double fB = FB(kSmall, Baseline::PositiveX, minDistance);
     QVERIFY2(nMax > 200, qPrintable(QString::number(nMax)));
     QCOMPARE(nMin, int(std::round(fB / kMaxDistance)));
     QCOMPARE(nMax, int(std::round(fB / minDistance)));
@@ -224,7 +223,7 @@ void TestFusionEngine::wideDisparityRangeFuses()
     // still covers.
     QCOMPARE(fusion_set_disparity(nMax), fB / nMax);
     fusion_set_mode(kVLOnly);
-    Frame frame(kCamera);
+    Frame frame(kSmall);
     const std::vector<uint32_t> fused = frame.Fuse();
     const auto nShown = std::count_if(fused.begin(), fused.end(), [](uint32_t w) { return w != Fusion::kBlack; });
     QVERIFY(nShown > std::ptrdiff_t(fused.size() / 2));

@@ -1214,6 +1214,22 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <source>请勿频繁操作</source>
         <translation>Neprovádějte akce tak často</translation>
     </message>
+    <message>
+        <source>相机登录未配置</source>
+        <translation>Přihlášení kamery není nastaveno</translation>
+    </message>
+    <message>
+        <source>请重新安装软件以恢复相机的登录设置</source>
+        <translation>Přeinstalujte program, abyste obnovili přihlášení kamery</translation>
+    </message>
+    <message>
+        <source>缺少温度校正表，温度未经校正</source>
+        <translation>Chybí tabulky korekce teploty; teploty nejsou korigovány</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式已关闭</source>
+        <translation>Dvojitou kalibraci kamery nelze použít; režimy fúze jsou vypnuty</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

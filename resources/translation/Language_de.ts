@@ -1214,6 +1214,22 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <source>请勿频繁操作</source>
         <translation>Bitte warten Sie einen Moment, bevor Sie die Aktion wiederholen.</translation>
     </message>
+    <message>
+        <source>相机登录未配置</source>
+        <translation>Die Anmeldung der Kamera ist nicht eingerichtet</translation>
+    </message>
+    <message>
+        <source>请重新安装软件以恢复相机的登录设置</source>
+        <translation>Installieren Sie das Programm neu, um die Anmeldeeinstellung der Kamera wiederherzustellen</translation>
+    </message>
+    <message>
+        <source>缺少温度校正表，温度未经校正</source>
+        <translation>Temperaturkorrekturtabellen fehlen; Temperaturen werden nicht korrigiert</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式已关闭</source>
+        <translation>Die Bispektral-Kalibrierung der Kamera ist unbrauchbar; die Fusionsmodi sind aus</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1214,6 +1214,22 @@ Upload the firmware package downloaded from the official website.</translation>
         <source>请勿频繁操作</source>
         <translation>Please do not operate so often</translation>
     </message>
+    <message>
+        <source>相机登录未配置</source>
+        <translation>The camera's login is not configured</translation>
+    </message>
+    <message>
+        <source>请重新安装软件以恢复相机的登录设置</source>
+        <translation>Reinstall the program to restore the camera's login setting</translation>
+    </message>
+    <message>
+        <source>缺少温度校正表，温度未经校正</source>
+        <translation>Temperature correction tables are missing; temperatures are not corrected</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式已关闭</source>
+        <translation>The camera's dual-light calibration cannot be used; the fused modes are off</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

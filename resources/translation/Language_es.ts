@@ -1214,6 +1214,22 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <source>请勿频繁操作</source>
         <translation>Espere un momento antes de repetir la operación.</translation>
     </message>
+    <message>
+        <source>相机登录未配置</source>
+        <translation>El inicio de sesión de la cámara no está configurado</translation>
+    </message>
+    <message>
+        <source>请重新安装软件以恢复相机的登录设置</source>
+        <translation>Reinstale el programa para restaurar el inicio de sesión de la cámara</translation>
+    </message>
+    <message>
+        <source>缺少温度校正表，温度未经校正</source>
+        <translation>Faltan las tablas de corrección de temperatura; las temperaturas no se corrigen</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式已关闭</source>
+        <translation>La calibración biespectral de la cámara no se puede usar; los modos de fusión están desactivados</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1214,6 +1214,22 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <source>请勿频繁操作</source>
         <translation>Veuillez patienter avant de répéter l’opération.</translation>
     </message>
+    <message>
+        <source>相机登录未配置</source>
+        <translation>La connexion de la caméra n’est pas configurée</translation>
+    </message>
+    <message>
+        <source>请重新安装软件以恢复相机的登录设置</source>
+        <translation>Réinstallez le programme pour rétablir la connexion de la caméra</translation>
+    </message>
+    <message>
+        <source>缺少温度校正表，温度未经校正</source>
+        <translation>Tables de correction de température manquantes ; températures non corrigées</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式已关闭</source>
+        <translation>L’étalonnage bispectral de la caméra est inutilisable ; les modes fusionnés sont désactivés</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1214,6 +1214,22 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <source>请勿频繁操作</source>
         <translation>Attendere un momento prima di ripetere l’operazione.</translation>
     </message>
+    <message>
+        <source>相机登录未配置</source>
+        <translation>L’accesso della termocamera non è configurato</translation>
+    </message>
+    <message>
+        <source>请重新安装软件以恢复相机的登录设置</source>
+        <translation>Reinstallare il programma per ripristinare l’accesso della termocamera</translation>
+    </message>
+    <message>
+        <source>缺少温度校正表，温度未经校正</source>
+        <translation>Mancano le tabelle di correzione della temperatura; le temperature non sono corrette</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式已关闭</source>
+        <translation>La calibrazione bispettrale della termocamera non è utilizzabile; le modalità di fusione sono disattivate</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1214,6 +1214,22 @@
         <source>请勿频繁操作</source>
         <translation>操作の間隔を空けてください</translation>
     </message>
+    <message>
+        <source>相机登录未配置</source>
+        <translation>カメラのログインが設定されていません</translation>
+    </message>
+    <message>
+        <source>请重新安装软件以恢复相机的登录设置</source>
+        <translation>カメラのログイン設定を復元するにはソフトウェアを再インストールしてください</translation>
+    </message>
+    <message>
+        <source>缺少温度校正表，温度未经校正</source>
+        <translation>温度補正テーブルがないため、温度は補正されていません</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式已关闭</source>
+        <translation>カメラのデュアル較正を使用できないため、フュージョンモードはオフです</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

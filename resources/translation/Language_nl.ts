@@ -1214,6 +1214,22 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <source>请勿频繁操作</source>
         <translation>Wacht even voordat u de handeling herhaalt.</translation>
     </message>
+    <message>
+        <source>相机登录未配置</source>
+        <translation>De aanmelding van de camera is niet ingesteld</translation>
+    </message>
+    <message>
+        <source>请重新安装软件以恢复相机的登录设置</source>
+        <translation>Installeer het programma opnieuw om de aanmelding van de camera te herstellen</translation>
+    </message>
+    <message>
+        <source>缺少温度校正表，温度未经校正</source>
+        <translation>Temperatuurcorrectietabellen ontbreken; temperaturen worden niet gecorrigeerd</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式已关闭</source>
+        <translation>De bispectrale kalibratie van de camera is onbruikbaar; de fusiemodi staan uit</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

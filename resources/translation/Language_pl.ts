@@ -1214,6 +1214,22 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <source>请勿频繁操作</source>
         <translation>Nie wykonuj tej operacji tak często</translation>
     </message>
+    <message>
+        <source>相机登录未配置</source>
+        <translation>Logowanie kamery nie jest skonfigurowane</translation>
+    </message>
+    <message>
+        <source>请重新安装软件以恢复相机的登录设置</source>
+        <translation>Zainstaluj program ponownie, aby przywrócić logowanie kamery</translation>
+    </message>
+    <message>
+        <source>缺少温度校正表，温度未经校正</source>
+        <translation>Brak tabel korekcji temperatury; temperatury nie są korygowane</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式已关闭</source>
+        <translation>Kalibracji podwójnej kamery nie można użyć; tryby fuzji są wyłączone</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1214,6 +1214,22 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <source>请勿频繁操作</source>
         <translation>Aguarde um momento antes de repetir a operação.</translation>
     </message>
+    <message>
+        <source>相机登录未配置</source>
+        <translation>O login da câmera não está configurado</translation>
+    </message>
+    <message>
+        <source>请重新安装软件以恢复相机的登录设置</source>
+        <translation>Reinstale o programa para restaurar o login da câmera</translation>
+    </message>
+    <message>
+        <source>缺少温度校正表，温度未经校正</source>
+        <translation>Faltam as tabelas de correção de temperatura; as temperaturas não são corrigidas</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式已关闭</source>
+        <translation>A calibração biespectral da câmera não pode ser usada; os modos de fusão estão desativados</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

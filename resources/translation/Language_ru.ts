@@ -1214,6 +1214,22 @@
         <source>请勿频繁操作</source>
         <translation>Не выполняйте действия так часто</translation>
     </message>
+    <message>
+        <source>相机登录未配置</source>
+        <translation>Вход в камеру не настроен</translation>
+    </message>
+    <message>
+        <source>请重新安装软件以恢复相机的登录设置</source>
+        <translation>Переустановите программу, чтобы восстановить вход в камеру</translation>
+    </message>
+    <message>
+        <source>缺少温度校正表，温度未经校正</source>
+        <translation>Нет таблиц коррекции температуры; температуры не корректируются</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式已关闭</source>
+        <translation>Двойную калибровку камеры нельзя использовать; режимы совмещения отключены</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1214,6 +1214,22 @@
         <source>请勿频繁操作</source>
         <translation>Не виконуйте дії так часто</translation>
     </message>
+    <message>
+        <source>相机登录未配置</source>
+        <translation>Вхід до камери не налаштовано</translation>
+    </message>
+    <message>
+        <source>请重新安装软件以恢复相机的登录设置</source>
+        <translation>Перевстановіть програму, щоб відновити вхід до камери</translation>
+    </message>
+    <message>
+        <source>缺少温度校正表，温度未经校正</source>
+        <translation>Бракує таблиць корекції температури; температури не коригуються</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式已关闭</source>
+        <translation>Подвійне калібрування камери не можна використати; режими поєднання вимкнено</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1214,6 +1214,22 @@
         <source>请勿频繁操作</source>
         <translation>请勿频繁操作</translation>
     </message>
+    <message>
+        <source>相机登录未配置</source>
+        <translation>相机登录未配置</translation>
+    </message>
+    <message>
+        <source>请重新安装软件以恢复相机的登录设置</source>
+        <translation>请重新安装软件以恢复相机的登录设置</translation>
+    </message>
+    <message>
+        <source>缺少温度校正表，温度未经校正</source>
+        <translation>缺少温度校正表，温度未经校正</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式已关闭</source>
+        <translation>相机的双光标定不可用，融合模式已关闭</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1214,6 +1214,22 @@
         <source>请勿频繁操作</source>
         <translation>請勿頻繁操作</translation>
     </message>
+    <message>
+        <source>相机登录未配置</source>
+        <translation>相機登入未設定</translation>
+    </message>
+    <message>
+        <source>请重新安装软件以恢复相机的登录设置</source>
+        <translation>請重新安裝軟體以恢復相機的登入設定</translation>
+    </message>
+    <message>
+        <source>缺少温度校正表，温度未经校正</source>
+        <translation>缺少溫度校正表，溫度未經校正</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式已关闭</source>
+        <translation>相機的雙光校準無法使用，已關閉融合模式</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -139,6 +139,20 @@ void ApplyMeasureParams(DeviceBase* pCamera, float fDistance, float fEmissivity,
         pDuo->SetMeasureParams(fDistance, fEmissivity, fAtmosphericTemp);
 }
 
+std::optional<FusionParams> ReadFusionParams(const DeviceBase* pCamera)
+{
+    const auto* pDualLight = qobject_cast<const QCameraVX310Max*>(pCamera);
+    if (!pDualLight)
+        return std::nullopt;
+    FusionParams params;
+    pDualLight->GetFusionParams(&params.nPhotoMode, &params.nMinDisparity, &params.nMaxDisparity,
+                                &params.nFusionDistance);
+    params.bFusedModesOffered = pDualLight->FusedModesAvailable();
+    if (!params.bFusedModesOffered && (params.nPhotoMode == DetailFusion || params.nPhotoMode == MeanFusion))
+        params.nPhotoMode = ThermalOnly;
+    return params;
+}
+
 int ConnectSignals(DeviceBase* pCamera, int eStoredType, QObject* pPage)
 {
     int nMade = 0;
@@ -158,6 +172,12 @@ void DisconnectSignals(DeviceBase* pCamera, int eStoredType, QObject* pPage)
     }
 }
 
+OpenFailure FailureOf(int nOpenResult)
+{
+    return nOpenResult == QCameraVX320CDuo::kLoginNotConfigured ? OpenFailure::LoginNotConfigured
+                                                                 : OpenFailure::NoCamera;
+}
+
 int OpenCamera(DeviceBase& camera, const Model& model, const OpenParams& params)
 {
     switch (model.eInit) {
@@ -171,6 +191,8 @@ int OpenCamera(DeviceBase& camera, const Model& model, const OpenParams& params)
             }
             g_bIsVX340SEInit = true;
         }
+        // The camera keeps the palette and range it powered up with until it is told the program's.
+        SendPaletteAndRange(camera, params, true);
         break;
     case InitStep::WithPaletteAndRange:
         camera.InitDevice();
@@ -183,8 +205,9 @@ int OpenCamera(DeviceBase& camera, const Model& model, const OpenParams& params)
 
     camera.SetDeviceName(params.sCameraName);
     int nRet = camera.OpenDevice();
-    // A driver library that did not load will not be there for a retry either.
-    if (nRet != 0 && (model.eRetry == RetryStep::None || nRet == DeviceBase::kDriverNotLoaded)) {
+    // A driver library that did not load will not be there for a retry either, nor a login that is not configured.
+    if (nRet != 0 && (model.eRetry == RetryStep::None || nRet == DeviceBase::kDriverNotLoaded
+                      || FailureOf(nRet) != OpenFailure::NoCamera)) {
         qDebug() << "Open camera failed!";
         LOG_INFO(QString("Open camera failed 2! ret = %1").arg(nRet));
         return nRet;
@@ -211,18 +234,18 @@ int ResetCamera(DeviceBase& camera, const OpenParams& params)
 {
     camera.InitDevice();
     int nRet = camera.OpenDevice();
-    if (nRet != 0) {
+    if (nRet != 0 && FailureOf(nRet) == OpenFailure::NoCamera) {
         LOG_INFO(QString("reset camera failed 1! ret = %1").arg(nRet));
         camera.CloseDevice();
         camera.UninitDevice();
         camera.InitDevice();
         nRet = camera.OpenDevice();
-        if (nRet != 0) {
-            LOG_INFO(QString("reset camera failed 2! ret = %1").arg(nRet));
-            camera.CloseDevice();
-            camera.UninitDevice();
-            return nRet;
-        }
+    }
+    if (nRet != 0) {
+        LOG_INFO(QString("reset camera failed 2! ret = %1").arg(nRet));
+        camera.CloseDevice();
+        camera.UninitDevice();
+        return nRet;
     }
     SendSettingsAfterOpen(camera, params);
     return 0;

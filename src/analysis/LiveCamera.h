@@ -7,6 +7,7 @@
 #include <Qt>
 
 #include <functional>
+#include <optional>
 
 class DeviceBase;
 class QObject;
@@ -18,7 +19,8 @@ namespace LiveCamera {
 
 // How a model is prepared before the common open.
 enum class InitStep {
-    OnceInProcess,        // InitDevice until it has succeeded once (g_bIsVX340SEInit); a failure ends the open
+    OnceInProcess,        // InitDevice until it has succeeded once (g_bIsVX340SEInit), a failure ending the open;
+                          // then palette and range, which the camera takes at once
     WithPaletteAndRange,  // InitDevice, deferred palette and range
     InitOnly,             // InitDevice
 };
@@ -54,6 +56,19 @@ DeviceBase* CreateCamera(int eStoredType);
 // page makes such calls from tasks of its camera queue, so that no reset, insertion or removal runs inside them.
 void ApplyMeasureParams(DeviceBase* pCamera, float fDistance, float fEmissivity, float fAtmosphericTemp);
 
+// What the pane's photo mode popup offers for a dual-light camera once its stream runs.
+struct FusionParams {
+    bool bFusedModesOffered = true;
+    int nPhotoMode = 0; // the mode whose picture is shown
+    int nMinDisparity = 0;
+    int nMaxDisparity = 0;
+    int nFusionDistance = 0;
+};
+
+// The dual-light camera's fusion parameters; empty for any other camera. Where its calibration cannot be used,
+// the fused modes are not offered and the photo mode is the thermal one that they show meanwhile.
+std::optional<FusionParams> ReadFusionParams(const DeviceBase* pCamera);
+
 // One link between a camera signal and a page slot, as SIGNAL()/SLOT() texts.
 struct SignalLink {
     int eStoredType; // -1: every model
@@ -77,13 +92,20 @@ struct OpenParams {
     float fAtmosphericTemp = 25.0f;
 };
 
+// What an open that failed with nOpenResult leaves the page with: no camera, or a camera whose login is not
+// configured (the VX320C Duo without its password setting), which no further try can open.
+enum class OpenFailure { NoCamera, LoginNotConfigured };
+OpenFailure FailureOf(int nOpenResult);
+
 // Initialises and opens a camera of a stored device type (with the model's retries, none for a driver library
 // that did not load) and, for the models that take them after opening, sends palette, range and thermal
 // parameters. 0 opened; otherwise the failing InitDevice or last OpenDevice code. The failure lines go to the
-// log and the debug stream.
+// log and the debug stream. A failure that no retry can mend (OpenFailure::LoginNotConfigured) ends the open
+// at once.
 int OpenCamera(DeviceBase& camera, const Model& model, const OpenParams& params);
 
-// Initialises and opens a freshly made VX320C Duo (one retry), then palette, range and parameters. 0 opened;
+// Initialises and opens a freshly made VX320C Duo (one retry unless no retry can mend the failure), then palette,
+// range and parameters. 0 opened;
 // otherwise the last OpenDevice code, the camera closed and uninitialised.
 int ResetCamera(DeviceBase& camera, const OpenParams& params);
 

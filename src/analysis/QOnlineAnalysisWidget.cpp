@@ -587,6 +587,7 @@ void QOnlineAnalysisWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        ShowNoCameraTexts();
         InitColorize();
         UpdateTempValueTitles();
     }
@@ -622,9 +623,20 @@ void QOnlineAnalysisWidget::slot_setCameraStatus(bool bIsInsert, QString sCamera
 
 void QOnlineAnalysisWidget::ShowNoCameraPages()
 {
+    m_eNoCameraReason = LiveCamera::OpenFailure::NoCamera;
+    ShowNoCameraTexts();
     ui->stackedWidgetDeviceList->setCurrentIndex(PageNoDeviceTip);
     ui->stackedWidgetOnlineAnalysis->setCurrentIndex(PageNoDevice);
     ui->listWidgetDeviceList->clear();
+}
+
+void QOnlineAnalysisWidget::ShowNoCameraTexts()
+{
+    // A camera that cannot log in is there: the page says why it shows no picture instead of "no camera".
+    const bool bLogin = m_eNoCameraReason == LiveCamera::OpenFailure::LoginNotConfigured;
+    ui->labelNoDeviceTip1->setText(bLogin ? tr("相机登录未配置") : tr("暂无在线设备"));
+    ui->labelNoDeviceTip2->setText(bLogin ? tr("请重新安装软件以恢复相机的登录设置")
+                                          : tr("请先连接在线设备即可在线分析"));
 }
 
 void QOnlineAnalysisWidget::InsertCamera(const QString& sCameraName, DeviceType eDeviceType)
@@ -668,6 +680,8 @@ void QOnlineAnalysisWidget::InsertCamera(const QString& sCameraName, DeviceType 
     const int nOpened = OpenCamera(m_sCameraName);
     if (nOpened != 0) {
         FailOpen();
+        m_eNoCameraReason = LiveCamera::FailureOf(nOpened);
+        ShowNoCameraTexts();
         // A driver library that did not load is told, not just shown as no camera (the log names the file).
         if (nOpened == DeviceBase::kDriverNotLoaded)
             ShowCameraFailure();
@@ -683,6 +697,9 @@ void QOnlineAnalysisWidget::InsertCamera(const QString& sCameraName, DeviceType 
 void QOnlineAnalysisWidget::PrepareCorrectTemp()
 {
     m_pCorrectTemp->GetTempCorrectTable(m_eDeviceType);
+    // Without its table the correction leaves every temperature as the camera measured it.
+    if (!m_pCorrectTemp->TakeMissingTableNotice().isEmpty())
+        ShowNotice(m_pToastTip, tr("缺少温度校正表，温度未经校正"));
     m_pCorrectTemp->SetDistance(g_fDistance);
     m_pCorrectTemp->SetEmissivity(g_fEmissivity);
     m_pCorrectTemp->SetAtmosphericTemp(g_fAtmosphericTemp);
@@ -907,10 +924,13 @@ void QOnlineAnalysisWidget::slot_showCameraStream(QImage imageSrc, QImage imageD
         m_bIsStreamShown = true;
         if (m_bIsPageActive && !m_bIsWindowMin)
             m_pVideoView->ShowVideoMenu(true);
-        if (const auto* pDualLight = qobject_cast<const QCameraVX310Max*>(m_pCamera)) {
-            int nPhotoMode = 0, nMinDisparity = 0, nMaxDisparity = 0, nFusionDistance = 0;
-            pDualLight->GetFusionParams(&nPhotoMode, &nMinDisparity, &nMaxDisparity, &nFusionDistance);
-            m_pVideoView->SetFusionParams(true, nPhotoMode, nMinDisparity, nMaxDisparity, nFusionDistance);
+        if (const std::optional<LiveCamera::FusionParams> fusion = LiveCamera::ReadFusionParams(m_pCamera)) {
+            m_pVideoView->SetFusedModesOffered(fusion->bFusedModesOffered);
+            m_pVideoView->SetFusionParams(true, fusion->nPhotoMode, fusion->nMinDisparity, fusion->nMaxDisparity,
+                                          fusion->nFusionDistance);
+            // Told once per open: the first frame of an open comes once.
+            if (!fusion->bFusedModesOffered)
+                ShowNotice(m_pToastTip, tr("相机的双光标定不可用，融合模式已关闭"));
         }
     }
     if (m_bIsPageActive || g_bIsRecording) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CommandGuard.h"
+#include "LiveCamera.h"
 #include "PublicDefsData.h"
 
 #include <QImage>
@@ -26,10 +27,6 @@ class QTempValueWidget;
 class QTimer;
 class QVideoViewWidget;
 class ToastTip;
-
-namespace LiveCamera {
-struct OpenParams;
-}
 
 namespace Ui {
 class QOnlineAnalysisWidget;
@@ -165,6 +162,8 @@ private:
     QString AreaTitle() const;
     QString ContrastAreaTitle() const;
     void ShowNoCameraPages();
+    // The no-camera page's texts for m_eNoCameraReason.
+    void ShowNoCameraTexts();
     void PlaceNoticeOverPane(ToastTip* pNotice) const;
     // A text-only notice over the main pane that hides when it loses activation.
     void ShowNotice(ToastTip* pNotice, const QString& sText);
@@ -228,6 +227,8 @@ private:
     bool m_bIsCameraInsert = false;
     bool m_bIsFirstFrame = false;
     bool m_bIsStreamShown = false;
+    // Why the no-camera pages show: no camera, or the last one found could not log in.
+    LiveCamera::OpenFailure m_eNoCameraReason = LiveCamera::OpenFailure::NoCamera;
     QTimer* m_pLoadingTimer = nullptr;
     QMutex m_mutexCamera;
     DeferredTaskQueue* m_pCameraTasks = nullptr;

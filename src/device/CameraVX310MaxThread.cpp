@@ -496,7 +496,7 @@ int CameraVX310MaxThread::ShownMode(int nPhotoMode) const
 {
     const bool bFused = nPhotoMode == PublicDefsData::DetailFusion || nPhotoMode == PublicDefsData::MeanFusion;
     // Once the stream found no calibration, the fused modes show the thermal picture in the camera's colours.
-    return bFused && m_bFusionSetUp && !m_bFusionReady ? int(PublicDefsData::ThermalOnly) : nPhotoMode;
+    return bFused && !FusedModesAvailable() ? int(PublicDefsData::ThermalOnly) : nPhotoMode;
 }
 
 int CameraVX310MaxThread::SetDevicePalette(int nIndex)

@@ -71,6 +71,9 @@ public:
     double ApplyFusionDistance(int nDistance);
     // True once the engine was set up from a calibration read from the camera.
     bool FusionReady() const { return m_bFusionReady.load(); }
+    // False once the stream has found the calibration unreadable or unusable, after which the fused photo modes
+    // show the thermal picture; true before the stream has tried.
+    bool FusedModesAvailable() const { return !m_bFusionSetUp || m_bFusionReady; }
 
     // Commands. SetColorizeType follows the photo mode: the engine's palette (0, 1), the camera's (2) or nothing (3).
     bool SetColorizeType(int nType);

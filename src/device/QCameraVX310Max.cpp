@@ -136,6 +136,8 @@ void QCameraVX310Max::GetFusionParams(int* photoModeType, int* minDisparity, int
         *fusionDistance = m_pWorker->FusionDistance();
 }
 
+bool QCameraVX310Max::FusedModesAvailable() const { return m_pWorker->FusedModesAvailable(); }
+
 double QCameraVX310Max::SetFusionDistance(int nDistance)
 {
     m_nFusionDistance = nDistance;

@@ -34,6 +34,9 @@ public:
 
     // The photo mode, the disparity range of the fusion and the slider position of the fusion distance.
     void GetFusionParams(int* photoModeType, int* minDisparity, int* maxDisparity, int* fusionDistance) const;
+    // False once the stream has found the camera's calibration unusable: the fused photo modes then show the
+    // thermal picture, so they are not worth offering.
+    bool FusedModesAvailable() const;
     // The distance in metres that the slider position stands for (the largest position the largest distance);
     // 0 before the fusion is set up, which is then left alone.
     double SetFusionDistance(int nDistance);

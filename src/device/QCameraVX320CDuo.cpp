@@ -214,6 +214,12 @@ int QCameraVX320CDuo::OpenDevice()
         DUO_LOG("No Find Device");
         return -3;
     }
+    if (m_sPassword.isEmpty()) {
+        // Every refused login brings the camera nearer its lock-out: none is tried without its password.
+        DUO_LOG(QString("the camera's login is not configured (%1 is empty): no login tried")
+                    .arg(AppSettings::kVX320CDuoPasswordKey));
+        return kLoginNotConfigured;
+    }
 
     int nRet = OpenLogin(*pDevice);
     if (nRet == 0)

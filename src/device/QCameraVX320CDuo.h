@@ -32,9 +32,11 @@ class QCameraVX320CDuo : public DeviceBase
 
 public:
     // OpenDevice results besides 0 and -1 to -12: a login refused for another reason than the three the camera
-    // names, and a call made while another call of this camera is still waiting.
+    // names, a call made while another call of this camera is still waiting, and a camera found while the login
+    // password setting is empty, with which no login is tried.
     static constexpr int kOpenLoginRefused = -13;
     static constexpr int kBusy = -14;
+    static constexpr int kLoginNotConfigured = -15;
 
     static constexpr int kHeartbeatMs = 10000;
     static constexpr int kCorePollMs = 100;

@@ -13,7 +13,7 @@ struct FusionDisparity {
     double fB = 0; // distance in metres = fB / disparity
     int current = 0;
     int min = 0;
-    int max = kMaxDisparity;
+    int max = 0;
 };
 
 class FusionContext {

@@ -19,10 +19,11 @@ enum FusionMode { kVLOnly = 0, kIROnly = 1, kMeanFusion = 2, kLPYFusion = 3 };
 // distance at min disparity + i) and replaces the previous context. calib: 24 doubles (rotation row by row,
 // translation in metres, visible then thermal focal length, radial coefficient, principal point and
 // calibration width and height); affine: six floats applied to the visible picture's rectified positions.
-// Returns the number of table entries written, or -1 when the arguments leave no usable geometry (non-positive
-// sizes or capacity, null pointers, distances not 0 < min < max, a calibration that is not finite or has a zero
-// focal length, size or baseline, a matrix that is no rotation or a half turn, an empty crop, a largest
-// disparity over 200); the previous context, if any, and the table are then left as they were.
+// Returns the number of table entries written, min(tableCapacity, max - min + 1) whatever the disparity range, or
+// -1 when the arguments leave no usable geometry (non-positive sizes or capacity, null pointers, distances not
+// 0 < min < max, a calibration that is not finite or has a zero focal length, size or baseline, a matrix that is
+// no rotation or a half turn, an empty crop, or a largest disparity whose shift tables would exceed
+// kMaxShiftTableBytes); the previous context, if any, and the table are then left as they were.
 int fusion_init(int vlRows, int vlCols, int irRows, int irCols, int outRows, int outCols, const double calib[24],
                 const float affine[6], float minDistance, float maxDistance, float* distanceTable,
                 int tableCapacity);

@@ -211,6 +211,14 @@ std::optional<RectifiedCamera> fit_rectified_camera(RectifiedBox visible, const 
     return camera;
 }
 
+double shift_table_bytes(int nOutRows, int nOutCols, bool bHorizontal, double dMargin)
+{
+    constexpr double kPositionBytes = 2 * sizeof(float);
+    const double dEnlarged = (nOutRows + 2 * dMargin) * (nOutCols + 2 * dMargin);
+    const double dDomain = bHorizontal ? nOutRows * (nOutCols + dMargin) : (nOutRows + dMargin) * nOutCols;
+    return kPositionBytes * dEnlarged + (kPositionBytes + 1) * dDomain;
+}
+
 DisparityRange disparity_range(double fB, float minDistance, float maxDistance, int nCapacity)
 {
     DisparityRange range;
@@ -253,8 +261,9 @@ std::optional<Rectification> rectify(const FusionCalibration& calib, int nVlRows
     result.camera = *camera;
 
     const double fB = dBaseline * camera->F;
-    // Checked before rounding, so that no out-of-range value is ever turned into an int.
-    if (!(fB / minDistance < kMaxDisparity + 0.5))
+    // The largest disparity is the margin of the visible picture's shift tables; one more covers its rounding.
+    // Checked before rounding, so that no value out of an int's range is ever turned into one.
+    if (!(shift_table_bytes(nOutRows, nOutCols, rotations->horizontal, fB / minDistance + 1) <= kMaxShiftTableBytes))
         return std::nullopt;
     result.disparity = disparity_range(fB, minDistance, maxDistance, nCapacity);
     return result;

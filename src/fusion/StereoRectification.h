@@ -50,8 +50,13 @@ struct Rectification {
     DisparityRange disparity;
 };
 
-// The largest disparity a set-up accepts.
-inline constexpr int kMaxDisparity = 200;
+// The visible picture's shift tables grow with the largest disparity (their margin); a set-up whose tables would
+// take more than this is refused as unusable.
+inline constexpr double kMaxShiftTableBytes = 512.0 * 1024 * 1024;
+
+// Bytes of the visible picture's shift tables for an output of nOutRows x nOutCols and a margin of dMargin: the
+// enlarged grid and the shift domain of float pairs, and the domain's mask.
+double shift_table_bytes(int nOutRows, int nOutCols, bool bHorizontal, double dMargin);
 
 // A lens's intrinsics for a picture of nWidth x nHeight, from those of its calibration size.
 CameraIntrinsics rescale_intrinsics(const CameraIntrinsics& lens, int nWidth, int nHeight);
@@ -84,8 +89,8 @@ DisparityRange disparity_range(double fB, float minDistance, float maxDistance, 
 // Entry 0 the maximum distance, entry i the distance at disparity min + i.
 std::vector<float> distance_table(const DisparityRange& range, float maxDistance);
 
-// The whole rectification; empty when the calibration or the distances leave no usable geometry or the
-// largest disparity exceeds kMaxDisparity.
+// The whole rectification, whatever its disparity range; empty when the calibration or the distances leave no
+// usable geometry or the largest disparity needs shift tables beyond kMaxShiftTableBytes.
 std::optional<Rectification> rectify(const FusionCalibration& calib, int nVlRows, int nVlCols, int nIrRows,
                                      int nIrCols, int nOutRows, int nOutCols, float minDistance,
                                      float maxDistance, int nCapacity);

@@ -35,12 +35,17 @@ bool UsesModelLibrary(int eDeviceType)
     return eDeviceType == VR310 || eDeviceType == VX310 || eDeviceType == VX310Plus;
 }
 
-// Reads a whole table file; a missing file or one of the wrong size leaves 'contents' untouched.
-bool ReadTable(const QString& sPath, QByteArray& contents)
+// Reads a whole table file; a missing file or one of the wrong size leaves 'contents' untouched. The path of a
+// file that is not there goes to pMissingTable.
+bool ReadTable(const QString& sPath, QByteArray& contents, QString* pMissingTable)
 {
     QFile file(sPath);
     if (!file.open(QIODevice::ReadOnly)) {
         qDebug() << "Unable to open file";
+        if (!file.exists()) {
+            LOG_ERROR(QString("Correction table %1 is missing; temperatures are not corrected").arg(sPath));
+            *pMissingTable = sPath;
+        }
         return false;
     }
     if (file.size() != kTableBytes) {
@@ -183,14 +188,23 @@ bool CorrectTemp::GetTempCorrectTable(int eDeviceType)
     // Not loaded from here on; tables a worker still holds stay valid in its snapshot.
     std::atomic_store(&m_tables, std::shared_ptr<const CorrectTempTables>());
     m_nDeviceType = eDeviceType;
-    auto tables = LoadTables(eDeviceType);
+    m_sMissingTable.clear();
+    auto tables = LoadTables(eDeviceType, &m_sMissingTable);
     if (!tables)
         return false;
     std::atomic_store(&m_tables, tables);
     return true;
 }
 
-std::shared_ptr<const CorrectTempTables> CorrectTemp::LoadTables(int eDeviceType) const
+QString CorrectTemp::TakeMissingTableNotice()
+{
+    if (m_sMissingTable.isEmpty() || m_reportedMissingTables.contains(m_sMissingTable))
+        return QString();
+    m_reportedMissingTables.insert(m_sMissingTable);
+    return m_sMissingTable;
+}
+
+std::shared_ptr<const CorrectTempTables> CorrectTemp::LoadTables(int eDeviceType, QString* pMissingTable) const
 {
     const QString sFolder = TableFolder(eDeviceType);
     if (sFolder.isEmpty())
@@ -223,9 +237,9 @@ std::shared_ptr<const CorrectTempTables> CorrectTemp::LoadTables(int eDeviceType
     }
 
     const QString sPath = sAppDir + sFolder;
-    if (!ReadTable(QString("%1/%2").arg(sPath, "highF.bin"), tables->tables[1]))
+    if (!ReadTable(QString("%1/%2").arg(sPath, "highF.bin"), tables->tables[1], pMissingTable))
         return nullptr;
-    if (!ReadTable(QString("%1/%2").arg(sPath, "lowF.bin"), tables->tables[0]))
+    if (!ReadTable(QString("%1/%2").arg(sPath, "lowF.bin"), tables->tables[0], pMissingTable))
         return nullptr;
     return tables;
 }

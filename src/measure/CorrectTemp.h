@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QMutex>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <atomic>
@@ -47,8 +48,13 @@ public:
     ~CorrectTemp() override;
 
     // GUI thread. Loads the two tables (and, for types 2-4, the model's own library) for a device type. The
-    // object is not loaded from the start of the call until a load succeeds.
+    // object is not loaded from the start of the call until a load succeeds. A table file that is not there is
+    // named in the log.
     bool GetTempCorrectTable(int eDeviceType);
+    // GUI thread. The table file whose absence kept the last load from correcting, the first time this object
+    // finds that file missing; empty when the last load found its tables, failed otherwise, or the file was
+    // already reported.
+    QString TakeMissingTableNotice();
 
     void SetDistance(float fDistance) { m_fDistance.store(fDistance, std::memory_order_relaxed); }
     void SetEmissivity(float fEmissivity) { m_fEmissivity.store(fEmissivity, std::memory_order_relaxed); }
@@ -71,7 +77,8 @@ public:
     [[nodiscard]] static QString LibraryFolder(int eDeviceType);
 
 private:
-    std::shared_ptr<const CorrectTempTables> LoadTables(int eDeviceType) const;
+    // pMissingTable receives the path of a table file that is not there.
+    std::shared_ptr<const CorrectTempTables> LoadTables(int eDeviceType, QString* pMissingTable) const;
 
     QMutex m_loadMutex;
     std::shared_ptr<const CorrectTempTables> m_tables; // read and replaced with std::atomic_load/_store
@@ -80,4 +87,6 @@ private:
     std::atomic<float> m_fAtmosphericTemp{25.0f};
     std::atomic<int> m_nGain{0};
     int m_nDeviceType = 0;
+    QString m_sMissingTable;
+    QSet<QString> m_reportedMissingTables;
 };

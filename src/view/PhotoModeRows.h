@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+#include "PublicDefsData.h"
+
 namespace PhotoModeRows {
 
 struct Row {
@@ -23,6 +25,14 @@ inline constexpr Row kRows[] = {
     {kCalibration, QT_TRANSLATE_NOOP("QPhotoModeDialog", "配准"), 0,
      ":/icon/image/icon/Fusion/fusion_calibration.png"},
 };
+
+// Whether the popup offers a row: the two fused modes and the fusion distance only while the camera can fuse.
+inline bool IsOffered(const Row& row, bool bFusedModesOffered)
+{
+    const bool bNeedsFusion = row.nType == kCalibration || row.nPhotoMode == PublicDefsData::DetailFusion
+                              || row.nPhotoMode == PublicDefsData::MeanFusion;
+    return bFusedModesOffered || !bNeedsFusion;
+}
 
 // The row of a type, or null.
 inline const Row* Find(int nType)

@@ -34,6 +34,8 @@ void QPhotoModeDialog::ResetPhotoModeList(int ePhotoModeType)
     ClearItems();
     ui->listWidgetPhotoMode->clear();
     for (const PhotoModeRows::Row& row : PhotoModeRows::kRows) {
+        if (!PhotoModeRows::IsOffered(row, m_bFusedModesOffered))
+            continue;
         auto* pItem = new QListWidgetItem(ui->listWidgetPhotoMode);
         auto* pRow = new QPhotoModeItemWidget(ui->listWidgetPhotoMode);
         const bool bIsSelected = row.nType != PhotoModeRows::kCalibration && row.nPhotoMode == ePhotoModeType;
@@ -42,6 +44,18 @@ void QPhotoModeDialog::ResetPhotoModeList(int ePhotoModeType)
         ui->listWidgetPhotoMode->setItemWidget(pItem, pRow);
         m_rows.append(pRow);
     }
+    FitRows();
+}
+
+void QPhotoModeDialog::FitRows()
+{
+    const QMargins margins = ui->widgetPhotoModeMenuItem->layout()->contentsMargins();
+    int nHeight = margins.top() + margins.bottom();
+    for (const QPhotoModeItemWidget* pRow : qAsConst(m_rows))
+        nHeight += pRow->height();
+    ui->widgetPhotoModeMenuItem->setFixedHeight(nHeight);
+    setFixedHeight(nHeight);
+    setMask(RoundedRegion(rect(), kCornerRadius));
 }
 
 void QPhotoModeDialog::ClearItems()

@@ -18,8 +18,10 @@ public:
     explicit QPhotoModeDialog(QWidget* parent = nullptr);
     ~QPhotoModeDialog() override;
 
-    // Rebuilds the rows with the check mark on the row of the mode.
+    // Rebuilds the rows with the check mark on the row of the mode, and fits the popup to them.
     void ResetPhotoModeList(int ePhotoModeType);
+    // Whether the rows of the fused modes and the fusion distance are offered from the next rebuild on.
+    void SetFusedModesOffered(bool bOffered) { m_bFusedModesOffered = bOffered; }
     // Deletes the row widgets; the list's items stay until the list is cleared.
     void ClearItems();
 
@@ -37,6 +39,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void FitRows();
+
     Ui::QPhotoModeDialog* ui;
     QVector<QPhotoModeItemWidget*> m_rows;
+    bool m_bFusedModesOffered = true;
 };

@@ -900,6 +900,12 @@ void QVideoViewWidget::SetFusionParams(bool bIsShowPhotoMode, int nPhotoModeType
     m_nFusionDistance = nFusionDistance;
 }
 
+void QVideoViewWidget::SetFusedModesOffered(bool bOffered)
+{
+    if (m_pPhotoModeDialog)
+        m_pPhotoModeDialog->SetFusedModesOffered(bOffered);
+}
+
 int QVideoViewWidget::GetTempRange() const { return m_pVideoMenu ? m_pVideoMenu->GetTempRange() : 1; }
 
 void QVideoViewWidget::SetTempRange(int nRange)

@@ -82,6 +82,9 @@ public:
     void ShowVideoMenu(bool bIsShow);
     void SetFusionParams(bool bIsShowPhotoMode, int nPhotoModeType, int nMinDisparity, int nMaxDisparity,
                          int nFusionDistance);
+    // Whether the photo mode popup offers the fused modes and the fusion distance (not for a camera whose
+    // calibration cannot be used).
+    void SetFusedModesOffered(bool bOffered);
     int GetTempRange() const;
     void SetTempRange(int nRange);
     void SetTemperatureUnit(int nTempUnitId);

@@ -13,6 +13,9 @@
 #include "CorrectTemp.h"
 #include "sentemp.h"
 
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
+
 namespace {
 const QStringList kTableFolders = {"device01", "device02", "device03", "device04"};
 const QStringList kModelFolders = {"dll_r310", "dll_x310", "dll_x310p"};
@@ -53,6 +56,7 @@ private slots:
     void missingFunctionInModelLibrary();
     void missingTableFile_data();
     void missingTableFile();
+    void missingTableNamedAndNoticedOnce();
     void wrongSizeTableRefused_data();
     void wrongSizeTableRefused();
     void snapshotSurvivesReload();
@@ -302,6 +306,51 @@ void TestCorrectTemp::missingTableFile()
     float fOut = 0.0f;
     QCOMPARE(correct.CorrectTempValue(70.0f, &fOut), false);
     QCOMPARE(fOut, 70.0f);
+}
+
+void TestCorrectTemp::missingTableNamedAndNoticedOnce()
+{
+    auto pSink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(32);
+    const std::shared_ptr<spdlog::logger> pPrevious = spdlog::default_logger();
+    spdlog::set_default_logger(std::make_shared<spdlog::logger>("correct", pSink));
+    const auto logLines = [&] {
+        QStringList lines;
+        for (const std::string& sLine : pSink->last_formatted())
+            lines << QString::fromStdString(sLine).trimmed();
+        return lines.filter("is missing");
+    };
+    const QString sHigh = AppPath("/config/tpform/device04/highF.bin");
+    const QString sLow = AppPath("/config/tpform/device01/lowF.bin");
+    QVERIFY(QFile::remove(sHigh));
+    QVERIFY(QFile::remove(sLow));
+    const QString sLine = "Correction table %1 is missing; temperatures are not corrected";
+
+    // Each load that misses a table names it once in the log; the notice comes the first time only.
+    CorrectTemp correct;
+    QCOMPARE(correct.GetTempCorrectTable(8), false);
+    QCOMPARE(logLines().size(), 1);
+    QVERIFY(logLines().last().endsWith(sLine.arg(sHigh)));
+    QCOMPARE(correct.TakeMissingTableNotice(), sHigh);
+    QCOMPARE(correct.TakeMissingTableNotice(), QString());
+    QCOMPARE(correct.GetTempCorrectTable(8), false);
+    QCOMPARE(logLines().size(), 2);
+    QCOMPARE(correct.TakeMissingTableNotice(), QString());
+    // Another missing table is news; a table of the wrong size, a type without tables or a load that succeeds
+    // are not.
+    QCOMPARE(correct.GetTempCorrectTable(1), false);
+    QVERIFY(logLines().last().endsWith(sLine.arg(sLow)));
+    QCOMPARE(correct.TakeMissingTableNotice(), sLow);
+    QFile shortTable(AppPath("/config/tpform/device03/lowF.bin"));
+    QVERIFY(shortTable.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    shortTable.close();
+    QCOMPARE(correct.GetTempCorrectTable(3), false);
+    QCOMPARE(correct.TakeMissingTableNotice(), QString());
+    QCOMPARE(correct.GetTempCorrectTable(7), false);
+    QCOMPARE(correct.TakeMissingTableNotice(), QString());
+    QVERIFY(correct.GetTempCorrectTable(0));
+    QCOMPARE(correct.TakeMissingTableNotice(), QString());
+    QCOMPARE(logLines().size(), 3);
+    spdlog::set_default_logger(pPrevious);
 }
 
 void TestCorrectTemp::wrongSizeTableRefused_data()

@@ -4,6 +4,7 @@
 #include "CameraVX310MaxThread.h"
 #include "DevicePalette.h"
 #include "FrameContract.h"
+#include "FusionDistanceTable.h"
 #include "FusionEngine.h"
 #include "PublicDefsData.h"
 #include "QCameraVX310Max.h"
@@ -40,7 +41,8 @@ using namespace PublicDefsData;
 namespace {
 
 constexpr int kTestFps = 100;
-constexpr int kWaitMs = 20000;
+// Only catches a hang: fusing frames of the camera's size takes a while on a loaded machine.
+constexpr int kWaitMs = 60000;
 // The first frame shown is the 21st read, the one the camera produced as its number 20.
 constexpr long long kFirstShown = CameraVX310MaxThread::kFirstShownFrame;
 constexpr double kSceneDistance = 1.5;
@@ -410,16 +412,53 @@ void TestVX310MaxCamera::fusionDistance()
     camera.CloseDevice();
 }
 
+void TestVX310MaxCamera::wideBaselineFuses()
+{
+    // The simulator's lenses 36 mm apart (the thermal lens left of the visible one, as the default has it): a
+    // largest disparity just over 200, in fewer steps than the table holds.
+    sim::Calibration calibration = sim::DefaultCalibration();
+    calibration[9] = -0.036;
+    QStringList numbers;
+    for (double d : calibration)
+        numbers << QString::number(d, 'g', 17);
+    QTemporaryDir dir;
+    UseScenario(dir, Max(QString(R"("calibration": [%1])").arg(numbers.join(", "))));
+    FrameSink sink;
+    QCameraVX310Max camera;
+    QVERIFY(StreamInto(sink, camera, MeanFusion, 0, 1));
+    QVERIFY(camera.Worker()->FusionReady());
+    QVERIFY(camera.FusedModesAvailable());
+    int nMode = -1, nMin = 0, nMax = 0, nDistance = -1;
+    camera.GetFusionParams(&nMode, &nMin, &nMax, &nDistance);
+    QCOMPARE(nMode, int(MeanFusion));
+    QVERIFY2(nMax > 200, qPrintable(QString::number(nMax)));
+
+    // The distance table holds min(200, max - min + 1) entries, the distance of each disparity from the smallest.
+    const double fB = camera.SetFusionDistance(nMax) * nMin;
+    const FusionDistanceTable table = FusionDistanceTable::Read();
+    QCOMPARE(table.Count(), std::min(200, nMax - nMin + 1));
+    QCOMPARE(table.Distance(0), 4.0f);
+    for (int i = 1; i < table.Count(); ++i)
+        QVERIFY(std::abs(table.Distance(i) - fB / (nMin + i)) < 1e-4);
+    // The slider's near end sets the largest disparity, about the smallest distance.
+    QVERIFY(std::abs(camera.SetFusionDistance(nMin) - 0.2) < 0.01);
+    camera.CloseDevice();
+    QVERIFY(SimTestHost::LogTexts().filter("sets up no fusion").isEmpty());
+}
+
 void TestVX310MaxCamera::unreadableCalibrationShowsThermal()
 {
     QTemporaryDir dir;
     UseScenario(dir, Max(R"("calibration_unreadable": true)"));
     FrameSink sink;
     QCameraVX310Max camera;
+    // Until the stream has tried the calibration, the fused modes count as available.
+    QVERIFY(camera.FusedModesAvailable());
     // The thermal picture shown in place of the fused one takes the palette chosen, as in the thermal mode.
     QVERIFY(StreamInto(sink, camera, DetailFusion, Rainbow, 3));
     camera.CloseDevice();
     QVERIFY(!camera.Worker()->FusionReady());
+    QVERIFY(!camera.FusedModesAvailable());
     QVERIFY(SimTestHost::LogTexts().filter("dual_fusion.bin unreadable").size() == 1);
     for (const ReceivedFrame& frame : sink.frames)
         QVERIFY(frame.imageSrc == ExpectedThermal(ProducedIndex(frame.plane, 0), DevicePaletteIndex(Rainbow)));

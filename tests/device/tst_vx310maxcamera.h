@@ -19,6 +19,7 @@ private slots:
     void streamsEachPhotoMode_data();
     void streamsEachPhotoMode();
     void fusionDistance();
+    void wideBaselineFuses();
     void unreadableCalibrationShowsThermal();
     void fusedFromTheGreyThermalPicture();
     void framesKeepTheirPhotoMode();

@@ -353,11 +353,26 @@ void DuoCameraTest::passwordIsASettingAndNeverLogged()
         QCOMPARE(rig.Open(), -5);
     }
     {
+        // Without the setting no login is tried, which would cost the camera one of its attempts: the open says
+        // the login is not configured, in one log line.
         AppDirOptions options;
         options.sPassword = QString();
         Rig rig(QString(), options);
         QVERIFY(HasDebug("VX320CDuo: the login password setting is empty"));
-        QCOMPARE(rig.Open(), -5);
+        const size_t nLogins = Calls("USB_Login").size();
+        const int nLines = LogTexts().size();
+        QCOMPARE(rig.Open(), QCameraVX320CDuo::kLoginNotConfigured);
+        QCOMPARE(Calls("USB_Login").size(), nLogins);
+        QCOMPARE(LogTexts().mid(nLines),
+                 QStringList{"the camera's login is not configured (device/vx320cduopassword is empty): no login "
+                             "tried"});
+    }
+    {
+        // Without a camera it is still no camera.
+        AppDirOptions options;
+        options.sPassword = QString();
+        Rig rig(R"("product_id": "0x0103")", options);
+        QCOMPARE(rig.Open(), -3);
     }
     const QStringList lines = LogTexts() + DebugLines();
     QVERIFY(!lines.filter(kPassword).size());

@@ -1,5 +1,6 @@
 #include "DuoLiveTest.h"
 
+#include "AppSettings.h"
 #include "CameraDetection.h"
 #include "DuoTestHost.h"
 #include "PublicDefsData.h"
@@ -8,6 +9,7 @@
 #include "SimDeviceProvider.h"
 #include "SteppedClock.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -183,4 +185,43 @@ void DuoLiveTest::resetArrivingDuringTheOpenRunsAfterIt()
     QVERIFY(IndexOf(log, "reset camera in") > nOut);
     QCOMPARE(log.filter("reset camera in").size(), 1);
     QVERIFY(qobject_cast<QCameraVX320CDuo*>(pPage->GetCamera()));
+}
+
+void DuoLiveTest::missingLoginIsToldNotTried()
+{
+    // The settings file was reset: it holds no login password.
+    AppDirOptions options;
+    options.sPassword = QString();
+    AppDir app(options);
+    QTemporaryDir dir;
+    UseDuo(dir);
+    SteppedClock clock;
+    const auto pPage = MakePage();
+    auto text = [&](const char* pszLabel) { return pPage->findChild<QLabel*>(pszLabel)->text(); };
+    auto* pOnline = pPage->findChild<QStackedWidget*>("stackedWidgetOnlineAnalysis");
+
+    // One plug-in: not a single login, one log line, and the page says why it shows no picture.
+    pPage->slot_setCameraStatus(true, kCameraName, DeviceType::VX320CDuo);
+    QCOMPARE(Calls("USB_Login").size(), size_t(0));
+    QVERIFY(!pPage->GetCamera());
+    QVERIFY(!pPage->IsCameraInsert());
+    QCOMPARE(pOnline->currentIndex(), 0);
+    QCOMPARE(LogTexts().filter("login is not configured").size(), 1);
+    QCOMPARE(text("labelNoDeviceTip1"), QString("相机登录未配置"));
+    QCOMPARE(text("labelNoDeviceTip2"), QString("请重新安装软件以恢复相机的登录设置"));
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(pPage.get(), &languageChange);
+    QCOMPARE(text("labelNoDeviceTip1"), QString("相机登录未配置"));
+
+    // The installation supplies the password again: the next plug-in logs in once and streams; once it is pulled
+    // out the page says there is no camera.
+    AppSettings::Write(AppSettings::kVX320CDuoPasswordKey, kPassword);
+    pPage->slot_setCameraStatus(true, kCameraName, DeviceType::VX320CDuo);
+    QVERIFY(pPage->IsCameraInsert());
+    QCOMPARE(Calls("USB_Login").size(), size_t(1));
+    QCOMPARE(pOnline->currentIndex(), 1);
+    pPage->slot_setCameraStatus(false, kCameraName, DeviceType::VX320CDuo);
+    QCOMPARE(pOnline->currentIndex(), 0);
+    QCOMPARE(text("labelNoDeviceTip1"), QString("暂无在线设备"));
+    QCOMPARE(text("labelNoDeviceTip2"), QString("请先连接在线设备即可在线分析"));
 }

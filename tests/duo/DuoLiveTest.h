@@ -17,4 +17,5 @@ private slots:
     void liveViewShowsItsFrames();
     void stalledStreamIsResetByThePage();
     void resetArrivingDuringTheOpenRunsAfterIt();
+    void missingLoginIsToldNotTried();
 };

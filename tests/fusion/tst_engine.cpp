@@ -116,7 +116,7 @@ void TestFusionEngine::refusedSetUpChangesNothing_data()
     QTest::addColumn<QString>("sWhat");
     const char* const kCases[] = {
         "not a number in the calibration", "zero focal length", "zero baseline", "stretched rotation",
-        "mirror instead of rotation", "half turn", "largest disparity over 200", "no crop left",
+        "mirror instead of rotation", "half turn", "shift tables beyond the budget", "no crop left",
         "zero minimum distance", "negative minimum distance", "maximum equal to minimum",
         "maximum below minimum", "infinite maximum", "zero output width", "negative thermal height",
         "zero capacity", "null table", "null calibration", "null affine", "affine not finite"};
@@ -159,8 +159,8 @@ void TestFusionEngine::refusedSetUpChangesNothing()
             calibration[n] = -calibration[n];
     else if (sWhat == "half turn")
         std::copy_n(std::begin({1.0, 0.0, 0.0, 0.0, -1.0, 0.0, 0.0, 0.0, -1.0}), 9, calibration.begin());
-    else if (sWhat == "largest disparity over 200")
-        sizes = kCamera, minDistance = 0.1f;
+    else if (sWhat == "shift tables beyond the budget")
+        sizes = kCamera, minDistance = 0.02f; // a largest disparity of about 6200: refused before any table is made
     else if (sWhat == "no crop left")
         minDistance = 0.01f;
     else if (sWhat == "zero minimum distance")
@@ -195,6 +195,41 @@ void TestFusionEngine::refusedSetUpChangesNothing()
     QCOMPARE(fusion_get_min_disparity(), nMin);
     QCOMPARE(fusion_get_max_disparity(), nMax);
     QCOMPARE(frame.Fuse(), before);
+}
+
+void TestFusionEngine::wideDisparityRangeFuses_data()
+{
+    QTest::addColumn<float>("minDistance");
+    // A largest disparity of 201, and one of more than 300, both in more steps than the table holds.
+    QTest::newRow("largest disparity just over 200") << 0.039f;
+    QTest::newRow("largest disparity over 300") << 0.03f;
+}
+
+void TestFusionEngine::wideDisparityRangeFuses()
+{
+    QFETCH(float, minDistance);
+    float table[kTableCapacity + 1];
+    std::fill(std::begin(table), std::end(table), -1.0f);
+    const int nCount = Init(kSmall, Calibration(), table, minDistance);
+    const int nMin = fusion_get_min_disparity(), nMax = fusion_get_max_disparity();
+    const double fB = FB(kSmall, Baseline::PositiveX, minDistance);
+    QVERIFY2(nMax > 200, qPrintable(QString::number(nMax)));
+    QCOMPARE(nMin, int(std::round(fB / kMaxDistance)));
+    QCOMPARE(nMax, int(std::round(fB / minDistance)));
+    QCOMPARE(nCount, std::min(kTableCapacity, nMax - nMin + 1));
+    QCOMPARE(table[0], kMaxDistance);
+    for (int i = 1; i < nCount; ++i)
+        QCOMPARE(table[i], float(fB / (nMin + i)));
+    QCOMPARE(table[nCount], -1.0f);
+
+    // The whole range can be chosen: the near end shifts the visible picture by the largest disparity, which it
+    // still covers.
+    QCOMPARE(fusion_set_disparity(nMax), fB / nMax);
+    fusion_set_mode(kVLOnly);
+    Frame frame(kSmall);
+    const std::vector<uint32_t> fused = frame.Fuse();
+    const auto nShown = std::count_if(fused.begin(), fused.end(), [](uint32_t w) { return w != Fusion::kBlack; });
+    QVERIFY(nShown > std::ptrdiff_t(fused.size() / 2));
 }
 
 void TestFusionEngine::setUpStartsWithDetailTransfer()

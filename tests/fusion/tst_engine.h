@@ -13,6 +13,8 @@ private slots:
     void setUpReportsRangeAndTable();
     void refusedSetUpChangesNothing_data();
     void refusedSetUpChangesNothing();
+    void wideDisparityRangeFuses_data();
+    void wideDisparityRangeFuses();
     void setUpStartsWithDetailTransfer();
     void unknownModeIgnored_data();
     void unknownModeIgnored();

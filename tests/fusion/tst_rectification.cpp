@@ -261,29 +261,47 @@ void TestStereoRectification::capacityLimitsTable()
     QCOMPARE(table[49], float(20.0 / 54));
 }
 
-void TestStereoRectification::largestDisparityBound_data()
+void TestStereoRectification::wideDisparityRanges_data()
 {
     QTest::addColumn<float>("minDistance");
     QTest::addColumn<bool>("bAccepted");
-    // About 21.5 / minDistance: 195 at 0.11 m, 215 at 0.1 m.
+    // About 21 / minDistance at the camera's sizes while the crop is wide: 189 at 0.11 m, 212 at 0.1 m.
     QTest::newRow("largest disparity under 200") << 0.11f << true;
-    QTest::newRow("largest disparity over 200") << 0.1f << false;
+    QTest::newRow("largest disparity over 200") << 0.1f << true;
+    QTest::newRow("largest disparity over 500") << 0.05f << true;
+    QTest::newRow("largest disparity over 1000") << 0.03f << true;
+    // About 6200: the visible picture's shift tables would take well over a gigabyte.
+    QTest::newRow("shift tables beyond the budget") << 0.02f << false;
     // A parallax allowance wider than the picture leaves no crop.
     QTest::newRow("no crop left") << 0.01f << false;
 }
 
-void TestStereoRectification::largestDisparityBound()
+void TestStereoRectification::wideDisparityRanges()
 {
     QFETCH(float, minDistance);
     QFETCH(bool, bAccepted);
     const std::array<double, 24> values = Calibration();
-    const Sizes sizes = kCamera;
-    const std::optional<Rectification> result =
-        rectify(FusionCalibration(values.data()), sizes.vlRows, sizes.vlCols, sizes.irRows, sizes.irCols,
-                sizes.outRows, sizes.outCols, minDistance, kMaxDistance, kTableCapacity);
+    const FusionCalibration calibration(values.data());
+    const auto rectifyAt = [&](const Sizes& sizes) {
+        return rectify(calibration, sizes.vlRows, sizes.vlCols, sizes.irRows, sizes.irCols, sizes.outRows,
+                       sizes.outCols, minDistance, kMaxDistance, kTableCapacity);
+    };
+    const std::optional<Rectification> result = rectifyAt(kCamera);
     QCOMPARE(bool(result), bAccepted);
-    if (result)
-        QVERIFY(result->disparity.max <= kMaxDisparity && result->disparity.max > 150);
+    if (!result) {
+        // The budget refuses what the crop allows: a quarter of the size needs a sixteenth of the tables.
+        QCOMPARE(bool(rectifyAt(kSmall)), QString(QTest::currentDataTag()) == "shift tables beyond the budget");
+        return;
+    }
+    const DisparityRange& range = result->disparity;
+    QCOMPARE(range.min, int(std::round(range.fB / kMaxDistance)));
+    QCOMPARE(range.max, int(std::round(range.fB / minDistance)));
+    QCOMPARE(range.count, std::min(kTableCapacity, range.max - range.min + 1));
+    QVERIFY(shift_table_bytes(kCamera.outRows, kCamera.outCols, result->rotations.horizontal, range.max)
+            <= kMaxShiftTableBytes);
+    const std::vector<float> table = distance_table(range, kMaxDistance);
+    QCOMPARE(int(table.size()), range.count);
+    QCOMPARE(table.back(), float(range.fB / (range.min + range.count - 1)));
 }
 
 void TestStereoRectification::usableCalibration_data()

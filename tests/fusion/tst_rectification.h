@@ -22,8 +22,8 @@ private slots:
     void borderSearchFindsInnermostPoint();
     void disparityRangeAndTable();
     void capacityLimitsTable();
-    void largestDisparityBound_data();
-    void largestDisparityBound();
+    void wideDisparityRanges_data();
+    void wideDisparityRanges();
     void usableCalibration_data();
     void usableCalibration();
     void maskIsStrict_data();

@@ -4,6 +4,7 @@
 
 #include "DeferredTaskQueue.h"
 #include "LiveCamera.h"
+#include "QCameraVX320CDuo.h"
 #include "PublicDefsData.h"
 
 #include <QEventLoop>
@@ -257,17 +258,24 @@ void LiveCameraTest::openSequence_data()
     QTest::newRow("VX320CDuo fails three times")
         << 7 << false << QList<int>{} << QList<int>{-4, -5, -6} << -6 << duoOpen + DuoReopen() + DuoReopen()
         << failedRetries << debugFailed << false;
+    // Each retry would only say the same again.
+    const int nNoLogin = QCameraVX320CDuo::kLoginNotConfigured;
+    QTest::newRow("VX320CDuo without its login is not retried")
+        << 7 << false << QList<int>{} << QList<int>{nNoLogin, 0} << nNoLogin << duoOpen
+        << QStringList{QString("Open camera failed 2! ret = %1").arg(nNoLogin)} << debugFailed << false;
 
+    // The VX340SE is given the program's palette and range before it opens, also once initialised.
+    const QStringList vx340seOpen = PaletteAndRange() + NameAndOpen();
     QTest::newRow("VX340SE initialises once") << 0 << false << QList<int>{0} << QList<int>{0} << 0
-                                              << QStringList{"InitDevice"} + NameAndOpen() << QStringList{}
+                                              << QStringList{"InitDevice"} + vx340seOpen << QStringList{}
                                               << QStringList{} << true;
     QTest::newRow("VX340SE initialisation fails")
         << 0 << false << QList<int>{-3} << QList<int>{0} << -3 << QStringList{"InitDevice"}
         << QStringList{"Init camera failed! ret = -3"} << QStringList{"Init camera failed!"} << false;
     QTest::newRow("VX340SE already initialised") << 0 << true << QList<int>{} << QList<int>{0} << 0
-                                                 << NameAndOpen() << QStringList{} << QStringList{} << true;
+                                                 << vx340seOpen << QStringList{} << QStringList{} << true;
     QTest::newRow("VX340SE fails without retry")
-        << 0 << true << QList<int>{} << QList<int>{-9} << -9 << NameAndOpen()
+        << 0 << true << QList<int>{} << QList<int>{-9} << -9 << vx340seOpen
         << QStringList{"Open camera failed 2! ret = -9"} << debugFailed << true;
 
     // A driver library that did not load is not there for a retry either.
@@ -336,6 +344,11 @@ void LiveCameraTest::resetSequence_data()
         << QList<int>{-1, -2} << -2
         << QStringList{"InitDevice", "OpenDevice"} + DuoReopen() + QStringList{"CloseDevice", "UninitDevice"}
         << QStringList{"reset camera failed 1! ret = -1", "reset camera failed 2! ret = -2"};
+    const int nNoLogin = QCameraVX320CDuo::kLoginNotConfigured;
+    QTest::newRow("login not configured, not retried, left closed")
+        << QList<int>{nNoLogin, 0} << nNoLogin
+        << QStringList{"InitDevice", "OpenDevice", "CloseDevice", "UninitDevice"}
+        << QStringList{QString("reset camera failed 2! ret = %1").arg(nNoLogin)};
 }
 
 void LiveCameraTest::resetSequence()

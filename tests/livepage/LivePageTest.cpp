@@ -13,6 +13,8 @@
 #include "QDeviceItemWidget.h"
 #include "QIsothermalRulerWidget.h"
 #include "QOnlineAnalysisWidget.h"
+#include "QPhotoModeDialog.h"
+#include "QPhotoModeItemWidget.h"
 #include "QRulerItemWidget.h"
 #include "QTempValueWidget.h"
 #include "QVideoMenuDialog.h"
@@ -48,6 +50,25 @@ using namespace PublicDefsData;
 namespace {
 
 const QString kInserted = QStringLiteral("设备插入，启动视频流");
+
+// The texts a notice showed, one per showing, whatever became of it since.
+class NoticeRecorder : public QObject
+{
+public:
+    explicit NoticeRecorder(ToastTip* pNotice) : m_pNotice(pNotice) { pNotice->installEventFilter(this); }
+    QStringList shown;
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        if (pWatched == m_pNotice && pEvent->type() == QEvent::Show)
+            shown << m_pNotice->findChild<QLabel*>("labelToastMessage")->text();
+        return false;
+    }
+
+private:
+    ToastTip* m_pNotice;
+};
 const QString kRemoved = QStringLiteral("设备拔出");
 // The simulated VX310's pictures are turned a quarter turn, as camera detection reports for it.
 constexpr int kVX310FrameRotate = 3;
@@ -1122,4 +1143,94 @@ void LivePageTest::failedCameraIsReopened()
     QVERIFY(!pPage->findChild<CameraRecovery*>()->IsPending());
     qputenv("CORVALE_SIM", QByteArray());
     sim::Hardware::Instance().Reset();
+}
+
+void LivePageTest::dualLightOffersFusionByCalibration_data()
+{
+    QTest::addColumn<QString>("extra");
+    QTest::addColumn<bool>("fusedOffered");
+    QTest::newRow("the camera's own calibration") << QString() << true;
+    QTest::newRow("calibration unreadable") << R"(, "calibration_unreadable": true)" << false;
+    // Lenses 20 cm apart see nothing in common down to the nearest distance: no crop is left.
+    QTest::newRow("calibration the engine cannot use")
+        << R"(, "calibration": [1, 0, 0, 0, 1, 0, 0, 0, 1, -0.2, 0, 0, 880, 250, 0, 0, 512, 384, 128, 96,
+                                1024, 768, 256, 192])"
+        << false;
+}
+
+void LivePageTest::dualLightOffersFusionByCalibration()
+{
+    QFETCH(QString, extra);
+    QFETCH(bool, fusedOffered);
+    LiveTest::LinkedAppDir app;
+    AppSettings::Write("device/photomode", int(MeanFusion));
+    QTemporaryDir dir;
+    SimTestHost::UseScenario(dir, SimTestHost::DevicesScenario(QString(R"({"model": "VX310Max", "fps": 100%1})")
+                                                                   .arg(extra)));
+    g_nFrameRotate = 3;
+    const auto pPage = MakePage();
+    pPage->SetPageActive(true);
+    NoticeRecorder notices(pPage->GetToastTip());
+    pPage->slot_setCameraStatus(true, QString(), VX310Max);
+    QTRY_COMPARE_WITH_TIMEOUT(PageOf(*pPage, "stackedWidgetVideo"), 1, kWaitMs);
+
+    // The photo mode popup offers what the calibration allows; the mode shown is the one whose picture comes.
+    auto* pMenu = pPage->GetVideoView()->findChild<QVideoMenuDialog*>();
+    QVERIFY(pMenu);
+    emit pMenu->signal_setPhotoMode(fusedOffered ? MeanFusion : ThermalOnly);
+    auto* pModes = pPage->GetVideoView()->findChild<QPhotoModeDialog*>();
+    QVERIFY(pModes && pModes->isVisible());
+    QStringList rows;
+    QString sChecked;
+    for (QPhotoModeItemWidget* pRow : pModes->findChildren<QPhotoModeItemWidget*>()) {
+        const QString sText = pRow->findChild<QLabel*>("labelPhotoModeItemValue")->text();
+        rows << sText;
+        if (pRow->IsSelected())
+            sChecked = sText;
+    }
+    const QStringList all{"双光1", "双光2", "红外", "可见光", "配准"};
+    QCOMPARE(rows, fusedOffered ? all : QStringList({"红外", "可见光"}));
+    QCOMPARE(sChecked, fusedOffered ? QString("双光2") : QString("红外"));
+    pModes->hide();
+
+    // Told once, with the first frame: later frames tell nothing more.
+    const auto pCamera = sim::Hardware::Instance().Cameras().front();
+    const long long nProduced = pCamera->FramesProduced();
+    QTRY_VERIFY_WITH_TIMEOUT(pCamera->FramesProduced() > nProduced + 10, kWaitMs);
+    QCoreApplication::processEvents();
+    const QStringList expected{QStringLiteral("相机的双光标定不可用，融合模式已关闭")};
+    QCOMPARE(notices.shown, fusedOffered ? QStringList() : expected);
+    pPage->slot_setCameraStatus(false, QString(), VX310Max);
+    QCoreApplication::processEvents();
+}
+
+void LivePageTest::missingCorrectionTablesAreReported()
+{
+    LiveTest::LinkedAppDir app(QStringLiteral("config/tpform"));
+    // The tables are looked for before the camera is opened: no camera needs to be there.
+    QTemporaryDir dir;
+    SimTestHost::UseScenario(dir, R"({"devices": []})");
+    const auto pPage = MakePage();
+    pPage->SetPageActive(true);
+    NoticeRecorder notices(pPage->GetToastTip());
+    const QString sLine = QString("Correction table %1/config/tpform/device03/highF.bin is missing; temperatures "
+                                  "are not corrected")
+                              .arg(AppSettings::ApplicationDirectory());
+
+    // A model without tables is not told anything.
+    pPage->slot_setCameraStatus(true, "stub", VX340);
+    pPage->slot_setCameraStatus(false, QString(), VX340);
+    QVERIFY(notices.shown.isEmpty());
+
+    // The first insertion of a model whose tables are missing: one log line naming the table, and the notice.
+    // Plugged in again: the line again, but the user is not told twice.
+    for (int nInsertion = 0; nInsertion < 2; ++nInsertion) {
+        LiveTest::ClearCapture();
+        pPage->slot_setCameraStatus(true, "VX310 Thermal Camera", VX310);
+        QCOMPARE(LiveTest::LogLines().filter("Correction table"), QStringList{sLine});
+        QVERIFY(!pPage->GetCorrectTemp()->Snapshot().IsLoaded());
+        pPage->slot_setCameraStatus(false, QString(), VX310);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(notices.shown, QStringList{QStringLiteral("缺少温度校正表，温度未经校正")});
 }

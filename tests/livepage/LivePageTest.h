@@ -43,4 +43,7 @@ private slots:
     void missingDriverLibraryIsTold_data();
     void missingDriverLibraryIsTold();
     void vq72StreamsOnThePage();
+    void dualLightOffersFusionByCalibration_data();
+    void dualLightOffersFusionByCalibration();
+    void missingCorrectionTablesAreReported();
 };

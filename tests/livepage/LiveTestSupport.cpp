@@ -148,7 +148,8 @@ LinkedAppDir::LinkedAppDir(const QString& sLeftOut)
     const QString sPath = m_dir.path();
     LinkEntries(build, sPath, sLeftOut.split('/', Qt::SkipEmptyParts), {QStringLiteral("config")});
     QDir().mkpath(sPath + "/config");
-    QFile::link(build.filePath("config/tpform"), sPath + "/config/tpform");
+    if (sLeftOut != QLatin1String("config/tpform"))
+        QFile::link(build.filePath("config/tpform"), sPath + "/config/tpform");
     const QString sPassword = AppSettings::ReadString(AppSettings::kVX320CDuoPasswordKey);
     AppSettings::SetApplicationDirectory(sPath);
     AppSettings::Write(AppSettings::kVX320CDuoPasswordKey, sPassword);

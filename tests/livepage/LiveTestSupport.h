@@ -28,8 +28,8 @@ QStringList LogLines();
 void RegisterPageTypes();
 
 // An application directory that shares the build's drivers, tables and libraries but keeps a settings file of
-// its own, set as the application directory for as long as it lives. sLeftOut names one file of the build's
-// (relative, "dll/dll_x310p/libsenuvc.so") that it lacks.
+// its own, set as the application directory for as long as it lives. sLeftOut names one file or folder of the
+// build's (relative, "dll/dll_x310p/libsenuvc.so", or "config/tpform" for no correction tables) that it lacks.
 class LinkedAppDir
 {
 public:

@@ -11,6 +11,7 @@
 #include "QMeasureMenuItemWidget.h"
 #include "QOnlineAnalysisWidget.h"
 #include "QSerialUser.h"
+#include "QVideoViewWidget.h"
 #include "SimDeviceProvider.h"
 #include "SimSerialCamera.h"
 #include "ToastTip.h"
@@ -35,9 +36,11 @@ struct StreamingPage {
     std::unique_ptr<SimDeviceProvider> pDevices;
     std::unique_ptr<QOnlineAnalysisWidget> pPage;
 
-    explicit StreamingPage(const QTemporaryDir& dir)
+    explicit StreamingPage(const QTemporaryDir& dir, const QString& sSerialOptions = "{}")
     {
-        SimTestHost::UseScenario(dir, R"({"devices": [{"model": "VX340SE", "name": "VX340SE Thermal Camera"}]})");
+        SimTestHost::UseScenario(dir, QString(R"({"devices": [{"model": "VX340SE", "name": "VX340SE Thermal Camera",
+                                                               "serial": %1}]})")
+                                          .arg(sSerialOptions));
         pDevices = std::make_unique<SimDeviceProvider>();
         DeviceProvider::SetCurrent(pDevices.get());
         pPage = std::make_unique<QOnlineAnalysisWidget>();
@@ -201,4 +204,29 @@ void LiveVX340SETest::cameraParametersShowInMenu()
     QCOMPARE(menu.GetItem(MeasureAtmosphericTemp)->GetValueText(), QString("30℃"));
     g_fDistance = 0.3f;
     g_fAtmosphericTemp = 25.0f;
+}
+
+void LiveVX340SETest::programSettingsSentAtOpen()
+{
+    LiveTest::LinkedAppDir app;
+    AppSettings::Write("software/colorizetype", int(Rainbow));
+    g_eColorizeType = Rainbow;
+    // A camera that powers up in iron red and the high range; the program is set to rainbow and the low range.
+    StreamingPage live(m_dir, R"({"palette": 7, "range": 0})");
+    QVERIFY(live.WaitForPicture());
+    QCOMPARE(live.pPage->GetVideoView()->GetTempRange(), 1);
+
+    // After the port search the camera is told the program's palette and range, before its capture opens.
+    const QStringList lines = live.Simulator().Lines();
+    const int nProbe = lines.indexOf("frame 55AA1600155A");
+    const int nPalette = lines.indexOf("frame 55AA310101325A");
+    const int nRange = lines.indexOf("frame 55AA020101035A");
+    QVERIFY2(nProbe >= 0 && nPalette > nProbe && nRange > nPalette, qPrintable(lines.join('\n')));
+
+    // The camera's frames carry them, so its reports leave the program's settings as they were (a frame taken
+    // before the camera had applied them may report its own for a moment).
+    QTRY_VERIFY_WITH_TIMEOUT(g_eColorizeType == Rainbow && live.pPage->GetVideoView()->GetTempRange() == 1
+                                 && AppSettings::ReadInt("software/colorizetype") == int(Rainbow),
+                             kWaitMs);
+    g_eColorizeType = WhiteHot;
 }

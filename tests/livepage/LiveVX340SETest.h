@@ -1,6 +1,6 @@
 // The live page with the simulated VX340SE: the camera's parameter reports and failure reach the page, a
 // capture that ends takes the page back to its no-camera pages with a notice, and the upgrade request reaches
-// the camera.
+// the camera, which is given the program's palette and range as it opens.
 #pragma once
 
 #include <QObject>
@@ -20,6 +20,7 @@ private slots:
     void upgradeRequestReachesTheCamera();
     void paletteRefusedKeepsSettings();
     void cameraParametersShowInMenu();
+    void programSettingsSentAtOpen();
 
 private:
     QTemporaryDir m_dir;

@@ -99,6 +99,7 @@ private slots:
     void rowsAndCheckMark_data();
     void rowsAndCheckMark();
     void rowsTickAndEmitInOrder();
+    void fusedRowsOnlyWhenOffered();
     void calibrationRowOpensDistance();
     void pressBesideRowsIgnored();
     void listRebuiltAtEachOpening();
@@ -346,6 +347,38 @@ void TestPopups::rowsTickAndEmitInOrder()
     for (int n = 0; n < 4; ++n)
         QCOMPARE(spyMode.at(n).at(0).value<PhotoModeType>(), expected[n]);
     QCOMPARE(spyCalibration.count(), 0);
+}
+
+void TestPopups::fusedRowsOnlyWhenOffered()
+{
+    QPhotoModeDialog dialog;
+    dialog.ResetPhotoModeList(ThermalOnly);
+    QCOMPARE(dialog.size(), QSize(248, 216));
+
+    // A camera that cannot fuse: the thermal and visible rows alone, the popup fitted to them.
+    dialog.SetFusedModesOffered(false);
+    dialog.ResetPhotoModeList(ThermalOnly);
+    QVector<int> types;
+    for (QPhotoModeItemWidget* pRow : Rows(dialog))
+        types << pRow->GetType();
+    QCOMPARE(types, (QVector<int>{3, 4}));
+    QCOMPARE(CheckedRow(dialog), 3);
+    QCOMPARE(dialog.size(), QSize(248, 8 + 2 * 40 + 8));
+    QCOMPARE(dialog.mask().boundingRect(), QRect(0, 0, 248, 96));
+    dialog.show();
+    QSignalSpy spyMode(&dialog, &QPhotoModeDialog::signal_setPhotoModeType);
+    QPhotoModeItemWidget* pVisible = Rows(dialog).at(1);
+    QTest::mousePress(pVisible, Qt::LeftButton, {}, QPoint(100, 20));
+    QCOMPARE(spyMode.count(), 1);
+    QCOMPARE(spyMode.at(0).at(0).value<PhotoModeType>(), VisibleOnly);
+    dialog.hide();
+
+    // Offered again from the next opening.
+    dialog.SetFusedModesOffered(true);
+    dialog.ResetPhotoModeList(MeanFusion);
+    QCOMPARE(Rows(dialog).size(), 5);
+    QCOMPARE(CheckedRow(dialog), 2);
+    QCOMPARE(dialog.size(), QSize(248, 216));
 }
 
 void TestPopups::calibrationRowOpensDistance()

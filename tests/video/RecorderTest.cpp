@@ -16,6 +16,16 @@ namespace {
 constexpr int kColourTolerance = 6;
 // What an abrupt end may cost a recording at most.
 constexpr int kSecondsAnEndMayCost = 2;
+
+// What differs from the recorder's stream (H.264, 288 x 384, 25 frames per second); empty when nothing does.
+QString StreamFault(const Probe& probe)
+{
+    if (!probe.bValid)
+        return QStringLiteral("ffprobe cannot read the file");
+    const QString sFound =
+        QStringLiteral("%1 %2x%3 %4").arg(probe.sCodec).arg(probe.nWidth).arg(probe.nHeight).arg(probe.sFrameRate);
+    return sFound == QLatin1String("h264 288x384 25/1") ? QString() : sFound;
+}
 } // namespace
 
 void RecorderTest::init()
@@ -164,11 +174,7 @@ void RecorderTest::recordingCutOffByAKillKeepsAllButItsLastSeconds()
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 
     const Probe probe = ProbeFile(sPath);
-    QVERIFY(probe.bValid);
-    QCOMPARE(probe.sCodec, QStringLiteral("h264"));
-    QCOMPARE(probe.nWidth, 288);
-    QCOMPARE(probe.nHeight, 384);
-    QCOMPARE(probe.sFrameRate, QStringLiteral("25/1"));
+    QCOMPARE(StreamFault(probe), QString());
     QVERIFY2(probe.nFrames >= kPictures - kSecondsAnEndMayCost * kFrameRate && probe.nFrames <= kPictures,
              qPrintable(QString::number(probe.nFrames)));
     // The pictures kept are the first ones, in order.

@@ -11,7 +11,7 @@ packages=(
     libquazip5-dev libcjson-dev libspdlog-dev libfmt-dev libudev-dev
     libbenchmark-dev libyuv-dev
     clang libclang-rt-14-dev
-    xvfb xauth imagemagick poppler-utils ffmpeg socat openssl python3
+    xvfb xauth libgl1-mesa-dri imagemagick poppler-utils ffmpeg socat openssl python3
     fonts-wqy-microhei
 )
 

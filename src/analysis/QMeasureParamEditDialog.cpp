@@ -54,8 +54,8 @@ void QMeasureParamEditDialog::PrepareValidators()
                 &QMeasureParamEditDialog::slot_changeValue);
     };
 
-    auto* pEmissivity = new QCustomDoubleValidator(MeasureParamLimits::kMinEmissivity,
-                                                   MeasureParamLimits::kMaxEmissivity, kEmissivityDecimals,
+    auto* pEmissivity = new QCustomDoubleValidator(MeasureParamLimits::kMinEmissivityEntry,
+                                                   MeasureParamLimits::kMaxEmissivityEntry, kEmissivityDecimals,
                                                    ui->lineEditEmissivity);
     pEmissivity->SetParam(MeasureEmissivity, false);
     pEmissivity->setNotation(QDoubleValidator::StandardNotation);
@@ -63,8 +63,8 @@ void QMeasureParamEditDialog::PrepareValidators()
     ui->lineEditEmissivity->setValidator(pEmissivity);
     ui->lineEditEmissivity->setPlaceholderText(tr("请输入0.01～1的区间"));
 
-    auto* pDistance = new QCustomDoubleValidator(double(MeasureParamLimits::kMinDistance),
-                                                 MeasureParamLimits::kMaxDistance, kDistanceDecimals,
+    auto* pDistance = new QCustomDoubleValidator(MeasureParamLimits::kMinDistanceEntry,
+                                                 MeasureParamLimits::kMaxDistanceEntry, kDistanceDecimals,
                                                  ui->lineEditDistance);
     pDistance->SetParam(MeasureDistance, false);
     pDistance->setNotation(QDoubleValidator::StandardNotation);

@@ -76,6 +76,13 @@ const char* const kIconDeleteProhibit = ":/icon/image/icon/delete-prohibit.png";
 
 const char* const kSaveAsDeviceTypes[] = {"VX340", "VX350"};
 
+// Lets the layouts take their new geometry before a title is shortened to the width it gets. Only the layout
+// requests are handled: a queued step (a list's last-row selection, a batch) never runs inside the caller.
+void SettleLayouts()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
 // Whether a photo can be read whole, without touching any pane.
 bool IsReadablePhoto(const QString& sPath)
 {
@@ -589,13 +596,14 @@ void QOfflineAnalysisWidget::LoadPhotoItem(QListWidgetItem* item)
     m_pVideoView->SetPlayerVisible(false);
     bool bHasTile = false;
     const OfflineFileRecord record = RecordOfItem(m_photo, item, &bHasTile);
-    if (!bHasTile)
+    if (!bHasTile) {
+        MarkShownRow(m_photo);
         return;
+    }
     // A photo that cannot be read leaves the page as it was: the row last loaded stays the current one.
     if (!IsReadablePhoto(record.path)) {
         qDebug() << "photo cannot be read:" << record.path;
-        if (m_photo.nCurRow >= 0 && m_photo.nCurRow < m_photo.pList->count())
-            m_photo.pList->setCurrentRow(m_photo.nCurRow);
+        MarkShownRow(m_photo);
         PlaceNoticeOverPane(tr("图片加载失败"));
         return;
     }
@@ -642,8 +650,10 @@ void QOfflineAnalysisWidget::LoadVideoItem(QListWidgetItem* item)
     m_pVideoView->SetPlayerVisible(true);
     bool bHasTile = false;
     const OfflineFileRecord record = RecordOfItem(m_video, item, &bHasTile);
-    if (!bHasTile)
+    if (!bHasTile) {
+        MarkShownRow(m_video);
         return;
+    }
     const int nRow = m_video.pList->row(item);
     m_video.nCurRow = nRow;
     ui->stackedWidgetOfflineAnalysis->setCurrentIndex(PageAnalysis);
@@ -708,8 +718,14 @@ void QOfflineAnalysisWidget::slot_playFinish()
 void QOfflineAnalysisWidget::RemoveEntry(FileList& list, int nKey)
 {
     const OfflineFileRecord record = list.mapFile.take(nKey);
-    delete list.pList->takeItem(list.pList->row(record.item));
+    const int nRow = list.pList->row(record.item);
+    delete list.pList->takeItem(nRow);
     --list.nFileCount;
+    // The row last loaded keeps pointing at the same entry, or at none once that entry is gone.
+    if (nRow >= 0 && nRow < list.nCurRow)
+        --list.nCurRow;
+    else if (nRow == list.nCurRow)
+        list.nCurRow = -1;
     // A later in-place save must never write to a file that left the list this way.
     OfflineFileRecord& current = list.bIsVideo ? m_curVideoFile : m_curPhotoFile;
     if (current.index == nKey && current.path == record.path)
@@ -792,7 +808,7 @@ void QOfflineAnalysisWidget::slot_resetAnalysisFileByReName(QString sCurFilePath
 
 // ---- Keys -------------------------------------------------------------------------------------------------------
 
-void QOfflineAnalysisWidget::MoveByKey(FileList& list, int nKey)
+bool QOfflineAnalysisWidget::MoveByKey(FileList& list, int nKey)
 {
     const int nRow = list.pList->currentRow();
     int nTarget = -1;
@@ -802,12 +818,21 @@ void QOfflineAnalysisWidget::MoveByKey(FileList& list, int nKey)
         nTarget = nRow + 1;
     QListWidgetItem* pItem = nTarget >= 0 ? list.pList->item(nTarget) : nullptr;
     if (!pItem)
-        return;
+        return false;
     // Keys that arrive during this wait or the load find the guard held and are dropped.
     QEventLoop loop;
     QTimer::singleShot(kKeyWaitMs, &loop, &QEventLoop::quit);
     loop.exec();
     LoadItem(list, pItem);
+    // The load moved the mark to the row it showed, or kept it on the row shown before.
+    MarkShownRow(list);
+    return true;
+}
+
+void QOfflineAnalysisWidget::MarkShownRow(FileList& list)
+{
+    if (list.pList->currentRow() != list.nCurRow)
+        list.pList->setCurrentRow(list.nCurRow);
 }
 
 bool QOfflineAnalysisWidget::eventFilter(QObject* watched, QEvent* event)
@@ -817,7 +842,10 @@ bool QOfflineAnalysisWidget::eventFilter(QObject* watched, QEvent* event)
         std::unique_lock<QMutex> lock(list.mutexKey, std::try_to_lock);
         if (!lock.owns_lock())
             return true;
-        MoveByKey(list, static_cast<QKeyEvent*>(event)->key());
+        // A key that led to a load has been dealt with: the list's own handling would move the mark off the
+        // row shown.
+        if (MoveByKey(list, static_cast<QKeyEvent*>(event)->key()))
+            return true;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -862,7 +890,7 @@ void QOfflineAnalysisWidget::SetRulerMarkerVisible(bool bIsVisible)
 void QOfflineAnalysisWidget::showEvent(QShowEvent* event)
 {
     if (IsPhotoTab())
-        QCoreApplication::processEvents();
+        SettleLayouts();
     RetitlePanes();
     QWidget::showEvent(event);
 }
@@ -1066,7 +1094,7 @@ void QOfflineAnalysisWidget::slot_btnOfflineContrast(bool bIsOpen)
         m_pVideoView->SetScaleRightBtnVisible(true);
         m_pContrastTempValueWidget->hide();
     }
-    QCoreApplication::processEvents();
+    SettleLayouts();
     m_pVideoView->SetTitle(m_curPhotoFile.name);
 }
 
@@ -1090,7 +1118,7 @@ void QOfflineAnalysisWidget::slot_closeVideoView()
     ui->gridLayoutOffineViewGV->removeWidget(m_pContrastView);
     ui->gridLayoutOffineViewGV->setColumnStretch(0, 0);
     ui->gridLayoutOffineViewGV->setColumnStretch(1, 0);
-    QCoreApplication::processEvents();
+    SettleLayouts();
     m_pVideoView->SetTitle(m_curPhotoFile.name);
     m_pContrastView->setParent(nullptr);
     m_pVideoView->SetScaleRightBtnVisible(true);

@@ -174,7 +174,10 @@ private:
     OfflineFileRecord RecordOfItem(const FileList& list, QListWidgetItem* item, bool* pbHasTile) const;
     int FindRecord(const FileList& list, const QString& sPath) const;
     void RemoveEntry(FileList& list, int nKey);
-    void MoveByKey(FileList& list, int nKey);
+    // Loads the neighbour a key points to; false when the key points to no row.
+    bool MoveByKey(FileList& list, int nKey);
+    // The list's mark on the row last loaded from it (none when none is).
+    void MarkShownRow(FileList& list);
     void StepVideo(int nStep);
     void SetPlayButtons(int nRow, int nRows);
     FileList& ListOfPath(const QString& sPath);

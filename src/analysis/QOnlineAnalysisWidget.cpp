@@ -16,6 +16,7 @@
 #include "QCameraVX340SE.h"
 #include "QColorizeDialog.h"
 #include "QDeviceItemWidget.h"
+#include "QFullScreenShow.h"
 #include "QIsothermalRulerWidget.h"
 #include "QTempValueWidget.h"
 #include "QVideoViewWidget.h"
@@ -34,6 +35,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QListWidgetItem>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -503,9 +505,16 @@ void QOnlineAnalysisWidget::slot_setWindowStatus(bool bIsMin)
 
 void QOnlineAnalysisWidget::slot_fullScreenByVideo(int nPageIndex, QString sName)
 {
-    // The full-screen viewer is not built yet: the button shows nothing.
     Q_UNUSED(nPageIndex)
-    Q_UNUSED(sName)
+    QCameraGraphicsView* pView = m_pVideoView->GetCameraGraphicsView();
+    // The live scene itself is shown, so new frames and labels keep arriving in the full-screen view.
+    QPointer<QFullScreenShow> pFullScreen = new QFullScreenShow(this);
+    pFullScreen->SetTitle(sName);
+    pFullScreen->SetScene(pView->GetScene());
+    pFullScreen->SetViewSize(pView->width(), pView->height(), pView);
+    pFullScreen->exec();
+    // Gone already when the page itself went while the view was open.
+    delete pFullScreen;
 }
 
 bool QOnlineAnalysisWidget::eventFilter(QObject* watched, QEvent* event)

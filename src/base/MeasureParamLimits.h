@@ -14,6 +14,13 @@ constexpr float kMinAtmosphericTemp = -10.0f; // degrees Celsius
 constexpr float kMaxAtmosphericTemp = 50.0f;
 constexpr int kColorizeTypeCount = 10;
 
+// The bounds the entry dialog's validators compare typed text with. They are the decimal numbers themselves:
+// the float 0.3f lies just above 0.3, so a typed "0.3" would read below a bound widened from it.
+constexpr double kMinDistanceEntry = 0.3;
+constexpr double kMaxDistanceEntry = 5.0;
+constexpr double kMinEmissivityEntry = 0.0;
+constexpr double kMaxEmissivityEntry = 1.0;
+
 [[nodiscard]] inline bool IsDistance(float f) { return std::isfinite(f) && f >= kMinDistance && f <= kMaxDistance; }
 [[nodiscard]] inline bool IsEmissivity(float f)
 {

@@ -73,13 +73,27 @@ DocumentFileRecord MakeRecord(int nIndex, const QString& sDirPath, const QFileIn
     return record;
 }
 
-void IsThermalPhoto(const QString& sPath, bool* pbIsThermal, int* pnOldLayout)
+void IsThermalPhoto(const QString& sPath, bool* pbIsThermal, int* pnOldLayout, QString* psWhyNot)
 {
     const ThermalPhotoFile::LibraryPhotoCheck check = ThermalPhotoFile::CheckLibraryPhotoFile(sPath);
     if (pbIsThermal)
         *pbIsThermal = check.bIsThermal;
     if (pnOldLayout)
         *pnOldLayout = check.nOldLayout;
+    if (!psWhyNot || check.bIsThermal)
+        return;
+    using ThermalPhotoFile::ReadError;
+    switch (check.eReadError) {
+    case ReadError::OpenFailed:
+        *psWhyNot = QStringLiteral("it cannot be opened");
+        break;
+    case ReadError::TooLarge:
+        *psWhyNot = QStringLiteral("it is larger than %1 bytes").arg(ThermalPhotoFile::kMaxFileSize);
+        break;
+    default:
+        *psWhyNot = QStringLiteral("it is no thermal photo");
+        break;
+    }
 }
 
 QImage LoadPicture(const QString& sPath, QSize box, Qt::AspectRatioMode eMode)

@@ -67,8 +67,9 @@ namespace LibraryFiles {
 // A record for an entry of a scanned folder: index, path, name parts; no cell, flags false.
 [[nodiscard]] DocumentFileRecord MakeRecord(int nIndex, const QString& sDirPath, const QFileInfo& fileInfo);
 
-// The thermal photo check of the library and the picker (the file opened read-only).
-void IsThermalPhoto(const QString& sPath, bool* pbIsThermal, int* pnOldLayout);
+// The thermal photo check of the library and the picker (the file opened read-only). psWhyNot, when given,
+// receives why a file is no thermal photo ("it cannot be opened", ...); it is left alone for one that is.
+void IsThermalPhoto(const QString& sPath, bool* pbIsThermal, int* pnOldLayout, QString* psWhyNot = nullptr);
 
 // The picture at the start of a photo file, decoded straight at its size within box (aspect ratio by
 // eMode); the header is read first and a picture with a side above the photo writer's cap is not decoded.

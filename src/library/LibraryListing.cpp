@@ -2,7 +2,18 @@
 
 #include <QDebug>
 
+#include "AppLog.h"
 #include "VideoFrameReader.h"
+
+namespace {
+
+// One log line for each file a listing leaves out although its name makes it a photo or a video.
+void LogLeftOut(const QString& sPath, const QString& sWhy)
+{
+    LOG_INFO(QStringLiteral("Skipped %1: %2").arg(sPath, sWhy));
+}
+
+} // namespace
 
 LibraryListing::LibraryListing(const Rules& rules) : m_rules(rules) {}
 
@@ -27,7 +38,10 @@ bool LibraryListing::PassesCheck(DocumentFileRecord& record)
 {
     if (record.bIsVideo)
         return true;
-    LibraryFiles::IsThermalPhoto(record.sPath, &record.bIsThermal, &record.nOldLayout);
+    QString sWhyNot;
+    LibraryFiles::IsThermalPhoto(record.sPath, &record.bIsThermal, &record.nOldLayout, &sWhyNot);
+    if (!record.bIsThermal)
+        LogLeftOut(record.sPath, sWhyNot);
     return record.bIsThermal;
 }
 
@@ -40,7 +54,10 @@ bool LibraryListing::IsListed(const QFileInfo& fileInfo, bool* pbIsVideo) const
     if (!m_rules.bWithVideos || !LibraryFiles::IsVideoName(sFileName))
         return false;
     // A video is listed only when FFmpeg can open it.
-    *pbIsVideo = VideoFrameReader::CanOpen(m_sDirPath + QLatin1Char('/') + sFileName);
+    const QString sPath = m_sDirPath + QLatin1Char('/') + sFileName;
+    *pbIsVideo = VideoFrameReader::CanOpen(sPath);
+    if (!*pbIsVideo)
+        LogLeftOut(LibraryFiles::NativePath(sPath), QStringLiteral("FFmpeg cannot open it as a video"));
     return *pbIsVideo;
 }
 

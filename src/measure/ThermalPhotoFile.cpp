@@ -529,7 +529,9 @@ LibraryPhotoCheck CheckLibraryPhotoFile(const QString& sPath)
     const ReadError eError = ReadWholeFile(sPath, content);
     if (eError != ReadError::None) {
         qDebug().noquote() << ReadErrorMessage(eError, sPath);
-        return {};
+        LibraryPhotoCheck check;
+        check.eReadError = eError;
+        return check;
     }
     return CheckLibraryPhoto(content, sPath);
 }

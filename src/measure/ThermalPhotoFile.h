@@ -210,6 +210,7 @@ QString PhotoFileName(const QDateTime& time, int eDeviceType);
 struct LibraryPhotoCheck {
     bool bIsThermal = false;
     int nOldLayout = 0;
+    ReadError eReadError = ReadError::None; // why the file was not read (None: read, and judged by its content)
 };
 LibraryPhotoCheck CheckLibraryPhoto(const QByteArray& content, const QString& sPath);
 // The same on a file opened read-only; "Failed to open PNG file:" when it cannot be opened, and not thermal

@@ -33,6 +33,8 @@ namespace {
 constexpr qreal kShapeZValue[QCameraGraphicsView::kShapeKindCount] = {50, 40, 20, 30, 10};
 constexpr qreal kBackgroundZValue = -1;
 constexpr qreal kRaisedZValue = 99;
+// The item data key under which a shape item keeps its place in the order of entering the scene.
+constexpr int kEntryOrderKey = 0x454e54;
 // Map keys of the worker's lists are the kind plus one.
 constexpr int kMapKeyOffset = 1;
 
@@ -459,8 +461,7 @@ void QCameraGraphicsView::AddFinishedItem(int eKind, int nIndex, const ShapeGeom
         }
         QWKGraphicsItem* pItem = CreateShapeItem(eKind, nIndex, geometry);
         m_vItemInfo[eKind].append(NewRecord(eKind, nIndex, pItem, geometry));
-        m_pScene->addItem(pItem);
-        pItem->setZValue(kShapeZValue[eKind]);
+        AddShapeToScene(pItem, kShapeZValue[eKind]);
         emit signal_addItem(nIndex, static_cast<WKItemShapeType>(eKind));
         RemoveDrawingItem(eKind);
         update();
@@ -482,8 +483,7 @@ void QCameraGraphicsView::ShowDrawingItem(int eKind, int nIndex, const ShapeGeom
     QWKGraphicsItem* pItem = CreateShapeItem(eKind, nIndex, geometry);
     RemoveDrawingItem(eKind);
     m_pDrawingItem[eKind] = pItem;
-    m_pScene->addItem(pItem);
-    pItem->setZValue(0);
+    AddShapeToScene(pItem, 0);
     update();
 }
 
@@ -716,8 +716,7 @@ void QCameraGraphicsView::ReplaceItem(int eKind, int nIndex, const ShapeGeometry
             RemoveRecordItems(*it, true);
             QWKGraphicsItem* pItem = CreateShapeItem(eKind, nIndex, geometry);
             *it = NewRecord(eKind, nIndex, pItem, geometry);
-            m_pScene->addItem(pItem);
-            pItem->setZValue(kShapeZValue[eKind]);
+            AddShapeToScene(pItem, kShapeZValue[eKind]);
         }
         update();
     }
@@ -956,6 +955,13 @@ void QCameraGraphicsView::leaveEvent(QEvent* event)
     QGraphicsView::leaveEvent(event);
 }
 
+void QCameraGraphicsView::AddShapeToScene(QGraphicsItem* pItem, qreal dZValue)
+{
+    m_pScene->addItem(pItem);
+    pItem->setZValue(dZValue);
+    pItem->setData(kEntryOrderKey, ++m_nShapesEntered);
+}
+
 void QCameraGraphicsView::RaisePressedItem(QPointF scenePos)
 {
     RestoreRaisedItem();
@@ -1119,12 +1125,24 @@ void QCameraGraphicsView::ClearCursorTemp()
 
 QJsonArray QCameraGraphicsView::GetItemJson() const
 {
-    QJsonArray array;
-    for (QGraphicsItem* pItem : m_pScene->items(Qt::DescendingOrder)) {
+    // The scene keeps no index, and without one it lists its items in no stacking order: the shapes are put in
+    // that order here, topmost first.
+    QVector<const QWKGraphicsItem*> vShapes;
+    for (QGraphicsItem* pItem : m_pScene->items()) {
         const auto* pShape = dynamic_cast<const QWKGraphicsItem*>(pItem);
         if (pShape && IsShapeKind(pShape->GetShapeType())) {
-            array.append(pShape->ToJson());
+            vShapes.append(pShape);
         }
+    }
+    std::sort(vShapes.begin(), vShapes.end(), [](const QWKGraphicsItem* pItem1, const QWKGraphicsItem* pItem2) {
+        if (pItem1->zValue() != pItem2->zValue()) {
+            return pItem1->zValue() > pItem2->zValue();
+        }
+        return pItem1->data(kEntryOrderKey).toLongLong() > pItem2->data(kEntryOrderKey).toLongLong();
+    });
+    QJsonArray array;
+    for (const QWKGraphicsItem* pShape : vShapes) {
+        array.append(pShape->ToJson());
     }
     return array;
 }

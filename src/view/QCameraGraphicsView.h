@@ -176,6 +176,9 @@ private:
     QGraphicsTextItem* CreateLabel(const QString& sText, const QColor& color);
     static void SetResultItemsVisible(const WKItemInfo& info, bool bIsVisible);
 
+    // Puts a shape item into the scene at its stacking level and notes when it entered, which orders items of
+    // one level (the later above the earlier).
+    void AddShapeToScene(QGraphicsItem* pItem, qreal dZValue);
     // Lifts the smallest measurement item under a press above the others until the release.
     void RaisePressedItem(QPointF scenePos);
     void RestoreRaisedItem();
@@ -215,6 +218,8 @@ private:
     CalculateTempValueThread* m_pCalculateThread = nullptr;
     // The worker refused a hand-off while it was computing: the newest plane is handed over again with its result.
     bool m_bIsTempDataPending = false;
+    // Shape items put into the scene so far (see AddShapeToScene).
+    qint64 m_nShapesEntered = 0;
     QGraphicsItem* m_pRaisedItem = nullptr;
     int m_nRaisedZValue = kDefaultRaisedZ;
     bool m_bIsRaised = false;

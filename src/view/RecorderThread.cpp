@@ -8,6 +8,12 @@
 namespace {
 
 constexpr char kMuxer[] = "mp4";
+// The file is written as a fragmented MP4: a header without sample index, then one self-described fragment
+// per group of pictures (about half a second), each handed to the system as soon as it is complete. A
+// recording cut off by a crash keeps every finished fragment; a normal end adds the fragment index. The header
+// waits for the first fragment, so that it can carry the edit list that starts the first picture at 0 despite
+// the B-frame delay.
+constexpr char kMovFlags[] = "frag_keyframe+empty_moov+delay_moov+default_base_moof";
 
 // The picture fitted into the recorder's size with its proportions kept, on black.
 QImage FittedPicture(const QImage& image)
@@ -107,7 +113,11 @@ bool RecorderThread::OpenOutput(const QByteArray& path)
         qDebug() << "Could not open output file" << nOpened;
         return false;
     }
-    const int nHeader = avformat_write_header(m_pOutput, nullptr);
+    AVDictionary* pOptions = nullptr;
+    av_dict_set(&pOptions, "movflags", kMovFlags, 0);
+    av_dict_set(&pOptions, "flush_packets", "1", 0);
+    const int nHeader = avformat_write_header(m_pOutput, &pOptions);
+    av_dict_free(&pOptions);
     if (nHeader < 0) {
         qDebug() << "Error occurred when opening output file" << nHeader;
         return false;
@@ -203,8 +213,9 @@ bool RecorderThread::FinishRecord()
     m_bReady = false;
     // Every picture handed over is in the file: what the encoder still holds is written before the trailer.
     bool bIsWhole = !m_bFailed && avcodec_send_frame(m_pEncoder.get(), nullptr) >= 0 && WritePackets();
+    // Negative on failure; the fragmented muxer reports the size of its fragment index on success.
     const int nTrailer = av_write_trailer(m_pOutput);
-    if (nTrailer != 0) {
+    if (nTrailer < 0) {
         qDebug() << "Error while writing trailer,nRet" << nTrailer;
         bIsWhole = false;
     }

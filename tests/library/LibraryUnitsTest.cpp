@@ -7,6 +7,7 @@
 
 #include "AppSettings.h"
 #include "LibraryFiles.h"
+#include "LibraryListing.h"
 #include "LibraryTestSupport.h"
 #include "PhotoFixtures.h"
 #include "QDocumentItemWidget.h"
@@ -195,6 +196,53 @@ void LibraryUnitsTest::isThermalPhotoOnDisk()
     LibraryFiles::IsThermalPhoto(sMissing, &bIsThermal, nullptr);
     QVERIFY(!bIsThermal);
     QVERIFY(capture.Has("Failed to open PNG file: " + sMissing));
+}
+
+// A file whose name makes it a photo or a video but that is left out gets one log line with the reason, in
+// each listing, whether it is found out while listing or when the grid scrolls to it.
+void LibraryUnitsTest::listingLogsEachSkippedFileOnce()
+{
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    QVERIFY(WriteFile(folder.filePath("a.png"), PhotoFixtures::FullPhoto()));
+    QVERIFY(WriteFile(folder.filePath("b.png"), PhotoFixtures::FullPhoto()));
+    QVERIFY(WriteFile(folder.filePath("c.png.bak"), PhotoFixtures::FullPhoto()));
+    QVERIFY(WriteFile(folder.filePath("d.png"), PhotoFixtures::Png()));
+    QVERIFY(WriteFile(folder.filePath("e.png"), PhotoFixtures::FullPhoto()));
+    QVERIFY(QFile(folder.filePath("e.png")).resize(ThermalPhotoFile::kMaxFileSize + 1));
+    QVERIFY(WriteFile(folder.filePath("f.rmx"), "no video"));
+    QVERIFY(WriteFile(folder.filePath("g.txt"), "notes"));
+    const FileScanResult scan = LibraryFiles::ScanDirectoryFiles(
+        dir.path(), LibraryFiles::ScanFilters(), LibraryFiles::SortFlags(QDir::Name, true));
+    const auto fnMakeCell = [](DocumentFileRecord& record) { record.bCellMade = true; };
+    const auto skipped = [&folder](const char* pszName, const QString& sWhy) {
+        return QStringLiteral("Skipped %1: %2").arg(QDir::toNativeSeparators(folder.filePath(pszName)), sWhy);
+    };
+    const QStringList expected = {
+        skipped("f.rmx", "FFmpeg cannot open it as a video"),
+        skipped("c.png.bak", "it is no thermal photo"),
+        skipped("d.png", "it is no thermal photo"),
+        skipped("e.png", QStringLiteral("it is larger than %1 bytes").arg(ThermalPhotoFile::kMaxFileSize)),
+    };
+
+    // Two cells while listing; the others are checked one at a time as the grid scrolls, and again for nothing.
+    LibraryListing listing({2, 1, true, 0});
+    const LogCapture capture;
+    listing.Start(scan);
+    QVERIFY(listing.ListNextBatch(fnMakeCell));
+    QCOMPARE(capture.Texts(), expected.mid(0, 1));
+    for (int nStep = 0; nStep < 5; ++nStep)
+        listing.MakeNextCells(fnMakeCell);
+    QCOMPARE(capture.Texts(), expected);
+    QCOMPARE(listing.Records().size(), 5);
+
+    // A new listing of the folder (a refresh) tells again; this time every check runs while listing.
+    LibraryListing listingAll({42, 21, true, 0});
+    listingAll.Start(scan);
+    QVERIFY(listingAll.ListNextBatch(fnMakeCell));
+    QCOMPARE(capture.Texts().mid(expected.size()),
+             (QStringList{expected.at(1), expected.at(2), expected.at(3), expected.at(0)}));
+    QCOMPARE(listingAll.Records().size(), 2);
 }
 
 // ---- Names, sorting, paths ------------------------------------------------------------------------------

@@ -21,6 +21,7 @@ private slots:
     void isThermalPhoto_data();
     void isThermalPhoto();
     void isThermalPhotoOnDisk();
+    void listingLogsEachSkippedFileOnce();
     void nameTests_data();
     void nameTests();
     void sortFlags_data();

@@ -11,6 +11,7 @@
 #include "QCameraGraphicsView.h"
 #include "QColorizeDialog.h"
 #include "QDeviceItemWidget.h"
+#include "QFullScreenShow.h"
 #include "QIsothermalRulerWidget.h"
 #include "QOnlineAnalysisWidget.h"
 #include "QPhotoModeDialog.h"
@@ -355,6 +356,47 @@ void LivePageTest::zoomActsOnOpenPanes()
     pPage->slot_btnOnlineEnlarge();
     QVERIFY(pMain->transform().m11() > 1.0);
     QVERIFY(pContrast->transform().m11() > 1.0);
+}
+
+void LivePageTest::fullScreenShowsTheLiveScene()
+{
+    const auto pPage = MakePage();
+    QCameraGraphicsView* pMain = pPage->GetVideoView()->GetCameraGraphicsView();
+    pMain->AddPointItem(1, QPointF(60, 80), true);
+    pPage->slot_btnOnlineEnlarge();
+
+    bool bShown = false;
+    QString sTitle;
+    QGraphicsScene* pScene = nullptr;
+    QTransform transform;
+    QSize size;
+    // What the open view shows, then Escape; a view that never opened or never closed is closed by force.
+    QTimer::singleShot(0, pPage.get(), [&] {
+        auto* pFullScreen = pPage->findChild<QFullScreenShow*>();
+        if (!pFullScreen)
+            return;
+        bShown = pFullScreen->isVisible() && pFullScreen->isFullScreen();
+        sTitle = pFullScreen->findChild<QLabel*>(QStringLiteral("labelFullScreenTitle"))->text();
+        pScene = pFullScreen->GetGraphicsView()->scene();
+        transform = pFullScreen->GetGraphicsView()->transform();
+        size = pFullScreen->GetGraphicsView()->size();
+        QTest::keyClick(pFullScreen, Qt::Key_Escape);
+    });
+    QTimer::singleShot(kWaitMs, pPage.get(), [&] {
+        if (auto* pFullScreen = pPage->findChild<QFullScreenShow*>())
+            pFullScreen->reject();
+    });
+    emit pPage->GetVideoView()->signal_fullScreen(1, QStringLiteral("VX310"));
+
+    QVERIFY(bShown);
+    QCOMPARE(sTitle, QStringLiteral("VX310"));
+    QCOMPARE(pScene, pMain->GetScene());
+    QCOMPARE(transform, pMain->transform());
+    QCOMPARE(size, pMain->size());
+    // Closed and gone; the pane keeps its scene with the shape.
+    QVERIFY(pPage->findChildren<QFullScreenShow*>().isEmpty());
+    QCOMPARE(pMain->scene(), pMain->GetScene());
+    QCOMPARE(pMain->GetItemJson().size(), 1);
 }
 
 void LivePageTest::compareViewOpensAndCloses()

@@ -16,6 +16,7 @@ private slots:
     void toolsActOnOpenPanes_data();
     void toolsActOnOpenPanes();
     void zoomActsOnOpenPanes();
+    void fullScreenShowsTheLiveScene();
     void compareViewOpensAndCloses();
     void compareViewClosedByItsPane();
     void comparePhotoChoice_data();

@@ -380,6 +380,105 @@ void MeasureDialogsTest::entryConfirm()
     QCOMPARE(fGot, value);
 }
 
+// Each bound typed key by key into the dialog the menu opens, in each unit: what the validator lets stand,
+// whether the red hint showed while typing, and the confirm button's verdict.
+void MeasureDialogsTest::entryTypedBounds_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<bool>("cue");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<float>("value");
+
+    const char* const pszUnits[] = {"C", "K", "F"};
+    for (int nUnit = 0; nUnit < 3; ++nUnit) {
+        auto row = [&](const char* pszTag) {
+            return &(QTest::newRow(qPrintable(QString("%1 %2").arg(pszUnits[nUnit], pszTag))) << nUnit);
+        };
+        *row("emissivity lowest") << 1 << "0.01" << "0.01" << false << true << 0.01f;
+        *row("emissivity top") << 1 << "1" << "1" << false << true << 1.0f;
+        *row("emissivity 0 stands but is refused") << 1 << "0" << "0" << false << false << 0.0f;
+        *row("emissivity above top") << 1 << "1.01" << "1.0" << true << true << 1.0f;
+        *row("distance bottom") << 3 << "0.3" << "0.3" << false << true << 0.3f;
+        *row("distance top") << 3 << "5" << "5" << false << true << 5.0f;
+        *row("distance below bottom") << 3 << "0.2" << "0." << true << false << 0.0f;
+        *row("distance above top") << 3 << "5.1" << "5." << true << true << 5.0f;
+    }
+    QTest::newRow("C ambient bottom") << 0 << 2 << "-10" << "-10" << false << true << -10.0f;
+    QTest::newRow("C ambient top") << 0 << 2 << "50" << "50" << false << true << 50.0f;
+    QTest::newRow("C ambient below bottom") << 0 << 2 << "-11" << "-1" << true << true << -1.0f;
+    QTest::newRow("C ambient above top") << 0 << 2 << "51" << "5" << true << true << 5.0f;
+    QTest::newRow("K ambient bottom") << 1 << 2 << "264" << "264" << false << true << -9.1f;
+    QTest::newRow("K ambient top") << 1 << 2 << "323" << "323" << false << true << 49.9f;
+    QTest::newRow("K ambient below bottom") << 1 << 2 << "263" << "26" << true << false << 0.0f;
+    QTest::newRow("K ambient above top") << 1 << 2 << "324" << "32" << true << false << 0.0f;
+    QTest::newRow("F ambient bottom") << 2 << 2 << "14" << "14" << false << true << -10.0f;
+    QTest::newRow("F ambient top") << 2 << 2 << "122" << "122" << false << true << 50.0f;
+    QTest::newRow("F ambient below bottom") << 2 << 2 << "13" << "13" << false << false << 0.0f;
+    QTest::newRow("F ambient above top") << 2 << 2 << "123" << "12" << true << false << 0.0f;
+}
+
+void MeasureDialogsTest::entryTypedBounds()
+{
+    QFETCH(int, unit);
+    QFETCH(int, kind);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QFETCH(bool, cue);
+    QFETCH(bool, accepted);
+    QFETCH(float, value);
+    g_nTemperatureUnitId = unit;
+
+    const auto eType = static_cast<MeasureMenuItemType>(kind);
+    {
+        // The value in force, a default, opens without a hint.
+        QMeasureParamEditDialog dialog(nullptr);
+        dialog.SetParamType(eType);
+        QVERIFY(!dialog.findChild<QTimer*>()->isActive());
+    }
+
+    MenuRig rig;
+    const char* const pszPages[] = {"", "Emissivity", "AtmosphericTemp", "Distance"};
+    const QString sPage = QString::fromLatin1(pszPages[kind]);
+    QString sKept;
+    bool bCued = false;
+    float fGot = 0.0f;
+    int nAccepted = -1;
+    WhenEntryRuns([&](QMeasureParamEditDialog* pEdit) {
+        auto* pLineEdit = pEdit->findChild<QLineEdit*>("lineEdit" + sPage);
+        auto* pHint = pEdit->findChild<QLabel*>("label" + sPage + "ErrorInfo");
+        QMetaObject::invokeMethod(pEdit, "slot_timerTimeout");
+        pLineEdit->clear();
+        pLineEdit->setFocus();
+        QTest::keyClicks(pLineEdit, typed);
+        sKept = pLineEdit->text();
+        bCued = pHint->isVisible();
+        QSignalSpy spyAccepted(pEdit, &QDialog::accepted);
+        Click(pEdit, qPrintable("btnYes" + sPage));
+        nAccepted = spyAccepted.count();
+        fGot = kind == 1 ? pEdit->GetEmissivity() : (kind == 2 ? pEdit->GetAtmosphericTemp() : pEdit->GetDistance());
+        if (nAccepted == 0)
+            pEdit->reject();
+    });
+    rig.setting->show();
+    rig.menu->show();
+    if (eType == MeasureEmissivity) {
+        // The custom emissivity is edited from the preset list's custom row.
+        rig.menu->slot_mousePressPos(RowCentre(0));
+        PressIcon(PresetRow(*rig.menu->GetParamDialog(), 0), "labelMeasureParamItemEditIcon");
+    } else {
+        PressIcon(rig.menu->GetItem(eType), "labelMeasureEditIcon");
+    }
+    QVERIFY(nAccepted >= 0);
+    QCOMPARE(sKept, kept);
+    QCOMPARE(bCued, cue);
+    QCOMPARE(nAccepted, accepted ? 1 : 0);
+    if (accepted)
+        QCOMPARE(fGot, value);
+}
+
 void MeasureDialogsTest::entryHints()
 {
     g_nTemperatureUnitId = 1;

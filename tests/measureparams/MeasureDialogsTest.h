@@ -20,6 +20,8 @@ private slots:
     void customValueEditedInPresetList();
     void entryConfirm_data();
     void entryConfirm();
+    void entryTypedBounds_data();
+    void entryTypedBounds();
     void entryHints();
     void entryInitialValueOutOfRangeCues();
     void menuEditsDistance();

@@ -27,6 +27,7 @@
 #include "QCameraGraphicsView.h"
 #include "QFullScreenShow.h"
 #include "MaskLayerDialog.h"
+#include "OpenGLTestDisplay.h"
 #include "QOfflineAnalysisWidget.h"
 #include "QTemplateSelectDialog.h"
 #include "QTempValueWidget.h"
@@ -136,10 +137,12 @@ private slots:
     void importDuringBatchingListsEveryFileOnce();
     void importTellsFilesApart();
     void videosBatchByThirty();
+    void photosAndVideosTogetherEndOnOneTab();
     void arrowKeysWalkTheList();
     void keysDuringALoadAreSwallowed();
     void rulerKeysWalkThePhotos();
     void brokenPhotoLeavesThePage();
+    void highlightStaysOnTheShownPhoto();
     void deleteButtonRemovesEntries();
     void libraryDeleteOfUntiledEntry();
     void libraryDeleteOfShownPhoto();
@@ -340,6 +343,33 @@ void OfflinePageTest::videosBatchByThirty()
     QVERIFY(!m_pPage->IsContrastLoaded());
 }
 
+// With the comparison pane closed: the video list is scheduled first, the photo list last, and each list's
+// last-row step runs whole before the next one starts.
+void OfflinePageTest::photosAndVideosTogetherEndOnOneTab()
+{
+    const QStringList listPhoto = WritePhotos(1, QStringLiteral("t"));
+    const QString sVideo = m_pDir->filePath(QStringLiteral("tclip.mp4"));
+    QVERIFY(WriteFile(sVideo, QByteArray("not a video")));
+    QSignalSpy spyTitle(m_pPage, &QOfflineAnalysisWidget::signal_setOfflineTitleStatus);
+    Import({sVideo, listPhoto.first()});
+    WaitForPhoto(QStringLiteral("t000.png"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_pPage->CurrentVideoFile().name, QStringLiteral("tclip.mp4"), kWaitMs);
+
+    QCOMPARE(m_pPage->CurrentTab(), 0);
+    QVERIFY(!m_pPage->findChild<QPushButton*>("btnPhotoFileByOffine")->isEnabled());
+    QVERIFY(m_pPage->findChild<QPushButton*>("btnVideoFileByOffine")->isEnabled());
+    QVERIFY(m_pPage->findChild<QWidget*>("linePhotoFileByOffine")->isVisible());
+    QVERIFY(!m_pPage->findChild<QWidget*>("lineVideoFileByOffine")->isVisible());
+    QCOMPARE(m_pPage->findChild<QStackedWidget*>("stackedWidgetFileByOffine")->currentIndex(), 0);
+    QVideoViewWidget* pPane = m_pPage->GetVideoView();
+    QCOMPARE(pPane->GetStackedWidget()->currentIndex(), 1);
+    QCOMPARE(pPane->findChild<QLabel*>("labelVideoItemName")->toolTip(), QStringLiteral("t000.png"));
+    QVERIFY(m_pPage->IsPhotoShown());
+    QCOMPARE(spyTitle.last().at(0).toBool(), true);
+    QCOMPARE(spyTitle.last().at(1).toBool(), false);
+    QCOMPARE(m_pPage->PhotoList().pList->currentRow(), 0);
+}
+
 // ---- Keys -------------------------------------------------------------------------------------------------------
 
 void OfflinePageTest::arrowKeysWalkTheList()
@@ -404,6 +434,40 @@ void OfflinePageTest::brokenPhotoLeavesThePage()
     QCOMPARE(m_pPage->PhotoList().pList->currentRow(), 0);
     QCOMPARE(m_pPage->PhotoList().nCurRow, 0);
     QVERIFY(m_pPage->GetVideoView()->GetTempData() != nullptr);
+}
+
+void OfflinePageTest::highlightStaysOnTheShownPhoto()
+{
+    // Rows: u000, u001 (cannot be read), u002.
+    QStringList listPath = WritePhotos(3, QStringLiteral("u"));
+    QVERIFY(WriteFile(listPath.at(1), QByteArray("\x89PNG\r\n\x1a\n broken")));
+    Import(listPath);
+    WaitForPhoto(QStringLiteral("u002.png"));
+    QListWidget* pList = m_pPage->PhotoList().pList;
+    QCOMPARE(pList->currentRow(), 2);
+
+    // Up onto the photo that cannot be read: the notice, and the list still marks the photo shown.
+    QTest::keyClick(pList, Qt::Key_Up);
+    QTRY_COMPARE_WITH_TIMEOUT(NoticeText(*m_pPage), QStringLiteral("图片加载失败"), kWaitMs);
+    QCOMPARE(m_pPage->CurrentPhotoFile().name, QStringLiteral("u002.png"));
+    QCOMPARE(pList->currentRow(), 2);
+    // A click on it leaves the mark where it was too.
+    pList->setCurrentRow(1);
+    emit pList->itemClicked(pList->item(1));
+    QCOMPARE(pList->currentRow(), 2);
+
+    // The library deletes the first photo: the page reloads the photo it shows, without a notice.
+    m_pPage->GetToastTip()->setTipMessage(QString(), ToastTip::PlainTip);
+    m_pPage->slot_resetAnalysisFileByDelete({listPath.at(0)});
+    QCOMPARE(NoticeText(*m_pPage), QString());
+    QCOMPARE(m_pPage->CurrentPhotoFile().name, QStringLiteral("u002.png"));
+    QCOMPARE(pList->currentRow(), 1);
+    QCOMPARE(m_pPage->PhotoList().nCurRow, 1);
+
+    // Up onto the photo that cannot be read, now the first row: the mark stays on the shown one.
+    QTest::keyClick(pList, Qt::Key_Up);
+    QTRY_COMPARE_WITH_TIMEOUT(NoticeText(*m_pPage), QStringLiteral("图片加载失败"), kWaitMs);
+    QCOMPARE(pList->currentRow(), 1);
 }
 
 // ---- Removing and renaming --------------------------------------------------------------------------------------
@@ -786,8 +850,7 @@ void OfflinePageTest::surfaceOfShownPhoto()
     };
     m_pPage->slot_btnOffline3DAnalysia();
     QCOMPARE(m_pPage->nDialogs, 1);
-    if (!bHasContext)
-        QSKIP("no OpenGL context on this display");
+    CORVALE_REQUIRE_OPENGL(bHasContext);
     QVERIFY(bChecked);
 }
 
@@ -798,7 +861,7 @@ void OfflinePageTest::unitChangeRetitles()
     QCOMPARE(m_pPage->findChild<QLabel*>("labelOffineTempValShowTitle")->text(), QStringLiteral("区域温度 ℉"));
 }
 
-QTEST_MAIN(OfflinePageTest)
+CORVALE_OPENGL_TEST_MAIN(OfflinePageTest)
 void OfflinePageTest::reportExportHandsTheChooserOver_data()
 {
     QTest::addColumn<int>("nResult");

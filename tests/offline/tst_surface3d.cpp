@@ -1,5 +1,6 @@
 // The 3D temperature surface: its gradients, the surface filled from a plane in the displayed orientation,
-// the camera presets and the dialog's view buttons, Escape and missing rendering context.
+// the camera presets and the dialog's view buttons, Escape and missing rendering context. The test command
+// runs it on a virtual X display with OpenGL.
 #include <QAbstractButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -14,6 +15,7 @@
 
 #include <vector>
 
+#include "OpenGLTestDisplay.h"
 #include "PublicDefsData.h"
 #include "Q3DAnalysisDialog.h"
 #include "Q3DAnalysisGraph.h"
@@ -32,6 +34,16 @@ std::vector<float> RampPlane(int nRowLength)
     for (int i = 0; i < kPlaneValues; ++i)
         plane[i] = 20.0f + float(i / nRowLength) * 0.1f + float(i % nRowLength) * 0.01f;
     return plane;
+}
+
+// A surface with its rendering context; null without one.
+Q3DSurface* NewSurface()
+{
+    auto* pSurface = new Q3DSurface;
+    if (pSurface->hasContext())
+        return pSurface;
+    delete pSurface;
+    return nullptr;
 }
 
 } // namespace
@@ -96,11 +108,8 @@ void Surface3DTest::surfaceFollowsRotation()
     QFETCH(int, nRows);
     QFETCH(int, nColumns);
     std::vector<float> plane = RampPlane(nColumns);
-    auto* pSurface = new Q3DSurface;
-    if (!pSurface->hasContext()) {
-        delete pSurface;
-        QSKIP("no OpenGL context on this display");
-    }
+    Q3DSurface* pSurface = NewSurface();
+    CORVALE_REQUIRE_OPENGL(pSurface);
     Q3DAnalysisGraph graph(pSurface, 7, plane.data(), 2, nRotate);
     QCOMPARE(pSurface->seriesList().size(), 1);
     QSurface3DSeries* pSeries = pSurface->seriesList().first();
@@ -130,11 +139,8 @@ void Surface3DTest::surfaceFollowsRotation()
 void Surface3DTest::flatPlaneGetsAYRange()
 {
     std::vector<float> plane(kPlaneValues, 25.0f);
-    auto* pSurface = new Q3DSurface;
-    if (!pSurface->hasContext()) {
-        delete pSurface;
-        QSKIP("no OpenGL context on this display");
-    }
+    Q3DSurface* pSurface = NewSurface();
+    CORVALE_REQUIRE_OPENGL(pSurface);
     Q3DAnalysisGraph graph(pSurface, 0, plane.data(), 0, 0);
     QVERIFY(pSurface->axisY()->min() < 25.0f);
     QVERIFY(pSurface->axisY()->max() > 25.0f);
@@ -142,11 +148,8 @@ void Surface3DTest::flatPlaneGetsAYRange()
 
 void Surface3DTest::graphWithoutPlaneHasNoSeries()
 {
-    auto* pSurface = new Q3DSurface;
-    if (!pSurface->hasContext()) {
-        delete pSurface;
-        QSKIP("no OpenGL context on this display");
-    }
+    Q3DSurface* pSurface = NewSurface();
+    CORVALE_REQUIRE_OPENGL(pSurface);
     Q3DAnalysisGraph graph(pSurface, 7, nullptr, 0, 0);
     QVERIFY(pSurface->seriesList().isEmpty());
 }
@@ -154,11 +157,8 @@ void Surface3DTest::graphWithoutPlaneHasNoSeries()
 void Surface3DTest::gradientOfThePalette()
 {
     std::vector<float> plane = RampPlane(192);
-    auto* pSurface = new Q3DSurface;
-    if (!pSurface->hasContext()) {
-        delete pSurface;
-        QSKIP("no OpenGL context on this display");
-    }
+    Q3DSurface* pSurface = NewSurface();
+    CORVALE_REQUIRE_OPENGL(pSurface);
     Q3DAnalysisGraph graph(pSurface, 7, plane.data(), 0, 0);
     QSurface3DSeries* pSeries = pSurface->seriesList().first();
     QCOMPARE(pSeries->colorStyle(), Q3DTheme::ColorStyleRangeGradient);
@@ -187,11 +187,8 @@ void Surface3DTest::cameraPresets()
     QFETCH(int, nView);
     QFETCH(int, ePreset);
     std::vector<float> plane = RampPlane(192);
-    auto* pSurface = new Q3DSurface;
-    if (!pSurface->hasContext()) {
-        delete pSurface;
-        QSKIP("no OpenGL context on this display");
-    }
+    Q3DSurface* pSurface = NewSurface();
+    CORVALE_REQUIRE_OPENGL(pSurface);
     Q3DAnalysisGraph graph(pSurface, 1, plane.data(), 0, 0);
     Q3DCamera* pCamera = pSurface->scene()->activeCamera();
     pCamera->setZoomLevel(150.0f);
@@ -232,5 +229,5 @@ void Surface3DTest::escapeClosesTheDialog()
     QVERIFY(!dialog.isVisible());
 }
 
-QTEST_MAIN(Surface3DTest)
+CORVALE_OPENGL_TEST_MAIN(Surface3DTest)
 #include "tst_surface3d.moc"

@@ -1,6 +1,8 @@
 #include "RecorderTest.h"
 
 #include <QFileInfo>
+#include <QProcess>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "DebugCapture.h"
@@ -12,6 +14,18 @@ using namespace VideoTest;
 namespace {
 // Flat colours come back from YUV 4:2:0 within a few steps.
 constexpr int kColourTolerance = 6;
+// What an abrupt end may cost a recording at most.
+constexpr int kSecondsAnEndMayCost = 2;
+
+// What differs from the recorder's stream (H.264, 288 x 384, 25 frames per second); empty when nothing does.
+QString StreamFault(const Probe& probe)
+{
+    if (!probe.bValid)
+        return QStringLiteral("ffprobe cannot read the file");
+    const QString sFound =
+        QStringLiteral("%1 %2x%3 %4").arg(probe.sCodec).arg(probe.nWidth).arg(probe.nHeight).arg(probe.sFrameRate);
+    return sFound == QLatin1String("h264 288x384 25/1") ? QString() : sFound;
+}
 } // namespace
 
 void RecorderTest::init()
@@ -141,4 +155,43 @@ void RecorderTest::destroyingTheRecorderFinishesTheFile()
             player.slot_encodeFrame(SecondPicture(3));
     }
     QCOMPARE(ProbeFile(sPath).nFrames, 20);
+}
+
+void RecorderTest::recordingCutOffByAKillKeepsAllButItsLastSeconds()
+{
+    // Six seconds handed to the recorder of another process, which is then killed without a chance to finish.
+    const QString sPath = m_dir.filePath("killed.mp4");
+    constexpr int kPictures = 6 * kFrameRate;
+    QProcess child;
+    child.start(QStringLiteral(CORVALE_RECORD_CHILD), {sPath, QString::number(kPictures)});
+    QVERIFY(child.waitForStarted(kWaitMs));
+    QByteArray output;
+    while (!output.contains('\n') && child.waitForReadyRead(kWaitMs))
+        output += child.readAllStandardOutput();
+    QCOMPARE(output.trimmed(), QByteArray("recorded ") + QByteArray::number(kPictures));
+    child.kill();
+    QVERIFY(child.waitForFinished(kWaitMs));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+    const Probe probe = ProbeFile(sPath);
+    QCOMPARE(StreamFault(probe), QString());
+    QVERIFY2(probe.nFrames >= kPictures - kSecondsAnEndMayCost * kFrameRate && probe.nFrames <= kPictures,
+             qPrintable(QString::number(probe.nFrames)));
+    // The pictures kept are the first ones, in order.
+    for (int nIndex : {0, probe.nFrames / 2, probe.nFrames - 1}) {
+        const QColor mean = MeanColour(DecodedFrame(sPath, nIndex));
+        QVERIFY2(ColourDistance(mean, SecondColour(nIndex / kFrameRate)) <= kColourTolerance,
+                 qPrintable(QStringLiteral("frame %1: %2").arg(nIndex).arg(mean.name())));
+    }
+
+    // The program's own player plays what is left from the start.
+    QVideoPlayer player(true);
+    QSignalSpy spyFrames(&player, &QVideoPlayer::signal_sendVideoFrameData);
+    QSignalSpy spyFinish(&player, &QVideoPlayer::signal_sendPlayFinish);
+    QVERIFY(player.OpenVideo(sPath));
+    QVERIFY(player.PrepareVideo(8));
+    player.StartVideo();
+    QVERIFY(spyFinish.count() == 1 || spyFinish.wait(kWaitMs));
+    QCOMPARE(spyFrames.count(), probe.nFrames);
+    QCOMPARE(spyFrames.first().at(1).toInt(), 0);
 }

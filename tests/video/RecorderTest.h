@@ -17,6 +17,7 @@ private slots:
     void failedWriteEndsTheRecording();
     void startingAgainFinishesThePreviousFile();
     void destroyingTheRecorderFinishesTheFile();
+    void recordingCutOffByAKillKeepsAllButItsLastSeconds();
 
 private:
     QTemporaryDir m_dir;

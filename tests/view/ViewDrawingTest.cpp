@@ -3,6 +3,8 @@
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -338,6 +340,63 @@ void ViewDrawingTest::dragReplacesShape()
     // The replaced shapes still answer: a second drag of the line moves it again.
     RunMouseScript(pView, "pl 100,130; m 90,130; m 80,130; rl 80,130");
     QCOMPARE(Sorted(ShapeSummary(pView)), QStringList({"L1 50,130-150,130", "R1 50,200 120x130"}));
+}
+
+void ViewDrawingTest::storedOrderAfterPressesAndMoves_data()
+{
+    // A mouse script on the shapes of storedOrderAfterPressesAndMoves, and the kind of shape it moves (none: "").
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("moved");
+    QTest::newRow("nothing done") << QString() << QString();
+    // Each press lands on its shape where larger ones lie too, so it lifts that shape first; the circle is the
+    // largest and is never lifted.
+    const char* const pszKinds[] = {"point", "line", "rectangle", "circle", "polygon"};
+    const char* const pszTypes[] = {"P", "L", "R", "C", "PO"};
+    const char* const pszOn[] = {"60,60", "160,60", "220,250", "260,192", "90,280"};
+    const char* const pszAside[] = {"70,70", "170,70", "225,258", "255,200", "95,285"};
+    QString sAll;
+    for (int eKind = 0; eKind < 5; ++eKind) {
+        const QString sPress = QStringLiteral("pl %1; rl %1").arg(pszOn[eKind]);
+        const QString sMove = QStringLiteral("pl %1; m %2; rl %2").arg(pszOn[eKind], pszAside[eKind]);
+        QTest::newRow(qPrintable(QStringLiteral("%1 pressed").arg(pszKinds[eKind]))) << sPress << QString();
+        QTest::newRow(qPrintable(QStringLiteral("%1 moved").arg(pszKinds[eKind]))) << sMove << pszTypes[eKind];
+        sAll += (sAll.isEmpty() ? "" : "; ") + sMove + QStringLiteral("; pl %1; rl %1").arg(pszAside[eKind]);
+    }
+    QTest::newRow("each moved and pressed") << sAll << "P L R C PO";
+}
+
+// Shapes are stored topmost first: after any press or move each kind is back at its own stacking level, so
+// points, lines, circles, rectangles and polygons come in that order.
+void ViewDrawingTest::storedOrderAfterPressesAndMoves()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, moved);
+    ViewFixture fixture;
+    QCameraGraphicsView* pView = fixture.pView;
+    PaneDriver driver(pView);
+    pView->AddEllipseItem(1, QPointF(144, 192), 130, true);
+    pView->AddRectItem(1, QRectF(40, 40, 200, 300), true);
+    pView->AddPolygonItem(1, QPolygonF({{40, 250}, {140, 250}, {90, 330}}), true);
+    pView->AddLineItem(1, QPointF(120, 60), QPointF(200, 60), true);
+    pView->AddPointItem(1, QPointF(60, 60), true);
+    driver.SetDrawMode(PaneDriver::ModeNone);
+    const QJsonArray before = pView->GetItemJson();
+    if (!script.isEmpty())
+        RunMouseScript(pView, script);
+    const QJsonArray after = pView->GetItemJson();
+
+    QStringList types;
+    QStringList vMoved;
+    for (const QJsonValue& value : after) {
+        types << value.toObject().value("type").toString();
+        if (!before.contains(value))
+            vMoved << types.last();
+    }
+    QCOMPARE(types, QStringList({"P", "L", "C", "R", "PO"}));
+    QCOMPARE(Sorted(vMoved), Sorted(moved.split(' ', Qt::SkipEmptyParts)));
+    const qreal kZ[] = {50, 40, 20, 30, 10};
+    for (int eKind = 0; eKind < 5; ++eKind)
+        QCOMPARE(ShapeItem(pView, eKind, 1)->zValue(), kZ[eKind]);
 }
 
 void ViewDrawingTest::dragHidesResults()

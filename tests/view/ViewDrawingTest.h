@@ -21,5 +21,7 @@ private slots:
 
     void dragReplacesShape();
     void dragHidesResults();
+    void storedOrderAfterPressesAndMoves_data();
+    void storedOrderAfterPressesAndMoves();
     void cursorReadOut();
 };

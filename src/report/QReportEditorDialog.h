@@ -66,7 +66,8 @@ public:
     void RemovePagePhotoInfo(QReportGraphicsView* pView);
     void SetTextAlignButtons(int nAlignment);
 
-    // Writes every page that holds an item as one A4 page of a PDF file; reports the outcome by a notice.
+    // Writes every page that holds an item as one A4 page of a PDF file (".pdf" added to a name without a suffix);
+    // an existing file is replaced only by a whole new one. Reports the outcome by a notice.
     bool ExportPdf(const QString& sPath);
 
     // The report and template files. The writers show the success notice themselves.

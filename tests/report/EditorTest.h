@@ -37,6 +37,8 @@ private slots:
     void pdfOfThePagesWithItems();
     void pdfFailures_data();
     void pdfFailures();
+    void pdfOnAFullDiskKeepsTheOldFile();
+    void pdfNameWithoutSuffix();
     void closeSignalCarriesTheIndex();
     void alignButtons_data();
     void alignButtons();

@@ -21,6 +21,10 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QtMath>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 namespace ReportTestSupport {
 
 namespace {
@@ -113,6 +117,25 @@ TempAppDir::TempAppDir()
 TempAppDir::~TempAppDir()
 {
     AppSettings::SetApplicationDirectory(QString());
+}
+
+FileSizeLimit::FileSizeLimit(long nBytes)
+{
+    m_pOldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    m_nOldSoftLimit = limit.rlim_cur;
+    limit.rlim_cur = static_cast<rlim_t>(nBytes);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = m_nOldSoftLimit;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, m_pOldHandler);
 }
 
 QString TempAppDir::Path() const

@@ -43,6 +43,21 @@ private:
     QTemporaryDir m_dir;
 };
 
+// A disk with room for nBytes per file while it lives: writes beyond fail (EFBIG) as they fail on a full disk,
+// and the process is not stopped for them.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(long nBytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    unsigned long m_nOldSoftLimit = 0;
+    void (*m_pOldHandler)(int) = nullptr;
+};
+
 // Runs fAnswer on the next report message box once its modal loop runs, while pContext lives.
 void AnswerNextBox(QObject* pContext, const std::function<void(QTipMessageBoxByER&)>& fAnswer);
 // Answers a save-as box with a name, or a save question with one of its buttons.

@@ -1978,6 +1978,11 @@ QString QReportEditorDialog::GetFilePath() const
     return m_sFilePath;
 }
 
+QString QReportEditorDialog::HeldFilePath() const
+{
+    return m_bNew ? QString() : m_sFilePath;
+}
+
 QString QReportEditorDialog::GetBaseName() const
 {
     return m_sBaseName;

@@ -81,6 +81,9 @@ public:
     ReportFileType GetDocumentType() const;
     int GetEditorIndex() const;
     QString GetFilePath() const;
+    // The file this editor writes back when it saves: its file path, or empty while the document has no file of
+    // its own (a new one, also one made from a template).
+    QString HeldFilePath() const;
     QString GetBaseName() const;
     bool IsNewDocument() const;
     // Whether the document or any page changed since the last save.

@@ -475,7 +475,10 @@ void QExportReportWidget::slot_openFolder()
         qWarning() << "File does not exist:" << pRecord->sPath;
         return;
     }
-    FileManager::Current().ShowItem(QFileInfo(pRecord->sPath).absoluteFilePath());
+    if (!FileManager::Current().ShowItem(QFileInfo(pRecord->sPath).absoluteFilePath())) {
+        qWarning() << "No file manager could show:" << pRecord->sPath;
+        ShowNotice(tr("未找到文件管理器，无法打开文件夹"), ToastTip::FailureTip);
+    }
 }
 
 void QExportReportWidget::slot_renameFile()

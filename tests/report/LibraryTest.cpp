@@ -756,6 +756,14 @@ void LibraryTest::openFolder()
     WaitForTiles(List(*pPage, ReportFileKind), 1);
     Click(*pPage, ReportFileKind, 0);
     pPage->slot_openFolder();
+    QVERIFY(NoticeText(*pPage).isEmpty());
+
+    // Nothing that could show the folder: the user is told.
+    fileManager.bPresent = false;
+    pPage->slot_openFolder();
+    QCOMPARE(NoticeText(*pPage), QString::fromUtf8("未找到文件管理器，无法打开文件夹"));
+
+    fileManager.bPresent = true;
     QVERIFY(QFile::remove(sPath));
     pPage->slot_openFolder();
     FileManager::SetCurrent(nullptr);

@@ -212,7 +212,9 @@ void QReportEditorDialog::InitDocument(ReportFileType eType, int nIndex, QString
             // Saving would write an empty document over the file: the editor opens a new one instead.
             m_sFilePath.clear();
             BuildBlankDocument();
-            ShowNotice(tr("文件打开失败"), ToastTip::FailureTip);
+            ShowNotice(m_eLoadError == ReportFileCodec::ReadError::PicturesTooLarge ? tr("文件中的图片过大，无法打开")
+                                                                                    : tr("文件打开失败"),
+                       ToastTip::FailureTip);
         }
     } else {
         BuildBlankDocument();
@@ -1868,7 +1870,7 @@ bool QReportEditorDialog::LoadDocumentFile(const QString& sPath, ReportFileType 
     const QByteArray bytes = file.readAll();
     file.close();
     ReportFileCodec::DocumentRecord document;
-    if (!ReportFileCodec::Read(bytes, eMode, document)) {
+    if (!ReportFileCodec::Read(bytes, eMode, document, &m_eLoadError)) {
         qDebug() << "Failed to No data:" << sPath;
         return false;
     }

@@ -301,6 +301,8 @@ private:
     int m_nEditorIndex = 0;
     QString m_sFilePath;
     QString m_sBaseName;
+    // Why the last file read was refused.
+    ReportFileCodec::ReadError m_eLoadError = ReportFileCodec::ReadError::None;
     bool m_bNew = false;
     bool m_bModified = false;
     bool m_bReady = false;

@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QGraphicsTextItem>
 #include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTextEdit>
 #include <QtTest>
@@ -365,15 +367,30 @@ void ReportFileTest::refusedFileOpensANewDocument_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QByteArray>("content");
-    QTest::newRow("report without pages") << 0 << QByteArray("{\"graphicsViewData\": []}");
-    QTest::newRow("template that is no JSON") << 1 << QByteArray("\x89PNG garbage");
-    QTest::newRow("missing file") << 0 << QByteArray();
+    QTest::addColumn<QString>("notice");
+    const QString sFailed = QString::fromUtf8("文件打开失败");
+    QTest::newRow("report without pages") << 0 << QByteArray("{\"graphicsViewData\": []}") << sFailed;
+    QTest::newRow("template that is no JSON") << 1 << QByteArray("\x89PNG garbage") << sFailed;
+    QTest::newRow("missing file") << 0 << QByteArray() << sFailed;
+
+    // A small file whose pictures would take gigabytes: eight that announce 8000 x 8000 pixels each.
+    const QByteArray bmp = BmpHeader(8000, 8000);
+    QJsonArray photos;
+    for (int i = 0; i < 8; ++i) {
+        const QJsonObject data{{"imageData", QString::fromLatin1(bmp.toBase64())}, {"photoIndex", i}};
+        photos.append(QJsonObject{{"index", i}, {"type", 2}, {"itemData", data}});
+    }
+    const QJsonObject page{{"graphicsViewIndex", 1}, {"controls", photos}};
+    QTest::newRow("report of too many pixels")
+        << 0 << QJsonDocument(QJsonObject{{"graphicsViewData", QJsonArray{page}}}).toJson()
+        << QString::fromUtf8("文件中的图片过大，无法打开");
 }
 
 void ReportFileTest::refusedFileOpensANewDocument()
 {
     QFETCH(int, kind);
     QFETCH(QByteArray, content);
+    QFETCH(QString, notice);
     TempAppDir app;
     const ReportFileType eKind = ReportFileType(kind);
     const QString sPath = (eKind == ReportFileKind ? app.ReportFolder() + "/Broken.tpr" : app.TemplateFolder() + "/Broken.tpt");
@@ -385,7 +402,7 @@ void ReportFileTest::refusedFileOpensANewDocument()
 
     std::unique_ptr<QReportEditorDialog> pEditor(OpenEditor(eKind, sPath, "Broken"));
     pEditor->show();
-    QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("文件打开失败"));
+    QCOMPARE(NoticeText(*pEditor), notice);
     QVERIFY(pEditor->IsNewDocument());
     QVERIFY(pEditor->GetFilePath().isEmpty());
     QCOMPARE(pEditor->GetPageMap().size(), 1);

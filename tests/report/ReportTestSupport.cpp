@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QtEndian>
 #include <QtMath>
 
 #include <csignal>
@@ -203,6 +204,20 @@ QStringList TickedRows(QEditorComboDialog& picker)
             ticked.append(pRow->GetText());
     }
     return ticked;
+}
+
+QByteArray BmpHeader(qint32 nWidth, qint32 nHeight)
+{
+    QByteArray bytes(54, '\0');
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    qToLittleEndian<quint32>(54, bytes.data() + 10);
+    qToLittleEndian<quint32>(40, bytes.data() + 14);
+    qToLittleEndian<qint32>(nWidth, bytes.data() + 18);
+    qToLittleEndian<qint32>(nHeight, bytes.data() + 22);
+    qToLittleEndian<quint16>(1, bytes.data() + 26);
+    qToLittleEndian<quint16>(24, bytes.data() + 28);
+    return bytes;
 }
 
 QString Words(int n, QChar letter)

@@ -1,6 +1,7 @@
 // What the report tests share: the program's fonts and mouse events sent straight to a scene.
 #pragma once
 
+#include <QByteArray>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
@@ -68,6 +69,9 @@ QString NoticeText(const QWidget& window);
 
 // The row texts of a picker's list that carry a tick.
 QStringList TickedRows(QEditorComboDialog& picker);
+
+// A BMP file header announcing a picture of the given size, without its pixels.
+QByteArray BmpHeader(qint32 nWidth, qint32 nHeight);
 
 // A text of n characters that wraps like prose: words of five letters.
 QString Words(int n, QChar letter = 'a');

@@ -1876,9 +1876,14 @@ bool QReportEditorDialog::LoadDocumentFile(const QString& sPath, ReportFileType 
     }
 
     for (const ReportFileCodec::PageRecord& record : qAsConst(document.pages)) {
-        auto* pPage = new QReportGraphicsView(ui->scrollAreaEditByReportEditor, record.nNumber, false);
-        ConnectPageSignals(pPage);
-        m_pageMap.insert(record.nNumber, pPage);
+        // The page that the overflow of the page before made is this page: what did not fit there stays in front
+        // of the page's own controls, and no page takes another's place.
+        QReportGraphicsView* pPage = m_pageMap.value(record.nNumber);
+        if (!pPage) {
+            pPage = new QReportGraphicsView(ui->scrollAreaEditByReportEditor, record.nNumber, false);
+            ConnectPageSignals(pPage);
+            m_pageMap.insert(record.nNumber, pPage);
+        }
         if (eMode == ReportFileKind)
             pPage->ReadReportControls(record);
         else

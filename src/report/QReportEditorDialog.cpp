@@ -549,7 +549,14 @@ void QReportEditorDialog::MovePage(int nNeighbourRow)
 
     pList->setCurrentItem(pNeighbourItem);
     m_pCurrentPageItem = pNeighbourItem;
+    DropEntryHover();
     MarkModified();
+}
+
+void QReportEditorDialog::DropEntryHover()
+{
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(ui->listWidgetFileListByReportEditor->viewport(), &leave);
 }
 
 void QReportEditorDialog::slot_listWidgetFileListByReportEditor_itemClicked(QListWidgetItem* item)
@@ -613,6 +620,7 @@ void QReportEditorDialog::slot_setExceededControls(int nIndex, QVector<ControlPo
         pList->scrollToItem(pItem, QAbstractItemView::EnsureVisible);
     }
     m_pCurrentPageItem = pItem;
+    DropEntryHover();
     UpdateDeleteButton();
     MarkModified();
 

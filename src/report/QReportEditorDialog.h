@@ -274,6 +274,10 @@ private:
     // Gives the pages behind number nFrom (inclusive) numbers one higher (nStep 1) or one lower (nStep -1).
     void ShiftPages(int nFrom, int nStep);
     void MovePage(int nNeighbourRow);
+    // The entry under the pointer shows the current entry's frame. When the current entry moves while the pointer
+    // rests (under the closed page menu, or over the page being edited), that frame stays on the entry the pointer
+    // was over until it moves again, and two entries look current: the list forgets it.
+    void DropEntryHover();
     void DeletePage(QListWidgetItem* pItem);
     void ScheduleThumbnailRefresh();
     // The selected element loses its frame and is forgotten; the panel shows the page settings.

@@ -850,3 +850,50 @@ void EditorTest::pageEntry()
     entry.SetImagePath(app.Path() + "/page.png");
     QVERIFY(entry.GetPixmap().cacheKey() != thumbnail);
 }
+
+
+void EditorTest::oneEntryFramedAfterAMove_data()
+{
+    QTest::addColumn<bool>("bOverflow");
+    QTest::newRow("move up") << false;
+    QTest::newRow("overflow") << true;
+}
+
+void EditorTest::oneEntryFramedAfterAMove()
+{
+    QFETCH(bool, bOverflow);
+    TempAppDir app;
+    std::unique_ptr<QReportEditorDialog> pEditor(EditorWithPages(3));
+    pEditor->show();
+    QListWidget* pList = PageList(*pEditor);
+    // The entries whose edges show the blue frame of the current entry, or of the one under the pointer.
+    const auto Framed = [pList]() {
+        const QImage shot = pList->viewport()->grab().toImage();
+        QVector<int> rows;
+        for (int i = 0; i < pList->count(); ++i) {
+            const QRect entry = pList->visualItemRect(pList->item(i));
+            int nBlue = 0;
+            for (int x = entry.left(); x <= entry.right(); ++x) {
+                const QColor colour = shot.pixelColor(x, entry.top());
+                nBlue += colour.blue() > 200 && colour.red() < 60 ? 1 : 0;
+            }
+            if (nBlue > entry.width() / 2)
+                rows.append(i);
+        }
+        return rows;
+    };
+
+    // The pointer on the entry the page menu was opened on, or on page 1's while an element is added to it.
+    const int nRow = bOverflow ? 0 : 2;
+    ClickEntry(*pEditor, nRow);
+    QTest::mouseMove(pList->viewport(), pList->visualItemRect(pList->item(nRow)).center());
+    QTRY_COMPARE(Framed(), QVector<int>{nRow});
+    if (bOverflow) {
+        while (pEditor->GetCurrentPageNumber() == 1)
+            pEditor->AddElement(IrPhotoControl);
+    } else {
+        pEditor->slot_upFile();
+    }
+    QCOMPARE(Framed(), QVector<int>{pList->currentRow()});
+    QCOMPARE(pList->currentRow(), 1);
+}

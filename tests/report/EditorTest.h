@@ -43,4 +43,6 @@ private slots:
     void alignButtons_data();
     void alignButtons();
     void pageEntry();
+    void oneEntryFramedAfterAMove_data();
+    void oneEntryFramedAfterAMove();
 };

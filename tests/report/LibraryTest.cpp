@@ -297,6 +297,19 @@ void LibraryTest::batchesAndTiles()
     QCOMPARE(list.count(), 100);
     QVERIFY(!filler.LoadBatch());
     QCOMPARE(list.count(), 120);
+    // The first tiles come a few per turn of the event loop, none with the last batch.
+    const auto TileCount = [&list]() {
+        int nTiles = 0;
+        for (int i = 0; i < list.count(); ++i)
+            nTiles += Tile(&list, i) ? 1 : 0;
+        return nTiles;
+    };
+    QCOMPARE(TileCount(), 0);
+    for (int nTurn = 0; TileCount() < 40 && nTurn < 100000; ++nTurn) {
+        const int nBefore = TileCount();
+        QCoreApplication::processEvents();
+        QVERIFY(TileCount() - nBefore <= ReportFileListFiller::kFirstTilesPerTurn);
+    }
     for (int i = 0; i < 120; ++i)
         QVERIFY2(bool(Tile(&list, i)) == (i < 40), qPrintable(QString::number(i)));
 

@@ -120,6 +120,18 @@ void AnswerDelete(QObject* pContext)
     AnswerNextBox(pContext, [](QTipMessageBoxByER& box) { ClickButton(box, "btnYesDeleteByER"); });
 }
 
+// Rename (to sNewName) and delete of the current record, both refused with the reasons the page gives.
+void RenameAndDeleteRefused(QExportReportWidget& page, QObject* pGuard, const QString& sNewName)
+{
+    AnswerRename(pGuard, sNewName);
+    page.slot_renameFile();
+    QCOMPARE(NoticeText(page), QString::fromUtf8("请退出报告编辑器再进行重命名"));
+    AnswerDelete(pGuard);
+    page.slot_deleteFile();
+    QCOMPARE(NoticeText(page),
+             QString::fromUtf8("删除失败，%1").arg(QString::fromUtf8("文件正在编辑，请将文件移出报告编辑器后再删除")));
+}
+
 // Makes the file at nRow the current record, as a click on its tile does.
 void Click(QExportReportWidget& page, ReportFileType eKind, int nRow)
 {
@@ -669,13 +681,7 @@ void LibraryTest::fileHeldByAnEditor()
 
     // While the editor holds the file it keeps its name and stays where it is.
     Click(*pPage, eKind, 0);
-    AnswerRename(&guard, "ab");
-    pPage->slot_renameFile();
-    QCOMPARE(NoticeText(*pPage), QString::fromUtf8("请退出报告编辑器再进行重命名"));
-    AnswerDelete(&guard);
-    pPage->slot_deleteFile();
-    QCOMPARE(NoticeText(*pPage),
-             QString::fromUtf8("删除失败，%1").arg(QString::fromUtf8("文件正在编辑，请将文件移出报告编辑器后再删除")));
+    RenameAndDeleteRefused(*pPage, &guard, "ab");
     QCOMPARE(QDir(sFolder).entryList(QDir::Files), QStringList({"Site A.jpg", "Site A" + sSuffix}));
     QCOMPARE(pList->count(), 1);
     QVERIFY(!QFile::exists(home.Trash() + "/files/Site A" + sSuffix));
@@ -747,13 +753,7 @@ void LibraryTest::readOnlyFolder()
     Click(*pPage, ReportFileKind, 0);
     pPage->slot_copyFile();
     QCOMPARE(NoticeText(*pPage), QString::fromUtf8("复制失败"));
-    AnswerRename(&guard, "renamed");
-    pPage->slot_renameFile();
-    QCOMPARE(NoticeText(*pPage), QString::fromUtf8("请退出报告编辑器再进行重命名"));
-    AnswerDelete(&guard);
-    pPage->slot_deleteFile();
-    QCOMPARE(NoticeText(*pPage),
-             QString::fromUtf8("删除失败，%1").arg(QString::fromUtf8("文件正在编辑，请将文件移出报告编辑器后再删除")));
+    RenameAndDeleteRefused(*pPage, &guard, "renamed");
     folder.setPermissions(permissions);
     QVERIFY(QFile::exists(sPath));
 }

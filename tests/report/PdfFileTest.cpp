@@ -60,6 +60,16 @@ private:
     qint64 m_nRoom;
 };
 
+// The file "site-a.pdf" in the folder, holding the export before.
+QString OldPdfIn(const QTemporaryDir& dir)
+{
+    const QString sPath = dir.filePath("site-a.pdf");
+    QFile old(sPath);
+    if (old.open(QIODevice::WriteOnly))
+        old.write(kOldPdf);
+    return sPath;
+}
+
 bool IsWholePdf(const QByteArray& bytes)
 {
     return bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF");
@@ -111,11 +121,8 @@ void PdfFileTest::deviceThatRefusesWrites()
 void PdfFileTest::oldFileKeptUntilTheNewOneIsWhole()
 {
     QTemporaryDir dir;
-    const QString sPath = dir.filePath("site-a.pdf");
-    QFile old(sPath);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write(kOldPdf);
-    old.close();
+    const QString sPath = OldPdfIn(dir);
+    QCOMPARE(Contents(sPath), kOldPdf);
 
     // A program killed while the pages are drawn leaves the old file as it was: the new one grows elsewhere.
     QByteArray oldWhileDrawing;
@@ -132,11 +139,8 @@ void PdfFileTest::oldFileKeptUntilTheNewOneIsWhole()
 void PdfFileTest::failedWriteKeepsTheOldFile()
 {
     QTemporaryDir dir;
-    const QString sPath = dir.filePath("site-a.pdf");
-    QFile old(sPath);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write(kOldPdf);
-    old.close();
+    const QString sPath = OldPdfIn(dir);
+    QCOMPARE(Contents(sPath), kOldPdf);
 
     bool bWritten;
     {

@@ -10,8 +10,8 @@
 // - report_save, report_load: a 50-page report with 100 thermal photos (picture, shapes, parameters, plane)
 //   written and opened again. Beside them the same 100 pictures and planes written and read as plain files.
 // - library_list: the report library page listing 1,000 reports with covers: the time until the first 40 tiles
-//   show and the longest turn of the event loop while the batches fill. Beside it a list that makes every tile
-//   with its decoded cover at once.
+//   show and the longest turn of the event loop until then, batches and tiles (goal: at most 50 ms, so that the
+//   page answers the user while it fills). Beside it a list that makes every tile with its decoded cover at once.
 // Apart from paste_title, the plain ways do other work than ours (named beside their times): plain timings.
 #include "sidebyside.h"
 
@@ -323,7 +323,7 @@ QListWidget* ReportList(QWidget& page)
 }
 
 // The page made and its list filled: time to the first 40 tiles, and the longest turn of the event loop
-// while the batches come in.
+// while the batches and then the first tiles come in.
 void LibraryListOurs(benchmark::State& state)
 {
     ListingFolder();

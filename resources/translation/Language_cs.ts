@@ -647,6 +647,10 @@
         <source>文件正在编辑，请将文件移出报告编辑器后再删除</source>
         <translation>Soubor se právě upravuje. Zavřete jej v editoru zpráv a pak odstraňte.</translation>
     </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>Nebyl nalezen správce souborů, který by otevřel složku.</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1462,6 +1466,10 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
     <message>
         <source>图片文件 (*.png *.jpg *.jpeg *.bmp)</source>
         <translation>Obrázky (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>文件中的图片过大，无法打开</source>
+        <translation>Obrázky v tomto souboru jsou příliš velké na otevření.</translation>
     </message>
 </context>
 <context>

@@ -647,6 +647,10 @@
         <source>文件正在编辑，请将文件移出报告编辑器后再删除</source>
         <translation>El archivo se está editando. Quítelo del editor de informes antes de eliminarlo.</translation>
     </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>No se encontró ningún administrador de archivos para abrir la carpeta.</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1462,6 +1466,10 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
     <message>
         <source>图片文件 (*.png *.jpg *.jpeg *.bmp)</source>
         <translation>Imágenes (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>文件中的图片过大，无法打开</source>
+        <translation>Las imágenes de este archivo son demasiado grandes para abrirlo.</translation>
     </message>
 </context>
 <context>

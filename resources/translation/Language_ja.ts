@@ -647,6 +647,10 @@
         <source>文件正在编辑，请将文件移出报告编辑器后再删除</source>
         <translation>このファイルは編集中です。レポートエディターから外してから削除してください。</translation>
     </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>フォルダーを開くファイルマネージャーが見つかりません</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1462,6 +1466,10 @@
     <message>
         <source>图片文件 (*.png *.jpg *.jpeg *.bmp)</source>
         <translation>画像ファイル (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>文件中的图片过大，无法打开</source>
+        <translation>ファイル内の画像が大きすぎるため開けません</translation>
     </message>
 </context>
 <context>

@@ -647,6 +647,10 @@
         <source>文件正在编辑，请将文件移出报告编辑器后再删除</source>
         <translation>Plik jest edytowany. Zamknij go w edytorze raportów, a potem usuń.</translation>
     </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>Nie znaleziono menedżera plików, aby otworzyć folder.</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1462,6 +1466,10 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
     <message>
         <source>图片文件 (*.png *.jpg *.jpeg *.bmp)</source>
         <translation>Obrazy (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>文件中的图片过大，无法打开</source>
+        <translation>Obrazy w tym pliku są zbyt duże, aby go otworzyć.</translation>
     </message>
 </context>
 <context>

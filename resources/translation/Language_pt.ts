@@ -647,6 +647,10 @@
         <source>文件正在编辑，请将文件移出报告编辑器后再删除</source>
         <translation>O arquivo está sendo editado. Remova-o do editor de relatórios antes de excluí-lo.</translation>
     </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>Nenhum gerenciador de arquivos encontrado para abrir a pasta.</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1462,6 +1466,10 @@ Envie o pacote de firmware baixado do site oficial.</translation>
     <message>
         <source>图片文件 (*.png *.jpg *.jpeg *.bmp)</source>
         <translation>Imagens (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>文件中的图片过大，无法打开</source>
+        <translation>As imagens deste arquivo são grandes demais para abri-lo.</translation>
     </message>
 </context>
 <context>

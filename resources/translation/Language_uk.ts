@@ -647,6 +647,10 @@
         <source>文件正在编辑，请将文件移出报告编辑器后再删除</source>
         <translation>Файл редагується. Закрийте його в редакторі звітів, потім видаліть.</translation>
     </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>Не знайдено файлового менеджера, щоб відкрити теку.</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1462,6 +1466,10 @@
     <message>
         <source>图片文件 (*.png *.jpg *.jpeg *.bmp)</source>
         <translation>Зображення (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>文件中的图片过大，无法打开</source>
+        <translation>Зображення у файлі завеликі, щоб його відкрити.</translation>
     </message>
 </context>
 <context>

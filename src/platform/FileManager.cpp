@@ -53,6 +53,8 @@ bool DesktopFileManager::ShowItem(const QString& sFilePath)
 
 bool FakeFileManager::ShowItem(const QString& sFilePath)
 {
+    if (!bPresent)
+        return false;
     shownItems.append(sFilePath);
     return true;
 }

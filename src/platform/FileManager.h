@@ -26,10 +26,11 @@ public:
     bool ShowItem(const QString& sFilePath) override;
 };
 
-// Remembers what it was asked to show.
+// Remembers what it was asked to show; without a file manager it shows nothing and says so.
 class FakeFileManager : public FileManager
 {
 public:
     bool ShowItem(const QString& sFilePath) override;
     QStringList shownItems;
+    bool bPresent = true;
 };

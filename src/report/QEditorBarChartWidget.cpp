@@ -101,7 +101,7 @@ void QEditorBarChartWidget::DrawLabels(QPainter& painter) const
     UseLabelPen(painter);
     for (int i = 0; i <= kAxisDivisions; ++i) {
         const QRect labelRect(0, static_cast<int>(GridY(i)) - 8, kLeftMargin, 16);
-        painter.drawText(labelRect, Qt::AlignRight | Qt::AlignVCenter, AxisLabel(0, m_chart.fMaxPercent, i));
+        DrawLabel(painter, labelRect, Qt::AlignRight | Qt::AlignVCenter, AxisLabel(0, m_chart.fMaxPercent, i));
     }
     if (m_chart.labels.isEmpty())
         return;
@@ -114,6 +114,6 @@ void QEditorBarChartWidget::DrawLabels(QPainter& painter) const
         QRect labelRect = metrics.boundingRect(sLabel);
         labelRect.moveCenter(QPoint(static_cast<int>(startX + g * (m_fBarWidth + kBarSpacing) + m_fBarWidth * 0.5),
                                     chartRect.bottom() + labelRect.height() / 2 + 3));
-        painter.drawText(labelRect, Qt::AlignCenter, sLabel);
+        DrawLabel(painter, labelRect, Qt::AlignCenter, sLabel);
     }
 }

@@ -138,8 +138,8 @@ void QEditorLineChartWidget::DrawLabels(QPainter& painter) const
     const int nStep = chartRect.height() / kAxisDivisions;
     for (int i = 0; i <= kAxisDivisions; ++i) {
         const QRect labelRect(0, chartRect.bottom() - i * nStep - 10, kLeftMargin, 15);
-        painter.drawText(labelRect, Qt::AlignRight | Qt::AlignVCenter,
-                         AxisLabel(m_chart.fMinTemperature, m_chart.fMaxTemperature, i));
+        DrawLabel(painter, labelRect, Qt::AlignRight | Qt::AlignVCenter,
+                  AxisLabel(m_chart.fMinTemperature, m_chart.fMaxTemperature, i));
     }
     const int nCount = m_chart.samples.size();
     const QFontMetrics metrics(m_labelFont);
@@ -148,6 +148,6 @@ void QEditorLineChartWidget::DrawLabels(QPainter& painter) const
         const int nAdvance = metrics.horizontalAdvance(sText);
         const int nLeft = static_cast<int>(chartRect.left() + static_cast<qreal>(chartRect.width()) / (nCount - 1) * nIndex
                                            - nAdvance / 2);
-        painter.drawText(QRect(nLeft, chartRect.bottom(), nAdvance, 15), Qt::AlignCenter, sText);
+        DrawLabel(painter, QRect(nLeft, chartRect.bottom(), nAdvance, 15), Qt::AlignCenter, sText);
     }
 }

@@ -260,6 +260,17 @@ bool QExportReportWidget::EditorLimitReached(ReportFileType eKind)
     return true;
 }
 
+bool QExportReportWidget::IsHeldByEditor(const QString& sPath) const
+{
+    for (const QMap<int, QReportEditorDialog*>* pEditors : {&m_reportEditors, &m_templateEditors}) {
+        for (const QReportEditorDialog* pEditor : *pEditors) {
+            if (ReportFiles::IsSameFile(pEditor->HeldFilePath(), sPath))
+                return true;
+        }
+    }
+    return false;
+}
+
 QReportEditorDialog* QExportReportWidget::OpenEditor(ReportFileType eKind, const QString& sPath,
                                                      const QString& sName, const QString& sFileName)
 {
@@ -464,7 +475,10 @@ void QExportReportWidget::slot_openFolder()
         qWarning() << "File does not exist:" << pRecord->sPath;
         return;
     }
-    FileManager::Current().ShowItem(QFileInfo(pRecord->sPath).absoluteFilePath());
+    if (!FileManager::Current().ShowItem(QFileInfo(pRecord->sPath).absoluteFilePath())) {
+        qWarning() << "No file manager could show:" << pRecord->sPath;
+        ShowNotice(tr("未找到文件管理器，无法打开文件夹"), ToastTip::FailureTip);
+    }
 }
 
 void QExportReportWidget::slot_renameFile()
@@ -492,7 +506,10 @@ void QExportReportWidget::slot_renameFile()
 
     const QString sNewFileName = QString("%1.%2").arg(sNewName, pRecord->sSuffix);
     const QString sNewPath = QFileInfo(pRecord->sPath).dir().filePath(sNewFileName);
-    switch (QDocumentWidget::RenameFile(pRecord->sPath, sNewPath)) {
+    // Nothing locks a file here: an editor holding it would write it back under its old name when it saves.
+    const int nRenamed = IsHeldByEditor(pRecord->sPath) ? QDocumentWidget::RenameFailed
+                                                        : QDocumentWidget::RenameFile(pRecord->sPath, sNewPath);
+    switch (nRenamed) {
     case QDocumentWidget::RenameDone: {
         const QString sOldCover = ReportFiles::CoverPath(pRecord->sPath);
         const QString sNewCover = ReportFiles::CoverPath(sNewPath);
@@ -529,8 +546,10 @@ void QExportReportWidget::slot_deleteFile()
         return;
 
     const bool bExists = QFileInfo::exists(pRecord->sPath);
-    QString sError;
-    if (bExists && DesktopTrash::MoveToTrash(pRecord->sPath, &sError)) {
+    // An editor holding the file would bring it back when it saves.
+    const bool bHeld = IsHeldByEditor(pRecord->sPath);
+    QString sError = bHeld ? QStringLiteral("the file is open in a report editor") : QString();
+    if (bExists && !bHeld && DesktopTrash::MoveToTrash(pRecord->sPath, &sError)) {
         qDebug() << QString("File: %1  moved to trash successfully.").arg(pRecord->sPath);
         QListWidget* pList = pRecord->pItem->listWidget();
         pList->setItemWidget(pRecord->pItem, nullptr);
@@ -550,6 +569,13 @@ void QExportReportWidget::slot_deleteFile()
     }
     m_pFiller->RecountItems();
     m_nCurrentRecord = -1;
+    // No record is current any more: no tile may look chosen (the list moves its selection to the next one), and
+    // Edit has nothing to open.
+    ReportFileType eKind;
+    if (ShownKind(eKind)) {
+        ListOf(eKind)->clearSelection();
+        (eKind == ReportFileKind ? ui->btnEditReport : ui->btnEditTemplate)->setEnabled(false);
+    }
     if (m_pFiller->Records().isEmpty()) {
         QStackedWidget* pPages = ui->stackedWidgetExportReport;
         if (pPages->currentIndex() == ReportListPage)

@@ -98,6 +98,8 @@ private:
     // Editors.
     bool EditorLimitReached(ReportFileType eKind);
     void OpenRecord(ReportFileType eKind, int nRecordIndex);
+    // Whether an open editor would write the file back when it saves.
+    bool IsHeldByEditor(const QString& sPath) const;
     QReportEditorDialog* OpenEditor(ReportFileType eKind, const QString& sPath, const QString& sName,
                                     const QString& sFileName);
     void OpenReportFromChooser(QTemplateSelectDialog* pChooser);

@@ -17,6 +17,7 @@
 #include "ReportChartAreas.h"
 #include "ReportFiles.h"
 #include "ReportModal.h"
+#include "ReportPdfFile.h"
 #include "ReportTableRows.h"
 #include "PublicDefsData.h"
 #include "ToastTip.h"
@@ -31,7 +32,6 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QTimer>
@@ -48,7 +48,6 @@ constexpr int kNoticeTop = 72;
 constexpr int kPageMenuRows = 5;
 // The page's offset on the PDF page, in the writer's units (pixels at 96 dpi).
 const QPointF kPdfPageOffset(8, 16);
-constexpr int kPdfResolution = 96;
 const char kDeleteIcon[] = ":/icon/image/icon/ExportReport/report_delete.png";
 const char kDeleteDisabledIcon[] = ":/icon/image/icon/ExportReport/report_delete_disable.png";
 const char kEditorLogo[] = ":/logo/image/logo/logo_editor_corvale.png";
@@ -213,7 +212,9 @@ void QReportEditorDialog::InitDocument(ReportFileType eType, int nIndex, QString
             // Saving would write an empty document over the file: the editor opens a new one instead.
             m_sFilePath.clear();
             BuildBlankDocument();
-            ShowNotice(tr("文件打开失败"), ToastTip::FailureTip);
+            ShowNotice(m_eLoadError == ReportFileCodec::ReadError::PicturesTooLarge ? tr("文件中的图片过大，无法打开")
+                                                                                    : tr("文件打开失败"),
+                       ToastTip::FailureTip);
         }
     } else {
         BuildBlankDocument();
@@ -548,7 +549,14 @@ void QReportEditorDialog::MovePage(int nNeighbourRow)
 
     pList->setCurrentItem(pNeighbourItem);
     m_pCurrentPageItem = pNeighbourItem;
+    DropEntryHover();
     MarkModified();
+}
+
+void QReportEditorDialog::DropEntryHover()
+{
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(ui->listWidgetFileListByReportEditor->viewport(), &leave);
 }
 
 void QReportEditorDialog::slot_listWidgetFileListByReportEditor_itemClicked(QListWidgetItem* item)
@@ -612,6 +620,7 @@ void QReportEditorDialog::slot_setExceededControls(int nIndex, QVector<ControlPo
         pList->scrollToItem(pItem, QAbstractItemView::EnsureVisible);
     }
     m_pCurrentPageItem = pItem;
+    DropEntryHover();
     UpdateDeleteButton();
     MarkModified();
 
@@ -1738,34 +1747,21 @@ void QReportEditorDialog::on_btnAppCloseByEditor_clicked()
 
 void QReportEditorDialog::on_btnExportFileByEditor_clicked()
 {
-    const QString sPath =
-        QFileDialog::getSaveFileName(this, tr("导出文档"), QDir::homePath(), tr("PDF文件 (*.pdf)"));
-    if (sPath.isEmpty())
+    QFileDialog dialog(this, tr("导出文档"), QDir::homePath(), tr("PDF文件 (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The dialog adds the suffix before it asks whether to replace a file, so that it asks about the file written.
+    dialog.setDefaultSuffix("pdf");
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    ExportPdf(sPath);
+    ExportPdf(dialog.selectedFiles().first());
 }
 
 bool QReportEditorDialog::ExportPdf(const QString& sPath)
 {
     ClearSelectionForOutput();
 
-    // A PDF writer: the elements' widgets reach it as texts, lines and pictures at their full resolution, where a
-    // printer would have them drawn through pictures of its own resolution, tens of megabytes each. Its units are
-    // about the scene's own, since the widgets nested in an element are clipped in device units, which a scene
-    // scaled up many times misplaces: a chart then lost its axis labels and the caption under it.
-    QPdfWriter writer(sPath);
-    writer.setResolution(kPdfResolution);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        ShowNotice(tr("导出失败"), ToastTip::FailureTip);
-        return false;
-    }
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing
-                           | QPainter::LosslessImageRendering);
-
     qDebug() << "开始获取场景，视图数量:" << m_pageMap.size();
-    int nPrinted = 0;
+    QVector<QGraphicsScene*> scenes;
     for (QReportGraphicsView* pPage : qAsConst(m_pageMap)) {
         QGraphicsScene* pScene = pPage->graphicsScene();
         if (!pScene || pScene->items().isEmpty()) {
@@ -1774,18 +1770,21 @@ bool QReportEditorDialog::ExportPdf(const QString& sPath)
         }
         qDebug() << "添加场景，项目数量:" << pScene->items().size() << "场景矩形:" << pScene->sceneRect()
                  << "项目边界:" << pScene->itemsBoundingRect();
-        if (nPrinted > 0)
-            writer.newPage();
-        painter.save();
-        painter.translate(kPdfPageOffset);
-        pScene->render(&painter, QRectF(), QRectF(), Qt::KeepAspectRatio);
-        painter.restore();
-        ++nPrinted;
+        scenes.append(pScene);
     }
-    qDebug() << "最终获取到的场景数量:" << nPrinted;
+    qDebug() << "最终获取到的场景数量:" << scenes.size();
 
-    // Only a painter that ended cleanly with a file written counts as an export.
-    const bool bExported = painter.end() && QFileInfo(sPath).size() > 0;
+    // A PDF writer: the elements' widgets reach it as texts, lines and pictures at their full resolution, where a
+    // printer would have them drawn through pictures of its own resolution, tens of megabytes each. Its units are
+    // about the scene's own, since the widgets nested in an element are clipped in device units, which a scene
+    // scaled up many times misplaces: a chart then lost its axis labels and the caption under it.
+    const bool bExported = ReportPdfFile::WriteFile(
+        ReportPdfFile::WithPdfSuffix(sPath), scenes.size(), [&scenes](QPainter& painter, int nPage) {
+            painter.save();
+            painter.translate(kPdfPageOffset);
+            scenes.at(nPage)->render(&painter, QRectF(), QRectF(), Qt::KeepAspectRatio);
+            painter.restore();
+        });
     ShowNotice(bExported ? tr("导出成功") : tr("导出失败"), bExported ? ToastTip::SuccessTip : ToastTip::FailureTip);
     return bExported;
 }
@@ -1879,15 +1878,20 @@ bool QReportEditorDialog::LoadDocumentFile(const QString& sPath, ReportFileType 
     const QByteArray bytes = file.readAll();
     file.close();
     ReportFileCodec::DocumentRecord document;
-    if (!ReportFileCodec::Read(bytes, eMode, document)) {
+    if (!ReportFileCodec::Read(bytes, eMode, document, &m_eLoadError)) {
         qDebug() << "Failed to No data:" << sPath;
         return false;
     }
 
     for (const ReportFileCodec::PageRecord& record : qAsConst(document.pages)) {
-        auto* pPage = new QReportGraphicsView(ui->scrollAreaEditByReportEditor, record.nNumber, false);
-        ConnectPageSignals(pPage);
-        m_pageMap.insert(record.nNumber, pPage);
+        // The page that the overflow of the page before made is this page: what did not fit there stays in front
+        // of the page's own controls, and no page takes another's place.
+        QReportGraphicsView* pPage = m_pageMap.value(record.nNumber);
+        if (!pPage) {
+            pPage = new QReportGraphicsView(ui->scrollAreaEditByReportEditor, record.nNumber, false);
+            ConnectPageSignals(pPage);
+            m_pageMap.insert(record.nNumber, pPage);
+        }
         if (eMode == ReportFileKind)
             pPage->ReadReportControls(record);
         else
@@ -1987,6 +1991,11 @@ int QReportEditorDialog::GetEditorIndex() const
 QString QReportEditorDialog::GetFilePath() const
 {
     return m_sFilePath;
+}
+
+QString QReportEditorDialog::HeldFilePath() const
+{
+    return m_bNew ? QString() : m_sFilePath;
 }
 
 QString QReportEditorDialog::GetBaseName() const

@@ -66,7 +66,8 @@ public:
     void RemovePagePhotoInfo(QReportGraphicsView* pView);
     void SetTextAlignButtons(int nAlignment);
 
-    // Writes every page that holds an item as one A4 page of a PDF file; reports the outcome by a notice.
+    // Writes every page that holds an item as one A4 page of a PDF file (".pdf" added to a name without a suffix);
+    // an existing file is replaced only by a whole new one. Reports the outcome by a notice.
     bool ExportPdf(const QString& sPath);
 
     // The report and template files. The writers show the success notice themselves.
@@ -80,6 +81,9 @@ public:
     ReportFileType GetDocumentType() const;
     int GetEditorIndex() const;
     QString GetFilePath() const;
+    // The file this editor writes back when it saves: its file path, or empty while the document has no file of
+    // its own (a new one, also one made from a template).
+    QString HeldFilePath() const;
     QString GetBaseName() const;
     bool IsNewDocument() const;
     // Whether the document or any page changed since the last save.
@@ -270,6 +274,10 @@ private:
     // Gives the pages behind number nFrom (inclusive) numbers one higher (nStep 1) or one lower (nStep -1).
     void ShiftPages(int nFrom, int nStep);
     void MovePage(int nNeighbourRow);
+    // The entry under the pointer shows the current entry's frame. When the current entry moves while the pointer
+    // rests (under the closed page menu, or over the page being edited), that frame stays on the entry the pointer
+    // was over until it moves again, and two entries look current: the list forgets it.
+    void DropEntryHover();
     void DeletePage(QListWidgetItem* pItem);
     void ScheduleThumbnailRefresh();
     // The selected element loses its frame and is forgotten; the panel shows the page settings.
@@ -297,6 +305,8 @@ private:
     int m_nEditorIndex = 0;
     QString m_sFilePath;
     QString m_sBaseName;
+    // Why the last file read was refused.
+    ReportFileCodec::ReadError m_eLoadError = ReportFileCodec::ReadError::None;
     bool m_bNew = false;
     bool m_bModified = false;
     bool m_bReady = false;

@@ -744,6 +744,10 @@ void QReportGraphicsView::RefreshImage()
 
 void QReportGraphicsView::LayoutControls()
 {
+    if (m_bReading) {
+        m_bLayoutPending = true;
+        return;
+    }
     QVector<QSizeF> sizes;
     sizes.reserve(m_vControls.size());
     for (const ControlPositionInfo& info : qAsConst(m_vControls)) {
@@ -1020,8 +1024,23 @@ QJsonObject QReportGraphicsView::PageToJson(ReportFileType eMode) const
     return ReportFileCodec::PageToJson(PageToRecord(eMode), eMode);
 }
 
+void QReportGraphicsView::BeginReading()
+{
+    m_bReading = true;
+    m_bLayoutPending = !m_vControls.isEmpty();
+}
+
+void QReportGraphicsView::EndReading()
+{
+    m_bReading = false;
+    if (m_bLayoutPending)
+        LayoutControls();
+    m_bLayoutPending = false;
+}
+
 void QReportGraphicsView::ReadReportControls(const ReportFileCodec::PageRecord& page)
 {
+    BeginReading();
     if (m_ePageKind == HeaderPage) {
         if (page.header.sTitle)
             m_pTitleItem->SetText(*page.header.sTitle);
@@ -1049,12 +1068,15 @@ void QReportGraphicsView::ReadReportControls(const ReportFileCodec::PageRecord& 
         else if (IsTable(record.nType))
             ReadTableData(record.table, pElement);
     }
+    EndReading();
 }
 
 void QReportGraphicsView::ReadTemplateControls(const ReportFileCodec::PageRecord& page)
 {
+    BeginReading();
     for (const ReportFileCodec::ControlRecord& record : page.controls)
         AddControl(record.nType, record.nIndex);
+    EndReading();
 }
 
 void QReportGraphicsView::BuildDefaultControls(const QVector<ControlPositionInfo>& vControls)

@@ -196,12 +196,18 @@ private:
     QString CaptionText(const ControlPositionInfo& info) const;
     void UpdateCaption(const ControlPositionInfo& info);
     void EndDrag();
+    // While a file's controls are read, the page is laid out once, after the last of them: what then does not fit
+    // is handed on in the page's order. Controls read behind ones already on the page are placed by that layout.
+    void BeginReading();
+    void EndReading();
 
     QGraphicsScene* m_pScene = nullptr;
     int m_nIndex;
     int m_ePageKind;
     bool m_bModified = false;
     bool m_bTrackChanges;
+    bool m_bReading = false;
+    bool m_bLayoutPending = false;
     QEditorTextItem* m_pTitleItem = nullptr;
     QEditorPhotoItem* m_pLogoItem = nullptr;
     QGraphicsLineItem* m_pLineItem = nullptr;

@@ -60,6 +60,11 @@ void ReportChartCanvas::UseLabelPen(QPainter& painter) const
     painter.setFont(m_labelFont);
 }
 
+void ReportChartCanvas::DrawLabel(QPainter& painter, const QRect& box, int nAlignment, const QString& sText)
+{
+    painter.drawText(box, nAlignment | Qt::TextDontClip, sText);
+}
+
 void ReportChartCanvas::resizeEvent(QResizeEvent* pEvent)
 {
     QWidget::resizeEvent(pEvent);

@@ -42,6 +42,9 @@ protected:
     void BeginPaint(QPainter& painter);
     void DrawGrid(QPainter& painter);
     void UseLabelPen(QPainter& painter) const;
+    // A label aligned in its box but never clipped to it: a PDF measures the small font a little wider than the
+    // screen does, and a clip to the box cut the label there, or lost it whole near the widget's top.
+    static void DrawLabel(QPainter& painter, const QRect& box, int nAlignment, const QString& sText);
 
     void resizeEvent(QResizeEvent* pEvent) override;
 

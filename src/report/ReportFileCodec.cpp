@@ -192,21 +192,33 @@ QJsonObject WriteContent(const ControlRecord& control)
     return data;
 }
 
+// The picture text of page 1's header logo object, the last one when there are several.
+std::optional<QString> LogoText(const QJsonArray& controls)
+{
+    std::optional<QString> sLogo;
+    for (const QJsonValue& value : controls) {
+        const QJsonObject object = value.toObject();
+        if (IntOf(object, Key::Type) == HeaderLogoControl) {
+            if (const std::optional<QString> sImage = StringOf(object, Key::ImageData))
+                sLogo = sImage;
+        }
+    }
+    return sLogo;
+}
+
 // The header objects of page 1 from its control array.
 HeaderRecord ReadHeader(const QJsonArray& controls)
 {
     HeaderRecord header;
     for (const QJsonValue& value : controls) {
         const QJsonObject object = value.toObject();
-        const std::optional<int> nType = IntOf(object, Key::Type);
-        if (nType == HeaderTitleControl) {
+        if (IntOf(object, Key::Type) == HeaderTitleControl) {
             if (const std::optional<QString> sTitle = StringOf(object, Key::Text))
                 header.sTitle = sTitle;
-        } else if (nType == HeaderLogoControl) {
-            if (const std::optional<QString> sImage = StringOf(object, Key::ImageData))
-                header.logo = Base64ToImage(sImage->toUtf8());
         }
     }
+    if (const std::optional<QString> sLogo = LogoText(controls))
+        header.logo = Base64ToImage(sLogo->toUtf8());
     return header;
 }
 
@@ -243,6 +255,21 @@ ControlRecord ReadControl(const ControlTask& task)
     if (task.eMode == ReportFileKind && itemData.isObject() && !itemData.toObject().isEmpty())
         ReadContent(itemData.toObject(), control);
     return control;
+}
+
+// The pixels the picture of a control object declares: a report's thermal or visible photo.
+qint64 ControlPixels(const ControlTask& task)
+{
+    const std::optional<int> nType = IntOf(task.object, Key::Type);
+    if (task.eMode != ReportFileKind || (nType != IrPhotoControl && nType != VlPhotoControl))
+        return 0;
+    const QJsonObject data = task.object.value(QLatin1String(Key::ItemData)).toObject();
+    return DeclaredPixels(Utf8Of(StringOf(data, Key::ImageData)));
+}
+
+void AddPixels(qint64& nSum, qint64 nPixels)
+{
+    nSum += nPixels;
 }
 
 // The control objects of known types, in order.
@@ -348,9 +375,14 @@ ControlRecord ReadControlGeometry(const QJsonObject& object, qreal contentTop)
     return control;
 }
 
-bool Read(const QByteArray& bytes, ReportFileType eMode, DocumentRecord& document)
+bool Read(const QByteArray& bytes, ReportFileType eMode, DocumentRecord& document, ReadError* pError)
 {
     document = DocumentRecord();
+    const auto Refuse = [pError](ReadError eError) {
+        if (pError)
+            *pError = eError;
+        return false;
+    };
     const QJsonObject root = QJsonDocument::fromJson(bytes).object();
     const QJsonArray pages = root.value(QLatin1String(Key::Pages)).toArray();
 
@@ -363,9 +395,8 @@ bool Read(const QByteArray& bytes, ReportFileType eMode, DocumentRecord& documen
             byNumber[*nNumber] = page.value(QLatin1String(Key::Controls)).toArray();
     }
     if (byNumber.empty())
-        return false;
+        return Refuse(ReadError::NoPages);
 
-    // Controls of every page read side by side: their pictures are decoded then.
     QVector<ControlTask> tasks;
     QVector<int> pageOfTask;
     int nNumber = 0;
@@ -373,15 +404,28 @@ bool Read(const QByteArray& bytes, ReportFileType eMode, DocumentRecord& documen
         Q_UNUSED(nStored)
         PageRecord page;
         page.nNumber = ++nNumber;
-        const bool bHeader = page.nNumber == 1;
-        if (bHeader && eMode == ReportFileKind)
-            page.header = ReadHeader(controls);
         const int nTasksBefore = tasks.size();
         CollectControls(controls, eMode,
-                        bHeader ? ReportPageGeometry::kHeaderContentTop : ReportPageGeometry::kTopMargin, tasks);
+                        page.nNumber == 1 ? ReportPageGeometry::kHeaderContentTop : ReportPageGeometry::kTopMargin,
+                        tasks);
         pageOfTask.insert(pageOfTask.size(), tasks.size() - nTasksBefore, document.pages.size());
         document.pages.append(page);
     }
+    const QJsonArray firstPage = byNumber.begin()->second;
+
+    // What every picture declares, from its header, before a single pixel is decoded.
+    if (eMode == ReportFileKind) {
+        qint64 nPixels = QtConcurrent::blockingMappedReduced<qint64>(tasks, ControlPixels, AddPixels);
+        nPixels += DeclaredPixels(LogoText(firstPage).value_or(QString()).toUtf8());
+        if (nPixels > kMaxDocumentPixels) {
+            qWarning() << "Pictures of" << nPixels << "pixels in all, more than a document may hold";
+            document = DocumentRecord();
+            return Refuse(ReadError::PicturesTooLarge);
+        }
+        document.pages.first().header = ReadHeader(firstPage);
+    }
+
+    // Controls of every page read side by side: their pictures are decoded then.
     const QVector<ControlRecord> controls = QtConcurrent::blockingMapped<QVector<ControlRecord>>(tasks, ReadControl);
     for (int i = 0; i < controls.size(); ++i)
         document.pages[pageOfTask[i]].controls.append(controls[i]);
@@ -392,6 +436,8 @@ bool Read(const QByteArray& bytes, ReportFileType eMode, DocumentRecord& documen
     const QJsonValue showLogo = root.value(QLatin1String(Key::ShowLogo));
     if (showLogo.isBool())
         document.bShowLogo = showLogo.toBool();
+    if (pError)
+        *pError = ReadError::None;
     return true;
 }
 
@@ -413,6 +459,32 @@ QByteArray ImageToBase64(const QImage& image, const char* sFormat)
     return encoded.toBase64();
 }
 
+namespace {
+
+// A picture's size from its header, before a single pixel is decoded; invalid for bytes no reader takes and for
+// pictures over the cap.
+QSize CheckedSize(QImageReader& reader)
+{
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * size.height() > kMaxPicturePixels)
+        return QSize();
+    return size;
+}
+
+} // namespace
+
+qint64 DeclaredPixels(const QByteArray& base64)
+{
+    if (base64.isEmpty())
+        return 0;
+    QByteArray decoded = QByteArray::fromBase64(base64);
+    QBuffer buffer(&decoded);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = CheckedSize(reader);
+    return size.isValid() ? qint64(size.width()) * size.height() : 0;
+}
+
 QImage Base64ToImage(const QByteArray& bytes)
 {
     if (bytes.isEmpty())
@@ -421,14 +493,8 @@ QImage Base64ToImage(const QByteArray& bytes)
     QBuffer buffer(&decoded);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    // Its size from the header, before a single pixel is decoded.
-    const QSize size = reader.size();
-    if (!size.isValid() || qint64(size.width()) * size.height() > kMaxPicturePixels) {
-        qWarning() << "从 Base64 数据加载图像失败";
-        return QImage();
-    }
     QImage image;
-    if (!reader.read(&image)) {
+    if (!CheckedSize(reader).isValid() || !reader.read(&image)) {
         qWarning() << "从 Base64 数据加载图像失败";
         return QImage();
     }

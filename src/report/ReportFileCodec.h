@@ -27,6 +27,17 @@ inline constexpr int kTempDataSize = 98304;
 // Pictures declaring more pixels are refused before decoding, as undecodable; far above what the program
 // writes (thermal pictures, logos, photos of cameras).
 inline constexpr qint64 kMaxPicturePixels = 64LL * 1024 * 1024;
+// What the pictures of one document may declare together; a document beyond it is refused before any of its
+// pictures is decoded, since a few megabytes of file can declare tens of gigabytes of pixels. Fifty pages of eight
+// 640 x 480 photos take under half of it; as 32-bit pictures it is 1 GiB.
+inline constexpr qint64 kMaxDocumentPixels = 256LL * 1024 * 1024;
+
+// Why a file was not read.
+enum class ReadError {
+    None,
+    NoPages,          // no JSON object with numbered pages
+    PicturesTooLarge, // its pictures together declare more than kMaxDocumentPixels
+};
 
 // Keys of the file.
 namespace Key {
@@ -139,10 +150,14 @@ struct DocumentRecord {
 [[nodiscard]] QJsonObject ControlToJson(const ControlRecord& control, ReportFileType eMode);
 [[nodiscard]] QJsonObject WriteControlGeometry(const ControlRecord& control);
 
-// Reads a file's bytes; false for a text that has no pages. Pages come in number order, renumbered 1..n (a
-// repeated number replaces the earlier page, pages without a number are left out); controls of unknown types
-// are left out; in template mode no content is read.
-[[nodiscard]] bool Read(const QByteArray& bytes, ReportFileType eMode, DocumentRecord& document);
+// Reads a file's bytes; false for a text that has no pages and for a report whose pictures are too large, with
+// the reason in *pError when given. Pages come in number order, renumbered 1..n (a repeated number replaces the
+// earlier page, pages without a number are left out); controls of unknown types are left out; in template mode
+// no content is read.
+[[nodiscard]] bool Read(const QByteArray& bytes, ReportFileType eMode, DocumentRecord& document,
+                        ReadError* pError = nullptr);
+// The pixels a Base64 picture declares in its header; 0 for one that would not be decoded.
+[[nodiscard]] qint64 DeclaredPixels(const QByteArray& base64);
 // Index, type, position and size of a control object, the size within the type's limits and the position on
 // a page whose content starts at contentTop.
 [[nodiscard]] ControlRecord ReadControlGeometry(const QJsonObject& object, qreal contentTop);

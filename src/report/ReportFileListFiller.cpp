@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace {
 // The first visible tile lies under this point of the list's viewport.
@@ -14,7 +15,11 @@ const QPoint kFirstVisiblePoint(30, 30);
 
 ReportFileListFiller::ReportFileListFiller(QObject* parent)
     : QObject(parent)
+    , m_pFirstTilesTimer(new QTimer(this))
 {
+    m_pFirstTilesTimer->setSingleShot(true);
+    m_pFirstTilesTimer->setInterval(0);
+    connect(m_pFirstTilesTimer, &QTimer::timeout, this, &ReportFileListFiller::MakeFirstTilesStep);
 }
 
 void ReportFileListFiller::SetFiles(const QFileInfoList& files)
@@ -33,6 +38,7 @@ void ReportFileListFiller::Reset(QListWidget* pList, ReportFileType eKind, int n
     m_nAdded = 0;
     m_nItemCount = 0;
     m_nScanPos = 0;
+    m_pFirstTilesTimer->stop();
     m_records.clear();
     m_pList = pList;
     pList->clear();
@@ -81,8 +87,24 @@ bool ReportFileListFiller::LoadBatch()
     }
     if (m_files.size() - m_nScanPos > 0)
         return true;
-    MakeTiles(0, kFirstTiles);
+    m_nFirstTilesRow = 0;
+    m_pFirstTilesTimer->start();
     return false;
+}
+
+void ReportFileListFiller::MakeFirstTilesStep()
+{
+    int nMade = 0;
+    for (; m_nFirstTilesRow < qMin(kFirstTiles, m_nItemCount) && m_pList && nMade < kFirstTilesPerTurn;
+         ++m_nFirstTilesRow) {
+        const int nKey = KeyOfItem(m_pList->item(m_nFirstTilesRow));
+        if (nKey >= 0 && !m_records[nKey].bTileMade) {
+            MakeTile(m_records[nKey]);
+            ++nMade;
+        }
+    }
+    if (m_pList && m_nFirstTilesRow < qMin(kFirstTiles, m_nItemCount))
+        m_pFirstTilesTimer->start();
 }
 
 void ReportFileListFiller::MakeVisibleTiles()

@@ -1,7 +1,8 @@
 // Fills an icon-mode list with the files of one folder scan, the way the report library page and the template
 // chooser show them: bare items in batches of 50 through the event loop, then tiles with decoded covers only
 // for the first 40 rows and, on each scroll, for 30 rows from the first visible one. A tile is made at most once
-// per fill.
+// per fill. The first 40 come a few per turn of the event loop, so that the screen stays responsive while they
+// are made: each takes a cover to decode and scale.
 #pragma once
 
 #include "ReportFileRecord.h"
@@ -14,6 +15,7 @@
 
 class QListWidget;
 class QListWidgetItem;
+class QTimer;
 
 class ReportFileListFiller : public QObject
 {
@@ -23,6 +25,8 @@ public:
     static constexpr int kBatchSize = 50;
     static constexpr int kFirstTiles = 40;
     static constexpr int kScrollTiles = 30;
+    // Tiles of the first screen made in one turn of the event loop.
+    static constexpr int kFirstTilesPerTurn = 4;
     static constexpr int kTileWidth = 270;
     static constexpr int kTileHeight = 317;
 
@@ -36,7 +40,7 @@ public:
     // the caller then loads the first batch.
     void Reset(QListWidget* pList, ReportFileType eKind, int nSpacing);
     // Adds up to 50 items; true when entries are left for another batch. After the last one the tiles of the
-    // first 40 rows are made.
+    // first 40 rows are made, from the next turn of the event loop on.
     bool LoadBatch();
     // Makes the missing tiles of up to 30 rows from the first visible one.
     void MakeVisibleTiles();
@@ -54,6 +58,8 @@ public:
     void RecountItems();
 
 private:
+    // Up to kFirstTilesPerTurn missing tiles of the first screen; the next turn goes on while some are missing.
+    void MakeFirstTilesStep();
     void MakeTiles(int nFirstRow, int nRows);
     void MakeTile(ReportFileRecord& record);
 
@@ -65,4 +71,6 @@ private:
     int m_nItemCount = 0;
     int m_nScanPos = 0;
     bool m_bPassRunning = false;
+    QTimer* m_pFirstTilesTimer;
+    int m_nFirstTilesRow = 0;
 };

@@ -78,6 +78,14 @@ bool Scan(ReportFileType eKind, QFileInfoList& files)
     return true;
 }
 
+bool IsSameFile(const QString& sPath, const QString& sOtherPath)
+{
+    const auto Clean = [](const QString& s) {
+        return QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(s)).absoluteFilePath());
+    };
+    return !sPath.isEmpty() && !sOtherPath.isEmpty() && Clean(sPath) == Clean(sOtherPath);
+}
+
 QString CopyFileToFreeName(const QString& sSrcPath)
 {
     const QFileInfo source(sSrcPath);

@@ -35,6 +35,9 @@ inline constexpr char kDefaultTemplateName[] = "DefaultTemplate.tpt";
 // (equal times by name); for templates "DefaultTemplate.tpt" first. False when the folder does not exist.
 [[nodiscard]] bool Scan(ReportFileType eKind, QFileInfoList& files);
 
+// Whether two paths name the same file: separators, doubled slashes and relative parts do not count.
+[[nodiscard]] bool IsSameFile(const QString& sPath, const QString& sOtherPath);
+
 // Copies the file beside itself under the first free name "Base (n).suffix", n from 1; the new path, or an
 // empty text when the source is missing or the copy failed.
 [[nodiscard]] QString CopyFileToFreeName(const QString& sSrcPath);

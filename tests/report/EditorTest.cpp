@@ -722,19 +722,75 @@ void EditorTest::pdfOfThePagesWithItems()
 
 void EditorTest::pdfFailures_data()
 {
-    QTest::addColumn<QString>("path");
-    QTest::newRow("folder missing") << "/nonexistent-folder/report.pdf";
-    QTest::newRow("no room to finish the file") << "/dev/full";
+    QTest::addColumn<QString>("path"); // %1: the test's folder
+    QTest::addColumn<int>("room");     // the bytes a file may take; 0: no limit
+    QTest::newRow("folder missing") << "/nonexistent-folder/report.pdf" << 0;
+    QTest::newRow("no room to finish the file") << "%1/report.pdf" << 1024;
 }
 
 void EditorTest::pdfFailures()
 {
     QFETCH(QString, path);
+    QFETCH(int, room);
     TempAppDir app;
     std::unique_ptr<QReportEditorDialog> pEditor(NewEditor());
     pEditor->GetPageMap().value(1)->AddIrPhoto(1);
-    QVERIFY(!pEditor->ExportPdf(path));
+    bool bExported;
+    {
+        std::unique_ptr<FileSizeLimit> pLimit(room > 0 ? new FileSizeLimit(room) : nullptr);
+        bExported = pEditor->ExportPdf(path.arg(app.Path()));
+    }
+    QVERIFY(!bExported);
     QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("导出失败"));
+    QVERIFY(!QFile::exists(path.arg(app.Path())));
+}
+
+void EditorTest::pdfOnAFullDiskKeepsTheOldFile()
+{
+    TempAppDir app;
+    std::unique_ptr<QReportEditorDialog> pEditor(NewEditor());
+    QReportGraphicsView* pPage = pEditor->GetPageMap().value(1);
+    QImage picture(640, 480, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x * y) % 256));
+    }
+    for (int i = 1; i <= 4; ++i) {
+        pPage->AddIrPhoto(i);
+        qobject_cast<QEditorPhotoItem*>(pPage->GetControls().last().pElement)->SetImage(picture);
+    }
+    const QString sPdf = app.Path() + "/report.pdf";
+    const QByteArray old = "%PDF-1.4 the export before\n%%EOF\n";
+    QFile file(sPdf);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(old);
+    file.close();
+
+    bool bExported;
+    {
+        // Room for a part of the file only: the writes beyond fail, as on a full disk.
+        FileSizeLimit diskFull(16 * 1024);
+        bExported = pEditor->ExportPdf(sPdf);
+    }
+    QVERIFY(!bExported);
+    QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("导出失败"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(QDir(app.Path()).entryList({"report.pdf*"}, QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
+
+    // With room the export replaces it.
+    QVERIFY(pEditor->ExportPdf(sPdf));
+    QCOMPARE(PdfPageCount(sPdf), 1);
+}
+
+void EditorTest::pdfNameWithoutSuffix()
+{
+    TempAppDir app;
+    std::unique_ptr<QReportEditorDialog> pEditor(NewEditor());
+    pEditor->GetPageMap().value(1)->AddBodyText(1);
+    QVERIFY(pEditor->ExportPdf(app.Path() + "/site-a"));
+    QVERIFY(!QFile::exists(app.Path() + "/site-a"));
+    QCOMPARE(PdfPageCount(app.Path() + "/site-a.pdf"), 1);
 }
 
 void EditorTest::closeSignalCarriesTheIndex()
@@ -793,4 +849,51 @@ void EditorTest::pageEntry()
     QVERIFY(page.save(app.Path() + "/page.png"));
     entry.SetImagePath(app.Path() + "/page.png");
     QVERIFY(entry.GetPixmap().cacheKey() != thumbnail);
+}
+
+
+void EditorTest::oneEntryFramedAfterAMove_data()
+{
+    QTest::addColumn<bool>("bOverflow");
+    QTest::newRow("move up") << false;
+    QTest::newRow("overflow") << true;
+}
+
+void EditorTest::oneEntryFramedAfterAMove()
+{
+    QFETCH(bool, bOverflow);
+    TempAppDir app;
+    std::unique_ptr<QReportEditorDialog> pEditor(EditorWithPages(3));
+    pEditor->show();
+    QListWidget* pList = PageList(*pEditor);
+    // The entries whose edges show the blue frame of the current entry, or of the one under the pointer.
+    const auto Framed = [pList]() {
+        const QImage shot = pList->viewport()->grab().toImage();
+        QVector<int> rows;
+        for (int i = 0; i < pList->count(); ++i) {
+            const QRect entry = pList->visualItemRect(pList->item(i));
+            int nBlue = 0;
+            for (int x = entry.left(); x <= entry.right(); ++x) {
+                const QColor colour = shot.pixelColor(x, entry.top());
+                nBlue += colour.blue() > 200 && colour.red() < 60 ? 1 : 0;
+            }
+            if (nBlue > entry.width() / 2)
+                rows.append(i);
+        }
+        return rows;
+    };
+
+    // The pointer on the entry the page menu was opened on, or on page 1's while an element is added to it.
+    const int nRow = bOverflow ? 0 : 2;
+    ClickEntry(*pEditor, nRow);
+    QTest::mouseMove(pList->viewport(), pList->visualItemRect(pList->item(nRow)).center());
+    QTRY_COMPARE(Framed(), QVector<int>{nRow});
+    if (bOverflow) {
+        while (pEditor->GetCurrentPageNumber() == 1)
+            pEditor->AddElement(IrPhotoControl);
+    } else {
+        pEditor->slot_upFile();
+    }
+    QCOMPARE(Framed(), QVector<int>{pList->currentRow()});
+    QCOMPARE(pList->currentRow(), 1);
 }

@@ -37,8 +37,12 @@ private slots:
     void pdfOfThePagesWithItems();
     void pdfFailures_data();
     void pdfFailures();
+    void pdfOnAFullDiskKeepsTheOldFile();
+    void pdfNameWithoutSuffix();
     void closeSignalCarriesTheIndex();
     void alignButtons_data();
     void alignButtons();
     void pageEntry();
+    void oneEntryFramedAfterAMove_data();
+    void oneEntryFramedAfterAMove();
 };

@@ -2,6 +2,7 @@
 
 #include "ReportControlType.h"
 #include "ReportFileCodec.h"
+#include "ReportTestSupport.h"
 
 #include <QBuffer>
 #include <QJsonArray>
@@ -12,6 +13,7 @@
 #include <climits>
 
 using namespace ReportFileCodec;
+using ReportTestSupport::BmpHeader;
 
 namespace {
 
@@ -103,21 +105,6 @@ QJsonObject MarkedPage(const QJsonValue& number, int nMark)
     if (!number.isUndefined())
         page.insert("graphicsViewIndex", number);
     return page;
-}
-
-// A BMP file header announcing a picture of the given size, without its pixels.
-QByteArray BmpHeader(qint32 nWidth, qint32 nHeight)
-{
-    QByteArray bytes(54, '\0');
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    qToLittleEndian<quint32>(54, bytes.data() + 10);
-    qToLittleEndian<quint32>(40, bytes.data() + 14);
-    qToLittleEndian<qint32>(nWidth, bytes.data() + 18);
-    qToLittleEndian<qint32>(nHeight, bytes.data() + 22);
-    qToLittleEndian<quint16>(1, bytes.data() + 26);
-    qToLittleEndian<quint16>(24, bytes.data() + 28);
-    return bytes;
 }
 
 } // namespace
@@ -412,6 +399,51 @@ void FileCodecTest::pictures()
         QCOMPARE(image.size(), size);
     QVERIFY(ImageToBase64(QImage(), "PNG").isEmpty());
     QVERIFY(!ImageToBase64(Picture(2, 2, 0), "PNG").contains('\n'));
+}
+
+void FileCodecTest::picturesOfTheWholeDocument_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("eMode");
+    QTest::addColumn<bool>("bRead");
+
+    // Pages of photo controls whose pictures announce a size in their headers; a header is all it takes.
+    const auto Photos = [](int nCount, int nType, qint32 nSide) {
+        QJsonArray controls;
+        for (int i = 0; i < nCount; ++i) {
+            const QJsonObject data{{"imageData", QString::fromLatin1(BmpHeader(nSide, nSide).toBase64())}};
+            controls.append(QJsonObject{{"index", i}, {"type", nType}, {"itemData", data}});
+        }
+        return controls;
+    };
+    const auto Document = [](const QJsonArray& first, const QJsonArray& second) {
+        return PageBytes({QJsonObject{{"graphicsViewIndex", 1}, {"controls", first}},
+                          QJsonObject{{"graphicsViewIndex", 2}, {"controls", second}}});
+    };
+    const QJsonObject bigLogo{{"type", 1}, {"imageData", QString::fromLatin1(BmpHeader(8000, 8000).toBase64())}};
+
+    QTest::newRow("eight of 8000 x 8000") << Document(Photos(4, 2, 8000), Photos(4, 3, 8000)) << 0 << false;
+    QTest::newRow("four of 8000 x 8000") << Document(Photos(2, 2, 8000), Photos(2, 3, 8000)) << 0 << true;
+    QJsonArray withLogo = Photos(4, 2, 8000);
+    withLogo.append(bigLogo);
+    QTest::newRow("four and a logo") << Document(withLogo, QJsonArray()) << 0 << false;
+    QTest::newRow("a template of eight") << Document(Photos(4, 2, 8000), Photos(4, 3, 8000)) << 1 << true;
+    QTest::newRow("eight over the cap of one picture, never decoded")
+        << Document(Photos(4, 2, 100000), Photos(4, 3, 100000)) << 0 << true;
+}
+
+void FileCodecTest::picturesOfTheWholeDocument()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, eMode);
+    QFETCH(bool, bRead);
+    DocumentRecord document;
+    ReadError eError = ReadError::NoPages;
+    QCOMPARE(Read(bytes, ReportFileType(eMode), document, &eError), bRead);
+    QCOMPARE(eError, bRead ? ReadError::None : ReadError::PicturesTooLarge);
+    QCOMPARE(document.pages.size(), bRead ? 2 : 0);
+    QCOMPARE(DeclaredPixels(BmpHeader(8000, 8000).toBase64()), 64000000LL);
+    QCOMPARE(DeclaredPixels(BmpHeader(100000, 100000).toBase64()), 0LL);
 }
 
 void FileCodecTest::indentedUtf8()

@@ -21,5 +21,7 @@ private slots:
     void valuesOfTheWrongKindAreAbsent();
     void pictures_data();
     void pictures();
+    void picturesOfTheWholeDocument_data();
+    void picturesOfTheWholeDocument();
     void indentedUtf8();
 };

@@ -5,6 +5,7 @@
 #include "QExportReportMenuDialog.h"
 #include "QExportReportWidget.h"
 #include "QReportEditorDialog.h"
+#include "QReportGraphicsView.h"
 #include "QTemplateSelectDialog.h"
 #include "QTipMessageBoxByER.h"
 #include "ReportFileListFiller.h"
@@ -119,6 +120,18 @@ void AnswerDelete(QObject* pContext)
     AnswerNextBox(pContext, [](QTipMessageBoxByER& box) { ClickButton(box, "btnYesDeleteByER"); });
 }
 
+// Rename (to sNewName) and delete of the current record, both refused with the reasons the page gives.
+void RenameAndDeleteRefused(QExportReportWidget& page, QObject* pGuard, const QString& sNewName)
+{
+    AnswerRename(pGuard, sNewName);
+    page.slot_renameFile();
+    QCOMPARE(NoticeText(page), QString::fromUtf8("请退出报告编辑器再进行重命名"));
+    AnswerDelete(pGuard);
+    page.slot_deleteFile();
+    QCOMPARE(NoticeText(page),
+             QString::fromUtf8("删除失败，%1").arg(QString::fromUtf8("文件正在编辑，请将文件移出报告编辑器后再删除")));
+}
+
 // Makes the file at nRow the current record, as a click on its tile does.
 void Click(QExportReportWidget& page, ReportFileType eKind, int nRow)
 {
@@ -194,6 +207,30 @@ void LibraryTest::fileNames()
     QCOMPARE(ReportFiles::CoverPath(sPath), sCover);
     QCOMPARE(ReportFiles::DocumentName(sFileName), sDocumentName);
     QCOMPARE(ReportFiles::IsListed(ReportFileKind, sFileName), bListedReport);
+}
+
+void LibraryTest::sameFile_data()
+{
+    QTest::addColumn<QString>("sPath");
+    QTest::addColumn<QString>("sOther");
+    QTest::addColumn<bool>("bSame");
+    // An editor names its file "folder//name.tpr", the list "folder/name.tpr".
+    QTest::newRow("the editor's and the list's") << "/a/Export/Report//Site A.tpr" << "/a/Export/Report/Site A.tpr"
+                                                 << true;
+    QTest::newRow("through a relative part") << "/a/Export/Template/../Report/x.tpr" << "/a/Export/Report/x.tpr"
+                                             << true;
+    QTest::newRow("another name") << "/a/Export/Report/Site A.tpr" << "/a/Export/Report/Site B.tpr" << false;
+    QTest::newRow("other case") << "/a/Export/Report/site a.tpr" << "/a/Export/Report/Site A.tpr" << false;
+    QTest::newRow("no file") << QString() << QString() << false;
+}
+
+void LibraryTest::sameFile()
+{
+    QFETCH(QString, sPath);
+    QFETCH(QString, sOther);
+    QFETCH(bool, bSame);
+    QCOMPARE(ReportFiles::IsSameFile(sPath, sOther), bSame);
+    QCOMPARE(ReportFiles::IsSameFile(sOther, sPath), bSame);
 }
 
 void LibraryTest::copiesTakeTheFirstFreeName()
@@ -272,6 +309,19 @@ void LibraryTest::batchesAndTiles()
     QCOMPARE(list.count(), 100);
     QVERIFY(!filler.LoadBatch());
     QCOMPARE(list.count(), 120);
+    // The first tiles come a few per turn of the event loop, none with the last batch.
+    const auto TileCount = [&list]() {
+        int nTiles = 0;
+        for (int i = 0; i < list.count(); ++i)
+            nTiles += Tile(&list, i) ? 1 : 0;
+        return nTiles;
+    };
+    QCOMPARE(TileCount(), 0);
+    for (int nTurn = 0; TileCount() < 40 && nTurn < 100000; ++nTurn) {
+        const int nBefore = TileCount();
+        QCoreApplication::processEvents();
+        QVERIFY(TileCount() - nBefore <= ReportFileListFiller::kFirstTilesPerTurn);
+    }
     for (int i = 0; i < 120; ++i)
         QVERIFY2(bool(Tile(&list, i)) == (i < 40), qPrintable(QString::number(i)));
 
@@ -602,6 +652,83 @@ void LibraryTest::refusals()
     QCOMPARE(pList->count(), 1);
 }
 
+void LibraryTest::fileHeldByAnEditor_data()
+{
+    QTest::addColumn<ReportFileType>("eKind");
+    QTest::newRow("report") << ReportFileKind;
+    QTest::newRow("template") << TemplateFileKind;
+}
+
+void LibraryTest::fileHeldByAnEditor()
+{
+    QFETCH(ReportFileType, eKind);
+    TempAppDir app;
+    TempHome home;
+    const QString sFolder = eKind == ReportFileKind ? app.ReportFolder() : app.TemplateFolder();
+    const QString sSuffix = ReportFiles::Marker(eKind);
+    const QString sPath = sFolder + "/Site A" + sSuffix;
+    WriteFile(sPath);
+    WriteCover(sPath);
+    auto pPage = NewPage();
+    if (eKind == TemplateFileKind)
+        pPage->on_btnByTemplate_clicked();
+    QListWidget* pList = List(*pPage, eKind);
+    WaitForTiles(pList, 1);
+    QObject guard;
+    emit pList->itemDoubleClicked(pList->item(0));
+    QCOMPARE(pPage->OpenEditors(eKind).size(), 1);
+    QReportEditorDialog* pEditor = pPage->OpenEditors(eKind).first();
+
+    // While the editor holds the file it keeps its name and stays where it is.
+    Click(*pPage, eKind, 0);
+    RenameAndDeleteRefused(*pPage, &guard, "ab");
+    QCOMPARE(QDir(sFolder).entryList(QDir::Files), QStringList({"Site A.jpg", "Site A" + sSuffix}));
+    QCOMPARE(pList->count(), 1);
+    QVERIFY(!QFile::exists(home.Trash() + "/files/Site A" + sSuffix));
+
+    // Its save writes the file it holds, and nothing else; the list is read again.
+    const QListWidgetItem* pListed = pList->item(0);
+    pEditor->GetPageMap().value(1)->AddBodyText(1);
+    pEditor->findChild<QPushButton*>("btnExportFileBySave")->click();
+    QCOMPARE(QDir(sFolder).entryList({"*" + sSuffix}, QDir::Files), QStringList{"Site A" + sSuffix});
+    QTRY_VERIFY(pList->count() == 1 && pList->item(0) != pListed);
+    WaitForTiles(pList, 1);
+
+    // Once it is closed the file can go.
+    delete pEditor;
+    Click(*pPage, eKind, 0);
+    AnswerRename(&guard, "ab");
+    pPage->slot_renameFile();
+    QCOMPARE(NoticeText(*pPage), QString::fromUtf8("文件重命名成功"));
+    QVERIFY(QFile::exists(sFolder + "/ab" + sSuffix));
+    QVERIFY(!QFile::exists(sPath));
+}
+
+void LibraryTest::deleteLeavesNoTileChosen()
+{
+    TempAppDir app;
+    TempHome home;
+    WriteFile(app.ReportFolder() + "/first.tpr", kTen.addSecs(60));
+    WriteFile(app.ReportFolder() + "/second.tpr", kTen);
+    auto pPage = NewPage();
+    QListWidget* pList = List(*pPage, ReportFileKind);
+    WaitForTiles(pList, 2);
+    auto* pEdit = pPage->findChild<QPushButton*>("btnEditReport");
+    QObject guard;
+
+    // A tile chosen by a click, or by the right click that opens the file menu, then deleted.
+    pList->setCurrentRow(0);
+    Click(*pPage, ReportFileKind, 0);
+    QVERIFY(pEdit->isEnabled());
+    AnswerDelete(&guard);
+    pPage->slot_deleteFile();
+    QCOMPARE(NoticeText(*pPage), QString::fromUtf8("删除成功"));
+    QCOMPARE(pList->count(), 1);
+    QCOMPARE(pPage->CurrentRecordIndex(), -1);
+    QVERIFY(pList->selectedItems().isEmpty());
+    QVERIFY(!pEdit->isEnabled());
+}
+
 void LibraryTest::readOnlyFolder()
 {
     TempAppDir app;
@@ -626,13 +753,7 @@ void LibraryTest::readOnlyFolder()
     Click(*pPage, ReportFileKind, 0);
     pPage->slot_copyFile();
     QCOMPARE(NoticeText(*pPage), QString::fromUtf8("复制失败"));
-    AnswerRename(&guard, "renamed");
-    pPage->slot_renameFile();
-    QCOMPARE(NoticeText(*pPage), QString::fromUtf8("请退出报告编辑器再进行重命名"));
-    AnswerDelete(&guard);
-    pPage->slot_deleteFile();
-    QCOMPARE(NoticeText(*pPage),
-             QString::fromUtf8("删除失败，%1").arg(QString::fromUtf8("文件正在编辑，请将文件移出报告编辑器后再删除")));
+    RenameAndDeleteRefused(*pPage, &guard, "renamed");
     folder.setPermissions(permissions);
     QVERIFY(QFile::exists(sPath));
 }
@@ -648,6 +769,14 @@ void LibraryTest::openFolder()
     WaitForTiles(List(*pPage, ReportFileKind), 1);
     Click(*pPage, ReportFileKind, 0);
     pPage->slot_openFolder();
+    QVERIFY(NoticeText(*pPage).isEmpty());
+
+    // Nothing that could show the folder: the user is told.
+    fileManager.bPresent = false;
+    pPage->slot_openFolder();
+    QCOMPARE(NoticeText(*pPage), QString::fromUtf8("未找到文件管理器，无法打开文件夹"));
+
+    fileManager.bPresent = true;
     QVERIFY(QFile::remove(sPath));
     pPage->slot_openFolder();
     FileManager::SetCurrent(nullptr);

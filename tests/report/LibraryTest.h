@@ -12,6 +12,8 @@ private slots:
     void initTestCase();
     void fileNames_data();
     void fileNames();
+    void sameFile_data();
+    void sameFile();
     void copiesTakeTheFirstFreeName();
     void reportsNewestFirst();
     void defaultTemplateFirst();
@@ -28,6 +30,9 @@ private slots:
     void deleteFileToTrash();
     void fileRemovedBehindThePage();
     void refusals();
+    void fileHeldByAnEditor_data();
+    void fileHeldByAnEditor();
+    void deleteLeavesNoTileChosen();
     void readOnlyFolder();
     void openFolder();
 };

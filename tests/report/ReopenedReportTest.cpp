@@ -1,9 +1,13 @@
 #include "ReopenedReportTest.h"
 
+#include "QEditorBarChartWidget.h"
 #include "QEditorChartItem.h"
+#include "QEditorChartItemWidget.h"
+#include "QEditorLineChartWidget.h"
 #include "QEditorTableItem.h"
 #include "QReportEditorDialog.h"
 #include "QReportGraphicsView.h"
+#include "ReportChartData.h"
 #include "ReportControlType.h"
 #include "ReportFiles.h"
 #include "ReportTestSupport.h"
@@ -13,6 +17,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QPageSize>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QtTest>
 
@@ -50,28 +55,53 @@ ControlPositionInfo ControlOf(QReportEditorDialog& editor, int nType)
     return {};
 }
 
-// An editor whose page 1 holds a thermal photo and a bar chart bound to its rectangle R1.
-void BindBarChart(PhotoEditor& editor, const QString& sPhoto)
+// An editor whose page 1 holds a thermal photo and a chart of the type bound to one of its areas.
+void BindChart(PhotoEditor& editor, const QString& sPhoto, int nChartType, const QString& sArea)
 {
     editor.AddElement(IrPhotoControl);
     editor.slot_setSelectCtrl(1, ControlOf(editor, IrPhotoControl).pElement);
     editor.sIrFile = sPhoto;
     editor.slot_setIrImageByAttribute();
-    editor.AddElement(BarChartControl);
-    editor.slot_setSelectCtrl(1, ControlOf(editor, BarChartControl).pElement);
+    editor.AddElement(nChartType);
+    editor.slot_setSelectCtrl(1, ControlOf(editor, nChartType).pElement);
     editor.SetIrPhotoChooserTarget(QReportEditorDialog::ChartTarget);
     editor.slot_setIrPhoto(editor.GetPhotoInfoMap().first().nPhotoIndex);
-    editor.slot_setIrArea("R1");
+    editor.slot_setIrArea(sArea);
+}
+
+// The bar chart bound to the rectangle R1.
+void BindBarChart(PhotoEditor& editor, const QString& sPhoto)
+{
+    BindChart(editor, sPhoto, BarChartControl, "R1");
+}
+
+// The first page of a PDF rendered at the resolution, or a null picture.
+QImage RenderedFirstPage(const QString& sPdf, const QString& sFolder, int nDpi)
+{
+    QProcess render;
+    render.start("pdftoppm", {"-r", QString::number(nDpi), "-png", "-f", "1", "-l", "1", sPdf, sFolder + "/page"});
+    if (!render.waitForFinished(120000) || render.exitCode() != 0)
+        return QImage();
+    const QFileInfoList pages = QDir(sFolder).entryInfoList({"page-*.png"}, QDir::Files, QDir::Name);
+    return pages.size() == 1 ? QImage(pages.first().filePath()) : QImage();
 }
 
 // The dark pixels of a page rendered from a PDF inside a rectangle of the report page's scene.
 int DarkPixelsIn(const QImage& page, const QRectF& sceneRect, const QSizeF& sceneSize)
 {
-    // The scene fills the page's width, keeping its aspect ratio; the page starts 8 by 16 units in.
-    const qreal fUnit = page.width() / (QPageSize(QPageSize::A4).size(QPageSize::Point).width() * 96.0 / 72.0);
-    const qreal fScale = qMin(page.width() / fUnit / sceneSize.width(), page.height() / fUnit / sceneSize.height());
-    const QRect area(QPointF((sceneRect.left() * fScale + 8) * fUnit, (sceneRect.top() * fScale + 16) * fUnit).toPoint(),
-                     QPointF((sceneRect.right() * fScale + 8) * fUnit, (sceneRect.bottom() * fScale + 16) * fUnit).toPoint());
+    // The scene fills the writer's paint area (inside the page's margins) keeping its aspect ratio, 8 by 16 units
+    // in; the units are pixels at 96 dpi.
+    QPdfWriter writer(QString{});
+    writer.setResolution(96);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    const QRectF paint = writer.pageLayout().paintRectPixels(96);
+    const qreal fUnit = qreal(page.width()) / writer.pageLayout().fullRectPixels(96).width();
+    const qreal fScale = qMin(paint.width() / sceneSize.width(), paint.height() / sceneSize.height());
+    const auto ToPage = [&](const QPointF& point) {
+        return QPointF((paint.left() + 8 + point.x() * fScale) * fUnit, (paint.top() + 16 + point.y() * fScale) * fUnit)
+            .toPoint();
+    };
+    const QRect area(ToPage(sceneRect.topLeft()), ToPage(sceneRect.bottomRight()));
     int nDark = 0;
     for (int y = qMax(0, area.top()); y <= qMin(page.height() - 1, area.bottom()); ++y) {
         for (int x = qMax(0, area.left()); x <= qMin(page.width() - 1, area.right()); ++x)
@@ -149,16 +179,62 @@ void ReopenedReportTest::pdfShowsTheChartsCaption()
 
     const QString sPdf = app.Path() + "/report.pdf";
     QVERIFY(editor.ExportPdf(sPdf));
-    QProcess render;
-    render.start("pdftoppm", {"-r", "100", "-png", "-f", "1", "-l", "1", sPdf, app.Path() + "/page"});
-    QVERIFY(render.waitForFinished(120000));
-    QCOMPARE(render.exitCode(), 0);
-    const QFileInfoList pages = QDir(app.Path()).entryInfoList({"page-*.png"}, QDir::Files, QDir::Name);
-    QCOMPARE(pages.size(), 1);
-    const QImage page(pages.first().filePath());
+    const QImage page = RenderedFirstPage(sPdf, app.Path(), 100);
+    QVERIFY(!page.isNull());
     const QSizeF sceneSize = editor.GetPageMap().value(1)->graphicsScene()->sceneRect().size();
     // The caption's text, and the axis labels in the chart's lowest rows.
     QVERIFY(DarkPixelsIn(page, chart.pCaption->sceneBoundingRect(), sceneSize) > 0);
     const QRectF body = chart.pElement->sceneBoundingRect();
     QVERIFY(DarkPixelsIn(page, QRectF(body.left(), body.bottom() - 14, body.width(), 14), sceneSize) > 0);
+}
+
+void ReopenedReportTest::pdfPrintsEveryAxisLabel_data()
+{
+    QTest::addColumn<int>("nChartType");
+    QTest::addColumn<QVector<float>>("samples");
+    QVector<float> rising;
+    for (int i = 0; i < 60; ++i)
+        rising.append(21.7f + 130.0f * i / 59);
+    // Labels as wide as the margin left of the chart: "151.7", "100.0".
+    QTest::newRow("line chart, 21.7 to 151.7") << int(LineChartControl) << rising;
+    QTest::newRow("line chart, a flat profile") << int(LineChartControl) << QVector<float>(40, 25.0f);
+    QTest::newRow("bar chart, up to 100 percent") << int(BarChartControl) << QVector<float>(40, 25.0f);
+    QTest::newRow("bar chart, 21.7 to 151.7") << int(BarChartControl) << rising;
+}
+
+void ReopenedReportTest::pdfPrintsEveryAxisLabel()
+{
+    QFETCH(int, nChartType);
+    QFETCH(QVector<float>, samples);
+    ReportTestSupport::TempAppDir app;
+    QReportEditorDialog editor;
+    editor.InitDocument(ReportFileKind, 1, QString(), "pdf", "pdf");
+    QVERIFY(editor.AddElement(nChartType));
+    auto* pChart = qobject_cast<QEditorChartItem*>(ControlOf(editor, nChartType).pElement);
+    QVERIFY(pChart);
+    pChart->SetTemperatureData(samples);
+    QEditorChartItemWidget* pBody = pChart->ChartWidget();
+    const ReportChartCanvas* pCanvas = nChartType == LineChartControl
+                                           ? static_cast<const ReportChartCanvas*>(pBody->LineChart())
+                                           : static_cast<const ReportChartCanvas*>(pBody->BarChart());
+    QVERIFY(pCanvas->isVisible());
+
+    const QString sPdf = app.Path() + "/report.pdf";
+    QVERIFY(editor.ExportPdf(sPdf));
+    const QImage page = RenderedFirstPage(sPdf, app.Path(), 300);
+    QVERIFY(!page.isNull());
+    const QSizeF sceneSize = editor.GetPageMap().value(1)->graphicsScene()->sceneRect().size();
+
+    // Each of the six values of the vertical axis, in the margin left of the chart, around its grid line; the top
+    // one in the widget's first rows.
+    const QRect chartRect = pCanvas->ChartRect();
+    const int nStep = chartRect.height() / ReportChartData::kAxisDivisions;
+    for (int i = 0; i <= ReportChartData::kAxisDivisions; ++i) {
+        const int nCentre = chartRect.bottom() - i * nStep;
+        const int nTop = qMax(0, nCentre - nStep / 2);
+        const QRect label(0, nTop, ReportChartCanvas::kLeftMargin, nCentre + 2 - nTop);
+        const QPoint topLeft = pCanvas->mapTo(pChart->widget(), label.topLeft());
+        const QRectF sceneLabel(pChart->mapToScene(QPointF(topLeft)), QSizeF(label.size()));
+        QVERIFY2(DarkPixelsIn(page, sceneLabel, sceneSize) > 0, qPrintable(QString("label %1").arg(i)));
+    }
 }

@@ -9,12 +9,16 @@
 #include "QTipMessageBoxByER.h"
 #include "ReportControlType.h"
 #include "ReportFileCodec.h"
+#include "ReportFiles.h"
 #include "ReportTestSupport.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QGraphicsTextItem>
 #include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QListWidget>
 #include <QSignalSpy>
 #include <QTextEdit>
 #include <QtTest>
@@ -361,19 +365,132 @@ void ReportFileTest::pagesRenumbered()
     QCOMPARE(pEditor->GetPageMap().value(2)->GetIndex(), 2);
 }
 
+void ReportFileTest::overflowOfALoadedPageLosesNothing_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("nControls");
+    QTest::addColumn<int>("nOnFirstPage"); // as the file has it
+
+    // Controls numbered 1, 2, 3 ... in file order.
+    const auto Control = [](int nIndex, int nType, const QJsonObject& data = QJsonObject()) {
+        QJsonObject control{{"index", nIndex}, {"type", nType}};
+        if (!data.isEmpty())
+            control.insert("itemData", data);
+        return control;
+    };
+    const auto Document = [](const QVector<QJsonArray>& pages) {
+        QJsonArray array;
+        for (int i = 0; i < pages.size(); ++i)
+            array.append(QJsonObject{{"graphicsViewIndex", i + 1}, {"controls", pages[i]}});
+        return QJsonDocument(QJsonObject{{"graphicsViewData", array}}).toJson();
+    };
+
+    // Ten photos on page 1, where eight fit.
+    QJsonArray photos;
+    for (int i = 1; i <= 10; ++i)
+        photos.append(Control(i, IrPhotoControl));
+    QTest::newRow("template") << int(TemplateFileKind)
+                              << Document({photos, {Control(11, TitleControl), Control(12, SubtitleControl),
+                                                    Control(13, BodyTextControl)},
+                                           {Control(14, VlPhotoControl)}})
+                              << 14 << 10;
+
+    // Six photos and a body text that grows past the page once its text is in, as with the fonts of another
+    // machine.
+    QJsonArray grown;
+    for (int i = 1; i <= 6; ++i)
+        grown.append(Control(i, IrPhotoControl));
+    grown.append(Control(7, BodyTextControl, {{"text", Words(1500)}}));
+    QTest::newRow("report") << int(ReportFileKind)
+                            << Document({grown, {Control(8, SubtitleControl, {{"text", "next"}}),
+                                                 Control(9, BodyTextControl, {{"text", "page"}})}})
+                            << 9 << 7;
+}
+
+void ReportFileTest::overflowOfALoadedPageLosesNothing()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, content);
+    QFETCH(int, nControls);
+    QFETCH(int, nOnFirstPage);
+    TempAppDir app;
+    const ReportFileType eKind = ReportFileType(kind);
+    const QString sPath = ReportFiles::DocumentPath(eKind, "Full");
+    QFile file(sPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+
+    std::unique_ptr<QReportEditorDialog> pEditor(OpenEditor(eKind, sPath, "Full"));
+    const QMap<int, QReportGraphicsView*> pages = pEditor->GetPageMap();
+    QVERIFY(pages.value(1)->GetControls().size() < nOnFirstPage);
+    // Every control once, in the file's order: what did not fit went in front of the next page's own.
+    QVector<int> indexes;
+    for (QReportGraphicsView* pPage : pages) {
+        const QVector<ControlPositionInfo> controls = pPage->GetControls();
+        for (int i = 0; i < controls.size(); ++i) {
+            indexes.append(controls[i].nIndex);
+            // Placed on the page, none over another.
+            const auto Place = [](const ControlPositionInfo& info) { return QRectF(QPointF(info.x, info.y), info.size); };
+            QVERIFY(pPage->GetContentRect().contains(Place(controls[i])));
+            for (int j = 0; j < i; ++j)
+                QVERIFY(!Place(controls[i]).intersects(Place(controls[j])));
+        }
+    }
+    QVector<int> expected;
+    for (int i = 1; i <= nControls; ++i)
+        expected.append(i);
+    QCOMPARE(indexes, expected);
+    // Pages numbered 1 .. n, each listed once and none beside the list.
+    QCOMPARE(pages.keys().first(), 1);
+    QCOMPARE(pages.keys().last(), pages.size());
+    for (auto it = pages.cbegin(); it != pages.cend(); ++it)
+        QCOMPARE(it.value()->GetIndex(), it.key());
+    QCOMPARE(pEditor->findChildren<QReportGraphicsView*>().size(), pages.size());
+    auto* pList = pEditor->findChild<QListWidget*>("listWidgetFileListByReportEditor");
+    QCOMPARE(pList->count(), pages.size());
+    // Reading the file is no change of the document.
+    QVERIFY(!pEditor->HasChanges());
+
+    // Saved, the file holds them all.
+    QVERIFY(eKind == TemplateFileKind ? pEditor->SaveTemplateFile(sPath, "Full") : pEditor->SaveReportFile(sPath, "Full"));
+    ReportFileCodec::DocumentRecord saved;
+    QVERIFY(ReportFileCodec::Read(ReadAll(sPath), eKind, saved));
+    int nSaved = 0;
+    for (const ReportFileCodec::PageRecord& page : saved.pages)
+        nSaved += page.controls.size();
+    QCOMPARE(nSaved, nControls);
+}
+
 void ReportFileTest::refusedFileOpensANewDocument_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QByteArray>("content");
-    QTest::newRow("report without pages") << 0 << QByteArray("{\"graphicsViewData\": []}");
-    QTest::newRow("template that is no JSON") << 1 << QByteArray("\x89PNG garbage");
-    QTest::newRow("missing file") << 0 << QByteArray();
+    QTest::addColumn<QString>("notice");
+    const QString sFailed = QString::fromUtf8("文件打开失败");
+    QTest::newRow("report without pages") << 0 << QByteArray("{\"graphicsViewData\": []}") << sFailed;
+    QTest::newRow("template that is no JSON") << 1 << QByteArray("\x89PNG garbage") << sFailed;
+    QTest::newRow("missing file") << 0 << QByteArray() << sFailed;
+
+    // A small file whose pictures would take gigabytes: eight that announce 8000 x 8000 pixels each.
+    const QByteArray bmp = BmpHeader(8000, 8000);
+    QJsonArray photos;
+    for (int i = 0; i < 8; ++i) {
+        const QJsonObject data{{"imageData", QString::fromLatin1(bmp.toBase64())}, {"photoIndex", i}};
+        photos.append(QJsonObject{{"index", i}, {"type", 2}, {"itemData", data}});
+    }
+    const QJsonObject page{{"graphicsViewIndex", 1}, {"controls", photos}};
+    QTest::newRow("report of too many pixels")
+        << 0 << QJsonDocument(QJsonObject{{"graphicsViewData", QJsonArray{page}}}).toJson()
+        << QString::fromUtf8("文件中的图片过大，无法打开");
 }
 
 void ReportFileTest::refusedFileOpensANewDocument()
 {
     QFETCH(int, kind);
     QFETCH(QByteArray, content);
+    QFETCH(QString, notice);
     TempAppDir app;
     const ReportFileType eKind = ReportFileType(kind);
     const QString sPath = (eKind == ReportFileKind ? app.ReportFolder() + "/Broken.tpr" : app.TemplateFolder() + "/Broken.tpt");
@@ -385,7 +502,7 @@ void ReportFileTest::refusedFileOpensANewDocument()
 
     std::unique_ptr<QReportEditorDialog> pEditor(OpenEditor(eKind, sPath, "Broken"));
     pEditor->show();
-    QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("文件打开失败"));
+    QCOMPARE(NoticeText(*pEditor), notice);
     QVERIFY(pEditor->IsNewDocument());
     QVERIFY(pEditor->GetFilePath().isEmpty());
     QCOMPARE(pEditor->GetPageMap().size(), 1);

@@ -18,6 +18,8 @@ private slots:
     void secondTemplateSaveKeepsTheFirstCover();
     void photoWithoutPlane();
     void pagesRenumbered();
+    void overflowOfALoadedPageLosesNothing_data();
+    void overflowOfALoadedPageLosesNothing();
     void refusedFileOpensANewDocument_data();
     void refusedFileOpensANewDocument();
     void failedWriteLeavesTheOldFile();

@@ -19,7 +19,12 @@
 #include <QTimer>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QtEndian>
 #include <QtMath>
+
+#include <csignal>
+
+#include <sys/resource.h>
 
 namespace ReportTestSupport {
 
@@ -115,6 +120,25 @@ TempAppDir::~TempAppDir()
     AppSettings::SetApplicationDirectory(QString());
 }
 
+FileSizeLimit::FileSizeLimit(long nBytes)
+{
+    m_pOldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    m_nOldSoftLimit = limit.rlim_cur;
+    limit.rlim_cur = static_cast<rlim_t>(nBytes);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = m_nOldSoftLimit;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, m_pOldHandler);
+}
+
 QString TempAppDir::Path() const
 {
     return m_dir.path();
@@ -180,6 +204,20 @@ QStringList TickedRows(QEditorComboDialog& picker)
             ticked.append(pRow->GetText());
     }
     return ticked;
+}
+
+QByteArray BmpHeader(qint32 nWidth, qint32 nHeight)
+{
+    QByteArray bytes(54, '\0');
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    qToLittleEndian<quint32>(54, bytes.data() + 10);
+    qToLittleEndian<quint32>(40, bytes.data() + 14);
+    qToLittleEndian<qint32>(nWidth, bytes.data() + 18);
+    qToLittleEndian<qint32>(nHeight, bytes.data() + 22);
+    qToLittleEndian<quint16>(1, bytes.data() + 26);
+    qToLittleEndian<quint16>(24, bytes.data() + 28);
+    return bytes;
 }
 
 QString Words(int n, QChar letter)

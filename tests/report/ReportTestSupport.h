@@ -1,6 +1,7 @@
 // What the report tests share: the program's fonts and mouse events sent straight to a scene.
 #pragma once
 
+#include <QByteArray>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
@@ -43,6 +44,21 @@ private:
     QTemporaryDir m_dir;
 };
 
+// A disk with room for nBytes per file while it lives: writes beyond fail (EFBIG) as they fail on a full disk,
+// and the process is not stopped for them.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(long nBytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    unsigned long m_nOldSoftLimit = 0;
+    void (*m_pOldHandler)(int) = nullptr;
+};
+
 // Runs fAnswer on the next report message box once its modal loop runs, while pContext lives.
 void AnswerNextBox(QObject* pContext, const std::function<void(QTipMessageBoxByER&)>& fAnswer);
 // Answers a save-as box with a name, or a save question with one of its buttons.
@@ -53,6 +69,9 @@ QString NoticeText(const QWidget& window);
 
 // The row texts of a picker's list that carry a tick.
 QStringList TickedRows(QEditorComboDialog& picker);
+
+// A BMP file header announcing a picture of the given size, without its pixels.
+QByteArray BmpHeader(qint32 nWidth, qint32 nHeight);
 
 // A text of n characters that wraps like prose: words of five letters.
 QString Words(int n, QChar letter = 'a');

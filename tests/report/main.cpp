@@ -16,6 +16,7 @@
 #include "LibraryTest.h"
 #include "LinkedElementsTest.h"
 #include "PageTest.h"
+#include "PdfFileTest.h"
 #include "PhotoElementTest.h"
 #include "PickersTest.h"
 #include "ReopenedReportTest.h"
@@ -25,7 +26,7 @@
 
 int main(int argc, char** argv)
 {
-    return TestMain::Run<QApplication, ElementUnitsTest, FlowUnitsTest, ChartUnitsTest, FileCodecTest,
+    return TestMain::Run<QApplication, ElementUnitsTest, FlowUnitsTest, ChartUnitsTest, FileCodecTest, PdfFileTest,
                          ElementSceneTest, TextElementTest, PhotoElementTest, ChartTableElementTest, PageTest, LinkedElementsTest,
                          DialogsTest, PickersTest, EditorTest, EditorWindowTest, AttributePanelTest, ImageSlotTest, ReopenedReportTest,
                          ReportFileTest,

@@ -1,0 +1,53 @@
+#include "ReportPdfFile.h"
+
+#include "ReportPdfSink.h"
+
+#include <QFileInfo>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace ReportPdfFile {
+
+QString WithPdfSuffix(const QString& sPath)
+{
+    return QFileInfo(sPath).suffix().isEmpty() ? sPath + QStringLiteral(".pdf") : sPath;
+}
+
+bool WritePages(QIODevice& device, int nPages, const PageDrawer& fDrawPage)
+{
+    ReportPdfSink sink(&device);
+    sink.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&sink);
+    writer.setResolution(kResolution);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing
+                           | QPainter::LosslessImageRendering);
+    for (int i = 0; i < nPages; ++i) {
+        if (i > 0)
+            writer.newPage();
+        fDrawPage(painter, i);
+    }
+    if (!painter.end() || sink.WriteFailed())
+        return false;
+    auto* pFile = qobject_cast<QFileDevice*>(&device);
+    return !pFile || (pFile->flush() && pFile->error() == QFileDevice::NoError);
+}
+
+bool WriteFile(const QString& sPath, int nPages, const PageDrawer& fDrawPage)
+{
+    QSaveFile file(sPath);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (!WritePages(file, nPages, fDrawPage)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace ReportPdfFile

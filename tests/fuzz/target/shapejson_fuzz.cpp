@@ -1,10 +1,14 @@
 // libFuzzer target for the shape JSON reader of photo and report files. The first byte picks the scene the
 // shapes are read into, the rest is the text. Every shape read lies inside the scene (edges included) and is a
-// shape the drawing tools could have made; the numbers the view gives the shapes are free numbers of their kind.
+// shape the drawing tools could have made; written in the stored form and read again it stays as it is; the
+// numbers the view gives the shapes are free numbers of their kind.
 #include "ItemJson.h"
 #include "PublicDefsData.h"
 #include "FuzzSupport.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRectF>
 
 #include <cmath>
@@ -55,6 +59,54 @@ void CheckShape(const ItemJson::Shape& shape, QSizeF sizeScene)
     }
 }
 
+QJsonObject Point(QPointF point)
+{
+    return {{QStringLiteral("x"), point.x()}, {QStringLiteral("y"), point.y()}};
+}
+
+// The shape in the stored form, as the view's shape items write it.
+QJsonObject Stored(const ItemJson::Shape& shape)
+{
+    static const char* const kTypes[] = {"P", "L", "R", "C", "PO"};
+    const ShapeGeometry& geometry = shape.geometry;
+    QJsonObject object;
+    switch (shape.eShapeType) {
+    case PublicDefsData::ShapePoint:
+        object = Point(geometry.startPoint);
+        break;
+    case PublicDefsData::ShapeLine:
+        object = {{QStringLiteral("x1"), geometry.startPoint.x()}, {QStringLiteral("y1"), geometry.startPoint.y()},
+                  {QStringLiteral("x2"), geometry.endPoint.x()}, {QStringLiteral("y2"), geometry.endPoint.y()}};
+        break;
+    case PublicDefsData::ShapeRectangle:
+        object = Point(geometry.rectF.topLeft());
+        object.insert(QStringLiteral("w"), geometry.rectF.width());
+        object.insert(QStringLiteral("h"), geometry.rectF.height());
+        break;
+    case PublicDefsData::ShapeCircle:
+        object = Point(geometry.posCenter);
+        object.insert(QStringLiteral("radius"), geometry.nRadius);
+        break;
+    default: {
+        QJsonArray points;
+        for (const QPointF& vertex : geometry.vPoint)
+            points.append(Point(vertex));
+        object.insert(QStringLiteral("points"), points);
+    }
+    }
+    object.insert(QStringLiteral("type"), QLatin1String(kTypes[shape.eShapeType]));
+    object.insert(QStringLiteral("id"), shape.nId);
+    return object;
+}
+
+bool Same(const ItemJson::Shape& a, const ItemJson::Shape& b)
+{
+    const ShapeGeometry& x = a.geometry;
+    const ShapeGeometry& y = b.geometry;
+    return a.eShapeType == b.eShapeType && a.nId == b.nId && x.startPoint == y.startPoint && x.endPoint == y.endPoint
+           && x.rectF == y.rectF && x.posCenter == y.posCenter && x.nRadius == y.nRadius && x.vPoint == y.vPoint;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -71,8 +123,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     const QSizeF sizeScene = kScenes[pData[0] % (sizeof(kScenes) / sizeof(kScenes[0]))];
     const QString sText = QString::fromUtf8(reinterpret_cast<const char*>(pData + 1), static_cast<int>(nSize - 1));
 
+    const QVector<ItemJson::Shape> vShapes = ItemJson::Parse(sText, sizeScene);
+    QJsonArray stored;
+    for (const ItemJson::Shape& shape : vShapes)
+        stored.append(Stored(shape));
+    const QVector<ItemJson::Shape> vAgain = ItemJson::Parse(ItemJson::ToText(stored), sizeScene);
+    Require(vAgain.size() == vShapes.size());
+    for (int i = 0; i < vShapes.size(); ++i)
+        Require(Same(vShapes[i], vAgain[i]));
+
     QVector<int> taken[PublicDefsData::ShapePolygon + 1];
-    for (const ItemJson::Shape& shape : ItemJson::Parse(sText, sizeScene)) {
+    for (const ItemJson::Shape& shape : vShapes) {
         CheckShape(shape, sizeScene);
         // Numbered as the view numbers a loaded shape: a free number of its kind, or one past the last when the
         // kind is full.

@@ -2,7 +2,9 @@
 
 #include <cjson/cJSON.h>
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <sstream>
 
@@ -47,11 +49,16 @@ Scenario Failed(const std::string& sError)
     return scenario;
 }
 
-// Reads an integer given as a number or as text ("0x0BDA", "3034").
+// Reads an integer given as a number or as text ("0x0BDA", "3034"). A number must be whole and within the
+// range of int: cJSON would cut 2.5 to 2 and 1e400 to INT_MAX, and the latter prints back as null.
 bool ReadInt(const cJSON* pItem, int& nValue)
 {
     if (cJSON_IsNumber(pItem)) {
-        nValue = pItem->valueint;
+        const double dValue = pItem->valuedouble;
+        if (!(dValue >= std::numeric_limits<int>::min() && dValue <= std::numeric_limits<int>::max())
+            || std::trunc(dValue) != dValue)
+            return false;
+        nValue = static_cast<int>(dValue);
         return true;
     }
     if (cJSON_IsString(pItem)) {
@@ -91,7 +98,7 @@ bool ReadNumberList(const cJSON* pItem, std::vector<double>& values)
     const cJSON* pValue = nullptr;
     cJSON_ArrayForEach(pValue, pItem)
     {
-        if (!cJSON_IsNumber(pValue))
+        if (!cJSON_IsNumber(pValue) || !std::isfinite(pValue->valuedouble))
             return false;
         values.push_back(pValue->valuedouble);
     }

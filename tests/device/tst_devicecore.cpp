@@ -283,6 +283,13 @@ void TestDeviceCore::scenarioParsing_data()
     QTest::newRow("misspelt fault") << R"({"devices": [{"model": "VX310", "open_fail": 2}]})" << false;
     QTest::newRow("count as text") << R"({"devices": [{"model": "VX310", "open_fails": "two"}]})" << false;
     QTest::newRow("no frame rate") << R"({"devices": [{"model": "VX310", "fps": 0}]})" << false;
+    // A count is a whole number that fits: cut to 2 or to the largest int it would mean another scenario.
+    QTest::newRow("a fractional count") << R"({"devices": [{"model": "VX310", "open_fails": 2.5}]})" << false;
+    QTest::newRow("a count beyond int") << R"({"devices": [{"model": "VX310", "init_fails": 1e400}]})" << false;
+    QTest::newRow("a large whole count") << R"({"devices": [{"model": "VX310", "init_fails": 2147483647}]})" << true;
+    QTest::newRow("an infinite calibration value")
+        << R"({"devices": [{"model": "VX310Max", "calibration": [1e400, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 900, 250,
+              0, 0, 512, 384, 128, 96, 0, 0, 0, 0]}]})" << false;
     QTest::newRow("devices not a list") << R"({"devices": {"model": "VX310"}})" << false;
     QTest::newRow("a VQ72 on a serial port, sending UYVY")
         << R"({"devices": [{"model": "VQ72", "uart_port": 7, "pixel_order": "uyvy"}], "serial_ports": [2, 5]})"

@@ -8,7 +8,11 @@
 //   thermalcheck: the photo file seeds; markers and the pictures' ends.
 //   reportfile:  reports and a template written by the report writer, with every control type, pictures and a
 //                plane; the file's keys.
-// Usage: fuzz_seeds photofile|photoreader|streamconfig|thermalcheck|reportfile <corpus folder>
+//   shapejson:   shape texts with shapes inside, on and beyond the scene's edges and elements that are not
+//                shapes, each behind the byte that picks the scene; the shapes' keys.
+//   updatereply: the update service's replies around the version rule; the reply's keys.
+//   scenario:    the shipped simulator scenarios and one with every key; the keys of the devices and events.
+// Usage: fuzz_seeds <target> <corpus folder>
 #include "PhotoFixtures.h"
 #include "ReportControlType.h"
 #include "ReportFileCodec.h"
@@ -16,6 +20,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -223,6 +228,101 @@ QVector<QByteArray> ReportTokens()
             "iVBORw0KGgo", "/9j/", "Qk0", "2147483647", "-1e308", "true", "null"};
 }
 
+// ---- The shape JSON reader, the update reply and the simulator's scenario reader ----------------------------
+
+// The first byte picks the scene (shapejson_fuzz's table): shapes well inside, on the edges, outside, and elements
+// that are not shapes.
+Seeds ShapeJsonSeeds()
+{
+    const QByteArray edges = QByteArrayLiteral(
+        R"([{"id": 1, "type": "P", "x": 0, "y": 192}, {"id": 2, "type": "P", "x": 256, "y": -3},)"
+        R"({"id": 1, "type": "L", "x1": -5, "y1": 10, "x2": 300, "y2": 191.5},)"
+        R"({"id": 1, "type": "R", "x": 250, "y": 180, "w": -300, "h": 40},)"
+        R"({"id": 1, "type": "C", "x": 254, "y": 1, "radius": 1}, {"id": 2, "type": "C", "x": 128, "y": 96, "radius": 500},)"
+        R"({"id": 1, "type": "PO", "points": [{"x": 0, "y": 0}, {"x": 256, "y": 0}, {"x": 256, "y": 192},)"
+        R"({"x": 0, "y": 192}, {"x": 1, "y": 1}, {"x": 2, "y": 2}, {"x": 3, "y": 3}, {"x": 4, "y": 4},)"
+        R"({"x": 5, "y": 5}, {"x": 6, "y": 6}]}])");
+    const QByteArray refused = QByteArrayLiteral(
+        R"([{"id": 1.5, "type": "P", "x": 1, "y": 1}, {"id": 1, "type": "Q", "x": 1, "y": 1},)"
+        R"({"id": 1, "type": "C", "x": 10, "y": 10, "radius": 2.5}, {"id": 1, "type": "R", "x": 300, "y": 0, "w": 5, "h": 5},)"
+        R"({"id": 1, "type": "PO", "points": [{"x": 1, "y": 1}, {"x": 2, "y": 2}]}, 7, "P"])");
+    return {{QStringLiteral("inside"), '\0' + AllShapes()},
+            {QStringLiteral("edges"), '\0' + edges},
+            {QStringLiteral("edges-small"), '\4' + edges},
+            {QStringLiteral("refused"), '\2' + refused},
+            {QStringLiteral("many"), "\3[" + (AllShapes().mid(1, AllShapes().size() - 2) + ", ").repeated(4) + "{}]"}};
+}
+
+// The replies the update service gives, and the cases around them: the code as text, a failure code, no code,
+// two packages, a longer version, no packages.
+Seeds UpdateReplySeeds()
+{
+    const auto reply = [](const char* pCode, const char* pData) {
+        return QByteArray("{") + pCode + "\"msg\": \"ok\", \"data\": " + pData + "}";
+    };
+    return {{QStringLiteral("newer"), reply("\"code\": 2000, ", R"([{"versionNo": "V1.21", "id": 3}])")},
+            {QStringLiteral("code-as-text"), reply("\"code\": \"2000\", ", R"([{"versionNo": "V2.0"}])")},
+            {QStringLiteral("service-timeout"), reply("\"code\": 5003, ", R"([{"versionNo": "V1.21"}])")},
+            {QStringLiteral("no-code"), reply("", R"([{"versionNo": "V1.21"}, {"versionNo": "V1.19"}])")},
+            {QStringLiteral("longer-version"), reply("\"code\": 2000, ", R"([{"versionNo": "V1.20.1"}, {}])")},
+            {QStringLiteral("no-packages"), reply("\"code\": 4001, ", "{\"versionNo\": \"V9\"}")}};
+}
+
+QVector<QByteArray> UpdateReplyTokens()
+{
+    return {"\"code\"", "\"msg\"", "\"data\"", "\"versionNo\"", "\"V1.20\"", "\"V1.21\"", "2000", "\"2000\"", "5003",
+            "4001", ".", "null", "true", "1e999", "-0"};
+}
+
+// The shipped scenarios and one with every device key, plug events and serial ports.
+Seeds ScenarioSeeds()
+{
+    Seeds seeds;
+    for (const QFileInfo& file : QDir(QStringLiteral(CORVALE_SCENARIO_DIR)).entryInfoList({"*.json"}, QDir::Files)) {
+        QFile scenario(file.filePath());
+        if (scenario.open(QIODevice::ReadOnly))
+            seeds.append({file.fileName(), scenario.readAll()});
+    }
+    seeds.append({QStringLiteral("every-key.json"), QByteArrayLiteral(R"({"clock": "stepped", "serial_ports": [2, "5"],
+        "devices": [{"model": "VR310", "name": "cam", "vendor_id": "0x0BDA", "product_id": 22576, "fps": 50,
+            "plugged": false, "driver": "uvcvideo", "capture": true, "uart_port": 3, "pixel_order": "uyvy",
+            "product_info": "SN:P20031X", "device_info": "FW", "init_fails": 1, "open_fails": 2,
+            "stream_start_fails": 1, "read_fails_after": 300, "read_fails_count": 3, "stall_after_frames": 100,
+            "stall_ms": 50, "faults_on_every_plug": true, "stream_width": 128, "stream_height": 96,
+            "short_frames": 1, "null_frames": 1},
+        {"model": "VX320CDuo", "password": "x", "activated": false, "login_attempts": 3, "lock_seconds": 5,
+            "locked_seconds": 1, "enum_fails": 1, "login_error": 7, "not_ready_polls": 2, "busy_state": 3,
+            "stuck_after": "stream", "command_state_fails": 1, "core_not_ready_polls": 2, "refused_commands": [2031]},
+        {"model": "VX310Max", "scene_distance_mm": 900, "calibration_unreadable": false, "calibration": [1, 0, 0, 0,
+            1, 0, 0, 0, 1, -0.03, 0, 0, 900, 250, 0, 0, 512, 384, 128, 96, 0, 0, 0, 0]},
+        {"model": "VX340SE", "serial": {"palette": 7, "identity": "text", "distance": 1.5, "silent": false},
+            "firmware": {"start": true, "chunk_size": 4096, "garbage_bytes": 3, "received_dir": "/tmp/x"}}],
+        "events": [{"at_ms": 0, "unplug": 0}, {"at_ms": 30, "plug": "1"}]})")});
+    return seeds;
+}
+
+QVector<QByteArray> ScenarioTokens()
+{
+    QVector<QByteArray> tokens;
+    for (const char* pszKey :
+         {"clock", "stepped", "real", "devices", "serial_ports", "events", "at_ms", "plug", "unplug", "model",
+          "VX310", "VX310Plus", "VR310", "VX320CDuo", "VQ72", "VX340SE", "VX310Max", "name", "vendor_id",
+          "product_id", "fps", "plugged", "driver", "capture", "uart_port", "pixel_order", "yuyv", "uyvy",
+          "product_info", "device_info", "init_fails", "open_fails", "stream_start_fails", "read_fails_after",
+          "read_fails_count", "stall_after_frames", "stall_ms", "faults_on_every_plug", "stream_width",
+          "stream_height", "password", "activated", "login_attempts", "lock_seconds", "locked_seconds", "enum_fails",
+          "login_error", "not_ready_polls", "busy_state", "stuck_after", "login", "stream", "command_state_fails",
+          "core_not_ready_polls", "refused_commands", "short_frames", "null_frames", "scene_distance_mm",
+          "calibration", "calibration_unreadable", "serial", "firmware", "palette", "range", "distance",
+          "emissivity", "ambient", "identity", "silent", "reply_delay_ms", "hang_up_after_bytes", "capture_frames",
+          "upgrade_reboot_ms", "start", "chunk_size", "ready_after_polls", "never_ready", "erase_total",
+          "erase_step", "endless_erase", "garbage_bytes", "bad_crc_at", "oversize_at", "split_payload_ms",
+          "silent_after", "late_reply_at", "late_reply_ms", "short_reply", "no_reset_ack", "reset_reboot_ms",
+          "received_dir"})
+        tokens.append('"' + QByteArray(pszKey) + '"');
+    return tokens + QVector<QByteArray>{"true", "false", "null", "0x", "2147483648", "1e400", "-1", "2.5"};
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -230,10 +330,10 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     const QString sTarget = arguments.value(1);
-    const QStringList targets = {"photofile", "photoreader", "streamconfig", "thermalcheck", "reportfile"};
+    const QStringList targets = {"photofile", "photoreader", "streamconfig", "thermalcheck", "reportfile",
+                                 "shapejson", "updatereply", "scenario"};
     if (arguments.size() != 3 || !targets.contains(sTarget)) {
-        std::fprintf(stderr,
-                     "usage: fuzz_seeds photofile|photoreader|streamconfig|thermalcheck|reportfile <corpus folder>\n");
+        std::fprintf(stderr, "usage: fuzz_seeds %s <corpus folder>\n", qPrintable(targets.join('|')));
         return 2;
     }
     const QDir corpus(arguments.at(2));
@@ -254,6 +354,15 @@ int main(int argc, char* argv[])
     } else if (sTarget == "photoreader") {
         tokens += ShapeTokens();
         seeds = PhotoReaderSeeds();
+    } else if (sTarget == "shapejson") {
+        tokens = ShapeTokens();
+        seeds = ShapeJsonSeeds();
+    } else if (sTarget == "updatereply") {
+        tokens = UpdateReplyTokens();
+        seeds = UpdateReplySeeds();
+    } else if (sTarget == "scenario") {
+        tokens = ScenarioTokens();
+        seeds = ScenarioSeeds();
     } else {
         tokens = StreamConfigTokens();
         seeds = StreamConfigSeeds();

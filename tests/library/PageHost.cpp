@@ -55,10 +55,26 @@ bool PageHost::OpenFolder(int nRow)
     return pWatcher->isFinished() || spyFinished.wait(30000);
 }
 
+bool PageHost::ListingRuns()
+{
+    auto* pWatcher = m_pPage->findChild<QFutureWatcherBase*>();
+    if (pWatcher && !pWatcher->isFinished())
+        return true;
+    // Between two batches the page's 10 ms batch timer is running.
+    for (const QTimer* pTimer : m_pPage->findChildren<QTimer*>()) {
+        if (pTimer->interval() == 10 && pTimer->isActive())
+            return true;
+    }
+    return false;
+}
+
 bool PageHost::WaitForCount(int nCount)
 {
+    // The count line keeps its text while the folder is scanned and listed again, so the listing's end is
+    // waited for as well as the text.
     const QString sExpected = QStringLiteral("%1个项目").arg(nCount);
-    return QTest::qWaitFor([this, &sExpected] { return CountLabel()->text() == sExpected; }, 60000);
+    return QTest::qWaitFor([this, &sExpected] { return !ListingRuns() && CountLabel()->text() == sExpected; },
+                           60000);
 }
 
 QVector<int> PageHost::CellIndexes()

@@ -35,7 +35,9 @@ public:
 
     // Clicks a folder row and waits for the scan (the first batch has then run).
     bool OpenFolder(int nRow);
-    // Waits until the count line reads "n个项目", which the end of a listing writes.
+    // Whether a scan or a listing of the page is under way (its result not yet taken, or a batch still to come).
+    bool ListingRuns();
+    // Waits until no listing runs and the count line reads "n个项目", which the end of a listing writes.
     bool WaitForCount(int nCount);
     QVector<int> CellIndexes();
     QDocumentItemWidget* Cell(int nIndex);

@@ -40,6 +40,31 @@ void FilterMessage(QtMsgType eType, const QMessageLogContext& context, const QSt
         g_previousHandler(eType, context, sMessage);
 }
 
+// A toast clears its text when it hides, two seconds after it showed or when another window becomes active,
+// and the pages go on processing events after a notice (making list tiles does): on a busy machine the text
+// could be gone before the test reads it. The text is therefore kept as the toast shows it.
+const char* const kShownNotice = "shownNotice";
+
+class NoticeRecorder : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Show) {
+            if (auto* pToast = qobject_cast<ToastTip*>(pWatched))
+                pToast->setProperty(kShownNotice, pToast->findChild<QLabel*>("labelToastMessage")->text());
+        }
+        return false;
+    }
+};
+
+void RecordShownNotices()
+{
+    qApp->installEventFilter(new NoticeRecorder(qApp));
+}
+
 } // namespace
 
 void InitTestCase()
@@ -190,8 +215,12 @@ void ClickButton(QWidget& box, const QString& sButton)
 
 QString NoticeText(const QWidget& window)
 {
-    const ToastTip* pToast = window.findChild<ToastTip*>();
-    return pToast ? pToast->findChild<QLabel*>("labelToastMessage")->text() : QString();
+    ToastTip* pToast = window.findChild<ToastTip*>();
+    if (!pToast)
+        return QString();
+    const QString sText = pToast->property(kShownNotice).toString();
+    pToast->setProperty(kShownNotice, QVariant());
+    return sText;
 }
 
 QStringList TickedRows(QEditorComboDialog& picker)
@@ -240,5 +269,8 @@ bool WriteThermalPhoto(const QString& sPath, const QString& sItemJson)
     QFile file(sPath);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
+
+// Every application object of the test gets the recorder as it is made.
+Q_COREAPP_STARTUP_FUNCTION(RecordShownNotices)
 
 } // namespace ReportTestSupport

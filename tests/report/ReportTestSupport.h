@@ -64,7 +64,8 @@ void AnswerNextBox(QObject* pContext, const std::function<void(QTipMessageBoxByE
 // Answers a save-as box with a name, or a save question with one of its buttons.
 void AnswerName(QTipMessageBoxByER& box, const QString& sName);
 void ClickButton(QWidget& box, const QString& sButton);
-// The text of the last notice a window's toast showed.
+// The text of the last notice a window's toast showed since the previous call, empty for none; kept from the
+// moment it showed, so a toast that has hidden again still tells it.
 QString NoticeText(const QWidget& window);
 
 // The row texts of a picker's list that carry a tick.

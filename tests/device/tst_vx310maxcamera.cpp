@@ -630,3 +630,54 @@ void TestVX310MaxCamera::noEngineBeforeTheStream()
     // No command channel before the stream: the thermal mode's palette reaches nothing.
     QVERIFY(!camera.SetPhotoModeType(ThermalOnly));
 }
+
+void TestVX310MaxCamera::settingsOutsideTheirRangeGiveTheDefaults_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<int>("nMode");
+    QTest::addColumn<int>("nDistance");
+    QTest::newRow("photo mode outside the table") << QByteArray("photomode=77\nfusiondistance=40\n") << 0 << 40;
+    QTest::newRow("fusion distance at the bottom of int")
+        << QByteArray("photomode=1\nfusiondistance=-2147483648\n") << 1 << 10;
+    QTest::newRow("neither a number") << QByteArray("photomode=fused\nfusiondistance=\n") << 0 << 10;
+}
+
+void TestVX310MaxCamera::settingsOutsideTheirRangeGiveTheDefaults()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(int, nMode);
+    QFETCH(int, nDistance);
+    // An application directory of its own for the settings, with the build's drivers and stream configurations.
+    QTemporaryDir appDir;
+    for (const char* pszFolder : {"dll", "cfg"})
+        QVERIFY(QFile::link(QStringLiteral(CORVALE_APP_DIR "/") + pszFolder, appDir.filePath(pszFolder)));
+    QVERIFY(QDir().mkpath(appDir.filePath("config")));
+    QFile file(appDir.filePath("config/config.ini"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[device]\n" + settings);
+    file.close();
+    AppSettings::SetApplicationDirectory(appDir.path());
+
+    // The stream runs in the mode the settings give, fused frames and all.
+    QTemporaryDir dir;
+    UseScenario(dir, Max());
+    FrameSink sink;
+    QCameraVX310Max camera;
+    QObject::connect(&camera, &QCameraVX310Max::signal_cameraFrameReceived, &sink,
+                     &FrameSink::slot_cameraFrameReceived, Qt::QueuedConnection);
+    QCOMPARE(camera.InitDevice(), 0);
+    camera.SetColorizeType(0, true);
+    camera.SwitchTempRange(1, true);
+    QCOMPARE(camera.OpenDevice(), 0);
+    QVERIFY(QTest::qWaitFor([&] { return sink.frames.size() >= 2; }, kWaitMs));
+    int nModeRead = -1, nMin = 0, nMax = 0, nDistanceRead = -1;
+    camera.GetFusionParams(&nModeRead, &nMin, &nMax, &nDistanceRead);
+    camera.CloseDevice();
+    QCOMPARE(nModeRead, nMode);
+    QCOMPARE(nDistanceRead, nDistance);
+    // A refused value is named in the log with its key.
+    if (settings.contains("77"))
+        QVERIFY(SimTestHost::HasLogText("setting device/photomode = \"77\" is not valid, 0 is used"));
+    if (settings.contains("-2147483648"))
+        QVERIFY(SimTestHost::HasLogText("setting device/fusiondistance = \"-2147483648\" is not valid, 10 is used"));
+}

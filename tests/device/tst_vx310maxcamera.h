@@ -28,4 +28,6 @@ private slots:
     void openRefusesUnusableConfigurations_data();
     void openRefusesUnusableConfigurations();
     void noEngineBeforeTheStream();
+    void settingsOutsideTheirRangeGiveTheDefaults_data();
+    void settingsOutsideTheirRangeGiveTheDefaults();
 };

@@ -8,10 +8,12 @@
 //   thermalcheck: the photo file seeds; markers and the pictures' ends.
 //   reportfile:  reports and a template written by the report writer, with every control type, pictures and a
 //                plane; the file's keys.
-// Usage: fuzz_seeds photofile|photoreader|streamconfig|thermalcheck|reportfile <corpus folder>
+//   settingsfile: see SettingsFileSeeds.h.
+// Usage: fuzz_seeds photofile|photoreader|streamconfig|thermalcheck|reportfile|settingsfile <corpus folder>
 #include "PhotoFixtures.h"
 #include "ReportControlType.h"
 #include "ReportFileCodec.h"
+#include "SettingsFileSeeds.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -230,10 +232,11 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     const QString sTarget = arguments.value(1);
-    const QStringList targets = {"photofile", "photoreader", "streamconfig", "thermalcheck", "reportfile"};
+    const QStringList targets = {"photofile", "photoreader", "streamconfig", "thermalcheck", "reportfile",
+                                 "settingsfile"};
     if (arguments.size() != 3 || !targets.contains(sTarget)) {
-        std::fprintf(stderr,
-                     "usage: fuzz_seeds photofile|photoreader|streamconfig|thermalcheck|reportfile <corpus folder>\n");
+        std::fprintf(stderr, "usage: fuzz_seeds photofile|photoreader|streamconfig|thermalcheck|reportfile|"
+                             "settingsfile <corpus folder>\n");
         return 2;
     }
     const QDir corpus(arguments.at(2));
@@ -251,6 +254,9 @@ int main(int argc, char* argv[])
     } else if (sTarget == "reportfile") {
         tokens = ReportTokens();
         seeds = ReportFileSeeds();
+    } else if (sTarget == "settingsfile") {
+        tokens = SettingsFileSeeds::Tokens();
+        seeds = SettingsFileSeeds::Files();
     } else if (sTarget == "photoreader") {
         tokens += ShapeTokens();
         seeds = PhotoReaderSeeds();

@@ -23,6 +23,7 @@
 #include "SingleApplication.h"
 #include "StartUp.h"
 #include "TipMessageBox.h"
+#include "UsbPkt.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -275,6 +276,7 @@ private slots:
     void initTestCase();
     void quitWithDialogOpen_data();
     void quitWithDialogOpen();
+    void firmwareLinkWaitsNoMoreOnceClosing();
 
 private:
     QTemporaryDir m_appDir;
@@ -357,6 +359,21 @@ void TestQuit::quitWithDialogOpen()
         ReadText(AppLog::LogFilePath(m_appDir.filePath("logs"), QDate::currentDate())).split("\r\n", Qt::SkipEmptyParts);
     QVERIFY(!lines.isEmpty());
     QVERIFY2(lines.last().endsWith("AppWidget::slot_quitApp] Application finished"), qPrintable(lines.last()));
+}
+
+void TestQuit::firmwareLinkWaitsNoMoreOnceClosing()
+{
+    // A link to no device: an exchange would wait in the event loop for its acknowledgement until its time-out.
+    UsbPkt link;
+    bool bLoopRan = false;
+    QTimer::singleShot(0, this, [&bLoopRan] { bLoopRan = true; });
+    g_bAppClosing = true;
+    const int nResult = link.send_reset();
+    g_bAppClosing = false;
+    QCOMPARE(nResult, UsbPkt::kNoData);
+    // The program closing, it entered no loop, where the queued call would have run.
+    QVERIFY(!bLoopRan);
+    QTRY_VERIFY(bLoopRan);
 }
 
 int main(int argc, char** argv)

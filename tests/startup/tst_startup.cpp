@@ -72,22 +72,25 @@ QString CopyProgramTo(const QString& sDir)
     return sExe;
 }
 
-// Starts the program with a simulated VX310 plugged in, in the application directory (which may hold a settings
-// file already) and with a socket folder of its own.
-void StartWithVX310(const QTemporaryDir& appDir, const QTemporaryDir& tmp, QProcess& program)
+// Starts the program with one simulated camera plugged in (a VX310 unless another device is given), in the
+// application directory (which may hold a settings file already) and with a socket folder of its own.
+void StartWithCamera(const QTemporaryDir& appDir, const QTemporaryDir& tmp, QProcess& program,
+                     const QByteArray& device = R"({"model": "VX310", "name": "VX310 Thermal Camera"})")
 {
     const QString sExe = CopyProgramTo(appDir.path());
     const QString sBinDir = QFileInfo(CORVALE_EXE).absolutePath();
-    QDirIterator it(sBinDir + "/dll", QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString sFrom = it.next();
-        const QString sTo = appDir.path() + sFrom.mid(sBinDir.size());
-        QDir().mkpath(QFileInfo(sTo).path());
-        QVERIFY(QFile::copy(sFrom, sTo));
+    for (const char* pszFolder : {"/dll", "/cfg"}) {
+        QDirIterator it(sBinDir + pszFolder, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString sFrom = it.next();
+            const QString sTo = appDir.path() + sFrom.mid(sBinDir.size());
+            QDir().mkpath(QFileInfo(sTo).path());
+            QVERIFY(QFile::copy(sFrom, sTo));
+        }
     }
     QFile scenario(tmp.filePath("scenario.json"));
     QVERIFY(scenario.open(QIODevice::WriteOnly));
-    scenario.write(R"({"devices": [{"model": "VX310", "name": "VX310 Thermal Camera"}]})");
+    scenario.write(R"({"devices": [)" + device + "]}");
     scenario.close();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("TMPDIR", tmp.path());
@@ -122,6 +125,7 @@ private slots:
     void cameraSettingsCheckedAtStart();
     void settingsNoticeOverTheWindow();
     void craftedSettingsFileDoesNotStopTheStart();
+    void printedLinesReachAPipe();
 
     void logFunctionName_data();
     void logFunctionName();
@@ -212,7 +216,7 @@ void TestStartUp::defaultsWrittenWhenNoFile()
     QCOMPARE(entries.last().sKey, QString("measure/emissivitycustom"));
     for (const AppSettings::DefaultEntry& entry : entries) {
         QVERIFY2(settings->contains(entry.sKey), qPrintable(entry.sKey));
-        QCOMPARE(settings->value(entry.sKey).toString(), entry.defaultValue.toString());
+        QCOMPARE(settings->value(entry.sKey).toString(), AppSettings::PlainValue(entry.defaultValue).toString());
     }
     QCOMPARE(settings->value("software/language").toInt(), -1);
     QCOMPARE(settings->value("software/sdklogpath").toString(), app.path() + "/logs");
@@ -620,7 +624,7 @@ void TestStartUp::craftedSettingsFileDoesNotStopTheStart()
 
     // It starts, finds its camera and streams, and quits the normal way.
     QProcess program;
-    StartWithVX310(appDir, tmp, program);
+    StartWithCamera(appDir, tmp, program);
     if (QTest::currentTestFailed())
         return;
     const QString sLog = AppLog::LogFilePath(appDir.path() + "/logs", QDate::currentDate());
@@ -641,6 +645,25 @@ void TestStartUp::craftedSettingsFileDoesNotStopTheStart()
     QVERIFY(ReadFile(sLog).contains(QString("settings file %1/config/config.ini cannot be read; it is kept as %2")
                                         .arg(appDir.path(), copy.fileName())));
     QVERIFY(ReadFile(appDir.path() + "/config/config.ini").contains("atmospherictemp=25\n"));
+}
+
+void TestStartUp::printedLinesReachAPipe()
+{
+    // The dual-light camera's stream configuration prints its products while the camera opens.
+    QTemporaryDir appDir, tmp;
+    QProcess program;
+    StartWithCamera(appDir, tmp, program, R"({"model": "VX310Max"})");
+    if (QTest::currentTestFailed())
+        return;
+    const QString sLog = AppLog::LogFilePath(appDir.path() + "/logs", QDate::currentDate());
+    QVERIFY(QTest::qWaitFor([&] { return ReadFile(sLog).contains("OpenCamera out"); }, 120000));
+    QCOMPARE(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
+    QVERIFY(program.waitForFinished(120000));
+    QCOMPARE(program.exitCode(), 0);
+    // Written to a pipe, the lines wait in the process until it flushes them.
+    const QString sPrinted = QString::fromLocal8Bit(program.readAllStandardOutput());
+    QVERIFY2(sPrinted.contains("********** select product **********\n") && sPrinted.contains("4: dual_d256_usb\n"),
+             qPrintable(sPrinted));
 }
 
 void TestStartUp::translationChoice_data()
@@ -781,7 +804,7 @@ void TestStartUp::quitSignalClosesCameraAndLog()
     QFETCH(int, nSignal);
     QTemporaryDir appDir, tmp;
     QProcess program;
-    StartWithVX310(appDir, tmp, program);
+    StartWithCamera(appDir, tmp, program);
     if (QTest::currentTestFailed())
         return;
     const QString sLog = AppLog::LogFilePath(appDir.path() + "/logs", QDate::currentDate());

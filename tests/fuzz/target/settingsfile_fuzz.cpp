@@ -92,7 +92,9 @@ extern "C" int LLVMFuzzerInitialize(int* pArgc, char*** pArgv)
     static QCoreApplication* application = new QCoreApplication(*pArgc, *pArgv);
     Q_UNUSED(application);
     spdlog::set_level(spdlog::level::off);
-    g_pDir = new QTemporaryDir;
+    // In memory where the system has it: every settings write ends with a flush to the disk, which would slow the run
+    // down to a few inputs a second.
+    g_pDir = QDir("/dev/shm").exists() ? new QTemporaryDir("/dev/shm/settingsfile_fuzz-XXXXXX") : new QTemporaryDir;
     Require(g_pDir->isValid() && QDir().mkpath(g_pDir->filePath("config")));
     AppSettings::SetApplicationDirectory(g_pDir->path());
     return 0;

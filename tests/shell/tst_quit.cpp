@@ -46,6 +46,7 @@ namespace {
 
 // Only catches a hang: a sanitizer build on a loaded machine takes many seconds to build the window alone.
 constexpr int kHangDeadlineMs = 180000;
+constexpr int kFunctionDeadlineMs = 1700000;
 constexpr int kPollMs = 20;
 const char* const kChildArgument = "--child";
 // The settings file, which a start has to survive before it can show its notice.
@@ -380,6 +381,9 @@ int main(int argc, char** argv)
 {
     if (argc == 5 && qstrcmp(argv[1], kChildArgument) == 0)
         return RunChild(argc, argv);
+    // Each case starts the whole program: on a loaded machine the cases of one function may together take longer
+    // than QtTest's default for a function. Each case has its own deadline for a hang.
+    qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(kFunctionDeadlineMs));
     QApplication app(argc, argv);
     TestQuit test;
     return QTest::qExec(&test, argc, argv);

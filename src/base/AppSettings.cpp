@@ -48,7 +48,9 @@ void RewriteReadable(const QString& sPath, const SettingsFileText& text)
 {
     QFile::remove(sPath);
     auto settings = Open();
-    const auto plain = [](const QString& sPart) { return sPart.startsWith(QLatin1String("@@")) ? sPart.mid(1) : sPart; };
+    const auto plain = [](const QString& sPart) {
+        return sPart.startsWith(QLatin1String("@@")) ? sPart.mid(1) : sPart;
+    };
     for (const SettingsFileText::Entry& entry : text.Entries()) {
         if (!IsReadableForm(entry))
             continue;

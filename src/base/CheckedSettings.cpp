@@ -27,7 +27,8 @@ const Rule<int> kIntRules[] = {
     {"software/filesortorder",
      [](int n) { return n == PublicDefsData::SortAscending || n == PublicDefsData::SortDescending; }},
     {"software/colorizetype", &MeasureParamLimits::IsColorizeType},
-    {AppSettings::kPhotoModeKey, [](int n) { return n >= PublicDefsData::DetailFusion && n <= PublicDefsData::VisibleOnly; }},
+    {AppSettings::kPhotoModeKey,
+     [](int n) { return n >= PublicDefsData::DetailFusion && n <= PublicDefsData::VisibleOnly; }},
     // A slider position is a disparity, which the fusion engine keeps within its distance table.
     {AppSettings::kFusionDistanceKey, [](int n) { return n >= 0 && n <= kFusionDistanceCount; }},
     {"measure/emissivityid", [](int n) { return n >= 0; }},
@@ -98,7 +99,8 @@ T Read(const QString& sKey)
     const QVariant fallback = AppSettings::DefaultValue(sKey);
     const SettingsFileText::Entry* pEntry = file.Find(sKey);
     const QString sStored = pEntry ? Printable(pEntry->parts.join(QLatin1String(", "))) : QStringLiteral("(missing)");
-    LOG_INFO(QString("setting %1 = \"%2\" is not valid, %3 is used").arg(sKey, sStored, AppSettings::PlainValue(fallback).toString()));
+    LOG_INFO(QString("setting %1 = \"%2\" is not valid, %3 is used")
+                 .arg(sKey, sStored, AppSettings::PlainValue(fallback).toString()));
     return fallback.value<T>();
 }
 

@@ -53,11 +53,13 @@ QString Max(const QString& sExtra = QString())
         .arg(sExtra.isEmpty() ? QString() : ", " + sExtra);
 }
 
-// The live page's open sequence, in a photo mode.
+// The live page's open sequence, in a photo mode, or in the one the settings give (kSettingsMode).
+constexpr int kSettingsMode = -1;
 int Open(QCameraVX310Max& camera, int nPhotoMode, int nPalette, int nRange)
 {
     camera.InitDevice();
-    camera.SetPhotoModeType(nPhotoMode);
+    if (nPhotoMode != kSettingsMode)
+        camera.SetPhotoModeType(nPhotoMode);
     camera.SetColorizeType(nPalette, true);
     camera.SwitchTempRange(nRange, true);
     camera.SetDeviceName("VX310MAX");
@@ -663,13 +665,7 @@ void TestVX310MaxCamera::settingsOutsideTheirRangeGiveTheDefaults()
     UseScenario(dir, Max());
     FrameSink sink;
     QCameraVX310Max camera;
-    QObject::connect(&camera, &QCameraVX310Max::signal_cameraFrameReceived, &sink,
-                     &FrameSink::slot_cameraFrameReceived, Qt::QueuedConnection);
-    QCOMPARE(camera.InitDevice(), 0);
-    camera.SetColorizeType(0, true);
-    camera.SwitchTempRange(1, true);
-    QCOMPARE(camera.OpenDevice(), 0);
-    QVERIFY(QTest::qWaitFor([&] { return sink.frames.size() >= 2; }, kWaitMs));
+    QVERIFY(StreamInto(sink, camera, kSettingsMode, WhiteHot, 2));
     int nModeRead = -1, nMin = 0, nMax = 0, nDistanceRead = -1;
     camera.GetFusionParams(&nModeRead, &nMin, &nMax, &nDistanceRead);
     camera.CloseDevice();

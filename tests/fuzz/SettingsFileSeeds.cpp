@@ -22,7 +22,9 @@ QByteArray WrittenByQt(bool bSerialisedFloats)
         settings.setValue("software/sdklogpath", QString::fromUtf8("/home/ü ser/logs "));
         settings.setValue("device/photomode", 1);
         settings.setValue("device/fusiondistance", 10);
-        const auto value = [bSerialisedFloats](float f) { return bSerialisedFloats ? QVariant(f) : QVariant(QString::number(f)); };
+        const auto value = [bSerialisedFloats](float f) {
+            return bSerialisedFloats ? QVariant(f) : QVariant(QString::number(f));
+        };
         settings.setValue("measure/distance", value(0.3f));
         settings.setValue("measure/atmospherictemp", value(25.0f));
         settings.setValue("measure/emissivity", value(0.98f));

@@ -21,7 +21,8 @@ Q_DECLARE_METATYPE(std::optional<int>)
 namespace {
 
 // The file: a value that Qt's reader decodes as a list of about 943 million entries.
-const QByteArray kCraftedFile = QByteArrayLiteral("[measure]\natmospherictemp=@Variant(\\0\\0\\0\\t87\\x41\\xc8\\0\\0)\n");
+const QByteArray kCraftedFile =
+    QByteArrayLiteral("[measure]\natmospherictemp=@Variant(\\0\\0\\0\\t87\\x41\\xc8\\0\\0)\n");
 
 // Every test works in an application directory of its own.
 struct AppDirFixture {
@@ -133,7 +134,8 @@ void TestSettingsFile::serialisedDataFoundNotDecoded_data()
     QTest::newRow("the crafted list") << kCraftedFile << true;
     QTest::newRow("in quotes") << QByteArray("[m]\nx=\"@Variant(\\0\\0\\0\\t87\\x41\\xc8\\0\\0)\"\n") << true;
     QTest::newRow("the at sign escaped") << QByteArray("[m]\nx=\\x40Variant(\\0\\0\\0\\t87\\x41\\xc8\\0\\0)\n") << true;
-    QTest::newRow("one element of a list") << QByteArray("[m]\nx=1, @Variant(\\0\\0\\0\\t87\\x41\\xc8\\0\\0)\n") << true;
+    QTest::newRow("one element of a list")
+        << QByteArray("[m]\nx=1, @Variant(\\0\\0\\0\\t87\\x41\\xc8\\0\\0)\n") << true;
     QTest::newRow("date and time") << QByteArray("[m]\nx=@DateTime(\\0\\0\\0\\t87\\x41\\xc8\\0\\0)\n") << true;
     QTest::newRow("written as text") << QByteArray("[m]\nx=@@Variant(\\0\\0\\0\\t)\n") << false;
     QTest::newRow("not closed") << QByteArray("[m]\nx=@Variant(\\0\\0\\0\\t\n") << false;
@@ -170,7 +172,8 @@ void TestSettingsFile::numberForms_data()
     QTest::newRow("serialised double 0.5") << QByteArray("@Variant(\\0\\0\\0\\x6?\\xe0\\0\\0\\0\\0\\0\\0)") << F(0.5f)
                                            << I();
     QTest::newRow("serialised float cut short") << QByteArray("@Variant(\\0\\0\\0\\x87\\x41\\xc8)") << F() << I();
-    QTest::newRow("serialised float too long") << QByteArray("@Variant(\\0\\0\\0\\x87\\x41\\xc8\\0\\0\\0)") << F() << I();
+    QTest::newRow("serialised float too long")
+        << QByteArray("@Variant(\\0\\0\\0\\x87\\x41\\xc8\\0\\0\\0)") << F() << I();
     QTest::newRow("serialised int") << QByteArray("@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)") << F() << I();
 }
 
@@ -229,10 +232,9 @@ void TestSettingsFile::checkedReads_data()
     QTest::newRow("ambient crafted") << "measure/atmospherictemp"
                                      << QByteArray("@Variant(\\0\\0\\0\\t87\\x41\\xc8\\0\\0)") << "25"
                                      << QString::fromUtf8("@Variant(\\x00\\x00\\x00\\x0987A\u00c8\\x00\\x00)");
-    QTest::newRow("emissivity serialised out of range") << "measure/emissivity"
-                                                        << QByteArray("@Variant(\\0\\0\\0\\x87\\x41\\xc8\\0\\0)")
-                                                        << "0.98"
-                                                        << QString::fromUtf8("@Variant(\\x00\\x00\\x00\\x87A\u00c8\\x00\\x00)");
+    QTest::newRow("emissivity serialised out of range")
+        << "measure/emissivity" << QByteArray("@Variant(\\0\\0\\0\\x87\\x41\\xc8\\0\\0)") << "0.98"
+        << QString::fromUtf8("@Variant(\\x00\\x00\\x00\\x87A\u00c8\\x00\\x00)");
 }
 
 void TestSettingsFile::checkedReads()

@@ -170,9 +170,9 @@ Opening OpeningOf(const QString& sDialog, const QString& sAppDir)
         return {[](AppWidget&) {}, &Shown<TipMessageBox>}; // shown by the start-up itself
     if (sDialog == "measurement dialog")
         return {[](AppWidget& w) {
-                    QMetaObject::invokeMethod(w.findChild<QMeasureMenuDialog*>(), "slot_measureItemChanged",
-                                              Qt::QueuedConnection,
-                                              Q_ARG(PublicDefsData::MeasureMenuItemType, PublicDefsData::MeasureDistance));
+                    QMetaObject::invokeMethod(
+                        w.findChild<QMeasureMenuDialog*>(), "slot_measureItemChanged", Qt::QueuedConnection,
+                        Q_ARG(PublicDefsData::MeasureMenuItemType, PublicDefsData::MeasureDistance));
                 },
                 &Shown<QMeasureParamEditDialog>};
     if (sDialog == "measurement menu")
@@ -356,8 +356,8 @@ void TestQuit::quitWithDialogOpen()
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
     // The quit handler ended it, after every loop had returned to the main one.
-    const QStringList lines =
-        ReadText(AppLog::LogFilePath(m_appDir.filePath("logs"), QDate::currentDate())).split("\r\n", Qt::SkipEmptyParts);
+    const QString sLog = ReadText(AppLog::LogFilePath(m_appDir.filePath("logs"), QDate::currentDate()));
+    const QStringList lines = sLog.split("\r\n", Qt::SkipEmptyParts);
     QVERIFY(!lines.isEmpty());
     QVERIFY2(lines.last().endsWith("AppWidget::slot_quitApp] Application finished"), qPrintable(lines.last()));
 }

@@ -101,6 +101,18 @@ void StartWithCamera(const QTemporaryDir& appDir, const QTemporaryDir& tmp, QPro
     QVERIFY(program.waitForStarted());
 }
 
+// Once sText stands in the program's log, asks it to quit with nSignal: it must end the normal way, with 0.
+void QuitOnceLogged(QProcess& program, const QString& sLog, const QString& sText, int nSignal = SIGTERM)
+{
+    QVERIFY(QTest::qWaitFor(
+        [&] { return program.state() != QProcess::Running || ReadFile(sLog).contains(sText); }, 120000));
+    QCOMPARE(program.state(), QProcess::Running);
+    QCOMPARE(::kill(static_cast<pid_t>(program.processId()), nSignal), 0);
+    QVERIFY(program.waitForFinished(120000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+}
+
 } // namespace
 
 class TestStartUp : public QObject
@@ -628,13 +640,9 @@ void TestStartUp::craftedSettingsFileDoesNotStopTheStart()
     if (QTest::currentTestFailed())
         return;
     const QString sLog = AppLog::LogFilePath(appDir.path() + "/logs", QDate::currentDate());
-    QVERIFY(QTest::qWaitFor(
-        [&] { return program.state() != QProcess::Running || ReadFile(sLog).contains("StreamFunction in"); }, 120000));
-    QCOMPARE(program.state(), QProcess::Running);
-    QCOMPARE(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
-    QVERIFY(program.waitForFinished(120000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
+    QuitOnceLogged(program, sLog, "StreamFunction in");
+    if (QTest::currentTestFailed())
+        return;
 
     // The user's file is kept as it was, and the file in its place holds the defaults.
     const QStringList kept = QDir(appDir.path() + "/config").entryList({"config.ini.unreadable-*"}, QDir::Files);
@@ -656,10 +664,9 @@ void TestStartUp::printedLinesReachAPipe()
     if (QTest::currentTestFailed())
         return;
     const QString sLog = AppLog::LogFilePath(appDir.path() + "/logs", QDate::currentDate());
-    QVERIFY(QTest::qWaitFor([&] { return ReadFile(sLog).contains("OpenCamera out"); }, 120000));
-    QCOMPARE(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
-    QVERIFY(program.waitForFinished(120000));
-    QCOMPARE(program.exitCode(), 0);
+    QuitOnceLogged(program, sLog, "OpenCamera out");
+    if (QTest::currentTestFailed())
+        return;
     // Written to a pipe, the lines wait in the process until it flushes them.
     const QString sPrinted = QString::fromLocal8Bit(program.readAllStandardOutput());
     QVERIFY2(sPrinted.contains("********** select product **********\n") && sPrinted.contains("4: dual_d256_usb\n"),
@@ -808,12 +815,9 @@ void TestStartUp::quitSignalClosesCameraAndLog()
     if (QTest::currentTestFailed())
         return;
     const QString sLog = AppLog::LogFilePath(appDir.path() + "/logs", QDate::currentDate());
-    QVERIFY(QTest::qWaitFor([&] { return ReadFile(sLog).contains("StreamFunction in"); }, 120000));
-
-    QCOMPARE(::kill(static_cast<pid_t>(program.processId()), nSignal), 0);
-    QVERIFY(program.waitForFinished(120000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
+    QuitOnceLogged(program, sLog, "StreamFunction in", nSignal);
+    if (QTest::currentTestFailed())
+        return;
     // It quit the normal way: the camera was closed and the log written out to its last line.
     const QStringList lines = ReadFile(sLog).split("\r\n", Qt::SkipEmptyParts);
     QVERIFY(!lines.filter(QString("signal %1 received, quitting").arg(nSignal)).isEmpty());

@@ -280,22 +280,19 @@ SettingsFileText SettingsFileText::Read(const QString& sPath)
 
 void SettingsFileText::Insert(Entry entry)
 {
-    for (int i = 0; i < m_entries.size(); ++i) {
-        if (m_entries[i].sKey == entry.sKey) {
-            m_entries.removeAt(i);
-            break;
-        }
+    const auto found = m_indexOfKey.constFind(entry.sKey);
+    if (found != m_indexOfKey.cend()) {
+        m_entries[*found] = std::move(entry);
+        return;
     }
+    m_indexOfKey.insert(entry.sKey, m_entries.size());
     m_entries.append(std::move(entry));
 }
 
 const SettingsFileText::Entry* SettingsFileText::Find(const QString& sKey) const
 {
-    for (const Entry& entry : m_entries) {
-        if (entry.sKey == sKey)
-            return &entry;
-    }
-    return nullptr;
+    const auto found = m_indexOfKey.constFind(sKey);
+    return found == m_indexOfKey.cend() ? nullptr : &m_entries[*found];
 }
 
 std::optional<QString> SettingsFileText::Text(const QString& sKey) const

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -25,7 +26,7 @@ public:
     // A missing or unreadable file gives an empty text.
     static SettingsFileText Read(const QString& sPath);
 
-    // The entries in file order; a key given twice keeps its last value, as Qt does.
+    // The entries in the order their keys first appear; a key given twice keeps its last value, as Qt does.
     const QList<Entry>& Entries() const { return m_entries; }
     // The entry of a key, or null.
     const Entry* Find(const QString& sKey) const;
@@ -46,4 +47,5 @@ private:
     void Insert(Entry entry);
 
     QList<Entry> m_entries;
+    QHash<QString, int> m_indexOfKey;
 };

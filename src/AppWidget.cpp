@@ -10,6 +10,7 @@
 #include "QOfflineAnalysisWidget.h"
 #include "QOnlineAnalysisWidget.h"
 #include "TipMessageBox.h"
+#include "TopLevelWindows.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -20,6 +21,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <cstdio>
 #include <unistd.h>
 
 namespace {
@@ -40,7 +42,11 @@ int s_nDragOffsetY = 0;
 
 void EndProcess(int nExitCode)
 {
-    // Driver libraries and camera threads may hang in their destructors; the process ends without them.
+    // Driver libraries and camera threads may hang in their destructors; the process ends without them. What was
+    // printed is written out first: ::_exit drops what the standard streams still hold, and to a file or a pipe
+    // they hold whole pages of lines.
+    std::fflush(stdout);
+    std::fflush(stderr);
     ::_exit(nExitCode);
 }
 
@@ -98,6 +104,14 @@ AppWidget::~AppWidget()
 void AppWidget::SetProcessEndFunction(ProcessEndFunction pfnEnd)
 {
     s_pfnProcessEnd = pfnEnd;
+}
+
+void AppWidget::RequestQuit()
+{
+    // From here on device events are ignored and the firmware link waits no more.
+    g_bAppClosing = true;
+    TopLevelWindows::CloseModalDialogs();
+    QCoreApplication::quit();
 }
 
 void AppWidget::InitFrameless()
@@ -636,7 +650,10 @@ void AppWidget::on_btnOfflineSaveAs_clicked()
 
 void AppWidget::closeEvent(QCloseEvent* pEvent)
 {
-    QCoreApplication::quit();
+    // A quit is asked once. Closed by the quit handler, the loop has ended already: asking again would make every
+    // later wait of the handler (the camera's close) return at once.
+    if (!g_bAppClosing)
+        RequestQuit();
     QWidget::closeEvent(pEvent);
 }
 
@@ -661,7 +678,7 @@ void AppWidget::slot_quitApp()
 {
     g_bAppClosing = true;
     qDebug() << "Cleaning up resources...";
-    QApplication::closeAllWindows();
+    TopLevelWindows::CloseEachOnce();
     // The camera is closed and the log written out before the process ends itself.
     if (m_pMainWindow)
         m_pMainWindow->GetOnlineAnalysisWidget()->CloseCamera();

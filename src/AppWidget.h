@@ -32,6 +32,9 @@ public:
     // Centres the widget on its screen and caps its maximum size to that screen.
     static void MoveToScreenCenter(QWidget* pWidget);
     static void SetProcessEndFunction(ProcessEndFunction pfnEnd);
+    // Ends the event loop and with it the program: sets the closing flag, closes the open dialogs, then ends every
+    // loop.
+    static void RequestQuit();
 
 signals:
     void signal_moveApp(QPoint point, bool bIsMove = false);

@@ -3,84 +3,40 @@
 #include "AppFonts.h"
 #include "AppLog.h"
 #include "AppSettings.h"
-#include "MeasureParamLimits.h"
+#include "AppWidget.h"
+#include "CheckedSettings.h"
+#include "MaskLayerDialog.h"
 #include "PublicDefsData.h"
+#include "QuitSignals.h"
+#include "TipMessageBox.h"
+#include "WindowFrame.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QScreen>
 #include <QTranslator>
-
-#include <cmath>
-#include <type_traits>
 
 namespace StartUp {
 
-namespace {
-
-// Start-up reads of values that must lie in a table or a range: a value that is missing, not a number or rejected
-// by isValid gives the key's default instead, with a log line naming the key and the value. The file keeps the
-// user's text until a setting is written.
-template <typename T, typename Valid>
-T ReadChecked(const QString& sKey, Valid isValid)
+void QuitOnSignals(QuitSignals& quitSignals)
 {
-    const QVariant stored = AppSettings::Open()->value(sKey);
-    bool bNumber = false;
-    T value {};
-    if constexpr (std::is_same_v<T, int>)
-        value = stored.toInt(&bNumber);
-    else
-        value = stored.toFloat(&bNumber);
-    if (bNumber && isValid(value))
-        return value;
-    const QVariant fallback = AppSettings::DefaultValue(sKey);
-    const QString sStored = stored.isValid() ? stored.toString() : QStringLiteral("(missing)");
-    LOG_INFO(QString("setting %1 = \"%2\" is not valid, %3 is used").arg(sKey, sStored, fallback.toString()));
-    return fallback.value<T>();
+    QObject::connect(&quitSignals, &QuitSignals::signal_quitRequested, qApp, [](int nSignal) {
+        LOG_INFO(QString("signal %1 received, quitting").arg(nSignal));
+        AppWidget::RequestQuit();
+    });
 }
 
-template <typename Valid>
-int ReadCheckedInt(const QString& sKey, Valid isValid)
+AppSettings::UnreadableFile PrepareSettingsFile()
 {
-    return ReadChecked<int>(sKey, isValid);
-}
-
-template <typename Valid>
-float ReadCheckedFloat(const QString& sKey, Valid isValid)
-{
-    return ReadChecked<float>(sKey, isValid);
-}
-
-} // namespace
-
-QString KeepUnreadableSettingsFile(const QDateTime& now)
-{
-    const QString sPath = AppSettings::SettingsFilePath();
-    if (!QFileInfo(sPath).isFile())
-        return {};
-    // Sections are parsed as their keys are first read: all of them are read before the status is asked.
-    auto settings = AppSettings::Open();
-    (void)settings->allKeys();
-    if (settings->status() != QSettings::FormatError)
-        return {};
-    settings.reset();
-    // Writing the defaults rewrites the file from what could be read: the user's text is kept beside it first.
-    const QString sKept = sPath + ".unreadable-" + now.toString("yyyyMMdd-HHmmss");
-    if (!QFile::copy(sPath, sKept))
-        return QString("settings file %1 cannot be read, and no copy could be kept at %2").arg(sPath, sKept);
-    return QString("settings file %1 cannot be read; it is kept as %2").arg(sPath, sKept);
-}
-
-QString PrepareSettingsFile()
-{
-    const QString sNote = KeepUnreadableSettingsFile(QDateTime::currentDateTime());
+    const AppSettings::UnreadableFile unreadable = AppSettings::KeepUnreadableFile(QDateTime::currentDateTime());
     if (QFile::exists(AppSettings::SettingsFilePath()))
         AppSettings::AddMissingDefaults();
     else
         AppSettings::WriteAllDefaults();
-    return sNote;
+    return unreadable;
 }
 
 void LoadFonts()
@@ -90,12 +46,8 @@ void LoadFonts()
 
 void ReadFileSort()
 {
-    g_nFileSortType = ReadCheckedInt("software/filesorttype", [](int n) {
-        return n >= PublicDefsData::SortByName && n <= PublicDefsData::SortByTime;
-    });
-    g_nFileSortOrder = ReadCheckedInt("software/filesortorder", [](int n) {
-        return n == PublicDefsData::SortAscending || n == PublicDefsData::SortDescending;
-    });
+    g_nFileSortType = CheckedSettings::ReadInt("software/filesorttype");
+    g_nFileSortOrder = CheckedSettings::ReadInt("software/filesortorder");
 }
 
 static bool LoadTranslator(const QString& sName)
@@ -108,8 +60,7 @@ void LoadTranslation(QApplication& app, const QStringList& uiLanguages)
     if (!g_translator)
         g_translator = new QTranslator(&app);
 
-    const int nLanguageId =
-        ReadCheckedInt("software/language", [](int n) { return n == -1 || LanguageKeyMap.contains(n); });
+    const int nLanguageId = CheckedSettings::ReadInt("software/language");
     if (nLanguageId != -1) {
         const QString sKey = LanguageKey(nLanguageId);
         if (!sKey.isEmpty() && LoadTranslator(sKey)) {
@@ -138,34 +89,58 @@ void LoadTranslation(QApplication& app, const QStringList& uiLanguages)
 
 void ReadDisplayValues()
 {
-    g_eColorizeType = ReadCheckedInt("software/colorizetype", &MeasureParamLimits::IsColorizeType);
-    g_nTemperatureUnitId =
-        ReadCheckedInt("software/tempunit", [](int n) { return TemperatureUnitMap.contains(n); });
+    g_eColorizeType = CheckedSettings::ReadInt("software/colorizetype");
+    g_nTemperatureUnitId = CheckedSettings::ReadInt("software/tempunit");
 }
 
 void ReadServerAddress()
 {
-    auto settings = AppSettings::Open();
-    g_sServerAddress = settings->value(AppSettings::kServerAddressKey).toString();
-    g_sAppKey = settings->value(AppSettings::kAppKeyKey).toString();
-    g_sAppSecret = settings->value(AppSettings::kAppSecretKey).toString();
-    const QString sAltAddress = settings->value(AppSettings::kAltServerAddressKey).toString();
+    g_sServerAddress = AppSettings::ReadString(AppSettings::kServerAddressKey);
+    g_sAppKey = AppSettings::ReadString(AppSettings::kAppKeyKey);
+    g_sAppSecret = AppSettings::ReadString(AppSettings::kAppSecretKey);
+    const QString sAltAddress = AppSettings::ReadString(AppSettings::kAltServerAddressKey);
     if (!sAltAddress.isEmpty() && g_sServerAddress.contains(sAltAddress, Qt::CaseSensitive)) {
-        g_sAppKey = settings->value(AppSettings::kAltAppKeyKey).toString();
-        g_sAppSecret = settings->value(AppSettings::kAltAppSecretKey).toString();
+        g_sAppKey = AppSettings::ReadString(AppSettings::kAltAppKeyKey);
+        g_sAppSecret = AppSettings::ReadString(AppSettings::kAltAppSecretKey);
     }
 }
 
 void ReadMeasureValues()
 {
-    using namespace MeasureParamLimits;
-    // A distance written by hand below the dialog's smallest one is kept; only what no target can be is refused.
-    g_fDistance = ReadCheckedFloat(
-        "measure/distance", [](float f) { return std::isfinite(f) && f > 0.0f && f <= kMaxDistance; });
-    g_fAtmosphericTemp = ReadCheckedFloat("measure/atmospherictemp", &IsAtmosphericTemp);
-    g_fEmissivity = ReadCheckedFloat("measure/emissivity", &IsEmissivity);
-    g_nEmissivityId = ReadCheckedInt("measure/emissivityid", [](int n) { return n >= 0; });
-    g_fEmissivityByCustom = ReadCheckedFloat("measure/emissivitycustom", &IsEmissivity);
+    g_fDistance = CheckedSettings::ReadFloat("measure/distance");
+    g_fAtmosphericTemp = CheckedSettings::ReadFloat("measure/atmospherictemp");
+    g_fEmissivity = CheckedSettings::ReadFloat("measure/emissivity");
+    g_nEmissivityId = CheckedSettings::ReadInt("measure/emissivityid");
+    g_fEmissivityByCustom = CheckedSettings::ReadFloat("measure/emissivitycustom");
+}
+
+void CheckCameraSettings()
+{
+    (void)CheckedSettings::ReadInt(AppSettings::kPhotoModeKey);
+    (void)CheckedSettings::ReadInt(AppSettings::kFusionDistanceKey);
+}
+
+void ShowSettingsNotice(QWidget* pWindow, const AppSettings::UnreadableFile& file)
+{
+    if (!file.bFound)
+        return;
+    // Over the window as the close question is, but without a modal loop of its own: the start goes on.
+    auto* pMask = new MaskLayerDialog(pWindow);
+    pMask->resize(pWindow->size());
+    pMask->move(pWindow->mapToGlobal(QPoint(0, 0)));
+    pMask->show();
+    auto* pBox = new TipMessageBox(pWindow);
+    pBox->setAttribute(Qt::WA_DeleteOnClose);
+    pBox->setMessageBoxType(TipMessageBox::InfoType);
+    const QString sText =
+        file.bKept ? QCoreApplication::translate("StartUp", "设置文件无法读取，已另存为 %1")
+                         .arg(QFileInfo(file.sKeptPath).fileName())
+                   : QCoreApplication::translate("StartUp", "设置文件无法读取，也无法另存");
+    pBox->setInfoText(QCoreApplication::translate("StartUp", "已使用默认设置"), sText);
+    if (QScreen* pScreen = WindowFrame::ScreenOf(pWindow))
+        pBox->move(WindowFrame::CenteredOnScreen(pBox->size(), pScreen->geometry(), pScreen->availableGeometry()));
+    QObject::connect(pBox, &QDialog::finished, pMask, &QObject::deleteLater);
+    pBox->open();
 }
 
 QStringList SystemUiLanguages()

@@ -1,21 +1,24 @@
 // The start-up steps that main runs, in order, before the first window exists.
 #pragma once
 
+#include "AppSettings.h"
+
 #include <QStringList>
 
 class QApplication;
-class QDateTime;
+class QuitSignals;
+class QWidget;
 
 namespace StartUp {
 
 inline constexpr int kDoubleClickIntervalMs = 200;
 inline constexpr const char* kTranslationPrefix = ":/translation/";
 
-// Puts the defaults into config.ini. A file that cannot be parsed is first copied beside itself under a dated
-// name; the returned text says so, for the log once it runs (empty when there was nothing to say).
-QString PrepareSettingsFile();
-// The copy of an unreadable settings file, named after now; the note for the log, or empty.
-QString KeepUnreadableSettingsFile(const QDateTime& now);
+// Ended by the system (the session ends, kill, Ctrl+C): the program quits as when its window closes.
+void QuitOnSignals(QuitSignals& quitSignals);
+// Puts the defaults into config.ini. A file that cannot be read is first kept beside itself under a dated name
+// (AppSettings::KeepUnreadableFile); what was found is returned for the log, once it runs, and for the window.
+AppSettings::UnreadableFile PrepareSettingsFile();
 void LoadFonts();
 void ReadFileSort();
 // Chooses the interface language (saved id, then the system languages, then English) and installs
@@ -24,6 +27,11 @@ void LoadTranslation(QApplication& app, const QStringList& uiLanguages);
 void ReadDisplayValues();
 void ReadServerAddress();
 void ReadMeasureValues();
+// The dual-light camera reads its two settings when it opens; a value it would refuse is named in the log now.
+void CheckCameraSettings();
+// Once the window is shown: a notice over it that the settings file could not be read, where it was kept and
+// that the defaults are in use. Nothing when the file was fine.
+void ShowSettingsNotice(QWidget* pWindow, const AppSettings::UnreadableFile& file);
 
 // Step 8's system list, "de-DE" style entries as the locale reports them.
 QStringList SystemUiLanguages();

@@ -24,30 +24,28 @@ int main(int argc, char** argv)
     SingleApplication app(argc, argv);
     if (app.isRunning())
         return 0;
-    // Ended by the system (the session ends, kill, Ctrl+C): the program quits as when its window closes.
     QuitSignals quitSignals;
-    QObject::connect(&quitSignals, &QuitSignals::signal_quitRequested, &app, [](int nSignal) {
-        LOG_INFO(QString("signal %1 received, quitting").arg(nSignal));
-        QCoreApplication::quit();
-    });
+    StartUp::QuitOnSignals(quitSignals);
 
     QApplication::setDoubleClickInterval(StartUp::kDoubleClickIntervalMs);
-    const QString sSettingsNote = StartUp::PrepareSettingsFile();
+    const AppSettings::UnreadableFile unreadableSettings = StartUp::PrepareSettingsFile();
     AppLog::StartLog();
-    if (!sSettingsNote.isEmpty())
-        LOG_INFO(sSettingsNote);
+    if (unreadableSettings.bFound)
+        LOG_INFO(unreadableSettings.LogText());
     StartUp::LoadFonts();
     StartUp::ReadFileSort();
     StartUp::LoadTranslation(app, StartUp::SystemUiLanguages());
     StartUp::ReadDisplayValues();
     StartUp::ReadServerAddress();
     StartUp::ReadMeasureValues();
+    StartUp::CheckCameraSettings();
 
     int nExitCode = 0;
     {
         AppWidget appWidget;
         app.setMainWidget(&appWidget);
         appWidget.show();
+        StartUp::ShowSettingsNotice(&appWidget, unreadableSettings);
         quitSignals.Deliver();
         nExitCode = app.exec();
     }

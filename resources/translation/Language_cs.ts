@@ -1754,6 +1754,21 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
     </message>
 </context>
 <context>
+    <name>StartUp</name>
+    <message>
+        <source>设置文件无法读取，已另存为 %1</source>
+        <translation>Soubor nastavení nelze přečíst; byl uschován jako %1</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取，也无法另存</source>
+        <translation>Soubor nastavení nelze přečíst ani uschovat jeho kopii</translation>
+    </message>
+    <message>
+        <source>已使用默认设置</source>
+        <translation>Používá se výchozí nastavení</translation>
+    </message>
+</context>
+<context>
     <name>TempDataCsvFile</name>
     <message>
         <source>文件名称</source>

@@ -1754,6 +1754,21 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     </message>
 </context>
 <context>
+    <name>StartUp</name>
+    <message>
+        <source>设置文件无法读取，已另存为 %1</source>
+        <translation>Die Einstellungsdatei konnte nicht gelesen werden und wurde als %1 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取，也无法另存</source>
+        <translation>Die Einstellungsdatei konnte nicht gelesen und nicht aufbewahrt werden</translation>
+    </message>
+    <message>
+        <source>已使用默认设置</source>
+        <translation>Standardeinstellungen aktiv</translation>
+    </message>
+</context>
+<context>
     <name>TempDataCsvFile</name>
     <message>
         <source>文件名称</source>

@@ -1754,6 +1754,21 @@ Upload the firmware package downloaded from the official website.</translation>
     </message>
 </context>
 <context>
+    <name>StartUp</name>
+    <message>
+        <source>设置文件无法读取，已另存为 %1</source>
+        <translation>The settings file could not be read and was kept as %1</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取，也无法另存</source>
+        <translation>The settings file could not be read, and no copy of it could be kept</translation>
+    </message>
+    <message>
+        <source>已使用默认设置</source>
+        <translation>Default settings in use</translation>
+    </message>
+</context>
+<context>
     <name>TempDataCsvFile</name>
     <message>
         <source>文件名称</source>

@@ -1754,6 +1754,21 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
     </message>
 </context>
 <context>
+    <name>StartUp</name>
+    <message>
+        <source>设置文件无法读取，已另存为 %1</source>
+        <translation>No se pudo leer el archivo de configuración; se guardó como %1</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取，也无法另存</source>
+        <translation>No se pudo leer el archivo de configuración ni guardar una copia</translation>
+    </message>
+    <message>
+        <source>已使用默认设置</source>
+        <translation>Se usa la configuración predeterminada</translation>
+    </message>
+</context>
+<context>
     <name>TempDataCsvFile</name>
     <message>
         <source>文件名称</source>

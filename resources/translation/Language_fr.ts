@@ -1754,6 +1754,21 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     </message>
 </context>
 <context>
+    <name>StartUp</name>
+    <message>
+        <source>设置文件无法读取，已另存为 %1</source>
+        <translation>Le fichier de paramètres est illisible ; il a été conservé sous le nom %1</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取，也无法另存</source>
+        <translation>Le fichier de paramètres est illisible et n'a pas pu être conservé</translation>
+    </message>
+    <message>
+        <source>已使用默认设置</source>
+        <translation>Paramètres par défaut utilisés</translation>
+    </message>
+</context>
+<context>
     <name>TempDataCsvFile</name>
     <message>
         <source>文件名称</source>

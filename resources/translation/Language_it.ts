@@ -1754,6 +1754,21 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
     </message>
 </context>
 <context>
+    <name>StartUp</name>
+    <message>
+        <source>设置文件无法读取，已另存为 %1</source>
+        <translation>Il file delle impostazioni non è leggibile ed è stato conservato come %1</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取，也无法另存</source>
+        <translation>Il file delle impostazioni non è leggibile e non è stato possibile conservarlo</translation>
+    </message>
+    <message>
+        <source>已使用默认设置</source>
+        <translation>Impostazioni predefinite in uso</translation>
+    </message>
+</context>
+<context>
     <name>TempDataCsvFile</name>
     <message>
         <source>文件名称</source>

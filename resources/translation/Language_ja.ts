@@ -1754,6 +1754,21 @@
     </message>
 </context>
 <context>
+    <name>StartUp</name>
+    <message>
+        <source>设置文件无法读取，已另存为 %1</source>
+        <translation>設定ファイルを読み込めなかったため、%1 として保存しました</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取，也无法另存</source>
+        <translation>設定ファイルを読み込めず、コピーも保存できませんでした</translation>
+    </message>
+    <message>
+        <source>已使用默认设置</source>
+        <translation>既定の設定を使用しています</translation>
+    </message>
+</context>
+<context>
     <name>TempDataCsvFile</name>
     <message>
         <source>文件名称</source>

@@ -1754,6 +1754,21 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
     </message>
 </context>
 <context>
+    <name>StartUp</name>
+    <message>
+        <source>设置文件无法读取，已另存为 %1</source>
+        <translation>Het instellingenbestand kon niet worden gelezen en is bewaard als %1</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取，也无法另存</source>
+        <translation>Het instellingenbestand kon niet worden gelezen en er kon geen kopie worden bewaard</translation>
+    </message>
+    <message>
+        <source>已使用默认设置</source>
+        <translation>Standaardinstellingen in gebruik</translation>
+    </message>
+</context>
+<context>
     <name>TempDataCsvFile</name>
     <message>
         <source>文件名称</source>

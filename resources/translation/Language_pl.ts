@@ -1754,6 +1754,21 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
     </message>
 </context>
 <context>
+    <name>StartUp</name>
+    <message>
+        <source>设置文件无法读取，已另存为 %1</source>
+        <translation>Nie można odczytać pliku ustawień; zachowano go jako %1</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取，也无法另存</source>
+        <translation>Nie można odczytać pliku ustawień ani zachować jego kopii</translation>
+    </message>
+    <message>
+        <source>已使用默认设置</source>
+        <translation>Używane są ustawienia domyślne</translation>
+    </message>
+</context>
+<context>
     <name>TempDataCsvFile</name>
     <message>
         <source>文件名称</source>

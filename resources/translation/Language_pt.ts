@@ -1754,6 +1754,21 @@ Envie o pacote de firmware baixado do site oficial.</translation>
     </message>
 </context>
 <context>
+    <name>StartUp</name>
+    <message>
+        <source>设置文件无法读取，已另存为 %1</source>
+        <translation>Não foi possível ler o arquivo de configurações; foi guardado como %1</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取，也无法另存</source>
+        <translation>Não foi possível ler o arquivo de configurações nem guardar uma cópia</translation>
+    </message>
+    <message>
+        <source>已使用默认设置</source>
+        <translation>Configurações padrão em uso</translation>
+    </message>
+</context>
+<context>
     <name>TempDataCsvFile</name>
     <message>
         <source>文件名称</source>

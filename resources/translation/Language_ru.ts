@@ -1754,6 +1754,21 @@
     </message>
 </context>
 <context>
+    <name>StartUp</name>
+    <message>
+        <source>设置文件无法读取，已另存为 %1</source>
+        <translation>Файл настроек не удалось прочитать; он сохранён как %1</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取，也无法另存</source>
+        <translation>Файл настроек не удалось прочитать и сохранить его копию</translation>
+    </message>
+    <message>
+        <source>已使用默认设置</source>
+        <translation>Используются настройки по умолчанию</translation>
+    </message>
+</context>
+<context>
     <name>TempDataCsvFile</name>
     <message>
         <source>文件名称</source>

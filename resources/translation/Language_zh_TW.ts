@@ -1754,6 +1754,21 @@
     </message>
 </context>
 <context>
+    <name>StartUp</name>
+    <message>
+        <source>设置文件无法读取，已另存为 %1</source>
+        <translation>設定檔無法讀取，已另存為 %1</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取，也无法另存</source>
+        <translation>設定檔無法讀取，也無法另存</translation>
+    </message>
+    <message>
+        <source>已使用默认设置</source>
+        <translation>已使用預設設定</translation>
+    </message>
+</context>
+<context>
     <name>TempDataCsvFile</name>
     <message>
         <source>文件名称</source>

@@ -2,6 +2,7 @@
 
 #include "AppSettings.h"
 #include "CameraVX310MaxThread.h"
+#include "CheckedSettings.h"
 #include "FrameContract.h"
 #include "PublicDefsData.h"
 #include "UvcPicture.h"
@@ -18,8 +19,6 @@
 namespace {
 
 constexpr int kTurnDegrees = 90;
-constexpr const char* kPhotoModeKey = "device/photomode";
-constexpr const char* kFusionDistanceKey = "device/fusiondistance";
 
 } // namespace
 
@@ -57,8 +56,8 @@ void QCameraVX310Max::ConnectFrames()
 
 int QCameraVX310Max::InitDevice()
 {
-    m_nPhotoMode = AppSettings::ReadInt(kPhotoModeKey);
-    m_nFusionDistance = AppSettings::ReadInt(kFusionDistanceKey);
+    m_nPhotoMode = CheckedSettings::ReadInt(AppSettings::kPhotoModeKey);
+    m_nFusionDistance = CheckedSettings::ReadInt(AppSettings::kFusionDistanceKey);
     m_pWorker->SetPhotoMode(m_nPhotoMode);
     m_pWorker->SetFusionDistance(m_nFusionDistance);
     return 0;

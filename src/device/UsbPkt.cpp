@@ -1,5 +1,6 @@
 #include "UsbPkt.h"
 
+#include "PublicDefsData.h"
 #include "SerialProtocol.h"
 #include "UsbPacketCodec.h"
 
@@ -87,14 +88,15 @@ int UsbPkt::pkt_recv(UsbPktPacket* pOut, unsigned char* pWindow)
 bool UsbPkt::WaitForData(qint64 nDeadlineMs)
 {
     const qint64 nLeftMs = nDeadlineMs - NowMs();
-    if (m_bQuit || nLeftMs <= 0)
+    // Once the program closes, every loop returns at once: no reply can come in, and none is waited for.
+    if (m_bQuit || g_bAppClosing || nLeftMs <= 0)
         return false;
     QTimer timer;
     timer.setSingleShot(true);
     connect(&timer, &QTimer::timeout, &m_loop, &QEventLoop::quit);
     timer.start(static_cast<int>(nLeftMs));
     m_loop.exec();
-    return !m_bQuit;
+    return !m_bQuit && !g_bAppClosing;
 }
 
 int UsbPkt::ReceiveExpected(int nSequence, UsbPktPacket* pOut, unsigned char* pWindow, qint64 nDeadlineMs)

@@ -300,7 +300,8 @@ void QSettingDialog::showFirmwareUpdateDialog()
 bool QSettingDialog::event(QEvent* event)
 {
     if (event->type() == QEvent::Hide && !m_bIsChangingFlags) {
-        if (m_bIsMeasureMenuOpen || m_bIsLanguageDialogOpen || m_bIsTemperatureUnitDialogOpen) {
+        // While the program closes, the menu that is closed stays closed.
+        if (!g_bAppClosing && (m_bIsMeasureMenuOpen || m_bIsLanguageDialogOpen || m_bIsTemperatureUnitDialogOpen)) {
             // Stay on screen beside the open popup.
             SetFlagsQuietly(Qt::Window | Qt::FramelessWindowHint);
             show();
@@ -334,6 +335,9 @@ void QSettingDialog::mousePressEvent(QMouseEvent* event)
 void QSettingDialog::ShowPopupFlagged(bool& bOpenFlag, bool bFlag)
 {
     bOpenFlag = bFlag;
+    // A child closed while the program closes brings the menu back no more.
+    if (g_bAppClosing)
+        return;
     SetPopupFlags();
     ui->listWidgetSettingMenu->clearSelection();
     show();

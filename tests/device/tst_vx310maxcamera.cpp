@@ -55,11 +55,13 @@ QString Max(const QString& sExtra = QString())
         .arg(sExtra.isEmpty() ? QString() : ", " + sExtra);
 }
 
-// The live page's open sequence, in a photo mode.
+// The live page's open sequence, in a photo mode, or in the one the settings give (kSettingsMode).
+constexpr int kSettingsMode = -1;
 int Open(QCameraVX310Max& camera, int nPhotoMode, int nPalette, int nRange)
 {
     camera.InitDevice();
-    camera.SetPhotoModeType(nPhotoMode);
+    if (nPhotoMode != kSettingsMode)
+        camera.SetPhotoModeType(nPhotoMode);
     camera.SetColorizeType(nPalette, true);
     camera.SwitchTempRange(nRange, true);
     camera.SetDeviceName("VX310MAX");
@@ -669,4 +671,49 @@ void TestVX310MaxCamera::noEngineBeforeTheStream()
     QCOMPARE(after.Off(before), 0);
     // No command channel before the stream: the thermal mode's palette reaches nothing.
     QVERIFY(!camera.SetPhotoModeType(ThermalOnly));
+}
+
+void TestVX310MaxCamera::settingsOutsideTheirRangeGiveTheDefaults_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<int>("nMode");
+    QTest::addColumn<int>("nDistance");
+    QTest::newRow("photo mode outside the table") << QByteArray("photomode=77\nfusiondistance=40\n") << 0 << 40;
+    QTest::newRow("fusion distance at the bottom of int")
+        << QByteArray("photomode=1\nfusiondistance=-2147483648\n") << 1 << 10;
+    QTest::newRow("neither a number") << QByteArray("photomode=fused\nfusiondistance=\n") << 0 << 10;
+}
+
+void TestVX310MaxCamera::settingsOutsideTheirRangeGiveTheDefaults()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(int, nMode);
+    QFETCH(int, nDistance);
+    // An application directory of its own for the settings, with the build's drivers and stream configurations.
+    QTemporaryDir appDir;
+    for (const char* pszFolder : {"dll", "cfg"})
+        QVERIFY(QFile::link(QStringLiteral(CORVALE_APP_DIR "/") + pszFolder, appDir.filePath(pszFolder)));
+    QVERIFY(QDir().mkpath(appDir.filePath("config")));
+    QFile file(appDir.filePath("config/config.ini"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[device]\n" + settings);
+    file.close();
+    AppSettings::SetApplicationDirectory(appDir.path());
+
+    // The stream runs in the mode the settings give, fused frames and all.
+    QTemporaryDir dir;
+    UseScenario(dir, Max());
+    FrameSink sink;
+    QCameraVX310Max camera;
+    QVERIFY(StreamInto(sink, camera, kSettingsMode, WhiteHot, 2));
+    int nModeRead = -1, nMin = 0, nMax = 0, nDistanceRead = -1;
+    camera.GetFusionParams(&nModeRead, &nMin, &nMax, &nDistanceRead);
+    camera.CloseDevice();
+    QCOMPARE(nModeRead, nMode);
+    QCOMPARE(nDistanceRead, nDistance);
+    // A refused value is named in the log with its key.
+    if (settings.contains("77"))
+        QVERIFY(SimTestHost::HasLogText("setting device/photomode = \"77\" is not valid, 0 is used"));
+    if (settings.contains("-2147483648"))
+        QVERIFY(SimTestHost::HasLogText("setting device/fusiondistance = \"-2147483648\" is not valid, 10 is used"));
 }

@@ -29,4 +29,6 @@ private slots:
     void openRefusesUnusableConfigurations_data();
     void openRefusesUnusableConfigurations();
     void noEngineBeforeTheStream();
+    void settingsOutsideTheirRangeGiveTheDefaults_data();
+    void settingsOutsideTheirRangeGiveTheDefaults();
 };

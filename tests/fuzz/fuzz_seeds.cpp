@@ -12,10 +12,12 @@
 //                shapes, each behind the byte that picks the scene; the shapes' keys.
 //   updatereply: the update service's replies around the version rule; the reply's keys.
 //   scenario:    the shipped simulator scenarios and one with every key; the keys of the devices and events.
+//   settingsfile: see SettingsFileSeeds.h.
 // Usage: fuzz_seeds <target> <corpus folder>
 #include "PhotoFixtures.h"
 #include "ReportControlType.h"
 #include "ReportFileCodec.h"
+#include "SettingsFileSeeds.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -331,7 +333,7 @@ int main(int argc, char* argv[])
     const QStringList arguments = application.arguments();
     const QString sTarget = arguments.value(1);
     const QStringList targets = {"photofile", "photoreader", "streamconfig", "thermalcheck", "reportfile",
-                                 "shapejson", "updatereply", "scenario"};
+                                 "shapejson", "updatereply", "scenario", "settingsfile"};
     if (arguments.size() != 3 || !targets.contains(sTarget)) {
         std::fprintf(stderr, "usage: fuzz_seeds %s <corpus folder>\n", qPrintable(targets.join('|')));
         return 2;
@@ -351,6 +353,9 @@ int main(int argc, char* argv[])
     } else if (sTarget == "reportfile") {
         tokens = ReportTokens();
         seeds = ReportFileSeeds();
+    } else if (sTarget == "settingsfile") {
+        tokens = SettingsFileSeeds::Tokens();
+        seeds = SettingsFileSeeds::Files();
     } else if (sTarget == "photoreader") {
         tokens += ShapeTokens();
         seeds = PhotoReaderSeeds();

@@ -5,6 +5,7 @@
 #include "MaskLayerDialog.h"
 #include "PublicDefsData.h"
 #include "TipMessageBox.h"
+#include "TopLevelWindows.h"
 #include "WindowFrame.h"
 
 #include <QApplication>
@@ -144,6 +145,8 @@ private slots:
     void closeQuestionAnsweredNoKeepsTheWindow();
     void closeQuestionAnsweredYesEndsTheProgram();
     void systemCloseQuitsWithoutQuestion();
+    void quitClosesTheOpenDialogFirst();
+    void windowsAreClosedOnceAtTheEnd();
 };
 
 void TestAppWidget::initTestCase()
@@ -526,6 +529,59 @@ void TestAppWidget::systemCloseQuitsWithoutQuestion()
     QVERIFY(!window.findChild<TipMessageBox*>());
     QVERIFY(!window.isVisible());
     QCOMPARE(g_endedWithCodes, QList<int>{0});
+}
+
+void TestAppWidget::quitClosesTheOpenDialogFirst()
+{
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    int nResult = -1;
+    bool bShownAfterItsLoop = true;
+    QTimer::singleShot(0, &window, [&] {
+        QDialog dialog(&window);
+        QTimer::singleShot(0, &dialog, &AppWidget::RequestQuit);
+        nResult = dialog.exec();
+        bShownAfterItsLoop = dialog.isVisible();
+    });
+    QCOMPARE(QApplication::exec(), 0);
+    // The dialog was closed as by its own button before its loop ended: hidden, and rejected.
+    QCOMPARE(nResult, int(QDialog::Rejected));
+    QVERIFY(!bShownAfterItsLoop);
+    QVERIFY(g_bAppClosing);
+}
+
+namespace {
+
+// A window that shows itself again whenever it is hidden, as the settings menu did beside an open child.
+class ReturningWindow : public QWidget
+{
+public:
+    int nCloses = 0;
+
+protected:
+    void closeEvent(QCloseEvent* pEvent) override
+    {
+        ++nCloses;
+        QWidget::closeEvent(pEvent);
+    }
+    void hideEvent(QHideEvent*) override { show(); }
+};
+
+} // namespace
+
+void TestAppWidget::windowsAreClosedOnceAtTheEnd()
+{
+    ReturningWindow returning;
+    QWidget plain;
+    for (QWidget* pWindow : {static_cast<QWidget*>(&returning), &plain}) {
+        pWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pWindow));
+    }
+    TopLevelWindows::CloseEachOnce();
+    QCOMPARE(returning.nCloses, 1);
+    QVERIFY(returning.isVisible());
+    QVERIFY(!plain.isVisible());
 }
 
 QTEST_MAIN(TestAppWidget)

@@ -2,15 +2,20 @@
 
 #include "AppLog.h"
 #include "AppSettings.h"
+#include "MaskLayerDialog.h"
 #include "PublicDefsData.h"
 #include "SingleApplication.h"
 #include "StartUp.h"
+#include "TipMessageBox.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -35,6 +40,9 @@
 #include <vector>
 
 namespace {
+
+// A value that Qt's own reader decodes as a list of about 943 million entries.
+const QByteArray kCraftedSettings = "[measure]\natmospherictemp=@Variant(\\0\\0\\0\\t87\\x41\\xc8\\0\\0)\n";
 
 // Every test works in its own application directory.
 struct AppDirFixture {
@@ -168,6 +176,46 @@ private:
     int m_nQueued = -1;
     bool m_bValid = false;
 };
+// Starts the program with one simulated camera plugged in (a VX310 unless another device is given), in the
+// application directory (which may hold a settings file already) and with a socket folder of its own.
+void StartWithCamera(const QTemporaryDir& appDir, const QTemporaryDir& tmp, QProcess& program,
+                     const QByteArray& device = R"({"model": "VX310", "name": "VX310 Thermal Camera"})")
+{
+    const QString sExe = CopyProgramTo(appDir.path());
+    const QString sBinDir = QFileInfo(CORVALE_EXE).absolutePath();
+    for (const char* pszFolder : {"/dll", "/cfg"}) {
+        QDirIterator it(sBinDir + pszFolder, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString sFrom = it.next();
+            const QString sTo = appDir.path() + sFrom.mid(sBinDir.size());
+            QDir().mkpath(QFileInfo(sTo).path());
+            QVERIFY(QFile::copy(sFrom, sTo));
+        }
+    }
+    QFile scenario(tmp.filePath("scenario.json"));
+    QVERIFY(scenario.open(QIODevice::WriteOnly));
+    scenario.write(R"({"devices": [)" + device + "]}");
+    scenario.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TMPDIR", tmp.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("CORVALE_SIM", scenario.fileName());
+    program.setProcessEnvironment(env);
+    program.start(sExe, QStringList());
+    QVERIFY(program.waitForStarted());
+}
+
+// Once sText stands in the program's log, asks it to quit with nSignal: it must end the normal way, with 0.
+void QuitOnceLogged(QProcess& program, const QString& sLog, const QString& sText, int nSignal = SIGTERM)
+{
+    QVERIFY(QTest::qWaitFor(
+        [&] { return program.state() != QProcess::Running || ReadFile(sLog).contains(sText); }, 120000));
+    QCOMPARE(program.state(), QProcess::Running);
+    QCOMPARE(::kill(static_cast<pid_t>(program.processId()), nSignal), 0);
+    QVERIFY(program.waitForFinished(120000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+}
 
 } // namespace
 
@@ -190,6 +238,10 @@ private slots:
     void invalidSettingFallsBackToDefault();
     void unreadableSettingsFileKeptAside_data();
     void unreadableSettingsFileKeptAside();
+    void cameraSettingsCheckedAtStart();
+    void settingsNoticeOverTheWindow();
+    void craftedSettingsFileDoesNotStopTheStart();
+    void printedLinesReachAPipe();
 
     void logFunctionName_data();
     void logFunctionName();
@@ -283,7 +335,7 @@ void TestStartUp::defaultsWrittenWhenNoFile()
     QCOMPARE(entries.last().sKey, QString("measure/emissivitycustom"));
     for (const AppSettings::DefaultEntry& entry : entries) {
         QVERIFY2(settings->contains(entry.sKey), qPrintable(entry.sKey));
-        QCOMPARE(settings->value(entry.sKey).toString(), entry.defaultValue.toString());
+        QCOMPARE(settings->value(entry.sKey).toString(), AppSettings::PlainValue(entry.defaultValue).toString());
     }
     QCOMPARE(settings->value("software/language").toInt(), -1);
     QCOMPARE(settings->value("software/sdklogpath").toString(), app.path() + "/logs");
@@ -291,8 +343,10 @@ void TestStartUp::defaultsWrittenWhenNoFile()
     // No key or secret of the update service is ever written by the program.
     QVERIFY(!settings->contains(AppSettings::kAppKeyKey));
     QVERIFY(!settings->contains(AppSettings::kAppSecretKey));
-    // The float defaults are stored in Qt's serialised form until the user changes them.
-    QVERIFY(ReadFile(AppSettings::SettingsFilePath()).contains("distance=@Variant("));
+    // Every default is text a person can read, the floats too.
+    const QString sFile = ReadFile(AppSettings::SettingsFilePath());
+    QVERIFY2(sFile.contains("distance=0.3\n") && sFile.contains("atmospherictemp=25\n"), qPrintable(sFile));
+    QVERIFY2(!sFile.contains('@'), qPrintable(sFile));
 }
 
 void TestStartUp::addMissingKeepsPresentAndUnknownKeys()
@@ -573,6 +627,7 @@ void TestStartUp::unreadableSettingsFileKeptAside_data()
     QTest::newRow("section never closed") << QByteArray("[software\nlanguage=3\ntempunit=2\n") << true;
     QTest::newRow("line that is no key") << QByteArray("[software]\ntempunit=2\njust some words\n") << true;
     QTest::newRow("readable") << QByteArray("[software]\ntempunit=2\n") << false;
+    QTest::newRow("serialised list with a huge count") << kCraftedSettings << true;
 }
 
 void TestStartUp::unreadableSettingsFileKeptAside()
@@ -587,11 +642,12 @@ void TestStartUp::unreadableSettingsFileKeptAside()
     file.write(text);
     file.close();
 
-    const QString sNote = StartUp::PrepareSettingsFile();
+    const AppSettings::UnreadableFile found = StartUp::PrepareSettingsFile();
+    const QString sNote = found.LogText();
     const QStringList kept = QDir(app.path() + "/config").entryList({"config.ini.unreadable-*"}, QDir::Files);
     QVERIFY2(kept.size() == (bKept ? 1 : 0), qPrintable(sNote));
     if (!bKept) {
-        QVERIFY(sNote.isEmpty());
+        QVERIFY(!found.bFound);
         return;
     }
     // The user's text as it was, under a name with the date and time; the note for the log names both files.
@@ -609,9 +665,119 @@ void TestStartUp::unreadableSettingsFileKeptAside()
     file.close();
     const QDateTime when(QDate(2026, 1, 2), QTime(3, 4, 5));
     QVERIFY(QDir().mkpath(sPath + ".unreadable-20260102-030405"));
-    QCOMPARE(StartUp::KeepUnreadableSettingsFile(when),
+    QCOMPARE(AppSettings::KeepUnreadableFile(when).LogText(),
              QString("settings file %1 cannot be read, and no copy could be kept at %1.unreadable-20260102-030405")
                  .arg(sPath));
+}
+
+void TestStartUp::cameraSettingsCheckedAtStart()
+{
+    AppDirFixture app;
+    StartUp::PrepareSettingsFile();
+    AppSettings::Write(AppSettings::kPhotoModeKey, 77);
+    AppSettings::Write(AppSettings::kFusionDistanceKey, "-2147483648");
+    QVERIFY(AppLog::Setup(app.path() + "/logs"));
+    StartUp::CheckCameraSettings();
+    AppLog::Shutdown();
+    const QString sLog = ReadFile(AppLog::LogFilePath(app.path() + "/logs", QDate::currentDate()));
+    QVERIFY2(sLog.contains("setting device/photomode = \"77\" is not valid, 0 is used"), qPrintable(sLog));
+    QVERIFY2(sLog.contains("setting device/fusiondistance = \"-2147483648\" is not valid, 10 is used"),
+             qPrintable(sLog));
+    // The user's text stays until the setting is written.
+    QCOMPARE(AppSettings::ReadString(AppSettings::kFusionDistanceKey), QString("-2147483648"));
+}
+
+void TestStartUp::settingsNoticeOverTheWindow()
+{
+    AppDirFixture app;
+    QWidget window;
+    window.resize(800, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // A readable file: nothing to say.
+    StartUp::ShowSettingsNotice(&window, StartUp::PrepareSettingsFile());
+    QVERIFY(!window.findChild<TipMessageBox*>());
+    QVERIFY(!window.findChild<MaskLayerDialog*>());
+
+    QFile file(AppSettings::SettingsFilePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(kCraftedSettings);
+    file.close();
+    const AppSettings::UnreadableFile found = StartUp::PrepareSettingsFile();
+    QVERIFY(found.bFound && found.bKept);
+    StartUp::ShowSettingsNotice(&window, found);
+    // One notice over a mask, which lets the start go on: it runs no loop of its own.
+    auto* pBox = window.findChild<TipMessageBox*>();
+    QVERIFY(pBox && pBox->isVisible() && pBox->isModal());
+    auto* pMask = window.findChild<MaskLayerDialog*>();
+    QVERIFY(pMask && pMask->isVisible());
+    QCOMPARE(pMask->geometry(), QRect(window.mapToGlobal(QPoint(0, 0)), window.size()));
+    QCOMPARE(pBox->findChild<QLabel*>("labelMessageInfoTitle")->text(), QString("已使用默认设置"));
+    QCOMPARE(pBox->findChild<QLabel*>("labelMessageInfo")->text(),
+             QString("设置文件无法读取，已另存为 %1").arg(QFileInfo(found.sKeptPath).fileName()));
+    QVERIFY(QFileInfo(found.sKeptPath).fileName().startsWith("config.ini.unreadable-"));
+    QPointer<TipMessageBox> pBoxGuard(pBox);
+    QPointer<MaskLayerDialog> pMaskGuard(pMask);
+    QTest::mouseClick(pBox->findChild<QPushButton*>("btnYesInfo"), Qt::LeftButton);
+    QTRY_VERIFY(pBoxGuard.isNull() && pMaskGuard.isNull());
+
+    // Without a copy it says that.
+    AppSettings::UnreadableFile notKept = found;
+    notKept.bKept = false;
+    StartUp::ShowSettingsNotice(&window, notKept);
+    pBox = window.findChild<TipMessageBox*>();
+    QVERIFY(pBox);
+    QCOMPARE(pBox->findChild<QLabel*>("labelMessageInfo")->text(), QString("设置文件无法读取，也无法另存"));
+    pBox->close();
+}
+
+void TestStartUp::craftedSettingsFileDoesNotStopTheStart()
+{
+    QTemporaryDir appDir, tmp;
+    QVERIFY(QDir().mkpath(appDir.path() + "/config"));
+    QFile file(appDir.path() + "/config/config.ini");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(kCraftedSettings);
+    file.close();
+
+    // It starts, finds its camera and streams, and quits the normal way.
+    QProcess program;
+    StartWithCamera(appDir, tmp, program);
+    if (QTest::currentTestFailed())
+        return;
+    const QString sLog = AppLog::LogFilePath(appDir.path() + "/logs", QDate::currentDate());
+    QuitOnceLogged(program, sLog, "StreamFunction in");
+    if (QTest::currentTestFailed())
+        return;
+
+    // The user's file is kept as it was, and the file in its place holds the defaults.
+    const QStringList kept = QDir(appDir.path() + "/config").entryList({"config.ini.unreadable-*"}, QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    QFile copy(appDir.path() + "/config/" + kept.first());
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), kCraftedSettings);
+    QVERIFY(ReadFile(sLog).contains(QString("settings file %1/config/config.ini cannot be read; it is kept as %2")
+                                        .arg(appDir.path(), copy.fileName())));
+    QVERIFY(ReadFile(appDir.path() + "/config/config.ini").contains("atmospherictemp=25\n"));
+}
+
+void TestStartUp::printedLinesReachAPipe()
+{
+    // The dual-light camera's stream configuration prints its products while the camera opens.
+    QTemporaryDir appDir, tmp;
+    QProcess program;
+    StartWithCamera(appDir, tmp, program, R"({"model": "VX310Max"})");
+    if (QTest::currentTestFailed())
+        return;
+    const QString sLog = AppLog::LogFilePath(appDir.path() + "/logs", QDate::currentDate());
+    QuitOnceLogged(program, sLog, "OpenCamera out");
+    if (QTest::currentTestFailed())
+        return;
+    // Written to a pipe, the lines wait in the process until it flushes them.
+    const QString sPrinted = QString::fromLocal8Bit(program.readAllStandardOutput());
+    QVERIFY2(sPrinted.contains("********** select product **********\n") && sPrinted.contains("4: dual_d256_usb\n"),
+             qPrintable(sPrinted));
 }
 
 void TestStartUp::translationChoice_data()
@@ -844,37 +1010,15 @@ void TestStartUp::quitSignalClosesCameraAndLog_data()
 void TestStartUp::quitSignalClosesCameraAndLog()
 {
     QFETCH(int, nSignal);
-    // The program with a simulated VX310 plugged in, in an application directory and socket folder of its own.
     QTemporaryDir appDir, tmp;
-    const QString sExe = CopyProgramTo(appDir.path());
-    const QString sBinDir = QFileInfo(CORVALE_EXE).absolutePath();
-    QDirIterator it(sBinDir + "/dll", QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString sFrom = it.next();
-        const QString sTo = appDir.path() + sFrom.mid(sBinDir.size());
-        QDir().mkpath(QFileInfo(sTo).path());
-        QVERIFY(QFile::copy(sFrom, sTo));
-    }
-    QFile scenario(tmp.filePath("scenario.json"));
-    QVERIFY(scenario.open(QIODevice::WriteOnly));
-    scenario.write(R"({"devices": [{"model": "VX310", "name": "VX310 Thermal Camera"}]})");
-    scenario.close();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("TMPDIR", tmp.path());
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("CORVALE_SIM", scenario.fileName());
-
     QProcess program;
-    program.setProcessEnvironment(env);
-    program.start(sExe, QStringList());
-    QVERIFY(program.waitForStarted());
+    StartWithCamera(appDir, tmp, program);
+    if (QTest::currentTestFailed())
+        return;
     const QString sLog = AppLog::LogFilePath(appDir.path() + "/logs", QDate::currentDate());
-    QVERIFY(QTest::qWaitFor([&] { return ReadFile(sLog).contains("StreamFunction in"); }, 120000));
-
-    QCOMPARE(::kill(static_cast<pid_t>(program.processId()), nSignal), 0);
-    QVERIFY(program.waitForFinished(120000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
+    QuitOnceLogged(program, sLog, "StreamFunction in", nSignal);
+    if (QTest::currentTestFailed())
+        return;
     // It quit the normal way: the camera was closed and the log written out to its last line.
     const QStringList lines = ReadFile(sLog).split("\r\n", Qt::SkipEmptyParts);
     QVERIFY(!lines.filter(QString("signal %1 received, quitting").arg(nSignal)).isEmpty());

@@ -1,0 +1,336 @@
+// The settings file read as text: the same keys and values as Qt's own reader finds, serialised data found
+// without being decoded, the forms each kind of key accepts, the checked reads with their defaults, and the
+// keeping aside of a file that cannot be read.
+#include "AppLog.h"
+#include "AppSettings.h"
+#include "CheckedSettings.h"
+#include "SettingsFileText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+Q_DECLARE_METATYPE(std::optional<float>)
+Q_DECLARE_METATYPE(std::optional<int>)
+
+namespace {
+
+// The issue's file: a value that Qt's reader decodes as a list of about 943 million entries.
+const QByteArray kCraftedFile =
+    QByteArrayLiteral("[measure]\natmospherictemp=@Variant(\\0\\0\\0\\t87\\x41\\xc8\\0\\0)\n");
+
+// Every test works in an application directory of its own.
+struct AppDirFixture {
+    QTemporaryDir dir;
+    AppDirFixture()
+    {
+        AppSettings::SetApplicationDirectory(dir.path());
+        QDir().mkpath(dir.path() + "/config");
+    }
+    ~AppDirFixture() { AppSettings::SetApplicationDirectory(QString()); }
+    void Write(const QByteArray& bytes) const
+    {
+        QFile file(AppSettings::SettingsFilePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray Read() const { return ReadAll(AppSettings::SettingsFilePath()); }
+    static QByteArray ReadAll(const QString& sPath)
+    {
+        QFile file(sPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+// Qt's own reading of the file, key by key (only for files that hold no serialised data).
+QMap<QString, QVariant> QtReading(const QString& sPath)
+{
+    QSettings settings(sPath, QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    QMap<QString, QVariant> values;
+    for (const QString& sKey : settings.allKeys())
+        values.insert(sKey, settings.value(sKey));
+    return values;
+}
+
+} // namespace
+
+class TestSettingsFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsAsQtDoes_data();
+    void readsAsQtDoes();
+    void serialisedDataFoundNotDecoded_data();
+    void serialisedDataFoundNotDecoded();
+    void numberForms_data();
+    void numberForms();
+    void valuesWrittenAsText();
+    void checkedReads_data();
+    void checkedReads();
+    void unreadableFileKeptAndWrittenAnew_data();
+    void unreadableFileKeptAndWrittenAnew();
+};
+
+void TestSettingsFile::readsAsQtDoes_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("plain") << QByteArray("[software]\nlanguage=3\nserveraddress=https://a.example.test/x?y=1\n");
+    QTest::newRow("blanks around key and value") << QByteArray("[measure]\n  distance \t=  0.5  \nx= a b \n");
+    QTest::newRow("quotes keep blanks and commas") << QByteArray("[s]\na=\" x, y \"\nb=\"q\" tail  \n");
+    QTest::newRow("list") << QByteArray("[s]\na=1, 2 ,3\nb=,\nc=\"x\",y\n");
+    QTest::newRow("escapes") << QByteArray("[s]\na=\\t\\x41\\101\\\"\\\\\\q\nb=x\\x4142\nc=\\0end\nd=a \\x20\n");
+    QTest::newRow("escape at the end") << QByteArray("[s]\na=abc  \\x\nb=abc  \\\nc=x\\x4");
+    QTest::newRow("comments") << QByteArray("; first\n[s]\na=1 ; said\n;b=2\nc=\"3;4\"\n");
+    QTest::newRow("line continued") << QByteArray("[s]\na=one\\\ntwo\nb=\"x\ny\"\n");
+    QTest::newRow("CRLF and CR") << QByteArray("[s]\r\na=1\r\nb=2\rc=3\n\r\n");
+    QTest::newRow("escaped key and section") << QByteArray("[g%20h]\nk%41y=1\nsub\\leaf=2\n%U00e9t%E9=3\nbad%zz=4\n");
+    QTest::newRow("general section") << QByteArray("top=1\n[General]\nmore=2\n[%General]\nnamed=3\n");
+    QTest::newRow("section twice, key twice") << QByteArray("[s]\na=1\n[t]\nb=2\n[s]\na=3\n");
+    QTest::newRow("section never closed") << QByteArray("[software\nlanguage=3\n");
+    QTest::newRow("line that is no key") << QByteArray("[s]\njust words\na=1\n");
+    QTest::newRow("UTF-8 text") << QByteArray("[s]\na=Grüße 温度\nb=\xff\xfe\n");
+    QTest::newRow("at sign") << QByteArray("[s]\na=@@text\nb=x@y\n");
+    QTest::newRow("UTF-8 mark") << QByteArray("\xEF\xBB\xBF[s]\na=1\n");
+    QTest::newRow("equals in quotes") << QByteArray("[s]\n\"a=b\"=c\nd=\"e=f\"\n");
+    QTest::newRow("array") << QByteArray("[documentpath]\n1\\dir=/home/a\n2\\dir=/home/b, c\nsize=2\n");
+}
+
+void TestSettingsFile::readsAsQtDoes()
+{
+    QFETCH(QByteArray, text);
+    AppDirFixture app;
+    app.Write(text);
+    const QMap<QString, QVariant> qt = QtReading(AppSettings::SettingsFilePath());
+    const SettingsFileText ours = SettingsFileText::Parse(text);
+
+    QStringList ourKeys;
+    for (const SettingsFileText::Entry& entry : ours.Entries())
+        ourKeys.append(entry.sKey);
+    ourKeys.sort();
+    QCOMPARE(ourKeys, qt.keys());
+    for (auto it = qt.cbegin(); it != qt.cend(); ++it) {
+        const SettingsFileText::Entry* pEntry = ours.Find(it.key());
+        QVERIFY2(pEntry, qPrintable(it.key()));
+        if (it.value().userType() == QMetaType::QStringList) {
+            QVERIFY2(pEntry->bIsList, qPrintable(it.key()));
+            QCOMPARE(pEntry->parts, it.value().toStringList());
+        } else {
+            QCOMPARE(ours.Text(it.key()), std::optional<QString>(it.value().toString()));
+        }
+    }
+}
+
+void TestSettingsFile::serialisedDataFoundNotDecoded_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("bSerialised");
+    QTest::newRow("the crafted list") << kCraftedFile << true;
+    QTest::newRow("in quotes") << QByteArray("[m]\nx=\"@Variant(\\0\\0\\0\\t87\\x41\\xc8\\0\\0)\"\n") << true;
+    QTest::newRow("the at sign escaped") << QByteArray("[m]\nx=\\x40Variant(\\0\\0\\0\\t87\\x41\\xc8\\0\\0)\n") << true;
+    QTest::newRow("one element of a list")
+        << QByteArray("[m]\nx=1, @Variant(\\0\\0\\0\\t87\\x41\\xc8\\0\\0)\n") << true;
+    QTest::newRow("date and time") << QByteArray("[m]\nx=@DateTime(\\0\\0\\0\\t87\\x41\\xc8\\0\\0)\n") << true;
+    QTest::newRow("written as text") << QByteArray("[m]\nx=@@Variant(\\0\\0\\0\\t)\n") << false;
+    QTest::newRow("not closed") << QByteArray("[m]\nx=@Variant(\\0\\0\\0\\t\n") << false;
+    QTest::newRow("a rectangle") << QByteArray("[m]\nx=@Rect(1 2 3 4)\n") << false;
+}
+
+void TestSettingsFile::serialisedDataFoundNotDecoded()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, bSerialised);
+    const SettingsFileText file = SettingsFileText::Parse(text);
+    QCOMPARE(file.Entries().size(), 1);
+    QCOMPARE(SettingsFileText::HoldsSerialised(file.Entries().first()), bSerialised);
+    // Never a number: only a float's own form is decoded.
+    QCOMPARE(SettingsFileText::ToFloat(file.Entries().first().parts.last()), std::optional<float>());
+}
+
+void TestSettingsFile::numberForms_data()
+{
+    QTest::addColumn<QByteArray>("value"); // as it stands in the file
+    QTest::addColumn<std::optional<float>>("floatRead");
+    QTest::addColumn<std::optional<int>>("intRead");
+    using F = std::optional<float>;
+    using I = std::optional<int>;
+    QTest::newRow("decimal text") << QByteArray("0.25") << F(0.25f) << I();
+    QTest::newRow("whole number") << QByteArray("25") << F(25.0f) << I(25);
+    QTest::newRow("negative") << QByteArray("-1") << F(-1.0f) << I(-1);
+    QTest::newRow("not a number") << QByteArray("abc") << F() << I();
+    QTest::newRow("empty") << QByteArray("") << F() << I();
+    QTest::newRow("beyond int") << QByteArray("2147483648") << F(2147483648.0f) << I();
+    // Qt's serialised float, as the defaults were written before: type 135, then the value's bytes.
+    QTest::newRow("serialised float 0.3") << QByteArray("@Variant(\\0\\0\\0\\x87>\\x99\\x99\\x9a)") << F(0.3f) << I();
+    QTest::newRow("serialised float 25") << QByteArray("@Variant(\\0\\0\\0\\x87\\x41\\xc8\\0\\0)") << F(25.0f) << I();
+    QTest::newRow("serialised double 0.5") << QByteArray("@Variant(\\0\\0\\0\\x6?\\xe0\\0\\0\\0\\0\\0\\0)") << F(0.5f)
+                                           << I();
+    QTest::newRow("serialised float cut short") << QByteArray("@Variant(\\0\\0\\0\\x87\\x41\\xc8)") << F() << I();
+    QTest::newRow("serialised float too long")
+        << QByteArray("@Variant(\\0\\0\\0\\x87\\x41\\xc8\\0\\0\\0)") << F() << I();
+    QTest::newRow("serialised int") << QByteArray("@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)") << F() << I();
+}
+
+void TestSettingsFile::numberForms()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(std::optional<float>, floatRead);
+    QFETCH(std::optional<int>, intRead);
+    const std::optional<QString> text = SettingsFileText::Parse("[m]\nx=" + value + "\n").Text("m/x");
+    QVERIFY(text);
+    QCOMPARE(SettingsFileText::ToFloat(*text), floatRead);
+    QCOMPARE(SettingsFileText::ToInt(*text), intRead);
+
+    // What the readers of the program make of it.
+    AppDirFixture app;
+    app.Write("[m]\nx=" + value + "\n");
+    QCOMPARE(AppSettings::ReadFloat("m/x"), floatRead.value_or(0.0f));
+    QCOMPARE(AppSettings::ReadInt("m/x"), intRead.value_or(0));
+}
+
+void TestSettingsFile::valuesWrittenAsText()
+{
+    AppDirFixture app;
+    AppSettings::WriteAllDefaults();
+    AppSettings::Write("measure/emissivity", 0.5f);
+    AppSettings::Write("measure/atmospherictemp", 30.0);
+    const QString sFile = QString::fromUtf8(app.Read());
+    QVERIFY2(!sFile.contains('@'), qPrintable(sFile));
+    for (const char* pszLine : {"distance=0.3\n", "emissivitycustom=0.98\n", "emissivity=0.5\n", "atmospherictemp=30\n",
+                                "fusiondistance=10\n", "language=-1\n"})
+        QVERIFY2(sFile.contains(pszLine), pszLine);
+    // An earlier version's file, with the floats in Qt's serialised form, reads the same.
+    app.Write("[measure]\ndistance=@Variant(\\0\\0\\0\\x87>\\x99\\x99\\x9a)\n");
+    QCOMPARE(AppSettings::ReadFloat("measure/distance"), 0.3f);
+    QCOMPARE(CheckedSettings::ReadFloat("measure/distance"), 0.3f);
+}
+
+void TestSettingsFile::checkedReads_data()
+{
+    QTest::addColumn<QString>("sKey");
+    QTest::addColumn<QByteArray>("value"); // empty: the key is missing
+    QTest::addColumn<QString>("sRead");
+    QTest::addColumn<QString>("sLogged"); // the value as the log line shows it; empty: no line
+    QTest::newRow("photo mode outside the table") << "device/photomode" << QByteArray("77") << "0" << "77";
+    QTest::newRow("photo mode kept") << "device/photomode" << QByteArray("3") << "3" << "";
+    QTest::newRow("photo mode negative") << "device/photomode" << QByteArray("-1") << "0" << "-1";
+    QTest::newRow("fusion distance at the bottom of int")
+        << "device/fusiondistance" << QByteArray("-2147483648") << "10" << "-2147483648";
+    QTest::newRow("fusion distance beyond the table") << "device/fusiondistance" << QByteArray("201") << "10" << "201";
+    QTest::newRow("fusion distance kept") << "device/fusiondistance" << QByteArray("200") << "200" << "";
+    QTest::newRow("fusion distance not a number") << "device/fusiondistance" << QByteArray("far") << "10" << "far";
+    QTest::newRow("fusion distance a list") << "device/fusiondistance" << QByteArray("1,2") << "10" << "1, 2";
+    QTest::newRow("fusion distance missing") << "device/fusiondistance" << QByteArray() << "10" << "(missing)";
+    QTest::newRow("ambient serialised") << "measure/atmospherictemp"
+                                        << QByteArray("@Variant(\\0\\0\\0\\x87\\x41\\xc8\\0\\0)") << "25" << "";
+    QTest::newRow("ambient crafted") << "measure/atmospherictemp"
+                                     << QByteArray("@Variant(\\0\\0\\0\\t87\\x41\\xc8\\0\\0)") << "25"
+                                     << QString::fromUtf8("@Variant(\\x00\\x00\\x00\\x0987A\u00c8\\x00\\x00)");
+    QTest::newRow("emissivity serialised out of range")
+        << "measure/emissivity" << QByteArray("@Variant(\\0\\0\\0\\x87\\x41\\xc8\\0\\0)") << "0.98"
+        << QString::fromUtf8("@Variant(\\x00\\x00\\x00\\x87A\u00c8\\x00\\x00)");
+}
+
+void TestSettingsFile::checkedReads()
+{
+    QFETCH(QString, sKey);
+    QFETCH(QByteArray, value);
+    QFETCH(QString, sRead);
+    QFETCH(QString, sLogged);
+    AppDirFixture app;
+    const QStringList parts = sKey.split('/');
+    app.Write("[" + parts[0].toLatin1() + "]\n" + (value.isNull() ? QByteArray() : parts[1].toLatin1() + "=" + value)
+              + "\n");
+    QVERIFY(AppLog::Setup(app.dir.path() + "/logs"));
+    const QString sValue = CheckedSettings::IntKeys().contains(sKey)
+                               ? QString::number(CheckedSettings::ReadInt(sKey))
+                               : QString::number(CheckedSettings::ReadFloat(sKey));
+    AppLog::Shutdown();
+    QCOMPARE(sValue, sRead);
+    const QString sLog = QString::fromUtf8(AppDirFixture::ReadAll(AppLog::LogFilePath(app.dir.path() + "/logs",
+                                                                                      QDate::currentDate())));
+    if (sLogged.isEmpty()) {
+        QVERIFY2(!sLog.contains("is not valid"), qPrintable(sLog));
+    } else {
+        const QString sLine = QString("setting %1 = \"%2\" is not valid, %3 is used").arg(sKey, sLogged, sRead);
+        QVERIFY2(sLog.contains(sLine), qPrintable(sLog));
+    }
+    // The file keeps the user's text.
+    QCOMPARE(app.Read().contains(value), true);
+}
+
+void TestSettingsFile::unreadableFileKeptAndWrittenAnew_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("bUnreadable");
+    QTest::addColumn<QStringList>("keptLines"); // lines the file holds afterwards
+    const QByteArray other = "[software]\ntempunit=2\nserveraddress=\"https://a.test/x, y\"\n";
+    QTest::newRow("the crafted file") << kCraftedFile << true << QStringList();
+    QTest::newRow("crafted value beside others") << other + kCraftedFile + "[measure]\ndistance=1.5\n" << true
+                                                 << QStringList{"tempunit=2", "serveraddress=\"https://a.test/x, y\"",
+                                                                "distance=1.5"};
+    QTest::newRow("serialised data in a key of no kind")
+        << QByteArray("[newer]\nwhen=@DateTime(\\0\\0\\0\\x10\\0\\0\\0\\0)\nname=@@kept\n") << true
+        << QStringList{"name=@@kept"};
+    QTest::newRow("serialised int in a float key")
+        << QByteArray("[measure]\ndistance=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n") << true << QStringList();
+    QTest::newRow("serialised float in a whole-number key")
+        << QByteArray("[device]\nphotomode=@Variant(\\0\\0\\0\\x87\\x41\\xc8\\0\\0)\n") << true << QStringList();
+    QTest::newRow("serialised floats of an earlier version, then a line that is no key")
+        << QByteArray("[measure]\ndistance=@Variant(\\0\\0\\0\\x87>\\x99\\x99\\x9a)\nwords\n") << true
+        << QStringList{"distance=0.3"};
+    QTest::newRow("serialised floats of an earlier version")
+        << QByteArray("[measure]\ndistance=@Variant(\\0\\0\\0\\x87>\\x99\\x99\\x9a)\n") << false
+        << QStringList{"distance=@Variant(\\0\\0\\0\\x87>\\x99\\x99\\x9a)"};
+}
+
+void TestSettingsFile::unreadableFileKeptAndWrittenAnew()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, bUnreadable);
+    QFETCH(QStringList, keptLines);
+    AppDirFixture app;
+    app.Write(text);
+    const QDateTime when(QDate(2026, 1, 2), QTime(3, 4, 5));
+
+    const AppSettings::UnreadableFile found = AppSettings::KeepUnreadableFile(when);
+    QCOMPARE(found.bFound, bUnreadable);
+    const QString sText = QString::fromUtf8(app.Read());
+    for (const QString& sLine : keptLines)
+        QVERIFY2(sText.contains(sLine + "\n"), qPrintable(sText));
+    if (!bUnreadable) {
+        QCOMPARE(app.Read(), text);
+        return;
+    }
+    QCOMPARE(found.sPath, AppSettings::SettingsFilePath());
+    QCOMPARE(found.sKeptPath, AppSettings::SettingsFilePath() + ".unreadable-20260102-030405");
+    QVERIFY(found.bKept);
+    QCOMPARE(AppDirFixture::ReadAll(found.sKeptPath), text);
+    QCOMPARE(found.LogText(), QString("settings file %1 cannot be read; it is kept as %2")
+                                  .arg(found.sPath, found.sKeptPath));
+    // Nothing is left that Qt's reader would decode, and the file now reads in full.
+    QVERIFY2(!sText.contains("@Variant") && !sText.contains("@DateTime"), qPrintable(sText));
+    QSettings settings(AppSettings::SettingsFilePath(), QSettings::IniFormat);
+    (void)settings.allKeys();
+    QCOMPARE(settings.status(), QSettings::NoError);
+    QVERIFY(!AppSettings::KeepUnreadableFile(when.addSecs(1)).bFound);
+
+    // A copy that cannot be made is said so, and the file is written anew all the same.
+    app.Write(text);
+    QVERIFY(QFile::remove(found.sKeptPath));
+    QVERIFY(QDir().mkpath(found.sKeptPath));
+    const AppSettings::UnreadableFile again = AppSettings::KeepUnreadableFile(when);
+    QVERIFY(again.bFound && !again.bKept);
+    QCOMPARE(again.LogText(), QString("settings file %1 cannot be read, and no copy could be kept at %2")
+                                  .arg(found.sPath, found.sKeptPath));
+    QVERIFY(!AppSettings::KeepUnreadableFile(when).bFound);
+}
+
+QTEST_GUILESS_MAIN(TestSettingsFile)
+#include "tst_settingsfile.moc"

@@ -1,0 +1,392 @@
+// Quitting with a dialog open: SIGTERM, SIGINT or the window's close ends every nested loop, and the program's
+// quit handler ends the process with 0, whatever dialog is open and however deep it sits. Each case runs in a
+// process of its own that builds the program's window as main does, opens the dialog the way the user would, asks
+// to quit once the dialog shows, and is ended by the quit handler alone.
+#include "AppLog.h"
+#include "AppSettings.h"
+#include "AppWidget.h"
+#include "FirmwareTestHost.h"
+#include "PublicDefsData.h"
+#include "Q3DAnalysisDialog.h"
+#include "QAppAboutDialog.h"
+#include "QFirmwareUpdateDialog.h"
+#include "QMeasureMenuDialog.h"
+#include "QMeasureParamEditDialog.h"
+#include "QReportEditorDialog.h"
+#include "QReportGraphicsView.h"
+#include "ReportFileType.h"
+#include "QEditorTextItem.h"
+#include "MaskLayerDialog.h"
+#include "QSettingDialog.h"
+#include "QTipMessageBoxByER.h"
+#include "QuitSignals.h"
+#include "SingleApplication.h"
+#include "StartUp.h"
+#include "TipMessageBox.h"
+#include "UsbPkt.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QFileDialog>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <csignal>
+#include <cstdio>
+#include <functional>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// Only catches a hang: a sanitizer build on a loaded machine takes many seconds to build the window alone.
+constexpr int kHangDeadlineMs = 180000;
+constexpr int kFunctionDeadlineMs = 1700000;
+constexpr int kPollMs = 20;
+const char* const kChildArgument = "--child";
+// The issue's settings file, which a start has to survive before it can show its notice.
+const QByteArray kCraftedSettings = "[measure]\natmospherictemp=@Variant(\\0\\0\\0\\t87\\x41\\xc8\\0\\0)\n";
+// A package large enough for its upload to last while the quit is asked.
+constexpr int kImageBytes = 4 * 1024 * 1024;
+
+// ---- The child: the program's window with one dialog open ---------------------------------------------------
+
+template <typename T>
+T* Shown()
+{
+    for (QWidget* pWidget : QApplication::topLevelWidgets()) {
+        if (auto* pFound = qobject_cast<T*>(pWidget); pFound && pFound->isVisible())
+            return pFound;
+    }
+    return nullptr;
+}
+
+// Runs fnAct from the event loop, every kPollMs, until it returns true.
+void Poll(QObject* pOwner, std::function<bool()> fnAct)
+{
+    auto* pTimer = new QTimer(pOwner);
+    QObject::connect(pTimer, &QTimer::timeout, pTimer, [pTimer, fnAct] {
+        if (fnAct()) {
+            pTimer->stop();
+            pTimer->deleteLater();
+        }
+    });
+    pTimer->start(kPollMs);
+}
+
+// How a dialog is opened, and the widget that shows it is open (null until it does).
+struct Opening {
+    std::function<void(AppWidget&)> fnOpen;
+    std::function<QWidget*()> fnOpened;
+};
+
+void Queued(QObject* pObject, const char* pszMethod)
+{
+    QMetaObject::invokeMethod(pObject, pszMethod, Qt::QueuedConnection);
+}
+
+QSettingDialog* SettingsMenu(AppWidget& window) { return window.findChild<QSettingDialog*>(); }
+
+// The firmware wizard from its entry in the settings menu, led to the upload of the chosen package.
+void OpenWizardAndUpload(AppWidget& window, const QString& sZip)
+{
+    Queued(SettingsMenu(window), "showFirmwareUpdateDialog");
+    Poll(&window, [sZip] {
+        auto* pWizard = Shown<QFirmwareUpdateDialog>();
+        auto* pNext2 = pWizard ? pWizard->findChild<QPushButton*>("btnNextByFUStep2") : nullptr;
+        if (!pNext2 || !pNext2->isEnabled())
+            return false;
+        pWizard->findChild<QPushButton*>("btnNextByFUStep1")->click();
+        pNext2->click();
+        Poll(pWizard, [sZip] {
+            auto* pChooser = Shown<QFileDialog>();
+            if (!pChooser)
+                return false;
+            pChooser->selectFile(sZip);
+            QMetaObject::invokeMethod(pChooser, "accept", Qt::QueuedConnection);
+            return true;
+        });
+        Queued(pWizard->findChild<QPushButton*>("btnNextByFUStep3"), "click");
+        return true;
+    });
+}
+
+// The 3D surface over a mask, as the offline page runs it, of a plane warmer towards one corner.
+void Open3DSurface(AppWidget& window)
+{
+    QTimer::singleShot(0, &window, [&window] {
+        static std::vector<float> plane(256 * 192);
+        for (size_t i = 0; i < plane.size(); ++i)
+            plane[i] = 20.0f + static_cast<float>(i % 256) / 16.0f + static_cast<float>(i / 256) / 24.0f;
+        QPointer<MaskLayerDialog> pMask(new MaskLayerDialog(&window));
+        pMask->show();
+        auto* pDialog = new Q3DAnalysisDialog(&window);
+        pDialog->SetSurfaceData(PublicDefsData::IronRed, plane.data(), 0, 0);
+        pDialog->exec();
+        delete pDialog;
+        delete pMask;
+    });
+}
+
+// The settings menu as the main window opens it with a camera present, and its first row, the measurement
+// parameters, pressed: the measurement menu is open beside it.
+void OpenMeasurementMenu(AppWidget& window)
+{
+    QSettingDialog* pMenu = SettingsMenu(window);
+    pMenu->initSettingMenu(0, 0, false, true);
+    pMenu->show();
+    QListWidget* pList = pMenu->findChild<QListWidget*>("listWidgetSettingMenu");
+    const QPoint firstRow(60, QSettingDialog::kRowHeight / 2);
+    QTest::mousePress(pList->viewport(), Qt::LeftButton, Qt::NoModifier, firstRow);
+    QTest::mouseRelease(pList->viewport(), Qt::LeftButton, Qt::NoModifier, firstRow);
+}
+
+// A report changed and then closed: its save question is up.
+void OpenReportSaveQuestion(AppWidget&)
+{
+    auto* pEditor = new QReportEditorDialog(nullptr);
+    pEditor->setAttribute(Qt::WA_DeleteOnClose);
+    pEditor->InitDocument(ReportFileKind, 1, QString(), "report", "report");
+    pEditor->show();
+    pEditor->GetPageMap().value(1)->GetTitleItem()->GetEditor()->setPlainText("changed");
+    Queued(pEditor->findChild<QPushButton*>("btnAppCloseByEditor"), "click");
+}
+
+Opening OpeningOf(const QString& sDialog, const QString& sAppDir)
+{
+    if (sDialog == "about box")
+        return {[](AppWidget& w) { Queued(SettingsMenu(w), "showAboutDialog"); }, &Shown<QAppAboutDialog>};
+    if (sDialog == "update message box")
+        return {[](AppWidget& w) { Queued(SettingsMenu(w), "showSoftwareUpdateTip"); }, &Shown<TipMessageBox>};
+    if (sDialog == "close question")
+        return {[](AppWidget& w) { Queued(w.findChild<QPushButton*>("btnAppClose"), "click"); },
+                &Shown<TipMessageBox>};
+    if (sDialog == "settings notice")
+        return {[](AppWidget&) {}, &Shown<TipMessageBox>}; // shown by the start-up itself
+    if (sDialog == "measurement dialog")
+        return {[](AppWidget& w) {
+                    QMetaObject::invokeMethod(
+                        w.findChild<QMeasureMenuDialog*>(), "slot_measureItemChanged", Qt::QueuedConnection,
+                        Q_ARG(PublicDefsData::MeasureMenuItemType, PublicDefsData::MeasureDistance));
+                },
+                &Shown<QMeasureParamEditDialog>};
+    if (sDialog == "measurement menu")
+        return {&OpenMeasurementMenu, &Shown<QMeasureMenuDialog>};
+    if (sDialog == "report save question")
+        return {&OpenReportSaveQuestion, &Shown<QTipMessageBoxByER>};
+    if (sDialog == "3D surface")
+        return {&Open3DSurface, &Shown<Q3DAnalysisDialog>};
+    if (sDialog == "firmware wizard uploading")
+        return {[sAppDir](AppWidget& w) { OpenWizardAndUpload(w, sAppDir + "/firmware.zip"); },
+                []() -> QWidget* {
+                    auto* pWizard = Shown<QFirmwareUpdateDialog>();
+                    return pWizard && pWizard->CurrentState() == QFirmwareUpdateDialog::StateTransferring
+                                   && pWizard->UpgradeProgress() > 0
+                               ? pWizard
+                               : nullptr;
+                }};
+    return {};
+}
+
+void AskToQuit(AppWidget& window, const QString& sRoute)
+{
+    if (sRoute == "SIGTERM")
+        ::kill(::getpid(), SIGTERM);
+    else if (sRoute == "SIGINT")
+        ::kill(::getpid(), SIGINT);
+    else
+        window.close();
+}
+
+// The steps of main that matter here, then the dialog, then the quit. Returns only when the quit handler did not
+// end the process.
+int RunChild(int& argc, char** argv)
+{
+    const QString sAppDir = QString::fromLocal8Bit(argv[2]);
+    const QString sDialog = QString::fromUtf8(argv[3]);
+    const QString sRoute = QString::fromUtf8(argv[4]);
+    SingleApplication app(argc, argv);
+    if (app.isRunning())
+        return 3;
+    QuitSignals quitSignals;
+    StartUp::QuitOnSignals(quitSignals);
+    AppSettings::SetApplicationDirectory(sAppDir);
+    const AppSettings::UnreadableFile unreadable = StartUp::PrepareSettingsFile();
+    AppLog::StartLog();
+    qRegisterMetaType<PublicDefsData::MeasureMenuItemType>();
+
+    const Opening opening = OpeningOf(sDialog, sAppDir);
+    if (!opening.fnOpen)
+        return 4;
+    AppWidget window;
+    app.setMainWidget(&window);
+    window.show();
+    StartUp::ShowSettingsNotice(&window, unreadable);
+    quitSignals.Deliver();
+    opening.fnOpen(window);
+    Poll(&window, [&window, opening, sRoute] {
+        QWidget* pOpen = opening.fnOpened();
+        if (!pOpen)
+            return false;
+        std::fprintf(stderr, "open: %s\n", pOpen->metaObject()->className());
+        std::fflush(stderr);
+        AskToQuit(window, sRoute);
+        return true;
+    });
+    return 100 + app.exec();
+}
+
+// ---- The parent: one child per case ----------------------------------------------------------------------------
+
+QString ReadText(const QString& sPath)
+{
+    QFile file(sPath);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The build's application directory without the program, its settings and its documents.
+bool CopyAppDir(const QString& sTo)
+{
+    const QString sFrom = QStringLiteral(CORVALE_APP_DIR);
+    QDirIterator it(sFrom, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString sPath = it.next();
+        const QString sRelative = sPath.mid(sFrom.size());
+        if (sRelative == "/Corvale" || sRelative.startsWith("/config/config.ini") || sRelative.startsWith("/logs/")
+            || sRelative.startsWith("/Photo/"))
+            continue;
+        QDir().mkpath(QFileInfo(sTo + sRelative).path());
+        if (!QFile::copy(sPath, sTo + sRelative))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TestQuit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void quitWithDialogOpen_data();
+    void quitWithDialogOpen();
+    void firmwareLinkWaitsNoMoreOnceClosing();
+
+private:
+    QTemporaryDir m_appDir;
+    QTemporaryDir m_work;
+};
+
+void TestQuit::initTestCase()
+{
+    QVERIFY(m_appDir.isValid() && m_work.isValid());
+    QVERIFY(CopyAppDir(m_appDir.path()));
+    QVERIFY(FirmwareTestHost::WriteZip(m_appDir.filePath("firmware.zip"),
+                                       {{"ota", FirmwareTestHost::Image(kImageBytes, 5)}}));
+    // The VX340SE in its firmware-update mode, for the wizard.
+    QFile scenario(m_work.filePath("vx340se.json"));
+    QVERIFY(scenario.open(QIODevice::WriteOnly));
+    scenario.write(QString(R"({"devices": [{"model": "VX340SE", "serial": {}, "firmware": {"start": true,
+                               "received_dir": "%1"}}]})")
+                       .arg(m_work.filePath("received"))
+                       .toUtf8());
+}
+
+void TestQuit::quitWithDialogOpen_data()
+{
+    QTest::addColumn<QString>("sDialog");
+    QTest::addColumn<QString>("sRoute");
+    QTest::addColumn<QString>("sOpenClass");
+    const QList<QPair<QString, QString>> dialogs = {
+        {"about box", "QAppAboutDialog"},
+        {"firmware wizard uploading", "QFirmwareUpdateDialog"},
+        {"measurement menu", "QMeasureMenuDialog"},
+        {"measurement dialog", "QMeasureParamEditDialog"},
+        {"report save question", "QTipMessageBoxByER"},
+        {"3D surface", "Q3DAnalysisDialog"},
+        {"update message box", "TipMessageBox"},
+        {"close question", "TipMessageBox"},
+        {"settings notice", "TipMessageBox"},
+    };
+    for (const auto& dialog : dialogs) {
+        for (const char* pszRoute : {"SIGTERM", "SIGINT", "window close"})
+            QTest::addRow("%s, %s", qPrintable(dialog.first), pszRoute) << dialog.first << pszRoute << dialog.second;
+    }
+}
+
+void TestQuit::quitWithDialogOpen()
+{
+    QFETCH(QString, sDialog);
+    QFETCH(QString, sRoute);
+    QFETCH(QString, sOpenClass);
+    QDir(m_appDir.filePath("config")).removeRecursively();
+    QDir(m_appDir.filePath("logs")).removeRecursively();
+    if (sDialog == "settings notice") {
+        QVERIFY(QDir().mkpath(m_appDir.filePath("config")));
+        QFile settings(m_appDir.filePath("config/config.ini"));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write(kCraftedSettings);
+    }
+    QTemporaryDir tmp; // socket names of this child alone
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TMPDIR", tmp.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("CORVALE_SIM", sDialog.startsWith("firmware") ? m_work.filePath("vx340se.json") : QString());
+
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {kChildArgument, m_appDir.path(), sDialog, sRoute == "window close" ? "close" : sRoute});
+    QVERIFY(child.waitForStarted());
+    const bool bEnded = child.waitForFinished(kHangDeadlineMs);
+    const QString sErrors = QString::fromLocal8Bit(child.readAllStandardError());
+    if (!bEnded) {
+        child.kill();
+        child.waitForFinished();
+    }
+    QVERIFY2(bEnded, qPrintable(sErrors.right(4000)));
+    QVERIFY2(sErrors.contains("open: " + sOpenClass + "\n"), qPrintable(sErrors.right(4000)));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    // The quit handler ended it, after every loop had returned to the main one.
+    const QString sLog = ReadText(AppLog::LogFilePath(m_appDir.filePath("logs"), QDate::currentDate()));
+    const QStringList lines = sLog.split("\r\n", Qt::SkipEmptyParts);
+    QVERIFY(!lines.isEmpty());
+    QVERIFY2(lines.last().endsWith("AppWidget::slot_quitApp] Application finished"), qPrintable(lines.last()));
+}
+
+void TestQuit::firmwareLinkWaitsNoMoreOnceClosing()
+{
+    // A link to no device: an exchange would wait in the event loop for its acknowledgement until its time-out.
+    UsbPkt link;
+    bool bLoopRan = false;
+    QTimer::singleShot(0, this, [&bLoopRan] { bLoopRan = true; });
+    g_bAppClosing = true;
+    const int nResult = link.send_reset();
+    g_bAppClosing = false;
+    QCOMPARE(nResult, UsbPkt::kNoData);
+    // The program closing, it entered no loop, where the queued call would have run.
+    QVERIFY(!bLoopRan);
+    QTRY_VERIFY(bLoopRan);
+}
+
+int main(int argc, char** argv)
+{
+    if (argc == 5 && qstrcmp(argv[1], kChildArgument) == 0)
+        return RunChild(argc, argv);
+    // Each case starts the whole program: on a loaded machine the cases of one function may together take longer
+    // than QtTest's default for a function. Each case has its own deadline for a hang.
+    qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(kFunctionDeadlineMs));
+    QApplication app(argc, argv);
+    TestQuit test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_quit.moc"

@@ -224,6 +224,10 @@ void FirmwareDevice::Send(uint32_t nCommand, int32_t nSequence, const std::vecto
     const int nPacket = ++m_nSent;
     if (m_options.nSilentAfter != kNever && nPacket > m_options.nSilentAfter)
         return;
+    if (m_options.sNumbering == "own") {
+        nSequence = m_nOwnSequence;
+        m_nOwnSequence = (m_nOwnSequence + 1) % kSequenceModulus;
+    }
     if (bReply) {
         ++m_nReplies;
         m_nReplySequence = nSequence;

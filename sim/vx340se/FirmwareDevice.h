@@ -1,7 +1,7 @@
 // The camera in its firmware-update mode, on its own pseudo-terminal: it takes the program's packets
 // (24-byte header: sequence number, magic "rats", payload length, payload CRC-32, header CRC-32, command),
 // checks both CRCs and that each packet the program starts carries the next sequence number modulo 16,
-// acknowledges each with "OKAY", answers the state and erase queries, reassembles the partitions and reports
+// acknowledges each with "OKAY" (numbered as the packet, or by a counter of its own), answers the state and erase queries, reassembles the partitions and reports
 // each one whole with its size and CRC-32. The faults of its options bend what it sends.
 #pragma once
 
@@ -24,6 +24,8 @@ protected:
     void OnBytes(const std::vector<uint8_t>& bytes) override;
 
 private:
+    static constexpr int kFirstOwnSequence = 10;
+
     struct Packet {
         int32_t nSequence = 0;
         uint32_t nCommand = 0;
@@ -45,6 +47,7 @@ private:
     int m_nReplies = 0;       // replies sent
     int m_nExpectedSequence = -1;
     int m_nReplySequence = -1; // the sequence number the program's acknowledgement must repeat
+    int m_nOwnSequence = kFirstOwnSequence; // the next number of a device that numbers its packets itself
 
     // The partition being received.
     std::string m_sPartition;

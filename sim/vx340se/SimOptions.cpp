@@ -57,6 +57,7 @@ std::vector<Field> FieldsOf(FirmwareOptions& o)
         {"no_reset_ack", nullptr, nullptr, &o.bNoResetAck},
         {"reset_reboot_ms", &o.nResetRebootMs},
         {"received_dir", nullptr, nullptr, nullptr, &o.sReceivedDir},
+        {"numbering", nullptr, nullptr, nullptr, &o.sNumbering},
     };
 }
 
@@ -157,7 +158,13 @@ bool ParseSerialOptions(const std::string& sJson, SerialOptions& options, std::s
 
 bool ParseFirmwareOptions(const std::string& sJson, FirmwareOptions& options, std::string& sError)
 {
-    return Parse(sJson, options, sError);
+    if (!Parse(sJson, options, sError))
+        return false;
+    if (options.sNumbering != "mirror" && options.sNumbering != "own") {
+        sError = "\"numbering\" is not \"mirror\" or \"own\"";
+        return false;
+    }
+    return true;
 }
 
 bool SetSerialOption(SerialOptions& options, const std::string& sKey, const std::string& sValue)

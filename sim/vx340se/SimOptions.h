@@ -44,6 +44,7 @@ struct FirmwareOptions {
     bool bNoResetAck = false;    // the reset is not acknowledged
     int nResetRebootMs = 300;    // how long the return to the camera takes after the reset
     std::string sReceivedDir;    // where each received partition is written, when set
+    std::string sNumbering = "mirror"; // "mirror": packets carry the query's number; "own": a counter of its own
 };
 
 // Reads the options from a JSON object text; an empty text leaves the defaults. False with sError set on an

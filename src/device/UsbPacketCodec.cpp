@@ -30,6 +30,25 @@ void PutLe32(uint8_t* p, uint32_t n)
 
 } // namespace
 
+int ReplyTo(int nCommand)
+{
+    switch (nCommand) {
+    case kQueryState:
+        return kStateReply;
+    case kQueryErase:
+        return kEraseReply;
+    default:
+        return kAnyReply;
+    }
+}
+
+bool IsAnswer(int nCommand, int nExpected)
+{
+    if (nExpected == kAnyAcknowledgement)
+        return nCommand != kStateReply && nCommand != kEraseReply;
+    return nExpected == kAnyReply || nCommand == nExpected;
+}
+
 uint32_t Crc32(const uint8_t* pData, size_t nBytes)
 {
     uLong nCrc = crc32(0L, Z_NULL, 0);

@@ -44,6 +44,14 @@ enum Command : int {
     kEraseReply = 1025,
 };
 
+// What an exchange waits for after its packet went out: the device's acknowledgement, whatever its command
+// and number, unless it is a reply (which is then left from an exchange that gave up); then the reply to a
+// query (ReplyTo), whatever its number. A command whose reply is not known takes the next packet as its reply.
+constexpr int kAnyAcknowledgement = 0;
+constexpr int kAnyReply = -1;
+[[nodiscard]] int ReplyTo(int nCommand);
+[[nodiscard]] bool IsAnswer(int nCommand, int nExpected);
+
 // The 4 bytes "SCMD" that the commands without data carry, and "OKAY" of an acknowledgement.
 extern const QByteArray kCommandPayload;
 extern const QByteArray kAckPayload;

@@ -99,7 +99,7 @@ bool UsbPkt::WaitForData(qint64 nDeadlineMs)
     return !m_bQuit && !g_bAppClosing;
 }
 
-int UsbPkt::ReceiveExpected(int nSequence, UsbPktPacket* pOut, unsigned char* pWindow, qint64 nDeadlineMs)
+int UsbPkt::ReceiveExpected(int nExpected, UsbPktPacket* pOut, unsigned char* pWindow, qint64 nDeadlineMs)
 {
     for (;;) {
         if (m_bQuit)
@@ -107,7 +107,7 @@ int UsbPkt::ReceiveExpected(int nSequence, UsbPktPacket* pOut, unsigned char* pW
         const int nResult = pkt_recv(pOut, pWindow);
         if (nResult == kBadPacket)
             return nResult;
-        if (nResult == 0 && pOut->nSequence == nSequence)
+        if (nResult == 0 && IsAnswer(pOut->nCommand, nExpected))
             return 0;
         if (nResult == 0) { // a packet of another exchange, late or stale
             qDebug() << "skipped a packet of sequence" << pOut->nSequence << "command" << pOut->nCommand;
@@ -133,12 +133,12 @@ int UsbPkt::Exchange(UsbPktPacket& packet, UsbPktPacket* pReply, int nTimeoutMs)
 
     auto* pWindow = reinterpret_cast<unsigned char*>(m_window.data());
     UsbPktPacket ack;
-    int nResult = ReceiveExpected(packet.nSequence, &ack, pWindow, NowMs() + nTimeoutMs);
+    int nResult = ReceiveExpected(kAnyAcknowledgement, &ack, pWindow, NowMs() + nTimeoutMs);
     if (nResult != 0 || !pReply)
         return nResult;
 
     UsbPktPacket reply;
-    nResult = ReceiveExpected(packet.nSequence, &reply, pWindow, NowMs() + nTimeoutMs);
+    nResult = ReceiveExpected(ReplyTo(packet.nCommand), &reply, pWindow, NowMs() + nTimeoutMs);
     if (nResult != 0)
         return nResult;
     pReply->nCommand = reply.nCommand;

@@ -42,9 +42,9 @@ public:
     bool open(const QString& sPortName);
     void close();
 
-    // One exchange: the packet gets the next sequence number (written into it) and goes out; its
-    // acknowledgement, and the reply when pReply is given, must carry that number (packets with another are
-    // skipped). 0, kBadPacket or kNoData.
+    // One exchange: the packet gets the next sequence number (written into it) and goes out; the device's
+    // next packet is its acknowledgement and, when pReply is given, the next packet of the reply's command its
+    // reply, whatever numbers the device gave them. 0, kBadPacket or kNoData.
     int pkt_start(UsbPktPacket& packet, UsbPktPacket* pReply);
     // Takes the first valid packet out of what arrived, copying it into pWindow (24 + kMaxPayload bytes).
     int pkt_recv(UsbPktPacket* pOut, unsigned char* pWindow);
@@ -64,8 +64,9 @@ signals:
 
 private:
     int Exchange(UsbPktPacket& packet, UsbPktPacket* pReply, int nTimeoutMs);
-    // Receives the next packet of sequence number nSequence within the time left; others are skipped.
-    int ReceiveExpected(int nSequence, UsbPktPacket* pOut, unsigned char* pWindow, qint64 nDeadlineMs);
+    // Receives the next packet that UsbPacketCodec::IsAnswer takes for nExpected within the time left; others
+    // (left from an exchange that gave up) are skipped.
+    int ReceiveExpected(int nExpected, UsbPktPacket* pOut, unsigned char* pWindow, qint64 nDeadlineMs);
     // Waits in the event loop for new data until the deadline; false when none came.
     bool WaitForData(qint64 nDeadlineMs);
     int SendCommand(int nCommand, const QByteArray& payload, UsbPktPacket* pReply = nullptr,

@@ -100,9 +100,17 @@ void UsbPktTest::progressSignals()
     QCOMPARE(progress.names, (QStringList{"ota", "ota", "ota"}));
 }
 
+void UsbPktTest::sequenceRule_data()
+{
+    QTest::addColumn<QString>("sNumbering");
+    QTest::newRow("the device repeats the query's number") << "mirror";
+    QTest::newRow("the device numbers its packets its own way") << "own";
+}
+
 void UsbPktTest::sequenceRule()
 {
-    Device device(m_dir, "{}");
+    QFETCH(QString, sNumbering);
+    Device device(m_dir, QString(R"({"numbering": "%1"})").arg(sNumbering));
     const QByteArray path = WriteImage(m_dir, "ota", Image(40000));
     UsbPkt link;
     QVERIFY(link.open(device.Simulator().SerialPort()));

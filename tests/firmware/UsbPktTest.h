@@ -16,6 +16,7 @@ private slots:
     void serialProtocolReports();
     void uploadMatchesByteForByte();
     void progressSignals();
+    void sequenceRule_data();
     void sequenceRule();
     void deviceFaults_data();
     void deviceFaults();

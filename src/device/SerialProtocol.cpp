@@ -26,6 +26,7 @@ bool SerialProtocol::openSerialPort(const QString& sPortName)
     m_pSerialPort->setStopBits(QSerialPort::OneStop);
     m_pSerialPort->setFlowControl(QSerialPort::NoFlowControl);
     if (m_pSerialPort->open(QIODevice::ReadWrite)) {
+        m_bGone = false;
         emit serialPortOpened();
         return true;
     }
@@ -54,6 +55,14 @@ void SerialProtocol::handleReadyRead() { emit dataReceived(m_pSerialPort->readAl
 
 void SerialProtocol::handleError(QSerialPort::SerialPortError error)
 {
-    if (error != QSerialPort::NoError)
-        emit errorOccurred(m_pSerialPort->errorString());
+    if (error == QSerialPort::NoError || m_bGone)
+        return;
+    emit errorOccurred(m_pSerialPort->errorString());
+    // A device that went away (a removed USB device; on a hung-up line every read fails) keeps failing for as
+    // long as the port is open: it is reported once and closed. The close waits until the port has finished
+    // reporting.
+    if (error == QSerialPort::ResourceError || error == QSerialPort::ReadError) {
+        m_bGone = true;
+        QMetaObject::invokeMethod(this, &SerialProtocol::closeSerialPort, Qt::QueuedConnection);
+    }
 }

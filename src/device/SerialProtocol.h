@@ -1,5 +1,6 @@
 // One serial port of the firmware link, thinly wrapped: 115200 baud 8N1 without flow control, what arrives
-// handed on as it comes, writes queued until the event loop runs, and every failure reported as a text.
+// handed on as it comes, writes queued until the event loop runs, and every failure reported as a text; a
+// device that goes away is reported once and its port closed.
 #pragma once
 
 #include <QByteArray>
@@ -33,4 +34,5 @@ private slots:
 
 private:
     QSerialPort* m_pSerialPort;
+    bool m_bGone = false; // the device went away; the port closes
 };

@@ -202,14 +202,24 @@ void UsbPktTest::lateReplyIsNotTakenForTheNext()
 
 void UsbPktTest::resetWithoutAcknowledgement()
 {
-    Device device(m_dir, R"({"no_reset_ack": true})");
+    // The device goes at once, its port vanishing while the link waits for the acknowledgement.
+    Device device(m_dir, R"({"no_reset_ack": true, "reset_reboot_ms": 0})");
     UsbPkt link;
     QVERIFY(link.open(device.Simulator().SerialPort()));
+    SerialProtocol* pProtocol = link.findChild<SerialProtocol*>();
+    QVERIFY(pProtocol);
+    QSignalSpy closed(pProtocol, &SerialProtocol::serialPortClosed);
     QCOMPARE(link.send_reset(), UsbPkt::kNoData);
     QVERIFY(!device.Simulator().WaitForLine("reset", kWaitMs).isEmpty());
     // The device boots the camera again.
     QVERIFY(QTest::qWaitFor([&] { return device.Simulator().CurrentMode() == SimSerialCamera::Mode::Camera; },
                             kWaitMs));
+    // The port that went is closed and reported once.
+    const QStringList errors = SimTestHost::DebugLines().filter(QRegularExpression("^Error:"));
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!pProtocol->IsOpen());
+    QVERIFY2(errors.size() == 1, qPrintable(QString("%1 errors, the first: %2").arg(errors.size())
+                                                .arg(errors.value(0))));
 }
 
 void UsbPktTest::quitEndsTheLink()

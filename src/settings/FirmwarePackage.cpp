@@ -91,7 +91,12 @@ bool FirmwarePackage::Unpack(const QString& sZipPath, qint64 nMaxImageBytes)
     if (!pFolder->isValid())
         return false;
 
-    int nUnpacked = 0;
+    // An empty zip unpacks nothing; one without images unpacks into an empty folder, which the check of the
+    // images then refuses.
+    if (zip.getEntriesCount() == 0) {
+        qDebug() << "the firmware package is empty:" << sZipPath;
+        return false;
+    }
     for (bool bMore = zip.goToFirstFile(); bMore; bMore = zip.goToNextFile()) {
         QuaZipFileInfo64 info;
         if (!zip.getCurrentFileInfo(&info))
@@ -107,9 +112,8 @@ bool FirmwarePackage::Unpack(const QString& sZipPath, qint64 nMaxImageBytes)
             qDebug() << "the firmware image cannot be unpacked:" << info.name;
             return false;
         }
-        ++nUnpacked;
     }
-    if (zip.getZipError() != UNZ_OK || nUnpacked == 0)
+    if (zip.getZipError() != UNZ_OK)
         return false;
     m_pFolder = std::move(pFolder);
     return true;

@@ -32,7 +32,7 @@ public:
     ~FirmwarePackage();
 
     // Unpacks the images of the zip, each at most nMaxImageBytes; false when it cannot (nothing is left behind
-    // then).
+    // then). A zip with entries but no image gives an empty folder.
     bool Unpack(const QString& sZipPath, qint64 nMaxImageBytes = kMaxImageBytes);
     // The folder of the unpacked images; empty before Unpack succeeded and after Remove.
     [[nodiscard]] QString Folder() const;

@@ -232,7 +232,10 @@ void FirmwareUnitsTest::packageUnpacks_data()
                            {"ota", image}, {"readme.txt", "hello"}}
         << true << QStringList{"ota", "rootfs.squashfs", "xImage", "zero_kernel.bin"};
     QTest::newRow("without ota") << QList<ZipEntry>{{"xImage", image}} << true << QStringList{"xImage"};
-    QTest::newRow("images only in a folder") << QList<ZipEntry>{{"fw/ota", image}} << false << QStringList{};
+    // Unpacked, though into an empty folder: the check of the images refuses them.
+    QTest::newRow("images only in a folder") << QList<ZipEntry>{{"fw/ota", image}} << true << QStringList{};
+    QTest::newRow("a note only") << QList<ZipEntry>{{"readme.txt", "hello"}} << true << QStringList{};
+    QTest::newRow("nothing") << QList<ZipEntry>{} << false << QStringList{};
     QTest::newRow("a path up and out") << QList<ZipEntry>{{"ota", image}, {"../x", "evil"}} << false << QStringList{};
     QTest::newRow("a path up inside") << QList<ZipEntry>{{"fw/../../x", "evil"}, {"ota", image}} << false
                                       << QStringList{};
@@ -263,11 +266,13 @@ void FirmwareUnitsTest::packageUnpacks()
         QVERIFY(package.Folder().isEmpty());
         return;
     }
-    QCOMPARE(QDir(package.Folder()).entryList(QDir::Files, QDir::Name), files);
+    QCOMPARE(QDir(package.Folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name), files);
     QCOMPARE(FirmwarePackage::HasRequiredImage(package.Folder()), files.contains("ota"));
-    QFile ota(QDir(package.Folder()).filePath(files.first()));
-    QVERIFY(ota.open(QIODevice::ReadOnly));
-    QCOMPARE(ota.readAll(), entries.first().content);
+    if (!files.isEmpty()) {
+        QFile ota(QDir(package.Folder()).filePath(files.first()));
+        QVERIFY(ota.open(QIODevice::ReadOnly));
+        QCOMPARE(ota.readAll(), entries.first().content);
+    }
     const QString sFolder = package.Folder();
     package.Remove();
     QVERIFY(!QDir(sFolder).exists());

@@ -269,6 +269,10 @@ void FirmwareWizardTest::failures_data()
     const QList<ZipEntry> otaOnly{{"ota", Image(20000)}};
     QTest::newRow("a package without ota") << QList<ZipEntry>{{"xImage", Image(2000)}} << "sim:{}" << false
                                            << "固件包校验失败！";
+    QTest::newRow("a package of a note only") << QList<ZipEntry>{{"readme.txt", "hello"}} << "sim:{}" << false
+                                              << "固件包校验失败！";
+    QTest::newRow("a package with ota in a folder") << QList<ZipEntry>{{"sub/ota", Image(2000)}} << "sim:{}"
+                                                    << false << "固件包校验失败！";
     QTest::newRow("a package reaching out of its folder") << QList<ZipEntry>{{"ota", Image(20)}, {"../x", "x"}}
                                                           << "sim:{}" << false << "固件包解压失败！";
     QTest::newRow("a silent device") << otaOnly << R"(sim:{"silent_after": 0})" << true

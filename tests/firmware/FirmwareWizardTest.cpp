@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
@@ -65,7 +66,9 @@ void WhenShown(std::function<void(T&)> fnAct)
     pTimer->start(kPollMs);
 }
 
-// Chooses sPath in the wizard's file chooser; an empty path cancels it.
+// Chooses sPath in the wizard's file chooser; an empty path cancels it. The path is typed into the file name
+// field, as a user does: selectFile leaves that field alone while it has the focus, which it gets once the
+// window system has activated the chooser, some time after it shows.
 void ChooseFile(const QString& sPath)
 {
     WhenShown<QFileDialog>([sPath](QFileDialog& chooser) {
@@ -73,8 +76,14 @@ void ChooseFile(const QString& sPath)
             chooser.reject();
             return;
         }
-        chooser.selectFile(sPath);
-        QMetaObject::invokeMethod(&chooser, "accept"); // as the chooser's own button does
+        if (auto* pName = chooser.findChild<QLineEdit*>("fileNameEdit")) {
+            pName->setText(sPath);
+            QMetaObject::invokeMethod(&chooser, "accept"); // as the chooser's own button does
+        }
+        if (chooser.isVisible()) { // a chooser that stays would wait for ever
+            chooser.reject();
+            QFAIL(qPrintable("the chooser did not take " + sPath));
+        }
     });
 }
 

@@ -298,8 +298,14 @@ bool QFirmwareUpdateDialog::UploadFirmware(const QString& sFolder)
         bSucceeded = UploadPartitions(*pLink, sFolder);
         pLink->close();
     }
-    if (pSelf)
-        m_pUsbPkt = nullptr;
+    if (!pSelf)
+        return false;
+    m_pUsbPkt = nullptr;
+    // The transfer ends with its failure, before the result is shown: nothing is left to time out.
+    if (m_eState == StateTransferring) {
+        m_pTimer->Stop();
+        m_eState = StateIdle;
+    }
     return bSucceeded;
 }
 

@@ -87,15 +87,19 @@ void ChooseFile(const QString& sPath)
     });
 }
 
-// What the result dialog told: its page and its two texts; it is then closed with its button.
+// What the result dialog told: its page and its two texts, and the wizard's state meanwhile; it is then closed
+// with its button.
 struct Result {
     QString sPage;
     QString sTitle;
     QString sText;
+    int eStateShown = -1;
 };
 void ReadResult(Result* pResult)
 {
     WhenShown<QUpgradeTip>([pResult](QUpgradeTip& tip) {
+        if (const auto* pWizard = qobject_cast<QFirmwareUpdateDialog*>(tip.parentWidget()))
+            pResult->eStateShown = pWizard->CurrentState();
         const bool bFailed = Child<QStackedWidget>(tip, "stackedWidgetUpgrade")->currentWidget()->objectName()
                              == "pageUpgradeFail";
         pResult->sPage = bFailed ? "fail" : "success";
@@ -319,6 +323,9 @@ void FirmwareWizardTest::failures()
     QCOMPARE(result.sPage, QString("fail"));
     QCOMPARE(result.sTitle, QString::fromUtf8("固件更新失败"));
     QCOMPARE(result.sText, sText);
+    // The transfer is over while its result is shown: no time-out can follow it.
+    QVERIFY(result.eStateShown >= 0);
+    QVERIFY(result.eStateShown != QFirmwareUpdateDialog::StateTransferring);
     QCOMPARE(starts.count(), bStarted ? 1 : 0);
     QVERIFY(!pWizard->isVisible());
     if (pDevice && !bStarted) // nothing went to the camera

@@ -33,6 +33,7 @@ std::vector<Field> FieldsOf(SerialOptions& o)
         {"hang_up_after_bytes", &o.nHangUpAfterBytes},
         {"capture_frames", &o.nCaptureFrames},
         {"upgrade_reboot_ms", &o.nUpgradeRebootMs},
+        {"port", nullptr, nullptr, nullptr, &o.sPort},
     };
 }
 
@@ -58,6 +59,7 @@ std::vector<Field> FieldsOf(FirmwareOptions& o)
         {"reset_reboot_ms", &o.nResetRebootMs},
         {"received_dir", nullptr, nullptr, nullptr, &o.sReceivedDir},
         {"numbering", nullptr, nullptr, nullptr, &o.sNumbering},
+        {"port", nullptr, nullptr, nullptr, &o.sPort},
     };
 }
 

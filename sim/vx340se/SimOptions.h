@@ -22,6 +22,7 @@ struct SerialOptions {
     int nHangUpAfterBytes = kNever;  // pulls its plug once this many bytes have arrived
     int nCaptureFrames = kNever;     // the capture stream ends after this many frames
     int nUpgradeRebootMs = 300;      // how long the switch into the firmware-update mode takes
+    std::string sPort;               // an outside device is the command channel instead of our own
 };
 
 // The firmware-update device: its answers and its faults. Device packets are counted from 1.
@@ -45,6 +46,7 @@ struct FirmwareOptions {
     int nResetRebootMs = 300;    // how long the return to the camera takes after the reset
     std::string sReceivedDir;    // where each received partition is written, when set
     std::string sNumbering = "mirror"; // "mirror": packets carry the query's number; "own": a counter of its own
+    std::string sPort;           // an outside device is the firmware-update device instead of our own
 };
 
 // Reads the options from a JSON object text; an empty text leaves the defaults. False with sError set on an

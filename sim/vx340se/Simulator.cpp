@@ -21,7 +21,8 @@ Simulator::Simulator(SimLoop& loop, const SerialOptions& serial, const FirmwareO
       m_firmware(firmware),
       m_nFps(nFps),
       m_sPipePath(std::move(sWorkDir) + "/capture.yuyv"),
-      m_state(InitialParameters(serial))
+      m_state(InitialParameters(serial)),
+      m_outside(loop)
 {
 }
 
@@ -29,6 +30,7 @@ Simulator::~Simulator() { Leave(); }
 
 void Simulator::Leave()
 {
+    m_outside.Stop();
     m_pChannel.reset();
     m_pWriter.reset();
     m_pFirmware.reset();
@@ -41,32 +43,58 @@ void Simulator::Enter(Mode eMode)
     m_loop.After(0, [this, eMode] {
         Leave();
         std::string sError;
-        if (eMode == Mode::Camera) {
-            m_pChannel = std::make_unique<CommandChannel>(
-                m_loop, m_state, m_serial,
-                CommandChannel::Events{[this] { Enter(Mode::Firmware); }, [this] { Enter(Mode::Gone); }});
-            m_pWriter = std::make_unique<CaptureWriter>(m_state, m_nFps, m_serial.nCaptureFrames);
-            if (!m_pChannel->Open(sError) || !m_pWriter->Start(m_sPipePath, sError)) {
-                Report("error " + sError);
-                Leave();
-            } else {
-                m_eMode = Mode::Camera;
-                Report("camera serial=" + m_pChannel->PortPath() + " capture=" + m_sPipePath);
-                return;
-            }
-        } else if (eMode == Mode::Firmware) {
-            m_pFirmware = std::make_unique<FirmwareDevice>(m_loop, m_firmware, [this] { Enter(Mode::Camera); });
-            if (!m_pFirmware->Open(sError)) {
-                Report("error " + sError);
-                Leave();
-            } else {
-                m_eMode = Mode::Firmware;
-                Report("firmware serial=" + m_pFirmware->PortPath());
-                return;
-            }
-        }
+        const bool bEntered = (eMode == Mode::Camera && EnterCamera(sError))
+                              || (eMode == Mode::Firmware && EnterFirmware(sError));
+        if (bEntered)
+            return;
+        if (!sError.empty())
+            Report("error " + sError);
+        Leave();
         Report("gone");
     });
+}
+
+bool Simulator::EnterCamera(std::string& sError)
+{
+    std::string sPort = m_serial.sPort;
+    if (sPort.empty()) {
+        m_pChannel = std::make_unique<CommandChannel>(
+            m_loop, m_state, m_serial,
+            CommandChannel::Events{[this] { Enter(Mode::Firmware); }, [this] { Enter(Mode::Gone); }});
+        if (!m_pChannel->Open(sError))
+            return false;
+        sPort = m_pChannel->PortPath();
+    }
+    m_pWriter = std::make_unique<CaptureWriter>(m_state, m_nFps, m_serial.nCaptureFrames);
+    if (!m_pWriter->Start(m_sPipePath, sError))
+        return false;
+    m_eMode = Mode::Camera;
+    Report("camera serial=" + sPort + " capture=" + m_sPipePath);
+    if (!m_serial.sPort.empty() && !m_firmware.sPort.empty())
+        m_outside.When(m_firmware.sPort, true, [this] { Enter(Mode::Firmware); });
+    return true;
+}
+
+bool Simulator::EnterFirmware(std::string& sError)
+{
+    if (m_firmware.sPort.empty()) {
+        m_pFirmware = std::make_unique<FirmwareDevice>(m_loop, m_firmware, [this] { Enter(Mode::Camera); });
+        if (!m_pFirmware->Open(sError))
+            return false;
+        m_eMode = Mode::Firmware;
+        Report("firmware serial=" + m_pFirmware->PortPath());
+        return true;
+    }
+    if (!PathWatch::Exists(m_firmware.sPort)) { // nothing is present until the outside device appears
+        m_outside.When(m_firmware.sPort, true, [this] { Enter(Mode::Firmware); });
+        m_eMode = Mode::Gone;
+        Report("gone");
+        return true;
+    }
+    m_eMode = Mode::Firmware;
+    Report("firmware serial=" + m_firmware.sPort);
+    m_outside.When(m_firmware.sPort, false, [this] { Enter(Mode::Camera); });
+    return true;
 }
 
 bool Simulator::SetParameter(DeviceParameters& parameters, const std::string& sName, const std::string& sValue)

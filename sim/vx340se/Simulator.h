@@ -4,6 +4,10 @@
 //   camera serial=<port> capture=<pipe>
 //   firmware serial=<port>
 //   gone
+// A scenario may name outside devices in place of its own pseudo-terminals: "serial.port" is the camera's command
+// channel and "firmware.port" its firmware-update device, each reported by that path. An outside command
+// channel takes the upgrade command itself, so the outside firmware-update device appearing tells of the
+// switch; that device going away again is the camera booting.
 // Control lines on standard input change the device (see main.cpp).
 #pragma once
 
@@ -11,6 +15,7 @@
 #include "CaptureWriter.h"
 #include "CommandChannel.h"
 #include "FirmwareDevice.h"
+#include "PathWatch.h"
 #include "SimLoop.h"
 #include "SimOptions.h"
 
@@ -34,6 +39,9 @@ public:
 
 private:
     void Leave();
+    // Makes the camera or the firmware-update device present; false with sError when it cannot.
+    bool EnterCamera(std::string& sError);
+    bool EnterFirmware(std::string& sError);
     static bool SetParameter(DeviceParameters& parameters, const std::string& sName, const std::string& sValue);
 
     SimLoop& m_loop;
@@ -46,6 +54,7 @@ private:
     std::unique_ptr<CommandChannel> m_pChannel;
     std::unique_ptr<CaptureWriter> m_pWriter;
     std::unique_ptr<FirmwareDevice> m_pFirmware;
+    PathWatch m_outside;
 };
 
 } // namespace vx340se

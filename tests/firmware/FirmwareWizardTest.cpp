@@ -1,7 +1,9 @@
 #include "FirmwareWizardTest.h"
 
 #include "AppSettings.h"
+#include "CameraPeer.h"
 #include "FakeDeviceProvider.h"
+#include "FirmwarePeer.h"
 #include "FirmwareTestHost.h"
 #include "QFirmwareUpdateDialog.h"
 #include "QSerialUser.h"
@@ -426,6 +428,59 @@ void FirmwareWizardTest::throughTheCameraSwitch()
     QCOMPARE(device.Received("rtos"), Image(40000, 8));
     QVERIFY(QTest::qWaitFor([&] { return device.Simulator().CurrentMode() == SimSerialCamera::Mode::Camera; },
                             kWaitMs));
+}
+
+void FirmwareWizardTest::outsideDevices()
+{
+    // The scenario's VX340SE takes its commands on a line of the test's own, and its firmware-update device
+    // appears under a name the scenario gives once the camera took the upgrade command; the simulator only
+    // gives the picture.
+    CameraPeer camera;
+    QVERIFY(camera.Open());
+    FirmwarePeer firmware;
+    const QString sFirmwarePort = m_dir.filePath("ttyFirmware");
+    QFile::remove(sFirmwarePort);
+    connect(&camera, &CameraPeer::signal_upgrade, this, [&] {
+        QVERIFY(firmware.Open());
+        QVERIFY(QFile::link(firmware.PortPath(), sFirmwarePort));
+    });
+    Device device(m_dir, QString(R"({"start": false, "port": "%1"})").arg(sFirmwarePort),
+                  QString(R"({"port": "%1"})").arg(camera.PortPath()));
+    SimSerialCamera& simulator = device.Simulator();
+    QCOMPARE(simulator.CurrentMode(), SimSerialCamera::Mode::Camera);
+    QCOMPARE(simulator.SerialPort(), camera.PortPath());
+    QVERIFY(!simulator.CapturePipe().isEmpty());
+
+    // The camera channel finds the camera among the ports and sends it its commands.
+    const QSharedPointer<QSerialUser> pSerial = QSerialUser::instance();
+    QVERIFY(pSerial->OpenSerial());
+    QCOMPARE(pSerial->PortName(), camera.PortPath());
+    QVERIFY(pSerial->ChangeColorizeType(5));
+    QVERIFY(pSerial->OpenShutter());
+    QVERIFY(pSerial->SwitchTempRange(0));
+    QCOMPARE(camera.frames, (QStringList{"55AA1600155A", "55AA310105365A", "55AA0300025A", "55AA020100025A"}));
+
+    // A whole upgrade through it.
+    const QByteArray image = Image(150000, 5);
+    const QString sZip = m_dir.filePath("firmware.zip");
+    QFile::remove(sZip);
+    QVERIFY(WriteZip(sZip, {{"zero_kernel.bin", Image(30000, 6)}, {"ota", image}}));
+    const auto pWizard = WizardOnStep3();
+    connect(pWizard.get(), &QFirmwareUpdateDialog::signal_startUpgrade, this, [&] { QVERIFY(pSerial->Upgrade()); });
+    const Result result = Run(*pWizard, sZip);
+    QCOMPARE(result.sPage, QString("success"));
+    QCOMPARE(camera.frames.mid(4), (QStringList{"55AA1600155A", "55AA20001F5A"}));
+    QVERIFY2(firmware.errors.isEmpty(), qPrintable(firmware.errors.join("; ")));
+    QCOMPARE(firmware.partitions.keys(), (QStringList{"ota", "rtos"}));
+    QCOMPARE(firmware.partitions["ota"], image);
+    QCOMPARE(firmware.partitions["rtos"], Image(30000, 6));
+    QVERIFY(firmware.bReset);
+
+    // The device boots the camera: its firmware-update device goes, the camera comes back.
+    firmware.Close();
+    QVERIFY(QFile::remove(sFirmwarePort));
+    QVERIFY(QTest::qWaitFor([&] { return simulator.CurrentMode() == SimSerialCamera::Mode::Camera; }, kWaitMs));
+    QCOMPARE(simulator.SerialPort(), camera.PortPath());
 }
 
 #include "FirmwareWizardTest.moc"

@@ -1,6 +1,7 @@
 // The firmware upgrade wizard: its steps and device state, the download link, the file chooser, and whole runs
 // against the simulated camera with each of the failure texts, the stall time-out on a stepped clock, and
-// one run through the camera's own switch into its firmware-update mode.
+// one run through the camera's own switch into its firmware-update mode, and one with outside devices on
+// pseudo-terminals of the test's own.
 #pragma once
 
 #include <QObject>
@@ -26,6 +27,7 @@ private slots:
     void stallEndsTheUpload();
     void erasingKeepsTheUploadAlive();
     void throughTheCameraSwitch();
+    void outsideDevices();
 
 private:
     QTemporaryDir m_dir;

@@ -2,9 +2,9 @@
 
 namespace vx340se {
 
-bool PtyDevice::Open(std::string& sError)
+bool PtyDevice::Open(const std::string& sLinkPath, std::string& sError)
 {
-    if (!m_port.Open(sError))
+    if (!m_port.Open(sLinkPath, sError))
         return false;
     m_loop.Watch(m_port.MasterFd(), [this] {
         const std::vector<uint8_t> bytes = m_port.Read();

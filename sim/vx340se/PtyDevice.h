@@ -19,7 +19,8 @@ public:
     PtyDevice& operator=(const PtyDevice&) = delete;
     virtual ~PtyDevice() { Close(); }
 
-    bool Open(std::string& sError);
+    // sLinkPath: the port's name while it is open (PtyPort).
+    bool Open(const std::string& sLinkPath, std::string& sError);
     // Hangs up; tasks not yet run are dropped.
     void Close();
     const std::string& PortPath() const { return m_port.SlavePath(); }

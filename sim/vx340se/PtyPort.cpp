@@ -15,7 +15,7 @@ namespace {
 constexpr int kFullPortWaitMs = 200;
 }
 
-bool PtyPort::Open(std::string& sError)
+bool PtyPort::Open(const std::string& sLinkPath, std::string& sError)
 {
     Close();
     m_nMaster = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
@@ -31,7 +31,13 @@ bool PtyPort::Open(std::string& sError)
         Close();
         return false;
     }
-    m_sSlavePath = pszSlave;
+    unlink(sLinkPath.c_str());
+    if (symlink(pszSlave, sLinkPath.c_str()) != 0) {
+        sError = "no name for the port: " + std::string(std::strerror(errno));
+        Close();
+        return false;
+    }
+    m_sLinkPath = sLinkPath;
     termios settings{};
     tcgetattr(m_nSlave, &settings);
     cfmakeraw(&settings);
@@ -43,13 +49,15 @@ bool PtyPort::Open(std::string& sError)
 
 void PtyPort::Close()
 {
+    if (!m_sLinkPath.empty())
+        unlink(m_sLinkPath.c_str());
     if (m_nSlave >= 0)
         close(m_nSlave);
     if (m_nMaster >= 0)
         close(m_nMaster);
     m_nSlave = -1;
     m_nMaster = -1;
-    m_sSlavePath.clear();
+    m_sLinkPath.clear();
 }
 
 bool PtyPort::Write(const uint8_t* pData, size_t nBytes)

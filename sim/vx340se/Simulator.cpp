@@ -20,7 +20,8 @@ Simulator::Simulator(SimLoop& loop, const SerialOptions& serial, const FirmwareO
       m_serial(serial),
       m_firmware(firmware),
       m_nFps(nFps),
-      m_sPipePath(std::move(sWorkDir) + "/capture.yuyv"),
+      m_sWorkDir(std::move(sWorkDir)),
+      m_sPipePath(m_sWorkDir + "/capture.yuyv"),
       m_state(InitialParameters(serial)),
       m_outside(loop)
 {
@@ -61,7 +62,7 @@ bool Simulator::EnterCamera(std::string& sError)
         m_pChannel = std::make_unique<CommandChannel>(
             m_loop, m_state, m_serial,
             CommandChannel::Events{[this] { Enter(Mode::Firmware); }, [this] { Enter(Mode::Gone); }});
-        if (!m_pChannel->Open(sError))
+        if (!m_pChannel->Open(m_sWorkDir + "/ttyCamera", sError))
             return false;
         sPort = m_pChannel->PortPath();
     }
@@ -79,7 +80,7 @@ bool Simulator::EnterFirmware(std::string& sError)
 {
     if (m_firmware.sPort.empty()) {
         m_pFirmware = std::make_unique<FirmwareDevice>(m_loop, m_firmware, [this] { Enter(Mode::Camera); });
-        if (!m_pFirmware->Open(sError))
+        if (!m_pFirmware->Open(m_sWorkDir + "/ttyFirmware", sError))
             return false;
         m_eMode = Mode::Firmware;
         Report("firmware serial=" + m_pFirmware->PortPath());

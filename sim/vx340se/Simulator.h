@@ -48,6 +48,7 @@ private:
     SerialOptions m_serial;
     FirmwareOptions m_firmware;
     const int m_nFps;
+    const std::string m_sWorkDir;
     const std::string m_sPipePath;
     CameraState m_state;
     Mode m_eMode = Mode::Gone;

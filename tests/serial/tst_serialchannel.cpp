@@ -10,6 +10,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 using SerialSimHost::Cameras;
 using SerialSimHost::Device;
 
@@ -155,8 +159,15 @@ void TestSerialChannel::hangUpMidCommand()
     QVERIFY(!camera.WaitForLine("hangup", kStateWaitMs).isEmpty());
     QVERIFY(camera.Lines().contains("partial 55AA31"));
     QVERIFY(WaitForMode(camera, SimSerialCamera::Mode::Gone));
-    QVERIFY(!pSerial->OpenShutter());
-    QVERIFY(!pSerial->SwitchTempRange(0));
+    // Any process may open a pseudo-terminal now and be given the one that went; the camera's name stays gone.
+    const int nStranger = posix_openpt(O_RDWR | O_NOCTTY);
+    QVERIFY(nStranger >= 0);
+    QVERIFY(grantpt(nStranger) == 0 && unlockpt(nStranger) == 0);
+    const bool bShutter = pSerial->OpenShutter();
+    const bool bRange = pSerial->SwitchTempRange(0);
+    close(nStranger);
+    QVERIFY(!bShutter);
+    QVERIFY(!bRange);
     QCOMPARE(pSerial->PortName(), sPort);
 }
 

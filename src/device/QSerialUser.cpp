@@ -1,6 +1,7 @@
 #include "QSerialUser.h"
 
 #include "DeviceProvider.h"
+#include "SerialIdentity.h"
 
 #include <QDebug>
 #include <QEventLoop>
@@ -11,10 +12,6 @@
 #include <iterator>
 
 namespace {
-
-// The camera's identity as text ("VX340 New") and the start of its reply frame (code 0x16, 8 bytes "VX34...").
-constexpr const char* kIdentityText = "5658333430204E6577";
-constexpr const char* kIdentityFrame = "55AA160856583334";
 
 // Sets a flag for as long as it lives.
 class BusyScope
@@ -158,12 +155,9 @@ bool QSerialUser::Probe()
     return false;
 }
 
-bool QSerialUser::IsIdentityReply(const QByteArray& hexReply)
-{
-    return hexReply.contains(kIdentityText) || hexReply.contains(kIdentityFrame);
-}
+bool QSerialUser::IsIdentityReply(const QByteArray& hexReply) { return SerialIdentity::IsIdentityReply(hexReply); }
 
-void QSerialUser::slot_ReadData() { m_receiveBuffer.append(m_pSerialPort->readAll().toHex().toUpper()); }
+void QSerialUser::slot_ReadData() { m_receiveBuffer.append(SerialIdentity::HexOf(m_pSerialPort->readAll())); }
 
 bool QSerialUser::ReopenSerial()
 {

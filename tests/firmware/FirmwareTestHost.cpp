@@ -2,35 +2,12 @@
 
 #include "SimTestHost.h"
 
-#include <quazip5/quazip.h>
-#include <quazip5/quazipfile.h>
-#include <quazip5/quazipnewinfo.h>
-
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 namespace FirmwareTestHost {
-
-bool WriteZip(const QString& sPath, const QList<ZipEntry>& entries)
-{
-    QuaZip zip(sPath);
-    if (!zip.open(QuaZip::mdCreate))
-        return false;
-    for (const ZipEntry& entry : entries) {
-        QuaZipNewInfo info(entry.sName);
-        info.externalAttr = entry.nExternalAttr;
-        QuaZipFile file(&zip);
-        if (!file.open(QIODevice::WriteOnly, info) || file.write(entry.content) != entry.content.size())
-            return false;
-        file.close();
-        if (file.getZipError() != UNZ_OK)
-            return false;
-    }
-    zip.close();
-    return zip.getZipError() == UNZ_OK;
-}
 
 QByteArray Image(int nBytes, int nSeed)
 {

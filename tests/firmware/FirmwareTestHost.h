@@ -6,6 +6,7 @@
 #include "SimDeviceProvider.h"
 #include "SimSerialCamera.h"
 #include "SteppedClock.h"
+#include "TestZip.h"
 
 #include <QByteArray>
 #include <QMetaType>
@@ -18,14 +19,10 @@
 
 namespace FirmwareTestHost {
 
-struct ZipEntry {
-    QString sName;
-    QByteArray content;
-    quint32 nExternalAttr = 0; // file type and permissions of a Unix entry in the high 16 bits
-};
+using ZipEntry = TestZip::Entry;
 
 // Writes a zip of the entries; false when it could not be written.
-bool WriteZip(const QString& sPath, const QList<ZipEntry>& entries);
+inline bool WriteZip(const QString& sPath, const QList<ZipEntry>& entries) { return TestZip::Write(sPath, entries); }
 // A partition image of nBytes whose content depends on nSeed.
 QByteArray Image(int nBytes, int nSeed = 1);
 
@@ -52,7 +49,7 @@ private:
 
 } // namespace FirmwareTestHost
 
-Q_DECLARE_METATYPE(FirmwareTestHost::ZipEntry)
+Q_DECLARE_METATYPE(TestZip::Entry)
 
 // A stepped clock whose waits pass nStretch times as much time as asked, so deadlines of minutes pass in a
 // few polls.

@@ -19,8 +19,6 @@ using FirmwareTestHost::ZipEntry;
 
 namespace {
 
-constexpr quint32 kUnixLinkAttr = 0120777u << 16;
-
 QByteArray Le32(quint32 n)
 {
     QByteArray bytes(4, '\0');
@@ -241,7 +239,7 @@ void FirmwareUnitsTest::packageUnpacks_data()
                                       << QStringList{};
     QTest::newRow("an absolute path") << QList<ZipEntry>{{"/tmp/x", "evil"}, {"ota", image}} << false
                                       << QStringList{};
-    QTest::newRow("a link") << QList<ZipEntry>{{"ota", "/etc/passwd", kUnixLinkAttr}} << false << QStringList{};
+    QTest::newRow("a link") << QList<ZipEntry>{{"ota", "/etc/passwd", TestZip::kUnixLinkAttr}} << false << QStringList{};
     QList<ZipEntry> many;
     for (int i = 0; i < FirmwarePackage::kMaxEntries + 1; ++i)
         many << ZipEntry{QString("note%1").arg(i), "x"};

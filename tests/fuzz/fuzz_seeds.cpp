@@ -13,11 +13,18 @@
 //   updatereply: the update service's replies around the version rule; the reply's keys.
 //   scenario:    the shipped simulator scenarios and one with every key; the keys of the devices and events.
 //   settingsfile: see SettingsFileSeeds.h.
+//   usbpacket:   packet streams as the firmware device sends them, with garbage, a bad length and a bad CRC
+//                (the first byte is the size of the pieces they arrive in); the header's tokens.
+//   firmwarepackage: zips of partition images, of notes, with images in a folder, with unsafe names and links.
+//   serialreply: the camera's identity answers among chatter, and the firmware device's reply payloads (the
+//                first byte is the size of the pieces).
 // Usage: fuzz_seeds <target> <corpus folder>
 #include "PhotoFixtures.h"
 #include "ReportControlType.h"
 #include "ReportFileCodec.h"
 #include "SettingsFileSeeds.h"
+#include "TestZip.h"
+#include "UsbPacketCodec.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -320,10 +327,102 @@ QVector<QByteArray> ScenarioTokens()
           "upgrade_reboot_ms", "start", "chunk_size", "ready_after_polls", "never_ready", "erase_total",
           "erase_step", "endless_erase", "garbage_bytes", "bad_crc_at", "oversize_at", "split_payload_ms",
           "silent_after", "late_reply_at", "late_reply_ms", "short_reply", "no_reset_ack", "reset_reboot_ms",
-          "received_dir"})
+          "received_dir", "port"})
         tokens.append('"' + QByteArray(pszKey) + '"');
     return tokens + QVector<QByteArray>{"true", "false", "null", "0x", "2147483648", "1e400", "-1", "2.5"};
 }
+
+// ---- The firmware upgrade and the VX340SE's ports ----------------------------------------------------------------
+
+QByteArray Le32Seed(quint32 n)
+{
+    QByteArray bytes(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = static_cast<char>(n >> (8 * i));
+    return bytes;
+}
+
+// A state reply's payload: chunk size, ready flag, erase total.
+QByteArray StatePayload(quint32 nChunk, bool bReady, quint32 nTotal)
+{
+    QByteArray state(24, '\0');
+    state.replace(0, 4, Le32Seed(nChunk));
+    state[8] = bReady ? 1 : 0;
+    state.replace(16, 4, Le32Seed(nTotal));
+    return state;
+}
+
+Seeds UsbPacketSeeds()
+{
+    using namespace UsbPacketCodec;
+    const QByteArray ack = Encode(3, kAck, kAckPayload);
+    const QByteArray state = Encode(10, kStateReply, StatePayload(4096, true, 64));
+    const QByteArray erase = Encode(11, kEraseReply, Le32Seed(48));
+    QByteArray oversize = Encode(4, kStateReply, QByteArray(24, '\0'));
+    oversize.replace(8, 4, Le32Seed(5000));
+    oversize.replace(16, 4, Le32Seed(0));
+    oversize.replace(16, 4, Le32Seed(HeaderCrc(reinterpret_cast<const uint8_t*>(oversize.constData()))));
+    QByteArray badCrc = erase;
+    badCrc[kHeaderBytes] = static_cast<char>(badCrc[kHeaderBytes] ^ 1);
+    return {{QStringLiteral("exchange"), QByteArray(1, '\0') + ack + state + ack + erase},
+            {QStringLiteral("byte-by-byte"), QByteArray(1, '\1') + ack + state},
+            {QStringLiteral("garbage-first"), QByteArray(1, '\7') + QByteArray("rats\0U") + ack + erase},
+            {QStringLiteral("split-header"), QByteArray(1, '\x0c') + state.left(12) + ack + state},
+            {QStringLiteral("oversize"), QByteArray(1, '\0') + oversize + ack},
+            {QStringLiteral("bad-crc"), QByteArray(1, '\x05') + badCrc + ack}};
+}
+
+QVector<QByteArray> UsbPacketTokens()
+{
+    return {"rats", "OKAY", "SCMD", Le32Seed(1), Le32Seed(1024), Le32Seed(1025), Le32Seed(4096), Le32Seed(4097),
+            Le32Seed(0xFFFFFFFF), QByteArray(4, '\0')};
+}
+
+// Zips written beside the corpus, then taken in as seeds.
+Seeds FirmwarePackageSeeds(const QDir& corpus)
+{
+    const QByteArray image(3000, '\x5a');
+    const QVector<QPair<QString, QList<TestZip::Entry>>> packages = {
+        {QStringLiteral("ota.zip"), {{QStringLiteral("ota"), image}}},
+        {QStringLiteral("all.zip"),
+         {{QStringLiteral("zero_kernel.bin"), image}, {QStringLiteral("xImage"), image},
+          {QStringLiteral("rootfs.squashfs"), image}, {QStringLiteral("ota"), image},
+          {QStringLiteral("readme.txt"), "notes"}}},
+        {QStringLiteral("note.zip"), {{QStringLiteral("readme.txt"), "notes"}}},
+        {QStringLiteral("folder.zip"), {{QStringLiteral("sub/"), {}}, {QStringLiteral("sub/ota"), image}}},
+        {QStringLiteral("up.zip"), {{QStringLiteral("ota"), image}, {QStringLiteral("../ota"), image}}},
+        {QStringLiteral("absolute.zip"), {{QStringLiteral("/tmp/ota"), image}}},
+        {QStringLiteral("link.zip"), {{QStringLiteral("ota"), "/etc/passwd", TestZip::kUnixLinkAttr}}},
+        {QStringLiteral("empty.zip"), {}},
+    };
+    Seeds seeds;
+    for (const auto& package : packages) {
+        const QString sPath = corpus.filePath(package.first);
+        QFile zip(sPath);
+        if (TestZip::Write(sPath, package.second) && zip.open(QIODevice::ReadOnly))
+            seeds.append({package.first, zip.readAll()});
+        QFile::remove(sPath);
+    }
+    return seeds;
+}
+
+QVector<QByteArray> FirmwarePackageTokens()
+{
+    return {"PK\x03\x04", "PK\x01\x02", "PK\x05\x06", "ota", "zero_kernel.bin", "xImage", "rootfs.squashfs",
+            "../", "/", "\\", "C:", Le32Seed(0120777u << 16)};
+}
+
+Seeds SerialReplySeeds()
+{
+    const QByteArray frame("\x55\xAA\x16\x08VX340New\x3C\x5A", 14);
+    return {{QStringLiteral("identity-frame"), QByteArray(1, '\0') + frame},
+            {QStringLiteral("identity-text"), QByteArray(1, '\3') + "\r\nboot: ok\r\nVX340 New\r\n"},
+            {QStringLiteral("garbled"), QByteArray(1, '\1') + "\x55\xAA\x61\x08Vx340New\x3C\x5A"},
+            {QStringLiteral("state-reply"), QByteArray(1, '\0') + StatePayload(4096, true, 640)},
+            {QStringLiteral("short-reply"), QByteArray(1, '\0') + StatePayload(4096, false, 64).left(8)}};
+}
+
+QVector<QByteArray> SerialReplyTokens() { return {"VX340 New", "VX34", "\x55\xAA\x16\x08", "\x55\xAA", "\x5A"}; }
 
 } // namespace
 
@@ -333,7 +432,8 @@ int main(int argc, char* argv[])
     const QStringList arguments = application.arguments();
     const QString sTarget = arguments.value(1);
     const QStringList targets = {"photofile", "photoreader", "streamconfig", "thermalcheck", "reportfile",
-                                 "shapejson", "updatereply", "scenario", "settingsfile"};
+                                 "shapejson", "updatereply", "scenario", "settingsfile", "usbpacket",
+                                 "firmwarepackage", "serialreply"};
     if (arguments.size() != 3 || !targets.contains(sTarget)) {
         std::fprintf(stderr, "usage: fuzz_seeds %s <corpus folder>\n", qPrintable(targets.join('|')));
         return 2;
@@ -356,6 +456,15 @@ int main(int argc, char* argv[])
     } else if (sTarget == "settingsfile") {
         tokens = SettingsFileSeeds::Tokens();
         seeds = SettingsFileSeeds::Files();
+    } else if (sTarget == "usbpacket") {
+        tokens = UsbPacketTokens();
+        seeds = UsbPacketSeeds();
+    } else if (sTarget == "firmwarepackage") {
+        tokens = FirmwarePackageTokens();
+        seeds = FirmwarePackageSeeds(corpus);
+    } else if (sTarget == "serialreply") {
+        tokens = SerialReplyTokens();
+        seeds = SerialReplySeeds();
     } else if (sTarget == "photoreader") {
         tokens += ShapeTokens();
         seeds = PhotoReaderSeeds();

@@ -458,7 +458,9 @@ void FirmwareWizardTest::outsideDevices()
     QVERIFY(pSerial->ChangeColorizeType(5));
     QVERIFY(pSerial->OpenShutter());
     QVERIFY(pSerial->SwitchTempRange(0));
-    QCOMPARE(camera.frames, (QStringList{"55AA1600155A", "55AA310105365A", "55AA0300025A", "55AA020100025A"}));
+    QTRY_COMPARE_WITH_TIMEOUT(camera.frames,
+                              (QStringList{"55AA1600155A", "55AA310105365A", "55AA0300025A", "55AA020100025A"}),
+                              kWaitMs);
 
     // A whole upgrade through it.
     const QByteArray image = Image(150000, 5);
@@ -469,7 +471,7 @@ void FirmwareWizardTest::outsideDevices()
     connect(pWizard.get(), &QFirmwareUpdateDialog::signal_startUpgrade, this, [&] { QVERIFY(pSerial->Upgrade()); });
     const Result result = Run(*pWizard, sZip);
     QCOMPARE(result.sPage, QString("success"));
-    QCOMPARE(camera.frames.mid(4), (QStringList{"55AA1600155A", "55AA20001F5A"}));
+    QTRY_COMPARE_WITH_TIMEOUT(camera.frames.mid(4), (QStringList{"55AA1600155A", "55AA20001F5A"}), kWaitMs);
     QVERIFY2(firmware.errors.isEmpty(), qPrintable(firmware.errors.join("; ")));
     QCOMPARE(firmware.partitions.keys(), (QStringList{"ota", "rtos"}));
     QCOMPARE(firmware.partitions["ota"], image);

@@ -81,6 +81,12 @@ bool FirmwarePackage::Unpack(const QString& sZipPath, qint64 nMaxImageBytes)
         qDebug() << "the firmware package is no zip:" << sZipPath;
         return false;
     }
+    // An empty zip unpacks nothing; one without images unpacks into an empty folder, which the check of the
+    // images then refuses.
+    if (zip.getEntriesCount() == 0) {
+        qDebug() << "the firmware package is empty:" << sZipPath;
+        return false;
+    }
     if (zip.getEntriesCount() > kMaxEntries) {
         qDebug() << "the firmware package has too many entries:" << zip.getEntriesCount();
         return false;
@@ -91,12 +97,6 @@ bool FirmwarePackage::Unpack(const QString& sZipPath, qint64 nMaxImageBytes)
     if (!pFolder->isValid())
         return false;
 
-    // An empty zip unpacks nothing; one without images unpacks into an empty folder, which the check of the
-    // images then refuses.
-    if (zip.getEntriesCount() == 0) {
-        qDebug() << "the firmware package is empty:" << sZipPath;
-        return false;
-    }
     for (bool bMore = zip.goToFirstFile(); bMore; bMore = zip.goToNextFile()) {
         QuaZipFileInfo64 info;
         if (!zip.getCurrentFileInfo(&info))

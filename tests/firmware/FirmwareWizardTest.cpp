@@ -69,8 +69,8 @@ void WhenShown(std::function<void(T&)> fnAct)
 }
 
 // Chooses sPath in the wizard's file chooser; an empty path cancels it. The path is typed into the file name
-// field, as a user does: selectFile leaves that field alone while it has the focus, which it gets once the
-// window system has activated the chooser, some time after it shows.
+// field, as a user does, with the chooser active and the field in focus as the window system leaves them some
+// time after the chooser shows (selectFile would leave a field in focus alone).
 void ChooseFile(const QString& sPath)
 {
     WhenShown<QFileDialog>([sPath](QFileDialog& chooser) {
@@ -79,6 +79,8 @@ void ChooseFile(const QString& sPath)
             return;
         }
         if (auto* pName = chooser.findChild<QLineEdit*>("fileNameEdit")) {
+            QApplication::setActiveWindow(&chooser);
+            pName->setFocus();
             pName->setText(sPath);
             QMetaObject::invokeMethod(&chooser, "accept"); // as the chooser's own button does
         }

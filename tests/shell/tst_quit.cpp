@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
@@ -105,11 +106,17 @@ void OpenWizardAndUpload(AppWidget& window, const QString& sZip)
         pNext2->click();
         Poll(pWizard, [sZip] {
             auto* pChooser = Shown<QFileDialog>();
-            if (!pChooser)
+            auto* pName = pChooser ? pChooser->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+            if (!pName)
                 return false;
-            pChooser->selectFile(sZip);
-            QMetaObject::invokeMethod(pChooser, "accept", Qt::QueuedConnection);
-            return true;
+            // Typed into the file name field, as a user does, with the chooser active and the field in focus as the
+            // window system leaves them some time after the chooser shows: selectFile would leave a field in focus
+            // alone and the accept would do nothing.
+            QApplication::setActiveWindow(pChooser);
+            pName->setFocus();
+            pName->setText(sZip);
+            QMetaObject::invokeMethod(pChooser, "accept");
+            return !pChooser->isVisible();
         });
         Queued(pWizard->findChild<QPushButton*>("btnNextByFUStep3"), "click");
         return true;

@@ -85,6 +85,13 @@ typedef struct turned_region {
 DEFINE_TRANSFORM(uint16_t)
 DEFINE_TRANSFORM(px3)
 
+/* The destination region of a quarter turn's whole blocks: the first w8 source columns, the first h8 rows. */
+static inline turned_region whole_blocks(geometry_op op, size_t w, size_t w8, size_t h8)
+{
+    const turned_region done = { op == OP_ROTATE_RIGHT ? 0 : w - w8, op == OP_ROTATE_RIGHT ? w8 : w, h8 };
+    return done;
+}
+
 #if IMGTUNE_SSE2
 static inline __m128i reverse8(__m128i v)
 {
@@ -196,8 +203,7 @@ static turned_region quarter_turn16_sse2(geometry_op op, const uint16_t* src, si
             }
             transpose8(rows, out);
         }
-    const turned_region done = { op == OP_ROTATE_RIGHT ? 0 : w - w8, op == OP_ROTATE_RIGHT ? w8 : w, h8 };
-    return done;
+    return whole_blocks(op, w, w8, h8);
 }
 #endif
 
@@ -325,8 +331,7 @@ static FRMCONV_AVX2 turned_region quarter_turn24_avx2(geometry_op op, const uint
                 }
             }
     }
-    const turned_region done = { op == OP_ROTATE_RIGHT ? 0 : w - w8, op == OP_ROTATE_RIGHT ? w8 : w, h8 };
-    return done;
+    return whole_blocks(op, w, w8, h8);
 }
 #endif
 

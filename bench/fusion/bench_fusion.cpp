@@ -2,7 +2,7 @@
 // one whole frame per strategy, with the remapped temperatures and without them (the VX310Max asks for the
 // fused picture alone), then the parts apart: the remaps and each strategy's fuse. Beside them OpenCV doing the
 // same: a whole MeanFusion frame as an OpenCV chain (three remaps with the same fixed-point tables, the palette
-// look-up, the colour conversion, the blend and the masks), the thermal and temperature remaps, and the fuse of
+// look-up, the colour conversion, the blend and the masks), the three remaps, and the fuse of
 // the strategies that OpenCV can copy exactly; each of these gives the same output as ours, checked once before timing.
 // Everything runs once on one thread and once on all (timed in real time, as the workers' CPU time is not the
 // caller's); the goal is a whole frame within 8 ms on one thread, temperatures included.
@@ -277,8 +277,6 @@ void RegisterRemap(const std::string& op, const Threads& threads, int nType, boo
         const cv::Mat src = source();
         return {[&map, src, dst] { map.remap(src, *dst); }, output(dst)};
     });
-    // The visible picture is remapped by cv::remap itself, with tables converted once.
-    const bool bOursIsOpenCv = nType == CV_8UC3;
     Register(op, "cv::remap fixed-point tables", threads, [=]() -> Job {
         const Scene& scene = TheScene();
         const cv::Mat xy = bVisible ? scene.visibleXY : scene.thermalXY;
@@ -289,7 +287,7 @@ void RegisterRemap(const std::string& op, const Threads& threads, int nType, boo
                     cv::remap(src, *dst, xy, fractions, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
                 },
                 output(dst)};
-    }, bOursIsOpenCv ? "the very call ours makes" : "");
+    });
     Register(op, "cv::remap float maps", threads, [=]() -> Job {
         const Map& map = bVisible ? *TheScene().visibleMap : *TheScene().thermalMap;
         auto floatMap = std::make_shared<cv::Mat>(Scene::FloatMap(map));
@@ -299,7 +297,7 @@ void RegisterRemap(const std::string& op, const Threads& threads, int nType, boo
                     cv::remap(src, *dst, *floatMap, cv::noArray(), cv::INTER_LINEAR, cv::BORDER_REPLICATE);
                 },
                 output(dst)};
-    }, bOursIsOpenCv ? "cv::remap converting the float tables on every call; ours converts them once" : "");
+    });
 }
 
 template <typename Strategy>

@@ -2,10 +2,11 @@
  *
  * The 2-byte planes, the common case, go by vector registers: rows are reversed a register at a
  * time (AVX-512 or AVX2 where the processor has them, else SSE2, which every x86-64 processor
- * has), and quarter turns transpose 8 x 8 blocks in SSE2 registers; what does not fill a
- * register or a block is copied value by value. */
+ * has), and quarter turns transpose 8 x 8 blocks in SSE2 registers. 3-byte pixels are reversed
+ * by byte shuffles (AVX-512 VBMI or AVX2) and turned in 8 x 8 blocks widened to 32-bit lanes
+ * (AVX2). What does not fill a register or a block is copied value by value. */
 #include "imgtune_internal.h"
-#include "frmconv_simd.h"
+#include "frmconv_vec.h"
 
 #include <string.h>
 
@@ -83,6 +84,13 @@ typedef struct turned_region {
 
 DEFINE_TRANSFORM(uint16_t)
 DEFINE_TRANSFORM(px3)
+
+/* The destination region of a quarter turn's whole blocks: the first w8 source columns, the first h8 rows. */
+static inline turned_region whole_blocks(geometry_op op, size_t w, size_t w8, size_t h8)
+{
+    const turned_region done = { op == OP_ROTATE_RIGHT ? 0 : w - w8, op == OP_ROTATE_RIGHT ? w8 : w, h8 };
+    return done;
+}
 
 #if IMGTUNE_SSE2
 static inline __m128i reverse8(__m128i v)
@@ -195,8 +203,7 @@ static turned_region quarter_turn16_sse2(geometry_op op, const uint16_t* src, si
             }
             transpose8(rows, out);
         }
-    const turned_region done = { op == OP_ROTATE_RIGHT ? 0 : w - w8, op == OP_ROTATE_RIGHT ? w8 : w, h8 };
-    return done;
+    return whole_blocks(op, w, w8, h8);
 }
 #endif
 
@@ -222,6 +229,136 @@ static void transform16(geometry_op op, const uint16_t* src, size_t w, size_t h,
     }
 #endif
     transform_uint16_t(op, src, w, h, dst, done, turned);
+}
+
+#if FRMCONV_HAVE_X86
+/* The first pixels of reverse_px3, five 3-byte pixels per 16-byte register; returns how many.
+ * Each load starts one byte before its pixels and each store writes one byte past them, into the
+ * pixel that the next step (or the scalar rest of the row) writes, so that neither leaves the row. */
+static FRMCONV_AVX2 size_t reverse24_avx2(const uint8_t* src, size_t n, uint8_t* dst)
+{
+    /* Output byte 3j + c of the five pixels is loaded byte 1 + 3 (4 - j) + c. */
+    const __m128i order = _mm_setr_epi8(13, 14, 15, 10, 11, 12, 7, 8, 9, 4, 5, 6, 1, 2, 3, 0);
+    size_t k = 0;
+    for (; k + 11 <= n; k += 10) {
+        const __m128i a = _mm_loadu_si128((const __m128i*)(src + 3 * (n - 5 - k) - 1));
+        const __m128i b = _mm_loadu_si128((const __m128i*)(src + 3 * (n - 10 - k) - 1));
+        _mm_storeu_si128((__m128i*)(dst + 3 * k), _mm_shuffle_epi8(a, order));
+        _mm_storeu_si128((__m128i*)(dst + 3 * k + 15), _mm_shuffle_epi8(b, order));
+    }
+    return k;
+}
+
+/* 21 pixels (63 bytes) per register, loaded and stored under a mask. */
+#define REVERSE24_IDX(k, i) ((i) < 63 ? 3 * (20 - (i) / 3) + (i) % 3 : 0)
+static const uint8_t REVERSE24_INDEX[64] __attribute__((aligned(64))) = FRMCONV_T64(REVERSE24_IDX, 0);
+
+static FRMCONV_AVX512 size_t reverse24_avx512(const uint8_t* src, size_t n, uint8_t* dst)
+{
+    const __m512i order = _mm512_load_si512(REVERSE24_INDEX);
+    const __mmask64 bytes63 = ~(__mmask64)0 >> 1;
+    size_t k = 0;
+    for (; k + 21 <= n; k += 21) {
+        const __m512i in = _mm512_maskz_loadu_epi8(bytes63, src + 3 * (n - 21 - k));
+        _mm512_mask_storeu_epi8(dst + 3 * k, bytes63, _mm512_permutexvar_epi8(order, in));
+    }
+    return k;
+}
+
+/* 8 pixels (24 bytes) at p as eight 32-bit lanes: pixels 0-3 from the first 16 bytes, 4-7 from 8 on. */
+static inline FRMCONV_AVX2 __m256i load8_px3(const uint8_t* p)
+{
+    const __m256i widen = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1,
+                                           4, 5, 6, -1, 7, 8, 9, -1, 10, 11, 12, -1, 13, 14, 15, -1);
+    const __m256i halves = _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128((const __m128i*)p)),
+                                                   _mm_loadu_si128((const __m128i*)(p + 8)), 1);
+    return _mm256_shuffle_epi8(halves, widen);
+}
+
+/* Eight 32-bit lanes stored as 8 pixels (24 bytes) at p. */
+static inline FRMCONV_AVX2 void store8_px3(uint8_t* p, __m256i v)
+{
+    const __m256i narrow = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1,
+                                            0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+    const __m256i packed = _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(v, narrow),
+                                                       _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 7, 7));
+    _mm_storeu_si128((__m128i*)p, _mm256_castsi256_si128(packed));
+    _mm_storel_epi64((__m128i*)(p + 16), _mm256_extracti128_si256(packed, 1));
+}
+
+/* Rows v[0..7] of eight 32-bit lanes become their columns. */
+static inline FRMCONV_AVX2 void transpose8x32(__m256i v[BLOCK])
+{
+    __m256i t[BLOCK], u[BLOCK];
+    /* t[2k]: columns 0, 1 of rows 2k, 2k + 1 in turn (4, 5 in the high lane); t[2k + 1]: columns 2, 3. */
+    for (int k = 0; k < 4; ++k) {
+        t[2 * k] = _mm256_unpacklo_epi32(v[2 * k], v[2 * k + 1]);
+        t[2 * k + 1] = _mm256_unpackhi_epi32(v[2 * k], v[2 * k + 1]);
+    }
+    /* u[q + c]: column c (c + 4 in the high lane) of rows q to q + 3. */
+    for (int q = 0; q < BLOCK; q += 4) {
+        u[q] = _mm256_unpacklo_epi64(t[q], t[q + 2]);
+        u[q + 1] = _mm256_unpackhi_epi64(t[q], t[q + 2]);
+        u[q + 2] = _mm256_unpacklo_epi64(t[q + 1], t[q + 3]);
+        u[q + 3] = _mm256_unpackhi_epi64(t[q + 1], t[q + 3]);
+    }
+    for (int c = 0; c < 4; ++c) {
+        v[c] = _mm256_permute2x128_si256(u[c], u[c + 4], 0x20);
+        v[c + 4] = _mm256_permute2x128_si256(u[c], u[c + 4], 0x31);
+    }
+}
+
+/* The whole 8 x 8 blocks of a quarter turn of 3-byte pixels, a strip of TILE source columns at a
+ * time so that the destination rows being filled stay in cache; returns the region they covered. */
+static FRMCONV_AVX2 turned_region quarter_turn24_avx2(geometry_op op, const uint8_t* src, size_t w, size_t h,
+                                                      uint8_t* dst)
+{
+    const size_t w8 = w / BLOCK * BLOCK, h8 = h / BLOCK * BLOCK;
+    for (size_t strip = 0; strip < w8; strip += TILE) {
+        const size_t strip_end = strip + TILE < w8 ? strip + TILE : w8;
+        for (size_t y0 = 0; y0 < h8; y0 += BLOCK)
+            for (size_t x0 = strip; x0 < strip_end; x0 += BLOCK) {
+                __m256i v[BLOCK];
+                for (size_t k = 0; k < BLOCK; ++k) {
+                    /* As in quarter_turn16_sse2: a right turn reads the rows bottom up. */
+                    const size_t row = op == OP_ROTATE_RIGHT ? h - 1 - y0 - k : y0 + k;
+                    v[k] = load8_px3(src + 3 * (row * w + x0));
+                }
+                transpose8x32(v);
+                for (size_t k = 0; k < BLOCK; ++k) {
+                    const size_t out_row = op == OP_ROTATE_RIGHT ? x0 + k : w - 1 - x0 - k;
+                    store8_px3(dst + 3 * (out_row * h + y0), v[k]);
+                }
+            }
+    }
+    return whole_blocks(op, w, w8, h8);
+}
+#endif
+
+static void transform24(geometry_op op, const uint8_t* src, size_t w, size_t h, uint8_t* dst)
+{
+    size_t done = 0;
+    turned_region turned = { 0, 0, 0 };
+#if FRMCONV_HAVE_X86
+    if (frmconv_isa() >= FRMCONV_ISA_AVX2) {
+        switch (op) {
+        case OP_MIRROR:
+            for (size_t r = 0; r < h; ++r)
+                FRMCONV_VECTOR(done, reverse24, src + 3 * r * w, w, dst + 3 * r * w);
+            break;
+        case OP_ROTATE_180:
+            FRMCONV_VECTOR(done, reverse24, src, w * h, dst);
+            break;
+        case OP_ROTATE_LEFT:
+        case OP_ROTATE_RIGHT:
+            turned = quarter_turn24_avx2(op, src, w, h, dst);
+            break;
+        case OP_FLIP:
+            break;
+        }
+    }
+#endif
+    transform_px3(op, (const px3*)src, w, h, (px3*)dst, done, turned);
 }
 
 static int bytes_per_pixel(int format)
@@ -254,8 +391,7 @@ static int bytes_per_pixel(int format)
         if (bpp == 2) {                                                                        \
             transform16(op, (const uint16_t*)src, w, h, (uint16_t*)dst);                       \
         } else {                                                                               \
-            const turned_region none = { 0, 0, 0 };                                            \
-            transform_px3(op, (const px3*)src, w, h, (px3*)dst, 0, none);                      \
+            transform24(op, (const uint8_t*)src, w, h, (uint8_t*)dst);                         \
         }                                                                                      \
         return IMGTUNE_OK;                                                                     \
     }

@@ -18,14 +18,16 @@ constexpr int kTableSize = 32; // fractional steps per pixel of the fixed-point 
 constexpr int kFractions = kTableSize * kTableSize;
 constexpr float kStep = 1.0f / kTableSize;
 
-// OpenCV's bilinear remap with the fixed-point tables, for one-channel pictures, with the same values: the taps
-// (x, y) and (x + 1, y + 1) clamped into the source, weighted by the fractions fx, fy of the table (in 32nds).
+// OpenCV's bilinear remap with the fixed-point tables, for one-channel pictures and 8-bit colour ones (kChannels
+// 3), with the same values: the taps (x, y) and (x + 1, y + 1) clamped into the source, weighted by the fractions
+// fx, fy of the table (in 32nds), each channel alike.
 // - 16-bit: float weights (exact products of multiples of 1/32), the sum rounded after each product and each
 //   addition in the same order, then to nearest even. OpenCV has no vector path for it.
 // - 8-bit: integer weights in 32768ths, (sum + 16384) >> 15; as all of them are multiples of 32, that is
 //   (sum of taps x (32 - fx or fx) x (32 - fy or fy) + 512) >> 10.
-template <typename T>
+template <typename T, int kChannels = 1>
 struct BilinearRemap {
+    static_assert(kChannels == 1 || (kChannels == 3 && sizeof(T) == 1), "one channel, or three of 8 bits");
     const T* pSource;
     int nRows, nCols;
     size_t nStep; // elements per source row
@@ -49,17 +51,19 @@ struct BilinearRemap {
     {
         for (int n = first; n < last; ++n) {
             const int sx = xy[2 * n], sy = xy[2 * n + 1];
-            const int x0 = std::clamp(sx, 0, nCols - 1), x1 = std::clamp(sx + 1, 0, nCols - 1);
+            const int x0 = std::clamp(sx, 0, nCols - 1) * kChannels, x1 = std::clamp(sx + 1, 0, nCols - 1) * kChannels;
             const T* pRow0 = pSource + size_t(std::clamp(sy, 0, nRows - 1)) * nStep;
             const T* pRow1 = pSource + size_t(std::clamp(sy + 1, 0, nRows - 1)) * nStep;
-            pOut[n] = Weigh(pRow0[x0], pRow0[x1], pRow1[x0], pRow1[x1], fractions[n] & (kFractions - 1));
+            for (int c = 0; c < kChannels; ++c)
+                pOut[kChannels * n + c] = Weigh(pRow0[x0 + c], pRow0[x1 + c], pRow1[x0 + c], pRow1[x1 + c],
+                                                fractions[n] & (kFractions - 1));
         }
     }
 
 #if defined(__x86_64__)
-    // Eight pixels per step where all four taps of each lie inside: a 32-bit gather fetches both taps of a row
-    // (an 8-bit one from two bytes before them, so that it never reads past the picture's end). Other steps go
-    // pixel by pixel. Returns the pixels done.
+    // Eight pixels per step where all four taps of each lie inside: one 32-bit load fetches both taps of a row
+    // (a 64-bit one both colour taps; 8-bit ones from two bytes before them, so that it never reads past the
+    // picture's end). Other steps go pixel by pixel. Returns the pixels done.
     __attribute__((target("avx2"))) int RowAvx2(const int16_t* xy, const uint16_t* fractions, int nCount,
                                                 T* pOut) const
     {
@@ -73,7 +77,8 @@ struct BilinearRemap {
         for (; n + 8 <= nCount; n += 8) {
             const __m256i pairs = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(xy + 2 * n));
             const __m256i sx = _mm256_srai_epi32(_mm256_slli_epi32(pairs, 16), 16), sy = _mm256_srai_epi32(pairs, 16);
-            const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(sy, step), sx);
+            const __m256i column = kChannels == 1 ? sx : _mm256_add_epi32(sx, _mm256_add_epi32(sx, sx));
+            const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(sy, step), column);
             // Unsigned sx <= cols - 2 and sy <= rows - 2: both taps of both rows inside.
             const __m256i inside = _mm256_and_si256(
                 _mm256_and_si256(_mm256_cmpeq_epi32(_mm256_min_epu32(sx, lastX), sx),
@@ -84,17 +89,34 @@ struct BilinearRemap {
                 continue;
             }
             const __m256i first = _mm256_sub_epi32(index, lead);
-            const __m256i top = _mm256_i32gather_epi32(pBase, first, sizeof(T));
-            const __m256i bottom = _mm256_i32gather_epi32(pBase, _mm256_add_epi32(first, step), sizeof(T));
             const __m256i f = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(fractions + n)));
             const __m256i fx = _mm256_and_si256(f, fractionMask);
             const __m256i fy = _mm256_and_si256(_mm256_srli_epi32(f, 5), fractionMask);
-            if constexpr (sizeof(T) == 1)
-                Store8(_mm256_srli_epi32(top, 16), _mm256_srli_epi32(bottom, 16), fx, fy, pOut + n);
-            else
-                Store16(top, bottom, fx, fy, pOut + n);
+            if constexpr (kChannels == 3) {
+                StoreColour(pSource, first, nStep, fx, fy, pOut + 3 * n);
+            } else {
+                const __m256i top = Load8(pBase, first, 0);
+                const __m256i bottom = Load8(pBase, first, nStep);
+                if constexpr (sizeof(T) == 1)
+                    Store8(_mm256_srli_epi32(top, 16), _mm256_srli_epi32(bottom, 16), fx, fy, pOut + n);
+                else
+                    Store16(top, bottom, fx, fy, pOut + n);
+            }
         }
         return n;
+    }
+
+    // The 32 bits at eight element offsets (plus nBelow) of pBase, loaded one by one, which measured faster than
+    // a gather.
+    static __attribute__((target("avx2"))) __m256i Load8(const int* pBase, __m256i first, size_t nBelow)
+    {
+        alignas(32) int32_t at[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at), first);
+        const T* pElements = reinterpret_cast<const T*>(pBase) + nBelow;
+        int32_t words[8];
+        for (int k = 0; k < 8; ++k)
+            std::memcpy(&words[k], pElements + at[k], 4);
+        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(words));
     }
 
     // The weights of a row's two taps, wy x gx and wy x fx, as 16-bit halves of each lane.
@@ -120,6 +142,61 @@ struct BilinearRemap {
         const uint32_t nHigh = uint32_t(_mm256_extract_epi32(bytes, 4));
         std::memcpy(pOut, &nLow, 4);
         std::memcpy(pOut + 4, &nHigh, 4);
+    }
+
+    // 8 bytes at each of a, b, c, d: a and b in the low lane, c and d in the high one.
+    static __attribute__((target("avx2"))) __m256i Load4(const uint8_t* a, const uint8_t* b, const uint8_t* c,
+                                                         const uint8_t* d)
+    {
+        const auto pair = [](const uint8_t* p, const uint8_t* q) {
+            return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))),
+                                                 reinterpret_cast<const double*>(q)));
+        };
+        return _mm256_inserti128_si256(_mm256_castsi128_si256(pair(a, b)), pair(c, d), 1);
+    }
+
+    // 8-bit colour: the eight pixels four to a register, in the order 0, 1, 4, 5 and 2, 3, 6, 7 so that the
+    // packs put them back in order. Each row's taps are loaded one by one (faster than gathers), weighed across
+    // in 16 bits (gx, fx fit signed bytes), the two rows down in 32; the sum is the same as the one-channel one's.
+    static __attribute__((target("avx2"))) void StoreColour(const uint8_t* pBase, __m256i first, size_t nStep,
+                                                            __m256i fx, __m256i fy, uint8_t* pOut)
+    {
+        alignas(32) int32_t at[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at), first);
+        const int order[2][4] = {{0, 1, 4, 5}, {2, 3, 6, 7}};
+        const __m256i pairs[2] = {_mm256_setr_epi32(0, 0, 1, 1, 4, 4, 5, 5), _mm256_setr_epi32(2, 2, 3, 3, 6, 6, 7, 7)};
+        const __m256i firsts[2] = {_mm256_setr_epi32(0, 0, 0, 0, 4, 4, 4, 4), _mm256_setr_epi32(2, 2, 2, 2, 6, 6, 6, 6)};
+        const __m256i seconds[2] = {_mm256_setr_epi32(1, 1, 1, 1, 5, 5, 5, 5), _mm256_setr_epi32(3, 3, 3, 3, 7, 7, 7, 7)};
+        // Per pixel (8 bytes from 2 before its left tap): each channel's left and right tap side by side.
+        const __m256i taps = _mm256_setr_epi8(2, 5, 3, 6, 4, 7, -1, -1, 10, 13, 11, 14, 12, 15, -1, -1,
+                                              2, 5, 3, 6, 4, 7, -1, -1, 10, 13, 11, 14, 12, 15, -1, -1);
+        const __m256i size = _mm256_set1_epi32(kTableSize), half = _mm256_set1_epi32(512);
+        const __m256i across = _mm256_or_si256(_mm256_sub_epi32(size, fx), _mm256_slli_epi32(fx, 8));
+        const __m256i acrossTwice = _mm256_or_si256(across, _mm256_slli_epi32(across, 16));
+        const __m256i down = _mm256_or_si256(_mm256_sub_epi32(size, fy), _mm256_slli_epi32(fy, 16));
+        __m256i words[2];
+        for (int k = 0; k < 2; ++k) {
+            const uint8_t* p[4];
+            for (int e = 0; e < 4; ++e)
+                p[e] = pBase + at[order[k][e]];
+            const __m256i weights = _mm256_permutevar8x32_epi32(acrossTwice, pairs[k]);
+            const __m256i top = _mm256_maddubs_epi16(_mm256_shuffle_epi8(Load4(p[0], p[1], p[2], p[3]), taps), weights);
+            const __m256i bottom = _mm256_maddubs_epi16(
+                _mm256_shuffle_epi8(Load4(p[0] + nStep, p[1] + nStep, p[2] + nStep, p[3] + nStep), taps), weights);
+            const __m256i low = _mm256_madd_epi16(_mm256_unpacklo_epi16(top, bottom),
+                                                  _mm256_permutevar8x32_epi32(down, firsts[k]));
+            const __m256i high = _mm256_madd_epi16(_mm256_unpackhi_epi16(top, bottom),
+                                                   _mm256_permutevar8x32_epi32(down, seconds[k]));
+            words[k] = _mm256_packus_epi32(_mm256_srli_epi32(_mm256_add_epi32(low, half), 10),
+                                           _mm256_srli_epi32(_mm256_add_epi32(high, half), 10));
+        }
+        // Pixels 0-3 in the low lane, 4-7 in the high one, four bytes each: drop the fourth.
+        const __m256i narrow = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1,
+                                                0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+        const __m256i packed = _mm256_permutevar8x32_epi32(
+            _mm256_shuffle_epi8(_mm256_packus_epi16(words[0], words[1]), narrow), _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 7, 7));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pOut), _mm256_castsi256_si128(packed));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(pOut + 16), _mm256_extracti128_si256(packed, 1));
     }
 
     // 16-bit: the float sum in OpenCV's order.
@@ -171,10 +248,10 @@ struct BilinearRemap {
     }
 };
 
-template <typename T>
-void RemapOneChannel(const cv::Mat& src, const cv::Mat& xy, const cv::Mat& fractions, cv::Mat& dst)
+template <typename T, int kChannels = 1>
+void RemapBilinear(const cv::Mat& src, const cv::Mat& xy, const cv::Mat& fractions, cv::Mat& dst)
 {
-    const BilinearRemap<T> remap{src.ptr<T>(), src.rows, src.cols, src.step1()};
+    const BilinearRemap<T, kChannels> remap{src.ptr<T>(), src.rows, src.cols, src.step1()};
     remap.Run(xy, fractions, dst);
 }
 } // namespace
@@ -204,13 +281,15 @@ void Map::to_fixed_point()
 
 void Map::remap(const cv::Mat& src, cv::Mat& dst) const
 {
-    // The thermal picture and its temperatures: the same values as cv::remap, faster.
-    if ((src.type() == CV_8UC1 || src.type() == CV_16UC1) && !src.empty()) {
+    // The visible picture, the thermal one and its temperatures: the same values as cv::remap, faster.
+    if ((src.type() == CV_8UC1 || src.type() == CV_16UC1 || src.type() == CV_8UC3) && !src.empty()) {
         dst.create(rows, cols, src.type());
         if (src.type() == CV_8UC1)
-            RemapOneChannel<uint8_t>(src, m_fixedXY, m_fixedWeights, dst);
+            RemapBilinear<uint8_t>(src, m_fixedXY, m_fixedWeights, dst);
+        else if (src.type() == CV_8UC3)
+            RemapBilinear<uint8_t, 3>(src, m_fixedXY, m_fixedWeights, dst);
         else
-            RemapOneChannel<uint16_t>(src, m_fixedXY, m_fixedWeights, dst);
+            RemapBilinear<uint16_t>(src, m_fixedXY, m_fixedWeights, dst);
         return;
     }
     cv::remap(src, dst, m_fixedXY, m_fixedWeights, cv::INTER_LINEAR, cv::BORDER_REPLICATE);

@@ -357,15 +357,17 @@ void TestFusionEngine::temperatureRemapIsOpenCvs_data()
     QTest::addColumn<int>("cols");
     QTest::addColumn<double>("scale");  // output pixels per source pixel
     QTest::addColumn<double>("offset"); // source position of output pixel 0, in source pixels
-    for (const auto& [type, name] : {std::pair{CV_16UC1, "temperatures"}, std::pair{CV_8UC1, "thermal grey"}}) {
+    for (const auto& [type, name] : {std::pair{CV_16UC1, "temperatures"}, std::pair{CV_8UC1, "thermal grey"},
+                                     std::pair{CV_8UC3, "visible colour"}}) {
         QTest::addRow("%s, inside, camera scale", name) << type << 24 << 32 << 4.0 << 0.3;
         QTest::addRow("%s, over every border", name) << type << 20 << 40 << 1.7 << -3.6;
         QTest::addRow("%s, one source row and column", name) << type << 1 << 1 << 3.0 << -0.7;
     }
 }
 
-// The remaps of the temperature plane and the thermal grey picture give exactly what cv::remap gives with the
-// same tables, inside the source, over its borders and at every fraction, the highest values included.
+// The remaps of the temperature plane, the thermal grey picture and the visible colour one give exactly what
+// cv::remap gives with the same tables, inside the source, over its borders and at every fraction, the highest
+// values included.
 void TestFusionEngine::temperatureRemapIsOpenCvs()
 {
     QFETCH(int, type);
@@ -383,8 +385,8 @@ void TestFusionEngine::temperatureRemapIsOpenCvs()
         }
     map.to_fixed_point();
     cv::Mat source(rows, cols, type);
-    cv::RNG(7).fill(source, cv::RNG::UNIFORM, 0, type == CV_8UC1 ? 256 : 65536);
-    if (type == CV_8UC1)
+    cv::RNG(7).fill(source, cv::RNG::UNIFORM, 0, type == CV_16UC1 ? 65536 : 256);
+    if (type != CV_16UC1)
         source.at<uint8_t>(0, 0) = 255;
     else
         source.at<uint16_t>(0, 0) = 65535;
@@ -393,7 +395,7 @@ void TestFusionEngine::temperatureRemapIsOpenCvs()
     cv::convertMaps(cv::Mat(nOutRows, nOutCols, CV_32FC2, map.data), cv::noArray(), xy, fractions, CV_16SC2, false);
     cv::remap(source, theirs, xy, fractions, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
     QCOMPARE(ours.size(), theirs.size());
-    QCOMPARE(cv::countNonZero(ours != theirs), 0);
+    QCOMPARE(cv::countNonZero(ours.reshape(1) != theirs.reshape(1)), 0);
 }
 
 void TestFusionEngine::outputWords()

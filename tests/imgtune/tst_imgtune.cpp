@@ -691,39 +691,51 @@ void TestImgtune::pseudocolorFrame()
     QCOMPARE(got, want);
 }
 
-// 16-bit planes of sizes around the register and block sizes (8 values, 8 x 8 blocks, 32 and 64
-// values): the destination pixel of every source pixel.
+// 16-bit planes and colour pictures of sizes around the register and block sizes (8 values, 8 x 8
+// blocks, 32 and 64 values; 5, 10 and 21 colour pixels, strips of 32 columns): the destination pixel
+// of every source pixel.
 void TestImgtune::geometryFrameShapes_data()
 {
     QTest::addColumn<int>("op");
+    QTest::addColumn<int>("format");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     const char* names[] = { "mirror", "rotate_180", "rotate_left_90", "rotate_right_90" };
     const std::pair<int, int> sizes[] = { { 1, 1 }, { 8, 8 }, { 16, 8 }, { 7, 9 }, { 9, 7 }, { 33, 17 },
                                           { 64, 3 }, { 3, 64 }, { 65, 16 }, { 24, 40 } };
-    for (int op = 0; op < 4; ++op)
-        for (const auto& [w, h] : sizes)
-            QTest::addRow("%s %dx%d", names[op], w, h) << op << w << h;
+    const std::pair<int, int> colourSizes[] = { { 10, 1 }, { 11, 2 }, { 21, 1 }, { 22, 3 }, { 43, 9 }, { 72, 17 } };
+    for (int op = 0; op < 4; ++op) {
+        for (const auto& [w, h] : sizes) {
+            QTest::addRow("%s %dx%d", names[op], w, h) << op << 0 << w << h;
+            QTest::addRow("%s colour %dx%d", names[op], w, h) << op << 3 << w << h;
+        }
+        for (const auto& [w, h] : colourSizes)
+            QTest::addRow("%s colour %dx%d", names[op], w, h) << op << 3 << w << h;
+    }
 }
 
 void TestImgtune::geometryFrameShapes()
 {
     QFETCH(int, op);
+    QFETCH(int, format);
     QFETCH(int, width);
     QFETCH(int, height);
     using Fn = int (*)(const void*, uint32_t, int, void*);
     const Fn fns[] = { mirror, rotate_180, rotate_left_90, rotate_right_90 };
     const int w = width, h = height;
-    Words src(size_t(w * h));
+    const size_t bpp = format == 0 ? 2 : 3;
+    // Pixel i holds i * 7 + 1 (little-endian); the buffers are exactly as large as the picture, so that
+    // reading or writing past it shows under the sanitizers.
+    Bytes src(size_t(w * h) * bpp);
     for (size_t i = 0; i < src.size(); ++i)
-        src[i] = uint16_t(i * 7 + 1);
-    Words got(src.size(), 0), want(src.size(), 0);
+        src[i] = uint8_t((i / bpp * 7 + 1) >> (8 * (i % bpp)));
+    Bytes got(src.size(), 0), want(src.size(), 0);
     for (int r = 0; r < h; ++r)
         for (int c = 0; c < w; ++c) {
             const int to[] = { r * w + (w - 1 - c), w * h - 1 - (r * w + c), (w - 1 - c) * h + r, c * h + (h - 1 - r) };
-            want[size_t(to[op])] = src[size_t(r * w + c)];
+            std::copy_n(&src[size_t(r * w + c) * bpp], bpp, &want[size_t(to[op]) * bpp]);
         }
-    QCOMPARE(fns[op](src.data(), IMGTUNE_RESOLUTION(w, h), 0, got.data()), 0);
+    QCOMPARE(fns[op](src.data(), IMGTUNE_RESOLUTION(w, h), format, got.data()), 0);
     QCOMPARE(got, want);
 }
 

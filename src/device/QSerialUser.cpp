@@ -141,6 +141,8 @@ bool QSerialUser::Probe()
     QSerialPort* pPort = m_pSerialPort;
     connect(pPort, &QSerialPort::readyRead, this, &QSerialUser::slot_ReadData);
     Wait(kProbeWaitMs);
+    // An answer that came in time but that a busy event loop has not yet read still counts.
+    pPort->waitForReadyRead(0);
     disconnect(pPort, &QSerialPort::readyRead, this, &QSerialUser::slot_ReadData);
     const QByteArray reply = m_receiveBuffer;
     m_receiveBuffer.clear();

@@ -152,8 +152,9 @@ void LiveVX340SETest::upgradeRequestReachesTheCamera()
     QVERIFY(live.WaitForPicture());
     // Only the VX340SE is asked; the argument is not looked at.
     live.pPage->slot_upgradeByFirmware(VX310);
-    QVERIFY(QTest::qWaitFor(
-        [&] { return live.Simulator().CurrentMode() == SimSerialCamera::Mode::Firmware; }, kWaitMs));
+    QVERIFY2(QTest::qWaitFor(
+                 [&] { return live.Simulator().CurrentMode() == SimSerialCamera::Mode::Firmware; }, kWaitMs),
+             qPrintable("the camera saw: " + live.Simulator().Lines().join(" | ")));
     QVERIFY(live.Simulator().Lines().contains("frame 55AA20001F5A"));
 }
 

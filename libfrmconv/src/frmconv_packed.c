@@ -21,42 +21,6 @@ static void reorder_scalar(const uint8_t* src, size_t first, size_t last, group_
     }
 }
 
-#if FRMCONV_HAVE_X86
-static FRMCONV_AVX2 size_t reorder_avx2(const uint8_t* src, size_t groups, group_order o,
-                                        uint8_t* dst)
-{
-    int8_t m[32];
-    for (int i = 0; i < 32; ++i)
-        m[i] = (int8_t)((i & ~3) % 16 + o.k[i & 3]);
-    const __m256i mask = _mm256_loadu_si256((const __m256i*)m);
-    size_t i = 0;
-    for (; i + 16 <= groups; i += 16) {
-        const __m256i a = _mm256_loadu_si256((const __m256i*)(src + 4 * i));
-        const __m256i b = _mm256_loadu_si256((const __m256i*)(src + 4 * i + 32));
-        _mm256_storeu_si256((__m256i*)(dst + 4 * i), _mm256_shuffle_epi8(a, mask));
-        _mm256_storeu_si256((__m256i*)(dst + 4 * i + 32), _mm256_shuffle_epi8(b, mask));
-    }
-    return i;
-}
-
-static FRMCONV_AVX512 size_t reorder_avx512(const uint8_t* src, size_t groups, group_order o,
-                                            uint8_t* dst)
-{
-    int8_t m[64];
-    for (int i = 0; i < 64; ++i)
-        m[i] = (int8_t)((i & ~3) % 16 + o.k[i & 3]);
-    const __m512i mask = _mm512_loadu_si512(m);
-    size_t i = 0;
-    for (; i + 32 <= groups; i += 32) {
-        const __m512i a = _mm512_loadu_si512(src + 4 * i);
-        const __m512i b = _mm512_loadu_si512(src + 4 * i + 64);
-        _mm512_storeu_si512(dst + 4 * i, _mm512_shuffle_epi8(a, mask));
-        _mm512_storeu_si512(dst + 4 * i + 64, _mm512_shuffle_epi8(b, mask));
-    }
-    return i;
-}
-#endif
-
 /* Units of unit bytes at dst before a cache line starts (0 when dst cannot reach one in whole units). A
  * vector store across two lines costs two, and the stores here are as wide as a line. */
 static size_t units_to_line(const uint8_t* dst, size_t unit, size_t count)
@@ -66,14 +30,96 @@ static size_t units_to_line(const uint8_t* dst, size_t unit, size_t count)
     return units < count ? units : count;
 }
 
-/* Groups are reordered one at a time (or one vector at a time), so src may equal dst. */
+#if FRMCONV_HAVE_X86
+/* The order as one word: set in every group of a vector and added to each group's first byte within its
+ * 16-byte lane, it is the shuffle mask, made in two instructions per call. */
+static inline uint32_t order_word(group_order o)
+{
+    return (uint32_t)o.k[0] | (uint32_t)o.k[1] << 8 | (uint32_t)o.k[2] << 16 | (uint32_t)o.k[3] << 24;
+}
+
+/* Groups [first, groups) in whole vectors from first (where dst meets a cache line); returns where they
+ * stop. With edges (src and dst apart), one unaligned vector at each end covers the rest instead of
+ * single groups, and all groups are done: *edged is set then. */
+static FRMCONV_AVX2 size_t reorder_avx2(const uint8_t* src, size_t first, size_t groups, group_order o,
+                                        uint8_t* dst, int edges, int* edged)
+{
+    const __m256i mask = _mm256_add_epi8(_mm256_set1_epi32((int)order_word(o)),
+                                         _mm256_setr_epi8(0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12,
+                                                          0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12));
+    if (groups < first + 16)
+        return first;
+    if (edges) { /* first is under a line (16 groups) from 0: two vectors reach it */
+        const size_t last = groups - 8;
+        const __m256i a = _mm256_loadu_si256((const __m256i*)src);
+        const __m256i b = _mm256_loadu_si256((const __m256i*)(src + 32));
+        const __m256i c = _mm256_loadu_si256((const __m256i*)(src + 4 * last));
+        _mm256_storeu_si256((__m256i*)dst, _mm256_shuffle_epi8(a, mask));
+        _mm256_storeu_si256((__m256i*)(dst + 32), _mm256_shuffle_epi8(b, mask));
+        _mm256_storeu_si256((__m256i*)(dst + 4 * last), _mm256_shuffle_epi8(c, mask));
+    }
+    size_t i = first;
+    for (; i + 16 <= groups; i += 16) {
+        const __m256i a = _mm256_loadu_si256((const __m256i*)(src + 4 * i));
+        const __m256i b = _mm256_loadu_si256((const __m256i*)(src + 4 * i + 32));
+        _mm256_storeu_si256((__m256i*)(dst + 4 * i), _mm256_shuffle_epi8(a, mask));
+        _mm256_storeu_si256((__m256i*)(dst + 4 * i + 32), _mm256_shuffle_epi8(b, mask));
+    }
+    if (i + 8 <= groups) {
+        const __m256i a = _mm256_loadu_si256((const __m256i*)(src + 4 * i));
+        _mm256_storeu_si256((__m256i*)(dst + 4 * i), _mm256_shuffle_epi8(a, mask));
+        i += 8;
+    }
+    *edged = edges;
+    return edges ? groups : i;
+}
+
+static FRMCONV_AVX512 size_t reorder_avx512(const uint8_t* src, size_t first, size_t groups, group_order o,
+                                            uint8_t* dst, int edges, int* edged)
+{
+    const __m512i mask = _mm512_add_epi8(_mm512_set1_epi32((int)order_word(o)),
+                                         _mm512_broadcast_i32x4(_mm_setr_epi8(0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8,
+                                                                              12, 12, 12, 12)));
+    if (groups < first + 32)
+        return first;
+    if (edges) {
+        const size_t last = groups - 16;
+        const __m512i a = _mm512_loadu_si512(src);
+        const __m512i b = _mm512_loadu_si512(src + 4 * last);
+        _mm512_storeu_si512(dst, _mm512_shuffle_epi8(a, mask));
+        _mm512_storeu_si512(dst + 4 * last, _mm512_shuffle_epi8(b, mask));
+    }
+    size_t i = first;
+    for (; i + 32 <= groups; i += 32) {
+        const __m512i a = _mm512_loadu_si512(src + 4 * i);
+        const __m512i b = _mm512_loadu_si512(src + 4 * i + 64);
+        _mm512_storeu_si512(dst + 4 * i, _mm512_shuffle_epi8(a, mask));
+        _mm512_storeu_si512(dst + 4 * i + 64, _mm512_shuffle_epi8(b, mask));
+    }
+    if (i + 16 <= groups) {
+        const __m512i a = _mm512_loadu_si512(src + 4 * i);
+        _mm512_storeu_si512(dst + 4 * i, _mm512_shuffle_epi8(a, mask));
+        i += 16;
+    }
+    *edged = edges;
+    return edges ? groups : i;
+}
+#endif
+
+/* Groups are reordered one at a time (or one vector at a time), so src may equal dst; the overlapping
+ * end vectors are taken only where src and dst are apart. */
 static void reorder422(const uint8_t* src, size_t groups, group_order o, uint8_t* dst)
 {
     const size_t head = units_to_line(dst, 4, groups);
+    const uintptr_t s = (uintptr_t)src, d = (uintptr_t)dst, bytes = 4 * groups;
+    const int apart = d + bytes <= s || s + bytes <= d;
+    size_t done = head;
+    int edged = 0;
+    FRMCONV_VECTOR(done, reorder, src, head, groups, o, dst, apart, &edged);
+    if (edged)
+        return;
     reorder_scalar(src, 0, head, o, dst);
-    size_t done = 0;
-    FRMCONV_VECTOR(done, reorder, src + 4 * head, groups - head, o, dst + 4 * head);
-    reorder_scalar(src, head + done, groups, o, dst);
+    reorder_scalar(src, done, groups, o, dst);
 }
 
 /* The checks sit in each export so that messages name it. */
@@ -123,11 +169,9 @@ int nv16_to_yuyv(const uint8_t* src, int width, int height, uint8_t* dst)
     const uint8_t* restrict y = src;
     const uint8_t* restrict uv = src + pixels;
     uint8_t* restrict out = dst;
-    const size_t head = units_to_line(out, 2, pixels);
-    interleave_scalar(y, uv, 0, head, out);
     size_t done = 0;
-    FRMCONV_VECTOR(done, nv16_to_yuyv, y + head, uv + head, pixels - head, out + 2 * head);
-    interleave_scalar(y, uv, head + done, pixels, out);
+    FRMCONV_VECTOR(done, nv16_to_yuyv, y, uv, units_to_line(out, 2, pixels), pixels, out);
+    interleave_scalar(y, uv, done, pixels, out);
     return FRMCONV_OK;
 }
 

@@ -48,13 +48,25 @@ static VTARGET size_t VFN(yuv444_to_yuv422)(const uint8_t* src, size_t pairs, ui
 }
 #endif
 
-/* NV16 to YUYV: the Y plane and the U, V plane taken byte by byte in turn. */
-static VTARGET size_t VFN(nv16_to_yuyv)(const uint8_t* y, const uint8_t* uv, size_t pixels, uint8_t* dst)
+/* NV16 to YUYV: the Y plane and the U, V plane taken byte by byte in turn. Pixels [first, pixels) in
+ * steps from first (where dst meets a cache line), and one unaligned step at each end for the pixels
+ * before first (under a line, fewer than a step's) and after the last whole step; so all are done once
+ * there are enough for the steps. The planes never overlap dst, so the end steps may write twice. */
+static VTARGET size_t VFN(nv16_to_yuyv)(const uint8_t* y, const uint8_t* uv, size_t first, size_t pixels,
+                                        uint8_t* dst)
 {
-    size_t i = 0;
-    for (; i + 32 * VLANES <= pixels; i += 32 * VLANES) {
+    enum { STEP = 16 * VLANES };
+    if (pixels < first + 2 * STEP)
+        return 0;
+    VFN(store_alternate2)(V(loadu)(y), V(loadu)(uv), dst);
+    const size_t last = pixels - STEP;
+    VFN(store_alternate2)(V(loadu)(y + last), V(loadu)(uv + last), dst + 2 * last);
+    size_t i = first;
+    for (; i + 2 * STEP <= pixels; i += 2 * STEP) {
         VFN(store_alternate2)(V(loadu)(y + i), V(loadu)(uv + i), dst + 2 * i);
-        VFN(store_alternate2)(V(loadu)(y + i + 16 * VLANES), V(loadu)(uv + i + 16 * VLANES), dst + 2 * i + 32 * VLANES);
+        VFN(store_alternate2)(V(loadu)(y + i + STEP), V(loadu)(uv + i + STEP), dst + 2 * i + 2 * STEP);
     }
-    return i;
+    if (i + STEP <= pixels)
+        VFN(store_alternate2)(V(loadu)(y + i), V(loadu)(uv + i), dst + 2 * i);
+    return pixels;
 }

@@ -15,6 +15,7 @@ extern "C" {
 
 #include <cstring>
 #include <memory>
+#include <new>
 #include <random>
 #include <unistd.h>
 
@@ -24,7 +25,22 @@ using sidebyside::Size;
 
 namespace {
 
-using Buffer = std::shared_ptr<std::vector<uint8_t>>;
+// Every buffer starts on a cache line. Heap blocks start at any 16-byte boundary, and a copy's speed
+// depends on where source and destination lie against each other (by up to half on this machine), so
+// each repetition, with buffers of its own, would otherwise draw its case by chance, apart for each side.
+template <typename T>
+struct LineAligned {
+    using value_type = T;
+    LineAligned() = default;
+    template <typename U>
+    LineAligned(const LineAligned<U>&) {}
+    T* allocate(size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), std::align_val_t(64))); }
+    void deallocate(T* p, size_t) { ::operator delete(p, std::align_val_t(64)); }
+    bool operator==(const LineAligned&) const { return true; }
+    bool operator!=(const LineAligned&) const { return false; }
+};
+using Bytes = std::vector<uint8_t, LineAligned<uint8_t>>;
+using Buffer = std::shared_ptr<Bytes>;
 
 size_t px(Size s)
 {
@@ -33,7 +49,7 @@ size_t px(Size s)
 
 Buffer randomBuffer(size_t bytes, unsigned seed = 42)
 {
-    auto b = std::make_shared<std::vector<uint8_t>>(bytes);
+    auto b = std::make_shared<Bytes>(bytes);
     std::mt19937 gen(seed);
     for (auto& x : *b)
         x = uint8_t(gen());
@@ -47,7 +63,7 @@ Buffer input(const std::string& op, Size s, double inBpp)
     const size_t bytes = size_t(px(s) * inBpp);
     if (op.rfind("y14", 0) != 0)
         return randomBuffer(bytes + 64);
-    auto b = std::make_shared<std::vector<uint8_t>>(bytes + 64);
+    auto b = std::make_shared<Bytes>(bytes + 64);
     std::mt19937 gen(7);
     auto* w = reinterpret_cast<uint16_t*>(b->data());
     for (size_t i = 0; i < px(s); ++i)

@@ -4,8 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+# Line tables (-g1) are all the sanitizers need to name file and line in a report; full debug information would
+# make the build half as large again (each test program links most of the program), and the machines it runs on
+# share their disks.
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVALE_SANITIZE=ON -DCORVALE_TESTS=ON \
-      -DCORVALE_BENCH=ON
+      -DCORVALE_BENCH=ON -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1
 cmake --build build-test
 cd build-test
 

@@ -12,6 +12,7 @@ packages=(
     libbenchmark-dev libyuv-dev
     clang libclang-rt-14-dev
     xvfb xauth libgl1-mesa-dri imagemagick poppler-utils ffmpeg socat openssl python3
+    openbox x11-utils xdotool libx11-dev libxtst-dev
     fonts-wqy-microhei
 )
 

@@ -1,0 +1,256 @@
+#include "DesktopTestDisplay.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace DesktopTestDisplay {
+
+namespace {
+
+const char* const kRunVariable = "CORVALE_TEST_DESKTOP";
+// Room for the program's window (1620 x 1025) and the boxes beside it.
+const char* const kScreenGeometry = "1920x1200x24";
+// The packaged configuration, so that no user's own settings change how the window manager behaves.
+const char* const kWindowManagerConfig = "/etc/xdg/openbox/rc.xml";
+// Only catches a hang: on a loaded machine a server and a window manager may take many seconds to come up.
+constexpr int kStartDeadlineMs = 120000;
+// How often the wait looks whether a child has ended, between the events it waits for.
+constexpr int kLivenessCheckMs = 250;
+
+using Clock = std::chrono::steady_clock;
+
+int RemainingMs(Clock::time_point deadline)
+{
+    const auto remaining = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return remaining > 0 ? static_cast<int>(remaining) : 0;
+}
+
+bool HasEnded(pid_t pid)
+{
+    int nStatus = 0;
+    return ::waitpid(pid, &nStatus, WNOHANG) == pid;
+}
+
+void Report(const char* pszText)
+{
+    std::fprintf(stderr, "desktop for the test: %s\n", pszText);
+    std::fflush(stderr);
+}
+
+// Starts a program with its output dropped; it ends when the test program ends, however that ends. nKeepFd stays
+// open in it (the descriptor the X server writes its display number to), -1 for none.
+pid_t Spawn(const std::vector<std::string>& arguments, int nKeepFd, const std::string& sDisplay)
+{
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid != 0)
+        return pid;
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (::getppid() != parent)
+        ::_exit(127);
+    const int nNull = ::open("/dev/null", O_RDWR);
+    if (nNull >= 0) {
+        ::dup2(nNull, STDIN_FILENO);
+        ::dup2(nNull, STDOUT_FILENO);
+        ::dup2(nNull, STDERR_FILENO);
+    }
+    if (nKeepFd >= 0)
+        ::fcntl(nKeepFd, F_SETFD, 0);
+    if (!sDisplay.empty())
+        ::setenv("DISPLAY", sDisplay.c_str(), 1);
+    std::vector<char*> argv;
+    for (const std::string& sArgument : arguments)
+        argv.push_back(const_cast<char*>(sArgument.c_str()));
+    argv.push_back(nullptr);
+    ::execvp(argv[0], argv.data());
+    ::_exit(127);
+}
+
+int IgnoreXError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+// The window manager has announced itself: the root names a check window that names itself (a window left from
+// a manager that has gone names nothing, or no longer exists).
+bool WindowManagerAnnounced(Display* pDisplay)
+{
+    const Atom check = XInternAtom(pDisplay, "_NET_SUPPORTING_WM_CHECK", False);
+    auto readCheck = [pDisplay, check](Window window) -> Window {
+        Atom type = None;
+        int nFormat = 0;
+        unsigned long nItems = 0;
+        unsigned long nAfter = 0;
+        unsigned char* pData = nullptr;
+        Window found = None;
+        if (XGetWindowProperty(pDisplay, window, check, 0, 1, False, XA_WINDOW, &type, &nFormat, &nItems, &nAfter,
+                               &pData)
+                == Success
+            && type == XA_WINDOW && nFormat == 32 && nItems == 1)
+            found = static_cast<Window>(*reinterpret_cast<unsigned long*>(pData));
+        if (pData)
+            XFree(pData);
+        return found;
+    };
+    auto* pfnOld = XSetErrorHandler(&IgnoreXError);
+    const Window checkWindow = readCheck(DefaultRootWindow(pDisplay));
+    const bool bAnnounced = checkWindow != None && readCheck(checkWindow) == checkWindow;
+    XSync(pDisplay, False);
+    XSetErrorHandler(pfnOld);
+    return bAnnounced;
+}
+
+class PrivateDesktop
+{
+public:
+    ~PrivateDesktop() { Stop(); }
+
+    bool Start();
+    bool IsReady() const { return m_bReady; }
+    const std::string& DisplayName() const { return m_sDisplay; }
+
+private:
+    bool StartServer(Clock::time_point deadline);
+    bool StartWindowManager(Clock::time_point deadline);
+    void Stop();
+
+    pid_t m_server = -1;
+    pid_t m_windowManager = -1;
+    std::string m_sDisplay;
+    bool m_bReady = false;
+};
+
+bool PrivateDesktop::Start()
+{
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kStartDeadlineMs);
+    if (!StartServer(deadline) || !StartWindowManager(deadline)) {
+        Stop();
+        return false;
+    }
+    m_bReady = true;
+    return true;
+}
+
+// The server picks a free display number itself and writes it once it takes clients, so that runs side by side
+// never race for a number.
+bool PrivateDesktop::StartServer(Clock::time_point deadline)
+{
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) {
+        Report("no pipe for the display number");
+        return false;
+    }
+    m_server = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", kScreenGeometry, "-nolisten",
+                      "tcp", "-noreset"},
+                     fds[1], std::string());
+    ::close(fds[1]);
+    std::string sNumber;
+    bool bComplete = false;
+    while (!bComplete && m_server > 0 && !HasEnded(m_server) && RemainingMs(deadline) > 0) {
+        pollfd poll = {fds[0], POLLIN, 0};
+        if (::poll(&poll, 1, kLivenessCheckMs) <= 0)
+            continue;
+        char buffer[32];
+        const ssize_t nRead = ::read(fds[0], buffer, sizeof(buffer));
+        if (nRead <= 0)
+            break;
+        sNumber.append(buffer, static_cast<size_t>(nRead));
+        bComplete = sNumber.find('\n') != std::string::npos;
+    }
+    ::close(fds[0]);
+    if (!bComplete) {
+        Report("the virtual X server (Xvfb) did not start");
+        return false;
+    }
+    m_sDisplay = ":" + sNumber.substr(0, sNumber.find('\n'));
+    return true;
+}
+
+bool PrivateDesktop::StartWindowManager(Clock::time_point deadline)
+{
+    Display* pDisplay = XOpenDisplay(m_sDisplay.c_str());
+    if (!pDisplay) {
+        Report("the virtual X display takes no clients");
+        return false;
+    }
+    // Selected before the manager starts, so that no announcement is missed.
+    XSelectInput(pDisplay, DefaultRootWindow(pDisplay), PropertyChangeMask);
+    XSync(pDisplay, False);
+    std::vector<std::string> arguments = {"openbox", "--sm-disable"};
+    if (::access(kWindowManagerConfig, R_OK) == 0) {
+        arguments.push_back("--config-file");
+        arguments.push_back(kWindowManagerConfig);
+    }
+    m_windowManager = Spawn(arguments, -1, m_sDisplay);
+
+    bool bAnnounced = false;
+    while (!(bAnnounced = WindowManagerAnnounced(pDisplay)) && m_windowManager > 0 && !HasEnded(m_windowManager)
+           && RemainingMs(deadline) > 0) {
+        pollfd poll = {ConnectionNumber(pDisplay), POLLIN, 0};
+        if (XPending(pDisplay) == 0)
+            ::poll(&poll, 1, kLivenessCheckMs);
+        while (XPending(pDisplay) > 0) {
+            XEvent event;
+            XNextEvent(pDisplay, &event);
+        }
+    }
+    XCloseDisplay(pDisplay);
+    if (!bAnnounced) {
+        Report("the window manager (openbox) did not take charge of the display");
+        return false;
+    }
+    return true;
+}
+
+void PrivateDesktop::Stop()
+{
+    for (pid_t* pPid : {&m_windowManager, &m_server}) {
+        if (*pPid <= 0)
+            continue;
+        ::kill(*pPid, SIGTERM);
+        int nStatus = 0;
+        ::waitpid(*pPid, &nStatus, 0);
+        *pPid = -1;
+    }
+    m_bReady = false;
+}
+
+// Ended with the program's static objects, after main has returned and the application with its connection to
+// the display is gone.
+PrivateDesktop g_desktop;
+
+} // namespace
+
+void Choose()
+{
+    if (!IsRequired() || !g_desktop.Start())
+        return;
+    qputenv("DISPLAY", g_desktop.DisplayName().c_str());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+bool IsRequired()
+{
+    return !qEnvironmentVariableIsEmpty(kRunVariable);
+}
+
+bool IsReady()
+{
+    return g_desktop.IsReady();
+}
+
+} // namespace DesktopTestDisplay

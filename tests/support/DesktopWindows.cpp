@@ -1,0 +1,255 @@
+#include "DesktopWindows.h"
+
+// Qt before Xlib: Xlib's macros (None, Bool, ...) would take the names Qt's headers use.
+#include <QWindow>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <chrono>
+
+#include <poll.h>
+
+namespace {
+
+// Only catches a hang: a loaded machine may keep the window manager from answering for many seconds.
+constexpr int kAnswerDeadlineMs = 60000;
+// ICCCM: the state a WM_CHANGE_STATE message asks for.
+constexpr long kIconicState = 3;
+// EWMH: the request comes from a pager or task bar, which a window manager always honours.
+constexpr long kSourcePager = 2;
+
+int IgnoreXError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+// Queries of windows that may have gone meanwhile answer with nothing instead of ending the test.
+class IgnoredErrors
+{
+public:
+    explicit IgnoredErrors(Display* pDisplay)
+        : m_pDisplay(pDisplay)
+        , m_pfnOld(XSetErrorHandler(&IgnoreXError))
+    {
+    }
+    ~IgnoredErrors()
+    {
+        XSync(m_pDisplay, False);
+        XSetErrorHandler(m_pfnOld);
+    }
+
+private:
+    Display* m_pDisplay;
+    int (*m_pfnOld)(Display*, XErrorEvent*);
+};
+
+} // namespace
+
+DesktopWindows::DesktopWindows()
+    : m_pDisplay(XOpenDisplay(nullptr))
+{
+}
+
+DesktopWindows::~DesktopWindows()
+{
+    if (!m_pDisplay)
+        return;
+    if (m_syncWindow)
+        XDestroyWindow(m_pDisplay, m_syncWindow);
+    XCloseDisplay(m_pDisplay);
+}
+
+WId DesktopWindows::WindowOf(const QWidget* pWidget)
+{
+    const QWidget* pWindow = pWidget->window();
+    return pWindow->windowHandle() ? pWindow->windowHandle()->winId() : 0;
+}
+
+unsigned long DesktopWindows::InternAtom(const char* pszName) const
+{
+    return XInternAtom(m_pDisplay, pszName, False);
+}
+
+QList<unsigned long> DesktopWindows::ReadLongs(unsigned long window, const char* pszProperty,
+                                               unsigned long type) const
+{
+    QList<unsigned long> values;
+    if (!m_pDisplay || !window)
+        return values;
+    IgnoredErrors ignored(m_pDisplay);
+    ::Atom actualType = None;
+    int nFormat = 0;
+    unsigned long nItems = 0;
+    unsigned long nAfter = 0;
+    unsigned char* pData = nullptr;
+    if (XGetWindowProperty(m_pDisplay, window, InternAtom(pszProperty), 0, 4096, False, type, &actualType, &nFormat,
+                           &nItems, &nAfter, &pData)
+            == Success
+        && actualType == type && nFormat == 32) {
+        const auto* pValues = reinterpret_cast<const unsigned long*>(pData);
+        for (unsigned long i = 0; i < nItems; ++i)
+            values.append(pValues[i]);
+    }
+    if (pData)
+        XFree(pData);
+    return values;
+}
+
+QStringList DesktopWindows::AtomNames(const QList<unsigned long>& atoms) const
+{
+    QStringList names;
+    for (unsigned long atom : atoms) {
+        char* pszName = XGetAtomName(m_pDisplay, atom);
+        if (pszName) {
+            names.append(QString::fromLatin1(pszName));
+            XFree(pszName);
+        }
+    }
+    return names;
+}
+
+QList<WId> DesktopWindows::Stacking() const
+{
+    QList<WId> windows;
+    if (!m_pDisplay)
+        return windows;
+    for (unsigned long window : ReadLongs(DefaultRootWindow(m_pDisplay), "_NET_CLIENT_LIST_STACKING", XA_WINDOW))
+        windows.append(window);
+    return windows;
+}
+
+int DesktopWindows::StackingIndex(WId window) const
+{
+    return Stacking().indexOf(window);
+}
+
+bool DesktopWindows::IsOnScreen(WId window) const
+{
+    if (!m_pDisplay || !window)
+        return false;
+    IgnoredErrors ignored(m_pDisplay);
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(m_pDisplay, window, &attributes) != 0 && attributes.map_state == IsViewable;
+}
+
+WId DesktopWindows::TransientFor(WId window) const
+{
+    const QList<unsigned long> owners = ReadLongs(window, "WM_TRANSIENT_FOR", XA_WINDOW);
+    return owners.isEmpty() ? 0 : owners.first();
+}
+
+QStringList DesktopWindows::States(WId window) const
+{
+    return AtomNames(ReadLongs(window, "_NET_WM_STATE", XA_ATOM));
+}
+
+QStringList DesktopWindows::Types(WId window) const
+{
+    return AtomNames(ReadLongs(window, "_NET_WM_WINDOW_TYPE", XA_ATOM));
+}
+
+QString DesktopWindows::Name(WId window) const
+{
+    if (!m_pDisplay || !window)
+        return QString();
+    IgnoredErrors ignored(m_pDisplay);
+    ::Atom actualType = None;
+    int nFormat = 0;
+    unsigned long nItems = 0;
+    unsigned long nAfter = 0;
+    unsigned char* pData = nullptr;
+    QString sName;
+    if (XGetWindowProperty(m_pDisplay, window, InternAtom("_NET_WM_NAME"), 0, 4096, False, InternAtom("UTF8_STRING"),
+                           &actualType, &nFormat, &nItems, &nAfter, &pData)
+            == Success
+        && pData && nFormat == 8)
+        sName = QString::fromUtf8(reinterpret_cast<const char*>(pData), static_cast<int>(nItems));
+    if (pData)
+        XFree(pData);
+    if (sName.isEmpty()) {
+        char* pszName = nullptr;
+        if (XFetchName(m_pDisplay, window, &pszName) && pszName)
+            sName = QString::fromLocal8Bit(pszName);
+        if (pszName)
+            XFree(pszName);
+    }
+    return sName;
+}
+
+WId DesktopWindows::ActiveWindow() const
+{
+    if (!m_pDisplay)
+        return 0;
+    const QList<unsigned long> active = ReadLongs(DefaultRootWindow(m_pDisplay), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+    return active.isEmpty() ? 0 : active.first();
+}
+
+void DesktopWindows::Click(QPoint globalPos)
+{
+    if (!m_pDisplay)
+        return;
+    XTestFakeMotionEvent(m_pDisplay, -1, globalPos.x(), globalPos.y(), CurrentTime);
+    XTestFakeButtonEvent(m_pDisplay, Button1, True, CurrentTime);
+    XTestFakeButtonEvent(m_pDisplay, Button1, False, CurrentTime);
+    XSync(m_pDisplay, False);
+}
+
+void DesktopWindows::SendToRoot(unsigned long window, const char* pszMessage, const QList<long>& data)
+{
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = InternAtom(pszMessage);
+    event.xclient.format = 32;
+    for (int i = 0; i < data.size() && i < 5; ++i)
+        event.xclient.data.l[i] = data[i];
+    XSendEvent(m_pDisplay, DefaultRootWindow(m_pDisplay), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XSync(m_pDisplay, False);
+}
+
+void DesktopWindows::Minimise(WId window)
+{
+    if (m_pDisplay)
+        SendToRoot(window, "WM_CHANGE_STATE", {kIconicState});
+}
+
+void DesktopWindows::Activate(WId window)
+{
+    if (m_pDisplay)
+        SendToRoot(window, "_NET_ACTIVE_WINDOW", {kSourcePager, CurrentTime, 0});
+}
+
+bool DesktopWindows::SyncWithWindowManager()
+{
+    if (!m_pDisplay)
+        return false;
+    const ::Atom extents = InternAtom("_NET_FRAME_EXTENTS");
+    if (!m_syncWindow) {
+        m_syncWindow = XCreateSimpleWindow(m_pDisplay, DefaultRootWindow(m_pDisplay), 0, 0, 1, 1, 0, 0, 0);
+        XSelectInput(m_pDisplay, m_syncWindow, PropertyChangeMask);
+    }
+    // The manager sets the extents of a window it does not manage yet when asked for them (EWMH); the question
+    // reaches it after everything sent to it before.
+    XDeleteProperty(m_pDisplay, m_syncWindow, extents);
+    SendToRoot(m_syncWindow, "_NET_REQUEST_FRAME_EXTENTS", {});
+
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kAnswerDeadlineMs);
+    while (Clock::now() < deadline) {
+        while (XPending(m_pDisplay) > 0) {
+            XEvent event;
+            XNextEvent(m_pDisplay, &event);
+            if (event.type == PropertyNotify && event.xproperty.window == m_syncWindow
+                && event.xproperty.atom == extents && event.xproperty.state == PropertyNewValue)
+                return true;
+        }
+        const auto remaining = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        pollfd poll = {ConnectionNumber(m_pDisplay), POLLIN, 0};
+        ::poll(&poll, 1, static_cast<int>(qMax<qint64>(remaining.count(), 0)));
+    }
+    return false;
+}

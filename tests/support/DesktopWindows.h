@@ -1,0 +1,63 @@
+// The program's windows as the window manager of the test's desktop sees them (stacking, owners, states, names,
+// focus), and what a user does to them there: a click of the real pointer, the manager's own minimise and
+// activation. Keeps a connection of its own to the display, apart from the application's.
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+struct _XDisplay;
+
+class DesktopWindows
+{
+public:
+    // On the display that DISPLAY names (the test's desktop once DesktopTestDisplay has chosen it).
+    DesktopWindows();
+    ~DesktopWindows();
+    DesktopWindows(const DesktopWindows&) = delete;
+    DesktopWindows& operator=(const DesktopWindows&) = delete;
+
+    bool IsOpen() const { return m_pDisplay != nullptr; }
+
+    // The window system's window of a widget's top-level window.
+    static WId WindowOf(const QWidget* pWidget);
+
+    // The windows the manager manages, from the bottom to the top of the stack.
+    QList<WId> Stacking() const;
+    // Place in Stacking, -1 for a window the manager does not manage.
+    int StackingIndex(WId window) const;
+    // On screen: mapped, and every window it lies in mapped too.
+    bool IsOnScreen(WId window) const;
+    // The owner the window names for the manager (WM_TRANSIENT_FOR), 0 for none.
+    WId TransientFor(WId window) const;
+    // The window's states ("_NET_WM_STATE_HIDDEN", "_NET_WM_STATE_MODAL", ...).
+    QStringList States(WId window) const;
+    // The window's types ("_NET_WM_WINDOW_TYPE_DIALOG", ...).
+    QStringList Types(WId window) const;
+    // The title the manager shows for the window.
+    QString Name(WId window) const;
+    // The window the manager gave the focus to, 0 for none.
+    WId ActiveWindow() const;
+
+    // Moves the real pointer to the point (global coordinates) and clicks the left button there.
+    void Click(QPoint globalPos);
+    // Asks the manager to minimise the window, as a task bar does.
+    void Minimise(WId window);
+    // Asks the manager to activate the window, as a task bar or the window list does.
+    void Activate(WId window);
+    // Returns once the manager has handled everything that reached it before (it answers a question of ours
+    // after those), false when it does not answer within a deadline that only catches a hang.
+    bool SyncWithWindowManager();
+
+private:
+    unsigned long InternAtom(const char* pszName) const;
+    QList<unsigned long> ReadLongs(unsigned long window, const char* pszProperty, unsigned long type) const;
+    QStringList AtomNames(const QList<unsigned long>& atoms) const;
+    void SendToRoot(unsigned long window, const char* pszMessage, const QList<long>& data);
+
+    _XDisplay* m_pDisplay = nullptr;
+    unsigned long m_syncWindow = 0;
+};

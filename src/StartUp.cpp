@@ -8,6 +8,7 @@
 #include "MaskLayerDialog.h"
 #include "PublicDefsData.h"
 #include "QuitSignals.h"
+#include "RecordingFile.h"
 #include "TipMessageBox.h"
 #include "WindowFrame.h"
 
@@ -112,6 +113,13 @@ void ReadMeasureValues()
     g_fEmissivity = CheckedSettings::ReadFloat("measure/emissivity");
     g_nEmissivityId = CheckedSettings::ReadInt("measure/emissivityid");
     g_fEmissivityByCustom = CheckedSettings::ReadFloat("measure/emissivitycustom");
+}
+
+void RemoveEmptyRecordings()
+{
+    const QString sFolder = AppSettings::ApplicationDirectory() + QStringLiteral("/Photo");
+    for (const QString& sName : RecordingFile::RemoveEmptyRecordings(sFolder))
+        LOG_INFO(QString("recording file %1 removed: no picture in it, or a rewrite cut off").arg(sName));
 }
 
 void CheckCameraSettings()

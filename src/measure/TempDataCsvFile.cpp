@@ -4,12 +4,12 @@
 #include <QFile>
 #include <QTextCodec>
 
+#include "FreeFileName.h"
+
 namespace {
 const QString kLineEnd = QStringLiteral("\r\n");
 const QChar kQuote = QLatin1Char('"');
 const QChar kSeparator = QLatin1Char(',');
-// A name that would otherwise be far too common on a fast double export; the first free one is taken.
-constexpr int kMaxSuffix = 1000;
 
 // Characters that make a spreadsheet read the rest of a field as a formula.
 bool StartsFormula(const QString& sText)
@@ -20,14 +20,6 @@ bool StartsFormula(const QString& sText)
     return c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('@');
 }
 } // namespace
-
-QString TempDataCsvFile::FilePath(const QString& sFolder, const QDateTime& time, int nSuffix)
-{
-    const QString sStamp = time.toString(QStringLiteral("yyyyMMddhhmmss"));
-    if (nSuffix <= 0)
-        return QStringLiteral("%1/VX_%2.csv").arg(sFolder, sStamp);
-    return QStringLiteral("%1/VX_%2_%3.csv").arg(sFolder, sStamp).arg(nSuffix);
-}
 
 QString TempDataCsvFile::QuotedField(const QString& sText)
 {
@@ -86,18 +78,9 @@ TempDataCsvFile::Result TempDataCsvFile::Write(const QString& sFolder, const QDa
                                                QString* psPath)
 {
     QFile file;
-    // NewOnly: two exports in one second never share a file, and nothing already there is replaced.
-    bool bOpened = false;
-    for (int nSuffix = 0; nSuffix <= kMaxSuffix && !bOpened; ++nSuffix) {
-        file.setFileName(FilePath(sFolder, time, nSuffix));
-        if (file.exists())
-            continue;
-        bOpened = file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-        if (!bOpened && file.exists())
-            continue;
-        break;
-    }
-    if (!bOpened) {
+    // Two exports in one second never share a file, and nothing already there is replaced.
+    const QString sStem = QStringLiteral("VX_") + time.toString(QStringLiteral("yyyyMMddhhmmss"));
+    if (!FreeFileName::CreateNew(file, sFolder, sStem, QStringLiteral(".csv"))) {
         qDebug() << "Cannot open file for writing";
         return Result::OpenFailed;
     }

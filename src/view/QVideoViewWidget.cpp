@@ -27,6 +27,7 @@
 #include "QPhotoModeDialog.h"
 #include "QVideoMenuDialog.h"
 #include "QVideoPlayer.h"
+#include "RecordingFile.h"
 #include "TempPixelRule.h"
 #include "TempValueRequest.h"
 #include "ThermalPhotoFile.h"
@@ -1207,11 +1208,10 @@ bool QVideoViewWidget::StartRecord()
     QDir().mkpath(sFolder);
     m_nRecordElapsedMs = 0;
     m_bIsRecording = true;
-    const QString sPath = QStringLiteral("%1/%2.mp4")
-                              .arg(sFolder, QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")));
-    g_sRecordFilePath = sPath;
+    m_sRecordPath = RecordingFile::CreateNew(sFolder, LocalTime());
+    g_sRecordFilePath = m_sRecordPath;
     g_bIsRecording = 1;
-    const bool bIsReady = m_pVideoPlayer->StartRecord(sPath);
+    const bool bIsReady = !m_sRecordPath.isEmpty() && m_pVideoPlayer->StartRecord(m_sRecordPath);
     if (m_nRecordTimerId != 0)
         killTimer(m_nRecordTimerId);
     m_nRecordTimerId = startTimer(kRecordIntervalMs, Qt::PreciseTimer);
@@ -1248,8 +1248,14 @@ bool QVideoViewWidget::EndRecording()
         killTimer(m_nRecordTimerId);
         m_nRecordTimerId = 0;
     }
-    return m_pVideoPlayer->StopRecord();
+    // The file was there before the recorder: a recording that never got a picture to the disk leaves nothing.
+    const bool bIsFinished = m_pVideoPlayer->StopRecord() && !m_sRecordPath.isEmpty();
+    const bool bIsRemoved = RecordingFile::RemoveIfEmpty(m_sRecordPath);
+    m_sRecordPath.clear();
+    return bIsFinished && !bIsRemoved;
 }
+
+QDateTime QVideoViewWidget::LocalTime() const { return QDateTime::currentDateTime(); }
 
 void QVideoViewWidget::timerEvent(QTimerEvent* event)
 {

@@ -4,6 +4,7 @@
 #include "AppSettings.h"
 #include "MaskLayerDialog.h"
 #include "PublicDefsData.h"
+#include "RecordingFile.h"
 #include "SingleApplication.h"
 #include "StartUp.h"
 #include "TipMessageBox.h"
@@ -239,6 +240,7 @@ private slots:
     void unreadableSettingsFileKeptAside_data();
     void unreadableSettingsFileKeptAside();
     void cameraSettingsCheckedAtStart();
+    void emptyRecordingsRemovedAtStart();
     void settingsNoticeOverTheWindow();
     void craftedSettingsFileDoesNotStopTheStart();
     void printedLinesReachAPipe();
@@ -685,6 +687,30 @@ void TestStartUp::cameraSettingsCheckedAtStart()
              qPrintable(sLog));
     // The user's text stays until the setting is written.
     QCOMPARE(AppSettings::ReadString(AppSettings::kFusionDistanceKey), QString("-2147483648"));
+}
+
+void TestStartUp::emptyRecordingsRemovedAtStart()
+{
+    AppDirFixture app;
+    QDir photo(app.path() + "/Photo");
+    QVERIFY(photo.mkpath("."));
+    const auto fnWrite = [&photo](const QString& sName, const QByteArray& bytes) {
+        QFile file(photo.filePath(sName));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    // A recording cut off before its first pictures, a rewrite cut off, a recording too large to be without
+    // pictures, and an empty file the program did not name.
+    QVERIFY(fnWrite("20240101120000.mp4", QByteArray()));
+    QVERIFY(fnWrite("20240101120000_1.finishing", QByteArray("part")));
+    QVERIFY(fnWrite("20240101120001.mp4", QByteArray(RecordingFile::kProbeBelowBytes, 'v')));
+    QVERIFY(fnWrite("notes.mp4", QByteArray()));
+    QVERIFY(AppLog::Setup(app.path() + "/logs"));
+    StartUp::RemoveEmptyRecordings();
+    AppLog::Shutdown();
+    QCOMPARE(photo.entryList(QDir::Files), QStringList({"20240101120001.mp4", "notes.mp4"}));
+    const QString sLog = ReadFile(AppLog::LogFilePath(app.path() + "/logs", QDate::currentDate()));
+    QVERIFY2(sLog.contains("recording file 20240101120000.mp4 removed"), qPrintable(sLog));
+    QVERIFY2(sLog.contains("recording file 20240101120000_1.finishing removed"), qPrintable(sLog));
 }
 
 void TestStartUp::settingsNoticeOverTheWindow()

@@ -56,6 +56,28 @@ bool ShowsIcon(QPushButton* pButton, const char* pszPath)
     return pButton->icon().pixmap(24, 24).toImage().convertToFormat(QImage::Format_ARGB32) == PlayIcon(pszPath);
 }
 
+// Every second the player bar showed, in order. The slider takes each frame's second just before the label does,
+// so a wait on it also sees a second that a busy machine showed and replaced between two looks at the label.
+class SecondsShown {
+public:
+    explicit SecondsShown(QVideoViewWidget& pane) : m_spy(Child<QSlider>(&pane, "sliderVideoPlayer"), &QSlider::valueChanged) {}
+    QList<int> Seconds() const
+    {
+        QList<int> seconds;
+        for (const QList<QVariant>& args : m_spy)
+            seconds << args.at(0).toInt();
+        return seconds;
+    }
+    bool WaitFor(int nSecond)
+    {
+        return QTest::qWaitFor([&] { return Seconds().contains(nSecond); }, kWaitMs);
+    }
+    void Clear() { m_spy.clear(); }
+
+private:
+    QSignalSpy m_spy;
+};
+
 const char* const kIconPlay = ":/icon/image/icon/player_play.png";
 const char* const kIconPause = ":/icon/image/icon/player_pause.png";
 
@@ -129,10 +151,11 @@ void VideoPaneTest::playsToTheEndAndBackToTheFirstFrame()
     pSpeed->click();
     QCOMPARE(pSpeed->text(), QStringLiteral("2X"));
     auto* pPlay = Child<QPushButton>(pPane.get(), "btnPlay");
+    SecondsShown seconds(*pPane);
     pPlay->click();
     QVERIFY(ShowsIcon(pPlay, kIconPause));
-    QTRY_COMPARE_WITH_TIMEOUT(CurrentTime(*pPane), QStringLiteral("00:00:03"), kWaitMs);
-    QVERIFY(spyFinish.wait(kWaitMs));
+    QVERIFY(seconds.WaitFor(3));
+    QVERIFY(spyFinish.count() == 1 || spyFinish.wait(kWaitMs));
 
     // Back to the first frame, unturned, and the next play starts at the beginning.
     QVERIFY(ShowsIcon(pPlay, kIconPlay));
@@ -142,9 +165,10 @@ void VideoPaneTest::playsToTheEndAndBackToTheFirstFrame()
     QCOMPARE(pView->GetScene()->sceneRect().size().toSize(), QSize(240, 320));
     QVERIFY(ColourDistance(MeanColour(pView->GetSceneImage()), SecondColour(0)) <= 2);
     QCOMPARE(CurrentTime(*pPane), QStringLiteral("00:00:00"));
+    seconds.Clear();
     pPlay->click();
     QVERIFY(ShowsIcon(pPlay, kIconPause));
-    QTRY_COMPARE_WITH_TIMEOUT(CurrentTime(*pPane), QStringLiteral("00:00:01"), kWaitMs);
+    QVERIFY(seconds.WaitFor(1));
     pPane->StopVideo();
     QVERIFY(ShowsIcon(pPlay, kIconPlay));
 }
@@ -155,18 +179,23 @@ void VideoPaneTest::sliderSeeksWhilePaused()
     pPane->LoadVideo(m_sVideo, QStringLiteral("seven.mp4"), SecondPicture(0, QSize(240, 320)));
     auto* pPlay = Child<QPushButton>(pPane.get(), "btnPlay");
     auto* pSlider = Child<QSlider>(pPane.get(), "sliderVideoPlayer");
+    SecondsShown seconds(*pPane);
     pPlay->click();
-    QTRY_COMPARE_WITH_TIMEOUT(CurrentTime(*pPane), QStringLiteral("00:00:01"), kWaitMs);
+    QVERIFY(seconds.WaitFor(1));
 
     emit pSlider->sliderPressed();
     QVERIFY(ShowsIcon(pPlay, kIconPlay));
+    // A user's drag takes a while: the pictures sent before the pause arrive meanwhile and are passed over.
+    QCoreApplication::sendPostedEvents();
     emit pSlider->sliderMoved(5);
     QCOMPARE(CurrentTime(*pPane), QStringLiteral("00:00:05"));
     QCOMPARE(pSlider->value(), 5);
+    seconds.Clear();
     emit pSlider->sliderReleased();
     QVERIFY(ShowsIcon(pPlay, kIconPause));
-    QTRY_COMPARE_WITH_TIMEOUT(CurrentTime(*pPane), QStringLiteral("00:00:06"), kWaitMs);
-    QCOMPARE(pSlider->value(), 6);
+    QVERIFY(seconds.WaitFor(6));
+    // Playing went on from the second sought.
+    QCOMPARE(seconds.Seconds().first(), 6);
     pPane->StopVideo();
 }
 
@@ -177,12 +206,13 @@ void VideoPaneTest::sliderOnAStoppedVideoStartsItThere()
     auto* pPlay = Child<QPushButton>(pPane.get(), "btnPlay");
     auto* pSlider = Child<QSlider>(pPane.get(), "sliderVideoPlayer");
     QSignalSpy spyFinish(pPane.get(), &QVideoViewWidget::signal_playFinish);
+    SecondsShown seconds(*pPane);
 
     emit pSlider->sliderPressed();
     emit pSlider->sliderMoved(4);
     emit pSlider->sliderReleased();
     QVERIFY(ShowsIcon(pPlay, kIconPause));
-    QTRY_COMPARE_WITH_TIMEOUT(CurrentTime(*pPane), QStringLiteral("00:00:05"), kWaitMs);
+    QVERIFY(seconds.WaitFor(5));
     pPane->PauseVideo();
     QVERIFY(ShowsIcon(pPlay, kIconPlay));
     pPane->StopVideo();
@@ -193,8 +223,9 @@ void VideoPaneTest::destroyingWhilePlayingStopsThePlayer()
 {
     auto pPane = MakeOfflinePane();
     pPane->LoadVideo(m_sVideo, QStringLiteral("seven.mp4"), SecondPicture(0, QSize(240, 320)));
+    SecondsShown seconds(*pPane);
     Child<QPushButton>(pPane.get(), "btnPlay")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(CurrentTime(*pPane), QStringLiteral("00:00:01"), kWaitMs);
+    QVERIFY(seconds.WaitFor(1));
     pPane->PauseVideo();
     pPane.reset();
     // The frames still queued for the pane go with it.

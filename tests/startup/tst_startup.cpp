@@ -2,6 +2,8 @@
 
 #include "AppLog.h"
 #include "AppSettings.h"
+#include "CheckedSettings.h"
+#include "ConfinedFolder.h"
 #include "MaskLayerDialog.h"
 #include "PublicDefsData.h"
 #include "SingleApplication.h"
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -138,6 +141,14 @@ private:
     bool m_bValid = false;
 };
 
+// Qt's own reading of the settings file on disk.
+std::unique_ptr<QSettings> QtReading()
+{
+    auto settings = std::make_unique<QSettings>(AppSettings::SettingsFilePath(), QSettings::IniFormat);
+    settings->setIniCodec("UTF-8");
+    return settings;
+}
+
 bool HasSettingsFile(const QString& sAppDir) { return QFile::exists(sAppDir + "/config/config.ini"); }
 
 // A socket name that answers nobody within the connect wait, as an instance left hanging leaves it: a listener
@@ -178,8 +189,10 @@ private:
 };
 // Starts the program with one simulated camera plugged in (a VX310 unless another device is given), in the
 // application directory (which may hold a settings file already) and with a socket folder of its own.
+// With a confined folder, the program finds it read-only or full.
 void StartWithCamera(const QTemporaryDir& appDir, const QTemporaryDir& tmp, QProcess& program,
-                     const QByteArray& device = R"({"model": "VX310", "name": "VX310 Thermal Camera"})")
+                     const QByteArray& device = R"({"model": "VX310", "name": "VX310 Thermal Camera"})",
+                     const ConfinedFolder* pConfined = nullptr)
 {
     const QString sExe = CopyProgramTo(appDir.path());
     const QString sBinDir = QFileInfo(CORVALE_EXE).absolutePath();
@@ -201,7 +214,10 @@ void StartWithCamera(const QTemporaryDir& appDir, const QTemporaryDir& tmp, QPro
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("CORVALE_SIM", scenario.fileName());
     program.setProcessEnvironment(env);
-    program.start(sExe, QStringList());
+    if (pConfined)
+        pConfined->Start(program, sExe);
+    else
+        program.start(sExe, QStringList());
     QVERIFY(program.waitForStarted());
 }
 
@@ -234,6 +250,7 @@ private slots:
     void addMissingKeepsPresentAndUnknownKeys();
     void floatsReadInBothForms();
     void startUpReadsSettings();
+    void settingsFileReadOncePerStart();
     void invalidSettingFallsBackToDefault_data();
     void invalidSettingFallsBackToDefault();
     void unreadableSettingsFileKeptAside_data();
@@ -241,6 +258,8 @@ private slots:
     void cameraSettingsCheckedAtStart();
     void settingsNoticeOverTheWindow();
     void craftedSettingsFileDoesNotStopTheStart();
+    void unwritableSettingsFolderLeftAsItIs_data();
+    void unwritableSettingsFolderLeftAsItIs();
     void printedLinesReachAPipe();
 
     void logFunctionName_data();
@@ -328,7 +347,7 @@ void TestStartUp::defaultsWrittenWhenNoFile()
     StartUp::PrepareSettingsFile();
     QVERIFY(QFile::exists(app.path() + "/config/config.ini"));
 
-    auto settings = AppSettings::Open();
+    auto settings = QtReading();
     const QList<AppSettings::DefaultEntry> entries = AppSettings::DefaultEntries();
     QCOMPARE(entries.size(), 15);
     QCOMPARE(entries.first().sKey, QString("software/language"));
@@ -360,7 +379,7 @@ void TestStartUp::addMissingKeepsPresentAndUnknownKeys()
     }
     StartUp::PrepareSettingsFile();
 
-    auto settings = AppSettings::Open();
+    auto settings = QtReading();
     QCOMPARE(settings->value("software/language").toInt(), 3);
     QCOMPARE(settings->value("software/tempunit").toInt(), 2);
     QCOMPARE(settings->value("measure/distance").toString(), QString("0.5"));
@@ -386,20 +405,22 @@ void TestStartUp::startUpReadsSettings()
 {
     AppDirFixture app;
     StartUp::PrepareSettingsFile();
-    auto settings = AppSettings::Open();
-    settings->setValue("software/colorizetype", 7);
-    settings->setValue("software/tempunit", 2);
-    settings->setValue("software/filesorttype", 3);
-    settings->setValue("software/filesortorder", 1);
-    settings->setValue("measure/distance", "1.5");
-    settings->setValue("measure/atmospherictemp", "30");
-    settings->setValue("measure/emissivityid", 4);
-    settings->setValue(AppSettings::kServerAddressKey, "https://updates.example.test");
-    settings->setValue(AppSettings::kAppKeyKey, "KEY1");
-    settings->setValue(AppSettings::kAppSecretKey, "SECRET1");
-    settings->setValue(AppSettings::kAltAppKeyKey, "KEY2");
-    settings->setValue(AppSettings::kAltAppSecretKey, "SECRET2");
-    settings.reset();
+    const QList<QPair<QString, QVariant>> values = {
+        {"software/colorizetype", 7},
+        {"software/tempunit", 2},
+        {"software/filesorttype", 3},
+        {"software/filesortorder", 1},
+        {"measure/distance", "1.5"},
+        {"measure/atmospherictemp", "30"},
+        {"measure/emissivityid", 4},
+        {AppSettings::kServerAddressKey, "https://updates.example.test"},
+        {AppSettings::kAppKeyKey, "KEY1"},
+        {AppSettings::kAppSecretKey, "SECRET1"},
+        {AppSettings::kAltAppKeyKey, "KEY2"},
+        {AppSettings::kAltAppSecretKey, "SECRET2"},
+    };
+    for (const auto& value : values)
+        AppSettings::Write(value.first, value.second);
 
     StartUp::ReadFileSort();
     StartUp::ReadDisplayValues();
@@ -425,6 +446,37 @@ void TestStartUp::startUpReadsSettings()
     g_nTemperatureUnitId = 0;
     g_eColorizeType = 0;
     g_nFileSortType = g_nFileSortOrder = 0;
+}
+
+void TestStartUp::settingsFileReadOncePerStart()
+{
+    AppDirFixture app;
+    StartUp::PrepareSettingsFile();
+    // A saved language: the start then writes nothing.
+    AppSettings::Write("software/language", 6);
+
+    const int nBefore = AppSettings::FileReadCount();
+    StartUp::PrepareSettingsFile();
+    AppLog::StartLog();
+    StartUp::ReadFileSort();
+    StartUp::LoadTranslation(*qApp, {"de-DE"});
+    StartUp::ReadDisplayValues();
+    StartUp::ReadServerAddress();
+    StartUp::ReadMeasureValues();
+    StartUp::CheckCameraSettings();
+    QCOMPARE(AppSettings::FileReadCount() - nBefore, 1);
+    QCOMPARE(g_nLanguageId, 6);
+
+    // A write is read back once, by the next read, which finds it.
+    AppSettings::Write("software/tempunit", 2);
+    QCOMPARE(AppSettings::FileReadCount() - nBefore, 1);
+    QCOMPARE(CheckedSettings::ReadInt("software/tempunit"), 2);
+    QCOMPARE(AppSettings::ReadInt("software/tempunit"), 2);
+    QCOMPARE(AppSettings::FileReadCount() - nBefore, 2);
+
+    AppLog::Shutdown();
+    qApp->removeTranslator(g_translator);
+    g_nLanguageId = 0;
 }
 
 void TestStartUp::logFunctionName_data()
@@ -657,7 +709,7 @@ void TestStartUp::unreadableSettingsFileKeptAside()
     QCOMPARE(copy.readAll(), text);
     QCOMPARE(sNote, QString("settings file %1 cannot be read; it is kept as %2").arg(sPath, copy.fileName()));
     // The defaults were written afterwards.
-    QVERIFY(AppSettings::Open()->contains("measure/emissivity"));
+    QVERIFY(QtReading()->contains("measure/emissivity"));
 
     // A copy that cannot be made is said so.
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -666,7 +718,8 @@ void TestStartUp::unreadableSettingsFileKeptAside()
     const QDateTime when(QDate(2026, 1, 2), QTime(3, 4, 5));
     QVERIFY(QDir().mkpath(sPath + ".unreadable-20260102-030405"));
     QCOMPARE(AppSettings::KeepUnreadableFile(when).LogText(),
-             QString("settings file %1 cannot be read, and no copy could be kept at %1.unreadable-20260102-030405")
+             QString("settings file %1 cannot be read, and no copy could be kept at %1.unreadable-20260102-030405; "
+                     "it is left as it is")
                  .arg(sPath));
 }
 
@@ -760,6 +813,59 @@ void TestStartUp::craftedSettingsFileDoesNotStopTheStart()
     QVERIFY(ReadFile(sLog).contains(QString("settings file %1/config/config.ini cannot be read; it is kept as %2")
                                         .arg(appDir.path(), copy.fileName())));
     QVERIFY(ReadFile(appDir.path() + "/config/config.ini").contains("atmospherictemp=25\n"));
+}
+
+void TestStartUp::unwritableSettingsFolderLeftAsItIs_data()
+{
+    QTest::addColumn<int>("eKind");
+    QTest::addColumn<QByteArray>("text");
+    // A list claiming 268 million entries, on keys that start-up reads.
+    const QByteArray crafted = "@Variant(\\0\\0\\0\\t\\x10\\0\\0\\0)";
+    QTest::newRow("read-only folder, crafted values")
+        << int(ConfinedFolder::ReadOnly)
+        << QByteArray("[software]\nlanguage=" + crafted + "\ntempunit=2\n[measure]\ndistance=" + crafted
+                      + "\nemissivity=" + crafted + "\n");
+    QTest::newRow("full disk, one line that is no key")
+        << int(ConfinedFolder::Full)
+        << QByteArray("[documentpath]\n1\\dir=/media/photos\nsize=1\n\n[measure]\nemissivity=0.5\n\n"
+                      "[software]\nlanguage=3\ntempunit=2\njust some words\n");
+}
+
+void TestStartUp::unwritableSettingsFolderLeftAsItIs()
+{
+    QFETCH(int, eKind);
+    QFETCH(QByteArray, text);
+    QString sWhyNot;
+    if (!ConfinedFolder::IsAvailable(&sWhyNot))
+        QSKIP(qPrintable(sWhyNot));
+    QTemporaryDir appDir, tmp;
+    QVERIFY(QDir().mkpath(appDir.path() + "/config"));
+    const QString sPath = appDir.path() + "/config/config.ini";
+    QFile file(sPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+
+    // Where no copy can be kept, the program starts on what it can read, shows its window and streams.
+    const ConfinedFolder config(appDir.path() + "/config", ConfinedFolder::Kind(eKind));
+    QProcess program;
+    StartWithCamera(appDir, tmp, program, R"({"model": "VX310", "name": "VX310 Thermal Camera"})", &config);
+    if (QTest::currentTestFailed())
+        return;
+    const QString sLog = AppLog::LogFilePath(appDir.path() + "/logs", QDate::currentDate());
+    QuitOnceLogged(program, sLog, "StreamFunction in");
+    if (QTest::currentTestFailed())
+        return;
+
+    // The user's file is as it was, the only file there; the log says so once.
+    QCOMPARE(QDir(appDir.path() + "/config").entryList(QDir::Files | QDir::Hidden), QStringList{"config.ini"});
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), text);
+    const QString sLogText = ReadFile(sLog);
+    const QString sLine = QString("settings file %1 cannot be read, and no copy could be kept at %1.unreadable-")
+                              .arg(sPath);
+    QVERIFY2(sLogText.count(sLine) == 1, qPrintable(sLogText));
+    QVERIFY2(sLogText.contains("; it is left as it is"), qPrintable(sLogText));
 }
 
 void TestStartUp::printedLinesReachAPipe()

@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QLockFile>
 #include <QPointer>
 #include <QPushButton>
 #include <QProcess>
@@ -277,6 +278,7 @@ private slots:
     void startsAtOnceLeaveOneInstance_data();
     void startsAtOnceLeaveOneInstance();
     void lockOfKilledInstanceTakenOver();
+    void lockFileOfAnotherProgramIsNoLock();
     void quitSignalClosesCameraAndLog_data();
     void quitSignalClosesCameraAndLog();
 };
@@ -966,6 +968,12 @@ void TestStartUp::secondStartEndsAndRaisesFirst()
     QCOMPARE(second.exitCode(), 0);
     QVERIFY(!QDir(appDir.path() + "/config").exists());
     QVERIFY(!QDir(appDir.path() + "/logs").exists());
+    // It says why it ended, in one line.
+    const QString sErrors = QString::fromLocal8Bit(second.readAllStandardError());
+    const QString sLine = QString("another instance of Corvale is running (process %1) and shows its window; "
+                                  "this start ends\n")
+                              .arg(QCoreApplication::applicationPid());
+    QVERIFY2(sErrors.count(sLine) == 1, qPrintable(sErrors));
 
     QVERIFY(QTest::qWaitFor([&] { return !window.isMinimized(); }, 30000));
     static_cast<SingleApplication*>(qApp)->setMainWidget(nullptr);
@@ -1104,6 +1112,45 @@ void TestStartUp::lockOfKilledInstanceTakenOver()
 
     second.kill();
     second.waitForFinished(30000);
+}
+
+void TestStartUp::lockFileOfAnotherProgramIsNoLock()
+{
+    // A killed instance's lock file, whose process number now belongs to another program of the same name (an
+    // instance started with another temporary folder, or any program called so): that process holds no lock.
+    QTemporaryDir tmp, otherDir, appDir;
+    const QString sOther = otherDir.filePath("Corvale");
+    QVERIFY(QFile::copy("/bin/sleep", sOther));
+    QProcess other;
+    other.start(sOther, {"600"});
+    QVERIFY(other.waitForStarted());
+    // The file as a lock of the process number and the program's name leaves it.
+    {
+        const QString sScratch = tmp.filePath("scratch.lock");
+        QLockFile scratch(sScratch);
+        QVERIFY(scratch.tryLock(0));
+        QFile file(sScratch);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = file.readAll().split('\n');
+        scratch.unlock();
+        QVERIFY(lines.size() > 2);
+        lines[0] = QByteArray::number(other.processId());
+        lines[1] = "Corvale";
+        QFile lock(tmp.path() + "/" + QFileInfo(SingleApplication::LockFilePath()).fileName());
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(lines.join('\n'));
+    }
+
+    QProcess program;
+    StartProgram(program, CopyProgramTo(appDir.path()), tmp.path());
+    QVERIFY(QTest::qWaitFor([&] { return HasSettingsFile(appDir.path()) || program.state() == QProcess::NotRunning; },
+                            60000));
+    QVERIFY2(HasSettingsFile(appDir.path()), program.readAllStandardError().constData());
+    QCOMPARE(program.state(), QProcess::Running);
+    program.kill();
+    program.waitForFinished(30000);
+    other.kill();
+    other.waitForFinished(30000);
 }
 
 void TestStartUp::quitSignalClosesCameraAndLog_data()

@@ -6,6 +6,7 @@
 #include "ConfinedFolder.h"
 #include "MaskLayerDialog.h"
 #include "PublicDefsData.h"
+#include "QtOwnTranslation.h"
 #include "SingleApplication.h"
 #include "StartUp.h"
 #include "TipMessageBox.h"
@@ -15,6 +16,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLockFile>
 #include <QPointer>
@@ -272,6 +274,8 @@ private slots:
     void translationChoice_data();
     void translationChoice();
     void translationFromSystemLanguages();
+    void firstStartUnderGermanSystem();
+    void germanFileChooser();
 
     void secondStartEndsAndRaisesFirst();
     void staleSocketNameDoesNotDisableSingleInstance();
@@ -895,14 +899,23 @@ void TestStartUp::translationChoice_data()
     QTest::addColumn<int>("nExpectedId");
     QTest::addColumn<int>("nExpectedSaved");
     QTest::addColumn<QString>("sExpectedFile");
+    QTest::addColumn<QString>("sExpectedQtFile"); // Qt's own translation for its dialogs
 
-    QTest::newRow("saved traditional Chinese") << 12 << QStringList{"fr-FR"} << 12 << 12 << "Language_zh_TW.qm";
-    QTest::newRow("saved English") << 0 << QStringList{"de-DE"} << 0 << 0 << "Language_en.qm";
-    QTest::newRow("unknown id follows the system") << 99 << QStringList{"fr-FR"} << 0 << 0 << "Language_fr.qm";
-    QTest::newRow("system simplified Chinese") << -1 << QStringList{"zh-CN"} << 13 << 13 << "Language_zh_CN.qm";
-    // "Language_ja_JP" is no key: Japanese is shown, 0 is stored.
-    QTest::newRow("system Japanese") << -1 << QStringList{"ja-JP", "en-US"} << 0 << 0 << "Language_ja.qm";
-    QTest::newRow("system without translation") << -1 << QStringList{"sw-KE"} << 0 << 0 << "Language_en.qm";
+    QTest::newRow("saved traditional Chinese")
+        << 12 << QStringList{"fr-FR"} << 12 << 12 << "Language_zh_TW.qm" << "qtbase_zh_TW.qm";
+    QTest::newRow("saved English") << 0 << QStringList{"de-DE"} << 0 << 0 << "Language_en.qm" << "qtbase_en.qm";
+    QTest::newRow("unknown id follows the system")
+        << 99 << QStringList{"fr-FR"} << 6 << 6 << "Language_fr.qm" << "qtbase_fr.qm";
+    QTest::newRow("system simplified Chinese")
+        << -1 << QStringList{"zh-CN"} << 13 << 13 << "Language_zh_CN.qm" << "qtbase_zh_CN.qm";
+    // "Language_ja_JP" is no key: the language part's translation is shown, and stored.
+    QTest::newRow("system Japanese")
+        << -1 << QStringList{"ja-JP", "en-US"} << 1 << 1 << "Language_ja.qm" << "qtbase_ja.qm";
+    QTest::newRow("system Russian") << -1 << QStringList{"ru-RU"} << 2 << 2 << "Language_ru.qm" << "qtbase_ru.qm";
+    QTest::newRow("system Portuguese, Qt's in Brazil's")
+        << -1 << QStringList{"pt-PT"} << 5 << 5 << "Language_pt.qm" << "qtbase_pt_BR.qm";
+    QTest::newRow("system without translation")
+        << -1 << QStringList{"sw-KE"} << 0 << 0 << "Language_en.qm" << "qtbase_en.qm";
 }
 
 void TestStartUp::translationChoice()
@@ -912,6 +925,7 @@ void TestStartUp::translationChoice()
     QFETCH(int, nExpectedId);
     QFETCH(int, nExpectedSaved);
     QFETCH(QString, sExpectedFile);
+    QFETCH(QString, sExpectedQtFile);
 
     AppDirFixture app;
     AppSettings::WriteAllDefaults();
@@ -924,9 +938,12 @@ void TestStartUp::translationChoice()
     QCOMPARE(g_nLanguageId, nExpectedId);
     QCOMPARE(AppSettings::ReadInt("software/language"), nExpectedSaved);
     QVERIFY2(g_translator->filePath().endsWith("/" + sExpectedFile), qPrintable(g_translator->filePath()));
+    const QString sQtFile = QtOwnTranslation::Translator()->filePath();
+    QVERIFY2(sQtFile.endsWith("/" + sExpectedQtFile), qPrintable(sQtFile));
     if (nSavedId == nExpectedId)
         QCOMPARE(ReadFile(AppSettings::SettingsFilePath()), sBefore); // a saved id is not written again
     qApp->removeTranslator(g_translator);
+    QtOwnTranslation::Install(QString());
 }
 
 void TestStartUp::translationFromSystemLanguages()
@@ -938,11 +955,60 @@ void TestStartUp::translationFromSystemLanguages()
     AppDirFixture app;
     AppSettings::WriteAllDefaults();
     StartUp::LoadTranslation(*qApp, uiLanguages);
-    // German loads, but "Language_de_DE" is no key of the table: 0 is stored, so the next start is English.
+    // "Language_de_DE" is no key of the table: German, which its language part names, is shown and stored.
     QVERIFY(g_translator->filePath().endsWith("Language_de.qm"));
-    QCOMPARE(g_nLanguageId, 0);
-    QCOMPARE(AppSettings::ReadInt("software/language"), 0);
+    QCOMPARE(g_nLanguageId, 3);
+    QCOMPARE(AppSettings::ReadInt("software/language"), 3);
     qApp->removeTranslator(g_translator);
+    QtOwnTranslation::Install(QString());
+}
+
+void TestStartUp::firstStartUnderGermanSystem()
+{
+    // The program's first start on a German system, which names its language only by the locale.
+    QTemporaryDir appDir, tmp;
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* pszName : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        env.remove(pszName);
+    env.insert("LANG", "de_DE.UTF-8");
+    env.insert("TMPDIR", tmp.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    program.setProcessEnvironment(env);
+    program.start(CopyProgramTo(appDir.path()), QStringList());
+    QVERIFY(program.waitForStarted());
+    const QString sSettings = appDir.path() + "/config/config.ini";
+    // The defaults are written first (language=-1), then the language found.
+    QVERIFY(QTest::qWaitFor([&] {
+        const QString sText = ReadFile(sSettings);
+        return program.state() != QProcess::Running
+               || (sText.contains("language=") && !sText.contains("language=-1\n"));
+    }, 60000));
+    QCOMPARE(program.state(), QProcess::Running);
+    QVERIFY2(ReadFile(sSettings).contains("language=3\n"), qPrintable(ReadFile(sSettings)));
+    program.kill();
+    program.waitForFinished(30000);
+}
+
+void TestStartUp::germanFileChooser()
+{
+    AppDirFixture app;
+    AppSettings::WriteAllDefaults();
+    AppSettings::Write("software/language", 3);
+    StartUp::LoadTranslation(*qApp, {"en-US"});
+
+    // Qt's own file chooser, as the program's choosers show it where the system offers none of its own.
+    QFileDialog chooser(nullptr, "x");
+    chooser.setOption(QFileDialog::DontUseNativeDialog);
+    chooser.setAcceptMode(QFileDialog::AcceptSave);
+    QCOMPARE(chooser.findChild<QLabel*>("lookInLabel")->text(), QString("Suchen in:"));
+    QCOMPARE(chooser.findChild<QLabel*>("fileNameLabel")->text(), QString("Datei&name:"));
+    QStringList buttons;
+    for (const QPushButton* pButton : chooser.findChildren<QPushButton*>())
+        buttons << pButton->text();
+    QVERIFY2(buttons.contains("S&peichern") && buttons.contains("Abbrechen"), qPrintable(buttons.join(", ")));
+    qApp->removeTranslator(g_translator);
+    QtOwnTranslation::Install(QString());
 }
 
 void TestStartUp::secondStartEndsAndRaisesFirst()

@@ -236,6 +236,24 @@ void QuitOnceLogged(QProcess& program, const QString& sLog, const QString& sText
     QCOMPARE(program.exitCode(), 0);
 }
 
+// Starts the program (with a camera) on a settings file holding the text, in a confined folder if one is given,
+// and lets it quit the normal way once its camera streams; sLog is its log file.
+void StartAndQuitWithSettings(const QTemporaryDir& appDir, const QTemporaryDir& tmp, const QByteArray& text,
+                              const ConfinedFolder* pConfined, QString& sLog)
+{
+    QVERIFY(QDir().mkpath(appDir.path() + "/config"));
+    QFile file(appDir.path() + "/config/config.ini");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    QProcess program;
+    StartWithCamera(appDir, tmp, program, R"({"model": "VX310", "name": "VX310 Thermal Camera"})", pConfined);
+    if (QTest::currentTestFailed())
+        return;
+    sLog = AppLog::LogFilePath(appDir.path() + "/logs", QDate::currentDate());
+    QuitOnceLogged(program, sLog, "StreamFunction in");
+}
+
 } // namespace
 
 class TestStartUp : public QObject
@@ -794,19 +812,9 @@ void TestStartUp::settingsNoticeOverTheWindow()
 void TestStartUp::craftedSettingsFileDoesNotStopTheStart()
 {
     QTemporaryDir appDir, tmp;
-    QVERIFY(QDir().mkpath(appDir.path() + "/config"));
-    QFile file(appDir.path() + "/config/config.ini");
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(kCraftedSettings);
-    file.close();
-
     // It starts, finds its camera and streams, and quits the normal way.
-    QProcess program;
-    StartWithCamera(appDir, tmp, program);
-    if (QTest::currentTestFailed())
-        return;
-    const QString sLog = AppLog::LogFilePath(appDir.path() + "/logs", QDate::currentDate());
-    QuitOnceLogged(program, sLog, "StreamFunction in");
+    QString sLog;
+    StartAndQuitWithSettings(appDir, tmp, kCraftedSettings, nullptr, sLog);
     if (QTest::currentTestFailed())
         return;
 
@@ -845,26 +853,17 @@ void TestStartUp::unwritableSettingsFolderLeftAsItIs()
     if (!ConfinedFolder::IsAvailable(&sWhyNot))
         QSKIP(qPrintable(sWhyNot));
     QTemporaryDir appDir, tmp;
-    QVERIFY(QDir().mkpath(appDir.path() + "/config"));
-    const QString sPath = appDir.path() + "/config/config.ini";
-    QFile file(sPath);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(text);
-    file.close();
-
     // Where no copy can be kept, the program starts on what it can read, shows its window and streams.
     const ConfinedFolder config(appDir.path() + "/config", ConfinedFolder::Kind(eKind));
-    QProcess program;
-    StartWithCamera(appDir, tmp, program, R"({"model": "VX310", "name": "VX310 Thermal Camera"})", &config);
-    if (QTest::currentTestFailed())
-        return;
-    const QString sLog = AppLog::LogFilePath(appDir.path() + "/logs", QDate::currentDate());
-    QuitOnceLogged(program, sLog, "StreamFunction in");
+    QString sLog;
+    StartAndQuitWithSettings(appDir, tmp, text, &config, sLog);
     if (QTest::currentTestFailed())
         return;
 
     // The user's file is as it was, the only file there; the log says so once.
+    const QString sPath = appDir.path() + "/config/config.ini";
     QCOMPARE(QDir(appDir.path() + "/config").entryList(QDir::Files | QDir::Hidden), QStringList{"config.ini"});
+    QFile file(sPath);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), text);
     const QString sLogText = ReadFile(sLog);

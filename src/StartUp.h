@@ -21,8 +21,9 @@ void QuitOnSignals(QuitSignals& quitSignals);
 AppSettings::UnreadableFile PrepareSettingsFile();
 void LoadFonts();
 void ReadFileSort();
-// Chooses the interface language (saved id, then the system languages, then English) and installs
-// g_translator on the application. uiLanguages stands for the system locale's list.
+// Chooses the interface language (saved id, then the system languages, then English), installs g_translator
+// and Qt's own translation for it on the application, and stores the language a system name led to.
+// uiLanguages stands for the system locale's list.
 void LoadTranslation(QApplication& app, const QStringList& uiLanguages);
 void ReadDisplayValues();
 void ReadServerAddress();

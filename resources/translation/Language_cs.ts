@@ -954,7 +954,7 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
     </message>
     <message>
         <source>请输入0.01～1的区间</source>
-        <translation>Zadejte hodnotu od 0,01 do 1</translation>
+        <translation>Zadejte hodnotu od 0.01 do 1</translation>
     </message>
     <message>
         <source>取消</source>
@@ -974,7 +974,7 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
     </message>
     <message>
         <source>请输入0.3m~5m的区间</source>
-        <translation>Zadejte hodnotu od 0,3m do 5m</translation>
+        <translation>Zadejte hodnotu od 0.3m do 5m</translation>
     </message>
     <message>
         <source>请输入%1%2～%3%4的区间</source>

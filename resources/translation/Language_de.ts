@@ -954,7 +954,7 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     </message>
     <message>
         <source>请输入0.01～1的区间</source>
-        <translation>Bitte geben Sie einen Wert von 0,01 bis 1 ein.</translation>
+        <translation>Bitte geben Sie einen Wert von 0.01 bis 1 ein.</translation>
     </message>
     <message>
         <source>取消</source>
@@ -974,7 +974,7 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     </message>
     <message>
         <source>请输入0.3m~5m的区间</source>
-        <translation>Bitte geben Sie einen Wert von 0,3 m bis 5 m ein.</translation>
+        <translation>Bitte geben Sie einen Wert von 0.3 m bis 5 m ein.</translation>
     </message>
     <message>
         <source>请输入%1%2～%3%4的区间</source>

@@ -954,7 +954,7 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
     </message>
     <message>
         <source>请输入0.01～1的区间</source>
-        <translation>Introduzca un valor entre 0,01 y 1.</translation>
+        <translation>Introduzca un valor entre 0.01 y 1.</translation>
     </message>
     <message>
         <source>取消</source>
@@ -974,7 +974,7 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
     </message>
     <message>
         <source>请输入0.3m~5m的区间</source>
-        <translation>Introduzca un valor entre 0,3 m y 5 m.</translation>
+        <translation>Introduzca un valor entre 0.3 m y 5 m.</translation>
     </message>
     <message>
         <source>请输入%1%2～%3%4的区间</source>

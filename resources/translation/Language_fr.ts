@@ -954,7 +954,7 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     </message>
     <message>
         <source>请输入0.01～1的区间</source>
-        <translation>Veuillez saisir une valeur comprise entre 0,01 et 1.</translation>
+        <translation>Veuillez saisir une valeur comprise entre 0.01 et 1.</translation>
     </message>
     <message>
         <source>取消</source>
@@ -974,7 +974,7 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     </message>
     <message>
         <source>请输入0.3m~5m的区间</source>
-        <translation>Veuillez saisir une valeur comprise entre 0,3 m et 5 m.</translation>
+        <translation>Veuillez saisir une valeur comprise entre 0.3 m et 5 m.</translation>
     </message>
     <message>
         <source>请输入%1%2～%3%4的区间</source>

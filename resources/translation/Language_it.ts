@@ -954,7 +954,7 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
     </message>
     <message>
         <source>请输入0.01～1的区间</source>
-        <translation>Inserire un valore compreso tra 0,01 e 1.</translation>
+        <translation>Inserire un valore compreso tra 0.01 e 1.</translation>
     </message>
     <message>
         <source>取消</source>
@@ -974,7 +974,7 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
     </message>
     <message>
         <source>请输入0.3m~5m的区间</source>
-        <translation>Inserire un valore compreso tra 0,3 m e 5 m.</translation>
+        <translation>Inserire un valore compreso tra 0.3 m e 5 m.</translation>
     </message>
     <message>
         <source>请输入%1%2～%3%4的区间</source>

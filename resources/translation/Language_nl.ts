@@ -954,7 +954,7 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
     </message>
     <message>
         <source>请输入0.01～1的区间</source>
-        <translation>Voer een waarde in van 0,01 tot 1.</translation>
+        <translation>Voer een waarde in van 0.01 tot 1.</translation>
     </message>
     <message>
         <source>取消</source>
@@ -974,7 +974,7 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
     </message>
     <message>
         <source>请输入0.3m~5m的区间</source>
-        <translation>Voer een waarde in van 0,3 m tot 5 m.</translation>
+        <translation>Voer een waarde in van 0.3 m tot 5 m.</translation>
     </message>
     <message>
         <source>请输入%1%2～%3%4的区间</source>

@@ -954,7 +954,7 @@ Envie o pacote de firmware baixado do site oficial.</translation>
     </message>
     <message>
         <source>请输入0.01～1的区间</source>
-        <translation>Insira um valor entre 0,01 e 1.</translation>
+        <translation>Insira um valor entre 0.01 e 1.</translation>
     </message>
     <message>
         <source>取消</source>
@@ -974,7 +974,7 @@ Envie o pacote de firmware baixado do site oficial.</translation>
     </message>
     <message>
         <source>请输入0.3m~5m的区间</source>
-        <translation>Insira um valor entre 0,3 m e 5 m.</translation>
+        <translation>Insira um valor entre 0.3 m e 5 m.</translation>
     </message>
     <message>
         <source>请输入%1%2～%3%4的区间</source>

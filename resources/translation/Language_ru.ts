@@ -954,7 +954,7 @@
     </message>
     <message>
         <source>请输入0.01～1的区间</source>
-        <translation>Введите значение от 0,01 до 1</translation>
+        <translation>Введите значение от 0.01 до 1</translation>
     </message>
     <message>
         <source>取消</source>
@@ -974,7 +974,7 @@
     </message>
     <message>
         <source>请输入0.3m~5m的区间</source>
-        <translation>Введите значение от 0,3m до 5m</translation>
+        <translation>Введите значение от 0.3m до 5m</translation>
     </message>
     <message>
         <source>请输入%1%2～%3%4的区间</source>

@@ -1101,7 +1101,7 @@ void LivePageTest::distanceChangesLivePoint()
     // The distance as the measurement menu sends it: the next calculation corrects for it.
     const int nFrom = spyValues.count();
     pPage->slot_setDistance(4.0f);
-    QCOMPARE(AppSettings::Open()->value("measure/distance").toString(), QString("4.0"));
+    QCOMPARE(AppSettings::ReadString("measure/distance"), QString("4.0"));
     const float fExpected = Corrected(pCorrect, 150.0f);
     QVERIFY(qAbs(fExpected - fNear) > 0.2f);
     // A calculation already under way may still answer with the old distance; a later one has the new.

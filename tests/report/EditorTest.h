@@ -39,6 +39,7 @@ private slots:
     void pdfFailures();
     void pdfOnAFullDiskKeepsTheOldFile();
     void pdfNameWithoutSuffix();
+    void pdfTextReadsBack();
     void closeSignalCarriesTheIndex();
     void alignButtons_data();
     void alignButtons();

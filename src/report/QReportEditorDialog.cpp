@@ -11,6 +11,7 @@
 #include "QImageDisplayWidget.h"
 #include "QReportFileItemWidget.h"
 #include "QReportGraphicsView.h"
+#include "QReportPdfFileDialog.h"
 #include "QSelectIrPhotoDialog.h"
 #include "QTipMessageBoxByER.h"
 #include "ReportControlType.h"
@@ -1744,13 +1745,9 @@ void QReportEditorDialog::on_btnAppCloseByEditor_clicked()
 
 // ---- PDF ----
 
-
 void QReportEditorDialog::on_btnExportFileByEditor_clicked()
 {
-    QFileDialog dialog(this, tr("导出文档"), QDir::homePath(), tr("PDF文件 (*.pdf)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // The dialog adds the suffix before it asks whether to replace a file, so that it asks about the file written.
-    dialog.setDefaultSuffix("pdf");
+    QReportPdfFileDialog dialog(this, tr("导出文档"), QDir::homePath(), tr("PDF文件 (*.pdf)"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     ExportPdf(dialog.selectedFiles().first());

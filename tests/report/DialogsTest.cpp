@@ -3,6 +3,7 @@
 #include "QEditorSaveDialog.h"
 #include "QExportReportListWidget.h"
 #include "QExportReportMenuDialog.h"
+#include "QReportPdfFileDialog.h"
 #include "QTipMessageBoxByER.h"
 #include "ReportModal.h"
 #include "ReportTestSupport.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -370,4 +372,45 @@ void DialogsTest::centredOnTheOpenersScreen()
     const QRect geometry = pScreen->geometry();
     QCOMPARE(dialog.pos(), QPoint(geometry.left() + (geometry.width() - 571) / 2,
                                   geometry.top() + (pScreen->availableGeometry().height() - 216) / 2));
+}
+
+void DialogsTest::pdfDialogAsksAboutTheFileWritten()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("reports"));
+    {
+        QReportPdfFileDialog dialog(nullptr, "Export", dir.path(), "PDF (*.pdf)");
+        auto* pName = dialog.findChild<QLineEdit*>("fileNameEdit");
+        QVERIFY(pName);
+        // A folder's name opens the folder.
+        pName->setText("reports");
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(dialog.directory().absolutePath(), QDir(dir.filePath("reports")).absolutePath());
+        dialog.setDirectory(dir.path());
+        // A name with a dot of its own is no PDF's name yet.
+        pName->setText("Site 15.12");
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.selectedFiles(), QStringList{dir.filePath("Site 15.12.pdf")});
+    }
+
+    // That PDF exists: the dialog asks about it before it is replaced, and stays open when the answer is no.
+    QFile existing(dir.filePath("Site 15.12.pdf"));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    QReportPdfFileDialog dialog(nullptr, "Export", dir.path(), "PDF (*.pdf)");
+    dialog.findChild<QLineEdit*>("fileNameEdit")->setText("Site 15.12");
+    QString sQuestion;
+    QTimer::singleShot(0, &dialog, [&sQuestion]() {
+        auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!pBox)
+            return;
+        sQuestion = pBox->text();
+        pBox->button(QMessageBox::No)->click();
+    });
+    dialog.setResult(QDialog::Rejected);
+    dialog.accept();
+    QVERIFY2(sQuestion.contains("Site 15.12.pdf"), qPrintable(sQuestion));
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }

@@ -30,4 +30,5 @@ private slots:
     void menuActsOnThePress();
     void menuPressOnTheMarginOrOutside();
     void centredOnTheOpenersScreen();
+    void pdfDialogAsksAboutTheFileWritten();
 };

@@ -1055,6 +1055,8 @@ void QReportGraphicsView::ReadReportControls(const ReportFileCodec::PageRecord& 
         info.x = record.pos.x();
         info.y = record.pos.y();
         info.size = record.size;
+        if (record.bGeometryChanged)
+            m_bLayoutPending = true;
         QWKGraphicsProxyWidget* pElement = RestoreControl(info);
         if (!pElement || !record.bHasContent)
             continue;

@@ -18,6 +18,7 @@
 #include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTextEdit>
@@ -461,6 +462,39 @@ void ReportFileTest::overflowOfALoadedPageLosesNothing()
     for (const ReportFileCodec::PageRecord& page : saved.pages)
         nSaved += page.controls.size();
     QCOMPARE(nSaved, nControls);
+}
+
+void ReportFileTest::positionsMovedOnReadingAreLaidOut()
+{
+    TempAppDir app;
+    // A photo stored above page 1's content, which reading moves down onto the chart stored below it.
+    const auto Control = [](int nIndex, int nType, int y) {
+        return QJsonObject{{"index", nIndex}, {"type", nType}, {"position", QJsonObject{{"x", 46}, {"y", y}}},
+                           {"size", QJsonObject{{"width", 250}, {"height", 168}}}};
+    };
+    const QJsonArray controls{Control(1, IrPhotoControl, 0), Control(2, BarChartControl, 140)};
+    const QJsonArray pages{QJsonObject{{"graphicsViewIndex", 1}, {"controls", controls}}};
+    const QString sPath = ReportFiles::DocumentPath(ReportFileKind, "Moved");
+    QFile file(sPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(QJsonObject{{"graphicsViewData", pages}}).toJson());
+    file.close();
+
+    std::unique_ptr<QReportEditorDialog> pEditor(OpenEditor(ReportFileKind, sPath, "Moved"));
+    QReportGraphicsView* pPage = pEditor->GetPageMap().value(1);
+    const QVector<ControlPositionInfo> read = pPage->GetControls();
+    QCOMPARE(read.size(), 2);
+    QVector<QRectF> places;
+    for (const ControlPositionInfo& info : read) {
+        places.append(QRectF(QPointF(info.x, info.y), info.size));
+        QVERIFY(pPage->GetContentRect().contains(places.last()));
+        // The elements stand where their controls say.
+        QCOMPARE(info.pElement->pos(), places.last().topLeft());
+    }
+    QVERIFY2(!places[0].intersects(places[1]), qPrintable(QString("photo at %1, %2 over the chart at %3, %4")
+                                                              .arg(places[0].x()).arg(places[0].y())
+                                                              .arg(places[1].x()).arg(places[1].y())));
+    QVERIFY(!pEditor->HasChanges());
 }
 
 void ReportFileTest::refusedFileOpensANewDocument_data()

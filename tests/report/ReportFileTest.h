@@ -20,6 +20,7 @@ private slots:
     void pagesRenumbered();
     void overflowOfALoadedPageLosesNothing_data();
     void overflowOfALoadedPageLosesNothing();
+    void positionsMovedOnReadingAreLaidOut();
     void refusedFileOpensANewDocument_data();
     void refusedFileOpensANewDocument();
     void failedWriteLeavesTheOldFile();

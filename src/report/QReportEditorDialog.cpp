@@ -1811,7 +1811,7 @@ bool QReportEditorDialog::WriteDocument(const QString& sPath, ReportFileType eMo
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return ReportFiles::CommitWhole(file);
 }
 
 bool QReportEditorDialog::SaveReportFile(QString sPath, QString sName)
@@ -1820,7 +1820,7 @@ bool QReportEditorDialog::SaveReportFile(QString sPath, QString sName)
         return false;
     if (QReportGraphicsView* pFirst = m_pageMap.value(1)) {
         ClearSelectionForOutput();
-        pFirst->RenderPageImage().save(ReportFiles::DocumentCoverPath(ReportFileKind, sName), "JPG");
+        ReportFiles::SaveCover(pFirst->RenderPageImage(), ReportFiles::DocumentCoverPath(ReportFileKind, sName));
     }
     emit signal_updateFileList(ReportFileKind);
     ShowNotice(tr("保存成功"), ToastTip::SuccessTip);
@@ -1849,7 +1849,8 @@ void QReportEditorDialog::SaveTemplateCover()
     m_pCoverTimer->stop();
     if (!m_pCoverPage)
         return;
-    m_pCoverPage->RenderPageImage().save(ReportFiles::DocumentCoverPath(TemplateFileKind, m_sCoverName), "JPG");
+    ReportFiles::SaveCover(m_pCoverPage->RenderPageImage(),
+                           ReportFiles::DocumentCoverPath(TemplateFileKind, m_sCoverName));
     delete m_pCoverPage;
     m_pCoverPage = nullptr;
     emit signal_updateFileList(TemplateFileKind);

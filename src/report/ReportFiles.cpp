@@ -114,4 +114,26 @@ QString CopyFileToFreeName(const QString& sSrcPath)
     return sCandidate;
 }
 
+bool CommitWhole(QSaveFile& file)
+{
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool SaveCover(const QImage& image, const QString& sPath)
+{
+    QSaveFile file(sPath);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // The picture writer does not look at the results of its writes.
+    if (!image.save(&file, "JPG")) {
+        file.cancelWriting();
+        return false;
+    }
+    return CommitWhole(file);
+}
+
 } // namespace ReportFiles

@@ -13,6 +13,7 @@
 #include "ReportTestSupport.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QGraphicsTextItem>
 #include <QImageReader>
@@ -327,6 +328,54 @@ void ReportFileTest::secondTemplateSaveKeepsTheFirstCover()
     QVERIFY(QFile::exists(app.TemplateFolder() + "/Two.jpg"));
 }
 
+void ReportFileTest::coverReplacedOnlyWhenWhole_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("report") << int(ReportFileKind);
+    QTest::newRow("template") << int(TemplateFileKind);
+}
+
+void ReportFileTest::coverReplacedOnlyWhenWhole()
+{
+    QFETCH(int, kind);
+    const ReportFileType eKind = ReportFileType(kind);
+    TempAppDir app;
+    std::unique_ptr<QReportEditorDialog> pEditor(OpenEditor(eKind, QString(), "Site"));
+    pEditor->GetPageMap().value(1)->AddBodyText(1);
+    const QString sCover = ReportFiles::DocumentCoverPath(eKind, "Site");
+    const QByteArray old = "the cover before";
+    QFile file(sCover);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(old);
+    file.close();
+
+    {
+        // Room for the document's text but not for its cover: the cover's writes fail half-way, as on a full disk.
+        FileSizeLimit diskFull(4096);
+        const QString sPath = ReportFiles::DocumentPath(eKind, "Site");
+        if (eKind == ReportFileKind) {
+            QVERIFY(pEditor->SaveReportFile(sPath, "Site"));
+        } else {
+            QVERIFY(pEditor->SaveTemplateFile(sPath, "Site"));
+            pEditor->SaveTemplateCover();
+        }
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    file.close();
+    QCOMPARE(QDir(ReportFiles::Folder(eKind)).entryList({"Site*"}, QDir::Files | QDir::Hidden),
+             QStringList({"Site.jpg", eKind == ReportFileKind ? "Site.tpr" : "Site.tpt"}));
+
+    // With room the new cover replaces it.
+    if (eKind == ReportFileKind) {
+        QVERIFY(pEditor->SaveReportFile(ReportFiles::DocumentPath(eKind, "Site"), "Site"));
+    } else {
+        QVERIFY(pEditor->SaveTemplateFile(ReportFiles::DocumentPath(eKind, "Site"), "Site"));
+        pEditor->SaveTemplateCover();
+    }
+    QCOMPARE(QImageReader(sCover).size(), QSize(608, 855));
+}
+
 void ReportFileTest::photoWithoutPlane()
 {
     TempAppDir app;
@@ -567,6 +616,38 @@ void ReportFileTest::failedWriteLeavesTheOldFile()
     QVERIFY(!pEditor->SaveReportFile(app.ReportFolder() + "/blocked.tpr", "blocked"));
     QVERIFY(!pEditor->SaveReportFile(app.Path() + "/missing/Old.tpr", "Old"));
     QCOMPARE(ReadAll(sPath), QByteArray("old content"));
+}
+
+void ReportFileTest::fullDiskKeepsTheOldDocument_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("report") << int(ReportFileKind);
+    QTest::newRow("template") << int(TemplateFileKind);
+}
+
+void ReportFileTest::fullDiskKeepsTheOldDocument()
+{
+    QFETCH(int, kind);
+    const ReportFileType eKind = ReportFileType(kind);
+    TempAppDir app;
+    // A short document, whose text waits whole in the file's buffer until it is committed.
+    std::unique_ptr<QReportEditorDialog> pEditor(OpenEditor(eKind, QString(), "Short"));
+    pEditor->GetPageMap().value(1)->AddBodyText(1);
+    const QString sPath = ReportFiles::DocumentPath(eKind, "Short");
+    QFile old(sPath);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old content");
+    old.close();
+    bool bSaved;
+    {
+        FileSizeLimit diskFull(256);
+        bSaved = eKind == ReportFileKind ? pEditor->SaveReportFile(sPath, "Short")
+                                         : pEditor->SaveTemplateFile(sPath, "Short");
+    }
+    QVERIFY(!bSaved);
+    QCOMPARE(ReadAll(sPath), QByteArray("old content"));
+    QCOMPARE(QDir(ReportFiles::Folder(eKind)).entryList({"Short*"}, QDir::Files | QDir::Hidden),
+             QStringList{QFileInfo(sPath).fileName()});
 }
 
 void ReportFileTest::shippedDefaultTemplate()

@@ -16,6 +16,8 @@ private slots:
     void templateCoverAfterAWhile();
     void templateCoverWrittenOnClosing();
     void secondTemplateSaveKeepsTheFirstCover();
+    void coverReplacedOnlyWhenWhole_data();
+    void coverReplacedOnlyWhenWhole();
     void photoWithoutPlane();
     void pagesRenumbered();
     void overflowOfALoadedPageLosesNothing_data();
@@ -24,5 +26,7 @@ private slots:
     void refusedFileOpensANewDocument_data();
     void refusedFileOpensANewDocument();
     void failedWriteLeavesTheOldFile();
+    void fullDiskKeepsTheOldDocument_data();
+    void fullDiskKeepsTheOldDocument();
     void shippedDefaultTemplate();
 };

@@ -1,7 +1,10 @@
 #include "TempDataCsvFile.h"
 
+#include "SavedFile.h"
+
 #include <QDebug>
-#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QTextCodec>
 
 namespace {
@@ -85,31 +88,26 @@ QString TempDataCsvFile::FileText(const Block& main, const Block* pContrast)
 TempDataCsvFile::Result TempDataCsvFile::Write(const QString& sFolder, const QDateTime& time, const QString& sText,
                                                QString* psPath)
 {
-    QFile file;
-    // NewOnly: two exports in one second never share a file, and nothing already there is replaced.
-    bool bOpened = false;
-    for (int nSuffix = 0; nSuffix <= kMaxSuffix && !bOpened; ++nSuffix) {
-        file.setFileName(FilePath(sFolder, time, nSuffix));
-        if (file.exists())
-            continue;
-        bOpened = file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-        if (!bOpened && file.exists())
-            continue;
-        break;
+    // The first name free: two exports in one second never share a file, and nothing already there is replaced.
+    QString sPath;
+    for (int nSuffix = 0; nSuffix <= kMaxSuffix && sPath.isEmpty(); ++nSuffix) {
+        const QString sCandidate = FilePath(sFolder, time, nSuffix);
+        if (!QFileInfo::exists(sCandidate))
+            sPath = sCandidate;
     }
-    if (!bOpened) {
+    // Written beside that name and given it once whole: a kill or a full disk in mid-write leaves no half export.
+    QSaveFile file(sPath);
+    if (sPath.isEmpty() || !file.open(QIODevice::WriteOnly)) {
         qDebug() << "Cannot open file for writing";
         return Result::OpenFailed;
     }
-    if (psPath)
-        *psPath = file.fileName();
     const QByteArray bytes = QTextCodec::codecForLocale()->fromUnicode(sText);
-    const bool bWritten = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    if (!bWritten || file.error() != QFileDevice::NoError) {
-        qDebug() << "Cannot write file" << file.fileName() << file.errorString();
-        file.remove();
+    if (file.write(bytes) != bytes.size() || !SavedFile::CommitWhole(file)) {
+        qDebug() << "Cannot write file" << sPath << file.errorString();
+        file.cancelWriting();
         return Result::WriteFailed;
     }
+    if (psPath)
+        *psPath = sPath;
     return Result::Written;
 }

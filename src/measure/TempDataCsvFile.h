@@ -45,7 +45,8 @@ public:
     // The main block and, when given, two line ends and the comparison block.
     [[nodiscard]] static QString FileText(const Block& main, const Block* pContrast);
 
-    // Writes the text to a new file in the folder named after the time (never replacing a file already there);
-    // the path written is returned in *psPath.
+    // Writes the text to a new file in the folder named after the time (never replacing a file there when the
+    // export starts), through a file beside it that takes the name only once whole; the path written is
+    // returned in *psPath.
     static Result Write(const QString& sFolder, const QDateTime& time, const QString& sText, QString* psPath);
 };

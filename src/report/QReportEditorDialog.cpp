@@ -20,6 +20,7 @@
 #include "ReportModal.h"
 #include "ReportPdfFile.h"
 #include "ReportTableRows.h"
+#include "SavedFile.h"
 #include "PublicDefsData.h"
 #include "ToastTip.h"
 #include "ui_QReportEditorDialog.h"
@@ -1811,7 +1812,7 @@ bool QReportEditorDialog::WriteDocument(const QString& sPath, ReportFileType eMo
         file.cancelWriting();
         return false;
     }
-    return ReportFiles::CommitWhole(file);
+    return SavedFile::CommitWhole(file);
 }
 
 bool QReportEditorDialog::SaveReportFile(QString sPath, QString sName)

@@ -1,10 +1,12 @@
 #include "ReportFiles.h"
 
 #include "AppSettings.h"
+#include "SavedFile.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 
 namespace ReportFiles {
 
@@ -114,15 +116,6 @@ QString CopyFileToFreeName(const QString& sSrcPath)
     return sCandidate;
 }
 
-bool CommitWhole(QSaveFile& file)
-{
-    if (!file.flush() || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
 bool SaveCover(const QImage& image, const QString& sPath)
 {
     QSaveFile file(sPath);
@@ -133,7 +126,7 @@ bool SaveCover(const QImage& image, const QString& sPath)
         file.cancelWriting();
         return false;
     }
-    return CommitWhole(file);
+    return SavedFile::CommitWhole(file);
 }
 
 } // namespace ReportFiles

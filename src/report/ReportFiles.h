@@ -7,7 +7,6 @@
 
 #include <QFileInfoList>
 #include <QImage>
-#include <QSaveFile>
 #include <QString>
 
 namespace ReportFiles {
@@ -39,10 +38,6 @@ inline constexpr char kDefaultTemplateName[] = "DefaultTemplate.tpt";
 
 // Whether two paths name the same file: separators, doubled slashes and relative parts do not count.
 [[nodiscard]] bool IsSameFile(const QString& sPath, const QString& sOtherPath);
-
-// Commits a file that took every write: the last writes may still wait in its buffer, and the commit does not
-// see a failed flush of them (a full disk), so the file's state once flushed decides. A failed file is removed.
-bool CommitWhole(QSaveFile& file);
 
 // Writes a cover picture as JPEG at the encoder's default quality, beside the file it replaces, and renames it
 // over that file once it is whole: a failed or interrupted write leaves the old cover as it was.

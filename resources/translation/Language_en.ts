@@ -1662,6 +1662,14 @@ Upload the firmware package downloaded from the official website.</translation>
         <source>首页/报告/报告/</source>
         <translation>Home/Report/Report/</translation>
     </message>
+    <message>
+        <source>名称过长</source>
+        <translation>The name is too long.</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>This name cannot be used for a file</translation>
+    </message>
 </context>
 <context>
     <name>QUpgradeProgressBar</name>

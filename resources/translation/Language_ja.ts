@@ -1662,6 +1662,14 @@
         <source>首页/报告/报告/</source>
         <translation>ホーム/レポート/レポート/</translation>
     </message>
+    <message>
+        <source>名称过长</source>
+        <translation>名前が長すぎます</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>このファイル名は使用できません</translation>
+    </message>
 </context>
 <context>
     <name>QUpgradeProgressBar</name>

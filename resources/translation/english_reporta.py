@@ -16,6 +16,7 @@ ENGLISH = {
     '不保存': 'No',
     '文件位置': 'File Location',
     '请输入文件名称': 'Input the file name.',
+    '名称过长': 'The name is too long.',
     '首页/报告/报告/': 'Home/Report/Report/',
     '首页/报告/模板/': 'Home/Report/Template/',
     '打开': 'Open',

@@ -488,6 +488,7 @@ void QExportReportWidget::slot_renameFile()
         return;
     auto* pBox = new QTipMessageBoxByER(this);
     pBox->SetMessageBoxType(QTipMessageBoxByER::RenameType, CurrentRecord()->sBaseName);
+    pBox->SetFileSuffix(CurrentRecord()->sSuffix);
     const int nResult = ExecBox(pBox);
     const QString sNewName = pBox->GetRenameText();
     delete pBox;

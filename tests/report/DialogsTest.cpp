@@ -5,6 +5,7 @@
 #include "QExportReportMenuDialog.h"
 #include "QReportPdfFileDialog.h"
 #include "QTipMessageBoxByER.h"
+#include "ReportFileName.h"
 #include "ReportModal.h"
 #include "ReportTestSupport.h"
 
@@ -156,6 +157,83 @@ void DialogsTest::confirmNeedsAName()
         QCOMPARE(box.GetSaveAsText(), name); // untrimmed
     if (type == 0)
         QCOMPARE(box.GetRenameText(), name);
+}
+
+void DialogsTest::fileNameCheck_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<int>("refusal");
+    const int nNone = int(ReportFileName::Refusal::None);
+    const int nInvalid = int(ReportFileName::Refusal::Invalid);
+    const int nTooLong = int(ReportFileName::Refusal::TooLong);
+    const QString sHan = QString::fromUtf8("检"); // three bytes in UTF-8
+    QTest::newRow("a name") << "Site A" << "tpr" << nNone;
+    QTest::newRow("dots inside and at the end") << "v1.2 hall..." << "tpr" << nNone;
+    QTest::newRow("empty") << "" << "tpr" << nInvalid;
+    QTest::newRow("blanks only") << "   " << "tpr" << nInvalid;
+    QTest::newRow("one dot") << "." << "tpr" << nInvalid;
+    QTest::newRow("two dots") << ".." << "tpr" << nInvalid;
+    QTest::newRow("dots only") << "....." << "tpt" << nInvalid;
+    QTest::newRow("hidden") << ".site" << "tpr" << nInvalid;
+    QTest::newRow("hidden behind blanks") << "  .site" << "tpt" << nInvalid;
+    QTest::newRow("a slash") << "a/b" << "tpr" << nInvalid;
+    QTest::newRow("a tab") << "a\tb" << "tpr" << nInvalid;
+    QTest::newRow("255 bytes with the suffix") << QString(251, 'n') << "tpr" << nNone;
+    QTest::newRow("256 bytes with the suffix") << QString(252, 'n') << "tpr" << nTooLong;
+    QTest::newRow("83 Han characters") << sHan.repeated(83) << "tpt" << nNone;
+    QTest::newRow("84 Han characters") << sHan.repeated(84) << "tpt" << nTooLong;
+    QTest::newRow("90 Han characters") << sHan.repeated(90) << "tpr" << nTooLong;
+}
+
+void DialogsTest::fileNameCheck()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, suffix);
+    QFETCH(int, refusal);
+    QCOMPARE(int(ReportFileName::Check(name, suffix)), refusal);
+}
+
+void DialogsTest::refusedNameKeepsTheBoxOpen_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    const QString sInvalid = QString::fromUtf8("文件名无效");
+    const QString sTooLong = QString::fromUtf8("名称过长");
+    const QString sLong = QString::fromUtf8("检").repeated(90);
+    for (int nType : {0, 3, 4}) {
+        const QString sType = QString::number(nType);
+        QTest::newRow(qPrintable(sType + ", two dots")) << nType << ".." << sInvalid;
+        QTest::newRow(qPrintable(sType + ", hidden")) << nType << ".site" << sInvalid;
+        QTest::newRow(qPrintable(sType + ", blanks only")) << nType << "  " << sInvalid;
+        QTest::newRow(qPrintable(sType + ", 270 bytes")) << nType << sLong << sTooLong;
+    }
+}
+
+void DialogsTest::refusedNameKeepsTheBoxOpen()
+{
+    QFETCH(int, type);
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QTipMessageBoxByER box(nullptr);
+    box.SetMessageBoxType(type, name);
+    const bool bRename = type == QTipMessageBoxByER::RenameType;
+    auto* pReason = box.findChild<QLabel*>(bRename ? "labelRenameReasonByER" : "labelSaveAsReasonByER");
+    QVERIFY(pReason->text().isEmpty());
+    bool bOpenAfterTheClick = false;
+    QTimer::singleShot(0, &box, [&]() {
+        QTest::mouseClick(box.findChild<QPushButton*>(bRename ? "btnYesRenameByER" : "btnYesSaveAsByER"),
+                          Qt::LeftButton);
+        bOpenAfterTheClick = box.isVisible();
+        box.reject();
+    });
+    QCOMPARE(box.exec(), 0);
+    QVERIFY(bOpenAfterTheClick);
+    QCOMPARE(pReason->text(), reason);
+    // Another name takes the reason away.
+    box.findChild<QLineEdit*>(bRename ? "lineEditRenameByER" : "lineEditSaveAsByER")->setText("Site A");
+    QVERIFY(pReason->text().isEmpty());
 }
 
 void DialogsTest::saveQuestionAnswers_data()

@@ -16,6 +16,10 @@ private slots:
     void namesTypedAndPasted();
     void confirmNeedsAName_data();
     void confirmNeedsAName();
+    void fileNameCheck_data();
+    void fileNameCheck();
+    void refusedNameKeepsTheBoxOpen_data();
+    void refusedNameKeepsTheBoxOpen();
     void saveQuestionAnswers_data();
     void saveQuestionAnswers();
     void locationFollowsTheName_data();

@@ -547,6 +547,25 @@ void EditorTest::existingNameRefused()
     QVERIFY(!pEditor->IsNewDocument());
 }
 
+void EditorTest::nameNoFileCanHaveRefused()
+{
+    TempAppDir app;
+    QObject guard; // ends the answers still waiting
+    std::unique_ptr<QReportEditorDialog> pEditor(NewEditor(ReportFileKind, "Untitled"));
+    pEditor->show();
+    // The box keeps such a name, and the answer cancels it then.
+    for (const QString& sName : {QString(".."), QString(" .hall"), QString::fromUtf8("检").repeated(90)}) {
+        AnswerNextBox(&guard, [sName](QTipMessageBoxByER& box) { AnswerName(box, sName); });
+        Button(*pEditor, "btnExportFileBySave")->click();
+        QVERIFY(pEditor->IsNewDocument());
+        AnswerNextBox(&guard, [sName](QTipMessageBoxByER& box) { AnswerName(box, sName); });
+        pEditor->slot_setSaveAsTemplate();
+    }
+    QVERIFY(QDir(app.ReportFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QVERIFY(QDir(app.TemplateFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QCOMPARE(NoticeText(*pEditor), QString());
+}
+
 void EditorTest::saveFailureKeepsTheChanges()
 {
     TempAppDir app;

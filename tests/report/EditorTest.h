@@ -27,6 +27,7 @@ private slots:
     void titleFromThePage();
     void firstSaveAsksForAName();
     void existingNameRefused();
+    void nameNoFileCanHaveRefused();
     void saveFailureKeepsTheChanges();
     void closeWithoutChanges();
     void closeQuestion_data();

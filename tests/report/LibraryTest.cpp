@@ -567,6 +567,29 @@ void LibraryTest::renameFile()
     QCOMPARE(pPage->Records().value(0).sPath, QDir::toNativeSeparators(app.ReportFolder() + "/Site B.tpr"));
 }
 
+void LibraryTest::renameToANameNoFileCanHave()
+{
+    TempAppDir app;
+    const QString sPath = app.ReportFolder() + "/Site A.tpr";
+    WriteFile(sPath, kTen);
+    WriteCover(sPath);
+    auto pPage = NewPage();
+    QListWidget* pList = List(*pPage, ReportFileKind);
+    WaitForTiles(pList, 1);
+    QObject guard;
+
+    // Refused in the box, which the answer then cancels: nothing is renamed, no notice of success.
+    for (const QString& sName : {QString(".."), QString(".Site A"), QString::fromUtf8("检").repeated(90)}) {
+        Click(*pPage, ReportFileKind, 0);
+        AnswerRename(&guard, sName);
+        pPage->slot_renameFile();
+        QVERIFY(NoticeText(*pPage).isEmpty());
+        QCOMPARE(QDir(app.ReportFolder()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"Site A.jpg", "Site A.tpr"}));
+        QCOMPARE(TileName(pList, 0), QString("Site A"));
+    }
+}
+
 void LibraryTest::deleteFileToTrash()
 {
     TempAppDir app;

@@ -27,6 +27,7 @@ private slots:
     void fileMenuRows();
     void copyFile();
     void renameFile();
+    void renameToANameNoFileCanHave();
     void deleteFileToTrash();
     void fileRemovedBehindThePage();
     void refusals();

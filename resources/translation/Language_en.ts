@@ -364,7 +364,7 @@
     </message>
     <message>
         <source>删除失败，%1</source>
-        <translation>Deletion Failed，%1</translation>
+        <translation>Deletion Failed: %1</translation>
     </message>
 </context>
 <context>
@@ -641,7 +641,7 @@
     </message>
     <message>
         <source>删除失败，%1</source>
-        <translation>Deletion Failed，%1</translation>
+        <translation>Deletion Failed: %1</translation>
     </message>
     <message>
         <source>文件正在编辑，请将文件移出报告编辑器后再删除</source>

@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>向下还原</source>
-        <translation>元に戻す (縮小)</translation>
+        <translation>元に戻す（縮小）</translation>
     </message>
     <message>
         <source>最大化</source>
@@ -1492,7 +1492,7 @@
     </message>
     <message>
         <source>源自: </source>
-        <translation>出典: </translation>
+        <translation>出典：</translation>
     </message>
 </context>
 <context>

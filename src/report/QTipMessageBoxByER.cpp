@@ -1,11 +1,14 @@
 #include "QTipMessageBoxByER.h"
 
-#include "ReportElidedText.h"
 #include "ReportFileName.h"
 #include "ReportFiles.h"
+#include "ReportWrappedText.h"
 #include "ui_QTipMessageBoxByER.h"
 
+#include <QFontMetrics>
 #include <QRegExpValidator>
+
+#include <algorithm>
 
 namespace {
 
@@ -33,6 +36,11 @@ const char kConfirmFocusStyle[] = "QPushButton:focus{background: #005FFC;}";
 const char kReasonStyle[] = "font-family: MiSans; font-weight: 400; font-size: 14px; color: #FF8A00; "
                             "line-height: 24px; border: none; background: transparent;";
 constexpr int kDeleteTextPixelSize = 16;
+// The delete page as the form lays it out for a question of one line; a longer question moves the separator and
+// the buttons down and makes the panel and the box as much higher.
+constexpr int kDeleteTextHeight = 23;
+constexpr int kDeleteSeparatorTop = 132;
+constexpr int kDeleteButtonsTop = 156;
 
 struct PageSize {
     int nPage;
@@ -121,7 +129,7 @@ void QTipMessageBoxByER::SetMessageBoxType(int nType, const QString& sText)
         ui->lineEditRenameByER->setText(sText);
         break;
     case DeleteType:
-        ShowElidedDeleteText(sText);
+        ShowDeleteText(sText);
         break;
     case SaveQuestionType:
         ui->textEditCloseSaveTipByER->setText(sText);
@@ -133,12 +141,31 @@ void QTipMessageBoxByER::SetMessageBoxType(int nType, const QString& sText)
         ui->labelPathSaveAsByER->setText(QString("%1%2").arg(SaveAsLocation(), sText));
         break;
     }
-    setFixedSize(kTypePages[nType].size);
+    setFixedSize(kTypePages[nType].size + QSize(0, nType == DeleteType ? m_nDeleteGrowth : 0));
 }
 
-void QTipMessageBoxByER::ShowElidedDeleteText(const QString& sText)
+// The whole question, in as many lines as it takes: a name cut in the middle would leave the user guessing what
+// goes to the trash.
+void QTipMessageBoxByER::ShowDeleteText(const QString& sText)
 {
-    ReportElidedText::Show(ui->labelDeleteByER, sText, kDeleteTextPixelSize, Qt::ElideMiddle);
+    QLabel* pLabel = ui->labelDeleteByER;
+    QFont font = pLabel->font();
+    font.setPixelSize(kDeleteTextPixelSize);
+    font.setFamily("MiSans");
+    pLabel->setFont(font);
+    const QStringList lines = ReportWrappedText::Lines(sText, font, pLabel->width());
+    pLabel->setText(lines.join(QLatin1Char('\n')));
+    pLabel->setToolTip(sText);
+    const int nTextHeight = std::max(kDeleteTextHeight, int(lines.size()) * QFontMetrics(font).lineSpacing());
+    m_nDeleteGrowth = nTextHeight - kDeleteTextHeight;
+    pLabel->resize(pLabel->width(), nTextHeight);
+    ui->lineDeleteByER->move(ui->lineDeleteByER->x(), kDeleteSeparatorTop + m_nDeleteGrowth);
+    for (QWidget* pButton : {ui->btnCancelDeleteByER, ui->btnYesDeleteByER})
+        pButton->move(pButton->x(), kDeleteButtonsTop + m_nDeleteGrowth);
+    const QSize panel = kTypePages[DeleteType].size + QSize(0, m_nDeleteGrowth);
+    ui->widgetDeleteByER->resize(panel);
+    QWidget* pPages = ui->stackedWidgetTipMessageBoxByER;
+    pPages->resize(pPages->width(), std::max(pPages->height(), panel.height()));
 }
 
 QString QTipMessageBoxByER::SaveAsLocation() const

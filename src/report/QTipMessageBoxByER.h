@@ -55,11 +55,13 @@ private:
     void ApplyStyles();
     // Accepts a name a file can have; otherwise the box stays open and the reason shows under the field.
     void AcceptName(const QString& sName, QLabel* pReason);
-    void ShowElidedDeleteText(const QString& sText);
+    void ShowDeleteText(const QString& sText);
     QString SaveAsLocation() const;
 
     Ui::QTipMessageBoxByER* ui;
     int m_nType = -1;
     QString m_sSuffix;
+    // How much higher than the form the delete page is for its question.
+    int m_nDeleteGrowth = 0;
     bool m_bSaveChosen = false;
 };

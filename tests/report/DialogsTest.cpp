@@ -285,18 +285,57 @@ void DialogsTest::locationFollowsTheName()
     QCOMPARE(pEdit->placeholderText(), QString::fromUtf8("请输入文件名称"));
 }
 
-void DialogsTest::deleteTextElidedInTheMiddle()
+void DialogsTest::deleteQuestionShownWhole_data()
 {
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<bool>("grows");
+    const QString sEnglish = "Are you sure to delete \u201c%1\u201d? Once deleted, the file can be restored from the Trash.";
+    QTest::newRow("one line") << "short.tpr" << false;
+    QTest::newRow("a short name") << sEnglish.arg("RepA") << true;
+    QTest::newRow("a long name") << sEnglish.arg("Kesselhaus Nord " + QString(20, 'x') + " Messung 2024") << true;
+    QTest::newRow("a name wider than a line") << sEnglish.arg("start_" + QString(300, 'w') + "_end") << true;
+    QTest::newRow("German") << QString::fromUtf8("Möchten Sie \u201e%1\u201c löschen? Gelöschte Dateien können aus "
+                                                 "dem Papierkorb von Windows wiederhergestellt werden.")
+                                   .arg("Schaltschrank")
+                            << true;
+}
+
+void DialogsTest::deleteQuestionShownWhole()
+{
+    QFETCH(QString, question);
+    QFETCH(bool, grows);
     QTipMessageBoxByER box(nullptr);
-    const QString sLong = "start_" + QString(300, 'w') + "_end.tpr";
-    box.SetMessageBoxType(1, sLong);
+    box.SetMessageBoxType(1, question);
     auto* pLabel = box.findChild<QLabel*>("labelDeleteByER");
-    QVERIFY(pLabel->text().startsWith("start_"));
-    QVERIFY(pLabel->text().endsWith("_end.tpr"));
-    QVERIFY(pLabel->text().contains(QChar(0x2026)));
-    QCOMPARE(pLabel->toolTip(), sLong);
+    const QStringList lines = pLabel->text().split('\n');
+    // Every character is there, nothing elided.
+    QString sShown = lines.join(QString());
+    QString sAsked = question;
+    QCOMPARE(sShown.remove(' '), sAsked.remove(' '));
+    QVERIFY(!pLabel->text().contains(QChar(0x2026)));
+    QCOMPARE(pLabel->toolTip(), question);
+    // Each line fits the label, which is as high as its lines.
+    const QFontMetrics metrics(pLabel->font());
+    QCOMPARE(pLabel->font().pixelSize(), 16);
+    for (const QString& sLine : lines)
+        QVERIFY2(metrics.horizontalAdvance(sLine) <= pLabel->width(), qPrintable(sLine));
+    QVERIFY(pLabel->height() >= lines.size() * metrics.lineSpacing());
+    QCOMPARE(lines.size() > 1, grows);
+    // The separator and the buttons lie under the text, and the box grows with it.
+    const int nGrowth = pLabel->height() - 23;
+    auto* pSeparator = box.findChild<QWidget*>("lineDeleteByER");
+    QVERIFY(pSeparator->y() > pLabel->geometry().bottom());
+    QCOMPARE(pSeparator->y(), 132 + nGrowth);
+    for (const char* sButton : {"btnCancelDeleteByER", "btnYesDeleteByER"})
+        QCOMPARE(box.findChild<QPushButton*>(sButton)->y(), 156 + nGrowth);
+    QCOMPARE(box.size(), QSize(571, 236 + nGrowth));
+    QCOMPARE(box.findChild<QWidget*>("widgetDeleteByER")->size(), box.size());
+    QVERIFY(box.findChild<QWidget*>("stackedWidgetTipMessageBoxByER")->height() >= box.height());
+
+    // A shorter question afterwards takes the form's size again.
     box.SetMessageBoxType(1, "short.tpr");
     QCOMPARE(pLabel->text(), QString("short.tpr"));
+    QCOMPARE(box.size(), QSize(571, 236));
 }
 
 void DialogsTest::saveChooserRows()

@@ -24,7 +24,8 @@ private slots:
     void saveQuestionAnswers();
     void locationFollowsTheName_data();
     void locationFollowsTheName();
-    void deleteTextElidedInTheMiddle();
+    void deleteQuestionShownWhole_data();
+    void deleteQuestionShownWhole();
     void saveChooserRows();
     void listReportsPresses();
     void menuRows_data();

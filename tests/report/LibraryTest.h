@@ -36,4 +36,7 @@ private slots:
     void deleteLeavesNoTileChosen();
     void readOnlyFolder();
     void openFolder();
+    void desktopOpenerDecides_data();
+    void desktopOpenerDecides();
+    void openFolderWhenTheOpenerFails();
 };

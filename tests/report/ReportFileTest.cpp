@@ -42,6 +42,13 @@ QByteArray ReadAll(const QString& sPath)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+void WriteBytes(const QString& sPath, const QByteArray& bytes)
+{
+    QFile file(sPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
 QReportEditorDialog* OpenEditor(ReportFileType eType, const QString& sPath, const QString& sName)
 {
     auto* pEditor = new QReportEditorDialog(nullptr);
@@ -328,54 +335,6 @@ void ReportFileTest::secondTemplateSaveKeepsTheFirstCover()
     QVERIFY(QFile::exists(app.TemplateFolder() + "/Two.jpg"));
 }
 
-void ReportFileTest::coverReplacedOnlyWhenWhole_data()
-{
-    QTest::addColumn<int>("kind");
-    QTest::newRow("report") << int(ReportFileKind);
-    QTest::newRow("template") << int(TemplateFileKind);
-}
-
-void ReportFileTest::coverReplacedOnlyWhenWhole()
-{
-    QFETCH(int, kind);
-    const ReportFileType eKind = ReportFileType(kind);
-    TempAppDir app;
-    std::unique_ptr<QReportEditorDialog> pEditor(OpenEditor(eKind, QString(), "Site"));
-    pEditor->GetPageMap().value(1)->AddBodyText(1);
-    const QString sCover = ReportFiles::DocumentCoverPath(eKind, "Site");
-    const QByteArray old = "the cover before";
-    QFile file(sCover);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(old);
-    file.close();
-
-    {
-        // Room for the document's text but not for its cover: the cover's writes fail half-way, as on a full disk.
-        FileSizeLimit diskFull(4096);
-        const QString sPath = ReportFiles::DocumentPath(eKind, "Site");
-        if (eKind == ReportFileKind) {
-            QVERIFY(pEditor->SaveReportFile(sPath, "Site"));
-        } else {
-            QVERIFY(pEditor->SaveTemplateFile(sPath, "Site"));
-            pEditor->SaveTemplateCover();
-        }
-    }
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), old);
-    file.close();
-    QCOMPARE(QDir(ReportFiles::Folder(eKind)).entryList({"Site*"}, QDir::Files | QDir::Hidden),
-             QStringList({"Site.jpg", eKind == ReportFileKind ? "Site.tpr" : "Site.tpt"}));
-
-    // With room the new cover replaces it.
-    if (eKind == ReportFileKind) {
-        QVERIFY(pEditor->SaveReportFile(ReportFiles::DocumentPath(eKind, "Site"), "Site"));
-    } else {
-        QVERIFY(pEditor->SaveTemplateFile(ReportFiles::DocumentPath(eKind, "Site"), "Site"));
-        pEditor->SaveTemplateCover();
-    }
-    QCOMPARE(QImageReader(sCover).size(), QSize(608, 855));
-}
-
 void ReportFileTest::photoWithoutPlane()
 {
     TempAppDir app;
@@ -618,36 +577,62 @@ void ReportFileTest::failedWriteLeavesTheOldFile()
     QCOMPARE(ReadAll(sPath), QByteArray("old content"));
 }
 
-void ReportFileTest::fullDiskKeepsTheOldDocument_data()
+void ReportFileTest::fullDiskKeepsTheOldFiles_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::newRow("report") << int(ReportFileKind);
-    QTest::newRow("template") << int(TemplateFileKind);
+    QTest::addColumn<bool>("cover"); // the file that was there: the cover, or the document itself
+    QTest::addColumn<int>("room");   // the bytes a file may take
+    QTest::addColumn<bool>("saved");  // what the writer says
+    // Room for the document's text but not for its cover: the cover's writes fail half-way.
+    QTest::newRow("report cover") << int(ReportFileKind) << true << 4096 << true;
+    QTest::newRow("template cover") << int(TemplateFileKind) << true << 4096 << true;
+    // The document's text waits whole in the file's buffer until it is committed.
+    QTest::newRow("report") << int(ReportFileKind) << false << 256 << false;
+    QTest::newRow("template") << int(TemplateFileKind) << false << 256 << false;
 }
 
-void ReportFileTest::fullDiskKeepsTheOldDocument()
+void ReportFileTest::fullDiskKeepsTheOldFiles()
 {
     QFETCH(int, kind);
+    QFETCH(bool, cover);
+    QFETCH(int, room);
+    QFETCH(bool, saved);
     const ReportFileType eKind = ReportFileType(kind);
     TempAppDir app;
-    // A short document, whose text waits whole in the file's buffer until it is committed.
+    // A new document holding one body text.
     std::unique_ptr<QReportEditorDialog> pEditor(OpenEditor(eKind, QString(), "Short"));
     pEditor->GetPageMap().value(1)->AddBodyText(1);
-    const QString sPath = ReportFiles::DocumentPath(eKind, "Short");
-    QFile old(sPath);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("old content");
-    old.close();
+    const QString sDocument = ReportFiles::DocumentPath(eKind, "Short");
+    const QString sOld = cover ? ReportFiles::DocumentCoverPath(eKind, "Short") : sDocument;
+    WriteBytes(sOld, "what was there");
+    // The document under its kind's path, and a template's cover at once.
+    const auto Save = [&pEditor, eKind, &sDocument]() {
+        if (eKind == ReportFileKind)
+            return pEditor->SaveReportFile(sDocument, "Short");
+        const bool bSaved = pEditor->SaveTemplateFile(sDocument, "Short");
+        pEditor->SaveTemplateCover();
+        return bSaved;
+    };
     bool bSaved;
     {
-        FileSizeLimit diskFull(256);
-        bSaved = eKind == ReportFileKind ? pEditor->SaveReportFile(sPath, "Short")
-                                         : pEditor->SaveTemplateFile(sPath, "Short");
+        FileSizeLimit diskFull(room);
+        bSaved = Save();
     }
-    QVERIFY(!bSaved);
-    QCOMPARE(ReadAll(sPath), QByteArray("old content"));
-    QCOMPARE(QDir(ReportFiles::Folder(eKind)).entryList({"Short*"}, QDir::Files | QDir::Hidden),
-             QStringList{QFileInfo(sPath).fileName()});
+    QCOMPARE(bSaved, saved);
+    QCOMPARE(ReadAll(sOld), QByteArray("what was there"));
+    // Nothing half-written stays beside it.
+    QStringList expected{QFileInfo(sOld).fileName()};
+    if (bSaved)
+        expected.append(QFileInfo(sDocument).fileName());
+    expected.sort();
+    QCOMPARE(QDir(ReportFiles::Folder(eKind)).entryList({"Short*"}, QDir::Files | QDir::Hidden), expected);
+
+    // With room the new files replace it.
+    QVERIFY(Save());
+    if (cover)
+        QCOMPARE(QImageReader(sOld).size(), QSize(608, 855));
+    else
+        QVERIFY(ReadAll(sOld).contains("graphicsViewData"));
 }
 
 void ReportFileTest::shippedDefaultTemplate()

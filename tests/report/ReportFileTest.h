@@ -16,8 +16,6 @@ private slots:
     void templateCoverAfterAWhile();
     void templateCoverWrittenOnClosing();
     void secondTemplateSaveKeepsTheFirstCover();
-    void coverReplacedOnlyWhenWhole_data();
-    void coverReplacedOnlyWhenWhole();
     void photoWithoutPlane();
     void pagesRenumbered();
     void overflowOfALoadedPageLosesNothing_data();
@@ -26,7 +24,7 @@ private slots:
     void refusedFileOpensANewDocument_data();
     void refusedFileOpensANewDocument();
     void failedWriteLeavesTheOldFile();
-    void fullDiskKeepsTheOldDocument_data();
-    void fullDiskKeepsTheOldDocument();
+    void fullDiskKeepsTheOldFiles_data();
+    void fullDiskKeepsTheOldFiles();
     void shippedDefaultTemplate();
 };

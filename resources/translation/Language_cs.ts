@@ -1662,6 +1662,14 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <source>首页/报告/报告/</source>
         <translation>Domů/Zprávy/Zprávy/</translation>
     </message>
+    <message>
+        <source>名称过长</source>
+        <translation>Název je příliš dlouhý.</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>Neplatný název souboru</translation>
+    </message>
 </context>
 <context>
     <name>QUpgradeProgressBar</name>

@@ -1662,6 +1662,14 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <source>首页/报告/报告/</source>
         <translation>Start/Berichte/Berichte/</translation>
     </message>
+    <message>
+        <source>名称过长</source>
+        <translation>Der Name ist zu lang.</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>Ungültiger Dateiname</translation>
+    </message>
 </context>
 <context>
     <name>QUpgradeProgressBar</name>

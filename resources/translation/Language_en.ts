@@ -364,7 +364,7 @@
     </message>
     <message>
         <source>删除失败，%1</source>
-        <translation>Deletion Failed，%1</translation>
+        <translation>Deletion Failed: %1</translation>
     </message>
 </context>
 <context>
@@ -641,7 +641,7 @@
     </message>
     <message>
         <source>删除失败，%1</source>
-        <translation>Deletion Failed，%1</translation>
+        <translation>Deletion Failed: %1</translation>
     </message>
     <message>
         <source>文件正在编辑，请将文件移出报告编辑器后再删除</source>
@@ -1661,6 +1661,14 @@ Upload the firmware package downloaded from the official website.</translation>
     <message>
         <source>首页/报告/报告/</source>
         <translation>Home/Report/Report/</translation>
+    </message>
+    <message>
+        <source>名称过长</source>
+        <translation>The name is too long.</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>This name cannot be used for a file</translation>
     </message>
 </context>
 <context>

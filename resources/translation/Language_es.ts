@@ -1662,6 +1662,14 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <source>首页/报告/报告/</source>
         <translation>Inicio/Informes/Informes/</translation>
     </message>
+    <message>
+        <source>名称过长</source>
+        <translation>El nombre es demasiado largo.</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>Nombre de archivo no válido</translation>
+    </message>
 </context>
 <context>
     <name>QUpgradeProgressBar</name>

@@ -1662,6 +1662,14 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <source>首页/报告/报告/</source>
         <translation>Accueil/Rapports/Rapports/</translation>
     </message>
+    <message>
+        <source>名称过长</source>
+        <translation>Le nom est trop long.</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>Nom de fichier non valide</translation>
+    </message>
 </context>
 <context>
     <name>QUpgradeProgressBar</name>

@@ -1662,6 +1662,14 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <source>首页/报告/报告/</source>
         <translation>Home/Rapporti/Rapporti/</translation>
     </message>
+    <message>
+        <source>名称过长</source>
+        <translation>Il nome è troppo lungo.</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>Nome file non valido</translation>
+    </message>
 </context>
 <context>
     <name>QUpgradeProgressBar</name>

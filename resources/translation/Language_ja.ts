@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>向下还原</source>
-        <translation>元に戻す (縮小)</translation>
+        <translation>元に戻す（縮小）</translation>
     </message>
     <message>
         <source>最大化</source>
@@ -1492,7 +1492,7 @@
     </message>
     <message>
         <source>源自: </source>
-        <translation>出典: </translation>
+        <translation>出典：</translation>
     </message>
 </context>
 <context>
@@ -1661,6 +1661,14 @@
     <message>
         <source>首页/报告/报告/</source>
         <translation>ホーム/レポート/レポート/</translation>
+    </message>
+    <message>
+        <source>名称过长</source>
+        <translation>名前が長すぎます</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>このファイル名は使用できません</translation>
     </message>
 </context>
 <context>

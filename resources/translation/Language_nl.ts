@@ -1662,6 +1662,14 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <source>首页/报告/报告/</source>
         <translation>Start/Rapporten/Rapporten/</translation>
     </message>
+    <message>
+        <source>名称过长</source>
+        <translation>De naam is te lang.</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>Ongeldige bestandsnaam</translation>
+    </message>
 </context>
 <context>
     <name>QUpgradeProgressBar</name>

@@ -1662,6 +1662,14 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <source>首页/报告/报告/</source>
         <translation>Strona główna/Raporty/Raporty/</translation>
     </message>
+    <message>
+        <source>名称过长</source>
+        <translation>Nazwa jest za długa.</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>Nieprawidłowa nazwa pliku</translation>
+    </message>
 </context>
 <context>
     <name>QUpgradeProgressBar</name>

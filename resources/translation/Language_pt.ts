@@ -1662,6 +1662,14 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <source>首页/报告/报告/</source>
         <translation>Início/Relatórios/Relatórios/</translation>
     </message>
+    <message>
+        <source>名称过长</source>
+        <translation>O nome é longo demais.</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>Nome de arquivo inválido</translation>
+    </message>
 </context>
 <context>
     <name>QUpgradeProgressBar</name>

@@ -1662,6 +1662,14 @@
         <source>首页/报告/报告/</source>
         <translation>Главная/Отчёты/Отчёты/</translation>
     </message>
+    <message>
+        <source>名称过长</source>
+        <translation>Слишком длинное имя.</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>Недопустимое имя файла</translation>
+    </message>
 </context>
 <context>
     <name>QUpgradeProgressBar</name>

@@ -1662,6 +1662,14 @@
         <source>首页/报告/报告/</source>
         <translation>Головна/Звіти/Звіти/</translation>
     </message>
+    <message>
+        <source>名称过长</source>
+        <translation>Занадто довга назва.</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>Неприпустиме ім’я файлу</translation>
+    </message>
 </context>
 <context>
     <name>QUpgradeProgressBar</name>

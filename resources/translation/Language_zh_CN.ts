@@ -1662,6 +1662,14 @@
         <source>首页/报告/报告/</source>
         <translation>首页/报告/报告/</translation>
     </message>
+    <message>
+        <source>名称过长</source>
+        <translation>名称过长</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>文件名无效</translation>
+    </message>
 </context>
 <context>
     <name>QUpgradeProgressBar</name>

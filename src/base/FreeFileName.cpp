@@ -26,4 +26,19 @@ bool CreateNew(QFile& file, const QString& sFolder, const QString& sStem, const 
     return false;
 }
 
+QString MoveToNew(const QString& sWritten, const QString& sFolder, const QString& sStem, const QString& sEnding)
+{
+    for (int nSuffix = 0; nSuffix <= kMaxSuffix; ++nSuffix) {
+        const QString sPath = PathFor(sFolder, sStem, sEnding, nSuffix);
+        if (QFile::exists(sPath))
+            continue;
+        // QFile::rename never replaces a file: where the system can, the check and the move are one step.
+        if (QFile::rename(sWritten, sPath))
+            return sPath;
+        if (!QFile::exists(sPath))
+            return QString();
+    }
+    return QString();
+}
+
 } // namespace FreeFileName

@@ -18,4 +18,9 @@ inline constexpr int kMaxSuffix = 1000;
 // comes into being meanwhile is passed over, never opened. False, with file closed, when none could be created.
 bool CreateNew(QFile& file, const QString& sFolder, const QString& sStem, const QString& sEnding);
 
+// Gives a file already written whole the first name of the row that is free, in one step that never replaces a
+// file (a name that comes into being meanwhile is passed over). The path given, or empty when none could be.
+[[nodiscard]] QString MoveToNew(const QString& sWritten, const QString& sFolder, const QString& sStem,
+                                const QString& sEnding);
+
 } // namespace FreeFileName

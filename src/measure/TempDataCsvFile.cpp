@@ -1,7 +1,8 @@
 #include "TempDataCsvFile.h"
 
 #include <QDebug>
-#include <QFile>
+#include <QDir>
+#include <QTemporaryFile>
 #include <QTextCodec>
 
 #include "FreeFileName.h"
@@ -77,22 +78,27 @@ QString TempDataCsvFile::FileText(const Block& main, const Block* pContrast)
 TempDataCsvFile::Result TempDataCsvFile::Write(const QString& sFolder, const QDateTime& time, const QString& sText,
                                                QString* psPath)
 {
-    QFile file;
-    // Two exports in one second never share a file, and nothing already there is replaced.
     const QString sStem = QStringLiteral("VX_") + time.toString(QStringLiteral("yyyyMMddhhmmss"));
-    if (!FreeFileName::CreateNew(file, sFolder, sStem, QStringLiteral(".csv"))) {
+    // Written whole under a name of its own first: a kill or a full disk in mid-write leaves no half export.
+    QTemporaryFile file(QDir(sFolder).filePath(QStringLiteral(".%1-XXXXXX.part").arg(sStem)));
+    if (!file.open()) {
         qDebug() << "Cannot open file for writing";
         return Result::OpenFailed;
     }
-    if (psPath)
-        *psPath = file.fileName();
     const QByteArray bytes = QTextCodec::codecForLocale()->fromUnicode(sText);
-    const bool bWritten = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    if (!bWritten || file.error() != QFileDevice::NoError) {
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         qDebug() << "Cannot write file" << file.fileName() << file.errorString();
-        file.remove();
         return Result::WriteFailed;
     }
+    file.close();
+    // Two exports in one second never share a file, and nothing already there is replaced.
+    const QString sPath = FreeFileName::MoveToNew(file.fileName(), sFolder, sStem, QStringLiteral(".csv"));
+    if (sPath.isEmpty()) {
+        qDebug() << "Cannot write file" << sFolder << sStem;
+        return Result::WriteFailed;
+    }
+    file.setAutoRemove(false);
+    if (psPath)
+        *psPath = sPath;
     return Result::Written;
 }

@@ -43,7 +43,7 @@ public:
     [[nodiscard]] static QString FileText(const Block& main, const Block* pContrast);
 
     // Writes the text to a new file in the folder, "VX_<time as yyyyMMddhhmmss>.csv", or with "_1", "_2", ...
-    // before ".csv" when that name is taken (never replacing a file already there); the path written is returned
-    // in *psPath.
+    // before ".csv" when that name is taken (never replacing a file already there); the file takes its name only
+    // once whole. The path written is returned in *psPath.
     static Result Write(const QString& sFolder, const QDateTime& time, const QString& sText, QString* psPath);
 };

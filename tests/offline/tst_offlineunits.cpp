@@ -6,6 +6,11 @@
 #include <QTextCodec>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "AnalysisFileNames.h"
 #include "CorrectTemp.h"
 #include "CsvReader.h"
@@ -80,6 +85,7 @@ private slots:
     void contrastBlockFollowsTwoLineEnds();
     void writeNeverReplaces();
     void writeIntoMissingFolderFails();
+    void exportKilledMidWriteLeavesNoHalfFile();
     void spreadsheetReaderSeesTheValues();
 };
 
@@ -478,6 +484,36 @@ void OfflineUnitsTest::writeIntoMissingFolderFails()
                                     QStringLiteral("x"), &sPath),
              TempDataCsvFile::Result::OpenFailed);
     QVERIFY(sPath.isEmpty());
+}
+
+void OfflineUnitsTest::exportKilledMidWriteLeavesNoHalfFile()
+{
+    QTemporaryDir dir;
+    const QDateTime time(QDate(2026, 3, 4), QTime(5, 6, 7));
+    const QString sText(200000, QLatin1Char('7'));
+    // A child process writes the export and is killed half-way: a file may grow to 64 KiB, and the write beyond
+    // ends the process with SIGXFSZ, as a kill would.
+    const pid_t pid = fork();
+    QVERIFY(pid >= 0);
+    if (pid == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 64 * 1024;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        TempDataCsvFile::Write(dir.path(), time, sText, nullptr);
+        _exit(0);
+    }
+    int nStatus = 0;
+    QCOMPARE(waitpid(pid, &nStatus, 0), pid);
+    QVERIFY(WIFSIGNALED(nStatus));
+    QCOMPARE(WTERMSIG(nStatus), SIGXFSZ);
+    // No export under its name; the next one takes the name, whole.
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("VX_*.csv")}, QDir::Files | QDir::Hidden), QStringList());
+    QString sPath;
+    QCOMPARE(TempDataCsvFile::Write(dir.path(), time, sText, &sPath), TempDataCsvFile::Result::Written);
+    QCOMPARE(sPath, dir.path() + QStringLiteral("/VX_20260304050607.csv"));
+    QCOMPARE(QFileInfo(sPath).size(), qint64(sText.size()));
 }
 
 void OfflineUnitsTest::spreadsheetReaderSeesTheValues()

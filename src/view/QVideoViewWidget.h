@@ -242,6 +242,8 @@ private:
     // Ends a running recording: timer, flags, and the player's file. Returns whether the file was finished.
     bool EndRecording();
     void TogglePopup(QWidget* pPopup, bool& bIsShown);
+    // Centres the camera toolbar at the pane's foot, as wide as its buttons make it.
+    void PlaceVideoMenu();
 
     Ui::QVideoViewWidget* ui;
 

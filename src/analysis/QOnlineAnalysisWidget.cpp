@@ -849,12 +849,14 @@ void QOnlineAnalysisWidget::ShowDueNotice()
     if (!notice)
         return;
     m_pOnceNotice->setTipMessage(notice->sText, notice->nKind);
-    // Over the picture while it shows, else over the page's middle.
+    // Over the picture while it shows, else over what the page shows in its place.
     if (m_pVideoView->isVisible()) {
         PlaceNoticeOverPane(m_pOnceNotice);
     } else {
-        const QPoint posPage = mapToGlobal(QPoint(0, 0));
-        m_pOnceNotice->move(posPage.x() + (width() - m_pOnceNotice->width()) / 2, posPage.y() + kNoticeTop);
+        const QWidget* pShown = ui->stackedWidgetOnlineAnalysis;
+        const QPoint posShown = pShown->mapToGlobal(QPoint(0, 0));
+        m_pOnceNotice->move(posShown.x() + (pShown->width() - m_pOnceNotice->width()) / 2,
+                            mapToGlobal(QPoint(0, 0)).y() + kNoticeTop);
     }
     // Told once, so shown for its full time, whatever takes the focus meanwhile.
     m_pOnceNotice->showTip(false);

@@ -1234,6 +1234,30 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <source>相机的双光标定不可用，融合模式已关闭</source>
         <translation>La calibración biespectral de la cámara no se puede usar; los modos de fusión están desactivados</translation>
     </message>
+    <message>
+        <source>相机驱动文件缺失</source>
+        <translation>Falta el archivo del controlador de la cámara</translation>
+    </message>
+    <message>
+        <source>请重新安装软件以恢复文件 %1</source>
+        <translation>Reinstale el programa para restaurar %1</translation>
+    </message>
+    <message>
+        <source>程序文件夹路径过长</source>
+        <translation>La ruta de la carpeta del programa es demasiado larga</translation>
+    </message>
+    <message>
+        <source>请将软件安装到路径不超过 %1 字节的文件夹</source>
+        <translation>Instale el programa en una carpeta cuya ruta tenga como máximo %1 bytes</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失：%1</source>
+        <translation>Falta el archivo del controlador de la cámara: %1</translation>
+    </message>
+    <message>
+        <source>程序文件夹路径过长，此相机最多支持 %1 字节</source>
+        <translation>La ruta de la carpeta del programa es demasiado larga para esta cámara (máximo %1 bytes)</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1234,6 +1234,30 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <source>相机的双光标定不可用，融合模式已关闭</source>
         <translation>L’étalonnage bispectral de la caméra est inutilisable ; les modes fusionnés sont désactivés</translation>
     </message>
+    <message>
+        <source>相机驱动文件缺失</source>
+        <translation>Le fichier du pilote de la caméra est manquant</translation>
+    </message>
+    <message>
+        <source>请重新安装软件以恢复文件 %1</source>
+        <translation>Réinstallez le programme pour rétablir %1</translation>
+    </message>
+    <message>
+        <source>程序文件夹路径过长</source>
+        <translation>Le chemin du dossier du programme est trop long</translation>
+    </message>
+    <message>
+        <source>请将软件安装到路径不超过 %1 字节的文件夹</source>
+        <translation>Installez le programme dans un dossier dont le chemin ne dépasse pas %1 octets</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失：%1</source>
+        <translation>Fichier du pilote de la caméra manquant : %1</translation>
+    </message>
+    <message>
+        <source>程序文件夹路径过长，此相机最多支持 %1 字节</source>
+        <translation>Le chemin du dossier du programme est trop long pour cette caméra (%1 octets au plus)</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1234,6 +1234,30 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <source>相机的双光标定不可用，融合模式已关闭</source>
         <translation>La calibrazione bispettrale della termocamera non è utilizzabile; le modalità di fusione sono disattivate</translation>
     </message>
+    <message>
+        <source>相机驱动文件缺失</source>
+        <translation>Manca il file del driver della termocamera</translation>
+    </message>
+    <message>
+        <source>请重新安装软件以恢复文件 %1</source>
+        <translation>Reinstallare il programma per ripristinare %1</translation>
+    </message>
+    <message>
+        <source>程序文件夹路径过长</source>
+        <translation>Il percorso della cartella del programma è troppo lungo</translation>
+    </message>
+    <message>
+        <source>请将软件安装到路径不超过 %1 字节的文件夹</source>
+        <translation>Installare il programma in una cartella il cui percorso non superi %1 byte</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失：%1</source>
+        <translation>File del driver della termocamera mancante: %1</translation>
+    </message>
+    <message>
+        <source>程序文件夹路径过长，此相机最多支持 %1 字节</source>
+        <translation>Il percorso della cartella del programma è troppo lungo per questa termocamera (al massimo %1 byte)</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

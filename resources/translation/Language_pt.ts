@@ -1234,6 +1234,30 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <source>相机的双光标定不可用，融合模式已关闭</source>
         <translation>A calibração biespectral da câmera não pode ser usada; os modos de fusão estão desativados</translation>
     </message>
+    <message>
+        <source>相机驱动文件缺失</source>
+        <translation>O arquivo do driver da câmera está faltando</translation>
+    </message>
+    <message>
+        <source>请重新安装软件以恢复文件 %1</source>
+        <translation>Reinstale o programa para restaurar %1</translation>
+    </message>
+    <message>
+        <source>程序文件夹路径过长</source>
+        <translation>O caminho da pasta do programa é longo demais</translation>
+    </message>
+    <message>
+        <source>请将软件安装到路径不超过 %1 字节的文件夹</source>
+        <translation>Instale o programa em uma pasta cujo caminho tenha no máximo %1 bytes</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失：%1</source>
+        <translation>Arquivo do driver da câmera faltando: %1</translation>
+    </message>
+    <message>
+        <source>程序文件夹路径过长，此相机最多支持 %1 字节</source>
+        <translation>O caminho da pasta do programa é longo demais para esta câmera (no máximo %1 bytes)</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1234,6 +1234,30 @@
         <source>相机的双光标定不可用，融合模式已关闭</source>
         <translation>Двойную калибровку камеры нельзя использовать; режимы совмещения отключены</translation>
     </message>
+    <message>
+        <source>相机驱动文件缺失</source>
+        <translation>Отсутствует файл драйвера камеры</translation>
+    </message>
+    <message>
+        <source>请重新安装软件以恢复文件 %1</source>
+        <translation>Переустановите программу, чтобы восстановить файл %1</translation>
+    </message>
+    <message>
+        <source>程序文件夹路径过长</source>
+        <translation>Путь к папке программы слишком длинный</translation>
+    </message>
+    <message>
+        <source>请将软件安装到路径不超过 %1 字节的文件夹</source>
+        <translation>Установите программу в папку, путь к которой не длиннее %1 байт</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失：%1</source>
+        <translation>Отсутствует файл драйвера камеры: %1</translation>
+    </message>
+    <message>
+        <source>程序文件夹路径过长，此相机最多支持 %1 字节</source>
+        <translation>Путь к папке программы слишком длинный для этой камеры (не более %1 байт)</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

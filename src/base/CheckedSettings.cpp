@@ -29,8 +29,9 @@ const Rule<int> kIntRules[] = {
     {"software/colorizetype", &MeasureParamLimits::IsColorizeType},
     {AppSettings::kPhotoModeKey,
      [](int n) { return n >= PublicDefsData::DetailFusion && n <= PublicDefsData::VisibleOnly; }},
-    // A slider position is a disparity, which the fusion engine keeps within its distance table.
-    {AppSettings::kFusionDistanceKey, [](int n) { return n >= 0 && n <= kFusionDistanceCount; }},
+    // A slider position is a disparity, below the size of the distance table; the dual-light camera checks it
+    // against its own calibration's range when it opens.
+    {AppSettings::kFusionDistanceKey, [](int n) { return n >= 0 && n < kFusionDistanceCount; }},
     {"measure/emissivityid", [](int n) { return n >= 0; }},
 };
 

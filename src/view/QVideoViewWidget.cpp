@@ -875,10 +875,15 @@ void QVideoViewWidget::ShowVideoMenu(bool bIsShow)
         m_pVideoMenu->hide();
         return;
     }
+    PlaceVideoMenu();
+    m_pVideoMenu->show();
+}
+
+void QVideoViewWidget::PlaceVideoMenu()
+{
     const QPoint posPane = mapToGlobal(QPoint(0, 0));
     m_pVideoMenu->move(posPane.x() + width() / 2 - m_pVideoMenu->width() / 2,
                        posPane.y() + height() - m_pVideoMenu->height() - kVideoMenuBottomGap);
-    m_pVideoMenu->show();
 }
 
 void QVideoViewWidget::slot_moveApp(QPoint point)
@@ -896,6 +901,14 @@ void QVideoViewWidget::SetFusionParams(bool bIsShowPhotoMode, int nPhotoModeType
     if (!m_pVideoMenu)
         return;
     m_pVideoMenu->SetPhotoModeVisible(bIsShowPhotoMode, nPhotoModeType);
+    // The photo mode button changes the toolbar's width: a toolbar already shown is centred again.
+    if (m_pVideoMenu->isVisible())
+        PlaceVideoMenu();
+    // Without a dual-light camera its popups have nothing left to set.
+    if (!bIsShowPhotoMode) {
+        m_pPhotoModeDialog->close();
+        m_pFusionDistanceDialog->close();
+    }
     m_nMinDisparity = nMinDisparity;
     m_nMaxDisparity = nMaxDisparity;
     m_nFusionDistance = nFusionDistance;

@@ -4,6 +4,7 @@
 #include "AppLog.h"
 #include "AppSettings.h"
 #include "CheckedSettings.h"
+#include "PublicDefsData.h"
 #include "SettingsFileText.h"
 
 #include <QDir>
@@ -236,8 +237,13 @@ void TestSettingsFile::checkedReads_data()
     QTest::newRow("photo mode negative") << "device/photomode" << QByteArray("-1") << "0" << "-1";
     QTest::newRow("fusion distance at the bottom of int")
         << "device/fusiondistance" << QByteArray("-2147483648") << "10" << "-2147483648";
-    QTest::newRow("fusion distance beyond the table") << "device/fusiondistance" << QByteArray("201") << "10" << "201";
+    QTest::newRow("fusion distance beyond every slider")
+        << "device/fusiondistance" << QByteArray::number(kFusionDistanceCount) << "10"
+        << QString::number(kFusionDistanceCount);
     QTest::newRow("fusion distance kept") << "device/fusiondistance" << QByteArray("200") << "200" << "";
+    // A position on the slider of a calibration whose disparities span 500: the camera checks it against its range.
+    QTest::newRow("fusion distance of a wide range kept") << "device/fusiondistance" << QByteArray("481") << "481"
+                                                          << "";
     QTest::newRow("fusion distance not a number") << "device/fusiondistance" << QByteArray("far") << "10" << "far";
     QTest::newRow("fusion distance a list") << "device/fusiondistance" << QByteArray("1,2") << "10" << "1, 2";
     QTest::newRow("fusion distance missing") << "device/fusiondistance" << QByteArray() << "10" << "(missing)";

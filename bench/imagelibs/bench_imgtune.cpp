@@ -39,20 +39,22 @@ Job timed(std::function<void()> call)
 
 using Geometry = int (*)(const void*, uint32_t, int, void*);
 
-// format 0: 16-bit grey; 3: packed colour.
+// format 0: 16-bit grey (14-bit values); 3: packed colour. Every channel value of its range occurs, so that a pixel
+// in the wrong place changes the output.
 void addGeometry(const std::string& op, Geometry fn, int format, const std::function<void(const cv::Mat&, cv::Mat&)>& peer,
                  const std::string& peerName)
 {
     const int type = format == 0 ? CV_16UC1 : CV_8UC3;
+    const double top = format == 0 ? 16384 : 256; // the fill's upper bound is not taken
     const std::string name = op + (format == 0 ? " y16" : " rgb");
     add(name, sidebyside::kOurs, [=](Size s) -> Job {
-        auto src = frame(s, type, 0, 16383);
+        auto src = frame(s, type, 0, top);
         const bool turned = op.find("90") != std::string::npos;
         auto dst = std::make_shared<cv::Mat>(turned ? s.w : s.h, turned ? s.h : s.w, type);
         return { [=] { fn(src->data, IMGTUNE_RESOLUTION(s.w, s.h), format, dst->data); }, [dst] { return bytesOf(*dst); } };
     });
     add(name, peerName, [=](Size s) -> Job {
-        auto src = frame(s, type, 0, 16383), dst = std::make_shared<cv::Mat>();
+        auto src = frame(s, type, 0, top), dst = std::make_shared<cv::Mat>();
         peer(*src, *dst);
         return { [=] { peer(*src, *dst); }, [dst] { return bytesOf(*dst); } };
     });

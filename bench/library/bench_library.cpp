@@ -237,8 +237,15 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     Folder();
-    benchmark::RegisterBenchmark("listing_10000_photos/ours", ListingOurs)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RegisterBenchmark("listing_10000_photos/plain", ListingPlain)->Unit(benchmark::kMillisecond)->Iterations(3);
+    // The listing scans on worker threads: real time, for both sides alike.
+    benchmark::RegisterBenchmark("listing_10000_photos/ours", ListingOurs)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("listing_10000_photos/plain", ListingPlain)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3)
+        ->UseRealTime();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     const ListingTimes ours = Median(g_ours), plain = Median(g_plain);

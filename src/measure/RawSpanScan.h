@@ -7,12 +7,11 @@
 namespace RawSpanScan {
 
 struct Summary {
-    int nMin = 0;
-    int nMax = 0;
+    int nMin = 0, nMax = 0;
     uint64_t nSum = 0;
 };
 
-// nCount >= 1 little-endian 16-bit values from pBytes on.
+// The summary of nCount >= 1 little-endian 16-bit values from pBytes on.
 [[nodiscard]] Summary Summarize(const uint8_t* pBytes, int nCount);
 // The same without the sum.
 void Range(const uint8_t* pBytes, int nCount, uint16_t* pMin, uint16_t* pMax);

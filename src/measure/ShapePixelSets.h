@@ -58,26 +58,18 @@ inline int ClipLast(int nLast, int nClipLast, bool bClip) { return bClip ? qMin(
 // the column and one on the row: the cells are the columns of *pColumns times the rows of *pRows (false: none).
 bool RectSpans(const QRectF& rect, const QRect& clip, Span* pColumns, Span* pRows);
 
-// The same as column runs: visitRun(x, first y, last y).
+// The same as column runs: visitRun(x, first y, last y); or, bAlongRows, as row runs top to bottom:
+// visitRun(y, first x, last x).
 template <typename VisitRun>
-void ForEachRectRun(const QRectF& rect, VisitRun&& visitRun, const QRect& clip = QRect())
+void ForEachRectRun(const QRectF& rect, VisitRun&& visitRun, const QRect& clip = QRect(), bool bAlongRows = false)
 {
     Span cols, rows;
     if (!RectSpans(rect, clip, &cols, &rows))
         return;
-    for (int i = cols.first; i <= cols.last; ++i)
-        visitRun(i, rows.first, rows.last);
-}
-
-// The same as row runs, rows top to bottom: visitRun(y, first x, last x).
-template <typename VisitRun>
-void ForEachRectRowRun(const QRectF& rect, VisitRun&& visitRun, const QRect& clip = QRect())
-{
-    Span cols, rows;
-    if (!RectSpans(rect, clip, &cols, &rows))
-        return;
-    for (int j = rows.first; j <= rows.last; ++j)
-        visitRun(j, cols.first, cols.last);
+    const Span& across = bAlongRows ? rows : cols;
+    const Span& along = bAlongRows ? cols : rows;
+    for (int i = across.first; i <= across.last; ++i)
+        visitRun(i, along.first, along.last);
 }
 
 template <typename Visit>

@@ -419,10 +419,9 @@ ShapeTempStats ShapeTempCalculator::Line(QPoint start, QPoint end, const ShapeTe
     return TempResult(fold);
 }
 
-ShapeTempStats ShapeTempCalculator::Rect(const QRectF& rect, const ShapeTempSampling& sampling)
+template <typename ForEachRun>
+ShapeTempStats ShapeTempCalculator::MeasureBox(QRect extent, const ShapeTempSampling& sampling, ForEachRun&& forEachRun)
 {
-    QRect extent(QPoint(static_cast<int>(rect.left()), static_cast<int>(rect.top())),
-                 QPoint(static_cast<int>(rect.right()), static_cast<int>(rect.bottom())));
     if (!sampling.clip.isNull())
         extent = extent.intersected(sampling.clip);
     if (extent.isEmpty())
@@ -431,30 +430,28 @@ ShapeTempStats ShapeTempCalculator::Rect(const QRectF& rect, const ShapeTempSamp
     // Raw statistics read runs along the plane's rows as stretches of memory; samples keep the set's order.
     const bool bColumns = sampling.pSamples || !m_bRawStats || RunsAlongPlaneRows(true);
     m_runs.clear();
-    const auto take = [this](int nFixed, int nFirst, int nLast) { m_runs.push_back({nFixed, nFirst, nLast}); };
-    if (bColumns)
-        ShapePixelSets::ForEachRectRun(rect, take, extent);
-    else
-        ShapePixelSets::ForEachRectRowRun(rect, take, extent);
+    forEachRun(bColumns, extent, [this](int nFixed, int nFirst, int nLast) { m_runs.push_back({nFixed, nFirst, nLast}); });
     return MeasureRuns(bColumns, sampling.pSamples);
+}
+
+ShapeTempStats ShapeTempCalculator::Rect(const QRectF& rect, const ShapeTempSampling& sampling)
+{
+    const QRect extent(QPoint(static_cast<int>(rect.left()), static_cast<int>(rect.top())),
+                       QPoint(static_cast<int>(rect.right()), static_cast<int>(rect.bottom())));
+    return MeasureBox(extent, sampling, [&](bool bColumns, const QRect& clip, const auto& take) {
+        ShapePixelSets::ForEachRectRun(rect, take, clip, !bColumns);
+    });
 }
 
 ShapeTempStats ShapeTempCalculator::Ellipse(QPoint centre, int nRadius, const ShapeTempSampling& sampling)
 {
-    QRect extent(centre - QPoint(nRadius, nRadius), centre + QPoint(nRadius, nRadius));
-    if (!sampling.clip.isNull())
-        extent = extent.intersected(sampling.clip);
-    if (extent.isEmpty())
-        return ShapeTempStats();
-    PrepareAxes(extent);
-    const bool bColumns = sampling.pSamples || !m_bRawStats || RunsAlongPlaneRows(true);
-    m_runs.clear();
-    const auto take = [this](int nFixed, int nFirst, int nLast) { m_runs.push_back({nFixed, nFirst, nLast}); };
-    if (bColumns)
-        ShapePixelSets::ForEachEllipseRun(centre, nRadius, take, extent);
-    else
-        ShapePixelSets::ForEachEllipseRowRun(centre, nRadius, take, extent);
-    return MeasureRuns(bColumns, sampling.pSamples);
+    const QRect extent(centre - QPoint(nRadius, nRadius), centre + QPoint(nRadius, nRadius));
+    return MeasureBox(extent, sampling, [&](bool bColumns, const QRect& clip, const auto& take) {
+        if (bColumns)
+            ShapePixelSets::ForEachEllipseRun(centre, nRadius, take, clip);
+        else
+            ShapePixelSets::ForEachEllipseRowRun(centre, nRadius, take, clip);
+    });
 }
 
 ShapeTempStats ShapeTempCalculator::Polygon(const QPolygonF& polygon, const ShapeTempSampling& sampling)

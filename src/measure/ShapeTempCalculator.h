@@ -63,6 +63,10 @@ private:
     void PrepareAxes(const QRect& extent);
     // Whether the plane indices along a run of sensor columns (or rows) step by one pixel of a plane row.
     bool RunsAlongPlaneRows(bool bColumns) const { return bColumns == m_mapping.AxesSwapped(); }
+    // A rectangle's or a disc's pixels, listed by forEachRun(bColumns, clip, take) as column runs or as row runs
+    // (where raw statistics read the plane's rows as stretches of memory), then measured.
+    template <typename ForEachRun>
+    ShapeTempStats MeasureBox(QRect extent, const ShapeTempSampling& sampling, ForEachRun&& forEachRun);
     // The statistics of m_runs, which lie in the extent given to PrepareAxes.
     ShapeTempStats MeasureRuns(bool bColumns, QVector<float>* pSamples);
     // Every raw value of m_runs (or of a line) known to the value cache.

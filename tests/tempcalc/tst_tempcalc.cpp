@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <numeric>
 #include <optional>
 #include <random>
 #include <thread>
@@ -781,24 +782,13 @@ void TestTempCalc::lineWalkKernelsAgree()
         const QPoint a(col(random), row(random));
         const QPoint b = n % 4 ? QPoint(col(random), row(random)) : a + QPoint(level(random), level(random) - 1);
         const QPoint c(qBound(0, b.x(), 255), qBound(0, b.y(), 191));
-        // What Bresenham's pixels hold, in their order.
-        struct {
-            int nMax = -1, nMin = 65536;
-            QPoint maxAt, minAt;
-            uint64_t nSum = 0;
-        } expected;
-        ShapePixelSets::ForEachLinePoint(a, c, [&](int x, int y) {
-            const int nRaw = TempPlane::RawAt(plane.data(), y * 256 + x);
-            expected.nSum += nRaw;
-            if (nRaw > expected.nMax) {
-                expected.nMax = nRaw;
-                expected.maxAt = QPoint(x, y);
-            }
-            if (nRaw < expected.nMin) {
-                expected.nMin = nRaw;
-                expected.minAt = QPoint(x, y);
-            }
-        });
+        // What Bresenham's pixels hold, in their order; the first of equal extremes counts.
+        const QList<QPoint> pixels = ShapePixelSets::LinePoints(a, c);
+        std::vector<int> values;
+        for (const QPoint& pt : pixels)
+            values.push_back(TempPlane::RawAt(plane.data(), pt.y() * 256 + pt.x()));
+        const auto maxAt = std::max_element(values.begin(), values.end());
+        const auto minAt = std::min_element(values.begin(), values.end());
         const int dx = qAbs(c.x() - a.x()), dy = qAbs(c.y() - a.y());
         const QPoint stepX(a.x() < c.x() ? 1 : -1, 0), stepY(0, a.y() < c.y() ? 1 : -1);
         const bool bXMajor = dx >= dy;
@@ -810,9 +800,11 @@ void TestTempCalc::lineWalkKernelsAgree()
             const auto at = [&](LineWalk::Step step) { return a + step.nMajor * majorStep + step.nMinor * minorStep; };
             const QByteArray what = QString("(%1,%2)-(%3,%4), kernels %5")
                                         .arg(a.x()).arg(a.y()).arg(c.x()).arg(c.y()).arg(int(eKernels)).toUtf8();
-            QVERIFY2(result.nMax == expected.nMax && at(result.maxAt) == expected.maxAt, what.constData());
-            QVERIFY2(result.nMin == expected.nMin && at(result.minAt) == expected.minAt, what.constData());
-            QVERIFY2(result.nSum == expected.nSum, what.constData());
+            QVERIFY2(result.nMax == *maxAt && at(result.maxAt) == pixels.at(int(maxAt - values.begin())),
+                     what.constData());
+            QVERIFY2(result.nMin == *minAt && at(result.minAt) == pixels.at(int(minAt - values.begin())),
+                     what.constData());
+            QVERIFY2(result.nSum == std::accumulate(values.begin(), values.end(), uint64_t(0)), what.constData());
         }
     }
 }

@@ -9,6 +9,7 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <memory>
 
 using sidebyside::add;
@@ -141,9 +142,10 @@ void registerFilters()
     }, "a histogram of 256 levels on 8-bit data, no detail gain");
 }
 
-// The decision both ways: ours sets the flag, the peer counts and compares the same share.
+// The decisions both ways: ours sets the flag, the peer counts and compares the same shares.
 constexpr int kOverexposed = 12000;
 constexpr float kOverexposedShare = 0.1f;
+constexpr gain_switch_param kGainSwitch { 0.1f, 12000, 0.5f, 2000 };
 
 void registerDetection()
 {
@@ -169,12 +171,29 @@ void registerDetection()
     });
     add("gain_switch_detect", sidebyside::kOurs, [](Size s) -> Job {
         auto src = frame(s, CV_16UC1, 0, 16383);
-        const gain_switch_param p { 0.1f, 12000, 0.5f, 2000 };
-        return timed([=] {
-            uint8_t result = 0;
-            gain_switch_detect(src->ptr<uint16_t>(), IMGTUNE_RESOLUTION(s.w, s.h), &p, &result);
-            benchmark::DoNotOptimize(result);
-        });
+        auto result = std::make_shared<uint8_t>(0);
+        return { [=] {
+                    gain_switch_detect(src->ptr<uint16_t>(), IMGTUNE_RESOLUTION(s.w, s.h), &kGainSwitch,
+                                       result.get());
+                    benchmark::DoNotOptimize(*result);
+                },
+                 [result] { return std::string(1, char(*result)); } };
+    });
+    // Hot pixels first; a cold pixel is one that is not hot.
+    add("gain_switch_detect", "cv compare+countNonZero", [](Size s) -> Job {
+        auto src = frame(s, CV_16UC1, 0, 16383), hot = std::make_shared<cv::Mat>(), cold = std::make_shared<cv::Mat>();
+        auto result = std::make_shared<uint8_t>(0);
+        return { [=] {
+                    const gain_switch_param& p = kGainSwitch;
+                    cv::compare(*src, p.above_thres, *hot, cv::CMP_GE);
+                    cv::compare(*src, std::min(p.below_thres, p.above_thres - 1), *cold, cv::CMP_LE);
+                    const float pixels = float(src->total());
+                    *result = float(cv::countNonZero(*cold)) > pixels * p.below_prop ? 2
+                              : float(cv::countNonZero(*hot)) > pixels * p.above_prop ? 1
+                                                                                       : 0;
+                    benchmark::DoNotOptimize(*result);
+                },
+                 [result] { return std::string(1, char(*result)); } };
     });
 }
 

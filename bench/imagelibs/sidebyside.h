@@ -170,26 +170,25 @@ public:
                 realTime_.insert(name);
             units_[name] = r.time_unit;
             // In nanoseconds, whatever the unit the run reports in.
-            const double t = (real ? r.GetAdjustedRealTime() : r.GetAdjustedCPUTime()) * 1e9
-                             / benchmark::GetTimeUnitMultiplier(r.time_unit);
-            if (r.run_type == Run::RT_Iteration)
+            const double toNs = 1e9 / benchmark::GetTimeUnitMultiplier(r.time_unit);
+            const double t = (real ? r.GetAdjustedRealTime() : r.GetAdjustedCPUTime()) * toNs;
+            const double cpu = r.GetAdjustedCPUTime() * toNs;
+            if (r.run_type == Run::RT_Iteration) {
                 times_[name].push_back(t);
-            else if (r.aggregate_name == "median")
+                cpuTimes_[name].push_back(cpu);
+            } else if (r.aggregate_name == "median") {
                 medians_[name] = t;
+                cpuMedians_[name] = cpu;
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
     // Per benchmark (name without its time suffix): the median of its repetitions, or the median the
     // library aggregated when the repetitions themselves were not reported.
-    std::map<std::string, double> medianTimes() const
-    {
-        std::map<std::string, double> result = medians_;
-        for (const auto& [name, runs] : times_)
-            if (!result.count(name))
-                result[name] = median(runs);
-        return result;
-    }
+    std::map<std::string, double> medianTimes() const { return medianOf(medians_, times_); }
+    // The same of the CPU column (the process's CPU for the rows that measure it), whatever the row's clock.
+    std::map<std::string, double> medianCpuTimes() const { return medianOf(cpuMedians_, cpuTimes_); }
 
     void printRatios() const
     {
@@ -263,6 +262,16 @@ public:
     }
 
 private:
+    static std::map<std::string, double> medianOf(const std::map<std::string, double>& aggregated,
+                                                  const std::map<std::string, std::vector<double>>& runs)
+    {
+        std::map<std::string, double> result = aggregated;
+        for (const auto& [name, values] : runs)
+            if (!result.count(name))
+                result[name] = median(values);
+        return result;
+    }
+
     static double median(std::vector<double> v)
     {
         std::sort(v.begin(), v.end());
@@ -270,20 +279,30 @@ private:
         return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
     }
 
-    std::map<std::string, std::vector<double>> times_;
-    std::map<std::string, double> medians_;
+    std::map<std::string, std::vector<double>> times_, cpuTimes_;
+    std::map<std::string, double> medians_, cpuMedians_;
     std::set<std::string> realTime_;
     std::map<std::string, benchmark::TimeUnit> units_;
 };
 
-inline int run(int argc, char** argv)
+// closing, when given, prints what the program checks beyond the ratios (its goals) from the same medians.
+inline int run(int argc, char** argv, const std::function<void(const Reporter&)>& closing = {})
 {
     benchmark::Initialize(&argc, argv);
     Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
+    if (closing)
+        closing(reporter);
     benchmark::Shutdown();
     return 0;
+}
+
+// One line of a goal's verdict.
+inline void printGoal(const std::string& what, double value, double goal, const char* unit)
+{
+    std::printf("%-58s %9.2f %-3s (goal: at most %.0f %s) %s\n", what.c_str(), value, unit, goal, unit,
+                value <= goal ? "met" : "NOT MET");
 }
 
 } // namespace sidebyside

@@ -27,8 +27,10 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "AppFonts.h"
 #include "AppSettings.h"
@@ -331,6 +333,21 @@ QListWidget* ReportList(QWidget& page)
     return page.findChild<QListWidget*>("listWidgetERByReport");
 }
 
+// Every run's figures, for the closing medians.
+std::vector<double> g_longestTurnsMs;
+std::vector<double> g_firstTilesMs;
+// The page answers the user while it fills.
+constexpr double kGoalTurnMs = 50;
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 // The page made and its list filled: time to the first 40 tiles, and the longest turn of the event loop
 // while the batches and then the first tiles come in.
 void LibraryListOurs(benchmark::State& state)
@@ -353,6 +370,8 @@ void LibraryListOurs(benchmark::State& state)
     }
     state.counters["first40_ms"] = fFirstTilesMs;
     state.counters["longest_turn_ms"] = fLongestTurnMs;
+    g_longestTurnsMs.push_back(fLongestTurnMs);
+    g_firstTilesMs.push_back(fFirstTilesMs);
 }
 
 // What a list without batches or lazy tiles does: every item with its tile and decoded cover at once.
@@ -416,5 +435,12 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("library_list/ours/1000files", LibraryListOurs)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("library_list/all_tiles_at_once/1000files", LibraryListAllTiles)
         ->Unit(benchmark::kMillisecond);
-    return sidebyside::run(argc, argv);
+    return sidebyside::run(argc, argv, [](const sidebyside::Reporter&) {
+        if (g_longestTurnsMs.empty())
+            return;
+        std::printf("\nThe report library listing 1,000 reports (medians of the runs)\n");
+        sidebyside::printGoal("library_list/ours: longest turn of the event loop", Median(g_longestTurnsMs),
+                              kGoalTurnMs, "ms");
+        std::printf("%-58s %9.2f ms\n", "library_list/ours: first 40 tiles shown", Median(g_firstTilesMs));
+    });
 }

@@ -37,6 +37,8 @@ namespace {
 
 constexpr int kPictures = 50;
 constexpr double kTickMs = 40.0;
+// A quarter of one core at 25 pictures a second.
+constexpr double kGoalCpuMs = kTickMs / 4;
 constexpr const char* kPlainRecorder = "plain FFmpeg MP4 recorder";
 
 double ProcessCpuMs()
@@ -299,5 +301,11 @@ int main(int argc, char** argv)
         sidebyside::plain("tick", "x264-" + std::string(pszPreset),
                           "packets thrown away, not written into an MP4 file; presets other than ours encode otherwise");
     CompareRecorders();
-    return sidebyside::run(argc, argv);
+    return sidebyside::run(argc, argv, [](const sidebyside::Reporter& reporter) {
+        std::printf("\nA recording tick's CPU over every thread of the process (medians)\n");
+        const std::map<std::string, double> cpu = reporter.medianCpuTimes();
+        const auto ours = cpu.find("tick/ours/288x384");
+        if (ours != cpu.end())
+            sidebyside::printGoal("tick/ours: render, convert, encode, write", ours->second / 1e6, kGoalCpuMs, "ms");
+    });
 }

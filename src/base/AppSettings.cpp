@@ -9,6 +9,7 @@
 #include <QMutex>
 #include <QSettings>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -53,11 +54,9 @@ bool IsReadableForm(const SettingsFileText::Entry& entry)
 
 bool HoldsOnlyReadableForms(const SettingsFileText& text)
 {
-    for (const SettingsFileText::Entry& entry : text.Entries()) {
-        if (!IsReadableForm(entry))
-            return false;
-    }
-    return true;
+    const auto isReadable = [](const SettingsFileText::Entry& entry) { return IsReadableForm(entry); };
+    return std::all_of(text.Entries().cbegin(), text.Entries().cend(), isReadable) &&
+           std::all_of(text.ReplacedSerialised().cbegin(), text.ReplacedSerialised().cend(), isReadable);
 }
 
 FileReading ReadFile(const QString& sPath)

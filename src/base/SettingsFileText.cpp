@@ -288,6 +288,8 @@ void SettingsFileText::Insert(Entry entry)
 {
     const auto found = m_indexOfKey.constFind(entry.sKey);
     if (found != m_indexOfKey.cend()) {
+        if (HoldsSerialised(m_entries[*found]))
+            m_replacedSerialised.append(m_entries[*found]);
         m_entries[*found] = std::move(entry);
         return;
     }

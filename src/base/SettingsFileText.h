@@ -28,6 +28,9 @@ public:
 
     // The entries in the order their keys first appear; a key given twice keeps its last value, as Qt does.
     const QList<Entry>& Entries() const { return m_entries; }
+    // Values holding serialised data that a later line of the same key replaced. Qt's reader decodes each value
+    // as it reads its line, before the last one wins, so these are as much its input as the entries kept.
+    const QList<Entry>& ReplacedSerialised() const { return m_replacedSerialised; }
     // The entry of a key, or null.
     const Entry* Find(const QString& sKey) const;
     // The text of a key; nothing when the key is missing or holds a list.
@@ -50,6 +53,7 @@ private:
     void Insert(Entry entry);
 
     QList<Entry> m_entries;
+    QList<Entry> m_replacedSerialised;
     QHash<QString, int> m_indexOfKey;
     bool m_bFormatError = false;
 };

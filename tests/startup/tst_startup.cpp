@@ -706,6 +706,9 @@ void TestStartUp::unreadableSettingsFileKeptAside_data()
     QTest::newRow("line that is no key") << QByteArray("[software]\ntempunit=2\njust some words\n") << true;
     QTest::newRow("readable") << QByteArray("[software]\ntempunit=2\n") << false;
     QTest::newRow("serialised list with a huge count") << kCraftedSettings << true;
+    // Qt decodes the first value before the second replaces it.
+    QTest::newRow("huge list given again as a float")
+        << kCraftedSettings + "[measure]\natmospherictemp=@Variant(\\0\\0\\0\\x87\\x41\\xc8\\0\\0)\n" << true;
 }
 
 void TestStartUp::unreadableSettingsFileKeptAside()

@@ -25,21 +25,22 @@ using sidebyside::Size;
 
 namespace {
 
-// Every buffer starts on a cache line. Heap blocks start at any 16-byte boundary, and a copy's speed
-// depends on where source and destination lie against each other (by up to half on this machine), so
-// each repetition, with buffers of its own, would otherwise draw its case by chance, apart for each side.
+// Every buffer starts on a page. Heap blocks start at any 16-byte boundary, and a copy's speed depends on
+// where source and destination lie against each other (by up to half on this machine; on cache lines still
+// by a tenth, as loads and stores meet within a page), so each repetition, with buffers of its own, would
+// otherwise draw its case by chance, apart for each side. On pages every side meets the same case.
 template <typename T>
-struct LineAligned {
+struct PageAligned {
     using value_type = T;
-    LineAligned() = default;
+    PageAligned() = default;
     template <typename U>
-    LineAligned(const LineAligned<U>&) {}
-    T* allocate(size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), std::align_val_t(64))); }
-    void deallocate(T* p, size_t) { ::operator delete(p, std::align_val_t(64)); }
-    bool operator==(const LineAligned&) const { return true; }
-    bool operator!=(const LineAligned&) const { return false; }
+    PageAligned(const PageAligned<U>&) {}
+    T* allocate(size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), std::align_val_t(4096))); }
+    void deallocate(T* p, size_t) { ::operator delete(p, std::align_val_t(4096)); }
+    bool operator==(const PageAligned&) const { return true; }
+    bool operator!=(const PageAligned&) const { return false; }
 };
-using Bytes = std::vector<uint8_t, LineAligned<uint8_t>>;
+using Bytes = std::vector<uint8_t, PageAligned<uint8_t>>;
 using Buffer = std::shared_ptr<Bytes>;
 
 size_t px(Size s)

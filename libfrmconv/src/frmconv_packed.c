@@ -73,37 +73,6 @@ static FRMCONV_AVX2 size_t reorder_avx2(const uint8_t* src, size_t first, size_t
     *edged = edges;
     return edges ? groups : i;
 }
-
-static FRMCONV_AVX512 size_t reorder_avx512(const uint8_t* src, size_t first, size_t groups, group_order o,
-                                            uint8_t* dst, int edges, int* edged)
-{
-    const __m512i mask = _mm512_add_epi8(_mm512_set1_epi32((int)order_word(o)),
-                                         _mm512_broadcast_i32x4(_mm_setr_epi8(0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8,
-                                                                              12, 12, 12, 12)));
-    if (groups < first + 32)
-        return first;
-    if (edges) {
-        const size_t last = groups - 16;
-        const __m512i a = _mm512_loadu_si512(src);
-        const __m512i b = _mm512_loadu_si512(src + 4 * last);
-        _mm512_storeu_si512(dst, _mm512_shuffle_epi8(a, mask));
-        _mm512_storeu_si512(dst + 4 * last, _mm512_shuffle_epi8(b, mask));
-    }
-    size_t i = first;
-    for (; i + 32 <= groups; i += 32) {
-        const __m512i a = _mm512_loadu_si512(src + 4 * i);
-        const __m512i b = _mm512_loadu_si512(src + 4 * i + 64);
-        _mm512_storeu_si512(dst + 4 * i, _mm512_shuffle_epi8(a, mask));
-        _mm512_storeu_si512(dst + 4 * i + 64, _mm512_shuffle_epi8(b, mask));
-    }
-    if (i + 16 <= groups) {
-        const __m512i a = _mm512_loadu_si512(src + 4 * i);
-        _mm512_storeu_si512(dst + 4 * i, _mm512_shuffle_epi8(a, mask));
-        i += 16;
-    }
-    *edged = edges;
-    return edges ? groups : i;
-}
 #endif
 
 /* Groups are reordered one at a time (or one vector at a time), so src may equal dst; the overlapping
@@ -115,7 +84,12 @@ static void reorder422(const uint8_t* src, size_t groups, group_order o, uint8_t
     const int apart = d + bytes <= s || s + bytes <= d;
     size_t done = head;
     int edged = 0;
-    FRMCONV_VECTOR(done, reorder, src, head, groups, o, dst, apart, &edged);
+#if FRMCONV_HAVE_X86
+    /* A reorder is bound by loads and stores, not shuffles: on frames that stay in cache the 64-byte kernel
+     * measured slower than two 32-byte stores per line, so machines with AVX-512 take the AVX2 one too. */
+    if (frmconv_isa() >= FRMCONV_ISA_AVX2)
+        done = reorder_avx2(src, head, groups, o, dst, apart, &edged);
+#endif
     if (edged)
         return;
     reorder_scalar(src, 0, head, o, dst);

@@ -21,6 +21,7 @@
 #include "AppSettings.h"
 #include "CursorReadout.h"
 #include "DrawToolGeometry.h"
+#include "OwnedWindow.h"
 #include "PhotoPicture.h"
 #include "QCameraGraphicsView.h"
 #include "QFusionDistanceDialog.h"
@@ -871,12 +872,14 @@ void QVideoViewWidget::ShowVideoMenu(bool bIsShow)
     if (!m_pVideoMenu)
         return;
     if (!bIsShow) {
+        ClosePopups();
         m_pVideoMenu->hide();
         return;
     }
     const QPoint posPane = mapToGlobal(QPoint(0, 0));
     m_pVideoMenu->move(posPane.x() + width() / 2 - m_pVideoMenu->width() / 2,
                        posPane.y() + height() - m_pVideoMenu->height() - kVideoMenuBottomGap);
+    OwnedWindow::ForgetMinimised(m_pVideoMenu);
     m_pVideoMenu->show();
 }
 
@@ -933,6 +936,15 @@ void QVideoViewWidget::TogglePopup(QWidget* pPopup, bool& bIsShown)
     const int nOverlap = m_bIsRecording ? kPopupOverlapRecording : kPopupOverlap;
     pPopup->move(posAnchor.x(), posAnchor.y() - pPopup->height() + nOverlap);
     pPopup->show();
+}
+
+void QVideoViewWidget::ClosePopups()
+{
+    // They open from the tool bar's buttons and go with it.
+    for (QWidget* pPopup : {static_cast<QWidget*>(m_pPhotoModeDialog), static_cast<QWidget*>(m_pFusionDistanceDialog)}) {
+        if (pPopup && pPopup->isVisible())
+            pPopup->close();
+    }
 }
 
 void QVideoViewWidget::slot_setPhotoMode(PublicDefsData::PhotoModeType ePhotoModeType)

@@ -242,6 +242,7 @@ private:
     // Ends a running recording: timer, flags, and the player's file. Returns whether the file was finished.
     bool EndRecording();
     void TogglePopup(QWidget* pPopup, bool& bIsShown);
+    void ClosePopups();
 
     Ui::QVideoViewWidget* ui;
 

@@ -105,6 +105,8 @@ private slots:
     void listRebuiltAtEachOpening();
     void languageChangeKeepsRows();
     void pressOutsideOnToolbarButtonCloses();
+    void popupsLeaveWithTheToolBar_data();
+    void popupsLeaveWithTheToolBar();
 };
 
 void TestPopups::initTestCase()
@@ -470,6 +472,35 @@ void TestPopups::pressOutsideOnToolbarButtonCloses()
     QVERIFY(pPopup->isVisible());
     QCOMPARE(spyOpen.count(), 2);
     pPopup->close();
+}
+
+void TestPopups::popupsLeaveWithTheToolBar_data()
+{
+    QTest::addColumn<bool>("fusionDistance");
+    QTest::newRow("photo modes") << false;
+    QTest::newRow("fusion distance") << true;
+}
+
+void TestPopups::popupsLeaveWithTheToolBar()
+{
+    QFETCH(bool, fusionDistance);
+    QVideoViewWidget pane(0, false, true);
+    pane.resize(800, 600);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    pane.ShowVideoMenu(true);
+    pane.SetFusionParams(true, ThermalOnly, 5, 100, 60);
+    QWidget* pPopup = fusionDistance ? static_cast<QWidget*>(pane.findChild<QFusionDistanceDialog*>())
+                                     : static_cast<QWidget*>(pane.findChild<QPhotoModeDialog*>());
+    if (fusionDistance)
+        QMetaObject::invokeMethod(&pane, "slot_setPhotoModeByCalibration");
+    else
+        QTest::mouseClick(Child<QPushButton>(pane.findChild<QVideoMenuDialog*>(), "btnPhotoMode"), Qt::LeftButton);
+    QVERIFY(pPopup->isVisible());
+
+    // The tool bar goes (the window is minimised, the page left): the popup that hangs from it goes too.
+    pane.ShowVideoMenu(false);
+    QVERIFY(!pPopup->isVisible());
 }
 
 QTEST_MAIN(TestPopups)

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config ccache
     qtbase5-dev qttools5-dev qttools5-dev-tools libqt5serialport5-dev qtmultimedia5-dev
-    libqt5datavisualization5-dev libqt5svg5-dev
+    libqt5datavisualization5-dev libqt5svg5-dev qttranslations5-l10n
     libopencv-dev libavformat-dev libavcodec-dev libavutil-dev libavdevice-dev libswscale-dev
     libquazip5-dev libcjson-dev libspdlog-dev libfmt-dev libudev-dev
     libbenchmark-dev libyuv-dev

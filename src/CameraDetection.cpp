@@ -203,14 +203,14 @@ void CameraDetection::FindFirmwareSerialDevice()
 
 bool CameraDetection::ScanUsbDevice()
 {
-    return ScanUsb(true, nullptr, [](const QString&) { return true; });
+    return ScanUsb(ScanAnnounce::First, nullptr, [](const QString&) { return true; });
 }
 
 bool CameraDetection::CheckUsbDevice(const QString& sDevicePath)
 {
     // The arrival check also keeps its findings in the log.
     QStringList findings;
-    const bool bFound = ScanUsb(false, &findings, [&sDevicePath](const QString& sPath) {
+    const bool bFound = ScanUsb(ScanAnnounce::None, &findings, [&sDevicePath](const QString& sPath) {
         return IsSameDevice(sPath, sDevicePath);
     });
     for (const QString& sFinding : qAsConst(findings))
@@ -220,11 +220,16 @@ bool CameraDetection::CheckUsbDevice(const QString& sDevicePath)
 
 void CameraDetection::FindCameraInstead(const QString& sRemovedPath)
 {
-    // A device still listed while its removal is reported is not taken back.
-    ScanUsb(true, nullptr, [&sRemovedPath](const QString& sPath) { return !IsSameDevice(sPath, sRemovedPath); });
+    // A camera still listed while its removal is reported is not taken back, under any of its names: its own
+    // device path is passed over, and a capture camera's USB device leads to the capture interfaces, where the
+    // gone one is passed over too. A camera found that announces nothing does not end the search.
+    m_sGoneCameraPath = sRemovedPath;
+    ScanUsb(ScanAnnounce::UntilAnnounced, nullptr,
+            [&sRemovedPath](const QString& sPath) { return !IsSameDevice(sPath, sRemovedPath); });
+    m_sGoneCameraPath.clear();
 }
 
-bool CameraDetection::ScanUsb(bool bAnnounce, QStringList* pFindings, const PathFilter& fnConsidered)
+bool CameraDetection::ScanUsb(ScanAnnounce eAnnounce, QStringList* pFindings, const PathFilter& fnConsidered)
 {
     const auto report = [pFindings](const QString& sText) {
         qDebug().noquote() << sText;
@@ -256,9 +261,11 @@ bool CameraDetection::ScanUsb(bool bAnnounce, QStringList* pFindings, const Path
             continue;
         }
         report("找到设备:" + device.sPath);
-        if (bAnnounce)
-            FindCamera(sUpperPath);
-        return true;
+        if (eAnnounce == ScanAnnounce::None)
+            return true;
+        FindCamera(sUpperPath);
+        if (eAnnounce == ScanAnnounce::First || m_bIsCameraInsert)
+            return true;
     }
     return false;
 }
@@ -288,10 +295,18 @@ void CameraDetection::FindCamera(QString sDevicePath)
         LOG_INFO("VX310Plus/VX310 插入");
         // The camera state changes only when the camera is announced.
         DeviceType eType = m_eDeviceType;
-        if (CheckDeviceType(eType))
+        bool bDriverNotLoaded = false;
+        if (CheckDeviceType(eType, &bDriverNotLoaded)) {
             Announce(sDevicePath, eType, kRotateLandscape, QString());
-        else
+        } else if (bDriverNotLoaded) {
+            // The camera is there, only its model cannot be read: it is announced as one of the family, so that
+            // the live page tells the user which driver file is missing.
+            LOG_INFO(QString("the product probe could not run, the camera is announced as type %1")
+                         .arg(static_cast<int>(PublicDefsData::VX310Unknown)));
+            Announce(sDevicePath, PublicDefsData::VX310Unknown, kRotateLandscape, QString());
+        } else {
             LOG_INFO(QString("VX310Plus/VX310/VR310 插入失败, 第%1次重试").arg(0));
+        }
         return;
     }
 
@@ -304,6 +319,8 @@ void CameraDetection::FindCamera(QString sDevicePath)
     m_sCameraName.clear();
     for (const CaptureDeviceRecord& camera : cameras) {
         const QString sUpperName = camera.sDeviceName.toUpper();
+        if (!m_sGoneCameraPath.isEmpty() && IsSameDevice(sUpperName, m_sGoneCameraPath))
+            continue;
         if (Is(sUpperName, kVX340SE)) {
             Announce(sUpperName, PublicDefsData::VX340SE, kRotatePortrait, kCaptureNamePrefix + camera.sDescription);
             return;
@@ -362,12 +379,20 @@ DeviceType CameraDetection::DeviceTypeOfSku(const QString& sSku)
 
 bool CameraDetection::CheckDeviceType(DeviceType& eDeviceType)
 {
+    return CheckDeviceType(eDeviceType, nullptr);
+}
+
+bool CameraDetection::CheckDeviceType(DeviceType& eDeviceType, bool* pbDriverNotLoaded)
+{
     LOG_INFO("CheckDeviceType in");
     const QString sLibraryPath = DriverLibrary::ModelLibraryPath(kUvcLibraryFolder, kUvcLibraryName);
     qDebug().noquote() << sLibraryPath;
     QLibrary library(sLibraryPath);
-    if (!DriverLibrary::Load(library))
+    if (!DriverLibrary::Load(library)) {
+        if (pbDriverNotLoaded)
+            *pbDriverNotLoaded = true;
         return false;
+    }
     ProbeCalls calls;
     if (const char* pszMissing = ResolveProbeCalls(library, calls)) {
         LOG_INFO(QString("%1 not found!").arg(pszMissing));

@@ -67,9 +67,13 @@ private slots:
 private:
     // Which present devices a scan looks at, by device path.
     using PathFilter = std::function<bool(const QString& sPath)>;
-    // The USB scan over the devices fnConsidered admits; announces what it finds when bAnnounce, hands its
-    // findings for the log to pFindings.
-    bool ScanUsb(bool bAnnounce, QStringList* pFindings, const PathFilter& fnConsidered);
+    // What a scan does with a camera it finds: nothing, announce the first one, or go on past every camera that
+    // announces nothing until one is announced.
+    enum class ScanAnnounce { None, First, UntilAnnounced };
+    // The USB scan over the devices fnConsidered admits; hands its findings for the log to pFindings.
+    bool ScanUsb(ScanAnnounce eAnnounce, QStringList* pFindings, const PathFilter& fnConsidered);
+    // The SKU probe; *pbDriverNotLoaded (when given) tells a failure because its driver library did not load.
+    bool CheckDeviceType(PublicDefsData::DeviceType& eDeviceType, bool* pbDriverNotLoaded);
     // The current camera went away: another usable camera still present takes its place.
     void FindCameraInstead(const QString& sRemovedPath);
     void FindFirmwareSerialDevice();
@@ -88,4 +92,7 @@ private:
     QString m_sCameraDrivePath;
     // Device path of the announced camera: a removal closes it only when it is this device.
     QString m_sCameraPath;
+    // While another camera is looked for in place of one that went: the gone camera's path, whose capture
+    // interface may still be listed.
+    QString m_sGoneCameraPath;
 };

@@ -10,6 +10,7 @@
 #include "QOnlineAnalysisWidget.h"
 #include "QServerUser.h"
 #include "QSettingDialog.h"
+#include "QtOwnTranslation.h"
 #include "StartUp.h"
 
 #include <QApplication>
@@ -355,6 +356,7 @@ void MainWindow::slot_resetLanguage(int nLanguageId)
     g_translator->load(QString(StartUp::kTranslationPrefix) + LanguageKey(nLanguageId));
     QApplication::removeTranslator(g_translator);
     QApplication::installTranslator(g_translator);
+    QtOwnTranslation::Install(LanguageKey(nLanguageId));
     AppSettings::Write("software/language", nLanguageId);
 }
 

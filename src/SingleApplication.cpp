@@ -8,19 +8,21 @@
 #include <QThread>
 #include <QWidget>
 
-SingleApplication::SingleApplication(int& argc, char** argv)
-    : QApplication(argc, argv), m_lockFile(LockFilePath())
-{
-    // Never stale by age, only when the process that wrote it no longer runs: then it is taken over.
-    m_lockFile.setStaleLockTime(0);
-    const bool bLocked = m_lockFile.tryLock(0);
-    const bool bHeldElsewhere = !bLocked && m_lockFile.error() == QLockFile::LockFailedError;
-    if (!bLocked && !bHeldElsewhere)
-        qWarning().noquote() << "single instance lock unavailable:" << LockFilePath();
+#include <cstdio>
 
-    // The holder of the lock may not be listening yet: it is asked until it answers.
-    if (AskRunningInstance(bHeldElsewhere ? kHandOverWaitMs : 0) || bHeldElsewhere) {
+SingleApplication::SingleApplication(int& argc, char** argv)
+    : QApplication(argc, argv), m_lock(LockFilePath())
+{
+    const InstanceLock::State eLock = m_lock.TryLock();
+    if (eLock == InstanceLock::State::Unavailable)
+        qWarning().noquote() << "single instance lock unavailable:" << LockFilePath() << m_lock.ErrorText();
+
+    // The holder of the lock runs, but may not be listening yet: it is asked until it answers.
+    const bool bHeldElsewhere = eLock == InstanceLock::State::HeldElsewhere;
+    const bool bAnswered = AskRunningInstance(bHeldElsewhere ? kHandOverWaitMs : 0);
+    if (bAnswered || bHeldElsewhere) {
         m_bIsRunning = true;
+        std::fprintf(stderr, "%s\n", qPrintable(RunningInstanceText(m_lock.HolderProcessId(), bAnswered)));
         return;
     }
 
@@ -38,6 +40,17 @@ SingleApplication::~SingleApplication()
 }
 
 QString SingleApplication::LockFilePath() { return QDir(QDir::tempPath()).filePath(QString(kServerName) + ".lock"); }
+
+QString SingleApplication::RunningInstanceText(qint64 nProcessId, bool bAnswered)
+{
+    const QString sInstance = nProcessId > 0 ? QString("another instance of %1 is running (process %2)")
+                                                   .arg(QCoreApplication::applicationName())
+                                                   .arg(nProcessId)
+                                             : QString("another instance of %1 is running")
+                                                   .arg(QCoreApplication::applicationName());
+    return sInstance + (bAnswered ? QString(" and shows its window; this start ends")
+                                  : QString(" but did not answer; this start ends"));
+}
 
 bool SingleApplication::AskRunningInstance(int nWaitMs)
 {

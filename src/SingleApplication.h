@@ -1,10 +1,11 @@
-// The application object: one instance at a time. A start first takes a lock file, held for the life of the
+// The application object: one instance at a time. A start first takes the instance lock, held for the life of the
 // process, and then asks for the running instance through a named local socket; a second start makes the first
-// raise its window and ends.
+// raise its window, says so on standard error and ends.
 #pragma once
 
+#include "InstanceLock.h"
+
 #include <QApplication>
-#include <QLockFile>
 
 class QLocalServer;
 class QWidget;
@@ -30,6 +31,8 @@ public:
 
     // The lock file beside the socket name: the same temporary folder decides which starts meet.
     [[nodiscard]] static QString LockFilePath();
+    // The line a start that ends because another instance runs writes to standard error.
+    [[nodiscard]] static QString RunningInstanceText(qint64 nProcessId, bool bAnswered);
 
 private slots:
     void slot_activateWindow();
@@ -41,5 +44,5 @@ private:
     QWidget* m_pMainWidget = nullptr;
     bool m_bIsRunning = false;
     QLocalServer* m_pLocalServer = nullptr;
-    QLockFile m_lockFile;
+    InstanceLock m_lock;
 };

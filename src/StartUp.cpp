@@ -7,7 +7,9 @@
 #include "CheckedSettings.h"
 #include "MaskLayerDialog.h"
 #include "PublicDefsData.h"
+#include "QtOwnTranslation.h"
 #include "QuitSignals.h"
+#include "RecordingFile.h"
 #include "TipMessageBox.h"
 #include "WindowFrame.h"
 
@@ -55,6 +57,20 @@ static bool LoadTranslator(const QString& sName)
     return g_translator->load(QString(kTranslationPrefix) + sName);
 }
 
+// The language that the loaded file is: a system name such as Language_de_DE loads the file of its language part,
+// and that language is the one shown and stored.
+static QString LoadedKey()
+{
+    return QFileInfo(g_translator->filePath()).completeBaseName();
+}
+
+static void InstallTranslation(QApplication& app, const QString& sKey)
+{
+    g_nLanguageId = LanguageIdFromKey(sKey);
+    app.installTranslator(g_translator);
+    QtOwnTranslation::Install(sKey);
+}
+
 void LoadTranslation(QApplication& app, const QStringList& uiLanguages)
 {
     if (!g_translator)
@@ -64,26 +80,22 @@ void LoadTranslation(QApplication& app, const QStringList& uiLanguages)
     if (nLanguageId != -1) {
         const QString sKey = LanguageKey(nLanguageId);
         if (!sKey.isEmpty() && LoadTranslator(sKey)) {
-            g_nLanguageId = LanguageIdFromKey(sKey);
-            app.installTranslator(g_translator);
+            InstallTranslation(app, sKey);
             return;
         }
     }
 
     for (const QString& sUiLanguage : uiLanguages) {
-        const QString sName = "Language_" + QLocale(sUiLanguage).name();
-        if (LoadTranslator(sName)) {
-            g_nLanguageId = LanguageIdFromKey(sName);
+        if (LoadTranslator("Language_" + QLocale(sUiLanguage).name())) {
+            InstallTranslation(app, LoadedKey());
             AppSettings::Write("software/language", g_nLanguageId);
-            app.installTranslator(g_translator);
             return;
         }
     }
 
     if (LoadTranslator("Language_en")) {
-        g_nLanguageId = LanguageIdFromKey("Language_en");
+        InstallTranslation(app, "Language_en");
         AppSettings::Write("software/language", g_nLanguageId);
-        app.installTranslator(g_translator);
     }
 }
 
@@ -112,6 +124,13 @@ void ReadMeasureValues()
     g_fEmissivity = CheckedSettings::ReadFloat("measure/emissivity");
     g_nEmissivityId = CheckedSettings::ReadInt("measure/emissivityid");
     g_fEmissivityByCustom = CheckedSettings::ReadFloat("measure/emissivitycustom");
+}
+
+void RemoveEmptyRecordings()
+{
+    const QString sFolder = AppSettings::ApplicationDirectory() + QStringLiteral("/Photo");
+    for (const QString& sName : RecordingFile::RemoveEmptyRecordings(sFolder))
+        LOG_INFO(QString("recording file %1 removed: no picture in it, or a rewrite cut off").arg(sName));
 }
 
 void CheckCameraSettings()

@@ -21,12 +21,16 @@ void QuitOnSignals(QuitSignals& quitSignals);
 AppSettings::UnreadableFile PrepareSettingsFile();
 void LoadFonts();
 void ReadFileSort();
-// Chooses the interface language (saved id, then the system languages, then English) and installs
-// g_translator on the application. uiLanguages stands for the system locale's list.
+// Chooses the interface language (saved id, then the system languages, then English), installs g_translator
+// and Qt's own translation for it on the application, and stores the language a system name led to.
+// uiLanguages stands for the system locale's list.
 void LoadTranslation(QApplication& app, const QStringList& uiLanguages);
 void ReadDisplayValues();
 void ReadServerAddress();
 void ReadMeasureValues();
+// Recordings of an earlier run that hold no picture (cut off in their first second, or begun on a full disk)
+// and rewrites of a recording that were cut off are removed from the photo folder; each is named in the log.
+void RemoveEmptyRecordings();
 // The dual-light camera reads its two settings when it opens; a value it would refuse is named in the log now.
 void CheckCameraSettings();
 // Once the window is shown: a notice over it that the settings file could not be read, where it was kept and

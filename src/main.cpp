@@ -32,6 +32,7 @@ int main(int argc, char** argv)
     AppLog::StartLog();
     if (unreadableSettings.bFound)
         LOG_INFO(unreadableSettings.LogText());
+    StartUp::RemoveEmptyRecordings();
     StartUp::LoadFonts();
     StartUp::ReadFileSort();
     StartUp::LoadTranslation(app, StartUp::SystemUiLanguages());

@@ -162,9 +162,12 @@ struct OpenCvFormula {
 struct OpenCvIsotherm {
     cv::Mat lut = OpenCvLut();
     const cv::Mat plane{kSensorHeight, kSensorWidth, CV_16UC1, const_cast<uint8_t*>(Plane())};
-    // The grey of the isotherm rule as a channel mix (B, G, R weights over 32), alpha kept.
-    const cv::Matx44f mix{5 / 32.f, 16 / 32.f, 11 / 32.f, 0, 5 / 32.f, 16 / 32.f, 11 / 32.f, 0, 5 / 32.f, 16 / 32.f,
-                          11 / 32.f, 0, 0, 0, 0, 1};
+    // The grey of the isotherm rule as a channel mix (B, G, R weights over 32), alpha kept. The rule rounds down,
+    // cv::transform to the nearest: less 15.5/32, every sum of 32nds lies within half a step of its whole part,
+    // exact in single precision and never on a half.
+    static constexpr float kDown = -15.5f / 32;
+    const cv::Matx<float, 4, 5> mix{5 / 32.f, 16 / 32.f, 11 / 32.f, 0, kDown, 5 / 32.f, 16 / 32.f, 11 / 32.f, 0, kDown,
+                                    5 / 32.f, 16 / 32.f, 11 / 32.f, 0, kDown, 0, 0, 0, 1, 0};
     cv::Mat grey, bgra, coloured, inBand, greyed, src, dest;
     void Step()
     {

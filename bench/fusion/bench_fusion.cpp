@@ -1,9 +1,10 @@
 // The fusion engine at the dual-light camera's sizes (visible 768 x 1024, thermal 192 x 256, output 768 x 1024):
 // one whole frame per strategy, with the remapped temperatures and without them (the VX310Max asks for the
 // fused picture alone), then the parts apart: the remaps and each strategy's fuse. Beside them OpenCV doing the
-// same: a whole MeanFusion frame as an OpenCV chain (three remaps with the same fixed-point tables, the palette
-// look-up, the colour conversion, the blend and the masks), the three remaps, and the fuse of
-// the strategies that OpenCV can copy exactly; each of these gives the same output as ours, checked once before timing.
+// same: whole frames as OpenCV chains (the remaps with the same fixed-point tables, then the strategy's steps: the
+// palette look-up, the colour conversion, the blend and the masks) for the strategies that OpenCV can copy exactly,
+// the three remaps, and those strategies' fuse; each of these gives the same output as ours, checked once before
+// timing. LPYFusion's OpenCV steps add the detail everywhere, alpha too: a plain timing.
 // Everything runs once on one thread and once on all (timed in real time, as the workers' CPU time is not the
 // caller's); the goal is a whole frame within 8 ms on one thread, temperatures included.
 #include "sidebyside.h"
@@ -191,6 +192,17 @@ struct CvColour {
     }
 };
 
+// VLOnly: the visible picture's words where its mask is set, black elsewhere.
+struct CvVisible {
+    cv::Mat inverse;
+    void operator()(const cv::Mat& rgb, cv::Mat& words)
+    {
+        cv::cvtColor(rgb, words, cv::COLOR_RGB2RGBA);
+        cv::compare(TheScene().visibleMask, 0, inverse, cv::CMP_EQ);
+        words.setTo(cv::Scalar(0, 0, 0, 255), inverse);
+    }
+};
+
 // MeanFusion: each channel (visible * w + palette * (256 - w)) >> 8 where both pictures have the pixel, the
 // visible word where only it has, the palette word (or black) elsewhere.
 struct CvMean {
@@ -211,6 +223,14 @@ struct CvMean {
         visible4.copyTo(words, visibleOnly);
         blended.copyTo(words, both);
     }
+};
+
+// The pictures of a frame remapped by OpenCV and the strategies' steps on them.
+struct CvChain {
+    cv::Mat rgb, grey, temperatures, words;
+    CvVisible visible;
+    CvColour colour;
+    CvMean mean;
 };
 
 // A whole frame: as the camera asks for it (fused picture alone), with the remapped temperatures too.
@@ -237,27 +257,48 @@ void RegisterFrames(const Threads& threads)
                                  }};
                      });
 
-    // The same MeanFusion frame with temperatures as an OpenCV chain.
-    Register("frame_MeanFusion", "cv chain (3 remaps, LUT, cvtColor, blend, masks)", threads, []() -> Job {
-        struct Chain {
-            cv::Mat rgb, grey, temperatures, words;
-            CvMean mean;
-        };
-        auto chain = std::make_shared<Chain>();
-        chain->words.create(kSizes.outRows, kSizes.outCols, CV_8UC4);
-        return {[chain] {
-                    const Scene& scene = TheScene();
-                    cv::remap(Scene::Source(scene.visible.data(), CV_8UC3, kSizes.vlRows, kSizes.vlCols), chain->rgb,
-                              scene.visibleXY, scene.visibleFractions, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
-                    cv::remap(Scene::Source(scene.thermal.data(), CV_8UC1, kSizes.irRows, kSizes.irCols), chain->grey,
-                              scene.thermalXY, scene.thermalFractions, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
-                    cv::remap(Scene::Source(scene.temperature.data(), CV_16UC1, kSizes.irRows, kSizes.irCols),
-                              chain->temperatures, scene.thermalXY, scene.thermalFractions, cv::INTER_LINEAR,
-                              cv::BORDER_REPLICATE);
-                    chain->mean(chain->rgb, chain->grey, chain->words);
-                },
-                [chain] { return Bytes(chain->words.data, 4 * kPixels) + Bytes(chain->temperatures.data, 2 * kPixels); }};
-    });
+    // The same frames as OpenCV chains, for the strategies whose steps OpenCV copies exactly: the remaps the
+    // strategy reads (with the same fixed-point tables), the temperatures' when they are asked for, the steps.
+    for (const Mode& mode : kModes) {
+        const std::string sMode = mode.pName;
+        const bool bVisible = sMode != "IROnly", bThermal = sMode != "VLOnly";
+        if (sMode == "LPYFusion")
+            continue;
+        for (const bool bTemperatures : {true, false})
+            Register("frame_" + sMode + (bTemperatures ? "" : "_fusedonly"), "cv chain (remaps, the fuse's steps)",
+                     threads, [=]() -> Job {
+                         auto chain = std::make_shared<CvChain>();
+                         chain->words.create(kSizes.outRows, kSizes.outCols, CV_8UC4);
+                         return {[=] {
+                                     const Scene& scene = TheScene();
+                                     const auto remap = [](const cv::Mat& src, cv::Mat& dst, const cv::Mat& xy,
+                                                           const cv::Mat& fractions) {
+                                         cv::remap(src, dst, xy, fractions, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+                                     };
+                                     if (bVisible)
+                                         remap(Scene::Source(scene.visible.data(), CV_8UC3, kSizes.vlRows, kSizes.vlCols),
+                                               chain->rgb, scene.visibleXY, scene.visibleFractions);
+                                     if (bThermal)
+                                         remap(Scene::Source(scene.thermal.data(), CV_8UC1, kSizes.irRows, kSizes.irCols),
+                                               chain->grey, scene.thermalXY, scene.thermalFractions);
+                                     if (bTemperatures)
+                                         remap(Scene::Source(scene.temperature.data(), CV_16UC1, kSizes.irRows,
+                                                             kSizes.irCols),
+                                               chain->temperatures, scene.thermalXY, scene.thermalFractions);
+                                     if (sMode == "VLOnly")
+                                         chain->visible(chain->rgb, chain->words);
+                                     else if (sMode == "IROnly")
+                                         chain->colour(chain->grey, chain->words);
+                                     else
+                                         chain->mean(chain->rgb, chain->grey, chain->words);
+                                 },
+                                 [=] {
+                                     return Bytes(chain->words.data, 4 * kPixels)
+                                            + (bTemperatures ? Bytes(chain->temperatures.data, 2 * kPixels)
+                                                             : std::string());
+                                 }};
+                     });
+    }
 }
 
 void RegisterRemap(const std::string& op, const Threads& threads, int nType, bool bVisible)
@@ -322,13 +363,8 @@ void RegisterFuse(const Threads& threads)
 {
     Register("fuse_VLOnly", sidebyside::kOurs, threads, [] { return Fuse(std::make_shared<VLOnly>()); });
     Register("fuse_VLOnly", "cv::cvtColor RGB2RGBA+setTo", threads, []() -> Job {
-        auto inverse = std::make_shared<cv::Mat>();
-        return CvWords([inverse](cv::Mat& words) {
-            const Scene& scene = TheScene();
-            cv::cvtColor(Scene::Wrap(TheScene().remappedVisible, CV_8UC3), words, cv::COLOR_RGB2RGBA);
-            cv::compare(scene.visibleMask, 0, *inverse, cv::CMP_EQ);
-            words.setTo(cv::Scalar(0, 0, 0, 255), *inverse);
-        });
+        auto visible = std::make_shared<CvVisible>();
+        return CvWords([visible](cv::Mat& words) { (*visible)(Scene::Wrap(TheScene().remappedVisible, CV_8UC3), words); });
     });
 
     Register("fuse_IROnly", sidebyside::kOurs, threads, [] { return Fuse(std::make_shared<IROnly>()); });

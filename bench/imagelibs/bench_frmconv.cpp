@@ -340,20 +340,62 @@ void registerGrey()
     });
 }
 
+// The parts of a raw frame as the camera code keeps them: each in a buffer of its own, of the part's size.
+struct Parts {
+    std::vector<Buffer> buffers;
+    std::vector<size_t> sizes;
+    std::string bytes() const
+    {
+        std::string out;
+        for (size_t i = 0; i < buffers.size(); ++i)
+            out += bytesOf(buffers[i]->data(), sizes[i]);
+        return out;
+    }
+};
+
+// A frame of s.h rows of 2 bytes per pixel cut into parts of the given rows each.
+void addCut(const std::string& op, const std::string& impl, const std::function<std::vector<int>(Size)>& rows,
+            const std::function<void(const uint8_t*, Parts&)>& cut)
+{
+    add(op, impl, [=](Size s) -> Job {
+        const Buffer in = input(op, s, 2);
+        auto parts = std::make_shared<Parts>();
+        unsigned seed = 5;
+        for (const int nRows : rows(s)) {
+            const size_t bytes = size_t(nRows) * size_t(s.w) * 2;
+            parts->buffers.push_back(randomBuffer(bytes, seed++));
+            parts->sizes.push_back(bytes);
+        }
+        return { [=] { cut(in->data(), *parts); }, [=] { return parts->bytes(); } };
+    });
+}
+
 void registerCuts()
 {
-    // Ours writes the parts into consecutive buffers here, so the output is the copied frame.
-    addOurs("raw_data_cut", 2, 2, [](uint8_t* i, uint8_t* o, Size s) {
-        const int half = int(px(s));
-        raw_data_cut(i, half, half, o, o + half);
+    // The UVC frame: the picture, then the temperature plane, each copied into its own buffer.
+    const auto halves = [](Size s) { return std::vector<int> { s.h / 2, s.h - s.h / 2 }; };
+    addCut("raw_data_cut", sidebyside::kOurs, halves, [](const uint8_t* i, Parts& p) {
+        raw_data_cut(i, int(p.sizes[0]), int(p.sizes[1]), p.buffers[0]->data(), p.buffers[1]->data());
     });
-    addImpl("raw_data_cut", "memcpy", 2, 2, [](uint8_t* i, uint8_t* o, Size s) { std::memcpy(o, i, px(s) * 2); });
-    addOurs("mz070_frame_data_cut", 2, 2, [](uint8_t* i, uint8_t* o, Size s) {
-        const int q = int(px(s) / 2);
-        frame_segment a { q, o }, b { q, o + q }, c { q, o + 2 * q }, d { q, o + 3 * q };
+    // The stream frame of the configured models: picture, information line, temperatures and a dummy part.
+    const auto fourParts = [](Size s) {
+        const int nLine = 2;
+        return std::vector<int> { s.h / 2 - nLine, nLine, s.h / 2 - nLine, s.h - 2 * (s.h / 2) + nLine };
+    };
+    addCut("mz070_frame_data_cut", sidebyside::kOurs, fourParts, [](const uint8_t* i, Parts& p) {
+        frame_segment a { int32_t(p.sizes[0]), p.buffers[0]->data() }, b { int32_t(p.sizes[1]), p.buffers[1]->data() },
+            c { int32_t(p.sizes[2]), p.buffers[2]->data() }, d { int32_t(p.sizes[3]), p.buffers[3]->data() };
         mz070_frame_data_cut(i, &a, &b, &c, &d);
     });
-    addImpl("mz070_frame_data_cut", "memcpy", 2, 2, [](uint8_t* i, uint8_t* o, Size s) { std::memcpy(o, i, px(s) * 2); });
+    // The same copies by memcpy, part by part.
+    const auto memcpyParts = [](const uint8_t* i, Parts& p) {
+        for (size_t k = 0; k < p.buffers.size(); ++k) {
+            std::memcpy(p.buffers[k]->data(), i, p.sizes[k]);
+            i += p.sizes[k];
+        }
+    };
+    addCut("raw_data_cut", "memcpy per part", halves, memcpyParts);
+    addCut("mz070_frame_data_cut", "memcpy per part", fourParts, memcpyParts);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <memory>
 
 using sidebyside::add;
@@ -39,20 +40,22 @@ Job timed(std::function<void()> call)
 
 using Geometry = int (*)(const void*, uint32_t, int, void*);
 
-// format 0: 16-bit grey; 3: packed colour.
+// format 0: 16-bit grey (14-bit values); 3: packed colour. Every channel value of its range occurs, so that a pixel
+// in the wrong place changes the output.
 void addGeometry(const std::string& op, Geometry fn, int format, const std::function<void(const cv::Mat&, cv::Mat&)>& peer,
                  const std::string& peerName)
 {
     const int type = format == 0 ? CV_16UC1 : CV_8UC3;
+    const double top = format == 0 ? 16384 : 256; // the fill's upper bound is not taken
     const std::string name = op + (format == 0 ? " y16" : " rgb");
     add(name, sidebyside::kOurs, [=](Size s) -> Job {
-        auto src = frame(s, type, 0, 16383);
+        auto src = frame(s, type, 0, top);
         const bool turned = op.find("90") != std::string::npos;
         auto dst = std::make_shared<cv::Mat>(turned ? s.w : s.h, turned ? s.h : s.w, type);
         return { [=] { fn(src->data, IMGTUNE_RESOLUTION(s.w, s.h), format, dst->data); }, [dst] { return bytesOf(*dst); } };
     });
     add(name, peerName, [=](Size s) -> Job {
-        auto src = frame(s, type, 0, 16383), dst = std::make_shared<cv::Mat>();
+        auto src = frame(s, type, 0, top), dst = std::make_shared<cv::Mat>();
         peer(*src, *dst);
         return { [=] { peer(*src, *dst); }, [dst] { return bytesOf(*dst); } };
     });
@@ -139,9 +142,10 @@ void registerFilters()
     }, "a histogram of 256 levels on 8-bit data, no detail gain");
 }
 
-// The decision both ways: ours sets the flag, the peer counts and compares the same share.
+// The decisions both ways: ours sets the flag, the peer counts and compares the same shares.
 constexpr int kOverexposed = 12000;
 constexpr float kOverexposedShare = 0.1f;
+constexpr gain_switch_param kGainSwitch { 0.1f, 12000, 0.5f, 2000 };
 
 void registerDetection()
 {
@@ -167,12 +171,29 @@ void registerDetection()
     });
     add("gain_switch_detect", sidebyside::kOurs, [](Size s) -> Job {
         auto src = frame(s, CV_16UC1, 0, 16383);
-        const gain_switch_param p { 0.1f, 12000, 0.5f, 2000 };
-        return timed([=] {
-            uint8_t result = 0;
-            gain_switch_detect(src->ptr<uint16_t>(), IMGTUNE_RESOLUTION(s.w, s.h), &p, &result);
-            benchmark::DoNotOptimize(result);
-        });
+        auto result = std::make_shared<uint8_t>(0);
+        return { [=] {
+                    gain_switch_detect(src->ptr<uint16_t>(), IMGTUNE_RESOLUTION(s.w, s.h), &kGainSwitch,
+                                       result.get());
+                    benchmark::DoNotOptimize(*result);
+                },
+                 [result] { return std::string(1, char(*result)); } };
+    });
+    // Hot pixels first; a cold pixel is one that is not hot.
+    add("gain_switch_detect", "cv compare+countNonZero", [](Size s) -> Job {
+        auto src = frame(s, CV_16UC1, 0, 16383), hot = std::make_shared<cv::Mat>(), cold = std::make_shared<cv::Mat>();
+        auto result = std::make_shared<uint8_t>(0);
+        return { [=] {
+                    const gain_switch_param& p = kGainSwitch;
+                    cv::compare(*src, p.above_thres, *hot, cv::CMP_GE);
+                    cv::compare(*src, std::min(p.below_thres, p.above_thres - 1), *cold, cv::CMP_LE);
+                    const float pixels = float(src->total());
+                    *result = float(cv::countNonZero(*cold)) > pixels * p.below_prop ? 2
+                              : float(cv::countNonZero(*hot)) > pixels * p.above_prop ? 1
+                                                                                       : 0;
+                    benchmark::DoNotOptimize(*result);
+                },
+                 [result] { return std::string(1, char(*result)); } };
     });
 }
 

@@ -9,7 +9,8 @@
 // - a plain timing: a peer that does other work (declared with the reason, or found to write other
 //   bytes, or never compared). It is listed apart with its time and the reason, without a ratio.
 // Times are medians: CPU time of the calling thread, or real time for the benchmarks registered with
-// it (every multi-threaded one), as the name's suffix says. On a shared machine run with repetitions,
+// it (every multi-threaded one), as the name's suffix says. Each row is printed in the unit its benchmark is
+// registered with (microseconds for the default, nanoseconds). On a shared machine run with repetitions,
 // e.g. --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true; the tables are the same
 // whether the single repetitions or only their aggregates are reported.
 #pragma once
@@ -167,31 +168,34 @@ public:
             const bool real = r.run_name.time_type.find("real_time") != std::string::npos;
             if (real)
                 realTime_.insert(name);
-            const double t = real ? r.GetAdjustedRealTime() : r.GetAdjustedCPUTime();
-            if (r.run_type == Run::RT_Iteration)
+            units_[name] = r.time_unit;
+            // In nanoseconds, whatever the unit the run reports in.
+            const double toNs = 1e9 / benchmark::GetTimeUnitMultiplier(r.time_unit);
+            const double t = (real ? r.GetAdjustedRealTime() : r.GetAdjustedCPUTime()) * toNs;
+            const double cpu = r.GetAdjustedCPUTime() * toNs;
+            if (r.run_type == Run::RT_Iteration) {
                 times_[name].push_back(t);
-            else if (r.aggregate_name == "median")
+                cpuTimes_[name].push_back(cpu);
+            } else if (r.aggregate_name == "median") {
                 medians_[name] = t;
+                cpuMedians_[name] = cpu;
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
     // Per benchmark (name without its time suffix): the median of its repetitions, or the median the
     // library aggregated when the repetitions themselves were not reported.
-    std::map<std::string, double> medianTimes() const
-    {
-        std::map<std::string, double> result = medians_;
-        for (const auto& [name, runs] : times_)
-            if (!result.count(name))
-                result[name] = median(runs);
-        return result;
-    }
+    std::map<std::string, double> medianTimes() const { return medianOf(medians_, times_); }
+    // The same of the CPU column (the process's CPU for the rows that measure it), whatever the row's clock.
+    std::map<std::string, double> medianCpuTimes() const { return medianOf(cpuMedians_, cpuTimes_); }
 
     void printRatios() const
     {
         struct Entry {
             double ours = 0;
             bool real = false;
+            benchmark::TimeUnit unit = benchmark::kNanosecond;
             std::map<std::string, double> peers;
             std::map<std::string, std::pair<double, std::string>> plain; // time, reason
         };
@@ -206,6 +210,7 @@ public:
             if (impl == kOurs) {
                 e.ours = t;
                 e.real = realTime_.count(name) != 0;
+                e.unit = units_.at(name);
                 continue;
             }
             const std::string reason = Ledger::instance().plainReason(op, impl, size);
@@ -216,32 +221,57 @@ public:
         }
         std::printf("\nSide by side: medians; ratio = ours / peer (at most 1: ours is as fast or faster). Peers here\n"
                     "gave the same output as ours on the same input, checked once before timing.\n");
-        std::printf("%-40s %-4s %10s  %-38s %10s %7s | other equal peers: ratio\n", "operation size", "time",
-                    "ours us", "fastest equal peer", "peer us", "ratio");
+        std::printf("%-40s %-4s %13s  %-38s %13s %7s | other equal peers: ratio\n", "operation size", "time",
+                    "ours", "fastest equal peer", "peer", "ratio");
         for (const auto& [key, e] : table) {
             if (e.ours <= 0 || e.peers.empty())
                 continue;
             const auto fastest = std::min_element(e.peers.begin(), e.peers.end(),
                                                   [](const auto& x, const auto& y) { return x.second < y.second; });
-            std::printf("%-40s %-4s %10.2f  %-38s %10.2f %7.2f |", key.c_str(), e.real ? "real" : "cpu",
-                        e.ours / 1e3, fastest->first.c_str(), fastest->second / 1e3, e.ours / fastest->second);
+            std::printf("%-40s %-4s %13s  %-38s %13s %7.2f |", key.c_str(), e.real ? "real" : "cpu",
+                        inUnit(e.ours, e.unit).c_str(), fastest->first.c_str(),
+                        inUnit(fastest->second, e.unit).c_str(), e.ours / fastest->second);
             for (const auto& [impl, t] : e.peers)
                 if (impl != fastest->first)
                     std::printf(" %s %.2f;", impl.c_str(), e.ours / t);
             std::printf("\n");
         }
-        std::printf("\nPlain timings: other work than ours, so no ratio (medians, us)\n");
-        std::printf("%-40s %10s  %-38s %10s  %s\n", "operation size", "ours us", "other", "other us", "why no ratio");
+        std::printf("\nPlain timings: other work than ours, so no ratio (medians)\n");
+        std::printf("%-40s %-4s %13s  %-38s %13s  %s\n", "operation size", "time", "ours", "other", "other",
+                    "why no ratio");
         for (const auto& [key, e] : table) {
+            const char* time = e.real ? "real" : "cpu";
             if (e.ours > 0 && e.peers.empty() && e.plain.empty())
-                std::printf("%-40s %10.2f  %-38s %10s  %s\n", key.c_str(), e.ours / 1e3, "-", "-", "no peer");
+                std::printf("%-40s %-4s %13s  %-38s %13s  %s\n", key.c_str(), time, inUnit(e.ours, e.unit).c_str(),
+                            "-", "-", "no peer");
             for (const auto& [impl, p] : e.plain)
-                std::printf("%-40s %10.2f  %-38s %10.2f  %s\n", key.c_str(), e.ours / 1e3, impl.c_str(),
-                            p.first / 1e3, p.second.c_str());
+                std::printf("%-40s %-4s %13s  %-38s %13s  %s\n", key.c_str(), time, inUnit(e.ours, e.unit).c_str(),
+                            impl.c_str(), inUnit(p.first, e.unit).c_str(), p.second.c_str());
         }
     }
 
+    // A time in nanoseconds in the unit a row is registered with: microseconds for the default, nanoseconds.
+    static std::string inUnit(double ns, benchmark::TimeUnit unit)
+    {
+        if (unit == benchmark::kNanosecond)
+            unit = benchmark::kMicrosecond;
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f %s", ns / 1e9 * benchmark::GetTimeUnitMultiplier(unit),
+                      benchmark::GetTimeUnitString(unit));
+        return text;
+    }
+
 private:
+    static std::map<std::string, double> medianOf(const std::map<std::string, double>& aggregated,
+                                                  const std::map<std::string, std::vector<double>>& runs)
+    {
+        std::map<std::string, double> result = aggregated;
+        for (const auto& [name, values] : runs)
+            if (!result.count(name))
+                result[name] = median(values);
+        return result;
+    }
+
     static double median(std::vector<double> v)
     {
         std::sort(v.begin(), v.end());
@@ -249,19 +279,30 @@ private:
         return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
     }
 
-    std::map<std::string, std::vector<double>> times_;
-    std::map<std::string, double> medians_;
+    std::map<std::string, std::vector<double>> times_, cpuTimes_;
+    std::map<std::string, double> medians_, cpuMedians_;
     std::set<std::string> realTime_;
+    std::map<std::string, benchmark::TimeUnit> units_;
 };
 
-inline int run(int argc, char** argv)
+// closing, when given, prints what the program checks beyond the ratios (its goals) from the same medians.
+inline int run(int argc, char** argv, const std::function<void(const Reporter&)>& closing = {})
 {
     benchmark::Initialize(&argc, argv);
     Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
+    if (closing)
+        closing(reporter);
     benchmark::Shutdown();
     return 0;
+}
+
+// One line of a goal's verdict.
+inline void printGoal(const std::string& what, double value, double goal, const char* unit)
+{
+    std::printf("%-58s %9.2f %-3s (goal: at most %.0f %s) %s\n", what.c_str(), value, unit, goal, unit,
+                value <= goal ? "met" : "NOT MET");
 }
 
 } // namespace sidebyside

@@ -3,7 +3,7 @@
 // did not get back to its event loop meanwhile. Beside it the plain way a Qt program would list the folder:
 // the listing and every grid row made in the GUI thread at once, with the first screen's thumbnails decoded
 // there too. The photos are hard links to one photo of the live page's size, so that the folder is large in
-// names and small on disk.
+// names and small on disk. The goal: the GUI thread is never held longer than 50 ms while the listing fills.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -31,6 +31,8 @@ namespace {
 
 constexpr int kPhotoCount = 10000;
 constexpr int kFirstScreen = 42;
+// The page answers the user while it fills: the GUI thread is never held longer.
+constexpr double kGoalStallMs = 50;
 
 // One photo as the live page writes it: a 288 x 384 picture, a shape, the parameters and a plane.
 QByteArray LivePhoto()
@@ -237,8 +239,15 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     Folder();
-    benchmark::RegisterBenchmark("listing_10000_photos/ours", ListingOurs)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RegisterBenchmark("listing_10000_photos/plain", ListingPlain)->Unit(benchmark::kMillisecond)->Iterations(3);
+    // The listing scans on worker threads: real time, for both sides alike.
+    benchmark::RegisterBenchmark("listing_10000_photos/ours", ListingOurs)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("listing_10000_photos/plain", ListingPlain)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3)
+        ->UseRealTime();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     const ListingTimes ours = Median(g_ours), plain = Median(g_plain);
@@ -251,6 +260,8 @@ int main(int argc, char** argv)
     row("first screen", ours.dFirstScreenMs, plain.dFirstScreenMs);
     row("whole listing", ours.dListedMs, plain.dListedMs);
     row("longest stall", ours.dLongestStallMs, plain.dLongestStallMs);
+    std::printf("longest stall of ours: %.1f ms (goal: at most %.0f ms) %s\n", ours.dLongestStallMs, kGoalStallMs,
+                ours.dLongestStallMs <= kGoalStallMs ? "met" : "NOT MET");
     benchmark::Shutdown();
     return 0;
 }

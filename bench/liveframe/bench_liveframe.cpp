@@ -2,7 +2,7 @@
 // temperature plane) made into the turned pictures and the plane copy that the camera's worker emits, handed on
 // by a queued call as the frame signals are, and shown by the view's SetImage, which updates its picture item.
 // Beside it a plain memcpy of the same raw frame, so that the table's ratio says how many memory copies of the
-// frame the whole path costs.
+// frame the whole path costs (goal: at most 25).
 #include "sidebyside.h"
 
 #include "ColorizeTable.h"
@@ -25,6 +25,8 @@ using FrameContract::kSensorWidth;
 constexpr int kPalette = 7;
 constexpr int kTurn = 90;
 constexpr size_t kRawFrameBytes = 2 * FrameContract::kTempDataBytes;
+// The goal: the whole path costs at most this many copies of the raw frame.
+constexpr double kGoalCopies = 25;
 
 std::vector<uint8_t> RawFrame()
 {
@@ -94,5 +96,15 @@ int main(int argc, char** argv)
     for (const char* pszOperation : {"live frame: palette", "live frame: isotherm"})
         sidebyside::plain(pszOperation, "memcpy of the raw frame",
                           "a yardstick: ours / memcpy is the frame's cost in copies of the raw frame");
-    return sidebyside::run(argc, argv);
+    return sidebyside::run(argc, argv, [](const sidebyside::Reporter& reporter) {
+        std::printf("\nThe whole path in copies of the raw frame (medians)\n");
+        const std::map<std::string, double> times = reporter.medianTimes();
+        const std::string sSize = "/" + std::to_string(kSensorWidth) + "x" + std::to_string(kSensorHeight);
+        for (const char* pszOperation : {"live frame: palette", "live frame: isotherm"}) {
+            const auto ours = times.find(pszOperation + std::string("/ours") + sSize);
+            const auto copy = times.find(pszOperation + std::string("/memcpy of the raw frame") + sSize);
+            if (ours != times.end() && copy != times.end())
+                sidebyside::printGoal(pszOperation, ours->second / copy->second, kGoalCopies, "x");
+        }
+    });
 }

@@ -1,14 +1,15 @@
 // The report editor's hot paths, each beside a plain way of doing the same in the same run:
 // - paste_title: 1,100 to 2,000 characters pasted into a title element that may grow to a page's content height;
-//   the element cuts the text back to what fits. Beside it the plain loop that removes one character per layout,
-//   up to 1,000 removals: a ratio where both kept the same number of characters (checked once), else a plain
-//   timing (2,000 characters always reach the cap).
+//   the element cuts the text back to what fits, at most 1,000 characters. Beside it the plain loop that removes
+//   one character per layout, up to 1,000 removals, on a document set up as the element's: a ratio where both
+//   kept the same number of characters (checked once).
 // - page_change: one change on a full page (six photos with pictures and a body text): the flow layout and the
 //   page's thumbnail rendering. Beside it the rendering of the same scene alone.
 // - pdf_export: the PDF of a 50-page report with two photos on each page. Beside it a plain QPdfWriter drawing
 //   one 1024 x 768 picture on each of 50 A4 pages.
 // - report_save, report_load: a 50-page report with 100 thermal photos (picture, shapes, parameters, plane)
-//   written and opened again. Beside them the same 100 pictures and planes written and read as plain files.
+//   written and opened again, on worker threads (real time). Beside them the same 100 pictures and planes written
+//   and read as plain files.
 // - library_list: the report library page listing 1,000 reports with covers: the time until the first 40 tiles
 //   show and the longest turn of the event loop until then, batches and tiles (goal: at most 50 ms, so that the
 //   page answers the user while it fills). Beside it a list that makes every tile with its decoded cover at once.
@@ -26,8 +27,10 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "AppFonts.h"
 #include "AppSettings.h"
@@ -80,27 +83,32 @@ void PasteTitleOurs(benchmark::State& state, int nLength)
     state.counters["kept"] = nKept;
 }
 
-// One character off the end and one layout per step, as long as the text is too tall.
+// The trim as the element's rule words it: while the text is too tall, one character off the end and one layout,
+// at most 1,000 times. On a plain document set up as the title element's own (font, margin, wrapping, width),
+// with the height taken in whole pixels as the element takes it.
 struct PerCharacter {
-    QTextEdit editor;
-    PerCharacter()
+    QTextDocument document;
+    explicit PerCharacter(const QEditorTextItem& title)
     {
-        QFont font("MiSans");
-        font.setPixelSize(32);
-        font.setWeight(QFont::DemiBold);
-        editor.setFont(font);
-        editor.setWordWrapMode(QTextOption::WrapAnywhere);
+        const QTextDocument* pOwn = title.GetEditor()->document();
+        document.setDefaultFont(pOwn->defaultFont());
+        document.setDefaultTextOption(pOwn->defaultTextOption());
+        document.setDocumentMargin(pOwn->documentMargin());
+        document.setTextWidth(pOwn->textWidth());
+    }
+    int Height(const QString& sText)
+    {
+        document.setPlainText(sText);
+        return static_cast<int>(document.size().height());
     }
     int Paste(const QString& sPasted)
     {
-        QTextDocument* pDocument = editor.document();
-        editor.setPlainText(sPasted);
         QString sText = sPasted;
+        if (Height(sText) <= kContentHeight)
+            return sText.size();
         for (int i = 0; i < kMaxRemovals && !sText.isEmpty(); ++i) {
             sText.chop(1);
-            editor.setPlainText(sText);
-            pDocument->setTextWidth(kContentWidth);
-            if (pDocument->size().height() <= kContentHeight)
+            if (Height(sText) <= kContentHeight)
                 break;
         }
         return sText.size();
@@ -110,10 +118,13 @@ struct PerCharacter {
 void PasteTitlePerCharacter(benchmark::State& state, int nLength)
 {
     const QString sPasted = Prose(nLength);
-    PerCharacter plain;
+    // The element's document as a paste leaves it: laid out at the element's width.
+    const auto pTitle = TitleItem();
+    const int nKeptByTitle = PasteTitle(*pTitle, sPasted);
+    PerCharacter plain(*pTitle);
     const std::string sSize = std::to_string(nLength) + "chars";
     if (!sidebyside::Ledger::instance().wasCompared("paste_title", "per_character", sSize))
-        sidebyside::compare("paste_title", "per_character", sSize, std::to_string(PasteTitle(*TitleItem(), sPasted)),
+        sidebyside::compare("paste_title", "per_character", sSize, std::to_string(nKeptByTitle),
                             std::to_string(plain.Paste(sPasted)));
     int nKept = 0;
     for (auto _ : state)
@@ -322,6 +333,21 @@ QListWidget* ReportList(QWidget& page)
     return page.findChild<QListWidget*>("listWidgetERByReport");
 }
 
+// Every run's figures, for the closing medians.
+std::vector<double> g_longestTurnsMs;
+std::vector<double> g_firstTilesMs;
+// The page answers the user while it fills.
+constexpr double kGoalTurnMs = 50;
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 // The page made and its list filled: time to the first 40 tiles, and the longest turn of the event loop
 // while the batches and then the first tiles come in.
 void LibraryListOurs(benchmark::State& state)
@@ -344,6 +370,8 @@ void LibraryListOurs(benchmark::State& state)
     }
     state.counters["first40_ms"] = fFirstTilesMs;
     state.counters["longest_turn_ms"] = fLongestTurnMs;
+    g_longestTurnsMs.push_back(fLongestTurnMs);
+    g_firstTilesMs.push_back(fFirstTilesMs);
 }
 
 // What a list without batches or lazy tiles does: every item with its tile and decoded cover at once.
@@ -387,9 +415,6 @@ int main(int argc, char** argv)
         const std::string sSize = "/" + std::to_string(nLength) + "chars";
         benchmark::RegisterBenchmark(("paste_title/ours" + sSize).c_str(), PasteTitleOurs, nLength);
         benchmark::RegisterBenchmark(("paste_title/per_character" + sSize).c_str(), PasteTitlePerCharacter, nLength);
-        if (nLength >= 2 * kMaxRemovals)
-            sidebyside::plain("paste_title", "per_character", "the plain loop stops at its 1,000-removal cap",
-                              sSize.substr(1));
     }
     sidebyside::plain("page_change", "render_only", "the page's rendering alone: a part of ours");
     sidebyside::plain("pdf_export", "plain_pdfwriter",
@@ -399,14 +424,23 @@ int main(int argc, char** argv)
     sidebyside::plain("library_list", "all_tiles_at_once", "every tile at once; ours fills batches");
     benchmark::RegisterBenchmark("page_change/ours/full_page", PageChangeOurs);
     benchmark::RegisterBenchmark("page_change/render_only/full_page", PageChangeRenderOnly);
-    benchmark::RegisterBenchmark("pdf_export/ours/50pages", PdfExportOurs);
-    benchmark::RegisterBenchmark("pdf_export/plain_pdfwriter/50pages", PdfExportPlain);
-    benchmark::RegisterBenchmark("report_save/ours/100photos", ReportSaveOurs);
-    benchmark::RegisterBenchmark("report_save/plain_files/100photos", PlainFilesSave);
-    benchmark::RegisterBenchmark("report_load/ours/100photos", ReportLoadOurs);
-    benchmark::RegisterBenchmark("report_load/plain_files/100photos", PlainFilesLoad);
+    benchmark::RegisterBenchmark("pdf_export/ours/50pages", PdfExportOurs)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("pdf_export/plain_pdfwriter/50pages", PdfExportPlain)->Unit(benchmark::kMillisecond);
+    // The report file's photos are written and read on worker threads: real time, for both sides alike.
+    for (const auto& [pszName, pRun] : {std::pair{"report_save/ours/100photos", ReportSaveOurs},
+                                        std::pair{"report_save/plain_files/100photos", PlainFilesSave},
+                                        std::pair{"report_load/ours/100photos", ReportLoadOurs},
+                                        std::pair{"report_load/plain_files/100photos", PlainFilesLoad}})
+        benchmark::RegisterBenchmark(pszName, pRun)->UseRealTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("library_list/ours/1000files", LibraryListOurs)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("library_list/all_tiles_at_once/1000files", LibraryListAllTiles)
         ->Unit(benchmark::kMillisecond);
-    return sidebyside::run(argc, argv);
+    return sidebyside::run(argc, argv, [](const sidebyside::Reporter&) {
+        if (g_longestTurnsMs.empty())
+            return;
+        std::printf("\nThe report library listing 1,000 reports (medians of the runs)\n");
+        sidebyside::printGoal("library_list/ours: longest turn of the event loop", Median(g_longestTurnsMs),
+                              kGoalTurnMs, "ms");
+        std::printf("%-58s %9.2f ms\n", "library_list/ours: first 40 tiles shown", Median(g_firstTilesMs));
+    });
 }

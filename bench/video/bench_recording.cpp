@@ -1,16 +1,18 @@
 // One tick of a recording as the view pane runs it every 40 ms: the camera view's scene (a live thermal picture
 // with shapes and their labels) rendered into an RGB32 picture, converted to YUV 4:2:0 and encoded by the
-// recorder into its MP4 file. Beside it the same render followed by a plain FFmpeg encoder with the recorder's
-// settings at the libx264 presets a user might pick instead.
+// recorder into its MP4 file. Beside it the same render followed by a plain FFmpeg recorder: the same conversion,
+// the same encoder settings and the same MP4 file written as it goes, by the library's own calls (its file is
+// compared with ours byte for byte once). Then plain encoders at the libx264 presets a user might pick instead,
+// which throw their packets away: plain timings.
 //
 // The goal is a quarter of one core at 25 frames per second: 10 ms of CPU per tick, counted over every thread
 // of the process (libx264 encodes on threads of its own). The counter "core%" is that share; "ms_cpu" the CPU
-// time per tick. The pictures are frames of the simulated camera, so the encoder sees motion and sensor noise.
-// The plain encoders throw their packets away where ours writes them into the MP4 file, so their times are
-// plain timings beside ours, without a ratio.
+// time per tick. The rows' times are real time, since the encoder's threads work beside the caller. The pictures
+// are frames of the simulated camera, so the encoder sees motion and sensor noise.
 #include "sidebyside.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGraphicsScene>
 #include <QTemporaryDir>
 
@@ -27,6 +29,7 @@
 
 extern "C" {
 #include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
 #include <libswscale/swscale.h>
 }
 
@@ -34,6 +37,9 @@ namespace {
 
 constexpr int kPictures = 50;
 constexpr double kTickMs = 40.0;
+// A quarter of one core at 25 pictures a second.
+constexpr double kGoalCpuMs = kTickMs / 4;
+constexpr const char* kPlainRecorder = "plain FFmpeg MP4 recorder";
 
 double ProcessCpuMs()
 {
@@ -78,11 +84,18 @@ std::unique_ptr<QCameraGraphicsView> MakeView()
     return pView;
 }
 
-// What a user would write with FFmpeg alone: the recorder's settings at a chosen libx264 preset.
+// What a user would write with FFmpeg alone: the recorder's conversion (full-range output) and encoder settings at
+// a libx264 preset, and, given a path, its MP4 file in fragments written as they are complete; without one the
+// packets are thrown away.
 class PlainEncoder {
 public:
-    explicit PlainEncoder(const char* pszPreset)
+    explicit PlainEncoder(const char* pszPreset, const QString& sPath = QString())
     {
+        const QByteArray path = sPath.toUtf8();
+        if (!sPath.isEmpty()) {
+            avformat_alloc_output_context2(&m_pOutput, nullptr, "mp4", path.constData());
+            m_pStream = avformat_new_stream(m_pOutput, nullptr);
+        }
         const AVCodec* pCodec = avcodec_find_encoder(AV_CODEC_ID_H264);
         m_pEncoder = avcodec_alloc_context3(pCodec);
         m_pEncoder->bit_rate = RecorderThread::kBitRate;
@@ -94,22 +107,47 @@ public:
         m_pEncoder->max_b_frames = RecorderThread::kMaxBFrames;
         m_pEncoder->pix_fmt = AV_PIX_FMT_YUV420P;
         m_pEncoder->color_range = AVCOL_RANGE_JPEG;
+        if (m_pOutput)
+            m_pEncoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
         AVDictionary* pOptions = nullptr;
         av_dict_set(&pOptions, "preset", pszPreset, 0);
         avcodec_open2(m_pEncoder, pCodec, &pOptions);
         av_dict_free(&pOptions);
+        if (m_pOutput) {
+            m_pStream->time_base = m_pEncoder->time_base;
+            avcodec_parameters_from_context(m_pStream->codecpar, m_pEncoder);
+            avio_open(&m_pOutput->pb, path.constData(), AVIO_FLAG_WRITE);
+            av_dict_set(&pOptions, "movflags", "frag_keyframe+empty_moov+delay_moov+default_base_moof", 0);
+            av_dict_set(&pOptions, "flush_packets", "1", 0);
+            avformat_write_header(m_pOutput, &pOptions);
+            av_dict_free(&pOptions);
+        }
         m_pScaler = sws_getContext(RecorderThread::kWidth, RecorderThread::kHeight, AV_PIX_FMT_BGRA,
                                    RecorderThread::kWidth, RecorderThread::kHeight, AV_PIX_FMT_YUV420P, SWS_BILINEAR,
                                    nullptr, nullptr, nullptr);
+        int* pInverse = nullptr;
+        int* pTable = nullptr;
+        int nSourceRange = 0, nTargetRange = 0, nBrightness = 0, nContrast = 0, nSaturation = 0;
+        sws_getColorspaceDetails(m_pScaler, &pInverse, &nSourceRange, &pTable, &nTargetRange, &nBrightness,
+                                 &nContrast, &nSaturation);
+        sws_setColorspaceDetails(m_pScaler, pInverse, nSourceRange, pTable, 1, nBrightness, nContrast, nSaturation);
         m_pFrame = av_frame_alloc();
         m_pFrame->format = AV_PIX_FMT_YUV420P;
         m_pFrame->width = RecorderThread::kWidth;
         m_pFrame->height = RecorderThread::kHeight;
+        m_pFrame->color_range = AVCOL_RANGE_JPEG;
         av_frame_get_buffer(m_pFrame, 32);
         m_pPacket = av_packet_alloc();
     }
     ~PlainEncoder()
     {
+        if (m_pOutput) {
+            avcodec_send_frame(m_pEncoder, nullptr);
+            TakePackets();
+            av_write_trailer(m_pOutput);
+            avio_closep(&m_pOutput->pb);
+            avformat_free_context(m_pOutput);
+        }
         av_packet_free(&m_pPacket);
         av_frame_free(&m_pFrame);
         sws_freeContext(m_pScaler);
@@ -124,11 +162,27 @@ public:
         sws_scale(m_pScaler, source, stride, 0, image.height(), m_pFrame->data, m_pFrame->linesize);
         m_pFrame->pts = m_nPts++;
         avcodec_send_frame(m_pEncoder, m_pFrame);
-        while (avcodec_receive_packet(m_pEncoder, m_pPacket) >= 0)
-            av_packet_unref(m_pPacket);
+        TakePackets();
     }
 
 private:
+    void TakePackets()
+    {
+        while (avcodec_receive_packet(m_pEncoder, m_pPacket) >= 0) {
+            if (!m_pOutput) {
+                av_packet_unref(m_pPacket);
+                continue;
+            }
+            if (m_pPacket->duration == 0)
+                m_pPacket->duration = 1;
+            av_packet_rescale_ts(m_pPacket, m_pEncoder->time_base, m_pStream->time_base);
+            m_pPacket->stream_index = m_pStream->index;
+            av_interleaved_write_frame(m_pOutput, m_pPacket);
+        }
+    }
+
+    AVFormatContext* m_pOutput = nullptr;
+    AVStream* m_pStream = nullptr;
     AVCodecContext* m_pEncoder = nullptr;
     SwsContext* m_pScaler = nullptr;
     AVFrame* m_pFrame = nullptr;
@@ -176,6 +230,48 @@ void TickPlain(benchmark::State& state, const char* pszPreset)
     RunTicks(state, *pView, [&encoder](const QImage& image) { encoder.Encode(image); });
 }
 
+void TickPlainRecorder(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    auto pView = MakeView();
+    PlainEncoder recorder(RecorderThread::kPreset, dir.filePath("plain.mp4"));
+    RunTicks(state, *pView, [&recorder](const QImage& image) { recorder.Encode(image); });
+}
+
+// The files both recorders make of the same rendered ticks, for the one comparison before timing.
+std::string RecordedFile(const std::function<void(const QString&, const std::vector<QImage>&)>& record)
+{
+    auto pView = MakeView();
+    std::vector<QImage> ticks;
+    for (const QImage& picture : Pictures()) {
+        pView->SetImage(picture, picture);
+        ticks.push_back(pView->GetSceneImage());
+    }
+    QTemporaryDir dir;
+    const QString sPath = dir.filePath("compared.mp4");
+    record(sPath, ticks);
+    QFile file(sPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
+void CompareRecorders()
+{
+    const std::string sOurs = RecordedFile([](const QString& sPath, const std::vector<QImage>& ticks) {
+        RecorderThread recorder;
+        recorder.InitRecord(sPath);
+        recorder.BeginRecord();
+        for (const QImage& image : ticks)
+            recorder.slot_encodeFrame(image);
+        recorder.FinishRecord();
+    });
+    const std::string sPlain = RecordedFile([](const QString& sPath, const std::vector<QImage>& ticks) {
+        PlainEncoder recorder(RecorderThread::kPreset, sPath);
+        for (const QImage& image : ticks)
+            recorder.Encode(image);
+    });
+    sidebyside::compare("tick", kPlainRecorder, "288x384", sOurs, sPlain);
+}
+
 void RenderOnly(benchmark::State& state)
 {
     auto pView = MakeView();
@@ -191,14 +287,25 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     av_log_set_level(AV_LOG_ERROR);
     const std::string sSize = "/288x384";
-    // The CPU column counts every thread of the process, the encoder's own threads included.
-    benchmark::RegisterBenchmark(("tick/ours" + sSize).c_str(), TickOurs)->MeasureProcessCPUTime();
+    // The rows run in real time; their CPU column counts every thread of the process, the encoder's own included.
+    const auto timed = [](benchmark::internal::Benchmark* pBenchmark) {
+        pBenchmark->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+    };
+    timed(benchmark::RegisterBenchmark(("tick/ours" + sSize).c_str(), TickOurs));
+    timed(benchmark::RegisterBenchmark(("tick/" + std::string(kPlainRecorder) + sSize).c_str(), TickPlainRecorder));
     for (const char* pszPreset : {"ultrafast", "superfast", "veryfast", "faster", "fast", "medium"})
-        benchmark::RegisterBenchmark(("tick/x264-" + std::string(pszPreset) + sSize).c_str(), TickPlain, pszPreset)
-            ->MeasureProcessCPUTime();
-    benchmark::RegisterBenchmark(("render/ours" + sSize).c_str(), RenderOnly)->MeasureProcessCPUTime();
+        timed(benchmark::RegisterBenchmark(("tick/x264-" + std::string(pszPreset) + sSize).c_str(), TickPlain,
+                                           pszPreset));
+    timed(benchmark::RegisterBenchmark(("render/ours" + sSize).c_str(), RenderOnly));
     for (const char* pszPreset : {"ultrafast", "superfast", "veryfast", "faster", "fast", "medium"})
         sidebyside::plain("tick", "x264-" + std::string(pszPreset),
                           "packets thrown away, not written into an MP4 file; presets other than ours encode otherwise");
-    return sidebyside::run(argc, argv);
+    CompareRecorders();
+    return sidebyside::run(argc, argv, [](const sidebyside::Reporter& reporter) {
+        std::printf("\nA recording tick's CPU over every thread of the process (medians)\n");
+        const std::map<std::string, double> cpu = reporter.medianCpuTimes();
+        const auto ours = cpu.find("tick/ours/288x384");
+        if (ours != cpu.end())
+            sidebyside::printGoal("tick/ours: render, convert, encode, write", ours->second / 1e6, kGoalCpuMs, "ms");
+    });
 }

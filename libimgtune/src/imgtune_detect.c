@@ -77,14 +77,11 @@ int gain_switch_detect(const uint16_t* src, uint32_t resolution, const gain_swit
         return IMGTUNE_E_PARAM;
     }
     const size_t n = imgtune_pixels(resolution);
-    const int32_t hot_from = p->above_thres, cold_to = p->below_thres;
-    size_t hot = 0, cold = 0;
-    for (size_t i = 0; i < n; ++i) {
-        const int32_t v = src[i];
-        const int is_hot = v >= hot_from;
-        hot += (size_t)is_hot;
-        cold += (size_t)(!is_hot && v <= cold_to);
-    }
+    /* Hot: v >= above_thres. Cold: not hot and v <= below_thres, that is v <= the smaller of below_thres and
+     * above_thres - 1: every value but those reaching the next one up. Both counts by vectors. */
+    const size_t hot = count_reaching(src, n, p->above_thres);
+    const int64_t cold_to = p->below_thres < (int64_t)p->above_thres - 1 ? p->below_thres : (int64_t)p->above_thres - 1;
+    const size_t cold = cold_to < 0 ? 0 : cold_to >= UINT16_MAX ? n : n - count_reaching(src, n, (int)cold_to + 1);
     const float pixels = (float)n;
     if ((float)cold > pixels * p->below_prop)
         *result = 2;

@@ -954,7 +954,7 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
     </message>
     <message>
         <source>请输入0.01～1的区间</source>
-        <translation>Zadejte hodnotu od 0,01 do 1</translation>
+        <translation>Zadejte hodnotu od 0.01 do 1</translation>
     </message>
     <message>
         <source>取消</source>
@@ -974,7 +974,7 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
     </message>
     <message>
         <source>请输入0.3m~5m的区间</source>
-        <translation>Zadejte hodnotu od 0,3m do 5m</translation>
+        <translation>Zadejte hodnotu od 0.3m do 5m</translation>
     </message>
     <message>
         <source>请输入%1%2～%3%4的区间</source>
@@ -1233,6 +1233,30 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
     <message>
         <source>相机的双光标定不可用，融合模式已关闭</source>
         <translation>Dvojitou kalibraci kamery nelze použít; režimy fúze jsou vypnuty</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失</source>
+        <translation>Chybí soubor ovladače kamery</translation>
+    </message>
+    <message>
+        <source>请重新安装软件以恢复文件 %1</source>
+        <translation>Přeinstalujte program, aby se obnovil soubor %1</translation>
+    </message>
+    <message>
+        <source>程序文件夹路径过长</source>
+        <translation>Cesta ke složce programu je příliš dlouhá</translation>
+    </message>
+    <message>
+        <source>请将软件安装到路径不超过 %1 字节的文件夹</source>
+        <translation>Nainstalujte program do složky, jejíž cesta má nejvýše %1 bajtů</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失：%1</source>
+        <translation>Chybí soubor ovladače kamery: %1</translation>
+    </message>
+    <message>
+        <source>程序文件夹路径过长，此相机最多支持 %1 字节</source>
+        <translation>Cesta ke složce programu je pro tuto kameru příliš dlouhá (nejvýše %1 bajtů)</translation>
     </message>
 </context>
 <context>
@@ -1661,6 +1685,14 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
     <message>
         <source>首页/报告/报告/</source>
         <translation>Domů/Zprávy/Zprávy/</translation>
+    </message>
+    <message>
+        <source>名称过长</source>
+        <translation>Název je příliš dlouhý.</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>Neplatný název souboru</translation>
     </message>
 </context>
 <context>

@@ -954,7 +954,7 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     </message>
     <message>
         <source>请输入0.01～1的区间</source>
-        <translation>Bitte geben Sie einen Wert von 0,01 bis 1 ein.</translation>
+        <translation>Bitte geben Sie einen Wert von 0.01 bis 1 ein.</translation>
     </message>
     <message>
         <source>取消</source>
@@ -974,7 +974,7 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     </message>
     <message>
         <source>请输入0.3m~5m的区间</source>
-        <translation>Bitte geben Sie einen Wert von 0,3 m bis 5 m ein.</translation>
+        <translation>Bitte geben Sie einen Wert von 0.3 m bis 5 m ein.</translation>
     </message>
     <message>
         <source>请输入%1%2～%3%4的区间</source>
@@ -1233,6 +1233,30 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     <message>
         <source>相机的双光标定不可用，融合模式已关闭</source>
         <translation>Die Bispektral-Kalibrierung der Kamera ist unbrauchbar; die Fusionsmodi sind aus</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失</source>
+        <translation>Die Treiberdatei der Kamera fehlt</translation>
+    </message>
+    <message>
+        <source>请重新安装软件以恢复文件 %1</source>
+        <translation>Installieren Sie das Programm neu, um %1 wiederherzustellen</translation>
+    </message>
+    <message>
+        <source>程序文件夹路径过长</source>
+        <translation>Der Ordnerpfad des Programms ist zu lang</translation>
+    </message>
+    <message>
+        <source>请将软件安装到路径不超过 %1 字节的文件夹</source>
+        <translation>Installieren Sie das Programm in einem Ordner, dessen Pfad höchstens %1 Bytes lang ist</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失：%1</source>
+        <translation>Treiberdatei der Kamera fehlt: %1</translation>
+    </message>
+    <message>
+        <source>程序文件夹路径过长，此相机最多支持 %1 字节</source>
+        <translation>Der Ordnerpfad des Programms ist für diese Kamera zu lang (höchstens %1 Bytes)</translation>
     </message>
 </context>
 <context>
@@ -1661,6 +1685,14 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     <message>
         <source>首页/报告/报告/</source>
         <translation>Start/Berichte/Berichte/</translation>
+    </message>
+    <message>
+        <source>名称过长</source>
+        <translation>Der Name ist zu lang.</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>Ungültiger Dateiname</translation>
     </message>
 </context>
 <context>

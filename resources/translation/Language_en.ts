@@ -364,7 +364,7 @@
     </message>
     <message>
         <source>删除失败，%1</source>
-        <translation>Deletion Failed，%1</translation>
+        <translation>Deletion Failed: %1</translation>
     </message>
 </context>
 <context>
@@ -641,7 +641,7 @@
     </message>
     <message>
         <source>删除失败，%1</source>
-        <translation>Deletion Failed，%1</translation>
+        <translation>Deletion Failed: %1</translation>
     </message>
     <message>
         <source>文件正在编辑，请将文件移出报告编辑器后再删除</source>
@@ -1234,6 +1234,30 @@ Upload the firmware package downloaded from the official website.</translation>
         <source>相机的双光标定不可用，融合模式已关闭</source>
         <translation>The camera's dual-light calibration cannot be used; the fused modes are off</translation>
     </message>
+    <message>
+        <source>相机驱动文件缺失</source>
+        <translation>The camera's driver file is missing</translation>
+    </message>
+    <message>
+        <source>请重新安装软件以恢复文件 %1</source>
+        <translation>Reinstall the program to restore %1</translation>
+    </message>
+    <message>
+        <source>程序文件夹路径过长</source>
+        <translation>The program's folder path is too long</translation>
+    </message>
+    <message>
+        <source>请将软件安装到路径不超过 %1 字节的文件夹</source>
+        <translation>Install the program in a folder whose path has at most %1 bytes</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失：%1</source>
+        <translation>Camera driver file missing: %1</translation>
+    </message>
+    <message>
+        <source>程序文件夹路径过长，此相机最多支持 %1 字节</source>
+        <translation>The program's folder path is too long for this camera (at most %1 bytes)</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>
@@ -1661,6 +1685,14 @@ Upload the firmware package downloaded from the official website.</translation>
     <message>
         <source>首页/报告/报告/</source>
         <translation>Home/Report/Report/</translation>
+    </message>
+    <message>
+        <source>名称过长</source>
+        <translation>The name is too long.</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>This name cannot be used for a file</translation>
     </message>
 </context>
 <context>

@@ -954,7 +954,7 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
     </message>
     <message>
         <source>请输入0.01～1的区间</source>
-        <translation>Introduzca un valor entre 0,01 y 1.</translation>
+        <translation>Introduzca un valor entre 0.01 y 1.</translation>
     </message>
     <message>
         <source>取消</source>
@@ -974,7 +974,7 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
     </message>
     <message>
         <source>请输入0.3m~5m的区间</source>
-        <translation>Introduzca un valor entre 0,3 m y 5 m.</translation>
+        <translation>Introduzca un valor entre 0.3 m y 5 m.</translation>
     </message>
     <message>
         <source>请输入%1%2～%3%4的区间</source>
@@ -1233,6 +1233,30 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
     <message>
         <source>相机的双光标定不可用，融合模式已关闭</source>
         <translation>La calibración biespectral de la cámara no se puede usar; los modos de fusión están desactivados</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失</source>
+        <translation>Falta el archivo del controlador de la cámara</translation>
+    </message>
+    <message>
+        <source>请重新安装软件以恢复文件 %1</source>
+        <translation>Reinstale el programa para restaurar %1</translation>
+    </message>
+    <message>
+        <source>程序文件夹路径过长</source>
+        <translation>La ruta de la carpeta del programa es demasiado larga</translation>
+    </message>
+    <message>
+        <source>请将软件安装到路径不超过 %1 字节的文件夹</source>
+        <translation>Instale el programa en una carpeta cuya ruta tenga como máximo %1 bytes</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失：%1</source>
+        <translation>Falta el archivo del controlador de la cámara: %1</translation>
+    </message>
+    <message>
+        <source>程序文件夹路径过长，此相机最多支持 %1 字节</source>
+        <translation>La ruta de la carpeta del programa es demasiado larga para esta cámara (máximo %1 bytes)</translation>
     </message>
 </context>
 <context>
@@ -1661,6 +1685,14 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
     <message>
         <source>首页/报告/报告/</source>
         <translation>Inicio/Informes/Informes/</translation>
+    </message>
+    <message>
+        <source>名称过长</source>
+        <translation>El nombre es demasiado largo.</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>Nombre de archivo no válido</translation>
     </message>
 </context>
 <context>

@@ -954,7 +954,7 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     </message>
     <message>
         <source>请输入0.01～1的区间</source>
-        <translation>Veuillez saisir une valeur comprise entre 0,01 et 1.</translation>
+        <translation>Veuillez saisir une valeur comprise entre 0.01 et 1.</translation>
     </message>
     <message>
         <source>取消</source>
@@ -974,7 +974,7 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     </message>
     <message>
         <source>请输入0.3m~5m的区间</source>
-        <translation>Veuillez saisir une valeur comprise entre 0,3 m et 5 m.</translation>
+        <translation>Veuillez saisir une valeur comprise entre 0.3 m et 5 m.</translation>
     </message>
     <message>
         <source>请输入%1%2～%3%4的区间</source>
@@ -1233,6 +1233,30 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     <message>
         <source>相机的双光标定不可用，融合模式已关闭</source>
         <translation>L’étalonnage bispectral de la caméra est inutilisable ; les modes fusionnés sont désactivés</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失</source>
+        <translation>Le fichier du pilote de la caméra est manquant</translation>
+    </message>
+    <message>
+        <source>请重新安装软件以恢复文件 %1</source>
+        <translation>Réinstallez le programme pour rétablir %1</translation>
+    </message>
+    <message>
+        <source>程序文件夹路径过长</source>
+        <translation>Le chemin du dossier du programme est trop long</translation>
+    </message>
+    <message>
+        <source>请将软件安装到路径不超过 %1 字节的文件夹</source>
+        <translation>Installez le programme dans un dossier dont le chemin ne dépasse pas %1 octets</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失：%1</source>
+        <translation>Fichier du pilote de la caméra manquant : %1</translation>
+    </message>
+    <message>
+        <source>程序文件夹路径过长，此相机最多支持 %1 字节</source>
+        <translation>Le chemin du dossier du programme est trop long pour cette caméra (%1 octets au plus)</translation>
     </message>
 </context>
 <context>
@@ -1661,6 +1685,14 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     <message>
         <source>首页/报告/报告/</source>
         <translation>Accueil/Rapports/Rapports/</translation>
+    </message>
+    <message>
+        <source>名称过长</source>
+        <translation>Le nom est trop long.</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>Nom de fichier non valide</translation>
     </message>
 </context>
 <context>

@@ -954,7 +954,7 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
     </message>
     <message>
         <source>请输入0.01～1的区间</source>
-        <translation>Inserire un valore compreso tra 0,01 e 1.</translation>
+        <translation>Inserire un valore compreso tra 0.01 e 1.</translation>
     </message>
     <message>
         <source>取消</source>
@@ -974,7 +974,7 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
     </message>
     <message>
         <source>请输入0.3m~5m的区间</source>
-        <translation>Inserire un valore compreso tra 0,3 m e 5 m.</translation>
+        <translation>Inserire un valore compreso tra 0.3 m e 5 m.</translation>
     </message>
     <message>
         <source>请输入%1%2～%3%4的区间</source>
@@ -1233,6 +1233,30 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
     <message>
         <source>相机的双光标定不可用，融合模式已关闭</source>
         <translation>La calibrazione bispettrale della termocamera non è utilizzabile; le modalità di fusione sono disattivate</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失</source>
+        <translation>Manca il file del driver della termocamera</translation>
+    </message>
+    <message>
+        <source>请重新安装软件以恢复文件 %1</source>
+        <translation>Reinstallare il programma per ripristinare %1</translation>
+    </message>
+    <message>
+        <source>程序文件夹路径过长</source>
+        <translation>Il percorso della cartella del programma è troppo lungo</translation>
+    </message>
+    <message>
+        <source>请将软件安装到路径不超过 %1 字节的文件夹</source>
+        <translation>Installare il programma in una cartella il cui percorso non superi %1 byte</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失：%1</source>
+        <translation>File del driver della termocamera mancante: %1</translation>
+    </message>
+    <message>
+        <source>程序文件夹路径过长，此相机最多支持 %1 字节</source>
+        <translation>Il percorso della cartella del programma è troppo lungo per questa termocamera (al massimo %1 byte)</translation>
     </message>
 </context>
 <context>
@@ -1661,6 +1685,14 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
     <message>
         <source>首页/报告/报告/</source>
         <translation>Home/Rapporti/Rapporti/</translation>
+    </message>
+    <message>
+        <source>名称过长</source>
+        <translation>Il nome è troppo lungo.</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>Nome file non valido</translation>
     </message>
 </context>
 <context>

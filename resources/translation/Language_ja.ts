@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>向下还原</source>
-        <translation>元に戻す (縮小)</translation>
+        <translation>元に戻す（縮小）</translation>
     </message>
     <message>
         <source>最大化</source>
@@ -1234,6 +1234,30 @@
         <source>相机的双光标定不可用，融合模式已关闭</source>
         <translation>カメラのデュアル較正を使用できないため、フュージョンモードはオフです</translation>
     </message>
+    <message>
+        <source>相机驱动文件缺失</source>
+        <translation>カメラのドライバーファイルがありません</translation>
+    </message>
+    <message>
+        <source>请重新安装软件以恢复文件 %1</source>
+        <translation>ソフトウェアを再インストールして %1 を復元してください</translation>
+    </message>
+    <message>
+        <source>程序文件夹路径过长</source>
+        <translation>プログラムのフォルダーパスが長すぎます</translation>
+    </message>
+    <message>
+        <source>请将软件安装到路径不超过 %1 字节的文件夹</source>
+        <translation>パスが %1 バイト以下のフォルダーにソフトウェアをインストールしてください</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失：%1</source>
+        <translation>カメラのドライバーファイルがありません：%1</translation>
+    </message>
+    <message>
+        <source>程序文件夹路径过长，此相机最多支持 %1 字节</source>
+        <translation>プログラムのフォルダーパスがこのカメラには長すぎます（最大 %1 バイト）</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>
@@ -1492,7 +1516,7 @@
     </message>
     <message>
         <source>源自: </source>
-        <translation>出典: </translation>
+        <translation>出典：</translation>
     </message>
 </context>
 <context>
@@ -1661,6 +1685,14 @@
     <message>
         <source>首页/报告/报告/</source>
         <translation>ホーム/レポート/レポート/</translation>
+    </message>
+    <message>
+        <source>名称过长</source>
+        <translation>名前が長すぎます</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>このファイル名は使用できません</translation>
     </message>
 </context>
 <context>

@@ -954,7 +954,7 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
     </message>
     <message>
         <source>请输入0.01～1的区间</source>
-        <translation>Voer een waarde in van 0,01 tot 1.</translation>
+        <translation>Voer een waarde in van 0.01 tot 1.</translation>
     </message>
     <message>
         <source>取消</source>
@@ -974,7 +974,7 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
     </message>
     <message>
         <source>请输入0.3m~5m的区间</source>
-        <translation>Voer een waarde in van 0,3 m tot 5 m.</translation>
+        <translation>Voer een waarde in van 0.3 m tot 5 m.</translation>
     </message>
     <message>
         <source>请输入%1%2～%3%4的区间</source>
@@ -1233,6 +1233,30 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
     <message>
         <source>相机的双光标定不可用，融合模式已关闭</source>
         <translation>De bispectrale kalibratie van de camera is onbruikbaar; de fusiemodi staan uit</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失</source>
+        <translation>Het stuurprogrammabestand van de camera ontbreekt</translation>
+    </message>
+    <message>
+        <source>请重新安装软件以恢复文件 %1</source>
+        <translation>Installeer het programma opnieuw om %1 te herstellen</translation>
+    </message>
+    <message>
+        <source>程序文件夹路径过长</source>
+        <translation>Het mappad van het programma is te lang</translation>
+    </message>
+    <message>
+        <source>请将软件安装到路径不超过 %1 字节的文件夹</source>
+        <translation>Installeer het programma in een map waarvan het pad hoogstens %1 bytes lang is</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失：%1</source>
+        <translation>Stuurprogrammabestand van de camera ontbreekt: %1</translation>
+    </message>
+    <message>
+        <source>程序文件夹路径过长，此相机最多支持 %1 字节</source>
+        <translation>Het mappad van het programma is te lang voor deze camera (hoogstens %1 bytes)</translation>
     </message>
 </context>
 <context>
@@ -1661,6 +1685,14 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
     <message>
         <source>首页/报告/报告/</source>
         <translation>Start/Rapporten/Rapporten/</translation>
+    </message>
+    <message>
+        <source>名称过长</source>
+        <translation>De naam is te lang.</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>Ongeldige bestandsnaam</translation>
     </message>
 </context>
 <context>

@@ -954,7 +954,7 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
     </message>
     <message>
         <source>请输入0.01～1的区间</source>
-        <translation>Wpisz wartość od 0,01 do 1</translation>
+        <translation>Wpisz wartość od 0.01 do 1</translation>
     </message>
     <message>
         <source>取消</source>
@@ -974,7 +974,7 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
     </message>
     <message>
         <source>请输入0.3m~5m的区间</source>
-        <translation>Wpisz wartość od 0,3m do 5m</translation>
+        <translation>Wpisz wartość od 0.3m do 5m</translation>
     </message>
     <message>
         <source>请输入%1%2～%3%4的区间</source>
@@ -1233,6 +1233,30 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
     <message>
         <source>相机的双光标定不可用，融合模式已关闭</source>
         <translation>Kalibracji podwójnej kamery nie można użyć; tryby fuzji są wyłączone</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失</source>
+        <translation>Brak pliku sterownika kamery</translation>
+    </message>
+    <message>
+        <source>请重新安装软件以恢复文件 %1</source>
+        <translation>Zainstaluj program ponownie, aby przywrócić plik %1</translation>
+    </message>
+    <message>
+        <source>程序文件夹路径过长</source>
+        <translation>Ścieżka folderu programu jest za długa</translation>
+    </message>
+    <message>
+        <source>请将软件安装到路径不超过 %1 字节的文件夹</source>
+        <translation>Zainstaluj program w folderze, którego ścieżka ma najwyżej %1 bajtów</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失：%1</source>
+        <translation>Brak pliku sterownika kamery: %1</translation>
+    </message>
+    <message>
+        <source>程序文件夹路径过长，此相机最多支持 %1 字节</source>
+        <translation>Ścieżka folderu programu jest za długa dla tej kamery (najwyżej %1 bajtów)</translation>
     </message>
 </context>
 <context>
@@ -1661,6 +1685,14 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
     <message>
         <source>首页/报告/报告/</source>
         <translation>Strona główna/Raporty/Raporty/</translation>
+    </message>
+    <message>
+        <source>名称过长</source>
+        <translation>Nazwa jest za długa.</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>Nieprawidłowa nazwa pliku</translation>
     </message>
 </context>
 <context>

@@ -954,7 +954,7 @@ Envie o pacote de firmware baixado do site oficial.</translation>
     </message>
     <message>
         <source>请输入0.01～1的区间</source>
-        <translation>Insira um valor entre 0,01 e 1.</translation>
+        <translation>Insira um valor entre 0.01 e 1.</translation>
     </message>
     <message>
         <source>取消</source>
@@ -974,7 +974,7 @@ Envie o pacote de firmware baixado do site oficial.</translation>
     </message>
     <message>
         <source>请输入0.3m~5m的区间</source>
-        <translation>Insira um valor entre 0,3 m e 5 m.</translation>
+        <translation>Insira um valor entre 0.3 m e 5 m.</translation>
     </message>
     <message>
         <source>请输入%1%2～%3%4的区间</source>
@@ -1233,6 +1233,30 @@ Envie o pacote de firmware baixado do site oficial.</translation>
     <message>
         <source>相机的双光标定不可用，融合模式已关闭</source>
         <translation>A calibração biespectral da câmera não pode ser usada; os modos de fusão estão desativados</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失</source>
+        <translation>O arquivo do driver da câmera está faltando</translation>
+    </message>
+    <message>
+        <source>请重新安装软件以恢复文件 %1</source>
+        <translation>Reinstale o programa para restaurar %1</translation>
+    </message>
+    <message>
+        <source>程序文件夹路径过长</source>
+        <translation>O caminho da pasta do programa é longo demais</translation>
+    </message>
+    <message>
+        <source>请将软件安装到路径不超过 %1 字节的文件夹</source>
+        <translation>Instale o programa em uma pasta cujo caminho tenha no máximo %1 bytes</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失：%1</source>
+        <translation>Arquivo do driver da câmera faltando: %1</translation>
+    </message>
+    <message>
+        <source>程序文件夹路径过长，此相机最多支持 %1 字节</source>
+        <translation>O caminho da pasta do programa é longo demais para esta câmera (no máximo %1 bytes)</translation>
     </message>
 </context>
 <context>
@@ -1661,6 +1685,14 @@ Envie o pacote de firmware baixado do site oficial.</translation>
     <message>
         <source>首页/报告/报告/</source>
         <translation>Início/Relatórios/Relatórios/</translation>
+    </message>
+    <message>
+        <source>名称过长</source>
+        <translation>O nome é longo demais.</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>Nome de arquivo inválido</translation>
     </message>
 </context>
 <context>

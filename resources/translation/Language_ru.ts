@@ -954,7 +954,7 @@
     </message>
     <message>
         <source>请输入0.01～1的区间</source>
-        <translation>Введите значение от 0,01 до 1</translation>
+        <translation>Введите значение от 0.01 до 1</translation>
     </message>
     <message>
         <source>取消</source>
@@ -974,7 +974,7 @@
     </message>
     <message>
         <source>请输入0.3m~5m的区间</source>
-        <translation>Введите значение от 0,3m до 5m</translation>
+        <translation>Введите значение от 0.3m до 5m</translation>
     </message>
     <message>
         <source>请输入%1%2～%3%4的区间</source>
@@ -1233,6 +1233,30 @@
     <message>
         <source>相机的双光标定不可用，融合模式已关闭</source>
         <translation>Двойную калибровку камеры нельзя использовать; режимы совмещения отключены</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失</source>
+        <translation>Отсутствует файл драйвера камеры</translation>
+    </message>
+    <message>
+        <source>请重新安装软件以恢复文件 %1</source>
+        <translation>Переустановите программу, чтобы восстановить файл %1</translation>
+    </message>
+    <message>
+        <source>程序文件夹路径过长</source>
+        <translation>Путь к папке программы слишком длинный</translation>
+    </message>
+    <message>
+        <source>请将软件安装到路径不超过 %1 字节的文件夹</source>
+        <translation>Установите программу в папку, путь к которой не длиннее %1 байт</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失：%1</source>
+        <translation>Отсутствует файл драйвера камеры: %1</translation>
+    </message>
+    <message>
+        <source>程序文件夹路径过长，此相机最多支持 %1 字节</source>
+        <translation>Путь к папке программы слишком длинный для этой камеры (не более %1 байт)</translation>
     </message>
 </context>
 <context>
@@ -1661,6 +1685,14 @@
     <message>
         <source>首页/报告/报告/</source>
         <translation>Главная/Отчёты/Отчёты/</translation>
+    </message>
+    <message>
+        <source>名称过长</source>
+        <translation>Слишком длинное имя.</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>Недопустимое имя файла</translation>
     </message>
 </context>
 <context>

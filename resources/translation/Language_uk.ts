@@ -954,7 +954,7 @@
     </message>
     <message>
         <source>请输入0.01～1的区间</source>
-        <translation>Введіть значення від 0,01 до 1</translation>
+        <translation>Введіть значення від 0.01 до 1</translation>
     </message>
     <message>
         <source>取消</source>
@@ -974,7 +974,7 @@
     </message>
     <message>
         <source>请输入0.3m~5m的区间</source>
-        <translation>Введіть значення від 0,3m до 5m</translation>
+        <translation>Введіть значення від 0.3m до 5m</translation>
     </message>
     <message>
         <source>请输入%1%2～%3%4的区间</source>
@@ -1233,6 +1233,30 @@
     <message>
         <source>相机的双光标定不可用，融合模式已关闭</source>
         <translation>Подвійне калібрування камери не можна використати; режими поєднання вимкнено</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失</source>
+        <translation>Відсутній файл драйвера камери</translation>
+    </message>
+    <message>
+        <source>请重新安装软件以恢复文件 %1</source>
+        <translation>Перевстановіть програму, щоб відновити файл %1</translation>
+    </message>
+    <message>
+        <source>程序文件夹路径过长</source>
+        <translation>Шлях до папки програми задовгий</translation>
+    </message>
+    <message>
+        <source>请将软件安装到路径不超过 %1 字节的文件夹</source>
+        <translation>Установіть програму в папку, шлях до якої не довший за %1 байт</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失：%1</source>
+        <translation>Відсутній файл драйвера камери: %1</translation>
+    </message>
+    <message>
+        <source>程序文件夹路径过长，此相机最多支持 %1 字节</source>
+        <translation>Шлях до папки програми задовгий для цієї камери (не більше %1 байт)</translation>
     </message>
 </context>
 <context>
@@ -1661,6 +1685,14 @@
     <message>
         <source>首页/报告/报告/</source>
         <translation>Головна/Звіти/Звіти/</translation>
+    </message>
+    <message>
+        <source>名称过长</source>
+        <translation>Занадто довга назва.</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>Неприпустиме ім’я файлу</translation>
     </message>
 </context>
 <context>

@@ -1234,6 +1234,30 @@
         <source>相机的双光标定不可用，融合模式已关闭</source>
         <translation>相机的双光标定不可用，融合模式已关闭</translation>
     </message>
+    <message>
+        <source>相机驱动文件缺失</source>
+        <translation>相机驱动文件缺失</translation>
+    </message>
+    <message>
+        <source>请重新安装软件以恢复文件 %1</source>
+        <translation>请重新安装软件以恢复文件 %1</translation>
+    </message>
+    <message>
+        <source>程序文件夹路径过长</source>
+        <translation>程序文件夹路径过长</translation>
+    </message>
+    <message>
+        <source>请将软件安装到路径不超过 %1 字节的文件夹</source>
+        <translation>请将软件安装到路径不超过 %1 字节的文件夹</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失：%1</source>
+        <translation>相机驱动文件缺失：%1</translation>
+    </message>
+    <message>
+        <source>程序文件夹路径过长，此相机最多支持 %1 字节</source>
+        <translation>程序文件夹路径过长，此相机最多支持 %1 字节</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>
@@ -1661,6 +1685,14 @@
     <message>
         <source>首页/报告/报告/</source>
         <translation>首页/报告/报告/</translation>
+    </message>
+    <message>
+        <source>名称过长</source>
+        <translation>名称过长</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>文件名无效</translation>
     </message>
 </context>
 <context>

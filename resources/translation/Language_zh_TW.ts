@@ -1234,6 +1234,30 @@
         <source>相机的双光标定不可用，融合模式已关闭</source>
         <translation>相機的雙光校準無法使用，已關閉融合模式</translation>
     </message>
+    <message>
+        <source>相机驱动文件缺失</source>
+        <translation>相機驅動檔案缺失</translation>
+    </message>
+    <message>
+        <source>请重新安装软件以恢复文件 %1</source>
+        <translation>請重新安裝軟體以恢復檔案 %1</translation>
+    </message>
+    <message>
+        <source>程序文件夹路径过长</source>
+        <translation>程式資料夾路徑過長</translation>
+    </message>
+    <message>
+        <source>请将软件安装到路径不超过 %1 字节的文件夹</source>
+        <translation>請將軟體安裝到路徑不超過 %1 位元組的資料夾</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失：%1</source>
+        <translation>相機驅動檔案缺失：%1</translation>
+    </message>
+    <message>
+        <source>程序文件夹路径过长，此相机最多支持 %1 字节</source>
+        <translation>程式資料夾路徑過長，此相機最多支援 %1 位元組</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>
@@ -1661,6 +1685,14 @@
     <message>
         <source>首页/报告/报告/</source>
         <translation>首頁/報告/報告/</translation>
+    </message>
+    <message>
+        <source>名称过长</source>
+        <translation>名稱過長</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>檔案名稱無效</translation>
     </message>
 </context>
 <context>

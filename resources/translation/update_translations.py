@@ -54,6 +54,23 @@ def load_texts(code):
     return module.TEXTS
 
 
+CJK_LANGUAGES = {'ja', 'zh_TW', 'zh_CN'}
+CJK_LETTER = '[\u3040-\u30ff\u3400-\u9fff]'
+# Full-width and ideographic punctuation, which texts of other scripts do not use.
+CJK_PUNCTUATION = re.compile('[\u3000-\u303f\uff00-\uffef]')
+# ASCII punctuation against a CJK letter, where these languages use their full-width forms.
+ASCII_PUNCTUATION_BY_CJK = re.compile(CJK_LETTER + ' ?[,;:?!()]|[,;:?!()] ?' + CJK_LETTER)
+# A file dialog's filter, "(*.pdf)", which the dialog reads in its ASCII form.
+FILE_FILTER = re.compile(r'\(\*[^)]*\)')
+
+
+def foreign_punctuation(code, text):
+    """Whether a translation holds punctuation of another script than its own."""
+    if code in CJK_LANGUAGES:
+        return ASCII_PUNCTUATION_BY_CJK.search(FILE_FILTER.sub('', text)) is not None
+    return CJK_PUNCTUATION.search(text) is not None
+
+
 def placeholders(text):
     """The %1..%99, %n and printf-style markers of a text, which a translation must keep."""
     return sorted(MARKER.findall(text))
@@ -78,6 +95,8 @@ def fill(path, code, texts, problems):
                 continue
             if placeholders(text) != placeholders(source):
                 problems.append('%s: markers of %r differ in %r' % (code, source, text))
+            if foreign_punctuation(code, text):
+                problems.append('%s: punctuation of another script in %r' % (code, text))
         translation.text = text
         translation.attrib.pop('type', None)
     tree.write(path, encoding='utf-8', xml_declaration=True)

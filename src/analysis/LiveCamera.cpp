@@ -174,8 +174,16 @@ void DisconnectSignals(DeviceBase* pCamera, int eStoredType, QObject* pPage)
 
 OpenFailure FailureOf(int nOpenResult)
 {
-    return nOpenResult == QCameraVX320CDuo::kLoginNotConfigured ? OpenFailure::LoginNotConfigured
-                                                                 : OpenFailure::NoCamera;
+    switch (nOpenResult) {
+    case QCameraVX320CDuo::kLoginNotConfigured:
+        return OpenFailure::LoginNotConfigured;
+    case DeviceBase::kDriverNotLoaded:
+        return OpenFailure::DriverNotLoaded;
+    case QCameraVX320CDuo::kFolderPathTooLong:
+        return OpenFailure::FolderPathTooLong;
+    default:
+        return OpenFailure::NoCamera;
+    }
 }
 
 int OpenCamera(DeviceBase& camera, const Model& model, const OpenParams& params)
@@ -206,8 +214,7 @@ int OpenCamera(DeviceBase& camera, const Model& model, const OpenParams& params)
     camera.SetDeviceName(params.sCameraName);
     int nRet = camera.OpenDevice();
     // A driver library that did not load will not be there for a retry either, nor a login that is not configured.
-    if (nRet != 0 && (model.eRetry == RetryStep::None || nRet == DeviceBase::kDriverNotLoaded
-                      || FailureOf(nRet) != OpenFailure::NoCamera)) {
+    if (nRet != 0 && (model.eRetry == RetryStep::None || FailureOf(nRet) != OpenFailure::NoCamera)) {
         qDebug() << "Open camera failed!";
         LOG_INFO(QString("Open camera failed 2! ret = %1").arg(nRet));
         return nRet;

@@ -21,6 +21,9 @@ void QCustomDoubleValidator::setRange(double bottom, double top, int decimals)
 
 QValidator::State QCustomDoubleValidator::validate(QString& input, int&) const
 {
+    // Many languages write a decimal comma: typed, it enters the point that the field takes (the line edit keeps
+    // the text as changed here).
+    input.replace(QLatin1Char(','), QLatin1Char('.'));
     if (input.isEmpty())
         return Intermediate;
     if (input.startsWith(QLatin1Char('-')) && !m_bAllowNegative) {

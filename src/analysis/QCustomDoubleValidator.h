@@ -15,6 +15,7 @@ public:
 
     void SetParam(PublicDefsData::MeasureMenuItemType eType, bool bAllowNegative);
 
+    // A comma in the input becomes the decimal point before the entry is judged.
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;
     void setRange(double bottom, double top, int decimals) override;

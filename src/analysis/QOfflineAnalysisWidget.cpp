@@ -3,6 +3,7 @@
 #include "ui_QOfflineAnalysisWidget.h"
 
 #include "AnalysisFileNames.h"
+#include "AppLog.h"
 #include "MaskLayerDialog.h"
 #include "PublicDefsData.h"
 #include "Q3DAnalysisDialog.h"
@@ -93,6 +94,12 @@ bool IsReadablePhoto(const QString& sPath)
     QString sItemJson;
     PhotoParamInfo info;
     return ThermalPhotoFile::ParsePhotoFile(sPath, image, plane.data(), sItemJson, info);
+}
+
+void LogUnreadablePhoto(const QString& sPath)
+{
+    qDebug() << "photo cannot be read:" << sPath;
+    LOG_ERROR(QStringLiteral("photo cannot be read: %1").arg(sPath));
 }
 
 // A path that names no file yet: the given one, or the same name with "_1", "_2", ... before its ending.
@@ -602,7 +609,7 @@ void QOfflineAnalysisWidget::LoadPhotoItem(QListWidgetItem* item)
     }
     // A photo that cannot be read leaves the page as it was: the row last loaded stays the current one.
     if (!IsReadablePhoto(record.path)) {
-        qDebug() << "photo cannot be read:" << record.path;
+        LogUnreadablePhoto(record.path);
         MarkShownRow(m_photo);
         PlaceNoticeOverPane(tr("图片加载失败"));
         return;
@@ -765,17 +772,23 @@ void QOfflineAnalysisWidget::slot_resetAnalysisFileByDelete(QStringList listFile
         const int nKey = FindRecord(list, AnalysisFileNames::NormalisedPath(sFilePath));
         if (nKey < 0)
             continue;
+        const bool bOnScreen = m_nCurrentTab == (list.bIsVideo ? 1 : 0);
+        const int nRow = list.pList->row(list.mapFile.value(nKey).item);
+        const bool bIsShownFile = bOnScreen && (list.nCurRow < 0 || nRow == list.nCurRow);
         RemoveEntry(list, nKey);
-        ui->widgetIsothermalRulerByOffine->SetRulerLock(false);
-        const bool bShown = m_nCurrentTab == (list.bIsVideo ? 1 : 0);
-        if (bShown)
-            m_bIsPhotoShown = false;
-        if (list.pList->count() == 0) {
-            ShowEmptyList(list);
+        if (!bIsShownFile) {
+            // What is on screen stays as it is, with any shapes not yet saved; its mark follows its row.
+            if (list.pList->count() == 0)
+                ShowEmptyList(list);
+            else if (bOnScreen)
+                MarkShownRow(list);
             continue;
         }
-        // The list on screen shows its current row again; the other list is loaded when its tab is chosen.
-        if (bShown)
+        ui->widgetIsothermalRulerByOffine->SetRulerLock(false);
+        m_bIsPhotoShown = false;
+        if (list.pList->count() == 0)
+            ShowEmptyList(list);
+        else
             LoadRow(list, qMax(0, list.pList->currentRow()));
     }
 }
@@ -810,22 +823,29 @@ void QOfflineAnalysisWidget::slot_resetAnalysisFileByReName(QString sCurFilePath
 
 bool QOfflineAnalysisWidget::MoveByKey(FileList& list, int nKey)
 {
-    const int nRow = list.pList->currentRow();
-    int nTarget = -1;
-    if ((nKey == Qt::Key_Up || nKey == Qt::Key_Left) && nRow > 0)
-        nTarget = nRow - 1;
-    else if ((nKey == Qt::Key_Down || nKey == Qt::Key_Right) && nRow >= 0 && nRow < list.pList->count() - 1)
-        nTarget = nRow + 1;
-    QListWidgetItem* pItem = nTarget >= 0 ? list.pList->item(nTarget) : nullptr;
-    if (!pItem)
+    const bool bForward = nKey == Qt::Key_Down || nKey == Qt::Key_Right;
+    if (!bForward && nKey != Qt::Key_Up && nKey != Qt::Key_Left)
         return false;
-    // Keys that arrive during this wait or the load find the guard held and are dropped.
-    QEventLoop loop;
-    QTimer::singleShot(kKeyWaitMs, &loop, &QEventLoop::quit);
-    loop.exec();
+    return StepByKey(list, bForward, true);
+}
+
+bool QOfflineAnalysisWidget::StepByKey(FileList& list, bool bForward, bool bIsWait)
+{
+    const ListKeyStep::Aim aim = list.keyStep.Target(list.pList->currentRow(), list.pList->count(), bForward);
+    QListWidgetItem* pItem = aim.nRow >= 0 ? list.pList->item(aim.nRow) : nullptr;
+    // Past a row that could not be loaded the key has no row to go to, but the mark stays on the row shown.
+    if (!pItem)
+        return aim.bPastUnloaded;
+    if (bIsWait) {
+        // Keys that arrive during this wait or the load find the guard held and are dropped.
+        QEventLoop loop;
+        QTimer::singleShot(kKeyWaitMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
     LoadItem(list, pItem);
     // The load moved the mark to the row it showed, or kept it on the row shown before.
     MarkShownRow(list);
+    list.keyStep.Done(aim.nRow, list.pList->currentRow(), list.pList->count(), bForward);
     return true;
 }
 
@@ -856,11 +876,7 @@ void QOfflineAnalysisWidget::slot_setRulerByKeyBoard(bool bIsSetNext)
     if (!lock.owns_lock())
         return;
     m_photo.pList->setFocus(Qt::OtherFocusReason);
-    const int nRow = m_photo.pList->currentRow();
-    const int nTarget = bIsSetNext ? nRow + 1 : nRow - 1;
-    if (nRow < 0 || nTarget < 0 || nTarget >= m_photo.pList->count())
-        return;
-    LoadRow(m_photo, nTarget);
+    StepByKey(m_photo, bIsSetNext, false);
 }
 
 // ---- Page, window, language, unit ---------------------------------------------------------------------------------
@@ -1139,6 +1155,7 @@ void QOfflineAnalysisWidget::LoadContrastFile(QStringList listFilePath, QStringL
     if (AnalysisFileNames::IsPhotoName(sName)) {
         const QString sPath = AnalysisFileNames::NormalisedPath(listFilePath.first());
         if (!IsReadablePhoto(sPath)) {
+            LogUnreadablePhoto(sPath);
             PlaceNoticeOverPane(tr("图片加载失败"));
             return;
         }

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "ListKeyStep.h"
 #include "OfflineFileRecord.h"
 #include "ThermalPhotoFile.h"
 
@@ -52,6 +53,7 @@ public:
         QStringList listName;
         QMutex mutexClick;
         QMutex mutexKey;
+        ListKeyStep keyStep;
     };
 
     explicit QOfflineAnalysisWidget(QWidget* parent = nullptr);
@@ -174,8 +176,11 @@ private:
     OfflineFileRecord RecordOfItem(const FileList& list, QListWidgetItem* item, bool* pbHasTile) const;
     int FindRecord(const FileList& list, const QString& sPath) const;
     void RemoveEntry(FileList& list, int nKey);
-    // Loads the neighbour a key points to; false when the key points to no row.
+    // Loads the neighbour an arrow key points to; false when the key is left to the list itself.
     bool MoveByKey(FileList& list, int nKey);
+    // Loads the row a key in its direction aims at (ListKeyStep), after the key wait when bIsWait; false when it
+    // aims at none from the row shown.
+    bool StepByKey(FileList& list, bool bForward, bool bIsWait);
     // The list's mark on the row last loaded from it (none when none is).
     void MarkShownRow(FileList& list);
     void StepVideo(int nStep);

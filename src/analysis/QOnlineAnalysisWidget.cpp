@@ -8,6 +8,8 @@
 #include "CameraRecovery.h"
 #include "CorrectTemp.h"
 #include "DeferredTaskQueue.h"
+#include "DriverLibrary.h"
+#include "DuoSdk.h"
 #include "LibraryFiles.h"
 #include "LiveCamera.h"
 #include "QCameraGraphicsView.h"
@@ -32,6 +34,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QListWidgetItem>
@@ -67,6 +70,9 @@ constexpr int kZoomOut = 1;
 constexpr int kNoticeTop = 83;
 constexpr int kColorizePopupTop = 56;
 constexpr int kDeviceRowHeight = 48;
+
+// Status changes of the camera waiting behind a running one are merged under this kind: only the latest counts.
+constexpr const char* kCameraStatusTask = "camera status";
 
 const char* const kIconDelete = ":/icon/image/icon/delete.png";
 const char* const kIconDeleteProhibit = ":/icon/image/icon/delete-prohibit.png";
@@ -122,6 +128,8 @@ QOnlineAnalysisWidget::QOnlineAnalysisWidget(QWidget* parent)
     m_pCorrectTemp = new CorrectTemp;
     m_pToastTip = new ToastTip(m_pVideoView);
     m_pFrequentToastTip = new ToastTip(m_pVideoView);
+    m_pOnceNotice = new ToastTip(m_pVideoView);
+    m_pOnceNotice->installEventFilter(this);
 
     ui->labelOnlineTempValShowTitle->setText(AreaTitle());
     InitColorize();
@@ -143,6 +151,8 @@ QOnlineAnalysisWidget::~QOnlineAnalysisWidget()
     delete m_pColorizeDialog;
     delete m_pToastTip;
     delete m_pFrequentToastTip;
+    m_pOnceNotice->removeEventFilter(this);
+    delete m_pOnceNotice;
     delete m_pTempValueWidget;
     delete m_pContrastTempValueWidget;
     // The panes stop their temperature workers as they go; only then may the correction they use go.
@@ -504,6 +514,7 @@ void QOnlineAnalysisWidget::slot_setWindowStatus(bool bIsMin)
     // The tool bar leaves with the window and comes back with it, whether the title bar or the window manager
     // minimised it.
     SetVideoMenuVisible(!bIsMin);
+    ShowDueNotice();
 }
 
 void QOnlineAnalysisWidget::slot_fullScreenByVideo(int nPageIndex, QString sName)
@@ -512,6 +523,8 @@ void QOnlineAnalysisWidget::slot_fullScreenByVideo(int nPageIndex, QString sName
     QCameraGraphicsView* pView = m_pVideoView->GetCameraGraphicsView();
     // The live scene itself is shown, so new frames and labels keep arriving in the full-screen view.
     QPointer<QFullScreenShow> pFullScreen = new QFullScreenShow(this);
+    // Kept, so that the view closes when its camera goes.
+    m_pFullScreen = pFullScreen;
     pFullScreen->SetTitle(sName);
     pFullScreen->SetScene(pView->GetScene());
     pFullScreen->SetViewSize(pView->width(), pView->height(), pView);
@@ -522,6 +535,12 @@ void QOnlineAnalysisWidget::slot_fullScreenByVideo(int nPageIndex, QString sName
 
 bool QOnlineAnalysisWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_pOnceNotice && event->type() == QEvent::Hide) {
+        m_notices.Ended();
+        // Not inside the notice's own hiding: the next one is shown from the event loop.
+        QMetaObject::invokeMethod(this, &QOnlineAnalysisWidget::ShowDueNotice, Qt::QueuedConnection);
+        return false;
+    }
     if ((watched == ui->labelOnlineColorizeText || watched == ui->labelOnlineColorizeIcon)
         && event->type() == QEvent::MouseButtonPress && m_pColorizeDialog) {
         if (m_bIsColorizeShown) {
@@ -580,6 +599,7 @@ void QOnlineAnalysisWidget::SetPageActive(bool bIsActive)
         m_pVideoView->ShowVideoMenu(false);
         ui->widgetIsothermalRuler->SetRulerLock(false);
     }
+    ShowDueNotice();
 }
 
 void QOnlineAnalysisWidget::SetRulerMarkerVisible(bool bIsVisible)
@@ -616,6 +636,7 @@ void QOnlineAnalysisWidget::showEvent(QShowEvent* event)
     if (m_bIsContrastOpen && m_bIsContrastLoaded)
         m_pContrastView->SetTitle(m_sContrastName);
     QWidget::showEvent(event);
+    ShowDueNotice();
 }
 
 void QOnlineAnalysisWidget::resizeEvent(QResizeEvent* event)
@@ -628,7 +649,8 @@ void QOnlineAnalysisWidget::resizeEvent(QResizeEvent* event)
 
 void QOnlineAnalysisWidget::slot_setCameraStatus(bool bIsInsert, QString sCameraName, DeviceType eDeviceType)
 {
-    m_pCameraTasks->Run([this, bIsInsert, sCameraName, eDeviceType] {
+    // Plugged in and out again while a camera opens: only where the camera stands last is acted on.
+    m_pCameraTasks->RunLatest(kCameraStatusTask, [this, bIsInsert, sCameraName, eDeviceType] {
         if (bIsInsert)
             InsertCamera(sCameraName, eDeviceType);
         else
@@ -647,16 +669,45 @@ void QOnlineAnalysisWidget::ShowNoCameraPages()
 
 void QOnlineAnalysisWidget::ShowNoCameraTexts()
 {
-    // A camera that cannot log in is there: the page says why it shows no picture instead of "no camera".
-    const bool bLogin = m_eNoCameraReason == LiveCamera::OpenFailure::LoginNotConfigured;
-    ui->labelNoDeviceTip1->setText(bLogin ? tr("相机登录未配置") : tr("暂无在线设备"));
-    ui->labelNoDeviceTip2->setText(bLogin ? tr("请重新安装软件以恢复相机的登录设置")
-                                          : tr("请先连接在线设备即可在线分析"));
+    // A camera that cannot be opened is there: the page says why it shows no picture instead of "no camera".
+    QString sTitle;
+    QString sHint;
+    switch (m_eNoCameraReason) {
+    case LiveCamera::OpenFailure::NoCamera:
+        sTitle = tr("暂无在线设备");
+        sHint = tr("请先连接在线设备即可在线分析");
+        break;
+    case LiveCamera::OpenFailure::LoginNotConfigured:
+        sTitle = tr("相机登录未配置");
+        sHint = tr("请重新安装软件以恢复相机的登录设置");
+        break;
+    case LiveCamera::OpenFailure::DriverNotLoaded:
+        sTitle = tr("相机驱动文件缺失");
+        sHint = tr("请重新安装软件以恢复文件 %1").arg(m_sNoCameraDetail);
+        break;
+    case LiveCamera::OpenFailure::FolderPathTooLong:
+        sTitle = tr("程序文件夹路径过长");
+        sHint = tr("请将软件安装到路径不超过 %1 字节的文件夹").arg(m_sNoCameraDetail);
+        break;
+    }
+    ui->labelNoDeviceTip1->setText(sTitle);
+    ui->labelNoDeviceTip2->setText(sHint);
+}
+
+void QOnlineAnalysisWidget::AddDeviceRow()
+{
+    auto* pItem = new QListWidgetItem(QString(), ui->listWidgetDeviceList);
+    auto* pRow = new QDeviceItemWidget(ui->listWidgetDeviceList);
+    pRow->SetDeviceName(m_sCameraTitle);
+    pItem->setSizeHint(QSize(pRow->width(), kDeviceRowHeight));
+    ui->listWidgetDeviceList->setItemWidget(pItem, pRow);
+    ui->listWidgetDeviceList->setCurrentItem(pItem);
 }
 
 void QOnlineAnalysisWidget::InsertCamera(const QString& sCameraName, DeviceType eDeviceType)
 {
     LOG_INFO(QString("设备插入，启动视频流"));
+    m_notices.Forget();
     m_bIsCameraInsert = true;
     m_pRecovery->Reset();
     m_bIsUseRuler = false;
@@ -673,14 +724,11 @@ void QOnlineAnalysisWidget::InsertCamera(const QString& sCameraName, DeviceType 
 
     m_sCameraName = sCameraName;
     m_eDeviceType = eDeviceType;
-    auto* pItem = new QListWidgetItem(QString(), ui->listWidgetDeviceList);
-    auto* pRow = new QDeviceItemWidget(ui->listWidgetDeviceList);
 
     const LiveCamera::Model* pModel = LiveCamera::FindModel(eDeviceType);
     m_sCameraTitle = pModel ? QString::fromLatin1(pModel->pszTitle) : QString();
     if (pModel)
         m_eDeviceType = static_cast<DeviceType>(pModel->eStoredType);
-    pRow->SetDeviceName(m_sCameraTitle);
     if (pModel && pModel->bEmissivityOnInsert)
         SetEmissivityById();
 
@@ -688,18 +736,12 @@ void QOnlineAnalysisWidget::InsertCamera(const QString& sCameraName, DeviceType 
     const bool bPaneCorrection = !pModel || pModel->bPaneCorrection;
     m_pVideoView->SetCorrectTemp(bPaneCorrection ? m_pCorrectTemp : nullptr);
 
-    pItem->setSizeHint(QSize(pRow->width(), kDeviceRowHeight));
-    ui->listWidgetDeviceList->setItemWidget(pItem, pRow);
-    ui->listWidgetDeviceList->setCurrentItem(pItem);
+    AddDeviceRow();
 
     const int nOpened = OpenCamera(m_sCameraName);
     if (nOpened != 0) {
         FailOpen();
-        m_eNoCameraReason = LiveCamera::FailureOf(nOpened);
-        ShowNoCameraTexts();
-        // A driver library that did not load is told, not just shown as no camera (the log names the file).
-        if (nOpened == DeviceBase::kDriverNotLoaded)
-            ShowCameraFailure();
+        TellOpenFailure(nOpened);
         return;
     }
     m_pVideoView->SetCameraName(m_sCameraTitle);
@@ -714,7 +756,7 @@ void QOnlineAnalysisWidget::PrepareCorrectTemp()
     m_pCorrectTemp->GetTempCorrectTable(m_eDeviceType);
     // Without its table the correction leaves every temperature as the camera measured it.
     if (!m_pCorrectTemp->TakeMissingTableNotice().isEmpty())
-        ShowNotice(m_pToastTip, tr("缺少温度校正表，温度未经校正"));
+        TellOnce(tr("缺少温度校正表，温度未经校正"), ToastTip::PlainTip);
     m_pCorrectTemp->SetDistance(g_fDistance);
     m_pCorrectTemp->SetEmissivity(g_fEmissivity);
     m_pCorrectTemp->SetAtmosphericTemp(g_fAtmosphericTemp);
@@ -767,15 +809,72 @@ void QOnlineAnalysisWidget::LoseStream()
 
 void QOnlineAnalysisWidget::ShowCameraFailure()
 {
-    m_pToastTip->setTipMessage(tr("设备视频流中断，请重新连接设备"), ToastTip::FailureTip);
-    const QPoint posPage = mapToGlobal(QPoint(0, 0));
-    m_pToastTip->move(posPage.x() + (width() - m_pToastTip->width()) / 2, posPage.y() + kNoticeTop);
-    m_pToastTip->showTip(false);
+    TellOnce(tr("设备视频流中断，请重新连接设备"), ToastTip::FailureTip);
+}
+
+void QOnlineAnalysisWidget::TellOpenFailure(int nOpened)
+{
+    m_eNoCameraReason = LiveCamera::FailureOf(nOpened);
+    switch (m_eNoCameraReason) {
+    case LiveCamera::OpenFailure::NoCamera:
+        return;
+    case LiveCamera::OpenFailure::LoginNotConfigured:
+        break;
+    case LiveCamera::OpenFailure::DriverNotLoaded:
+        // Named as it lies in the program's folder, where a reinstallation puts it back.
+        m_sNoCameraDetail =
+            QDir(AppSettings::ApplicationDirectory()).relativeFilePath(DriverLibrary::LastNotLoaded());
+        TellOnce(tr("相机驱动文件缺失：%1").arg(m_sNoCameraDetail), ToastTip::FailureTip);
+        break;
+    case LiveCamera::OpenFailure::FolderPathTooLong:
+        m_sNoCameraDetail = QString::number(DuoSdk::LongestFolderPathBytes());
+        TellOnce(tr("程序文件夹路径过长，此相机最多支持 %1 字节").arg(m_sNoCameraDetail), ToastTip::FailureTip);
+        break;
+    }
+    // The camera is there, though it cannot be opened: the device list shows it, the page says why.
+    ShowNoCameraTexts();
+    ui->stackedWidgetDeviceList->setCurrentIndex(PageDeviceList);
+    AddDeviceRow();
+}
+
+void QOnlineAnalysisWidget::TellOnce(const QString& sText, int nKind)
+{
+    m_notices.Tell({sText, nKind});
+    ShowDueNotice();
+}
+
+bool QOnlineAnalysisWidget::IsSeenByUser() const
+{
+    return m_bIsPageActive && !m_bIsWindowMin && isVisible();
+}
+
+void QOnlineAnalysisWidget::ShowDueNotice()
+{
+    m_notices.SetSeen(IsSeenByUser());
+    const std::optional<PendingNotices::Notice> notice = m_notices.TakeNext();
+    if (!notice)
+        return;
+    m_pOnceNotice->setTipMessage(notice->sText, notice->nKind);
+    // Over the picture while it shows, else over what the page shows in its place.
+    if (m_pVideoView->isVisible()) {
+        PlaceNoticeOverPane(m_pOnceNotice);
+    } else {
+        const QWidget* pShown = ui->stackedWidgetOnlineAnalysis;
+        const QPoint posShown = pShown->mapToGlobal(QPoint(0, 0));
+        m_pOnceNotice->move(posShown.x() + (pShown->width() - m_pOnceNotice->width()) / 2,
+                            mapToGlobal(QPoint(0, 0)).y() + kNoticeTop);
+    }
+    // Told once, so shown for its full time, whatever takes the focus meanwhile.
+    m_pOnceNotice->showTip(false);
 }
 
 void QOnlineAnalysisWidget::RemoveCamera()
 {
     LOG_INFO(QString("设备拔出"));
+    m_notices.Forget();
+    // The full-screen view shows the live picture of the camera that went.
+    if (m_pFullScreen)
+        m_pFullScreen->reject();
     LeaveLiveView();
     m_pVideoView->StopRecord();
     ui->widgetIsothermalRuler->SetRulerLock(false);
@@ -937,16 +1036,17 @@ void QOnlineAnalysisWidget::slot_showCameraStream(QImage imageSrc, QImage imageD
         m_pRecovery->FrameArrived();
         ui->stackedWidgetVideo->setCurrentIndex(PageVideoShow);
         m_bIsStreamShown = true;
-        if (m_bIsPageActive && !m_bIsWindowMin)
-            m_pVideoView->ShowVideoMenu(true);
+        // The toolbar's buttons first, then the toolbar, centred as wide as they make it.
         if (const std::optional<LiveCamera::FusionParams> fusion = LiveCamera::ReadFusionParams(m_pCamera)) {
             m_pVideoView->SetFusedModesOffered(fusion->bFusedModesOffered);
             m_pVideoView->SetFusionParams(true, fusion->nPhotoMode, fusion->nMinDisparity, fusion->nMaxDisparity,
                                           fusion->nFusionDistance);
             // Told once per open: the first frame of an open comes once.
             if (!fusion->bFusedModesOffered)
-                ShowNotice(m_pToastTip, tr("相机的双光标定不可用，融合模式已关闭"));
+                TellOnce(tr("相机的双光标定不可用，融合模式已关闭"), ToastTip::PlainTip);
         }
+        if (m_bIsPageActive && !m_bIsWindowMin)
+            m_pVideoView->ShowVideoMenu(true);
     }
     if (m_bIsPageActive || g_bIsRecording) {
         m_pVideoView->SetCameraImage(imageDest, imageSrc);

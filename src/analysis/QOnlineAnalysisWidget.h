@@ -5,11 +5,13 @@
 
 #include "CommandGuard.h"
 #include "LiveCamera.h"
+#include "PendingNotices.h"
 #include "PublicDefsData.h"
 
 #include <QImage>
 #include <QMutex>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -23,6 +25,7 @@ class QCameraVX320CDuo;
 class DeferredTaskQueue;
 class DeviceBase;
 class QColorizeDialog;
+class QFullScreenShow;
 class QTempValueWidget;
 class QTimer;
 class QVideoViewWidget;
@@ -68,6 +71,9 @@ public:
     // The result notice and the "do not operate so often" notice over the main pane.
     ToastTip* GetToastTip() const { return m_pToastTip; }
     ToastTip* GetFrequentToastTip() const { return m_pFrequentToastTip; }
+    // The notice that shows what the page tells once (a camera that failed, missing tables, an unusable
+    // calibration) while the user sees the page.
+    ToastTip* GetOnceNoticeTip() const { return m_pOnceNotice; }
     bool IsCameraInsert() const { return m_bIsCameraInsert; }
     bool IsContrastOpen() const { return m_bIsContrastOpen; }
     bool IsContrastLoaded() const { return m_bIsContrastLoaded; }
@@ -164,6 +170,13 @@ private:
     void ShowNoCameraPages();
     // The no-camera page's texts for m_eNoCameraReason.
     void ShowNoCameraTexts();
+    // The device list's row of the camera of m_eDeviceType, titled m_sCameraTitle.
+    void AddDeviceRow();
+    // A notice told once: shown for its full time when the user sees the page, else as soon as the user does.
+    void TellOnce(const QString& sText, int nKind);
+    // Shows the next notice told once, when it is due.
+    void ShowDueNotice();
+    [[nodiscard]] bool IsSeenByUser() const;
     void PlaceNoticeOverPane(ToastTip* pNotice) const;
     // A text-only notice over the main pane that hides when it loses activation.
     void ShowNotice(ToastTip* pNotice, const QString& sText);
@@ -178,6 +191,8 @@ private:
     void LoseStream();
     // The notice that the camera failed and asks to connect it again.
     void ShowCameraFailure();
+    // The notice and the no-camera texts of an open that no retry can mend (nOpened its code).
+    void TellOpenFailure(int nOpened);
     // Back to the no-camera pages: loading stopped, stream flags cleared, pane menu and fusion off.
     void LeaveLiveView();
     void PrepareCorrectTemp();
@@ -207,6 +222,10 @@ private:
     QTempValueWidget* m_pContrastTempValueWidget = nullptr;
     ToastTip* m_pToastTip = nullptr;
     ToastTip* m_pFrequentToastTip = nullptr;
+    // The notices told once, and the notice that shows them.
+    PendingNotices m_notices;
+    ToastTip* m_pOnceNotice = nullptr;
+    QPointer<QFullScreenShow> m_pFullScreen;
     CorrectTemp* m_pCorrectTemp = nullptr;
     QColorizeDialog* m_pColorizeDialog = nullptr;
     bool m_bIsColorizeShown = false;
@@ -227,8 +246,10 @@ private:
     bool m_bIsCameraInsert = false;
     bool m_bIsFirstFrame = false;
     bool m_bIsStreamShown = false;
-    // Why the no-camera pages show: no camera, or the last one found could not log in.
+    // Why the no-camera pages show: no camera, or the last one found could not be opened, and what it lacked
+    // (the driver file, the folder path limit).
     LiveCamera::OpenFailure m_eNoCameraReason = LiveCamera::OpenFailure::NoCamera;
+    QString m_sNoCameraDetail;
     QTimer* m_pLoadingTimer = nullptr;
     QMutex m_mutexCamera;
     DeferredTaskQueue* m_pCameraTasks = nullptr;

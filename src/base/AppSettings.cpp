@@ -1,16 +1,33 @@
 #include "AppSettings.h"
 
-#include "SettingsFileText.h"
+#include "AppLog.h"
+#include "SettingsFileRewrite.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSettings>
+
+#include <functional>
+#include <optional>
 
 namespace AppSettings {
 
 namespace {
 
 QString g_sApplicationDirectory;
+
+// The file as read, for the path it was read from.
+struct FileReading {
+    QString sPath;
+    std::shared_ptr<const SettingsFileText> pText;
+    bool bHandedToQt = true;
+};
+
+QMutex g_readingMutex;
+std::optional<FileReading> g_reading;
+int g_nFileReads = 0;
 
 // The shortest decimal text that reads back as the same float.
 QString FloatText(float fValue)
@@ -43,28 +60,76 @@ bool HoldsOnlyReadableForms(const SettingsFileText& text)
     return true;
 }
 
-// The entries that can be read, written as plain text into a new file in place of the old one.
-void RewriteReadable(const QString& sPath, const SettingsFileText& text)
+FileReading ReadFile(const QString& sPath)
 {
-    QFile::remove(sPath);
-    auto settings = Open();
-    const auto plain = [](const QString& sPart) {
-        return sPart.startsWith(QLatin1String("@@")) ? sPart.mid(1) : sPart;
-    };
-    for (const SettingsFileText::Entry& entry : text.Entries()) {
-        if (!IsReadableForm(entry))
-            continue;
-        if (entry.bIsList) {
-            QStringList parts;
-            for (const QString& sPart : entry.parts)
-                parts.append(plain(sPart));
-            settings->setValue(entry.sKey, parts);
-        } else if (SettingsFileText::IsSerialised(entry.parts.first())) {
-            settings->setValue(entry.sKey, PlainValue(*SettingsFileText::ToFloat(entry.parts.first())));
-        } else {
-            settings->setValue(entry.sKey, plain(entry.parts.first()));
-        }
+    FileReading reading{sPath, nullptr, true};
+    QFile file(sPath);
+    if (file.open(QIODevice::ReadOnly)) {
+        const auto pText = std::make_shared<SettingsFileText>(SettingsFileText::Parse(file.readAll()));
+        reading.bHandedToQt = !pText->HasFormatError() && HoldsOnlyReadableForms(*pText);
+        reading.pText = pText;
+    } else {
+        // There, but not to be read (a folder, no permission): what Qt would write there would lose it.
+        reading.bHandedToQt = !QFileInfo::exists(sPath);
+        reading.pText = std::make_shared<SettingsFileText>();
     }
+    ++g_nFileReads;
+    return reading;
+}
+
+FileReading CurrentReading()
+{
+    const QString sPath = SettingsFilePath();
+    QMutexLocker lock(&g_readingMutex);
+    if (!g_reading || g_reading->sPath != sPath)
+        g_reading = ReadFile(sPath);
+    return *g_reading;
+}
+
+// The next read reads the file again.
+void ForgetReading()
+{
+    QMutexLocker lock(&g_readingMutex);
+    g_reading.reset();
+}
+
+std::unique_ptr<QSettings> Open()
+{
+    auto settings = std::make_unique<QSettings>(SettingsFilePath(), QSettings::IniFormat);
+    settings->setIniCodec("UTF-8");
+    return settings;
+}
+
+// Runs the change on a settings object of its own, which writes the file when it goes; the file is read again
+// at the next read. Nothing is written to a file that is not handed to Qt.
+void Change(const QString& sWhat, const std::function<void(QSettings&)>& change)
+{
+    if (!IsHandedToQt()) {
+        LOG_INFO(QString("setting %1 is not stored: settings file %2 cannot be read").arg(sWhat, SettingsFilePath()));
+        return;
+    }
+    change(*Open());
+    ForgetReading();
+}
+
+// The text of a key as a text: nothing for a value in a serialised form.
+std::optional<QString> PlainText(const QString& sKey)
+{
+    std::optional<QString> text = File()->Text(sKey);
+    if (text && SettingsFileText::IsSerialised(*text))
+        return std::nullopt;
+    return text;
+}
+
+// The entries that can be read, the floats of earlier versions as decimal text.
+QList<SettingsFileText::Entry> ReadableEntries(const SettingsFileText& text)
+{
+    QList<SettingsFileText::Entry> entries = SettingsFileRewrite::KeptEntries(text, &IsReadableForm);
+    for (SettingsFileText::Entry& entry : entries) {
+        if (!entry.bIsList && SettingsFileText::IsSerialised(entry.parts.first()))
+            entry.parts.first() = FloatText(*SettingsFileText::ToFloat(entry.parts.first()));
+    }
+    return entries;
 }
 
 } // namespace
@@ -76,9 +141,23 @@ QString ApplicationDirectory()
     return QCoreApplication::applicationDirPath();
 }
 
-void SetApplicationDirectory(const QString& sDir) { g_sApplicationDirectory = sDir; }
+void SetApplicationDirectory(const QString& sDir)
+{
+    g_sApplicationDirectory = sDir;
+    ForgetReading();
+}
 
 QString SettingsFilePath() { return ApplicationDirectory() + "/config/config.ini"; }
+
+std::shared_ptr<const SettingsFileText> File() { return CurrentReading().pText; }
+
+int FileReadCount()
+{
+    QMutexLocker lock(&g_readingMutex);
+    return g_nFileReads;
+}
+
+bool IsHandedToQt() { return CurrentReading().bHandedToQt; }
 
 QVariant PlainValue(const QVariant& value)
 {
@@ -89,31 +168,49 @@ QVariant PlainValue(const QVariant& value)
     return value;
 }
 
-std::unique_ptr<QSettings> Open()
-{
-    auto settings = std::make_unique<QSettings>(SettingsFilePath(), QSettings::IniFormat);
-    settings->setIniCodec("UTF-8");
-    return settings;
-}
-
 int ReadInt(const QString& sKey)
 {
-    const std::optional<QString> text = SettingsFileText::Read(SettingsFilePath()).Text(sKey);
+    const std::optional<QString> text = File()->Text(sKey);
     return text ? SettingsFileText::ToInt(*text).value_or(0) : 0;
 }
 
 float ReadFloat(const QString& sKey)
 {
-    const std::optional<QString> text = SettingsFileText::Read(SettingsFilePath()).Text(sKey);
+    const std::optional<QString> text = File()->Text(sKey);
     return text ? SettingsFileText::ToFloat(*text).value_or(0.0f) : 0.0f;
 }
 
-QString ReadString(const QString& sKey)
+QString ReadString(const QString& sKey) { return PlainText(sKey).value_or(QString()); }
+
+QStringList ReadArray(const QString& sArray, const QString& sKey)
 {
-    return SettingsFileText::Read(SettingsFilePath()).Text(sKey).value_or(QString());
+    const std::shared_ptr<const SettingsFileText> pText = File();
+    const std::optional<QString> size = pText->Text(sArray + QLatin1String("/size"));
+    // No more elements than the file has entries, whatever size it gives.
+    const int nSize = qMin(size ? SettingsFileText::ToInt(*size).value_or(0) : 0, pText->Entries().size());
+    QStringList values;
+    for (int i = 1; i <= nSize; ++i)
+        values.append(PlainText(QString("%1/%2/%3").arg(sArray).arg(i).arg(sKey)).value_or(QString()));
+    return values;
 }
 
-void Write(const QString& sKey, const QVariant& value) { Open()->setValue(sKey, PlainValue(value)); }
+void Write(const QString& sKey, const QVariant& value)
+{
+    Change(sKey, [&](QSettings& settings) { settings.setValue(sKey, PlainValue(value)); });
+}
+
+void WriteArray(const QString& sArray, const QString& sKey, const QStringList& values)
+{
+    Change(sArray, [&](QSettings& settings) {
+        settings.remove(sArray);
+        settings.beginWriteArray(sArray, values.size());
+        for (int i = 0; i < values.size(); ++i) {
+            settings.setArrayIndex(i);
+            settings.setValue(sKey, values.at(i));
+        }
+        settings.endArray();
+    });
+}
 
 QList<DefaultEntry> DefaultEntries()
 {
@@ -149,24 +246,37 @@ QVariant DefaultValue(const QString& sKey)
 
 void WriteAllDefaults()
 {
-    auto settings = Open();
-    for (const DefaultEntry& entry : DefaultEntries())
-        settings->setValue(entry.sKey, PlainValue(entry.defaultValue));
+    Change(QStringLiteral("defaults"), [](QSettings& settings) {
+        for (const DefaultEntry& entry : DefaultEntries())
+            settings.setValue(entry.sKey, PlainValue(entry.defaultValue));
+    });
 }
 
 void AddMissingDefaults()
 {
-    auto settings = Open();
+    const std::shared_ptr<const SettingsFileText> pText = File();
+    QList<DefaultEntry> missing;
     for (const DefaultEntry& entry : DefaultEntries()) {
-        if (!settings->contains(entry.sKey))
-            settings->setValue(entry.sKey, PlainValue(entry.defaultValue));
+        if (!pText->Find(entry.sKey))
+            missing.append(entry);
     }
+    // A file that is not handed to Qt was named once already; its missing keys read as their defaults.
+    if (missing.isEmpty() || !IsHandedToQt())
+        return;
+    Change(QStringLiteral("defaults"), [&](QSettings& settings) {
+        for (const DefaultEntry& entry : missing)
+            settings.setValue(entry.sKey, PlainValue(entry.defaultValue));
+    });
 }
 
 QString UnreadableFile::LogText() const
 {
     if (!bKept)
-        return QString("settings file %1 cannot be read, and no copy could be kept at %2").arg(sPath, sKeptPath);
+        return QString("settings file %1 cannot be read, and no copy could be kept at %2; it is left as it is")
+            .arg(sPath, sKeptPath);
+    if (!bRewritten)
+        return QString("settings file %1 cannot be read; it is kept as %2, but could not be written anew")
+            .arg(sPath, sKeptPath);
     return QString("settings file %1 cannot be read; it is kept as %2").arg(sPath, sKeptPath);
 }
 
@@ -174,22 +284,18 @@ UnreadableFile KeepUnreadableFile(const QDateTime& now)
 {
     UnreadableFile result;
     result.sPath = SettingsFilePath();
-    if (!QFileInfo(result.sPath).isFile())
+    ForgetReading();
+    if (!QFileInfo(result.sPath).isFile() || IsHandedToQt())
         return result;
-    const SettingsFileText text = SettingsFileText::Read(result.sPath);
-    if (HoldsOnlyReadableForms(text)) {
-        // Nothing in it that Qt's reader would decode: it may parse the file and tell whether it all made sense.
-        // Sections are parsed as their keys are first read: all of them are read before the status is asked.
-        auto settings = Open();
-        (void)settings->allKeys();
-        if (settings->status() != QSettings::FormatError)
-            return result;
-    }
     result.bFound = true;
     result.sKeptPath = result.sPath + ".unreadable-" + now.toString("yyyyMMdd-HHmmss");
     result.bKept = QFile::copy(result.sPath, result.sKeptPath);
-    // Written anew even without a copy: left as it is, the file would stop every later reader.
-    RewriteReadable(result.sPath, text);
+    // Without a copy the user's file is the only one: it stays, and Qt is never given it.
+    if (!result.bKept)
+        return result;
+    result.bRewritten = SettingsFileRewrite::Replace(result.sPath, ReadableEntries(*File()));
+    if (result.bRewritten)
+        ForgetReading();
     return result;
 }
 

@@ -1,9 +1,11 @@
 // The settings file config.ini beside the program, and the application directory it lives in.
 #pragma once
 
+#include "SettingsFileText.h"
+
 #include <QDateTime>
-#include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -15,17 +17,28 @@ QString ApplicationDirectory();
 void SetApplicationDirectory(const QString& sDir);
 QString SettingsFilePath();
 
-// A fresh settings object on config.ini (INI format, UTF-8). Every reader or writer uses its own and lets it go.
-std::unique_ptr<QSettings> Open();
+// The file as the program reads it: read and parsed once (at start-up, or at the first read), and again after
+// each write of the program; every read in between is answered from it. A new application directory is read anew.
+std::shared_ptr<const SettingsFileText> File();
+// How often this process has read and parsed the settings file.
+int FileReadCount();
+// Whether Qt's settings class may be given the file to write it: the file is missing, or it could be read in full
+// and holds nothing that Qt's reader would decode (serialised data where its key expects none). Otherwise every
+// write is left out (and logged), and the file stays as it is.
+bool IsHandedToQt();
 
 // Reads without a default: a missing key, or a value that is not of the kind asked for, gives 0, 0.0 or an
-// empty string. The file is read as text; floats are accepted both as decimal text and as the serialised float
-// that earlier versions wrote.
+// empty string. Floats are accepted both as decimal text and as the serialised float that earlier versions
+// wrote; no other serialised value is taken as a text.
 int ReadInt(const QString& sKey);
 float ReadFloat(const QString& sKey);
 QString ReadString(const QString& sKey);
+// The values of sKey in the elements of an array, in order; an element without the key gives an empty text.
+QStringList ReadArray(const QString& sArray, const QString& sKey);
 // Every value is written as text a person can read: numbers in decimal.
 void Write(const QString& sKey, const QVariant& value);
+// Removes the array and writes it again with one element per value, its size their count.
+void WriteArray(const QString& sArray, const QString& sKey, const QStringList& values);
 // A float or double as the decimal text it is written as (a float's shortest one); other values as they are.
 QVariant PlainValue(const QVariant& value);
 
@@ -33,15 +46,18 @@ QVariant PlainValue(const QVariant& value);
 void WriteAllDefaults();
 void AddMissingDefaults();
 
-// Start-up, before anything else opens the file. A file that Qt cannot read completely, or that holds serialised
-// data where its key expects none (Qt would decode it while parsing, whatever it holds), is copied beside itself
-// under a dated name and then written anew with what could be read of it as text, so that no later reader meets
-// its bytes. Nothing is found for a file that is missing or readable.
+// Start-up, before anything else reads the file: reads it afresh. A file that cannot be read in full, or that holds
+// serialised data where its key expects none (Qt would decode it while parsing, whatever it holds), is copied
+// beside itself under a dated name and then replaced by a new file with what could be read of it as text, so that
+// no later reader meets its bytes. Without a copy the file is left as it is and never given to Qt's settings
+// class: the program runs on what its own reader accepts of it. Nothing is found for a file that is missing or
+// readable.
 struct UnreadableFile {
     bool bFound = false;
     QString sPath;
     QString sKeptPath;
-    bool bKept = false; // the copy was made
+    bool bKept = false;      // the copy was made
+    bool bRewritten = false; // the new file took the old one's place
 
     // The line for the log.
     QString LogText() const;

@@ -29,8 +29,9 @@ const Rule<int> kIntRules[] = {
     {"software/colorizetype", &MeasureParamLimits::IsColorizeType},
     {AppSettings::kPhotoModeKey,
      [](int n) { return n >= PublicDefsData::DetailFusion && n <= PublicDefsData::VisibleOnly; }},
-    // A slider position is a disparity, which the fusion engine keeps within its distance table.
-    {AppSettings::kFusionDistanceKey, [](int n) { return n >= 0 && n <= kFusionDistanceCount; }},
+    // A slider position is a disparity, below the size of the distance table; the dual-light camera checks it
+    // against its own calibration's range when it opens.
+    {AppSettings::kFusionDistanceKey, [](int n) { return n >= 0 && n < kFusionDistanceCount; }},
     {"measure/emissivityid", [](int n) { return n >= 0; }},
 };
 
@@ -78,8 +79,8 @@ QString Printable(const QString& sText)
 template <typename T>
 T Read(const QString& sKey)
 {
-    const SettingsFileText file = SettingsFileText::Read(AppSettings::SettingsFilePath());
-    const std::optional<QString> text = file.Text(sKey);
+    const std::shared_ptr<const SettingsFileText> pFile = AppSettings::File();
+    const std::optional<QString> text = pFile->Text(sKey);
     std::optional<T> value;
     if (text) {
         if constexpr (std::is_same_v<T, int>)
@@ -97,7 +98,7 @@ T Read(const QString& sKey)
     if (bAccepted)
         return *value;
     const QVariant fallback = AppSettings::DefaultValue(sKey);
-    const SettingsFileText::Entry* pEntry = file.Find(sKey);
+    const SettingsFileText::Entry* pEntry = pFile->Find(sKey);
     const QString sStored = pEntry ? Printable(pEntry->parts.join(QLatin1String(", "))) : QStringLiteral("(missing)");
     LOG_INFO(QString("setting %1 = \"%2\" is not valid, %3 is used")
                  .arg(sKey, sStored, AppSettings::PlainValue(fallback).toString()));

@@ -103,8 +103,10 @@ extern const QStringList SkuListVX310;
 extern const QStringList SkuListVX310Plus;
 extern const QStringList SkuListVR310;
 
-// Number of entries of the fusion distance table.
-constexpr int kFusionDistanceCount = 200;
+// Number of entries of the fusion distance table: one for every disparity of any range the fusion engine sets up
+// for the dual-light camera (its largest disparity is bounded by the size of the engine's shift tables), so that
+// every fusion distance slider position has its own distance. Slider positions lie below it.
+constexpr int kFusionDistanceCount = 4096;
 
 // The program's own version: shown by the about box, compared by the update check.
 inline constexpr const char* kAppVersion = "V1.20";

@@ -246,9 +246,13 @@ SettingsFileText SettingsFileText::Parse(const QByteArray& bytes)
     Line line;
     while (NextLine(bytes, nPos, line)) {
         if (bytes.at(line.nStart) == '[') {
-            const int nClose = bytes.indexOf(']', line.nStart);
-            const int nNameEnd = nClose == -1 || nClose >= line.nStart + line.nLength ? line.nStart + line.nLength
-                                                                                        : nClose;
+            // Looked for within the line only: a search to the end of the file would make lines that open a
+            // section and never close it cost the square of the file's size.
+            const void* pClose = std::memchr(bytes.constData() + line.nStart, ']', size_t(line.nLength));
+            const int nNameEnd = pClose ? int(static_cast<const char*>(pClose) - bytes.constData())
+                                        : line.nStart + line.nLength;
+            if (!pClose)
+                text.m_bFormatError = true;
             const QByteArray name = bytes.mid(line.nStart + 1, nNameEnd - line.nStart - 1).trimmed();
             if (name.compare("general", Qt::CaseInsensitive) == 0)
                 sSection.clear();
@@ -258,8 +262,10 @@ SettingsFileText SettingsFileText::Parse(const QByteArray& bytes)
                 sSection = UnescapedKey(name, 0, name.size()) + QLatin1Char('/');
             continue;
         }
-        if (line.nEquals == -1)
+        if (line.nEquals == -1) {
+            text.m_bFormatError = true;
             continue;
+        }
         int nKeyEnd = line.nEquals;
         while (nKeyEnd > line.nStart && (bytes.at(nKeyEnd - 1) == ' ' || bytes.at(nKeyEnd - 1) == '\t'))
             --nKeyEnd;

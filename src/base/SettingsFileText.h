@@ -32,6 +32,9 @@ public:
     const Entry* Find(const QString& sKey) const;
     // The text of a key; nothing when the key is missing or holds a list.
     std::optional<QString> Text(const QString& sKey) const;
+    // A line that Qt's reader finds wrong: a section that is not closed on its line, or a line that is neither a
+    // section nor a key with a value. Qt reads the rest of such a file, but tells that it could not read it all.
+    bool HasFormatError() const { return m_bFormatError; }
 
     // A value text that Qt's reader would decode as serialised data ("@Variant(...)", "@DateTime(...)").
     static bool IsSerialised(const QString& sText);
@@ -48,4 +51,5 @@ private:
 
     QList<Entry> m_entries;
     QHash<QString, int> m_indexOfKey;
+    bool m_bFormatError = false;
 };

@@ -1,6 +1,7 @@
 #include "CameraVX310MaxThread.h"
 
 #include "AppLog.h"
+#include "AppSettings.h"
 #include "ColorizeTable.h"
 #include "DevicePalette.h"
 #include "DriverLibrary.h"
@@ -8,6 +9,7 @@
 #include "FusionDistanceTable.h"
 #include "FusionEngine.h"
 #include "PublicDefsData.h"
+#include "StereoRectification.h"
 #include "frmconv.h"
 
 #include <QDebug>
@@ -16,6 +18,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -37,6 +40,18 @@ constexpr int kMeanWeight = 100;
 constexpr int kLpyGain = 10;
 
 void Debug(const QString& sText) { qDebug().noquote() << sText; }
+
+// Every disparity range the engine accepts at the camera's picture size (its largest disparity is bounded by the
+// size of its shift tables) has a distance table entry for each of its disparities.
+static_assert(dual_align_fusion::shift_table_bytes(CameraVX310MaxThread::kVisibleHeight,
+                                                   CameraVX310MaxThread::kVisibleWidth, true,
+                                                   FusionDistanceTable::kCapacity - 1)
+                      > dual_align_fusion::kMaxShiftTableBytes
+                  && dual_align_fusion::shift_table_bytes(CameraVX310MaxThread::kVisibleHeight,
+                                                          CameraVX310MaxThread::kVisibleWidth, false,
+                                                          FusionDistanceTable::kCapacity - 1)
+                         > dual_align_fusion::kMaxShiftTableBytes,
+              "the fusion distance table must cover the largest disparity range");
 
 // The start type by the product's picture height.
 int StartType(int nHeight)
@@ -324,9 +339,27 @@ void CameraVX310MaxThread::SetUpFusion()
             fusion_add_palette(PaletteCode(nId).constData(), m_fusionPalettes[nId].data());
         m_nMinDisparity = fusion_get_min_disparity();
         m_nMaxDisparity = fusion_get_max_disparity();
+        KeepFusionDistanceInRange();
     }
     m_bDetailApplied = false;
     m_bMeanApplied = false;
+}
+
+void CameraVX310MaxThread::KeepFusionDistanceInRange()
+{
+    // The stored slider position was taken without knowing this calibration's range: a position of another
+    // camera's wider range is brought to this range's nearest end.
+    const int nStored = m_nFusionDistance;
+    const int nUsed = std::clamp(nStored, m_nMinDisparity.load(), m_nMaxDisparity.load());
+    if (nUsed == nStored)
+        return;
+    m_nFusionDistance = nUsed;
+    LOG_INFO(QString("setting %1 = %2 lies outside the calibration's range %3 to %4, %5 is used")
+                 .arg(AppSettings::kFusionDistanceKey)
+                 .arg(nStored)
+                 .arg(m_nMinDisparity.load())
+                 .arg(m_nMaxDisparity.load())
+                 .arg(nUsed));
 }
 
 void CameraVX310MaxThread::ApplyPhotoMode()

@@ -116,6 +116,8 @@ private:
     void ReadCalibration();
     bool StreamFunction() override;
     void SetUpFusion();
+    // The stored fusion distance brought into the calibration's disparity range.
+    void KeepFusionDistanceInRange();
     void ApplyPhotoMode();
     void HandOn(const uint8_t* pRaw);
     // The photo mode whose pictures a frame made in nPhotoMode shows.

@@ -4,12 +4,16 @@
 #include "AppSettings.h"
 
 #include <QFileInfo>
+#include <QMutex>
 
 namespace DriverLibrary {
 
 namespace {
 constexpr const char* kWindowsSuffix = ".dll";
 constexpr const char* kPlatformSuffix = ".so";
+
+QMutex g_lastNotLoadedMutex;
+QString g_sLastNotLoaded;
 } // namespace
 
 QString PlatformFileName(const QString& sLibraryName)
@@ -34,7 +38,15 @@ bool Load(QLibrary& library)
                               : QString("driver library missing: %1").arg(sFile);
     qDebug().noquote() << sLine;
     LOG_INFO(sLine);
+    QMutexLocker lock(&g_lastNotLoadedMutex);
+    g_sLastNotLoaded = sFile;
     return false;
+}
+
+QString LastNotLoaded()
+{
+    QMutexLocker lock(&g_lastNotLoadedMutex);
+    return g_sLastNotLoaded;
 }
 
 void ReportMissing(const char* pszName) { qDebug().noquote() << QString("%1 not found!").arg(pszName); }

@@ -17,6 +17,9 @@ namespace DriverLibrary {
 // Loads a driver library. When it does not load, one line names its file in the log and on the debug stream:
 // the file is missing, or it is there and the loader refused it (with the loader's reason).
 bool Load(QLibrary& library);
+// The file of the last driver library that did not load, for the user: a camera whose OpenDevice returned
+// DeviceBase::kDriverNotLoaded has just failed on it. Empty while every library loaded.
+[[nodiscard]] QString LastNotLoaded();
 
 // Writes "<name> not found!" to the debug stream.
 void ReportMissing(const char* pszName);

@@ -1,9 +1,12 @@
 #include "DuoSdk.h"
 
 #include "DriverLibrary.h"
+#include "DuoRecords.h"
 
 #include <QDir>
 #include <QLibrary>
+
+#include <algorithm>
 
 namespace DuoSdk {
 
@@ -39,6 +42,17 @@ QString LibraryPath() { return DriverLibrary::ModelLibraryPath(kFolder, kLibrary
 QString CompanionPath(const char* pszCompanion)
 {
     return QDir::toNativeSeparators(DriverLibrary::ModelLibraryPath(kFolder, pszCompanion));
+}
+
+int LongestFolderPathBytes()
+{
+    int nLongestTail = 0;
+    for (const char* pszCompanion : {kPlayerLibrary, kUsbLibrary}) {
+        const QString sTail = QString(kFolder) + "/" + DriverLibrary::PlatformFileName(pszCompanion);
+        nLongestTail = std::max(nLongestTail, static_cast<int>(QDir::toNativeSeparators(sTail).toUtf8().size()));
+    }
+    // The path is stored with its terminating NUL.
+    return static_cast<int>(DuoRecords::kPathBytes) - 1 - nLongestTail;
 }
 
 } // namespace DuoSdk

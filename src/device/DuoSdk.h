@@ -131,5 +131,8 @@ bool Resolve(QLibrary& library, Calls& calls);
 // This platform's path of the SDK library and of a companion, under the application directory.
 [[nodiscard]] QString LibraryPath();
 [[nodiscard]] QString CompanionPath(const char* pszCompanion);
+// The longest application directory path, in UTF-8 bytes, with which both companions' paths fit the SDK's local
+// configuration.
+[[nodiscard]] int LongestFolderPathBytes();
 
 } // namespace DuoSdk

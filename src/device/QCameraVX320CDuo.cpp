@@ -148,6 +148,7 @@ bool QCameraVX320CDuo::SendLocalConfig(uint32_t nKind, const char* pszCompanion)
     if (!MakeLocalConfig(nKind, sPath, record)) {
         Debug("VX320CDuo: the path does not fit the SDK's local configuration: " + sPath);
         DUO_LOG("the path does not fit the SDK's local configuration: " + sPath);
+        m_bFolderPathTooLong = true;
         return false;
     }
     return m_calls.USB_SetSDKLocalCfg(0, record.Data()) != 0;
@@ -159,6 +160,7 @@ int QCameraVX320CDuo::InitDevice()
         return -1;
     if (Admit("InitDevice", nullptr) == Busy::Refused)
         return kBusy;
+    m_bFolderPathTooLong = false;
     if (!SendLocalConfig(DuoSdk::kCfgPlayerLibrary, DuoSdk::kPlayerLibrary))
         return -1;
     if (!SendLocalConfig(DuoSdk::kCfgUsbLibrary, DuoSdk::kUsbLibrary)) {
@@ -193,6 +195,9 @@ int QCameraVX320CDuo::OpenDevice()
         return m_library.isLoaded() ? -1 : kDriverNotLoaded;
     if (Admit("OpenDevice", nullptr) == Busy::Refused)
         return kBusy;
+    // The SDK was never set up: no camera can be listed, and no retry changes the folder.
+    if (m_bFolderPathTooLong)
+        return kFolderPathTooLong;
     CallScope scope(*this);
     m_nFrameCount = 1;
     m_nFrameErrorCount = 0;

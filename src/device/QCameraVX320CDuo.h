@@ -32,11 +32,13 @@ class QCameraVX320CDuo : public DeviceBase
 
 public:
     // OpenDevice results besides 0 and -1 to -12: a login refused for another reason than the three the camera
-    // names, a call made while another call of this camera is still waiting, and a camera found while the login
-    // password setting is empty, with which no login is tried.
+    // names, a call made while another call of this camera is still waiting, a camera found while the login
+    // password setting is empty, with which no login is tried, and an SDK that cannot be set up because the
+    // program's folder path is longer than its configuration takes (DuoSdk::LongestFolderPathBytes).
     static constexpr int kOpenLoginRefused = -13;
     static constexpr int kBusy = -14;
     static constexpr int kLoginNotConfigured = -15;
+    static constexpr int kFolderPathTooLong = -16;
 
     static constexpr int kHeartbeatMs = 10000;
     static constexpr int kCorePollMs = 100;
@@ -132,6 +134,8 @@ private:
     QLibrary m_library;
     DuoSdk::Calls m_calls;
     bool m_bSdkAvailable = false;
+    // The last InitDevice found the program's folder path too long for the SDK.
+    bool m_bFolderPathTooLong = false;
 
     // Frames emitted since the last OpenDevice (SDK thread) and heartbeat ticks since the last heartbeat line.
     std::atomic<int> m_nFrameCounter{0};

@@ -9,6 +9,7 @@ SerialProtocol::SerialProtocol(QObject* parent)
 {
     connect(m_pSerialPort, &QSerialPort::readyRead, this, &SerialProtocol::handleReadyRead);
     connect(m_pSerialPort, &QSerialPort::errorOccurred, this, &SerialProtocol::handleError);
+    connect(m_pSerialPort, &QSerialPort::bytesWritten, this, [this](qint64 nBytes) { m_nBytesWritten += nBytes; });
 }
 
 SerialProtocol::~SerialProtocol() { delete m_pSerialPort; }

@@ -21,6 +21,8 @@ public:
     void closeSerialPort();
     void writeSerialData(const QByteArray& data);
     [[nodiscard]] bool IsOpen() const { return m_pSerialPort->isOpen(); }
+    // Bytes the port has handed to the device so far (queued ones count once they leave).
+    [[nodiscard]] qint64 BytesWritten() const { return m_nBytesWritten; }
 
 signals:
     void dataReceived(QByteArray data);
@@ -35,4 +37,5 @@ private slots:
 private:
     QSerialPort* m_pSerialPort;
     bool m_bGone = false; // the device went away; the port closes
+    qint64 m_nBytesWritten = 0;
 };

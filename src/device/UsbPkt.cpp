@@ -130,6 +130,9 @@ int UsbPkt::Exchange(UsbPktPacket& packet, UsbPktPacket* pReply, int nTimeoutMs)
     packet.nSequence = Sequence::Process().Next();
     emit sendData(Encode(packet.nSequence, packet.nCommand,
                          QByteArray(reinterpret_cast<const char*>(packet.pPayload), static_cast<int>(packet.nLength))));
+    // A port that is closed (its device went away) took nothing and brings nothing back.
+    if (!m_pProtocol->IsOpen())
+        return kNoData;
 
     auto* pWindow = reinterpret_cast<unsigned char*>(m_window.data());
     UsbPktPacket ack;
@@ -160,7 +163,14 @@ int UsbPkt::SendCommand(int nCommand, const QByteArray& payload, UsbPktPacket* p
     return Exchange(packet, pReply, nTimeoutMs);
 }
 
-int UsbPkt::send_reset() { return SendCommand(kReset, kCommandPayload, nullptr, kResetTimeoutMs); }
+int UsbPkt::send_reset()
+{
+    // The device's answer is not looked at, but whether the packet left at all is: the bytes written meanwhile.
+    const qint64 nWrittenBefore = m_pProtocol->BytesWritten();
+    const int nResult = SendCommand(kReset, kCommandPayload, nullptr, kResetTimeoutMs);
+    m_bResetWritten = m_pProtocol->BytesWritten() - nWrittenBefore >= kHeaderBytes + kCommandPayload.size();
+    return nResult;
+}
 
 int UsbPkt::send_partition(const char* partition_name, const char* file_path)
 {

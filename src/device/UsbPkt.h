@@ -52,6 +52,8 @@ public:
     int send_partition(const char* partition_name, const char* file_path);
     // Tells the device to boot the new firmware; the result of the exchange.
     int send_reset();
+    // Whether the last send_reset's packet left whole for the device, whatever it answered.
+    [[nodiscard]] bool reset_written() const { return m_bResetWritten; }
     // Ends the wait in progress; every exchange of this link fails from now on.
     void quit_wait();
 
@@ -80,6 +82,7 @@ private:
     QEventLoop m_loop;
     CameraClock& m_clock;
     bool m_bQuit = false;
+    bool m_bResetWritten = false;
     QByteArray m_window;
     QByteArray m_reply;
 };

@@ -2,7 +2,7 @@
 // copy of it for readers in other threads.
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "PublicDefsData.h"
 
@@ -21,11 +21,10 @@ public:
     // The first nCount (at most kCapacity) of the given entries.
     FusionDistanceTable(const float* pEntries, int nCount);
 
-    [[nodiscard]] int Count() const { return m_nCount; }
+    [[nodiscard]] int Count() const { return static_cast<int>(m_entries.size()); }
     // The distance of entry nIndex, clamped into the written entries; 0 when none is written.
     [[nodiscard]] float Distance(int nIndex) const;
 
 private:
-    std::array<float, kCapacity> m_entries{};
-    int m_nCount = 0;
+    std::vector<float> m_entries;
 };

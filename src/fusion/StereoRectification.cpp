@@ -211,14 +211,6 @@ std::optional<RectifiedCamera> fit_rectified_camera(RectifiedBox visible, const 
     return camera;
 }
 
-double shift_table_bytes(int nOutRows, int nOutCols, bool bHorizontal, double dMargin)
-{
-    constexpr double kPositionBytes = 2 * sizeof(float);
-    const double dEnlarged = (nOutRows + 2 * dMargin) * (nOutCols + 2 * dMargin);
-    const double dDomain = bHorizontal ? nOutRows * (nOutCols + dMargin) : (nOutRows + dMargin) * nOutCols;
-    return kPositionBytes * dEnlarged + (kPositionBytes + 1) * dDomain;
-}
-
 DisparityRange disparity_range(double fB, float minDistance, float maxDistance, int nCapacity)
 {
     DisparityRange range;

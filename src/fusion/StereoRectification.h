@@ -56,7 +56,13 @@ inline constexpr double kMaxShiftTableBytes = 512.0 * 1024 * 1024;
 
 // Bytes of the visible picture's shift tables for an output of nOutRows x nOutCols and a margin of dMargin: the
 // enlarged grid and the shift domain of float pairs, and the domain's mask.
-double shift_table_bytes(int nOutRows, int nOutCols, bool bHorizontal, double dMargin);
+constexpr double shift_table_bytes(int nOutRows, int nOutCols, bool bHorizontal, double dMargin)
+{
+    constexpr double kPositionBytes = 2 * sizeof(float);
+    const double dEnlarged = (nOutRows + 2 * dMargin) * (nOutCols + 2 * dMargin);
+    const double dDomain = bHorizontal ? nOutRows * (nOutCols + dMargin) : (nOutRows + dMargin) * nOutCols;
+    return kPositionBytes * dEnlarged + (kPositionBytes + 1) * dDomain;
+}
 
 // A lens's intrinsics for a picture of nWidth x nHeight, from those of its calibration size.
 CameraIntrinsics rescale_intrinsics(const CameraIntrinsics& lens, int nWidth, int nHeight);

@@ -118,28 +118,19 @@ QString PhotoFolder()
 QStringList ReadDocumentPaths()
 {
     QStringList listPath;
-    const auto settings = AppSettings::Open();
-    const int nCount = settings->beginReadArray(QLatin1String(kDocumentPathArray));
-    for (int i = 0; i < nCount; ++i) {
-        settings->setArrayIndex(i);
-        const QString sPath = settings->value(QLatin1String(kDocumentPathKey)).toString();
+    const QLatin1String array(kDocumentPathArray);
+    for (const QString& sPath : AppSettings::ReadArray(array, QLatin1String(kDocumentPathKey))) {
         qDebug() << "documentpath:" << sPath;
-        listPath.append(sPath);
+        // An element without a folder names none: no row for it.
+        if (!sPath.isEmpty())
+            listPath.append(sPath);
     }
-    settings->endArray();
     return listPath;
 }
 
 void WriteDocumentPaths(const QStringList& listPath)
 {
-    const auto settings = AppSettings::Open();
-    settings->remove(QLatin1String(kDocumentPathArray));
-    settings->beginWriteArray(QLatin1String(kDocumentPathArray), listPath.size());
-    for (int i = 0; i < listPath.size(); ++i) {
-        settings->setArrayIndex(i);
-        settings->setValue(QLatin1String(kDocumentPathKey), listPath.at(i));
-    }
-    settings->endArray();
+    AppSettings::WriteArray(QLatin1String(kDocumentPathArray), QLatin1String(kDocumentPathKey), listPath);
 }
 
 QString NativePath(const QString& sPath) { return QDir::toNativeSeparators(sPath); }

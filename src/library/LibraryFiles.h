@@ -80,7 +80,7 @@ void IsThermalPhoto(const QString& sPath, bool* pbIsThermal, int* pnOldLayout, Q
 
 // The program's own photo folder (application directory + "/Photo"), made on disk when missing.
 [[nodiscard]] QString PhotoFolder();
-// The folders the user added ("documentpath" array, key "dir"), in order.
+// The folders the user added ("documentpath" array, key "dir"), in order; an element without a folder is left out.
 [[nodiscard]] QStringList ReadDocumentPaths();
 // Rewrites the whole array.
 void WriteDocumentPaths(const QStringList& listPath);

@@ -22,6 +22,8 @@ public:
     [[nodiscard]] int SensorHeight() const;
 
     [[nodiscard]] int DeviceType() const { return m_nDeviceType; }
+    // Without the digital zoom the mapping to the plane moves, reverses and exchanges axes only.
+    [[nodiscard]] bool IsZoomed() const { return m_nMultiple > 1; }
 
     // The frame column and row as functions of one sensor coordinate each: every rotation keeps the axes
     // separable, so a caller can map a whole row or column at once. bSwapped means the frame column follows
@@ -35,13 +37,19 @@ public:
     {
         return ZoomedCoord(m_nRowBase + m_nRowStep * nSensorCoord, m_nRowOffset);
     }
+    // MapToFramePoint without the zoom: only for a mapping that is not zoomed.
+    [[nodiscard]] QPoint UnzoomedFramePoint(QPoint ptSensor) const
+    {
+        const int u = m_bAxesSwapped ? ptSensor.y() : ptSensor.x(), v = m_bAxesSwapped ? ptSensor.x() : ptSensor.y();
+        return QPoint(m_nColumnBase + m_nColumnStep * u, m_nRowBase + m_nRowStep * v);
+    }
 
 private:
     bool IsPortrait() const;
     QPoint UndoRotation(QPoint pt) const;
     QPoint UndoMirror(QPoint pt) const;
     QPoint UndoZoom(QPoint pt) const;
-    int ZoomedCoord(int v, int nOffset) const { return v / m_nMultiple + nOffset; }
+    int ZoomedCoord(int v, int nOffset) const { return m_nMultiple == 1 ? v + nOffset : v / m_nMultiple + nOffset; }
     void PrepareAxes();
 
     int m_nDeviceType = 0;

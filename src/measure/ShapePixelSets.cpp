@@ -20,6 +20,20 @@ Span CellSpan(double lo, double hi, int from, int to)
     return span;
 }
 
+bool RectSpans(const QRectF& rect, const QRect& clip, Span* pColumns, Span* pRows)
+{
+    if (rect.width() == 0.0 || rect.height() == 0.0)
+        return false;
+    const bool bClip = !clip.isNull();
+    const double l = qMin(rect.left(), rect.right()), r = qMax(rect.left(), rect.right());
+    const double t = qMin(rect.top(), rect.bottom()), b = qMax(rect.top(), rect.bottom());
+    *pColumns = CellSpan(l, r, ClipFirst(static_cast<int>(rect.left()), clip.left(), bClip),
+                         ClipLast(static_cast<int>(rect.right()), clip.right(), bClip));
+    *pRows = CellSpan(t, b, ClipFirst(static_cast<int>(rect.top()), clip.top(), bClip),
+                      ClipLast(static_cast<int>(rect.bottom()), clip.bottom(), bClip));
+    return pColumns->first <= pColumns->last && pRows->first <= pRows->last;
+}
+
 PolygonRows::PolygonRows(const QPolygonF& polygon, const QRect& clip)
 {
     if (polygon.isEmpty())

@@ -54,25 +54,22 @@ inline int ClipFirst(int nFirst, int nClipFirst, bool bClip) { return bClip ? qM
 inline int ClipLast(int nLast, int nClipLast, bool bClip) { return bClip ? qMin(nLast, nClipLast) : nLast; }
 
 // Cells (i, j) of the truncated extent of the rectangle with one of their four corners inside or on the border
-// of the rectangle; a rectangle of zero width or height covers nothing.
-// The same as column runs: visitRun(x, first y, last y).
+// of the rectangle; a rectangle of zero width or height covers nothing. The corner test separates into a test on
+// the column and one on the row: the cells are the columns of *pColumns times the rows of *pRows (false: none).
+bool RectSpans(const QRectF& rect, const QRect& clip, Span* pColumns, Span* pRows);
+
+// The same as column runs: visitRun(x, first y, last y); or, bAlongRows, as row runs top to bottom:
+// visitRun(y, first x, last x).
 template <typename VisitRun>
-void ForEachRectRun(const QRectF& rect, VisitRun&& visitRun, const QRect& clip = QRect())
+void ForEachRectRun(const QRectF& rect, VisitRun&& visitRun, const QRect& clip = QRect(), bool bAlongRows = false)
 {
-    if (rect.width() == 0.0 || rect.height() == 0.0)
+    Span cols, rows;
+    if (!RectSpans(rect, clip, &cols, &rows))
         return;
-    const bool bClip = !clip.isNull();
-    // The corner test separates into a test on the column and one on the row.
-    const double l = qMin(rect.left(), rect.right()), r = qMax(rect.left(), rect.right());
-    const double t = qMin(rect.top(), rect.bottom()), b = qMax(rect.top(), rect.bottom());
-    const Span cols = CellSpan(l, r, ClipFirst(static_cast<int>(rect.left()), clip.left(), bClip),
-                               ClipLast(static_cast<int>(rect.right()), clip.right(), bClip));
-    const Span rows = CellSpan(t, b, ClipFirst(static_cast<int>(rect.top()), clip.top(), bClip),
-                               ClipLast(static_cast<int>(rect.bottom()), clip.bottom(), bClip));
-    if (rows.first > rows.last)
-        return;
-    for (int i = cols.first; i <= cols.last; ++i)
-        visitRun(i, rows.first, rows.last);
+    const Span& across = bAlongRows ? rows : cols;
+    const Span& along = bAlongRows ? cols : rows;
+    for (int i = across.first; i <= across.last; ++i)
+        visitRun(i, along.first, along.last);
 }
 
 template <typename Visit>
@@ -105,6 +102,15 @@ void ForEachEllipseRun(QPoint centre, int nRadius, VisitRun&& visitRun, const QR
         if (nFirst <= nLast)
             visitRun(i, nFirst, nLast);
     }
+}
+
+// The same disc as row runs, rows top to bottom: visitRun(y, first x, last x). The disc is symmetric in its two
+// axes, so its rows are the columns of the disc with the axes exchanged.
+template <typename VisitRun>
+void ForEachEllipseRowRun(QPoint centre, int nRadius, VisitRun&& visitRun, const QRect& clip = QRect())
+{
+    const QRect exchanged = clip.isNull() ? QRect() : QRect(clip.top(), clip.left(), clip.height(), clip.width());
+    ForEachEllipseRun(QPoint(centre.y(), centre.x()), nRadius, visitRun, exchanged);
 }
 
 template <typename Visit>

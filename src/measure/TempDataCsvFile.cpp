@@ -1,15 +1,16 @@
 #include "TempDataCsvFile.h"
 
 #include <QDebug>
-#include <QFile>
+#include <QDir>
+#include <QTemporaryFile>
 #include <QTextCodec>
+
+#include "FreeFileName.h"
 
 namespace {
 const QString kLineEnd = QStringLiteral("\r\n");
 const QChar kQuote = QLatin1Char('"');
 const QChar kSeparator = QLatin1Char(',');
-// A name that would otherwise be far too common on a fast double export; the first free one is taken.
-constexpr int kMaxSuffix = 1000;
 
 // Characters that make a spreadsheet read the rest of a field as a formula.
 bool StartsFormula(const QString& sText)
@@ -20,14 +21,6 @@ bool StartsFormula(const QString& sText)
     return c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('@');
 }
 } // namespace
-
-QString TempDataCsvFile::FilePath(const QString& sFolder, const QDateTime& time, int nSuffix)
-{
-    const QString sStamp = time.toString(QStringLiteral("yyyyMMddhhmmss"));
-    if (nSuffix <= 0)
-        return QStringLiteral("%1/VX_%2.csv").arg(sFolder, sStamp);
-    return QStringLiteral("%1/VX_%2_%3.csv").arg(sFolder, sStamp).arg(nSuffix);
-}
 
 QString TempDataCsvFile::QuotedField(const QString& sText)
 {
@@ -85,31 +78,27 @@ QString TempDataCsvFile::FileText(const Block& main, const Block* pContrast)
 TempDataCsvFile::Result TempDataCsvFile::Write(const QString& sFolder, const QDateTime& time, const QString& sText,
                                                QString* psPath)
 {
-    QFile file;
-    // NewOnly: two exports in one second never share a file, and nothing already there is replaced.
-    bool bOpened = false;
-    for (int nSuffix = 0; nSuffix <= kMaxSuffix && !bOpened; ++nSuffix) {
-        file.setFileName(FilePath(sFolder, time, nSuffix));
-        if (file.exists())
-            continue;
-        bOpened = file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-        if (!bOpened && file.exists())
-            continue;
-        break;
-    }
-    if (!bOpened) {
+    const QString sStem = QStringLiteral("VX_") + time.toString(QStringLiteral("yyyyMMddhhmmss"));
+    // Written whole under a name of its own first: a kill or a full disk in mid-write leaves no half export.
+    QTemporaryFile file(QDir(sFolder).filePath(QStringLiteral(".%1-XXXXXX.part").arg(sStem)));
+    if (!file.open()) {
         qDebug() << "Cannot open file for writing";
         return Result::OpenFailed;
     }
-    if (psPath)
-        *psPath = file.fileName();
     const QByteArray bytes = QTextCodec::codecForLocale()->fromUnicode(sText);
-    const bool bWritten = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    if (!bWritten || file.error() != QFileDevice::NoError) {
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         qDebug() << "Cannot write file" << file.fileName() << file.errorString();
-        file.remove();
         return Result::WriteFailed;
     }
+    file.close();
+    // Two exports in one second never share a file, and nothing already there is replaced.
+    const QString sPath = FreeFileName::MoveToNew(file.fileName(), sFolder, sStem, QStringLiteral(".csv"));
+    if (sPath.isEmpty()) {
+        qDebug() << "Cannot write file" << sFolder << sStem;
+        return Result::WriteFailed;
+    }
+    file.setAutoRemove(false);
+    if (psPath)
+        *psPath = sPath;
     return Result::Written;
 }

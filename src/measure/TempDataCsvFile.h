@@ -31,9 +31,6 @@ public:
         WriteFailed, // the file could not be written whole; what was written is removed
     };
 
-    // "%1/VX_%2.csv" with the time as yyyyMMddhhmmss; a name already taken gets "_1", "_2", ... before ".csv".
-    [[nodiscard]] static QString FilePath(const QString& sFolder, const QDateTime& time, int nSuffix = 0);
-
     // A quoted field: the text between double quotes with every embedded quote doubled.
     [[nodiscard]] static QString QuotedField(const QString& sText);
     // A quoted text field (file or shape name) that cannot start a spreadsheet formula: a leading =, +, - or @
@@ -45,7 +42,8 @@ public:
     // The main block and, when given, two line ends and the comparison block.
     [[nodiscard]] static QString FileText(const Block& main, const Block* pContrast);
 
-    // Writes the text to a new file in the folder named after the time (never replacing a file already there);
-    // the path written is returned in *psPath.
+    // Writes the text to a new file in the folder, "VX_<time as yyyyMMddhhmmss>.csv", or with "_1", "_2", ...
+    // before ".csv" when that name is taken (never replacing a file already there); the file takes its name only
+    // once whole. The path written is returned in *psPath.
     static Result Write(const QString& sFolder, const QDateTime& time, const QString& sText, QString* psPath);
 };

@@ -6,6 +6,7 @@
 
 #include "CorrectTemp.h"
 #include "PublicDefsData.h"
+#include "RawSpanScan.h"
 
 using namespace PublicDefsData;
 
@@ -58,16 +59,20 @@ float TempPixelRule::FromRaw(uint16_t nRaw) const
     return CelsiusToUnit(fCelsius, m_nTempUnit);
 }
 
+bool TempPixelRule::IsExactLine(double* pScale, double* pOffset) const
+{
+    // The dual-light model in Celsius: raw / 64 - 50 is (raw - 3200) / 64, at most 16 significant bits, so the
+    // single-precision steps of the rule round nothing.
+    if (m_nDeviceType != VX320CDuo || m_nTempUnit != 0)
+        return false;
+    *pScale = kRawPerKelvin64;
+    *pOffset = -kDuoOffset;
+    return true;
+}
+
 void TempPlane::RawRange(const uint8_t* pTempData, uint16_t* pMin, uint16_t* pMax)
 {
-    uint16_t nMin = RawAt(pTempData, 0), nMax = nMin;
-    for (int n = 1; n < kPixelCount; ++n) {
-        const uint16_t nRaw = RawAt(pTempData, n);
-        nMin = std::min(nMin, nRaw);
-        nMax = std::max(nMax, nRaw);
-    }
-    *pMin = nMin;
-    *pMax = nMax;
+    RawSpanScan::Range(pTempData, kPixelCount, pMin, pMax);
 }
 
 std::vector<uint16_t> TempPlane::DistinctValues(const uint8_t* pTempData)

@@ -58,6 +58,10 @@ public:
     [[nodiscard]] int DeviceType() const { return m_nDeviceType; }
     // Whether a value goes through the correction, which costs far more than the rest of the rule.
     [[nodiscard]] bool IsCorrected() const { return m_pCorrect && NeedsCorrection(m_nDeviceType); }
+    // Whether every temperature is exactly *pScale x raw + *pOffset, with a power-of-two scale: then the sum of
+    // any set of temperatures, taken in double precision, is exact in any order and equals the line at the sum
+    // of the raw values, and the order of the temperatures is that of the raw values.
+    [[nodiscard]] bool IsExactLine(double* pScale, double* pOffset) const;
 
     // Celsius before correction and unit, by device type (0.0 for an unknown type).
     [[nodiscard]] static float RawToCelsius(int nDeviceType, uint16_t nRaw);

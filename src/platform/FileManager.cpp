@@ -3,14 +3,18 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDesktopServices>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
 
 const char kService[] = "org.freedesktop.FileManager1";
 const char kObjectPath[] = "/org/freedesktop/FileManager1";
+constexpr int kBusTimeoutMs = 5000;
+// The freedesktop opener of files and folders.
+const char kOpener[] = "xdg-open";
 
 FileManager* g_pCurrent = nullptr;
 
@@ -33,28 +37,62 @@ void FileManager::SetCurrent(FileManager* pFileManager)
     g_pCurrent = pFileManager;
 }
 
-bool DesktopFileManager::ShowItem(const QString& sFilePath)
+void DesktopFileManager::ShowItem(const QString& sFilePath, QObject* pContext, Done fDone)
 {
-    const QFileInfo info(sFilePath);
-    const QUrl fileUrl = QUrl::fromLocalFile(info.absoluteFilePath());
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    // Only a file manager that is running or can be started is asked; anything else opens the folder.
-    if (bus.isConnected() && bus.interface()) {
-        const QStringList activatable = bus.interface()->activatableServiceNames().value();
-        if (bus.interface()->isServiceRegistered(kService).value() || activatable.contains(kService)) {
-            QDBusMessage call = QDBusMessage::createMethodCall(kService, kObjectPath, kService, "ShowItems");
-            call << QStringList{fileUrl.toString()} << QString();
-            if (bus.call(call, QDBus::Block, 5000).type() == QDBusMessage::ReplyMessage)
-                return true;
-        }
+    if (ShowOverBus(sFilePath)) {
+        fDone(true);
+        return;
     }
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absolutePath()));
+    OpenFolder(QFileInfo(sFilePath).absolutePath(), pContext, std::move(fDone));
 }
 
-bool FakeFileManager::ShowItem(const QString& sFilePath)
+bool DesktopFileManager::ShowOverBus(const QString& sFilePath)
 {
-    if (!bPresent)
+    const QUrl fileUrl = QUrl::fromLocalFile(QFileInfo(sFilePath).absoluteFilePath());
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    // Only a file manager that is running or can be started is asked. The call waits for the answer without an
+    // event loop.
+    if (!bus.isConnected() || !bus.interface())
         return false;
-    shownItems.append(sFilePath);
-    return true;
+    const QStringList activatable = bus.interface()->activatableServiceNames().value();
+    if (!bus.interface()->isServiceRegistered(kService).value() && !activatable.contains(kService))
+        return false;
+    QDBusMessage call = QDBusMessage::createMethodCall(kService, kObjectPath, kService, "ShowItems");
+    call << QStringList{fileUrl.toString()} << QString();
+    return bus.call(call, QDBus::Block, kBusTimeoutMs).type() == QDBusMessage::ReplyMessage;
+}
+
+void DesktopFileManager::OpenFolder(const QString& sFolder, QObject* pContext, Done fDone)
+{
+    const QString sOpener = QStandardPaths::findExecutable(kOpener);
+    if (sOpener.isEmpty()) {
+        fDone(false);
+        return;
+    }
+    // The opener may stay as long as the folder's window when it runs the file manager itself: its end is
+    // awaited through its signals, and it is neither stopped nor waited for when the page or the program ends.
+    auto* pProcess = new QProcess;
+    QObject::connect(pProcess, &QProcess::errorOccurred, pProcess, [pProcess](QProcess::ProcessError eError) {
+        if (eError == QProcess::FailedToStart)
+            pProcess->deleteLater();
+    });
+    QObject::connect(pProcess, &QProcess::errorOccurred, pContext, [fDone](QProcess::ProcessError eError) {
+        if (eError == QProcess::FailedToStart)
+            fDone(false);
+    });
+    QObject::connect(pProcess, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), pProcess,
+                     &QObject::deleteLater);
+    QObject::connect(pProcess, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), pContext,
+                     [fDone](int nExitCode, QProcess::ExitStatus eStatus) {
+                         fDone(eStatus == QProcess::NormalExit && nExitCode == 0);
+                     });
+    pProcess->setProcessChannelMode(QProcess::ForwardedChannels);
+    pProcess->start(sOpener, {sFolder});
+}
+
+void FakeFileManager::ShowItem(const QString& sFilePath, QObject*, Done fDone)
+{
+    if (bPresent)
+        shownItems.append(sFilePath);
+    fDone(bPresent);
 }

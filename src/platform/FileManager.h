@@ -5,13 +5,21 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QObject;
+
 class FileManager
 {
 public:
+    // Whether the folder could be shown.
+    using Done = std::function<void(bool bShown)>;
+
     virtual ~FileManager();
-    // Opens the file's folder with the file selected where the file manager can; false when nothing could be
-    // asked to show it.
-    virtual bool ShowItem(const QString& sFilePath) = 0;
+    // Opens the file's folder with the file selected where the file manager can. fDone learns whether that
+    // worked once it is known: at once, or when the program the desktop opens folders with has ended; it is not
+    // called once pContext (not null) is gone. No wait runs an event loop of its own.
+    virtual void ShowItem(const QString& sFilePath, QObject* pContext, Done fDone) = 0;
 
     [[nodiscard]] static FileManager& Current();
     // Null puts the desktop's back. The caller keeps ownership.
@@ -19,18 +27,23 @@ public:
 };
 
 // The freedesktop file manager interface over the session bus ("ShowItems"); without it the folder is opened
-// with the desktop's handler of folders. Never through a shell.
+// with the desktop's opener of folders, "xdg-open", whose exit status tells whether it could: it starts and
+// fails with status 3 on a desktop without a program for folders. Never through a shell.
 class DesktopFileManager : public FileManager
 {
 public:
-    bool ShowItem(const QString& sFilePath) override;
+    void ShowItem(const QString& sFilePath, QObject* pContext, Done fDone) override;
+
+private:
+    static bool ShowOverBus(const QString& sFilePath);
+    static void OpenFolder(const QString& sFolder, QObject* pContext, Done fDone);
 };
 
-// Remembers what it was asked to show; without a file manager it shows nothing and says so.
+// Remembers what it was asked to show; without a file manager it shows nothing and says so, at once.
 class FakeFileManager : public FileManager
 {
 public:
-    bool ShowItem(const QString& sFilePath) override;
+    void ShowItem(const QString& sFilePath, QObject* pContext, Done fDone) override;
     QStringList shownItems;
     bool bPresent = true;
 };

@@ -478,10 +478,13 @@ void QExportReportWidget::slot_openFolder()
         qWarning() << "File does not exist:" << pRecord->sPath;
         return;
     }
-    if (!FileManager::Current().ShowItem(QFileInfo(pRecord->sPath).absoluteFilePath())) {
-        qWarning() << "No file manager could show:" << pRecord->sPath;
+    const QString sPath = pRecord->sPath;
+    FileManager::Current().ShowItem(QFileInfo(sPath).absoluteFilePath(), this, [this, sPath](bool bShown) {
+        if (bShown)
+            return;
+        qWarning() << "No file manager could show:" << sPath;
         ShowNotice(tr("未找到文件管理器，无法打开文件夹"), ToastTip::FailureTip);
-    }
+    });
 }
 
 void QExportReportWidget::slot_renameFile()
@@ -491,6 +494,7 @@ void QExportReportWidget::slot_renameFile()
         return;
     auto* pBox = new QTipMessageBoxByER(this);
     pBox->SetMessageBoxType(QTipMessageBoxByER::RenameType, CurrentRecord()->sBaseName);
+    pBox->SetFileSuffix(CurrentRecord()->sSuffix);
     const int nResult = ExecBox(pBox);
     const QString sNewName = pBox->GetRenameText();
     delete pBox;

@@ -11,6 +11,7 @@
 #include "QImageDisplayWidget.h"
 #include "QReportFileItemWidget.h"
 #include "QReportGraphicsView.h"
+#include "QReportPdfFileDialog.h"
 #include "QSelectIrPhotoDialog.h"
 #include "QTipMessageBoxByER.h"
 #include "ReportControlType.h"
@@ -19,6 +20,7 @@
 #include "ReportModal.h"
 #include "ReportPdfFile.h"
 #include "ReportTableRows.h"
+#include "SavedFile.h"
 #include "PublicDefsData.h"
 #include "ToastTip.h"
 #include "ui_QReportEditorDialog.h"
@@ -1744,13 +1746,9 @@ void QReportEditorDialog::on_btnAppCloseByEditor_clicked()
 
 // ---- PDF ----
 
-
 void QReportEditorDialog::on_btnExportFileByEditor_clicked()
 {
-    QFileDialog dialog(this, tr("导出文档"), QDir::homePath(), tr("PDF文件 (*.pdf)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // The dialog adds the suffix before it asks whether to replace a file, so that it asks about the file written.
-    dialog.setDefaultSuffix("pdf");
+    QReportPdfFileDialog dialog(this, tr("导出文档"), QDir::homePath(), tr("PDF文件 (*.pdf)"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     ExportPdf(dialog.selectedFiles().first());
@@ -1814,7 +1812,7 @@ bool QReportEditorDialog::WriteDocument(const QString& sPath, ReportFileType eMo
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return SavedFile::CommitWhole(file);
 }
 
 bool QReportEditorDialog::SaveReportFile(QString sPath, QString sName)
@@ -1823,7 +1821,7 @@ bool QReportEditorDialog::SaveReportFile(QString sPath, QString sName)
         return false;
     if (QReportGraphicsView* pFirst = m_pageMap.value(1)) {
         ClearSelectionForOutput();
-        pFirst->RenderPageImage().save(ReportFiles::DocumentCoverPath(ReportFileKind, sName), "JPG");
+        ReportFiles::SaveCover(pFirst->RenderPageImage(), ReportFiles::DocumentCoverPath(ReportFileKind, sName));
     }
     emit signal_updateFileList(ReportFileKind);
     ShowNotice(tr("保存成功"), ToastTip::SuccessTip);
@@ -1852,7 +1850,8 @@ void QReportEditorDialog::SaveTemplateCover()
     m_pCoverTimer->stop();
     if (!m_pCoverPage)
         return;
-    m_pCoverPage->RenderPageImage().save(ReportFiles::DocumentCoverPath(TemplateFileKind, m_sCoverName), "JPG");
+    ReportFiles::SaveCover(m_pCoverPage->RenderPageImage(),
+                           ReportFiles::DocumentCoverPath(TemplateFileKind, m_sCoverName));
     delete m_pCoverPage;
     m_pCoverPage = nullptr;
     emit signal_updateFileList(TemplateFileKind);

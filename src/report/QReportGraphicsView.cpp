@@ -7,6 +7,7 @@
 #include "QEditorTableItem.h"
 #include "QEditorTextItem.h"
 #include "ReportControlType.h"
+#include "ReportFontShaping.h"
 #include "ReportTableRows.h"
 
 #include <QDebug>
@@ -643,7 +644,7 @@ void QReportGraphicsView::CreateCaptionItem(ControlPositionInfo& info, bool bRep
     QFont font = info.pCaption->font();
     font.setPixelSize(kCaptionFontSize);
     font.setFamily("MiSans");
-    info.pCaption->setFont(font);
+    info.pCaption->setFont(ReportFontShaping::OneGlyphPerLetter(font));
     info.pCaption->setDefaultTextColor(Qt::black);
     info.pCaption->setVisible(info.bCaptionShown);
 }
@@ -1054,6 +1055,8 @@ void QReportGraphicsView::ReadReportControls(const ReportFileCodec::PageRecord& 
         info.x = record.pos.x();
         info.y = record.pos.y();
         info.size = record.size;
+        if (record.bGeometryChanged)
+            m_bLayoutPending = true;
         QWKGraphicsProxyWidget* pElement = RestoreControl(info);
         if (!pElement || !record.bHasContent)
             continue;

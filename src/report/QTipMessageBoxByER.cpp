@@ -1,9 +1,14 @@
 #include "QTipMessageBoxByER.h"
 
-#include "ReportElidedText.h"
+#include "ReportFileName.h"
+#include "ReportFiles.h"
+#include "ReportWrappedText.h"
 #include "ui_QTipMessageBoxByER.h"
 
+#include <QFontMetrics>
 #include <QRegExpValidator>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,7 +32,15 @@ const char kButtonStyle[] = "QPushButton{font-family: MiSans; font-weight: 400; 
                             "line-height: 24px; background: #505050; border-radius: 8px; border: none;}"
                             "QPushButton:hover, QPushButton:pressed{background: #005FFC;}";
 const char kConfirmFocusStyle[] = "QPushButton:focus{background: #005FFC;}";
+// Why a name is refused, under the name field, in the colour of failure notices.
+const char kReasonStyle[] = "font-family: MiSans; font-weight: 400; font-size: 14px; color: #FF8A00; "
+                            "line-height: 24px; border: none; background: transparent;";
 constexpr int kDeleteTextPixelSize = 16;
+// The delete page as the form lays it out for a question of one line; a longer question moves the separator and
+// the buttons down and makes the panel and the box as much higher.
+constexpr int kDeleteTextHeight = 23;
+constexpr int kDeleteSeparatorTop = 132;
+constexpr int kDeleteButtonsTop = 156;
 
 struct PageSize {
     int nPage;
@@ -43,11 +56,18 @@ const PageSize kTypePages[] = {
     {3, QSize(571, 383)}, // save as template
 };
 
+// "tpr" or "tpt".
+QString KindSuffix(ReportFileType eKind)
+{
+    return ReportFiles::Marker(eKind).mid(1);
+}
+
 } // namespace
 
 QTipMessageBoxByER::QTipMessageBoxByER(QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::QTipMessageBoxByER)
+    , m_sSuffix(KindSuffix(ReportFileKind))
 {
     ui->setupUi(this);
     ApplyStyles();
@@ -59,6 +79,9 @@ QTipMessageBoxByER::QTipMessageBoxByER(QWidget* parent)
     ui->lineEditSaveAsByER->setValidator(pValidator);
     connect(ui->lineEditSaveAsByER, &QLineEdit::textChanged, this,
             &QTipMessageBoxByER::slot_lineEditSaveAsByER_textChanged);
+    // A reason stands only for the name it was given for.
+    connect(ui->lineEditRenameByER, &QLineEdit::textChanged, ui->labelRenameReasonByER, &QLabel::clear);
+    connect(ui->lineEditSaveAsByER, &QLineEdit::textChanged, ui->labelSaveAsReasonByER, &QLabel::clear);
     ui->textEditCloseSaveTipByER->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->textEditCloseSaveTipByER->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->lineEditSaveAsByER->setPlaceholderText(tr("请输入文件名称"));
@@ -77,6 +100,8 @@ void QTipMessageBoxByER::ApplyStyles()
                             ui->labelMessageTitleCloseSaveTipByER, ui->labelMessageTitleSaveAsByER})
         pTitle->setStyleSheet(kTitleStyle);
     ui->labelDeleteByER->setStyleSheet(kTextStyle);
+    ui->labelRenameReasonByER->setStyleSheet(kReasonStyle);
+    ui->labelSaveAsReasonByER->setStyleSheet(kReasonStyle);
     ui->textEditCloseSaveTipByER->setStyleSheet(kTextStyle);
     ui->lineEditRenameByER->setStyleSheet(kLineEditStyle);
     ui->lineEditSaveAsByER->setStyleSheet(kLineEditStyle);
@@ -104,23 +129,43 @@ void QTipMessageBoxByER::SetMessageBoxType(int nType, const QString& sText)
         ui->lineEditRenameByER->setText(sText);
         break;
     case DeleteType:
-        ShowElidedDeleteText(sText);
+        ShowDeleteText(sText);
         break;
     case SaveQuestionType:
         ui->textEditCloseSaveTipByER->setText(sText);
         break;
     default:
+        m_sSuffix = KindSuffix(nType == SaveAsReportType ? ReportFileKind : TemplateFileKind);
         ui->labelMessageTitleSaveAsByER->setText(nType == SaveAsReportType ? tr("另存为报告") : tr("另存为模板"));
         ui->lineEditSaveAsByER->setText(sText);
         ui->labelPathSaveAsByER->setText(QString("%1%2").arg(SaveAsLocation(), sText));
         break;
     }
-    setFixedSize(kTypePages[nType].size);
+    setFixedSize(kTypePages[nType].size + QSize(0, nType == DeleteType ? m_nDeleteGrowth : 0));
 }
 
-void QTipMessageBoxByER::ShowElidedDeleteText(const QString& sText)
+// The whole question, in as many lines as it takes: a name cut in the middle would leave the user guessing what
+// goes to the trash.
+void QTipMessageBoxByER::ShowDeleteText(const QString& sText)
 {
-    ReportElidedText::Show(ui->labelDeleteByER, sText, kDeleteTextPixelSize, Qt::ElideMiddle);
+    QLabel* pLabel = ui->labelDeleteByER;
+    QFont font = pLabel->font();
+    font.setPixelSize(kDeleteTextPixelSize);
+    font.setFamily("MiSans");
+    pLabel->setFont(font);
+    const QStringList lines = ReportWrappedText::Lines(sText, font, pLabel->width());
+    pLabel->setText(lines.join(QLatin1Char('\n')));
+    pLabel->setToolTip(sText);
+    const int nTextHeight = std::max(kDeleteTextHeight, int(lines.size()) * QFontMetrics(font).lineSpacing());
+    m_nDeleteGrowth = nTextHeight - kDeleteTextHeight;
+    pLabel->resize(pLabel->width(), nTextHeight);
+    ui->lineDeleteByER->move(ui->lineDeleteByER->x(), kDeleteSeparatorTop + m_nDeleteGrowth);
+    for (QWidget* pButton : {ui->btnCancelDeleteByER, ui->btnYesDeleteByER})
+        pButton->move(pButton->x(), kDeleteButtonsTop + m_nDeleteGrowth);
+    const QSize panel = kTypePages[DeleteType].size + QSize(0, m_nDeleteGrowth);
+    ui->widgetDeleteByER->resize(panel);
+    QWidget* pPages = ui->stackedWidgetTipMessageBoxByER;
+    pPages->resize(pPages->width(), std::max(pPages->height(), panel.height()));
 }
 
 QString QTipMessageBoxByER::SaveAsLocation() const
@@ -168,17 +213,35 @@ void QTipMessageBoxByER::on_btnYesDeleteByER_clicked()
     accept();
 }
 
-// A name of blanks only would become a file without a name once trimmed: it is refused like an empty one.
-void QTipMessageBoxByER::on_btnYesRenameByER_clicked()
+void QTipMessageBoxByER::SetFileSuffix(const QString& sSuffix)
 {
-    if (!ui->lineEditRenameByER->text().trimmed().isEmpty())
-        accept();
+    m_sSuffix = sSuffix;
 }
 
+void QTipMessageBoxByER::on_btnYesRenameByER_clicked()
+{
+    AcceptName(ui->lineEditRenameByER->text(), ui->labelRenameReasonByER);
+}
+
+// The editor saves under the trimmed name.
 void QTipMessageBoxByER::on_btnYesSaveAsByER_clicked()
 {
-    if (!ui->lineEditSaveAsByER->text().trimmed().isEmpty())
+    AcceptName(ui->lineEditSaveAsByER->text().trimmed(), ui->labelSaveAsReasonByER);
+}
+
+void QTipMessageBoxByER::AcceptName(const QString& sName, QLabel* pReason)
+{
+    switch (ReportFileName::Check(sName, m_sSuffix)) {
+    case ReportFileName::Refusal::None:
         accept();
+        return;
+    case ReportFileName::Refusal::TooLong:
+        pReason->setText(tr("名称过长"));
+        return;
+    case ReportFileName::Refusal::Invalid:
+        pReason->setText(tr("文件名无效"));
+        return;
+    }
 }
 
 void QTipMessageBoxByER::on_btnNoSaveCloseSaveTipByER_clicked()

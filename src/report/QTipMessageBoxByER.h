@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+class QLabel;
+
 namespace Ui {
 class QTipMessageBoxByER;
 }
@@ -26,6 +28,8 @@ public:
 
     // Selects and fills the page of the type and takes that page's size; another type changes nothing.
     void SetMessageBoxType(int nType, const QString& sText);
+    // The suffix of the file a renamed name goes to ("tpr" or "tpt"); the save-as types take their kind's.
+    void SetFileSuffix(const QString& sSuffix);
     QString GetRenameText() const;
     // Untrimmed: the caller trims it.
     QString GetSaveAsText() const;
@@ -49,10 +53,15 @@ protected:
 
 private:
     void ApplyStyles();
-    void ShowElidedDeleteText(const QString& sText);
+    // Accepts a name a file can have; otherwise the box stays open and the reason shows under the field.
+    void AcceptName(const QString& sName, QLabel* pReason);
+    void ShowDeleteText(const QString& sText);
     QString SaveAsLocation() const;
 
     Ui::QTipMessageBoxByER* ui;
     int m_nType = -1;
+    QString m_sSuffix;
+    // How much higher than the form the delete page is for its question.
+    int m_nDeleteGrowth = 0;
     bool m_bSaveChosen = false;
 };

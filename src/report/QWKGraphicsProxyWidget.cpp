@@ -1,5 +1,7 @@
 #include "QWKGraphicsProxyWidget.h"
 
+#include "ReportFontShaping.h"
+
 #include <QCursor>
 #include <QDebug>
 #include <QGraphicsScene>
@@ -261,6 +263,9 @@ void QWKGraphicsProxyWidget::UpdateDropTarget(const QVector<DropCandidate>& cand
 void QWKGraphicsProxyWidget::SetBody(QWidget* pBody, const QSize& size)
 {
     m_pBody = pBody;
+    // Set on the body itself: its children take it, and the body, a window of the proxy, would not take it
+    // from the scene.
+    pBody->setFont(ReportFontShaping::OneGlyphPerLetter(pBody->font()));
     setWidget(pBody);
     ApplyElementSize(size);
 }

@@ -49,8 +49,26 @@ bool ParseObject(const QByteArray& json, QJsonObject& root, QString& sWarning)
 
 } // namespace
 
-void ComputeBuckets(const QVector<float>& samples, BarChart& chart)
+bool IsTemperature(double fValue)
 {
+    // False for NaN too.
+    return std::abs(fValue) <= kMaxTemperatureMagnitude;
+}
+
+QVector<float> Temperatures(const QVector<float>& samples)
+{
+    QVector<float> temperatures;
+    temperatures.reserve(samples.size());
+    for (float f : samples) {
+        if (IsTemperature(f))
+            temperatures.append(f);
+    }
+    return temperatures;
+}
+
+void ComputeBuckets(const QVector<float>& allSamples, BarChart& chart)
+{
+    const QVector<float> samples = Temperatures(allSamples);
     chart.percentages.clear();
     chart.labels.clear();
     chart.nTotalCount = samples.size();
@@ -164,23 +182,27 @@ ReadResult BarChartFromJson(const QByteArray& json, BarChart& chart)
     chart.percentages.clear();
     chart.labels.clear();
     if (data.value("bucket_percentages").isArray()) {
-        for (const QJsonValue& value : data.value("bucket_percentages").toArray())
-            chart.percentages.append(static_cast<float>(value.toDouble()));
+        for (const QJsonValue& value : data.value("bucket_percentages").toArray()) {
+            // False for NaN too.
+            const double fPercent = value.toDouble();
+            chart.percentages.append(fPercent >= 0.0 && fPercent <= 100.0 ? static_cast<float>(fPercent) : 0.0f);
+        }
     }
     if (data.value("bucket_labels").isArray()) {
         for (const QJsonValue& value : data.value("bucket_labels").toArray())
             chart.labels.append(value.toString());
     }
     // Bars are heights relative to the axis top: without a usable top, take it as new samples would.
-    if (!(chart.fMaxPercent > 0))
+    if (!(chart.fMaxPercent > 0) || !std::isfinite(chart.fMaxPercent))
         chart.fMaxPercent = AxisTop(LargestOf(chart.percentages));
     result.bRead = true;
     return result;
 }
 
-void SetLineSamples(const QVector<float>& samples, LineChart& chart)
+void SetLineSamples(const QVector<float>& allSamples, LineChart& chart)
 {
-    chart.samples = samples;
+    chart.samples = Temperatures(allSamples);
+    const QVector<float>& samples = chart.samples;
     if (samples.isEmpty()) {
         chart.fMinTemperature = 0;
         chart.fMaxTemperature = 0;
@@ -238,8 +260,11 @@ ReadResult LineChartFromJson(const QByteArray& json, LineChart& chart)
         return result;
     }
     QVector<float> samples;
-    for (const QJsonValue& value : root.value("temperatureData").toArray())
-        samples.append(static_cast<float>(value.toDouble()));
+    for (const QJsonValue& value : root.value("temperatureData").toArray()) {
+        const double fValue = value.toDouble();
+        if (IsTemperature(fValue))
+            samples.append(static_cast<float>(fValue));
+    }
     // The samples' own range counts, whatever range was stored beside them.
     SetLineSamples(samples, chart);
     result.bRead = true;

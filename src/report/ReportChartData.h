@@ -37,14 +37,22 @@ struct LineChart {
     QVector<float> samples;    // in profile order
 };
 
+// A sample of larger magnitude, in any unit, is no temperature a camera measured. Such samples and those that
+// are not finite (a hand-made file may hold 1e308, which no float holds) are left out of every chart.
+constexpr double kMaxTemperatureMagnitude = 1.0e6;
+[[nodiscard]] bool IsTemperature(double fValue);
+// The samples that are temperatures, in their order.
+[[nodiscard]] QVector<float> Temperatures(const QVector<float>& samples);
+
 // How reading a stored chart went; the warning, when there is one, is the text the debug stream gets.
 struct ReadResult {
     bool bRead = false;
     QString sWarning;
 };
 
-// The buckets of the samples: bounds, percentages, labels, the axis top and the has-data flag. Without samples
-// the buckets are emptied and the bounds and axis top are 0; the has-data flag keeps its value.
+// The buckets of the samples that are temperatures: bounds, percentages, labels, the axis top and the has-data
+// flag. Without such samples the buckets are emptied and the bounds and axis top are 0; the has-data flag keeps
+// its value.
 void ComputeBuckets(const QVector<float>& samples, BarChart& chart);
 // The axis top for a largest bucket percentage: at least 5, whole.
 [[nodiscard]] float AxisTop(float fLargestPercent);
@@ -58,10 +66,12 @@ void ComputeBuckets(const QVector<float>& samples, BarChart& chart);
 // Compact BarChartJson; empty when the chart has no buckets.
 [[nodiscard]] QByteArray BarChartToJson(const BarChart& chart);
 // Takes a stored chart as it was written, samples not included. A text that cannot be read leaves the chart
-// unchanged and says why. A stored axis top of 0 or less is taken again from the stored percentages.
+// unchanged and says why. A stored percentage outside 0 to 100, which no bucket holds, reads as 0, and a stored
+// axis top that is not a positive finite number is taken again from the stored percentages.
 ReadResult BarChartFromJson(const QByteArray& json, BarChart& chart);
 
-// The samples and the range they span, at least 1 wide; without samples the range is 0 to 0.
+// The samples that are temperatures and the range they span, at least 1 wide; without samples the range is 0
+// to 0.
 void SetLineSamples(const QVector<float>& samples, LineChart& chart);
 // The sample numbers under the horizontal axis: count div 10 labels, between 5 and 10 and at most count; none
 // for fewer than two samples.
@@ -69,8 +79,8 @@ void SetLineSamples(const QVector<float>& samples, LineChart& chart);
 
 // Compact LineChartJson, with every sample.
 [[nodiscard]] QByteArray LineChartToJson(const LineChart& chart);
-// The stored flag, then the samples, whose own range replaces the stored one. A text without its range or
-// its samples changes only what came before the missing key.
+// The stored flag, then the samples that are temperatures, whose own range replaces the stored one. A text
+// without its range or its samples changes only what came before the missing key.
 ReadResult LineChartFromJson(const QByteArray& json, LineChart& chart);
 
 } // namespace ReportChartData

@@ -368,10 +368,11 @@ ControlRecord ReadControlGeometry(const QJsonObject& object, qreal contentTop)
         limits.nMaxHeight = static_cast<int>(content.height());
     if (ReportControlTypes::IsText(control.nType))
         limits.nMinHeight = 1;
-    control.size = ReportElementGeometry::ClampSize(
-        QSizeF(NumberOf(size, Key::Width), NumberOf(size, Key::Height)), limits);
-    control.pos = ReportElementGeometry::ClampMove(QPointF(NumberOf(position, Key::X), NumberOf(position, Key::Y)),
-                                                   control.size, content);
+    const QSizeF storedSize(NumberOf(size, Key::Width), NumberOf(size, Key::Height));
+    const QPointF storedPos(NumberOf(position, Key::X), NumberOf(position, Key::Y));
+    control.size = ReportElementGeometry::ClampSize(storedSize, limits);
+    control.pos = ReportElementGeometry::ClampMove(storedPos, control.size, content);
+    control.bGeometryChanged = control.size != storedSize || control.pos != storedPos;
     return control;
 }
 

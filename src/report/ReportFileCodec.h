@@ -118,6 +118,9 @@ struct ControlRecord {
     int nType = 0; // ReportControlType, 2 to 11
     QPointF pos;
     QSizeF size;
+    // The stored position or size was not one the page allows and was changed on reading: the page lays its
+    // controls out again, as the changed control may now lie over another.
+    bool bGeometryChanged = false;
     // Reports: whether the control carries content of its type; the field of its type holds it.
     bool bHasContent = false;
     IrPhotoItemData ir;

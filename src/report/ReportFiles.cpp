@@ -1,10 +1,12 @@
 #include "ReportFiles.h"
 
 #include "AppSettings.h"
+#include "SavedFile.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 
 namespace ReportFiles {
 
@@ -112,6 +114,19 @@ QString CopyFileToFreeName(const QString& sSrcPath)
     }
     qDebug() << "File copied to:" << sCandidate;
     return sCandidate;
+}
+
+bool SaveCover(const QImage& image, const QString& sPath)
+{
+    QSaveFile file(sPath);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // The picture writer does not look at the results of its writes.
+    if (!image.save(&file, "JPG")) {
+        file.cancelWriting();
+        return false;
+    }
+    return SavedFile::CommitWhole(file);
 }
 
 } // namespace ReportFiles

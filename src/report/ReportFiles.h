@@ -6,6 +6,7 @@
 #include "ReportFileType.h"
 
 #include <QFileInfoList>
+#include <QImage>
 #include <QString>
 
 namespace ReportFiles {
@@ -37,6 +38,10 @@ inline constexpr char kDefaultTemplateName[] = "DefaultTemplate.tpt";
 
 // Whether two paths name the same file: separators, doubled slashes and relative parts do not count.
 [[nodiscard]] bool IsSameFile(const QString& sPath, const QString& sOtherPath);
+
+// Writes a cover picture as JPEG at the encoder's default quality, beside the file it replaces, and renames it
+// over that file once it is whole: a failed or interrupted write leaves the old cover as it was.
+bool SaveCover(const QImage& image, const QString& sPath);
 
 // Copies the file beside itself under the first free name "Base (n).suffix", n from 1; the new path, or an
 // empty text when the source is missing or the copy failed.

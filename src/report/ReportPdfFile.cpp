@@ -2,7 +2,6 @@
 
 #include "ReportPdfSink.h"
 
-#include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -12,7 +11,8 @@ namespace ReportPdfFile {
 
 QString WithPdfSuffix(const QString& sPath)
 {
-    return QFileInfo(sPath).suffix().isEmpty() ? sPath + QStringLiteral(".pdf") : sPath;
+    const QString sSuffix = QStringLiteral(".pdf");
+    return sPath.endsWith(sSuffix, Qt::CaseInsensitive) ? sPath : sPath + sSuffix;
 }
 
 bool WritePages(QIODevice& device, int nPages, const PageDrawer& fDrawPage)

@@ -18,7 +18,7 @@ inline constexpr int kResolution = 96;
 // Draws page nPage (from 0) with the painter; the painter is on the page already.
 using PageDrawer = std::function<void(QPainter& painter, int nPage)>;
 
-// The name as typed, with ".pdf" added when its file name has no suffix.
+// The name as typed, with ".pdf" added unless it ends in it, in whatever case: "Site 15.12" is no PDF's name.
 [[nodiscard]] QString WithPdfSuffix(const QString& sPath);
 
 // Writes nPages A4 pages into a device open for writing. True only when the painter began and ended and the

@@ -343,7 +343,13 @@ bool QFirmwareUpdateDialog::UploadPartitions(UsbPkt& link, const QString& sFolde
     ui->widgetUpgradeProgressBar->hide();
     ui->btnNextByFUStep3->show();
     qDebug() << "reset";
+    // The device's answer to the reset is not looked at; a reset that never reached it leaves the camera in its
+    // firmware-update mode, which is no successful upgrade.
     link.send_reset();
+    if (!link.reset_written()) {
+        m_sErrorText = tr("设备连接异常！");
+        return false;
+    }
     return true;
 }
 

@@ -15,6 +15,15 @@ namespace Ffmpeg {
 struct InputCloser {
     void operator()(AVFormatContext* pContext) const { avformat_close_input(&pContext); }
 };
+// An output context with its file, if one was opened.
+struct OutputCloser {
+    void operator()(AVFormatContext* pContext) const
+    {
+        if (pContext->pb)
+            avio_closep(&pContext->pb);
+        avformat_free_context(pContext);
+    }
+};
 struct CodecFreer {
     void operator()(AVCodecContext* pContext) const { avcodec_free_context(&pContext); }
 };
@@ -29,6 +38,7 @@ struct ScalerFreer {
 };
 
 using Input = std::unique_ptr<AVFormatContext, InputCloser>;
+using Output = std::unique_ptr<AVFormatContext, OutputCloser>;
 using Codec = std::unique_ptr<AVCodecContext, CodecFreer>;
 using Frame = std::unique_ptr<AVFrame, FrameFreer>;
 using Packet = std::unique_ptr<AVPacket, PacketFreer>;

@@ -1150,6 +1150,7 @@ QJsonArray QCameraGraphicsView::GetItemJson() const
 void QCameraGraphicsView::SetItemJson(QString sItemJson)
 {
     const QVector<ItemJson::Shape> vShapes = ItemJson::Parse(sItemJson, m_pScene->sceneRect().size());
+    QVector<QGraphicsItem*> vAdded;
     for (const ItemJson::Shape& shape : vShapes) {
         // The file's id is kept when it is a free number of its kind. Otherwise the shape is numbered as a drawn
         // one would be; a kind never takes more than three shapes: a further one makes room like a fourth drawn
@@ -1168,7 +1169,48 @@ void QCameraGraphicsView::SetItemJson(QString sItemJson)
             qDebug() << "ItemJson: shape of kind" << shape.eShapeType << "with id" << shape.nId << "numbered" << nIndex;
         }
         AddItem(shape.eShapeType, nIndex, shape.geometry, true);
+        QMutexLocker locker(&m_mutexItemList[shape.eShapeType]);
+        vAdded.append(m_vItemInfo[shape.eShapeType].constLast().pItem);
     }
+    StackAsListed(vAdded);
+}
+
+void QCameraGraphicsView::StackAsListed(const QVector<QGraphicsItem*>& vAdded)
+{
+    // The text lists each kind topmost first, while a shape added later lies above the earlier ones: each shape is
+    // put below the one listed before it, so that reading and writing again keeps the order. Shapes of different
+    // kinds lie on their own levels anyway.
+    std::array<QGraphicsItem*, kShapeKindCount> pAbove{};
+    for (QGraphicsItem* pItem : vAdded) {
+        // A shape that a later one of its kind made room for is gone already.
+        const int eKind = ListedKind(pItem);
+        if (eKind < 0) {
+            continue;
+        }
+        if (pAbove[eKind] && pAbove[eKind] != pItem) {
+            pItem->stackBefore(pAbove[eKind]);
+        }
+        pAbove[eKind] = pItem;
+    }
+    // The entry order, which GetItemJson writes by, follows: the last listed counts as entered first.
+    for (auto it = vAdded.crbegin(); it != vAdded.crend(); ++it) {
+        if (ListedKind(*it) >= 0) {
+            (*it)->setData(kEntryOrderKey, ++m_nShapesEntered);
+        }
+    }
+}
+
+int QCameraGraphicsView::ListedKind(const QGraphicsItem* pItem)
+{
+    for (int eKind = 0; eKind < kShapeKindCount; ++eKind) {
+        QMutexLocker locker(&m_mutexItemList[eKind]);
+        for (const WKItemInfo& info : m_vItemInfo[eKind]) {
+            if (info.pItem == pItem) {
+                return eKind;
+            }
+        }
+    }
+    return -1;
 }
 
 QImage QCameraGraphicsView::RenderScene(QImage::Format eFormat) const

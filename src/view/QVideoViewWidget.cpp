@@ -28,6 +28,7 @@
 #include "QPhotoModeDialog.h"
 #include "QVideoMenuDialog.h"
 #include "QVideoPlayer.h"
+#include "RecordingFile.h"
 #include "TempPixelRule.h"
 #include "TempValueRequest.h"
 #include "ThermalPhotoFile.h"
@@ -876,11 +877,16 @@ void QVideoViewWidget::ShowVideoMenu(bool bIsShow)
         m_pVideoMenu->hide();
         return;
     }
+    PlaceVideoMenu();
+    OwnedWindow::ForgetMinimised(m_pVideoMenu);
+    m_pVideoMenu->show();
+}
+
+void QVideoViewWidget::PlaceVideoMenu()
+{
     const QPoint posPane = mapToGlobal(QPoint(0, 0));
     m_pVideoMenu->move(posPane.x() + width() / 2 - m_pVideoMenu->width() / 2,
                        posPane.y() + height() - m_pVideoMenu->height() - kVideoMenuBottomGap);
-    OwnedWindow::ForgetMinimised(m_pVideoMenu);
-    m_pVideoMenu->show();
 }
 
 void QVideoViewWidget::slot_moveApp(QPoint point)
@@ -898,6 +904,12 @@ void QVideoViewWidget::SetFusionParams(bool bIsShowPhotoMode, int nPhotoModeType
     if (!m_pVideoMenu)
         return;
     m_pVideoMenu->SetPhotoModeVisible(bIsShowPhotoMode, nPhotoModeType);
+    // The photo mode button changes the toolbar's width: a toolbar already shown is centred again.
+    if (m_pVideoMenu->isVisible())
+        PlaceVideoMenu();
+    // Without a dual-light camera its popups have nothing left to set.
+    if (!bIsShowPhotoMode)
+        ClosePopups();
     m_nMinDisparity = nMinDisparity;
     m_nMaxDisparity = nMaxDisparity;
     m_nFusionDistance = nFusionDistance;
@@ -1219,11 +1231,10 @@ bool QVideoViewWidget::StartRecord()
     QDir().mkpath(sFolder);
     m_nRecordElapsedMs = 0;
     m_bIsRecording = true;
-    const QString sPath = QStringLiteral("%1/%2.mp4")
-                              .arg(sFolder, QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")));
-    g_sRecordFilePath = sPath;
+    m_sRecordPath = RecordingFile::CreateNew(sFolder, LocalTime());
+    g_sRecordFilePath = m_sRecordPath;
     g_bIsRecording = 1;
-    const bool bIsReady = m_pVideoPlayer->StartRecord(sPath);
+    const bool bIsReady = !m_sRecordPath.isEmpty() && m_pVideoPlayer->StartRecord(m_sRecordPath);
     if (m_nRecordTimerId != 0)
         killTimer(m_nRecordTimerId);
     m_nRecordTimerId = startTimer(kRecordIntervalMs, Qt::PreciseTimer);
@@ -1260,8 +1271,14 @@ bool QVideoViewWidget::EndRecording()
         killTimer(m_nRecordTimerId);
         m_nRecordTimerId = 0;
     }
-    return m_pVideoPlayer->StopRecord();
+    // The file was there before the recorder: a recording that never got a picture to the disk leaves nothing.
+    const bool bIsFinished = m_pVideoPlayer->StopRecord() && !m_sRecordPath.isEmpty();
+    const bool bIsRemoved = RecordingFile::RemoveIfEmpty(m_sRecordPath);
+    m_sRecordPath.clear();
+    return bIsFinished && !bIsRemoved;
 }
+
+QDateTime QVideoViewWidget::LocalTime() const { return QDateTime::currentDateTime(); }
 
 void QVideoViewWidget::timerEvent(QTimerEvent* event)
 {

@@ -4,6 +4,7 @@
 // temperature under the cursor, runs the drawing tools and, on the live page, owns the camera toolbar.
 #pragma once
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFont>
 #include <QImage>
@@ -95,7 +96,8 @@ public:
     void PauseVideo();
     void SetPlayerVisible(bool bIsVisible);
     void SetPlayBtnStatus(int nStatus);
-    // Records the camera view into "Photo"; false when the file cannot be set up, and the recording is then
+    // Records the camera view into "Photo", under the local time to the second (the next free name when that is
+    // taken: no recording replaces a file); false when the file cannot be set up, and the recording is then
     // ended at once with signal_recordFinish(false).
     bool StartRecord();
     // Ends a running recording through the camera toolbar (or directly without one): signal_recordFinish.
@@ -184,6 +186,8 @@ protected:
 
     // The clock that paces the live frames' temperature calculations, in milliseconds.
     virtual qint64 LiveClockMs() const;
+    // The local time that names a recording.
+    virtual QDateTime LocalTime() const;
 
     // Tried by every live frame; a frame that finds it held is dropped whole.
     QMutex m_mutexLive;
@@ -239,10 +243,14 @@ private:
     bool PrepareAndPlay();
     void PauseForSlider();
     void StopPlayerAndWait();
-    // Ends a running recording: timer, flags, and the player's file. Returns whether the file was finished.
+    // Ends a running recording: timer, flags, and the player's file. Returns whether the file was finished with
+    // pictures in it; a file without any is removed.
     bool EndRecording();
     void TogglePopup(QWidget* pPopup, bool& bIsShown);
+    // Closes the popups that hang from the toolbar's buttons.
     void ClosePopups();
+    // Centres the camera toolbar at the pane's foot, as wide as its buttons make it.
+    void PlaceVideoMenu();
 
     Ui::QVideoViewWidget* ui;
 
@@ -292,6 +300,7 @@ private:
     bool m_bIsRecording = false;
     int m_nRecordTimerId = 0;
     int m_nRecordElapsedMs = 0;
+    QString m_sRecordPath;
 
     QVideoMenuDialog* m_pVideoMenu = nullptr;
     QPhotoModeDialog* m_pPhotoModeDialog = nullptr;

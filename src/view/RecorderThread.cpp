@@ -5,14 +5,16 @@
 #include <QFileInfo>
 #include <QPainter>
 
+#include "RecordingFile.h"
+
 namespace {
 
 constexpr char kMuxer[] = "mp4";
 // The file is written as a fragmented MP4: a header without sample index, then one self-described fragment
 // per group of pictures (about half a second), each handed to the system as soon as it is complete. A
-// recording cut off by a crash keeps every finished fragment; a normal end adds the fragment index. The header
-// waits for the first fragment, so that it can carry the edit list that starts the first picture at 0 despite
-// the B-frame delay.
+// recording cut off by a crash keeps every finished fragment; a normal end adds the fragment index, and the
+// file is then rewritten as a standard MP4 (see FinishRecord). The header waits for the first fragment, so that
+// it can carry the edit list that starts the first picture at 0 despite the B-frame delay.
 constexpr char kMovFlags[] = "frag_keyframe+empty_moov+delay_moov+default_base_moof";
 
 // The picture fitted into the recorder's size with its proportions kept, on black.
@@ -35,7 +37,14 @@ RecorderThread::~RecorderThread()
 {
     FinishRecord();
     wait();
+    WaitForFile();
     FreeAll();
+}
+
+void RecorderThread::WaitForFile()
+{
+    if (m_pFinisher)
+        m_pFinisher->wait();
 }
 
 bool RecorderThread::InitRecord(const QString& sPath)
@@ -225,6 +234,12 @@ bool RecorderThread::FinishRecord()
         bIsWhole = false;
     }
     FreeAll();
+    // The fragments were for a recording cut off; a finished one is rewritten for players that trust the header.
+    // A rewrite that fails leaves the fragmented file, which plays as well.
+    if (bIsWhole && m_nFrameCounter > 0) {
+        m_pFinisher.reset(QThread::create([sPath = m_sPath] { RecordingFile::MakeStandard(sPath); }));
+        m_pFinisher->start(QThread::LowPriority);
+    }
     return bIsWhole;
 }
 

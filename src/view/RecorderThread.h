@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 #include "FfmpegPointers.h"
 
@@ -34,7 +35,8 @@ public:
     // Frame counter 0, recording on, the idle thread started.
     void BeginRecord();
     // Drains the encoder, writes the trailer and closes the file. True when not recording; false when the
-    // set-up or any write failed.
+    // set-up or any write failed. A whole file with pictures is then rewritten as a standard MP4 on a thread of
+    // its own (RecordingFile::MakeStandard), which the destructor waits for.
     bool FinishRecord();
 
     bool IsRecording() const { return m_bRecording; }
@@ -55,6 +57,8 @@ private:
     // Writes every packet the encoder has ready; false when a write failed.
     bool WritePackets();
     void FreeAll();
+    // Waits until the rewrite of the finished file, if any, is done.
+    void WaitForFile();
 
     QString m_sPath;
     Ffmpeg::Codec m_pEncoder;
@@ -67,4 +71,5 @@ private:
     bool m_bReady = false;
     bool m_bFailed = false;
     std::atomic<bool> m_bRecording{false};
+    std::unique_ptr<QThread> m_pFinisher;
 };

@@ -396,13 +396,16 @@ void TestCameraDetection::probeWithoutDriverLibrary()
     rig.detection.RegisterDeviceNotify();
     rig.pFake->PlugUsbDevice(Usb(kUvcFamily));
 
-    QVERIFY(rig.announced.isEmpty());
+    // The camera is there though its model cannot be read: it is announced as one of the family, so that the
+    // live page can tell which file is missing.
+    QCOMPARE(rig.announced, QStringList{Status(true, "", PublicDefsData::VX310Unknown)});
+    QVERIFY(rig.detection.IsCameraInsert());
+    QCOMPARE(g_nFrameRotate, 3);
     const QString sLibrary = appDir.path() + "/dll/dll_x310/libsenuvc.so";
     QVERIFY(HasDebug(sLibrary));
     // One line names the file that is missing, and no other path.
     QCOMPARE(SimTestHost::LogTexts().filter("driver library"), QStringList{"driver library missing: " + sLibrary});
-    QVERIFY(HasLog("CameraDetection::FindCamera", kProbeFailed));
-    QVERIFY(!rig.detection.IsCameraInsert());
+    QVERIFY(!HasLog("CameraDetection::FindCamera", kProbeFailed));
 }
 
 void TestCameraDetection::probeStopsAtMissingFunction()
@@ -574,32 +577,80 @@ void TestCameraDetection::refusedSecondCameraKeepsCurrent()
 
 void TestCameraDetection::currentCameraGoneAnnouncesAnother_data()
 {
+    QTest::addColumn<int>("nVendorId");
+    QTest::addColumn<int>("nProductId");
+    QTest::addColumn<QString>("sCapture"); // the capture interface's description; empty: a USB camera
+    QTest::addColumn<int>("eType");
     QTest::addColumn<QString>("sOtherDriver");
-    QTest::addColumn<QStringList>("afterRemoval");
-    QTest::newRow("other camera usable") << "libusbK"
-                                         << QStringList{Title(false), Status(false, "", PublicDefsData::VQ72),
-                                                        Status(true, "", PublicDefsData::VX310Max)};
-    QTest::newRow("other camera refused") << "usbser"
-                                          << QStringList{Title(false), Status(false, "", PublicDefsData::VQ72)};
+    QTest::addColumn<bool>("bStillListed"); // the camera's removal is reported while it is still listed
+    QTest::addColumn<bool>("bHandedOver");
+
+    struct Row {
+        const char* pszName;
+        const int* pIdentity;
+        const char* pszCapture;
+        DeviceType eType;
+    };
+    const Row rows[] = {
+        {"VQ72", kVQ72, "", PublicDefsData::VQ72},
+        {"VX310Max", kVX310Max, "", PublicDefsData::VX310Max},
+        {"VX310", kUvcFamily, "", PublicDefsData::VX310},
+        {"VX340SE", kVX340SE, "VX340SE Camera", PublicDefsData::VX340SE},
+        {"VX320CDuo", kVX320CDuo, "VX320CDuo Camera", PublicDefsData::VX320CDuo},
+    };
+    for (const bool bStillListed : {false, true}) {
+        for (const Row& row : rows) {
+            QTest::addRow("%s in use, a VX310 beside it%s", row.pszName, bStillListed ? ", still listed" : "")
+                << row.pIdentity[0] << row.pIdentity[1] << row.pszCapture << int(row.eType) << "libusbK"
+                << bStillListed << true;
+        }
+    }
+    QTest::newRow("VQ72 in use, a VX310 on a refused driver beside it")
+        << kVQ72[0] << kVQ72[1] << "" << int(PublicDefsData::VQ72) << "usbser" << false << false;
+    QTest::newRow("VX320CDuo in use, a VX310 on a refused driver beside it")
+        << kVX320CDuo[0] << kVX320CDuo[1] << "VX320CDuo Camera" << int(PublicDefsData::VX320CDuo) << "usbser"
+        << false << false;
 }
 
 void TestCameraDetection::currentCameraGoneAnnouncesAnother()
 {
+    QFETCH(int, nVendorId);
+    QFETCH(int, nProductId);
+    QFETCH(QString, sCapture);
+    QFETCH(int, eType);
     QFETCH(QString, sOtherDriver);
-    QFETCH(QStringList, afterRemoval);
+    QFETCH(bool, bStillListed);
+    QFETCH(bool, bHandedOver);
     Rig rig;
-    rig.pFake->AddUsbDevice(Usb(kVX310Max, sOtherDriver, "1-1"));
+    // The camera in use is listed first, so the other one is found only by a search that goes past it.
+    const UsbDeviceRecord inUse = UsbDevice(nVendorId, nProductId, QString("libusbK"), "1-1");
+    const CaptureDeviceRecord capture = CaptureDevice(nVendorId, nProductId, sCapture);
+    rig.pFake->AddUsbDevice(inUse);
+    if (!sCapture.isEmpty())
+        rig.pFake->AddCaptureDevice(capture);
+    rig.pFake->AddUsbDevice(Usb(kUvcFamily, sOtherDriver, "1-2"));
     rig.detection.RegisterDeviceNotify();
-    const UsbDeviceRecord vq72 = Usb(kVQ72, QString("libusbK"), "1-2");
-    rig.pFake->PlugUsbDevice(vq72);
-    const QStringList before = rig.announced;
-    QCOMPARE(before.last(), Status(true, "", PublicDefsData::VQ72));
+    const QString sName = sCapture.isEmpty() ? QString() : "video=" + sCapture;
+    QCOMPARE(rig.announced, QStringList{Status(true, sName, eType)});
 
-    // The camera in use leaves; the one still plugged in is announced when its driver is usable.
+    // The camera in use leaves: a capture camera's interface first, while its USB device is still listed.
     rig.announced.clear();
-    rig.pFake->UnplugUsbDevice(vq72.sPath);
-    QCOMPARE(rig.announced, afterRemoval);
-    QCOMPARE(rig.detection.IsCameraInsert(), afterRemoval.size() == 3);
+    if (bStillListed) {
+        if (!sCapture.isEmpty())
+            rig.pFake->Report({false, DeviceClass::Capture, capture.sDeviceName});
+        rig.pFake->Report({false, DeviceClass::UsbDevice, inUse.sPath});
+    } else {
+        if (!sCapture.isEmpty())
+            rig.pFake->UnplugCaptureDevice(capture.sDeviceName);
+        rig.pFake->UnplugUsbDevice(inUse.sPath);
+    }
+
+    // The one still plugged in is announced when its driver is usable.
+    QStringList expected{Title(false), Status(false, sName, eType)};
+    if (bHandedOver)
+        expected << Status(true, "", PublicDefsData::VX310);
+    QCOMPARE(rig.announced, expected);
+    QCOMPARE(rig.detection.IsCameraInsert(), bHandedOver);
 }
 
 void TestCameraDetection::eventsAfterQuitAreIgnored()

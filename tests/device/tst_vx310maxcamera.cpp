@@ -166,6 +166,33 @@ void ObjectBoxes(long long k, Box& visible, Box& thermal)
     }
 }
 
+// An application directory of its own for the settings, with the build's drivers and stream configurations, and
+// the given lines of the settings' device group.
+bool UseAppDirWithSettings(const QTemporaryDir& appDir, const QByteArray& deviceSettings)
+{
+    for (const char* pszFolder : {"dll", "cfg"})
+        if (!QFile::link(QStringLiteral(CORVALE_APP_DIR "/") + pszFolder, appDir.filePath(pszFolder)))
+            return false;
+    QFile file(appDir.filePath("config/config.ini"));
+    if (!QDir().mkpath(appDir.filePath("config")) || !file.open(QIODevice::WriteOnly))
+        return false;
+    file.write("[device]\n" + deviceSettings);
+    file.close();
+    AppSettings::SetApplicationDirectory(appDir.path());
+    return true;
+}
+
+// The simulator's calibration with the lenses dBaseline metres apart, as the scenario's calibration key.
+QString CalibrationWithBaseline(double dBaseline)
+{
+    sim::Calibration calibration = sim::DefaultCalibration();
+    calibration[9] = -dBaseline; // the thermal lens left of the visible one, as the default has it
+    QStringList numbers;
+    for (double d : calibration)
+        numbers << QString::number(d, 'g', 17);
+    return QString(R"("calibration": [%1])").arg(numbers.join(", "));
+}
+
 // The engine set up as the camera sets it up, with the simulated camera's calibration.
 bool InitEngine()
 {
@@ -416,15 +443,9 @@ void TestVX310MaxCamera::fusionDistance()
 
 void TestVX310MaxCamera::wideBaselineFuses()
 {
-    // The simulator's lenses 36 mm apart (the thermal lens left of the visible one, as the default has it): a
-    // largest disparity just over 200, in fewer steps than the table holds.
-    sim::Calibration calibration = sim::DefaultCalibration();
-    calibration[9] = -0.036;
-    QStringList numbers;
-    for (double d : calibration)
-        numbers << QString::number(d, 'g', 17);
+    // The simulator's lenses 36 mm apart: a largest disparity just over 200.
     QTemporaryDir dir;
-    UseScenario(dir, Max(QString(R"("calibration": [%1])").arg(numbers.join(", "))));
+    UseScenario(dir, Max(CalibrationWithBaseline(0.036)));
     FrameSink sink;
     QCameraVX310Max camera;
     QVERIFY(StreamInto(sink, camera, MeanFusion, 0, 1));
@@ -435,10 +456,10 @@ void TestVX310MaxCamera::wideBaselineFuses()
     QCOMPARE(nMode, int(MeanFusion));
     QVERIFY2(nMax > 200, qPrintable(QString::number(nMax)));
 
-    // The distance table holds min(200, max - min + 1) entries, the distance of each disparity from the smallest.
+    // The distance table holds the distance of every disparity of the range, from the smallest.
     const double fB = camera.SetFusionDistance(nMax) * nMin;
     const FusionDistanceTable table = FusionDistanceTable::Read();
-    QCOMPARE(table.Count(), std::min(200, nMax - nMin + 1));
+    QCOMPARE(table.Count(), nMax - nMin + 1);
     QCOMPARE(table.Distance(0), 4.0f);
     for (int i = 1; i < table.Count(); ++i)
         QVERIFY(std::abs(table.Distance(i) - fB / (nMin + i)) < 1e-4);
@@ -689,16 +710,8 @@ void TestVX310MaxCamera::settingsOutsideTheirRangeGiveTheDefaults()
     QFETCH(QByteArray, settings);
     QFETCH(int, nMode);
     QFETCH(int, nDistance);
-    // An application directory of its own for the settings, with the build's drivers and stream configurations.
     QTemporaryDir appDir;
-    for (const char* pszFolder : {"dll", "cfg"})
-        QVERIFY(QFile::link(QStringLiteral(CORVALE_APP_DIR "/") + pszFolder, appDir.filePath(pszFolder)));
-    QVERIFY(QDir().mkpath(appDir.filePath("config")));
-    QFile file(appDir.filePath("config/config.ini"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[device]\n" + settings);
-    file.close();
-    AppSettings::SetApplicationDirectory(appDir.path());
+    QVERIFY(UseAppDirWithSettings(appDir, settings));
 
     // The stream runs in the mode the settings give, fused frames and all.
     QTemporaryDir dir;
@@ -717,3 +730,46 @@ void TestVX310MaxCamera::settingsOutsideTheirRangeGiveTheDefaults()
     if (settings.contains("-2147483648"))
         QVERIFY(SimTestHost::HasLogText("setting device/fusiondistance = \"-2147483648\" is not valid, 10 is used"));
 }
+
+void TestVX310MaxCamera::storedFusionDistanceAcrossARestart_data()
+{
+    QTest::addColumn<double>("dBaseline");
+    QTest::addColumn<bool>("bInRange"); // position 481 lies in the calibration's range
+    QTest::newRow("disparities spanning 500, position 481") << 0.0743 << true;
+    QTest::newRow("the default calibration, position 481 beyond its range") << 0.025 << false;
+}
+
+void TestVX310MaxCamera::storedFusionDistanceAcrossARestart()
+{
+    QFETCH(double, dBaseline);
+    QFETCH(bool, bInRange);
+    constexpr int kStored = 481;
+    // The position the user picked, as the live page stores it; the camera then opens anew (a restart, a re-plug).
+    QTemporaryDir appDir;
+    QVERIFY(UseAppDirWithSettings(appDir, "photomode=1\n"));
+    AppSettings::Write(AppSettings::kFusionDistanceKey, kStored);
+    QTemporaryDir dir;
+    UseScenario(dir, Max(CalibrationWithBaseline(dBaseline)));
+    FrameSink sink;
+    QCameraVX310Max camera;
+    QVERIFY(StreamInto(sink, camera, kSettingsMode, WhiteHot, 1));
+    int nMin = 0, nMax = 0, nDistance = -1;
+    camera.GetFusionParams(nullptr, &nMin, &nMax, &nDistance);
+    const QStringList settingLines = SimTestHost::LogTexts().filter("device/fusiondistance");
+    if (bInRange) {
+        QVERIFY2(nMax - nMin >= 490 && nMax >= kStored, qPrintable(QString("%1 to %2").arg(nMin).arg(nMax)));
+        QCOMPARE(nDistance, kStored);
+        QVERIFY2(settingLines.isEmpty(), qPrintable(settingLines.join("; ")));
+    } else {
+        // Checked against this calibration's own range: its nearest end is used.
+        QVERIFY(nMax < kStored);
+        QCOMPARE(nDistance, nMax);
+        QCOMPARE(settingLines, QStringList{QString("setting device/fusiondistance = %1 lies outside the calibration's "
+                                                   "range %2 to %3, %3 is used")
+                                               .arg(kStored)
+                                               .arg(nMin)
+                                               .arg(nMax)});
+    }
+    camera.CloseDevice();
+}
+

@@ -31,4 +31,6 @@ private slots:
     void noEngineBeforeTheStream();
     void settingsOutsideTheirRangeGiveTheDefaults_data();
     void settingsOutsideTheirRangeGiveTheDefaults();
+    void storedFusionDistanceAcrossARestart_data();
+    void storedFusionDistanceAcrossARestart();
 };

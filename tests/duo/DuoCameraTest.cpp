@@ -236,6 +236,38 @@ void DuoCameraTest::initRefusesAPathTooLongForTheSdk()
     QVERIFY(Calls("USB_SetSDKLocalCfg").empty());
     QVERIFY(Calls("USB_Init").empty());
     QVERIFY(HasLogMatching("^the path does not fit the SDK's local configuration: .*/PlayCtrl/PlayCtrl.so$"));
+    // The open says why, and no camera is looked for without the SDK.
+    QCOMPARE(rig.camera->OpenDevice(), QCameraVX320CDuo::kFolderPathTooLong);
+    QVERIFY(Calls("USB_GetDeviceCount").empty());
+}
+
+void DuoCameraTest::folderPathLimit_data()
+{
+    QTest::addColumn<int>("nOver"); // bytes beyond the limit the camera names
+    QTest::addColumn<bool>("bFits");
+    QTest::newRow("at the limit") << 0 << true;
+    QTest::newRow("one byte beyond it") << 1 << false;
+    // Three bytes a letter: the limit counts bytes, not letters.
+    QTest::newRow("letters of several bytes, beyond it") << 2 << false;
+}
+
+void DuoCameraTest::folderPathLimit()
+{
+    QFETCH(int, nOver);
+    QFETCH(bool, bFits);
+    const int nLimit = DuoSdk::LongestFolderPathBytes();
+    QVERIFY(nLimit > 100 && nLimit < 256);
+    // The application folder as deep as the limit allows, plus nOver bytes; the temporary folders the rig makes
+    // have paths of one length.
+    const int nBase = static_cast<int>(QTemporaryDir().path().toUtf8().size()) + 1;
+    AppDirOptions options;
+    const int nSubBytes = nLimit - nBase + nOver;
+    options.sSubPath = nOver == 2 ? QString(nSubBytes - 6, 'a') + QString::fromUtf8("\xE6\xB7\xB1\xE6\xB7\xB1")
+                                  : QString(nSubBytes, 'a');
+    Rig rig(QString(), options);
+    QCOMPARE(static_cast<int>(rig.app.Path().toUtf8().size()), nLimit + nOver);
+    QCOMPARE(rig.camera->InitDevice() == 0, bFits);
+    QCOMPARE(rig.camera->OpenDevice() == QCameraVX320CDuo::kFolderPathTooLong, !bFits);
 }
 
 void DuoCameraTest::initFailures_data()

@@ -16,6 +16,8 @@ private slots:
     void sdkUnavailable();
     void initSetsUpTheSdk();
     void initRefusesAPathTooLongForTheSdk();
+    void folderPathLimit_data();
+    void folderPathLimit();
     void initFailures_data();
     void initFailures();
     void openResultCodes_data();

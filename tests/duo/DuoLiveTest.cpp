@@ -2,12 +2,14 @@
 
 #include "AppSettings.h"
 #include "CameraDetection.h"
+#include "DuoSdk.h"
 #include "DuoTestHost.h"
 #include "PublicDefsData.h"
 #include "QCameraVX320CDuo.h"
 #include "QOnlineAnalysisWidget.h"
 #include "SimDeviceProvider.h"
 #include "SteppedClock.h"
+#include "ToastTip.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -199,13 +201,16 @@ void DuoLiveTest::missingLoginIsToldNotTried()
     const auto pPage = MakePage();
     auto text = [&](const char* pszLabel) { return pPage->findChild<QLabel*>(pszLabel)->text(); };
     auto* pOnline = pPage->findChild<QStackedWidget*>("stackedWidgetOnlineAnalysis");
+    auto* pDevices = pPage->findChild<QStackedWidget*>("stackedWidgetDeviceList");
 
-    // One plug-in: not a single login, one log line, and the page says why it shows no picture.
+    // One plug-in: not a single login, one log line, and the page says why it shows no picture, beside the
+    // camera in the device list.
     pPage->slot_setCameraStatus(true, kCameraName, DeviceType::VX320CDuo);
     QCOMPARE(Calls("USB_Login").size(), size_t(0));
     QVERIFY(!pPage->GetCamera());
     QVERIFY(!pPage->IsCameraInsert());
     QCOMPARE(pOnline->currentIndex(), 0);
+    QCOMPARE(pDevices->currentIndex(), 1);
     QCOMPARE(LogTexts().filter("login is not configured").size(), 1);
     QCOMPARE(text("labelNoDeviceTip1"), QString("相机登录未配置"));
     QCOMPARE(text("labelNoDeviceTip2"), QString("请重新安装软件以恢复相机的登录设置"));
@@ -222,6 +227,32 @@ void DuoLiveTest::missingLoginIsToldNotTried()
     QCOMPARE(pOnline->currentIndex(), 1);
     pPage->slot_setCameraStatus(false, kCameraName, DeviceType::VX320CDuo);
     QCOMPARE(pOnline->currentIndex(), 0);
+    QCOMPARE(pDevices->currentIndex(), 0);
     QCOMPARE(text("labelNoDeviceTip1"), QString("暂无在线设备"));
     QCOMPARE(text("labelNoDeviceTip2"), QString("请先连接在线设备即可在线分析"));
+}
+
+void DuoLiveTest::folderPathTooLongIsTold()
+{
+    // The program lies in a folder whose path the camera's SDK cannot take.
+    AppDirOptions options;
+    options.sSubPath = QString(120, 'a') + "/" + QString(120, 'b');
+    AppDir app(options);
+    QTemporaryDir dir;
+    UseDuo(dir);
+    const auto pPage = MakePage();
+    auto text = [&](const char* pszLabel) { return pPage->findChild<QLabel*>(pszLabel)->text(); };
+
+    pPage->slot_setCameraStatus(true, kCameraName, DeviceType::VX320CDuo);
+    QVERIFY(!pPage->GetCamera());
+    QVERIFY(Calls("USB_Init").empty());
+    // Listed, with the reason and the limit on the page and in the camera-failure notice.
+    const QString sLimit = QString::number(DuoSdk::LongestFolderPathBytes());
+    QCOMPARE(pPage->findChild<QStackedWidget*>("stackedWidgetDeviceList")->currentIndex(), 1);
+    QCOMPARE(text("labelNoDeviceTip1"), QString("程序文件夹路径过长"));
+    QCOMPARE(text("labelNoDeviceTip2"), QString("请将软件安装到路径不超过 %1 字节的文件夹").arg(sLimit));
+    const ToastTip* pNotice = pPage->GetOnceNoticeTip();
+    QVERIFY(pNotice->isVisible());
+    QCOMPARE(pNotice->findChild<QLabel*>("labelToastMessage")->text(),
+             QString("程序文件夹路径过长，此相机最多支持 %1 字节").arg(sLimit));
 }

@@ -18,4 +18,5 @@ private slots:
     void stalledStreamIsResetByThePage();
     void resetArrivingDuringTheOpenRunsAfterIt();
     void missingLoginIsToldNotTried();
+    void folderPathTooLongIsTold();
 };

@@ -102,8 +102,10 @@ void FirmwarePeer::Take(qint32 nSequence, quint32 nCommand, const QByteArray& pa
         break;
     case 514:
         m_data += payload;
-        if (static_cast<quint32>(m_data.size()) >= m_nSize)
+        if (static_cast<quint32>(m_data.size()) >= m_nSize) {
             partitions.insert(m_sName, m_data);
+            emit signal_partitionReceived(m_sName);
+        }
         break;
     case 259:
         bReset = true;

@@ -22,6 +22,10 @@ public:
     QStringList errors;
     bool bReset = false;
 
+signals:
+    // A partition came in whole and was acknowledged.
+    void signal_partitionReceived(QString sName);
+
 protected:
     void OnBytes(const QByteArray& bytes) override;
 

@@ -280,7 +280,8 @@ void FirmwareWizardTest::uploadOfOtaOnly()
 void FirmwareWizardTest::failures_data()
 {
     QTest::addColumn<QList<ZipEntry>>("entries");
-    QTest::addColumn<QString>("sDevice"); // "sim:<firmware options>", "none" or "dead port"
+    // "sim:<firmware options>", "none", "dead port" or "hangs up" (after the last partition, before the reset)
+    QTest::addColumn<QString>("sDevice");
     QTest::addColumn<bool>("bStarted");
     QTest::addColumn<QString>("sText");
     const QList<ZipEntry> otaOnly{{"ota", Image(20000)}};
@@ -298,6 +299,9 @@ void FirmwareWizardTest::failures_data()
                                        << "升级数据异常，请重新插拔设备再升级！";
     QTest::newRow("no update port") << otaOnly << "none" << true << "设备未连接！";
     QTest::newRow("an update port that does not open") << otaOnly << "dead port" << true << "设备连接异常！";
+    QTest::newRow("a device that hangs up after the last partition")
+        << QList<ZipEntry>{{"zero_kernel.bin", Image(3000, 2)}, {"ota", Image(5000)}} << "hangs up" << true
+        << "设备连接异常！";
 }
 
 void FirmwareWizardTest::failures()
@@ -308,15 +312,26 @@ void FirmwareWizardTest::failures()
     QFETCH(QString, sText);
     std::unique_ptr<Device> pDevice;
     FakeDeviceProvider ports;
+    SteppedClock clock;
+    FirmwarePeer peer;
     if (sDevice.startsWith("sim:")) {
         pDevice = std::make_unique<Device>(m_dir, sDevice.mid(4));
     } else {
-        if (sDevice == "dead port")
-            ports.AddSerialPort({m_dir.filePath("no-such-port"), true, QFirmwareUpdateDialog::kUpgradeVendorId,
+        QString sPort = m_dir.filePath("no-such-port");
+        if (sDevice == "hangs up") {
+            QVERIFY(peer.Open());
+            sPort = peer.PortPath();
+            // The device goes once it took "ota", the last partition, before the host could send the reset.
+            connect(&peer, &FirmwarePeer::signal_partitionReceived, this, [&](const QString& sName) {
+                if (sName == "ota")
+                    clock.DuringNextWait([&] { peer.Close(); });
+            });
+        }
+        if (sDevice != "none")
+            ports.AddSerialPort({sPort, true, QFirmwareUpdateDialog::kUpgradeVendorId,
                                  QFirmwareUpdateDialog::kUpgradeProductId});
         DeviceProvider::SetCurrent(&ports);
     }
-    SteppedClock clock;
     const QString sZip = m_dir.filePath("firmware.zip");
     QFile::remove(sZip);
     QVERIFY(WriteZip(sZip, entries));
@@ -335,6 +350,10 @@ void FirmwareWizardTest::failures()
     if (pDevice && !bStarted) // nothing went to the camera
         QVERIFY(pDevice->Report().isEmpty());
     QCOMPARE(QDir(m_dir.path()).entryList({"firmware*"}, QDir::AllEntries), QStringList{"firmware.zip"});
+    if (sDevice == "hangs up") { // every partition went up, the reset did not
+        QCOMPARE(peer.partitions.keys(), (QStringList{"ota", "rtos"}));
+        QVERIFY(!peer.bReset);
+    }
     if (!pDevice)
         DeviceProvider::SetCurrent(nullptr);
 }

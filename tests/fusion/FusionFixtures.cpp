@@ -5,22 +5,22 @@
 
 namespace fusion_fixtures {
 
-std::array<double, 24> Calibration(Baseline eBaseline)
+std::array<double, 24> Calibration(Baseline eBaseline, double dBaseline)
 {
     const cv::Matx33d R = dual_align_fusion::rodrigues(cv::Vec3d(0.01, -0.02, 0.005));
     cv::Vec3d T;
     switch (eBaseline) {
     case Baseline::PositiveX:
-        T = {0.02, 0.001, 0.0005};
+        T = {dBaseline, 0.001, 0.0005};
         break;
     case Baseline::NegativeX:
-        T = {-0.02, 0.001, 0.0005};
+        T = {-dBaseline, 0.001, 0.0005};
         break;
     case Baseline::PositiveY:
-        T = {0.001, 0.02, 0.0005};
+        T = {0.001, dBaseline, 0.0005};
         break;
     case Baseline::NegativeY:
-        T = {0.001, -0.02, 0.0005};
+        T = {0.001, -dBaseline, 0.0005};
         break;
     }
     std::array<double, 24> values{};
@@ -44,11 +44,11 @@ std::array<double, 24> Calibration(Baseline eBaseline)
 }
 
 int Init(const Sizes& sizes, const std::array<double, 24>& calibration, float* pTable, float minDistance,
-         float maxDistance)
+         float maxDistance, int nCapacity)
 {
     return dual_align_fusion::fusion_init(sizes.vlRows, sizes.vlCols, sizes.irRows, sizes.irCols, sizes.outRows,
                                           sizes.outCols, calibration.data(), kIdentityAffine, minDistance,
-                                          maxDistance, pTable, kTableCapacity);
+                                          maxDistance, pTable, nCapacity);
 }
 
 cv::Vec2d Undistort(double k, double xd, double yd)

@@ -30,12 +30,13 @@ inline constexpr float kMinDistance = 0.2f;
 inline constexpr float kMaxDistance = 4.0f;
 inline constexpr int kTableCapacity = 200;
 
-// Lenses calibrated at the camera's picture sizes, a slight relative rotation and a 2 cm baseline.
-std::array<double, 24> Calibration(Baseline eBaseline = Baseline::PositiveX);
+// Lenses calibrated at the camera's picture sizes, a slight relative rotation and a baseline of dBaseline metres
+// (2 cm; at the camera's sizes 8.07 cm gives disparities spanning 500 and 12.05 cm about 1000).
+std::array<double, 24> Calibration(Baseline eBaseline = Baseline::PositiveX, double dBaseline = 0.02);
 
-// fusion_init with the identity affine; the table is kTableCapacity entries.
+// fusion_init with the identity affine; the table is nCapacity entries.
 int Init(const Sizes& sizes, const std::array<double, 24>& calibration, float* pTable,
-         float minDistance = kMinDistance, float maxDistance = kMaxDistance);
+         float minDistance = kMinDistance, float maxDistance = kMaxDistance, int nCapacity = kTableCapacity);
 
 // The undistorted normalized point that the radial model distorts to (xd, yd), by the fixed point
 // xu = xd / (1 + k r²): independent of the engine's own Newton steps.

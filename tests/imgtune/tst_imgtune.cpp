@@ -201,6 +201,8 @@ private slots:
     void gainSwitch_data();
     void gainSwitch();
     void gainSwitchChecks();
+    void gainSwitchCountsEveryPixel_data();
+    void gainSwitchCountsEveryPixel();
     void overexposure_data();
     void overexposure();
 
@@ -336,6 +338,49 @@ void TestImgtune::gainSwitch()
     uint8_t result = 99;
     QCOMPARE(gain_switch_detect(src.data(), IMGTUNE_RESOLUTION(10, 10), &p, &result), 0);
     QTEST(int(result), "result");
+}
+
+// Every value from 0 to 65535 and a tail shorter than any vector, against the rule read pixel by pixel: hot
+// first, cold only when not hot, at thresholds at and beyond the ends of the range and overlapping.
+void TestImgtune::gainSwitchCountsEveryPixel_data()
+{
+    QTest::addColumn<int>("aboveThres");
+    QTest::addColumn<int>("belowThres");
+    QTest::newRow("apart") << 40000 << 20000;
+    QTest::newRow("overlapping: hot wins") << 20000 << 40000;
+    QTest::newRow("touching") << 30000 << 30000;
+    QTest::newRow("everything hot") << 0 << 65535;
+    QTest::newRow("nothing hot, everything cold") << 65536 << 65535;
+    QTest::newRow("nothing cold") << 100 << -1;
+    QTest::newRow("extreme thresholds") << INT32_MIN << INT32_MAX;
+    QTest::newRow("extreme thresholds, other way") << INT32_MAX << INT32_MIN;
+}
+
+void TestImgtune::gainSwitchCountsEveryPixel()
+{
+    QFETCH(int, aboveThres);
+    QFETCH(int, belowThres);
+    constexpr int kWidth = 65536 / 128 + 1, kHeight = 128; // 65,664 pixels: every value, then 128 more
+    Words src(kWidth * kHeight);
+    for (size_t i = 0; i < src.size(); ++i)
+        src[i] = uint16_t(i * 40503u); // an odd factor: every value once in the first 65,536
+    size_t hot = 0, cold = 0;
+    for (const uint16_t v : src) {
+        const bool isHot = int64_t(v) >= aboveThres;
+        hot += isHot;
+        cold += !isHot && int64_t(v) <= belowThres;
+    }
+    // The shares that lie just below each count and just above it decide the result.
+    const float pixels = float(src.size());
+    for (const float share : {float(cold) / pixels, float(hot) / pixels}) {
+        for (const float prop : {std::nextafter(share, 0.0f), std::nextafter(share, 1.0f)}) {
+            const gain_switch_param p { std::min(prop, 1.0f), aboveThres, std::min(prop, 1.0f), belowThres };
+            const int expected = float(cold) > pixels * p.below_prop ? 2 : float(hot) > pixels * p.above_prop ? 1 : 0;
+            uint8_t result = 99;
+            QCOMPARE(gain_switch_detect(src.data(), IMGTUNE_RESOLUTION(kWidth, kHeight), &p, &result), 0);
+            QCOMPARE(int(result), expected);
+        }
+    }
 }
 
 void TestImgtune::gainSwitchChecks()

@@ -165,9 +165,7 @@ void DocumentPageTest::removeFolders()
     QCOMPARE(LibraryFiles::ReadDocumentPaths(), QStringList{folder2.path()});
     QVERIFY(RightClickFolder(host, 1, true));
     QCOMPARE(host.Folders()->count(), 1);
-    const auto settings = AppSettings::Open();
-    QCOMPARE(settings->beginReadArray("documentpath"), 0);
-    settings->endArray();
+    QCOMPARE(AppSettings::ReadInt("documentpath/size"), 0);
 }
 
 void DocumentPageTest::noMenuOnBuiltInFolder()

@@ -7,12 +7,7 @@
 #include <QStringList>
 
 #include "DebugCapture.h"
-
-#include <memory>
-
-namespace spdlog {
-class logger;
-}
+#include "LogCapture.h"
 
 namespace LibraryTest {
 
@@ -22,20 +17,7 @@ QByteArray ThermalPhoto();
 // Writes nCount thermal photos "photoNN.png" (NN from nFirst, two digits) into the folder.
 bool WritePhotos(const QDir& dir, int nCount, int nFirst = 0);
 
-// The process log's records for as long as it lives: it stands in for the default logger, which it puts back.
-class LogCapture
-{
-public:
-    LogCapture();
-    ~LogCapture();
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    // The records' texts in the order written.
-    [[nodiscard]] QStringList Texts() const;
-
-private:
-    std::shared_ptr<spdlog::logger> m_pPrevious;
-};
+// The process log's records (shared with other modules' tests).
+using ::LogCapture;
 
 } // namespace LibraryTest

@@ -358,6 +358,9 @@ void LibraryUnitsTest::documentPathArray()
     QCOMPARE(LibraryFiles::PhotoFolder(), appDir.path() + "/Photo");
     QVERIFY(QDir(appDir.path() + "/Photo").exists());
     QCOMPARE(LibraryFiles::ReadDocumentPaths(), QStringList{"/media/b c"});
+    // An element that names no folder gives no row.
+    AppSettings::WriteArray("documentpath", "dir", {"", "/media/b c"});
+    QCOMPARE(LibraryFiles::ReadDocumentPaths(), QStringList{"/media/b c"});
     AppSettings::SetApplicationDirectory(QString());
 }
 

@@ -3,6 +3,7 @@
 #include "LiveTestSupport.h"
 
 #include "DeferredTaskQueue.h"
+#include "PendingNotices.h"
 #include "LiveCamera.h"
 #include "QCameraVX320CDuo.h"
 #include "PublicDefsData.h"
@@ -406,6 +407,75 @@ void LiveCameraTest::taskQueueDefersNestedTasksInOrder()
     QCOMPARE(order, (QStringList{"A in", "A out"}));
     QTRY_COMPARE(order, (QStringList{"A in", "A out", "B", "C", "D"}));
     QCOMPARE(queue.PendingCount(), 0);
+}
+
+void LiveCameraTest::taskQueueMergesWaitingTasksOfAKind()
+{
+    QMutex mutex;
+    DeferredTaskQueue queue(mutex);
+    QStringList order;
+    // While a task holds the mutex, a burst of states of one kind arrives between other tasks.
+    mutex.lock();
+    queue.RunLatest("status", [&] { order << "in A"; });
+    queue.Run([&] { order << "other 1"; });
+    queue.RunLatest("status", [&] { order << "out"; });
+    queue.RunLatest("mode", [&] { order << "mode 1"; });
+    queue.RunLatest("status", [&] { order << "in B"; });
+    queue.Run([&] { order << "other 2"; });
+    queue.RunLatest("mode", [&] { order << "mode 2"; });
+    QCOMPARE(queue.PendingCount(), 4);
+    mutex.unlock();
+    // Only the latest of each kind runs, where the first of its kind waited; the others run as they came.
+    QTRY_COMPARE(order, (QStringList{"in B", "other 1", "mode 2", "other 2"}));
+    QCOMPARE(queue.PendingCount(), 0);
+
+    // Nothing waits: the task of a kind runs at once, and so does the next.
+    queue.RunLatest("status", [&] { order << "in C"; });
+    queue.RunLatest("status", [&] { order << "out again"; });
+    QCOMPARE(order.mid(4), (QStringList{"in C", "out again"}));
+}
+
+void LiveCameraTest::pendingNoticesWaitUntilSeen()
+{
+    PendingNotices notices;
+    const PendingNotices::Notice tables{"tables", 2};
+    const PendingNotices::Notice failure{"failure", 1};
+    // Told while the page is not seen: kept, and a notice told twice meanwhile is told once.
+    notices.Tell(tables);
+    notices.Tell(tables);
+    QVERIFY(!notices.TakeNext());
+    QCOMPARE(notices.WaitingCount(), 1);
+    // Forgotten with its camera.
+    notices.Forget();
+    notices.SetSeen(true);
+    QVERIFY(!notices.TakeNext());
+    // Seen: handed out at once.
+    notices.Tell(failure);
+    QCOMPARE(notices.TakeNext(), std::optional<PendingNotices::Notice>(failure));
+    QVERIFY(notices.IsShowing());
+    QCOMPARE(notices.WaitingCount(), 0);
+}
+
+void LiveCameraTest::pendingNoticesShowOneAtATime()
+{
+    PendingNotices notices;
+    notices.SetSeen(true);
+    notices.Tell({"first", 2});
+    notices.Tell({"second", 1});
+    notices.Tell({"third", 2});
+    QCOMPARE(notices.TakeNext()->sText, QString("first"));
+    // The next waits until the one shown has gone, and while the page is not seen.
+    QVERIFY(!notices.TakeNext());
+    notices.Ended();
+    notices.SetSeen(false);
+    QVERIFY(!notices.TakeNext());
+    notices.SetSeen(true);
+    QCOMPARE(notices.TakeNext()->sText, QString("second"));
+    notices.Ended();
+    QCOMPARE(notices.TakeNext()->sText, QString("third"));
+    notices.Ended();
+    QVERIFY(!notices.TakeNext());
+    QVERIFY(!notices.IsShowing());
 }
 
 void LiveCameraTest::taskQueueDropsTasksWithTheQueue()

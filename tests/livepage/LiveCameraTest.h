@@ -28,4 +28,7 @@ private slots:
     void taskQueueRunsAtOnceWhenFree();
     void taskQueueDefersNestedTasksInOrder();
     void taskQueueDropsTasksWithTheQueue();
+    void taskQueueMergesWaitingTasksOfAKind();
+    void pendingNoticesWaitUntilSeen();
+    void pendingNoticesShowOneAtATime();
 };

@@ -12,6 +12,7 @@
 #include "QColorizeDialog.h"
 #include "QDeviceItemWidget.h"
 #include "QFullScreenShow.h"
+#include "QFusionDistanceDialog.h"
 #include "QIsothermalRulerWidget.h"
 #include "QOnlineAnalysisWidget.h"
 #include "QPhotoModeDialog.h"
@@ -136,15 +137,17 @@ void TickFirstRow(QTempValueWidget* pList)
     emit pListWidget->itemClicked(pListWidget->item(0));
 }
 
+// The text of the notice told once that shows now; empty while none does.
+QString ShownNotice(const QOnlineAnalysisWidget& page)
+{
+    const ToastTip* pNotice = page.GetOnceNoticeTip();
+    return pNotice->isVisible() ? pNotice->findChild<QLabel*>("labelToastMessage")->text() : QString();
+}
+
 // The notice that the camera failed and asks to connect it again is shown.
 bool ShowsCameraFailure(const QOnlineAnalysisWidget& page)
 {
-    const auto notices = page.findChildren<ToastTip*>();
-    return std::any_of(notices.begin(), notices.end(), [](const ToastTip* pNotice) {
-        return pNotice->isVisible()
-               && pNotice->findChild<QLabel*>("labelToastMessage")->text()
-                      == QOnlineAnalysisWidget::tr("设备视频流中断，请重新连接设备");
-    });
+    return ShownNotice(page) == QOnlineAnalysisWidget::tr("设备视频流中断，请重新连接设备");
 }
 
 bool ToolbarShown(const QOnlineAnalysisWidget& page)
@@ -991,6 +994,9 @@ void LivePageTest::missingDriverLibraryIsTold_data()
                                                 << "dll/dll_x310max/libsencam.so";
     QTest::newRow("VX320CDuo without its SDK") << R"({"model": "VX320CDuo"})" << int(VX320CDuo)
                                                << "dll/dll_x320cduo/HCUSBSDK.so";
+    // Announced without its model, which the missing library would have read.
+    QTest::newRow("VX310 family without libsenuvc") << R"({"model": "VX310"})" << int(VX310Unknown)
+                                                    << "dll/dll_x310/libsenuvc.so";
 }
 
 void LivePageTest::missingDriverLibraryIsTold()
@@ -1004,14 +1010,22 @@ void LivePageTest::missingDriverLibraryIsTold()
     const QString sMissing = AppSettings::ApplicationDirectory() + "/" + sLibrary;
     QVERIFY(!QFileInfo::exists(sMissing));
 
+    // The camera is plugged in while the user is on another page.
     const auto pPage = MakePage();
     pPage->slot_setCameraStatus(true, QString(), static_cast<DeviceType>(eType));
-    // Back to no camera, with the notice that the camera failed; the log names the missing file once.
+    // No picture, but the camera is listed and the page says which file it lacks; the log names it once.
     QVERIFY(!pPage->GetCamera());
     QCOMPARE(PageOf(*pPage, "stackedWidgetOnlineAnalysis"), 0);
-    QVERIFY(ShowsCameraFailure(*pPage));
+    QCOMPARE(PageOf(*pPage, "stackedWidgetDeviceList"), 1);
+    QCOMPARE(Child<QListWidget>(*pPage, "listWidgetDeviceList")->count(), 1);
+    QCOMPARE(Child<QLabel>(*pPage, "labelNoDeviceTip1")->text(), QString("相机驱动文件缺失"));
+    QCOMPARE(Child<QLabel>(*pPage, "labelNoDeviceTip2")->text(), "请重新安装软件以恢复文件 " + sLibrary);
     const QStringList driverLines = LiveTest::LogLines().filter("driver library");
     QCOMPARE(driverLines, QStringList{"driver library missing: " + sMissing});
+    // The camera-failure notice names the file when the user comes to the page.
+    QCOMPARE(ShownNotice(*pPage), QString());
+    pPage->SetPageActive(true);
+    QCOMPARE(ShownNotice(*pPage), "相机驱动文件缺失：" + sLibrary);
 
     qputenv("CORVALE_SIM", QByteArray());
     sim::Hardware::Instance().Reset();
@@ -1101,7 +1115,7 @@ void LivePageTest::distanceChangesLivePoint()
     // The distance as the measurement menu sends it: the next calculation corrects for it.
     const int nFrom = spyValues.count();
     pPage->slot_setDistance(4.0f);
-    QCOMPARE(AppSettings::Open()->value("measure/distance").toString(), QString("4.0"));
+    QCOMPARE(AppSettings::ReadString("measure/distance"), QString("4.0"));
     const float fExpected = Corrected(pCorrect, 150.0f);
     QVERIFY(qAbs(fExpected - fNear) > 0.2f);
     // A calculation already under way may still answer with the old distance; a later one has the new.
@@ -1212,7 +1226,7 @@ void LivePageTest::dualLightOffersFusionByCalibration()
     g_nFrameRotate = 3;
     const auto pPage = MakePage();
     pPage->SetPageActive(true);
-    NoticeRecorder notices(pPage->GetToastTip());
+    NoticeRecorder notices(pPage->GetOnceNoticeTip());
     pPage->slot_setCameraStatus(true, QString(), VX310Max);
     QTRY_COMPARE_WITH_TIMEOUT(PageOf(*pPage, "stackedWidgetVideo"), 1, kWaitMs);
 
@@ -1254,7 +1268,7 @@ void LivePageTest::missingCorrectionTablesAreReported()
     SimTestHost::UseScenario(dir, R"({"devices": []})");
     const auto pPage = MakePage();
     pPage->SetPageActive(true);
-    NoticeRecorder notices(pPage->GetToastTip());
+    NoticeRecorder notices(pPage->GetOnceNoticeTip());
     const QString sLine = QString("Correction table %1/config/tpform/device03/highF.bin is missing; temperatures "
                                   "are not corrected")
                               .arg(AppSettings::ApplicationDirectory());
@@ -1276,3 +1290,100 @@ void LivePageTest::missingCorrectionTablesAreReported()
     }
     QCOMPARE(notices.shown, QStringList{QStringLiteral("缺少温度校正表，温度未经校正")});
 }
+
+void LivePageTest::onceNoticeWaitsUntilThePageIsSeen()
+{
+    // A notice told at start-up, when the camera opens before the user looks at the live page.
+    LiveTest::LinkedAppDir app(QStringLiteral("config/tpform"));
+    QTemporaryDir dir;
+    SimTestHost::UseScenario(dir, R"({"devices": []})");
+    const auto pPage = MakePage();
+    const QString sNotice = QStringLiteral("缺少温度校正表，温度未经校正");
+    pPage->slot_setCameraStatus(true, "VX310 Thermal Camera", VX310);
+    QCOMPARE(LiveTest::LogLines().filter("Correction table").size(), 1);
+    QCOMPARE(ShownNotice(*pPage), QString());
+
+    // The page comes to the front while the window is minimised: still not seen.
+    pPage->slot_setWindowStatus(true);
+    pPage->SetPageActive(true);
+    QCOMPARE(ShownNotice(*pPage), QString());
+    pPage->slot_setWindowStatus(false);
+    QCOMPARE(ShownNotice(*pPage), sNotice);
+
+    // Another window taking the focus does not cut it short; it goes by itself, and is not told again.
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QCoreApplication::processEvents();
+    QCOMPARE(ShownNotice(*pPage), sNotice);
+    QTRY_COMPARE_WITH_TIMEOUT(ShownNotice(*pPage), QString(), kWaitMs);
+    pPage->SetPageActive(false);
+    pPage->SetPageActive(true);
+    QCOMPARE(ShownNotice(*pPage), QString());
+}
+
+void LivePageTest::statusChangesDuringInsertionMerge()
+{
+    const auto pPage = MakePage();
+    // Re-plugs arrive while the insertion runs a nested event loop (the pane's title update does): only where
+    // the camera stands last is acted on.
+    QMetaObject::invokeMethod(
+        pPage.get(),
+        [&] {
+            pPage->slot_setCameraStatus(false, QString(), VX340);
+            pPage->slot_setCameraStatus(true, "b", VX340);
+            pPage->slot_setCameraStatus(false, QString(), VX340);
+            pPage->slot_setCameraStatus(true, "c", VX350);
+        },
+        Qt::QueuedConnection);
+    pPage->slot_setCameraStatus(true, "a", VX340);
+
+    QTRY_COMPARE(LiveTest::LogLines().filter("OpenCamera out").size(), 2);
+    QCoreApplication::processEvents();
+    QCOMPARE(LiveTest::LogLines().filter(QRegularExpression("^(设备|OpenCamera)")),
+             (QStringList{kInserted, "OpenCamera in, camera name is a", "OpenCamera out, camera name is a", kInserted,
+                          "OpenCamera in, camera name is c", "OpenCamera out, camera name is c"}));
+    QVERIFY(pPage->IsCameraInsert());
+}
+
+void LivePageTest::removalClosesWhatBelongsToTheCamera()
+{
+    const auto pPage = MakePage();
+    pPage->SetPageActive(true);
+    pPage->slot_setCameraStatus(true, "stub", VX340);
+    QVideoViewWidget* pPane = pPage->GetVideoView();
+    // A dual-light camera's popups are open: its photo modes, then its fusion distance.
+    pPane->SetFusionParams(true, MeanFusion, 20, 400, 300);
+    auto* pMenu = pPane->findChild<QVideoMenuDialog*>();
+    emit pMenu->signal_setPhotoMode(MeanFusion);
+    auto* pModes = pPane->findChild<QPhotoModeDialog*>();
+    QVERIFY(pModes->isVisible());
+    emit pModes->signal_setPhotoModeByCalibration();
+    auto* pDistance = pPane->findChild<QFusionDistanceDialog*>();
+    QVERIFY(pDistance->isVisible());
+    pPage->slot_setCameraStatus(false, QString(), VX340);
+    QVERIFY(!pModes->isVisible());
+    QVERIFY(!pDistance->isVisible());
+
+    // The live view is shown full screen when the camera is pulled out.
+    pPage->slot_setCameraStatus(true, "stub", VX340);
+    bool bShownAtRemoval = false;
+    QTimer::singleShot(0, pPage.get(), [&] {
+        const auto* pFullScreen = pPage->findChild<QFullScreenShow*>();
+        bShownAtRemoval = pFullScreen && pFullScreen->isVisible();
+        pPage->slot_setCameraStatus(false, QString(), VX340);
+    });
+    // A view that the removal leaves open is closed by force.
+    bool bForced = false;
+    QTimer::singleShot(kWaitMs, pPage.get(), [&] {
+        if (auto* pFullScreen = pPage->findChild<QFullScreenShow*>()) {
+            bForced = true;
+            pFullScreen->reject();
+        }
+    });
+    emit pPane->signal_fullScreen(1, QStringLiteral("VX340"));
+    QVERIFY(bShownAtRemoval);
+    QVERIFY(!bForced);
+    QVERIFY(pPage->findChildren<QFullScreenShow*>().isEmpty());
+}
+

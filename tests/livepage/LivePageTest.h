@@ -17,6 +17,7 @@ private slots:
     void toolsActOnOpenPanes();
     void zoomActsOnOpenPanes();
     void fullScreenShowsTheLiveScene();
+    void removalClosesWhatBelongsToTheCamera();
     void compareViewOpensAndCloses();
     void compareViewClosedByItsPane();
     void comparePhotoChoice_data();
@@ -34,6 +35,7 @@ private slots:
     void removalClosesCamera();
     void loadingAnimation();
     void statusChangeDuringInsertionWaits();
+    void statusChangesDuringInsertionMerge();
     void resetOnlyForAskingCamera();
     void destructorClosesCameraAndLogs();
 
@@ -47,4 +49,5 @@ private slots:
     void dualLightOffersFusionByCalibration_data();
     void dualLightOffersFusionByCalibration();
     void missingCorrectionTablesAreReported();
+    void onceNoticeWaitsUntilThePageIsSeen();
 };

@@ -14,10 +14,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -39,14 +39,16 @@ std::unique_ptr<QOnlineAnalysisWidget> MakePage()
 // The settings file's text of a key, as stored; empty when the key is not there.
 QString StoredText(const QString& sKey)
 {
-    return AppSettings::Open()->value(sKey).toString();
+    return AppSettings::ReadString(sKey);
 }
 
 // Whether the page wrote any measurement parameter or the palette.
 bool HasWrittenParams()
 {
-    const auto pSettings = AppSettings::Open();
-    return !pSettings->allKeys().filter(QRegularExpression("^(measure/|software/colorizetype)")).isEmpty();
+    const QRegularExpression reParams("^(measure/|software/colorizetype)");
+    const QList<SettingsFileText::Entry>& entries = AppSettings::File()->Entries();
+    return std::any_of(entries.cbegin(), entries.cend(),
+                       [&](const SettingsFileText::Entry& entry) { return reParams.match(entry.sKey).hasMatch(); });
 }
 
 void CallSlot(QOnlineAnalysisWidget& page, const QString& sSlot, float fValue)

@@ -197,7 +197,7 @@ void LiveVX340SETest::cameraParametersShowInMenu()
 
     live.Simulator().Control("set distance 2.5 ambient 30");
     QVERIFY(QTest::qWaitFor([] { return g_fDistance == 2.5f && g_fAtmosphericTemp == 30.0f; }, kWaitMs));
-    QCOMPARE(AppSettings::Open()->value("measure/distance").toString(), QString("2.5"));
+    QCOMPARE(AppSettings::ReadString("measure/distance"), QString("2.5"));
 
     // The settings popup refreshes the menu each time it opens it.
     menu.RefreshAtmosphericTemp();

@@ -17,9 +17,11 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -533,6 +535,74 @@ void MeasureDialogsTest::entryHints()
     QTest::keyClicks(pDistance, "07");
     QCOMPARE(pDistance->text(), QString("5"));
     QVERIFY(pDistanceHint->isVisible());
+}
+
+void MeasureDialogsTest::rangeHintsWriteAPoint_data()
+{
+    QTest::addColumn<QString>("sLanguageKey");
+    for (auto it = LanguageKeyMap.cbegin(); it != LanguageKeyMap.cend(); ++it)
+        QTest::newRow(qPrintable(it.value())) << it.value();
+}
+
+void MeasureDialogsTest::rangeHintsWriteAPoint()
+{
+    QFETCH(QString, sLanguageKey);
+    QTranslator translator;
+    QVERIFY(translator.load(":/translation/" + sLanguageKey));
+    QCoreApplication::installTranslator(&translator);
+    // The decimal fields take a point only: their hints write the range so in every language.
+    const QString sEmissivity = QCoreApplication::translate("QMeasureParamEditDialog", "请输入0.01～1的区间");
+    const QString sDistance = QCoreApplication::translate("QMeasureParamEditDialog", "请输入0.3m~5m的区间");
+    QVERIFY2(sEmissivity.contains("0.01") && !sEmissivity.contains(QRegularExpression("\\d,\\d")),
+             qPrintable(sEmissivity));
+    QVERIFY2(sDistance.contains("0.3") && !sDistance.contains(QRegularExpression("\\d,\\d")), qPrintable(sDistance));
+}
+
+void MeasureDialogsTest::entryCommaUnderGerman_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("number"); // as the hint writes the bottom of the range
+    QTest::newRow("emissivity") << 1 << "0,95" << "0.95" << 0.95f << "0.01";
+    QTest::newRow("distance") << 3 << "1,5" << "1.5" << 1.5f << "0.3";
+}
+
+void MeasureDialogsTest::entryCommaUnderGerman()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QFETCH(float, value);
+    QFETCH(QString, number);
+    QTranslator german;
+    QVERIFY(german.load(":/translation/Language_de"));
+    QCoreApplication::installTranslator(&german);
+    const auto eType = static_cast<MeasureMenuItemType>(kind);
+    QMeasureParamEditDialog dialog(nullptr);
+    dialog.SetParamType(eType);
+    dialog.show();
+    const QString sPage = kind == 1 ? "Emissivity" : "Distance";
+    auto* pLineEdit = dialog.findChild<QLineEdit*>("lineEdit" + sPage);
+    auto* pHint = dialog.findChild<QLabel*>("label" + sPage + "ErrorInfo");
+
+    // The hints write numbers as the field takes them.
+    for (const QString& sHint : {pHint->text(), pLineEdit->placeholderText()}) {
+        QVERIFY2(sHint.startsWith("Bitte") && sHint.contains(" " + number + " "), qPrintable(sHint));
+        QVERIFY2(!sHint.contains(QRegularExpression("\\d,\\d")), qPrintable(sHint));
+    }
+    // A decimal comma typed enters the decimal point, and the value is taken whole.
+    QMetaObject::invokeMethod(&dialog, "slot_timerTimeout");
+    pLineEdit->clear();
+    pLineEdit->setFocus();
+    QTest::keyClicks(pLineEdit, typed);
+    QCOMPARE(pLineEdit->text(), kept);
+    QVERIFY(!pHint->isVisible());
+    QSignalSpy spyAccepted(&dialog, &QDialog::accepted);
+    Click(&dialog, qPrintable("btnYes" + sPage));
+    QCOMPARE(spyAccepted.count(), 1);
+    QCOMPARE(kind == 1 ? dialog.GetEmissivity() : dialog.GetDistance(), value);
 }
 
 void MeasureDialogsTest::entryInitialValueOutOfRangeCues()

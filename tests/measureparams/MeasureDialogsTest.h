@@ -24,6 +24,10 @@ private slots:
     void entryTypedBounds_data();
     void entryTypedBounds();
     void entryHints();
+    void rangeHintsWriteAPoint_data();
+    void rangeHintsWriteAPoint();
+    void entryCommaUnderGerman_data();
+    void entryCommaUnderGerman();
     void entryInitialValueOutOfRangeCues();
     void menuEditsDistance();
     void cancelledEditEmitsNothing();

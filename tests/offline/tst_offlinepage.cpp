@@ -21,6 +21,7 @@
 #include <QValue3DAxis>
 
 #include "CsvReader.h"
+#include "LogCapture.h"
 #include "PublicDefsData.h"
 #include "Q3DAnalysisDialog.h"
 #include "Q3DAnalysisGraph.h"
@@ -143,8 +144,11 @@ private slots:
     void rulerKeysWalkThePhotos();
     void brokenPhotoLeavesThePage();
     void highlightStaysOnTheShownPhoto();
+    void rulerKeysGoPastAPhotoThatCannotBeLoaded();
+    void unreadablePhotoIsLogged();
     void deleteButtonRemovesEntries();
     void libraryDeleteOfUntiledEntry();
+    void libraryDeleteOfAnotherFileKeepsTheShownWork();
     void libraryDeleteOfShownPhoto();
     void renameKeepsPlaceAndSaveFollows();
     void turnAndMirror();
@@ -445,29 +449,76 @@ void OfflinePageTest::highlightStaysOnTheShownPhoto()
     WaitForPhoto(QStringLiteral("u002.png"));
     QListWidget* pList = m_pPage->PhotoList().pList;
     QCOMPARE(pList->currentRow(), 2);
+    const auto fnClearNotice = [this] { m_pPage->GetToastTip()->setTipMessage(QString(), ToastTip::PlainTip); };
 
     // Up onto the photo that cannot be read: the notice, and the list still marks the photo shown.
     QTest::keyClick(pList, Qt::Key_Up);
     QTRY_COMPARE_WITH_TIMEOUT(NoticeText(*m_pPage), QStringLiteral("图片加载失败"), kWaitMs);
     QCOMPARE(m_pPage->CurrentPhotoFile().name, QStringLiteral("u002.png"));
     QCOMPARE(pList->currentRow(), 2);
+    // The next Up goes on past it.
+    QTest::keyClick(pList, Qt::Key_Up);
+    WaitForPhoto(QStringLiteral("u000.png"));
+    QCOMPARE(pList->currentRow(), 0);
+    // And Down the other way, the notice again on the way.
+    fnClearNotice();
+    QTest::keyClick(pList, Qt::Key_Down);
+    QTRY_COMPARE_WITH_TIMEOUT(NoticeText(*m_pPage), QStringLiteral("图片加载失败"), kWaitMs);
+    QCOMPARE(pList->currentRow(), 0);
+    QTest::keyClick(pList, Qt::Key_Down);
+    WaitForPhoto(QStringLiteral("u002.png"));
+    QCOMPARE(pList->currentRow(), 2);
     // A click on it leaves the mark where it was too.
     pList->setCurrentRow(1);
     emit pList->itemClicked(pList->item(1));
     QCOMPARE(pList->currentRow(), 2);
 
-    // The library deletes the first photo: the page reloads the photo it shows, without a notice.
-    m_pPage->GetToastTip()->setTipMessage(QString(), ToastTip::PlainTip);
+    // The library deletes the first photo: the photo shown stays, without a notice, and keeps its mark.
+    fnClearNotice();
     m_pPage->slot_resetAnalysisFileByDelete({listPath.at(0)});
     QCOMPARE(NoticeText(*m_pPage), QString());
     QCOMPARE(m_pPage->CurrentPhotoFile().name, QStringLiteral("u002.png"));
     QCOMPARE(pList->currentRow(), 1);
     QCOMPARE(m_pPage->PhotoList().nCurRow, 1);
 
-    // Up onto the photo that cannot be read, now the first row: the mark stays on the shown one.
+    // Up onto the photo that cannot be read, now the first row: the mark stays on the shown one, also when Up
+    // comes again and there is no row past it.
     QTest::keyClick(pList, Qt::Key_Up);
     QTRY_COMPARE_WITH_TIMEOUT(NoticeText(*m_pPage), QStringLiteral("图片加载失败"), kWaitMs);
     QCOMPARE(pList->currentRow(), 1);
+    QTest::keyClick(pList, Qt::Key_Up);
+    QCOMPARE(pList->currentRow(), 1);
+    QCOMPARE(m_pPage->CurrentPhotoFile().name, QStringLiteral("u002.png"));
+}
+
+void OfflinePageTest::rulerKeysGoPastAPhotoThatCannotBeLoaded()
+{
+    // Rows: r000, r001 (cannot be read), r002; the ruler's keys step through the photo list.
+    QStringList listPath = WritePhotos(3, QStringLiteral("r"));
+    QVERIFY(WriteFile(listPath.at(1), QByteArray("not a photo")));
+    Import(listPath);
+    WaitForPhoto(QStringLiteral("r002.png"));
+    m_pPage->slot_setRulerByKeyBoard(false);
+    QCOMPARE(m_pPage->CurrentPhotoFile().name, QStringLiteral("r002.png"));
+    QCOMPARE(m_pPage->PhotoList().pList->currentRow(), 2);
+    m_pPage->slot_setRulerByKeyBoard(false);
+    QCOMPARE(m_pPage->CurrentPhotoFile().name, QStringLiteral("r000.png"));
+    QCOMPARE(m_pPage->PhotoList().pList->currentRow(), 0);
+}
+
+void OfflinePageTest::unreadablePhotoIsLogged()
+{
+    QStringList listPath = WritePhotos(2, QStringLiteral("g"));
+    QVERIFY(WriteFile(listPath.at(0), QByteArray("not a photo")));
+    Import(listPath);
+    WaitForPhoto(QStringLiteral("g001.png"));
+    const LogCapture log;
+    QListWidget* pList = m_pPage->PhotoList().pList;
+    emit pList->itemClicked(pList->item(0));
+    QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片加载失败"));
+    const QString sPath = m_pPage->PhotoList().mapFile.value(0).path;
+    QVERIFY2(log.Texts().contains(QStringLiteral("photo cannot be read: %1").arg(sPath)),
+             qPrintable(log.Texts().join('\n')));
 }
 
 // ---- Removing and renaming --------------------------------------------------------------------------------------
@@ -513,6 +564,30 @@ void OfflinePageTest::libraryDeleteOfUntiledEntry()
     // A file the page does not list changes nothing.
     m_pPage->slot_resetAnalysisFileByDelete({m_pDir->filePath("other.png")});
     QCOMPARE(m_pPage->PhotoList().pList->count(), 14);
+}
+
+void OfflinePageTest::libraryDeleteOfAnotherFileKeepsTheShownWork()
+{
+    const QStringList listPath = WritePhotos(3, QStringLiteral("w"));
+    Import(listPath);
+    WaitForPhoto(QStringLiteral("w002.png"));
+    // A shape drawn on the photo shown and not saved.
+    QCameraGraphicsView* pView = m_pPage->GetVideoView()->GetCameraGraphicsView();
+    pView->AddPointItem(1, QPointF(40, 50), true);
+    QCOMPARE(pView->GetItemJson().size(), 1);
+
+    // Another file goes: the photo shown stays as it is, with its shape and its mark.
+    m_pPage->slot_resetAnalysisFileByDelete({listPath.at(0)});
+    QCOMPARE(m_pPage->CurrentPhotoFile().name, QStringLiteral("w002.png"));
+    QCOMPARE(pView->GetItemJson().size(), 1);
+    QCOMPARE(m_pPage->PhotoList().pList->currentRow(), 1);
+    QCOMPARE(m_pPage->PhotoList().nCurRow, 1);
+
+    // The photo shown itself goes: the row that takes its place is loaded.
+    m_pPage->slot_resetAnalysisFileByDelete({listPath.at(2)});
+    QCOMPARE(m_pPage->CurrentPhotoFile().name, QStringLiteral("w001.png"));
+    QCOMPARE(pView->GetItemJson().size(), 0);
+    QCOMPARE(m_pPage->PhotoList().pList->currentRow(), 0);
 }
 
 void OfflinePageTest::libraryDeleteOfShownPhoto()

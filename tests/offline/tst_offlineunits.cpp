@@ -1,15 +1,21 @@
-// The widget-free units of the offline page: turn and mirror steps, how files are told apart, the displayed
-// temperature grid and the CSV file.
+// The widget-free units of the offline page: turn and mirror steps, how files are told apart, where the arrow
+// keys go, the displayed temperature grid and the CSV file.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "AnalysisFileNames.h"
 #include "CorrectTemp.h"
 #include "CsvReader.h"
 #include "CursorReadout.h"
+#include "ListKeyStep.h"
 #include "RotateMirrorSteps.h"
 #include "TempDataCsvFile.h"
 #include "TempGrid.h"
@@ -62,6 +68,9 @@ private slots:
     void normalisedPath_data();
     void normalisedPath();
 
+    void keysGoPastRowsThatCannotBeLoaded_data();
+    void keysGoPastRowsThatCannotBeLoaded();
+
     void gridSize_data();
     void gridSize();
     void gridWithoutPlane();
@@ -76,6 +85,7 @@ private slots:
     void contrastBlockFollowsTwoLineEnds();
     void writeNeverReplaces();
     void writeIntoMissingFolderFails();
+    void exportKilledMidWriteLeavesNoHalfFile();
     void spreadsheetReaderSeesTheValues();
 };
 
@@ -222,6 +232,55 @@ void OfflineUnitsTest::normalisedPath()
 }
 
 // ---- Temperature grid ---------------------------------------------------------------------------------------
+
+// ---- Arrow keys ---------------------------------------------------------------------------------------------------
+
+void OfflineUnitsTest::keysGoPastRowsThatCannotBeLoaded_data()
+{
+    // sRows: "o" a row that loads, "x" one that does not; sKeys: "d" down or right, "u" up or left. After each key
+    // the row it aimed at ("-" none, "-*" none, past a row that could not be loaded) and the row shown.
+    QTest::addColumn<QString>("sRows");
+    QTest::addColumn<int>("nShown");
+    QTest::addColumn<QString>("sKeys");
+    QTest::addColumn<QString>("sAims");
+    QTest::addColumn<QString>("sShown");
+    QTest::newRow("down past one") << "oxo" << 0 << "dd" << "1 2" << "0 2";
+    QTest::newRow("up past one") << "oxo" << 2 << "uu" << "1 0" << "2 0";
+    QTest::newRow("down past two") << "oxxo" << 0 << "ddd" << "1 2 3" << "0 0 3";
+    QTest::newRow("turning back starts from the row shown") << "xoxo" << 1 << "duu" << "2 0 -*" << "1 1 1";
+    QTest::newRow("turning forward again goes on") << "oxo" << 0 << "dud" << "1 - 2" << "0 0 2";
+    QTest::newRow("nothing past the last row") << "ox" << 0 << "ddu" << "1 -* -" << "0 0 0";
+    QTest::newRow("rows that load, one by one") << "ooo" << 0 << "ddud" << "1 2 1 2" << "1 2 1 2";
+    QTest::newRow("ends of the list") << "oo" << 0 << "udd" << "- 1 -" << "0 1 1";
+    QTest::newRow("nothing shown") << "oo" << -1 << "du" << "- -" << "-1 -1";
+}
+
+void OfflineUnitsTest::keysGoPastRowsThatCannotBeLoaded()
+{
+    QFETCH(QString, sRows);
+    QFETCH(int, nShown);
+    QFETCH(QString, sKeys);
+    QFETCH(QString, sAims);
+    QFETCH(QString, sShown);
+    ListKeyStep step;
+    QStringList listAims;
+    QStringList listShown;
+    for (const QChar key : sKeys) {
+        const bool bForward = key == QLatin1Char('d');
+        const ListKeyStep::Aim aim = step.Target(nShown, sRows.size(), bForward);
+        if (aim.nRow < 0) {
+            listAims << (aim.bPastUnloaded ? "-*" : "-");
+        } else {
+            listAims << QString::number(aim.nRow);
+            if (sRows.at(aim.nRow) == QLatin1Char('o'))
+                nShown = aim.nRow;
+            step.Done(aim.nRow, nShown, sRows.size(), bForward);
+        }
+        listShown << QString::number(nShown);
+    }
+    QCOMPARE(listAims.join(' '), sAims);
+    QCOMPARE(listShown.join(' '), sShown);
+}
 
 void OfflineUnitsTest::gridSize_data()
 {
@@ -425,6 +484,36 @@ void OfflineUnitsTest::writeIntoMissingFolderFails()
                                     QStringLiteral("x"), &sPath),
              TempDataCsvFile::Result::OpenFailed);
     QVERIFY(sPath.isEmpty());
+}
+
+void OfflineUnitsTest::exportKilledMidWriteLeavesNoHalfFile()
+{
+    QTemporaryDir dir;
+    const QDateTime time(QDate(2026, 3, 4), QTime(5, 6, 7));
+    const QString sText(200000, QLatin1Char('7'));
+    // A child process writes the export and is killed half-way: a file may grow to 64 KiB, and the write beyond
+    // ends the process with SIGXFSZ, as a kill would.
+    const pid_t pid = fork();
+    QVERIFY(pid >= 0);
+    if (pid == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 64 * 1024;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        TempDataCsvFile::Write(dir.path(), time, sText, nullptr);
+        _exit(0);
+    }
+    int nStatus = 0;
+    QCOMPARE(waitpid(pid, &nStatus, 0), pid);
+    QVERIFY(WIFSIGNALED(nStatus));
+    QCOMPARE(WTERMSIG(nStatus), SIGXFSZ);
+    // No export under its name; the next one takes the name, whole.
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("VX_*.csv")}, QDir::Files | QDir::Hidden), QStringList());
+    QString sPath;
+    QCOMPARE(TempDataCsvFile::Write(dir.path(), time, sText, &sPath), TempDataCsvFile::Result::Written);
+    QCOMPARE(sPath, dir.path() + QStringLiteral("/VX_20260304050607.csv"));
+    QCOMPARE(QFileInfo(sPath).size(), qint64(sText.size()));
 }
 
 void OfflineUnitsTest::spreadsheetReaderSeesTheValues()

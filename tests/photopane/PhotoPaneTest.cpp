@@ -5,6 +5,8 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -682,6 +684,46 @@ void PhotoPaneTest::saveAgainFromPane()
     QVERIFY(!QFile::exists(PhotoPath("never.png")));
     // The pane still holds its photo's plane.
     QVERIFY(PlaneOf(pane) == plane);
+}
+
+void PhotoPaneTest::reopenedAndSavedKeepsShapeOrder_data()
+{
+    // Three shapes of one kind, listed topmost first with ids out of order, after a point of a higher level.
+    QTest::addColumn<QJsonArray>("shapes");
+    const auto fnPoint = [](int nId, double dX) { return QJsonObject{{"type", "P"}, {"id", nId}, {"x", dX}, {"y", 50}}; };
+    QTest::newRow("points") << QJsonArray{fnPoint(2, 10), fnPoint(3, 20), fnPoint(1, 30)};
+    QJsonArray lines{fnPoint(1, 5)}, circles{fnPoint(1, 5)}, rects{fnPoint(1, 5)}, polygons{fnPoint(1, 5)};
+    const std::pair<int, double> shapes[] = {{2, 10.0}, {3, 40.0}, {1, 70.0}};
+    for (const auto& [nId, d] : shapes) {
+        lines.append(QJsonObject{{"type", "L"}, {"id", nId}, {"x1", d}, {"y1", 100}, {"x2", d + 20}, {"y2", 150}});
+        circles.append(QJsonObject{{"type", "C"}, {"id", nId}, {"x", d + 30}, {"y", 200}, {"radius", 25}});
+        rects.append(QJsonObject{{"type", "R"}, {"id", nId}, {"x", d}, {"y", 100}, {"w", 60}, {"h", 40}});
+        polygons.append(QJsonObject{{"type", "PO"}, {"id", nId},
+            {"points", QJsonArray{QJsonObject{{"x", d}, {"y", 250}}, QJsonObject{{"x", d + 50}, {"y", 255}},
+                                  QJsonObject{{"x", d + 20}, {"y", 300}}}}});
+    }
+    QTest::newRow("lines") << lines;
+    QTest::newRow("circles") << circles;
+    QTest::newRow("rectangles") << rects;
+    QTest::newRow("polygons") << polygons;
+}
+
+void PhotoPaneTest::reopenedAndSavedKeepsShapeOrder()
+{
+    QFETCH(QJsonArray, shapes);
+    const QString sPath = PhotoPath("order.png");
+    QVERIFY(WriteFile(sPath, PhotoBytes(Params("VX310"), PhotoFixtures::Plane(3), QJsonDocument(shapes).toJson())));
+    // Opened and saved without a change, twice over: the shapes come back in the order they were stored.
+    for (int nRound = 0; nRound < 2; ++nRound) {
+        QVideoViewWidget pane(0, true, true);
+        PhotoParamInfo info;
+        pane.LoadPhoto(sPath, "order.png", info);
+        QVERIFY(pane.SavePhoto(PhotoSaveInfo(), sPath));
+        ThermalPhotoFile::PhotoContent content;
+        QCOMPARE(ThermalPhotoFile::ReadPhotoFile(sPath, ThermalPhotoFile::ReadMode::Source, PhotoParamInfo(), content),
+                 ThermalPhotoFile::ReadError::None);
+        QCOMPARE(QJsonDocument::fromJson(content.sItemJson.toUtf8()).array(), shapes);
+    }
 }
 
 void PhotoPaneTest::renderedOffscreen()

@@ -37,6 +37,8 @@ private slots:
 
     void roundTripFromPane();
     void saveAgainFromPane();
+    void reopenedAndSavedKeepsShapeOrder_data();
+    void reopenedAndSavedKeepsShapeOrder();
     void renderedOffscreen();
 
 private:

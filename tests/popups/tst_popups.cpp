@@ -89,6 +89,8 @@ private slots:
     void valueLabelBeforeRange();
     void rangeShowsDistance_data();
     void rangeShowsDistance();
+    void labelIsTheDistanceInUse_data();
+    void labelIsTheDistanceInUse();
     void clickMovesHandle_data();
     void clickMovesHandle();
     void clickIgnoredWithoutWidthOrLeftButton();
@@ -204,6 +206,46 @@ void TestPopups::rangeShowsDistance()
     QCOMPARE(Child<QLabel>(&dialog, "labelFusionDistanceValue")->text(),
              QString::asprintf("%.2f m", double(FusionDistanceTable::Data()[nIndex])));
     QCOMPARE(spy.count(), 0);
+}
+
+void TestPopups::labelIsTheDistanceInUse_data()
+{
+    QTest::addColumn<double>("dBaseline");
+    QTest::addColumn<int>("nSpan"); // at least
+    QTest::newRow("disparities spanning 500") << 0.0807 << 499;
+    QTest::newRow("disparities spanning about 1000") << 0.1205 << 990;
+}
+
+void TestPopups::labelIsTheDistanceInUse()
+{
+    QFETCH(double, dBaseline);
+    QFETCH(int, nSpan);
+    // The engine set up as the dual-light camera sets it up: its picture sizes, its table; the small set-up of
+    // the other cases is put back afterwards.
+    struct Restore {
+        ~Restore() { SetUpEngine(); }
+    } restore;
+    using namespace fusion_fixtures;
+    const int nCount = Init(kCamera, Calibration(Baseline::PositiveX, dBaseline), FusionDistanceTable::Data(),
+                            kMinDistance, kMaxDistance, FusionDistanceTable::kCapacity);
+    const int nMin = dual_align_fusion::fusion_get_min_disparity();
+    const int nMax = dual_align_fusion::fusion_get_max_disparity();
+    QVERIFY2(nMax - nMin >= nSpan, qPrintable(QString("%1 to %2").arg(nMin).arg(nMax)));
+
+    QFusionDistanceDialog dialog;
+    const auto* pLabel = Child<QLabel>(&dialog, "labelFusionDistanceValue");
+    for (int nPosition = nMin; nPosition <= nMax; ++nPosition) {
+        dialog.SetDistanceRange(nMin, nMax, nPosition);
+        // Where the pictures line up at the disparity the camera takes for this position; the far end of the
+        // slider shows the table's first entry, the largest distance.
+        const double dInUse = nPosition == nMax ? double(kMaxDistance)
+                                                : dual_align_fusion::fusion_set_disparity(nMin + nMax - nPosition);
+        const QString sLabel = pLabel->text();
+        QVERIFY2(sLabel.endsWith(" m") && std::abs(sLabel.chopped(2).toDouble() - dInUse) < 0.0051,
+                 qPrintable(QString("position %1 shows %2 for %3 m").arg(nPosition).arg(sLabel).arg(dInUse)));
+    }
+    // A table entry for every disparity of the range.
+    QCOMPARE(nCount, nMax - nMin + 1);
 }
 
 void TestPopups::clickMovesHandle_data()

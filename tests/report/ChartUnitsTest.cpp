@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
+
 using namespace ReportChartData;
 
 namespace {
@@ -227,6 +229,10 @@ void ChartUnitsTest::barJsonWithoutAxisTop_data()
                              << 5.0f;
     QTest::newRow("stored") << QByteArray(R"({"chart_data":{"max_percent":60,"bucket_percentages":[50.1]}})")
                             << 60.0f;
+    // A hand-made file: numbers no float holds, and shares beyond 0 to 100 percent.
+    QTest::newRow("beyond the float range") << QByteArray(R"({"chart_data":{"max_percent":1e308,)"
+                                                          R"("bucket_percentages":[1e308,-5,40.0,-1e308]}})")
+                                            << 40.0f;
 }
 
 void ChartUnitsTest::barJsonWithoutAxisTop()
@@ -236,6 +242,8 @@ void ChartUnitsTest::barJsonWithoutAxisTop()
     BarChart chart;
     QVERIFY(BarChartFromJson(json, chart).bRead);
     QCOMPARE(chart.fMaxPercent, top);
+    for (float fPercent : chart.percentages)
+        QVERIFY2(fPercent >= 0.0f && fPercent <= 100.0f, qPrintable(QString::number(fPercent)));
 }
 
 void ChartUnitsTest::lineRange_data()
@@ -336,6 +344,55 @@ void ChartUnitsTest::lineJsonBroken()
     QCOMPARE(chart.bHasData, flag);
     QCOMPARE(chart.samples, QVector<float>({30.0f, 33.0f}));
     QCOMPARE(chart.fMaxTemperature, 33.0f);
+}
+
+void ChartUnitsTest::samplesThatAreNoTemperatures_data()
+{
+    QTest::addColumn<QVector<float>>("samples");
+    QTest::addColumn<QVector<float>>("kept");
+    const float fInfinity = std::numeric_limits<float>::infinity();
+    const float fNaN = std::numeric_limits<float>::quiet_NaN();
+    QTest::newRow("infinite") << QVector<float>{20.0f, fInfinity, 40.0f, -fInfinity} << QVector<float>{20.0f, 40.0f};
+    QTest::newRow("not a number") << QVector<float>{fNaN, 20.0f, 40.0f} << QVector<float>{20.0f, 40.0f};
+    QTest::newRow("beyond any temperature") << QVector<float>{20.0f, 3e38f, 40.0f, -1e30f, 2e6f}
+                                            << QVector<float>{20.0f, 40.0f};
+    QTest::newRow("none left") << QVector<float>{fNaN, fInfinity} << QVector<float>{};
+}
+
+void ChartUnitsTest::samplesThatAreNoTemperatures()
+{
+    QFETCH(QVector<float>, samples);
+    QFETCH(QVector<float>, kept);
+    LineChart line;
+    SetLineSamples(samples, line);
+    LineChart keptLine;
+    SetLineSamples(kept, keptLine);
+    QCOMPARE(line.samples, kept);
+    QCOMPARE(line.fMinTemperature, keptLine.fMinTemperature);
+    QCOMPARE(line.fMaxTemperature, keptLine.fMaxTemperature);
+
+    BarChart bar;
+    ComputeBuckets(samples, bar);
+    BarChart keptBar;
+    ComputeBuckets(kept, keptBar);
+    QCOMPARE(bar.nMinTemperature, keptBar.nMinTemperature);
+    QCOMPARE(bar.nMaxTemperature, keptBar.nMaxTemperature);
+    QCOMPARE(bar.nTotalCount, kept.size());
+    QCOMPARE(bar.percentages, keptBar.percentages);
+    QCOMPARE(bar.labels, keptBar.labels);
+    QCOMPARE(bar.fMaxPercent, keptBar.fMaxPercent);
+}
+
+void ChartUnitsTest::lineJsonBeyondTheFloatRange()
+{
+    LineChart chart;
+    const QByteArray json = R"({"isHaveChartData":true,"minTemperature":-1e308,"maxTemperature":1e308,)"
+                            R"("temperatureData":[20.5,1e308,22,-1e308,21]})";
+    QVERIFY(LineChartFromJson(json, chart).bRead);
+    QCOMPARE(chart.samples, (QVector<float>{20.5f, 22.0f, 21.0f}));
+    QCOMPARE(chart.fMinTemperature, 20.5f);
+    QCOMPARE(chart.fMaxTemperature, 22.0f);
+    QCOMPARE(AxisLabel(chart.fMinTemperature, chart.fMaxTemperature, kAxisDivisions), QString("22.0"));
 }
 
 void ChartUnitsTest::tableJsonRoundTrip_data()

@@ -31,6 +31,9 @@ private slots:
     void lineJsonTakesTheSamplesRange();
     void lineJsonBroken_data();
     void lineJsonBroken();
+    void samplesThatAreNoTemperatures_data();
+    void samplesThatAreNoTemperatures();
+    void lineJsonBeyondTheFloatRange();
     void tableJsonRoundTrip_data();
     void tableJsonRoundTrip();
     void tableJsonBroken_data();

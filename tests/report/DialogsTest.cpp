@@ -3,7 +3,9 @@
 #include "QEditorSaveDialog.h"
 #include "QExportReportListWidget.h"
 #include "QExportReportMenuDialog.h"
+#include "QReportPdfFileDialog.h"
 #include "QTipMessageBoxByER.h"
+#include "ReportFileName.h"
 #include "ReportModal.h"
 #include "ReportTestSupport.h"
 
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -156,6 +159,83 @@ void DialogsTest::confirmNeedsAName()
         QCOMPARE(box.GetRenameText(), name);
 }
 
+void DialogsTest::fileNameCheck_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<int>("refusal");
+    const int nNone = int(ReportFileName::Refusal::None);
+    const int nInvalid = int(ReportFileName::Refusal::Invalid);
+    const int nTooLong = int(ReportFileName::Refusal::TooLong);
+    const QString sHan = QString::fromUtf8("检"); // three bytes in UTF-8
+    QTest::newRow("a name") << "Site A" << "tpr" << nNone;
+    QTest::newRow("dots inside and at the end") << "v1.2 hall..." << "tpr" << nNone;
+    QTest::newRow("empty") << "" << "tpr" << nInvalid;
+    QTest::newRow("blanks only") << "   " << "tpr" << nInvalid;
+    QTest::newRow("one dot") << "." << "tpr" << nInvalid;
+    QTest::newRow("two dots") << ".." << "tpr" << nInvalid;
+    QTest::newRow("dots only") << "....." << "tpt" << nInvalid;
+    QTest::newRow("hidden") << ".site" << "tpr" << nInvalid;
+    QTest::newRow("hidden behind blanks") << "  .site" << "tpt" << nInvalid;
+    QTest::newRow("a slash") << "a/b" << "tpr" << nInvalid;
+    QTest::newRow("a tab") << "a\tb" << "tpr" << nInvalid;
+    QTest::newRow("255 bytes with the suffix") << QString(251, 'n') << "tpr" << nNone;
+    QTest::newRow("256 bytes with the suffix") << QString(252, 'n') << "tpr" << nTooLong;
+    QTest::newRow("83 Han characters") << sHan.repeated(83) << "tpt" << nNone;
+    QTest::newRow("84 Han characters") << sHan.repeated(84) << "tpt" << nTooLong;
+    QTest::newRow("90 Han characters") << sHan.repeated(90) << "tpr" << nTooLong;
+}
+
+void DialogsTest::fileNameCheck()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, suffix);
+    QFETCH(int, refusal);
+    QCOMPARE(int(ReportFileName::Check(name, suffix)), refusal);
+}
+
+void DialogsTest::refusedNameKeepsTheBoxOpen_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    const QString sInvalid = QString::fromUtf8("文件名无效");
+    const QString sTooLong = QString::fromUtf8("名称过长");
+    const QString sLong = QString::fromUtf8("检").repeated(90);
+    for (int nType : {0, 3, 4}) {
+        const QString sType = QString::number(nType);
+        QTest::newRow(qPrintable(sType + ", two dots")) << nType << ".." << sInvalid;
+        QTest::newRow(qPrintable(sType + ", hidden")) << nType << ".site" << sInvalid;
+        QTest::newRow(qPrintable(sType + ", blanks only")) << nType << "  " << sInvalid;
+        QTest::newRow(qPrintable(sType + ", 270 bytes")) << nType << sLong << sTooLong;
+    }
+}
+
+void DialogsTest::refusedNameKeepsTheBoxOpen()
+{
+    QFETCH(int, type);
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QTipMessageBoxByER box(nullptr);
+    box.SetMessageBoxType(type, name);
+    const bool bRename = type == QTipMessageBoxByER::RenameType;
+    auto* pReason = box.findChild<QLabel*>(bRename ? "labelRenameReasonByER" : "labelSaveAsReasonByER");
+    QVERIFY(pReason->text().isEmpty());
+    bool bOpenAfterTheClick = false;
+    QTimer::singleShot(0, &box, [&]() {
+        QTest::mouseClick(box.findChild<QPushButton*>(bRename ? "btnYesRenameByER" : "btnYesSaveAsByER"),
+                          Qt::LeftButton);
+        bOpenAfterTheClick = box.isVisible();
+        box.reject();
+    });
+    QCOMPARE(box.exec(), 0);
+    QVERIFY(bOpenAfterTheClick);
+    QCOMPARE(pReason->text(), reason);
+    // Another name takes the reason away.
+    box.findChild<QLineEdit*>(bRename ? "lineEditRenameByER" : "lineEditSaveAsByER")->setText("Site A");
+    QVERIFY(pReason->text().isEmpty());
+}
+
 void DialogsTest::saveQuestionAnswers_data()
 {
     QTest::addColumn<QString>("button");
@@ -205,18 +285,57 @@ void DialogsTest::locationFollowsTheName()
     QCOMPARE(pEdit->placeholderText(), QString::fromUtf8("请输入文件名称"));
 }
 
-void DialogsTest::deleteTextElidedInTheMiddle()
+void DialogsTest::deleteQuestionShownWhole_data()
 {
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<bool>("grows");
+    const QString sEnglish = "Are you sure to delete \u201c%1\u201d? Once deleted, the file can be restored from the Trash.";
+    QTest::newRow("one line") << "short.tpr" << false;
+    QTest::newRow("a short name") << sEnglish.arg("RepA") << true;
+    QTest::newRow("a long name") << sEnglish.arg("Kesselhaus Nord " + QString(20, 'x') + " Messung 2024") << true;
+    QTest::newRow("a name wider than a line") << sEnglish.arg("start_" + QString(300, 'w') + "_end") << true;
+    QTest::newRow("German") << QString::fromUtf8("Möchten Sie \u201e%1\u201c löschen? Gelöschte Dateien können aus "
+                                                 "dem Papierkorb von Windows wiederhergestellt werden.")
+                                   .arg("Schaltschrank")
+                            << true;
+}
+
+void DialogsTest::deleteQuestionShownWhole()
+{
+    QFETCH(QString, question);
+    QFETCH(bool, grows);
     QTipMessageBoxByER box(nullptr);
-    const QString sLong = "start_" + QString(300, 'w') + "_end.tpr";
-    box.SetMessageBoxType(1, sLong);
+    box.SetMessageBoxType(1, question);
     auto* pLabel = box.findChild<QLabel*>("labelDeleteByER");
-    QVERIFY(pLabel->text().startsWith("start_"));
-    QVERIFY(pLabel->text().endsWith("_end.tpr"));
-    QVERIFY(pLabel->text().contains(QChar(0x2026)));
-    QCOMPARE(pLabel->toolTip(), sLong);
+    const QStringList lines = pLabel->text().split('\n');
+    // Every character is there, nothing elided.
+    QString sShown = lines.join(QString());
+    QString sAsked = question;
+    QCOMPARE(sShown.remove(' '), sAsked.remove(' '));
+    QVERIFY(!pLabel->text().contains(QChar(0x2026)));
+    QCOMPARE(pLabel->toolTip(), question);
+    // Each line fits the label, which is as high as its lines.
+    const QFontMetrics metrics(pLabel->font());
+    QCOMPARE(pLabel->font().pixelSize(), 16);
+    for (const QString& sLine : lines)
+        QVERIFY2(metrics.horizontalAdvance(sLine) <= pLabel->width(), qPrintable(sLine));
+    QVERIFY(pLabel->height() >= lines.size() * metrics.lineSpacing());
+    QCOMPARE(lines.size() > 1, grows);
+    // The separator and the buttons lie under the text, and the box grows with it.
+    const int nGrowth = pLabel->height() - 23;
+    auto* pSeparator = box.findChild<QWidget*>("lineDeleteByER");
+    QVERIFY(pSeparator->y() > pLabel->geometry().bottom());
+    QCOMPARE(pSeparator->y(), 132 + nGrowth);
+    for (const char* sButton : {"btnCancelDeleteByER", "btnYesDeleteByER"})
+        QCOMPARE(box.findChild<QPushButton*>(sButton)->y(), 156 + nGrowth);
+    QCOMPARE(box.size(), QSize(571, 236 + nGrowth));
+    QCOMPARE(box.findChild<QWidget*>("widgetDeleteByER")->size(), box.size());
+    QVERIFY(box.findChild<QWidget*>("stackedWidgetTipMessageBoxByER")->height() >= box.height());
+
+    // A shorter question afterwards takes the form's size again.
     box.SetMessageBoxType(1, "short.tpr");
     QCOMPARE(pLabel->text(), QString("short.tpr"));
+    QCOMPARE(box.size(), QSize(571, 236));
 }
 
 void DialogsTest::saveChooserRows()
@@ -370,4 +489,45 @@ void DialogsTest::centredOnTheOpenersScreen()
     const QRect geometry = pScreen->geometry();
     QCOMPARE(dialog.pos(), QPoint(geometry.left() + (geometry.width() - 571) / 2,
                                   geometry.top() + (pScreen->availableGeometry().height() - 216) / 2));
+}
+
+void DialogsTest::pdfDialogAsksAboutTheFileWritten()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("reports"));
+    {
+        QReportPdfFileDialog dialog(nullptr, "Export", dir.path(), "PDF (*.pdf)");
+        auto* pName = dialog.findChild<QLineEdit*>("fileNameEdit");
+        QVERIFY(pName);
+        // A folder's name opens the folder.
+        pName->setText("reports");
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(dialog.directory().absolutePath(), QDir(dir.filePath("reports")).absolutePath());
+        dialog.setDirectory(dir.path());
+        // A name with a dot of its own is no PDF's name yet.
+        pName->setText("Site 15.12");
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.selectedFiles(), QStringList{dir.filePath("Site 15.12.pdf")});
+    }
+
+    // That PDF exists: the dialog asks about it before it is replaced, and stays open when the answer is no.
+    QFile existing(dir.filePath("Site 15.12.pdf"));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    QReportPdfFileDialog dialog(nullptr, "Export", dir.path(), "PDF (*.pdf)");
+    dialog.findChild<QLineEdit*>("fileNameEdit")->setText("Site 15.12");
+    QString sQuestion;
+    QTimer::singleShot(0, &dialog, [&sQuestion]() {
+        auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!pBox)
+            return;
+        sQuestion = pBox->text();
+        pBox->button(QMessageBox::No)->click();
+    });
+    dialog.setResult(QDialog::Rejected);
+    dialog.accept();
+    QVERIFY2(sQuestion.contains("Site 15.12.pdf"), qPrintable(sQuestion));
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }

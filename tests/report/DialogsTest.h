@@ -16,11 +16,16 @@ private slots:
     void namesTypedAndPasted();
     void confirmNeedsAName_data();
     void confirmNeedsAName();
+    void fileNameCheck_data();
+    void fileNameCheck();
+    void refusedNameKeepsTheBoxOpen_data();
+    void refusedNameKeepsTheBoxOpen();
     void saveQuestionAnswers_data();
     void saveQuestionAnswers();
     void locationFollowsTheName_data();
     void locationFollowsTheName();
-    void deleteTextElidedInTheMiddle();
+    void deleteQuestionShownWhole_data();
+    void deleteQuestionShownWhole();
     void saveChooserRows();
     void listReportsPresses();
     void menuRows_data();
@@ -30,4 +35,5 @@ private slots:
     void menuActsOnThePress();
     void menuPressOnTheMarginOrOutside();
     void centredOnTheOpenersScreen();
+    void pdfDialogAsksAboutTheFileWritten();
 };

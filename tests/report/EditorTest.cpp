@@ -1,6 +1,10 @@
 #include "EditorTest.h"
 
+#include "QEditorChartItem.h"
 #include "QEditorPhotoItem.h"
+#include "QEditorTableItem.h"
+#include "QEditorTableItemWidget.h"
+#include "QEditorTableWidget.h"
 #include "QEditorTextItem.h"
 #include "QExportReportListWidget.h"
 #include "QExportReportMenuDialog.h"
@@ -19,6 +23,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -131,6 +136,16 @@ QVector<QImage> RenderedPdfPages(const QString& sPath, const QString& sFolder)
     for (const QFileInfo& file : files)
         pages.append(QImage(file.filePath()));
     return pages;
+}
+
+// The text pdftotext reads from the file, its runs of white space made single blanks; empty when it fails.
+QString PdfText(const QString& sPath)
+{
+    QProcess text;
+    text.start("pdftotext", {"-enc", "UTF-8", sPath, "-"});
+    if (!text.waitForFinished(60000) || text.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(text.readAllStandardOutput()).simplified();
 }
 
 // Whether the picture holds the photos' orange.
@@ -532,6 +547,25 @@ void EditorTest::existingNameRefused()
     QVERIFY(!pEditor->IsNewDocument());
 }
 
+void EditorTest::nameNoFileCanHaveRefused()
+{
+    TempAppDir app;
+    QObject guard; // ends the answers still waiting
+    std::unique_ptr<QReportEditorDialog> pEditor(NewEditor(ReportFileKind, "Untitled"));
+    pEditor->show();
+    // The box keeps such a name, and the answer cancels it then.
+    for (const QString& sName : {QString(".."), QString(" .hall"), QString::fromUtf8("检").repeated(90)}) {
+        AnswerNextBox(&guard, [sName](QTipMessageBoxByER& box) { AnswerName(box, sName); });
+        Button(*pEditor, "btnExportFileBySave")->click();
+        QVERIFY(pEditor->IsNewDocument());
+        AnswerNextBox(&guard, [sName](QTipMessageBoxByER& box) { AnswerName(box, sName); });
+        pEditor->slot_setSaveAsTemplate();
+    }
+    QVERIFY(QDir(app.ReportFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QVERIFY(QDir(app.TemplateFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QCOMPARE(NoticeText(*pEditor), QString());
+}
+
 void EditorTest::saveFailureKeepsTheChanges()
 {
     TempAppDir app;
@@ -791,6 +825,45 @@ void EditorTest::pdfNameWithoutSuffix()
     QVERIFY(pEditor->ExportPdf(app.Path() + "/site-a"));
     QVERIFY(!QFile::exists(app.Path() + "/site-a"));
     QCOMPARE(PdfPageCount(app.Path() + "/site-a.pdf"), 1);
+}
+
+void EditorTest::pdfTextReadsBack()
+{
+    TempAppDir app;
+    QTranslator german;
+    QVERIFY(german.load(":/translation/Language_de.qm"));
+    QCoreApplication::installTranslator(&german);
+    std::unique_ptr<QReportEditorDialog> pEditor(NewEditor());
+    QReportGraphicsView* pPage = pEditor->GetPageMap().value(1);
+    // Words with letter pairs that fonts like to draw as one glyph: tt, tf, ff, ffi, fl, ft.
+    const QStringList words = {"Mittelwert", "Entfernung", "Stoffe", "Auffinden", "Pflicht", "Kraftwerk"};
+    pPage->GetTitleItem()->SetText("Schaltschrank Mittelwert");
+    pPage->AddBodyText(1);
+    qobject_cast<QEditorTextItem*>(pPage->GetControls().last().pElement)->SetText(words.join('\n'));
+    pPage->AddTemperatureTable(2);
+    pPage->AddAmbientTable(3);
+    for (int i : {1, 2}) {
+        auto* pTable = qobject_cast<QEditorTableItem*>(pPage->GetControls().at(i).pElement);
+        pTable->SetRows({QStringList{"Abluftschacht", "1", "2", "3", "4", "5", "6"}.mid(0, pTable->ColumnCount())});
+        // A table comes into view with the event loop's next turn, as in the running program.
+        QTRY_VERIFY(pTable->TableItemWidget()->TableWidget()->isVisible());
+    }
+    pPage->AddLineChart(4);
+    auto* pChart = qobject_cast<QEditorChartItem*>(pPage->GetControls().last().pElement);
+    pChart->SetPhotoName("Luftfilter");
+    pChart->SetAreaName("L1");
+    pPage->SetControlCaption(pChart, true);
+    const QString sPdf = app.Path() + "/text.pdf";
+    const bool bExported = pEditor->ExportPdf(sPdf);
+    QCoreApplication::removeTranslator(&german);
+    QVERIFY(bExported);
+
+    const QString sText = PdfText(sPdf);
+    QStringList printed = words;
+    // The header's title, the tables' column titles (in German) and rows, and a chart's caption.
+    printed << "Schaltschrank Mittelwert" << "Mittelw." << "Entfernung" << "Abluftschacht" << "Luftfilter L1";
+    for (const QString& sWords : printed)
+        QVERIFY2(sText.contains(sWords), qPrintable(QString("\"%1\" not in: %2").arg(sWords, sText)));
 }
 
 void EditorTest::closeSignalCarriesTheIndex()

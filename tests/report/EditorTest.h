@@ -27,6 +27,7 @@ private slots:
     void titleFromThePage();
     void firstSaveAsksForAName();
     void existingNameRefused();
+    void nameNoFileCanHaveRefused();
     void saveFailureKeepsTheChanges();
     void closeWithoutChanges();
     void closeQuestion_data();
@@ -39,6 +40,7 @@ private slots:
     void pdfFailures();
     void pdfOnAFullDiskKeepsTheOldFile();
     void pdfNameWithoutSuffix();
+    void pdfTextReadsBack();
     void closeSignalCarriesTheIndex();
     void alignButtons_data();
     void alignButtons();

@@ -253,36 +253,37 @@ void FileCodecTest::geometryChecked_data()
     QTest::addColumn<QJsonValue>("height");
     QTest::addColumn<QPointF>("pos");
     QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<bool>("changed"); // the page lays its controls out again
 
     const QJsonValue none;
     QTest::newRow("a photo as written") << 2 << 2 << QJsonValue(312) << QJsonValue(40) << QJsonValue(250)
-                                        << QJsonValue(168) << QPointF(312, 40) << QSizeF(250, 168);
+                                        << QJsonValue(168) << QPointF(312, 40) << QSizeF(250, 168) << false;
     QTest::newRow("a photo too large") << 2 << 3 << QJsonValue(46) << QJsonValue(40) << QJsonValue(9000)
-                                       << QJsonValue(9000) << QPointF(46, 40) << QSizeF(516, 336);
+                                       << QJsonValue(9000) << QPointF(46, 40) << QSizeF(516, 336) << true;
     QTest::newRow("a photo too small") << 2 << 2 << QJsonValue(46) << QJsonValue(40) << QJsonValue(-5)
-                                       << QJsonValue(1) << QPointF(46, 40) << QSizeF(250, 168);
+                                       << QJsonValue(1) << QPointF(46, 40) << QSizeF(250, 168) << true;
     QTest::newRow("a chart off the page") << 2 << 7 << QJsonValue(-300) << QJsonValue(5000) << QJsonValue(250)
-                                          << QJsonValue(168) << QPointF(46, 647) << QSizeF(250, 168);
+                                          << QJsonValue(168) << QPointF(46, 647) << QSizeF(250, 168) << true;
     QTest::newRow("a photo on page 1 above the content") << 1 << 2 << QJsonValue(100) << QJsonValue(10)
                                                          << QJsonValue(250) << QJsonValue(168) << QPointF(100, 130)
-                                                         << QSizeF(250, 168);
+                                                         << QSizeF(250, 168) << true;
     QTest::newRow("a text keeps the content width") << 2 << 6 << QJsonValue(46) << QJsonValue(40) << QJsonValue(100)
-                                                    << QJsonValue(60) << QPointF(46, 40) << QSizeF(516, 60);
+                                                    << QJsonValue(60) << QPointF(46, 40) << QSizeF(516, 60) << true;
     QTest::newRow("a text one line of its font high") << 2 << 6 << QJsonValue(46) << QJsonValue(40)
                                                       << QJsonValue(516) << QJsonValue(27) << QPointF(46, 40)
-                                                      << QSizeF(516, 27);
+                                                      << QSizeF(516, 27) << false;
     QTest::newRow("a text no higher than the page") << 1 << 4 << QJsonValue(46) << QJsonValue(130)
                                                     << QJsonValue(516) << QJsonValue(5000) << QPointF(46, 130)
-                                                    << QSizeF(516, 685);
+                                                    << QSizeF(516, 685) << true;
     QTest::newRow("a long table keeps its rows") << 2 << 9 << QJsonValue(46) << QJsonValue(40) << QJsonValue(516)
-                                                 << QJsonValue(700) << QPointF(46, 40) << QSizeF(516, 700);
+                                                 << QJsonValue(700) << QPointF(46, 40) << QSizeF(516, 700) << false;
     QTest::newRow("a table no higher than the page") << 2 << 10 << QJsonValue(46) << QJsonValue(40)
                                                      << QJsonValue(516) << QJsonValue(2000) << QPointF(46, 40)
-                                                     << QSizeF(516, 775);
+                                                     << QSizeF(516, 775) << true;
     QTest::newRow("numbers missing") << 2 << 2 << none << none << none << none << QPointF(46, 40)
-                                     << QSizeF(250, 168);
+                                     << QSizeF(250, 168) << true;
     QTest::newRow("not numbers") << 2 << 2 << QJsonValue("312") << QJsonValue(true) << QJsonValue("wide")
-                                 << QJsonValue(QJsonArray{1}) << QPointF(46, 40) << QSizeF(250, 168);
+                                 << QJsonValue(QJsonArray{1}) << QPointF(46, 40) << QSizeF(250, 168) << true;
 }
 
 void FileCodecTest::geometryChecked()
@@ -295,6 +296,7 @@ void FileCodecTest::geometryChecked()
     QFETCH(QJsonValue, height);
     QFETCH(QPointF, pos);
     QFETCH(QSizeF, size);
+    QFETCH(bool, changed);
 
     QJsonObject position;
     QJsonObject extent;
@@ -315,6 +317,7 @@ void FileCodecTest::geometryChecked()
     const ControlRecord& read = document.pages[page - 1].controls[0];
     QCOMPARE(read.pos, pos);
     QCOMPARE(read.size, size);
+    QCOMPARE(read.bGeometryChanged, changed);
 }
 
 void FileCodecTest::photoNumbersInRange_data()

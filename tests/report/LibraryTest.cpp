@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -174,6 +175,47 @@ private:
     QByteArray m_sHome;
     QByteArray m_sDataHome;
 };
+
+// A desktop without a session bus whose "xdg-open" is a script of the test that notes its arguments and ends with
+// the given status (none on the path when nStatus is negative), while it lives.
+class FakeOpener
+{
+public:
+    explicit FakeOpener(int nStatus)
+        : m_oldPath(qgetenv("PATH"))
+        , m_oldBus(qgetenv("DBUS_SESSION_BUS_ADDRESS"))
+    {
+        if (nStatus >= 0) {
+            QFile script(m_dir.filePath("xdg-open"));
+            if (script.open(QIODevice::WriteOnly)) {
+                script.write(QString("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\nexit %1\n").arg(nStatus).toUtf8());
+                script.close();
+                script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            }
+        }
+        qputenv("PATH", QFile::encodeName(m_dir.path()));
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QFile::encodeName(m_dir.filePath("no-bus")));
+    }
+    ~FakeOpener()
+    {
+        qputenv("PATH", m_oldPath);
+        qputenv("DBUS_SESSION_BUS_ADDRESS", m_oldBus);
+    }
+    // What the opener was given, one argument a line.
+    QString Arguments() const
+    {
+        QFile file(m_dir.filePath("xdg-open.args"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_oldPath;
+    QByteArray m_oldBus;
+};
+
+// Generous: the opener is a process of its own on a machine that may be busy.
+constexpr int kOpenerTimeoutMs = 60000;
 
 } // namespace
 
@@ -567,6 +609,29 @@ void LibraryTest::renameFile()
     QCOMPARE(pPage->Records().value(0).sPath, QDir::toNativeSeparators(app.ReportFolder() + "/Site B.tpr"));
 }
 
+void LibraryTest::renameToANameNoFileCanHave()
+{
+    TempAppDir app;
+    const QString sPath = app.ReportFolder() + "/Site A.tpr";
+    WriteFile(sPath, kTen);
+    WriteCover(sPath);
+    auto pPage = NewPage();
+    QListWidget* pList = List(*pPage, ReportFileKind);
+    WaitForTiles(pList, 1);
+    QObject guard;
+
+    // Refused in the box, which the answer then cancels: nothing is renamed, no notice of success.
+    for (const QString& sName : {QString(".."), QString(".Site A"), QString::fromUtf8("检").repeated(90)}) {
+        Click(*pPage, ReportFileKind, 0);
+        AnswerRename(&guard, sName);
+        pPage->slot_renameFile();
+        QVERIFY(NoticeText(*pPage).isEmpty());
+        QCOMPARE(QDir(app.ReportFolder()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"Site A.jpg", "Site A.tpr"}));
+        QCOMPARE(TileName(pList, 0), QString("Site A"));
+    }
+}
+
 void LibraryTest::deleteFileToTrash()
 {
     TempAppDir app;
@@ -781,4 +846,53 @@ void LibraryTest::openFolder()
     pPage->slot_openFolder();
     FileManager::SetCurrent(nullptr);
     QCOMPARE(fileManager.shownItems, QStringList{QFileInfo(sPath).absoluteFilePath()});
+}
+
+void LibraryTest::desktopOpenerDecides_data()
+{
+    QTest::addColumn<int>("status"); // negative: no opener on the path
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("the opener opens the folder") << 0 << true;
+    QTest::newRow("no program for folders") << 3 << false;
+    QTest::newRow("the opener fails") << 4 << false;
+    QTest::newRow("no opener") << -1 << false;
+}
+
+void LibraryTest::desktopOpenerDecides()
+{
+    QFETCH(int, status);
+    QFETCH(bool, shown);
+    QTemporaryDir folder;
+    const QString sPath = folder.filePath("shown.tpr");
+    WriteFile(sPath);
+    FakeOpener opener(status);
+    DesktopFileManager desktop;
+    QObject context;
+    int nAnswers = 0;
+    bool bShown = !shown;
+    desktop.ShowItem(sPath, &context, [&nAnswers, &bShown](bool b) {
+        ++nAnswers;
+        bShown = b;
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(nAnswers, 1, kOpenerTimeoutMs);
+    QCOMPARE(bShown, shown);
+    if (status >= 0)
+        QCOMPARE(opener.Arguments(), QFileInfo(sPath).absolutePath() + "\n");
+}
+
+void LibraryTest::openFolderWhenTheOpenerFails()
+{
+    TempAppDir app;
+    const QString sPath = app.ReportFolder() + "/shown.tpr";
+    WriteFile(sPath);
+    FakeOpener opener(3);
+    FileManager::SetCurrent(nullptr);
+    auto pPage = NewPage();
+    WaitForTiles(List(*pPage, ReportFileKind), 1);
+    Click(*pPage, ReportFileKind, 0);
+    pPage->slot_openFolder();
+    // The notice is taken as it comes, once: reading it clears it.
+    QString sNotice;
+    QTRY_VERIFY_WITH_TIMEOUT(!(sNotice += NoticeText(*pPage)).isEmpty(), kOpenerTimeoutMs);
+    QCOMPARE(sNotice, QString::fromUtf8("未找到文件管理器，无法打开文件夹"));
 }

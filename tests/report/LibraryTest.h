@@ -27,6 +27,7 @@ private slots:
     void fileMenuRows();
     void copyFile();
     void renameFile();
+    void renameToANameNoFileCanHave();
     void deleteFileToTrash();
     void fileRemovedBehindThePage();
     void refusals();
@@ -35,4 +36,7 @@ private slots:
     void deleteLeavesNoTileChosen();
     void readOnlyFolder();
     void openFolder();
+    void desktopOpenerDecides_data();
+    void desktopOpenerDecides();
+    void openFolderWhenTheOpenerFails();
 };

@@ -84,7 +84,10 @@ void PdfFileTest::pdfSuffix_data()
     QTest::newRow("bare name") << "/home/u/site-a" << "/home/u/site-a.pdf";
     QTest::newRow("with its suffix") << "/home/u/site-a.pdf" << "/home/u/site-a.pdf";
     QTest::newRow("upper-case suffix") << "/home/u/SITE.PDF" << "/home/u/SITE.PDF";
-    QTest::newRow("another suffix") << "/home/u/report.v2" << "/home/u/report.v2";
+    QTest::newRow("mixed-case suffix") << "/home/u/site.Pdf" << "/home/u/site.Pdf";
+    QTest::newRow("a dot in the name") << "/home/u/Site 15.12" << "/home/u/Site 15.12.pdf";
+    QTest::newRow("another suffix") << "/home/u/report.v2" << "/home/u/report.v2.pdf";
+    QTest::newRow("pdf without its dot") << "/home/u/sitepdf" << "/home/u/sitepdf.pdf";
     QTest::newRow("dot in the folder only") << "/home/u.d/site" << "/home/u.d/site.pdf";
 }
 

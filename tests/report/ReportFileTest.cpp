@@ -13,11 +13,13 @@
 #include "ReportTestSupport.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QGraphicsTextItem>
 #include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTextEdit>
@@ -38,6 +40,13 @@ QByteArray ReadAll(const QString& sPath)
 {
     QFile file(sPath);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString& sPath, const QByteArray& bytes)
+{
+    QFile file(sPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
 }
 
 QReportEditorDialog* OpenEditor(ReportFileType eType, const QString& sPath, const QString& sName)
@@ -463,6 +472,39 @@ void ReportFileTest::overflowOfALoadedPageLosesNothing()
     QCOMPARE(nSaved, nControls);
 }
 
+void ReportFileTest::positionsMovedOnReadingAreLaidOut()
+{
+    TempAppDir app;
+    // A photo stored above page 1's content, which reading moves down onto the chart stored below it.
+    const auto Control = [](int nIndex, int nType, int y) {
+        return QJsonObject{{"index", nIndex}, {"type", nType}, {"position", QJsonObject{{"x", 46}, {"y", y}}},
+                           {"size", QJsonObject{{"width", 250}, {"height", 168}}}};
+    };
+    const QJsonArray controls{Control(1, IrPhotoControl, 0), Control(2, BarChartControl, 140)};
+    const QJsonArray pages{QJsonObject{{"graphicsViewIndex", 1}, {"controls", controls}}};
+    const QString sPath = ReportFiles::DocumentPath(ReportFileKind, "Moved");
+    QFile file(sPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(QJsonObject{{"graphicsViewData", pages}}).toJson());
+    file.close();
+
+    std::unique_ptr<QReportEditorDialog> pEditor(OpenEditor(ReportFileKind, sPath, "Moved"));
+    QReportGraphicsView* pPage = pEditor->GetPageMap().value(1);
+    const QVector<ControlPositionInfo> read = pPage->GetControls();
+    QCOMPARE(read.size(), 2);
+    QVector<QRectF> places;
+    for (const ControlPositionInfo& info : read) {
+        places.append(QRectF(QPointF(info.x, info.y), info.size));
+        QVERIFY(pPage->GetContentRect().contains(places.last()));
+        // The elements stand where their controls say.
+        QCOMPARE(info.pElement->pos(), places.last().topLeft());
+    }
+    QVERIFY2(!places[0].intersects(places[1]), qPrintable(QString("photo at %1, %2 over the chart at %3, %4")
+                                                              .arg(places[0].x()).arg(places[0].y())
+                                                              .arg(places[1].x()).arg(places[1].y())));
+    QVERIFY(!pEditor->HasChanges());
+}
+
 void ReportFileTest::refusedFileOpensANewDocument_data()
 {
     QTest::addColumn<int>("kind");
@@ -533,6 +575,64 @@ void ReportFileTest::failedWriteLeavesTheOldFile()
     QVERIFY(!pEditor->SaveReportFile(app.ReportFolder() + "/blocked.tpr", "blocked"));
     QVERIFY(!pEditor->SaveReportFile(app.Path() + "/missing/Old.tpr", "Old"));
     QCOMPARE(ReadAll(sPath), QByteArray("old content"));
+}
+
+void ReportFileTest::fullDiskKeepsTheOldFiles_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("cover"); // the file that was there: the cover, or the document itself
+    QTest::addColumn<int>("room");   // the bytes a file may take
+    QTest::addColumn<bool>("saved");  // what the writer says
+    // Room for the document's text but not for its cover: the cover's writes fail half-way.
+    QTest::newRow("report cover") << int(ReportFileKind) << true << 4096 << true;
+    QTest::newRow("template cover") << int(TemplateFileKind) << true << 4096 << true;
+    // The document's text waits whole in the file's buffer until it is committed.
+    QTest::newRow("report") << int(ReportFileKind) << false << 256 << false;
+    QTest::newRow("template") << int(TemplateFileKind) << false << 256 << false;
+}
+
+void ReportFileTest::fullDiskKeepsTheOldFiles()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, cover);
+    QFETCH(int, room);
+    QFETCH(bool, saved);
+    const ReportFileType eKind = ReportFileType(kind);
+    TempAppDir app;
+    // A new document holding one body text.
+    std::unique_ptr<QReportEditorDialog> pEditor(OpenEditor(eKind, QString(), "Short"));
+    pEditor->GetPageMap().value(1)->AddBodyText(1);
+    const QString sDocument = ReportFiles::DocumentPath(eKind, "Short");
+    const QString sOld = cover ? ReportFiles::DocumentCoverPath(eKind, "Short") : sDocument;
+    WriteBytes(sOld, "what was there");
+    // The document under its kind's path, and a template's cover at once.
+    const auto Save = [&pEditor, eKind, &sDocument]() {
+        if (eKind == ReportFileKind)
+            return pEditor->SaveReportFile(sDocument, "Short");
+        const bool bSaved = pEditor->SaveTemplateFile(sDocument, "Short");
+        pEditor->SaveTemplateCover();
+        return bSaved;
+    };
+    bool bSaved;
+    {
+        FileSizeLimit diskFull(room);
+        bSaved = Save();
+    }
+    QCOMPARE(bSaved, saved);
+    QCOMPARE(ReadAll(sOld), QByteArray("what was there"));
+    // Nothing half-written stays beside it.
+    QStringList expected{QFileInfo(sOld).fileName()};
+    if (bSaved)
+        expected.append(QFileInfo(sDocument).fileName());
+    expected.sort();
+    QCOMPARE(QDir(ReportFiles::Folder(eKind)).entryList({"Short*"}, QDir::Files | QDir::Hidden), expected);
+
+    // With room the new files replace it.
+    QVERIFY(Save());
+    if (cover)
+        QCOMPARE(QImageReader(sOld).size(), QSize(608, 855));
+    else
+        QVERIFY(ReadAll(sOld).contains("graphicsViewData"));
 }
 
 void ReportFileTest::shippedDefaultTemplate()

@@ -20,8 +20,11 @@ private slots:
     void pagesRenumbered();
     void overflowOfALoadedPageLosesNothing_data();
     void overflowOfALoadedPageLosesNothing();
+    void positionsMovedOnReadingAreLaidOut();
     void refusedFileOpensANewDocument_data();
     void refusedFileOpensANewDocument();
     void failedWriteLeavesTheOldFile();
+    void fullDiskKeepsTheOldFiles_data();
+    void fullDiskKeepsTheOldFiles();
     void shippedDefaultTemplate();
 };

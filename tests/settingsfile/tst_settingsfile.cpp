@@ -4,6 +4,7 @@
 #include "AppLog.h"
 #include "AppSettings.h"
 #include "CheckedSettings.h"
+#include "PublicDefsData.h"
 #include "SettingsFileText.h"
 
 #include <QDir>
@@ -48,13 +49,15 @@ struct AppDirFixture {
 };
 
 // Qt's own reading of the file, key by key (only for files that hold no serialised data).
-QMap<QString, QVariant> QtReading(const QString& sPath)
+QMap<QString, QVariant> QtReading(const QString& sPath, bool* pbFormatError = nullptr)
 {
     QSettings settings(sPath, QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
     QMap<QString, QVariant> values;
     for (const QString& sKey : settings.allKeys())
         values.insert(sKey, settings.value(sKey));
+    if (pbFormatError)
+        *pbFormatError = settings.status() == QSettings::FormatError;
     return values;
 }
 
@@ -76,6 +79,8 @@ private slots:
     void checkedReads();
     void unreadableFileKeptAndWrittenAnew_data();
     void unreadableFileKeptAndWrittenAnew();
+    void arrayWrittenAnewWithItsCount_data();
+    void arrayWrittenAnewWithItsCount();
 };
 
 void TestSettingsFile::readsAsQtDoes_data()
@@ -95,6 +100,10 @@ void TestSettingsFile::readsAsQtDoes_data()
     QTest::newRow("section twice, key twice") << QByteArray("[s]\na=1\n[t]\nb=2\n[s]\na=3\n");
     QTest::newRow("section never closed") << QByteArray("[software\nlanguage=3\n");
     QTest::newRow("line that is no key") << QByteArray("[s]\njust words\na=1\n");
+    QTest::newRow("line that is no key before any section") << QByteArray("words\n[s]\na=1\n");
+    QTest::newRow("section closed later in the file") << QByteArray("[x\n[y]\na=1\n");
+    QTest::newRow("section with text after it") << QByteArray("[s] ; c\n[t]x]\na=1\n");
+    QTest::newRow("quote never closed") << QByteArray("[s]\n\"x=1\n");
     QTest::newRow("UTF-8 text") << QByteArray("[s]\na=Grüße 温度\nb=\xff\xfe\n");
     QTest::newRow("at sign") << QByteArray("[s]\na=@@text\nb=x@y\n");
     QTest::newRow("UTF-8 mark") << QByteArray("\xEF\xBB\xBF[s]\na=1\n");
@@ -107,8 +116,14 @@ void TestSettingsFile::readsAsQtDoes()
     QFETCH(QByteArray, text);
     AppDirFixture app;
     app.Write(text);
-    const QMap<QString, QVariant> qt = QtReading(AppSettings::SettingsFilePath());
+    bool bFormatError = false;
+    const QMap<QString, QVariant> qt = QtReading(AppSettings::SettingsFilePath(), &bFormatError);
     const SettingsFileText ours = SettingsFileText::Parse(text);
+    // Qt's reader takes the mark that starts a UTF-8 file for a line of its own that is no key, and says so
+    // (while it reads every key): no fault of the file.
+    if (!text.startsWith("\xEF\xBB\xBF"))
+        QCOMPARE(ours.HasFormatError(), bFormatError);
+
 
     QStringList ourKeys;
     for (const SettingsFileText::Entry& entry : ours.Entries())
@@ -222,8 +237,13 @@ void TestSettingsFile::checkedReads_data()
     QTest::newRow("photo mode negative") << "device/photomode" << QByteArray("-1") << "0" << "-1";
     QTest::newRow("fusion distance at the bottom of int")
         << "device/fusiondistance" << QByteArray("-2147483648") << "10" << "-2147483648";
-    QTest::newRow("fusion distance beyond the table") << "device/fusiondistance" << QByteArray("201") << "10" << "201";
+    QTest::newRow("fusion distance beyond every slider")
+        << "device/fusiondistance" << QByteArray::number(kFusionDistanceCount) << "10"
+        << QString::number(kFusionDistanceCount);
     QTest::newRow("fusion distance kept") << "device/fusiondistance" << QByteArray("200") << "200" << "";
+    // A position on the slider of a calibration whose disparities span 500: the camera checks it against its range.
+    QTest::newRow("fusion distance of a wide range kept") << "device/fusiondistance" << QByteArray("481") << "481"
+                                                          << "";
     QTest::newRow("fusion distance not a number") << "device/fusiondistance" << QByteArray("far") << "10" << "far";
     QTest::newRow("fusion distance a list") << "device/fusiondistance" << QByteArray("1,2") << "10" << "1, 2";
     QTest::newRow("fusion distance missing") << "device/fusiondistance" << QByteArray() << "10" << "(missing)";
@@ -310,7 +330,7 @@ void TestSettingsFile::unreadableFileKeptAndWrittenAnew()
     }
     QCOMPARE(found.sPath, AppSettings::SettingsFilePath());
     QCOMPARE(found.sKeptPath, AppSettings::SettingsFilePath() + ".unreadable-20260102-030405");
-    QVERIFY(found.bKept);
+    QVERIFY(found.bKept && found.bRewritten);
     QCOMPARE(AppDirFixture::ReadAll(found.sKeptPath), text);
     QCOMPARE(found.LogText(), QString("settings file %1 cannot be read; it is kept as %2")
                                   .arg(found.sPath, found.sKeptPath));
@@ -321,15 +341,67 @@ void TestSettingsFile::unreadableFileKeptAndWrittenAnew()
     QCOMPARE(settings.status(), QSettings::NoError);
     QVERIFY(!AppSettings::KeepUnreadableFile(when.addSecs(1)).bFound);
 
-    // A copy that cannot be made is said so, and the file is written anew all the same.
+    // A copy that cannot be made is said so, and the file, the only one then, is left as it is and never given to
+    // Qt: the program runs on what its own reader accepts.
     app.Write(text);
     QVERIFY(QFile::remove(found.sKeptPath));
     QVERIFY(QDir().mkpath(found.sKeptPath));
     const AppSettings::UnreadableFile again = AppSettings::KeepUnreadableFile(when);
-    QVERIFY(again.bFound && !again.bKept);
-    QCOMPARE(again.LogText(), QString("settings file %1 cannot be read, and no copy could be kept at %2")
-                                  .arg(found.sPath, found.sKeptPath));
-    QVERIFY(!AppSettings::KeepUnreadableFile(when).bFound);
+    QVERIFY(again.bFound && !again.bKept && !again.bRewritten);
+    QCOMPARE(again.LogText(),
+             QString("settings file %1 cannot be read, and no copy could be kept at %2; it is left as it is")
+                 .arg(found.sPath, found.sKeptPath));
+    QCOMPARE(app.Read(), text);
+    QVERIFY(!AppSettings::IsHandedToQt());
+    AppSettings::AddMissingDefaults();
+    AppSettings::Write("software/tempunit", 1);
+    QCOMPARE(app.Read(), text);
+}
+
+void TestSettingsFile::arrayWrittenAnewWithItsCount_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("folders"); // the array's "dir" values afterwards
+    QTest::addColumn<QStringList>("keptLines");
+    const QByteArray list = "@Variant(\\0\\0\\0\\t\\0\\0\\0\\x1\\0\\0\\0\\n\\0)";
+    QTest::newRow("middle element dropped")
+        << QByteArray("[documentpath]\n1\\dir=/a\n2\\dir=" + list + "\n3\\dir=/c\nsize=3\n")
+        << QStringList{"/a", "/c"} << QStringList{"2\\dir=/c", "size=2"};
+    QTest::newRow("first element dropped")
+        << QByteArray("[documentpath]\n1\\dir=" + list + "\n2\\dir=/b\nsize=2\n") << QStringList{"/b"}
+        << QStringList{"1\\dir=/b", "size=1"};
+    QTest::newRow("every element dropped")
+        << QByteArray("[documentpath]\n1\\dir=" + list + "\nsize=1\n") << QStringList() << QStringList{"size=0"};
+    QTest::newRow("an element keeps its other keys")
+        << QByteArray("[documentpath]\n1\\dir=/a\n1\\name=" + list + "\n2\\dir=/b\nsize=2\n")
+        << QStringList{"/a", "/b"} << QStringList{"1\\dir=/a", "2\\dir=/b", "size=2"};
+    QTest::newRow("beyond the size, as it was")
+        << QByteArray("[documentpath]\n1\\dir=" + list + "\n2\\dir=/b\n7\\dir=/g\nsize=2\n")
+        << QStringList{"/b"} << QStringList{"1\\dir=/b", "7\\dir=/g", "size=1"};
+}
+
+void TestSettingsFile::arrayWrittenAnewWithItsCount()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, folders);
+    QFETCH(QStringList, keptLines);
+    AppDirFixture app;
+    app.Write(text);
+    const AppSettings::UnreadableFile found = AppSettings::KeepUnreadableFile(QDateTime(QDate(2026, 1, 2), QTime()));
+    QVERIFY(found.bFound && found.bRewritten);
+    const QString sText = QString::fromUtf8(app.Read());
+    for (const QString& sLine : keptLines)
+        QVERIFY2(sText.contains(sLine + "\n"), qPrintable(sText));
+    // Read by the program and by Qt: no element without its folder.
+    QCOMPARE(AppSettings::ReadArray("documentpath", "dir"), folders);
+    QSettings settings(AppSettings::SettingsFilePath(), QSettings::IniFormat);
+    QStringList qtFolders;
+    const int nSize = settings.beginReadArray("documentpath");
+    for (int i = 0; i < nSize; ++i) {
+        settings.setArrayIndex(i);
+        qtFolders.append(settings.value("dir").toString());
+    }
+    QCOMPARE(qtFolders, folders);
 }
 
 QTEST_GUILESS_MAIN(TestSettingsFile)

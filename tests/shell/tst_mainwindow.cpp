@@ -3,6 +3,7 @@
 #include "AppSettings.h"
 #include "MainWindow.h"
 #include "PublicDefsData.h"
+#include "QtOwnTranslation.h"
 #include "QDocumentWidget.h"
 #include "QExportReportWidget.h"
 #include "QOfflineAnalysisWidget.h"
@@ -411,14 +412,16 @@ void TestMainWindow::unitIsSavedBeforeThePagesHear()
 void TestMainWindow::languageIsSavedAndAnnounced_data()
 {
     QTest::addColumn<int>("languageId");
-    QTest::newRow("English") << 2;
-    QTest::newRow("simplified Chinese") << 13;
-    QTest::newRow("id without a translation") << 99;
+    QTest::addColumn<QString>("sLookIn"); // Qt's file chooser in the new language
+    QTest::newRow("Russian") << 2 << QString("Перейти к:");
+    QTest::newRow("simplified Chinese") << 13 << QString("查找范围：");
+    QTest::newRow("id without a translation") << 99 << QString("Look in:");
 }
 
 void TestMainWindow::languageIsSavedAndAnnounced()
 {
     QFETCH(int, languageId);
+    QFETCH(QString, sLookIn);
     MainWindow window;
     // As after start-up: a loaded translation is installed.
     if (!g_translator)
@@ -433,8 +436,10 @@ void TestMainWindow::languageIsSavedAndAnnounced()
     QCOMPARE(AppSettings::ReadInt("software/language"), languageId);
     QCoreApplication::processEvents();
     QVERIFY(counter.nCount > 0);
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), sLookIn);
     QVERIFY(g_translator);
     QVERIFY(QCoreApplication::removeTranslator(g_translator));
+    QtOwnTranslation::Install(QString());
 }
 
 void TestMainWindow::settingsPopupOpensAboveTheButton()

@@ -2,8 +2,12 @@
 
 #include "AppLog.h"
 #include "AppSettings.h"
+#include "CheckedSettings.h"
+#include "ConfinedFolder.h"
 #include "MaskLayerDialog.h"
 #include "PublicDefsData.h"
+#include "QtOwnTranslation.h"
+#include "RecordingFile.h"
 #include "SingleApplication.h"
 #include "StartUp.h"
 #include "TipMessageBox.h"
@@ -13,11 +17,14 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLockFile>
 #include <QPointer>
 #include <QPushButton>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -138,6 +145,14 @@ private:
     bool m_bValid = false;
 };
 
+// Qt's own reading of the settings file on disk.
+std::unique_ptr<QSettings> QtReading()
+{
+    auto settings = std::make_unique<QSettings>(AppSettings::SettingsFilePath(), QSettings::IniFormat);
+    settings->setIniCodec("UTF-8");
+    return settings;
+}
+
 bool HasSettingsFile(const QString& sAppDir) { return QFile::exists(sAppDir + "/config/config.ini"); }
 
 // A socket name that answers nobody within the connect wait, as an instance left hanging leaves it: a listener
@@ -178,8 +193,10 @@ private:
 };
 // Starts the program with one simulated camera plugged in (a VX310 unless another device is given), in the
 // application directory (which may hold a settings file already) and with a socket folder of its own.
+// With a confined folder, the program finds it read-only or full.
 void StartWithCamera(const QTemporaryDir& appDir, const QTemporaryDir& tmp, QProcess& program,
-                     const QByteArray& device = R"({"model": "VX310", "name": "VX310 Thermal Camera"})")
+                     const QByteArray& device = R"({"model": "VX310", "name": "VX310 Thermal Camera"})",
+                     const ConfinedFolder* pConfined = nullptr)
 {
     const QString sExe = CopyProgramTo(appDir.path());
     const QString sBinDir = QFileInfo(CORVALE_EXE).absolutePath();
@@ -201,7 +218,10 @@ void StartWithCamera(const QTemporaryDir& appDir, const QTemporaryDir& tmp, QPro
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("CORVALE_SIM", scenario.fileName());
     program.setProcessEnvironment(env);
-    program.start(sExe, QStringList());
+    if (pConfined)
+        pConfined->Start(program, sExe);
+    else
+        program.start(sExe, QStringList());
     QVERIFY(program.waitForStarted());
 }
 
@@ -215,6 +235,24 @@ void QuitOnceLogged(QProcess& program, const QString& sLog, const QString& sText
     QVERIFY(program.waitForFinished(120000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
+}
+
+// Starts the program (with a camera) on a settings file holding the text, in a confined folder if one is given,
+// and lets it quit the normal way once its camera streams; sLog is its log file.
+void StartAndQuitWithSettings(const QTemporaryDir& appDir, const QTemporaryDir& tmp, const QByteArray& text,
+                              const ConfinedFolder* pConfined, QString& sLog)
+{
+    QVERIFY(QDir().mkpath(appDir.path() + "/config"));
+    QFile file(appDir.path() + "/config/config.ini");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    QProcess program;
+    StartWithCamera(appDir, tmp, program, R"({"model": "VX310", "name": "VX310 Thermal Camera"})", pConfined);
+    if (QTest::currentTestFailed())
+        return;
+    sLog = AppLog::LogFilePath(appDir.path() + "/logs", QDate::currentDate());
+    QuitOnceLogged(program, sLog, "StreamFunction in");
 }
 
 } // namespace
@@ -234,13 +272,17 @@ private slots:
     void addMissingKeepsPresentAndUnknownKeys();
     void floatsReadInBothForms();
     void startUpReadsSettings();
+    void settingsFileReadOncePerStart();
     void invalidSettingFallsBackToDefault_data();
     void invalidSettingFallsBackToDefault();
     void unreadableSettingsFileKeptAside_data();
     void unreadableSettingsFileKeptAside();
     void cameraSettingsCheckedAtStart();
+    void emptyRecordingsRemovedAtStart();
     void settingsNoticeOverTheWindow();
     void craftedSettingsFileDoesNotStopTheStart();
+    void unwritableSettingsFolderLeftAsItIs_data();
+    void unwritableSettingsFolderLeftAsItIs();
     void printedLinesReachAPipe();
 
     void logFunctionName_data();
@@ -252,12 +294,15 @@ private slots:
     void translationChoice_data();
     void translationChoice();
     void translationFromSystemLanguages();
+    void firstStartUnderGermanSystem();
+    void germanFileChooser();
 
     void secondStartEndsAndRaisesFirst();
     void staleSocketNameDoesNotDisableSingleInstance();
     void startsAtOnceLeaveOneInstance_data();
     void startsAtOnceLeaveOneInstance();
     void lockOfKilledInstanceTakenOver();
+    void lockFileOfAnotherProgramIsNoLock();
     void quitSignalClosesCameraAndLog_data();
     void quitSignalClosesCameraAndLog();
 };
@@ -328,7 +373,7 @@ void TestStartUp::defaultsWrittenWhenNoFile()
     StartUp::PrepareSettingsFile();
     QVERIFY(QFile::exists(app.path() + "/config/config.ini"));
 
-    auto settings = AppSettings::Open();
+    auto settings = QtReading();
     const QList<AppSettings::DefaultEntry> entries = AppSettings::DefaultEntries();
     QCOMPARE(entries.size(), 15);
     QCOMPARE(entries.first().sKey, QString("software/language"));
@@ -360,7 +405,7 @@ void TestStartUp::addMissingKeepsPresentAndUnknownKeys()
     }
     StartUp::PrepareSettingsFile();
 
-    auto settings = AppSettings::Open();
+    auto settings = QtReading();
     QCOMPARE(settings->value("software/language").toInt(), 3);
     QCOMPARE(settings->value("software/tempunit").toInt(), 2);
     QCOMPARE(settings->value("measure/distance").toString(), QString("0.5"));
@@ -386,20 +431,22 @@ void TestStartUp::startUpReadsSettings()
 {
     AppDirFixture app;
     StartUp::PrepareSettingsFile();
-    auto settings = AppSettings::Open();
-    settings->setValue("software/colorizetype", 7);
-    settings->setValue("software/tempunit", 2);
-    settings->setValue("software/filesorttype", 3);
-    settings->setValue("software/filesortorder", 1);
-    settings->setValue("measure/distance", "1.5");
-    settings->setValue("measure/atmospherictemp", "30");
-    settings->setValue("measure/emissivityid", 4);
-    settings->setValue(AppSettings::kServerAddressKey, "https://updates.example.test");
-    settings->setValue(AppSettings::kAppKeyKey, "KEY1");
-    settings->setValue(AppSettings::kAppSecretKey, "SECRET1");
-    settings->setValue(AppSettings::kAltAppKeyKey, "KEY2");
-    settings->setValue(AppSettings::kAltAppSecretKey, "SECRET2");
-    settings.reset();
+    const QList<QPair<QString, QVariant>> values = {
+        {"software/colorizetype", 7},
+        {"software/tempunit", 2},
+        {"software/filesorttype", 3},
+        {"software/filesortorder", 1},
+        {"measure/distance", "1.5"},
+        {"measure/atmospherictemp", "30"},
+        {"measure/emissivityid", 4},
+        {AppSettings::kServerAddressKey, "https://updates.example.test"},
+        {AppSettings::kAppKeyKey, "KEY1"},
+        {AppSettings::kAppSecretKey, "SECRET1"},
+        {AppSettings::kAltAppKeyKey, "KEY2"},
+        {AppSettings::kAltAppSecretKey, "SECRET2"},
+    };
+    for (const auto& value : values)
+        AppSettings::Write(value.first, value.second);
 
     StartUp::ReadFileSort();
     StartUp::ReadDisplayValues();
@@ -425,6 +472,37 @@ void TestStartUp::startUpReadsSettings()
     g_nTemperatureUnitId = 0;
     g_eColorizeType = 0;
     g_nFileSortType = g_nFileSortOrder = 0;
+}
+
+void TestStartUp::settingsFileReadOncePerStart()
+{
+    AppDirFixture app;
+    StartUp::PrepareSettingsFile();
+    // A saved language: the start then writes nothing.
+    AppSettings::Write("software/language", 6);
+
+    const int nBefore = AppSettings::FileReadCount();
+    StartUp::PrepareSettingsFile();
+    AppLog::StartLog();
+    StartUp::ReadFileSort();
+    StartUp::LoadTranslation(*qApp, {"de-DE"});
+    StartUp::ReadDisplayValues();
+    StartUp::ReadServerAddress();
+    StartUp::ReadMeasureValues();
+    StartUp::CheckCameraSettings();
+    QCOMPARE(AppSettings::FileReadCount() - nBefore, 1);
+    QCOMPARE(g_nLanguageId, 6);
+
+    // A write is read back once, by the next read, which finds it.
+    AppSettings::Write("software/tempunit", 2);
+    QCOMPARE(AppSettings::FileReadCount() - nBefore, 1);
+    QCOMPARE(CheckedSettings::ReadInt("software/tempunit"), 2);
+    QCOMPARE(AppSettings::ReadInt("software/tempunit"), 2);
+    QCOMPARE(AppSettings::FileReadCount() - nBefore, 2);
+
+    AppLog::Shutdown();
+    qApp->removeTranslator(g_translator);
+    g_nLanguageId = 0;
 }
 
 void TestStartUp::logFunctionName_data()
@@ -657,7 +735,7 @@ void TestStartUp::unreadableSettingsFileKeptAside()
     QCOMPARE(copy.readAll(), text);
     QCOMPARE(sNote, QString("settings file %1 cannot be read; it is kept as %2").arg(sPath, copy.fileName()));
     // The defaults were written afterwards.
-    QVERIFY(AppSettings::Open()->contains("measure/emissivity"));
+    QVERIFY(QtReading()->contains("measure/emissivity"));
 
     // A copy that cannot be made is said so.
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -666,7 +744,8 @@ void TestStartUp::unreadableSettingsFileKeptAside()
     const QDateTime when(QDate(2026, 1, 2), QTime(3, 4, 5));
     QVERIFY(QDir().mkpath(sPath + ".unreadable-20260102-030405"));
     QCOMPARE(AppSettings::KeepUnreadableFile(when).LogText(),
-             QString("settings file %1 cannot be read, and no copy could be kept at %1.unreadable-20260102-030405")
+             QString("settings file %1 cannot be read, and no copy could be kept at %1.unreadable-20260102-030405; "
+                     "it is left as it is")
                  .arg(sPath));
 }
 
@@ -685,6 +764,30 @@ void TestStartUp::cameraSettingsCheckedAtStart()
              qPrintable(sLog));
     // The user's text stays until the setting is written.
     QCOMPARE(AppSettings::ReadString(AppSettings::kFusionDistanceKey), QString("-2147483648"));
+}
+
+void TestStartUp::emptyRecordingsRemovedAtStart()
+{
+    AppDirFixture app;
+    QDir photo(app.path() + "/Photo");
+    QVERIFY(photo.mkpath("."));
+    const auto fnWrite = [&photo](const QString& sName, const QByteArray& bytes) {
+        QFile file(photo.filePath(sName));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    // A recording cut off before its first pictures, a rewrite cut off, a recording too large to be without
+    // pictures, and an empty file the program did not name.
+    QVERIFY(fnWrite("20240101120000.mp4", QByteArray()));
+    QVERIFY(fnWrite("20240101120000_1.finishing", QByteArray("part")));
+    QVERIFY(fnWrite("20240101120001.mp4", QByteArray(RecordingFile::kProbeBelowBytes, 'v')));
+    QVERIFY(fnWrite("notes.mp4", QByteArray()));
+    QVERIFY(AppLog::Setup(app.path() + "/logs"));
+    StartUp::RemoveEmptyRecordings();
+    AppLog::Shutdown();
+    QCOMPARE(photo.entryList(QDir::Files), QStringList({"20240101120001.mp4", "notes.mp4"}));
+    const QString sLog = ReadFile(AppLog::LogFilePath(app.path() + "/logs", QDate::currentDate()));
+    QVERIFY2(sLog.contains("recording file 20240101120000.mp4 removed"), qPrintable(sLog));
+    QVERIFY2(sLog.contains("recording file 20240101120000_1.finishing removed"), qPrintable(sLog));
 }
 
 void TestStartUp::settingsNoticeOverTheWindow()
@@ -735,19 +838,9 @@ void TestStartUp::settingsNoticeOverTheWindow()
 void TestStartUp::craftedSettingsFileDoesNotStopTheStart()
 {
     QTemporaryDir appDir, tmp;
-    QVERIFY(QDir().mkpath(appDir.path() + "/config"));
-    QFile file(appDir.path() + "/config/config.ini");
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(kCraftedSettings);
-    file.close();
-
     // It starts, finds its camera and streams, and quits the normal way.
-    QProcess program;
-    StartWithCamera(appDir, tmp, program);
-    if (QTest::currentTestFailed())
-        return;
-    const QString sLog = AppLog::LogFilePath(appDir.path() + "/logs", QDate::currentDate());
-    QuitOnceLogged(program, sLog, "StreamFunction in");
+    QString sLog;
+    StartAndQuitWithSettings(appDir, tmp, kCraftedSettings, nullptr, sLog);
     if (QTest::currentTestFailed())
         return;
 
@@ -760,6 +853,50 @@ void TestStartUp::craftedSettingsFileDoesNotStopTheStart()
     QVERIFY(ReadFile(sLog).contains(QString("settings file %1/config/config.ini cannot be read; it is kept as %2")
                                         .arg(appDir.path(), copy.fileName())));
     QVERIFY(ReadFile(appDir.path() + "/config/config.ini").contains("atmospherictemp=25\n"));
+}
+
+void TestStartUp::unwritableSettingsFolderLeftAsItIs_data()
+{
+    QTest::addColumn<int>("eKind");
+    QTest::addColumn<QByteArray>("text");
+    // A list claiming 268 million entries, on keys that start-up reads.
+    const QByteArray crafted = "@Variant(\\0\\0\\0\\t\\x10\\0\\0\\0)";
+    QTest::newRow("read-only folder, crafted values")
+        << int(ConfinedFolder::ReadOnly)
+        << QByteArray("[software]\nlanguage=" + crafted + "\ntempunit=2\n[measure]\ndistance=" + crafted
+                      + "\nemissivity=" + crafted + "\n");
+    QTest::newRow("full disk, one line that is no key")
+        << int(ConfinedFolder::Full)
+        << QByteArray("[documentpath]\n1\\dir=/media/photos\nsize=1\n\n[measure]\nemissivity=0.5\n\n"
+                      "[software]\nlanguage=3\ntempunit=2\njust some words\n");
+}
+
+void TestStartUp::unwritableSettingsFolderLeftAsItIs()
+{
+    QFETCH(int, eKind);
+    QFETCH(QByteArray, text);
+    QString sWhyNot;
+    if (!ConfinedFolder::IsAvailable(&sWhyNot))
+        QSKIP(qPrintable(sWhyNot));
+    QTemporaryDir appDir, tmp;
+    // Where no copy can be kept, the program starts on what it can read, shows its window and streams.
+    const ConfinedFolder config(appDir.path() + "/config", ConfinedFolder::Kind(eKind));
+    QString sLog;
+    StartAndQuitWithSettings(appDir, tmp, text, &config, sLog);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The user's file is as it was, the only file there; the log says so once.
+    const QString sPath = appDir.path() + "/config/config.ini";
+    QCOMPARE(QDir(appDir.path() + "/config").entryList(QDir::Files | QDir::Hidden), QStringList{"config.ini"});
+    QFile file(sPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), text);
+    const QString sLogText = ReadFile(sLog);
+    const QString sLine = QString("settings file %1 cannot be read, and no copy could be kept at %1.unreadable-")
+                              .arg(sPath);
+    QVERIFY2(sLogText.count(sLine) == 1, qPrintable(sLogText));
+    QVERIFY2(sLogText.contains("; it is left as it is"), qPrintable(sLogText));
 }
 
 void TestStartUp::printedLinesReachAPipe()
@@ -787,14 +924,23 @@ void TestStartUp::translationChoice_data()
     QTest::addColumn<int>("nExpectedId");
     QTest::addColumn<int>("nExpectedSaved");
     QTest::addColumn<QString>("sExpectedFile");
+    QTest::addColumn<QString>("sExpectedQtFile"); // Qt's own translation for its dialogs
 
-    QTest::newRow("saved traditional Chinese") << 12 << QStringList{"fr-FR"} << 12 << 12 << "Language_zh_TW.qm";
-    QTest::newRow("saved English") << 0 << QStringList{"de-DE"} << 0 << 0 << "Language_en.qm";
-    QTest::newRow("unknown id follows the system") << 99 << QStringList{"fr-FR"} << 0 << 0 << "Language_fr.qm";
-    QTest::newRow("system simplified Chinese") << -1 << QStringList{"zh-CN"} << 13 << 13 << "Language_zh_CN.qm";
-    // "Language_ja_JP" is no key: Japanese is shown, 0 is stored.
-    QTest::newRow("system Japanese") << -1 << QStringList{"ja-JP", "en-US"} << 0 << 0 << "Language_ja.qm";
-    QTest::newRow("system without translation") << -1 << QStringList{"sw-KE"} << 0 << 0 << "Language_en.qm";
+    QTest::newRow("saved traditional Chinese")
+        << 12 << QStringList{"fr-FR"} << 12 << 12 << "Language_zh_TW.qm" << "qtbase_zh_TW.qm";
+    QTest::newRow("saved English") << 0 << QStringList{"de-DE"} << 0 << 0 << "Language_en.qm" << "qtbase_en.qm";
+    QTest::newRow("unknown id follows the system")
+        << 99 << QStringList{"fr-FR"} << 6 << 6 << "Language_fr.qm" << "qtbase_fr.qm";
+    QTest::newRow("system simplified Chinese")
+        << -1 << QStringList{"zh-CN"} << 13 << 13 << "Language_zh_CN.qm" << "qtbase_zh_CN.qm";
+    // "Language_ja_JP" is no key: the language part's translation is shown, and stored.
+    QTest::newRow("system Japanese")
+        << -1 << QStringList{"ja-JP", "en-US"} << 1 << 1 << "Language_ja.qm" << "qtbase_ja.qm";
+    QTest::newRow("system Russian") << -1 << QStringList{"ru-RU"} << 2 << 2 << "Language_ru.qm" << "qtbase_ru.qm";
+    QTest::newRow("system Portuguese, Qt's in Brazil's")
+        << -1 << QStringList{"pt-PT"} << 5 << 5 << "Language_pt.qm" << "qtbase_pt_BR.qm";
+    QTest::newRow("system without translation")
+        << -1 << QStringList{"sw-KE"} << 0 << 0 << "Language_en.qm" << "qtbase_en.qm";
 }
 
 void TestStartUp::translationChoice()
@@ -804,6 +950,7 @@ void TestStartUp::translationChoice()
     QFETCH(int, nExpectedId);
     QFETCH(int, nExpectedSaved);
     QFETCH(QString, sExpectedFile);
+    QFETCH(QString, sExpectedQtFile);
 
     AppDirFixture app;
     AppSettings::WriteAllDefaults();
@@ -816,9 +963,12 @@ void TestStartUp::translationChoice()
     QCOMPARE(g_nLanguageId, nExpectedId);
     QCOMPARE(AppSettings::ReadInt("software/language"), nExpectedSaved);
     QVERIFY2(g_translator->filePath().endsWith("/" + sExpectedFile), qPrintable(g_translator->filePath()));
+    const QString sQtFile = QtOwnTranslation::Translator()->filePath();
+    QVERIFY2(sQtFile.endsWith("/" + sExpectedQtFile), qPrintable(sQtFile));
     if (nSavedId == nExpectedId)
         QCOMPARE(ReadFile(AppSettings::SettingsFilePath()), sBefore); // a saved id is not written again
     qApp->removeTranslator(g_translator);
+    QtOwnTranslation::Install(QString());
 }
 
 void TestStartUp::translationFromSystemLanguages()
@@ -830,11 +980,60 @@ void TestStartUp::translationFromSystemLanguages()
     AppDirFixture app;
     AppSettings::WriteAllDefaults();
     StartUp::LoadTranslation(*qApp, uiLanguages);
-    // German loads, but "Language_de_DE" is no key of the table: 0 is stored, so the next start is English.
+    // "Language_de_DE" is no key of the table: German, which its language part names, is shown and stored.
     QVERIFY(g_translator->filePath().endsWith("Language_de.qm"));
-    QCOMPARE(g_nLanguageId, 0);
-    QCOMPARE(AppSettings::ReadInt("software/language"), 0);
+    QCOMPARE(g_nLanguageId, 3);
+    QCOMPARE(AppSettings::ReadInt("software/language"), 3);
     qApp->removeTranslator(g_translator);
+    QtOwnTranslation::Install(QString());
+}
+
+void TestStartUp::firstStartUnderGermanSystem()
+{
+    // The program's first start on a German system, which names its language only by the locale.
+    QTemporaryDir appDir, tmp;
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* pszName : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        env.remove(pszName);
+    env.insert("LANG", "de_DE.UTF-8");
+    env.insert("TMPDIR", tmp.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    program.setProcessEnvironment(env);
+    program.start(CopyProgramTo(appDir.path()), QStringList());
+    QVERIFY(program.waitForStarted());
+    const QString sSettings = appDir.path() + "/config/config.ini";
+    // The defaults are written first (language=-1), then the language found.
+    QVERIFY(QTest::qWaitFor([&] {
+        const QString sText = ReadFile(sSettings);
+        return program.state() != QProcess::Running
+               || (sText.contains("language=") && !sText.contains("language=-1\n"));
+    }, 60000));
+    QCOMPARE(program.state(), QProcess::Running);
+    QVERIFY2(ReadFile(sSettings).contains("language=3\n"), qPrintable(ReadFile(sSettings)));
+    program.kill();
+    program.waitForFinished(30000);
+}
+
+void TestStartUp::germanFileChooser()
+{
+    AppDirFixture app;
+    AppSettings::WriteAllDefaults();
+    AppSettings::Write("software/language", 3);
+    StartUp::LoadTranslation(*qApp, {"en-US"});
+
+    // Qt's own file chooser, as the program's choosers show it where the system offers none of its own.
+    QFileDialog chooser(nullptr, "x");
+    chooser.setOption(QFileDialog::DontUseNativeDialog);
+    chooser.setAcceptMode(QFileDialog::AcceptSave);
+    QCOMPARE(chooser.findChild<QLabel*>("lookInLabel")->text(), QString("Suchen in:"));
+    QCOMPARE(chooser.findChild<QLabel*>("fileNameLabel")->text(), QString("Datei&name:"));
+    QStringList buttons;
+    for (const QPushButton* pButton : chooser.findChildren<QPushButton*>())
+        buttons << pButton->text();
+    QVERIFY2(buttons.contains("S&peichern") && buttons.contains("Abbrechen"), qPrintable(buttons.join(", ")));
+    qApp->removeTranslator(g_translator);
+    QtOwnTranslation::Install(QString());
 }
 
 void TestStartUp::secondStartEndsAndRaisesFirst()
@@ -860,6 +1059,12 @@ void TestStartUp::secondStartEndsAndRaisesFirst()
     QCOMPARE(second.exitCode(), 0);
     QVERIFY(!QDir(appDir.path() + "/config").exists());
     QVERIFY(!QDir(appDir.path() + "/logs").exists());
+    // It says why it ended, in one line.
+    const QString sErrors = QString::fromLocal8Bit(second.readAllStandardError());
+    const QString sLine = QString("another instance of Corvale is running (process %1) and shows its window; "
+                                  "this start ends\n")
+                              .arg(QCoreApplication::applicationPid());
+    QVERIFY2(sErrors.count(sLine) == 1, qPrintable(sErrors));
 
     QVERIFY(QTest::qWaitFor([&] { return !window.isMinimized(); }, 30000));
     static_cast<SingleApplication*>(qApp)->setMainWidget(nullptr);
@@ -998,6 +1203,45 @@ void TestStartUp::lockOfKilledInstanceTakenOver()
 
     second.kill();
     second.waitForFinished(30000);
+}
+
+void TestStartUp::lockFileOfAnotherProgramIsNoLock()
+{
+    // A killed instance's lock file, whose process number now belongs to another program of the same name (an
+    // instance started with another temporary folder, or any program called so): that process holds no lock.
+    QTemporaryDir tmp, otherDir, appDir;
+    const QString sOther = otherDir.filePath("Corvale");
+    QVERIFY(QFile::copy("/bin/sleep", sOther));
+    QProcess other;
+    other.start(sOther, {"600"});
+    QVERIFY(other.waitForStarted());
+    // The file as a lock of the process number and the program's name leaves it.
+    {
+        const QString sScratch = tmp.filePath("scratch.lock");
+        QLockFile scratch(sScratch);
+        QVERIFY(scratch.tryLock(0));
+        QFile file(sScratch);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = file.readAll().split('\n');
+        scratch.unlock();
+        QVERIFY(lines.size() > 2);
+        lines[0] = QByteArray::number(other.processId());
+        lines[1] = "Corvale";
+        QFile lock(tmp.path() + "/" + QFileInfo(SingleApplication::LockFilePath()).fileName());
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(lines.join('\n'));
+    }
+
+    QProcess program;
+    StartProgram(program, CopyProgramTo(appDir.path()), tmp.path());
+    QVERIFY(QTest::qWaitFor([&] { return HasSettingsFile(appDir.path()) || program.state() == QProcess::NotRunning; },
+                            60000));
+    QVERIFY2(HasSettingsFile(appDir.path()), program.readAllStandardError().constData());
+    QCOMPARE(program.state(), QProcess::Running);
+    program.kill();
+    program.waitForFinished(30000);
+    other.kill();
+    other.waitForFinished(30000);
 }
 
 void TestStartUp::quitSignalClosesCameraAndLog_data()

@@ -6,15 +6,23 @@
 #include <QTransform>
 #include <QtTest>
 
+#include <cmath>
+#include <cstring>
+#include <numeric>
 #include <optional>
 #include <random>
 #include <thread>
 #include <vector>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include "AppSettings.h"
 #include "CalculateTempValueThread.h"
 #include "CorrectTemp.h"
+#include "LineWalk.h"
 #include "PublicDefsData.h"
+#include "RawSpanScan.h"
 #include "SensorMapping.h"
 #include "ShapePixelSets.h"
 #include "ShapeTempCalculator.h"
@@ -179,6 +187,11 @@ private slots:
     void polygonMatchesContainsPoint();
     void statisticsMatchPixelByPixel_data();
     void statisticsMatchPixelByPixel();
+    void shapesReadOnlyTheirOwnPixels_data();
+    void shapesReadOnlyTheirOwnPixels();
+    void lineWalkKernelsAgree();
+    void rawSpansMatchValueByValue();
+    void exactLineRules();
 
     // Shape worker
     void workerMeasuresEveryKind();
@@ -562,16 +575,26 @@ void TestTempCalc::statisticsMatchPixelByPixel_data()
     QTest::addColumn<int>("mirror");
     QTest::addColumn<int>("multiple");
     QTest::addColumn<int>("levels"); // distinct raw values in the plane: few means many ties
-    QTest::addColumn<bool>("corrected");
+    QTest::addColumn<int>("deviceType");
+    QTest::addColumn<int>("frameRotate");
+    QTest::addColumn<int>("unit");
+    constexpr int kDuo = PublicDefsData::VX320CDuo, kVX310 = PublicDefsData::VX310;
     for (int nRotate = 0; nRotate < 4; ++nRotate)
         for (int nMirror : {0, 3})
             for (int nLevels : {3, 4000})
                 QTest::addRow("R%d M%d levels %d", nRotate, nMirror, nLevels)
-                    << nRotate << nMirror << 1 << nLevels << false;
-    QTest::newRow("zoom 2, ties") << 1 << 1 << 2 << 3 << false;
-    QTest::newRow("zoom 3") << 2 << 2 << 3 << 4000 << false;
-    QTest::newRow("corrected, ties") << 0 << 0 << 1 << 3 << true;
-    QTest::newRow("corrected") << 3 << 1 << 1 << 400 << true;
+                    << nRotate << nMirror << 1 << nLevels << kDuo << 1 << 0;
+    QTest::newRow("zoom 2, ties") << 1 << 1 << 2 << 3 << kDuo << 1 << 0;
+    QTest::newRow("zoom 3") << 2 << 2 << 3 << 4000 << kDuo << 1 << 0;
+    QTest::newRow("corrected, ties") << 0 << 0 << 1 << 3 << kVX310 << 1 << 0;
+    QTest::newRow("corrected") << 3 << 1 << 1 << 400 << kVX310 << 1 << 0;
+    // The other frame code, the upright planes, and units in which the rule is no straight line on the raw values.
+    QTest::newRow("frame code 3") << 0 << 1 << 1 << 4000 << kDuo << 3 << 0;
+    QTest::newRow("frame code 3, R1, ties") << 1 << 2 << 1 << 3 << kDuo << 3 << 0;
+    QTest::newRow("portrait") << 0 << 0 << 1 << 4000 << kPortrait << 0 << 0;
+    QTest::newRow("portrait, R3 M1") << 3 << 1 << 1 << 4000 << kPortrait << 0 << 0;
+    QTest::newRow("kelvin") << 1 << 0 << 1 << 4000 << kDuo << 1 << 1;
+    QTest::newRow("fahrenheit, ties") << 2 << 3 << 1 << 3 << kDuo << 1 << 2;
 }
 
 void TestTempCalc::statisticsMatchPixelByPixel()
@@ -580,19 +603,21 @@ void TestTempCalc::statisticsMatchPixelByPixel()
     QFETCH(int, mirror);
     QFETCH(int, multiple);
     QFETCH(int, levels);
-    QFETCH(bool, corrected);
+    QFETCH(int, deviceType);
+    QFETCH(int, frameRotate);
+    QFETCH(int, unit);
     std::mt19937 random(static_cast<unsigned>(rotate * 100 + mirror * 10 + levels));
     std::uniform_int_distribution<int> level(0, levels - 1);
     Plane plane;
     for (int n = 0; n < TempPlane::kPixelCount; ++n)
         plane.Set(n, static_cast<uint16_t>(19000 + 7 * level(random)));
-    const int nDeviceType = corrected ? 3 : 7;
+    const bool bCorrected = TempPixelRule::NeedsCorrection(deviceType);
     CorrectTemp correct;
-    QVERIFY(!corrected || correct.GetTempCorrectTable(nDeviceType));
+    QVERIFY(!bCorrected || correct.GetTempCorrectTable(deviceType));
     correct.SetEmissivity(0.8f);
     const CorrectTempSnapshot snapshot = correct.Snapshot();
-    const SensorMapping mapping(QSizeF(192, 256), nDeviceType, 1, rotate, mirror, multiple);
-    const TempPixelRule rule(nDeviceType, corrected ? &snapshot : nullptr, 0);
+    const SensorMapping mapping(QSizeF(192, 256), deviceType, frameRotate, rotate, mirror, multiple);
+    const TempPixelRule rule(deviceType, bCorrected ? &snapshot : nullptr, unit);
     ShapeTempCalculator calculator;
     calculator.Begin(mapping, rule, plane.data());
 
@@ -624,6 +649,225 @@ void TestTempCalc::statisticsMatchPixelByPixel()
     check("crossing polygon", calculator.Polygon(bowTie), CalculateTempValueThread::GetPolygonPoints(bowTie));
     check("line", calculator.Line(QPoint(0, nHeight - 1), QPoint(nWidth - 1, 0)),
           CalculateTempValueThread::GetLinePoints(QPoint(0, nHeight - 1), QPoint(nWidth - 1, 0)));
+
+    // Lines in every direction and of every length class, from single pixels to the grid's diagonal, along its
+    // edges, and with ends beyond it.
+    QList<QPair<QPoint, QPoint>> lines = {{{5, 5}, {5, 5}},
+                                          {{0, 0}, {nWidth - 1, 0}},
+                                          {{nWidth - 1, 0}, {nWidth - 1, nHeight - 1}},
+                                          {{nWidth - 1, nHeight - 1}, {0, 0}},
+                                          {{0, nHeight - 1}, {30, nHeight - 40}},
+                                          {{-10, 5}, {nWidth + 4, 40}},
+                                          {{20, -30}, {20, 10}},
+                                          {{-3, -3}, {-1, -9}}};
+    std::uniform_int_distribution<int> x(0, nWidth - 1), y(0, nHeight - 1), length(0, 40);
+    for (int n = 0; n < 60; ++n) {
+        const QPoint start(x(random), y(random));
+        // Short lines near the start as well as long ones across the grid.
+        const QPoint end = n % 2 ? QPoint(x(random), y(random))
+                                 : QPoint(qBound(0, start.x() + length(random) - 20, nWidth - 1),
+                                          qBound(0, start.y() + length(random) - 20, nHeight - 1));
+        lines.append({start, end});
+    }
+    for (const auto& [start, end] : lines) {
+        const QByteArray name = QString("line (%1,%2)-(%3,%4)").arg(start.x()).arg(start.y()).arg(end.x()).arg(end.y())
+                                    .toUtf8();
+        check(name.constData(), calculator.Line(start, end), CalculateTempValueThread::GetLinePoints(start, end));
+    }
+}
+
+namespace {
+// A copy of a plane in memory of its own in which only the pages that hold the plane rows from nFirstRow to
+// nLastRow can be read: reading any other pixel ends the test program.
+class GuardedPlane {
+public:
+    GuardedPlane(const Plane& plane, int nFirstRow, int nLastRow)
+    {
+        const size_t nPage = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+        m_nBytes = (TempPlane::kBytes + nPage - 1) / nPage * nPage;
+        void* p = mmap(nullptr, m_nBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED)
+            return;
+        m_pBytes = static_cast<uint8_t*>(p);
+        std::memcpy(m_pBytes, plane.data(), TempPlane::kBytes);
+        const size_t nRowBytes = 2 * TempPlane::kLongSide;
+        const size_t nOpenFirst = nFirstRow * nRowBytes / nPage * nPage;
+        const size_t nOpenEnd = ((nLastRow + 1) * nRowBytes + nPage - 1) / nPage * nPage;
+        m_bGuarded = mprotect(m_pBytes, nOpenFirst, PROT_NONE) == 0
+                     && mprotect(m_pBytes + nOpenEnd, m_nBytes - nOpenEnd, PROT_NONE) == 0
+                     && mprotect(m_pBytes + nOpenFirst, nOpenEnd - nOpenFirst, PROT_READ) == 0;
+    }
+    ~GuardedPlane()
+    {
+        if (m_pBytes)
+            munmap(m_pBytes, m_nBytes);
+    }
+    GuardedPlane(const GuardedPlane&) = delete;
+    GuardedPlane& operator=(const GuardedPlane&) = delete;
+
+    bool IsGuarded() const { return m_bGuarded; }
+    const uint8_t* data() const { return m_pBytes; }
+
+private:
+    uint8_t* m_pBytes = nullptr;
+    size_t m_nBytes = 0;
+    bool m_bGuarded = false;
+};
+} // namespace
+
+void TestTempCalc::shapesReadOnlyTheirOwnPixels_data()
+{
+    QTest::addColumn<int>("deviceType");
+    QTest::addColumn<int>("unit");
+    QTest::newRow("dual-light model: the raw values") << int(PublicDefsData::VX320CDuo) << 0;
+    QTest::newRow("dual-light model in kelvin: temperatures") << int(PublicDefsData::VX320CDuo) << 1;
+    QTest::newRow("corrected") << int(PublicDefsData::VX310) << 0;
+}
+
+// A shape costs its own pixels: its statistics read the plane where the shape lies and nowhere else, whatever
+// the rule. The shapes lie on sensor columns 8 to 15, which an upright landscape plane holds in its rows 8 to 15.
+void TestTempCalc::shapesReadOnlyTheirOwnPixels()
+{
+    QFETCH(int, deviceType);
+    QFETCH(int, unit);
+    constexpr int kFirst = 8, kLast = 15;
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> value(18000, 19500);
+    Plane plane;
+    for (int n = 0; n < TempPlane::kPixelCount; ++n)
+        plane.Set(n, static_cast<uint16_t>(value(random)));
+    const GuardedPlane guarded(plane, kFirst, kLast);
+    QVERIFY(guarded.IsGuarded());
+    CorrectTemp correct;
+    const bool bCorrected = TempPixelRule::NeedsCorrection(deviceType);
+    QVERIFY(!bCorrected || correct.GetTempCorrectTable(deviceType));
+    const CorrectTempSnapshot snapshot = correct.Snapshot();
+    const SensorMapping mapping(QSizeF(192, 256), deviceType, 1, 0, 0, 1);
+    const TempPixelRule rule(deviceType, bCorrected ? &snapshot : nullptr, unit);
+    ShapeTempCalculator calculator;
+    calculator.Begin(mapping, rule, guarded.data());
+
+    const auto check = [&](const char* pShape, const ShapeTempStats& actual, const QList<QPoint>& points) {
+        for (const QPoint& pt : points)
+            QVERIFY2(pt.x() >= kFirst && pt.x() <= kLast, pShape);
+        const ShapeTempStats expected = ReferenceStats(points, mapping, rule, plane.data());
+        QVERIFY2(actual.nCount == expected.nCount && actual.fMax == expected.fMax && actual.fMin == expected.fMin
+                     && actual.ptMax == expected.ptMax && actual.ptMin == expected.ptMin
+                     && qAbs(actual.fAverage - expected.fAverage) <= 1e-4f * qAbs(expected.fAverage),
+                 pShape);
+    };
+    check("long line", calculator.Line({8, 0}, {15, 255}), CalculateTempValueThread::GetLinePoints({8, 0}, {15, 255}));
+    check("short line", calculator.Line({9, 100}, {12, 110}),
+          CalculateTempValueThread::GetLinePoints({9, 100}, {12, 110}));
+    const QRectF rect(QPointF(8, 10), QPointF(15, 200));
+    check("rectangle", calculator.Rect(rect), CalculateTempValueThread::GetRectPoints(rect));
+    check("circle", calculator.Ellipse({11, 128}, 3), CalculateTempValueThread::GetEllipsePoints({11, 128}, 3));
+    const QPolygonF triangle({{8, 20}, {15, 60}, {8, 100}});
+    check("polygon", calculator.Polygon(triangle), CalculateTempValueThread::GetPolygonPoints(triangle));
+    check("point", {calculator.PointTemp({12, 40}), calculator.PointTemp({12, 40}),
+                    calculator.PointTemp({12, 40}), QPoint(12, 40), QPoint(12, 40), 1},
+          {QPoint(12, 40)});
+}
+
+// Both ways of walking a line in the plane give Bresenham's pixels: the extremes, where each first occurs, and
+// the sum, for lines in every direction and of every length up to a plane's side.
+void TestTempCalc::lineWalkKernelsAgree()
+{
+    std::mt19937 random(9);
+    std::uniform_int_distribution<int> value(0, 65535), col(0, 255), row(0, 191), level(0, 2);
+    Plane plane;
+    for (int n = 0; n < TempPlane::kPixelCount; ++n)
+        plane.Set(n, static_cast<uint16_t>(n % 7 == 0 ? value(random) : 30000 + level(random)));
+    for (int n = 0; n < 400; ++n) {
+        const QPoint a(col(random), row(random));
+        const QPoint b = n % 4 ? QPoint(col(random), row(random)) : a + QPoint(level(random), level(random) - 1);
+        const QPoint c(qBound(0, b.x(), 255), qBound(0, b.y(), 191));
+        // What Bresenham's pixels hold, in their order; the first of equal extremes counts.
+        const QList<QPoint> pixels = ShapePixelSets::LinePoints(a, c);
+        std::vector<int> values;
+        for (const QPoint& pt : pixels)
+            values.push_back(TempPlane::RawAt(plane.data(), pt.y() * 256 + pt.x()));
+        const auto maxAt = std::max_element(values.begin(), values.end());
+        const auto minAt = std::min_element(values.begin(), values.end());
+        const int dx = qAbs(c.x() - a.x()), dy = qAbs(c.y() - a.y());
+        const QPoint stepX(a.x() < c.x() ? 1 : -1, 0), stepY(0, a.y() < c.y() ? 1 : -1);
+        const bool bXMajor = dx >= dy;
+        const QPoint majorStep = bXMajor ? stepX : stepY, minorStep = bXMajor ? stepY : stepX;
+        const auto index = [](QPoint pt) { return pt.y() * 256 + pt.x(); };
+        const LineWalk walk(index(a), qMax(dx, dy), qMin(dx, dy), index(majorStep), index(minorStep));
+        for (const LineWalk::Kernels eKernels : {LineWalk::Kernels::Best, LineWalk::Kernels::Portable}) {
+            const LineWalk::Result result = walk.Walk(plane.data(), eKernels);
+            const auto at = [&](LineWalk::Step step) { return a + step.nMajor * majorStep + step.nMinor * minorStep; };
+            const QByteArray what = QString("(%1,%2)-(%3,%4), kernels %5")
+                                        .arg(a.x()).arg(a.y()).arg(c.x()).arg(c.y()).arg(int(eKernels)).toUtf8();
+            QVERIFY2(result.nMax == *maxAt && at(result.maxAt) == pixels.at(int(maxAt - values.begin())),
+                     what.constData());
+            QVERIFY2(result.nMin == *minAt && at(result.minAt) == pixels.at(int(minAt - values.begin())),
+                     what.constData());
+            QVERIFY2(result.nSum == std::accumulate(values.begin(), values.end(), uint64_t(0)), what.constData());
+        }
+    }
+}
+
+// The stretches of raw values read by vectors: every length and start, values on both sides of 2^15, a value
+// looked for from either end.
+void TestTempCalc::rawSpansMatchValueByValue()
+{
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> value(0, 65535), level(0, 3);
+    Plane plane;
+    for (int n = 0; n < 200; ++n)
+        plane.Set(n, static_cast<uint16_t>(n % 3 ? value(random) : 32768 + level(random)));
+    for (int nStart = 0; nStart < 4; ++nStart) {
+        for (int nCount = 1; nCount <= 80; ++nCount) {
+            const uint8_t* pBytes = plane.data() + 2 * nStart;
+            int nMin = 65535, nMax = 0;
+            uint64_t nSum = 0;
+            for (int k = 0; k < nCount; ++k) {
+                const int v = TempPlane::RawAt(pBytes, k);
+                nMin = qMin(nMin, v);
+                nMax = qMax(nMax, v);
+                nSum += v;
+            }
+            const RawSpanScan::Summary summary = RawSpanScan::Summarize(pBytes, nCount);
+            QCOMPARE(summary.nMin, nMin);
+            QCOMPARE(summary.nMax, nMax);
+            QCOMPARE(summary.nSum, nSum);
+            uint16_t nRangeMin = 0, nRangeMax = 0;
+            RawSpanScan::Range(pBytes, nCount, &nRangeMin, &nRangeMax);
+            QCOMPARE(int(nRangeMin), nMin);
+            QCOMPARE(int(nRangeMax), nMax);
+            for (const int nValue : {int(TempPlane::RawAt(pBytes, nCount / 2)), 32768 + level(random), -1}) {
+                int nFirst = -1, nFromEnd = -1;
+                for (int k = 0; k < nCount; ++k) {
+                    if (TempPlane::RawAt(pBytes, k) == nValue) {
+                        nFromEnd = k;
+                        nFirst = nFirst < 0 ? k : nFirst;
+                    }
+                }
+                QCOMPARE(RawSpanScan::Find(pBytes, nCount, nValue, false), nFirst);
+                QCOMPARE(RawSpanScan::Find(pBytes, nCount, nValue, true), nFromEnd);
+            }
+        }
+    }
+}
+
+// A rule that claims to be a straight line on the raw values is one, at every raw value; the others claim nothing.
+void TestTempCalc::exactLineRules()
+{
+    for (int nDeviceType = 0; nDeviceType <= 9; ++nDeviceType) {
+        for (int nUnit = 0; nUnit <= 3; ++nUnit) {
+            const TempPixelRule rule(nDeviceType, nullptr, nUnit);
+            double dScale = 0.0, dOffset = 0.0;
+            if (!rule.IsExactLine(&dScale, &dOffset))
+                continue;
+            QVERIFY(dScale > 0.0 && std::exp2(std::round(std::log2(dScale))) == dScale);
+            for (int nRaw = 0; nRaw <= 65535; ++nRaw)
+                QCOMPARE(rule.FromRaw(static_cast<uint16_t>(nRaw)), static_cast<float>(dScale * nRaw + dOffset));
+        }
+    }
+    double dScale = 0.0, dOffset = 0.0;
+    QVERIFY(TempPixelRule(PublicDefsData::VX320CDuo, nullptr, 0).IsExactLine(&dScale, &dOffset));
 }
 
 // ---- Shape worker -------------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "RecorderTest.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
@@ -7,6 +8,7 @@
 
 #include "DebugCapture.h"
 #include "QVideoPlayer.h"
+#include "RecordingFile.h"
 #include "VideoTestSupport.h"
 
 using namespace VideoTest;
@@ -157,21 +159,31 @@ void RecorderTest::destroyingTheRecorderFinishesTheFile()
     QCOMPARE(ProbeFile(sPath).nFrames, 20);
 }
 
+namespace {
+// Records nPictures in another process, which is then killed without a chance to finish.
+void RecordAndKill(const QString& sPath, int nPictures)
+{
+    QProcess child;
+    child.start(QStringLiteral(CORVALE_RECORD_CHILD), {sPath, QString::number(nPictures)});
+    QVERIFY(child.waitForStarted(kWaitMs));
+    QByteArray output;
+    while (!output.contains('\n') && child.waitForReadyRead(kWaitMs))
+        output += child.readAllStandardOutput();
+    QCOMPARE(output.trimmed(), QByteArray("recorded ") + QByteArray::number(nPictures));
+    child.kill();
+    QVERIFY(child.waitForFinished(kWaitMs));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+}
+} // namespace
+
 void RecorderTest::recordingCutOffByAKillKeepsAllButItsLastSeconds()
 {
     // Six seconds handed to the recorder of another process, which is then killed without a chance to finish.
     const QString sPath = m_dir.filePath("killed.mp4");
     constexpr int kPictures = 6 * kFrameRate;
-    QProcess child;
-    child.start(QStringLiteral(CORVALE_RECORD_CHILD), {sPath, QString::number(kPictures)});
-    QVERIFY(child.waitForStarted(kWaitMs));
-    QByteArray output;
-    while (!output.contains('\n') && child.waitForReadyRead(kWaitMs))
-        output += child.readAllStandardOutput();
-    QCOMPARE(output.trimmed(), QByteArray("recorded ") + QByteArray::number(kPictures));
-    child.kill();
-    QVERIFY(child.waitForFinished(kWaitMs));
-    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    RecordAndKill(sPath, kPictures);
+    if (QTest::currentTestFailed())
+        return;
 
     const Probe probe = ProbeFile(sPath);
     QCOMPARE(StreamFault(probe), QString());
@@ -194,4 +206,48 @@ void RecorderTest::recordingCutOffByAKillKeepsAllButItsLastSeconds()
     QVERIFY(spyFinish.count() == 1 || spyFinish.wait(kWaitMs));
     QCOMPARE(spyFrames.count(), probe.nFrames);
     QCOMPARE(spyFrames.first().at(1).toInt(), 0);
+}
+
+void RecorderTest::normalStopWritesDurationAndFrameCountIntoTheHeader()
+{
+    // Five seconds; the file is looked at once the recorder is gone (its rewrite done).
+    QTemporaryDir dir;
+    const QString sPath = dir.filePath("five.mp4");
+    QVERIFY(RecordPictures(sPath, SecondsOfPictures(5)));
+    const Mp4Header header = ReadMp4Header(sPath);
+    QVERIFY(header.bValid);
+    QVERIFY(!header.bFragmented);
+    QVERIFY(header.nTimescale > 0);
+    QCOMPARE(double(header.nDuration) / double(header.nTimescale), 5.0);
+    QCOMPARE(header.nSamples, qint64(5 * kFrameRate));
+    // Nothing of the rewrite is left beside it, and the pictures are the ones recorded.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"five.mp4"}));
+    QCOMPARE(StreamFault(ProbeFile(sPath)), QString());
+    QVERIFY(ColourDistance(MeanColour(DecodedFrame(sPath, 124)), SecondColour(4)) <= kColourTolerance);
+}
+
+void RecorderTest::recordingKilledInItsFirstSecondIsRemovedAtStart()
+{
+    // Cut off before its first pictures reached the disk, beside a recording of a second that was finished.
+    QTemporaryDir dir;
+    const QString sKilled = dir.filePath("20241027023011.mp4");
+    RecordAndKill(sKilled, kFrameRate / 3);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(QFileInfo::exists(sKilled));
+    QVERIFY(!RecordingFile::HoldsPicture(sKilled));
+    const QString sWhole = dir.filePath("20241027023012.mp4");
+    QVERIFY(RecordPictures(sWhole, SecondsOfPictures(1)));
+    // Someone else's empty file and a rewrite that was cut off.
+    QFile other(dir.filePath("holiday.mp4"));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.close();
+    QFile finishing(RecordingFile::FinishingPath(sWhole));
+    QVERIFY(finishing.open(QIODevice::WriteOnly) && finishing.write("cut off") == 7);
+    finishing.close();
+
+    QCOMPARE(RecordingFile::RemoveEmptyRecordings(dir.path()),
+             QStringList({"20241027023011.mp4", "20241027023012.finishing"}));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"20241027023012.mp4", "holiday.mp4"}));
+    QCOMPARE(ProbeFile(sWhole).nFrames, kFrameRate);
 }

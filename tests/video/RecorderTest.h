@@ -18,6 +18,8 @@ private slots:
     void startingAgainFinishesThePreviousFile();
     void destroyingTheRecorderFinishesTheFile();
     void recordingCutOffByAKillKeepsAllButItsLastSeconds();
+    void normalStopWritesDurationAndFrameCountIntoTheHeader();
+    void recordingKilledInItsFirstSecondIsRemovedAtStart();
 
 private:
     QTemporaryDir m_dir;

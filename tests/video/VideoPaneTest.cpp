@@ -1,11 +1,14 @@
 #include "VideoPaneTest.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTimeZone>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -53,8 +56,43 @@ bool ShowsIcon(QPushButton* pButton, const char* pszPath)
     return pButton->icon().pixmap(24, 24).toImage().convertToFormat(QImage::Format_ARGB32) == PlayIcon(pszPath);
 }
 
+// Every second the player bar showed, in order. The slider takes each frame's second just before the label does,
+// so a wait on it also sees a second that a busy machine showed and replaced between two looks at the label.
+class SecondsShown {
+public:
+    explicit SecondsShown(QVideoViewWidget& pane) : m_spy(Child<QSlider>(&pane, "sliderVideoPlayer"), &QSlider::valueChanged) {}
+    QList<int> Seconds() const
+    {
+        QList<int> seconds;
+        for (const QList<QVariant>& args : m_spy)
+            seconds << args.at(0).toInt();
+        return seconds;
+    }
+    bool WaitFor(int nSecond)
+    {
+        return QTest::qWaitFor([&] { return Seconds().contains(nSecond); }, kWaitMs);
+    }
+    void Clear() { m_spy.clear(); }
+
+private:
+    QSignalSpy m_spy;
+};
+
 const char* const kIconPlay = ":/icon/image/icon/player_play.png";
 const char* const kIconPause = ":/icon/image/icon/player_pause.png";
+
+// A camera pane whose recordings are named by times the test gives, one per recording.
+class ClockedPane : public QVideoViewWidget {
+public:
+    ClockedPane() : QVideoViewWidget(0, false, true) {}
+    QList<QDateTime> listTimes;
+
+protected:
+    QDateTime LocalTime() const override { return listTimes.value(m_nRecordings++); }
+
+private:
+    mutable int m_nRecordings = 0;
+};
 
 } // namespace
 
@@ -113,10 +151,11 @@ void VideoPaneTest::playsToTheEndAndBackToTheFirstFrame()
     pSpeed->click();
     QCOMPARE(pSpeed->text(), QStringLiteral("2X"));
     auto* pPlay = Child<QPushButton>(pPane.get(), "btnPlay");
+    SecondsShown seconds(*pPane);
     pPlay->click();
     QVERIFY(ShowsIcon(pPlay, kIconPause));
-    QTRY_COMPARE_WITH_TIMEOUT(CurrentTime(*pPane), QStringLiteral("00:00:03"), kWaitMs);
-    QVERIFY(spyFinish.wait(kWaitMs));
+    QVERIFY(seconds.WaitFor(3));
+    QVERIFY(spyFinish.count() == 1 || spyFinish.wait(kWaitMs));
 
     // Back to the first frame, unturned, and the next play starts at the beginning.
     QVERIFY(ShowsIcon(pPlay, kIconPlay));
@@ -126,9 +165,10 @@ void VideoPaneTest::playsToTheEndAndBackToTheFirstFrame()
     QCOMPARE(pView->GetScene()->sceneRect().size().toSize(), QSize(240, 320));
     QVERIFY(ColourDistance(MeanColour(pView->GetSceneImage()), SecondColour(0)) <= 2);
     QCOMPARE(CurrentTime(*pPane), QStringLiteral("00:00:00"));
+    seconds.Clear();
     pPlay->click();
     QVERIFY(ShowsIcon(pPlay, kIconPause));
-    QTRY_COMPARE_WITH_TIMEOUT(CurrentTime(*pPane), QStringLiteral("00:00:01"), kWaitMs);
+    QVERIFY(seconds.WaitFor(1));
     pPane->StopVideo();
     QVERIFY(ShowsIcon(pPlay, kIconPlay));
 }
@@ -139,18 +179,23 @@ void VideoPaneTest::sliderSeeksWhilePaused()
     pPane->LoadVideo(m_sVideo, QStringLiteral("seven.mp4"), SecondPicture(0, QSize(240, 320)));
     auto* pPlay = Child<QPushButton>(pPane.get(), "btnPlay");
     auto* pSlider = Child<QSlider>(pPane.get(), "sliderVideoPlayer");
+    SecondsShown seconds(*pPane);
     pPlay->click();
-    QTRY_COMPARE_WITH_TIMEOUT(CurrentTime(*pPane), QStringLiteral("00:00:01"), kWaitMs);
+    QVERIFY(seconds.WaitFor(1));
 
     emit pSlider->sliderPressed();
     QVERIFY(ShowsIcon(pPlay, kIconPlay));
+    // A user's drag takes a while: the pictures sent before the pause arrive meanwhile and are passed over.
+    QCoreApplication::sendPostedEvents();
     emit pSlider->sliderMoved(5);
     QCOMPARE(CurrentTime(*pPane), QStringLiteral("00:00:05"));
     QCOMPARE(pSlider->value(), 5);
+    seconds.Clear();
     emit pSlider->sliderReleased();
     QVERIFY(ShowsIcon(pPlay, kIconPause));
-    QTRY_COMPARE_WITH_TIMEOUT(CurrentTime(*pPane), QStringLiteral("00:00:06"), kWaitMs);
-    QCOMPARE(pSlider->value(), 6);
+    QVERIFY(seconds.WaitFor(6));
+    // Playing went on from the second sought.
+    QCOMPARE(seconds.Seconds().first(), 6);
     pPane->StopVideo();
 }
 
@@ -161,12 +206,13 @@ void VideoPaneTest::sliderOnAStoppedVideoStartsItThere()
     auto* pPlay = Child<QPushButton>(pPane.get(), "btnPlay");
     auto* pSlider = Child<QSlider>(pPane.get(), "sliderVideoPlayer");
     QSignalSpy spyFinish(pPane.get(), &QVideoViewWidget::signal_playFinish);
+    SecondsShown seconds(*pPane);
 
     emit pSlider->sliderPressed();
     emit pSlider->sliderMoved(4);
     emit pSlider->sliderReleased();
     QVERIFY(ShowsIcon(pPlay, kIconPause));
-    QTRY_COMPARE_WITH_TIMEOUT(CurrentTime(*pPane), QStringLiteral("00:00:05"), kWaitMs);
+    QVERIFY(seconds.WaitFor(5));
     pPane->PauseVideo();
     QVERIFY(ShowsIcon(pPlay, kIconPlay));
     pPane->StopVideo();
@@ -177,8 +223,9 @@ void VideoPaneTest::destroyingWhilePlayingStopsThePlayer()
 {
     auto pPane = MakeOfflinePane();
     pPane->LoadVideo(m_sVideo, QStringLiteral("seven.mp4"), SecondPicture(0, QSize(240, 320)));
+    SecondsShown seconds(*pPane);
     Child<QPushButton>(pPane.get(), "btnPlay")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(CurrentTime(*pPane), QStringLiteral("00:00:01"), kWaitMs);
+    QVERIFY(seconds.WaitFor(1));
     pPane->PauseVideo();
     pPane.reset();
     // The frames still queued for the pane go with it.
@@ -239,4 +286,69 @@ void VideoPaneTest::recordingThatCannotStartIsReportedFailed()
     // The toolbar is back at rest: the next click starts a recording again.
     QVERIFY(pRecord->isEnabled());
     QVERIFY(ShowsIcon(pRecord, ":/icon/image/icon/record.png"));
+}
+
+void VideoPaneTest::recordingNeverReplacesAFile_data()
+{
+    QTest::addColumn<QDateTime>("first");
+    QTest::addColumn<QDateTime>("second");
+    const QDateTime time(QDate(2024, 5, 6), QTime(7, 8, 9));
+    QTest::newRow("start, stop and start in one second") << time << time;
+    // The autumn clock change: 02:30:11 comes twice, an hour apart, and names both recordings alike.
+    const QTimeZone zone("Europe/Berlin");
+    if (zone.isValid()) {
+        const QDateTime summer = QDateTime(QDate(2023, 10, 29), QTime(0, 30, 11), Qt::UTC).toTimeZone(zone);
+        QTest::newRow("the hour repeated at the clock change") << summer << summer.addSecs(3600);
+    }
+}
+
+void VideoPaneTest::recordingNeverReplacesAFile()
+{
+    QFETCH(QDateTime, first);
+    QFETCH(QDateTime, second);
+    if (!HasTools())
+        QSKIP("ffprobe and ffmpeg are needed to look at the files");
+    const QString sStamp = first.toString("yyyyMMddhhmmss");
+    QCOMPARE(second.toString("yyyyMMddhhmmss"), sStamp);
+    const QString sFolder = QDir(m_pAppDir->path()).filePath("Photo");
+    {
+        ClockedPane pane;
+        pane.listTimes = {first, second};
+        QSignalSpy spyFinish(&pane, &QVideoViewWidget::signal_recordFinish);
+        // The pictures are handed over here, as the pane's recording timer would.
+        for (const int nPictures : {12, 7}) {
+            QVERIFY(pane.StartRecord());
+            for (int n = 0; n < nPictures; ++n)
+                emit pane.signal_encodeFrame(SecondPicture(nPictures));
+            pane.StopRecord();
+        }
+        QCOMPARE(spyFinish.count(), 2);
+        QVERIFY(spyFinish.at(0).at(0).toBool() && spyFinish.at(1).at(0).toBool());
+    }
+    QCOMPARE(QDir(sFolder).entryList(QDir::Files), QStringList({sStamp + ".mp4", sStamp + "_1.mp4"}));
+    for (const int nPictures : {12, 7}) {
+        const QString sPath = QDir(sFolder).filePath(nPictures == 12 ? sStamp + ".mp4" : sStamp + "_1.mp4");
+        QCOMPARE(ProbeFile(sPath).nFrames, nPictures);
+        QVERIFY(ColourDistance(MeanColour(DecodedFrame(sPath, 0)), SecondColour(nPictures)) <= 6);
+    }
+}
+
+void VideoPaneTest::recordingOnAFullDiskFailsAndLeavesNoFile()
+{
+    // The application directory on a file system of 64 KiB that is full before the recording starts; mounted
+    // for the recording process alone, in a namespace of its own.
+    QProcess probe;
+    probe.start(QStringLiteral("unshare"), {"-rm", "sh", "-c", "mount -t tmpfs -o size=64k none \"$0\"", m_dir.path()});
+    if (!probe.waitForFinished(kWaitMs) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        QSKIP("no file system of our own can be mounted here");
+    QDir(m_dir.path()).mkpath("full");
+    QProcess child;
+    child.start(QStringLiteral("unshare"), {"-rm", "sh", "-c", "mount -t tmpfs -o size=64k none \"$0\" && exec \"$1\" \"$0\"",
+                                            m_dir.filePath("full"), QStringLiteral(CORVALE_FULL_DISK_CHILD)});
+    QVERIFY(child.waitForFinished(kWaitMs));
+    const QByteArray output = child.readAllStandardOutput();
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             output + child.readAllStandardError());
+    // "Recording failed", and nothing left in the photo folder.
+    QCOMPARE(output, QByteArray("disk full\nrecording finished: 0\nphoto folder:\n"));
 }

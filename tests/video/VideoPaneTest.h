@@ -21,6 +21,9 @@ private slots:
     void destroyingWhilePlayingStopsThePlayer();
     void recordingHoldsEveryRenderedPicture();
     void recordingThatCannotStartIsReportedFailed();
+    void recordingNeverReplacesAFile_data();
+    void recordingNeverReplacesAFile();
+    void recordingOnAFullDiskFailsAndLeavesNoFile();
 
 private:
     QTemporaryDir m_dir;

@@ -1,5 +1,6 @@
 #include "VideoTestSupport.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,7 +27,82 @@ QByteArray RunTool(const QString& sProgram, const QStringList& arguments)
     return process.readAllStandardOutput();
 }
 
+// A box of an MP4 file: its type and where its content lies.
+struct Box {
+    QByteArray type;
+    qint64 nBegin = 0; // first content byte
+    qint64 nEnd = 0;   // one past the last
+};
+
+quint64 BigEndian(const QByteArray& data, qint64 nPos, int nBytes)
+{
+    quint64 nValue = 0;
+    for (int i = 0; i < nBytes; ++i)
+        nValue = (nValue << 8) | static_cast<uchar>(data.at(nPos + i));
+    return nValue;
+}
+
+// The boxes that lie one after the other between nBegin and nEnd.
+QVector<Box> Boxes(const QByteArray& data, qint64 nBegin, qint64 nEnd)
+{
+    QVector<Box> vBoxes;
+    qint64 nPos = nBegin;
+    while (nPos + 8 <= nEnd) {
+        qint64 nSize = static_cast<qint64>(BigEndian(data, nPos, 4));
+        qint64 nHeader = 8;
+        if (nSize == 1 && nPos + 16 <= nEnd) {
+            nSize = static_cast<qint64>(BigEndian(data, nPos + 8, 8));
+            nHeader = 16;
+        } else if (nSize == 0) {
+            nSize = nEnd - nPos;
+        }
+        if (nSize < nHeader || nPos + nSize > nEnd)
+            break;
+        vBoxes.append({data.mid(nPos + 4, 4), nPos + nHeader, nPos + nSize});
+        nPos += nSize;
+    }
+    return vBoxes;
+}
+
+// The first box of the type path below the given range, e.g. {"trak", "mdia"}; type empty when there is none.
+Box FindBox(const QByteArray& data, qint64 nBegin, qint64 nEnd, const QList<QByteArray>& path)
+{
+    for (const Box& box : Boxes(data, nBegin, nEnd)) {
+        if (box.type != path.first())
+            continue;
+        return path.size() == 1 ? box : FindBox(data, box.nBegin, box.nEnd, path.mid(1));
+    }
+    return Box();
+}
+
 } // namespace
+
+Mp4Header ReadMp4Header(const QString& sPath)
+{
+    Mp4Header header;
+    QFile file(sPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return header;
+    const QByteArray data = file.readAll();
+    const Box moov = FindBox(data, 0, data.size(), {"moov"});
+    if (moov.type.isEmpty())
+        return header;
+    header.bValid = true;
+    header.bFragmented = !FindBox(data, 0, data.size(), {"moof"}).type.isEmpty() ||
+                         !FindBox(data, moov.nBegin, moov.nEnd, {"mvex"}).type.isEmpty();
+    const Box mvhd = FindBox(data, moov.nBegin, moov.nEnd, {"mvhd"});
+    if (!mvhd.type.isEmpty()) {
+        // Version 1 has 64-bit times and duration, version 0 32-bit ones; both after 4 bytes of version and flags.
+        const bool bLong = data.at(mvhd.nBegin) == 1;
+        const qint64 nTimescalePos = mvhd.nBegin + 4 + (bLong ? 16 : 8);
+        header.nTimescale = static_cast<qint64>(BigEndian(data, nTimescalePos, 4));
+        header.nDuration = static_cast<qint64>(BigEndian(data, nTimescalePos + 4, bLong ? 8 : 4));
+    }
+    const Box stsz = FindBox(data, moov.nBegin, moov.nEnd, {"trak", "mdia", "minf", "stbl", "stsz"});
+    if (!stsz.type.isEmpty())
+        header.nSamples = static_cast<qint64>(BigEndian(data, stsz.nBegin + 8, 4));
+    return header;
+}
 
 QColor SecondColour(int nSecond) { return QColor::fromHsv((nSecond * 47) % 360, 200, 210); }
 

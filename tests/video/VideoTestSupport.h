@@ -45,4 +45,16 @@ Probe ProbeFile(const QString& sPath);
 // Frame nIndex of the file as the ffmpeg program decodes it (RGB); null when it cannot.
 QImage DecodedFrame(const QString& sPath, int nIndex);
 
+// What an MP4 file's own boxes say, read here byte by byte (no FFmpeg estimate): whether it is fragmented (a
+// "moof" box at the top or an "mvex" in the movie box), the movie header's ("mvhd") time scale and duration, and
+// the sample count of the first track's sample size box ("stsz"). bValid false when there is no "moov" box.
+struct Mp4Header {
+    bool bValid = false;
+    bool bFragmented = false;
+    qint64 nTimescale = 0;
+    qint64 nDuration = 0;
+    qint64 nSamples = -1;
+};
+Mp4Header ReadMp4Header(const QString& sPath);
+
 } // namespace VideoTest

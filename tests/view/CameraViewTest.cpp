@@ -121,6 +121,31 @@ QString ShapeLine(int eKind, int nIndex, int i)
     }
 }
 
+// One row per shape kind, column eKind.
+void AddKindRows()
+{
+    QTest::addColumn<int>("eKind");
+    QTest::newRow("point") << int(PublicDefsData::ShapePoint);
+    QTest::newRow("line") << int(PublicDefsData::ShapeLine);
+    QTest::newRow("rectangle") << int(PublicDefsData::ShapeRectangle);
+    QTest::newRow("circle") << int(PublicDefsData::ShapeCircle);
+    QTest::newRow("polygon") << int(PublicDefsData::ShapePolygon);
+}
+
+// The numbers of the view's shapes as they lie on each other, topmost first.
+QStringList StackedShapes(QCameraGraphicsView* pView)
+{
+    QStringList vNumbers;
+    QGraphicsScene* pScene = pView->GetScene();
+    for (QGraphicsItem* pItem :
+         pScene->items(pScene->sceneRect(), Qt::IntersectsItemBoundingRect, Qt::DescendingOrder)) {
+        if (const auto* pShape = dynamic_cast<const QWKGraphicsItem*>(pItem)) {
+            vNumbers << QString::number(pShape->GetIndex());
+        }
+    }
+    return vNumbers;
+}
+
 // Records the view's add and remove announcements in the order they come.
 struct ShapeEventLog {
     explicit ShapeEventLog(QCameraGraphicsView* pView)
@@ -363,12 +388,7 @@ void CameraViewTest::pointerAndWheelSignals()
 
 void CameraViewTest::fourthShapeRenumbers_data()
 {
-    QTest::addColumn<int>("eKind");
-    QTest::newRow("point") << int(PublicDefsData::ShapePoint);
-    QTest::newRow("line") << int(PublicDefsData::ShapeLine);
-    QTest::newRow("rectangle") << int(PublicDefsData::ShapeRectangle);
-    QTest::newRow("circle") << int(PublicDefsData::ShapeCircle);
-    QTest::newRow("polygon") << int(PublicDefsData::ShapePolygon);
+    AddKindRows();
 }
 
 void CameraViewTest::fourthShapeRenumbers()
@@ -683,6 +703,29 @@ void CameraViewTest::jsonRoundTripEveryKind()
     fixtureRead.pView->ClearAllItems();
     fixtureRead.pView->SetItemJson(ItemJson::ToText(array));
     QCOMPARE(Sorted(ShapeSummary(fixtureRead.pView)), Sorted(ShapeSummary(pView)));
+}
+
+void CameraViewTest::jsonReadKeepsStackingWithinKind_data()
+{
+    AddKindRows();
+}
+
+void CameraViewTest::jsonReadKeepsStackingWithinKind()
+{
+    QFETCH(int, eKind);
+    // Entered as 2, 3, 1: shape 1 lies on top, shape 2 lowest.
+    ViewFixture fixture;
+    for (int i = 0; i < 3; ++i) {
+        AddShape(fixture.pView, eKind, (i + 1) % 3 + 1, i);
+    }
+    const QString sText = ItemJson::ToText(fixture.pView->GetItemJson());
+
+    // Read into a view, the shapes lie as they did where they were written, and are written in the same order.
+    ViewFixture fixtureRead;
+    fixtureRead.pView->SetItemJson(sText);
+    QCOMPARE(StackedShapes(fixtureRead.pView), StackedShapes(fixture.pView));
+    QCOMPARE(StackedShapes(fixture.pView), QStringList({"1", "3", "2"}));
+    QCOMPARE(ItemJson::ToText(fixtureRead.pView->GetItemJson()), sText);
 }
 
 void CameraViewTest::jsonFourPoints()

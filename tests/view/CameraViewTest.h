@@ -34,6 +34,8 @@ private slots:
 
     void jsonExample();
     void jsonRoundTripEveryKind();
+    void jsonReadKeepsStackingWithinKind_data();
+    void jsonReadKeepsStackingWithinKind();
     void jsonFourPoints();
     void jsonMoreThanThreeWithLowIds();
     void jsonIdsOutOfRangeOrTaken_data();

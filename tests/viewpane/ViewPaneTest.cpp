@@ -686,6 +686,39 @@ void ViewPaneTest::toolbarPlacement()
     QVERIFY(!pMenu->isVisible());
 }
 
+void ViewPaneTest::toolbarCentredWithItsButtons_data()
+{
+    QTest::addColumn<bool>("bButtonFirst");
+    QTest::addColumn<bool>("bButtonRemoved");
+    QTest::newRow("shown, then the photo mode button") << false << false;
+    QTest::newRow("the photo mode button, then shown") << true << false;
+    QTest::newRow("shown with the button, which then goes") << true << true;
+}
+
+void ViewPaneTest::toolbarCentredWithItsButtons()
+{
+    QFETCH(bool, bButtonFirst);
+    QFETCH(bool, bButtonRemoved);
+    auto pPane = MakePane();
+    QVideoMenuDialog* pMenu = Menu(*pPane);
+    // The dual-light camera's first frame: the photo mode button and the toolbar, in either order.
+    if (bButtonFirst)
+        pPane->SetFusionParams(true, MeanFusion, 5, 100, 60);
+    pPane->ShowVideoMenu(true);
+    const int nNarrow = pMenu->width();
+    if (!bButtonFirst)
+        pPane->SetFusionParams(true, MeanFusion, 5, 100, 60);
+    if (bButtonRemoved)
+        pPane->SetFusionParams(false, 0, 0, 0, 0);
+    QVERIFY(pMenu->isVisible());
+    QCOMPARE(pMenu->width() != nNarrow, !bButtonFirst || bButtonRemoved);
+    // Centred under the pane as wide as its buttons make it.
+    const int nPaneCentre = pPane->mapToGlobal(QPoint(0, 0)).x() + kPaneWidth / 2;
+    QVERIFY2(std::abs(pMenu->x() + pMenu->width() / 2 - nPaneCentre) <= 1,
+             qPrintable(QString("toolbar at %1, %2 wide, pane centre %3").arg(pMenu->x()).arg(pMenu->width())
+                            .arg(nPaneCentre)));
+}
+
 void ViewPaneTest::photoModePopupToggles()
 {
     auto pPane = MakePane();

@@ -39,6 +39,8 @@ private slots:
 
     void toolbarSignalsAreRelayed();
     void toolbarPlacement();
+    void toolbarCentredWithItsButtons_data();
+    void toolbarCentredWithItsButtons();
     void photoModePopupToggles();
     void recordingRendersAndStops();
     void destroyingWhileRecordingEndsTheRecording();

@@ -120,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     if (!found.bFound)
         RequireSameReading(before);
     else
-        Require(found.bKept && QFile(sKept).size() == bytes.size());
+        Require(found.bKept && found.bRewritten && QFile(sKept).size() == bytes.size());
     AppSettings::AddMissingDefaults();
 
     // The file now holds every key, reads in full and stays where it is at the next start.

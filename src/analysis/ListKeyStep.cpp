@@ -1,0 +1,20 @@
+#include "ListKeyStep.h"
+
+ListKeyStep::Aim ListKeyStep::Target(int nShownRow, int nRows, bool bForward) const
+{
+    Aim aim;
+    aim.bPastUnloaded = m_nUnloadedRow >= 0 && nShownRow == m_nShownRow && nRows == m_nRows && bForward == m_bForward;
+    const int nFrom = aim.bPastUnloaded ? m_nUnloadedRow : nShownRow;
+    const int nRow = nFrom + (bForward ? 1 : -1);
+    if (nFrom >= 0 && nRow >= 0 && nRow < nRows)
+        aim.nRow = nRow;
+    return aim;
+}
+
+void ListKeyStep::Done(int nTarget, int nShownRow, int nRows, bool bForward)
+{
+    m_nUnloadedRow = nShownRow == nTarget ? -1 : nTarget;
+    m_nShownRow = nShownRow;
+    m_nRows = nRows;
+    m_bForward = bForward;
+}

@@ -1,0 +1,26 @@
+// Where an arrow key takes a file list of the offline page. The list's mark stays on the row shown; a row that a
+// key could not load is remembered, so that the next key in the same direction goes on past it instead of aiming
+// at it again (and no row beyond one that cannot be loaded is out of the keys' reach).
+#pragma once
+
+class ListKeyStep
+{
+public:
+    struct Aim {
+        int nRow = -1;              // the row to load; -1 for none
+        bool bPastUnloaded = false; // counted on from a row the previous key could not load
+    };
+
+    // The row a key in its direction (bForward: down or right) aims at: the row after the one shown
+    // (nShownRow, -1 for none), or after the row the previous key in this direction could not load while the
+    // same row was shown in a list of as many rows.
+    [[nodiscard]] Aim Target(int nShownRow, int nRows, bool bForward) const;
+    // The outcome of the key's load: the row shown afterwards.
+    void Done(int nTarget, int nShownRow, int nRows, bool bForward);
+
+private:
+    int m_nUnloadedRow = -1;
+    int m_nShownRow = -1;
+    int m_nRows = 0;
+    bool m_bForward = false;
+};

@@ -1,0 +1,26 @@
+// Names for new files that never take the place of a file already there: "<stem><ending>", or when that is
+// taken "<stem>_1<ending>", "<stem>_2<ending>", ... (exports and recordings named by the second they were made).
+#pragma once
+
+#include <QString>
+
+class QFile;
+
+namespace FreeFileName {
+
+// How far the numbering goes before a folder is taken as one that refuses new files.
+inline constexpr int kMaxSuffix = 1000;
+
+// Name number nSuffix of the row: the plain name for 0 (or less), "_n" before the ending for n.
+[[nodiscard]] QString PathFor(const QString& sFolder, const QString& sStem, const QString& sEnding, int nSuffix);
+
+// Creates the first name of the row that is free, as a new empty file left open for writing in file; a name that
+// comes into being meanwhile is passed over, never opened. False, with file closed, when none could be created.
+bool CreateNew(QFile& file, const QString& sFolder, const QString& sStem, const QString& sEnding);
+
+// Gives a file already written whole the first name of the row that is free, in one step that never replaces a
+// file (a name that comes into being meanwhile is passed over). The path given, or empty when none could be.
+[[nodiscard]] QString MoveToNew(const QString& sWritten, const QString& sFolder, const QString& sStem,
+                                const QString& sEnding);
+
+} // namespace FreeFileName

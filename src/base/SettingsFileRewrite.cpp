@@ -1,0 +1,134 @@
+#include "SettingsFileRewrite.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMap>
+#include <QSettings>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <optional>
+
+namespace SettingsFileRewrite {
+
+namespace {
+
+using Entry = SettingsFileText::Entry;
+
+const QLatin1String kSizeKey("/size");
+
+// An element key of an array: "name/<n>/rest" with n from 1 to the array's size.
+struct ElementKey {
+    QString sArray;
+    int nIndex = 0;
+    QString sRest;
+};
+
+std::optional<ElementKey> ParseElementKey(const QString& sKey, const QHash<QString, int>& arraySizes)
+{
+    for (int nSlash = sKey.indexOf(QLatin1Char('/')); nSlash > 0; nSlash = sKey.indexOf(QLatin1Char('/'), nSlash + 1)) {
+        const auto size = arraySizes.constFind(sKey.left(nSlash));
+        if (size == arraySizes.cend())
+            continue;
+        const int nIndexEnd = sKey.indexOf(QLatin1Char('/'), nSlash + 1);
+        if (nIndexEnd == -1)
+            return std::nullopt;
+        bool bOk = false;
+        const int nIndex = sKey.mid(nSlash + 1, nIndexEnd - nSlash - 1).toInt(&bOk);
+        if (!bOk || nIndex < 1 || nIndex > *size)
+            return std::nullopt;
+        return ElementKey{sKey.left(nSlash), nIndex, sKey.mid(nIndexEnd + 1)};
+    }
+    return std::nullopt;
+}
+
+// The arrays of the file with the size it gives them.
+QHash<QString, int> ArraySizes(const SettingsFileText& text)
+{
+    QHash<QString, int> sizes;
+    for (const Entry& entry : text.Entries()) {
+        if (!entry.sKey.endsWith(kSizeKey) || entry.bIsList)
+            continue;
+        const std::optional<int> nSize = SettingsFileText::ToInt(entry.parts.first());
+        if (nSize && *nSize > 0)
+            sizes.insert(entry.sKey.chopped(kSizeKey.size()), *nSize);
+    }
+    return sizes;
+}
+
+// "@@" is how a text that starts with "@" stands in the file.
+QString PlainText(const QString& sPart)
+{
+    return sPart.startsWith(QLatin1String("@@")) ? sPart.mid(1) : sPart;
+}
+
+} // namespace
+
+QList<Entry> KeptEntries(const SettingsFileText& text, const std::function<bool(const Entry&)>& isKept)
+{
+    const QHash<QString, int> arraySizes = ArraySizes(text);
+    // Each array's kept elements get the next number in the order of their old numbers.
+    QHash<QString, QMap<int, int>> newIndexes;
+    for (const Entry& entry : text.Entries()) {
+        const std::optional<ElementKey> element = ParseElementKey(entry.sKey, arraySizes);
+        if (element && isKept(entry))
+            newIndexes[element->sArray].insert(element->nIndex, 0);
+    }
+    for (QMap<int, int>& indexes : newIndexes) {
+        int nNext = 1;
+        for (int& nNew : indexes)
+            nNew = nNext++;
+    }
+
+    QList<Entry> kept;
+    for (const Entry& entry : text.Entries()) {
+        if (!isKept(entry))
+            continue;
+        Entry copy = entry;
+        if (const std::optional<ElementKey> element = ParseElementKey(entry.sKey, arraySizes)) {
+            copy.sKey = QString("%1/%2/%3").arg(element->sArray).arg(newIndexes[element->sArray][element->nIndex])
+                            .arg(element->sRest);
+        } else if (entry.sKey.endsWith(kSizeKey) && arraySizes.contains(entry.sKey.chopped(kSizeKey.size()))) {
+            copy.parts = QStringList{QString::number(newIndexes.value(entry.sKey.chopped(kSizeKey.size())).size())};
+        }
+        kept.append(copy);
+    }
+    return kept;
+}
+
+bool Replace(const QString& sPath, const QList<Entry>& entries)
+{
+    // An empty file of a name of its own, for Qt's writer to fill: it would merge what a file of a fixed name
+    // left behind by an earlier attempt still held.
+    QTemporaryFile beside(sPath + QLatin1String(".new-XXXXXX"));
+    if (!beside.open())
+        return false;
+    beside.close();
+    {
+        QSettings settings(beside.fileName(), QSettings::IniFormat);
+        settings.setIniCodec("UTF-8");
+        for (const Entry& entry : entries) {
+            if (entry.bIsList) {
+                QStringList parts;
+                for (const QString& sPart : entry.parts)
+                    parts.append(PlainText(sPart));
+                settings.setValue(entry.sKey, parts);
+            } else {
+                settings.setValue(entry.sKey, PlainText(entry.parts.first()));
+            }
+        }
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            return false;
+    }
+    if (QFileInfo::exists(sPath))
+        QFile::setPermissions(beside.fileName(), QFileInfo(sPath).permissions());
+    // rename() puts the new file in the old one's place in one step.
+    if (std::rename(QFile::encodeName(beside.fileName()).constData(), QFile::encodeName(sPath).constData()) != 0)
+        return false;
+    beside.setAutoRemove(false);
+    return true;
+}
+
+} // namespace SettingsFileRewrite

@@ -1,0 +1,24 @@
+// What start-up writes in place of a settings file it cannot read in full: the entries it could read, as a
+// complete new file that takes the old one's place only once it is whole.
+#pragma once
+
+#include "SettingsFileText.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace SettingsFileRewrite {
+
+// The entries to keep, in the file's order: those that isKept accepts. An array ("name/size" with elements
+// "name/<n>/key", n from 1 to the size) keeps the elements that kept a key, numbered again from 1, and its size
+// becomes their count; a reader of the array then meets no element that was dropped.
+[[nodiscard]] QList<SettingsFileText::Entry>
+KeptEntries(const SettingsFileText& text, const std::function<bool(const SettingsFileText::Entry&)>& isKept);
+
+// Writes the entries with Qt's settings writer into a new file beside sPath and renames it to sPath. False when a
+// step fails; sPath is then as it was and nothing is left beside it.
+[[nodiscard]] bool Replace(const QString& sPath, const QList<SettingsFileText::Entry>& entries);
+
+} // namespace SettingsFileRewrite

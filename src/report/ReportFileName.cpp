@@ -1,0 +1,32 @@
+#include "ReportFileName.h"
+
+#include <QFile>
+
+namespace ReportFileName {
+
+namespace {
+
+// Characters no file name may hold here or on the other desktop systems, and control characters.
+bool IsRefusedCharacter(QChar c)
+{
+    static const QString sRefused = QStringLiteral("<>:\"/\\|?*");
+    return c.unicode() < 0x20 || c.unicode() == 0x7F || sRefused.contains(c);
+}
+
+} // namespace
+
+Refusal Check(const QString& sName, const QString& sSuffix)
+{
+    const QString sTrimmed = sName.trimmed();
+    if (sTrimmed.isEmpty() || sTrimmed.startsWith(QLatin1Char('.')))
+        return Refusal::Invalid;
+    for (const QChar c : sName) {
+        if (IsRefusedCharacter(c))
+            return Refusal::Invalid;
+    }
+    if (QFile::encodeName(sName + QLatin1Char('.') + sSuffix).size() > kMaxFileNameBytes)
+        return Refusal::TooLong;
+    return Refusal::None;
+}
+
+} // namespace ReportFileName

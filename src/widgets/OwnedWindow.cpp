@@ -1,6 +1,7 @@
 #include "OwnedWindow.h"
 
 #include <QWidget>
+#include <QWindow>
 
 namespace OwnedWindow {
 
@@ -20,6 +21,16 @@ void SetFlagsQuietly(QWidget* pWindow, Qt::WindowFlags flags, bool& bIsChanging)
 {
     const bool bWasChanging = bIsChanging;
     bIsChanging = true;
+    // Qt keeps the native window and only toggles whether the window manager handles it. A manager that handled it
+    // may still hold it in its frame when it shows again as a popup, and take it off the screen with that frame:
+    // a window that changes between the two kinds gets a native window of its own.
+    const auto IsPopup = [](Qt::WindowFlags kind) { return (kind & Qt::WindowType_Mask) == Qt::Popup; };
+    if (IsPopup(pWindow->windowFlags()) != IsPopup(flags)) {
+        if (pWindow->isVisible())
+            pWindow->hide();
+        if (QWindow* pHandle = pWindow->windowHandle())
+            pHandle->destroy();
+    }
     pWindow->setWindowFlags(flags);
     bIsChanging = bWasChanging;
 }

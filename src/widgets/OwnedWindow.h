@@ -27,7 +27,8 @@ void MakePanel(QWidget* pWindow);
 // owner with it again.
 void ForgetMinimised(QWidget* pWindow);
 
-// Changes a window's flags, which hides a shown window for a moment. bIsChanging is set meanwhile, so that the
+// Changes a window's flags, which hides a shown window for a moment; a change between a popup and another kind
+// gives it a new native window. bIsChanging is set meanwhile, so that the
 // window's own handling of its hiding can tell this from a closing.
 void SetFlagsQuietly(QWidget* pWindow, Qt::WindowFlags flags, bool& bIsChanging);
 

@@ -73,6 +73,19 @@ void PressRow(QPhotoModeDialog& dialog, int nType)
     QTest::mousePress(pRow, Qt::LeftButton, {}, QPoint(100, 20));
     QTest::mouseRelease(pRow, Qt::LeftButton, {}, QPoint(100, 20));
 }
+
+// The pane on screen with its camera tool bar, as for a dual-light camera (the photo mode button shown).
+bool ShowDualLightToolBar(QVideoViewWidget& pane)
+{
+    pane.resize(800, 600);
+    pane.show();
+    if (!QTest::qWaitForWindowExposed(&pane))
+        return false;
+    pane.ShowVideoMenu(true);
+    pane.SetFusionParams(true, ThermalOnly, 5, 100, 60);
+    return true;
+}
+
 } // namespace
 
 class TestPopups : public QObject {
@@ -480,11 +493,7 @@ void TestPopups::languageChangeKeepsRows()
 void TestPopups::pressOutsideOnToolbarButtonCloses()
 {
     QVideoViewWidget pane(0, false, true);
-    pane.resize(800, 600);
-    pane.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&pane));
-    pane.ShowVideoMenu(true);
-    pane.SetFusionParams(true, ThermalOnly, 5, 100, 60);
+    QVERIFY(ShowDualLightToolBar(pane));
     auto* pMenu = pane.findChild<QVideoMenuDialog*>();
     auto* pPopup = pane.findChild<QPhotoModeDialog*>();
     QVERIFY(pMenu && pPopup);
@@ -527,11 +536,7 @@ void TestPopups::popupsLeaveWithTheToolBar()
 {
     QFETCH(bool, fusionDistance);
     QVideoViewWidget pane(0, false, true);
-    pane.resize(800, 600);
-    pane.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&pane));
-    pane.ShowVideoMenu(true);
-    pane.SetFusionParams(true, ThermalOnly, 5, 100, 60);
+    QVERIFY(ShowDualLightToolBar(pane));
     QWidget* pPopup = fusionDistance ? static_cast<QWidget*>(pane.findChild<QFusionDistanceDialog*>())
                                      : static_cast<QWidget*>(pane.findChild<QPhotoModeDialog*>());
     if (fusionDistance)

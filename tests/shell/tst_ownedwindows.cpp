@@ -22,6 +22,7 @@
 #include "QCameraGraphicsView.h"
 #include "QSettingListWidget.h"
 #include "QVideoViewWidget.h"
+#include "ShownWindow.h"
 #include "SimTestHost.h"
 #include "ToastTip.h"
 
@@ -56,16 +57,6 @@ bool WaitUntil(const std::function<bool()>& fnCondition)
 QPoint Centre(const QWidget* pWidget)
 {
     return pWidget->mapToGlobal(pWidget->rect().center());
-}
-
-template <typename T>
-T* Shown()
-{
-    for (QWidget* pWidget : QApplication::topLevelWidgets()) {
-        if (auto* pFound = qobject_cast<T*>(pWidget); pFound && pFound->isVisible())
-            return pFound;
-    }
-    return nullptr;
 }
 
 // The program's windows that the window system knows.
@@ -339,6 +330,19 @@ void TestOwnedWindows::measurementMenusStayThroughTheirEntries()
     const auto OnScreen = [this](const QWidget* pWidget) {
         return pWidget->isVisible() && m_pDesktop->IsOnScreen(DesktopWindows::WindowOf(pWidget));
     };
+    // What a failed wait saw of the three: shown by Qt, on screen, a popup.
+    const auto States = [&] {
+        QStringList states;
+        for (const QWidget* pWidget : {static_cast<QWidget*>(pSettings), static_cast<QWidget*>(pMenu),
+                                       static_cast<QWidget*>(pPresets)})
+            states << QString("%1 %2 %3 %4 %5 %6").arg(pWidget->metaObject()->className()).arg(pWidget->isVisible())
+                          .arg(OnScreen(pWidget)).arg(pWidget->windowFlags().testFlag(Qt::Popup))
+                          .arg(pWidget->windowHandle() && pWidget->windowHandle()->isVisible())
+                          .arg(pWidget->windowHandle() && pWidget->windowHandle()->isExposed());
+        const QWidget* pPopup = QApplication::activePopupWidget();
+        states << QString("active popup %1").arg(pPopup ? pPopup->metaObject()->className() : "none");
+        return states.join("; ");
+    };
     // The settings menu, its measurement parameters row, then the emissivity row: three popups side by side.
     m_pDesktop->Click(Centre(m_pWindow->findChild<QPushButton*>("btnSetting")));
     QVERIFY(WaitUntil([&] { return OnScreen(pSettings) && pSettings->GetList()->count() == 5; }));
@@ -368,7 +372,8 @@ void TestOwnedWindows::measurementMenusStayThroughTheirEntries()
     QVERIFY(WaitUntil([&] { return bDone && !QApplication::activeModalWidget(); }));
     QVERIFY(bAllDuring);
     // The list is a popup again, beside the menu and the settings menu.
-    QVERIFY(WaitUntil([&] { return OnScreen(pPresets) && OnScreen(pMenu) && OnScreen(pSettings); }));
+    QVERIFY2(WaitUntil([&] { return OnScreen(pPresets) && OnScreen(pMenu) && OnScreen(pSettings); }),
+             qPrintable(States()));
     QCOMPARE(g_fEmissivityByCustom, 0.5f);
 
     // The ambient temperature: a press beside the list closes it, the next opens the entry, which is cancelled.
@@ -387,7 +392,7 @@ void TestOwnedWindows::measurementMenusStayThroughTheirEntries()
     m_pDesktop->Click(Centre(pAmbientIcon) + QPoint(pAmbientIcon->width() / 3, 0));
     QVERIFY(WaitUntil([&] { return bDone && !QApplication::activeModalWidget(); }));
     // The settings menu shows itself again beside the measurement menu.
-    QVERIFY(WaitUntil([&] { return OnScreen(pSettings) && OnScreen(pMenu); }));
+    QVERIFY2(WaitUntil([&] { return OnScreen(pSettings) && OnScreen(pMenu); }), qPrintable(States()));
 }
 
 void TestOwnedWindows::noticeFromAContextMenuShowsWithoutFocus()

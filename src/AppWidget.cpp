@@ -5,6 +5,7 @@
 #include "AppLog.h"
 #include "MainWindow.h"
 #include "MaskLayerDialog.h"
+#include "ProgramWindowTitles.h"
 #include "PublicDefsData.h"
 #include "QDocumentWidget.h"
 #include "QOfflineAnalysisWidget.h"
@@ -20,6 +21,7 @@
 #include <QScreen>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <cstdio>
 #include <unistd.h>
@@ -88,6 +90,7 @@ AppWidget::AppWidget(QWidget* parent)
     m_pMainWindowLayout->setContentsMargins(0, 0, 0, 0);
     ui->labelLogo->setPixmap(QPixmap(kLogoPicture));
     setWindowTitle(kWindowTitle);
+    ProgramWindowTitles::Install(kWindowTitle);
 
     InitFrameless();
     InitMainWindow();
@@ -269,6 +272,14 @@ void AppWidget::MoveToScreenCenter(QWidget* pWidget)
 
 bool AppWidget::eventFilter(QObject* pObject, QEvent* pEvent)
 {
+    if (pObject == windowHandle()) {
+        // Back on screen while Qt still holds it minimised: it is restored, and everything that follows its
+        // state (the camera tool bar, the masks) comes back with it.
+        if (pEvent->type() == QEvent::Expose
+            && m_restoreWatch.ExposureChanged(windowHandle()->isExposed(), isMinimized()))
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+        return QWidget::eventFilter(pObject, pEvent);
+    }
     if (!HandleToolBarEvent(pObject, pEvent))
         HandleMoveAndResize(pObject, pEvent);
     return QWidget::eventFilter(pObject, pEvent);
@@ -660,6 +671,9 @@ void AppWidget::closeEvent(QCloseEvent* pEvent)
 void AppWidget::showEvent(QShowEvent* pEvent)
 {
     setAttribute(Qt::WA_Mapped);
+    // What the window system does with the window shows in its exposure.
+    if (windowHandle())
+        windowHandle()->installEventFilter(this);
     QWidget::showEvent(pEvent);
 }
 

@@ -3,6 +3,7 @@
 
 #include "ModeToolBar.h"
 #include "WindowFrame.h"
+#include "WindowRestoreWatch.h"
 
 #include <QPoint>
 #include <QRect>
@@ -161,4 +162,5 @@ private:
     ToolBar m_onlineToolBar;
     ToolBar m_offlineToolBar;
     QVector<ActionLabel> m_listActionLabels;
+    WindowRestoreWatch m_restoreWatch;
 };

@@ -3,6 +3,7 @@
 #include "ui_QMeasureMenuDialog.h"
 
 #include "MaskLayerDialog.h"
+#include "OwnedWindow.h"
 #include "PageHostMask.h"
 #include "QMeasureMenuItemWidget.h"
 #include "QMeasureParamDialog.h"
@@ -23,6 +24,8 @@ QMeasureMenuDialog::QMeasureMenuDialog(QWidget* parent)
     ui->setupUi(this);
     SetPopupFlags();
     setAttribute(Qt::WA_TranslucentBackground);
+    // While a child runs it stays on screen as a panel, which must not take the focus from that child.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     ui->listWidgetMeasureMenu->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->listWidgetMeasureMenu->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(ui->listWidgetMeasureMenu, &QSettingListWidget::signal_mousePressPos, this,
@@ -84,7 +87,13 @@ QMeasureMenuItemWidget* QMeasureMenuDialog::GetItem(MeasureMenuItemType eType) c
 
 void QMeasureMenuDialog::SetPopupFlags()
 {
-    setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    OwnedWindow::SetFlagsQuietly(this, OwnedWindow::kPopupFlags, m_bIsChangingFlags);
+}
+
+void QMeasureMenuDialog::SetPanelFlags()
+{
+    // A panel while a child runs: a modal dialog that shows closes every popup.
+    OwnedWindow::SetFlagsQuietly(this, OwnedWindow::kPanelFlags, m_bIsChangingFlags);
 }
 
 bool QMeasureMenuDialog::IsChildOpen() const
@@ -147,7 +156,7 @@ void QMeasureMenuDialog::slot_measureItemChanged(MeasureMenuItemType eType)
     if (m_pParamDialog->isVisible())
         m_pParamDialog->close();
     *pEntryOpen = true;
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    SetPanelFlags();
     show();
 
     // The page host: the parent of the settings popup.
@@ -199,7 +208,8 @@ void QMeasureMenuDialog::slot_resetEmissivityParam(int nEmissivityId, float fEmi
 
 bool QMeasureMenuDialog::event(QEvent* event)
 {
-    if (event->type() == QEvent::Hide) {
+    // Its own change of flags hides it for a moment; that is no closing.
+    if (event->type() == QEvent::Hide && !m_bIsChangingFlags) {
         if (IsChildOpen()) {
             qDebug() << "event hide, close child dialog";
             // Shown again as a plain window once the hiding is over: a window shown from inside its own hide
@@ -209,7 +219,7 @@ bool QMeasureMenuDialog::event(QEvent* event)
                 [this] {
                     if (!IsChildOpen() || isVisible())
                         return;
-                    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+                    SetPanelFlags();
                     show();
                 },
                 Qt::QueuedConnection);

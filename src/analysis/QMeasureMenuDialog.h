@@ -57,6 +57,7 @@ protected:
 private:
     void AddItem(PublicDefsData::MeasureMenuItemType eType);
     void SetPopupFlags();
+    void SetPanelFlags();
     bool IsChildOpen() const;
     // The entry-open flag of a kind; null for a kind without an entry.
     bool* EntryFlagOf(PublicDefsData::MeasureMenuItemType eType);
@@ -69,4 +70,6 @@ private:
     bool m_bIsParamDialogOpen = false;
     bool m_bIsDistanceEditOpen = false;
     bool m_bIsAtmosphericTempEditOpen = false;
+    // Set while the menu changes its own window flags, which hides it without closing it.
+    bool m_bIsChangingFlags = false;
 };

@@ -4,6 +4,7 @@
 
 #include "MaskLayerDialog.h"
 #include "MeasureParamText.h"
+#include "OwnedWindow.h"
 #include "PageHostMask.h"
 #include "PublicDefsData.h"
 #include "QMeasureParamEditDialog.h"
@@ -12,6 +13,7 @@
 
 #include <QEvent>
 #include <QListWidgetItem>
+#include <QMouseEvent>
 #include <QPointer>
 
 QMeasureParamDialog::QMeasureParamDialog(QWidget* parent)
@@ -20,9 +22,10 @@ QMeasureParamDialog::QMeasureParamDialog(QWidget* parent)
 {
     m_fEmissivity = g_fEmissivity;
     ui->setupUi(this);
-    setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    setWindowFlags(OwnedWindow::kPopupFlags);
     setAttribute(Qt::WA_TranslucentBackground);
     m_tablePresets = MakeEmissivityPresetTable();
+    ui->listMeasureParamItemByDialog->viewport()->installEventFilter(this);
 }
 
 QMeasureParamDialog::~QMeasureParamDialog()
@@ -89,6 +92,9 @@ void QMeasureParamDialog::slot_measureItemChanged(int nMeasureParamId)
                          ? parentWidget()->parentWidget()->parentWidget()
                          : nullptr;
     QPointer<QMeasureParamDialog> pSelf(this);
+    // A modal dialog that shows closes every popup: the list stays on screen as a panel while the entry runs.
+    OwnedWindow::SetFlagsQuietly(this, OwnedWindow::kPanelFlags, m_bIsChangingFlags);
+    show();
     QPointer<MaskLayerDialog> pMask(PageHostMask::Show(pHost, pList));
     QPointer<QMeasureParamEditDialog> pEdit(new QMeasureParamEditDialog(pList));
     pEdit->SetParamType(PublicDefsData::MeasureEmissivity);
@@ -112,11 +118,42 @@ void QMeasureParamDialog::slot_measureItemChanged(int nMeasureParamId)
     }
     delete pEdit;
     delete pMask;
+    // A popup again, and shown again unless it was closed meanwhile or the program is closing.
+    const bool bShowAgain = isVisible() && !g_bAppClosing;
+    OwnedWindow::SetFlagsQuietly(this, OwnedWindow::kPopupFlags, m_bIsChangingFlags);
+    if (bShowAgain)
+        show();
+}
+
+
+bool QMeasureParamDialog::IsEditIconAt(QPoint pos) const
+{
+    QWidget* pAt = ui->listMeasureParamItemByDialog->viewport()->childAt(pos);
+    for (QWidget* pWidget = pAt; pWidget; pWidget = pWidget->parentWidget()) {
+        if (auto* pRow = qobject_cast<QMeasureParamItemWidget*>(pWidget))
+            return pRow->IsEditIcon(pAt);
+    }
+    return false;
+}
+
+bool QMeasureParamDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->listMeasureParamItemByDialog->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_bIsEditIconPressed = IsEditIconAt(static_cast<QMouseEvent*>(event)->pos());
+        } else if (event->type() == QEvent::MouseButtonRelease && m_bIsEditIconPressed) {
+            // The press on the edit icon opened the entry of the custom value, before or while its release comes:
+            // the release completes no click, which would choose the custom row and close the list.
+            m_bIsEditIconPressed = false;
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 bool QMeasureParamDialog::event(QEvent* event)
 {
-    if (event->type() == QEvent::Hide)
+    if (event->type() == QEvent::Hide && !m_bIsChangingFlags)
         emit signal_setOpenMenuItemDialogFlag(false);
     return QDialog::event(event);
 }

@@ -39,13 +39,20 @@ private slots:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
     QListWidgetItem* CustomItem() const;
+    // A point of the list's viewport lies on the custom row's edit icon.
+    bool IsEditIconAt(QPoint pos) const;
 
     Ui::QMeasureParamDialog* ui;
     float m_fEmissivity = 0.0f;
     QMap<QListWidgetItem*, int> m_mapItemId;
     EmissivityPresetTable m_tablePresets;
+    // The button held down was pressed on the edit icon.
+    bool m_bIsEditIconPressed = false;
+    // Set while the list changes its own window flags, which hides it without closing it.
+    bool m_bIsChangingFlags = false;
 };

@@ -72,6 +72,11 @@ QString QMeasureParamItemWidget::GetValue() const
     return (IsCustom() ? ui->labelMeasureParamItemValue2 : ui->labelMeasureParamItemValue1)->text();
 }
 
+bool QMeasureParamItemWidget::IsEditIcon(const QWidget* pWidget) const
+{
+    return pWidget && pWidget == ui->labelMeasureParamItemEditIcon && IsCustom();
+}
+
 bool QMeasureParamItemWidget::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ui->labelMeasureParamItemEditIcon && event->type() == QEvent::MouseButtonPress)

@@ -24,6 +24,8 @@ public:
     bool IsTicked() const;
     QString GetName() const;
     QString GetValue() const;
+    // The widget is the custom row's edit icon.
+    bool IsEditIcon(const QWidget* pWidget) const;
 
 signals:
     void signal_measureItemChanged(int nIndex);

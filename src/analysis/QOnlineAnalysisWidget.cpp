@@ -511,6 +511,9 @@ void QOnlineAnalysisWidget::slot_moveApp(QPoint point)
 void QOnlineAnalysisWidget::slot_setWindowStatus(bool bIsMin)
 {
     m_bIsWindowMin = bIsMin;
+    // The tool bar leaves with the window and comes back with it, whether the title bar or the window manager
+    // minimised it.
+    SetVideoMenuVisible(!bIsMin);
     ShowDueNotice();
 }
 
@@ -591,7 +594,7 @@ void QOnlineAnalysisWidget::SetPageActive(bool bIsActive)
     ui->widgetIsothermalRuler->SetMarkerVisible(bIsActive, false);
     if (m_bIsCameraInsert) {
         if (m_bIsStreamShown)
-            m_pVideoView->ShowVideoMenu(bIsActive);
+            m_pVideoView->ShowVideoMenu(bIsActive && !m_bIsWindowMin);
     } else {
         m_pVideoView->ShowVideoMenu(false);
         ui->widgetIsothermalRuler->SetRulerLock(false);
@@ -609,7 +612,10 @@ void QOnlineAnalysisWidget::SetVideoMenuVisible(bool bIsVisible)
 {
     if (!m_pVideoView)
         return;
-    m_pVideoView->ShowVideoMenu(bIsVisible && m_bIsCameraInsert && m_bIsStreamShown && m_bIsPageActive);
+    // Never over a minimised window: the window shows its children again on every exposure, also one that comes
+    // between the minimise and the window manager's taking the window away.
+    m_pVideoView->ShowVideoMenu(bIsVisible && m_bIsCameraInsert && m_bIsStreamShown && m_bIsPageActive
+                                && !m_bIsWindowMin);
 }
 
 void QOnlineAnalysisWidget::changeEvent(QEvent* event)

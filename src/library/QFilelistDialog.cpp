@@ -27,7 +27,8 @@ QFilelistDialog::QFilelistDialog(QWidget* parent)
     m_pGrid = std::make_unique<LibraryGrid>(
         ui->listWidgetFileByFilelistDialog, LibraryListing::Rules{kFirstTiles, kTilesPerStep, false, 0}, kTileSize,
         kGridSpacing, this, [this] { onDirectoryScanFinished(); }, [this] { slot_loadingFileNextBatch(); });
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // A dialog of its opener's window, which the window system keeps above it (a plain window it would not).
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
 
     QListWidget* pDirList = ui->listWidgetDirByFilelistDialog;

@@ -13,6 +13,7 @@
 #include "ReportFiles.h"
 #include "ReportModal.h"
 #include "ToastTip.h"
+#include "WindowFrame.h"
 #include "ui_QExportReportWidget.h"
 
 #include <QDebug>
@@ -282,6 +283,8 @@ QReportEditorDialog* QExportReportWidget::OpenEditor(ReportFileType eKind, const
     else
         connect(pEditor, &QReportEditorDialog::signal_closeEditorDialog, this,
                 &QExportReportWidget::slot_closeTemplateDialog);
+    // It has no parent, so it would open on the first screen: it opens on the screen the program's window is on.
+    WindowFrame::MoveToOwnerScreenCenter(pEditor, this);
     pEditor->show();
     int& nNext = eKind == ReportFileKind ? m_nNextReportEditor : m_nNextTemplateEditor;
     const int nIndex = nNext++;

@@ -39,7 +39,8 @@ QFirmwareUpdateDialog::QFirmwareUpdateDialog(QWidget* parent)
       m_pTimer(m_clock.CreateTimer(this))
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // A dialog of the main window, which the window system keeps above it (a plain window it would not).
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     ui->labelStep1InfoPart1URL->setText(kDownloadPage);
     ui->labelStep1InfoPart1URL->installEventFilter(this);

@@ -3,6 +3,7 @@
 #include "ui_QSettingDialog.h"
 
 #include "MaskLayerDialog.h"
+#include "OwnedWindow.h"
 #include "PageHostMask.h"
 #include "QAppAboutDialog.h"
 #include "QFirmwareUpdateDialog.h"
@@ -25,6 +26,8 @@ QSettingDialog::QSettingDialog(QWidget* parent)
     ui->setupUi(this);
     SetPopupFlags();
     setAttribute(Qt::WA_TranslucentBackground);
+    // While a chooser runs it stays on screen as a panel, which must not take the focus from that chooser.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     ui->listWidgetSettingMenu->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->listWidgetSettingMenu->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(ui->listWidgetSettingMenu, &QSettingListWidget::signal_mousePressPos, this,
@@ -102,16 +105,13 @@ QSettingMenuItemWidget* QSettingDialog::GetItem(int nItemId) const
 
 void QSettingDialog::SetPopupFlags()
 {
-    SetFlagsQuietly(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    SetFlagsQuietly(OwnedWindow::kPopupFlags);
 }
 
 void QSettingDialog::SetFlagsQuietly(Qt::WindowFlags flags)
 {
     // Changing the flags of a shown window hides it for a moment; that is no closing of the menu.
-    const bool bWasChanging = m_bIsChangingFlags;
-    m_bIsChangingFlags = true;
-    setWindowFlags(flags);
-    m_bIsChangingFlags = bWasChanging;
+    OwnedWindow::SetFlagsQuietly(this, flags, m_bIsChangingFlags);
 }
 
 QWidget* QSettingDialog::MainWindowOf() const
@@ -303,7 +303,7 @@ bool QSettingDialog::event(QEvent* event)
         // While the program closes, the menu that is closed stays closed.
         if (!g_bAppClosing && (m_bIsMeasureMenuOpen || m_bIsLanguageDialogOpen || m_bIsTemperatureUnitDialogOpen)) {
             // Stay on screen beside the open popup.
-            SetFlagsQuietly(Qt::Window | Qt::FramelessWindowHint);
+            SetFlagsQuietly(OwnedWindow::kPanelFlags);
             show();
         } else {
             SetPopupFlags();

@@ -9,7 +9,11 @@
 QFullScreenShow::QFullScreenShow(QWidget* parent) : QDialog(parent), ui(new Ui::QFullScreenShow)
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // A dialog of the page's window, so that the window system keeps it over that window, and modal before it
+    // shows: the later exec does not show it again, so exec alone would leave it modeless and the window behind
+    // it usable.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setWindowModality(Qt::ApplicationModal);
     showFullScreen();
     ui->gvFullScreen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->gvFullScreen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,5 +1,7 @@
 #include "QVideoMenuDialog.h"
 
+#include "OwnedWindow.h"
+
 #include <QEvent>
 #include <QEventLoop>
 #include <QHBoxLayout>
@@ -75,7 +77,8 @@ QVideoMenuDialog::QVideoMenuDialog(QWidget* parent)
     : QDialog(parent)
 {
     SetupUi();
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // Stays above the live page's window, and a click on the page raises that window under it, not over it.
+    OwnedWindow::MakePanel(this);
     setAttribute(Qt::WA_TranslucentBackground);
     m_pWidgetRecordTime->hide();
     m_pBtnPhotoMode->hide();

@@ -21,6 +21,7 @@
 #include "AppSettings.h"
 #include "CursorReadout.h"
 #include "DrawToolGeometry.h"
+#include "OwnedWindow.h"
 #include "PhotoPicture.h"
 #include "QCameraGraphicsView.h"
 #include "QFusionDistanceDialog.h"
@@ -872,10 +873,12 @@ void QVideoViewWidget::ShowVideoMenu(bool bIsShow)
     if (!m_pVideoMenu)
         return;
     if (!bIsShow) {
+        ClosePopups();
         m_pVideoMenu->hide();
         return;
     }
     PlaceVideoMenu();
+    OwnedWindow::ForgetMinimised(m_pVideoMenu);
     m_pVideoMenu->show();
 }
 
@@ -905,10 +908,8 @@ void QVideoViewWidget::SetFusionParams(bool bIsShowPhotoMode, int nPhotoModeType
     if (m_pVideoMenu->isVisible())
         PlaceVideoMenu();
     // Without a dual-light camera its popups have nothing left to set.
-    if (!bIsShowPhotoMode) {
-        m_pPhotoModeDialog->close();
-        m_pFusionDistanceDialog->close();
-    }
+    if (!bIsShowPhotoMode)
+        ClosePopups();
     m_nMinDisparity = nMinDisparity;
     m_nMaxDisparity = nMaxDisparity;
     m_nFusionDistance = nFusionDistance;
@@ -947,6 +948,15 @@ void QVideoViewWidget::TogglePopup(QWidget* pPopup, bool& bIsShown)
     const int nOverlap = m_bIsRecording ? kPopupOverlapRecording : kPopupOverlap;
     pPopup->move(posAnchor.x(), posAnchor.y() - pPopup->height() + nOverlap);
     pPopup->show();
+}
+
+void QVideoViewWidget::ClosePopups()
+{
+    // They open from the tool bar's buttons and go with it.
+    for (QWidget* pPopup : {static_cast<QWidget*>(m_pPhotoModeDialog), static_cast<QWidget*>(m_pFusionDistanceDialog)}) {
+        if (pPopup && pPopup->isVisible())
+            pPopup->close();
+    }
 }
 
 void QVideoViewWidget::slot_setPhotoMode(PublicDefsData::PhotoModeType ePhotoModeType)

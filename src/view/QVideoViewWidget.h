@@ -247,6 +247,8 @@ private:
     // pictures in it; a file without any is removed.
     bool EndRecording();
     void TogglePopup(QWidget* pPopup, bool& bIsShown);
+    // Closes the popups that hang from the toolbar's buttons.
+    void ClosePopups();
     // Centres the camera toolbar at the pane's foot, as wide as its buttons make it.
     void PlaceVideoMenu();
 

@@ -2,6 +2,8 @@
 
 #include "ui_ToastTip.h"
 
+#include "OwnedWindow.h"
+
 #include <QApplication>
 #include <QTimer>
 
@@ -35,9 +37,15 @@ ToastTip::ToastTip(QWidget* parent)
     , m_bHideOnDeactivate(false)
 {
     ui->setupUi(this);
-    setWindowFlags(windowFlags() ^ Qt::FramelessWindowHint);
+    // A panel over its owner's window that never takes the focus: a notice that took it would count as the window
+    // the user turned to, and the window it came from (or the menu it was raised from, closing) would take it back
+    // at once, which hides a notice shown to hide on deactivation.
+    OwnedWindow::MakePanel(this);
     setAttribute(Qt::WA_TranslucentBackground);
     connect(m_pHideTimer, &QTimer::timeout, this, &ToastTip::slot_dialogHide);
+    m_pOwnerWindow = parent ? parent->window() : nullptr;
+    if (m_pOwnerWindow)
+        m_pOwnerWindow->installEventFilter(this);
 }
 
 ToastTip::~ToastTip()
@@ -75,6 +83,7 @@ void ToastTip::showTip(bool bHideOnDeactivate)
     m_pHideTimer->stop();
     m_bHideOnDeactivate = bHideOnDeactivate;
     m_pHideTimer->start(kShowTimeMs);
+    OwnedWindow::ForgetMinimised(this);
     show();
 }
 
@@ -85,11 +94,25 @@ void ToastTip::slot_dialogHide()
     ui->labelToastMessage->clear();
 }
 
+void ToastTip::HideIfLeft()
+{
+    // The user turned to another window: neither the notice nor the window it belongs to is active.
+    const QWidget* pActive = QApplication::activeWindow();
+    if (m_bHideOnDeactivate && pActive != this && !(m_pOwnerWindow && pActive == m_pOwnerWindow))
+        slot_dialogHide();
+}
+
+bool ToastTip::eventFilter(QObject* pObject, QEvent* pEvent)
+{
+    if (pObject == m_pOwnerWindow && pEvent->type() == QEvent::ActivationChange && isVisible())
+        HideIfLeft();
+    return QDialog::eventFilter(pObject, pEvent);
+}
+
 void ToastTip::changeEvent(QEvent* pEvent)
 {
     if (pEvent->type() == QEvent::ActivationChange) {
-        if (m_bHideOnDeactivate && QApplication::activeWindow() != this)
-            slot_dialogHide();
+        HideIfLeft();
     } else if (pEvent->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
     }

@@ -1,4 +1,5 @@
-// A one-line transient notice (success, failure or plain) that hides itself after a while.
+// A one-line transient notice (success, failure or plain) that hides itself after a while. It shows over its
+// parent's window without taking the focus.
 #pragma once
 
 #include <QDialog>
@@ -39,9 +40,14 @@ public slots:
 
 protected:
     void changeEvent(QEvent* pEvent) override;
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override;
 
 private:
+    void HideIfLeft();
+
     Ui::ToastTip* ui;
+    // The window of the notice's parent; the notice never takes the focus itself, so it follows that window's.
+    QWidget* m_pOwnerWindow = nullptr;
     QTimer* m_pHideTimer;
     bool m_bHideOnDeactivate;
 };

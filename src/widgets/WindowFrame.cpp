@@ -8,6 +8,17 @@
 
 namespace WindowFrame {
 
+namespace {
+
+void CapAndCentre(QWidget* pWidget, const ScreenArea& screen)
+{
+    // Capped first, so that a widget larger than the screen is centred at the size it ends up with.
+    pWidget->setMaximumSize(screen.geometry.width(), screen.available.height());
+    pWidget->move(CenteredOnScreen(pWidget->size(), screen.geometry, screen.available));
+}
+
+} // namespace
+
 Region RegionAt(QPoint point, QSize windowSize)
 {
     const int x = point.x();
@@ -99,6 +110,15 @@ QPoint CenteredOnScreen(QSize widgetSize, const QRect& screenGeometry, const QRe
                   screenGeometry.top() + (availableGeometry.height() - widgetSize.height()) / 2);
 }
 
+const ScreenArea& OwnerScreen(const QRect& ownerGeometry, const QVector<ScreenArea>& screens)
+{
+    const QPoint ownerCentre = ownerGeometry.center();
+    const auto it = std::find_if(screens.cbegin(), screens.cend(), [ownerCentre](const ScreenArea& screen) {
+        return screen.geometry.contains(ownerCentre);
+    });
+    return it != screens.cend() ? *it : screens.first();
+}
+
 QScreen* ScreenOf(const QWidget* pWidget)
 {
     return QGuiApplication::screenAt(pWidget->geometry().center());
@@ -110,11 +130,19 @@ void MoveToScreenCenter(QWidget* pWidget)
     pWidget->move((desktop.width() - pWidget->width()) / 2, (desktop.height() - pWidget->height()) / 2);
 
     QScreen* pScreen = ScreenOf(pWidget);
-    if (!pScreen)
+    if (pScreen)
+        CapAndCentre(pWidget, {pScreen->geometry(), pScreen->availableGeometry()});
+}
+
+void MoveToOwnerScreenCenter(QWidget* pWidget, const QWidget* pOwner)
+{
+    QVector<ScreenArea> screens;
+    for (const QScreen* pScreen : QGuiApplication::screens())
+        screens.append({pScreen->geometry(), pScreen->availableGeometry()});
+    if (screens.isEmpty())
         return;
-    // Capped first, so that a widget larger than the screen is centred at the size it ends up with.
-    pWidget->setMaximumSize(pScreen->geometry().width(), pScreen->availableGeometry().height());
-    pWidget->move(CenteredOnScreen(pWidget->size(), pScreen->geometry(), pScreen->availableGeometry()));
+    const QRect ownerGeometry = pOwner ? QRect(pOwner->mapToGlobal(QPoint(0, 0)), pOwner->size()) : QRect();
+    CapAndCentre(pWidget, OwnerScreen(ownerGeometry, screens));
 }
 
 } // namespace WindowFrame

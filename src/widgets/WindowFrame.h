@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QVector>
 #include <Qt>
 
 class QScreen;
@@ -37,10 +38,22 @@ enum Region {
 // its available height.
 [[nodiscard]] QPoint CenteredOnScreen(QSize widgetSize, const QRect& screenGeometry, const QRect& availableGeometry);
 
+// A screen's full rectangle and the part of it that windows may take (without task bars).
+struct ScreenArea {
+    QRect geometry;
+    QRect available;
+};
+
+// The screen that holds the owner's centre, the first screen when none does; screens is not empty.
+[[nodiscard]] const ScreenArea& OwnerScreen(const QRect& ownerGeometry, const QVector<ScreenArea>& screens);
+
 // The screen that holds the widget's centre, or null when it lies on none of the application's screens.
 [[nodiscard]] QScreen* ScreenOf(const QWidget* pWidget);
 // Moves the widget to the middle of the desktop; then, on the screen that holds it, caps its size to the
 // screen's width and available height and centres it there.
 void MoveToScreenCenter(QWidget* pWidget);
+// Caps a window's size to the screen its owner is on (OwnerScreen of the application's screens) and centres it
+// there, whichever screen the window itself would open on.
+void MoveToOwnerScreenCenter(QWidget* pWidget, const QWidget* pOwner);
 
 } // namespace WindowFrame

@@ -311,6 +311,30 @@ void MeasureDialogsTest::customValueEditedInPresetList()
     QVERIFY(rig.host.findChildren<QMeasureParamEditDialog*>().isEmpty());
 }
 
+void MeasureDialogsTest::clickOnEditIconKeepsPresetList()
+{
+    g_nEmissivityId = 4;
+    MenuRig rig;
+    rig.menu->show();
+    const auto pRecord = RecordValues(rig.menu);
+    rig.menu->slot_mousePressPos(RowCentre(0));
+    QMeasureParamDialog* pPresets = rig.menu->GetParamDialog();
+    WhenEntryRuns([](QMeasureParamEditDialog* pEdit) {
+        Type(pEdit, "lineEditEmissivity", "0.5");
+        Click(pEdit, "btnYesEmissivity");
+    });
+    // A whole click, as a user makes one: its release comes before the entry opens (or while it runs).
+    QTest::mouseClick(PresetRow(*pPresets, 0)->findChild<QLabel*>("labelMeasureParamItemEditIcon"), Qt::LeftButton);
+    QTRY_VERIFY(rig.host.findChildren<QMeasureParamEditDialog*>().isEmpty() && !pRecord->isEmpty());
+
+    // The entry's value alone: the click chose no row, and the list is still open with the other tick.
+    QCOMPARE(*pRecord, (QStringList{"id 0", "custom 0.5", "emissivity 0.5"}));
+    QVERIFY(pPresets->isVisible());
+    QVERIFY(rig.menu->isVisible());
+    QVERIFY(PresetRow(*pPresets, 4)->IsTicked());
+    QVERIFY(PresetRow(*pPresets, 0)->IsTicked());
+}
+
 void MeasureDialogsTest::entryConfirm_data()
 {
     QTest::addColumn<int>("unit");
@@ -623,7 +647,9 @@ void MeasureDialogsTest::menuEditsDistance()
     const QPoint posHost = rig.host.mapToGlobal(QPoint(0, 0));
     QCOMPARE(rectMask, QRect(posHost.x(), posHost.y() - 72, rig.host.width(), rig.host.height() + 72));
     QVERIFY(flagsDuring.testFlag(Qt::FramelessWindowHint));
-    QCOMPARE(flagsDuring & Qt::WindowType_Mask, Qt::Window);
+    // A tool window of its parent, which window managers keep above it, and one that takes no focus.
+    QCOMPARE(flagsDuring & Qt::WindowType_Mask, Qt::Tool);
+    QVERIFY(flagsDuring.testFlag(Qt::WindowDoesNotAcceptFocus));
     QVERIFY(bMenuVisibleDuring);
     QCOMPARE(sInitial, QString("0.3"));
     QCOMPARE(*pRecord, QStringList{"distance 2.5"});

@@ -18,6 +18,7 @@ private slots:
     void choosingPresetEmitsIdCustomThenEmissivity();
     void choosingCustomRowEmitsCustomTwice();
     void customValueEditedInPresetList();
+    void clickOnEditIconKeepsPresetList();
     void entryConfirm_data();
     void entryConfirm();
     void entryTypedBounds_data();

@@ -73,6 +73,19 @@ void PressRow(QPhotoModeDialog& dialog, int nType)
     QTest::mousePress(pRow, Qt::LeftButton, {}, QPoint(100, 20));
     QTest::mouseRelease(pRow, Qt::LeftButton, {}, QPoint(100, 20));
 }
+
+// The pane on screen with its camera tool bar, as for a dual-light camera (the photo mode button shown).
+bool ShowDualLightToolBar(QVideoViewWidget& pane)
+{
+    pane.resize(800, 600);
+    pane.show();
+    if (!QTest::qWaitForWindowExposed(&pane))
+        return false;
+    pane.ShowVideoMenu(true);
+    pane.SetFusionParams(true, ThermalOnly, 5, 100, 60);
+    return true;
+}
+
 } // namespace
 
 class TestPopups : public QObject {
@@ -107,6 +120,8 @@ private slots:
     void listRebuiltAtEachOpening();
     void languageChangeKeepsRows();
     void pressOutsideOnToolbarButtonCloses();
+    void popupsLeaveWithTheToolBar_data();
+    void popupsLeaveWithTheToolBar();
 };
 
 void TestPopups::initTestCase()
@@ -478,11 +493,7 @@ void TestPopups::languageChangeKeepsRows()
 void TestPopups::pressOutsideOnToolbarButtonCloses()
 {
     QVideoViewWidget pane(0, false, true);
-    pane.resize(800, 600);
-    pane.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&pane));
-    pane.ShowVideoMenu(true);
-    pane.SetFusionParams(true, ThermalOnly, 5, 100, 60);
+    QVERIFY(ShowDualLightToolBar(pane));
     auto* pMenu = pane.findChild<QVideoMenuDialog*>();
     auto* pPopup = pane.findChild<QPhotoModeDialog*>();
     QVERIFY(pMenu && pPopup);
@@ -512,6 +523,31 @@ void TestPopups::pressOutsideOnToolbarButtonCloses()
     QVERIFY(pPopup->isVisible());
     QCOMPARE(spyOpen.count(), 2);
     pPopup->close();
+}
+
+void TestPopups::popupsLeaveWithTheToolBar_data()
+{
+    QTest::addColumn<bool>("fusionDistance");
+    QTest::newRow("photo modes") << false;
+    QTest::newRow("fusion distance") << true;
+}
+
+void TestPopups::popupsLeaveWithTheToolBar()
+{
+    QFETCH(bool, fusionDistance);
+    QVideoViewWidget pane(0, false, true);
+    QVERIFY(ShowDualLightToolBar(pane));
+    QWidget* pPopup = fusionDistance ? static_cast<QWidget*>(pane.findChild<QFusionDistanceDialog*>())
+                                     : static_cast<QWidget*>(pane.findChild<QPhotoModeDialog*>());
+    if (fusionDistance)
+        QMetaObject::invokeMethod(&pane, "slot_setPhotoModeByCalibration");
+    else
+        QTest::mouseClick(Child<QPushButton>(pane.findChild<QVideoMenuDialog*>(), "btnPhotoMode"), Qt::LeftButton);
+    QVERIFY(pPopup->isVisible());
+
+    // The tool bar goes (the window is minimised, the page left): the popup that hangs from it goes too.
+    pane.ShowVideoMenu(false);
+    QVERIFY(!pPopup->isVisible());
 }
 
 QTEST_MAIN(TestPopups)

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -122,6 +123,36 @@ void EditorWindowTest::elementPanelFolds()
     Click(*editor, "btnShowElement");
     QCOMPARE(pPanel->currentIndex(), 0);
     QCOMPARE(pPanel->minimumWidth(), 300);
+}
+
+void EditorWindowTest::elementPanelScrollsOnAShortWindow_data()
+{
+    QTest::addColumn<QSize>("windowSize");
+    QTest::newRow("1366 x 768") << QSize(1366, 768);
+    QTest::newRow("1280 x 720") << QSize(1280, 720);
+}
+
+void EditorWindowTest::elementPanelScrollsOnAShortWindow()
+{
+    QFETCH(QSize, windowSize);
+    std::unique_ptr<QReportEditorDialog> editor(NewEditor());
+    // As the window is capped on a laptop screen of that size.
+    editor->setMaximumSize(windowSize);
+    editor->resize(windowSize);
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+    QCOMPARE(editor->size(), windowSize);
+    // The last button of the panel, below the window's edge: the panel scrolls to it.
+    auto* pButton = editor->findChild<QPushButton*>("btnDeviceInfoByTable");
+    QScrollArea* pArea = nullptr;
+    for (QWidget* pWidget = pButton->parentWidget(); pWidget && !pArea; pWidget = pWidget->parentWidget())
+        pArea = qobject_cast<QScrollArea*>(pWidget);
+    QVERIFY(pArea);
+    pArea->ensureWidgetVisible(pButton);
+    const QRect shown(pButton->mapTo(editor.get(), QPoint(0, 0)), pButton->size());
+    QVERIFY(pArea->viewport()->rect().contains(QRect(pButton->mapTo(pArea->viewport(), QPoint(0, 0)), pButton->size())));
+    QVERIFY2(editor->rect().contains(shown), qPrintable(QString("%1,%2 in %3 x %4").arg(shown.x()).arg(shown.y())
+                                                           .arg(editor->width()).arg(editor->height())));
 }
 
 void EditorWindowTest::everyKindAddedWithConsecutiveIndexes()

@@ -232,10 +232,11 @@ void SettingMenuTest::menuStaysUpBesideOpenPopup()
     OpenMenu(*host.menu, false);
     QSignalSpy spyHidden(host.menu, &QSettingDialog::signal_setHidden);
     // A popup beside the menu is open (its flag set) when the menu loses its popup role: the menu stays on
-    // screen as a plain frameless window and does not report itself hidden.
+    // screen as a frameless tool window of the main window and does not report itself hidden.
     host.menu->slot_setOpenSetLanguageDialogFlag(true);
     host.menu->hide();
-    QCOMPARE(host.menu->windowFlags() & Qt::WindowType_Mask, Qt::Window);
+    QCOMPARE(host.menu->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    QVERIFY(host.menu->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
     QVERIFY(host.menu->windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(host.menu->isVisible());
     QCOMPARE(spyHidden.count(), 0);

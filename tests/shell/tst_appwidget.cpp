@@ -7,6 +7,7 @@
 #include "TipMessageBox.h"
 #include "TopLevelWindows.h"
 #include "WindowFrame.h"
+#include "WindowRestoreWatch.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -21,6 +22,7 @@
 using namespace WindowFrame;
 
 Q_DECLARE_METATYPE(WindowFrame::Region)
+Q_DECLARE_METATYPE(QVector<WindowFrame::ScreenArea>)
 
 namespace {
 
@@ -131,6 +133,10 @@ private slots:
     void resizedGeometry();
     void centredOnScreen_data();
     void centredOnScreen();
+    void ownerScreen_data();
+    void ownerScreen();
+    void restoreWatch_data();
+    void restoreWatch();
 
     void windowForm();
     void moveToScreenCenter();
@@ -273,6 +279,58 @@ void TestAppWidget::centredOnScreen()
     QFETCH(QRect, available);
     QFETCH(QPoint, expected);
     QCOMPARE(CenteredOnScreen(widget, screen, available), expected);
+}
+
+void TestAppWidget::ownerScreen_data()
+{
+    // A full HD screen with a task bar, and a laptop screen to its right.
+    const QVector<ScreenArea> screens = {{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)},
+                                         {QRect(1920, 0, 1366, 768), QRect(1920, 0, 1366, 728)}};
+    QTest::addColumn<QVector<ScreenArea>>("screens");
+    QTest::addColumn<QRect>("owner");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("owner on the second screen") << screens << QRect(2000, 40, 1200, 700) << 1;
+    QTest::newRow("owner on the first screen") << screens << QRect(100, 40, 1620, 1000) << 0;
+    QTest::newRow("owner across both, its centre on the second")
+        << screens << QRect(1500, 0, 1200, 700) << 1;
+    QTest::newRow("owner off every screen") << screens << QRect(-3000, 0, 800, 600) << 0;
+    QTest::newRow("no owner") << screens << QRect() << 0;
+}
+
+void TestAppWidget::ownerScreen()
+{
+    QFETCH(QVector<ScreenArea>, screens);
+    QFETCH(QRect, owner);
+    QFETCH(int, expected);
+    QCOMPARE(OwnerScreen(owner, screens).geometry, screens.at(expected).geometry);
+}
+
+void TestAppWidget::restoreWatch_data()
+{
+    // Exposure changes in turn, each with the state Qt holds then ("minimised" or "normal"); "back" marks the one
+    // on which the window counts as brought back while Qt still holds it minimised.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("back");
+    QTest::newRow("minimised, gone, back still minimised")
+        << QStringList{"shown normal", "gone minimised", "shown minimised"} << 2;
+    QTest::newRow("exposed between the minimise and its taking effect")
+        << QStringList{"shown minimised", "gone minimised", "shown minimised"} << 2;
+    QTest::newRow("Qt saw the restore itself") << QStringList{"gone minimised", "shown normal"} << -1;
+    QTest::newRow("gone without a minimise") << QStringList{"gone normal", "shown minimised"} << -1;
+    QTest::newRow("back once, then shown again") << QStringList{"gone minimised", "shown minimised", "shown minimised"}
+                                                   << 1;
+}
+
+void TestAppWidget::restoreWatch()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, back);
+    WindowRestoreWatch watch;
+    for (int i = 0; i < steps.size(); ++i) {
+        const bool bBack = watch.ExposureChanged(steps[i].startsWith("shown"), steps[i].endsWith("minimised"));
+        QCOMPARE(bBack, i == back);
+    }
 }
 
 void TestAppWidget::windowForm()

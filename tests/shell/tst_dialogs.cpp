@@ -1,5 +1,6 @@
 // The shell's message box, toast notice and mask layer.
 #include "MaskLayerDialog.h"
+#include "ProgramWindowTitles.h"
 #include "TipMessageBox.h"
 #include "ToastTip.h"
 
@@ -63,6 +64,10 @@ private slots:
     void toastSecondShowRestartsTheTime();
     void toastHidesOnDeactivation_data();
     void toastHidesOnDeactivation();
+    void maskFollowsItsWindowsMinimise();
+    void closedBoxGivesTheFocusBack();
+    void windowSystemTitles_data();
+    void windowSystemTitles();
     void toastLanguageChangeClearsTexts();
 
     void maskLayer();
@@ -333,25 +338,96 @@ void TestDialogs::toastSecondShowRestartsTheTime()
 void TestDialogs::toastHidesOnDeactivation_data()
 {
     QTest::addColumn<bool>("hideOnDeactivate");
-    QTest::newRow("flag set") << true;
-    QTest::newRow("flag clear") << false;
+    QTest::addColumn<bool>("pageActive");
+    QTest::newRow("flag set, notice active") << true << false;
+    QTest::newRow("flag clear, notice active") << false << false;
+    // The notice takes no focus: it follows its page's window.
+    QTest::newRow("flag set, page active") << true << true;
+    QTest::newRow("flag clear, page active") << false << true;
 }
 
 void TestDialogs::toastHidesOnDeactivation()
 {
     QFETCH(bool, hideOnDeactivate);
+    QFETCH(bool, pageActive);
     QWidget page;
     page.show();
     QWidget otherWindow;
     otherWindow.show();
     ToastTip toast(&page);
     toast.setTipMessage("图片保存成功", ToastTip::SuccessTip);
+    // The activations that showing the two windows asked for are over before the page is made the active one.
+    QVERIFY(QTest::qWaitForWindowActive(&otherWindow));
+    if (pageActive)
+        QApplication::setActiveWindow(&page);
     toast.showTip(hideOnDeactivate);
-    QApplication::setActiveWindow(&toast);
+    if (!pageActive)
+        QApplication::setActiveWindow(&toast);
     QVERIFY(toast.isVisible());
 
     QApplication::setActiveWindow(&otherWindow);
     QCOMPARE(toast.isVisible(), !hideOnDeactivate);
+}
+
+void TestDialogs::maskFollowsItsWindowsMinimise()
+{
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWidget page(&window);
+    MaskLayerDialog mask(&page);
+    mask.show();
+    // The window minimised (by its title bar or the window manager): the mask goes, and comes back with it.
+    window.setWindowState(Qt::WindowMinimized);
+    QVERIFY(!mask.isVisible());
+    window.setWindowState(Qt::WindowNoState);
+    QVERIFY(mask.isVisible());
+    // Hidden by its caller meanwhile, it stays hidden.
+    window.setWindowState(Qt::WindowMinimized);
+    mask.hide();
+    window.setWindowState(Qt::WindowNoState);
+    QVERIFY(!mask.isVisible());
+}
+
+void TestDialogs::closedBoxGivesTheFocusBack()
+{
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    MaskLayerDialog mask(&window);
+    mask.show();
+    TipMessageBox box(&window);
+    box.setMessageBoxType(TipMessageBox::QuestionType);
+    QTimer::singleShot(0, &box, [&box] {
+        QApplication::setActiveWindow(&box);
+        box.reject();
+    });
+    box.exec();
+    // Not left to the window system, which may give the focus to no window (and a program without it has its
+    // popups closed): the window over which the box ran takes it.
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+}
+
+void TestDialogs::windowSystemTitles_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("form named after its class") << "TipMessageBox" << "TipMessageBox" << "TipMessageBox" << "Corvale";
+    QTest::newRow("form named after its object") << "QVideoMenu" << "QVideoMenuDialog" << "QVideoMenu" << "Corvale";
+    QTest::newRow("no title") << "" << "QTipMessageBoxByER" << "" << "Corvale";
+    QTest::newRow("the program's own") << "Corvale" << "AppWidget" << "AppWidget" << "Corvale";
+    QTest::newRow("a document") << "Site A" << "QReportEditorDialog" << "QReportEditorDialog" << "Site A - Corvale";
+}
+
+void TestDialogs::windowSystemTitles()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, className);
+    QFETCH(QString, objectName);
+    QFETCH(QString, expected);
+    QCOMPARE(ProgramWindowTitles::NativeTitle(title, className, objectName, "Corvale"), expected);
 }
 
 void TestDialogs::toastLanguageChangeClearsTexts()

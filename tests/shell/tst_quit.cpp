@@ -21,6 +21,7 @@
 #include "QTipMessageBoxByER.h"
 #include "QuitSignals.h"
 #include "SingleApplication.h"
+#include "ShownWindow.h"
 #include "StartUp.h"
 #include "TipMessageBox.h"
 #include "UsbPkt.h"
@@ -56,16 +57,6 @@ const QByteArray kCraftedSettings = "[measure]\natmospherictemp=@Variant(\\0\\0\
 constexpr int kImageBytes = 4 * 1024 * 1024;
 
 // ---- The child: the program's window with one dialog open ---------------------------------------------------
-
-template <typename T>
-T* Shown()
-{
-    for (QWidget* pWidget : QApplication::topLevelWidgets()) {
-        if (auto* pFound = qobject_cast<T*>(pWidget); pFound && pFound->isVisible())
-            return pFound;
-    }
-    return nullptr;
-}
 
 // Runs fnAct from the event loop, every kPollMs, until it returns true.
 void Poll(QObject* pOwner, std::function<bool()> fnAct)

@@ -30,6 +30,8 @@ const char* const kWindowManagerConfig = "/etc/xdg/openbox/rc.xml";
 constexpr int kStartDeadlineMs = 120000;
 // How often the wait looks whether a child has ended, between the events it waits for.
 constexpr int kLivenessCheckMs = 250;
+// How long the server may take to end when asked, before it is ended.
+constexpr int kServerStopMs = 10000;
 
 using Clock = std::chrono::steady_clock;
 
@@ -39,10 +41,13 @@ int RemainingMs(Clock::time_point deadline)
     return remaining > 0 ? static_cast<int>(remaining) : 0;
 }
 
-bool HasEnded(pid_t pid)
+// A child that has ended is reaped and forgotten (its number becomes -1).
+bool HasEnded(pid_t& pid)
 {
     int nStatus = 0;
-    return ::waitpid(pid, &nStatus, WNOHANG) == pid;
+    if (pid > 0 && ::waitpid(pid, &nStatus, WNOHANG) == pid)
+        pid = -1;
+    return pid <= 0;
 }
 
 void Report(const char* pszText)
@@ -51,15 +56,15 @@ void Report(const char* pszText)
     std::fflush(stderr);
 }
 
-// Starts a program with its output dropped; it ends when the test program ends, however that ends. nKeepFd stays
-// open in it (the descriptor the X server writes its display number to), -1 for none.
-pid_t Spawn(const std::vector<std::string>& arguments, int nKeepFd, const std::string& sDisplay)
+// Starts a program with its output dropped; it gets nEndSignal when the test program ends, however that ends.
+// nKeepFd stays open in it (the descriptor the X server writes its display number to), -1 for none.
+pid_t Spawn(const std::vector<std::string>& arguments, int nKeepFd, const std::string& sDisplay, int nEndSignal)
 {
     const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid != 0)
         return pid;
-    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    ::prctl(PR_SET_PDEATHSIG, nEndSignal);
     if (::getppid() != parent)
         ::_exit(127);
     const int nNull = ::open("/dev/null", O_RDWR);
@@ -127,6 +132,7 @@ private:
     bool StartServer(Clock::time_point deadline);
     bool StartWindowManager(Clock::time_point deadline);
     void Stop();
+    static void EndChild(pid_t& pid, int nGraceMs);
 
     pid_t m_server = -1;
     pid_t m_windowManager = -1;
@@ -156,11 +162,11 @@ bool PrivateDesktop::StartServer(Clock::time_point deadline)
     }
     m_server = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", kScreenGeometry, "-nolisten",
                       "tcp", "-noreset"},
-                     fds[1], std::string());
+                     fds[1], std::string(), SIGTERM);
     ::close(fds[1]);
     std::string sNumber;
     bool bComplete = false;
-    while (!bComplete && m_server > 0 && !HasEnded(m_server) && RemainingMs(deadline) > 0) {
+    while (!bComplete && !HasEnded(m_server) && RemainingMs(deadline) > 0) {
         pollfd poll = {fds[0], POLLIN, 0};
         if (::poll(&poll, 1, kLivenessCheckMs) <= 0)
             continue;
@@ -195,10 +201,10 @@ bool PrivateDesktop::StartWindowManager(Clock::time_point deadline)
         arguments.push_back("--config-file");
         arguments.push_back(kWindowManagerConfig);
     }
-    m_windowManager = Spawn(arguments, -1, m_sDisplay);
+    m_windowManager = Spawn(arguments, -1, m_sDisplay, SIGKILL);
 
     bool bAnnounced = false;
-    while (!(bAnnounced = WindowManagerAnnounced(pDisplay)) && m_windowManager > 0 && !HasEnded(m_windowManager)
+    while (!(bAnnounced = WindowManagerAnnounced(pDisplay)) && !HasEnded(m_windowManager)
            && RemainingMs(deadline) > 0) {
         pollfd poll = {ConnectionNumber(pDisplay), POLLIN, 0};
         if (XPending(pDisplay) == 0)
@@ -218,15 +224,29 @@ bool PrivateDesktop::StartWindowManager(Clock::time_point deadline)
 
 void PrivateDesktop::Stop()
 {
-    for (pid_t* pPid : {&m_windowManager, &m_server}) {
-        if (*pPid <= 0)
-            continue;
-        ::kill(*pPid, SIGTERM);
-        int nStatus = 0;
-        ::waitpid(*pPid, &nStatus, 0);
-        *pPid = -1;
-    }
+    // The manager has nothing to leave behind. The server is asked first, so that it removes its socket and lock
+    // file, and ended all the same if it does not go.
+    EndChild(m_windowManager, 0);
+    EndChild(m_server, kServerStopMs);
     m_bReady = false;
+}
+
+void PrivateDesktop::EndChild(pid_t& pid, int nGraceMs)
+{
+    if (HasEnded(pid))
+        return;
+    if (nGraceMs > 0) {
+        ::kill(pid, SIGTERM);
+        const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(nGraceMs);
+        while (!HasEnded(pid) && RemainingMs(deadline) > 0)
+            ::poll(nullptr, 0, kLivenessCheckMs);
+        if (pid <= 0)
+            return;
+    }
+    ::kill(pid, SIGKILL);
+    int nStatus = 0;
+    ::waitpid(pid, &nStatus, 0);
+    pid = -1;
 }
 
 // Ended with the program's static objects, after main has returned and the application with its connection to

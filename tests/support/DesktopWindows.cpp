@@ -55,11 +55,8 @@ DesktopWindows::DesktopWindows()
 
 DesktopWindows::~DesktopWindows()
 {
-    if (!m_pDisplay)
-        return;
-    if (m_syncWindow)
-        XDestroyWindow(m_pDisplay, m_syncWindow);
-    XCloseDisplay(m_pDisplay);
+    if (m_pDisplay)
+        XCloseDisplay(m_pDisplay);
 }
 
 WId DesktopWindows::WindowOf(const QWidget* pWidget)
@@ -187,13 +184,14 @@ WId DesktopWindows::ActiveWindow() const
     return active.isEmpty() ? 0 : active.first();
 }
 
-void DesktopWindows::Click(QPoint globalPos)
+void DesktopWindows::Click(QPoint globalPos, Qt::MouseButton eButton)
 {
     if (!m_pDisplay)
         return;
+    const unsigned int nButton = eButton == Qt::RightButton ? Button3 : Button1;
     XTestFakeMotionEvent(m_pDisplay, -1, globalPos.x(), globalPos.y(), CurrentTime);
-    XTestFakeButtonEvent(m_pDisplay, Button1, True, CurrentTime);
-    XTestFakeButtonEvent(m_pDisplay, Button1, False, CurrentTime);
+    XTestFakeButtonEvent(m_pDisplay, nButton, True, CurrentTime);
+    XTestFakeButtonEvent(m_pDisplay, nButton, False, CurrentTime);
     XSync(m_pDisplay, False);
 }
 
@@ -228,28 +226,30 @@ bool DesktopWindows::SyncWithWindowManager()
     if (!m_pDisplay)
         return false;
     const ::Atom extents = InternAtom("_NET_FRAME_EXTENTS");
-    if (!m_syncWindow) {
-        m_syncWindow = XCreateSimpleWindow(m_pDisplay, DefaultRootWindow(m_pDisplay), 0, 0, 1, 1, 0, 0, 0);
-        XSelectInput(m_pDisplay, m_syncWindow, PropertyChangeMask);
-    }
+    // A window of its own each time: some managers answer a window's question once.
+    const Window question = XCreateSimpleWindow(m_pDisplay, DefaultRootWindow(m_pDisplay), 0, 0, 1, 1, 0, 0, 0);
+    XSelectInput(m_pDisplay, question, PropertyChangeMask);
     // The manager sets the extents of a window it does not manage yet when asked for them (EWMH); the question
     // reaches it after everything sent to it before.
-    XDeleteProperty(m_pDisplay, m_syncWindow, extents);
-    SendToRoot(m_syncWindow, "_NET_REQUEST_FRAME_EXTENTS", {});
+    SendToRoot(question, "_NET_REQUEST_FRAME_EXTENTS", {});
 
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kAnswerDeadlineMs);
-    while (Clock::now() < deadline) {
-        while (XPending(m_pDisplay) > 0) {
+    bool bAnswered = false;
+    while (!bAnswered && Clock::now() < deadline) {
+        while (!bAnswered && XPending(m_pDisplay) > 0) {
             XEvent event;
             XNextEvent(m_pDisplay, &event);
-            if (event.type == PropertyNotify && event.xproperty.window == m_syncWindow
-                && event.xproperty.atom == extents && event.xproperty.state == PropertyNewValue)
-                return true;
+            bAnswered = event.type == PropertyNotify && event.xproperty.window == question
+                        && event.xproperty.atom == extents && event.xproperty.state == PropertyNewValue;
         }
+        if (bAnswered)
+            break;
         const auto remaining = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         pollfd poll = {ConnectionNumber(m_pDisplay), POLLIN, 0};
         ::poll(&poll, 1, static_cast<int>(qMax<qint64>(remaining.count(), 0)));
     }
-    return false;
+    XDestroyWindow(m_pDisplay, question);
+    XSync(m_pDisplay, False);
+    return bAnswered;
 }

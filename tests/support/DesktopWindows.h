@@ -42,8 +42,9 @@ public:
     // The window the manager gave the focus to, 0 for none.
     WId ActiveWindow() const;
 
-    // Moves the real pointer to the point (global coordinates) and clicks the left button there.
-    void Click(QPoint globalPos);
+    // Moves the real pointer to the point (global coordinates) and clicks a button there (the left one, or the
+    // right one for a context menu).
+    void Click(QPoint globalPos, Qt::MouseButton eButton = Qt::LeftButton);
     // Asks the manager to minimise the window, as a task bar does.
     void Minimise(WId window);
     // Asks the manager to activate the window, as a task bar or the window list does.
@@ -59,5 +60,4 @@ private:
     void SendToRoot(unsigned long window, const char* pszMessage, const QList<long>& data);
 
     _XDisplay* m_pDisplay = nullptr;
-    unsigned long m_syncWindow = 0;
 };

@@ -1,5 +1,6 @@
 #include "FullScreenTest.h"
 
+#include <QApplication>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QLabel>
@@ -63,6 +64,22 @@ void FullScreenTest::opensFullScreenWithoutFrame()
     QCOMPARE(dialog.findChild<QWidget*>(QStringLiteral("widgetFullScreenTitle"))->height(), 32);
     QCOMPARE(dialog.GetGraphicsView()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(dialog.GetGraphicsView()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+void FullScreenTest::runsModallyOverItsPage()
+{
+    QWidget page;
+    page.show();
+    QFullScreenShow dialog(&page);
+    QWidget* pModal = nullptr;
+    bool bFullScreen = false;
+    QVERIFY(ExecWith(dialog, [&] {
+        pModal = QApplication::activeModalWidget();
+        bFullScreen = dialog.isFullScreen();
+        dialog.close();
+    }));
+    QCOMPARE(pModal, &dialog);
+    QVERIFY(bFullScreen);
 }
 
 void FullScreenTest::showsTheSourceSceneAtItsZoomAndCentre()

@@ -8,6 +8,7 @@ class FullScreenTest : public QObject {
     Q_OBJECT
 private slots:
     void opensFullScreenWithoutFrame();
+    void runsModallyOverItsPage();
     void showsTheSourceSceneAtItsZoomAndCentre();
     void newItemsOfTheSourceShowInTheFullScreenView();
     void escapeClosesReturnDoesNot();

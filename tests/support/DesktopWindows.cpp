@@ -9,6 +9,7 @@
 #include <X11/extensions/XTest.h>
 
 #include <chrono>
+#include <cstring>
 
 #include <poll.h>
 
@@ -70,28 +71,41 @@ unsigned long DesktopWindows::InternAtom(const char* pszName) const
     return XInternAtom(m_pDisplay, pszName, False);
 }
 
-QList<unsigned long> DesktopWindows::ReadLongs(unsigned long window, const char* pszProperty,
-                                               unsigned long type) const
+QByteArray DesktopWindows::ReadProperty(unsigned long window, const char* pszProperty, unsigned long type,
+                                        int nFormat) const
 {
-    QList<unsigned long> values;
+    QByteArray bytes;
     if (!m_pDisplay || !window)
-        return values;
+        return bytes;
     IgnoredErrors ignored(m_pDisplay);
     ::Atom actualType = None;
-    int nFormat = 0;
+    int nActualFormat = 0;
     unsigned long nItems = 0;
     unsigned long nAfter = 0;
     unsigned char* pData = nullptr;
-    if (XGetWindowProperty(m_pDisplay, window, InternAtom(pszProperty), 0, 4096, False, type, &actualType, &nFormat,
-                           &nItems, &nAfter, &pData)
+    if (XGetWindowProperty(m_pDisplay, window, InternAtom(pszProperty), 0, 4096, False, type, &actualType,
+                           &nActualFormat, &nItems, &nAfter, &pData)
             == Success
-        && actualType == type && nFormat == 32) {
-        const auto* pValues = reinterpret_cast<const unsigned long*>(pData);
-        for (unsigned long i = 0; i < nItems; ++i)
-            values.append(pValues[i]);
+        && pData && actualType == type && nActualFormat == nFormat) {
+        // Xlib hands items of format 32 as longs.
+        const size_t nItemBytes = nFormat == 32 ? sizeof(long) : size_t(nFormat / 8);
+        bytes = QByteArray(reinterpret_cast<const char*>(pData), static_cast<int>(nItems * nItemBytes));
     }
     if (pData)
         XFree(pData);
+    return bytes;
+}
+
+QList<unsigned long> DesktopWindows::ReadLongs(unsigned long window, const char* pszProperty,
+                                               unsigned long type) const
+{
+    const QByteArray bytes = ReadProperty(window, pszProperty, type, 32);
+    QList<unsigned long> values;
+    for (int nAt = 0; nAt + int(sizeof(unsigned long)) <= bytes.size(); nAt += int(sizeof(unsigned long))) {
+        unsigned long nValue = 0;
+        std::memcpy(&nValue, bytes.constData() + nAt, sizeof(nValue));
+        values.append(nValue);
+    }
     return values;
 }
 
@@ -152,21 +166,9 @@ QString DesktopWindows::Name(WId window) const
 {
     if (!m_pDisplay || !window)
         return QString();
-    IgnoredErrors ignored(m_pDisplay);
-    ::Atom actualType = None;
-    int nFormat = 0;
-    unsigned long nItems = 0;
-    unsigned long nAfter = 0;
-    unsigned char* pData = nullptr;
-    QString sName;
-    if (XGetWindowProperty(m_pDisplay, window, InternAtom("_NET_WM_NAME"), 0, 4096, False, InternAtom("UTF8_STRING"),
-                           &actualType, &nFormat, &nItems, &nAfter, &pData)
-            == Success
-        && pData && nFormat == 8)
-        sName = QString::fromUtf8(reinterpret_cast<const char*>(pData), static_cast<int>(nItems));
-    if (pData)
-        XFree(pData);
+    QString sName = QString::fromUtf8(ReadProperty(window, "_NET_WM_NAME", InternAtom("UTF8_STRING"), 8));
     if (sName.isEmpty()) {
+        IgnoredErrors ignored(m_pDisplay);
         char* pszName = nullptr;
         if (XFetchName(m_pDisplay, window, &pszName) && pszName)
             sName = QString::fromLocal8Bit(pszName);

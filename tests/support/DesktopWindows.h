@@ -3,6 +3,7 @@
 // activation. Keeps a connection of its own to the display, apart from the application's.
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -55,6 +56,8 @@ public:
 
 private:
     unsigned long InternAtom(const char* pszName) const;
+    // The bytes of a window's property of that type and format (8 or 32); empty when it has none.
+    QByteArray ReadProperty(unsigned long window, const char* pszProperty, unsigned long type, int nFormat) const;
     QList<unsigned long> ReadLongs(unsigned long window, const char* pszProperty, unsigned long type) const;
     QStringList AtomNames(const QList<unsigned long>& atoms) const;
     void SendToRoot(unsigned long window, const char* pszMessage, const QList<long>& data);

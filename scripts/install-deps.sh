@@ -8,11 +8,11 @@ packages=(
     qtbase5-dev qttools5-dev qttools5-dev-tools libqt5serialport5-dev qtmultimedia5-dev
     libqt5datavisualization5-dev libqt5svg5-dev qttranslations5-l10n
     libopencv-dev libavformat-dev libavcodec-dev libavutil-dev libavdevice-dev libswscale-dev
-    libquazip5-dev libcjson-dev libspdlog-dev libfmt-dev libudev-dev
+    libquazip5-dev libcjson-dev libspdlog-dev libfmt-dev libudev-dev libx11-dev
     libbenchmark-dev libyuv-dev
     clang libclang-rt-14-dev
     xvfb xauth libgl1-mesa-dri imagemagick poppler-utils ffmpeg socat openssl python3
-    openbox x11-utils xdotool libx11-dev libxtst-dev
+    openbox x11-utils xdotool libxtst-dev
     fonts-wqy-microhei
 )
 

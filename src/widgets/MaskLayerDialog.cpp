@@ -2,11 +2,13 @@
 
 #include "ui_MaskLayerDialog.h"
 
+#include "DesktopCompositing.h"
 #include "OwnedWindow.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QWindow>
 
 MaskLayerDialog::MaskLayerDialog(QWidget* parent)
@@ -31,7 +33,25 @@ MaskLayerDialog::~MaskLayerDialog()
 void MaskLayerDialog::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (!m_backdrop.isNull())
+        painter.drawPixmap(0, 0, m_backdrop);
     painter.fillRect(rect(), QColor(0, 0, 0, kMaskAlpha));
+}
+
+void MaskLayerDialog::TakeBackdrop()
+{
+    // Without a compositor the window system would show the mask's transparent pixels black, hiding the window
+    // instead of dimming it: the mask then paints, dimmed, what the screen showed under it before it appeared.
+    m_backdrop = QPixmap();
+    if (DesktopCompositing::IsActive())
+        return;
+    QScreen* pScreen = QGuiApplication::screenAt(geometry().center());
+    if (!pScreen)
+        pScreen = screen();
+    if (!pScreen)
+        return;
+    const QPoint at = geometry().topLeft() - pScreen->geometry().topLeft();
+    m_backdrop = pScreen->grabWindow(0, at.x(), at.y(), width(), height());
 }
 
 void MaskLayerDialog::setVisible(bool bVisible)
@@ -49,6 +69,8 @@ void MaskLayerDialog::setVisible(bool bVisible)
 
 void MaskLayerDialog::showEvent(QShowEvent* pEvent)
 {
+    // Before the window maps, the screen still shows what lies under it.
+    TakeBackdrop();
     qApp->installEventFilter(this);
     QDialog::showEvent(pEvent);
 }

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPixmap>
 #include <QPointer>
 
 namespace Ui {
@@ -32,6 +33,7 @@ private:
     void FollowOwner(bool bVisible);
     void AdoptBox(QObject* pObject);
     void ReturnFocus();
+    void TakeBackdrop();
 
     Ui::MaskLayerDialog* ui;
     // The program's window whose minimising the mask follows.
@@ -41,4 +43,6 @@ private:
     bool m_bFollowingOwner = false;
     // The modal boxes shown over the mask, which name it as their owner to the window system while it shows.
     QList<QPointer<QWidget>> m_listBoxes;
+    // What lay on the screen under the mask when it showed, on a desktop that cannot draw it translucent.
+    QPixmap m_backdrop;
 };

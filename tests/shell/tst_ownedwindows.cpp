@@ -33,6 +33,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -119,6 +120,7 @@ private slots:
     void fullScreenViewIsModal();
     void maskLiesBetweenTheWindowAndItsBox_data();
     void maskLiesBetweenTheWindowAndItsBox();
+    void maskDimsTheWindowBehindIt();
     void measurementMenusStayThroughTheirEntries();
     void noticeFromAContextMenuShowsWithoutFocus();
     void windowsCarryTheProgramsTitle();
@@ -319,6 +321,39 @@ void TestOwnedWindows::maskLiesBetweenTheWindowAndItsBox()
     QVERIFY2(order[0] < order[1] && order[1] < order[2], qPrintable(QString("%1 %2 %3").arg(order[0]).arg(order[1]).arg(order[2])));
     QVERIFY2(orderAfterClick[0] < orderAfterClick[1] && orderAfterClick[1] < orderAfterClick[2],
              qPrintable(QString("%1 %2 %3").arg(orderAfterClick[0]).arg(orderAfterClick[1]).arg(orderAfterClick[2])));
+}
+
+// This desktop has no compositing manager, as many a light desktop has not: a translucent window's clear pixels
+// come out black there, so a mask drawn only translucent would hide its window instead of dimming it.
+void TestOwnedWindows::maskDimsTheWindowBehindIt()
+{
+    QLabel window;
+    window.setStyleSheet("background: #ffffff;");
+    window.resize(400, 300);
+    window.show();
+    // Where the window manager has placed it.
+    const auto fnScreenAtCentre = [&window] {
+        const QPoint centre = Centre(&window);
+        return QGuiApplication::primaryScreen()->grabWindow(0, centre.x(), centre.y(), 1, 1).toImage().pixelColor(0, 0);
+    };
+    QVERIFY(WaitUntil([&] { return m_pDesktop->IsOnScreen(DesktopWindows::WindowOf(&window))
+                                   && fnScreenAtCentre() == QColor(Qt::white); }));
+
+    MaskLayerDialog mask(&window);
+    mask.resize(window.size());
+    mask.move(window.mapToGlobal(QPoint(0, 0)));
+    mask.show();
+    // White under black at the mask's alpha, once the mask is on screen and painted (before that, the screen may
+    // show the window or the mask's empty window).
+    const int nDimmed = 255 * (255 - MaskLayerDialog::kMaskAlpha) / 255;
+    QColor seen;
+    const bool bDimmed = WaitUntil([&] {
+        seen = fnScreenAtCentre();
+        return m_pDesktop->IsOnScreen(DesktopWindows::WindowOf(&mask)) && qAbs(seen.red() - nDimmed) <= 8
+               && qAbs(seen.green() - nDimmed) <= 8 && qAbs(seen.blue() - nDimmed) <= 8;
+    });
+    QVERIFY2(bDimmed,
+             qPrintable(QString("the window shows %1 under the mask, not %2 grey").arg(seen.name()).arg(nDimmed)));
 }
 
 void TestOwnedWindows::measurementMenusStayThroughTheirEntries()

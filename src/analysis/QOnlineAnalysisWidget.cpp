@@ -1275,9 +1275,9 @@ QString QOnlineAnalysisWidget::WritePhoto()
     const QString sFolder = LibraryFiles::PhotoFolder();
     const QString sPath = QStringLiteral("%1//%2").arg(
         sFolder, ThermalPhotoFile::PhotoFileName(QDateTime::currentDateTime(), m_eDeviceType));
-    // A second photo within the same second, or a name an earlier photo already has (an earlier run, a clock
-    // set back): nothing is written, so no photo is ever overwritten.
-    if (sPath == m_sLastPhotoPath || QFileInfo::exists(sPath)) {
+    // A second photo within the same second is refused; a name that a file has already (an earlier run, a clock
+    // set back) gives way to the next free one.
+    if (sPath == m_sLastPhotoPath) {
         slot_takePhotoByFrequently();
         return QString();
     }

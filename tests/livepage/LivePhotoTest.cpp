@@ -314,10 +314,16 @@ void LivePhotoTest::photoNeverReplacesAFile()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("earlier");
     }
+    // The photo takes the next free name of its second.
     emit page.GetVideoView()->signal_takePhoto();
-    QCOMPARE(NoticeText(page.GetFrequentToastTip()), kFrequent);
-    QCOMPARE(spyRefresh.count(), 0);
-    QCOMPARE(PhotoFiles(), vNames);
+    QCOMPARE(NoticeText(page.GetToastTip()), kSaved);
+    QCOMPARE(spyRefresh.count(), 1);
+    QStringList vFiles = PhotoFiles();
+    for (const QString& sName : vNames)
+        QVERIFY(vFiles.removeOne(sName));
+    QCOMPARE(vFiles.size(), 1);
+    QVERIFY2(vNames.contains(QString(vFiles.first()).replace(QStringLiteral("_1.png"), QStringLiteral(".png"))),
+             qPrintable(vFiles.first()));
     for (const QString& sName : vNames) {
         QFile file(QDir(LibraryFiles::PhotoFolder()).filePath(sName));
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -446,6 +446,15 @@ void LivePhotoTest::recordingLandsWithItsNotice()
     QVERIFY2(sComplaint.isEmpty(), qPrintable(sComplaint));
 }
 
+void LivePhotoTest::recordingKeptWithoutLengthIsTold()
+{
+    LinkedAppDir appDir;
+    QVERIFY(appDir.IsValid());
+    QOnlineAnalysisWidget page;
+    emit page.GetVideoView()->signal_recordKeptWithoutLength();
+    QCOMPARE(NoticeText(page.GetToastTip()), QStringLiteral("视频已保存到素材库“Photo”，但未能写入时长，仍可播放"));
+}
+
 void LivePhotoTest::queuedFramesAreFreedWithThePage()
 {
     // Frames still queued for a page that goes away give their planes back (the sanitizer build's leak check

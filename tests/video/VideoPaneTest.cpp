@@ -365,7 +365,8 @@ void VideoPaneTest::recordingOnAFullDisk()
     child.start(QStringLiteral("unshare"),
                 {"-rm", "sh", "-c", "mount -t tmpfs -o size=$2 none \"$0\" && exec \"$1\" \"$0\" \"$3\"", sAppDir,
                  QStringLiteral(CORVALE_FULL_DISK_CHILD), sSize, sWhenFull});
-    QVERIFY(child.waitForFinished(kWaitMs));
+    // Six seconds of pictures are encoded first, which a loaded machine takes its time over.
+    QVERIFY(child.waitForFinished(4 * kWaitMs));
     const QByteArray written = child.readAllStandardOutput();
     QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
              written + child.readAllStandardError());

@@ -20,6 +20,7 @@
 #include <QLocale>
 #include <QScreen>
 #include <QTranslator>
+#include <QtConcurrent>
 
 namespace StartUp {
 
@@ -126,11 +127,19 @@ void ReadMeasureValues()
     g_fEmissivityByCustom = CheckedSettings::ReadFloat("measure/emissivitycustom");
 }
 
-void RemoveEmptyRecordings()
+QFuture<void> RemoveUnfinishedRecordings()
 {
     const QString sFolder = AppSettings::ApplicationDirectory() + QStringLiteral("/Photo");
-    for (const QString& sName : RecordingFile::RemoveEmptyRecordings(sFolder))
-        LOG_INFO(QString("recording file %1 removed: no picture in it, or a rewrite cut off").arg(sName));
+    // Read now, before a recording of this run can begin; looked into apart from the window.
+    const QStringList listUnfinished = RecordingFile::UnfinishedRecordings(sFolder);
+    if (listUnfinished.isEmpty())
+        return QFuture<void>();
+    return QtConcurrent::run([listUnfinished] {
+        for (const QString& sName : RecordingFile::RemoveUnfinished(listUnfinished))
+            LOG_INFO(QString("recording file %1 removed: left unfinished by the last run, with no picture in it, "
+                             "or a rewrite cut off")
+                         .arg(sName));
+    });
 }
 
 void CheckCameraSettings()

@@ -3,6 +3,7 @@
 
 #include "AppSettings.h"
 
+#include <QFuture>
 #include <QStringList>
 
 class QApplication;
@@ -28,9 +29,11 @@ void LoadTranslation(QApplication& app, const QStringList& uiLanguages);
 void ReadDisplayValues();
 void ReadServerAddress();
 void ReadMeasureValues();
-// Recordings of an earlier run that hold no picture (cut off in their first second, or begun on a full disk)
-// and rewrites of a recording that were cut off are removed from the photo folder; each is named in the log.
-void RemoveEmptyRecordings();
+// Once the window is shown: the recordings the last run began and never finished (the program ended in between)
+// are looked into on a thread of the pool; such a recording that holds no picture (cut off in its first second, or
+// begun on a full disk) and the rewrite of one that was cut off are removed from the photo folder, each named in
+// the log. No other file is looked at. main waits for the result before it returns.
+QFuture<void> RemoveUnfinishedRecordings();
 // The dual-light camera reads its two settings when it opens; a value it would refuse is named in the log now.
 void CheckCameraSettings();
 // Once the window is shown: a notice over it that the settings file could not be read, where it was kept and

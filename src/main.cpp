@@ -32,7 +32,6 @@ int main(int argc, char** argv)
     AppLog::StartLog();
     if (unreadableSettings.bFound)
         LOG_INFO(unreadableSettings.LogText());
-    StartUp::RemoveEmptyRecordings();
     StartUp::LoadFonts();
     StartUp::ReadFileSort();
     StartUp::LoadTranslation(app, StartUp::SystemUiLanguages());
@@ -47,8 +46,10 @@ int main(int argc, char** argv)
         app.setMainWidget(&appWidget);
         appWidget.show();
         StartUp::ShowSettingsNotice(&appWidget, unreadableSettings);
+        QFuture<void> unfinishedRecordings = StartUp::RemoveUnfinishedRecordings();
         quitSignals.Deliver();
         nExitCode = app.exec();
+        unfinishedRecordings.waitForFinished();
     }
     return nExitCode;
 }

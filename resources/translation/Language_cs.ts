@@ -1258,6 +1258,10 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <source>程序文件夹路径过长，此相机最多支持 %1 字节</source>
         <translation>Cesta ke složce programu je pro tuto kameru příliš dlouhá (nejvýše %1 bajtů)</translation>
     </message>
+    <message>
+        <source>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</source>
+        <translation>Video bylo uloženo do složky knihovny „Photo“ bez údaje o délce; lze je přehrát</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1258,6 +1258,10 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <source>程序文件夹路径过长，此相机最多支持 %1 字节</source>
         <translation>Der Ordnerpfad des Programms ist für diese Kamera zu lang (höchstens %1 Bytes)</translation>
     </message>
+    <message>
+        <source>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</source>
+        <translation>Video im Ordner „Photo“ der Medienbibliothek ohne Längenangabe gespeichert; es lässt sich abspielen</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

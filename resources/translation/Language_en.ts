@@ -1258,6 +1258,10 @@ Upload the firmware package downloaded from the official website.</translation>
         <source>程序文件夹路径过长，此相机最多支持 %1 字节</source>
         <translation>The program's folder path is too long for this camera (at most %1 bytes)</translation>
     </message>
+    <message>
+        <source>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</source>
+        <translation>Video saved to the library folder "Photo" without its length; it still plays</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

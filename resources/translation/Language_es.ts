@@ -1258,6 +1258,10 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <source>程序文件夹路径过长，此相机最多支持 %1 字节</source>
         <translation>La ruta de la carpeta del programa es demasiado larga para esta cámara (máximo %1 bytes)</translation>
     </message>
+    <message>
+        <source>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</source>
+        <translation>Vídeo guardado en la carpeta «Photo» de la biblioteca sin su duración; se puede reproducir</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

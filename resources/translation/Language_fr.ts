@@ -1258,6 +1258,10 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <source>程序文件夹路径过长，此相机最多支持 %1 字节</source>
         <translation>Le chemin du dossier du programme est trop long pour cette caméra (%1 octets au plus)</translation>
     </message>
+    <message>
+        <source>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</source>
+        <translation>Vidéo enregistrée dans le dossier « Photo » de la médiathèque sans sa durée ; elle reste lisible</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

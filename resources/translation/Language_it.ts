@@ -1258,6 +1258,10 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <source>程序文件夹路径过长，此相机最多支持 %1 字节</source>
         <translation>Il percorso della cartella del programma è troppo lungo per questa termocamera (al massimo %1 byte)</translation>
     </message>
+    <message>
+        <source>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</source>
+        <translation>Video salvato nella cartella “Photo” della libreria senza la durata; si può riprodurre</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

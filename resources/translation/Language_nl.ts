@@ -1258,6 +1258,10 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <source>程序文件夹路径过长，此相机最多支持 %1 字节</source>
         <translation>Het mappad van het programma is te lang voor deze camera (hoogstens %1 bytes)</translation>
     </message>
+    <message>
+        <source>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</source>
+        <translation>Video opgeslagen in de map ‘Photo’ van de mediabibliotheek zonder lengte; hij is af te spelen</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1258,6 +1258,10 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <source>程序文件夹路径过长，此相机最多支持 %1 字节</source>
         <translation>Ścieżka folderu programu jest za długa dla tej kamery (najwyżej %1 bajtów)</translation>
     </message>
+    <message>
+        <source>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</source>
+        <translation>Film zapisano w folderze biblioteki „Photo” bez informacji o długości; można go odtworzyć</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

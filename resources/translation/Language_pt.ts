@@ -1258,6 +1258,10 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <source>程序文件夹路径过长，此相机最多支持 %1 字节</source>
         <translation>O caminho da pasta do programa é longo demais para esta câmera (no máximo %1 bytes)</translation>
     </message>
+    <message>
+        <source>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</source>
+        <translation>Vídeo salvo na pasta “Photo” da biblioteca sem a duração; ele pode ser reproduzido</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1258,6 +1258,10 @@
         <source>程序文件夹路径过长，此相机最多支持 %1 字节</source>
         <translation>Шлях до папки програми задовгий для цієї камери (не більше %1 байт)</translation>
     </message>
+    <message>
+        <source>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</source>
+        <translation>Відео збережено в папку медіатеки «Photo» без тривалості; його можна відтворити</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1258,6 +1258,10 @@
         <source>程序文件夹路径过长，此相机最多支持 %1 字节</source>
         <translation>程序文件夹路径过长，此相机最多支持 %1 字节</translation>
     </message>
+    <message>
+        <source>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</source>
+        <translation>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -249,6 +249,7 @@ TEXTS = {
     '表格': 'Tabelle',
     '视频': 'Videos',
     '视频已保存到素材库“Photo”': 'Video in der Medienbibliothek im Ordner „Photo“ gespeichert',
+    '视频已保存到素材库“Photo”，但未能写入时长，仍可播放': 'Video im Ordner „Photo“ der Medienbibliothek ohne Längenangabe gespeichert; es lässt sich abspielen',
     '设备信息': 'Geräteinfo',
     '设备型号': 'Gerätemodell',
     '设备未连接！': 'Das Gerät ist nicht verbunden.',

@@ -249,6 +249,7 @@ TEXTS = {
     '表格': 'Tabla',
     '视频': 'Vídeos',
     '视频已保存到素材库“Photo”': 'Vídeo guardado en la carpeta «Photo» de la biblioteca multimedia',
+    '视频已保存到素材库“Photo”，但未能写入时长，仍可播放': 'Vídeo guardado en la carpeta «Photo» de la biblioteca sin su duración; se puede reproducir',
     '设备信息': 'Datos del equipo',
     '设备型号': 'Modelo del dispositivo',
     '设备未连接！': 'El dispositivo no está conectado.',

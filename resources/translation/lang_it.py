@@ -249,6 +249,7 @@ TEXTS = {
     '表格': 'Tabella',
     '视频': 'Video',
     '视频已保存到素材库“Photo”': 'Video salvato nella cartella “Photo” della libreria multimediale',
+    '视频已保存到素材库“Photo”，但未能写入时长，仍可播放': 'Video salvato nella cartella “Photo” della libreria senza la durata; si può riprodurre',
     '设备信息': 'Info dispositivo',
     '设备型号': 'Modello dispositivo',
     '设备未连接！': 'Il dispositivo non è collegato.',

@@ -249,6 +249,7 @@ TEXTS = {
     '表格': 'Tabel',
     '视频': 'Video’s',
     '视频已保存到素材库“Photo”': 'Video opgeslagen in de map ‘Photo’ van de mediabibliotheek',
+    '视频已保存到素材库“Photo”，但未能写入时长，仍可播放': 'Video opgeslagen in de map ‘Photo’ van de mediabibliotheek zonder lengte; hij is af te spelen',
     '设备信息': 'Apparaatinformatie',
     '设备型号': 'Apparaatmodel',
     '设备未连接！': 'Het apparaat is niet verbonden.',

@@ -249,6 +249,7 @@ TEXTS = {
     '表格': 'Tabela',
     '视频': 'Filmy',
     '视频已保存到素材库“Photo”': 'Film zapisano w folderze biblioteki „Photo”',
+    '视频已保存到素材库“Photo”，但未能写入时长，仍可播放': 'Film zapisano w folderze biblioteki „Photo” bez informacji o długości; można go odtworzyć',
     '设备信息': 'Dane urządzenia',
     '设备型号': 'Model urządzenia',
     '设备未连接！': 'Urządzenie nie jest podłączone.',

@@ -249,6 +249,7 @@ TEXTS = {
     '表格': 'Tabela',
     '视频': 'Vídeos',
     '视频已保存到素材库“Photo”': 'Vídeo salvo na pasta “Photo” da biblioteca de mídia',
+    '视频已保存到素材库“Photo”，但未能写入时长，仍可播放': 'Vídeo salvo na pasta “Photo” da biblioteca sem a duração; ele pode ser reproduzido',
     '设备信息': 'Dados do aparelho',
     '设备型号': 'Modelo do dispositivo',
     '设备未连接！': 'O dispositivo não está conectado.',

@@ -245,6 +245,8 @@ void QOnlineAnalysisWidget::ConnectPageSignals()
             &QIsothermalRulerWidget::slot_setRefreshRuler);
     connect(m_pVideoView, &QVideoViewWidget::signal_takePhoto, this, &QOnlineAnalysisWidget::slot_takePhoto);
     connect(m_pVideoView, &QVideoViewWidget::signal_recordFinish, this, &QOnlineAnalysisWidget::slot_recordFinish);
+    connect(m_pVideoView, &QVideoViewWidget::signal_recordKeptWithoutLength, this,
+            &QOnlineAnalysisWidget::slot_recordKeptWithoutLength);
     connect(m_pVideoView, &QVideoViewWidget::signal_openShutter, this, &QOnlineAnalysisWidget::slot_openShutter);
     connect(m_pVideoView, &QVideoViewWidget::signal_switchRange, this, &QOnlineAnalysisWidget::slot_switchRange);
     connect(m_pVideoView, &QVideoViewWidget::signal_takePhotoByFrequently, this,
@@ -1275,9 +1277,9 @@ QString QOnlineAnalysisWidget::WritePhoto()
     const QString sFolder = LibraryFiles::PhotoFolder();
     const QString sPath = QStringLiteral("%1//%2").arg(
         sFolder, ThermalPhotoFile::PhotoFileName(QDateTime::currentDateTime(), m_eDeviceType));
-    // A second photo within the same second, or a name an earlier photo already has (an earlier run, a clock
-    // set back): nothing is written, so no photo is ever overwritten.
-    if (sPath == m_sLastPhotoPath || QFileInfo::exists(sPath)) {
+    // A second photo within the same second is refused; a name that a file has already (an earlier run, a clock
+    // set back) gives way to the next free one.
+    if (sPath == m_sLastPhotoPath) {
         slot_takePhotoByFrequently();
         return QString();
     }
@@ -1315,6 +1317,11 @@ void QOnlineAnalysisWidget::slot_recordFinish(bool bIsSuccess)
     } else {
         ShowNotice(m_pToastTip, tr("录像失败"));
     }
+}
+
+void QOnlineAnalysisWidget::slot_recordKeptWithoutLength()
+{
+    ShowNotice(m_pToastTip, tr("视频已保存到素材库“Photo”，但未能写入时长，仍可播放"));
 }
 
 void QOnlineAnalysisWidget::slot_openShutter()

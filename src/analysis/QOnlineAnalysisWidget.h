@@ -138,6 +138,8 @@ private slots:
     void slot_cameraFailed();
     void slot_takePhoto();
     void slot_recordFinish(bool bIsSuccess);
+    // The finished recording could not be rewritten as a standard MP4 (a full disk): it stays as recorded.
+    void slot_recordKeptWithoutLength();
     void slot_openShutter();
     void slot_switchRange(int nRange);
     void slot_takePhotoByFrequently();

@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryFile>
+
+#include "NewFileMode.h"
 
 namespace FreeFileName {
 
@@ -39,6 +42,27 @@ QString MoveToNew(const QString& sWritten, const QString& sFolder, const QString
             return QString();
     }
     return QString();
+}
+
+WriteResult WriteNew(const QString& sFolder, const QString& sStem, const QString& sEnding, const QByteArray& bytes,
+                     QString* psPath)
+{
+    // A kill or a full disk in mid-write leaves no half file under a name of the row.
+    QTemporaryFile file(QDir(sFolder).filePath(QStringLiteral(".%1-XXXXXX.part").arg(sStem)));
+    if (!file.open())
+        return WriteResult::OpenFailed;
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        return WriteResult::WriteFailed;
+    file.close();
+    if (!NewFileMode::Give(file.fileName()))
+        return WriteResult::WriteFailed;
+    const QString sPath = MoveToNew(file.fileName(), sFolder, sStem, sEnding);
+    if (sPath.isEmpty())
+        return WriteResult::WriteFailed;
+    file.setAutoRemove(false);
+    if (psPath)
+        *psPath = sPath;
+    return WriteResult::Written;
 }
 
 } // namespace FreeFileName

@@ -2,6 +2,7 @@
 // taken "<stem>_1<ending>", "<stem>_2<ending>", ... (exports and recordings named by the second they were made).
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class QFile;
@@ -22,5 +23,16 @@ bool CreateNew(QFile& file, const QString& sFolder, const QString& sStem, const 
 // file (a name that comes into being meanwhile is passed over). The path given, or empty when none could be.
 [[nodiscard]] QString MoveToNew(const QString& sWritten, const QString& sFolder, const QString& sStem,
                                 const QString& sEnding);
+
+enum class WriteResult {
+    Written,
+    OpenFailed,  // no file could be made in the folder; nothing written
+    WriteFailed, // the bytes could not be written whole, or no name was free; nothing is left
+};
+
+// Writes the bytes as a new file of the row: whole into a file of a name of its own in the folder first, which
+// then takes the first free name with the mode of a plain new file. The path written in *psPath.
+WriteResult WriteNew(const QString& sFolder, const QString& sStem, const QString& sEnding, const QByteArray& bytes,
+                     QString* psPath = nullptr);
 
 } // namespace FreeFileName

@@ -1,7 +1,6 @@
 #include "SettingsFileRewrite.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QMap>
 #include <QSettings>
@@ -9,6 +8,8 @@
 
 #include <cstdio>
 #include <optional>
+
+#include "NewFileMode.h"
 
 namespace SettingsFileRewrite {
 
@@ -122,8 +123,9 @@ bool Replace(const QString& sPath, const QList<Entry>& entries)
         if (settings.status() != QSettings::NoError)
             return false;
     }
-    if (QFileInfo::exists(sPath))
-        QFile::setPermissions(beside.fileName(), QFileInfo(sPath).permissions());
+    // The settings file's own mode, or a plain new file's when there was none yet.
+    if (!NewFileMode::Give(beside.fileName(), sPath))
+        return false;
     // rename() puts the new file in the old one's place in one step.
     if (std::rename(QFile::encodeName(beside.fileName()).constData(), QFile::encodeName(sPath).constData()) != 0)
         return false;

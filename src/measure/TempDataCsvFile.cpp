@@ -1,8 +1,6 @@
 #include "TempDataCsvFile.h"
 
 #include <QDebug>
-#include <QDir>
-#include <QTemporaryFile>
 #include <QTextCodec>
 
 #include "FreeFileName.h"
@@ -79,26 +77,16 @@ TempDataCsvFile::Result TempDataCsvFile::Write(const QString& sFolder, const QDa
                                                QString* psPath)
 {
     const QString sStem = QStringLiteral("VX_") + time.toString(QStringLiteral("yyyyMMddhhmmss"));
-    // Written whole under a name of its own first: a kill or a full disk in mid-write leaves no half export.
-    QTemporaryFile file(QDir(sFolder).filePath(QStringLiteral(".%1-XXXXXX.part").arg(sStem)));
-    if (!file.open()) {
+    // Two exports in one second never share a file, and nothing already there is replaced.
+    switch (FreeFileName::WriteNew(sFolder, sStem, QStringLiteral(".csv"),
+                                   QTextCodec::codecForLocale()->fromUnicode(sText), psPath)) {
+    case FreeFileName::WriteResult::Written:
+        return Result::Written;
+    case FreeFileName::WriteResult::OpenFailed:
         qDebug() << "Cannot open file for writing";
         return Result::OpenFailed;
-    }
-    const QByteArray bytes = QTextCodec::codecForLocale()->fromUnicode(sText);
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        qDebug() << "Cannot write file" << file.fileName() << file.errorString();
-        return Result::WriteFailed;
-    }
-    file.close();
-    // Two exports in one second never share a file, and nothing already there is replaced.
-    const QString sPath = FreeFileName::MoveToNew(file.fileName(), sFolder, sStem, QStringLiteral(".csv"));
-    if (sPath.isEmpty()) {
+    default:
         qDebug() << "Cannot write file" << sFolder << sStem;
         return Result::WriteFailed;
     }
-    file.setAutoRemove(false);
-    if (psPath)
-        *psPath = sPath;
-    return Result::Written;
 }

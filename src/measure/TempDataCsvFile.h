@@ -44,6 +44,6 @@ public:
 
     // Writes the text to a new file in the folder, "VX_<time as yyyyMMddhhmmss>.csv", or with "_1", "_2", ...
     // before ".csv" when that name is taken (never replacing a file already there); the file takes its name only
-    // once whole. The path written is returned in *psPath.
+    // once whole, with the mode of a plain new file. The path written is returned in *psPath.
     static Result Write(const QString& sFolder, const QDateTime& time, const QString& sText, QString* psPath);
 };

@@ -1,10 +1,12 @@
 #include "ThermalPhotoFile.h"
 
+#include "FreeFileName.h"
 #include "PublicDefsData.h"
 
 #include <QBuffer>
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QJsonDocument>
 #include <QSaveFile>
@@ -445,7 +447,7 @@ SaveResult WritePhotoFile(const QString& sPath, const QByteArray& bytes)
 
 SaveResult SaveLivePhoto(const QString& sPath, const QImage& image, const QImage& imageSrc,
                          const QString& sItemJson, const uint8_t* pTempData, PhotoParamInfo info,
-                         int eDeviceType)
+                         int eDeviceType, QString* psWritten)
 {
     const char* format = IsPortraitModel(eDeviceType) ? "JPG" : "PNG";
     const QByteArray mainBytes = EncodePicture(image, format);
@@ -454,8 +456,26 @@ SaveResult SaveLivePhoto(const QString& sPath, const QImage& image, const QImage
         return SaveResult::NoImage;
     info.device_type = DeviceTypeString(eDeviceType);
     const QByteArray tempData(reinterpret_cast<const char*>(pTempData), kTempDataSize);
-    return WritePhotoFile(sPath, BuildPhotoBytes(mainBytes, sourceBytes, sItemJson, DataJsonText(info, false),
-                                                 tempData));
+    const QByteArray bytes =
+        BuildPhotoBytes(mainBytes, sourceBytes, sItemJson, DataJsonText(info, false), tempData);
+    // A name taken already (a clock set back, an hour repeated, another machine on the folder) is passed over.
+    const QFileInfo target(sPath);
+    QString sStem = target.fileName();
+    QString sEnding = PhotoNameEnding(eDeviceType);
+    if (sStem.endsWith(sEnding))
+        sStem.chop(sEnding.size());
+    else
+        sEnding.clear();
+    switch (FreeFileName::WriteNew(target.absolutePath(), sStem, sEnding, bytes, psWritten)) {
+    case FreeFileName::WriteResult::Written:
+        return SaveResult::Saved;
+    case FreeFileName::WriteResult::OpenFailed:
+        qDebug().noquote() << QStringLiteral("文件打开失败");
+        return SaveResult::OpenFailed;
+    default:
+        qDebug().noquote() << QStringLiteral("Failed to open PNG file for writing: %1").arg(sPath);
+        return SaveResult::WriteFailed;
+    }
 }
 
 SaveResult SavePhotoAs(const PhotoSaveInfo& saveInfo, const QString& sSourcePath, const QString& sTargetPath,
@@ -491,10 +511,14 @@ SaveResult SavePhoto(const PhotoSaveInfo& saveInfo, const QString& sPath, int nT
     return SavePhotoAs(saveInfo, sPath, sPath, nTempUnitId, render);
 }
 
+QString PhotoNameEnding(int eDeviceType)
+{
+    return IsPortraitModel(eDeviceType) ? QStringLiteral("-IR.jpg") : QStringLiteral(".png");
+}
+
 QString PhotoFileName(const QDateTime& time, int eDeviceType)
 {
-    return time.toString(QStringLiteral("yyyyMMddhhmmss")) +
-           (IsPortraitModel(eDeviceType) ? QStringLiteral("-IR.jpg") : QStringLiteral(".png"));
+    return time.toString(QStringLiteral("yyyyMMddhhmmss")) + PhotoNameEnding(eDeviceType);
 }
 
 // ---- Media library check -----------------------------------------------------------------------------------

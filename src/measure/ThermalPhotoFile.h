@@ -185,10 +185,12 @@ QByteArray BuildPhotoBytes(const QByteArray& image, const QByteArray& imageSrc, 
 SaveResult WritePhotoFile(const QString& sPath, const QByteArray& bytes);
 
 // The live page's photo: both pictures as JPEG for the portrait models (5, 6), else PNG; "device_type" from
-// eDeviceType (no key outside the table); the other parameters from info.
+// eDeviceType (no key outside the table); the other parameters from info. Always a new file: at sPath, or when
+// that name is taken, at the first free one with "_1", "_2", ... before the model's ending; it takes its name
+// once whole, with the mode of a plain new file. The path written in *psWritten.
 SaveResult SaveLivePhoto(const QString& sPath, const QImage& image, const QImage& imageSrc,
                          const QString& sItemJson, const uint8_t* pTempData, PhotoParamInfo info,
-                         int eDeviceType);
+                         int eDeviceType, QString* psWritten = nullptr);
 
 // Renders the view as it now stands: the main picture and the ItemJson of its shapes; false without picture.
 using RenderPhotoFunction = std::function<bool(QImage& image, QString& sItemJson)>;
@@ -200,7 +202,9 @@ SaveResult SavePhotoAs(const PhotoSaveInfo& saveInfo, const QString& sSourcePath
 SaveResult SavePhoto(const PhotoSaveInfo& saveInfo, const QString& sPath, int nTempUnitId,
                      const RenderPhotoFunction& render);
 
-// "yyyyMMddhhmmss" followed by "-IR.jpg" for the portrait models (5, 6), else ".png".
+// "-IR.jpg" for the portrait models (5, 6), else ".png".
+QString PhotoNameEnding(int eDeviceType);
+// "yyyyMMddhhmmss" followed by PhotoNameEnding.
 QString PhotoFileName(const QDateTime& time, int eDeviceType);
 
 // ---- Media library check -----------------------------------------------------------------------------------

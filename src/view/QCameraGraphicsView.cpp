@@ -13,6 +13,7 @@
 #include <cstring>
 #include <numeric>
 #include <utility>
+#include <vector>
 
 #include "CalculateTempValueThread.h"
 #include "ItemJson.h"
@@ -129,12 +130,26 @@ QPixmap ScaledPixmap(const QImage& image, QSize size, Qt::AspectRatioMode eMode)
     return image.isNull() ? QPixmap() : QPixmap::fromImage(image.scaled(size, eMode, Qt::SmoothTransformation));
 }
 
+// Every item is painted afresh for the picture: a rendering outside a view would reuse the pixmap an item cached
+// when it was last painted there (a label showing an earlier result), so the caches are off while it runs.
 void DrawWholeScene(QGraphicsScene* pScene, QImage& image)
 {
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setRenderHint(QPainter::Antialiasing);
-    pScene->render(&painter, QRectF(), pScene->sceneRect(), Qt::KeepAspectRatio);
+    std::vector<std::pair<QGraphicsItem*, QGraphicsItem::CacheMode>> vCached;
+    for (QGraphicsItem* pItem : pScene->items()) {
+        if (pItem->cacheMode() != QGraphicsItem::NoCache) {
+            vCached.emplace_back(pItem, pItem->cacheMode());
+            pItem->setCacheMode(QGraphicsItem::NoCache);
+        }
+    }
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setRenderHint(QPainter::Antialiasing);
+        pScene->render(&painter, QRectF(), pScene->sceneRect(), Qt::KeepAspectRatio);
+    }
+    for (const auto& [pItem, eMode] : vCached) {
+        pItem->setCacheMode(eMode);
+    }
 }
 
 } // namespace

@@ -93,6 +93,7 @@ bool QVideoPlayer::StartRecord(QString sPath)
     DeleteRecorder();
     m_pRecorder = new RecorderThread();
     connect(this, &QVideoPlayer::signal_encodeFrame, m_pRecorder, &RecorderThread::slot_encodeFrame);
+    connect(m_pRecorder, &RecorderThread::signal_keptWithoutLength, this, &QVideoPlayer::signal_recordKeptWithoutLength);
     const bool bIsReady = m_pRecorder->InitRecord(sPath);
     m_pRecorder->BeginRecord();
     return bIsReady;
@@ -109,6 +110,8 @@ void QVideoPlayer::DeleteRecorder()
     if (!m_pRecorder)
         return;
     m_pRecorder->FinishRecord();
+    // What the rewrite of the file has to say still arrives.
+    m_pRecorder->WaitForFile();
     m_pRecorder->disconnect();
     disconnect(m_pRecorder);
     delete m_pRecorder;

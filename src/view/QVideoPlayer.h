@@ -37,7 +37,8 @@ public:
     // Finishes a previous recording and starts one into sPath; false when the encoder could not be set up (the
     // recorder then records nothing and finishing it reports false).
     bool StartRecord(QString sPath);
-    // True when the file was finished without error, or when nothing was recording.
+    // True when the file was finished without error, or when nothing was recording. Its rewrite as a standard MP4
+    // follows on a thread of its own; signal_recordKeptWithoutLength when that fails.
     bool StopRecord();
     // The running recording can no longer be finished whole (a write failed).
     bool IsRecordFailed() const;
@@ -47,6 +48,8 @@ signals:
     void signal_sendVideoFrameData(QPixmap pixMap, int nCurrentTime);
     void signal_sendPlayFinish();
     void signal_encodeFrame(QImage image);
+    // The finished recording sPath stays fragmented: it plays, but its header has no duration.
+    void signal_recordKeptWithoutLength(QString sPath);
 
 public slots:
     void slot_encodeFrame(QImage image);

@@ -194,6 +194,8 @@ void QVideoViewWidget::ConnectPlayer()
     connect(ui->btnPlayNext, &QPushButton::clicked, this, &QVideoViewWidget::slot_btnPlayNext_clicked);
     connect(ui->btnPlay, &QPushButton::clicked, this, &QVideoViewWidget::slot_btnPlay_clicked);
     connect(this, &QVideoViewWidget::signal_encodeFrame, m_pVideoPlayer, &QVideoPlayer::slot_encodeFrame);
+    connect(m_pVideoPlayer, &QVideoPlayer::signal_recordKeptWithoutLength, this,
+            &QVideoViewWidget::signal_recordKeptWithoutLength);
     ui->btnFullScreen->setToolTip(tr("全屏"));
 }
 

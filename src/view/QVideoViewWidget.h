@@ -160,6 +160,9 @@ signals:
     void signal_playFinish();
     void signal_encodeFrame(QImage image);
     void signal_recordFinish(bool bIsSuccess);
+    // After a successful signal_recordFinish: the recording could not be rewritten as a standard MP4 and was kept
+    // as written (it plays, without its length in the header).
+    void signal_recordKeptWithoutLength();
     void signal_takePhoto();
     void signal_takePhotoByFrequently();
     void signal_openShutter();

@@ -58,6 +58,8 @@ bool RecorderThread::InitRecord(const QString& sPath)
     }
     // Only a file this recorder made may be removed again (never a device or anything that was there).
     const bool bExisted = QFileInfo::exists(sPath);
+    // Until the file is finished, a start after a crash knows it as a recording of this program's.
+    RecordingFile::Note(sPath);
     m_bReady = OpenEncoder() && OpenOutput(path);
     if (!m_bReady) {
         m_bFailed = true;
@@ -66,6 +68,7 @@ bool RecorderThread::InitRecord(const QString& sPath)
         // A file holding at most a header is no recording.
         if (bHasFile && !bExisted)
             QFile::remove(sPath);
+        RecordingFile::ClearNote(sPath);
     }
     return m_bReady;
 }
@@ -235,10 +238,17 @@ bool RecorderThread::FinishRecord()
     }
     FreeAll();
     // The fragments were for a recording cut off; a finished one is rewritten for players that trust the header.
-    // A rewrite that fails leaves the fragmented file, which plays as well.
+    // A rewrite that fails leaves the fragmented file, which plays as well, and says so.
     if (bIsWhole && m_nFrameCounter > 0) {
-        m_pFinisher.reset(QThread::create([sPath = m_sPath] { RecordingFile::MakeStandard(sPath); }));
+        m_pFinisher.reset(QThread::create([this, sPath = m_sPath] {
+            const bool bIsStandard = RecordingFile::MakeStandard(sPath);
+            RecordingFile::ClearNote(sPath);
+            if (!bIsStandard)
+                emit signal_keptWithoutLength(sPath);
+        }));
         m_pFinisher->start(QThread::LowPriority);
+    } else {
+        RecordingFile::ClearNote(m_sPath);
     }
     return bIsWhole;
 }

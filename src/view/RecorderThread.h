@@ -36,13 +36,21 @@ public:
     void BeginRecord();
     // Drains the encoder, writes the trailer and closes the file. True when not recording; false when the
     // set-up or any write failed. A whole file with pictures is then rewritten as a standard MP4 on a thread of
-    // its own (RecordingFile::MakeStandard), which the destructor waits for.
+    // its own (RecordingFile::MakeStandard), which the destructor waits for; when that fails,
+    // signal_keptWithoutLength. The recording's note is cleared once the recorder is done with the file.
     bool FinishRecord();
+    // Waits until the rewrite of the finished file, if any, is done.
+    void WaitForFile();
 
     bool IsRecording() const { return m_bRecording; }
     // A set-up or a packet write failed: the file cannot become whole any more.
     bool HasFailed() const { return m_bFailed; }
     int64_t FramesEncoded() const { return m_nFrameCounter; }
+
+signals:
+    // The finished recording could not be rewritten: it stays as written (it plays, without its duration in the
+    // header). Emitted from the rewrite's thread.
+    void signal_keptWithoutLength(QString sPath);
 
 public slots:
     // One picture, RGB32; another size is scaled into the recorder's, keeping its proportions.
@@ -57,8 +65,6 @@ private:
     // Writes every packet the encoder has ready; false when a write failed.
     bool WritePackets();
     void FreeAll();
-    // Waits until the rewrite of the finished file, if any, is done.
-    void WaitForFile();
 
     QString m_sPath;
     Ffmpeg::Codec m_pEncoder;

@@ -10,6 +10,7 @@
 
 #include "FfmpegPointers.h"
 #include "FreeFileName.h"
+#include "NewFileMode.h"
 
 namespace RecordingFile {
 
@@ -30,7 +31,8 @@ Ffmpeg::Input OpenInput(const QString& sPath)
     return input;
 }
 
-// Copies every packet of the recording's video into a standard MP4 file sTarget; false on any failure.
+} // namespace
+
 bool CopyStreams(const QString& sSource, const QString& sTarget)
 {
     const Ffmpeg::Input pInput = OpenInput(sSource);
@@ -74,8 +76,6 @@ bool CopyStreams(const QString& sSource, const QString& sTarget)
     return av_write_trailer(pRawOutput) >= 0 && avio_closep(&pRawOutput->pb) == 0;
 }
 
-} // namespace
-
 QString CreateNew(const QString& sFolder, const QDateTime& time)
 {
     QFile file;
@@ -88,17 +88,36 @@ QString CreateNew(const QString& sFolder, const QDateTime& time)
     return file.fileName();
 }
 
-bool IsRecordingName(const QString& sFileName, bool bFinishing)
-{
-    static const QRegularExpression recording(QStringLiteral("^\\d{14}(_\\d+)?\\.mp4$"));
-    static const QRegularExpression finishing(QStringLiteral("^\\d{14}(_\\d+)?\\.finishing$"));
-    return (bFinishing ? finishing : recording).match(sFileName).hasMatch();
-}
-
 QString FinishingPath(const QString& sPath)
 {
     const QFileInfo info(sPath);
     return info.dir().filePath(info.completeBaseName() + QString::fromLatin1(kFinishingEnding));
+}
+
+QString NotePath(const QString& sPath)
+{
+    const QFileInfo info(sPath);
+    return info.dir().filePath(QLatin1Char('.') + info.completeBaseName() + QString::fromLatin1(kNoteEnding));
+}
+
+bool Note(const QString& sPath)
+{
+    const QFileInfo info(sPath);
+    if (info.exists() && (!info.isFile() || info.isSymLink()))
+        return false;
+    QFile note(NotePath(sPath));
+    if (!note.open(QIODevice::WriteOnly)) {
+        qDebug() << "Could not note the recording" << sPath;
+        return false;
+    }
+    return true;
+}
+
+void ClearNote(const QString& sPath)
+{
+    const QString sNote = NotePath(sPath);
+    if (QFileInfo::exists(sNote) && !QFile::remove(sNote))
+        qDebug() << "Could not clear the note of the recording" << sPath;
 }
 
 bool HoldsPicture(const QString& sPath)
@@ -139,14 +158,18 @@ bool RemoveIfEmpty(const QString& sPath)
     return true;
 }
 
-bool MakeStandard(const QString& sPath)
+bool MakeStandard(const QString& sPath, const CopyFunction& copy)
 {
+    // The figures of the recording as the copy finds it: taken now, a change during the copy shows.
     const QFileInfo before(sPath);
+    const qint64 nSizeBefore = before.size();
+    const QDateTime modifiedBefore = before.lastModified();
     const QString sTemp = FinishingPath(sPath);
-    bool bDone = CopyStreams(sPath, sTemp);
+    bool bDone = copy(sPath, sTemp);
     // The library may have removed or renamed the recording meanwhile: it is not brought back.
     const QFileInfo after(sPath);
-    bDone = bDone && after.isFile() && after.size() == before.size() && after.lastModified() == before.lastModified();
+    bDone = bDone && after.isFile() && after.size() == nSizeBefore && after.lastModified() == modifiedBefore;
+    bDone = bDone && NewFileMode::Give(sTemp, sPath);
     // Replaces the recording in one step (POSIX rename), so that it is always one whole file or the other.
     bDone = bDone && std::rename(QFile::encodeName(sTemp).constData(), QFile::encodeName(sPath).constData()) == 0;
     if (!bDone) {
@@ -156,17 +179,32 @@ bool MakeStandard(const QString& sPath)
     return bDone;
 }
 
-QStringList RemoveEmptyRecordings(const QString& sFolder)
+QStringList UnfinishedRecordings(const QString& sFolder)
+{
+    // The notes of the names CreateNew gives.
+    static const QRegularExpression note(QStringLiteral("^\\.(\\d{14}(_\\d+)?)\\.unfinished$"));
+    QStringList listPaths;
+    const QDir folder(sFolder);
+    for (const QString& sName : folder.entryList(QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch match = note.match(sName);
+        if (match.hasMatch())
+            listPaths << folder.filePath(match.captured(1) + QString::fromLatin1(kEnding));
+    }
+    return listPaths;
+}
+
+QStringList RemoveUnfinished(const QStringList& listPaths)
 {
     QStringList listRemoved;
-    const QFileInfoList listFiles = QDir(sFolder).entryInfoList(QDir::Files | QDir::Hidden);
-    for (const QFileInfo& info : listFiles) {
-        const QString sName = info.fileName();
-        bool bRemove = IsRecordingName(sName, true);
-        if (IsRecordingName(sName) && info.size() < kProbeBelowBytes)
-            bRemove = info.size() == 0 || !HoldsPicture(info.filePath());
-        if (bRemove && QFile::remove(info.filePath()))
-            listRemoved << sName;
+    for (const QString& sPath : listPaths) {
+        // A rewrite cut off with the program.
+        const QString sFinishing = FinishingPath(sPath);
+        if (QFileInfo::exists(sFinishing) && QFile::remove(sFinishing))
+            listRemoved << QFileInfo(sFinishing).fileName();
+        const QFileInfo recording(sPath);
+        if (recording.isFile() && !recording.isSymLink() && RemoveIfEmpty(sPath))
+            listRemoved << recording.fileName();
+        ClearNote(sPath);
     }
     return listRemoved;
 }

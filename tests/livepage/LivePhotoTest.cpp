@@ -314,10 +314,16 @@ void LivePhotoTest::photoNeverReplacesAFile()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("earlier");
     }
+    // The photo takes the next free name of its second.
     emit page.GetVideoView()->signal_takePhoto();
-    QCOMPARE(NoticeText(page.GetFrequentToastTip()), kFrequent);
-    QCOMPARE(spyRefresh.count(), 0);
-    QCOMPARE(PhotoFiles(), vNames);
+    QCOMPARE(NoticeText(page.GetToastTip()), kSaved);
+    QCOMPARE(spyRefresh.count(), 1);
+    QStringList vFiles = PhotoFiles();
+    for (const QString& sName : vNames)
+        QVERIFY(vFiles.removeOne(sName));
+    QCOMPARE(vFiles.size(), 1);
+    QVERIFY2(vNames.contains(QString(vFiles.first()).replace(QStringLiteral("_1.png"), QStringLiteral(".png"))),
+             qPrintable(vFiles.first()));
     for (const QString& sName : vNames) {
         QFile file(QDir(LibraryFiles::PhotoFolder()).filePath(sName));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -438,6 +444,15 @@ void LivePhotoTest::recordingLandsWithItsNotice()
         QSKIP("ffprobe is needed to look at the file");
     const QString sComplaint = RunCheck({"video", g_sRecordFilePath, QString::number(spyEncode.count())});
     QVERIFY2(sComplaint.isEmpty(), qPrintable(sComplaint));
+}
+
+void LivePhotoTest::recordingKeptWithoutLengthIsTold()
+{
+    LinkedAppDir appDir;
+    QVERIFY(appDir.IsValid());
+    QOnlineAnalysisWidget page;
+    emit page.GetVideoView()->signal_recordKeptWithoutLength();
+    QCOMPARE(NoticeText(page.GetToastTip()), QStringLiteral("视频已保存到素材库“Photo”，但未能写入时长，仍可播放"));
 }
 
 void LivePhotoTest::queuedFramesAreFreedWithThePage()

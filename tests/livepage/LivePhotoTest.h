@@ -23,5 +23,6 @@ private slots:
     void photoWithoutPictureFails();
     void commandsAreGuardedOnThePageClock();
     void recordingLandsWithItsNotice();
+    void recordingKeptWithoutLengthIsTold();
     void queuedFramesAreFreedWithThePage();
 };

@@ -169,7 +169,10 @@ private slots:
         const QImage picture = Picture(240, 180, QColor(0xC0, 0x20, 0x20));
         const QImage source = Picture(240, 180, QColor(0x20, 0x20, 0xC0));
         const QByteArray plane = Plane(3);
-        const QString sPath = Path(PhotoFileName(QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9)), eDeviceType));
+        const QString sFolder = Path(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(sFolder));
+        const QString sPath =
+            QDir(sFolder).filePath(PhotoFileName(QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9)), eDeviceType));
         QCOMPARE(SaveLivePhoto(sPath, picture, source, ItemJson(), reinterpret_cast<const uint8_t*>(plane.constData()),
                                LiveParams(), eDeviceType),
                  SaveResult::Saved);
@@ -208,6 +211,48 @@ private slots:
             QCOMPARE(report.image.convertToFormat(QImage::Format_ARGB32), picture);
         QCOMPARE(report.tempData, plane);
         QCOMPARE(TakeMessages(), QStringList());
+    }
+
+    void livePhotoTakesTheNextFreeName_data()
+    {
+        QTest::addColumn<int>("eDeviceType");
+        QTest::addColumn<QStringList>("listTaken");
+        QTest::addColumn<QString>("sWritten");
+        QTest::newRow("PNG, name free") << 3 << QStringList() << "20240305070809.png";
+        QTest::newRow("PNG, name taken") << 3 << QStringList({"20240305070809.png"}) << "20240305070809_1.png";
+        QTest::newRow("PNG, two names taken")
+            << 3 << QStringList({"20240305070809.png", "20240305070809_1.png"}) << "20240305070809_2.png";
+        QTest::newRow("JPEG, name taken") << 5 << QStringList({"20240305070809-IR.jpg"}) << "20240305070809_1-IR.jpg";
+    }
+
+    // A file under the photo's name (an earlier run, a clock set back) stays as it was; the photo takes the next
+    // free name and nothing else is left in the folder.
+    void livePhotoTakesTheNextFreeName()
+    {
+        QFETCH(int, eDeviceType);
+        QFETCH(QStringList, listTaken);
+        QFETCH(QString, sWritten);
+        const QDir folder(Path(QStringLiteral("free-") + QString::fromLatin1(QTest::currentDataTag())));
+        QVERIFY(folder.mkpath(QStringLiteral(".")));
+        for (const QString& sName : listTaken)
+            QVERIFY(WriteAll(folder.filePath(sName), "earlier"));
+        const QByteArray plane = Plane(6);
+        const QString sPath = folder.filePath(PhotoFileName(QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9)), eDeviceType));
+        QString sPathWritten;
+        QCOMPARE(SaveLivePhoto(sPath, Picture(240, 180, Qt::red), Picture(240, 180, Qt::blue), ItemJson(),
+                               reinterpret_cast<const uint8_t*>(plane.constData()), LiveParams(), eDeviceType,
+                               &sPathWritten),
+                 SaveResult::Saved);
+        QCOMPARE(sPathWritten, folder.filePath(sWritten));
+        for (const QString& sName : listTaken)
+            QCOMPARE(ReadAll(folder.filePath(sName)), QByteArray("earlier"));
+        PhotoContent content;
+        QCOMPARE(ReadPhotoFile(sPathWritten, ReadMode::Source, PhotoParamInfo(), content), ReadError::None);
+        QCOMPARE(content.tempData, plane);
+        QStringList listExpected = listTaken;
+        listExpected << sWritten;
+        listExpected.sort();
+        QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name), listExpected);
     }
 
     void resaveKeepsSourcePlaneAndParameters()

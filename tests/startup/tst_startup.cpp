@@ -25,6 +25,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -278,7 +279,7 @@ private slots:
     void unreadableSettingsFileKeptAside_data();
     void unreadableSettingsFileKeptAside();
     void cameraSettingsCheckedAtStart();
-    void emptyRecordingsRemovedAtStart();
+    void unfinishedRecordingsRemovedAtStart();
     void settingsNoticeOverTheWindow();
     void craftedSettingsFileDoesNotStopTheStart();
     void unwritableSettingsFolderLeftAsItIs_data();
@@ -769,8 +770,47 @@ void TestStartUp::cameraSettingsCheckedAtStart()
     QCOMPARE(AppSettings::ReadString(AppSettings::kFusionDistanceKey), QString("-2147483648"));
 }
 
-void TestStartUp::emptyRecordingsRemovedAtStart()
+namespace {
+
+// Makes a short clip with the ffmpeg program from its own test sources; false when it cannot.
+bool MakeClip(const QString& sPath, const QStringList& arguments)
 {
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", QStringList{"-v", "error", "-y"} + arguments + QStringList{sPath});
+    return ffmpeg.waitForFinished(120000) && ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0;
+}
+
+// The thread a log line was written on: the number after "[thread ".
+QString LogThread(const QString& sLog, const QString& sText)
+{
+    for (const QString& sLine : sLog.split('\n')) {
+        if (sLine.contains(sText))
+            return QRegularExpression("\\[thread (\\d+)\\]").match(sLine).captured(1);
+    }
+    return QString();
+}
+
+qint64 AccessTime(const QString& sPath)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(sPath).constData(), &info) == 0 ? qint64(info.st_atime) : -1;
+}
+
+constexpr qint64 kLongAgo = 946684800;
+
+// Sets the file's access time to a day long past, so that the next read sets it again.
+bool MarkUnread(const QString& sPath)
+{
+    const timespec times[2] = {{kLongAgo, 0}, {0, UTIME_OMIT}};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(sPath).constData(), times, 0) == 0;
+}
+
+} // namespace
+
+void TestStartUp::unfinishedRecordingsRemovedAtStart()
+{
+    if (QStandardPaths::findExecutable("ffmpeg").isEmpty())
+        QSKIP("the ffmpeg program is needed to make the clips");
     AppDirFixture app;
     QDir photo(app.path() + "/Photo");
     QVERIFY(photo.mkpath("."));
@@ -778,19 +818,54 @@ void TestStartUp::emptyRecordingsRemovedAtStart()
         QFile file(photo.filePath(sName));
         return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
     };
-    // A recording cut off before its first pictures, a rewrite cut off, a recording too large to be without
-    // pictures, and an empty file the program did not name.
-    QVERIFY(fnWrite("20240101120000.mp4", QByteArray()));
-    QVERIFY(fnWrite("20240101120000_1.finishing", QByteArray("part")));
-    QVERIFY(fnWrite("20240101120001.mp4", QByteArray(RecordingFile::kProbeBelowBytes, 'v')));
-    QVERIFY(fnWrite("notes.mp4", QByteArray()));
+    // Named like recordings but not begun by this program: a playable sound clip, an empty file, a rewrite.
+    QVERIFY(MakeClip(photo.filePath("20240101120000.mp4"),
+                     {"-f", "lavfi", "-i", "sine=frequency=440:duration=3", "-c:a", "aac"}));
+    QVERIFY(fnWrite("20240101120001.mp4", QByteArray()));
+    QVERIFY(fnWrite("20240101120004.finishing", QByteArray("someone's")));
+    // Begun by this program and never finished: one without a picture, one with pictures whose rewrite was cut off.
+    QVERIFY(fnWrite("20240101120002.mp4", QByteArray()));
+    QVERIFY(RecordingFile::Note(photo.filePath("20240101120002.mp4")));
+    const QStringList videoArguments{"-f", "lavfi", "-i", "testsrc=duration=1:size=64x48:rate=5", "-c:v", "mpeg4"};
+    QVERIFY(MakeClip(photo.filePath("20240101120003.mp4"), videoArguments));
+    QVERIFY(RecordingFile::Note(photo.filePath("20240101120003.mp4")));
+    QVERIFY(fnWrite("20240101120003.finishing", QByteArray("cut off")));
+    // A thousand finished recordings of a second each (one file under many names), none read since long ago.
+    const QString sFinished = app.path() + "/finished.mp4";
+    QVERIFY(MakeClip(sFinished, videoArguments));
+    for (int n = 0; n < 1000; ++n) {
+        const QString sName = QString("2024010213%1.mp4").arg(n, 4, 10, QLatin1Char('0'));
+        QCOMPARE(::link(QFile::encodeName(sFinished).constData(), QFile::encodeName(photo.filePath(sName)).constData()),
+                 0);
+    }
+    QStringList listBefore = photo.entryList(QDir::Files);
+    QVERIFY(MarkUnread(sFinished));
+
     QVERIFY(AppLog::Setup(app.path() + "/logs"));
-    StartUp::RemoveEmptyRecordings();
+    LOG_INFO(QString("the window is shown"));
+    QFuture<void> removal = StartUp::RemoveUnfinishedRecordings();
+    removal.waitForFinished();
     AppLog::Shutdown();
-    QCOMPARE(photo.entryList(QDir::Files), QStringList({"20240101120001.mp4", "notes.mp4"}));
+
+    listBefore.removeOne("20240101120002.mp4");
+    listBefore.removeOne("20240101120003.finishing");
+    QCOMPARE(photo.entryList(QDir::Files | QDir::Hidden), listBefore);
     const QString sLog = ReadFile(AppLog::LogFilePath(app.path() + "/logs", QDate::currentDate()));
-    QVERIFY2(sLog.contains("recording file 20240101120000.mp4 removed"), qPrintable(sLog));
-    QVERIFY2(sLog.contains("recording file 20240101120000_1.finishing removed"), qPrintable(sLog));
+    QVERIFY2(sLog.contains("recording file 20240101120002.mp4 removed"), qPrintable(sLog));
+    QVERIFY2(sLog.contains("recording file 20240101120003.finishing removed"), qPrintable(sLog));
+    // Looked into on a thread of its own, not on the way to the window.
+    const QString sWindowThread = LogThread(sLog, "the window is shown");
+    QVERIFY(!sWindowThread.isEmpty());
+    QVERIFY2(LogThread(sLog, "recording file 20240101120002.mp4 removed") != sWindowThread, qPrintable(sLog));
+    // No finished recording was read (where the file system records a read).
+    const qint64 nAccessed = AccessTime(sFinished);
+    QVERIFY(MarkUnread(sFinished));
+    QFile probe(sFinished);
+    QVERIFY(probe.open(QIODevice::ReadOnly) && !probe.read(16).isEmpty());
+    probe.close();
+    if (AccessTime(sFinished) == kLongAgo)
+        QSKIP("this file system does not record reads");
+    QCOMPARE(nAccessed, kLongAgo);
 }
 
 void TestStartUp::settingsNoticeOverTheWindow()

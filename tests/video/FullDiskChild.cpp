@@ -1,19 +1,32 @@
-// A recording process for the test of a full disk: in the application directory argv[1] (a small file system of
-// its own), fills the disk, then records the camera view of a pane until the pane reports the recording's end.
-// Says "disk full" once nothing more fits, then the result and what the photo folder holds, and ends.
+// A recording process for the tests of a full disk, in the application directory argv[1] (a small file system of
+// its own). With argv[2] "before" (or none) it fills the disk, then records the camera view of a pane until the pane
+// reports the recording's end. With "after" it records six seconds of pictures first and then fills the disk all
+// but 256 KiB, so the recording ends whole but its rewrite does not fit. Says how full the disk is, then the
+// result, what the photo folder holds (a recording's time stamp written "<time>") and, for a recording kept
+// without its length, whether it holds pictures; then ends.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTimer>
 
 #include <cstdio>
 
 #include "AppSettings.h"
 #include "QCameraGraphicsView.h"
 #include "QVideoViewWidget.h"
+#include "RecordingFile.h"
 
 namespace {
 
-bool FillDisk(const QString& sPath)
+constexpr qint64 kLeftFreeAfter = 256 * 1024;
+constexpr int kPicturesAfter = 6 * 25;
+// Only a guard against a hang: the rewrite's answer comes within a second.
+constexpr int kNoticeDeadlineMs = 20000;
+
+// Fills the disk, then gives nLeftFree bytes back.
+bool FillDisk(const QString& sPath, qint64 nLeftFree)
 {
     QFile file(sPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -21,13 +34,31 @@ bool FillDisk(const QString& sPath)
     const QByteArray block(4096, 'x');
     while (file.write(block) == block.size()) {
     }
-    return true;
+    return file.resize(qMax<qint64>(0, file.size() - nLeftFree));
 }
 
 void Say(const QString& sLine)
 {
     std::fputs(qPrintable(sLine + QLatin1Char('\n')), stdout);
     std::fflush(stdout);
+}
+
+void SayFolder(const QDir& photo)
+{
+    QStringList listFiles = photo.entryList(QDir::Files | QDir::Hidden);
+    listFiles.replaceInStrings(QRegularExpression(QStringLiteral("^\\d{14}")), QStringLiteral("<time>"));
+    Say(QStringLiteral("photo folder:") + (listFiles.isEmpty() ? QString() : QLatin1Char(' ') + listFiles.join(' ')));
+}
+
+// Noise, which the encoder cannot make small.
+QImage NoisePicture()
+{
+    QImage picture(288, 384, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* pLine = reinterpret_cast<quint32*>(picture.scanLine(y));
+        QRandomGenerator::global()->fillRange(pLine, picture.width());
+    }
+    return picture;
 }
 
 } // namespace
@@ -38,23 +69,51 @@ int main(int argc, char** argv)
     if (argc < 2)
         return 2;
     const QString sAppDir = QString::fromLocal8Bit(argv[1]);
+    const bool bFullAfter = argc > 2 && QByteArray(argv[2]) == "after";
     AppSettings::SetApplicationDirectory(sAppDir);
     const QDir photo(sAppDir + QStringLiteral("/Photo"));
-    if (!QDir().mkpath(photo.path()) || !FillDisk(sAppDir + QStringLiteral("/filler")))
+    if (!QDir().mkpath(photo.path()))
         return 3;
-    Say(QStringLiteral("disk full"));
+    if (!bFullAfter) {
+        if (!FillDisk(sAppDir + QStringLiteral("/filler"), 0))
+            return 3;
+        Say(QStringLiteral("disk full"));
+    }
 
     QVideoViewWidget pane(0, false, true);
     pane.GetCameraGraphicsView()->SetViewSize(288, 384, 0, 0);
     QImage picture(256, 192, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
     pane.SetCameraImage(picture, picture);
-    QObject::connect(&pane, &QVideoViewWidget::signal_recordFinish, [&photo](bool bIsSuccess) {
+    QObject::connect(&pane, &QVideoViewWidget::signal_recordFinish, [&photo, bFullAfter](bool bIsSuccess) {
         Say(QStringLiteral("recording finished: %1").arg(bIsSuccess ? 1 : 0));
-        const QStringList listFiles = photo.entryList(QDir::Files | QDir::Hidden);
-        Say(QStringLiteral("photo folder:") + (listFiles.isEmpty() ? QString() : QLatin1Char(' ') + listFiles.join(' ')));
+        if (bFullAfter && bIsSuccess) {
+            QTimer::singleShot(kNoticeDeadlineMs, [] {
+                Say(QStringLiteral("no notice"));
+                QCoreApplication::exit(0);
+            });
+            return;
+        }
+        SayFolder(photo);
+        QCoreApplication::exit(0);
+    });
+    QObject::connect(&pane, &QVideoViewWidget::signal_recordKeptWithoutLength, [&photo] {
+        Say(QStringLiteral("kept without its length"));
+        SayFolder(photo);
+        const QStringList listFiles = photo.entryList(QDir::Files);
+        Say(QStringLiteral("holds pictures: %1")
+                .arg(listFiles.size() == 1 && RecordingFile::HoldsPicture(photo.filePath(listFiles.first())) ? 1 : 0));
         QCoreApplication::exit(0);
     });
     pane.StartRecord();
+    if (bFullAfter) {
+        // The pictures are handed over here, as the pane's recording timer would.
+        for (int n = 0; n < kPicturesAfter; ++n)
+            emit pane.signal_encodeFrame(NoisePicture());
+        if (!FillDisk(sAppDir + QStringLiteral("/filler"), kLeftFreeAfter))
+            return 3;
+        Say(QStringLiteral("disk nearly full"));
+        pane.StopRecord();
+    }
     return app.exec();
 }

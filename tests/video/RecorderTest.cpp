@@ -238,16 +238,67 @@ void RecorderTest::recordingKilledInItsFirstSecondIsRemovedAtStart()
     QVERIFY(!RecordingFile::HoldsPicture(sKilled));
     const QString sWhole = dir.filePath("20241027023012.mp4");
     QVERIFY(RecordPictures(sWhole, SecondsOfPictures(1)));
-    // Someone else's empty file and a rewrite that was cut off.
-    QFile other(dir.filePath("holiday.mp4"));
-    QVERIFY(other.open(QIODevice::WriteOnly));
-    other.close();
-    QFile finishing(RecordingFile::FinishingPath(sWhole));
-    QVERIFY(finishing.open(QIODevice::WriteOnly) && finishing.write("cut off") == 7);
-    finishing.close();
+    // A rewrite cut off with the program: the whole recording is kept, the rewrite goes.
+    const QString sRewriteCut = dir.filePath("20241027023013.mp4");
+    QVERIFY(QFile::copy(sWhole, sRewriteCut));
+    QVERIFY(RecordingFile::Note(sRewriteCut));
+    const auto fnWrite = [](const QString& sPath, const QByteArray& bytes) {
+        QFile file(sPath);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    QVERIFY(fnWrite(RecordingFile::FinishingPath(sRewriteCut), "cut off"));
+    // Files the program did not note as its own, named like its files or not: left alone.
+    QVERIFY(fnWrite(dir.filePath("holiday.mp4"), QByteArray()));
+    QVERIFY(fnWrite(dir.filePath("20241027023014.mp4"), QByteArray()));
+    QVERIFY(fnWrite(RecordingFile::FinishingPath(sWhole), "someone's"));
 
-    QCOMPARE(RecordingFile::RemoveEmptyRecordings(dir.path()),
-             QStringList({"20241027023011.mp4", "20241027023012.finishing"}));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"20241027023012.mp4", "holiday.mp4"}));
+    QCOMPARE(RecordingFile::RemoveUnfinished(RecordingFile::UnfinishedRecordings(dir.path())),
+             QStringList({"20241027023011.mp4", "20241027023013.finishing"}));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({"20241027023012.finishing", "20241027023012.mp4", "20241027023013.mp4",
+                          "20241027023014.mp4", "holiday.mp4"}));
     QCOMPARE(ProbeFile(sWhole).nFrames, kFrameRate);
+    QCOMPARE(ProbeFile(sRewriteCut).nFrames, kFrameRate);
+}
+
+void RecorderTest::failedRewriteIsKeptAndTold()
+{
+    // The rewrite cannot be made: a folder stands where it would go.
+    QTemporaryDir dir;
+    const QString sPath = dir.filePath("20241027023015.mp4");
+    QVERIFY(QDir().mkpath(RecordingFile::FinishingPath(sPath)));
+    QVideoPlayer player(false);
+    QSignalSpy spyKept(&player, &QVideoPlayer::signal_recordKeptWithoutLength);
+    QVERIFY(player.StartRecord(sPath));
+    for (const QImage& picture : SecondsOfPictures(2))
+        player.slot_encodeFrame(picture);
+    QVERIFY(player.StopRecord());
+    QVERIFY(spyKept.count() == 1 || spyKept.wait(kWaitMs));
+    QCOMPARE(spyKept.first().at(0).toString(), sPath);
+    // Kept as recorded, whole and playable, without its length in the header; no note is left.
+    const Mp4Header header = ReadMp4Header(sPath);
+    QVERIFY(header.bValid && header.bFragmented);
+    QCOMPARE(ProbeFile(sPath).nFrames, 2 * kFrameRate);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"20241027023015.mp4"}));
+}
+
+void RecorderTest::recordingChangedDuringTheRewriteIsKept()
+{
+    QTemporaryDir dir;
+    const QString sPath = dir.filePath("changed.mp4");
+    QVERIFY(RecordPictures(sPath, SecondsOfPictures(1)));
+    QFile file(sPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    file.close();
+    // Something writes to the recording while it is copied.
+    const auto fnCopyWhileWritten = [](const QString& sSource, const QString& sTarget) {
+        const bool bCopied = RecordingFile::CopyStreams(sSource, sTarget);
+        QFile source(sSource);
+        return source.open(QIODevice::Append) && source.write("more") == 4 && bCopied;
+    };
+    QVERIFY(!RecordingFile::MakeStandard(sPath, fnCopyWhileWritten));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), written + "more");
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"changed.mp4"}));
 }

@@ -20,6 +20,8 @@ private slots:
     void recordingCutOffByAKillKeepsAllButItsLastSeconds();
     void normalStopWritesDurationAndFrameCountIntoTheHeader();
     void recordingKilledInItsFirstSecondIsRemovedAtStart();
+    void failedRewriteIsKeptAndTold();
+    void recordingChangedDuringTheRewriteIsKept();
 
 private:
     QTemporaryDir m_dir;

@@ -333,22 +333,42 @@ void VideoPaneTest::recordingNeverReplacesAFile()
     }
 }
 
-void VideoPaneTest::recordingOnAFullDiskFailsAndLeavesNoFile()
+void VideoPaneTest::recordingOnAFullDisk_data()
 {
-    // The application directory on a file system of 64 KiB that is full before the recording starts; mounted
-    // for the recording process alone, in a namespace of its own.
+    QTest::addColumn<QString>("sSize");
+    QTest::addColumn<QString>("sWhenFull");
+    QTest::addColumn<QByteArray>("output");
+    // "Recording failed", and nothing left in the photo folder.
+    QTest::newRow("full before the recording") << "64k" << "before"
+                                               << QByteArray("disk full\nrecording finished: 0\nphoto folder:\n");
+    // The recording is saved, and kept as written when its rewrite does not fit: it plays, and the user is told.
+    QTest::newRow("full when the recording ends")
+        << "2m" << "after"
+        << QByteArray("disk nearly full\nrecording finished: 1\nkept without its length\n"
+                      "photo folder: <time>.mp4\nholds pictures: 1\n");
+}
+
+void VideoPaneTest::recordingOnAFullDisk()
+{
+    QFETCH(QString, sSize);
+    QFETCH(QString, sWhenFull);
+    QFETCH(QByteArray, output);
+    // The application directory on a small file system that fills up; mounted for the recording process alone,
+    // in a namespace of its own.
     QProcess probe;
     probe.start(QStringLiteral("unshare"), {"-rm", "sh", "-c", "mount -t tmpfs -o size=64k none \"$0\"", m_dir.path()});
     if (!probe.waitForFinished(kWaitMs) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
         QSKIP("no file system of our own can be mounted here");
-    QDir(m_dir.path()).mkpath("full");
+    const QString sAppDir = m_dir.filePath("full-" + sWhenFull);
+    QDir().mkpath(sAppDir);
     QProcess child;
-    child.start(QStringLiteral("unshare"), {"-rm", "sh", "-c", "mount -t tmpfs -o size=64k none \"$0\" && exec \"$1\" \"$0\"",
-                                            m_dir.filePath("full"), QStringLiteral(CORVALE_FULL_DISK_CHILD)});
-    QVERIFY(child.waitForFinished(kWaitMs));
-    const QByteArray output = child.readAllStandardOutput();
+    child.start(QStringLiteral("unshare"),
+                {"-rm", "sh", "-c", "mount -t tmpfs -o size=$2 none \"$0\" && exec \"$1\" \"$0\" \"$3\"", sAppDir,
+                 QStringLiteral(CORVALE_FULL_DISK_CHILD), sSize, sWhenFull});
+    // Six seconds of pictures are encoded first, which a loaded machine takes its time over.
+    QVERIFY(child.waitForFinished(4 * kWaitMs));
+    const QByteArray written = child.readAllStandardOutput();
     QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-             output + child.readAllStandardError());
-    // "Recording failed", and nothing left in the photo folder.
-    QCOMPARE(output, QByteArray("disk full\nrecording finished: 0\nphoto folder:\n"));
+             written + child.readAllStandardError());
+    QCOMPARE(written, output);
 }

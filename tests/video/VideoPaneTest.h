@@ -23,7 +23,8 @@ private slots:
     void recordingThatCannotStartIsReportedFailed();
     void recordingNeverReplacesAFile_data();
     void recordingNeverReplacesAFile();
-    void recordingOnAFullDiskFailsAndLeavesNoFile();
+    void recordingOnAFullDisk_data();
+    void recordingOnAFullDisk();
 
 private:
     QTemporaryDir m_dir;

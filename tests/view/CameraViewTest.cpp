@@ -906,6 +906,70 @@ void CameraViewTest::sceneImageBlackWithoutPicture()
     QVERIFY(image.pixelColor(100, 100).green() > 150);
 }
 
+namespace {
+enum FilePicture { RecordingFrame, Photo, PhotoSavedAgain };
+
+QImage RenderedForFile(QCameraGraphicsView* pView, int ePicture)
+{
+    QImage image;
+    QImage imageSrc;
+    std::vector<uint8_t> vPlane(TempPlane::kBytes);
+    QString sItemJson;
+    switch (ePicture) {
+    case RecordingFrame:
+        image = pView->GetSceneImage();
+        break;
+    case Photo:
+        pView->GetPhotoData(image, imageSrc, vPlane.data(), sItemJson, false);
+        break;
+    default:
+        pView->GetSaveImageData(image, sItemJson);
+        break;
+    }
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// A line whose labels stay in place while their texts change.
+void ShowLineResult(QCameraGraphicsView* pView, const QString& sMax, const QString& sMin)
+{
+    ApplyResults(pView, {{2, {Result(pView, PublicDefsData::ShapeLine, 1, {200, 100}, {60, 100}, sMax, sMin,
+                                 "25.0")}}});
+}
+} // namespace
+
+void CameraViewTest::filePictureShowsItsOwnMoment_data()
+{
+    QTest::addColumn<int>("ePicture");
+    QTest::newRow("recording frame") << int(RecordingFrame);
+    QTest::newRow("photo") << int(Photo);
+    QTest::newRow("photo saved again") << int(PhotoSavedAgain);
+}
+
+// The shown view painted the first results, a picture went to a file, then the view painted other results: the
+// next picture for a file shows those, as a view that never painted renders them.
+void CameraViewTest::filePictureShowsItsOwnMoment()
+{
+    QFETCH(int, ePicture);
+    ViewFixture fixture;
+    QCameraGraphicsView* pView = fixture.pView;
+    pView->AddLineItem(1, QPointF(10, 100), QPointF(280, 100), true);
+    ShowLineResult(pView, "37.5", "21.4");
+    pView->viewport()->repaint();
+    const QImage first = RenderedForFile(pView, ePicture);
+    ShowLineResult(pView, "24.9", "23.1");
+    pView->viewport()->repaint();
+    const QImage second = RenderedForFile(pView, ePicture);
+
+    QCameraGraphicsView fresh;
+    fresh.SetViewSize(QCameraGraphicsView::kSceneWidth, QCameraGraphicsView::kSceneHeight, 0, 0);
+    fresh.SetImage(Filled(kBackgroundColor), Filled(kBackgroundColor));
+    fresh.AddLineItem(1, QPointF(10, 100), QPointF(280, 100), true);
+    ShowLineResult(&fresh, "24.9", "23.1");
+    QVERIFY(!second.isNull());
+    QVERIFY(second != first);
+    QVERIFY(second == RenderedForFile(&fresh, ePicture));
+}
+
 // ---- Worker -------------------------------------------------------------------------------------------------
 
 void CameraViewTest::workerResultsReachLabels()

@@ -46,6 +46,8 @@ private slots:
     void renderedPictureSizes();
     void photoDataKeepsPlaneAndBarePicture();
     void sceneImageBlackWithoutPicture();
+    void filePictureShowsItsOwnMoment_data();
+    void filePictureShowsItsOwnMoment();
 
     void workerResultsReachLabels();
     void newestPlaneMeasuredAfterBusyWorker();

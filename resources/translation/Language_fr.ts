@@ -1258,6 +1258,30 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <source>程序文件夹路径过长，此相机最多支持 %1 字节</source>
         <translation>Le chemin du dossier du programme est trop long pour cette caméra (%1 octets au plus)</translation>
     </message>
+    <message>
+        <source>相机无法打开</source>
+        <translation>Impossible d’ouvrir la caméra</translation>
+    </message>
+    <message>
+        <source>相机未响应登录</source>
+        <translation>La caméra ne répond pas à la connexion</translation>
+    </message>
+    <message>
+        <source>请拔下相机后重新连接</source>
+        <translation>Débranchez la caméra puis rebranchez-la</translation>
+    </message>
+    <message>
+        <source>相机未响应登录，请拔下相机后重新连接</source>
+        <translation>La caméra ne répond pas à la connexion ; débranchez-la puis rebranchez-la</translation>
+    </message>
+    <message>
+        <source>已跳过无法打开的相机 %1：%2</source>
+        <translation>%1 a été ignorée, elle ne peut pas être ouverte : %2</translation>
+    </message>
+    <message>
+        <source>切换伪彩失败</source>
+        <translation>Le changement de palette a échoué.</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

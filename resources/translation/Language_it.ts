@@ -1258,6 +1258,30 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <source>程序文件夹路径过长，此相机最多支持 %1 字节</source>
         <translation>Il percorso della cartella del programma è troppo lungo per questa termocamera (al massimo %1 byte)</translation>
     </message>
+    <message>
+        <source>相机无法打开</source>
+        <translation>Impossibile aprire la termocamera</translation>
+    </message>
+    <message>
+        <source>相机未响应登录</source>
+        <translation>La termocamera non risponde all’accesso</translation>
+    </message>
+    <message>
+        <source>请拔下相机后重新连接</source>
+        <translation>Scollegare la termocamera e ricollegarla</translation>
+    </message>
+    <message>
+        <source>相机未响应登录，请拔下相机后重新连接</source>
+        <translation>La termocamera non risponde all’accesso; scollegarla e ricollegarla</translation>
+    </message>
+    <message>
+        <source>已跳过无法打开的相机 %1：%2</source>
+        <translation>%1 è stata saltata perché non può essere aperta: %2</translation>
+    </message>
+    <message>
+        <source>切换伪彩失败</source>
+        <translation>Impossibile cambiare la tavolozza.</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1258,6 +1258,30 @@
         <source>程序文件夹路径过长，此相机最多支持 %1 字节</source>
         <translation>プログラムのフォルダーパスがこのカメラには長すぎます（最大 %1 バイト）</translation>
     </message>
+    <message>
+        <source>相机无法打开</source>
+        <translation>カメラを開けません</translation>
+    </message>
+    <message>
+        <source>相机未响应登录</source>
+        <translation>カメラがログインに応答しません</translation>
+    </message>
+    <message>
+        <source>请拔下相机后重新连接</source>
+        <translation>カメラを取り外してから再接続してください</translation>
+    </message>
+    <message>
+        <source>相机未响应登录，请拔下相机后重新连接</source>
+        <translation>カメラがログインに応答しません。取り外してから再接続してください</translation>
+    </message>
+    <message>
+        <source>已跳过无法打开的相机 %1：%2</source>
+        <translation>開けないカメラ %1 をスキップしました：%2</translation>
+    </message>
+    <message>
+        <source>切换伪彩失败</source>
+        <translation>パレットの切り替えに失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1258,6 +1258,30 @@
         <source>程序文件夹路径过长，此相机最多支持 %1 字节</source>
         <translation>Шлях до папки програми задовгий для цієї камери (не більше %1 байт)</translation>
     </message>
+    <message>
+        <source>相机无法打开</source>
+        <translation>Не вдається відкрити камеру</translation>
+    </message>
+    <message>
+        <source>相机未响应登录</source>
+        <translation>Камера не відповідає на вхід</translation>
+    </message>
+    <message>
+        <source>请拔下相机后重新连接</source>
+        <translation>Від’єднайте камеру та під’єднайте її знову</translation>
+    </message>
+    <message>
+        <source>相机未响应登录，请拔下相机后重新连接</source>
+        <translation>Камера не відповідає на вхід; від’єднайте її та під’єднайте знову</translation>
+    </message>
+    <message>
+        <source>已跳过无法打开的相机 %1：%2</source>
+        <translation>Камеру %1 пропущено, її не вдається відкрити: %2</translation>
+    </message>
+    <message>
+        <source>切换伪彩失败</source>
+        <translation>Не вдалося перемкнути палітру</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

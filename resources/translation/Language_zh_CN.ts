@@ -1258,6 +1258,30 @@
         <source>程序文件夹路径过长，此相机最多支持 %1 字节</source>
         <translation>程序文件夹路径过长，此相机最多支持 %1 字节</translation>
     </message>
+    <message>
+        <source>相机无法打开</source>
+        <translation>相机无法打开</translation>
+    </message>
+    <message>
+        <source>相机未响应登录</source>
+        <translation>相机未响应登录</translation>
+    </message>
+    <message>
+        <source>请拔下相机后重新连接</source>
+        <translation>请拔下相机后重新连接</translation>
+    </message>
+    <message>
+        <source>相机未响应登录，请拔下相机后重新连接</source>
+        <translation>相机未响应登录，请拔下相机后重新连接</translation>
+    </message>
+    <message>
+        <source>已跳过无法打开的相机 %1：%2</source>
+        <translation>已跳过无法打开的相机 %1：%2</translation>
+    </message>
+    <message>
+        <source>切换伪彩失败</source>
+        <translation>切换伪彩失败</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1258,6 +1258,30 @@
         <source>程序文件夹路径过长，此相机最多支持 %1 字节</source>
         <translation>程式資料夾路徑過長，此相機最多支援 %1 位元組</translation>
     </message>
+    <message>
+        <source>相机无法打开</source>
+        <translation>相機無法開啟</translation>
+    </message>
+    <message>
+        <source>相机未响应登录</source>
+        <translation>相機未回應登入</translation>
+    </message>
+    <message>
+        <source>请拔下相机后重新连接</source>
+        <translation>請拔下相機後重新連接</translation>
+    </message>
+    <message>
+        <source>相机未响应登录，请拔下相机后重新连接</source>
+        <translation>相機未回應登入，請拔下相機後重新連接</translation>
+    </message>
+    <message>
+        <source>已跳过无法打开的相机 %1：%2</source>
+        <translation>已略過無法開啟的相機 %1：%2</translation>
+    </message>
+    <message>
+        <source>切换伪彩失败</source>
+        <translation>切換調色盤失敗</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -70,6 +70,24 @@ struct StreamingPage {
     }
 };
 
+// A streaming page whose palette, in the program and in the settings file, starts as white hot; its palette
+// picker.
+struct PalettePage {
+    LiveTest::LinkedAppDir app;
+    bool bStarted = StartWhiteHot();
+    StreamingPage live;
+    QColorizeDialog* pPicker;
+
+    explicit PalettePage(const QTemporaryDir& dir) : live(dir), pPicker(live.pPage->findChild<QColorizeDialog*>()) {}
+    ~PalettePage() { g_eColorizeType = WhiteHot; }
+    static bool StartWhiteHot()
+    {
+        AppSettings::Write("software/colorizetype", int(WhiteHot));
+        g_eColorizeType = WhiteHot;
+        return true;
+    }
+};
+
 } // namespace
 
 void LiveVX340SETest::initTestCase() { QVERIFY(m_dir.isValid()); }
@@ -161,12 +179,10 @@ void LiveVX340SETest::upgradeRequestReachesTheCamera()
 
 void LiveVX340SETest::paletteRefusedKeepsSettings()
 {
-    LiveTest::LinkedAppDir app;
-    AppSettings::Write("software/colorizetype", int(WhiteHot));
-    g_eColorizeType = WhiteHot;
-    StreamingPage live(m_dir);
+    PalettePage page(m_dir);
+    StreamingPage& live = page.live;
     QVERIFY(live.WaitForPicture());
-    auto* pPicker = live.pPage->findChild<QColorizeDialog*>();
+    QColorizeDialog* pPicker = page.pPicker;
     QVERIFY(pPicker);
 
     // A camera that answers takes the palette, and the file follows.
@@ -183,17 +199,14 @@ void LiveVX340SETest::paletteRefusedKeepsSettings()
     QCOMPARE(g_eColorizeType, int(IronRed));
     QCOMPARE(AppSettings::ReadInt("software/colorizetype"), nBefore);
     QVERIFY(nBefore != int(IronRed));
-    g_eColorizeType = WhiteHot;
 }
 
 void LiveVX340SETest::paletteChosenWhileTheChannelWaits()
 {
-    LiveTest::LinkedAppDir app;
-    AppSettings::Write("software/colorizetype", int(WhiteHot));
-    g_eColorizeType = WhiteHot;
-    StreamingPage live(m_dir);
+    PalettePage page(m_dir);
+    StreamingPage& live = page.live;
     QVERIFY(live.WaitForPicture());
-    auto* pPicker = live.pPage->findChild<QColorizeDialog*>();
+    QColorizeDialog* pPicker = page.pPicker;
     QVERIFY(pPicker);
 
     // Chosen while the shutter waits its time: the camera takes it once that is over, and the file follows.
@@ -213,7 +226,6 @@ void LiveVX340SETest::paletteChosenWhileTheChannelWaits()
              QColorizeDialog(nullptr).GetColorizeMap().value(Rainbow));
     QCOMPARE(live.pPage->GetToastTip()->findChild<QLabel*>("labelToastMessage")->text(),
              QString::fromUtf8("切换伪彩失败"));
-    g_eColorizeType = WhiteHot;
 }
 
 void LiveVX340SETest::cameraParametersShowInMenu()

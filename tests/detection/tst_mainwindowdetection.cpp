@@ -4,12 +4,12 @@
 #include "AppSettings.h"
 #include "DetectionTestHost.h"
 #include "MainWindow.h"
+#include "NoticeRecorder.h"
 #include "PublicDefsData.h"
 #include "QCameraVX310.h"
 #include "QOnlineAnalysisWidget.h"
 #include "QSettingDialog.h"
 #include "SteppedClock.h"
-#include "ToastTip.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,30 +34,12 @@ QString LabelText(const QWidget& page, const char* pszName)
     return page.findChild<QLabel*>(QString::fromLatin1(pszName))->text();
 }
 
-// The texts the page's told-once notice has shown.
-class ShownNotices : public QObject
-{
-public:
-    explicit ShownNotices(ToastTip* pNotice) : m_pNotice(pNotice) { pNotice->installEventFilter(this); }
-    QStringList texts;
-
-protected:
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
-    {
-        if (pWatched == m_pNotice && pEvent->type() == QEvent::Show)
-            texts << m_pNotice->findChild<QLabel*>("labelToastMessage")->text();
-        return false;
-    }
-
-private:
-    ToastTip* m_pNotice;
-};
-
 // The page host, on the live page, started and shown as the program's window is.
 struct ShownHost {
     MainWindow window;
     QOnlineAnalysisWidget& page = *window.GetOnlineAnalysisWidget();
-    ShownNotices notices{page.GetOnceNoticeTip()};
+    // What its told-once notice shows.
+    NoticeRecorder notices{page.GetOnceNoticeTip()};
 
     ShownHost()
     {
@@ -166,7 +148,7 @@ void TestMainWindowDetection::stuckLoginHoldsNoWindow()
     host.window.show();
     QTRY_COMPARE_WITH_TIMEOUT(LabelText(host.page, "labelNoDeviceTip1"), QStringLiteral("相机未响应登录"), kWaitMs);
     QCOMPARE(LabelText(host.page, "labelNoDeviceTip2"), QStringLiteral("请拔下相机后重新连接"));
-    QTRY_VERIFY_WITH_TIMEOUT(host.notices.texts.contains(QStringLiteral("相机未响应登录，请拔下相机后重新连接")), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(host.notices.shown.contains(QStringLiteral("相机未响应登录，请拔下相机后重新连接")), kWaitMs);
     // Each further login would wait as long again: one was tried.
     QCOMPARE(sim::Hardware::Instance().Calls("USB_Login").size(), size_t(1));
 }
@@ -180,7 +162,7 @@ void TestMainWindowDetection::handOverPassesCameraThatCannotOpen()
     host.window.show();
     QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QCameraVX310*>(host.page.GetCamera()), kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(
-        host.notices.texts.contains(QStringLiteral("已跳过无法打开的相机 VX320C Duo Camera：相机登录未配置")), kWaitMs);
+        host.notices.shown.contains(QStringLiteral("已跳过无法打开的相机 VX320C Duo Camera：相机登录未配置")), kWaitMs);
     QVERIFY(host.page.IsCameraInsert());
 }
 

@@ -80,6 +80,8 @@ struct PalettePage {
 
     explicit PalettePage(const QTemporaryDir& dir) : live(dir), pPicker(live.pPage->findChild<QColorizeDialog*>()) {}
     ~PalettePage() { g_eColorizeType = WhiteHot; }
+    // Its picture shows, and it has its picker.
+    bool Ready() { return live.WaitForPicture() && pPicker; }
     static bool StartWhiteHot()
     {
         AppSettings::Write("software/colorizetype", int(WhiteHot));
@@ -180,10 +182,9 @@ void LiveVX340SETest::upgradeRequestReachesTheCamera()
 void LiveVX340SETest::paletteRefusedKeepsSettings()
 {
     PalettePage page(m_dir);
+    QVERIFY(page.Ready());
     StreamingPage& live = page.live;
-    QVERIFY(live.WaitForPicture());
     QColorizeDialog* pPicker = page.pPicker;
-    QVERIFY(pPicker);
 
     // A camera that answers takes the palette, and the file follows.
     emit pPicker->signal_setColorizeType(Rainbow);
@@ -204,10 +205,9 @@ void LiveVX340SETest::paletteRefusedKeepsSettings()
 void LiveVX340SETest::paletteChosenWhileTheChannelWaits()
 {
     PalettePage page(m_dir);
+    QVERIFY(page.Ready());
     StreamingPage& live = page.live;
-    QVERIFY(live.WaitForPicture());
     QColorizeDialog* pPicker = page.pPicker;
-    QVERIFY(pPicker);
 
     // Chosen while the shutter waits its time: the camera takes it once that is over, and the file follows.
     QTimer::singleShot(0, pPicker, [pPicker] { emit pPicker->signal_setColorizeType(Jungle); });

@@ -6,11 +6,10 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QEventLoop>
 #include <QLibrary>
-#include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -77,6 +76,15 @@ bool IsCaptureCamera(const QString& sPath) { return Is(sPath, kVX340SE) || Is(sP
 bool IsSameDevice(const QString& sPath, const QString& sOtherPath)
 {
     return sPath.compare(sOtherPath, Qt::CaseInsensitive) == 0;
+}
+
+bool HasDevice(const QStringList& paths, const QString& sPath) { return paths.contains(sPath, Qt::CaseInsensitive); }
+
+void RemoveDevice(QStringList& paths, const QString& sPath)
+{
+    paths.erase(std::remove_if(paths.begin(), paths.end(),
+                               [&sPath](const QString& sListed) { return IsSameDevice(sListed, sPath); }),
+                paths.end());
 }
 
 bool IsDriverAccepted(const QString& sService, const QString& sUpperPath)
@@ -173,9 +181,13 @@ QString OpenProbeCamera(const ProbeCalls& calls)
 } // namespace
 
 CameraDetection::CameraDetection(std::unique_ptr<DeviceProvider> pProvider, QObject* parent)
-    : QObject(parent), m_pProvider(std::move(pProvider))
+    : QObject(parent), m_pProvider(std::move(pProvider)), m_pDuoSettle(new QTimer(this))
 {
     qRegisterMetaType<DeviceEvent>();
+    // A timer, not a wait: arrivals within the settling time restart it, and nothing runs inside a wait.
+    m_pDuoSettle->setSingleShot(true);
+    m_pDuoSettle->setInterval(kVX320CDuoSettleMs);
+    connect(m_pDuoSettle, &QTimer::timeout, this, &CameraDetection::slot_duoSettled);
 }
 
 CameraDetection::~CameraDetection() = default;
@@ -220,13 +232,42 @@ bool CameraDetection::CheckUsbDevice(const QString& sDevicePath)
 
 void CameraDetection::FindCameraInstead(const QString& sRemovedPath)
 {
-    // A camera still listed while its removal is reported is not taken back, under any of its names: its own
-    // device path is passed over, and a capture camera's USB device leads to the capture interfaces, where the
-    // gone one is passed over too. A camera found that announces nothing does not end the search.
-    m_sGoneCameraPath = sRemovedPath;
+    // A camera the live page could not open is taken only when no other is there, so that the page says why.
+    if (!AnnounceAnother(m_passedOver + QStringList{sRemovedPath}))
+        AnnounceAnother({sRemovedPath});
+}
+
+bool CameraDetection::AnnounceAnother(const QStringList& excluded)
+{
+    // A camera still listed while it is excluded is not taken, under any of its names: its own device path is
+    // passed over, and a capture camera's USB device leads to the capture interfaces, where it is passed over too.
+    // A camera found that announces nothing does not end the search.
+    const bool bWasInsert = m_bIsCameraInsert;
+    const QString sWasName = m_sCameraName;
+    const int nAnnouncedBefore = m_nAnnounced;
+    m_excluded = excluded;
     ScanUsb(ScanAnnounce::UntilAnnounced, nullptr,
-            [&sRemovedPath](const QString& sPath) { return !IsSameDevice(sPath, sRemovedPath); });
-    m_sGoneCameraPath.clear();
+            [&excluded](const QString& sPath) { return !HasDevice(excluded, sPath); });
+    m_excluded.clear();
+    if (m_nAnnounced != nAnnouncedBefore)
+        return true;
+    // The camera found before, if any, is still the one whose removal is announced.
+    m_bIsCameraInsert = bWasInsert;
+    m_sCameraName = sWasName;
+    return false;
+}
+
+void CameraDetection::slot_cameraNotOpened(QString sCameraName, DeviceType eDeviceType, QString sWhy)
+{
+    // Only about the camera announced last: a report of one replaced meanwhile says nothing about the current one.
+    if (g_bAppClosing || !m_bIsCameraInsert || sCameraName != m_sCameraName || eDeviceType != m_eDeviceType)
+        return;
+    LOG_INFO(QString("the live page could not open the camera (%1), another one is looked for: %2")
+                 .arg(sWhy, m_sCameraPath));
+    if (!HasDevice(m_passedOver, m_sCameraPath))
+        m_passedOver.append(m_sCameraPath);
+    if (AnnounceAnother(m_passedOver))
+        emit signal_cameraPassedOver(eDeviceType, sWhy);
 }
 
 bool CameraDetection::ScanUsb(ScanAnnounce eAnnounce, QStringList* pFindings, const PathFilter& fnConsidered)
@@ -263,8 +304,9 @@ bool CameraDetection::ScanUsb(ScanAnnounce eAnnounce, QStringList* pFindings, co
         report("找到设备:" + device.sPath);
         if (eAnnounce == ScanAnnounce::None)
             return true;
+        const int nAnnouncedBefore = m_nAnnounced;
         FindCamera(sUpperPath);
-        if (eAnnounce == ScanAnnounce::First || m_bIsCameraInsert)
+        if (eAnnounce == ScanAnnounce::First || m_nAnnounced != nAnnouncedBefore)
             return true;
     }
     return false;
@@ -278,6 +320,7 @@ void CameraDetection::Announce(const QString& sCameraPath, DeviceType eType, int
     m_bIsCameraInsert = true;
     m_eDeviceType = eType;
     m_sCameraPath = sCameraPath;
+    ++m_nAnnounced;
     emit signal_setCameraStatus(true, m_sCameraName, m_eDeviceType);
 }
 
@@ -319,7 +362,7 @@ void CameraDetection::FindCamera(QString sDevicePath)
     m_sCameraName.clear();
     for (const CaptureDeviceRecord& camera : cameras) {
         const QString sUpperName = camera.sDeviceName.toUpper();
-        if (!m_sGoneCameraPath.isEmpty() && IsSameDevice(sUpperName, m_sGoneCameraPath))
+        if (HasDevice(m_excluded, sUpperName))
             continue;
         if (Is(sUpperName, kVX340SE)) {
             Announce(sUpperName, PublicDefsData::VX340SE, kRotatePortrait, kCaptureNamePrefix + camera.sDescription);
@@ -340,6 +383,8 @@ void CameraDetection::SetCameraStatus(bool bIsInsert, const QString& sDevicePath
         LOG_INFO("软件已关闭，不能启动设备:" + sDevicePath);
         return;
     }
+    // A camera plugged in again may open now; one that went is not passed over any more.
+    RemoveDevice(m_passedOver, sDevicePath);
     if (bIsInsert) {
         LOG_INFO("SetCameraStatus in:" + sDevicePath);
         FindCamera(sDevicePath);
@@ -487,18 +532,22 @@ void CameraDetection::OnCaptureArrival(const QString& sPath)
         break;
     }
     if (Is(sPath, kVX320CDuo)) {
-        // Its capture interface is announced before the camera can be listed.
-        QPointer<CameraDetection> pSelf(this);
-        QEventLoop loop;
-        QTimer::singleShot(kVX320CDuoSettleMs, &loop, &QEventLoop::quit);
-        loop.exec();
-        if (!pSelf)
-            return;
-    } else if (!Is(sPath, kVX340SE)) {
+        // Its capture interface is announced before the camera can be listed: it is looked for once the interface
+        // has settled, and a re-plug within that time restarts the wait, so a burst of arrivals is one arrival.
+        m_sSettlingPath = sPath;
+        m_pDuoSettle->start();
         return;
     }
+    if (!Is(sPath, kVX340SE))
+        return;
     qDebug() << "USB摄像头插入";
     SetCameraStatus(true, sPath.toUpper());
+}
+
+void CameraDetection::slot_duoSettled()
+{
+    qDebug() << "USB摄像头插入";
+    SetCameraStatus(true, m_sSettlingPath.toUpper());
 }
 
 void CameraDetection::OnCaptureRemoval(const QString& sPath)
@@ -513,6 +562,9 @@ void CameraDetection::OnCaptureRemoval(const QString& sPath)
         break;
     }
     if (IsCaptureCamera(sPath)) {
+        // Gone before it settled: there is nothing to look for.
+        if (m_pDuoSettle->isActive() && IsSameDevice(sPath, m_sSettlingPath))
+            m_pDuoSettle->stop();
         qDebug() << "USB摄像头拔出";
         SetCameraStatus(false, sPath.toUpper());
     }

@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+class QTimer;
+
 class CameraDetection : public QObject
 {
     Q_OBJECT
@@ -52,17 +54,27 @@ public:
     // Folder and file of the UVC driver that reads the serial number.
     static constexpr const char* kUvcLibraryFolder = "/dll/dll_x310";
     static constexpr const char* kUvcLibraryName = "libsenuvc.dll";
-    // How long a VX320CDuo's capture interface is given before the capture devices are listed.
+    // How long a VX320CDuo's capture interface is given before the capture devices are listed; arrivals within
+    // that time are one arrival.
     static constexpr int kVX320CDuoSettleMs = 1000;
 
 signals:
     void signal_setCameraStatus(bool bIsInsert, QString sCameraName, PublicDefsData::DeviceType eDeviceType);
     void signal_setCameraStatusByVX340SE(bool bIsInsert);
     void signal_setOnlineTitleStatus(bool bIsEnabeld);
+    // The camera of eDeviceType could not be opened (sWhy) and another one plugged in was announced in its place.
+    void signal_cameraPassedOver(PublicDefsData::DeviceType eDeviceType, QString sWhy);
+
+public slots:
+    // The live page could not open the camera announced as sCameraName and eDeviceType, for the reason sWhy: it is
+    // passed over while it stays plugged in, and another camera plugged in is announced in its place.
+    void slot_cameraNotOpened(QString sCameraName, PublicDefsData::DeviceType eDeviceType, QString sWhy);
 
 private slots:
     // Device arrivals and removals.
     void slot_deviceChanged(DeviceEvent event);
+    // A VX320CDuo's capture interface has settled: the camera is looked for.
+    void slot_duoSettled();
 
 private:
     // Which present devices a scan looks at, by device path.
@@ -76,6 +88,9 @@ private:
     bool CheckDeviceType(PublicDefsData::DeviceType& eDeviceType, bool* pbDriverNotLoaded);
     // The current camera went away: another usable camera still present takes its place.
     void FindCameraInstead(const QString& sRemovedPath);
+    // Announces the first camera present that none of the excluded device paths names; true when one was. A search
+    // that announces nothing leaves the camera state as it found it.
+    bool AnnounceAnother(const QStringList& excluded);
     void FindFirmwareSerialDevice();
     void OnCaptureArrival(const QString& sPath);
     void OnCaptureRemoval(const QString& sPath);
@@ -92,7 +107,14 @@ private:
     QString m_sCameraDrivePath;
     // Device path of the announced camera: a removal closes it only when it is this device.
     QString m_sCameraPath;
-    // While another camera is looked for in place of one that went: the gone camera's path, whose capture
-    // interface may still be listed.
-    QString m_sGoneCameraPath;
+    // Announcements made so far: a search tells by it whether it announced a camera.
+    int m_nAnnounced = 0;
+    // Device paths of the cameras the live page could not open, while they stay plugged in.
+    QStringList m_passedOver;
+    // While another camera is looked for: the device paths passed over (a camera that went or one that cannot be
+    // opened), whose capture interfaces may still be listed.
+    QStringList m_excluded;
+    // The VX320CDuo capture interface that arrived last, announced once it has settled.
+    QTimer* m_pDuoSettle = nullptr;
+    QString m_sSettlingPath;
 };

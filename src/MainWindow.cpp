@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QEvent>
 #include <QTranslator>
 
 namespace {
@@ -141,9 +142,37 @@ void MainWindow::ConnectPageNotices()
 
 void MainWindow::RegisterDeviceNotify()
 {
-    connect(this, &MainWindow::signal_setCameraStatus, ui->pagePartOnlineAnalysis,
-            &QOnlineAnalysisWidget::slot_setCameraStatus);
-    m_pCameraDetection->RegisterDeviceNotify();
+    QOnlineAnalysisWidget* pOnline = ui->pagePartOnlineAnalysis;
+    connect(this, &MainWindow::signal_setCameraStatus, pOnline, &QOnlineAnalysisWidget::slot_setCameraStatus);
+    // Queued: detection hears of a camera the page could not open once the page is done with it.
+    connect(pOnline, &QOnlineAnalysisWidget::signal_cameraNotOpened, m_pCameraDetection,
+            &CameraDetection::slot_cameraNotOpened, Qt::QueuedConnection);
+    connect(m_pCameraDetection, &CameraDetection::signal_cameraPassedOver, pOnline,
+            &QOnlineAnalysisWidget::slot_cameraPassedOver);
+    // Opening a camera may take long (one that does not answer is waited for): cameras are looked for from the
+    // event loop once the window is on screen, so the window never waits for one.
+    QWidget* pWindow = window();
+    if (pWindow->isVisible())
+        QMetaObject::invokeMethod(this, &MainWindow::StartCameraDetection, Qt::QueuedConnection);
+    else
+        pWindow->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    // The window's show event comes just before the window system is asked to show it; a call posted now runs
+    // once the event loop does, after that.
+    if (pWatched == window() && pEvent->type() == QEvent::Show) {
+        pWatched->removeEventFilter(this);
+        QMetaObject::invokeMethod(this, &MainWindow::StartCameraDetection, Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(pWatched, pEvent);
+}
+
+void MainWindow::StartCameraDetection()
+{
+    if (!g_bAppClosing)
+        m_pCameraDetection->RegisterDeviceNotify();
 }
 
 void MainWindow::StartUp()

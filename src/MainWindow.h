@@ -39,7 +39,8 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Camera detection and the update check; called once by the top-level window after its own wiring.
+    // Camera detection and the update check; called once by the top-level window after its own wiring. Cameras
+    // are looked for once the window is shown.
     void StartUp();
     QDocumentWidget* GetDocumentWidget() const;
     QOnlineAnalysisWidget* GetOnlineAnalysisWidget() const;
@@ -66,6 +67,7 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent* pEvent) override;
     void showEvent(QShowEvent* pEvent) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void changeEvent(QEvent* pEvent) override;
 
 private slots:
@@ -91,8 +93,9 @@ private:
     void ConnectPages();
     void ConnectSettingDialog();
     void ConnectPageNotices();
-    // Camera detection: announces cameras to the live page and the settings menu.
+    // Camera detection: announces cameras to the live page and the settings menu, once the window is shown.
     void RegisterDeviceNotify();
+    void StartCameraDetection();
 
     Ui::MainWindow* ui;
     // Camera detection with the camera state it keeps.

@@ -1259,6 +1259,30 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <translation>Cesta ke složce programu je pro tuto kameru příliš dlouhá (nejvýše %1 bajtů)</translation>
     </message>
     <message>
+        <source>相机无法打开</source>
+        <translation>Kameru nelze otevřít</translation>
+    </message>
+    <message>
+        <source>相机未响应登录</source>
+        <translation>Kamera neodpovídá na přihlášení</translation>
+    </message>
+    <message>
+        <source>请拔下相机后重新连接</source>
+        <translation>Odpojte kameru a znovu ji připojte</translation>
+    </message>
+    <message>
+        <source>相机未响应登录，请拔下相机后重新连接</source>
+        <translation>Kamera neodpovídá na přihlášení; odpojte ji a znovu ji připojte</translation>
+    </message>
+    <message>
+        <source>已跳过无法打开的相机 %1：%2</source>
+        <translation>Kamera %1 byla přeskočena, nelze ji otevřít: %2</translation>
+    </message>
+    <message>
+        <source>切换伪彩失败</source>
+        <translation>Přepnutí palety se nezdařilo</translation>
+    </message>
+    <message>
         <source>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</source>
         <translation>Video bylo uloženo do složky knihovny „Photo“ bez údaje o délce; lze je přehrát</translation>
     </message>

@@ -1259,6 +1259,30 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <translation>Der Ordnerpfad des Programms ist für diese Kamera zu lang (höchstens %1 Bytes)</translation>
     </message>
     <message>
+        <source>相机无法打开</source>
+        <translation>Die Kamera kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>相机未响应登录</source>
+        <translation>Die Kamera antwortet nicht auf die Anmeldung</translation>
+    </message>
+    <message>
+        <source>请拔下相机后重新连接</source>
+        <translation>Trennen Sie die Kamera und schließen Sie sie wieder an</translation>
+    </message>
+    <message>
+        <source>相机未响应登录，请拔下相机后重新连接</source>
+        <translation>Die Kamera antwortet nicht auf die Anmeldung; trennen Sie sie und schließen Sie sie wieder an</translation>
+    </message>
+    <message>
+        <source>已跳过无法打开的相机 %1：%2</source>
+        <translation>%1 wurde übersprungen, sie kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>切换伪彩失败</source>
+        <translation>Die Palette konnte nicht gewechselt werden.</translation>
+    </message>
+    <message>
         <source>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</source>
         <translation>Video im Ordner „Photo“ der Medienbibliothek ohne Längenangabe gespeichert; es lässt sich abspielen</translation>
     </message>

@@ -1259,6 +1259,30 @@ Upload the firmware package downloaded from the official website.</translation>
         <translation>The program's folder path is too long for this camera (at most %1 bytes)</translation>
     </message>
     <message>
+        <source>相机无法打开</source>
+        <translation>The camera cannot be opened</translation>
+    </message>
+    <message>
+        <source>相机未响应登录</source>
+        <translation>The camera does not answer its login</translation>
+    </message>
+    <message>
+        <source>请拔下相机后重新连接</source>
+        <translation>Unplug the camera and connect it again</translation>
+    </message>
+    <message>
+        <source>相机未响应登录，请拔下相机后重新连接</source>
+        <translation>The camera does not answer its login; unplug it and connect it again</translation>
+    </message>
+    <message>
+        <source>已跳过无法打开的相机 %1：%2</source>
+        <translation>Passed over %1, which cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>切换伪彩失败</source>
+        <translation>Switching the palette failed</translation>
+    </message>
+    <message>
         <source>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</source>
         <translation>Video saved to the library folder "Photo" without its length; it still plays</translation>
     </message>

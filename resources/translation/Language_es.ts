@@ -1259,6 +1259,30 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <translation>La ruta de la carpeta del programa es demasiado larga para esta cámara (máximo %1 bytes)</translation>
     </message>
     <message>
+        <source>相机无法打开</source>
+        <translation>No se puede abrir la cámara</translation>
+    </message>
+    <message>
+        <source>相机未响应登录</source>
+        <translation>La cámara no responde al inicio de sesión</translation>
+    </message>
+    <message>
+        <source>请拔下相机后重新连接</source>
+        <translation>Desconecte la cámara y vuelva a conectarla</translation>
+    </message>
+    <message>
+        <source>相机未响应登录，请拔下相机后重新连接</source>
+        <translation>La cámara no responde al inicio de sesión; desconéctela y vuelva a conectarla</translation>
+    </message>
+    <message>
+        <source>已跳过无法打开的相机 %1：%2</source>
+        <translation>Se omitió %1, que no se puede abrir: %2</translation>
+    </message>
+    <message>
+        <source>切换伪彩失败</source>
+        <translation>No se pudo cambiar la paleta.</translation>
+    </message>
+    <message>
         <source>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</source>
         <translation>Vídeo guardado en la carpeta «Photo» de la biblioteca sin su duración; se puede reproducir</translation>
     </message>

@@ -1259,6 +1259,30 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <translation>Le chemin du dossier du programme est trop long pour cette caméra (%1 octets au plus)</translation>
     </message>
     <message>
+        <source>相机无法打开</source>
+        <translation>Impossible d’ouvrir la caméra</translation>
+    </message>
+    <message>
+        <source>相机未响应登录</source>
+        <translation>La caméra ne répond pas à la connexion</translation>
+    </message>
+    <message>
+        <source>请拔下相机后重新连接</source>
+        <translation>Débranchez la caméra puis rebranchez-la</translation>
+    </message>
+    <message>
+        <source>相机未响应登录，请拔下相机后重新连接</source>
+        <translation>La caméra ne répond pas à la connexion ; débranchez-la puis rebranchez-la</translation>
+    </message>
+    <message>
+        <source>已跳过无法打开的相机 %1：%2</source>
+        <translation>%1 a été ignorée, elle ne peut pas être ouverte : %2</translation>
+    </message>
+    <message>
+        <source>切换伪彩失败</source>
+        <translation>Le changement de palette a échoué.</translation>
+    </message>
+    <message>
         <source>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</source>
         <translation>Vidéo enregistrée dans le dossier « Photo » de la médiathèque sans sa durée ; elle reste lisible</translation>
     </message>

@@ -1259,6 +1259,30 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <translation>Il percorso della cartella del programma è troppo lungo per questa termocamera (al massimo %1 byte)</translation>
     </message>
     <message>
+        <source>相机无法打开</source>
+        <translation>Impossibile aprire la termocamera</translation>
+    </message>
+    <message>
+        <source>相机未响应登录</source>
+        <translation>La termocamera non risponde all’accesso</translation>
+    </message>
+    <message>
+        <source>请拔下相机后重新连接</source>
+        <translation>Scollegare la termocamera e ricollegarla</translation>
+    </message>
+    <message>
+        <source>相机未响应登录，请拔下相机后重新连接</source>
+        <translation>La termocamera non risponde all’accesso; scollegarla e ricollegarla</translation>
+    </message>
+    <message>
+        <source>已跳过无法打开的相机 %1：%2</source>
+        <translation>%1 è stata saltata perché non può essere aperta: %2</translation>
+    </message>
+    <message>
+        <source>切换伪彩失败</source>
+        <translation>Impossibile cambiare la tavolozza.</translation>
+    </message>
+    <message>
         <source>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</source>
         <translation>Video salvato nella cartella “Photo” della libreria senza la durata; si può riprodurre</translation>
     </message>

@@ -1259,6 +1259,30 @@
         <translation>プログラムのフォルダーパスがこのカメラには長すぎます（最大 %1 バイト）</translation>
     </message>
     <message>
+        <source>相机无法打开</source>
+        <translation>カメラを開けません</translation>
+    </message>
+    <message>
+        <source>相机未响应登录</source>
+        <translation>カメラがログインに応答しません</translation>
+    </message>
+    <message>
+        <source>请拔下相机后重新连接</source>
+        <translation>カメラを取り外してから再接続してください</translation>
+    </message>
+    <message>
+        <source>相机未响应登录，请拔下相机后重新连接</source>
+        <translation>カメラがログインに応答しません。取り外してから再接続してください</translation>
+    </message>
+    <message>
+        <source>已跳过无法打开的相机 %1：%2</source>
+        <translation>開けないカメラ %1 をスキップしました：%2</translation>
+    </message>
+    <message>
+        <source>切换伪彩失败</source>
+        <translation>パレットの切り替えに失敗しました</translation>
+    </message>
+    <message>
         <source>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</source>
         <translation>動画をメディアライブラリの「Photo」フォルダーに保存しましたが、長さを書き込めませんでした（再生できます）</translation>
     </message>

@@ -1259,6 +1259,30 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <translation>Het mappad van het programma is te lang voor deze camera (hoogstens %1 bytes)</translation>
     </message>
     <message>
+        <source>相机无法打开</source>
+        <translation>De camera kan niet worden geopend</translation>
+    </message>
+    <message>
+        <source>相机未响应登录</source>
+        <translation>De camera reageert niet op de aanmelding</translation>
+    </message>
+    <message>
+        <source>请拔下相机后重新连接</source>
+        <translation>Koppel de camera los en sluit hem opnieuw aan</translation>
+    </message>
+    <message>
+        <source>相机未响应登录，请拔下相机后重新连接</source>
+        <translation>De camera reageert niet op de aanmelding; koppel hem los en sluit hem opnieuw aan</translation>
+    </message>
+    <message>
+        <source>已跳过无法打开的相机 %1：%2</source>
+        <translation>%1 is overgeslagen, want deze kan niet worden geopend: %2</translation>
+    </message>
+    <message>
+        <source>切换伪彩失败</source>
+        <translation>Het palet kon niet worden gewisseld.</translation>
+    </message>
+    <message>
         <source>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</source>
         <translation>Video opgeslagen in de map ‘Photo’ van de mediabibliotheek zonder lengte; hij is af te spelen</translation>
     </message>

@@ -1259,6 +1259,30 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <translation>Ścieżka folderu programu jest za długa dla tej kamery (najwyżej %1 bajtów)</translation>
     </message>
     <message>
+        <source>相机无法打开</source>
+        <translation>Nie można otworzyć kamery</translation>
+    </message>
+    <message>
+        <source>相机未响应登录</source>
+        <translation>Kamera nie odpowiada na logowanie</translation>
+    </message>
+    <message>
+        <source>请拔下相机后重新连接</source>
+        <translation>Odłącz kamerę i podłącz ją ponownie</translation>
+    </message>
+    <message>
+        <source>相机未响应登录，请拔下相机后重新连接</source>
+        <translation>Kamera nie odpowiada na logowanie; odłącz ją i podłącz ponownie</translation>
+    </message>
+    <message>
+        <source>已跳过无法打开的相机 %1：%2</source>
+        <translation>Pominięto %1, której nie można otworzyć: %2</translation>
+    </message>
+    <message>
+        <source>切换伪彩失败</source>
+        <translation>Nie udało się przełączyć palety</translation>
+    </message>
+    <message>
         <source>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</source>
         <translation>Film zapisano w folderze biblioteki „Photo” bez informacji o długości; można go odtworzyć</translation>
     </message>

@@ -1259,6 +1259,30 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <translation>O caminho da pasta do programa é longo demais para esta câmera (no máximo %1 bytes)</translation>
     </message>
     <message>
+        <source>相机无法打开</source>
+        <translation>Não é possível abrir a câmera</translation>
+    </message>
+    <message>
+        <source>相机未响应登录</source>
+        <translation>A câmera não responde ao login</translation>
+    </message>
+    <message>
+        <source>请拔下相机后重新连接</source>
+        <translation>Desconecte a câmera e conecte-a novamente</translation>
+    </message>
+    <message>
+        <source>相机未响应登录，请拔下相机后重新连接</source>
+        <translation>A câmera não responde ao login; desconecte-a e conecte-a novamente</translation>
+    </message>
+    <message>
+        <source>已跳过无法打开的相机 %1：%2</source>
+        <translation>%1 foi ignorada, pois não pode ser aberta: %2</translation>
+    </message>
+    <message>
+        <source>切换伪彩失败</source>
+        <translation>Não foi possível alterar a paleta.</translation>
+    </message>
+    <message>
         <source>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</source>
         <translation>Vídeo salvo na pasta “Photo” da biblioteca sem a duração; ele pode ser reproduzido</translation>
     </message>

@@ -1259,6 +1259,30 @@
         <translation>Путь к папке программы слишком длинный для этой камеры (не более %1 байт)</translation>
     </message>
     <message>
+        <source>相机无法打开</source>
+        <translation>Не удаётся открыть камеру</translation>
+    </message>
+    <message>
+        <source>相机未响应登录</source>
+        <translation>Камера не отвечает на вход</translation>
+    </message>
+    <message>
+        <source>请拔下相机后重新连接</source>
+        <translation>Отключите камеру и подключите её снова</translation>
+    </message>
+    <message>
+        <source>相机未响应登录，请拔下相机后重新连接</source>
+        <translation>Камера не отвечает на вход; отключите её и подключите снова</translation>
+    </message>
+    <message>
+        <source>已跳过无法打开的相机 %1：%2</source>
+        <translation>Камера %1 пропущена, её не удаётся открыть: %2</translation>
+    </message>
+    <message>
+        <source>切换伪彩失败</source>
+        <translation>Не удалось переключить палитру</translation>
+    </message>
+    <message>
         <source>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</source>
         <translation>Видео сохранено в папку медиатеки «Photo» без длительности; его можно воспроизвести</translation>
     </message>

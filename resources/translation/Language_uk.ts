@@ -1259,6 +1259,30 @@
         <translation>Шлях до папки програми задовгий для цієї камери (не більше %1 байт)</translation>
     </message>
     <message>
+        <source>相机无法打开</source>
+        <translation>Не вдається відкрити камеру</translation>
+    </message>
+    <message>
+        <source>相机未响应登录</source>
+        <translation>Камера не відповідає на вхід</translation>
+    </message>
+    <message>
+        <source>请拔下相机后重新连接</source>
+        <translation>Від’єднайте камеру та під’єднайте її знову</translation>
+    </message>
+    <message>
+        <source>相机未响应登录，请拔下相机后重新连接</source>
+        <translation>Камера не відповідає на вхід; від’єднайте її та під’єднайте знову</translation>
+    </message>
+    <message>
+        <source>已跳过无法打开的相机 %1：%2</source>
+        <translation>Камеру %1 пропущено, її не вдається відкрити: %2</translation>
+    </message>
+    <message>
+        <source>切换伪彩失败</source>
+        <translation>Не вдалося перемкнути палітру</translation>
+    </message>
+    <message>
         <source>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</source>
         <translation>Відео збережено в папку медіатеки «Photo» без тривалості; його можна відтворити</translation>
     </message>

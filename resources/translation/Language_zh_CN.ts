@@ -1259,6 +1259,30 @@
         <translation>程序文件夹路径过长，此相机最多支持 %1 字节</translation>
     </message>
     <message>
+        <source>相机无法打开</source>
+        <translation>相机无法打开</translation>
+    </message>
+    <message>
+        <source>相机未响应登录</source>
+        <translation>相机未响应登录</translation>
+    </message>
+    <message>
+        <source>请拔下相机后重新连接</source>
+        <translation>请拔下相机后重新连接</translation>
+    </message>
+    <message>
+        <source>相机未响应登录，请拔下相机后重新连接</source>
+        <translation>相机未响应登录，请拔下相机后重新连接</translation>
+    </message>
+    <message>
+        <source>已跳过无法打开的相机 %1：%2</source>
+        <translation>已跳过无法打开的相机 %1：%2</translation>
+    </message>
+    <message>
+        <source>切换伪彩失败</source>
+        <translation>切换伪彩失败</translation>
+    </message>
+    <message>
         <source>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</source>
         <translation>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</translation>
     </message>

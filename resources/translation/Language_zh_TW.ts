@@ -1259,6 +1259,30 @@
         <translation>程式資料夾路徑過長，此相機最多支援 %1 位元組</translation>
     </message>
     <message>
+        <source>相机无法打开</source>
+        <translation>相機無法開啟</translation>
+    </message>
+    <message>
+        <source>相机未响应登录</source>
+        <translation>相機未回應登入</translation>
+    </message>
+    <message>
+        <source>请拔下相机后重新连接</source>
+        <translation>請拔下相機後重新連接</translation>
+    </message>
+    <message>
+        <source>相机未响应登录，请拔下相机后重新连接</source>
+        <translation>相機未回應登入，請拔下相機後重新連接</translation>
+    </message>
+    <message>
+        <source>已跳过无法打开的相机 %1：%2</source>
+        <translation>已略過無法開啟的相機 %1：%2</translation>
+    </message>
+    <message>
+        <source>切换伪彩失败</source>
+        <translation>切換調色盤失敗</translation>
+    </message>
+    <message>
         <source>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</source>
         <translation>影片已儲存至媒體庫「Photo」，但未能寫入時長，仍可播放</translation>
     </message>

@@ -310,4 +310,10 @@ TEXTS = {
     '黑热': 'Černá horká',
     '默认': 'Výchozí',
     '鼠标跟随': 'Teplota pod kurzorem',
+    '相机无法打开': 'Kameru nelze otevřít',
+    '相机未响应登录': 'Kamera neodpovídá na přihlášení',
+    '请拔下相机后重新连接': 'Odpojte kameru a znovu ji připojte',
+    '相机未响应登录，请拔下相机后重新连接': 'Kamera neodpovídá na přihlášení; odpojte ji a znovu ji připojte',
+    '已跳过无法打开的相机 %1：%2': 'Kamera %1 byla přeskočena, nelze ji otevřít: %2',
+    '切换伪彩失败': 'Přepnutí palety se nezdařilo',
 }

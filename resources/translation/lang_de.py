@@ -310,4 +310,10 @@ TEXTS = {
     '黑热': 'Schwarz heiß',
     '默认': 'Standard',
     '鼠标跟随': 'Cursortemperatur',
+    '相机无法打开': 'Die Kamera kann nicht geöffnet werden',
+    '相机未响应登录': 'Die Kamera antwortet nicht auf die Anmeldung',
+    '请拔下相机后重新连接': 'Trennen Sie die Kamera und schließen Sie sie wieder an',
+    '相机未响应登录，请拔下相机后重新连接': 'Die Kamera antwortet nicht auf die Anmeldung; trennen Sie sie und schließen Sie sie wieder an',
+    '已跳过无法打开的相机 %1：%2': '%1 wurde übersprungen, sie kann nicht geöffnet werden: %2',
+    '切换伪彩失败': 'Die Palette konnte nicht gewechselt werden.',
 }

@@ -310,4 +310,10 @@ TEXTS = {
     '黑热': 'Negro caliente',
     '默认': 'Predeterminado',
     '鼠标跟随': 'Temperatura del cursor',
+    '相机无法打开': 'No se puede abrir la cámara',
+    '相机未响应登录': 'La cámara no responde al inicio de sesión',
+    '请拔下相机后重新连接': 'Desconecte la cámara y vuelva a conectarla',
+    '相机未响应登录，请拔下相机后重新连接': 'La cámara no responde al inicio de sesión; desconéctela y vuelva a conectarla',
+    '已跳过无法打开的相机 %1：%2': 'Se omitió %1, que no se puede abrir: %2',
+    '切换伪彩失败': 'No se pudo cambiar la paleta.',
 }

@@ -310,4 +310,10 @@ TEXTS = {
     '黑热': 'Noir chaud',
     '默认': 'Par défaut',
     '鼠标跟随': 'Température au curseur',
+    '相机无法打开': 'Impossible d’ouvrir la caméra',
+    '相机未响应登录': 'La caméra ne répond pas à la connexion',
+    '请拔下相机后重新连接': 'Débranchez la caméra puis rebranchez-la',
+    '相机未响应登录，请拔下相机后重新连接': 'La caméra ne répond pas à la connexion ; débranchez-la puis rebranchez-la',
+    '已跳过无法打开的相机 %1：%2': '%1 a été ignorée, elle ne peut pas être ouverte : %2',
+    '切换伪彩失败': 'Le changement de palette a échoué.',
 }

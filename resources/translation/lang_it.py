@@ -310,4 +310,10 @@ TEXTS = {
     '黑热': 'Nero caldo',
     '默认': 'Predefinito',
     '鼠标跟随': 'Temperatura cursore',
+    '相机无法打开': 'Impossibile aprire la termocamera',
+    '相机未响应登录': 'La termocamera non risponde all’accesso',
+    '请拔下相机后重新连接': 'Scollegare la termocamera e ricollegarla',
+    '相机未响应登录，请拔下相机后重新连接': 'La termocamera non risponde all’accesso; scollegarla e ricollegarla',
+    '已跳过无法打开的相机 %1：%2': '%1 è stata saltata perché non può essere aperta: %2',
+    '切换伪彩失败': 'Impossibile cambiare la tavolozza.',
 }

@@ -310,4 +310,10 @@ TEXTS = {
     '黑热': 'Zwart heet',
     '默认': 'Standaard',
     '鼠标跟随': 'Cursortemperatuur',
+    '相机无法打开': 'De camera kan niet worden geopend',
+    '相机未响应登录': 'De camera reageert niet op de aanmelding',
+    '请拔下相机后重新连接': 'Koppel de camera los en sluit hem opnieuw aan',
+    '相机未响应登录，请拔下相机后重新连接': 'De camera reageert niet op de aanmelding; koppel hem los en sluit hem opnieuw aan',
+    '已跳过无法打开的相机 %1：%2': '%1 is overgeslagen, want deze kan niet worden geopend: %2',
+    '切换伪彩失败': 'Het palet kon niet worden gewisseld.',
 }

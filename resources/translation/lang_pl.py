@@ -310,4 +310,10 @@ TEXTS = {
     '黑热': 'Czarny gorący',
     '默认': 'Domyślny',
     '鼠标跟随': 'Temperatura kursora',
+    '相机无法打开': 'Nie można otworzyć kamery',
+    '相机未响应登录': 'Kamera nie odpowiada na logowanie',
+    '请拔下相机后重新连接': 'Odłącz kamerę i podłącz ją ponownie',
+    '相机未响应登录，请拔下相机后重新连接': 'Kamera nie odpowiada na logowanie; odłącz ją i podłącz ponownie',
+    '已跳过无法打开的相机 %1：%2': 'Pominięto %1, której nie można otworzyć: %2',
+    '切换伪彩失败': 'Nie udało się przełączyć palety',
 }

@@ -310,4 +310,10 @@ TEXTS = {
     '黑热': 'Preto quente',
     '默认': 'Padrão',
     '鼠标跟随': 'Temperatura do cursor',
+    '相机无法打开': 'Não é possível abrir a câmera',
+    '相机未响应登录': 'A câmera não responde ao login',
+    '请拔下相机后重新连接': 'Desconecte a câmera e conecte-a novamente',
+    '相机未响应登录，请拔下相机后重新连接': 'A câmera não responde ao login; desconecte-a e conecte-a novamente',
+    '已跳过无法打开的相机 %1：%2': '%1 foi ignorada, pois não pode ser aberta: %2',
+    '切换伪彩失败': 'Não foi possível alterar a paleta.',
 }

@@ -48,7 +48,7 @@ const std::array<Model, 10> kModels = {{
 
 // In the order the page connects them: the frame signal first. A capture that fails or ends is reported
 // to the page too (only the VX340SE reports it).
-const std::array<SignalLink, 8> kSignalLinks = {{
+const std::array<SignalLink, 9> kSignalLinks = {{
     {kAllModels, SIGNAL(signal_cameraFrameReceived(QImage, QImage, uint8_t*)),
      SLOT(slot_showCameraStream(QImage, QImage, uint8_t*)), Qt::QueuedConnection},
     {kAllModels, SIGNAL(signal_cameraFailed()), SLOT(slot_cameraFailed()), Qt::QueuedConnection},
@@ -58,6 +58,8 @@ const std::array<SignalLink, 8> kSignalLinks = {{
     {VX340SE, SIGNAL(signal_setDistance(float)), SLOT(slot_setDistance(float)), Qt::AutoConnection},
     {VX340SE, SIGNAL(signal_setAtmosphericTemp(float)), SLOT(slot_setAtmosphericTemp(float)), Qt::AutoConnection},
     {VX340SE, SIGNAL(signal_setEmissivity(float)), SLOT(slot_setEmissivity(float)), Qt::AutoConnection},
+    {VX340SE, SIGNAL(signal_colorizeTypeNotSent(PublicDefsData::ColorizeType)),
+     SLOT(slot_colorizeTypeNotSent(PublicDefsData::ColorizeType)), Qt::AutoConnection},
     {VX320CDuo, SIGNAL(signal_resetCamera()), SLOT(slot_resetCamera()), Qt::QueuedConnection},
 }};
 
@@ -75,7 +77,7 @@ bool HasSignal(const QObject* pObject, const char* pszSignal)
 
 void SendPaletteAndRange(DeviceBase& camera, const OpenParams& params, bool bPaletteDeferred)
 {
-    camera.SetColorizeType(params.nColorizeType, bPaletteDeferred);
+    camera.SetColorizeType(params.fnColorizeType ? params.fnColorizeType() : 0, bPaletteDeferred);
     camera.SwitchTempRange(params.fnTempRange ? params.fnTempRange() : 1, true);
 }
 
@@ -181,6 +183,8 @@ OpenFailure FailureOf(int nOpenResult)
         return OpenFailure::DriverNotLoaded;
     case QCameraVX320CDuo::kFolderPathTooLong:
         return OpenFailure::FolderPathTooLong;
+    case QCameraVX320CDuo::kLoginUnanswered:
+        return OpenFailure::LoginUnanswered;
     default:
         return OpenFailure::NoCamera;
     }

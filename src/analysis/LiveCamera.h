@@ -85,7 +85,8 @@ void DisconnectSignals(DeviceBase* pCamera, int eStoredType, QObject* pPage);
 // Values an open or a reset reads at the moment it needs them.
 struct OpenParams {
     QString sCameraName;
-    int nColorizeType = 0;
+    // The program's palette, read at each call: one chosen while the camera is waited for is the one it is given.
+    std::function<int()> fnColorizeType;
     std::function<int()> fnTempRange; // the main pane's range, read at each call
     float fDistance = 0.3f;
     float fEmissivity = 0.98f;
@@ -94,8 +95,9 @@ struct OpenParams {
 
 // What an open that failed with nOpenResult leaves the page with: no camera, or a camera that no further try can
 // open: its login is not configured (the VX320C Duo without its password setting), its driver library did not
-// load, or the program's folder path is too long for its SDK (the VX320C Duo).
-enum class OpenFailure { NoCamera, LoginNotConfigured, DriverNotLoaded, FolderPathTooLong };
+// load, the program's folder path is too long for its SDK (the VX320C Duo), or it did not answer its login (the
+// VX320C Duo: each further try would wait as long again).
+enum class OpenFailure { NoCamera, LoginNotConfigured, DriverNotLoaded, FolderPathTooLong, LoginUnanswered };
 OpenFailure FailureOf(int nOpenResult);
 
 // Initialises and opens a camera of a stored device type (with the model's retries, none for a driver library

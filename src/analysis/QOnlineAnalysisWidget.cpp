@@ -669,10 +669,27 @@ void QOnlineAnalysisWidget::ShowNoCameraPages()
     ui->listWidgetDeviceList->clear();
 }
 
+QString QOnlineAnalysisWidget::OpenFailureText() const
+{
+    switch (m_eNoCameraReason) {
+    case LiveCamera::OpenFailure::NoCamera:
+        return tr("相机无法打开");
+    case LiveCamera::OpenFailure::LoginNotConfigured:
+        return tr("相机登录未配置");
+    case LiveCamera::OpenFailure::DriverNotLoaded:
+        return tr("相机驱动文件缺失");
+    case LiveCamera::OpenFailure::FolderPathTooLong:
+        return tr("程序文件夹路径过长");
+    case LiveCamera::OpenFailure::LoginUnanswered:
+        return tr("相机未响应登录");
+    }
+    return QString();
+}
+
 void QOnlineAnalysisWidget::ShowNoCameraTexts()
 {
     // A camera that cannot be opened is there: the page says why it shows no picture instead of "no camera".
-    QString sTitle;
+    QString sTitle = OpenFailureText();
     QString sHint;
     switch (m_eNoCameraReason) {
     case LiveCamera::OpenFailure::NoCamera:
@@ -680,16 +697,16 @@ void QOnlineAnalysisWidget::ShowNoCameraTexts()
         sHint = tr("请先连接在线设备即可在线分析");
         break;
     case LiveCamera::OpenFailure::LoginNotConfigured:
-        sTitle = tr("相机登录未配置");
         sHint = tr("请重新安装软件以恢复相机的登录设置");
         break;
     case LiveCamera::OpenFailure::DriverNotLoaded:
-        sTitle = tr("相机驱动文件缺失");
         sHint = tr("请重新安装软件以恢复文件 %1").arg(m_sNoCameraDetail);
         break;
     case LiveCamera::OpenFailure::FolderPathTooLong:
-        sTitle = tr("程序文件夹路径过长");
         sHint = tr("请将软件安装到路径不超过 %1 字节的文件夹").arg(m_sNoCameraDetail);
+        break;
+    case LiveCamera::OpenFailure::LoginUnanswered:
+        sHint = tr("请拔下相机后重新连接");
         break;
     }
     ui->labelNoDeviceTip1->setText(sTitle);
@@ -744,6 +761,8 @@ void QOnlineAnalysisWidget::InsertCamera(const QString& sCameraName, DeviceType 
     if (nOpened != 0) {
         FailOpen();
         TellOpenFailure(nOpened);
+        // Another camera plugged in may be used in its place.
+        emit signal_cameraNotOpened(sCameraName, eDeviceType, OpenFailureText());
         return;
     }
     m_pVideoView->SetCameraName(m_sCameraTitle);
@@ -832,11 +851,24 @@ void QOnlineAnalysisWidget::TellOpenFailure(int nOpened)
         m_sNoCameraDetail = QString::number(DuoSdk::LongestFolderPathBytes());
         TellOnce(tr("程序文件夹路径过长，此相机最多支持 %1 字节").arg(m_sNoCameraDetail), ToastTip::FailureTip);
         break;
+    case LiveCamera::OpenFailure::LoginUnanswered:
+        TellOnce(tr("相机未响应登录，请拔下相机后重新连接"), ToastTip::FailureTip);
+        break;
     }
     // The camera is there, though it cannot be opened: the device list shows it, the page says why.
     ShowNoCameraTexts();
     ui->stackedWidgetDeviceList->setCurrentIndex(PageDeviceList);
     AddDeviceRow();
+}
+
+void QOnlineAnalysisWidget::slot_cameraPassedOver(DeviceType eDeviceType, QString sWhy)
+{
+    const LiveCamera::Model* pModel = LiveCamera::FindModel(eDeviceType);
+    const QString sTitle = pModel ? QString::fromLatin1(pModel->pszTitle) : QString();
+    // Told once the camera taken in its place is inserted, which forgets what was told before it.
+    m_pCameraTasks->Run([this, sTitle, sWhy] {
+        TellOnce(tr("已跳过无法打开的相机 %1：%2").arg(sTitle, sWhy), ToastTip::PlainTip);
+    });
 }
 
 void QOnlineAnalysisWidget::TellOnce(const QString& sText, int nKind)
@@ -896,7 +928,7 @@ LiveCamera::OpenParams QOnlineAnalysisWidget::CurrentOpenParams(const QString& s
 {
     LiveCamera::OpenParams params;
     params.sCameraName = sCameraName;
-    params.nColorizeType = g_eColorizeType;
+    params.fnColorizeType = [] { return g_eColorizeType; };
     params.fnTempRange = [this] { return m_pVideoView->GetTempRange(); };
     params.fDistance = g_fDistance;
     params.fEmissivity = g_fEmissivity;
@@ -1195,6 +1227,12 @@ void QOnlineAnalysisWidget::slot_setColorizeTypeByDevice(ColorizeType eTypeId)
     // The picker's own names, from a picker made only to read them.
     const QColorizeDialog names(nullptr);
     ui->labelOnlineColorizeText->setText(names.GetColorizeMap().value(eTypeId));
+}
+
+void QOnlineAnalysisWidget::slot_colorizeTypeNotSent(ColorizeType eTypeInForce)
+{
+    slot_setColorizeTypeByDevice(eTypeInForce);
+    ShowNotice(m_pToastTip, tr("切换伪彩失败"));
 }
 
 // ---- Isotherm band ----------------------------------------------------------------------------------------------

@@ -91,9 +91,13 @@ signals:
     void signal_setCloseSettingDialog();
     void signal_openCamera(QString sCameraName);
     void signal_setTVData(QString sData);
+    // The camera announced as sCameraName and eDeviceType could not be opened, for the reason sWhy.
+    void signal_cameraNotOpened(QString sCameraName, PublicDefsData::DeviceType eDeviceType, QString sWhy);
 
 public slots:
     void slot_setCameraStatus(bool bIsInsert, QString sCameraName, PublicDefsData::DeviceType eDeviceType);
+    // Detection passed over the camera of eDeviceType, which could not be opened (sWhy), for another one.
+    void slot_cameraPassedOver(PublicDefsData::DeviceType eDeviceType, QString sWhy);
     void slot_resetCamera();
     void slot_showVideoTimer();
     void slot_setSelectPhotoByOnlineAnalysis(QStringList listFilePath, QStringList listFileName);
@@ -107,6 +111,9 @@ public slots:
     void slot_setColorizeType(PublicDefsData::ColorizeType eTypeId);
     void slot_resetColorize(QString sColorizeType);
     void slot_setColorizeTypeByDevice(PublicDefsData::ColorizeType eTypeId);
+    // A palette chosen while the camera's command channel waited never reached it: the picker goes back to the
+    // palette in force on the camera, and the user is told.
+    void slot_colorizeTypeNotSent(PublicDefsData::ColorizeType eTypeInForce);
     void slot_setTempValueFromRuler(float fMaxTemp, float fMinTemp, bool bIsSetting);
     void slot_upgradeByFirmware(PublicDefsData::DeviceType eDeviceType);
     void slot_moveApp(QPoint point, bool bIsMove);
@@ -170,8 +177,9 @@ private:
     QString AreaTitle() const;
     QString ContrastAreaTitle() const;
     void ShowNoCameraPages();
-    // The no-camera page's texts for m_eNoCameraReason.
+    // The no-camera page's texts for m_eNoCameraReason, and why it cannot be opened.
     void ShowNoCameraTexts();
+    [[nodiscard]] QString OpenFailureText() const;
     // The device list's row of the camera of m_eDeviceType, titled m_sCameraTitle.
     void AddDeviceRow();
     // A notice told once: shown for its full time when the user sees the page, else as soon as the user does.

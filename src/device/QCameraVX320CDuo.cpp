@@ -251,7 +251,7 @@ int QCameraVX320CDuo::OpenLogin(const DeviceRecord& device)
 
     if (!WaitForCommandState()) {
         DUO_LOG(QString("设备登陆失败,UserID = [%1]").arg(m_nUserId));
-        return -11;
+        return kLoginUnanswered;
     }
     if (m_nUserId == DuoSdk::kRefusedUserId) {
         const uint32_t nError = m_calls.USB_GetLastError();

@@ -33,12 +33,14 @@ class QCameraVX320CDuo : public DeviceBase
 public:
     // OpenDevice results besides 0 and -1 to -12: a login refused for another reason than the three the camera
     // names, a call made while another call of this camera is still waiting, a camera found while the login
-    // password setting is empty, with which no login is tried, and an SDK that cannot be set up because the
-    // program's folder path is longer than its configuration takes (DuoSdk::LongestFolderPathBytes).
+    // password setting is empty, with which no login is tried, an SDK that cannot be set up because the
+    // program's folder path is longer than its configuration takes (DuoSdk::LongestFolderPathBytes), and a
+    // login the camera never answered (no command state after it; -11 stays the code of the stream callback's).
     static constexpr int kOpenLoginRefused = -13;
     static constexpr int kBusy = -14;
     static constexpr int kLoginNotConfigured = -15;
     static constexpr int kFolderPathTooLong = -16;
+    static constexpr int kLoginUnanswered = -17;
 
     static constexpr int kHeartbeatMs = 10000;
     static constexpr int kCorePollMs = 100;

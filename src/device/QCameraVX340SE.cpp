@@ -18,6 +18,7 @@ extern "C" {
 
 #include <charconv>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -148,7 +149,39 @@ bool QCameraVX340SE::SendCommand(const std::function<bool(QSerialUser&)>& fnComm
 
 bool QCameraVX340SE::SetColorizeType(int nColorizeType, bool)
 {
+    const QSharedPointer<QSerialUser> pSerial = QSerialUser::instance();
+    if (!pSerial->IsBusy()) {
+        // Asked for after any that waits, so it is the one in force.
+        m_nWaitingColorize = kNoColorize;
+        return SendColorize(nColorizeType);
+    }
+    if (pSerial->PaletteFrame(nColorizeType).isEmpty())
+        return false;
+    qDebug() << "ChangeColorizeType waits until the serial channel is free:" << nColorizeType;
+    m_nWaitingColorize = nColorizeType;
+    connect(pSerial.data(), &QSerialUser::signal_channelFree, this, &QCameraVX340SE::slot_sendWaitingColorize,
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
+    return true;
+}
+
+bool QCameraVX340SE::SendColorize(int nColorizeType)
+{
     return SendCommand([nColorizeType](QSerialUser& serial) { return serial.ChangeColorizeType(nColorizeType); });
+}
+
+void QCameraVX340SE::slot_sendWaitingColorize()
+{
+    // Queued after the wait ended: another call may hold the channel again by now, and then this waits for it.
+    if (m_nWaitingColorize == kNoColorize || QSerialUser::instance()->IsBusy())
+        return;
+    const int nColorizeType = std::exchange(m_nWaitingColorize, kNoColorize);
+    QPointer<QCameraVX340SE> pSelf(this);
+    const bool bSent = SendColorize(nColorizeType);
+    if (!pSelf || bSent)
+        return;
+    LOG_INFO(QString("VX340SE: the palette %1 asked for while the serial channel waited could not be sent")
+                 .arg(nColorizeType));
+    emit signal_colorizeTypeNotSent(static_cast<PublicDefsData::ColorizeType>(m_last.nColorizeType));
 }
 
 bool QCameraVX340SE::OpenShutter()

@@ -33,7 +33,9 @@ public:
     void SetDeviceName(QString sDeviceName) override;
     void SetTempValueFromRuler(float fUpperLimit, float fLowerLimit, int nUnitId) override;
     void ClearTempValueFromRuler() override;
-    // bDeferred is not looked at: every command goes out at once.
+    // bDeferred is not looked at: every command goes out at once. While the serial channel waits for the camera
+    // (a probe, the shutter, a range switch), the palette goes out once it is free, the last one asked for
+    // meanwhile winning; true then means it will. signal_colorizeTypeNotSent tells of one that could not.
     bool SetColorizeType(int nColorizeType, bool bDeferred) override;
     bool OpenShutter() override;
     bool SwitchTempRange(int nRange, bool bDeferred) override;
@@ -52,14 +54,21 @@ signals:
     void signal_setDistance(float fDistance);
     void signal_setEmissivity(float fEmissivity);
     void signal_setAtmosphericTemp(float fAtmosphericTemp);
+    // A palette asked for while the channel waited could not be sent: the camera keeps eTypeInForce.
+    void signal_colorizeTypeNotSent(PublicDefsData::ColorizeType eTypeInForce);
 
 public slots:
     void slot_cameraFrameReceived(QImage imageSrc, QImage imageDest, uint8_t* pTempData, BasicParameter* pParam);
     void slot_cameraFailed();
 
+private slots:
+    // The serial channel is free: the palette asked for while it waited goes out.
+    void slot_sendWaitingColorize();
+
 private:
     // Sends one command over the serial channel, finding the channel's port first while none was found.
     bool SendCommand(const std::function<bool(QSerialUser&)>& fnCommand);
+    bool SendColorize(int nColorizeType);
     void StopWorker();
     void EmitParameterChanges(const BasicParameter& block);
 
@@ -70,4 +79,7 @@ private:
     bool m_bSerialFound = false;
     int m_nFramesTaken = 0;
     DeviceParameterValues m_last;
+    // The palette asked for while the serial channel waited; kNoColorize when none is.
+    static constexpr int kNoColorize = -1;
+    int m_nWaitingColorize = kNoColorize;
 };

@@ -11,20 +11,22 @@
 
 #include <iterator>
 
-namespace {
-
-// Sets a flag for as long as it lives.
-class BusyScope
+// Holds the channel busy for as long as it lives, and tells when it is free again.
+class QSerialUser::BusyScope
 {
 public:
-    explicit BusyScope(bool& bBusy) : m_bBusy(bBusy) { m_bBusy = true; }
-    ~BusyScope() { m_bBusy = false; }
+    explicit BusyScope(QSerialUser& channel) : m_channel(channel) { m_channel.m_bBusy = true; }
+    ~BusyScope()
+    {
+        m_channel.m_bBusy = false;
+        emit m_channel.signal_channelFree();
+    }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
 
 private:
-    bool& m_bBusy;
+    QSerialUser& m_channel;
 };
-
-} // namespace
 
 QSharedPointer<QSerialUser>& QSerialUser::instance()
 {
@@ -89,7 +91,7 @@ bool QSerialUser::OpenSerial()
 {
     if (RefuseWhileBusy("OpenSerial"))
         return false;
-    BusyScope busy(m_bBusy);
+    BusyScope busy(*this);
     if (!m_sPortName.isEmpty()) {
         // The port may have gone and come back on another device since it answered: it answers again first.
         CreatePort(m_sPortName);
@@ -121,7 +123,7 @@ bool QSerialUser::CheckSerial()
 {
     if (RefuseWhileBusy("CheckSerial"))
         return false;
-    BusyScope busy(m_bBusy);
+    BusyScope busy(*this);
     return Probe();
 }
 
@@ -187,7 +189,7 @@ bool QSerialUser::SendCommand(const QString& sFrame, const char* pszOperation, b
         m_bProbeNeeded = !m_sPortName.isEmpty();
         return false;
     }
-    BusyScope busy(m_bBusy);
+    BusyScope busy(*this);
     if (sFrame.isEmpty()) {
         ClosePort();
         return false;

@@ -53,11 +53,19 @@ public:
     [[nodiscard]] static bool IsIdentityReply(const QByteArray& hexReply);
     // The palette command frame of a palette id; empty for an id the camera does not know.
     [[nodiscard]] QString PaletteFrame(int nType) const { return m_colorizeCommands.value(nType); }
+    // True while a call waits for the camera (a probe, or the camera's time after a command): every other call is
+    // refused meanwhile. signal_channelFree tells when that wait is over.
+    [[nodiscard]] bool IsBusy() const { return m_bBusy; }
+
+signals:
+    void signal_channelFree();
 
 public slots:
     void slot_ReadData();
 
 private:
+    class BusyScope;
+
     QSerialUser();
 
     // A new port object on sName (or none) with the channel's line settings.

@@ -43,6 +43,7 @@ QString Status(bool bIsInsert, const QString& sName, int nType)
 }
 QString Firmware(bool bIsInsert) { return QString("firmware:%1").arg(int(bIsInsert)); }
 QString Title(bool bIsEnabled) { return QString("title:%1").arg(int(bIsEnabled)); }
+QString PassedOver(int nType) { return QString("passed over:%1:cannot open %1").arg(nType); }
 
 // Detection on a provider, with everything it announces recorded in order.
 class Rig
@@ -63,6 +64,27 @@ public:
                          [this](bool bIsInsert) { announced << Firmware(bIsInsert); });
         QObject::connect(&detection, &CameraDetection::signal_setOnlineTitleStatus, &detection,
                          [this](bool bIsEnabled) { announced << Title(bIsEnabled); });
+        QObject::connect(&detection, &CameraDetection::signal_cameraPassedOver, &detection,
+                         [this](DeviceType eType, QString sWhy) {
+                             announced << QString("passed over:%1:%2").arg(eType).arg(sWhy);
+                         });
+    }
+
+    // A live page that cannot open the cameras of these types: it says so for each one it is given, from the
+    // event loop once it has tried, as the page does.
+    void FailOpening(const QList<int>& unusableTypes)
+    {
+        QObject::connect(&detection, &CameraDetection::signal_setCameraStatus, &detection,
+                         [this, unusableTypes](bool bIsInsert, QString sName, DeviceType eType) {
+                             if (!bIsInsert || !unusableTypes.contains(eType))
+                                 return;
+                             QMetaObject::invokeMethod(
+                                 &detection,
+                                 [this, sName, eType] {
+                                     detection.slot_cameraNotOpened(sName, eType, QString("cannot open %1").arg(eType));
+                                 },
+                                 Qt::QueuedConnection);
+                         });
     }
 
     FakeDeviceProvider* pFake;
@@ -110,6 +132,10 @@ private slots:
     void refusedSecondCameraKeepsCurrent();
     void currentCameraGoneAnnouncesAnother_data();
     void currentCameraGoneAnnouncesAnother();
+    void unusableCameraIsPassedOver_data();
+    void unusableCameraIsPassedOver();
+    void reportOfAnEarlierCameraChangesNothing();
+    void duoReplugBurstIsOneArrival();
     void eventsAfterQuitAreIgnored();
     void firmwareModeReachesOnlySettings();
     void firmwareModeNotLookedForBesideCamera();
@@ -214,9 +240,10 @@ void TestCameraDetection::knownCameras()
         } else {
             rig.pFake->PlugUsbDevice(usb);
         }
-        // The gate saw the arrival: capture paths upper-cased, USB paths as received.
+        // The gate saw the arrival (a VX320CDuo's once its capture interface settled): capture paths upper-cased,
+        // USB paths as received.
         const QString sGatePath = bIsCapture ? capture.sDeviceName.toUpper() : usb.sPath;
-        QVERIFY(HasLog("CameraDetection::SetCameraStatus", "SetCameraStatus in:" + sGatePath));
+        QTRY_VERIFY_WITH_TIMEOUT(HasLog("CameraDetection::SetCameraStatus", "SetCameraStatus in:" + sGatePath), 30000);
         QVERIFY(HasLog("CameraDetection::SetCameraStatus", "SetCameraStatus out:" + sGatePath));
     }
 
@@ -651,6 +678,99 @@ void TestCameraDetection::currentCameraGoneAnnouncesAnother()
         expected << Status(true, "", PublicDefsData::VX310);
     QCOMPARE(rig.announced, expected);
     QCOMPARE(rig.detection.IsCameraInsert(), bHandedOver);
+}
+
+void TestCameraDetection::unusableCameraIsPassedOver_data()
+{
+    QTest::addColumn<QList<int>>("devices");  // types plugged in, in listing order: 1 VQ72, 7 VX320CDuo, 8 VX310Max
+    QTest::addColumn<QList<int>>("unusable"); // types the live page cannot open
+    QTest::addColumn<int>("nRemoved");        // the type pulled out after the start, 0: none
+    QTest::addColumn<QStringList>("expected");
+
+    const QString sDuo = "video=VX320CDuo Camera";
+    const QString sVQ72 = Status(true, "", 1);
+    const QString sMax = Status(true, "", 8);
+    const QString sDuoIn = Status(true, sDuo, 7);
+    QTest::newRow("at start, a USB camera") << QList<int>{1, 8} << QList<int>{1} << 0
+                                            << QStringList{sVQ72, sMax, PassedOver(1)};
+    QTest::newRow("at start, a capture camera") << QList<int>{7, 1} << QList<int>{7} << 0
+                                                << QStringList{sDuoIn, sVQ72, PassedOver(7)};
+    QTest::newRow("two in a row") << QList<int>{7, 1, 8} << QList<int>{7, 1} << 0
+                                  << QStringList{sDuoIn, sVQ72, PassedOver(7), sMax, PassedOver(1)};
+    // The camera in use goes; the one beside it cannot be opened, the next one can.
+    QTest::newRow("hand-over") << QList<int>{1, 7, 8} << QList<int>{7} << 1
+                               << QStringList{sVQ72, Title(false), Status(false, "", 1), sDuoIn, sMax, PassedOver(7)};
+    // Nothing else to use: the last one tried stays the camera whose removal is announced, and after it the one
+    // passed over is tried again, so that the page says why it cannot be opened.
+    QTest::newRow("none usable, then the current one goes")
+        << QList<int>{7, 1} << QList<int>{7, 1} << 1
+        << QStringList{sDuoIn, sVQ72, PassedOver(7), Title(false), Status(false, "", 1), sDuoIn};
+}
+
+void TestCameraDetection::unusableCameraIsPassedOver()
+{
+    QFETCH(QList<int>, devices);
+    QFETCH(QList<int>, unusable);
+    QFETCH(int, nRemoved);
+    QFETCH(QStringList, expected);
+
+    Rig rig;
+    rig.FailOpening(unusable);
+    QMap<int, UsbDeviceRecord> usb;
+    for (int i = 0; i < devices.size(); ++i) {
+        const int* pIdentity = devices[i] == 1 ? kVQ72 : devices[i] == 7 ? kVX320CDuo : kVX310Max;
+        usb[devices[i]] = UsbDevice(pIdentity[0], pIdentity[1], QString("libusbK"), QString("1-%1").arg(i + 1));
+        rig.pFake->AddUsbDevice(usb[devices[i]]);
+        if (devices[i] == 7)
+            rig.pFake->AddCaptureDevice(CaptureDevice(kVX320CDuo[0], kVX320CDuo[1], "VX320CDuo Camera"));
+    }
+    rig.detection.RegisterDeviceNotify();
+    if (nRemoved != 0) {
+        // Once the start has settled, every report heard.
+        QTRY_COMPARE_WITH_TIMEOUT(rig.announced, expected.mid(0, expected.indexOf(Title(false))), 30000);
+        QCoreApplication::sendPostedEvents();
+        rig.pFake->UnplugUsbDevice(usb[nRemoved].sPath);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(rig.announced, expected, 30000);
+    // Every report has been heard: nothing more follows.
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(rig.announced, expected);
+}
+
+void TestCameraDetection::reportOfAnEarlierCameraChangesNothing()
+{
+    Rig rig;
+    rig.pFake->AddUsbDevice(Usb(kVQ72, QString("libusbK"), "1-1"));
+    rig.pFake->AddUsbDevice(Usb(kVX310Max, QString("libusbK"), "1-2"));
+    rig.detection.RegisterDeviceNotify();
+    // The page tells of a camera that is not the one announced last (a report that crossed a change).
+    rig.detection.slot_cameraNotOpened("", PublicDefsData::VX310Max, "why");
+    rig.detection.slot_cameraNotOpened("video=VX340SE", PublicDefsData::VQ72, "why");
+    QCOMPARE(rig.announced, QStringList{Status(true, "", PublicDefsData::VQ72)});
+    QCOMPARE(rig.detection.CurrentDeviceType(), PublicDefsData::VQ72);
+}
+
+void TestCameraDetection::duoReplugBurstIsOneArrival()
+{
+    Rig rig;
+    const CaptureDeviceRecord capture = CaptureDevice(kVX320CDuo[0], kVX320CDuo[1], "VX320CDuo Camera");
+    rig.pFake->AddUsbDevice(Usb(kVX320CDuo, QString()));
+    rig.pFake->AddCaptureDevice(capture);
+    rig.detection.RegisterDeviceNotify();
+    const QString sName = "video=VX320CDuo Camera";
+    const QString sIn = Status(true, sName, PublicDefsData::VX320CDuo);
+    QCOMPARE(rig.announced, QStringList{sIn});
+
+    // Twenty re-plugs faster than its capture interface settles: the removal is told at once, the arrival once,
+    // after the last re-plug has settled.
+    for (int i = 0; i < 20; ++i) {
+        rig.pFake->UnplugCaptureDevice(capture.sDeviceName);
+        rig.pFake->PlugCaptureDevice(capture);
+    }
+    const QStringList expected{sIn, Title(false), Status(false, sName, PublicDefsData::VX320CDuo), sIn};
+    QCOMPARE(rig.announced, expected.mid(0, 3));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.announced, expected, 30000);
+    QCOMPARE(CountLogText("SetCameraStatus in:" + capture.sDeviceName.toUpper()), 1);
 }
 
 void TestCameraDetection::eventsAfterQuitAreIgnored()

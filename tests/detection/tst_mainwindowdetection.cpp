@@ -1,19 +1,56 @@
-// Camera detection inside the page host: with a scenario the program announces the simulated camera at start
-// (the default scenario's VX310, the VQ72 and VX310Max of their own), and the settings menu reads the camera state
-// from it.
+// Camera detection inside the page host: with a scenario the program announces the simulated camera once its
+// window shows (the default scenario's VX310, the VQ72 and VX310Max of their own), and the settings menu reads the
+// camera state from it; the live page opens what is announced, and a camera it cannot open is passed over.
 #include "AppSettings.h"
 #include "DetectionTestHost.h"
 #include "MainWindow.h"
+#include "NoticeRecorder.h"
 #include "PublicDefsData.h"
+#include "QCameraVX310.h"
+#include "QOnlineAnalysisWidget.h"
 #include "QSettingDialog.h"
+#include "SteppedClock.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <SimHardware.h>
+
+#include <memory>
+
 using namespace DetectionTestHost;
+
+namespace {
+
+constexpr int kWaitMs = 60000;
+
+QString LabelText(const QWidget& page, const char* pszName)
+{
+    return page.findChild<QLabel*>(QString::fromLatin1(pszName))->text();
+}
+
+// The page host, on the live page, started and shown as the program's window is.
+struct ShownHost {
+    MainWindow window;
+    QOnlineAnalysisWidget& page = *window.GetOnlineAnalysisWidget();
+    // What its told-once notice shows.
+    NoticeRecorder notices{page.GetOnceNoticeTip()};
+
+    ShownHost()
+    {
+        window.resize(1540, 953);
+        window.findChild<QPushButton*>("btnOnlineAnalysis")->click();
+        window.StartUp();
+    }
+    ~ShownHost() { page.CloseCamera(); }
+};
+
+} // namespace
 
 class TestMainWindowDetection : public QObject
 {
@@ -21,11 +58,15 @@ class TestMainWindowDetection : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void announcesSimulatedCameraAtStart_data();
     void announcesSimulatedCameraAtStart();
+    void stuckLoginHoldsNoWindow();
+    void handOverPassesCameraThatCannotOpen();
 
 private:
     QTemporaryDir m_appDir;
+    QTemporaryDir m_scenarioDir;
 };
 
 void TestMainWindowDetection::initTestCase()
@@ -35,11 +76,20 @@ void TestMainWindowDetection::initTestCase()
     // An application directory of its own, with the build's drivers and simulated hardware.
     QVERIFY(QDir().mkpath(m_appDir.filePath("config")));
     QVERIFY(QFile::link(QString(CORVALE_APP_DIR) + "/dll", m_appDir.filePath("dll")));
+    QVERIFY(QFile::link(QString(CORVALE_APP_DIR) + "/cfg", m_appDir.filePath("cfg")));
+    QVERIFY(QFile::link(QString(CORVALE_APP_DIR) + "/config/tpform", m_appDir.filePath("config/tpform")));
     QVERIFY(QFile::link(QString(CORVALE_APP_DIR) + "/libcorvale_sim.so", m_appDir.filePath("libcorvale_sim.so")));
     AppSettings::SetApplicationDirectory(m_appDir.path());
     AppSettings::WriteAllDefaults();
     g_sServerAddress.clear();
     InstallCapture();
+}
+
+void TestMainWindowDetection::init()
+{
+    // No login configured for the VX320CDuo unless a test sets one.
+    AppSettings::Write(AppSettings::kVX320CDuoPasswordKey, QString());
+    ClearCapture();
 }
 
 void TestMainWindowDetection::announcesSimulatedCameraAtStart_data()
@@ -63,8 +113,10 @@ void TestMainWindowDetection::announcesSimulatedCameraAtStart()
     QSignalSpy status(&window, &MainWindow::signal_setCameraStatus);
     QSignalSpy firmware(&window, &MainWindow::signal_setCameraStatusByVX340SE);
     window.StartUp();
-
-    QCOMPARE(status.count(), 1);
+    // Cameras are looked for once the window shows.
+    QCOMPARE(status.count(), 0);
+    window.show();
+    QTRY_COMPARE_WITH_TIMEOUT(status.count(), 1, kWaitMs);
     QCOMPARE(status[0][0].toBool(), true);
     QCOMPARE(status[0][1].toString(), QString());
     QCOMPARE(status[0][2].value<PublicDefsData::DeviceType>(), type);
@@ -79,6 +131,39 @@ void TestMainWindowDetection::announcesSimulatedCameraAtStart()
     QVERIFY(bIsInsert);
     QCOMPARE(sName, QString());
     QCOMPARE(eType, type);
+}
+
+void TestMainWindowDetection::stuckLoginHoldsNoWindow()
+{
+    // A VX320CDuo that never answers its login.
+    UseScenario(m_scenarioDir, SimTestHost::DevicesScenario(R"({"model": "VX320CDuo", "password": "abcde", "stuck_after": "login"})"));
+    AppSettings::Write(AppSettings::kVX320CDuoPasswordKey, QString("abcde"));
+    SteppedClock clock;
+    ShownHost host;
+    // Built and started, the window has not waited for the camera, nor tried it.
+    QCOMPARE(clock.Waits(), 0);
+    QVERIFY(sim::Hardware::Instance().Calls("USB_Login").empty());
+    QVERIFY(!host.page.GetCamera());
+
+    host.window.show();
+    QTRY_COMPARE_WITH_TIMEOUT(LabelText(host.page, "labelNoDeviceTip1"), QStringLiteral("相机未响应登录"), kWaitMs);
+    QCOMPARE(LabelText(host.page, "labelNoDeviceTip2"), QStringLiteral("请拔下相机后重新连接"));
+    QTRY_VERIFY_WITH_TIMEOUT(host.notices.shown.contains(QStringLiteral("相机未响应登录，请拔下相机后重新连接")), kWaitMs);
+    // Each further login would wait as long again: one was tried.
+    QCOMPARE(sim::Hardware::Instance().Calls("USB_Login").size(), size_t(1));
+}
+
+void TestMainWindowDetection::handOverPassesCameraThatCannotOpen()
+{
+    // No login is configured for the VX320CDuo; the VQ72 in use goes.
+    UseScenario(m_scenarioDir, R"({"devices": [{"model": "VQ72"}, {"model": "VX320CDuo"}, {"model": "VX310"}],
+                                   "events": [{"at_ms": 3000, "unplug": 0}]})");
+    ShownHost host;
+    host.window.show();
+    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QCameraVX310*>(host.page.GetCamera()), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        host.notices.shown.contains(QStringLiteral("已跳过无法打开的相机 VX320C Duo Camera：相机登录未配置")), kWaitMs);
+    QVERIFY(host.page.IsCameraInsert());
 }
 
 QTEST_MAIN(TestMainWindowDetection)

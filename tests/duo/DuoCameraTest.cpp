@@ -326,8 +326,9 @@ void DuoCameraTest::openResultCodes_data()
     QTest::newRow("-10 stream callback refused")
         << R"("stream_start_fails": 1)" << -10
         << R"(^设置Dev1码流回调参数失败,ErrorCode = \[9\], ErrorMsg = \[The stream could not start\]$)" << true;
-    QTest::newRow("-11 no command state after the login")
-        << R"("stuck_after": "login")" << -11 << R"(^设备登陆失败,UserID = \[\d+\]$)" << false;
+    QTest::newRow("-17 no command state after the login")
+        << R"("stuck_after": "login")" << QCameraVX320CDuo::kLoginUnanswered << R"(^设备登陆失败,UserID = \[\d+\]$)"
+        << false;
     QTest::newRow("-11 no command state after the stream callback")
         << R"("stuck_after": "stream")" << -11 << "^WaitForCommandState false$" << true;
     QTest::newRow("-12 no command state after reading the stream type")
@@ -428,7 +429,8 @@ void DuoCameraTest::commandStateWait_data()
     QTest::newRow("never ready: 500 polls") << R"("stuck_after": 3004)" << -9 << 500
                                            << "USB_GetCommandState:  Not Ready: Previous request has not completed";
     QTest::newRow("the state cannot be read")
-        << R"("command_state_fails": 1)" << -11 << 0 << "ErrorCode = [7], ErrorMsg = [The command state could not be read]";
+        << R"("command_state_fails": 1)" << QCameraVX320CDuo::kLoginUnanswered << 0
+        << "ErrorCode = [7], ErrorMsg = [The command state could not be read]";
 }
 
 void DuoCameraTest::commandStateWait()

@@ -28,7 +28,7 @@ LiveCamera::OpenParams Params()
 {
     LiveCamera::OpenParams params;
     params.sCameraName = kName;
-    params.nColorizeType = kPalette;
+    params.fnColorizeType = [] { return kPalette; };
     params.fnTempRange = [] { return kRange; };
     return params;
 }
@@ -259,11 +259,12 @@ void LiveCameraTest::openSequence_data()
     QTest::newRow("VX320CDuo fails three times")
         << 7 << false << QList<int>{} << QList<int>{-4, -5, -6} << -6 << duoOpen + DuoReopen() + DuoReopen()
         << failedRetries << debugFailed << false;
-    // Each retry would only say the same again.
-    const int nNoLogin = QCameraVX320CDuo::kLoginNotConfigured;
-    QTest::newRow("VX320CDuo without its login is not retried")
-        << 7 << false << QList<int>{} << QList<int>{nNoLogin, 0} << nNoLogin << duoOpen
-        << QStringList{QString("Open camera failed 2! ret = %1").arg(nNoLogin)} << debugFailed << false;
+    // Each retry would only say the same again, or wait as long again for a camera that does not answer.
+    for (const int nCode : {QCameraVX320CDuo::kLoginNotConfigured, QCameraVX320CDuo::kLoginUnanswered}) {
+        QTest::addRow("VX320CDuo open failing with %d is not retried", nCode)
+            << 7 << false << QList<int>{} << QList<int>{nCode, 0} << nCode << duoOpen
+            << QStringList{QString("Open camera failed 2! ret = %1").arg(nCode)} << debugFailed << false;
+    }
 
     // The VX340SE is given the program's palette and range before it opens, also once initialised.
     const QStringList vx340seOpen = PaletteAndRange() + NameAndOpen();
@@ -316,16 +317,21 @@ void LiveCameraTest::openSequence()
     QCOMPARE(g_bIsVX340SEInit, vx340seInitAfter);
 }
 
-void LiveCameraTest::openReadsRangeAtEachCall()
+void LiveCameraTest::openReadsPaletteAndRangeAtEachCall()
 {
     RecordingCamera camera;
     camera.openCodes = {-1, -1, -1};
     LiveCamera::OpenParams params = Params();
     int nReads = 0;
     params.fnTempRange = [&nReads] { return nReads++; };
+    // The palette too: one chosen while the camera is waited for is the one it is given next.
+    int nPalette = 3;
+    params.fnColorizeType = [&nPalette] { return nPalette++; };
     LiveCamera::OpenCamera(camera, *LiveCamera::FindModel(VX310), params);
     QCOMPARE(camera.calls.filter("SwitchTempRange"),
              (QStringList{"SwitchTempRange 0 deferred", "SwitchTempRange 1 deferred", "SwitchTempRange 2 deferred"}));
+    QCOMPARE(camera.calls.filter("SetColorizeType"),
+             (QStringList{"SetColorizeType 3 deferred", "SetColorizeType 4 deferred", "SetColorizeType 5 deferred"}));
 }
 
 void LiveCameraTest::resetSequence_data()
@@ -345,11 +351,11 @@ void LiveCameraTest::resetSequence_data()
         << QList<int>{-1, -2} << -2
         << QStringList{"InitDevice", "OpenDevice"} + DuoReopen() + QStringList{"CloseDevice", "UninitDevice"}
         << QStringList{"reset camera failed 1! ret = -1", "reset camera failed 2! ret = -2"};
-    const int nNoLogin = QCameraVX320CDuo::kLoginNotConfigured;
-    QTest::newRow("login not configured, not retried, left closed")
-        << QList<int>{nNoLogin, 0} << nNoLogin
-        << QStringList{"InitDevice", "OpenDevice", "CloseDevice", "UninitDevice"}
-        << QStringList{QString("reset camera failed 2! ret = %1").arg(nNoLogin)};
+    for (const int nCode : {QCameraVX320CDuo::kLoginNotConfigured, QCameraVX320CDuo::kLoginUnanswered}) {
+        QTest::addRow("open failing with %d, not retried, left closed", nCode)
+            << QList<int>{nCode, 0} << nCode << QStringList{"InitDevice", "OpenDevice", "CloseDevice", "UninitDevice"}
+            << QStringList{QString("reset camera failed 2! ret = %1").arg(nCode)};
+    }
 }
 
 void LiveCameraTest::resetSequence()

@@ -21,7 +21,7 @@ private slots:
 
     void openSequence_data();
     void openSequence();
-    void openReadsRangeAtEachCall();
+    void openReadsPaletteAndRangeAtEachCall();
     void resetSequence_data();
     void resetSequence();
 

@@ -7,6 +7,7 @@
 #include "CorrectTemp.h"
 #include "FakeDeviceProvider.h"
 #include "LiveCamera.h"
+#include "NoticeRecorder.h"
 #include "PublicDefsData.h"
 #include "QCameraGraphicsView.h"
 #include "QColorizeDialog.h"
@@ -53,24 +54,6 @@ namespace {
 
 const QString kInserted = QStringLiteral("设备插入，启动视频流");
 
-// The texts a notice showed, one per showing, whatever became of it since.
-class NoticeRecorder : public QObject
-{
-public:
-    explicit NoticeRecorder(ToastTip* pNotice) : m_pNotice(pNotice) { pNotice->installEventFilter(this); }
-    QStringList shown;
-
-protected:
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
-    {
-        if (pWatched == m_pNotice && pEvent->type() == QEvent::Show)
-            shown << m_pNotice->findChild<QLabel*>("labelToastMessage")->text();
-        return false;
-    }
-
-private:
-    ToastTip* m_pNotice;
-};
 const QString kRemoved = QStringLiteral("设备拔出");
 // The simulated VX310's pictures are turned a quarter turn, as camera detection reports for it.
 constexpr int kVX310FrameRotate = 3;

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -66,6 +67,26 @@ struct StreamingPage {
     bool WaitForPicture() const
     {
         return QTest::qWaitFor([&] { return PageOf("stackedWidgetVideo") == 1; }, kWaitMs);
+    }
+};
+
+// A streaming page whose palette, in the program and in the settings file, starts as white hot; its palette
+// picker.
+struct PalettePage {
+    LiveTest::LinkedAppDir app;
+    bool bStarted = StartWhiteHot();
+    StreamingPage live;
+    QColorizeDialog* pPicker;
+
+    explicit PalettePage(const QTemporaryDir& dir) : live(dir), pPicker(live.pPage->findChild<QColorizeDialog*>()) {}
+    ~PalettePage() { g_eColorizeType = WhiteHot; }
+    // Its picture shows, and it has its picker.
+    bool Ready() { return live.WaitForPicture() && pPicker; }
+    static bool StartWhiteHot()
+    {
+        AppSettings::Write("software/colorizetype", int(WhiteHot));
+        g_eColorizeType = WhiteHot;
+        return true;
     }
 };
 
@@ -160,13 +181,10 @@ void LiveVX340SETest::upgradeRequestReachesTheCamera()
 
 void LiveVX340SETest::paletteRefusedKeepsSettings()
 {
-    LiveTest::LinkedAppDir app;
-    AppSettings::Write("software/colorizetype", int(WhiteHot));
-    g_eColorizeType = WhiteHot;
-    StreamingPage live(m_dir);
-    QVERIFY(live.WaitForPicture());
-    auto* pPicker = live.pPage->findChild<QColorizeDialog*>();
-    QVERIFY(pPicker);
+    PalettePage page(m_dir);
+    QVERIFY(page.Ready());
+    StreamingPage& live = page.live;
+    QColorizeDialog* pPicker = page.pPicker;
 
     // A camera that answers takes the palette, and the file follows.
     emit pPicker->signal_setColorizeType(Rainbow);
@@ -182,7 +200,32 @@ void LiveVX340SETest::paletteRefusedKeepsSettings()
     QCOMPARE(g_eColorizeType, int(IronRed));
     QCOMPARE(AppSettings::ReadInt("software/colorizetype"), nBefore);
     QVERIFY(nBefore != int(IronRed));
-    g_eColorizeType = WhiteHot;
+}
+
+void LiveVX340SETest::paletteChosenWhileTheChannelWaits()
+{
+    PalettePage page(m_dir);
+    QVERIFY(page.Ready());
+    StreamingPage& live = page.live;
+    QColorizeDialog* pPicker = page.pPicker;
+
+    // Chosen while the shutter waits its time: the camera takes it once that is over, and the file follows.
+    QTimer::singleShot(0, pPicker, [pPicker] { emit pPicker->signal_setColorizeType(Jungle); });
+    emit live.pPage->GetVideoView()->signal_openShutter();
+    QVERIFY(!live.Simulator().WaitForLine("frame 55AA310102335A", kWaitMs).isEmpty());
+    QCOMPARE(g_eColorizeType, int(Jungle));
+    QCOMPARE(AppSettings::ReadInt("software/colorizetype"), int(Jungle));
+
+    // One that could not reach it: the picker goes back to the camera's palette, and the user is told.
+    auto* pCamera = qobject_cast<QCameraVX340SE*>(live.pPage->GetCamera());
+    QVERIFY(pCamera);
+    emit pCamera->signal_colorizeTypeNotSent(Rainbow);
+    QCOMPARE(g_eColorizeType, int(Rainbow));
+    QCOMPARE(AppSettings::ReadInt("software/colorizetype"), int(Rainbow));
+    QCOMPARE(live.pPage->findChild<QLabel*>("labelOnlineColorizeText")->text(),
+             QColorizeDialog(nullptr).GetColorizeMap().value(Rainbow));
+    QCOMPARE(live.pPage->GetToastTip()->findChild<QLabel*>("labelToastMessage")->text(),
+             QString::fromUtf8("切换伪彩失败"));
 }
 
 void LiveVX340SETest::cameraParametersShowInMenu()

@@ -19,6 +19,7 @@ private slots:
     void captureLossIsReported();
     void upgradeRequestReachesTheCamera();
     void paletteRefusedKeepsSettings();
+    void paletteChosenWhileTheChannelWaits();
     void cameraParametersShowInMenu();
     void programSettingsSentAtOpen();
 

@@ -248,6 +248,45 @@ void TestVX340SECamera::commandsReachTheCamera()
     QCOMPARE(ParameterReports(rig.sink), (QStringList{"colorize 3", "range 0"}));
 }
 
+void TestVX340SECamera::paletteWaitsForTheChannel_data()
+{
+    QTest::addColumn<QString>("sSerialOptions");
+    QTest::addColumn<bool>("bReachesTheCamera");
+    QTest::newRow("sent once the channel is free, the last one asked for") << "{}" << true;
+    // The plug is pulled once the shutter frame is in: the probe, palette and range of the open take 20 bytes.
+    QTest::newRow("the camera gone meanwhile") << R"({"hang_up_after_bytes": 26})" << false;
+}
+
+void TestVX340SECamera::paletteWaitsForTheChannel()
+{
+    QFETCH(QString, sSerialOptions);
+    QFETCH(bool, bReachesTheCamera);
+    ProgramDefaults();
+    Rig rig(m_dir, Device(sSerialOptions));
+    OpenAsThePage(rig.camera);
+    QCOMPARE(rig.cameras.WaitForFrames(3).size(), 3);
+    QSignalSpy notSent(&rig.camera, &QCameraVX340SE::signal_colorizeTypeNotSent);
+
+    // Palettes chosen while the shutter waits its time, from the event loop that wait runs.
+    QList<bool> accepted;
+    QTimer::singleShot(0, &rig.camera, [&] {
+        accepted << QSerialUser::instance()->IsBusy();
+        accepted << rig.camera.SetColorizeType(2, false) << rig.camera.SetColorizeType(7, false);
+    });
+    QVERIFY(rig.camera.OpenShutter());
+    QCOMPARE(accepted, (QList<bool>{true, true, true}));
+
+    if (bReachesTheCamera) {
+        QCOMPARE(rig.cameras.WaitForFrames(5).mid(3), (QStringList{"frame 55AA0300025A", "frame 55AA310107385A"}));
+        QVERIFY(notSent.isEmpty());
+    } else {
+        // Told with the palette the camera keeps.
+        QTRY_COMPARE_WITH_TIMEOUT(notSent.count(), 1, kWaitMs);
+        QCOMPARE(notSent[0][0].value<PublicDefsData::ColorizeType>(), PublicDefsData::WhiteHot);
+        QCOMPARE(rig.cameras.Frames().mid(3), QStringList{"frame 55AA0300025A"});
+    }
+}
+
 void TestVX340SECamera::isothermBand()
 {
     Rig rig(m_dir);

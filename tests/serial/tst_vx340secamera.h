@@ -19,6 +19,8 @@ private slots:
     void parameterReports();
     void firstFrameReportsDifferences();
     void commandsReachTheCamera();
+    void paletteWaitsForTheChannel_data();
+    void paletteWaitsForTheChannel();
     void isothermBand();
     void captureEnds_data();
     void captureEnds();

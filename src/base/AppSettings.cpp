@@ -44,9 +44,12 @@ QString FloatText(float fValue)
 
 bool IsFloatKey(const QString& sKey) { return DefaultValue(sKey).userType() == QMetaType::Float; }
 
-// The one serialised form that is read: a float key's float, as earlier versions wrote the defaults.
+// An entry that Qt may be given: its key reads back as itself once Qt writes the file, and its value holds no
+// serialised form but the one that is read, a float key's float, as earlier versions wrote the defaults.
 bool IsReadableForm(const SettingsFileText::Entry& entry)
 {
+    if (!SettingsFileRewrite::KeyReadsBack(entry.sKey))
+        return false;
     if (!SettingsFileText::HoldsSerialised(entry))
         return true;
     return !entry.bIsList && IsFloatKey(entry.sKey) && SettingsFileText::ToFloat(entry.parts.first());

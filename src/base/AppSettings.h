@@ -23,8 +23,9 @@ std::shared_ptr<const SettingsFileText> File();
 // How often this process has read and parsed the settings file.
 int FileReadCount();
 // Whether Qt's settings class may be given the file to write it: the file is missing, or it could be read in full
-// and holds nothing that Qt's reader would decode (serialised data where its key expects none). Otherwise every
-// write is left out (and logged), and the file stays as it is.
+// and holds nothing that Qt's reader would decode (serialised data where its key expects none) and no key that
+// Qt's writer would write so that it reads back as another key or not at all. Otherwise every write is left out
+// (and logged), and the file stays as it is.
 bool IsHandedToQt();
 
 // Reads without a default: a missing key, or a value that is not of the kind asked for, gives 0, 0.0 or an
@@ -46,8 +47,9 @@ QVariant PlainValue(const QVariant& value);
 void WriteAllDefaults();
 void AddMissingDefaults();
 
-// Start-up, before anything else reads the file: reads it afresh. A file that cannot be read in full, or that holds
-// serialised data where its key expects none (Qt would decode it while parsing, whatever it holds), is copied
+// Start-up, before anything else reads the file: reads it afresh. A file that cannot be read in full, that holds
+// serialised data where its key expects none (Qt would decode it while parsing, whatever it holds), or a key that
+// Qt would not write back as itself (the next start could not read the file Qt wrote), is copied
 // beside itself under a dated name and then replaced by a new file with what could be read of it as text, so that
 // no later reader meets its bytes. Without a copy the file is left as it is and never given to Qt's settings
 // class: the program runs on what its own reader accepts of it. Nothing is found for a file that is missing or

@@ -63,7 +63,45 @@ QString PlainText(const QString& sPart)
     return sPart.startsWith(QLatin1String("@@")) ? sPart.mid(1) : sPart;
 }
 
+// A key or section name as Qt's writer escapes it: "/" as "\\", letters, digits, "_", "-" and "." as they are, every
+// other character as "%XX" or "%UXXXX".
+QByteArray EscapedKey(const QString& sKey)
+{
+    QByteArray escaped;
+    for (const QChar c : sKey) {
+        const ushort nCode = c.unicode();
+        if (c == QLatin1Char('/'))
+            escaped += '\\';
+        else if (nCode < 0x80 && (c.isLetterOrNumber() || QStringLiteral("_-.").contains(c)))
+            escaped += char(nCode);
+        else if (nCode <= 0xFF)
+            escaped += '%' + QByteArray::number(nCode, 16).toUpper().rightJustified(2, '0');
+        else
+            escaped += "%U" + QByteArray::number(nCode, 16).toUpper().rightJustified(4, '0');
+    }
+    return escaped;
+}
+
+// The section line and the key's line as Qt's writer writes them.
+QByteArray WrittenLines(const QString& sKey)
+{
+    const int nSlash = sKey.indexOf(QLatin1Char('/'));
+    const QByteArray section = nSlash == -1 ? QByteArray() : EscapedKey(sKey.left(nSlash));
+    QByteArray header = "[" + section + "]";
+    if (section.isEmpty())
+        header = "[General]";
+    else if (section.compare("general", Qt::CaseInsensitive) == 0)
+        header = "[%General]";
+    return header + "\n" + EscapedKey(nSlash == -1 ? sKey : sKey.mid(nSlash + 1)) + "=x\n";
+}
+
 } // namespace
+
+bool KeyReadsBack(const QString& sKey)
+{
+    const SettingsFileText written = SettingsFileText::Parse(WrittenLines(sKey));
+    return !written.HasFormatError() && written.Entries().size() == 1 && written.Entries().first().sKey == sKey;
+}
 
 QList<Entry> KeptEntries(const SettingsFileText& text, const std::function<bool(const Entry&)>& isKept)
 {

@@ -277,6 +277,7 @@ private slots:
     void invalidSettingFallsBackToDefault();
     void unreadableSettingsFileKeptAside_data();
     void unreadableSettingsFileKeptAside();
+    void keyQtCannotWriteBackReadAtTheNextStart();
     void cameraSettingsCheckedAtStart();
     void emptyRecordingsRemovedAtStart();
     void settingsNoticeOverTheWindow();
@@ -750,6 +751,32 @@ void TestStartUp::unreadableSettingsFileKeptAside()
              QString("settings file %1 cannot be read, and no copy could be kept at %1.unreadable-20260102-030405; "
                      "it is left as it is")
                  .arg(sPath));
+}
+
+void TestStartUp::keyQtCannotWriteBackReadAtTheNextStart()
+{
+    AppDirFixture app;
+    QVERIFY(QDir().mkpath(app.path() + "/config"));
+    // A top-level key "//", which Qt would write back under [General] as "\\=/", a line no reader reads.
+    const QByteArray text = "//=/\n[software]\ntempunit=2\n";
+    QFile file(AppSettings::SettingsFilePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+
+    const AppSettings::UnreadableFile first = StartUp::PrepareSettingsFile();
+    const AppSettings::UnreadableFile second = StartUp::PrepareSettingsFile();
+    // The next start reads the file the first one left, the user's value and every default in it.
+    QVERIFY2(!second.bFound, qPrintable(ReadFile(AppSettings::SettingsFilePath())));
+    QCOMPARE(CheckedSettings::ReadInt("software/tempunit"), 2);
+    auto settings = QtReading();
+    QCOMPARE(settings->value("measure/emissivity").toString(), QString("0.98"));
+    QCOMPARE(settings->status(), QSettings::NoError);
+    // The first start kept the user's file as it was.
+    QVERIFY(first.bFound && first.bKept);
+    QFile kept(first.sKeptPath);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), text);
 }
 
 void TestStartUp::cameraSettingsCheckedAtStart()

@@ -160,8 +160,13 @@ bool Replace(const QString& sPath, const QList<Entry>& entries)
         if (settings.status() != QSettings::NoError)
             return false;
     }
+    // The old file's mode, but one that lets its owner write it: a read-only file in its place would keep every
+    // later setting out.
+    // The old file's mode, but one that lets its owner write it: a read-only file in its place would keep every
+    // later setting out. (The flags of the user who runs the program are no part of a mode.)
+    constexpr QFile::Permissions kUserFlags = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
     if (QFileInfo::exists(sPath))
-        QFile::setPermissions(beside.fileName(), QFileInfo(sPath).permissions());
+        QFile::setPermissions(beside.fileName(), (QFileInfo(sPath).permissions() & ~kUserFlags) | QFile::WriteOwner);
     // rename() puts the new file in the old one's place in one step.
     if (std::rename(QFile::encodeName(beside.fileName()).constData(), QFile::encodeName(sPath).constData()) != 0)
         return false;

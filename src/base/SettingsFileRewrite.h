@@ -23,8 +23,9 @@ KeptEntries(const SettingsFileText& text, const std::function<bool(const Setting
 // section in another case, reads back as another key or not at all.
 [[nodiscard]] bool KeyReadsBack(const QString& sKey);
 
-// Writes the entries with Qt's settings writer into a new file beside sPath and renames it to sPath. False when a
-// step fails; sPath is then as it was and nothing is left beside it.
+// Writes the entries with Qt's settings writer into a new file beside sPath and renames it to sPath; the new file
+// has the old one's mode, writable by its owner. False when a step fails; sPath is then as it was and nothing is
+// left beside it.
 [[nodiscard]] bool Replace(const QString& sPath, const QList<SettingsFileText::Entry>& entries);
 
 } // namespace SettingsFileRewrite

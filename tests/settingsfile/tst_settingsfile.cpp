@@ -364,9 +364,15 @@ void TestSettingsFile::unreadableFileKeptAndWrittenAnew()
     QFETCH(QStringList, keptLines);
     AppDirFixture app;
     app.Write(text);
+    // Read-only: the file in its place must not be, or no setting could be written to it again.
+    constexpr QFile::Permissions kReadOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    QVERIFY(QFile::setPermissions(AppSettings::SettingsFilePath(), kReadOnly));
     const QDateTime when(QDate(2026, 1, 2), QTime(3, 4, 5));
 
     const AppSettings::UnreadableFile found = AppSettings::KeepUnreadableFile(when);
+    constexpr QFile::Permissions kUserFlags = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    QCOMPARE(QFileInfo(AppSettings::SettingsFilePath()).permissions() & ~kUserFlags,
+             bUnreadable ? kReadOnly | QFile::WriteOwner : kReadOnly);
     QCOMPARE(found.bFound, bUnreadable);
     const QString sText = QString::fromUtf8(app.Read());
     for (const QString& sLine : keptLines)

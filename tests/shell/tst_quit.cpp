@@ -214,8 +214,9 @@ int RunChild(int& argc, char** argv)
     QuitSignals quitSignals;
     StartUp::QuitOnSignals(quitSignals);
     AppSettings::SetApplicationDirectory(sAppDir);
-    const AppSettings::UnreadableFile unreadable = StartUp::PrepareSettingsFile();
     AppLog::StartLog();
+    const AppSettings::UnreadableFile unreadable = StartUp::PrepareSettingsFile();
+    AppLog::ReadSdkLogSettings();
     qRegisterMetaType<PublicDefsData::MeasureMenuItemType>();
 
     const Opening opening = OpeningOf(sDialog, sAppDir);

@@ -4,6 +4,7 @@
 #include "AppSettings.h"
 #include "CheckedSettings.h"
 #include "ConfinedFolder.h"
+#include "LogCapture.h"
 #include "MaskLayerDialog.h"
 #include "PublicDefsData.h"
 #include "QtOwnTranslation.h"
@@ -25,6 +26,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -44,6 +46,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -281,6 +284,10 @@ private slots:
     void cameraSettingsCheckedAtStart();
     void emptyRecordingsRemovedAtStart();
     void settingsNoticeOverTheWindow();
+    void settingsNoticeSaysWhatIsTrue_data();
+    void settingsNoticeSaysWhatIsTrue();
+    void failedSettingsWritesLoggedAndToldOnce();
+    void readOnlySettingsFileWrittenAnewWritable();
     void craftedSettingsFileDoesNotStopTheStart();
     void unwritableSettingsFolderLeftAsItIs_data();
     void unwritableSettingsFolderLeftAsItIs();
@@ -483,8 +490,9 @@ void TestStartUp::settingsFileReadOncePerStart()
     AppSettings::Write("software/language", 6);
 
     const int nBefore = AppSettings::FileReadCount();
-    StartUp::PrepareSettingsFile();
     AppLog::StartLog();
+    StartUp::PrepareSettingsFile();
+    AppLog::ReadSdkLogSettings();
     StartUp::ReadFileSort();
     StartUp::LoadTranslation(*qApp, {"de-DE"});
     StartUp::ReadDisplayValues();
@@ -855,14 +863,146 @@ void TestStartUp::settingsNoticeOverTheWindow()
     QTest::mouseClick(pBox->findChild<QPushButton*>("btnYesInfo"), Qt::LeftButton);
     QTRY_VERIFY(pBoxGuard.isNull() && pMaskGuard.isNull());
 
-    // Without a copy it says that.
+    // Without a copy it says that, and that changes are not kept: the file is never written then.
     AppSettings::UnreadableFile notKept = found;
     notKept.bKept = false;
     StartUp::ShowSettingsNotice(&window, notKept);
     pBox = window.findChild<TipMessageBox*>();
     QVERIFY(pBox);
-    QCOMPARE(pBox->findChild<QLabel*>("labelMessageInfo")->text(), QString("设置文件无法读取，也无法另存"));
+    QCOMPARE(pBox->findChild<QLabel*>("labelMessageInfo")->text(),
+             QString("设置文件无法读取，也无法另存；更改的设置不会保留"));
     pBox->close();
+}
+
+void TestStartUp::settingsNoticeSaysWhatIsTrue_data()
+{
+    QTest::addColumn<QString>("sSetUp");
+    QTest::addColumn<QByteArray>("text"); // of config.ini, for a file
+    QTest::addColumn<QString>("sTitle");  // empty: no notice
+    QTest::addColumn<QString>("sText");   // %1: the name of the copy
+    QTest::newRow("readable") << "file" << QByteArray("[software]\ntempunit=2\n") << QString() << QString();
+    QTest::newRow("nothing readable") << "file" << kCraftedSettings << "已使用默认设置" << "设置文件无法读取，已另存为 %1";
+    QTest::newRow("readable values beside")
+        << "file" << QByteArray("[software]\ntempunit=2\n") + kCraftedSettings << "已使用可读取的设置"
+        << "设置文件无法读取，已另存为 %1";
+    QTest::newRow("a folder in its place") << "folder" << QByteArray() << "已使用默认设置"
+                                           << "设置文件无法读取；更改的设置不会保留";
+    QTest::newRow("no folder for it") << "no folder" << QByteArray() << "已使用默认设置"
+                                      << "设置文件无法写入；更改的设置不会保留";
+}
+
+void TestStartUp::settingsNoticeSaysWhatIsTrue()
+{
+    QFETCH(QString, sSetUp);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, sTitle);
+    QFETCH(QString, sText);
+    AppDirFixture app;
+    const QString sConfig = app.path() + "/config";
+    if (sSetUp == "no folder") {
+        Touch(sConfig);
+    } else {
+        QVERIFY(QDir().mkpath(sConfig));
+        if (sSetUp == "folder") {
+            QVERIFY(QDir().mkpath(AppSettings::SettingsFilePath()));
+        } else {
+            QFile file(AppSettings::SettingsFilePath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        }
+    }
+    LogCapture log;
+    const AppSettings::UnreadableFile file = StartUp::PrepareSettingsFile();
+    const std::optional<StartUp::SettingsNotice> notice =
+        StartUp::SettingsNoticeFor(file, AppSettings::HasWriteFailed());
+    QCOMPARE(notice.has_value(), !sTitle.isEmpty());
+    if (!notice)
+        return;
+    QCOMPARE(notice->sTitle, sTitle);
+    QCOMPARE(notice->sText, sText.contains("%1") ? sText.arg(QFileInfo(file.sKeptPath).fileName()) : sText);
+    if (sSetUp == "file")
+        return;
+    // Nothing was written, and the log names the defaults that were not.
+    QCOMPARE(QDir(sSetUp == "folder" ? sConfig : app.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{sSetUp == "folder" ? "config.ini" : "config"});
+    QVERIFY(sSetUp != "folder" || QDir(AppSettings::SettingsFilePath()).isEmpty());
+    const QString sWhy = sSetUp == "folder" ? "cannot be read" : "cannot be written (access error)";
+    QCOMPARE(log.Texts().filter("not stored"),
+             QStringList{QString("defaults of 15 settings not stored: settings file %1 %2")
+                             .arg(AppSettings::SettingsFilePath(), sWhy)});
+}
+
+void TestStartUp::failedSettingsWritesLoggedAndToldOnce()
+{
+    AppDirFixture app;
+    QWidget window;
+    window.resize(800, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    StartUp::ShowSettingsNotice(&window, StartUp::PrepareSettingsFile());
+    QVERIFY(!window.findChild<TipMessageBox*>());
+
+    // The settings file's folder becomes a file: no later write is taken.
+    QVERIFY(QDir(app.path() + "/config").removeRecursively());
+    Touch(app.path() + "/config");
+    LogCapture log;
+    AppSettings::Write("software/tempunit", 2);
+    AppSettings::Write("software/colorizetype", 3);
+    // Each write is logged; the user is told once.
+    const QString sLine = "setting %1 not stored: settings file " + AppSettings::SettingsFilePath()
+                          + " cannot be written (access error)";
+    QCOMPARE(log.Texts().filter("not stored"),
+             QStringList({sLine.arg("software/tempunit"), sLine.arg("software/colorizetype")}));
+    const QList<TipMessageBox*> boxes = window.findChildren<TipMessageBox*>();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes.first()->isVisible());
+    QCOMPARE(boxes.first()->findChild<QLabel*>("labelMessageInfoTitle")->text(), QString("设置无法保存"));
+    QCOMPARE(boxes.first()->findChild<QLabel*>("labelMessageInfo")->text(),
+             QString("设置文件无法写入；更改的设置不会保留"));
+    boxes.first()->close();
+}
+
+void TestStartUp::readOnlySettingsFileWrittenAnewWritable()
+{
+    // The program may not write the file: root runs it as another user, who owns the folders but not the file.
+    const bool bRoot = ::geteuid() == 0;
+    if (bRoot && QStandardPaths::findExecutable("setpriv").isEmpty())
+        QSKIP("setpriv is needed to run the program as another user");
+    constexpr uid_t kOtherUser = 65534;
+    QTemporaryDir appDir, tmp;
+    const QString sExe = CopyProgramTo(appDir.path());
+    const QString sPath = appDir.path() + "/config/config.ini";
+    QVERIFY(QDir().mkpath(appDir.path() + "/config"));
+    QFile file(sPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(kCraftedSettings);
+    file.close();
+    QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TMPDIR", tmp.path());
+    env.insert("XDG_RUNTIME_DIR", tmp.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess program;
+    program.setProcessEnvironment(env);
+    if (bRoot) {
+        // The folders are made in this test's temporary folder, which the other user must pass through.
+        QVERIFY(QFile::setPermissions(QDir::tempPath(), QFileInfo(QDir::tempPath()).permissions() | QFile::ExeOther));
+        for (const QString& sFolder : {appDir.path(), appDir.path() + "/config", tmp.path()})
+            QCOMPARE(::chown(QFile::encodeName(sFolder).constData(), kOtherUser, kOtherUser), 0);
+        program.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", sExe});
+    } else {
+        program.start(sExe, QStringList());
+    }
+    QVERIFY(program.waitForStarted());
+    const QString sLog = AppLog::LogFilePath(appDir.path() + "/logs", QDate::currentDate());
+    QuitOnceLogged(program, sLog, "it is kept as");
+    if (QTest::currentTestFailed())
+        return;
+
+    // The user's file was kept aside, and the file in its place took the defaults and can take every later write.
+    QVERIFY(QFileInfo(sPath).permissions().testFlag(QFile::WriteOwner));
+    QVERIFY(ReadFile(sPath).contains("emissivity=0.98\n"));
+    QVERIFY2(!ReadFile(sLog).contains("not stored"), qPrintable(ReadFile(sLog)));
 }
 
 void TestStartUp::craftedSettingsFileDoesNotStopTheStart()
@@ -889,22 +1029,29 @@ void TestStartUp::unwritableSettingsFolderLeftAsItIs_data()
 {
     QTest::addColumn<int>("eKind");
     QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("sNotStored"); // why the writes of the start are not stored
     // A list claiming 268 million entries, on keys that start-up reads.
     const QByteArray crafted = "@Variant(\\0\\0\\0\\t\\x10\\0\\0\\0)";
     QTest::newRow("read-only folder, crafted values")
         << int(ConfinedFolder::ReadOnly)
         << QByteArray("[software]\nlanguage=" + crafted + "\ntempunit=2\n[measure]\ndistance=" + crafted
-                      + "\nemissivity=" + crafted + "\n");
+                      + "\nemissivity=" + crafted + "\n")
+        << "cannot be read";
     QTest::newRow("full disk, one line that is no key")
         << int(ConfinedFolder::Full)
         << QByteArray("[documentpath]\n1\\dir=/media/photos\nsize=1\n\n[measure]\nemissivity=0.5\n\n"
-                      "[software]\nlanguage=3\ntempunit=2\njust some words\n");
+                      "[software]\nlanguage=3\ntempunit=2\njust some words\n")
+        << "cannot be read";
+    // Read in full, but no default and no language of the first start is taken.
+    QTest::newRow("read-only folder, readable") << int(ConfinedFolder::ReadOnly) << QByteArray("[software]\ntempunit=2\n")
+                                                << "cannot be written (access error)";
 }
 
 void TestStartUp::unwritableSettingsFolderLeftAsItIs()
 {
     QFETCH(int, eKind);
     QFETCH(QByteArray, text);
+    QFETCH(QString, sNotStored);
     QString sWhyNot;
     if (!ConfinedFolder::IsAvailable(&sWhyNot))
         QSKIP(qPrintable(sWhyNot));
@@ -923,6 +1070,14 @@ void TestStartUp::unwritableSettingsFolderLeftAsItIs()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), text);
     const QString sLogText = ReadFile(sLog);
+    // Each write that was not stored is named.
+    const QString sWhy = QString(" not stored: settings file %1 %2").arg(sPath, sNotStored);
+    QVERIFY2(sLogText.contains("settings" + sWhy), qPrintable(sLogText));
+    // The language the first start found (no file holds one it can use) is not stored either.
+    QVERIFY2(sLogText.contains("setting software/language" + sWhy) == (eKind == ConfinedFolder::ReadOnly),
+             qPrintable(sLogText));
+    if (sNotStored != "cannot be read")
+        return;
     const QString sLine = QString("settings file %1 cannot be read, and no copy could be kept at %1.unreadable-")
                               .arg(sPath);
     QVERIFY2(sLogText.count(sLine) == 1, qPrintable(sLogText));

@@ -336,6 +336,7 @@ void TestQuit::quitWithDialogOpen()
     QTemporaryDir tmp; // socket names of this child alone
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("TMPDIR", tmp.path());
+    env.insert("XDG_RUNTIME_DIR", tmp.path());
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("CORVALE_SIM", sDialog.startsWith("firmware") ? m_work.filePath("vx340se.json") : QString());
 

@@ -4,6 +4,7 @@
 #include "AppSettings.h"
 #include "CheckedSettings.h"
 #include "ConfinedFolder.h"
+#include "InstanceNames.h"
 #include "LogCapture.h"
 #include "MaskLayerDialog.h"
 #include "PublicDefsData.h"
@@ -33,6 +34,7 @@
 #include <QWidget>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -95,22 +97,32 @@ QString CopyProgramTo(const QString& sDir)
     return sExe;
 }
 
-// Starts a program with its socket names and lock in sTmpDir (and Qt's logging rules read from sLoggingRules).
-void StartProgram(QProcess& program, const QString& sExe, const QString& sTmpDir,
-                  const QString& sLoggingRules = QString())
+// The environment of a started program: its temporary and runtime folder sTmpDir, where its socket and lock live.
+QProcessEnvironment ProgramEnvironment(const QString& sTmpDir)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("TMPDIR", sTmpDir);
+    env.insert("XDG_RUNTIME_DIR", sTmpDir);
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    if (!sLoggingRules.isEmpty())
-        env.insert("QT_LOGGING_CONF", sLoggingRules);
-    program.setProcessEnvironment(env);
-    program.start(sExe, QStringList());
+    return env;
 }
 
-// Holds started programs at one point of their start-up and lets them all go at once, so that "at once" does not
-// depend on how fast each one loads: the logging rules file that Qt reads while the application object is built
-// is a pipe, and opening a pipe to read waits for a writer.
+// The socket and lock of a program started with ProgramEnvironment(sTmpDir).
+InstanceNames NamesIn(const QString& sTmpDir) { return InstanceNames::For(sTmpDir, sTmpDir, ::geteuid()); }
+
+// Starts a program with its socket names and lock in sTmpDir; with a gate (StartGate), once the gate opens.
+void StartProgram(QProcess& program, const QString& sExe, const QString& sTmpDir, const QString& sGate = QString())
+{
+    program.setProcessEnvironment(ProgramEnvironment(sTmpDir));
+    if (sGate.isEmpty())
+        program.start(sExe, QStringList());
+    else
+        program.start("sh", {"-c", "exec 3<\"$0\" && exec \"$1\"", sGate, sExe});
+}
+
+// Holds started programs before they begin and lets them all go at once: each waits in a shell that opens a pipe
+// to read, which waits for a writer, and then becomes the program. (A point inside the program's start would have to
+// come before its instance lock, where it reads no file.)
 class StartGate
 {
 public:
@@ -146,6 +158,38 @@ public:
 private:
     QString m_sPath;
     bool m_bValid = false;
+};
+
+// A file locked the way any program might lock it (a lock on the open file and one on its whole range), with a
+// text and a mode, for as long as the object lives.
+class HeldLockFile
+{
+public:
+    HeldLockFile(const QString& sPath, const QByteArray& text, mode_t nMode)
+    {
+        m_nFd = ::open(QFile::encodeName(sPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, nMode);
+        struct flock range {};
+        range.l_type = F_WRLCK;
+        range.l_whence = SEEK_SET;
+        m_bHeld = m_nFd >= 0 && ::fchmod(m_nFd, nMode) == 0
+                  && ::write(m_nFd, text.constData(), size_t(text.size())) == text.size()
+                  && ::flock(m_nFd, LOCK_EX | LOCK_NB) == 0 && ::fcntl(m_nFd, F_SETLK, &range) == 0;
+    }
+    ~HeldLockFile()
+    {
+        if (m_nFd >= 0)
+            ::close(m_nFd);
+    }
+    HeldLockFile(const HeldLockFile&) = delete;
+    HeldLockFile& operator=(const HeldLockFile&) = delete;
+
+    [[nodiscard]] bool IsHeld() const { return m_bHeld; }
+    // Gives the file to another user; false where this process may not.
+    bool GiveTo(uid_t nUser) { return ::fchown(m_nFd, nUser, nUser) == 0; }
+
+private:
+    int m_nFd = -1;
+    bool m_bHeld = false;
 };
 
 // Qt's own reading of the settings file on disk.
@@ -216,9 +260,7 @@ void StartWithCamera(const QTemporaryDir& appDir, const QTemporaryDir& tmp, QPro
     QVERIFY(scenario.open(QIODevice::WriteOnly));
     scenario.write(R"({"devices": [)" + device + "]}");
     scenario.close();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("TMPDIR", tmp.path());
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcessEnvironment env = ProgramEnvironment(tmp.path());
     env.insert("CORVALE_SIM", scenario.fileName());
     program.setProcessEnvironment(env);
     if (pConfined)
@@ -311,6 +353,9 @@ private slots:
     void startsAtOnceLeaveOneInstance();
     void lockOfKilledInstanceTakenOver();
     void lockFileOfAnotherProgramIsNoLock();
+    void lockOfAnotherUserStopsNoStart_data();
+    void lockOfAnotherUserStopsNoStart();
+    void runningInstanceNamedByItsLock();
     void quitSignalClosesCameraAndLog_data();
     void quitSignalClosesCameraAndLog();
 };
@@ -978,12 +1023,8 @@ void TestStartUp::readOnlySettingsFileWrittenAnewWritable()
     file.write(kCraftedSettings);
     file.close();
     QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("TMPDIR", tmp.path());
-    env.insert("XDG_RUNTIME_DIR", tmp.path());
-    env.insert("QT_QPA_PLATFORM", "offscreen");
     QProcess program;
-    program.setProcessEnvironment(env);
+    program.setProcessEnvironment(ProgramEnvironment(tmp.path()));
     if (bRoot) {
         // The folders are made in this test's temporary folder, which the other user must pass through.
         QVERIFY(QFile::setPermissions(QDir::tempPath(), QFileInfo(QDir::tempPath()).permissions() | QFile::ExeOther));
@@ -1043,8 +1084,8 @@ void TestStartUp::unwritableSettingsFolderLeftAsItIs_data()
                       "[software]\nlanguage=3\ntempunit=2\njust some words\n")
         << "cannot be read";
     // Read in full, but no default and no language of the first start is taken.
-    QTest::newRow("read-only folder, readable") << int(ConfinedFolder::ReadOnly) << QByteArray("[software]\ntempunit=2\n")
-                                                << "cannot be written (access error)";
+    QTest::newRow("read-only folder, readable")
+        << int(ConfinedFolder::ReadOnly) << QByteArray("[software]\ntempunit=2\n") << "cannot be written (access error)";
 }
 
 void TestStartUp::unwritableSettingsFolderLeftAsItIs()
@@ -1178,12 +1219,10 @@ void TestStartUp::firstStartUnderGermanSystem()
     // The program's first start on a German system, which names its language only by the locale.
     QTemporaryDir appDir, tmp;
     QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = ProgramEnvironment(tmp.path());
     for (const char* pszName : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         env.remove(pszName);
     env.insert("LANG", "de_DE.UTF-8");
-    env.insert("TMPDIR", tmp.path());
-    env.insert("QT_QPA_PLATFORM", "offscreen");
     program.setProcessEnvironment(env);
     program.start(CopyProgramTo(appDir.path()), QStringList());
     QVERIFY(program.waitForStarted());
@@ -1259,12 +1298,10 @@ void TestStartUp::staleSocketNameDoesNotDisableSingleInstance()
 {
     // The programs started here use their own temporary folder for socket names.
     QTemporaryDir tmp;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("TMPDIR", tmp.path());
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    const QProcessEnvironment env = ProgramEnvironment(tmp.path());
 
     // A socket file that nobody listens on, as a crashed instance leaves it.
-    const QByteArray sSocketPath = QFile::encodeName(tmp.path() + "/" + SingleApplication::kServerName);
+    const QByteArray sSocketPath = QFile::encodeName(NamesIn(tmp.path()).sServer);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     QVERIFY(fd >= 0);
     sockaddr_un addr{};
@@ -1312,7 +1349,7 @@ void TestStartUp::startsAtOnceLeaveOneInstance()
     QTemporaryDir tmp;
     std::unique_ptr<UnansweredSocketName> pUnanswered;
     if (bUnansweredName) {
-        pUnanswered = std::make_unique<UnansweredSocketName>(tmp.path() + "/" + SingleApplication::kServerName);
+        pUnanswered = std::make_unique<UnansweredSocketName>(NamesIn(tmp.path()).sServer);
         QVERIFY(pUnanswered->IsValid());
     }
     std::vector<std::unique_ptr<QTemporaryDir>> appDirs;
@@ -1370,8 +1407,8 @@ void TestStartUp::lockOfKilledInstanceTakenOver()
     // Killed: it leaves its lock file and its socket name behind.
     first.kill();
     QVERIFY(first.waitForFinished(30000));
-    QVERIFY(QFile::exists(tmp.path() + "/" + QFileInfo(SingleApplication::LockFilePath()).fileName()));
-    QVERIFY(QFile::exists(tmp.path() + "/" + SingleApplication::kServerName));
+    QVERIFY(QFile::exists(NamesIn(tmp.path()).sLockFile));
+    QVERIFY(QFile::exists(NamesIn(tmp.path()).sServer));
 
     QProcess second;
     StartProgram(second, CopyProgramTo(secondDir.path()), tmp.path());
@@ -1412,7 +1449,7 @@ void TestStartUp::lockFileOfAnotherProgramIsNoLock()
         QVERIFY(lines.size() > 2);
         lines[0] = QByteArray::number(other.processId());
         lines[1] = "Corvale";
-        QFile lock(tmp.path() + "/" + QFileInfo(SingleApplication::LockFilePath()).fileName());
+        QFile lock(NamesIn(tmp.path()).sLockFile);
         QVERIFY(lock.open(QIODevice::WriteOnly));
         lock.write(lines.join('\n'));
     }
@@ -1427,6 +1464,70 @@ void TestStartUp::lockFileOfAnotherProgramIsNoLock()
     program.waitForFinished(30000);
     other.kill();
     other.waitForFinished(30000);
+}
+
+void TestStartUp::lockOfAnotherUserStopsNoStart_data()
+{
+    QTest::addColumn<QString>("sLockFile");  // in the shared temporary folder; %1: this user's id
+    QTest::addColumn<bool>("bRuntimeFolder"); // the system names a runtime folder, of another user
+    QTest::addColumn<bool>("bOtherOwner");    // the lock file is another user's
+    // Held, open to everyone, by another account.
+    QTest::newRow("the shared name of earlier versions") << "Mirelo2.0.lock" << false << false;
+    QTest::newRow("this user's shared name, another user's file") << "Mirelo2.0-%1.lock" << false << true;
+    QTest::newRow("a runtime folder of another user") << "Mirelo2.0-%1.lock" << true << true;
+}
+
+void TestStartUp::lockOfAnotherUserStopsNoStart()
+{
+    QFETCH(QString, sLockFile);
+    QFETCH(bool, bRuntimeFolder);
+    QFETCH(bool, bOtherOwner);
+    constexpr uid_t kOtherUser = 65534;
+    QTemporaryDir tmp, runtime, appDir;
+    HeldLockFile held(tmp.filePath(sLockFile.arg(::geteuid())), "1\n", 0666);
+    QVERIFY(held.IsHeld());
+    if (bOtherOwner && !held.GiveTo(kOtherUser))
+        QSKIP("only root can give a file to another user");
+    QProcessEnvironment env = ProgramEnvironment(tmp.path());
+    env.remove("XDG_RUNTIME_DIR");
+    // That folder's lock is held too: a start that used the folder would end.
+    std::optional<HeldLockFile> heldInRuntime;
+    if (bRuntimeFolder) {
+        heldInRuntime.emplace(NamesIn(runtime.path()).sLockFile, "1\n", 0666);
+        QVERIFY(heldInRuntime->IsHeld());
+        QCOMPARE(::chown(QFile::encodeName(runtime.path()).constData(), kOtherUser, kOtherUser), 0);
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
+    }
+
+    // The start runs: it writes its settings file and goes on.
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(CopyProgramTo(appDir.path()), QStringList());
+    QVERIFY(QTest::qWaitFor([&] { return HasSettingsFile(appDir.path()) || program.state() == QProcess::NotRunning; },
+                            60000));
+    QVERIFY2(HasSettingsFile(appDir.path()), program.readAllStandardError().constData());
+    QCOMPARE(program.state(), QProcess::Running);
+    program.kill();
+    program.waitForFinished(30000);
+}
+
+void TestStartUp::runningInstanceNamedByItsLock()
+{
+    // A process holds the lock of the instance and answers nobody; its file names another process.
+    QTemporaryDir tmp, appDir;
+    HeldLockFile held(NamesIn(tmp.path()).sLockFile, "1\n", 0600);
+    QVERIFY(held.IsHeld());
+    QProcess program;
+    StartProgram(program, CopyProgramTo(appDir.path()), tmp.path());
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY(!QDir(appDir.path() + "/config").exists());
+    // The start names the process that holds the lock.
+    const QString sErrors = QString::fromLocal8Bit(program.readAllStandardError());
+    const QString sLine = QString("another instance of Corvale is running (process %1) but did not answer; "
+                                  "this start ends\n")
+                              .arg(QCoreApplication::applicationPid());
+    QVERIFY2(sErrors.count(sLine) == 1, qPrintable(sErrors));
 }
 
 void TestStartUp::quitSignalClosesCameraAndLog_data()
@@ -1460,6 +1561,7 @@ int main(int argc, char** argv)
     // Socket names live in a folder of this test alone, and the system languages are fixed.
     QTemporaryDir tmp;
     qputenv("TMPDIR", tmp.path().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", tmp.path().toLocal8Bit());
     qputenv("LANGUAGE", "de_DE:fr");
     SingleApplication app(argc, argv);
     TestStartUp test;

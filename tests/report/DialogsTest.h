@@ -36,4 +36,6 @@ private slots:
     void menuPressOnTheMarginOrOutside();
     void centredOnTheOpenersScreen();
     void pdfDialogAsksAboutTheFileWritten();
+    void pdfDialogRefusesNamesTooLongToReplace_data();
+    void pdfDialogRefusesNamesTooLongToReplace();
 };

@@ -17,6 +17,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -564,6 +565,56 @@ void EditorTest::nameNoFileCanHaveRefused()
     QVERIFY(QDir(app.ReportFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     QVERIFY(QDir(app.TemplateFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     QCOMPARE(NoticeText(*pEditor), QString());
+}
+
+void EditorTest::longNameSavedAgainOrRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("bAccepted");
+    const QString sHan = QString::fromUtf8("检"); // three bytes
+    QTest::newRow("248 bytes with the suffix") << sHan.repeated(81) + "n" << true;
+    QTest::newRow("253 bytes with the suffix") << sHan.repeated(83) << false;
+}
+
+void EditorTest::longNameSavedAgainOrRefused()
+{
+    // A name is taken only when every later save can replace the file and its cover.
+    QFETCH(QString, name);
+    QFETCH(bool, bAccepted);
+    TempAppDir app;
+    QObject guard; // ends the answers still waiting
+    std::unique_ptr<QReportEditorDialog> pEditor(NewEditor(ReportFileKind, "Untitled"));
+    pEditor->show();
+    QString sReason;
+    AnswerNextBox(&guard, [&](QTipMessageBoxByER& box) {
+        box.findChild<QLineEdit*>("lineEditSaveAsByER")->setText(name);
+        ClickButton(box, "btnYesSaveAsByER");
+        sReason = box.findChild<QLabel*>("labelSaveAsReasonByER")->text();
+        if (box.isVisible())
+            box.reject();
+    });
+    Button(*pEditor, "btnExportFileBySave")->click();
+    if (!bAccepted) {
+        QCOMPARE(sReason, QString::fromUtf8("名称过长"));
+        QVERIFY(pEditor->IsNewDocument());
+        QVERIFY(QDir(app.ReportFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        return;
+    }
+    QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("保存成功"));
+    const QString sPath = app.ReportFolder() + "/" + name + ".tpr";
+    QFile first(sPath);
+    QVERIFY(first.open(QIODevice::ReadOnly));
+    const QByteArray firstBytes = first.readAll();
+    first.close();
+
+    pEditor->GetPageMap().value(1)->AddBodyText(1);
+    Button(*pEditor, "btnExportFileBySave")->click();
+    QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("保存成功"));
+    QFile second(sPath);
+    QVERIFY(second.open(QIODevice::ReadOnly));
+    QVERIFY(second.readAll() != firstBytes);
+    QCOMPARE(QDir(app.ReportFolder()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({name + ".jpg", name + ".tpr"}));
 }
 
 void EditorTest::saveFailureKeepsTheChanges()

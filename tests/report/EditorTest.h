@@ -28,6 +28,8 @@ private slots:
     void firstSaveAsksForAName();
     void existingNameRefused();
     void nameNoFileCanHaveRefused();
+    void longNameSavedAgainOrRefused_data();
+    void longNameSavedAgainOrRefused();
     void saveFailureKeepsTheChanges();
     void closeWithoutChanges();
     void closeQuestion_data();

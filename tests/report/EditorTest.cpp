@@ -1,5 +1,6 @@
 #include "EditorTest.h"
 
+#include "LogCapture.h"
 #include "QEditorChartItem.h"
 #include "QEditorPhotoItem.h"
 #include "QEditorTableItem.h"
@@ -13,6 +14,7 @@
 #include "QReportGraphicsView.h"
 #include "QTipMessageBoxByER.h"
 #include "ReportControlType.h"
+#include "ReportFiles.h"
 #include "ReportTestSupport.h"
 
 #include <QFile>
@@ -638,6 +640,48 @@ void EditorTest::saveFailureKeepsTheChanges()
     Button(*pEditor, "btnExportFileBySave")->click();
     QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("保存失败"));
     QVERIFY(pEditor->HasChanges());
+}
+
+void EditorTest::coverThatCannotBeWrittenIsTold_data()
+{
+    QTest::addColumn<int>("eType");
+    QTest::newRow("report") << int(ReportFileKind);
+    QTest::newRow("template, whose cover comes after") << int(TemplateFileKind);
+}
+
+void EditorTest::coverThatCannotBeWrittenIsTold()
+{
+    QFETCH(int, eType);
+    const auto eKind = static_cast<ReportFileType>(eType);
+    TempAppDir app;
+    QObject guard; // ends the answers still waiting
+    std::unique_ptr<QReportEditorDialog> pEditor(NewEditor(eKind, "Untitled"));
+    pEditor->show();
+    AnswerNextBox(&guard, [](QTipMessageBoxByER& box) { AnswerName(box, "Hall"); });
+    Button(*pEditor, "btnExportFileBySave")->click();
+    QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("保存成功"));
+    const QString sCover = ReportFiles::DocumentCoverPath(eKind, "Hall");
+    QTRY_VERIFY(QFile::exists(sCover));
+
+    // A folder in the cover's place: the file is saved, its cover cannot be.
+    QVERIFY(QFile::remove(sCover));
+    QVERIFY(QDir().mkpath(sCover));
+    LogCapture log;
+    pEditor->GetPageMap().value(1)->AddBodyText(1);
+    Button(*pEditor, "btnExportFileBySave")->click();
+    QVERIFY(!pEditor->HasChanges());
+    // Said when it is known: at once for a report, once its cover is drawn for a template.
+    const QString sWithout = QString::fromUtf8("已保存，但未能保存封面图片");
+    if (eKind == TemplateFileKind) {
+        QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("保存成功"));
+        QString sNotice;
+        QVERIFY(QTest::qWaitFor([&] { return !(sNotice = NoticeText(*pEditor)).isEmpty(); }));
+        QCOMPARE(sNotice, sWithout);
+    } else {
+        QCOMPARE(NoticeText(*pEditor), sWithout);
+    }
+    const QStringList lines = log.Texts().filter("cover picture " + sCover + " not written");
+    QCOMPARE(lines.size(), 1);
 }
 
 void EditorTest::closeWithoutChanges()

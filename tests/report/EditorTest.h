@@ -31,6 +31,8 @@ private slots:
     void longNameSavedAgainOrRefused_data();
     void longNameSavedAgainOrRefused();
     void saveFailureKeepsTheChanges();
+    void coverThatCannotBeWrittenIsTold_data();
+    void coverThatCannotBeWrittenIsTold();
     void closeWithoutChanges();
     void closeQuestion_data();
     void closeQuestion();

@@ -11,4 +11,6 @@ ENGLISH = {
     '程序文件夹路径过长，此相机最多支持 %1 字节': "The program's folder path is too long for this camera (at most %1 bytes)",
     '相机的双光标定不可用，融合模式已关闭': "The camera's dual-light calibration cannot be used; the fused modes are off",
     '缺少温度校正表，温度未经校正': 'Temperature correction tables are missing; temperatures are not corrected',
+    '相机驱动文件无法加载': "The camera's driver file cannot be loaded",
+    '相机驱动文件无法加载：%1': 'Camera driver file cannot be loaded: %1',
 }

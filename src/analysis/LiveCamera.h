@@ -95,7 +95,8 @@ struct OpenParams {
 // What an open that failed with nOpenResult leaves the page with: no camera, or a camera that no further try can
 // open: its login is not configured (the VX320C Duo without its password setting), its driver library did not
 // load, or the program's folder path is too long for its SDK (the VX320C Duo).
-enum class OpenFailure { NoCamera, LoginNotConfigured, DriverNotLoaded, FolderPathTooLong };
+// DriverNotLoaded: the driver library is missing; DriverNotLoadable: it is there, but the loader refused it.
+enum class OpenFailure { NoCamera, LoginNotConfigured, DriverNotLoaded, DriverNotLoadable, FolderPathTooLong };
 OpenFailure FailureOf(int nOpenResult);
 
 // Initialises and opens a camera of a stored device type (with the model's retries, none for a driver library

@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -311,7 +312,7 @@ void DialogsTest::deleteQuestionShownWhole_data()
     QTest::newRow("a long name") << sEnglish.arg("Kesselhaus Nord " + QString(20, 'x') + " Messung 2024") << true;
     QTest::newRow("a name wider than a line") << sEnglish.arg("start_" + QString(300, 'w') + "_end") << true;
     QTest::newRow("German") << QString::fromUtf8("Möchten Sie \u201e%1\u201c löschen? Gelöschte Dateien können aus "
-                                                 "dem Papierkorb von Windows wiederhergestellt werden.")
+                                                 "dem Papierkorb wiederhergestellt werden.")
                                    .arg("Schaltschrank")
                             << true;
 }
@@ -584,4 +585,40 @@ void DialogsTest::pdfDialogRefusesNamesTooLongToReplace()
     const QString sPath = dialog.selectedFiles().first();
     QVERIFY(ReportPdfFile::WriteFile(sPath, 1, fDraw));
     QVERIFY(ReportPdfFile::WriteFile(sPath, 1, fDraw));
+}
+
+void DialogsTest::saveQuestionShownWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("grows");
+    QTest::newRow("a short name") << "Hall 4" << false;
+    QTest::newRow("a long Han name") << QString::fromUtf8("检").repeated(81) + "n" << true;
+    QTest::newRow("a name wider than a line") << "start_" + QString(300, 'w') + "_end" << true;
+}
+
+void DialogsTest::saveQuestionShownWhole()
+{
+    // The close question names the document whose changes would be lost: every character of it shows.
+    QFETCH(QString, name);
+    QFETCH(bool, grows);
+    const QString sQuestion = QString::fromUtf8("是否保存对“%1”的更改？").arg(name);
+    QTipMessageBoxByER box(nullptr);
+    box.SetMessageBoxType(2, sQuestion);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    auto* pText = box.findChild<QTextEdit*>("textEditCloseSaveTipByER");
+    QString sShown = pText->toPlainText().remove('\n');
+    QString sAsked = sQuestion;
+    QCOMPARE(sShown.remove(' '), sAsked.remove(' '));
+    // Nothing lies beyond what the text edit shows, and nothing under it covers it.
+    QCOMPARE(pText->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(pText->horizontalScrollBar()->maximum(), 0);
+    const int nGrowth = pText->height() - 50;
+    QCOMPARE(nGrowth > 0, grows);
+    for (const char* sButton : {"btnCanceCloseSaveTipByER", "btnNoSaveCloseSaveTipByER", "btnYesSaveCloseSaveTipByER"}) {
+        QVERIFY(box.findChild<QPushButton*>(sButton)->y() > pText->geometry().bottom());
+        QCOMPARE(box.findChild<QPushButton*>(sButton)->y(), 136 + nGrowth);
+    }
+    QCOMPARE(box.size(), QSize(571, 216 + nGrowth));
+    QCOMPARE(box.findChild<QWidget*>("widgeCloseSaveTipByER")->size(), box.size());
 }

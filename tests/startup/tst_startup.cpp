@@ -202,6 +202,42 @@ std::unique_ptr<QSettings> QtReading()
 
 bool HasSettingsFile(const QString& sAppDir) { return QFile::exists(sAppDir + "/config/config.ini"); }
 
+// A start that ended because this process holds the instance: the normal way, before its settings, saying so
+// in one line that names this process ("and shows its window", or "but did not answer").
+void VerifyEndedForThisProcess(QProcess& start, const QString& sAppDir, const QString& sHow)
+{
+    QCOMPARE(start.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(start.exitCode(), 0);
+    QVERIFY(!QDir(sAppDir + "/config").exists());
+    const QString sErrors = QString::fromLocal8Bit(start.readAllStandardError());
+    const QString sLine = QString("another instance of Corvale is running (process %1) %2; this start ends\n")
+                              .arg(QCoreApplication::applicationPid())
+                              .arg(sHow);
+    QVERIFY2(sErrors.count(sLine) == 1, qPrintable(sErrors));
+}
+
+// A started program runs: it writes its settings file and goes on (until it is ended here).
+void VerifyRunsAndEnd(QProcess& program, const QString& sAppDir)
+{
+    QVERIFY(QTest::qWaitFor([&] { return HasSettingsFile(sAppDir) || program.state() == QProcess::NotRunning; },
+                            60000));
+    QVERIFY2(HasSettingsFile(sAppDir), program.readAllStandardError().constData());
+    QCOMPARE(program.state(), QProcess::Running);
+    program.kill();
+    program.waitForFinished(30000);
+}
+
+// A start on a readable file, its window shown: nothing to say over it.
+void StartQuietly(QWidget& window)
+{
+    window.resize(800, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    StartUp::ShowSettingsNotice(&window, StartUp::PrepareSettingsFile());
+    QVERIFY(!window.findChild<TipMessageBox*>());
+    QVERIFY(!window.findChild<MaskLayerDialog*>());
+}
+
 // A socket name that answers nobody within the connect wait, as an instance left hanging leaves it: a listener
 // whose queue of one is already taken, so every further connection attempt waits until it gives up.
 class UnansweredSocketName
@@ -877,14 +913,7 @@ void TestStartUp::settingsNoticeOverTheWindow()
 {
     AppDirFixture app;
     QWidget window;
-    window.resize(800, 600);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-
-    // A readable file: nothing to say.
-    StartUp::ShowSettingsNotice(&window, StartUp::PrepareSettingsFile());
-    QVERIFY(!window.findChild<TipMessageBox*>());
-    QVERIFY(!window.findChild<MaskLayerDialog*>());
+    StartQuietly(window);
 
     QFile file(AppSettings::SettingsFilePath());
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -981,11 +1010,7 @@ void TestStartUp::failedSettingsWritesLoggedAndToldOnce()
 {
     AppDirFixture app;
     QWidget window;
-    window.resize(800, 600);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    StartUp::ShowSettingsNotice(&window, StartUp::PrepareSettingsFile());
-    QVERIFY(!window.findChild<TipMessageBox*>());
+    StartQuietly(window);
 
     // The settings file's folder becomes a file: no later write is taken.
     QVERIFY(QDir(app.path() + "/config").removeRecursively());
@@ -1279,16 +1304,8 @@ void TestStartUp::secondStartEndsAndRaisesFirst()
     second.start(sExe, QStringList());
     QVERIFY(second.waitForStarted());
     QVERIFY(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 60000));
-    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(second.exitCode(), 0);
-    QVERIFY(!QDir(appDir.path() + "/config").exists());
+    VerifyEndedForThisProcess(second, appDir.path(), "and shows its window");
     QVERIFY(!QDir(appDir.path() + "/logs").exists());
-    // It says why it ended, in one line.
-    const QString sErrors = QString::fromLocal8Bit(second.readAllStandardError());
-    const QString sLine = QString("another instance of Corvale is running (process %1) and shows its window; "
-                                  "this start ends\n")
-                              .arg(QCoreApplication::applicationPid());
-    QVERIFY2(sErrors.count(sLine) == 1, qPrintable(sErrors));
 
     QVERIFY(QTest::qWaitFor([&] { return !window.isMinimized(); }, 30000));
     static_cast<SingleApplication*>(qApp)->setMainWidget(nullptr);
@@ -1456,12 +1473,7 @@ void TestStartUp::lockFileOfAnotherProgramIsNoLock()
 
     QProcess program;
     StartProgram(program, CopyProgramTo(appDir.path()), tmp.path());
-    QVERIFY(QTest::qWaitFor([&] { return HasSettingsFile(appDir.path()) || program.state() == QProcess::NotRunning; },
-                            60000));
-    QVERIFY2(HasSettingsFile(appDir.path()), program.readAllStandardError().constData());
-    QCOMPARE(program.state(), QProcess::Running);
-    program.kill();
-    program.waitForFinished(30000);
+    VerifyRunsAndEnd(program, appDir.path());
     other.kill();
     other.waitForFinished(30000);
 }
@@ -1499,16 +1511,10 @@ void TestStartUp::lockOfAnotherUserStopsNoStart()
         env.insert("XDG_RUNTIME_DIR", runtime.path());
     }
 
-    // The start runs: it writes its settings file and goes on.
     QProcess program;
     program.setProcessEnvironment(env);
     program.start(CopyProgramTo(appDir.path()), QStringList());
-    QVERIFY(QTest::qWaitFor([&] { return HasSettingsFile(appDir.path()) || program.state() == QProcess::NotRunning; },
-                            60000));
-    QVERIFY2(HasSettingsFile(appDir.path()), program.readAllStandardError().constData());
-    QCOMPARE(program.state(), QProcess::Running);
-    program.kill();
-    program.waitForFinished(30000);
+    VerifyRunsAndEnd(program, appDir.path());
 }
 
 void TestStartUp::runningInstanceNamedByItsLock()
@@ -1520,14 +1526,8 @@ void TestStartUp::runningInstanceNamedByItsLock()
     QProcess program;
     StartProgram(program, CopyProgramTo(appDir.path()), tmp.path());
     QVERIFY(program.waitForFinished(60000));
-    QCOMPARE(program.exitCode(), 0);
-    QVERIFY(!QDir(appDir.path() + "/config").exists());
     // The start names the process that holds the lock.
-    const QString sErrors = QString::fromLocal8Bit(program.readAllStandardError());
-    const QString sLine = QString("another instance of Corvale is running (process %1) but did not answer; "
-                                  "this start ends\n")
-                              .arg(QCoreApplication::applicationPid());
-    QVERIFY2(sErrors.count(sLine) == 1, qPrintable(sErrors));
+    VerifyEndedForThisProcess(program, appDir.path(), "but did not answer");
 }
 
 void TestStartUp::quitSignalClosesCameraAndLog_data()

@@ -15,8 +15,8 @@ trap 'rm -rf "$work"' EXIT
 # A copy of the program in an application directory of its own, so the build's settings and logs stay as they are.
 cp -r "$build/bin/." "$work/app/" 2>/dev/null || { mkdir -p "$work/app" && cp -r "$build/bin/." "$work/app/"; }
 log="$work/app/logs/Log_$(date +%Y%m%d).log"
-DISPLAY=$display CORVALE_SIM="$PWD/sim/scenarios/replug-soak.json" TMPDIR="$work" "$work/app/Corvale" \
-    >"$work/stdout.txt" 2>&1 &
+DISPLAY=$display CORVALE_SIM="$PWD/sim/scenarios/replug-soak.json" TMPDIR="$work" XDG_RUNTIME_DIR="$work" \
+    "$work/app/Corvale" >"$work/stdout.txt" 2>&1 &
 pid=$!
 
 plugs=0 moving=0 still=0

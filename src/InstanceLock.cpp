@@ -1,14 +1,30 @@
 #include "InstanceLock.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 #include <fcntl.h>
-#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+
+namespace {
+
+// The whole file, for writing.
+struct flock WholeFile()
+{
+    struct flock range {};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    range.l_start = 0;
+    range.l_len = 0;
+    return range;
+}
+
+QString SystemError(int nError) { return QString::fromLocal8Bit(std::strerror(nError)); }
+
+} // namespace
 
 InstanceLock::InstanceLock(const QString& sPath) : m_sPath(sPath) {}
 
@@ -20,33 +36,33 @@ InstanceLock::~InstanceLock()
 
 InstanceLock::State InstanceLock::TryLock()
 {
-    // Not inherited by the programs this one starts, which would otherwise keep the lock after it ended; never
-    // through a link that someone else put in the shared folder.
-    m_nFd = ::open(QFile::encodeName(m_sPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (m_nFd < 0) {
-        m_sError = QString::fromLocal8Bit(std::strerror(errno));
+    // Not inherited by the programs this one starts; never through a link that someone else put in a shared
+    // folder. The lock is the process's, so nothing else in it may open the file.
+    const int nFd = ::open(QFile::encodeName(m_sPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (nFd < 0) {
+        m_sError = SystemError(errno);
         return State::Unavailable;
     }
-    if (::flock(m_nFd, LOCK_EX | LOCK_NB) != 0) {
-        const int nError = errno;
-        ::close(m_nFd);
-        m_nFd = -1;
-        if (nError == EWOULDBLOCK)
-            return State::HeldElsewhere;
-        m_sError = QString::fromLocal8Bit(std::strerror(nError));
+    struct stat status {};
+    if (::fstat(nFd, &status) != 0 || status.st_uid != ::geteuid()) {
+        m_sError = QStringLiteral("the file belongs to another user");
+        ::close(nFd);
         return State::Unavailable;
     }
-    // The id is only for the message of another start; the lock holds without it.
-    const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid()) + '\n';
-    const bool bWritten = ::ftruncate(m_nFd, 0) == 0 && ::write(m_nFd, pid.constData(), size_t(pid.size())) == pid.size();
-    Q_UNUSED(bWritten);
-    return State::Taken;
-}
-
-qint64 InstanceLock::HolderProcessId() const
-{
-    QFile file(m_sPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    return file.readLine(32).trimmed().toLongLong();
+    struct flock range = WholeFile();
+    if (::fcntl(nFd, F_SETLK, &range) == 0) {
+        m_nFd = nFd;
+        return State::Taken;
+    }
+    const int nError = errno;
+    if (nError != EACCES && nError != EAGAIN) {
+        m_sError = SystemError(nError);
+        ::close(nFd);
+        return State::Unavailable;
+    }
+    struct flock holder = WholeFile();
+    if (::fcntl(nFd, F_GETLK, &holder) == 0 && holder.l_type != F_UNLCK && holder.l_pid > 0)
+        m_nHolder = holder.l_pid;
+    ::close(nFd);
+    return State::HeldElsewhere;
 }

@@ -1,6 +1,7 @@
-// The lock that one running instance holds: an advisory lock on an open file, which the system releases when the
-// process that holds it ends, however it ends (a crash, a kill). Nothing in the file decides who holds it; the
-// file only tells the holder's process id, for the message of a start that finds it taken.
+// The lock that one running instance holds: a lock on the whole of an open file, which the system releases when
+// the process that holds it ends, however it ends (a crash, a kill). Nothing in the file decides who holds it; the
+// system names the holder, for the message of a start that finds it taken. A file of another user is no lock of
+// this user's: it is not taken, whatever it holds.
 #pragma once
 
 #include <QString>
@@ -11,7 +12,7 @@ public:
     enum class State {
         Taken,         // this process holds it
         HeldElsewhere, // a running process holds it
-        Unavailable,   // the file cannot be opened or locked: no protection
+        Unavailable,   // the file cannot be opened or locked, or is another user's: no protection
     };
 
     explicit InstanceLock(const QString& sPath);
@@ -21,13 +22,15 @@ public:
 
     // Takes the lock if no other process holds it; never waits.
     State TryLock();
-    // The process id that the holder wrote into the file; 0 when it cannot be read.
-    [[nodiscard]] qint64 HolderProcessId() const;
-    // Why the lock is unavailable, in the system's words.
+    // The process that holds the lock, as the system names it when TryLock found it held; 0 when it names none
+    // (the holder let it go meanwhile, or runs where this process cannot see it).
+    [[nodiscard]] qint64 HolderProcessId() const { return m_nHolder; }
+    // Why the lock is unavailable.
     [[nodiscard]] QString ErrorText() const { return m_sError; }
 
 private:
     QString m_sPath;
     int m_nFd = -1;
+    qint64 m_nHolder = 0;
     QString m_sError;
 };

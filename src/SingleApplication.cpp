@@ -1,7 +1,6 @@
 #include "SingleApplication.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -11,15 +10,17 @@
 #include <cstdio>
 
 SingleApplication::SingleApplication(int& argc, char** argv)
-    : QApplication(argc, argv), m_lock(LockFilePath())
+    : QApplication(argc, argv), m_names(InstanceNames::Current()), m_lock(m_names.sLockFile)
 {
     const InstanceLock::State eLock = m_lock.TryLock();
     if (eLock == InstanceLock::State::Unavailable)
-        qWarning().noquote() << "single instance lock unavailable:" << LockFilePath() << m_lock.ErrorText();
+        qWarning().noquote() << "single instance lock unavailable:" << m_names.sLockFile << m_lock.ErrorText();
 
-    // The holder of the lock runs, but may not be listening yet: it is asked until it answers.
+    // The holder of the lock runs, but may not be listening yet: it is asked until it answers. Without a lock the
+    // socket alone tells; with it, nobody else runs, whatever answers on the name.
     const bool bHeldElsewhere = eLock == InstanceLock::State::HeldElsewhere;
-    const bool bAnswered = AskRunningInstance(bHeldElsewhere ? kHandOverWaitMs : 0);
+    const bool bAnswered =
+        eLock != InstanceLock::State::Taken && AskRunningInstance(bHeldElsewhere ? kHandOverWaitMs : 0);
     if (bAnswered || bHeldElsewhere) {
         m_bIsRunning = true;
         std::fprintf(stderr, "%s\n", qPrintable(RunningInstanceText(m_lock.HolderProcessId(), bAnswered)));
@@ -27,10 +28,15 @@ SingleApplication::SingleApplication(int& argc, char** argv)
     }
 
     m_pLocalServer = new QLocalServer(this);
+    // Only this user may knock.
+    m_pLocalServer->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_pLocalServer, &QLocalServer::newConnection, this, &SingleApplication::slot_activateWindow);
-    // Only the holder of the lock gets here, so a name nobody answers on is stale: remove it before listening.
-    QLocalServer::removeServer(kServerName);
-    m_pLocalServer->listen(kServerName);
+    // Only the holder of the lock, or a start without one that nobody answered, gets here: a name nobody answers on
+    // is stale, and is removed before listening.
+    QLocalServer::removeServer(m_names.sServer);
+    if (!m_pLocalServer->listen(m_names.sServer))
+        qWarning().noquote() << "single instance socket unavailable:" << m_names.sServer
+                             << m_pLocalServer->errorString();
 }
 
 SingleApplication::~SingleApplication()
@@ -38,8 +44,6 @@ SingleApplication::~SingleApplication()
     // The name goes before the lock, so the next start that takes the lock finds no old server.
     delete m_pLocalServer;
 }
-
-QString SingleApplication::LockFilePath() { return QDir(QDir::tempPath()).filePath(QString(kServerName) + ".lock"); }
 
 QString SingleApplication::RunningInstanceText(qint64 nProcessId, bool bAnswered)
 {
@@ -52,13 +56,13 @@ QString SingleApplication::RunningInstanceText(qint64 nProcessId, bool bAnswered
                                   : QString(" but did not answer; this start ends"));
 }
 
-bool SingleApplication::AskRunningInstance(int nWaitMs)
+bool SingleApplication::AskRunningInstance(int nWaitMs) const
 {
     QElapsedTimer waited;
     waited.start();
     forever {
         QLocalSocket socket;
-        socket.connectToServer(kServerName, QIODevice::ReadWrite);
+        socket.connectToServer(m_names.sServer, QIODevice::ReadWrite);
         if (socket.waitForConnected(kConnectTimeoutMs))
             return true;
         if (waited.elapsed() >= nWaitMs)

@@ -1,9 +1,10 @@
 // The application object: one instance at a time. A start first takes the instance lock, held for the life of the
-// process, and then asks for the running instance through a named local socket; a second start makes the first
-// raise its window, says so on standard error and ends.
+// process; a start that finds it taken asks the running instance through a named local socket, makes it raise its
+// window, says so on standard error and ends. Lock and socket are the user's own (InstanceNames).
 #pragma once
 
 #include "InstanceLock.h"
+#include "InstanceNames.h"
 
 #include <QApplication>
 
@@ -15,7 +16,6 @@ class SingleApplication : public QApplication
     Q_OBJECT
 
 public:
-    static constexpr const char* kServerName = "Mirelo2.0";
     static constexpr int kConnectTimeoutMs = 500;
     static constexpr int kReadTimeoutMs = 100;
     // How long a start that finds the lock taken keeps asking for the instance holding it, which may still be
@@ -29,8 +29,6 @@ public:
     bool isRunning() const;
     void setMainWidget(QWidget* pWidget);
 
-    // The lock file beside the socket name: the same temporary folder decides which starts meet.
-    [[nodiscard]] static QString LockFilePath();
     // The line a start that ends because another instance runs writes to standard error.
     [[nodiscard]] static QString RunningInstanceText(qint64 nProcessId, bool bAnswered);
 
@@ -39,10 +37,11 @@ private slots:
 
 private:
     // Connects to the running instance, asking again until nWaitMs have passed; true when it answered.
-    static bool AskRunningInstance(int nWaitMs);
+    bool AskRunningInstance(int nWaitMs) const;
 
     QWidget* m_pMainWidget = nullptr;
     bool m_bIsRunning = false;
     QLocalServer* m_pLocalServer = nullptr;
+    InstanceNames m_names;
     InstanceLock m_lock;
 };

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QScreen>
 #include <QTranslator>
 #include <QtConcurrent>
@@ -148,11 +149,40 @@ void CheckCameraSettings()
     (void)CheckedSettings::ReadInt(AppSettings::kFusionDistanceKey);
 }
 
-void ShowSettingsNotice(QWidget* pWindow, const AppSettings::UnreadableFile& file)
+std::optional<SettingsNotice> SettingsNoticeFor(const AppSettings::UnreadableFile& file, bool bWriteFailed)
 {
-    if (!file.bFound)
-        return;
-    // Over the window as the close question is, but without a modal loop of its own: the start goes on.
+    if (!file.bFound && !file.bNoAccess && !bWriteFailed)
+        return std::nullopt;
+    SettingsNotice notice;
+    if (!file.bValuesRead)
+        notice.sTitle = QCoreApplication::translate("StartUp", "已使用默认设置");
+    else if (file.bFound)
+        notice.sTitle = QCoreApplication::translate("StartUp", "已使用可读取的设置");
+    else
+        notice.sTitle = WriteFailureNotice().sTitle;
+    // A file that is kept aside is written anew, and takes changes; one that is not is never written.
+    notice.bTellsWritesFail = !(file.bFound && file.bKept);
+    if (file.bFound && file.bKept)
+        notice.sText = QCoreApplication::translate("StartUp", "设置文件无法读取，已另存为 %1")
+                           .arg(QFileInfo(file.sKeptPath).fileName());
+    else if (file.bFound)
+        notice.sText = QCoreApplication::translate("StartUp", "设置文件无法读取，也无法另存；更改的设置不会保留");
+    else if (file.bNoAccess)
+        notice.sText = QCoreApplication::translate("StartUp", "设置文件无法读取；更改的设置不会保留");
+    else
+        notice.sText = WriteFailureNotice().sText;
+    return notice;
+}
+
+SettingsNotice WriteFailureNotice()
+{
+    return {QCoreApplication::translate("StartUp", "设置无法保存"),
+            QCoreApplication::translate("StartUp", "设置文件无法写入；更改的设置不会保留"), true};
+}
+
+// Over the window as the close question is, but without a modal loop of its own: the program goes on.
+static void ShowNoticeBox(QWidget* pWindow, const SettingsNotice& notice)
+{
     auto* pMask = new MaskLayerDialog(pWindow);
     pMask->resize(pWindow->size());
     pMask->move(pWindow->mapToGlobal(QPoint(0, 0)));
@@ -160,15 +190,24 @@ void ShowSettingsNotice(QWidget* pWindow, const AppSettings::UnreadableFile& fil
     auto* pBox = new TipMessageBox(pWindow);
     pBox->setAttribute(Qt::WA_DeleteOnClose);
     pBox->setMessageBoxType(TipMessageBox::InfoType);
-    const QString sText =
-        file.bKept ? QCoreApplication::translate("StartUp", "设置文件无法读取，已另存为 %1")
-                         .arg(QFileInfo(file.sKeptPath).fileName())
-                   : QCoreApplication::translate("StartUp", "设置文件无法读取，也无法另存");
-    pBox->setInfoText(QCoreApplication::translate("StartUp", "已使用默认设置"), sText);
+    pBox->setInfoText(notice.sTitle, notice.sText);
     if (QScreen* pScreen = WindowFrame::ScreenOf(pWindow))
         pBox->move(WindowFrame::CenteredOnScreen(pBox->size(), pScreen->geometry(), pScreen->availableGeometry()));
     QObject::connect(pBox, &QDialog::finished, pMask, &QObject::deleteLater);
     pBox->open();
+}
+
+void ShowSettingsNotice(QWidget* pWindow, const AppSettings::UnreadableFile& file)
+{
+    const std::optional<SettingsNotice> notice = SettingsNoticeFor(file, AppSettings::HasWriteFailed());
+    if (notice)
+        ShowNoticeBox(pWindow, *notice);
+    if (notice && notice->bTellsWritesFail)
+        return;
+    AppSettings::OnFirstWriteFailure([pGuard = QPointer<QWidget>(pWindow)] {
+        if (pGuard)
+            ShowNoticeBox(pGuard, WriteFailureNotice());
+    });
 }
 
 QStringList SystemUiLanguages()

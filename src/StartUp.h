@@ -6,6 +6,8 @@
 #include <QFuture>
 #include <QStringList>
 
+#include <optional>
+
 class QApplication;
 class QuitSignals;
 class QWidget;
@@ -36,8 +38,20 @@ void ReadMeasureValues();
 QFuture<void> RemoveUnfinishedRecordings();
 // The dual-light camera reads its two settings when it opens; a value it would refuse is named in the log now.
 void CheckCameraSettings();
-// Once the window is shown: a notice over it that the settings file could not be read, where it was kept and
-// that the defaults are in use. Nothing when the file was fine.
+// What the start notice says about the settings file: which settings are in use (the defaults, those that could be
+// read, or the file's with changes that cannot be kept), what became of the file, and whether changes are kept.
+struct SettingsNotice {
+    QString sTitle;
+    QString sText;
+    bool bTellsWritesFail = false;
+};
+// Nothing to say when the file was read in full and every write of the start was taken.
+[[nodiscard]] std::optional<SettingsNotice> SettingsNoticeFor(const AppSettings::UnreadableFile& file,
+                                                              bool bWriteFailed);
+// What is said at a later write that the settings file does not take.
+[[nodiscard]] SettingsNotice WriteFailureNotice();
+// Once the window is shown: the start notice over it, when there is one to give; and, unless it said so, a notice
+// at the first later write that the settings file does not take, that settings cannot be kept.
 void ShowSettingsNotice(QWidget* pWindow, const AppSettings::UnreadableFile& file);
 
 // Step 8's system list, "de-DE" style entries as the locale reports them.

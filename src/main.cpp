@@ -28,10 +28,11 @@ int main(int argc, char** argv)
     StartUp::QuitOnSignals(quitSignals);
 
     QApplication::setDoubleClickInterval(StartUp::kDoubleClickIntervalMs);
-    const AppSettings::UnreadableFile unreadableSettings = StartUp::PrepareSettingsFile();
     AppLog::StartLog();
-    if (unreadableSettings.bFound)
+    const AppSettings::UnreadableFile unreadableSettings = StartUp::PrepareSettingsFile();
+    if (!unreadableSettings.LogText().isEmpty())
         LOG_INFO(unreadableSettings.LogText());
+    AppLog::ReadSdkLogSettings();
     StartUp::LoadFonts();
     StartUp::ReadFileSort();
     StartUp::LoadTranslation(app, StartUp::SystemUiLanguages());

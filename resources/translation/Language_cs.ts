@@ -632,10 +632,6 @@
         <translation>Soubor již neexistuje. Obnovte seznam.</translation>
     </message>
     <message>
-        <source>是否删除“%1”？删除可在Windows系统的回收站找回</source>
-        <translation>Odstranit „%1“? Odstraněný soubor lze obnovit z Koše systému Windows.</translation>
-    </message>
-    <message>
         <source>删除成功</source>
         <translation>Odstraněno</translation>
     </message>
@@ -650,6 +646,10 @@
     <message>
         <source>未找到文件管理器，无法打开文件夹</source>
         <translation>Nebyl nalezen správce souborů, který by otevřel složku.</translation>
+    </message>
+    <message>
+        <source>是否删除“%1”？删除后可在回收站找回</source>
+        <translation>Odstranit „%1“? Odstraněný soubor lze obnovit z Koše.</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1259,14 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <translation>Cesta ke složce programu je pro tuto kameru příliš dlouhá (nejvýše %1 bajtů)</translation>
     </message>
     <message>
+        <source>相机驱动文件无法加载</source>
+        <translation>Soubor ovladače kamery nelze načíst</translation>
+    </message>
+    <message>
+        <source>相机驱动文件无法加载：%1</source>
+        <translation>Soubor ovladače kamery nelze načíst: %1</translation>
+    </message>
+    <message>
         <source>相机无法打开</source>
         <translation>Kameru nelze otevřít</translation>
     </message>
@@ -1523,6 +1531,10 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <source>文件中的图片过大，无法打开</source>
         <translation>Obrázky v tomto souboru jsou příliš velké na otevření.</translation>
     </message>
+    <message>
+        <source>已保存，但未能保存封面图片</source>
+        <translation>Uloženo bez obrázku obálky</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>
@@ -1545,6 +1557,13 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
     <message>
         <source>源自: </source>
         <translation>Zdroj: </translation>
+    </message>
+</context>
+<context>
+    <name>QReportPdfFileDialog</name>
+    <message>
+        <source>名称过长</source>
+        <translation>Název je příliš dlouhý.</translation>
     </message>
 </context>
 <context>
@@ -1820,12 +1839,28 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <translation>Soubor nastavení nelze přečíst; byl uschován jako %1</translation>
     </message>
     <message>
-        <source>设置文件无法读取，也无法另存</source>
-        <translation>Soubor nastavení nelze přečíst ani uschovat jeho kopii</translation>
-    </message>
-    <message>
         <source>已使用默认设置</source>
         <translation>Používá se výchozí nastavení</translation>
+    </message>
+    <message>
+        <source>已使用可读取的设置</source>
+        <translation>Používá se čitelné nastavení</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取，也无法另存；更改的设置不会保留</source>
+        <translation>Soubor nastavení nelze přečíst ani zkopírovat; změny nebudou zachovány</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取；更改的设置不会保留</source>
+        <translation>Soubor nastavení nelze přečíst; změny nebudou zachovány</translation>
+    </message>
+    <message>
+        <source>设置无法保存</source>
+        <translation>Nastavení nelze uložit</translation>
+    </message>
+    <message>
+        <source>设置文件无法写入；更改的设置不会保留</source>
+        <translation>Do souboru nastavení nelze zapisovat; změny nebudou zachovány</translation>
     </message>
 </context>
 <context>

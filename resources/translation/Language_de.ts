@@ -632,10 +632,6 @@
         <translation>Der Dateipfad existiert nicht mehr. Bitte aktualisieren Sie die Liste.</translation>
     </message>
     <message>
-        <source>是否删除“%1”？删除可在Windows系统的回收站找回</source>
-        <translation>Möchten Sie „%1“ löschen? Gelöschte Dateien können aus dem Papierkorb von Windows wiederhergestellt werden.</translation>
-    </message>
-    <message>
         <source>删除成功</source>
         <translation>Gelöscht</translation>
     </message>
@@ -650,6 +646,10 @@
     <message>
         <source>未找到文件管理器，无法打开文件夹</source>
         <translation>Kein Dateimanager gefunden, um den Ordner zu öffnen.</translation>
+    </message>
+    <message>
+        <source>是否删除“%1”？删除后可在回收站找回</source>
+        <translation>Möchten Sie „%1“ löschen? Gelöschte Dateien können aus dem Papierkorb wiederhergestellt werden.</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1259,14 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <translation>Der Ordnerpfad des Programms ist für diese Kamera zu lang (höchstens %1 Bytes)</translation>
     </message>
     <message>
+        <source>相机驱动文件无法加载</source>
+        <translation>Die Treiberdatei der Kamera kann nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>相机驱动文件无法加载：%1</source>
+        <translation>Treiberdatei der Kamera kann nicht geladen werden: %1</translation>
+    </message>
+    <message>
         <source>相机无法打开</source>
         <translation>Die Kamera kann nicht geöffnet werden</translation>
     </message>
@@ -1523,6 +1531,10 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <source>文件中的图片过大，无法打开</source>
         <translation>Die Bilder in dieser Datei sind zu groß zum Öffnen.</translation>
     </message>
+    <message>
+        <source>已保存，但未能保存封面图片</source>
+        <translation>Ohne Titelbild gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>
@@ -1545,6 +1557,13 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     <message>
         <source>源自: </source>
         <translation>Quelle: </translation>
+    </message>
+</context>
+<context>
+    <name>QReportPdfFileDialog</name>
+    <message>
+        <source>名称过长</source>
+        <translation>Der Name ist zu lang.</translation>
     </message>
 </context>
 <context>
@@ -1820,12 +1839,28 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <translation>Die Einstellungsdatei konnte nicht gelesen werden und wurde als %1 aufbewahrt</translation>
     </message>
     <message>
-        <source>设置文件无法读取，也无法另存</source>
-        <translation>Die Einstellungsdatei konnte nicht gelesen und nicht aufbewahrt werden</translation>
-    </message>
-    <message>
         <source>已使用默认设置</source>
         <translation>Standardeinstellungen aktiv</translation>
+    </message>
+    <message>
+        <source>已使用可读取的设置</source>
+        <translation>Lesbare Einstellungen aktiv</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取，也无法另存；更改的设置不会保留</source>
+        <translation>Die Einstellungsdatei konnte weder gelesen noch kopiert werden; Änderungen werden nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取；更改的设置不会保留</source>
+        <translation>Die Einstellungsdatei kann nicht gelesen werden; Änderungen werden nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>设置无法保存</source>
+        <translation>Einstellungen können nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>设置文件无法写入；更改的设置不会保留</source>
+        <translation>Die Einstellungsdatei kann nicht geschrieben werden; Änderungen werden nicht gespeichert</translation>
     </message>
 </context>
 <context>

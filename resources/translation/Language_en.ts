@@ -632,10 +632,6 @@
         <translation>The file path does not exist. Please refresh the list.</translation>
     </message>
     <message>
-        <source>是否删除“%1”？删除可在Windows系统的回收站找回</source>
-        <translation>Are you sure to delete “%1”? Once deleted, the file can be restored from the Trash.</translation>
-    </message>
-    <message>
         <source>删除成功</source>
         <translation>Deletion Successful</translation>
     </message>
@@ -650,6 +646,10 @@
     <message>
         <source>未找到文件管理器，无法打开文件夹</source>
         <translation>No file manager was found to open the folder.</translation>
+    </message>
+    <message>
+        <source>是否删除“%1”？删除后可在回收站找回</source>
+        <translation>Are you sure to delete “%1”? Once deleted, the file can be restored from the Trash.</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1259,14 @@ Upload the firmware package downloaded from the official website.</translation>
         <translation>The program's folder path is too long for this camera (at most %1 bytes)</translation>
     </message>
     <message>
+        <source>相机驱动文件无法加载</source>
+        <translation>The camera's driver file cannot be loaded</translation>
+    </message>
+    <message>
+        <source>相机驱动文件无法加载：%1</source>
+        <translation>Camera driver file cannot be loaded: %1</translation>
+    </message>
+    <message>
         <source>相机无法打开</source>
         <translation>The camera cannot be opened</translation>
     </message>
@@ -1523,6 +1531,10 @@ Upload the firmware package downloaded from the official website.</translation>
         <source>文件中的图片过大，无法打开</source>
         <translation>The pictures in this file are too large to open.</translation>
     </message>
+    <message>
+        <source>已保存，但未能保存封面图片</source>
+        <translation>Saved without its cover picture</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>
@@ -1545,6 +1557,13 @@ Upload the firmware package downloaded from the official website.</translation>
     <message>
         <source>源自: </source>
         <translation>From: </translation>
+    </message>
+</context>
+<context>
+    <name>QReportPdfFileDialog</name>
+    <message>
+        <source>名称过长</source>
+        <translation>The name is too long.</translation>
     </message>
 </context>
 <context>
@@ -1820,12 +1839,28 @@ Upload the firmware package downloaded from the official website.</translation>
         <translation>The settings file could not be read and was kept as %1</translation>
     </message>
     <message>
-        <source>设置文件无法读取，也无法另存</source>
-        <translation>The settings file could not be read, and no copy of it could be kept</translation>
-    </message>
-    <message>
         <source>已使用默认设置</source>
         <translation>Default settings in use</translation>
+    </message>
+    <message>
+        <source>已使用可读取的设置</source>
+        <translation>Settings that could be read are in use</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取，也无法另存；更改的设置不会保留</source>
+        <translation>The settings file could not be read or copied; changes will not be kept</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取；更改的设置不会保留</source>
+        <translation>The settings file cannot be read; changes will not be kept</translation>
+    </message>
+    <message>
+        <source>设置无法保存</source>
+        <translation>Settings cannot be saved</translation>
+    </message>
+    <message>
+        <source>设置文件无法写入；更改的设置不会保留</source>
+        <translation>The settings file cannot be written; changes will not be kept</translation>
     </message>
 </context>
 <context>

@@ -632,10 +632,6 @@
         <translation>La ruta del archivo ya no existe. Actualice la lista.</translation>
     </message>
     <message>
-        <source>是否删除“%1”？删除可在Windows系统的回收站找回</source>
-        <translation>¿Desea eliminar «%1»? Los archivos eliminados se pueden recuperar desde la Papelera de reciclaje de Windows.</translation>
-    </message>
-    <message>
         <source>删除成功</source>
         <translation>Eliminado</translation>
     </message>
@@ -650,6 +646,10 @@
     <message>
         <source>未找到文件管理器，无法打开文件夹</source>
         <translation>No se encontró ningún administrador de archivos para abrir la carpeta.</translation>
+    </message>
+    <message>
+        <source>是否删除“%1”？删除后可在回收站找回</source>
+        <translation>¿Desea eliminar «%1»? Los archivos eliminados se pueden recuperar desde la Papelera.</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1259,14 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <translation>La ruta de la carpeta del programa es demasiado larga para esta cámara (máximo %1 bytes)</translation>
     </message>
     <message>
+        <source>相机驱动文件无法加载</source>
+        <translation>No se puede cargar el archivo del controlador de la cámara</translation>
+    </message>
+    <message>
+        <source>相机驱动文件无法加载：%1</source>
+        <translation>No se puede cargar el archivo del controlador de la cámara: %1</translation>
+    </message>
+    <message>
         <source>相机无法打开</source>
         <translation>No se puede abrir la cámara</translation>
     </message>
@@ -1523,6 +1531,10 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <source>文件中的图片过大，无法打开</source>
         <translation>Las imágenes de este archivo son demasiado grandes para abrirlo.</translation>
     </message>
+    <message>
+        <source>已保存，但未能保存封面图片</source>
+        <translation>Guardado sin la imagen de portada</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>
@@ -1545,6 +1557,13 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
     <message>
         <source>源自: </source>
         <translation>Origen: </translation>
+    </message>
+</context>
+<context>
+    <name>QReportPdfFileDialog</name>
+    <message>
+        <source>名称过长</source>
+        <translation>El nombre es demasiado largo.</translation>
     </message>
 </context>
 <context>
@@ -1820,12 +1839,28 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <translation>No se pudo leer el archivo de configuración; se guardó como %1</translation>
     </message>
     <message>
-        <source>设置文件无法读取，也无法另存</source>
-        <translation>No se pudo leer el archivo de configuración ni guardar una copia</translation>
-    </message>
-    <message>
         <source>已使用默认设置</source>
         <translation>Se usa la configuración predeterminada</translation>
+    </message>
+    <message>
+        <source>已使用可读取的设置</source>
+        <translation>Se usa la configuración legible</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取，也无法另存；更改的设置不会保留</source>
+        <translation>No se pudo leer ni copiar el archivo de configuración; los cambios no se conservarán</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取；更改的设置不会保留</source>
+        <translation>No se puede leer el archivo de configuración; los cambios no se conservarán</translation>
+    </message>
+    <message>
+        <source>设置无法保存</source>
+        <translation>No se puede guardar la configuración</translation>
+    </message>
+    <message>
+        <source>设置文件无法写入；更改的设置不会保留</source>
+        <translation>No se puede escribir el archivo de configuración; los cambios no se conservarán</translation>
     </message>
 </context>
 <context>

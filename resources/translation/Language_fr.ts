@@ -632,10 +632,6 @@
         <translation>Le chemin du fichier n’existe plus. Veuillez actualiser la liste.</translation>
     </message>
     <message>
-        <source>是否删除“%1”？删除可在Windows系统的回收站找回</source>
-        <translation>Voulez-vous supprimer « %1 » ? Le fichier supprimé peut être récupéré dans la Corbeille de Windows.</translation>
-    </message>
-    <message>
         <source>删除成功</source>
         <translation>Supprimé</translation>
     </message>
@@ -650,6 +646,10 @@
     <message>
         <source>未找到文件管理器，无法打开文件夹</source>
         <translation>Aucun gestionnaire de fichiers trouvé pour ouvrir le dossier.</translation>
+    </message>
+    <message>
+        <source>是否删除“%1”？删除后可在回收站找回</source>
+        <translation>Voulez-vous supprimer « %1 » ? Le fichier supprimé peut être récupéré dans la Corbeille.</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1259,14 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <translation>Le chemin du dossier du programme est trop long pour cette caméra (%1 octets au plus)</translation>
     </message>
     <message>
+        <source>相机驱动文件无法加载</source>
+        <translation>Le fichier du pilote de la caméra ne peut pas être chargé</translation>
+    </message>
+    <message>
+        <source>相机驱动文件无法加载：%1</source>
+        <translation>Impossible de charger le fichier du pilote de la caméra : %1</translation>
+    </message>
+    <message>
         <source>相机无法打开</source>
         <translation>Impossible d’ouvrir la caméra</translation>
     </message>
@@ -1523,6 +1531,10 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <source>文件中的图片过大，无法打开</source>
         <translation>Les images de ce fichier sont trop volumineuses pour l’ouvrir.</translation>
     </message>
+    <message>
+        <source>已保存，但未能保存封面图片</source>
+        <translation>Enregistré sans image de couverture</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>
@@ -1545,6 +1557,13 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     <message>
         <source>源自: </source>
         <translation>Source : </translation>
+    </message>
+</context>
+<context>
+    <name>QReportPdfFileDialog</name>
+    <message>
+        <source>名称过长</source>
+        <translation>Le nom est trop long.</translation>
     </message>
 </context>
 <context>
@@ -1820,12 +1839,28 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <translation>Le fichier de paramètres est illisible ; il a été conservé sous le nom %1</translation>
     </message>
     <message>
-        <source>设置文件无法读取，也无法另存</source>
-        <translation>Le fichier de paramètres est illisible et n'a pas pu être conservé</translation>
-    </message>
-    <message>
         <source>已使用默认设置</source>
         <translation>Paramètres par défaut utilisés</translation>
+    </message>
+    <message>
+        <source>已使用可读取的设置</source>
+        <translation>Paramètres lisibles utilisés</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取，也无法另存；更改的设置不会保留</source>
+        <translation>Le fichier de paramètres est illisible et n'a pas pu être copié ; les modifications ne seront pas conservées</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取；更改的设置不会保留</source>
+        <translation>Le fichier de paramètres est illisible ; les modifications ne seront pas conservées</translation>
+    </message>
+    <message>
+        <source>设置无法保存</source>
+        <translation>Impossible d'enregistrer les paramètres</translation>
+    </message>
+    <message>
+        <source>设置文件无法写入；更改的设置不会保留</source>
+        <translation>Impossible d'écrire le fichier de paramètres ; les modifications ne seront pas conservées</translation>
     </message>
 </context>
 <context>

@@ -632,10 +632,6 @@
         <translation>Il percorso del file non esiste più. Aggiornare l’elenco.</translation>
     </message>
     <message>
-        <source>是否删除“%1”？删除可在Windows系统的回收站找回</source>
-        <translation>Eliminare “%1”? I file eliminati possono essere recuperati dal Cestino di Windows.</translation>
-    </message>
-    <message>
         <source>删除成功</source>
         <translation>Eliminato</translation>
     </message>
@@ -650,6 +646,10 @@
     <message>
         <source>未找到文件管理器，无法打开文件夹</source>
         <translation>Nessun file manager trovato per aprire la cartella.</translation>
+    </message>
+    <message>
+        <source>是否删除“%1”？删除后可在回收站找回</source>
+        <translation>Eliminare “%1”? I file eliminati possono essere recuperati dal Cestino.</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1259,14 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <translation>Il percorso della cartella del programma è troppo lungo per questa termocamera (al massimo %1 byte)</translation>
     </message>
     <message>
+        <source>相机驱动文件无法加载</source>
+        <translation>Impossibile caricare il file del driver della fotocamera</translation>
+    </message>
+    <message>
+        <source>相机驱动文件无法加载：%1</source>
+        <translation>Impossibile caricare il file del driver della fotocamera: %1</translation>
+    </message>
+    <message>
         <source>相机无法打开</source>
         <translation>Impossibile aprire la termocamera</translation>
     </message>
@@ -1523,6 +1531,10 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <source>文件中的图片过大，无法打开</source>
         <translation>Le immagini di questo file sono troppo grandi per aprirlo.</translation>
     </message>
+    <message>
+        <source>已保存，但未能保存封面图片</source>
+        <translation>Salvato senza immagine di copertina</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>
@@ -1545,6 +1557,13 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
     <message>
         <source>源自: </source>
         <translation>Origine: </translation>
+    </message>
+</context>
+<context>
+    <name>QReportPdfFileDialog</name>
+    <message>
+        <source>名称过长</source>
+        <translation>Il nome è troppo lungo.</translation>
     </message>
 </context>
 <context>
@@ -1820,12 +1839,28 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <translation>Il file delle impostazioni non è leggibile ed è stato conservato come %1</translation>
     </message>
     <message>
-        <source>设置文件无法读取，也无法另存</source>
-        <translation>Il file delle impostazioni non è leggibile e non è stato possibile conservarlo</translation>
-    </message>
-    <message>
         <source>已使用默认设置</source>
         <translation>Impostazioni predefinite in uso</translation>
+    </message>
+    <message>
+        <source>已使用可读取的设置</source>
+        <translation>Impostazioni leggibili in uso</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取，也无法另存；更改的设置不会保留</source>
+        <translation>Il file delle impostazioni non è leggibile né copiabile; le modifiche non verranno conservate</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取；更改的设置不会保留</source>
+        <translation>Il file delle impostazioni non è leggibile; le modifiche non verranno conservate</translation>
+    </message>
+    <message>
+        <source>设置无法保存</source>
+        <translation>Impossibile salvare le impostazioni</translation>
+    </message>
+    <message>
+        <source>设置文件无法写入；更改的设置不会保留</source>
+        <translation>Il file delle impostazioni non è scrivibile; le modifiche non verranno conservate</translation>
     </message>
 </context>
 <context>

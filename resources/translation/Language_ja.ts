@@ -632,10 +632,6 @@
         <translation>ファイルのパスが存在しません。一覧を更新してください。</translation>
     </message>
     <message>
-        <source>是否删除“%1”？删除可在Windows系统的回收站找回</source>
-        <translation>「%1」を削除しますか？削除したファイルは Windows のごみ箱から復元できます。</translation>
-    </message>
-    <message>
         <source>删除成功</source>
         <translation>削除しました</translation>
     </message>
@@ -650,6 +646,10 @@
     <message>
         <source>未找到文件管理器，无法打开文件夹</source>
         <translation>フォルダーを開くファイルマネージャーが見つかりません</translation>
+    </message>
+    <message>
+        <source>是否删除“%1”？删除后可在回收站找回</source>
+        <translation>「%1」を削除しますか？削除したファイルはゴミ箱から復元できます。</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1259,14 @@
         <translation>プログラムのフォルダーパスがこのカメラには長すぎます（最大 %1 バイト）</translation>
     </message>
     <message>
+        <source>相机驱动文件无法加载</source>
+        <translation>カメラのドライバーファイルを読み込めません</translation>
+    </message>
+    <message>
+        <source>相机驱动文件无法加载：%1</source>
+        <translation>カメラのドライバーファイルを読み込めません：%1</translation>
+    </message>
+    <message>
         <source>相机无法打开</source>
         <translation>カメラを開けません</translation>
     </message>
@@ -1523,6 +1531,10 @@
         <source>文件中的图片过大，无法打开</source>
         <translation>ファイル内の画像が大きすぎるため開けません</translation>
     </message>
+    <message>
+        <source>已保存，但未能保存封面图片</source>
+        <translation>表紙画像なしで保存しました</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>
@@ -1545,6 +1557,13 @@
     <message>
         <source>源自: </source>
         <translation>出典：</translation>
+    </message>
+</context>
+<context>
+    <name>QReportPdfFileDialog</name>
+    <message>
+        <source>名称过长</source>
+        <translation>名前が長すぎます</translation>
     </message>
 </context>
 <context>
@@ -1820,12 +1839,28 @@
         <translation>設定ファイルを読み込めなかったため、%1 として保存しました</translation>
     </message>
     <message>
-        <source>设置文件无法读取，也无法另存</source>
-        <translation>設定ファイルを読み込めず、コピーも保存できませんでした</translation>
-    </message>
-    <message>
         <source>已使用默认设置</source>
         <translation>既定の設定を使用しています</translation>
+    </message>
+    <message>
+        <source>已使用可读取的设置</source>
+        <translation>読み込めた設定を使用しています</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取，也无法另存；更改的设置不会保留</source>
+        <translation>設定ファイルを読み込めず、コピーも保存できませんでした。変更した設定は保持されません</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取；更改的设置不会保留</source>
+        <translation>設定ファイルを読み込めません。変更した設定は保持されません</translation>
+    </message>
+    <message>
+        <source>设置无法保存</source>
+        <translation>設定を保存できません</translation>
+    </message>
+    <message>
+        <source>设置文件无法写入；更改的设置不会保留</source>
+        <translation>設定ファイルに書き込めません。変更した設定は保持されません</translation>
     </message>
 </context>
 <context>

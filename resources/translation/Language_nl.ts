@@ -632,10 +632,6 @@
         <translation>Het bestandspad bestaat niet meer. Vernieuw de lijst.</translation>
     </message>
     <message>
-        <source>是否删除“%1”？删除可在Windows系统的回收站找回</source>
-        <translation>Wilt u ‘%1’ verwijderen? Verwijderde bestanden kunnen worden teruggezet vanuit de Prullenbak van Windows.</translation>
-    </message>
-    <message>
         <source>删除成功</source>
         <translation>Verwijderd</translation>
     </message>
@@ -650,6 +646,10 @@
     <message>
         <source>未找到文件管理器，无法打开文件夹</source>
         <translation>Geen bestandsbeheerder gevonden om de map te openen.</translation>
+    </message>
+    <message>
+        <source>是否删除“%1”？删除后可在回收站找回</source>
+        <translation>Wilt u ‘%1’ verwijderen? Verwijderde bestanden kunnen worden teruggezet vanuit de Prullenbak.</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1259,14 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <translation>Het mappad van het programma is te lang voor deze camera (hoogstens %1 bytes)</translation>
     </message>
     <message>
+        <source>相机驱动文件无法加载</source>
+        <translation>Het stuurprogrammabestand van de camera kan niet worden geladen</translation>
+    </message>
+    <message>
+        <source>相机驱动文件无法加载：%1</source>
+        <translation>Stuurprogrammabestand van de camera kan niet worden geladen: %1</translation>
+    </message>
+    <message>
         <source>相机无法打开</source>
         <translation>De camera kan niet worden geopend</translation>
     </message>
@@ -1523,6 +1531,10 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <source>文件中的图片过大，无法打开</source>
         <translation>De afbeeldingen in dit bestand zijn te groot om het te openen.</translation>
     </message>
+    <message>
+        <source>已保存，但未能保存封面图片</source>
+        <translation>Opgeslagen zonder omslagafbeelding</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>
@@ -1545,6 +1557,13 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
     <message>
         <source>源自: </source>
         <translation>Bron: </translation>
+    </message>
+</context>
+<context>
+    <name>QReportPdfFileDialog</name>
+    <message>
+        <source>名称过长</source>
+        <translation>De naam is te lang.</translation>
     </message>
 </context>
 <context>
@@ -1820,12 +1839,28 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <translation>Het instellingenbestand kon niet worden gelezen en is bewaard als %1</translation>
     </message>
     <message>
-        <source>设置文件无法读取，也无法另存</source>
-        <translation>Het instellingenbestand kon niet worden gelezen en er kon geen kopie worden bewaard</translation>
-    </message>
-    <message>
         <source>已使用默认设置</source>
         <translation>Standaardinstellingen in gebruik</translation>
+    </message>
+    <message>
+        <source>已使用可读取的设置</source>
+        <translation>Leesbare instellingen in gebruik</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取，也无法另存；更改的设置不会保留</source>
+        <translation>Het instellingenbestand kon niet worden gelezen of gekopieerd; wijzigingen worden niet bewaard</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取；更改的设置不会保留</source>
+        <translation>Het instellingenbestand kan niet worden gelezen; wijzigingen worden niet bewaard</translation>
+    </message>
+    <message>
+        <source>设置无法保存</source>
+        <translation>Instellingen kunnen niet worden opgeslagen</translation>
+    </message>
+    <message>
+        <source>设置文件无法写入；更改的设置不会保留</source>
+        <translation>Het instellingenbestand kan niet worden geschreven; wijzigingen worden niet bewaard</translation>
     </message>
 </context>
 <context>

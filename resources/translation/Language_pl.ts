@@ -632,10 +632,6 @@
         <translation>Plik już nie istnieje. Odśwież listę.</translation>
     </message>
     <message>
-        <source>是否删除“%1”？删除可在Windows系统的回收站找回</source>
-        <translation>Czy usunąć „%1”? Usunięty plik można przywrócić z Kosza systemu Windows.</translation>
-    </message>
-    <message>
         <source>删除成功</source>
         <translation>Usunięto</translation>
     </message>
@@ -650,6 +646,10 @@
     <message>
         <source>未找到文件管理器，无法打开文件夹</source>
         <translation>Nie znaleziono menedżera plików, aby otworzyć folder.</translation>
+    </message>
+    <message>
+        <source>是否删除“%1”？删除后可在回收站找回</source>
+        <translation>Czy usunąć „%1”? Usunięty plik można przywrócić z Kosza.</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1259,14 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <translation>Ścieżka folderu programu jest za długa dla tej kamery (najwyżej %1 bajtów)</translation>
     </message>
     <message>
+        <source>相机驱动文件无法加载</source>
+        <translation>Nie można załadować pliku sterownika kamery</translation>
+    </message>
+    <message>
+        <source>相机驱动文件无法加载：%1</source>
+        <translation>Nie można załadować pliku sterownika kamery: %1</translation>
+    </message>
+    <message>
         <source>相机无法打开</source>
         <translation>Nie można otworzyć kamery</translation>
     </message>
@@ -1523,6 +1531,10 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <source>文件中的图片过大，无法打开</source>
         <translation>Obrazy w tym pliku są zbyt duże, aby go otworzyć.</translation>
     </message>
+    <message>
+        <source>已保存，但未能保存封面图片</source>
+        <translation>Zapisano bez obrazu okładki</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>
@@ -1545,6 +1557,13 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
     <message>
         <source>源自: </source>
         <translation>Źródło: </translation>
+    </message>
+</context>
+<context>
+    <name>QReportPdfFileDialog</name>
+    <message>
+        <source>名称过长</source>
+        <translation>Nazwa jest za długa.</translation>
     </message>
 </context>
 <context>
@@ -1820,12 +1839,28 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <translation>Nie można odczytać pliku ustawień; zachowano go jako %1</translation>
     </message>
     <message>
-        <source>设置文件无法读取，也无法另存</source>
-        <translation>Nie można odczytać pliku ustawień ani zachować jego kopii</translation>
-    </message>
-    <message>
         <source>已使用默认设置</source>
         <translation>Używane są ustawienia domyślne</translation>
+    </message>
+    <message>
+        <source>已使用可读取的设置</source>
+        <translation>Używane są odczytane ustawienia</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取，也无法另存；更改的设置不会保留</source>
+        <translation>Nie można odczytać ani skopiować pliku ustawień; zmiany nie zostaną zachowane</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取；更改的设置不会保留</source>
+        <translation>Nie można odczytać pliku ustawień; zmiany nie zostaną zachowane</translation>
+    </message>
+    <message>
+        <source>设置无法保存</source>
+        <translation>Nie można zapisać ustawień</translation>
+    </message>
+    <message>
+        <source>设置文件无法写入；更改的设置不会保留</source>
+        <translation>Nie można zapisać pliku ustawień; zmiany nie zostaną zachowane</translation>
     </message>
 </context>
 <context>

@@ -632,10 +632,6 @@
         <translation>O caminho do arquivo não existe mais. Atualize a lista.</translation>
     </message>
     <message>
-        <source>是否删除“%1”？删除可在Windows系统的回收站找回</source>
-        <translation>Deseja excluir “%1”? Os arquivos excluídos podem ser recuperados na Lixeira do Windows.</translation>
-    </message>
-    <message>
         <source>删除成功</source>
         <translation>Excluído</translation>
     </message>
@@ -650,6 +646,10 @@
     <message>
         <source>未找到文件管理器，无法打开文件夹</source>
         <translation>Nenhum gerenciador de arquivos encontrado para abrir a pasta.</translation>
+    </message>
+    <message>
+        <source>是否删除“%1”？删除后可在回收站找回</source>
+        <translation>Deseja excluir “%1”? Os arquivos excluídos podem ser recuperados na Lixeira.</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1259,14 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <translation>O caminho da pasta do programa é longo demais para esta câmera (no máximo %1 bytes)</translation>
     </message>
     <message>
+        <source>相机驱动文件无法加载</source>
+        <translation>Não é possível carregar o arquivo do driver da câmera</translation>
+    </message>
+    <message>
+        <source>相机驱动文件无法加载：%1</source>
+        <translation>Não é possível carregar o arquivo do driver da câmera: %1</translation>
+    </message>
+    <message>
         <source>相机无法打开</source>
         <translation>Não é possível abrir a câmera</translation>
     </message>
@@ -1523,6 +1531,10 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <source>文件中的图片过大，无法打开</source>
         <translation>As imagens deste arquivo são grandes demais para abri-lo.</translation>
     </message>
+    <message>
+        <source>已保存，但未能保存封面图片</source>
+        <translation>Salvo sem a imagem de capa</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>
@@ -1545,6 +1557,13 @@ Envie o pacote de firmware baixado do site oficial.</translation>
     <message>
         <source>源自: </source>
         <translation>Origem: </translation>
+    </message>
+</context>
+<context>
+    <name>QReportPdfFileDialog</name>
+    <message>
+        <source>名称过长</source>
+        <translation>O nome é longo demais.</translation>
     </message>
 </context>
 <context>
@@ -1820,12 +1839,28 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <translation>Não foi possível ler o arquivo de configurações; foi guardado como %1</translation>
     </message>
     <message>
-        <source>设置文件无法读取，也无法另存</source>
-        <translation>Não foi possível ler o arquivo de configurações nem guardar uma cópia</translation>
-    </message>
-    <message>
         <source>已使用默认设置</source>
         <translation>Configurações padrão em uso</translation>
+    </message>
+    <message>
+        <source>已使用可读取的设置</source>
+        <translation>Configurações legíveis em uso</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取，也无法另存；更改的设置不会保留</source>
+        <translation>Não foi possível ler nem copiar o arquivo de configurações; as alterações não serão mantidas</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取；更改的设置不会保留</source>
+        <translation>Não é possível ler o arquivo de configurações; as alterações não serão mantidas</translation>
+    </message>
+    <message>
+        <source>设置无法保存</source>
+        <translation>Não é possível salvar as configurações</translation>
+    </message>
+    <message>
+        <source>设置文件无法写入；更改的设置不会保留</source>
+        <translation>Não é possível gravar o arquivo de configurações; as alterações não serão mantidas</translation>
     </message>
 </context>
 <context>

@@ -632,10 +632,6 @@
         <translation>Файл больше не существует. Обновите список.</translation>
     </message>
     <message>
-        <source>是否删除“%1”？删除可在Windows系统的回收站找回</source>
-        <translation>Удалить «%1»? Удалённый файл можно восстановить из корзины Windows.</translation>
-    </message>
-    <message>
         <source>删除成功</source>
         <translation>Удалено</translation>
     </message>
@@ -650,6 +646,10 @@
     <message>
         <source>未找到文件管理器，无法打开文件夹</source>
         <translation>Не найден файловый менеджер, чтобы открыть папку.</translation>
+    </message>
+    <message>
+        <source>是否删除“%1”？删除后可在回收站找回</source>
+        <translation>Удалить «%1»? Удалённый файл можно восстановить из корзины.</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1259,14 @@
         <translation>Путь к папке программы слишком длинный для этой камеры (не более %1 байт)</translation>
     </message>
     <message>
+        <source>相机驱动文件无法加载</source>
+        <translation>Не удаётся загрузить файл драйвера камеры</translation>
+    </message>
+    <message>
+        <source>相机驱动文件无法加载：%1</source>
+        <translation>Не удаётся загрузить файл драйвера камеры: %1</translation>
+    </message>
+    <message>
         <source>相机无法打开</source>
         <translation>Не удаётся открыть камеру</translation>
     </message>
@@ -1523,6 +1531,10 @@
         <source>文件中的图片过大，无法打开</source>
         <translation>Изображения в файле слишком велики, чтобы его открыть.</translation>
     </message>
+    <message>
+        <source>已保存，但未能保存封面图片</source>
+        <translation>Сохранено без изображения обложки</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>
@@ -1545,6 +1557,13 @@
     <message>
         <source>源自: </source>
         <translation>Источник: </translation>
+    </message>
+</context>
+<context>
+    <name>QReportPdfFileDialog</name>
+    <message>
+        <source>名称过长</source>
+        <translation>Слишком длинное имя.</translation>
     </message>
 </context>
 <context>
@@ -1820,12 +1839,28 @@
         <translation>Файл настроек не удалось прочитать; он сохранён как %1</translation>
     </message>
     <message>
-        <source>设置文件无法读取，也无法另存</source>
-        <translation>Файл настроек не удалось прочитать и сохранить его копию</translation>
-    </message>
-    <message>
         <source>已使用默认设置</source>
         <translation>Используются настройки по умолчанию</translation>
+    </message>
+    <message>
+        <source>已使用可读取的设置</source>
+        <translation>Используются прочитанные настройки</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取，也无法另存；更改的设置不会保留</source>
+        <translation>Файл настроек не удалось прочитать и скопировать; изменения не будут сохранены</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取；更改的设置不会保留</source>
+        <translation>Не удаётся прочитать файл настроек; изменения не будут сохранены</translation>
+    </message>
+    <message>
+        <source>设置无法保存</source>
+        <translation>Не удаётся сохранить настройки</translation>
+    </message>
+    <message>
+        <source>设置文件无法写入；更改的设置不会保留</source>
+        <translation>Не удаётся записать файл настроек; изменения не будут сохранены</translation>
     </message>
 </context>
 <context>

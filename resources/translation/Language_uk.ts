@@ -632,10 +632,6 @@
         <translation>Файл більше не існує. Оновіть список.</translation>
     </message>
     <message>
-        <source>是否删除“%1”？删除可在Windows系统的回收站找回</source>
-        <translation>Видалити «%1»? Видалений файл можна відновити з кошика Windows.</translation>
-    </message>
-    <message>
         <source>删除成功</source>
         <translation>Видалено</translation>
     </message>
@@ -650,6 +646,10 @@
     <message>
         <source>未找到文件管理器，无法打开文件夹</source>
         <translation>Не знайдено файлового менеджера, щоб відкрити теку.</translation>
+    </message>
+    <message>
+        <source>是否删除“%1”？删除后可在回收站找回</source>
+        <translation>Видалити «%1»? Видалений файл можна відновити з кошика.</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1259,14 @@
         <translation>Шлях до папки програми задовгий для цієї камери (не більше %1 байт)</translation>
     </message>
     <message>
+        <source>相机驱动文件无法加载</source>
+        <translation>Не вдається завантажити файл драйвера камери</translation>
+    </message>
+    <message>
+        <source>相机驱动文件无法加载：%1</source>
+        <translation>Не вдається завантажити файл драйвера камери: %1</translation>
+    </message>
+    <message>
         <source>相机无法打开</source>
         <translation>Не вдається відкрити камеру</translation>
     </message>
@@ -1523,6 +1531,10 @@
         <source>文件中的图片过大，无法打开</source>
         <translation>Зображення у файлі завеликі, щоб його відкрити.</translation>
     </message>
+    <message>
+        <source>已保存，但未能保存封面图片</source>
+        <translation>Збережено без зображення обкладинки</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>
@@ -1545,6 +1557,13 @@
     <message>
         <source>源自: </source>
         <translation>Джерело: </translation>
+    </message>
+</context>
+<context>
+    <name>QReportPdfFileDialog</name>
+    <message>
+        <source>名称过长</source>
+        <translation>Занадто довга назва.</translation>
     </message>
 </context>
 <context>
@@ -1820,12 +1839,28 @@
         <translation>Файл налаштувань не вдалося прочитати; його збережено як %1</translation>
     </message>
     <message>
-        <source>设置文件无法读取，也无法另存</source>
-        <translation>Файл налаштувань не вдалося прочитати й зберегти його копію</translation>
-    </message>
-    <message>
         <source>已使用默认设置</source>
         <translation>Використано типові налаштування</translation>
+    </message>
+    <message>
+        <source>已使用可读取的设置</source>
+        <translation>Використано прочитані налаштування</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取，也无法另存；更改的设置不会保留</source>
+        <translation>Файл налаштувань не вдалося прочитати й скопіювати; зміни не буде збережено</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取；更改的设置不会保留</source>
+        <translation>Не вдається прочитати файл налаштувань; зміни не буде збережено</translation>
+    </message>
+    <message>
+        <source>设置无法保存</source>
+        <translation>Не вдається зберегти налаштування</translation>
+    </message>
+    <message>
+        <source>设置文件无法写入；更改的设置不会保留</source>
+        <translation>Не вдається записати файл налаштувань; зміни не буде збережено</translation>
     </message>
 </context>
 <context>

@@ -632,10 +632,6 @@
         <translation>文件路径不存在，请刷新列表</translation>
     </message>
     <message>
-        <source>是否删除“%1”？删除可在Windows系统的回收站找回</source>
-        <translation>是否删除“%1”？删除可在Windows系统的回收站找回</translation>
-    </message>
-    <message>
         <source>删除成功</source>
         <translation>删除成功</translation>
     </message>
@@ -650,6 +646,10 @@
     <message>
         <source>未找到文件管理器，无法打开文件夹</source>
         <translation>未找到文件管理器，无法打开文件夹</translation>
+    </message>
+    <message>
+        <source>是否删除“%1”？删除后可在回收站找回</source>
+        <translation>是否删除“%1”？删除后可在回收站找回</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1259,14 @@
         <translation>程序文件夹路径过长，此相机最多支持 %1 字节</translation>
     </message>
     <message>
+        <source>相机驱动文件无法加载</source>
+        <translation>相机驱动文件无法加载</translation>
+    </message>
+    <message>
+        <source>相机驱动文件无法加载：%1</source>
+        <translation>相机驱动文件无法加载：%1</translation>
+    </message>
+    <message>
         <source>相机无法打开</source>
         <translation>相机无法打开</translation>
     </message>
@@ -1523,6 +1531,10 @@
         <source>文件中的图片过大，无法打开</source>
         <translation>文件中的图片过大，无法打开</translation>
     </message>
+    <message>
+        <source>已保存，但未能保存封面图片</source>
+        <translation>已保存，但未能保存封面图片</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>
@@ -1545,6 +1557,13 @@
     <message>
         <source>源自: </source>
         <translation>源自: </translation>
+    </message>
+</context>
+<context>
+    <name>QReportPdfFileDialog</name>
+    <message>
+        <source>名称过长</source>
+        <translation>名称过长</translation>
     </message>
 </context>
 <context>
@@ -1820,12 +1839,28 @@
         <translation>设置文件无法读取，已另存为 %1</translation>
     </message>
     <message>
-        <source>设置文件无法读取，也无法另存</source>
-        <translation>设置文件无法读取，也无法另存</translation>
-    </message>
-    <message>
         <source>已使用默认设置</source>
         <translation>已使用默认设置</translation>
+    </message>
+    <message>
+        <source>已使用可读取的设置</source>
+        <translation>已使用可读取的设置</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取，也无法另存；更改的设置不会保留</source>
+        <translation>设置文件无法读取，也无法另存；更改的设置不会保留</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取；更改的设置不会保留</source>
+        <translation>设置文件无法读取；更改的设置不会保留</translation>
+    </message>
+    <message>
+        <source>设置无法保存</source>
+        <translation>设置无法保存</translation>
+    </message>
+    <message>
+        <source>设置文件无法写入；更改的设置不会保留</source>
+        <translation>设置文件无法写入；更改的设置不会保留</translation>
     </message>
 </context>
 <context>

@@ -632,10 +632,6 @@
         <translation>檔案路徑不存在，請重新整理清單</translation>
     </message>
     <message>
-        <source>是否删除“%1”？删除可在Windows系统的回收站找回</source>
-        <translation>是否刪除「%1」？刪除後可從 Windows 的資源回收筒復原</translation>
-    </message>
-    <message>
         <source>删除成功</source>
         <translation>刪除成功</translation>
     </message>
@@ -650,6 +646,10 @@
     <message>
         <source>未找到文件管理器，无法打开文件夹</source>
         <translation>找不到檔案管理器，無法開啟資料夾</translation>
+    </message>
+    <message>
+        <source>是否删除“%1”？删除后可在回收站找回</source>
+        <translation>是否刪除「%1」？刪除後可從垃圾桶復原</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1259,14 @@
         <translation>程式資料夾路徑過長，此相機最多支援 %1 位元組</translation>
     </message>
     <message>
+        <source>相机驱动文件无法加载</source>
+        <translation>相機驅動檔案無法載入</translation>
+    </message>
+    <message>
+        <source>相机驱动文件无法加载：%1</source>
+        <translation>相機驅動檔案無法載入：%1</translation>
+    </message>
+    <message>
         <source>相机无法打开</source>
         <translation>相機無法開啟</translation>
     </message>
@@ -1523,6 +1531,10 @@
         <source>文件中的图片过大，无法打开</source>
         <translation>檔案中的圖片過大，無法開啟</translation>
     </message>
+    <message>
+        <source>已保存，但未能保存封面图片</source>
+        <translation>已儲存，但未能儲存封面圖片</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>
@@ -1545,6 +1557,13 @@
     <message>
         <source>源自: </source>
         <translation>來源：</translation>
+    </message>
+</context>
+<context>
+    <name>QReportPdfFileDialog</name>
+    <message>
+        <source>名称过长</source>
+        <translation>名稱過長</translation>
     </message>
 </context>
 <context>
@@ -1820,12 +1839,28 @@
         <translation>設定檔無法讀取，已另存為 %1</translation>
     </message>
     <message>
-        <source>设置文件无法读取，也无法另存</source>
-        <translation>設定檔無法讀取，也無法另存</translation>
-    </message>
-    <message>
         <source>已使用默认设置</source>
         <translation>已使用預設設定</translation>
+    </message>
+    <message>
+        <source>已使用可读取的设置</source>
+        <translation>已使用可讀取的設定</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取，也无法另存；更改的设置不会保留</source>
+        <translation>設定檔無法讀取，也無法另存；變更的設定不會保留</translation>
+    </message>
+    <message>
+        <source>设置文件无法读取；更改的设置不会保留</source>
+        <translation>設定檔無法讀取；變更的設定不會保留</translation>
+    </message>
+    <message>
+        <source>设置无法保存</source>
+        <translation>設定無法儲存</translation>
+    </message>
+    <message>
+        <source>设置文件无法写入；更改的设置不会保留</source>
+        <translation>設定檔無法寫入；變更的設定不會保留</translation>
     </message>
 </context>
 <context>

@@ -18,4 +18,6 @@ ENGLISH = {
     '相机未响应登录，请拔下相机后重新连接': 'The camera does not answer its login; unplug it and connect it again',
     '已跳过无法打开的相机 %1：%2': 'Passed over %1, which cannot be opened: %2',
     '切换伪彩失败': 'Switching the palette failed',
+    '相机驱动文件无法加载': "The camera's driver file cannot be loaded",
+    '相机驱动文件无法加载：%1': 'Camera driver file cannot be loaded: %1',
 }

@@ -78,11 +78,12 @@ ENGLISH = {
     '文件重命名成功': 'File Renaming Successful',
     '请退出报告编辑器再进行重命名': 'Close the Report Editor before renaming.',
     '文件路径不存在，请刷新列表': 'The file path does not exist. Please refresh the list.',
-    '是否删除“%1”？删除可在Windows系统的回收站找回': 'Are you sure to delete “%1”? Once deleted, the file can be restored from the Trash.',
+    '是否删除“%1”？删除后可在回收站找回': 'Are you sure to delete “%1”? Once deleted, the file can be restored from the Trash.',
     '删除成功': 'Deletion Successful',
     '删除失败，%1': 'Deletion Failed: %1',
     '文件正在编辑，请将文件移出报告编辑器后再删除': 'The file is being edited. Please remove it from the Report Editor before deleting.',
     '选择模板': 'Select Template',
     '新建空白': 'Blank',
     '我的模板': 'My Template',
+    '已保存，但未能保存封面图片': 'Saved without its cover picture',
 }

@@ -1,6 +1,10 @@
 # English texts of the start-up's notices, by Chinese source text; merged by english.py.
 ENGLISH = {
     '已使用默认设置': 'Default settings in use',
-    '设置文件无法读取，也无法另存': 'The settings file could not be read, and no copy of it could be kept',
     '设置文件无法读取，已另存为 %1': 'The settings file could not be read and was kept as %1',
+    '已使用可读取的设置': 'Settings that could be read are in use',
+    '设置无法保存': 'Settings cannot be saved',
+    '设置文件无法读取，也无法另存；更改的设置不会保留': 'The settings file could not be read or copied; changes will not be kept',
+    '设置文件无法读取；更改的设置不会保留': 'The settings file cannot be read; changes will not be kept',
+    '设置文件无法写入；更改的设置不会保留': 'The settings file cannot be written; changes will not be kept',
 }

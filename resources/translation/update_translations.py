@@ -12,7 +12,8 @@ The simplified Chinese file shows the source texts as they stand, except where l
 (a source text that carries a mark telling two uses apart, such as "取消1").
 Texts that hold no letters of any script (numbers, units, names written in ASCII) are shown as they stand.
 
-Both modes print every text that has no translation in some language. --check also fails when a committed .ts
+Both modes print every text that has no translation in some language, and every text that names another system
+than the one the program runs on (Windows). --check also fails when a committed .ts
 file differs from what the sources and the dictionaries give (run the script without --check to refresh them).
 Exit status 1 means something is missing or stale.
 """
@@ -71,6 +72,11 @@ def foreign_punctuation(code, text):
     return CJK_PUNCTUATION.search(text) is not None
 
 
+# The program runs on Linux desktops: a text that names the other system's parts (its recycle bin, its file
+# manager) tells the user of something that is not there.
+OTHER_SYSTEM = re.compile(r'Windows')
+
+
 def placeholders(text):
     """The %1..%99, %n and printf-style markers of a text, which a translation must keep."""
     return sorted(MARKER.findall(text))
@@ -81,6 +87,8 @@ def fill(path, code, texts, problems):
     for message in tree.getroot().iter('message'):
         source = message.find('source').text or ''
         translation = message.find('translation')
+        if code == SOURCE_LANGUAGE and OTHER_SYSTEM.search(source):
+            problems.append('source text names another system: %r' % source)
         if code == SOURCE_LANGUAGE:
             text = texts.get(source, source)
         elif needs_no_translation(source):
@@ -97,6 +105,8 @@ def fill(path, code, texts, problems):
                 problems.append('%s: markers of %r differ in %r' % (code, source, text))
             if foreign_punctuation(code, text):
                 problems.append('%s: punctuation of another script in %r' % (code, text))
+            if OTHER_SYSTEM.search(text):
+                problems.append('%s: %r names another system' % (code, text))
         translation.text = text
         translation.attrib.pop('type', None)
     tree.write(path, encoding='utf-8', xml_declaration=True)

@@ -3,6 +3,7 @@
 #include "AppLog.h"
 #include "PublicDefsData.h"
 #include "DeviceBase.h"
+#include "DriverLibrary.h"
 #include "QCameraVQ72.h"
 #include "QCameraVR310.h"
 #include "QCameraVX310Max.h"
@@ -180,7 +181,8 @@ OpenFailure FailureOf(int nOpenResult)
     case QCameraVX320CDuo::kLoginNotConfigured:
         return OpenFailure::LoginNotConfigured;
     case DeviceBase::kDriverNotLoaded:
-        return OpenFailure::DriverNotLoaded;
+        return DriverLibrary::LastNotLoadedIsPresent() ? OpenFailure::DriverNotLoadable
+                                                       : OpenFailure::DriverNotLoaded;
     case QCameraVX320CDuo::kFolderPathTooLong:
         return OpenFailure::FolderPathTooLong;
     case QCameraVX320CDuo::kLoginUnanswered:

@@ -97,7 +97,15 @@ struct OpenParams {
 // open: its login is not configured (the VX320C Duo without its password setting), its driver library did not
 // load, the program's folder path is too long for its SDK (the VX320C Duo), or it did not answer its login (the
 // VX320C Duo: each further try would wait as long again).
-enum class OpenFailure { NoCamera, LoginNotConfigured, DriverNotLoaded, FolderPathTooLong, LoginUnanswered };
+// DriverNotLoaded: the driver library is missing; DriverNotLoadable: it is there, but the loader refused it.
+enum class OpenFailure {
+    NoCamera,
+    LoginNotConfigured,
+    DriverNotLoaded,
+    DriverNotLoadable,
+    FolderPathTooLong,
+    LoginUnanswered
+};
 OpenFailure FailureOf(int nOpenResult);
 
 // Initialises and opens a camera of a stored device type (with the model's retries, none for a driver library

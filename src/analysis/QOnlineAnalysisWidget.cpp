@@ -678,6 +678,8 @@ QString QOnlineAnalysisWidget::OpenFailureText() const
         return tr("相机登录未配置");
     case LiveCamera::OpenFailure::DriverNotLoaded:
         return tr("相机驱动文件缺失");
+    case LiveCamera::OpenFailure::DriverNotLoadable:
+        return tr("相机驱动文件无法加载");
     case LiveCamera::OpenFailure::FolderPathTooLong:
         return tr("程序文件夹路径过长");
     case LiveCamera::OpenFailure::LoginUnanswered:
@@ -700,6 +702,7 @@ void QOnlineAnalysisWidget::ShowNoCameraTexts()
         sHint = tr("请重新安装软件以恢复相机的登录设置");
         break;
     case LiveCamera::OpenFailure::DriverNotLoaded:
+    case LiveCamera::OpenFailure::DriverNotLoadable:
         sHint = tr("请重新安装软件以恢复文件 %1").arg(m_sNoCameraDetail);
         break;
     case LiveCamera::OpenFailure::FolderPathTooLong:
@@ -842,10 +845,14 @@ void QOnlineAnalysisWidget::TellOpenFailure(int nOpened)
     case LiveCamera::OpenFailure::LoginNotConfigured:
         break;
     case LiveCamera::OpenFailure::DriverNotLoaded:
+    case LiveCamera::OpenFailure::DriverNotLoadable:
         // Named as it lies in the program's folder, where a reinstallation puts it back.
         m_sNoCameraDetail =
             QDir(AppSettings::ApplicationDirectory()).relativeFilePath(DriverLibrary::LastNotLoaded());
-        TellOnce(tr("相机驱动文件缺失：%1").arg(m_sNoCameraDetail), ToastTip::FailureTip);
+        TellOnce((m_eNoCameraReason == LiveCamera::OpenFailure::DriverNotLoaded ? tr("相机驱动文件缺失：%1")
+                                                                                : tr("相机驱动文件无法加载：%1"))
+                     .arg(m_sNoCameraDetail),
+                 ToastTip::FailureTip);
         break;
     case LiveCamera::OpenFailure::FolderPathTooLong:
         m_sNoCameraDetail = QString::number(DuoSdk::LongestFolderPathBytes());

@@ -103,6 +103,10 @@ void StartLog()
     const QString sLogDir = AppSettings::ApplicationDirectory() + "/logs";
     Setup(sLogDir);
     RemoveOldLogFiles(sLogDir, kKeepDays);
+}
+
+void ReadSdkLogSettings()
+{
     g_nSdkLog = AppSettings::ReadInt("software/sdklog");
     g_sSdkLogPath = AppSettings::ReadString("software/sdklogpath");
 }

@@ -30,8 +30,11 @@ void RemoveOldLogFiles(const QString& sLogDir, int nDays, const QDate& dToday = 
 // Flushes and releases every logger and stops the worker and the periodic flush; later records are dropped.
 void Shutdown();
 
-// Start-up step: the log set-up, the clean-up and the two settings of the dual-light camera SDK's own log.
+// Start-up step: the log set-up and the clean-up. It comes before the settings file is prepared, so that what
+// becomes of the file reaches the log.
 void StartLog();
+// Start-up step, once the settings file holds its defaults: the two settings of the dual-light camera SDK's own log.
+void ReadSdkLogSettings();
 
 // "class::function" for a record's source location; the log keeps only a pointer to the text, so each text is
 // kept for the life of the process.

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace AppSettings {
 
@@ -24,11 +25,16 @@ struct FileReading {
     QString sPath;
     std::shared_ptr<const SettingsFileText> pText;
     bool bHandedToQt = true;
+    bool bOpened = false;
 };
 
 QMutex g_readingMutex;
 std::optional<FileReading> g_reading;
 int g_nFileReads = 0;
+
+// Writes are made in the GUI thread only.
+bool g_bWriteFailed = false;
+std::function<void()> g_fnTellWriteFailure;
 
 // The shortest decimal text that reads back as the same float.
 QString FloatText(float fValue)
@@ -44,9 +50,12 @@ QString FloatText(float fValue)
 
 bool IsFloatKey(const QString& sKey) { return DefaultValue(sKey).userType() == QMetaType::Float; }
 
-// The one serialised form that is read: a float key's float, as earlier versions wrote the defaults.
+// An entry that Qt may be given: its key reads back as itself once Qt writes the file, and its value holds no
+// serialised form but the one that is read, a float key's float, as earlier versions wrote the defaults.
 bool IsReadableForm(const SettingsFileText::Entry& entry)
 {
+    if (!SettingsFileRewrite::KeyReadsBack(entry.sKey))
+        return false;
     if (!SettingsFileText::HoldsSerialised(entry))
         return true;
     return !entry.bIsList && IsFloatKey(entry.sKey) && SettingsFileText::ToFloat(entry.parts.first());
@@ -61,9 +70,10 @@ bool HoldsOnlyReadableForms(const SettingsFileText& text)
 
 FileReading ReadFile(const QString& sPath)
 {
-    FileReading reading{sPath, nullptr, true};
+    FileReading reading{sPath, nullptr, true, false};
     QFile file(sPath);
-    if (file.open(QIODevice::ReadOnly)) {
+    reading.bOpened = file.open(QIODevice::ReadOnly);
+    if (reading.bOpened) {
         const auto pText = std::make_shared<SettingsFileText>(SettingsFileText::Parse(file.readAll()));
         reading.bHandedToQt = !pText->HasFormatError() && HoldsOnlyReadableForms(*pText);
         reading.pText = pText;
@@ -99,16 +109,36 @@ std::unique_ptr<QSettings> Open()
     return settings;
 }
 
-// Runs the change on a settings object of its own, which writes the file when it goes; the file is read again
-// at the next read. Nothing is written to a file that is not handed to Qt.
+QString StatusText(QSettings::Status eStatus)
+{
+    return eStatus == QSettings::FormatError ? QStringLiteral("format error") : QStringLiteral("access error");
+}
+
+// A write that the file did not take: logged, and the first of the run told. sWhat names what was written.
+void DropWrite(const QString& sWhat, const QString& sWhy)
+{
+    LOG_INFO(QString("%1 not stored: settings file %2 %3").arg(sWhat, SettingsFilePath(), sWhy));
+    if (g_bWriteFailed)
+        return;
+    g_bWriteFailed = true;
+    if (g_fnTellWriteFailure)
+        std::exchange(g_fnTellWriteFailure, nullptr)();
+}
+
+// Runs the change on a settings object of its own and writes the file at once; the file is read again at the
+// next read. Nothing is written to a file that is not handed to Qt.
 void Change(const QString& sWhat, const std::function<void(QSettings&)>& change)
 {
     if (!IsHandedToQt()) {
-        LOG_INFO(QString("setting %1 is not stored: settings file %2 cannot be read").arg(sWhat, SettingsFilePath()));
+        DropWrite(sWhat, QStringLiteral("cannot be read"));
         return;
     }
-    change(*Open());
+    const std::unique_ptr<QSettings> pSettings = Open();
+    change(*pSettings);
+    pSettings->sync();
     ForgetReading();
+    if (pSettings->status() != QSettings::NoError)
+        DropWrite(sWhat, QString("cannot be written (%1)").arg(StatusText(pSettings->status())));
 }
 
 // The text of a key as a text: nothing for a value in a serialised form.
@@ -144,6 +174,7 @@ void SetApplicationDirectory(const QString& sDir)
 {
     g_sApplicationDirectory = sDir;
     ForgetReading();
+    g_bWriteFailed = false;
 }
 
 QString SettingsFilePath() { return ApplicationDirectory() + "/config/config.ini"; }
@@ -157,6 +188,15 @@ int FileReadCount()
 }
 
 bool IsHandedToQt() { return CurrentReading().bHandedToQt; }
+
+bool HasWriteFailed() { return g_bWriteFailed; }
+
+void OnFirstWriteFailure(std::function<void()> fnTell)
+{
+    g_fnTellWriteFailure = std::move(fnTell);
+    if (g_bWriteFailed && g_fnTellWriteFailure)
+        std::exchange(g_fnTellWriteFailure, nullptr)();
+}
 
 QVariant PlainValue(const QVariant& value)
 {
@@ -195,12 +235,12 @@ QStringList ReadArray(const QString& sArray, const QString& sKey)
 
 void Write(const QString& sKey, const QVariant& value)
 {
-    Change(sKey, [&](QSettings& settings) { settings.setValue(sKey, PlainValue(value)); });
+    Change("setting " + sKey, [&](QSettings& settings) { settings.setValue(sKey, PlainValue(value)); });
 }
 
 void WriteArray(const QString& sArray, const QString& sKey, const QStringList& values)
 {
-    Change(sArray, [&](QSettings& settings) {
+    Change("setting " + sArray, [&](QSettings& settings) {
         settings.remove(sArray);
         settings.beginWriteArray(sArray, values.size());
         for (int i = 0; i < values.size(); ++i) {
@@ -245,8 +285,9 @@ QVariant DefaultValue(const QString& sKey)
 
 void WriteAllDefaults()
 {
-    Change(QStringLiteral("defaults"), [](QSettings& settings) {
-        for (const DefaultEntry& entry : DefaultEntries())
+    const QList<DefaultEntry> entries = DefaultEntries();
+    Change(QString("defaults of %1 settings").arg(entries.size()), [&](QSettings& settings) {
+        for (const DefaultEntry& entry : entries)
             settings.setValue(entry.sKey, PlainValue(entry.defaultValue));
     });
 }
@@ -259,10 +300,9 @@ void AddMissingDefaults()
         if (!pText->Find(entry.sKey))
             missing.append(entry);
     }
-    // A file that is not handed to Qt was named once already; its missing keys read as their defaults.
-    if (missing.isEmpty() || !IsHandedToQt())
+    if (missing.isEmpty())
         return;
-    Change(QStringLiteral("defaults"), [&](QSettings& settings) {
+    Change(QString("defaults of %1 settings").arg(missing.size()), [&](QSettings& settings) {
         for (const DefaultEntry& entry : missing)
             settings.setValue(entry.sKey, PlainValue(entry.defaultValue));
     });
@@ -270,6 +310,10 @@ void AddMissingDefaults()
 
 QString UnreadableFile::LogText() const
 {
+    if (bNoAccess)
+        return QString("settings file %1 cannot be opened for reading; the defaults are used").arg(sPath);
+    if (!bFound)
+        return QString();
     if (!bKept)
         return QString("settings file %1 cannot be read, and no copy could be kept at %2; it is left as it is")
             .arg(sPath, sKeptPath);
@@ -284,8 +328,14 @@ UnreadableFile KeepUnreadableFile(const QDateTime& now)
     UnreadableFile result;
     result.sPath = SettingsFilePath();
     ForgetReading();
-    if (!QFileInfo(result.sPath).isFile() || IsHandedToQt())
+    const FileReading reading = CurrentReading();
+    result.bValuesRead = !ReadableEntries(*reading.pText).isEmpty();
+    if (reading.bHandedToQt)
         return result;
+    if (!reading.bOpened || !QFileInfo(result.sPath).isFile()) {
+        result.bNoAccess = true;
+        return result;
+    }
     result.bFound = true;
     result.sKeptPath = result.sPath + ".unreadable-" + now.toString("yyyyMMdd-HHmmss");
     result.bKept = QFile::copy(result.sPath, result.sKeptPath);

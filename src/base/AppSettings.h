@@ -8,11 +8,13 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 namespace AppSettings {
 
-// The folder of the executable; tests may point it elsewhere.
+// The folder of the executable; tests may point it elsewhere (the file there is read anew, and no write to it has
+// failed yet).
 QString ApplicationDirectory();
 void SetApplicationDirectory(const QString& sDir);
 QString SettingsFilePath();
@@ -23,9 +25,17 @@ std::shared_ptr<const SettingsFileText> File();
 // How often this process has read and parsed the settings file.
 int FileReadCount();
 // Whether Qt's settings class may be given the file to write it: the file is missing, or it could be read in full
-// and holds nothing that Qt's reader would decode (serialised data where its key expects none). Otherwise every
-// write is left out (and logged), and the file stays as it is.
+// and holds nothing that Qt's reader would decode (serialised data where its key expects none) and no key that
+// Qt's writer would write so that it reads back as another key or not at all. Otherwise every write is left out
+// (and logged), and the file stays as it is.
 bool IsHandedToQt();
+
+// Whether a write of this run was left out: the file is not handed to Qt, or did not take it (a read-only folder or
+// file, a full disk). Each such write is logged.
+[[nodiscard]] bool HasWriteFailed();
+// Sets the one call that tells the user that settings cannot be kept: it is made once, at the first write that is
+// left out, or at once when one was left out before. The call is made in the thread of that write.
+void OnFirstWriteFailure(std::function<void()> fnTell);
 
 // Reads without a default: a missing key, or a value that is not of the kind asked for, gives 0, 0.0 or an
 // empty string. Floats are accepted both as decimal text and as the serialised float that earlier versions
@@ -46,20 +56,23 @@ QVariant PlainValue(const QVariant& value);
 void WriteAllDefaults();
 void AddMissingDefaults();
 
-// Start-up, before anything else reads the file: reads it afresh. A file that cannot be read in full, or that holds
-// serialised data where its key expects none (Qt would decode it while parsing, whatever it holds), is copied
+// Start-up, before anything else reads the file: reads it afresh. A file that cannot be read in full, that holds
+// serialised data where its key expects none (Qt would decode it while parsing, whatever it holds), or a key that
+// Qt would not write back as itself (the next start could not read the file Qt wrote), is copied
 // beside itself under a dated name and then replaced by a new file with what could be read of it as text, so that
 // no later reader meets its bytes. Without a copy the file is left as it is and never given to Qt's settings
 // class: the program runs on what its own reader accepts of it. Nothing is found for a file that is missing or
-// readable.
+// readable. A path that is there but cannot be opened for reading (a folder, no permission) is left as it is.
 struct UnreadableFile {
     bool bFound = false;
     QString sPath;
     QString sKeptPath;
-    bool bKept = false;      // the copy was made
-    bool bRewritten = false; // the new file took the old one's place
+    bool bKept = false;       // the copy was made
+    bool bRewritten = false;  // the new file took the old one's place
+    bool bNoAccess = false;   // the path cannot be opened for reading: the defaults are used
+    bool bValuesRead = false; // the program runs on values of the file, not on the defaults alone
 
-    // The line for the log.
+    // The line for the log; empty when there is nothing to say.
     QString LogText() const;
 };
 UnreadableFile KeepUnreadableFile(const QDateTime& now);

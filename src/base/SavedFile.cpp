@@ -1,8 +1,14 @@
 #include "SavedFile.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 namespace SavedFile {
+
+bool IsReplaceableName(const QString& sFileName)
+{
+    return QFile::encodeName(sFileName).size() + kTemporarySuffixBytes <= kMaxFileNameBytes;
+}
 
 bool CommitWhole(QSaveFile& file)
 {

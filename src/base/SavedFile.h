@@ -2,9 +2,20 @@
 // took whole.
 #pragma once
 
+#include <QString>
+
 class QSaveFile;
 
 namespace SavedFile {
+
+// The bytes a file name may take in the file system's encoding.
+inline constexpr int kMaxFileNameBytes = 255;
+// What the file written beside an existing one adds to its name: "." and six characters.
+inline constexpr int kTemporarySuffixBytes = 7;
+
+// Whether a file of the name (without its folder) can be replaced, not only made: the file beside it needs a
+// name as long as the name and its suffix, which the file system must take too.
+[[nodiscard]] bool IsReplaceableName(const QString& sFileName);
 
 // Commits a file that took every write so far. The last writes may still wait in the file's buffer, and the
 // commit itself does not see a failed flush of them (a full disk): the file's state once flushed decides. A

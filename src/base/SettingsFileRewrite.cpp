@@ -1,6 +1,7 @@
 #include "SettingsFileRewrite.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QMap>
 #include <QSettings>
@@ -64,7 +65,45 @@ QString PlainText(const QString& sPart)
     return sPart.startsWith(QLatin1String("@@")) ? sPart.mid(1) : sPart;
 }
 
+// A key or section name as Qt's writer escapes it: "/" as "\\", letters, digits, "_", "-" and "." as they are, every
+// other character as "%XX" or "%UXXXX".
+QByteArray EscapedKey(const QString& sKey)
+{
+    QByteArray escaped;
+    for (const QChar c : sKey) {
+        const ushort nCode = c.unicode();
+        if (c == QLatin1Char('/'))
+            escaped += '\\';
+        else if (nCode < 0x80 && (c.isLetterOrNumber() || QStringLiteral("_-.").contains(c)))
+            escaped += char(nCode);
+        else if (nCode <= 0xFF)
+            escaped += '%' + QByteArray::number(nCode, 16).toUpper().rightJustified(2, '0');
+        else
+            escaped += "%U" + QByteArray::number(nCode, 16).toUpper().rightJustified(4, '0');
+    }
+    return escaped;
+}
+
+// The section line and the key's line as Qt's writer writes them.
+QByteArray WrittenLines(const QString& sKey)
+{
+    const int nSlash = sKey.indexOf(QLatin1Char('/'));
+    const QByteArray section = nSlash == -1 ? QByteArray() : EscapedKey(sKey.left(nSlash));
+    QByteArray header = "[" + section + "]";
+    if (section.isEmpty())
+        header = "[General]";
+    else if (section.compare("general", Qt::CaseInsensitive) == 0)
+        header = "[%General]";
+    return header + "\n" + EscapedKey(nSlash == -1 ? sKey : sKey.mid(nSlash + 1)) + "=x\n";
+}
+
 } // namespace
+
+bool KeyReadsBack(const QString& sKey)
+{
+    const SettingsFileText written = SettingsFileText::Parse(WrittenLines(sKey));
+    return !written.HasFormatError() && written.Entries().size() == 1 && written.Entries().first().sKey == sKey;
+}
 
 QList<Entry> KeptEntries(const SettingsFileText& text, const std::function<bool(const Entry&)>& isKept)
 {
@@ -123,9 +162,17 @@ bool Replace(const QString& sPath, const QList<Entry>& entries)
         if (settings.status() != QSettings::NoError)
             return false;
     }
-    // The settings file's own mode, or a plain new file's when there was none yet.
-    if (!NewFileMode::Give(beside.fileName(), sPath))
+    // The old file's mode, but one that lets its owner write it: a read-only file in its place would keep every
+    // later setting out (the flags of the user who runs the program are no part of a mode); a plain new file's mode
+    // where there was none yet.
+    constexpr QFile::Permissions kUserFlags = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    if (QFileInfo::exists(sPath)) {
+        if (!QFile::setPermissions(beside.fileName(),
+                                   (QFileInfo(sPath).permissions() & ~kUserFlags) | QFile::WriteOwner))
+            return false;
+    } else if (!NewFileMode::Give(beside.fileName(), QString())) {
         return false;
+    }
     // rename() puts the new file in the old one's place in one step.
     if (std::rename(QFile::encodeName(beside.fileName()).constData(), QFile::encodeName(sPath).constData()) != 0)
         return false;

@@ -17,8 +17,15 @@ namespace SettingsFileRewrite {
 [[nodiscard]] QList<SettingsFileText::Entry>
 KeptEntries(const SettingsFileText& text, const std::function<bool(const SettingsFileText::Entry&)>& isKept);
 
-// Writes the entries with Qt's settings writer into a new file beside sPath and renames it to sPath. False when a
-// step fails; sPath is then as it was and nothing is left beside it.
+// Whether Qt's settings writer writes the key so that it reads back as the same key. It puts what comes before the
+// first "/" in a section of that name and the rest in the section; a key whose rest ends in an odd run of "/" (each
+// written as a backslash, the last of which then escapes the "="), or that starts with "/" or names the general
+// section in another case, reads back as another key or not at all.
+[[nodiscard]] bool KeyReadsBack(const QString& sKey);
+
+// Writes the entries with Qt's settings writer into a new file beside sPath and renames it to sPath; the new file
+// has the old one's mode, writable by its owner. False when a step fails; sPath is then as it was and nothing is
+// left beside it.
 [[nodiscard]] bool Replace(const QString& sPath, const QList<SettingsFileText::Entry>& entries);
 
 } // namespace SettingsFileRewrite

@@ -14,6 +14,7 @@ constexpr const char* kPlatformSuffix = ".so";
 
 QMutex g_lastNotLoadedMutex;
 QString g_sLastNotLoaded;
+bool g_bLastNotLoadedPresent = false;
 } // namespace
 
 QString PlatformFileName(const QString& sLibraryName)
@@ -33,13 +34,14 @@ bool Load(QLibrary& library)
     if (library.load())
         return true;
     const QString sFile = library.fileName();
-    const QString sLine = QFileInfo::exists(sFile)
-                              ? QString("driver library not loaded: %1 (%2)").arg(sFile, library.errorString())
-                              : QString("driver library missing: %1").arg(sFile);
+    const bool bPresent = QFileInfo::exists(sFile);
+    const QString sLine = bPresent ? QString("driver library not loaded: %1 (%2)").arg(sFile, library.errorString())
+                                   : QString("driver library missing: %1").arg(sFile);
     qDebug().noquote() << sLine;
     LOG_INFO(sLine);
     QMutexLocker lock(&g_lastNotLoadedMutex);
     g_sLastNotLoaded = sFile;
+    g_bLastNotLoadedPresent = bPresent;
     return false;
 }
 
@@ -47,6 +49,12 @@ QString LastNotLoaded()
 {
     QMutexLocker lock(&g_lastNotLoadedMutex);
     return g_sLastNotLoaded;
+}
+
+bool LastNotLoadedIsPresent()
+{
+    QMutexLocker lock(&g_lastNotLoadedMutex);
+    return g_bLastNotLoadedPresent;
 }
 
 void ReportMissing(const char* pszName) { qDebug().noquote() << QString("%1 not found!").arg(pszName); }

@@ -20,6 +20,8 @@ bool Load(QLibrary& library);
 // The file of the last driver library that did not load, for the user: a camera whose OpenDevice returned
 // DeviceBase::kDriverNotLoaded has just failed on it. Empty while every library loaded.
 [[nodiscard]] QString LastNotLoaded();
+// Whether that file was there (and the loader refused it) rather than missing.
+[[nodiscard]] bool LastNotLoadedIsPresent();
 
 // Writes "<name> not found!" to the debug stream.
 void ReportMissing(const char* pszName);

@@ -545,7 +545,7 @@ void QExportReportWidget::slot_deleteFile()
         return;
     auto* pBox = new QTipMessageBoxByER(this);
     pBox->SetMessageBoxType(QTipMessageBoxByER::DeleteType,
-                            tr("是否删除“%1”？删除可在Windows系统的回收站找回").arg(CurrentRecord()->sBaseName));
+                            tr("是否删除“%1”？删除后可在回收站找回").arg(CurrentRecord()->sBaseName));
     const int nResult = ExecBox(pBox);
     delete pBox;
     ReportFileRecord* pRecord = CurrentRecord();

@@ -1819,13 +1819,25 @@ bool QReportEditorDialog::SaveReportFile(QString sPath, QString sName)
 {
     if (!WriteDocument(sPath, ReportFileKind))
         return false;
+    bool bCovered = true;
     if (QReportGraphicsView* pFirst = m_pageMap.value(1)) {
         ClearSelectionForOutput();
-        ReportFiles::SaveCover(pFirst->RenderPageImage(), ReportFiles::DocumentCoverPath(ReportFileKind, sName));
+        bCovered = ReportFiles::SaveCover(pFirst->RenderPageImage(),
+                                          ReportFiles::DocumentCoverPath(ReportFileKind, sName));
     }
     emit signal_updateFileList(ReportFileKind);
-    ShowNotice(tr("保存成功"), ToastTip::SuccessTip);
+    if (bCovered)
+        ShowNotice(tr("保存成功"), ToastTip::SuccessTip);
+    else
+        TellSavedWithoutCover();
     return true;
+}
+
+void QReportEditorDialog::TellSavedWithoutCover()
+{
+    // Not while the editor goes: a template's cover may be written as it closes.
+    if (isVisible())
+        ShowNotice(tr("已保存，但未能保存封面图片"), ToastTip::FailureTip);
 }
 
 bool QReportEditorDialog::SaveTemplateFile(QString sPath, QString sName)
@@ -1850,8 +1862,9 @@ void QReportEditorDialog::SaveTemplateCover()
     m_pCoverTimer->stop();
     if (!m_pCoverPage)
         return;
-    ReportFiles::SaveCover(m_pCoverPage->RenderPageImage(),
-                           ReportFiles::DocumentCoverPath(TemplateFileKind, m_sCoverName));
+    if (!ReportFiles::SaveCover(m_pCoverPage->RenderPageImage(),
+                                ReportFiles::DocumentCoverPath(TemplateFileKind, m_sCoverName)))
+        TellSavedWithoutCover();
     delete m_pCoverPage;
     m_pCoverPage = nullptr;
     emit signal_updateFileList(TemplateFileKind);

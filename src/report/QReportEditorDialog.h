@@ -292,6 +292,8 @@ private:
     bool SaveNewFile(ReportFileType eKind, bool bKeepDocument);
     QString AskForName(ReportFileType eKind);
     void ShowNotice(const QString& sText, int nType);
+    // A file saved without its cover picture: said so instead of the success notice.
+    void TellSavedWithoutCover();
 
     // Files.
     bool WriteDocument(const QString& sPath, ReportFileType eMode);

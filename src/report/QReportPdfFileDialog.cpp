@@ -1,8 +1,10 @@
 #include "QReportPdfFileDialog.h"
 
 #include "ReportPdfFile.h"
+#include "SavedFile.h"
 
 #include <QFileInfo>
+#include <QMessageBox>
 
 QReportPdfFileDialog::QReportPdfFileDialog(QWidget* parent, const QString& sCaption, const QString& sFolder,
                                            const QString& sFilter)
@@ -20,6 +22,11 @@ void QReportPdfFileDialog::accept()
     // The name of a folder opens the folder.
     if (files.size() == 1 && !QFileInfo(files.first()).isDir()) {
         const QString sPdf = ReportPdfFile::WithPdfSuffix(files.first());
+        // A PDF exported again replaces the file: a name too long for that is refused now, with the reason.
+        if (!SavedFile::IsReplaceableName(QFileInfo(sPdf).fileName())) {
+            QMessageBox::warning(this, windowTitle(), tr("名称过长"));
+            return;
+        }
         if (sPdf != files.first())
             selectFile(QFileInfo(sPdf).fileName());
     }

@@ -1,5 +1,6 @@
 // The file dialog in which the report editor's PDF export asks for its file. The name typed gets ".pdf" before
-// the dialog asks whether to replace a file, so that the question is about the file the export writes.
+// the dialog asks whether to replace a file, so that the question is about the file the export writes; a name
+// too long for the file to be replaced by a later export is refused with the reason.
 #pragma once
 
 #include <QFileDialog>

@@ -6,9 +6,12 @@
 #include "ui_QTipMessageBoxByER.h"
 
 #include <QFontMetrics>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QRegExpValidator>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -35,12 +38,14 @@ const char kConfirmFocusStyle[] = "QPushButton:focus{background: #005FFC;}";
 // Why a name is refused, under the name field, in the colour of failure notices.
 const char kReasonStyle[] = "font-family: MiSans; font-weight: 400; font-size: 14px; color: #FF8A00; "
                             "line-height: 24px; border: none; background: transparent;";
-constexpr int kDeleteTextPixelSize = 16;
-// The delete page as the form lays it out for a question of one line; a longer question moves the separator and
-// the buttons down and makes the panel and the box as much higher.
+constexpr int kQuestionPixelSize = 16;
+// The delete page and the save question as the form lays them out for a question of one line; a longer question
+// moves what lies under it down and makes the panel and the box as much higher.
 constexpr int kDeleteTextHeight = 23;
 constexpr int kDeleteSeparatorTop = 132;
 constexpr int kDeleteButtonsTop = 156;
+constexpr int kSaveQuestionTextHeight = 50;
+constexpr int kSaveQuestionButtonsTop = 136;
 
 struct PageSize {
     int nPage;
@@ -129,10 +134,18 @@ void QTipMessageBoxByER::SetMessageBoxType(int nType, const QString& sText)
         ui->lineEditRenameByER->setText(sText);
         break;
     case DeleteType:
-        ShowDeleteText(sText);
+        m_nGrowth = ShowWholeQuestion(ui->labelDeleteByER, sText, kDeleteTextHeight,
+                                      {{ui->lineDeleteByER, kDeleteSeparatorTop},
+                                       {ui->btnCancelDeleteByER, kDeleteButtonsTop},
+                                       {ui->btnYesDeleteByER, kDeleteButtonsTop}},
+                                      ui->widgetDeleteByER, kTypePages[DeleteType].size);
         break;
     case SaveQuestionType:
-        ui->textEditCloseSaveTipByER->setText(sText);
+        m_nGrowth = ShowWholeQuestion(ui->textEditCloseSaveTipByER, sText, kSaveQuestionTextHeight,
+                                      {{ui->btnCanceCloseSaveTipByER, kSaveQuestionButtonsTop},
+                                       {ui->btnNoSaveCloseSaveTipByER, kSaveQuestionButtonsTop},
+                                       {ui->btnYesSaveCloseSaveTipByER, kSaveQuestionButtonsTop}},
+                                      ui->widgeCloseSaveTipByER, kTypePages[SaveQuestionType].size);
         break;
     default:
         m_sSuffix = KindSuffix(nType == SaveAsReportType ? ReportFileKind : TemplateFileKind);
@@ -141,31 +154,44 @@ void QTipMessageBoxByER::SetMessageBoxType(int nType, const QString& sText)
         ui->labelPathSaveAsByER->setText(QString("%1%2").arg(SaveAsLocation(), sText));
         break;
     }
-    setFixedSize(kTypePages[nType].size + QSize(0, nType == DeleteType ? m_nDeleteGrowth : 0));
+    const bool bQuestion = nType == DeleteType || nType == SaveQuestionType;
+    setFixedSize(kTypePages[nType].size + QSize(0, bQuestion ? m_nGrowth : 0));
 }
 
 // The whole question, in as many lines as it takes: a name cut in the middle would leave the user guessing what
-// goes to the trash.
-void QTipMessageBoxByER::ShowDeleteText(const QString& sText)
+// goes to the trash, or which document's changes are lost.
+int QTipMessageBoxByER::ShowWholeQuestion(QWidget* pText, const QString& sText, int nTextHeight,
+                                          std::initializer_list<Below> below, QWidget* pPanel, const QSize& page)
 {
-    QLabel* pLabel = ui->labelDeleteByER;
-    QFont font = pLabel->font();
-    font.setPixelSize(kDeleteTextPixelSize);
+    pText->ensurePolished();
+    QFont font = pText->font();
+    font.setPixelSize(kQuestionPixelSize);
     font.setFamily("MiSans");
-    pLabel->setFont(font);
-    const QStringList lines = ReportWrappedText::Lines(sText, font, pLabel->width());
-    pLabel->setText(lines.join(QLatin1Char('\n')));
-    pLabel->setToolTip(sText);
-    const int nTextHeight = std::max(kDeleteTextHeight, int(lines.size()) * QFontMetrics(font).lineSpacing());
-    m_nDeleteGrowth = nTextHeight - kDeleteTextHeight;
-    pLabel->resize(pLabel->width(), nTextHeight);
-    ui->lineDeleteByER->move(ui->lineDeleteByER->x(), kDeleteSeparatorTop + m_nDeleteGrowth);
-    for (QWidget* pButton : {ui->btnCancelDeleteByER, ui->btnYesDeleteByER})
-        pButton->move(pButton->x(), kDeleteButtonsTop + m_nDeleteGrowth);
-    const QSize panel = kTypePages[DeleteType].size + QSize(0, m_nDeleteGrowth);
-    ui->widgetDeleteByER->resize(panel);
+    pText->setFont(font);
+    // A text edit keeps a margin around its text.
+    auto* pEdit = qobject_cast<QTextEdit*>(pText);
+    const int nMargin = pEdit ? int(std::ceil(pEdit->document()->documentMargin())) + pEdit->frameWidth() : 0;
+    const QStringList lines = ReportWrappedText::Lines(sText, font, pText->width() - 2 * nMargin);
+    if (pEdit)
+        pEdit->setPlainText(lines.join(QLatin1Char('\n')));
+    else
+        static_cast<QLabel*>(pText)->setText(lines.join(QLatin1Char('\n')));
+    pText->setToolTip(sText);
+    int nLinesHeight = int(lines.size()) * QFontMetrics(font).lineSpacing();
+    if (pEdit) {
+        // As the text edit lays its lines out (a character of another font may make a line higher).
+        pEdit->document()->setTextWidth(pText->width() - 2 * pEdit->frameWidth());
+        nLinesHeight = int(std::ceil(pEdit->document()->size().height())) + 2 * pEdit->frameWidth();
+    }
+    const int nGrowth = std::max(0, nLinesHeight - nTextHeight);
+    pText->resize(pText->width(), nTextHeight + nGrowth);
+    for (const Below& item : below)
+        item.pWidget->move(item.pWidget->x(), item.nTop + nGrowth);
+    const QSize panel = page + QSize(0, nGrowth);
+    pPanel->resize(panel);
     QWidget* pPages = ui->stackedWidgetTipMessageBoxByER;
     pPages->resize(pPages->width(), std::max(pPages->height(), panel.height()));
+    return nGrowth;
 }
 
 QString QTipMessageBoxByER::SaveAsLocation() const

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <initializer_list>
+
 class QLabel;
 
 namespace Ui {
@@ -55,13 +57,21 @@ private:
     void ApplyStyles();
     // Accepts a name a file can have; otherwise the box stays open and the reason shows under the field.
     void AcceptName(const QString& sName, QLabel* pReason);
-    void ShowDeleteText(const QString& sText);
+    // A widget under a question's text, with its place in the form.
+    struct Below {
+        QWidget* pWidget;
+        int nTop;
+    };
+    // Shows the question whole in a label or text edit of the form's height nTextHeight, growing it, what lies
+    // below it and the page's panel (of the form's size page) by the height of the lines it needs more; that growth.
+    int ShowWholeQuestion(QWidget* pText, const QString& sText, int nTextHeight, std::initializer_list<Below> below,
+                          QWidget* pPanel, const QSize& page);
     QString SaveAsLocation() const;
 
     Ui::QTipMessageBoxByER* ui;
     int m_nType = -1;
     QString m_sSuffix;
-    // How much higher than the form the delete page is for its question.
-    int m_nDeleteGrowth = 0;
+    // How much higher than the form the delete or save question's page is for its question.
+    int m_nGrowth = 0;
     bool m_bSaveChosen = false;
 };

@@ -1,6 +1,6 @@
 #include "ReportFileName.h"
 
-#include <QFile>
+#include "SavedFile.h"
 
 namespace ReportFileName {
 
@@ -24,7 +24,8 @@ Refusal Check(const QString& sName, const QString& sSuffix)
         if (IsRefusedCharacter(c))
             return Refusal::Invalid;
     }
-    if (QFile::encodeName(sName + QLatin1Char('.') + sSuffix).size() > kMaxFileNameBytes)
+    // Every later save replaces the file, and its cover with a suffix of the same length.
+    if (!SavedFile::IsReplaceableName(sName + QLatin1Char('.') + sSuffix))
         return Refusal::TooLong;
     return Refusal::None;
 }

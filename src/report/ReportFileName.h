@@ -1,20 +1,17 @@
 // Whether a name typed for a report or template can be its file's base name. The box that asks for a new name or
 // a name to save under refuses what the folder could not show or hold: a name that is empty once trimmed, made
 // only of dots or starting with one (a hidden file, whose tile would have no name), holding a character the file
-// system or the other desktop systems refuse, or longer than a file name may be. Widget-free.
+// system or the other desktop systems refuse, or too long for its file to be saved again. Widget-free.
 #pragma once
 
 #include <QString>
 
 namespace ReportFileName {
 
-// The bytes a file name may take in the file system's encoding.
-inline constexpr int kMaxFileNameBytes = 255;
-
 enum class Refusal {
     None,
     Invalid,
-    TooLong, // with "." and the suffix, the file name takes more than kMaxFileNameBytes
+    TooLong, // with "." and the suffix, the file could be made but not replaced (SavedFile::IsReplaceableName)
 };
 
 // The name as the file will have it, followed by "." and sSuffix ("tpr", "tpt"); its cover has a suffix of the

@@ -1,5 +1,6 @@
 #include "ReportFiles.h"
 
+#include "AppLog.h"
 #include "AppSettings.h"
 #include "SavedFile.h"
 
@@ -119,14 +120,17 @@ QString CopyFileToFreeName(const QString& sSrcPath)
 bool SaveCover(const QImage& image, const QString& sPath)
 {
     QSaveFile file(sPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    bool bSaved = file.open(QIODevice::WriteOnly);
     // The picture writer does not look at the results of its writes.
-    if (!image.save(&file, "JPG")) {
+    if (bSaved && !image.save(&file, "JPG")) {
         file.cancelWriting();
-        return false;
+        bSaved = false;
     }
-    return SavedFile::CommitWhole(file);
+    bSaved = bSaved && SavedFile::CommitWhole(file);
+    if (!bSaved)
+        LOG_INFO(QString("cover picture %1 not written (%2); its file is saved without it")
+                     .arg(sPath, file.errorString()));
+    return bSaved;
 }
 
 } // namespace ReportFiles

@@ -40,7 +40,7 @@ inline constexpr char kDefaultTemplateName[] = "DefaultTemplate.tpt";
 [[nodiscard]] bool IsSameFile(const QString& sPath, const QString& sOtherPath);
 
 // Writes a cover picture as JPEG at the encoder's default quality, beside the file it replaces, and renames it
-// over that file once it is whole: a failed or interrupted write leaves the old cover as it was.
+// over that file once it is whole: a failed or interrupted write leaves the old cover as it was, and is logged.
 bool SaveCover(const QImage& image, const QString& sPath);
 
 // Copies the file beside itself under the first free name "Base (n).suffix", n from 1; the new path, or an

@@ -58,7 +58,8 @@ QVector<QStringList> AmbientRows(const PhotoParamInfo& info, int nUnitId)
 {
     bool bKnown = false;
     const float fAmbient = CelsiusInUnit(info.correct_ta, nUnitId, bKnown);
-    return {{QString::number(info.correct_ems, 'f', 1),
+    // Two decimals, as the emissivity is set: one would state another value than the one measured with.
+    return {{QString::number(info.correct_ems, 'f', 2),
              WithUnit(fAmbient, bKnown ? TemperatureUnitText(nUnitId) : QString()),
              WithUnit(info.correct_dist, QStringLiteral("m"))}};
 }

@@ -1,5 +1,7 @@
 #include "FirmwarePackage.h"
 
+#include "SavedFile.h"
+
 #include <quazip5/quazip.h>
 #include <quazip5/quazipfile.h>
 
@@ -49,6 +51,19 @@ bool CopyEntry(QuaZip& zip, const QString& sPath, qint64 nLimit)
     return entry.getZipError() == UNZ_OK && out.flush();
 }
 
+// The package's name as far as it fits a folder name with the "-" and six characters that make it unique.
+QString FolderStem(const QString& sBaseName)
+{
+    constexpr int kUniqueSuffixBytes = 7;
+    QString sStem = sBaseName;
+    while (QFile::encodeName(sStem).size() + kUniqueSuffixBytes > SavedFile::kMaxFileNameBytes) {
+        sStem.chop(1);
+        if (!sStem.isEmpty() && sStem.at(sStem.size() - 1).isHighSurrogate())
+            sStem.chop(1);
+    }
+    return sStem;
+}
+
 } // namespace
 
 FirmwarePackage::FirmwarePackage() = default;
@@ -91,9 +106,9 @@ bool FirmwarePackage::Unpack(const QString& sZipPath, qint64 nMaxImageBytes)
         qDebug() << "the firmware package has too many entries:" << zip.getEntriesCount();
         return false;
     }
-    // A folder of its own, made fresh beside the package and named after it.
-    auto pFolder = std::make_unique<QTemporaryDir>(zipInfo.absolutePath() + "/" + zipInfo.completeBaseName()
-                                                   + "-XXXXXX");
+    // A folder of its own, made fresh beside the package and named after it (as much of the name as fits).
+    const QString sTemplate = zipInfo.absolutePath() + "/" + FolderStem(zipInfo.completeBaseName()) + "-XXXXXX";
+    auto pFolder = std::make_unique<QTemporaryDir>(sTemplate);
     if (!pFolder->isValid())
         return false;
 

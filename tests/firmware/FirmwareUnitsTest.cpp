@@ -312,6 +312,33 @@ void FirmwareUnitsTest::packageFolderIsFresh()
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), (QStringList{"pkg", "pkg.zip"}));
 }
 
+void FirmwareUnitsTest::packageOfLongName_data()
+{
+    QTest::addColumn<QString>("name");
+    const QString sHan = QString::fromUtf8("检");        // three bytes
+    const QString sFace = QString::fromUtf8("\U0001F600"); // four bytes, two UTF-16 units
+    QTest::newRow("250 bytes") << QString(246, 'p') + ".zip";
+    QTest::newRow("255 bytes") << QString(251, 'p') + ".zip";
+    QTest::newRow("255 bytes, no suffix") << QString(255, 'p');
+    QTest::newRow("Han characters, 253 bytes") << sHan.repeated(83) + ".zip";
+    QTest::newRow("characters of two units, 252 bytes") << sFace.repeated(62) + ".zip";
+}
+
+void FirmwareUnitsTest::packageOfLongName()
+{
+    // The folder is named after the package as far as the name fits: any package that can be chosen unpacks.
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    const QString sZip = dir.filePath(name);
+    QVERIFY(WriteZip(sZip, {{"ota", Image(100)}}));
+    FirmwarePackage package;
+    QVERIFY(package.Unpack(sZip));
+    QVERIFY(FirmwarePackage::HasRequiredImage(package.Folder()));
+    const QString sFolder = QFileInfo(package.Folder()).fileName();
+    QVERIFY(QFileInfo(sZip).completeBaseName().startsWith(sFolder.chopped(7)));
+    QVERIFY(sFolder.size() > 7 && QFile::encodeName(sFolder).size() <= 255);
+}
+
 void FirmwareUnitsTest::entryNames_data()
 {
     QTest::addColumn<QString>("sName");

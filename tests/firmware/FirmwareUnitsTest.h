@@ -27,6 +27,8 @@ private slots:
     void packageUnpacks();
     void packageOfImageTooLarge();
     void packageFolderIsFresh();
+    void packageOfLongName_data();
+    void packageOfLongName();
     void entryNames_data();
     void entryNames();
     void percent_data();

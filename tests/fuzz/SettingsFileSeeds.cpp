@@ -56,6 +56,8 @@ QVector<QPair<QString, QByteArray>> Files()
         {"crafted.ini", QByteArray("[measure]\natmospherictemp=@Variant(\\0\\0\\0\\t87\\x41\\xc8\\0\\0)\n")},
         {"at-forms.ini", QByteArray("[x]\na=@ByteArray(b)\nb=@Rect(1 2 3 4)\nc=@@text\nd=@Invalid()\n"
                                     "e=@String(\\0h)\nf=@DateTime(\\0\\0\\0\\x10)\n")},
+        // Keys that Qt's writer would not write back as themselves.
+        {"keys-not-written-back.ini", QByteArray("//=/\n/a=1\n[s]\nb/=2\n[%general]\nc=3\n")},
     };
 }
 

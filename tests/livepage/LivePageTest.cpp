@@ -971,15 +971,20 @@ void LivePageTest::missingDriverLibraryIsTold_data()
     QTest::addColumn<QString>("sDevice");
     QTest::addColumn<int>("eType");
     QTest::addColumn<QString>("sLibrary");
+    QTest::addColumn<bool>("bPresent"); // a file the loader refuses stands in its place
     QTest::newRow("VX310Plus without libsenuvc") << R"({"model": "VX310Plus"})" << int(VX310Plus)
-                                                 << "dll/dll_x310p/libsenuvc.so";
+                                                 << "dll/dll_x310p/libsenuvc.so" << false;
     QTest::newRow("VX310Max without libsencam") << R"({"model": "VX310Max"})" << int(VX310Max)
-                                                << "dll/dll_x310max/libsencam.so";
+                                                << "dll/dll_x310max/libsencam.so" << false;
     QTest::newRow("VX320CDuo without its SDK") << R"({"model": "VX320CDuo"})" << int(VX320CDuo)
-                                               << "dll/dll_x320cduo/HCUSBSDK.so";
+                                               << "dll/dll_x320cduo/HCUSBSDK.so" << false;
     // Announced without its model, which the missing library would have read.
     QTest::newRow("VX310 family without libsenuvc") << R"({"model": "VX310"})" << int(VX310Unknown)
-                                                    << "dll/dll_x310/libsenuvc.so";
+                                                    << "dll/dll_x310/libsenuvc.so" << false;
+    QTest::newRow("VX310Plus with a libsenuvc that does not load") << R"({"model": "VX310Plus"})" << int(VX310Plus)
+                                                                   << "dll/dll_x310p/libsenuvc.so" << true;
+    QTest::newRow("VX320CDuo with an SDK that does not load") << R"({"model": "VX320CDuo"})" << int(VX320CDuo)
+                                                              << "dll/dll_x320cduo/HCUSBSDK.so" << true;
 }
 
 void LivePageTest::missingDriverLibraryIsTold()
@@ -987,11 +992,18 @@ void LivePageTest::missingDriverLibraryIsTold()
     QFETCH(QString, sDevice);
     QFETCH(int, eType);
     QFETCH(QString, sLibrary);
+    QFETCH(bool, bPresent);
     QTemporaryDir dir;
     SimTestHost::UseScenario(dir, SimTestHost::DevicesScenario(sDevice));
     LiveTest::LinkedAppDir app(sLibrary);
     const QString sMissing = AppSettings::ApplicationDirectory() + "/" + sLibrary;
     QVERIFY(!QFileInfo::exists(sMissing));
+    if (bPresent) {
+        QFile broken(sMissing);
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("no library");
+    }
+    const QString sTitle = bPresent ? QString("相机驱动文件无法加载") : QString("相机驱动文件缺失");
 
     // The camera is plugged in while the user is on another page.
     const auto pPage = MakePage();
@@ -1001,14 +1013,19 @@ void LivePageTest::missingDriverLibraryIsTold()
     QCOMPARE(PageOf(*pPage, "stackedWidgetOnlineAnalysis"), 0);
     QCOMPARE(PageOf(*pPage, "stackedWidgetDeviceList"), 1);
     QCOMPARE(Child<QListWidget>(*pPage, "listWidgetDeviceList")->count(), 1);
-    QCOMPARE(Child<QLabel>(*pPage, "labelNoDeviceTip1")->text(), QString("相机驱动文件缺失"));
+    QCOMPARE(Child<QLabel>(*pPage, "labelNoDeviceTip1")->text(), sTitle);
     QCOMPARE(Child<QLabel>(*pPage, "labelNoDeviceTip2")->text(), "请重新安装软件以恢复文件 " + sLibrary);
     const QStringList driverLines = LiveTest::LogLines().filter("driver library");
-    QCOMPARE(driverLines, QStringList{"driver library missing: " + sMissing});
+    QCOMPARE(driverLines.size(), 1);
+    if (bPresent)
+        QVERIFY2(driverLines.first().startsWith("driver library not loaded: " + sMissing + " ("),
+                 qPrintable(driverLines.first()));
+    else
+        QCOMPARE(driverLines.first(), "driver library missing: " + sMissing);
     // The camera-failure notice names the file when the user comes to the page.
     QCOMPARE(ShownNotice(*pPage), QString());
     pPage->SetPageActive(true);
-    QCOMPARE(ShownNotice(*pPage), "相机驱动文件缺失：" + sLibrary);
+    QCOMPARE(ShownNotice(*pPage), sTitle + "：" + sLibrary);
 
     qputenv("CORVALE_SIM", QByteArray());
     sim::Hardware::Instance().Reset();

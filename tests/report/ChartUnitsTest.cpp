@@ -499,10 +499,12 @@ void ChartUnitsTest::ambientRows_data()
     QTest::addColumn<float>("distance");
     QTest::addColumn<int>("unit");
     QTest::addColumn<QStringList>("row");
-    QTest::newRow("Celsius") << 0.95f << 25.0f << 1.5f << 0 << QStringList{"0.9", "25.0℃", "1.5m"};
-    QTest::newRow("kelvin") << 0.98f << 25.0f << 0.3f << 1 << QStringList{"1.0", "298.1K", "0.3m"};
-    QTest::newRow("Fahrenheit") << 0.95f << 25.0f << 2.0f << 2 << QStringList{"0.9", "77.0℉", "2.0m"};
-    QTest::newRow("unknown unit") << 0.5f << 25.0f << 1.0f << 5 << QStringList{"0.5", "0.0", "1.0m"};
+    // The emissivity as it was set, with its two decimals.
+    QTest::newRow("Celsius") << 0.95f << 25.0f << 1.5f << 0 << QStringList{"0.95", "25.0℃", "1.5m"};
+    QTest::newRow("kelvin, the default emissivity") << 0.98f << 25.0f << 0.3f << 1
+                                                    << QStringList{"0.98", "298.1K", "0.3m"};
+    QTest::newRow("Fahrenheit") << 0.93f << 25.0f << 2.0f << 2 << QStringList{"0.93", "77.0℉", "2.0m"};
+    QTest::newRow("unknown unit") << 0.5f << 25.0f << 1.0f << 5 << QStringList{"0.50", "0.0", "1.0m"};
 }
 
 void ChartUnitsTest::ambientRows()

@@ -7,6 +7,7 @@
 #include "QTipMessageBoxByER.h"
 #include "ReportFileName.h"
 #include "ReportModal.h"
+#include "ReportPdfFile.h"
 #include "ReportTestSupport.h"
 
 #include <QApplication>
@@ -15,7 +16,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -179,10 +182,14 @@ void DialogsTest::fileNameCheck_data()
     QTest::newRow("hidden behind blanks") << "  .site" << "tpt" << nInvalid;
     QTest::newRow("a slash") << "a/b" << "tpr" << nInvalid;
     QTest::newRow("a tab") << "a\tb" << "tpr" << nInvalid;
-    QTest::newRow("255 bytes with the suffix") << QString(251, 'n') << "tpr" << nNone;
+    // A file is replaced through a file beside it whose name is 7 bytes longer.
+    QTest::newRow("248 bytes with the suffix") << QString(244, 'n') << "tpr" << nNone;
+    QTest::newRow("249 bytes with the suffix") << QString(245, 'n') << "tpr" << nTooLong;
+    QTest::newRow("255 bytes with the suffix") << QString(251, 'n') << "tpr" << nTooLong;
     QTest::newRow("256 bytes with the suffix") << QString(252, 'n') << "tpr" << nTooLong;
-    QTest::newRow("83 Han characters") << sHan.repeated(83) << "tpt" << nNone;
-    QTest::newRow("84 Han characters") << sHan.repeated(84) << "tpt" << nTooLong;
+    QTest::newRow("81 Han characters") << sHan.repeated(81) << "tpt" << nNone;
+    QTest::newRow("82 Han characters") << sHan.repeated(82) << "tpt" << nTooLong;
+    QTest::newRow("83 Han characters") << sHan.repeated(83) << "tpr" << nTooLong;
     QTest::newRow("90 Han characters") << sHan.repeated(90) << "tpr" << nTooLong;
 }
 
@@ -192,6 +199,16 @@ void DialogsTest::fileNameCheck()
     QFETCH(QString, suffix);
     QFETCH(int, refusal);
     QCOMPARE(int(ReportFileName::Check(name, suffix)), refusal);
+    if (refusal == int(ReportFileName::Refusal::Invalid))
+        return;
+    // Accepted exactly when the file can be saved, and saved again.
+    QTemporaryDir dir;
+    bool bSavedTwice = true;
+    for (int i = 0; i < 2; ++i) {
+        QSaveFile file(dir.filePath(name + "." + suffix));
+        bSavedTwice = bSavedTwice && file.open(QIODevice::WriteOnly) && file.write("x") == 1 && file.commit();
+    }
+    QCOMPARE(bSavedTwice, refusal == int(ReportFileName::Refusal::None));
 }
 
 void DialogsTest::refusedNameKeepsTheBoxOpen_data()
@@ -295,7 +312,7 @@ void DialogsTest::deleteQuestionShownWhole_data()
     QTest::newRow("a long name") << sEnglish.arg("Kesselhaus Nord " + QString(20, 'x') + " Messung 2024") << true;
     QTest::newRow("a name wider than a line") << sEnglish.arg("start_" + QString(300, 'w') + "_end") << true;
     QTest::newRow("German") << QString::fromUtf8("Möchten Sie \u201e%1\u201c löschen? Gelöschte Dateien können aus "
-                                                 "dem Papierkorb von Windows wiederhergestellt werden.")
+                                                 "dem Papierkorb wiederhergestellt werden.")
                                    .arg("Schaltschrank")
                             << true;
 }
@@ -530,4 +547,78 @@ void DialogsTest::pdfDialogAsksAboutTheFileWritten()
     dialog.accept();
     QVERIFY2(sQuestion.contains("Site 15.12.pdf"), qPrintable(sQuestion));
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void DialogsTest::pdfDialogRefusesNamesTooLongToReplace_data()
+{
+    QTest::addColumn<QString>("name"); // as typed
+    QTest::addColumn<bool>("bAccepted");
+    QTest::newRow("248 bytes with the suffix") << QString(244, 'p') << true;
+    QTest::newRow("249 bytes with the suffix") << QString(245, 'p') << false;
+    QTest::newRow("253 bytes, suffix typed") << QString(249, 'p') + ".PDF" << false;
+    QTest::newRow("83 Han characters") << QString::fromUtf8("检").repeated(83) << false;
+}
+
+void DialogsTest::pdfDialogRefusesNamesTooLongToReplace()
+{
+    // A PDF exported again replaces its file, through a file beside it whose name is 7 bytes longer.
+    QFETCH(QString, name);
+    QFETCH(bool, bAccepted);
+    QTemporaryDir dir;
+    QReportPdfFileDialog dialog(nullptr, "Export", dir.path(), "PDF (*.pdf)");
+    dialog.findChild<QLineEdit*>("fileNameEdit")->setText(name);
+    QString sWarning;
+    QTimer::singleShot(0, &dialog, [&sWarning]() {
+        if (auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            sWarning = pBox->text();
+            pBox->accept();
+        }
+    });
+    dialog.setResult(QDialog::Rejected);
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(bAccepted ? QDialog::Accepted : QDialog::Rejected));
+    QCOMPARE(sWarning, bAccepted ? QString() : QString::fromUtf8("名称过长"));
+    if (!bAccepted)
+        return;
+    // What is accepted is exported, and exported again.
+    const auto fDraw = [](QPainter& painter, int) { painter.drawText(10, 10, "x"); };
+    const QString sPath = dialog.selectedFiles().first();
+    QVERIFY(ReportPdfFile::WriteFile(sPath, 1, fDraw));
+    QVERIFY(ReportPdfFile::WriteFile(sPath, 1, fDraw));
+}
+
+void DialogsTest::saveQuestionShownWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("grows");
+    QTest::newRow("a short name") << "Hall 4" << false;
+    QTest::newRow("a long Han name") << QString::fromUtf8("检").repeated(81) + "n" << true;
+    QTest::newRow("a name wider than a line") << "start_" + QString(300, 'w') + "_end" << true;
+}
+
+void DialogsTest::saveQuestionShownWhole()
+{
+    // The close question names the document whose changes would be lost: every character of it shows.
+    QFETCH(QString, name);
+    QFETCH(bool, grows);
+    const QString sQuestion = QString::fromUtf8("是否保存对“%1”的更改？").arg(name);
+    QTipMessageBoxByER box(nullptr);
+    box.SetMessageBoxType(2, sQuestion);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    auto* pText = box.findChild<QTextEdit*>("textEditCloseSaveTipByER");
+    QString sShown = pText->toPlainText().remove('\n');
+    QString sAsked = sQuestion;
+    QCOMPARE(sShown.remove(' '), sAsked.remove(' '));
+    // Nothing lies beyond what the text edit shows, and nothing under it covers it.
+    QCOMPARE(pText->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(pText->horizontalScrollBar()->maximum(), 0);
+    const int nGrowth = pText->height() - 50;
+    QCOMPARE(nGrowth > 0, grows);
+    for (const char* sButton : {"btnCanceCloseSaveTipByER", "btnNoSaveCloseSaveTipByER", "btnYesSaveCloseSaveTipByER"}) {
+        QVERIFY(box.findChild<QPushButton*>(sButton)->y() > pText->geometry().bottom());
+        QCOMPARE(box.findChild<QPushButton*>(sButton)->y(), 136 + nGrowth);
+    }
+    QCOMPARE(box.size(), QSize(571, 216 + nGrowth));
+    QCOMPARE(box.findChild<QWidget*>("widgeCloseSaveTipByER")->size(), box.size());
 }

@@ -22,6 +22,8 @@ private slots:
     void refusedNameKeepsTheBoxOpen();
     void saveQuestionAnswers_data();
     void saveQuestionAnswers();
+    void saveQuestionShownWhole_data();
+    void saveQuestionShownWhole();
     void locationFollowsTheName_data();
     void locationFollowsTheName();
     void deleteQuestionShownWhole_data();
@@ -36,4 +38,6 @@ private slots:
     void menuPressOnTheMarginOrOutside();
     void centredOnTheOpenersScreen();
     void pdfDialogAsksAboutTheFileWritten();
+    void pdfDialogRefusesNamesTooLongToReplace_data();
+    void pdfDialogRefusesNamesTooLongToReplace();
 };

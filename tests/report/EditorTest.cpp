@@ -1,5 +1,6 @@
 #include "EditorTest.h"
 
+#include "LogCapture.h"
 #include "QEditorChartItem.h"
 #include "QEditorPhotoItem.h"
 #include "QEditorTableItem.h"
@@ -13,10 +14,12 @@
 #include "QReportGraphicsView.h"
 #include "QTipMessageBoxByER.h"
 #include "ReportControlType.h"
+#include "ReportFiles.h"
 #include "ReportTestSupport.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -566,6 +569,56 @@ void EditorTest::nameNoFileCanHaveRefused()
     QCOMPARE(NoticeText(*pEditor), QString());
 }
 
+void EditorTest::longNameSavedAgainOrRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("bAccepted");
+    const QString sHan = QString::fromUtf8("检"); // three bytes
+    QTest::newRow("248 bytes with the suffix") << sHan.repeated(81) + "n" << true;
+    QTest::newRow("253 bytes with the suffix") << sHan.repeated(83) << false;
+}
+
+void EditorTest::longNameSavedAgainOrRefused()
+{
+    // A name is taken only when every later save can replace the file and its cover.
+    QFETCH(QString, name);
+    QFETCH(bool, bAccepted);
+    TempAppDir app;
+    QObject guard; // ends the answers still waiting
+    std::unique_ptr<QReportEditorDialog> pEditor(NewEditor(ReportFileKind, "Untitled"));
+    pEditor->show();
+    QString sReason;
+    AnswerNextBox(&guard, [&](QTipMessageBoxByER& box) {
+        box.findChild<QLineEdit*>("lineEditSaveAsByER")->setText(name);
+        ClickButton(box, "btnYesSaveAsByER");
+        sReason = box.findChild<QLabel*>("labelSaveAsReasonByER")->text();
+        if (box.isVisible())
+            box.reject();
+    });
+    Button(*pEditor, "btnExportFileBySave")->click();
+    if (!bAccepted) {
+        QCOMPARE(sReason, QString::fromUtf8("名称过长"));
+        QVERIFY(pEditor->IsNewDocument());
+        QVERIFY(QDir(app.ReportFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        return;
+    }
+    QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("保存成功"));
+    const QString sPath = app.ReportFolder() + "/" + name + ".tpr";
+    QFile first(sPath);
+    QVERIFY(first.open(QIODevice::ReadOnly));
+    const QByteArray firstBytes = first.readAll();
+    first.close();
+
+    pEditor->GetPageMap().value(1)->AddBodyText(1);
+    Button(*pEditor, "btnExportFileBySave")->click();
+    QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("保存成功"));
+    QFile second(sPath);
+    QVERIFY(second.open(QIODevice::ReadOnly));
+    QVERIFY(second.readAll() != firstBytes);
+    QCOMPARE(QDir(app.ReportFolder()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({name + ".jpg", name + ".tpr"}));
+}
+
 void EditorTest::saveFailureKeepsTheChanges()
 {
     TempAppDir app;
@@ -587,6 +640,48 @@ void EditorTest::saveFailureKeepsTheChanges()
     Button(*pEditor, "btnExportFileBySave")->click();
     QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("保存失败"));
     QVERIFY(pEditor->HasChanges());
+}
+
+void EditorTest::coverThatCannotBeWrittenIsTold_data()
+{
+    QTest::addColumn<int>("eType");
+    QTest::newRow("report") << int(ReportFileKind);
+    QTest::newRow("template, whose cover comes after") << int(TemplateFileKind);
+}
+
+void EditorTest::coverThatCannotBeWrittenIsTold()
+{
+    QFETCH(int, eType);
+    const auto eKind = static_cast<ReportFileType>(eType);
+    TempAppDir app;
+    QObject guard; // ends the answers still waiting
+    std::unique_ptr<QReportEditorDialog> pEditor(NewEditor(eKind, "Untitled"));
+    pEditor->show();
+    AnswerNextBox(&guard, [](QTipMessageBoxByER& box) { AnswerName(box, "Hall"); });
+    Button(*pEditor, "btnExportFileBySave")->click();
+    QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("保存成功"));
+    const QString sCover = ReportFiles::DocumentCoverPath(eKind, "Hall");
+    QTRY_VERIFY(QFile::exists(sCover));
+
+    // A folder in the cover's place: the file is saved, its cover cannot be.
+    QVERIFY(QFile::remove(sCover));
+    QVERIFY(QDir().mkpath(sCover));
+    LogCapture log;
+    pEditor->GetPageMap().value(1)->AddBodyText(1);
+    Button(*pEditor, "btnExportFileBySave")->click();
+    QVERIFY(!pEditor->HasChanges());
+    // Said when it is known: at once for a report, once its cover is drawn for a template.
+    const QString sWithout = QString::fromUtf8("已保存，但未能保存封面图片");
+    if (eKind == TemplateFileKind) {
+        QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("保存成功"));
+        QString sNotice;
+        QVERIFY(QTest::qWaitFor([&] { return !(sNotice = NoticeText(*pEditor)).isEmpty(); }));
+        QCOMPARE(sNotice, sWithout);
+    } else {
+        QCOMPARE(NoticeText(*pEditor), sWithout);
+    }
+    const QStringList lines = log.Texts().filter("cover picture " + sCover + " not written");
+    QCOMPARE(lines.size(), 1);
 }
 
 void EditorTest::closeWithoutChanges()

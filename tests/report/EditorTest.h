@@ -28,7 +28,11 @@ private slots:
     void firstSaveAsksForAName();
     void existingNameRefused();
     void nameNoFileCanHaveRefused();
+    void longNameSavedAgainOrRefused_data();
+    void longNameSavedAgainOrRefused();
     void saveFailureKeepsTheChanges();
+    void coverThatCannotBeWrittenIsTold_data();
+    void coverThatCannotBeWrittenIsTold();
     void closeWithoutChanges();
     void closeQuestion_data();
     void closeQuestion();

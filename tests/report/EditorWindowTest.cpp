@@ -304,7 +304,7 @@ void EditorWindowTest::bindingAPhotoToATable()
     editor->slot_setIrPhoto(5);
     QCOMPARE(pTable->PhotoIndex(), 5);
     QCOMPARE(pTable->text(), QString("IR_0005.jpg"));
-    QCOMPARE(pTable->Rows(), QVector<QStringList>({{"0.9", QString::fromUtf8("25.0℃"), "1.5m"}}));
+    QCOMPARE(pTable->Rows(), QVector<QStringList>({{"0.95", QString::fromUtf8("25.0℃"), "1.5m"}}));
     QCOMPARE(editor->findChild<QLabel*>("labelValueByEnvParam")->text(), QString("IR_0005.jpg"));
     const ControlPositionInfo info = Page(*editor, 1)->GetControls().at(0);
     QVERIFY(info.pCaption->isVisible());

@@ -126,8 +126,8 @@ void LinkedElementsTest::tableRowsPushTheNextControlDown_data()
     QTest::addColumn<QStringList>("lastRow");
     QTest::newRow("temperatures") << int(TemperatureTableControl) << 0 << QStringList();
     QTest::newRow("temperatures in Fahrenheit") << int(TemperatureTableControl) << 2 << QStringList();
-    QTest::newRow("ambient, Fahrenheit") << int(AmbientTableControl) << 2 << QStringList{"0.9", "77.0℉", "1.7m"};
-    QTest::newRow("ambient, kelvin") << int(AmbientTableControl) << 1 << QStringList{"0.9", "298.1K", "1.7m"};
+    QTest::newRow("ambient, Fahrenheit") << int(AmbientTableControl) << 2 << QStringList{"0.95", "77.0℉", "1.7m"};
+    QTest::newRow("ambient, kelvin") << int(AmbientTableControl) << 1 << QStringList{"0.95", "298.1K", "1.7m"};
     QTest::newRow("device") << int(DeviceTableControl) << 0 << QStringList();
 }
 

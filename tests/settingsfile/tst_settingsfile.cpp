@@ -5,6 +5,7 @@
 #include "AppSettings.h"
 #include "CheckedSettings.h"
 #include "PublicDefsData.h"
+#include "SettingsFileRewrite.h"
 #include "SettingsFileText.h"
 
 #include <QDir>
@@ -70,6 +71,8 @@ class TestSettingsFile : public QObject
 private slots:
     void readsAsQtDoes_data();
     void readsAsQtDoes();
+    void keysQtWritesBack_data();
+    void keysQtWritesBack();
     void serialisedDataFoundNotDecoded_data();
     void serialisedDataFoundNotDecoded();
     void numberForms_data();
@@ -140,6 +143,47 @@ void TestSettingsFile::readsAsQtDoes()
             QCOMPARE(ours.Text(it.key()), std::optional<QString>(it.value().toString()));
         }
     }
+}
+
+void TestSettingsFile::keysQtWritesBack_data()
+{
+    QTest::addColumn<QByteArray>("text"); // a file of one key
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("bReadsBack");
+    QTest::newRow("plain") << QByteArray("[s]\nkey=1\n") << "s/key" << true;
+    QTest::newRow("top level") << QByteArray("key=1\n") << "key" << true;
+    QTest::newRow("escaped letters") << QByteArray("[g%20h]\nk%41y\\x%U00e9=1\n") << "g h/kAy/x\u00e9" << true;
+    QTest::newRow("slashes inside") << QByteArray("[s]\na//b=1\n") << "s/a//b" << true;
+    QTest::newRow("two slashes at the end") << QByteArray("[s]\na//=1\n") << "s/a//" << true;
+    QTest::newRow("nothing after the section") << QByteArray("[s]\n=1\n") << "s/" << true;
+    QTest::newRow("general section by another name") << QByteArray("[%General]\nx=1\n") << "General/x" << true;
+    // The seed of the fuzz run that found it: Qt writes "\\=/" under [General], which no reader reads.
+    QTest::newRow("top-level //") << QByteArray("//=/") << "//" << false;
+    QTest::newRow("one slash at the end") << QByteArray("[s]\na/=1\n") << "s/a/" << false;
+    QTest::newRow("three slashes at the end") << QByteArray("[s]\na///=1\n") << "s/a///" << false;
+    QTest::newRow("slash first") << QByteArray("/a=1\n") << "/a" << false;
+    QTest::newRow("general section in small letters") << QByteArray("[%general]\nx=1\n") << "general/x" << false;
+}
+
+void TestSettingsFile::keysQtWritesBack()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, key);
+    QFETCH(bool, bReadsBack);
+    const SettingsFileText before = SettingsFileText::Parse(text);
+    QCOMPARE(before.Entries().size(), 1);
+    QCOMPARE(before.Entries().first().sKey, key);
+    QCOMPARE(SettingsFileRewrite::KeyReadsBack(key), bReadsBack);
+
+    // Qt's writer, given the file to add a key: the file it leaves holds the key again exactly when it reads back.
+    AppDirFixture app;
+    app.Write(text);
+    {
+        QSettings settings(AppSettings::SettingsFilePath(), QSettings::IniFormat);
+        settings.setValue("added/key", 1);
+    }
+    const SettingsFileText after = SettingsFileText::Parse(app.Read());
+    QCOMPARE(!after.HasFormatError() && after.Find(key), bReadsBack);
 }
 
 void TestSettingsFile::serialisedDataFoundNotDecoded_data()
@@ -305,6 +349,9 @@ void TestSettingsFile::unreadableFileKeptAndWrittenAnew_data()
     QTest::newRow("serialised floats of an earlier version, then a line that is no key")
         << QByteArray("[measure]\ndistance=@Variant(\\0\\0\\0\\x87>\\x99\\x99\\x9a)\nwords\n") << true
         << QStringList{"distance=0.3"};
+    // Written back by Qt, the file would stop the next start.
+    QTest::newRow("a key that Qt cannot write back")
+        << QByteArray("//=/\n[software]\ntempunit=2\n") << true << QStringList{"tempunit=2"};
     QTest::newRow("serialised floats of an earlier version")
         << QByteArray("[measure]\ndistance=@Variant(\\0\\0\\0\\x87>\\x99\\x99\\x9a)\n") << false
         << QStringList{"distance=@Variant(\\0\\0\\0\\x87>\\x99\\x99\\x9a)"};
@@ -317,9 +364,15 @@ void TestSettingsFile::unreadableFileKeptAndWrittenAnew()
     QFETCH(QStringList, keptLines);
     AppDirFixture app;
     app.Write(text);
+    // Read-only: the file in its place must not be, or no setting could be written to it again.
+    constexpr QFile::Permissions kReadOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    QVERIFY(QFile::setPermissions(AppSettings::SettingsFilePath(), kReadOnly));
     const QDateTime when(QDate(2026, 1, 2), QTime(3, 4, 5));
 
     const AppSettings::UnreadableFile found = AppSettings::KeepUnreadableFile(when);
+    constexpr QFile::Permissions kUserFlags = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    QCOMPARE(QFileInfo(AppSettings::SettingsFilePath()).permissions() & ~kUserFlags,
+             bUnreadable ? kReadOnly | QFile::WriteOwner : kReadOnly);
     QCOMPARE(found.bFound, bUnreadable);
     const QString sText = QString::fromUtf8(app.Read());
     for (const QString& sLine : keptLines)

@@ -214,8 +214,9 @@ int RunChild(int& argc, char** argv)
     QuitSignals quitSignals;
     StartUp::QuitOnSignals(quitSignals);
     AppSettings::SetApplicationDirectory(sAppDir);
-    const AppSettings::UnreadableFile unreadable = StartUp::PrepareSettingsFile();
     AppLog::StartLog();
+    const AppSettings::UnreadableFile unreadable = StartUp::PrepareSettingsFile();
+    AppLog::ReadSdkLogSettings();
     qRegisterMetaType<PublicDefsData::MeasureMenuItemType>();
 
     const Opening opening = OpeningOf(sDialog, sAppDir);
@@ -335,6 +336,7 @@ void TestQuit::quitWithDialogOpen()
     QTemporaryDir tmp; // socket names of this child alone
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("TMPDIR", tmp.path());
+    env.insert("XDG_RUNTIME_DIR", tmp.path());
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("CORVALE_SIM", sDialog.startsWith("firmware") ? m_work.filePath("vx340se.json") : QString());
 

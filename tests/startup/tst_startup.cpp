@@ -4,6 +4,8 @@
 #include "AppSettings.h"
 #include "CheckedSettings.h"
 #include "ConfinedFolder.h"
+#include "InstanceNames.h"
+#include "LogCapture.h"
 #include "MaskLayerDialog.h"
 #include "PublicDefsData.h"
 #include "QtOwnTranslation.h"
@@ -32,6 +34,7 @@
 #include <QWidget>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -45,6 +48,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -93,22 +97,32 @@ QString CopyProgramTo(const QString& sDir)
     return sExe;
 }
 
-// Starts a program with its socket names and lock in sTmpDir (and Qt's logging rules read from sLoggingRules).
-void StartProgram(QProcess& program, const QString& sExe, const QString& sTmpDir,
-                  const QString& sLoggingRules = QString())
+// The environment of a started program: its temporary and runtime folder sTmpDir, where its socket and lock live.
+QProcessEnvironment ProgramEnvironment(const QString& sTmpDir)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("TMPDIR", sTmpDir);
+    env.insert("XDG_RUNTIME_DIR", sTmpDir);
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    if (!sLoggingRules.isEmpty())
-        env.insert("QT_LOGGING_CONF", sLoggingRules);
-    program.setProcessEnvironment(env);
-    program.start(sExe, QStringList());
+    return env;
 }
 
-// Holds started programs at one point of their start-up and lets them all go at once, so that "at once" does not
-// depend on how fast each one loads: the logging rules file that Qt reads while the application object is built
-// is a pipe, and opening a pipe to read waits for a writer.
+// The socket and lock of a program started with ProgramEnvironment(sTmpDir).
+InstanceNames NamesIn(const QString& sTmpDir) { return InstanceNames::For(sTmpDir, sTmpDir, ::geteuid()); }
+
+// Starts a program with its socket names and lock in sTmpDir; with a gate (StartGate), once the gate opens.
+void StartProgram(QProcess& program, const QString& sExe, const QString& sTmpDir, const QString& sGate = QString())
+{
+    program.setProcessEnvironment(ProgramEnvironment(sTmpDir));
+    if (sGate.isEmpty())
+        program.start(sExe, QStringList());
+    else
+        program.start("sh", {"-c", "exec 3<\"$0\" && exec \"$1\"", sGate, sExe});
+}
+
+// Holds started programs before they begin and lets them all go at once: each waits in a shell that opens a pipe
+// to read, which waits for a writer, and then becomes the program. (A point inside the program's start would have to
+// come before its instance lock, where it reads no file.)
 class StartGate
 {
 public:
@@ -146,6 +160,38 @@ private:
     bool m_bValid = false;
 };
 
+// A file locked the way any program might lock it (a lock on the open file and one on its whole range), with a
+// text and a mode, for as long as the object lives.
+class HeldLockFile
+{
+public:
+    HeldLockFile(const QString& sPath, const QByteArray& text, mode_t nMode)
+    {
+        m_nFd = ::open(QFile::encodeName(sPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, nMode);
+        struct flock range {};
+        range.l_type = F_WRLCK;
+        range.l_whence = SEEK_SET;
+        m_bHeld = m_nFd >= 0 && ::fchmod(m_nFd, nMode) == 0
+                  && ::write(m_nFd, text.constData(), size_t(text.size())) == text.size()
+                  && ::flock(m_nFd, LOCK_EX | LOCK_NB) == 0 && ::fcntl(m_nFd, F_SETLK, &range) == 0;
+    }
+    ~HeldLockFile()
+    {
+        if (m_nFd >= 0)
+            ::close(m_nFd);
+    }
+    HeldLockFile(const HeldLockFile&) = delete;
+    HeldLockFile& operator=(const HeldLockFile&) = delete;
+
+    [[nodiscard]] bool IsHeld() const { return m_bHeld; }
+    // Gives the file to another user; false where this process may not.
+    bool GiveTo(uid_t nUser) { return ::fchown(m_nFd, nUser, nUser) == 0; }
+
+private:
+    int m_nFd = -1;
+    bool m_bHeld = false;
+};
+
 // Qt's own reading of the settings file on disk.
 std::unique_ptr<QSettings> QtReading()
 {
@@ -155,6 +201,42 @@ std::unique_ptr<QSettings> QtReading()
 }
 
 bool HasSettingsFile(const QString& sAppDir) { return QFile::exists(sAppDir + "/config/config.ini"); }
+
+// A start that ended because this process holds the instance: the normal way, before its settings, saying so
+// in one line that names this process ("and shows its window", or "but did not answer").
+void VerifyEndedForThisProcess(QProcess& start, const QString& sAppDir, const QString& sHow)
+{
+    QCOMPARE(start.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(start.exitCode(), 0);
+    QVERIFY(!QDir(sAppDir + "/config").exists());
+    const QString sErrors = QString::fromLocal8Bit(start.readAllStandardError());
+    const QString sLine = QString("another instance of Corvale is running (process %1) %2; this start ends\n")
+                              .arg(QCoreApplication::applicationPid())
+                              .arg(sHow);
+    QVERIFY2(sErrors.count(sLine) == 1, qPrintable(sErrors));
+}
+
+// A started program runs: it writes its settings file and goes on (until it is ended here).
+void VerifyRunsAndEnd(QProcess& program, const QString& sAppDir)
+{
+    QVERIFY(QTest::qWaitFor([&] { return HasSettingsFile(sAppDir) || program.state() == QProcess::NotRunning; },
+                            60000));
+    QVERIFY2(HasSettingsFile(sAppDir), program.readAllStandardError().constData());
+    QCOMPARE(program.state(), QProcess::Running);
+    program.kill();
+    program.waitForFinished(30000);
+}
+
+// A start on a readable file, its window shown: nothing to say over it.
+void StartQuietly(QWidget& window)
+{
+    window.resize(800, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    StartUp::ShowSettingsNotice(&window, StartUp::PrepareSettingsFile());
+    QVERIFY(!window.findChild<TipMessageBox*>());
+    QVERIFY(!window.findChild<MaskLayerDialog*>());
+}
 
 // A socket name that answers nobody within the connect wait, as an instance left hanging leaves it: a listener
 // whose queue of one is already taken, so every further connection attempt waits until it gives up.
@@ -214,9 +296,7 @@ void StartWithCamera(const QTemporaryDir& appDir, const QTemporaryDir& tmp, QPro
     QVERIFY(scenario.open(QIODevice::WriteOnly));
     scenario.write(R"({"devices": [)" + device + "]}");
     scenario.close();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("TMPDIR", tmp.path());
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcessEnvironment env = ProgramEnvironment(tmp.path());
     env.insert("CORVALE_SIM", scenario.fileName());
     program.setProcessEnvironment(env);
     if (pConfined)
@@ -278,9 +358,14 @@ private slots:
     void invalidSettingFallsBackToDefault();
     void unreadableSettingsFileKeptAside_data();
     void unreadableSettingsFileKeptAside();
+    void keyQtCannotWriteBackReadAtTheNextStart();
     void cameraSettingsCheckedAtStart();
     void unfinishedRecordingsRemovedAtStart();
     void settingsNoticeOverTheWindow();
+    void settingsNoticeSaysWhatIsTrue_data();
+    void settingsNoticeSaysWhatIsTrue();
+    void failedSettingsWritesLoggedAndToldOnce();
+    void readOnlySettingsFileWrittenAnewWritable();
     void craftedSettingsFileDoesNotStopTheStart();
     void unwritableSettingsFolderLeftAsItIs_data();
     void unwritableSettingsFolderLeftAsItIs();
@@ -304,6 +389,9 @@ private slots:
     void startsAtOnceLeaveOneInstance();
     void lockOfKilledInstanceTakenOver();
     void lockFileOfAnotherProgramIsNoLock();
+    void lockOfAnotherUserStopsNoStart_data();
+    void lockOfAnotherUserStopsNoStart();
+    void runningInstanceNamedByItsLock();
     void quitSignalClosesCameraAndLog_data();
     void quitSignalClosesCameraAndLog();
 };
@@ -483,8 +571,9 @@ void TestStartUp::settingsFileReadOncePerStart()
     AppSettings::Write("software/language", 6);
 
     const int nBefore = AppSettings::FileReadCount();
-    StartUp::PrepareSettingsFile();
     AppLog::StartLog();
+    StartUp::PrepareSettingsFile();
+    AppLog::ReadSdkLogSettings();
     StartUp::ReadFileSort();
     StartUp::LoadTranslation(*qApp, {"de-DE"});
     StartUp::ReadDisplayValues();
@@ -753,6 +842,32 @@ void TestStartUp::unreadableSettingsFileKeptAside()
                  .arg(sPath));
 }
 
+void TestStartUp::keyQtCannotWriteBackReadAtTheNextStart()
+{
+    AppDirFixture app;
+    QVERIFY(QDir().mkpath(app.path() + "/config"));
+    // A top-level key "//", which Qt would write back under [General] as "\\=/", a line no reader reads.
+    const QByteArray text = "//=/\n[software]\ntempunit=2\n";
+    QFile file(AppSettings::SettingsFilePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+
+    const AppSettings::UnreadableFile first = StartUp::PrepareSettingsFile();
+    const AppSettings::UnreadableFile second = StartUp::PrepareSettingsFile();
+    // The next start reads the file the first one left, the user's value and every default in it.
+    QVERIFY2(!second.bFound, qPrintable(ReadFile(AppSettings::SettingsFilePath())));
+    QCOMPARE(CheckedSettings::ReadInt("software/tempunit"), 2);
+    auto settings = QtReading();
+    QCOMPARE(settings->value("measure/emissivity").toString(), QString("0.98"));
+    QCOMPARE(settings->status(), QSettings::NoError);
+    // The first start kept the user's file as it was.
+    QVERIFY(first.bFound && first.bKept);
+    QFile kept(first.sKeptPath);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), text);
+}
+
 void TestStartUp::cameraSettingsCheckedAtStart()
 {
     AppDirFixture app;
@@ -872,14 +987,7 @@ void TestStartUp::settingsNoticeOverTheWindow()
 {
     AppDirFixture app;
     QWidget window;
-    window.resize(800, 600);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-
-    // A readable file: nothing to say.
-    StartUp::ShowSettingsNotice(&window, StartUp::PrepareSettingsFile());
-    QVERIFY(!window.findChild<TipMessageBox*>());
-    QVERIFY(!window.findChild<MaskLayerDialog*>());
+    StartQuietly(window);
 
     QFile file(AppSettings::SettingsFilePath());
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -903,14 +1011,138 @@ void TestStartUp::settingsNoticeOverTheWindow()
     QTest::mouseClick(pBox->findChild<QPushButton*>("btnYesInfo"), Qt::LeftButton);
     QTRY_VERIFY(pBoxGuard.isNull() && pMaskGuard.isNull());
 
-    // Without a copy it says that.
+    // Without a copy it says that, and that changes are not kept: the file is never written then.
     AppSettings::UnreadableFile notKept = found;
     notKept.bKept = false;
     StartUp::ShowSettingsNotice(&window, notKept);
     pBox = window.findChild<TipMessageBox*>();
     QVERIFY(pBox);
-    QCOMPARE(pBox->findChild<QLabel*>("labelMessageInfo")->text(), QString("设置文件无法读取，也无法另存"));
+    QCOMPARE(pBox->findChild<QLabel*>("labelMessageInfo")->text(),
+             QString("设置文件无法读取，也无法另存；更改的设置不会保留"));
     pBox->close();
+}
+
+void TestStartUp::settingsNoticeSaysWhatIsTrue_data()
+{
+    QTest::addColumn<QString>("sSetUp");
+    QTest::addColumn<QByteArray>("text"); // of config.ini, for a file
+    QTest::addColumn<QString>("sTitle");  // empty: no notice
+    QTest::addColumn<QString>("sText");   // %1: the name of the copy
+    QTest::newRow("readable") << "file" << QByteArray("[software]\ntempunit=2\n") << QString() << QString();
+    QTest::newRow("nothing readable") << "file" << kCraftedSettings << "已使用默认设置" << "设置文件无法读取，已另存为 %1";
+    QTest::newRow("readable values beside")
+        << "file" << QByteArray("[software]\ntempunit=2\n") + kCraftedSettings << "已使用可读取的设置"
+        << "设置文件无法读取，已另存为 %1";
+    QTest::newRow("a folder in its place") << "folder" << QByteArray() << "已使用默认设置"
+                                           << "设置文件无法读取；更改的设置不会保留";
+    QTest::newRow("no folder for it") << "no folder" << QByteArray() << "已使用默认设置"
+                                      << "设置文件无法写入；更改的设置不会保留";
+}
+
+void TestStartUp::settingsNoticeSaysWhatIsTrue()
+{
+    QFETCH(QString, sSetUp);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, sTitle);
+    QFETCH(QString, sText);
+    AppDirFixture app;
+    const QString sConfig = app.path() + "/config";
+    if (sSetUp == "no folder") {
+        Touch(sConfig);
+    } else {
+        QVERIFY(QDir().mkpath(sConfig));
+        if (sSetUp == "folder") {
+            QVERIFY(QDir().mkpath(AppSettings::SettingsFilePath()));
+        } else {
+            QFile file(AppSettings::SettingsFilePath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        }
+    }
+    LogCapture log;
+    const AppSettings::UnreadableFile file = StartUp::PrepareSettingsFile();
+    const std::optional<StartUp::SettingsNotice> notice =
+        StartUp::SettingsNoticeFor(file, AppSettings::HasWriteFailed());
+    QCOMPARE(notice.has_value(), !sTitle.isEmpty());
+    if (!notice)
+        return;
+    QCOMPARE(notice->sTitle, sTitle);
+    QCOMPARE(notice->sText, sText.contains("%1") ? sText.arg(QFileInfo(file.sKeptPath).fileName()) : sText);
+    if (sSetUp == "file")
+        return;
+    // Nothing was written, and the log names the defaults that were not.
+    QCOMPARE(QDir(sSetUp == "folder" ? sConfig : app.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{sSetUp == "folder" ? "config.ini" : "config"});
+    QVERIFY(sSetUp != "folder" || QDir(AppSettings::SettingsFilePath()).isEmpty());
+    const QString sWhy = sSetUp == "folder" ? "cannot be read" : "cannot be written (access error)";
+    QCOMPARE(log.Texts().filter("not stored"),
+             QStringList{QString("defaults of 15 settings not stored: settings file %1 %2")
+                             .arg(AppSettings::SettingsFilePath(), sWhy)});
+}
+
+void TestStartUp::failedSettingsWritesLoggedAndToldOnce()
+{
+    AppDirFixture app;
+    QWidget window;
+    StartQuietly(window);
+
+    // The settings file's folder becomes a file: no later write is taken.
+    QVERIFY(QDir(app.path() + "/config").removeRecursively());
+    Touch(app.path() + "/config");
+    LogCapture log;
+    AppSettings::Write("software/tempunit", 2);
+    AppSettings::Write("software/colorizetype", 3);
+    // Each write is logged; the user is told once.
+    const QString sLine = "setting %1 not stored: settings file " + AppSettings::SettingsFilePath()
+                          + " cannot be written (access error)";
+    QCOMPARE(log.Texts().filter("not stored"),
+             QStringList({sLine.arg("software/tempunit"), sLine.arg("software/colorizetype")}));
+    const QList<TipMessageBox*> boxes = window.findChildren<TipMessageBox*>();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes.first()->isVisible());
+    QCOMPARE(boxes.first()->findChild<QLabel*>("labelMessageInfoTitle")->text(), QString("设置无法保存"));
+    QCOMPARE(boxes.first()->findChild<QLabel*>("labelMessageInfo")->text(),
+             QString("设置文件无法写入；更改的设置不会保留"));
+    boxes.first()->close();
+}
+
+void TestStartUp::readOnlySettingsFileWrittenAnewWritable()
+{
+    // The program may not write the file: root runs it as another user, who owns the folders but not the file.
+    const bool bRoot = ::geteuid() == 0;
+    if (bRoot && QStandardPaths::findExecutable("setpriv").isEmpty())
+        QSKIP("setpriv is needed to run the program as another user");
+    constexpr uid_t kOtherUser = 65534;
+    QTemporaryDir appDir, tmp;
+    const QString sExe = CopyProgramTo(appDir.path());
+    const QString sPath = appDir.path() + "/config/config.ini";
+    QVERIFY(QDir().mkpath(appDir.path() + "/config"));
+    QFile file(sPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(kCraftedSettings);
+    file.close();
+    QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    QProcess program;
+    program.setProcessEnvironment(ProgramEnvironment(tmp.path()));
+    if (bRoot) {
+        // The folders are made in this test's temporary folder, which the other user must pass through.
+        QVERIFY(QFile::setPermissions(QDir::tempPath(), QFileInfo(QDir::tempPath()).permissions() | QFile::ExeOther));
+        for (const QString& sFolder : {appDir.path(), appDir.path() + "/config", tmp.path()})
+            QCOMPARE(::chown(QFile::encodeName(sFolder).constData(), kOtherUser, kOtherUser), 0);
+        program.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", sExe});
+    } else {
+        program.start(sExe, QStringList());
+    }
+    QVERIFY(program.waitForStarted());
+    const QString sLog = AppLog::LogFilePath(appDir.path() + "/logs", QDate::currentDate());
+    QuitOnceLogged(program, sLog, "it is kept as");
+    if (QTest::currentTestFailed())
+        return;
+
+    // The user's file was kept aside, and the file in its place took the defaults and can take every later write.
+    QVERIFY(QFileInfo(sPath).permissions().testFlag(QFile::WriteOwner));
+    QVERIFY(ReadFile(sPath).contains("emissivity=0.98\n"));
+    QVERIFY2(!ReadFile(sLog).contains("not stored"), qPrintable(ReadFile(sLog)));
 }
 
 void TestStartUp::craftedSettingsFileDoesNotStopTheStart()
@@ -937,22 +1169,29 @@ void TestStartUp::unwritableSettingsFolderLeftAsItIs_data()
 {
     QTest::addColumn<int>("eKind");
     QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("sNotStored"); // why the writes of the start are not stored
     // A list claiming 268 million entries, on keys that start-up reads.
     const QByteArray crafted = "@Variant(\\0\\0\\0\\t\\x10\\0\\0\\0)";
     QTest::newRow("read-only folder, crafted values")
         << int(ConfinedFolder::ReadOnly)
         << QByteArray("[software]\nlanguage=" + crafted + "\ntempunit=2\n[measure]\ndistance=" + crafted
-                      + "\nemissivity=" + crafted + "\n");
+                      + "\nemissivity=" + crafted + "\n")
+        << "cannot be read";
     QTest::newRow("full disk, one line that is no key")
         << int(ConfinedFolder::Full)
         << QByteArray("[documentpath]\n1\\dir=/media/photos\nsize=1\n\n[measure]\nemissivity=0.5\n\n"
-                      "[software]\nlanguage=3\ntempunit=2\njust some words\n");
+                      "[software]\nlanguage=3\ntempunit=2\njust some words\n")
+        << "cannot be read";
+    // Read in full, but no default and no language of the first start is taken.
+    QTest::newRow("read-only folder, readable")
+        << int(ConfinedFolder::ReadOnly) << QByteArray("[software]\ntempunit=2\n") << "cannot be written (access error)";
 }
 
 void TestStartUp::unwritableSettingsFolderLeftAsItIs()
 {
     QFETCH(int, eKind);
     QFETCH(QByteArray, text);
+    QFETCH(QString, sNotStored);
     QString sWhyNot;
     if (!ConfinedFolder::IsAvailable(&sWhyNot))
         QSKIP(qPrintable(sWhyNot));
@@ -971,6 +1210,14 @@ void TestStartUp::unwritableSettingsFolderLeftAsItIs()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), text);
     const QString sLogText = ReadFile(sLog);
+    // Each write that was not stored is named.
+    const QString sWhy = QString(" not stored: settings file %1 %2").arg(sPath, sNotStored);
+    QVERIFY2(sLogText.contains("settings" + sWhy), qPrintable(sLogText));
+    // The language the first start found (no file holds one it can use) is not stored either.
+    QVERIFY2(sLogText.contains("setting software/language" + sWhy) == (eKind == ConfinedFolder::ReadOnly),
+             qPrintable(sLogText));
+    if (sNotStored != "cannot be read")
+        return;
     const QString sLine = QString("settings file %1 cannot be read, and no copy could be kept at %1.unreadable-")
                               .arg(sPath);
     QVERIFY2(sLogText.count(sLine) == 1, qPrintable(sLogText));
@@ -1071,12 +1318,10 @@ void TestStartUp::firstStartUnderGermanSystem()
     // The program's first start on a German system, which names its language only by the locale.
     QTemporaryDir appDir, tmp;
     QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = ProgramEnvironment(tmp.path());
     for (const char* pszName : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         env.remove(pszName);
     env.insert("LANG", "de_DE.UTF-8");
-    env.insert("TMPDIR", tmp.path());
-    env.insert("QT_QPA_PLATFORM", "offscreen");
     program.setProcessEnvironment(env);
     program.start(CopyProgramTo(appDir.path()), QStringList());
     QVERIFY(program.waitForStarted());
@@ -1133,16 +1378,8 @@ void TestStartUp::secondStartEndsAndRaisesFirst()
     second.start(sExe, QStringList());
     QVERIFY(second.waitForStarted());
     QVERIFY(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 60000));
-    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(second.exitCode(), 0);
-    QVERIFY(!QDir(appDir.path() + "/config").exists());
+    VerifyEndedForThisProcess(second, appDir.path(), "and shows its window");
     QVERIFY(!QDir(appDir.path() + "/logs").exists());
-    // It says why it ended, in one line.
-    const QString sErrors = QString::fromLocal8Bit(second.readAllStandardError());
-    const QString sLine = QString("another instance of Corvale is running (process %1) and shows its window; "
-                                  "this start ends\n")
-                              .arg(QCoreApplication::applicationPid());
-    QVERIFY2(sErrors.count(sLine) == 1, qPrintable(sErrors));
 
     QVERIFY(QTest::qWaitFor([&] { return !window.isMinimized(); }, 30000));
     static_cast<SingleApplication*>(qApp)->setMainWidget(nullptr);
@@ -1152,12 +1389,10 @@ void TestStartUp::staleSocketNameDoesNotDisableSingleInstance()
 {
     // The programs started here use their own temporary folder for socket names.
     QTemporaryDir tmp;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("TMPDIR", tmp.path());
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    const QProcessEnvironment env = ProgramEnvironment(tmp.path());
 
     // A socket file that nobody listens on, as a crashed instance leaves it.
-    const QByteArray sSocketPath = QFile::encodeName(tmp.path() + "/" + SingleApplication::kServerName);
+    const QByteArray sSocketPath = QFile::encodeName(NamesIn(tmp.path()).sServer);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     QVERIFY(fd >= 0);
     sockaddr_un addr{};
@@ -1205,7 +1440,7 @@ void TestStartUp::startsAtOnceLeaveOneInstance()
     QTemporaryDir tmp;
     std::unique_ptr<UnansweredSocketName> pUnanswered;
     if (bUnansweredName) {
-        pUnanswered = std::make_unique<UnansweredSocketName>(tmp.path() + "/" + SingleApplication::kServerName);
+        pUnanswered = std::make_unique<UnansweredSocketName>(NamesIn(tmp.path()).sServer);
         QVERIFY(pUnanswered->IsValid());
     }
     std::vector<std::unique_ptr<QTemporaryDir>> appDirs;
@@ -1263,8 +1498,8 @@ void TestStartUp::lockOfKilledInstanceTakenOver()
     // Killed: it leaves its lock file and its socket name behind.
     first.kill();
     QVERIFY(first.waitForFinished(30000));
-    QVERIFY(QFile::exists(tmp.path() + "/" + QFileInfo(SingleApplication::LockFilePath()).fileName()));
-    QVERIFY(QFile::exists(tmp.path() + "/" + SingleApplication::kServerName));
+    QVERIFY(QFile::exists(NamesIn(tmp.path()).sLockFile));
+    QVERIFY(QFile::exists(NamesIn(tmp.path()).sServer));
 
     QProcess second;
     StartProgram(second, CopyProgramTo(secondDir.path()), tmp.path());
@@ -1305,21 +1540,68 @@ void TestStartUp::lockFileOfAnotherProgramIsNoLock()
         QVERIFY(lines.size() > 2);
         lines[0] = QByteArray::number(other.processId());
         lines[1] = "Corvale";
-        QFile lock(tmp.path() + "/" + QFileInfo(SingleApplication::LockFilePath()).fileName());
+        QFile lock(NamesIn(tmp.path()).sLockFile);
         QVERIFY(lock.open(QIODevice::WriteOnly));
         lock.write(lines.join('\n'));
     }
 
     QProcess program;
     StartProgram(program, CopyProgramTo(appDir.path()), tmp.path());
-    QVERIFY(QTest::qWaitFor([&] { return HasSettingsFile(appDir.path()) || program.state() == QProcess::NotRunning; },
-                            60000));
-    QVERIFY2(HasSettingsFile(appDir.path()), program.readAllStandardError().constData());
-    QCOMPARE(program.state(), QProcess::Running);
-    program.kill();
-    program.waitForFinished(30000);
+    VerifyRunsAndEnd(program, appDir.path());
     other.kill();
     other.waitForFinished(30000);
+}
+
+void TestStartUp::lockOfAnotherUserStopsNoStart_data()
+{
+    QTest::addColumn<QString>("sLockFile");  // in the shared temporary folder; %1: this user's id
+    QTest::addColumn<bool>("bRuntimeFolder"); // the system names a runtime folder, of another user
+    QTest::addColumn<bool>("bOtherOwner");    // the lock file is another user's
+    // Held, open to everyone, by another account.
+    QTest::newRow("the shared name of earlier versions") << "Mirelo2.0.lock" << false << false;
+    QTest::newRow("this user's shared name, another user's file") << "Mirelo2.0-%1.lock" << false << true;
+    QTest::newRow("a runtime folder of another user") << "Mirelo2.0-%1.lock" << true << true;
+}
+
+void TestStartUp::lockOfAnotherUserStopsNoStart()
+{
+    QFETCH(QString, sLockFile);
+    QFETCH(bool, bRuntimeFolder);
+    QFETCH(bool, bOtherOwner);
+    constexpr uid_t kOtherUser = 65534;
+    QTemporaryDir tmp, runtime, appDir;
+    HeldLockFile held(tmp.filePath(sLockFile.arg(::geteuid())), "1\n", 0666);
+    QVERIFY(held.IsHeld());
+    if (bOtherOwner && !held.GiveTo(kOtherUser))
+        QSKIP("only root can give a file to another user");
+    QProcessEnvironment env = ProgramEnvironment(tmp.path());
+    env.remove("XDG_RUNTIME_DIR");
+    // That folder's lock is held too: a start that used the folder would end.
+    std::optional<HeldLockFile> heldInRuntime;
+    if (bRuntimeFolder) {
+        heldInRuntime.emplace(NamesIn(runtime.path()).sLockFile, "1\n", 0666);
+        QVERIFY(heldInRuntime->IsHeld());
+        QCOMPARE(::chown(QFile::encodeName(runtime.path()).constData(), kOtherUser, kOtherUser), 0);
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
+    }
+
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(CopyProgramTo(appDir.path()), QStringList());
+    VerifyRunsAndEnd(program, appDir.path());
+}
+
+void TestStartUp::runningInstanceNamedByItsLock()
+{
+    // A process holds the lock of the instance and answers nobody; its file names another process.
+    QTemporaryDir tmp, appDir;
+    HeldLockFile held(NamesIn(tmp.path()).sLockFile, "1\n", 0600);
+    QVERIFY(held.IsHeld());
+    QProcess program;
+    StartProgram(program, CopyProgramTo(appDir.path()), tmp.path());
+    QVERIFY(program.waitForFinished(60000));
+    // The start names the process that holds the lock.
+    VerifyEndedForThisProcess(program, appDir.path(), "but did not answer");
 }
 
 void TestStartUp::quitSignalClosesCameraAndLog_data()
@@ -1353,6 +1635,7 @@ int main(int argc, char** argv)
     // Socket names live in a folder of this test alone, and the system languages are fixed.
     QTemporaryDir tmp;
     qputenv("TMPDIR", tmp.path().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", tmp.path().toLocal8Bit());
     qputenv("LANGUAGE", "de_DE:fr");
     SingleApplication app(argc, argv);
     TestStartUp test;

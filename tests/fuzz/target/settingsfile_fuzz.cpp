@@ -92,10 +92,17 @@ extern "C" int LLVMFuzzerInitialize(int* pArgc, char*** pArgv)
     static QCoreApplication* application = new QCoreApplication(*pArgc, *pArgv);
     Q_UNUSED(application);
     spdlog::set_level(spdlog::level::off);
-    // In memory where the system has it: every settings write ends with a flush to the disk, which would slow the run
-    // down to a few inputs a second.
-    g_pDir = QDir("/dev/shm").exists() ? new QTemporaryDir("/dev/shm/settingsfile_fuzz-XXXXXX") : new QTemporaryDir;
+    // In memory where the system has it, unless a temporary folder is named: every settings write ends with a flush
+    // to the disk, which would slow the run down to a few inputs a second.
+    const bool bInMemory = !qEnvironmentVariableIsSet("TMPDIR") && QDir("/dev/shm").exists();
+    g_pDir = new QTemporaryDir((bInMemory ? QStringLiteral("/dev/shm") : QDir::tempPath())
+                               + QStringLiteral("/settingsfile_fuzz-XXXXXX"));
     Require(g_pDir->isValid() && QDir().mkpath(g_pDir->filePath("config")));
+    // The run ends through exit(), which destroys no object made with new: the folder goes with the run.
+    std::atexit([] {
+        delete g_pDir;
+        g_pDir = nullptr;
+    });
     AppSettings::SetApplicationDirectory(g_pDir->path());
     return 0;
 }

@@ -21,6 +21,8 @@ private slots:
     void paletteRefusedKeepsSettings();
     void cameraParametersShowInMenu();
     void programSettingsSentAtOpen();
+    void removalDuringACommandWaitsForIt_data();
+    void removalDuringACommandWaitsForIt();
 
 private:
     QTemporaryDir m_dir;

@@ -1331,6 +1331,36 @@ void LivePageTest::onceNoticeWaitsUntilThePageIsSeen()
     QCOMPARE(ShownNotice(*pPage), QString());
 }
 
+void LivePageTest::noticesGoWithThePage()
+{
+    // A notice told as the camera opens, and a command's notice, both showing when the user turns to another page.
+    LiveTest::LinkedAppDir app(QStringLiteral("config/tpform"));
+    QTemporaryDir dir;
+    SimTestHost::UseScenario(dir, R"({"devices": []})");
+    const auto pPage = MakePage();
+    pPage->SetPageActive(true);
+    const QString sNotice = QStringLiteral("缺少温度校正表，温度未经校正");
+    pPage->slot_setCameraStatus(true, "VX310 Thermal Camera", VX310);
+    QCOMPARE(ShownNotice(*pPage), sNotice);
+    QMetaObject::invokeMethod(pPage.get(), "slot_takePhotoByFrequently");
+    QVERIFY(pPage->GetFrequentToastTip()->isVisible());
+
+    pPage->SetPageActive(false);
+    QCOMPARE(ShownNotice(*pPage), QString());
+    QVERIFY(!pPage->GetFrequentToastTip()->isVisible());
+    QCoreApplication::processEvents();
+    QCOMPARE(ShownNotice(*pPage), QString());
+
+    // Cut short, the notice told once shows again, for its full time, when the user is back.
+    pPage->SetPageActive(true);
+    QCOMPARE(ShownNotice(*pPage), sNotice);
+    QTRY_COMPARE_WITH_TIMEOUT(ShownNotice(*pPage), QString(), kWaitMs);
+    pPage->SetPageActive(false);
+    pPage->SetPageActive(true);
+    QCOMPARE(ShownNotice(*pPage), QString());
+    pPage->slot_setCameraStatus(false, QString(), VX310);
+}
+
 void LivePageTest::statusChangesDuringInsertionMerge()
 {
     const auto pPage = MakePage();

@@ -51,4 +51,5 @@ private slots:
     void dualLightOffersFusionByCalibration();
     void missingCorrectionTablesAreReported();
     void onceNoticeWaitsUntilThePageIsSeen();
+    void noticesGoWithThePage();
 };

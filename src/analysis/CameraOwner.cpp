@@ -62,8 +62,7 @@ void CameraOwner::Submit(Request request)
         return;
     // The camera is taken away while its open or one of its calls waits for it: the wait is given up, so what
     // follows runs at once.
-    const bool bTakesCameraAway = request.eKind == Kind::Insert || request.eKind == Kind::Remove;
-    if (bTakesCameraAway && IsBusy() && m_pCamera)
+    if (IsStatus(request) && IsBusy() && m_pCamera)
         m_pCamera->Abandon();
     Enqueue(std::move(request));
     if (!IsBusy())
@@ -72,13 +71,10 @@ void CameraOwner::Submit(Request request)
 
 void CameraOwner::Enqueue(Request request)
 {
-    const auto isStatus = [](const Request& waiting) {
-        return waiting.eKind == Kind::Insert || waiting.eKind == Kind::Remove;
-    };
     switch (request.eKind) {
     case Kind::Insert: {
         // Only the latest plug-in counts, unless a removal came after the one that waits.
-        const auto lastStatus = std::find_if(m_waiting.rbegin(), m_waiting.rend(), isStatus);
+        const auto lastStatus = std::find_if(m_waiting.rbegin(), m_waiting.rend(), &CameraOwner::IsStatus);
         if (lastStatus != m_waiting.rend() && lastStatus->eKind == Kind::Insert) {
             *lastStatus = std::move(request);
             return;
@@ -90,7 +86,7 @@ void CameraOwner::Enqueue(Request request)
         m_waiting.erase(std::remove_if(m_waiting.begin(), m_waiting.end(),
                                        [](const Request& waiting) { return waiting.eKind == Kind::Insert; }),
                         m_waiting.end());
-        if (std::any_of(m_waiting.begin(), m_waiting.end(), isStatus))
+        if (IsStatusWaiting())
             return;
         break;
     }
@@ -106,6 +102,16 @@ void CameraOwner::Enqueue(Request request)
         break;
     }
     m_waiting.push_back(std::move(request));
+}
+
+bool CameraOwner::IsStatus(const Request& request)
+{
+    return request.eKind == Kind::Insert || request.eKind == Kind::Remove;
+}
+
+bool CameraOwner::IsStatusWaiting() const
+{
+    return std::any_of(m_waiting.begin(), m_waiting.end(), &CameraOwner::IsStatus);
 }
 
 void CameraOwner::ScheduleWaiting()
@@ -201,6 +207,9 @@ void CameraOwner::RunInsert(const QString& sCameraName, int eDeviceType)
     LOG_INFO(QString("设备插入，启动视频流"));
     TakeAway(Leave::Replaced);
     m_pRecovery->Reset();
+    // Pulled out, or another plugged in, while the camera before it closed: this one is not opened.
+    if (IsStatusWaiting())
+        return;
     const LiveCamera::Model* pModel = LiveCamera::FindModel(eDeviceType);
     m_sCameraName = sCameraName;
     m_eStoredType = pModel ? pModel->eStoredType : eDeviceType;
@@ -247,8 +256,8 @@ void CameraOwner::RunFailed(const QObject* pCamera)
 
 void CameraOwner::RunReopen()
 {
-    // Left from a camera that has since been pulled out or replaced: nothing to do.
-    if (!m_bInUse || m_pRecovery->Tries() == 0)
+    // Left from a camera that has since been pulled out or replaced, or that is about to be: nothing to do.
+    if (!m_bInUse || m_pRecovery->Tries() == 0 || IsStatusWaiting())
         return;
     TakeAway(Leave::Reopened);
     const int nOpened = OpenNew();
@@ -266,7 +275,8 @@ void CameraOwner::RunReopen()
 
 void CameraOwner::RunReset(const QObject* pCamera)
 {
-    if (!m_bInUse || !m_pCamera || pCamera != m_pCamera || m_eStoredType != PublicDefsData::VX320CDuo)
+    if (!m_bInUse || !m_pCamera || pCamera != m_pCamera || m_eStoredType != PublicDefsData::VX320CDuo
+        || IsStatusWaiting())
         return;
     LOG_INFO(QString("reset camera in"));
     TakeAway(Leave::Reset);
@@ -300,7 +310,7 @@ int CameraOwner::OpenNew()
     m_pCamera = pModel ? MakeConnected() : nullptr;
     if (!m_pCamera)
         return -1;
-    int nRet = LiveCamera::OpenCamera(*m_pCamera, *pModel, m_fnParams(m_sCameraName));
+    const int nRet = LiveCamera::OpenCamera(*m_pCamera, *pModel, m_fnParams(m_sCameraName));
     if (m_bClosed) // closed during the open, which the program's end or the page's interrupted
         return DeviceBase::kAbandoned;
     if (nRet != 0) {

@@ -115,6 +115,10 @@ private:
     // Puts a request behind the waiting ones, merging plug-ins and removals.
     void Enqueue(Request request);
     [[nodiscard]] bool IsBusy() const { return m_bChanging || m_nCalls > 0; }
+    // A removal or plug-in: where the camera stands.
+    static bool IsStatus(const Request& request);
+    // A removal or plug-in waits: what runs now is about to be overtaken by it.
+    [[nodiscard]] bool IsStatusWaiting() const;
     void ScheduleWaiting();
     void RunWaiting();
     void Run(const Request& request);

@@ -715,8 +715,10 @@ void QOnlineAnalysisWidget::TakeLeave(CameraOwner::Leave eWhy)
     using Leave = CameraOwner::Leave;
     const bool bCameraGoes = eWhy == Leave::Removed || eWhy == Leave::Replaced || eWhy == Leave::Lost;
     // What was still to be told of the camera that goes is not told any more.
-    if (bCameraGoes)
+    if (bCameraGoes) {
         m_notices.Forget();
+        m_bIsLeaveTaken = true;
+    }
     m_bIsTakingLeave = true;
     // The full-screen view shows the live picture of the camera that goes; closed first, so that nothing the
     // page tells from here on plays behind it.
@@ -730,6 +732,9 @@ void QOnlineAnalysisWidget::TakeLeave(CameraOwner::Leave eWhy)
     }
     emit signal_setCloseSettingDialog();
     m_bIsTakingLeave = false;
+    // No picture of it while it closes, which may take long for a camera that hangs.
+    if (bCameraGoes)
+        LeaveLiveView();
     if (eWhy == Leave::Lost)
         ShowCameraFailure();
     // What closed gives the focus back to the page's window; another window of the program keeps it.
@@ -748,9 +753,9 @@ bool QOnlineAnalysisWidget::HasOwnWindowActive() const
 
 void QOnlineAnalysisWidget::ShowInserting(const QString& sCameraName, int eDeviceType)
 {
-    // Notices of a camera that failed before are not told once another is plugged in; those of a camera in use
-    // were forgotten as the page took leave of it.
-    if (!m_bIsCameraInsert)
+    // Notices of a camera that failed to open before are not told once another is plugged in; those of a camera
+    // in use were forgotten as the page took leave of it, and what the leave-taking told stays.
+    if (!std::exchange(m_bIsLeaveTaken, false))
         m_notices.Forget();
     m_bIsCameraInsert = true;
     m_bIsUseRuler = false;

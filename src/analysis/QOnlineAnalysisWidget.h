@@ -243,6 +243,8 @@ private:
     CameraOwner* m_pCameraOwner = nullptr;
     // A leave-taking runs: what it tells waits its turn with the other notices told once.
     bool m_bIsTakingLeave = false;
+    // The page took leave of a camera since the last insertion.
+    bool m_bIsLeaveTaken = false;
     PublicDefsData::DeviceType m_eDeviceType = PublicDefsData::VX340SE;
     QString m_sCameraName;
     QString m_sCameraTitle;

@@ -21,18 +21,24 @@ namespace {
 // The VX320C Duo's model: it takes palette, range and parameters after opening, and is the one model reset.
 constexpr int kType = VX320CDuo;
 
-// A camera whose open and shutter wait for the device in a local event loop, as the cameras do; what the test
-// wants to happen meanwhile is done from that loop. A camera abandoned during its wait gives it up as a failure.
+// A camera whose open, close and shutter wait for the device in a local event loop, as the cameras do; what the
+// test wants to happen meanwhile is done from that loop. A camera abandoned during its wait gives it up as a failure.
 class WaitingCamera : public RecordingCamera
 {
 public:
     std::function<void()> fnDuringOpen;
+    std::function<void()> fnDuringClose;
     std::function<void()> fnDuringShutter;
 
     int OpenDevice() override
     {
         const int nRet = RecordingCamera::OpenDevice();
         return Wait(fnDuringOpen) ? nRet : DeviceBase::kAbandoned;
+    }
+    void CloseDevice() override
+    {
+        RecordingCamera::CloseDevice();
+        Wait(fnDuringClose);
     }
     bool OpenShutter() override
     {
@@ -178,45 +184,64 @@ void CameraOwnerTest::requestDuringACall()
     QVERIFY(!pCamera);
 }
 
-void CameraOwnerTest::requestsDuringAnOpen_data()
+void CameraOwnerTest::requestsDuringAChange_data()
 {
+    QTest::addColumn<bool>("duringClose"); // of a camera that the plug-in of "a" replaces; else during a's open
     QTest::addColumn<QStringList>("burst");
     QTest::addColumn<QStringList>("events");
     const QStringList firstGivenUp{"inserting a", "deleted 1"};
-    QTest::newRow("pulled out") << QStringList{"out"} << firstGivenUp + QStringList{"leave Removed", "removed"};
+    QTest::newRow("pulled out") << false << QStringList{"out"}
+                                << firstGivenUp + QStringList{"leave Removed", "removed"};
     QTest::newRow("plugged in again")
-        << QStringList{"in b"} << firstGivenUp + QStringList{"leave Replaced", "inserting b", "inserted 0"};
+        << false << QStringList{"in b"} << firstGivenUp + QStringList{"leave Replaced", "inserting b", "inserted 0"};
     QTest::newRow("out, then in again")
-        << QStringList{"out", "in b"}
+        << false << QStringList{"out", "in b"}
         << firstGivenUp + QStringList{"leave Removed", "removed", "inserting b", "inserted 0"};
     QTest::newRow("in, then out: not opened")
-        << QStringList{"in b", "out"} << firstGivenUp + QStringList{"leave Removed", "removed"};
+        << false << QStringList{"in b", "out"} << firstGivenUp + QStringList{"leave Removed", "removed"};
     QTest::newRow("burst ending plugged in")
-        << QStringList{"out", "in b", "out", "in c"}
+        << false << QStringList{"out", "in b", "out", "in c"}
         << firstGivenUp + QStringList{"leave Removed", "removed", "inserting c", "inserted 0"};
     QTest::newRow("burst of plug-ins")
-        << QStringList{"in b", "in c"} << firstGivenUp + QStringList{"leave Replaced", "inserting c", "inserted 0"};
+        << false << QStringList{"in b", "in c"}
+        << firstGivenUp + QStringList{"leave Replaced", "inserting c", "inserted 0"};
     // Not a change of camera: the open runs to its end, then the camera in use is reset.
-    QTest::newRow("reset") << QStringList{"reset"}
+    QTest::newRow("reset") << false << QStringList{"reset"}
                            << QStringList{"inserting a", "inserted 0", "leave Reset", "deleted 1"};
+    // The camera plugged in is gone again before the one it replaces has closed: it is not opened.
+    const QStringList firstClosed{"leave Replaced", "deleted 1"};
+    QTest::newRow("pulled out while the camera before closes")
+        << true << QStringList{"out"} << firstClosed + QStringList{"leave Removed", "removed"};
+    QTest::newRow("another plugged in while the camera before closes")
+        << true << QStringList{"in b"}
+        << firstClosed + QStringList{"leave Replaced", "inserting b", "inserted 0"};
 }
 
-void CameraOwnerTest::requestsDuringAnOpen()
+void CameraOwnerTest::requestsDuringAChange()
 {
+    QFETCH(bool, duringClose);
     QFETCH(QStringList, burst);
     QFETCH(QStringList, events);
     Owned owned;
+    if (duringClose) {
+        owned.Owner().Insert("z", kType);
+        owned.events.clear();
+    }
     bool bOneAtATime = true;
-    owned.fnPrepare = [&](WaitingCamera& camera) {
-        if (owned.cameras.size() == 1) {
-            camera.fnDuringOpen = [&] {
-                for (const QString& sRequest : burst)
-                    Ask(owned.Owner(), sRequest);
-                // Nothing of it ran inside the open.
-                bOneAtATime = owned.events == QStringList{"inserting a"};
-            };
-        }
+    const QStringList before = duringClose ? QStringList{"leave Replaced"} : QStringList{"inserting a"};
+    const auto fnBurst = [&] {
+        for (const QString& sRequest : burst)
+            Ask(owned.Owner(), sRequest);
+        // Nothing of it ran inside the change.
+        bOneAtATime = owned.events == before;
     };
+    if (duringClose)
+        owned.Camera()->fnDuringClose = fnBurst;
+    else
+        owned.fnPrepare = [&](WaitingCamera& camera) {
+            if (owned.cameras.size() == 1)
+                camera.fnDuringOpen = fnBurst;
+        };
     owned.Owner().Insert("a", kType);
     QVERIFY(bOneAtATime);
     QTRY_COMPARE(owned.events, events);

@@ -15,8 +15,8 @@ private slots:
 
     void requestDuringACall_data();
     void requestDuringACall();
-    void requestsDuringAnOpen_data();
-    void requestsDuringAnOpen();
+    void requestsDuringAChange_data();
+    void requestsDuringAChange();
     void callsWaitForChanges();
     void closeDuringACallDeletesAfterIt();
 };

@@ -54,8 +54,6 @@ void CameraOwner::Reset(const QObject* pCamera)
 
 void CameraOwner::FrameArrived() { m_pRecovery->FrameArrived(); }
 
-bool CameraOwner::IsReopenPending() const { return m_pRecovery->IsPending(); }
-
 void CameraOwner::Submit(Request request)
 {
     if (m_bClosed)
@@ -240,10 +238,14 @@ void CameraOwner::RunFailed(const QObject* pCamera)
 {
     if (!m_bInUse || !m_pCamera || pCamera != m_pCamera)
         return;
-    if (!LiveCamera::ReopensAfterFailure(m_pCamera)) {
+    if (LiveCamera::ReopensAfterFailure(m_pCamera))
+        ReopenLaterOrLose();
+    else
         LoseCamera();
-        return;
-    }
+}
+
+void CameraOwner::ReopenLaterOrLose()
+{
     if (m_pRecovery->Failed()) {
         LOG_INFO(QString("camera stopped, reopening it (try %1 of %2)")
                      .arg(m_pRecovery->Tries())
@@ -261,16 +263,8 @@ void CameraOwner::RunReopen()
         return;
     TakeAway(Leave::Reopened);
     const int nOpened = OpenNew();
-    if (nOpened == 0 || nOpened == DeviceBase::kAbandoned)
-        return;
-    if (m_pRecovery->Failed()) {
-        LOG_INFO(QString("camera stopped, reopening it (try %1 of %2)")
-                     .arg(m_pRecovery->Tries())
-                     .arg(CameraRecovery::kTries));
-        return;
-    }
-    LOG_INFO(QString("camera stopped again after %1 tries to reopen it").arg(CameraRecovery::kTries));
-    LoseCamera();
+    if (nOpened != 0 && nOpened != DeviceBase::kAbandoned)
+        ReopenLaterOrLose();
 }
 
 void CameraOwner::RunReset(const QObject* pCamera)

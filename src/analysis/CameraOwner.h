@@ -77,14 +77,8 @@ public:
     [[nodiscard]] DeviceBase* Camera() const { return m_pCamera; }
     // Whether Call would run now.
     [[nodiscard]] bool CanCall() const;
-    // A camera was plugged in and not removed, lost or failed to open since.
-    [[nodiscard]] bool IsInUse() const { return m_bInUse; }
-    // The stored device type and name of the last plug-in.
-    [[nodiscard]] int StoredType() const { return m_eStoredType; }
-    [[nodiscard]] QString CameraName() const { return m_sCameraName; }
     [[nodiscard]] bool IsChanging() const { return m_bChanging; }
     [[nodiscard]] int WaitingCount() const { return static_cast<int>(m_waiting.size()); }
-    [[nodiscard]] bool IsReopenPending() const;
 
 signals:
     // Before the camera in use is closed by any change: the page takes leave of it.
@@ -128,6 +122,8 @@ private:
     void RunFailed(const QObject* pCamera);
     void RunReset(const QObject* pCamera);
     void RunReopen();
+    // The camera in use failed again: it is reopened after a pause, or, once the tries are used up, lost.
+    void ReopenLaterOrLose();
     void LoseCamera();
 
     // Leave-taking and closing of the camera in use, if any.

@@ -57,7 +57,6 @@ public:
     float SetEmissivityById();
 
     DeviceBase* GetCamera() const { return m_pCameraOwner->Camera(); }
-    const CameraOwner* GetCameraOwner() const { return m_pCameraOwner; }
     // The program quits: the camera is closed (the process then ends without destroying the page).
     void CloseCamera();
     QVideoViewWidget* GetVideoView() const { return m_pVideoView; }

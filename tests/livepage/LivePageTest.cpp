@@ -93,6 +93,21 @@ std::unique_ptr<QOnlineAnalysisWidget> MakePage()
     return pPage;
 }
 
+// A live page in an application directory without correction tables and with no camera present: the tables are
+// looked for before a camera is opened, so every plug-in of a model that needs them finds them missing.
+struct PageWithoutTables {
+    LiveTest::LinkedAppDir app{QStringLiteral("config/tpform")};
+    QTemporaryDir dir;
+    std::unique_ptr<QOnlineAnalysisWidget> pPage;
+
+    PageWithoutTables()
+    {
+        SimTestHost::UseScenario(dir, R"({"devices": []})");
+        pPage = MakePage();
+    }
+};
+const QString kTablesMissing = QStringLiteral("缺少温度校正表，温度未经校正");
+
 template <typename T>
 T* Child(const QObject& parent, const char* pszName)
 {
@@ -1271,11 +1286,8 @@ void LivePageTest::dualLightOffersFusionByCalibration()
 
 void LivePageTest::missingCorrectionTablesAreReported()
 {
-    LiveTest::LinkedAppDir app(QStringLiteral("config/tpform"));
-    // The tables are looked for before the camera is opened: no camera needs to be there.
-    QTemporaryDir dir;
-    SimTestHost::UseScenario(dir, R"({"devices": []})");
-    const auto pPage = MakePage();
+    PageWithoutTables live;
+    const auto& pPage = live.pPage;
     pPage->SetPageActive(true);
     NoticeRecorder notices(pPage->GetOnceNoticeTip());
     const QString sLine = QString("Correction table %1/config/tpform/device03/highF.bin is missing; temperatures "
@@ -1297,17 +1309,15 @@ void LivePageTest::missingCorrectionTablesAreReported()
         pPage->slot_setCameraStatus(false, QString(), VX310);
         QCoreApplication::processEvents();
     }
-    QCOMPARE(notices.shown, QStringList{QStringLiteral("缺少温度校正表，温度未经校正")});
+    QCOMPARE(notices.shown, QStringList{kTablesMissing});
 }
 
 void LivePageTest::onceNoticeWaitsUntilThePageIsSeen()
 {
     // A notice told at start-up, when the camera opens before the user looks at the live page.
-    LiveTest::LinkedAppDir app(QStringLiteral("config/tpform"));
-    QTemporaryDir dir;
-    SimTestHost::UseScenario(dir, R"({"devices": []})");
-    const auto pPage = MakePage();
-    const QString sNotice = QStringLiteral("缺少温度校正表，温度未经校正");
+    PageWithoutTables live;
+    const auto& pPage = live.pPage;
+    const QString& sNotice = kTablesMissing;
     pPage->slot_setCameraStatus(true, "VX310 Thermal Camera", VX310);
     QCOMPARE(LiveTest::LogLines().filter("Correction table").size(), 1);
     QCOMPARE(ShownNotice(*pPage), QString());
@@ -1334,12 +1344,10 @@ void LivePageTest::onceNoticeWaitsUntilThePageIsSeen()
 void LivePageTest::noticesGoWithThePage()
 {
     // A notice told as the camera opens, and a command's notice, both showing when the user turns to another page.
-    LiveTest::LinkedAppDir app(QStringLiteral("config/tpform"));
-    QTemporaryDir dir;
-    SimTestHost::UseScenario(dir, R"({"devices": []})");
-    const auto pPage = MakePage();
+    PageWithoutTables live;
+    const auto& pPage = live.pPage;
     pPage->SetPageActive(true);
-    const QString sNotice = QStringLiteral("缺少温度校正表，温度未经校正");
+    const QString& sNotice = kTablesMissing;
     pPage->slot_setCameraStatus(true, "VX310 Thermal Camera", VX310);
     QCOMPARE(ShownNotice(*pPage), sNotice);
     QMetaObject::invokeMethod(pPage.get(), "slot_takePhotoByFrequently");

@@ -563,15 +563,22 @@ void TestOwnedWindows::unplugLeavesAnotherWindowActive()
 {
     QFETCH(bool, livePageShown);
     m_pWindow = livePageShown ? LivePage() : ShownWindow();
-    if (!livePageShown)
+    if (!livePageShown) {
         m_pDesktop->Click(Centre(m_pWindow->findChild<QPushButton*>("btnExportReport")));
+        QVERIFY(WaitUntil([this] { return m_pWindow->findChild<QExportReportWidget*>()->isVisible(); }));
+        QVERIFY(m_pDesktop->SyncWithWindowManager());
+    }
     const WId main = DesktopWindows::WindowOf(m_pWindow.get());
     QDialog editor;
     editor.setWindowTitle(kProgramTitle);
     editor.resize(400, 300);
     editor.show();
     const WId other = DesktopWindows::WindowOf(&editor);
-    QVERIFY(WaitUntil([&] { return m_pDesktop->IsOnScreen(other) && m_pDesktop->ActiveWindow() == other; }));
+    // Active for the window manager and for the program alike, as it is by the time a user pulls a camera out.
+    QVERIFY(WaitUntil([&] {
+        return m_pDesktop->IsOnScreen(other) && m_pDesktop->ActiveWindow() == other
+               && QApplication::activeWindow() == &editor;
+    }));
 
     emit m_pWindow->findChild<MainWindow*>()->signal_setCameraStatus(false, QString(), PublicDefsData::VX310);
     QCoreApplication::processEvents();

@@ -1,12 +1,32 @@
 #!/usr/bin/env bash
-# Soak run of re-plugging: the program runs with sim/scenarios/replug-soak.json (a VX310 plugged in every 20 s
-# for ten minutes, each plug-in followed by a short burst of failed reads) on an X display that is already
-# running, and after each plug-in two screenshots a second apart tell whether the picture moves.
-# The program opens on the media library: show the live page (second button of the side bar) during the first
-# plug-in; plug-ins before that count as without a moving picture.
-# Usage: scripts/soak-replug.sh <build dir> <display, e.g. :41>
+# Soak runs of plugging cameras in and out, on an X display that is already running (for instance inside
+# ../shared/tools/desktop.sh, which names it in DISPLAY). Each runs a copy of the program in an application
+# directory of its own, so the build's settings and logs stay as they are.
+#
+# Re-plugging one VX310 (the default): sim/scenarios/replug-soak.json plugs a VX310 in every 20 s for ten minutes,
+# each plug-in followed by a short burst of failed reads; after each plug-in two screenshots a second apart tell
+# whether the picture moves. The program opens on the media library: show the live page (second button of the side
+# bar) during the first plug-in; plug-ins before that count as without a moving picture.
+#   Usage: scripts/soak-replug.sh <build dir> <display, e.g. :41>
+#
+# Random plugging of every model (--random): scripts/soak-cameras.py makes a scenario in which every model that
+# detection reports is plugged in and pulled out at random (several at once, bursts of re-plugs), each with a
+# random stall or failure, and clicks at random on the live page's commands, the full-screen view, the palette and
+# the settings menu meanwhile. Meant for a build with the sanitizers (CORVALE_SANITIZE=ON), which end the program
+# at the first report; the run fails when the program ended by itself or a sanitizer report appeared.
+#   Usage: scripts/soak-replug.sh --random [seconds, default 600] [seed, default the time] <build dir> <display>
 set -uo pipefail
 cd "$(dirname "$0")/.."
+
+random_mode=0
+if [ "${1:-}" = "--random" ]; then
+    random_mode=1
+    shift
+    seconds=600
+    seed=$(date +%s)
+    [[ "${1:-}" =~ ^[0-9]+$ ]] && { seconds=$1; shift; }
+    [[ "${1:-}" =~ ^[0-9]+$ ]] && { seed=$1; shift; }
+fi
 build=${1:?build directory}
 display=${2:?X display}
 work=$(mktemp -d)
@@ -15,6 +35,38 @@ trap 'rm -rf "$work"' EXIT
 # A copy of the program in an application directory of its own, so the build's settings and logs stay as they are.
 cp -r "$build/bin/." "$work/app/" 2>/dev/null || { mkdir -p "$work/app" && cp -r "$build/bin/." "$work/app/"; }
 log="$work/app/logs/Log_$(date +%Y%m%d).log"
+
+if [ "$random_mode" -eq 1 ]; then
+    scenario="$work/scenario.json"
+    python3 scripts/soak-cameras.py generate "$seed" "$seconds" "$scenario"
+    echo "random soak: $seconds s, seed $seed, $(grep -c '"at_ms"' "$scenario") plug events"
+    # Leaks are not looked for: the program ends itself without freeing what lives as long as it does.
+    DISPLAY=$display CORVALE_SIM="$scenario" TMPDIR="$work" XDG_RUNTIME_DIR="$work" ASAN_OPTIONS=detect_leaks=0 \
+        "$work/app/Corvale" >"$work/stdout.txt" 2>"$work/stderr.txt" &
+    pid=$!
+    sleep 15 # the window shows
+    DISPLAY=$display python3 scripts/soak-cameras.py click "$seed" "$seconds" "$pid"
+    ended_by_itself=0
+    kill -0 $pid 2>/dev/null || ended_by_itself=1
+    kill -TERM $pid 2>/dev/null
+    wait $pid
+    status=$?
+    reports=$(grep -cE "ERROR: AddressSanitizer|runtime error:|ERROR: LeakSanitizer|SUMMARY: (Address|UndefinedBehavior)Sanitizer" \
+        "$work/stderr.txt")
+    echo "plug-ins: $(grep -c "设备插入，启动视频流" "$log"), removals: $(grep -c "设备拔出" "$log"), " \
+         "losses: $(grep -c "camera stream lost" "$log"), resets: $(grep -c "reset camera in" "$log"), " \
+         "reopenings: $(grep -c "camera stopped, reopening it" "$log")"
+    echo "photos and videos: $(find "$work/app/Photo" -type f 2>/dev/null | wc -l)"
+    echo "sanitizer reports: $reports; program ended by itself: $ended_by_itself (exit status $status)"
+    if [ "$reports" -gt 0 ] || [ "$ended_by_itself" -eq 1 ]; then
+        cp "$work/stderr.txt" "/tmp/soak-stderr-$seed.txt"
+        cp "$scenario" "/tmp/soak-scenario-$seed.json"
+        echo "kept /tmp/soak-stderr-$seed.txt and /tmp/soak-scenario-$seed.json"
+        exit 1
+    fi
+    exit 0
+fi
+
 DISPLAY=$display CORVALE_SIM="$PWD/sim/scenarios/replug-soak.json" TMPDIR="$work" XDG_RUNTIME_DIR="$work" \
     "$work/app/Corvale" >"$work/stdout.txt" 2>&1 &
 pid=$!

@@ -4,6 +4,7 @@
 #include "PublicDefsData.h"
 #include "DeviceBase.h"
 #include "DriverLibrary.h"
+#include "QCameraUvc.h"
 #include "QCameraVQ72.h"
 #include "QCameraVR310.h"
 #include "QCameraVX310Max.h"
@@ -94,6 +95,12 @@ int Reopen(DeviceBase& camera, const Model& model, const OpenParams& params)
     return camera.OpenDevice();
 }
 
+// Whether another open may mend a failed one: not for a failure no retry changes, nor for a camera that goes.
+bool IsWorthRetrying(const DeviceBase& camera, int nOpenResult)
+{
+    return !camera.IsAbandoned() && FailureOf(nOpenResult) == OpenFailure::NoCamera;
+}
+
 void SendSettingsAfterOpen(DeviceBase& camera, const OpenParams& params)
 {
     SendPaletteAndRange(camera, params, false);
@@ -141,6 +148,8 @@ void ApplyMeasureParams(DeviceBase* pCamera, float fDistance, float fEmissivity,
     if (auto* pDuo = qobject_cast<QCameraVX320CDuo*>(pCamera))
         pDuo->SetMeasureParams(fDistance, fEmissivity, fAtmosphericTemp);
 }
+
+bool ReopensAfterFailure(const DeviceBase* pCamera) { return qobject_cast<const QCameraUvc*>(pCamera) != nullptr; }
 
 std::optional<FusionParams> ReadFusionParams(const DeviceBase* pCamera)
 {
@@ -219,8 +228,12 @@ int OpenCamera(DeviceBase& camera, const Model& model, const OpenParams& params)
 
     camera.SetDeviceName(params.sCameraName);
     int nRet = camera.OpenDevice();
-    // A driver library that did not load will not be there for a retry either, nor a login that is not configured.
-    if (nRet != 0 && (model.eRetry == RetryStep::None || FailureOf(nRet) != OpenFailure::NoCamera)) {
+    // Given up for a camera that goes: no failure of the camera's.
+    if (camera.IsAbandoned())
+        return DeviceBase::kAbandoned;
+    // A driver library that did not load will not be there for a retry either, nor a login that is not configured;
+    // a camera that is being taken away is not tried again.
+    if (nRet != 0 && (model.eRetry == RetryStep::None || !IsWorthRetrying(camera, nRet))) {
         qDebug() << "Open camera failed!";
         LOG_INFO(QString("Open camera failed 2! ret = %1").arg(nRet));
         return nRet;
@@ -229,7 +242,8 @@ int OpenCamera(DeviceBase& camera, const Model& model, const OpenParams& params)
         nRet = Reopen(camera, model, params);
         if (nRet != 0) {
             LOG_INFO(QString("Open camera failed 3! ret = %1").arg(nRet));
-            nRet = Reopen(camera, model, params);
+            if (IsWorthRetrying(camera, nRet))
+                nRet = Reopen(camera, model, params);
             if (nRet != 0) {
                 qDebug() << "Open camera failed!";
                 LOG_INFO(QString("Open camera failed 1! ret = %1").arg(nRet));
@@ -238,6 +252,8 @@ int OpenCamera(DeviceBase& camera, const Model& model, const OpenParams& params)
         }
     }
 
+    if (camera.IsAbandoned())
+        return DeviceBase::kAbandoned;
     if (model.bSettingsAfterOpen)
         SendSettingsAfterOpen(camera, params);
     return 0;
@@ -247,7 +263,7 @@ int ResetCamera(DeviceBase& camera, const OpenParams& params)
 {
     camera.InitDevice();
     int nRet = camera.OpenDevice();
-    if (nRet != 0 && FailureOf(nRet) == OpenFailure::NoCamera) {
+    if (nRet != 0 && IsWorthRetrying(camera, nRet)) {
         LOG_INFO(QString("reset camera failed 1! ret = %1").arg(nRet));
         camera.CloseDevice();
         camera.UninitDevice();
@@ -260,6 +276,8 @@ int ResetCamera(DeviceBase& camera, const OpenParams& params)
         camera.UninitDevice();
         return nRet;
     }
+    if (camera.IsAbandoned())
+        return DeviceBase::kAbandoned;
     SendSettingsAfterOpen(camera, params);
     return 0;
 }

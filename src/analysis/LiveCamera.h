@@ -65,6 +65,9 @@ struct FusionParams {
     int nFusionDistance = 0;
 };
 
+// Whether a camera whose stream failed is opened again (the UVC cameras) rather than given up.
+bool ReopensAfterFailure(const DeviceBase* pCamera);
+
 // The dual-light camera's fusion parameters; empty for any other camera. Where its calibration cannot be used,
 // the fused modes are not offered and the photo mode is the thermal one that they show meanwhile.
 std::optional<FusionParams> ReadFusionParams(const DeviceBase* pCamera);

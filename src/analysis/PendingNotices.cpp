@@ -10,10 +10,18 @@ void PendingNotices::Tell(const Notice& notice)
 
 std::optional<PendingNotices::Notice> PendingNotices::TakeNext()
 {
-    if (!m_bSeen || m_bShowing || m_waiting.empty())
+    if (!m_bSeen || m_showing || m_waiting.empty())
         return std::nullopt;
-    Notice notice = m_waiting.front();
+    m_showing = m_waiting.front();
     m_waiting.pop_front();
-    m_bShowing = true;
-    return notice;
+    return m_showing;
+}
+
+void PendingNotices::CutShort()
+{
+    if (!m_showing)
+        return;
+    if (std::find(m_waiting.begin(), m_waiting.end(), *m_showing) == m_waiting.end())
+        m_waiting.push_front(*m_showing);
+    m_showing.reset();
 }

@@ -25,7 +25,9 @@ public:
     // Whether the user sees the live page (the page current, its window shown and not minimised).
     void SetSeen(bool bSeen) { m_bSeen = bSeen; }
     // The notice handed out last has gone from the screen.
-    void Ended() { m_bShowing = false; }
+    void Ended() { m_showing.reset(); }
+    // The notice shown now goes before its time (the user left the page): it waits again, first of all.
+    void CutShort();
     // The notices of a camera that went: none of them is told any more.
     void Forget() { m_waiting.clear(); }
 
@@ -33,10 +35,10 @@ public:
     [[nodiscard]] std::optional<Notice> TakeNext();
 
     [[nodiscard]] int WaitingCount() const { return static_cast<int>(m_waiting.size()); }
-    [[nodiscard]] bool IsShowing() const { return m_bShowing; }
+    [[nodiscard]] bool IsShowing() const { return m_showing.has_value(); }
 
 private:
     std::deque<Notice> m_waiting;
     bool m_bSeen = false;
-    bool m_bShowing = false;
+    std::optional<Notice> m_showing;
 };

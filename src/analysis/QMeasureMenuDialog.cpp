@@ -15,6 +15,8 @@
 #include <QListWidgetItem>
 #include <QPointer>
 
+#include <utility>
+
 using namespace PublicDefsData;
 
 QMeasureMenuDialog::QMeasureMenuDialog(QWidget* parent)
@@ -116,8 +118,14 @@ bool* QMeasureMenuDialog::EntryFlagOf(MeasureMenuItemType eType)
 bool QMeasureMenuDialog::CloseMenu()
 {
     m_bIsParamDialogOpen = false;
-    if (m_pParamDialog->isVisible())
-        m_pParamDialog->close();
+    m_pParamDialog->CloseList();
+    // An entry that runs goes with the menu (the camera whose value it asks for may have gone).
+    if (m_pEntry) {
+        m_bIsDistanceEditOpen = false;
+        m_bIsAtmosphericTempEditOpen = false;
+        m_bIsClosedDuringEntry = true;
+        m_pEntry->reject();
+    }
     return close();
 }
 
@@ -167,11 +175,13 @@ void QMeasureMenuDialog::slot_measureItemChanged(MeasureMenuItemType eType)
     pEdit->SetParamType(eType);
     ReportModal::CenterOnOpenerScreen(pEdit, this);
 
+    m_pEntry = pEdit.data();
     const int nResult = pEdit->exec();
     // The menu may have gone during the modal loop, and the entry and the mask with it.
     if (!pSelf)
         return;
-    if (nResult == QDialog::Accepted && pEdit) {
+    const bool bClosed = std::exchange(m_bIsClosedDuringEntry, false);
+    if (nResult == QDialog::Accepted && pEdit && !bClosed) {
         const float fValue = eType == MeasureAtmosphericTemp ? pEdit->GetAtmosphericTemp() : pEdit->GetDistance();
         if (eType == MeasureAtmosphericTemp)
             emit signal_setAtmosphericTemp(fValue);
@@ -187,6 +197,9 @@ void QMeasureMenuDialog::slot_measureItemChanged(MeasureMenuItemType eType)
 
     *pEntryOpen = false;
     SetPopupFlags();
+    // Closed with the settings menu meanwhile: nothing comes back.
+    if (bClosed)
+        return;
     show();
     emit signal_setOpenMenuItemDialogFlag(true);
 }

@@ -6,6 +6,7 @@
 #include "PublicDefsData.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QPoint>
 
 class QMeasureMenuItemWidget;
@@ -28,6 +29,7 @@ public:
     explicit QMeasureMenuDialog(QWidget* parent);
     ~QMeasureMenuDialog() override;
 
+    // Closes the menu with everything it opened, an entry that runs too; the menu then stays closed.
     bool CloseMenu();
     // Shows the process-wide ambient temperature in the current unit, and the process-wide distance.
     void RefreshAtmosphericTemp();
@@ -70,6 +72,9 @@ private:
     bool m_bIsParamDialogOpen = false;
     bool m_bIsDistanceEditOpen = false;
     bool m_bIsAtmosphericTempEditOpen = false;
+    // The entry that runs, and whether the menu was closed while it ran.
+    QPointer<QDialog> m_pEntry;
+    bool m_bIsClosedDuringEntry = false;
     // Set while the menu changes its own window flags, which hides it without closing it.
     bool m_bIsChangingFlags = false;
 };

@@ -100,6 +100,7 @@ void QMeasureParamDialog::slot_measureItemChanged(int nMeasureParamId)
     pEdit->SetParamType(PublicDefsData::MeasureEmissivity);
     ReportModal::CenterOnOpenerScreen(pEdit, this);
 
+    m_pEntry = pEdit.data();
     const int nResult = pEdit->exec();
     // The list may have gone during the modal loop, and the entry and the mask with it.
     if (!pSelf)
@@ -125,6 +126,14 @@ void QMeasureParamDialog::slot_measureItemChanged(int nMeasureParamId)
         show();
 }
 
+
+void QMeasureParamDialog::CloseList()
+{
+    if (m_pEntry)
+        m_pEntry->reject();
+    if (isVisible())
+        close();
+}
 
 bool QMeasureParamDialog::IsEditIconAt(QPoint pos) const
 {

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QMap>
+#include <QPointer>
 
 class QListWidgetItem;
 
@@ -28,6 +29,8 @@ public:
     // Rebuilds the rows with the tick on nCurrentId.
     void InitParamList(int nCurrentId);
     float GetCurrentEmissivity() const { return m_fEmissivity; }
+    // Closes the list, and the entry of the custom value when it runs.
+    void CloseList();
 
 signals:
     void signal_setOpenMenuItemDialogFlag(bool bFlag);
@@ -55,4 +58,6 @@ private:
     bool m_bIsEditIconPressed = false;
     // Set while the list changes its own window flags, which hides it without closing it.
     bool m_bIsChangingFlags = false;
+    // The entry of the custom value while it runs.
+    QPointer<QDialog> m_pEntry;
 };

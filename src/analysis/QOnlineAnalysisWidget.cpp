@@ -5,15 +5,12 @@
 #include "AppLog.h"
 #include "AppSettings.h"
 #include "CameraClock.h"
-#include "CameraRecovery.h"
 #include "CorrectTemp.h"
-#include "DeferredTaskQueue.h"
 #include "DriverLibrary.h"
 #include "DuoSdk.h"
 #include "LibraryFiles.h"
 #include "LiveCamera.h"
 #include "QCameraGraphicsView.h"
-#include "QCameraUvc.h"
 #include "QCameraVX310Max.h"
 #include "QCameraVX340SE.h"
 #include "QColorizeDialog.h"
@@ -31,6 +28,7 @@
 #include "MeasureParamText.h"
 #include "QCameraVX320CDuo.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
@@ -71,9 +69,6 @@ constexpr int kNoticeTop = 83;
 constexpr int kColorizePopupTop = 56;
 constexpr int kDeviceRowHeight = 48;
 
-// Status changes of the camera waiting behind a running one are merged under this kind: only the latest counts.
-constexpr const char* kCameraStatusTask = "camera status";
-
 const char* const kIconDelete = ":/icon/image/icon/delete.png";
 const char* const kIconDeleteProhibit = ":/icon/image/icon/delete-prohibit.png";
 
@@ -110,10 +105,6 @@ QOnlineAnalysisWidget::QOnlineAnalysisWidget(QWidget* parent)
     ui->setupUi(this);
     setAttribute(Qt::WA_StyledBackground);
     FrameContract::RegisterFrameTypes();
-    m_pCameraTasks = new DeferredTaskQueue(m_mutexCamera, this);
-    m_pRecovery = new CameraRecovery(this);
-    connect(m_pRecovery, &CameraRecovery::signal_reopen, this,
-            [this] { m_pCameraTasks->Run([this] { RecoverCamera(); }); });
 
     CreateVideoView();
     CreateContrastView();
@@ -134,6 +125,10 @@ QOnlineAnalysisWidget::QOnlineAnalysisWidget(QWidget* parent)
     ui->labelOnlineTempValShowTitle->setText(AreaTitle());
     InitColorize();
     m_pVideoView->ShowVideoMenu(false);
+
+    m_pCameraOwner = new CameraOwner(this, [this](const QString& sCameraName) { return CurrentOpenParams(sCameraName); },
+                                     this);
+    ConnectCameraOwner();
 }
 
 QOnlineAnalysisWidget::~QOnlineAnalysisWidget()
@@ -144,7 +139,7 @@ QOnlineAnalysisWidget::~QOnlineAnalysisWidget()
         delete m_pLoadingTimer;
         m_pLoadingTimer = nullptr;
     }
-    DisconnectCamera();
+    m_pCameraOwner->Close();
     // Frames the camera sent before it went are still queued for this page: each gives its plane back here,
     // as nothing else would free it.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
@@ -533,6 +528,8 @@ void QOnlineAnalysisWidget::slot_fullScreenByVideo(int nPageIndex, QString sName
     pFullScreen->exec();
     // Gone already when the page itself went while the view was open.
     delete pFullScreen;
+    // What was told while the view covered the page.
+    ShowDueNotice();
 }
 
 bool QOnlineAnalysisWidget::eventFilter(QObject* watched, QEvent* event)
@@ -593,6 +590,8 @@ void QOnlineAnalysisWidget::UpdateTempValueTitles()
 void QOnlineAnalysisWidget::SetPageActive(bool bIsActive)
 {
     m_bIsPageActive = bIsActive;
+    if (!bIsActive)
+        HideNotices();
     ui->widgetIsothermalRuler->SetMarkerVisible(bIsActive, false);
     if (m_bIsCameraInsert) {
         if (m_bIsStreamShown)
@@ -651,13 +650,20 @@ void QOnlineAnalysisWidget::resizeEvent(QResizeEvent* event)
 
 void QOnlineAnalysisWidget::slot_setCameraStatus(bool bIsInsert, QString sCameraName, DeviceType eDeviceType)
 {
-    // Plugged in and out again while a camera opens: only where the camera stands last is acted on.
-    m_pCameraTasks->RunLatest(kCameraStatusTask, [this, bIsInsert, sCameraName, eDeviceType] {
-        if (bIsInsert)
-            InsertCamera(sCameraName, eDeviceType);
-        else
-            RemoveCamera();
-    });
+    if (bIsInsert)
+        m_pCameraOwner->Insert(sCameraName, eDeviceType);
+    else
+        m_pCameraOwner->Remove();
+}
+
+void QOnlineAnalysisWidget::ConnectCameraOwner()
+{
+    connect(m_pCameraOwner, &CameraOwner::signal_leave, this, &QOnlineAnalysisWidget::TakeLeave);
+    connect(m_pCameraOwner, &CameraOwner::signal_inserting, this, &QOnlineAnalysisWidget::ShowInserting);
+    connect(m_pCameraOwner, &CameraOwner::signal_opening, this, &QOnlineAnalysisWidget::ShowOpening);
+    connect(m_pCameraOwner, &CameraOwner::signal_inserted, this, &QOnlineAnalysisWidget::ShowInserted);
+    connect(m_pCameraOwner, &CameraOwner::signal_removed, this, &QOnlineAnalysisWidget::ShowRemoved);
+    connect(m_pCameraOwner, &CameraOwner::signal_lost, this, &QOnlineAnalysisWidget::ShowLost);
 }
 
 void QOnlineAnalysisWidget::ShowNoCameraPages()
@@ -726,12 +732,54 @@ void QOnlineAnalysisWidget::AddDeviceRow()
     ui->listWidgetDeviceList->setCurrentItem(pItem);
 }
 
-void QOnlineAnalysisWidget::InsertCamera(const QString& sCameraName, DeviceType eDeviceType)
+void QOnlineAnalysisWidget::TakeLeave(CameraOwner::Leave eWhy)
 {
-    LOG_INFO(QString("设备插入，启动视频流"));
-    m_notices.Forget();
+    using Leave = CameraOwner::Leave;
+    const bool bCameraGoes = eWhy == Leave::Removed || eWhy == Leave::Replaced || eWhy == Leave::Lost;
+    // What was still to be told of the camera that goes is not told any more.
+    if (bCameraGoes) {
+        m_notices.Forget();
+        m_bIsLeaveTaken = true;
+    }
+    m_bIsTakingLeave = true;
+    // The full-screen view shows the live picture of the camera that goes; closed first, so that nothing the
+    // page tells from here on plays behind it.
+    if (m_pFullScreen)
+        m_pFullScreen->reject();
+    m_pVideoView->StopRecord();
+    m_pVideoView->ClosePopups();
+    if (m_bIsColorizeShown && m_pColorizeDialog) {
+        m_bIsColorizeShown = false;
+        m_pColorizeDialog->close();
+    }
+    emit signal_setCloseSettingDialog();
+    m_bIsTakingLeave = false;
+    // No picture of it while it closes, which may take long for a camera that hangs.
+    if (bCameraGoes)
+        LeaveLiveView();
+    if (eWhy == Leave::Lost)
+        ShowCameraFailure();
+    // What closed gives the focus back to the page's window; another window of the program keeps it.
+    if (m_bIsPageActive && HasOwnWindowActive())
+        activateWindow();
+}
+
+bool QOnlineAnalysisWidget::HasOwnWindowActive() const
+{
+    for (const QWidget* pWidget = QApplication::activeWindow(); pWidget; pWidget = pWidget->parentWidget()) {
+        if (pWidget->window() == window())
+            return true;
+    }
+    return false;
+}
+
+void QOnlineAnalysisWidget::ShowInserting(const QString& sCameraName, int eDeviceType)
+{
+    // Notices of a camera that failed to open before are not told once another is plugged in; those of a camera
+    // in use were forgotten as the page took leave of it, and what the leave-taking told stays.
+    if (!std::exchange(m_bIsLeaveTaken, false))
+        m_notices.Forget();
     m_bIsCameraInsert = true;
-    m_pRecovery->Reset();
     m_bIsUseRuler = false;
     m_fRulerMaxTemp = 0.0f;
     m_fRulerMinTemp = 0.0f;
@@ -739,18 +787,15 @@ void QOnlineAnalysisWidget::InsertCamera(const QString& sCameraName, DeviceType 
     m_nPhotoMirror = 0;
 
     ShowNoCameraPages();
-    DisconnectCamera();
     ui->stackedWidgetDeviceList->setCurrentIndex(PageDeviceList);
     ui->stackedWidgetOnlineAnalysis->setCurrentIndex(PageOnlineAnalysis);
     ui->listWidgetDeviceList->clear();
 
     m_sCameraName = sCameraName;
-    m_eDeviceType = eDeviceType;
-
+    m_eAnnouncedType = static_cast<DeviceType>(eDeviceType);
     const LiveCamera::Model* pModel = LiveCamera::FindModel(eDeviceType);
+    m_eDeviceType = static_cast<DeviceType>(pModel ? pModel->eStoredType : eDeviceType);
     m_sCameraTitle = pModel ? QString::fromLatin1(pModel->pszTitle) : QString();
-    if (pModel)
-        m_eDeviceType = static_cast<DeviceType>(pModel->eStoredType);
     if (pModel && pModel->bEmissivityOnInsert)
         SetEmissivityById();
 
@@ -759,13 +804,31 @@ void QOnlineAnalysisWidget::InsertCamera(const QString& sCameraName, DeviceType 
     m_pVideoView->SetCorrectTemp(bPaneCorrection ? m_pCorrectTemp : nullptr);
 
     AddDeviceRow();
+}
 
-    const int nOpened = OpenCamera(m_sCameraName);
+void QOnlineAnalysisWidget::ShowOpening(int eStoredType)
+{
+    m_bIsFirstFrame = false;
+    m_bIsStreamShown = false;
+    m_pVideoView->ShowVideoMenu(false);
+    ui->stackedWidgetVideo->setCurrentIndex(PageVideoLoading);
+    if (!m_pLoadingTimer) {
+        m_pLoadingTimer = new QTimer(this);
+        connect(m_pLoadingTimer, &QTimer::timeout, this, &QOnlineAnalysisWidget::slot_showVideoTimer);
+    }
+    m_pLoadingTimer->start(kLoadingIntervalMs);
+    m_pVideoView->GetCameraGraphicsView()->SetDeviceType(eStoredType);
+}
+
+void QOnlineAnalysisWidget::ShowInserted(int nOpened)
+{
+    if (!m_sPassedOverNotice.isEmpty())
+        TellOnce(std::exchange(m_sPassedOverNotice, QString()), ToastTip::PlainTip);
     if (nOpened != 0) {
         FailOpen();
         TellOpenFailure(nOpened);
         // Another camera plugged in may be used in its place.
-        emit signal_cameraNotOpened(sCameraName, eDeviceType, OpenFailureText());
+        emit signal_cameraNotOpened(m_sCameraName, m_eAnnouncedType, OpenFailureText());
         return;
     }
     m_pVideoView->SetCameraName(m_sCameraTitle);
@@ -793,7 +856,6 @@ void QOnlineAnalysisWidget::LeaveLiveView()
     m_bIsCameraInsert = false;
     m_bIsFirstFrame = false;
     m_bIsStreamShown = false;
-    m_pRecovery->Reset();
     ShowNoCameraPages();
     m_pVideoView->ShowVideoMenu(false);
     m_pVideoView->SetFusionParams(false, 0, 0, 0, 0);
@@ -805,30 +867,28 @@ void QOnlineAnalysisWidget::FailOpen()
     emit signal_setOnlineTitleStatus(false);
     slot_btnOnlineMove();
     emit signal_setShowMeasureParam(false);
-    DisconnectCamera();
+}
+
+void QOnlineAnalysisWidget::ShowRemoved()
+{
+    m_sPassedOverNotice.clear();
+    LeaveLiveView();
+    ui->widgetIsothermalRuler->SetRulerLock(false);
+    if (m_bIsContrastOpen)
+        m_pContrastView->ResetPhotoImage();
+    emit signal_setShowMeasureParam(false);
+}
+
+void QOnlineAnalysisWidget::ShowLost()
+{
+    // The failure notice was told as the page took leave of the camera.
+    FailOpen();
 }
 
 void QOnlineAnalysisWidget::slot_cameraFailed()
 {
     // Only the camera in use may report; a report of a camera closed meanwhile finds another one, or none.
-    const QObject* pFailed = sender();
-    m_pCameraTasks->Run([this, pFailed] {
-        if (!m_bIsCameraInsert || !m_pCamera || pFailed != m_pCamera)
-            return;
-        // A UVC camera whose stream stopped is reopened; the other cameras report a lost capture for good.
-        if (qobject_cast<QCameraUvc*>(m_pCamera))
-            CameraFailed();
-        else
-            LoseStream();
-    });
-}
-
-void QOnlineAnalysisWidget::LoseStream()
-{
-    LOG_INFO(QString("camera stream lost: %1").arg(m_sCameraName));
-    m_pVideoView->StopRecord();
-    FailOpen();
-    ShowCameraFailure();
+    m_pCameraOwner->Failed(sender());
 }
 
 void QOnlineAnalysisWidget::ShowCameraFailure()
@@ -872,10 +932,13 @@ void QOnlineAnalysisWidget::slot_cameraPassedOver(DeviceType eDeviceType, QStrin
 {
     const LiveCamera::Model* pModel = LiveCamera::FindModel(eDeviceType);
     const QString sTitle = pModel ? QString::fromLatin1(pModel->pszTitle) : QString();
-    // Told once the camera taken in its place is inserted, which forgets what was told before it.
-    m_pCameraTasks->Run([this, sTitle, sWhy] {
-        TellOnce(tr("已跳过无法打开的相机 %1：%2").arg(sTitle, sWhy), ToastTip::PlainTip);
-    });
+    // Told once the plug-in of the camera taken in its place has run, since a plug-in forgets what was told
+    // before it.
+    const QString sNotice = tr("已跳过无法打开的相机 %1：%2").arg(sTitle, sWhy);
+    if (m_pCameraOwner->IsChanging() || m_pCameraOwner->WaitingCount() > 0)
+        m_sPassedOverNotice = sNotice;
+    else
+        TellOnce(sNotice, ToastTip::PlainTip);
 }
 
 void QOnlineAnalysisWidget::TellOnce(const QString& sText, int nKind)
@@ -886,7 +949,9 @@ void QOnlineAnalysisWidget::TellOnce(const QString& sText, int nKind)
 
 bool QOnlineAnalysisWidget::IsSeenByUser() const
 {
-    return m_bIsPageActive && !m_bIsWindowMin && isVisible();
+    // The full-screen view covers the page while it is open.
+    const bool bCovered = m_pFullScreen && m_pFullScreen->isVisible();
+    return m_bIsPageActive && !m_bIsWindowMin && isVisible() && !bCovered;
 }
 
 void QOnlineAnalysisWidget::ShowDueNotice()
@@ -909,26 +974,14 @@ void QOnlineAnalysisWidget::ShowDueNotice()
     m_pOnceNotice->showTip(false);
 }
 
-void QOnlineAnalysisWidget::RemoveCamera()
+void QOnlineAnalysisWidget::HideNotices()
 {
-    LOG_INFO(QString("设备拔出"));
-    m_notices.Forget();
-    // The full-screen view shows the live picture of the camera that went.
-    if (m_pFullScreen)
-        m_pFullScreen->reject();
-    LeaveLiveView();
-    m_pVideoView->StopRecord();
-    ui->widgetIsothermalRuler->SetRulerLock(false);
-    if (m_bIsColorizeShown && m_pColorizeDialog) {
-        m_bIsColorizeShown = false;
-        m_pColorizeDialog->close();
+    m_pToastTip->slot_dialogHide();
+    m_pFrequentToastTip->slot_dialogHide();
+    if (m_pOnceNotice->isVisible()) {
+        m_notices.CutShort();
+        m_pOnceNotice->slot_dialogHide();
     }
-    emit signal_setCloseSettingDialog();
-    if (m_bIsContrastOpen)
-        m_pContrastView->ResetPhotoImage();
-    emit signal_setShowMeasureParam(false);
-    DisconnectCamera();
-    activateWindow();
 }
 
 LiveCamera::OpenParams QOnlineAnalysisWidget::CurrentOpenParams(const QString& sCameraName) const
@@ -943,104 +996,15 @@ LiveCamera::OpenParams QOnlineAnalysisWidget::CurrentOpenParams(const QString& s
     return params;
 }
 
-DeviceBase* QOnlineAnalysisWidget::CreateConnectedCamera()
-{
-    DeviceBase* pCamera = LiveCamera::CreateCamera(m_eDeviceType);
-    if (!pCamera)
-        return nullptr;
-    LiveCamera::ConnectSignals(pCamera, m_eDeviceType, this);
-    m_pVideoView->GetCameraGraphicsView()->SetDeviceType(m_eDeviceType);
-    return pCamera;
-}
-
-int QOnlineAnalysisWidget::OpenCamera(QString sCameraName)
-{
-    LOG_INFO(QString("OpenCamera in, camera name is %1").arg(sCameraName));
-    m_bIsFirstFrame = false;
-    ui->stackedWidgetVideo->setCurrentIndex(PageVideoLoading);
-    if (!m_pLoadingTimer) {
-        m_pLoadingTimer = new QTimer(this);
-        connect(m_pLoadingTimer, &QTimer::timeout, this, &QOnlineAnalysisWidget::slot_showVideoTimer);
-    }
-    m_pLoadingTimer->start(kLoadingIntervalMs);
-
-    if (m_pCamera) {
-        delete m_pCamera;
-        m_pCamera = nullptr;
-    }
-    const LiveCamera::Model* pModel = LiveCamera::FindModel(m_eDeviceType);
-    m_pCamera = pModel ? CreateConnectedCamera() : nullptr;
-    if (!m_pCamera)
-        return -1;
-
-    const int nRet = LiveCamera::OpenCamera(*m_pCamera, *pModel, CurrentOpenParams(sCameraName));
-    if (nRet == 0)
-        LOG_INFO(QString("OpenCamera out, camera name is %1").arg(sCameraName));
-    return nRet;
-}
-
-void QOnlineAnalysisWidget::DisconnectCamera()
-{
-    if (!m_pCamera)
-        return;
-    LiveCamera::DisconnectSignals(m_pCamera, m_eDeviceType, this);
-    m_pCamera->CloseDevice();
-    m_pCamera->UninitDevice();
-    delete m_pCamera;
-    m_pCamera = nullptr;
-}
-
 void QOnlineAnalysisWidget::slot_resetCamera()
 {
     // Only the camera in use may ask; a request of a camera closed meanwhile finds another one, or none.
-    const QObject* pAsking = sender();
-    m_pCameraTasks->Run([this, pAsking] {
-        if (!m_bIsCameraInsert || !m_pCamera || pAsking != m_pCamera || m_eDeviceType != VX320CDuo)
-            return;
-        ResetCamera();
-    });
-}
-
-void QOnlineAnalysisWidget::ResetCamera()
-{
-    LOG_INFO(QString("reset camera in"));
-    m_pCamera->CloseDevice();
-    m_pCamera->UninitDevice();
-    delete m_pCamera;
-    m_pCamera = CreateConnectedCamera();
-    if (m_pCamera)
-        LiveCamera::ResetCamera(*m_pCamera, CurrentOpenParams(m_sCameraName));
-    LOG_INFO(QString("reset camera out"));
+    m_pCameraOwner->Reset(sender());
 }
 
 void QOnlineAnalysisWidget::CloseCamera()
 {
-    m_pRecovery->Reset();
-    DisconnectCamera();
-}
-
-void QOnlineAnalysisWidget::CameraFailed()
-{
-    if (m_pRecovery->Failed()) {
-        LOG_INFO(QString("camera stopped, reopening it (try %1 of %2)")
-                     .arg(m_pRecovery->Tries())
-                     .arg(CameraRecovery::kTries));
-        return;
-    }
-    LOG_INFO(QString("camera stopped again after %1 tries to reopen it").arg(CameraRecovery::kTries));
-    LoseStream();
-}
-
-void QOnlineAnalysisWidget::RecoverCamera()
-{
-    // Left from a camera that has since been pulled out or replaced: nothing to do.
-    if (!m_bIsCameraInsert || m_pRecovery->Tries() == 0)
-        return;
-    m_bIsStreamShown = false;
-    m_pVideoView->ShowVideoMenu(false);
-    DisconnectCamera();
-    if (OpenCamera(m_sCameraName) != 0)
-        CameraFailed();
+    m_pCameraOwner->Close();
 }
 
 void QOnlineAnalysisWidget::slot_showVideoTimer()
@@ -1068,17 +1032,18 @@ void QOnlineAnalysisWidget::slot_showVideoTimer()
 void QOnlineAnalysisWidget::slot_showCameraStream(QImage imageSrc, QImage imageDest, uint8_t* pTempData)
 {
     // A frame still queued from a camera closed meanwhile only gives its plane back.
-    if (!m_bIsCameraInsert || !m_pCamera || sender() != m_pCamera) {
+    DeviceBase* pCamera = m_pCameraOwner->Camera();
+    if (!m_bIsCameraInsert || !pCamera || sender() != pCamera) {
         delete[] pTempData;
         return;
     }
     if (!m_bIsFirstFrame) {
         m_bIsFirstFrame = true;
-        m_pRecovery->FrameArrived();
+        m_pCameraOwner->FrameArrived();
         ui->stackedWidgetVideo->setCurrentIndex(PageVideoShow);
         m_bIsStreamShown = true;
         // The toolbar's buttons first, then the toolbar, centred as wide as they make it.
-        if (const std::optional<LiveCamera::FusionParams> fusion = LiveCamera::ReadFusionParams(m_pCamera)) {
+        if (const std::optional<LiveCamera::FusionParams> fusion = LiveCamera::ReadFusionParams(pCamera)) {
             m_pVideoView->SetFusedModesOffered(fusion->bFusedModesOffered);
             m_pVideoView->SetFusionParams(true, fusion->nPhotoMode, fusion->nMinDisparity, fusion->nMaxDisparity,
                                           fusion->nFusionDistance);
@@ -1102,7 +1067,9 @@ void QOnlineAnalysisWidget::slot_showCameraStream(QImage imageSrc, QImage imageD
 void QOnlineAnalysisWidget::slot_setColorizeType(ColorizeType eTypeId)
 {
     g_eColorizeType = eTypeId;
-    if (m_pCamera && m_pCamera->SetColorizeType(eTypeId, false)) {
+    bool bTaken = false;
+    m_pCameraOwner->Call([&bTaken, eTypeId](DeviceBase& camera) { bTaken = camera.SetColorizeType(eTypeId, false); });
+    if (bTaken) {
         AppSettings::Write("software/colorizetype", g_eColorizeType);
         ui->widgetIsothermalRuler->SetColorizeType(g_eColorizeType);
     }
@@ -1133,17 +1100,12 @@ bool QOnlineAnalysisWidget::AcceptMeasureParam(bool bValid, const char* pszName,
     return bValid;
 }
 
-QCameraVX320CDuo* QOnlineAnalysisWidget::DuoCamera() const
-{
-    return m_eDeviceType == VX320CDuo ? qobject_cast<QCameraVX320CDuo*>(m_pCamera) : nullptr;
-}
-
 template <typename Fn>
 void QOnlineAnalysisWidget::RunOnDuoCamera(Fn fnCall)
 {
     // The camera waits in the event loop, where it may be removed: its removal waits for the call.
-    m_pCameraTasks->Run([this, fnCall] {
-        if (QCameraVX320CDuo* pDuo = DuoCamera())
+    m_pCameraOwner->CallWhenFree([fnCall](DeviceBase& camera) {
+        if (auto* pDuo = qobject_cast<QCameraVX320CDuo*>(&camera))
             fnCall(*pDuo);
     });
 }
@@ -1227,7 +1189,7 @@ void QOnlineAnalysisWidget::slot_setColorizeTypeByDevice(ColorizeType eTypeId)
     if (!AcceptMeasureParam(MeasureParamLimits::IsColorizeType(eTypeId), "colorizetype", eTypeId))
         return;
     g_eColorizeType = eTypeId;
-    if (!m_pCamera)
+    if (!m_pCameraOwner->Camera())
         return;
     AppSettings::Write("software/colorizetype", g_eColorizeType);
     ui->widgetIsothermalRuler->SetColorizeType(g_eColorizeType);
@@ -1254,7 +1216,7 @@ float QOnlineAnalysisWidget::ToCameraTemp(float fTemp) const
 
 void QOnlineAnalysisWidget::slot_setTempValueFromRuler(float fMaxTemp, float fMinTemp, bool bIsSetting)
 {
-    if (!m_pCamera) {
+    if (!m_pCameraOwner->CanCall()) {
         m_bIsUseRuler = false;
         m_fRulerMaxTemp = 0.0f;
         m_fRulerMinTemp = 0.0f;
@@ -1267,11 +1229,13 @@ void QOnlineAnalysisWidget::slot_setTempValueFromRuler(float fMaxTemp, float fMi
             const float fMinTempByOrg = ToCameraTemp(fMinTemp);
             qDebug() << "fMaxTempByOrg:" << fMaxTempByOrg << ",fMinTempByOrg:" << fMinTempByOrg
                      << ",fMaxTemp:" << fMaxTemp << ",fMinTemp:" << fMinTemp;
-            m_pCamera->SetTempValueFromRuler(fMaxTempByOrg, fMinTempByOrg, g_nTemperatureUnitId);
+            m_pCameraOwner->Call([=](DeviceBase& camera) {
+                camera.SetTempValueFromRuler(fMaxTempByOrg, fMinTempByOrg, g_nTemperatureUnitId);
+            });
         } else {
             m_fRulerMaxTemp = 0.0f;
             m_fRulerMinTemp = 0.0f;
-            m_pCamera->ClearTempValueFromRuler();
+            m_pCameraOwner->Call([](DeviceBase& camera) { camera.ClearTempValueFromRuler(); });
         }
     }
     if (!m_bIsContrastOpen)
@@ -1287,8 +1251,8 @@ void QOnlineAnalysisWidget::slot_setTempValueFromRuler(float fMaxTemp, float fMi
 void QOnlineAnalysisWidget::slot_upgradeByFirmware(DeviceType)
 {
     // The command waits in the event loop, where the camera may leave: its removal waits for the command.
-    m_pCameraTasks->Run([this] {
-        if (auto* pCamera = qobject_cast<QCameraVX340SE*>(m_pCamera); pCamera && m_eDeviceType == VX340SE)
+    m_pCameraOwner->CallWhenFree([](DeviceBase& camera) {
+        if (auto* pCamera = qobject_cast<QCameraVX340SE*>(&camera))
             pCamera->UpgradeByFirmware();
     });
 }
@@ -1356,12 +1320,25 @@ QString QOnlineAnalysisWidget::WritePhoto()
 
 void QOnlineAnalysisWidget::slot_recordFinish(bool bIsSuccess)
 {
-    if (bIsSuccess) {
-        ShowNotice(m_pToastTip, tr("视频已保存到素材库“Photo”"));
+    const QString sText = bIsSuccess ? tr("视频已保存到素材库“Photo”") : tr("录像失败");
+    if (bIsSuccess)
         emit signal_refreshDocument(LibraryFiles::PhotoFolder());
-    } else {
-        ShowNotice(m_pToastTip, tr("录像失败"));
-    }
+    // Stopped because the camera goes: told in turn with what the page tells of that, once the user looks.
+    if (m_bIsTakingLeave)
+        TellOnce(sText, ToastTip::PlainTip);
+    else
+        ShowNotice(m_pToastTip, sText);
+}
+
+bool QOnlineAnalysisWidget::PassCommandGuard(CommandGuard& guard)
+{
+    // Without a camera to command, nothing is shown; a camera that changes meanwhile is not commanded either.
+    if (!m_pCameraOwner->CanCall())
+        return false;
+    if (guard.Pass(m_clockCommand.NowMs()))
+        return true;
+    slot_takePhotoByFrequently();
+    return false;
 }
 
 void QOnlineAnalysisWidget::slot_recordKeptWithoutLength()
@@ -1371,24 +1348,24 @@ void QOnlineAnalysisWidget::slot_recordKeptWithoutLength()
 
 void QOnlineAnalysisWidget::slot_openShutter()
 {
-    if (!m_pCamera)
+    if (!PassCommandGuard(m_guardShutter))
         return;
-    if (!m_guardShutter.Pass(m_clockCommand.NowMs())) {
-        slot_takePhotoByFrequently();
-        return;
-    }
-    ShowNotice(m_pToastTip, m_pCamera->OpenShutter() ? tr("手动快门") : tr("手动快门失败"));
+    bool bOpened = false;
+    // A camera taken away while the command waits tells nothing of it: the page tells of the camera's going.
+    if (m_pCameraOwner->Call([&bOpened](DeviceBase& camera) { bOpened = camera.OpenShutter(); }))
+        ShowNotice(m_pToastTip, bOpened ? tr("手动快门") : tr("手动快门失败"));
 }
 
 void QOnlineAnalysisWidget::slot_switchRange(int nRange)
 {
-    if (!m_pCamera)
+    if (!PassCommandGuard(m_guardRange))
         return;
-    if (!m_guardRange.Pass(m_clockCommand.NowMs())) {
-        slot_takePhotoByFrequently();
+    bool bSwitched = false;
+    if (!m_pCameraOwner->Call([&bSwitched, nRange](DeviceBase& camera) {
+            bSwitched = camera.SwitchTempRange(nRange, false);
+        }))
         return;
-    }
-    if (!m_pCamera->SwitchTempRange(nRange, false)) {
+    if (!bSwitched) {
         ShowNotice(m_pToastTip, tr("切换测温档位失败"));
         return;
     }
@@ -1405,18 +1382,22 @@ void QOnlineAnalysisWidget::slot_takePhotoByFrequently()
 
 void QOnlineAnalysisWidget::slot_setPhotoModeType(PhotoModeType ePhotoModeType)
 {
-    auto* pDualLight = qobject_cast<QCameraVX310Max*>(m_pCamera);
-    if (!pDualLight)
+    if (!qobject_cast<QCameraVX310Max*>(m_pCameraOwner->Camera()))
         return;
     AppSettings::Write("device/photomode", static_cast<int>(ePhotoModeType));
-    pDualLight->SetPhotoModeType(ePhotoModeType);
+    m_pCameraOwner->Call([ePhotoModeType](DeviceBase& camera) {
+        if (auto* pDualLight = qobject_cast<QCameraVX310Max*>(&camera))
+            pDualLight->SetPhotoModeType(ePhotoModeType);
+    });
 }
 
 void QOnlineAnalysisWidget::slot_setFusionDistance(int nDistance)
 {
-    auto* pDualLight = qobject_cast<QCameraVX310Max*>(m_pCamera);
-    if (!m_bIsCameraInsert || !pDualLight)
+    if (!m_bIsCameraInsert || !qobject_cast<QCameraVX310Max*>(m_pCameraOwner->Camera()))
         return;
     AppSettings::Write("device/fusiondistance", nDistance);
-    pDualLight->SetFusionDistance(nDistance);
+    m_pCameraOwner->Call([nDistance](DeviceBase& camera) {
+        if (auto* pDualLight = qobject_cast<QCameraVX310Max*>(&camera))
+            pDualLight->SetFusionDistance(nDistance);
+    });
 }

@@ -1,15 +1,16 @@
 // The live analysis page: the device list, the live view pane with its isotherm ruler, palette chooser and
 // temperature list, and a compare pane that shows a photo from the media library beside the live picture.
-// The page owns the connected camera: it opens it when detection reports it and closes it on removal.
+// The page's CameraOwner owns the connected camera: the page asks it to open, close, reset or command the camera
+// and shows what it says.
 #pragma once
 
+#include "CameraOwner.h"
 #include "CommandGuard.h"
 #include "LiveCamera.h"
 #include "PendingNotices.h"
 #include "PublicDefsData.h"
 
 #include <QImage>
-#include <QMutex>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
@@ -19,10 +20,8 @@
 #include <cstdint>
 
 class CameraClock;
-class CameraRecovery;
 class CorrectTemp;
 class QCameraVX320CDuo;
-class DeferredTaskQueue;
 class DeviceBase;
 class QColorizeDialog;
 class QFullScreenShow;
@@ -54,13 +53,10 @@ public:
     void SetRulerMarkerVisible(bool bIsVisible);
     void SetVideoMenuVisible(bool bIsVisible);
 
-    // 0 opened; -1 the stored device type names no camera class; else the failing InitDevice or OpenDevice code.
-    int OpenCamera(QString sCameraName);
-    void DisconnectCamera();
     // Puts the saved emissivity choice in force; returns the emissivity then in force.
     float SetEmissivityById();
 
-    DeviceBase* GetCamera() const { return m_pCamera; }
+    DeviceBase* GetCamera() const { return m_pCameraOwner->Camera(); }
     // The program quits: the camera is closed (the process then ends without destroying the page).
     void CloseCamera();
     QVideoViewWidget* GetVideoView() const { return m_pVideoView; }
@@ -194,11 +190,17 @@ private:
     QString WritePhoto();
     void ShowColorizeDialog();
 
-    void InsertCamera(const QString& sCameraName, PublicDefsData::DeviceType eDeviceType);
-    void RemoveCamera();
+    // What the camera owner says, shown.
+    void ConnectCameraOwner();
+    // The same for every change of camera: nothing of the camera that goes stays open over the page (full-screen
+    // view, popups, settings menu), its recording is stopped and kept, and the user is told, where the user looks.
+    void TakeLeave(CameraOwner::Leave eWhy);
+    void ShowInserting(const QString& sCameraName, int eDeviceType);
+    void ShowOpening(int eStoredType);
+    void ShowInserted(int nOpened);
+    void ShowRemoved();
+    void ShowLost();
     void FailOpen();
-    // The open camera's stream failed or ended: back to the no-camera pages, with a notice.
-    void LoseStream();
     // The notice that the camera failed and asks to connect it again.
     void ShowCameraFailure();
     // The notice and the no-camera texts of an open that no retry can mend (nOpened its code).
@@ -207,18 +209,16 @@ private:
     void LeaveLiveView();
     void PrepareCorrectTemp();
     LiveCamera::OpenParams CurrentOpenParams(const QString& sCameraName) const;
-    // A camera object of m_eDeviceType with its signals connected; null for a type without a camera class.
-    DeviceBase* CreateConnectedCamera();
-    void ResetCamera();
-    // The UVC camera in use failed: it is reopened after a pause, or, once the tries are used up, its stream is lost.
-    void CameraFailed();
-    // Closes the failed camera and opens it again.
-    void RecoverCamera();
+    // The active window is the page's own window or one that it owns (a box, the full-screen view, a menu).
+    [[nodiscard]] bool HasOwnWindowActive() const;
+    // The page's notices go with the page; one told once that was cut short shows again when the page comes back.
+    void HideNotices();
 
+    // Whether a shutter or range command may go to the camera now; a repetition too soon is told so.
+    bool PassCommandGuard(CommandGuard& guard);
     // False, with a debug line, for a measurement value out of the program's range.
     bool AcceptMeasureParam(bool bValid, const char* pszName, double fValue) const;
-    // The open camera as the VX320CDuo, while one is open; else null.
-    QCameraVX320CDuo* DuoCamera() const;
+    // Runs fnCall on the camera in use when it is a VX320C Duo, once no change of camera or other call runs.
     template <typename Fn>
     void RunOnDuoCamera(Fn fnCall);
     // A band limit in the display unit turned back into the camera's uncorrected temperature.
@@ -249,8 +249,16 @@ private:
     bool m_bIsWindowMin = false;
 
     // Connection state.
-    DeviceBase* m_pCamera = nullptr;
+    CameraOwner* m_pCameraOwner = nullptr;
+    // A leave-taking runs: what it tells waits its turn with the other notices told once.
+    bool m_bIsTakingLeave = false;
+    // The page took leave of a camera since the last insertion.
+    bool m_bIsLeaveTaken = false;
     PublicDefsData::DeviceType m_eDeviceType = PublicDefsData::VX340SE;
+    // The type detection announced the camera with (before the page maps it to a stored type).
+    PublicDefsData::DeviceType m_eAnnouncedType = PublicDefsData::VX340SE;
+    // The notice of a camera passed over for another, told once the plug-in of that other one has run.
+    QString m_sPassedOverNotice;
     QString m_sCameraName;
     QString m_sCameraTitle;
     bool m_bIsCameraInsert = false;
@@ -261,9 +269,6 @@ private:
     LiveCamera::OpenFailure m_eNoCameraReason = LiveCamera::OpenFailure::NoCamera;
     QString m_sNoCameraDetail;
     QTimer* m_pLoadingTimer = nullptr;
-    QMutex m_mutexCamera;
-    DeferredTaskQueue* m_pCameraTasks = nullptr;
-    CameraRecovery* m_pRecovery = nullptr;
 
     // The isotherm band and the photo's turn as the photo writer reads them; cleared on every insertion.
     bool m_bIsUseRuler = false;

@@ -14,6 +14,8 @@ public:
     // What OpenDevice returns when the camera's driver library could not be loaded (its file is missing or
     // the loader refused it); the log names the file.
     static constexpr int kDriverNotLoaded = -1000;
+    // What OpenDevice returns when the camera was abandoned (see Abandon) while the open waited for it.
+    static constexpr int kAbandoned = -1001;
 
     DeviceBase();
     ~DeviceBase() override = default;
@@ -32,4 +34,13 @@ public:
     virtual bool OpenShutter();
     // nRange: 0 high-temperature range, 1 low-temperature range.
     virtual bool SwitchTempRange(int nRange, bool bDeferred);
+
+    // The camera is being taken away (pulled out or replaced) while one of its calls may still wait for the device
+    // in a local event loop: such a call ends as a failure at its next step and sends the device nothing more.
+    // Closing, uninitialising and deleting the object follow once the call has returned. GUI thread only.
+    void Abandon() { m_bAbandoned = true; }
+    [[nodiscard]] bool IsAbandoned() const { return m_bAbandoned; }
+
+private:
+    bool m_bAbandoned = false;
 };

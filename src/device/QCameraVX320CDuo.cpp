@@ -119,6 +119,9 @@ void QCameraVX320CDuo::RunDeferred()
 {
     std::vector<std::function<void()>> deferred;
     deferred.swap(m_deferred);
+    // The camera is going: what waited for the device is not sent to it any more.
+    if (IsAbandoned())
+        return;
     for (const auto& fnCall : deferred)
         fnCall();
 }
@@ -232,6 +235,8 @@ int QCameraVX320CDuo::OpenDevice()
     if (nRet != 0)
         return nRet;
     PollCoreModule();
+    if (IsAbandoned())
+        return kAbandoned;
     nRet = StartStream();
     if (nRet != 0)
         return nRet;
@@ -327,6 +332,8 @@ int QCameraVX320CDuo::ReadStreamType()
 void QCameraVX320CDuo::PollCoreModule()
 {
     for (int nAttempt = 0; nAttempt < kCorePolls; ++nAttempt) {
+        if (IsAbandoned())
+            return;
         HardwareInfo record = MakeHardwareInfo();
         if (!ConfigCall(false, DuoSdk::kCmdHardwareInfo, nullptr, 0, nullptr, 0, record.Data(), HardwareInfo::kSize)) {
             const uint32_t nError = m_calls.USB_GetLastError();
@@ -386,6 +393,9 @@ bool QCameraVX320CDuo::WaitForCommandState()
     const qint64 nStartMs = m_pClock->NowMs();
     QString sText;
     for (int nCount = 0; nCount < kCommandStatePolls;) {
+        // A camera taken away during the wait is not asked again: the call ends as a failure.
+        if (IsAbandoned())
+            return false;
         CommandState record = MakeCommandState();
         if (!m_calls.USB_GetCommandState(m_nUserId, record.Data())) {
             const QString sError = ErrorLine();
@@ -405,7 +415,7 @@ bool QCameraVX320CDuo::WaitForCommandState()
             DUO_LOG_ERROR(sText);
         Wait(kCommandStatePollMs);
         if (bSucceeded)
-            return true;
+            return !IsAbandoned();
     }
     return false;
 }

@@ -6,7 +6,9 @@
 //
 // All operations run in the GUI thread. The waits for the camera (core module and command state) run local
 // event loops on the camera clock; a call of this camera that arrives during such a wait is not run inside it:
-// commands without a result run once the waiting call has returned, the others are refused.
+// commands without a result run once the waiting call has returned, the others are refused. A camera abandoned
+// during a wait (DeviceBase::Abandon) polls no more: the waiting call ends as a failure and what waited behind it
+// is dropped.
 #pragma once
 
 #include "DeviceBase.h"

@@ -81,6 +81,8 @@ public:
 
     // Camera toolbar (live pane only; without toolbar these do nothing and the range reads 1).
     void ShowVideoMenu(bool bIsShow);
+    // Closes the popups that hang from the toolbar's buttons.
+    void ClosePopups();
     void SetFusionParams(bool bIsShowPhotoMode, int nPhotoModeType, int nMinDisparity, int nMaxDisparity,
                          int nFusionDistance);
     // Whether the photo mode popup offers the fused modes and the fusion distance (not for a camera whose
@@ -250,8 +252,6 @@ private:
     // pictures in it; a file without any is removed.
     bool EndRecording();
     void TogglePopup(QWidget* pPopup, bool& bIsShown);
-    // Closes the popups that hang from the toolbar's buttons.
-    void ClosePopups();
     // Centres the camera toolbar at the pane's foot, as wide as its buttons make it.
     void PlaceVideoMenu();
 

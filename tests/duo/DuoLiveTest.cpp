@@ -17,6 +17,7 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace DuoTestHost;
@@ -171,14 +172,16 @@ void DuoLiveTest::resetArrivingDuringTheOpenRunsAfterIt()
     SteppedClock clock;
     const auto pPage = MakePage();
     QPointer<DeviceBase> pFirst;
+    bool bAsked = false;
     clock.DuringNextWait([&] {
         pFirst = pPage->GetCamera();
         auto* pDuo = qobject_cast<QCameraVX320CDuo*>(pFirst.data());
         QVERIFY(pDuo && pDuo->IsBusy());
         emit pDuo->signal_resetCamera();
+        bAsked = true;
     });
     pPage->slot_setCameraStatus(true, kCameraName, DeviceType::VX320CDuo);
-    QVERIFY(pFirst);
+    QVERIFY(bAsked);
     QTRY_VERIFY2_WITH_TIMEOUT(LogTexts().contains("reset camera out"), qPrintable(LogTexts().join('\n')), kWaitMs);
     QVERIFY(!pFirst);
     const QStringList log = LogTexts();
@@ -187,6 +190,106 @@ void DuoLiveTest::resetArrivingDuringTheOpenRunsAfterIt()
     QVERIFY(IndexOf(log, "reset camera in") > nOut);
     QCOMPARE(log.filter("reset camera in").size(), 1);
     QVERIFY(qobject_cast<QCameraVX320CDuo*>(pPage->GetCamera()));
+}
+
+namespace {
+
+// Which command of the page waits for the camera, and how the page gives it: "range", "distance",
+// "emissivity", "ambient"; "parameters" are the measurement parameters sent at the end of a reset (asked for by the
+// camera itself).
+void GiveCommand(QOnlineAnalysisWidget& page, const QString& sCommand)
+{
+    if (sCommand == "range")
+        QMetaObject::invokeMethod(&page, "slot_switchRange", Qt::DirectConnection, Q_ARG(int, 0));
+    else if (sCommand == "distance")
+        page.slot_setDistance(2.0f);
+    else if (sCommand == "emissivity")
+        page.slot_setEmissivity(0.9f);
+    else if (sCommand == "ambient")
+        page.slot_setAtmosphericTemp(30.0f);
+    else if (sCommand == "parameters")
+        emit qobject_cast<QCameraVX320CDuo*>(page.GetCamera())->signal_resetCamera();
+}
+
+size_t ThermalWrites()
+{
+    size_t nWrites = 0;
+    for (const sim::CallRecord& call : Calls("USB_SetDeviceConfig"))
+        nWrites += call.args.size() > 1 && call.args[1] == DuoSdk::kCmdThermalSet ? 1 : 0;
+    return nWrites;
+}
+
+// Runs fnCall inside the first wait of the camera after the thermal record has been written nWrites times.
+void AtWaitAfterThermalWrites(SteppedClock& clock, size_t nWrites, std::function<void()> fnCall)
+{
+    clock.DuringNextWait([&clock, nWrites, fnCall] {
+        if (ThermalWrites() >= nWrites)
+            fnCall();
+        else
+            AtWaitAfterThermalWrites(clock, nWrites, fnCall);
+    });
+}
+
+} // namespace
+
+void DuoLiveTest::changeDuringAWaitingCommand_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("pulledOut"); // else the camera asks to be reset
+    // The thermal record is written once per command; a reset writes it for the range and then the parameters.
+    QTest::addColumn<int>("writes");
+    for (const char* pszCommand : {"range", "distance", "emissivity", "ambient"}) {
+        QTest::addRow("pulled out during the %s", pszCommand) << pszCommand << true << 1;
+        QTest::addRow("reset asked for during the %s", pszCommand) << pszCommand << false << 1;
+    }
+    QTest::newRow("pulled out during the parameters of a reset") << "parameters" << true << 2;
+}
+
+void DuoLiveTest::changeDuringAWaitingCommand()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, pulledOut);
+    QFETCH(int, writes);
+    AppDir app;
+    QTemporaryDir dir;
+    // Every command state reads "not ready" a few times first: each command waits several polls.
+    UseDuo(dir, R"("not_ready_polls": 4)");
+    SteppedClock clock;
+    const auto pPage = MakePage();
+    pPage->slot_setCameraStatus(true, kCameraName, DeviceType::VX320CDuo);
+    const QPointer<DeviceBase> pCamera = pPage->GetCamera();
+    QVERIFY(pCamera);
+
+    // The change arrives during the command's first wait for the camera; the command's own camera is still there
+    // when the command has returned.
+    bool bChanged = false;
+    size_t nPollsAtChange = 0;
+    AtWaitAfterThermalWrites(clock, ThermalWrites() + size_t(writes), [&] {
+        nPollsAtChange = Calls("USB_GetCommandState").size();
+        if (pulledOut)
+            pPage->slot_setCameraStatus(false, kCameraName, DeviceType::VX320CDuo);
+        else
+            emit qobject_cast<QCameraVX320CDuo*>(pCamera.data())->signal_resetCamera();
+        bChanged = true;
+    });
+    const int nCallsBefore = CallNames().size();
+    GiveCommand(*pPage, command);
+    QTRY_VERIFY_WITH_TIMEOUT(bChanged, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!pCamera, kWaitMs);
+
+    if (pulledOut) {
+        // The waiting command polled no more: the camera was only closed.
+        QTRY_VERIFY_WITH_TIMEOUT(!pPage->GetCamera(), kWaitMs);
+        QCOMPARE(Calls("USB_GetCommandState").size(), nPollsAtChange);
+        QCOMPARE(CallNames().mid(CallNames().size() - 3),
+                 (QStringList{"USB_StopChannel", "USB_Logout", "USB_Cleanup"}));
+        QCOMPARE(LogTexts().filter("设备拔出").size(), 1);
+    } else {
+        // Made afresh once the command had returned.
+        QTRY_VERIFY_WITH_TIMEOUT(LogTexts().contains("reset camera out"), kWaitMs);
+        QVERIFY(qobject_cast<QCameraVX320CDuo*>(pPage->GetCamera()));
+        QVERIFY(CallNames().mid(nCallsBefore).contains("USB_Login"));
+    }
 }
 
 void DuoLiveTest::missingLoginIsToldNotTried()

@@ -17,6 +17,8 @@ private slots:
     void liveViewShowsItsFrames();
     void stalledStreamIsResetByThePage();
     void resetArrivingDuringTheOpenRunsAfterIt();
+    void changeDuringAWaitingCommand_data();
+    void changeDuringAWaitingCommand();
     void missingLoginIsToldNotTried();
     void folderPathTooLongIsTold();
 };

@@ -2,16 +2,12 @@
 
 #include "LiveTestSupport.h"
 
-#include "DeferredTaskQueue.h"
 #include "PendingNotices.h"
 #include "LiveCamera.h"
 #include "QCameraVX320CDuo.h"
 #include "PublicDefsData.h"
 
-#include <QEventLoop>
-#include <QMutex>
 #include <QPointer>
-#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -372,75 +368,6 @@ void LiveCameraTest::resetSequence()
     QCOMPARE(LiveTest::LogLines(), log);
 }
 
-void LiveCameraTest::taskQueueRunsAtOnceWhenFree()
-{
-    QMutex mutex;
-    DeferredTaskQueue queue(mutex);
-    bool bRan = false;
-    bool bHeldWhileRunning = false;
-    queue.Run([&] {
-        bRan = true;
-        bHeldWhileRunning = !mutex.tryLock();
-    });
-    QVERIFY(bRan);
-    QVERIFY(bHeldWhileRunning);
-    QVERIFY(mutex.tryLock());
-    mutex.unlock();
-    QCOMPARE(queue.PendingCount(), 0);
-}
-
-void LiveCameraTest::taskQueueDefersNestedTasksInOrder()
-{
-    QMutex mutex;
-    DeferredTaskQueue queue(mutex);
-    QStringList order;
-
-    // A task that runs a nested event loop, during which two more requests arrive.
-    QTimer::singleShot(0, &queue, [&] { queue.Run([&] { order << "B"; }); });
-    QTimer::singleShot(0, &queue, [&] { queue.Run([&] { order << "C"; }); });
-    queue.Run([&] {
-        order << "A in";
-        QEventLoop loop;
-        QTimer::singleShot(20, &loop, &QEventLoop::quit);
-        loop.exec();
-        order << "A out";
-    });
-    QCOMPARE(order, (QStringList{"A in", "A out"}));
-    QCOMPARE(queue.PendingCount(), 2);
-
-    // The mutex is free again, but a direct request still waits behind the queued ones.
-    queue.Run([&] { order << "D"; });
-    QCOMPARE(order, (QStringList{"A in", "A out"}));
-    QTRY_COMPARE(order, (QStringList{"A in", "A out", "B", "C", "D"}));
-    QCOMPARE(queue.PendingCount(), 0);
-}
-
-void LiveCameraTest::taskQueueMergesWaitingTasksOfAKind()
-{
-    QMutex mutex;
-    DeferredTaskQueue queue(mutex);
-    QStringList order;
-    // While a task holds the mutex, a burst of states of one kind arrives between other tasks.
-    mutex.lock();
-    queue.RunLatest("status", [&] { order << "in A"; });
-    queue.Run([&] { order << "other 1"; });
-    queue.RunLatest("status", [&] { order << "out"; });
-    queue.RunLatest("mode", [&] { order << "mode 1"; });
-    queue.RunLatest("status", [&] { order << "in B"; });
-    queue.Run([&] { order << "other 2"; });
-    queue.RunLatest("mode", [&] { order << "mode 2"; });
-    QCOMPARE(queue.PendingCount(), 4);
-    mutex.unlock();
-    // Only the latest of each kind runs, where the first of its kind waited; the others run as they came.
-    QTRY_COMPARE(order, (QStringList{"in B", "other 1", "mode 2", "other 2"}));
-    QCOMPARE(queue.PendingCount(), 0);
-
-    // Nothing waits: the task of a kind runs at once, and so does the next.
-    queue.RunLatest("status", [&] { order << "in C"; });
-    queue.RunLatest("status", [&] { order << "out again"; });
-    QCOMPARE(order.mid(4), (QStringList{"in C", "out again"}));
-}
-
 void LiveCameraTest::pendingNoticesWaitUntilSeen()
 {
     PendingNotices notices;
@@ -479,22 +406,18 @@ void LiveCameraTest::pendingNoticesShowOneAtATime()
     QCOMPARE(notices.TakeNext()->sText, QString("second"));
     notices.Ended();
     QCOMPARE(notices.TakeNext()->sText, QString("third"));
+    // Cut short as the user leaves the page: shown again, first, when the page is seen again.
+    notices.Tell({"fourth", 2});
+    notices.CutShort();
+    notices.SetSeen(false);
+    QVERIFY(!notices.TakeNext());
+    QVERIFY(!notices.IsShowing());
+    notices.SetSeen(true);
+    QCOMPARE(notices.TakeNext()->sText, QString("third"));
+    notices.Ended();
+    QCOMPARE(notices.TakeNext()->sText, QString("fourth"));
     notices.Ended();
     QVERIFY(!notices.TakeNext());
     QVERIFY(!notices.IsShowing());
 }
 
-void LiveCameraTest::taskQueueDropsTasksWithTheQueue()
-{
-    QMutex mutex;
-    bool bRan = false;
-    {
-        DeferredTaskQueue queue(mutex);
-        mutex.lock();
-        queue.Run([&] { bRan = true; });
-        mutex.unlock();
-        QCOMPARE(queue.PendingCount(), 1);
-    }
-    QCoreApplication::processEvents();
-    QVERIFY(!bRan);
-}

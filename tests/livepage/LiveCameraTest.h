@@ -1,5 +1,5 @@
 // The widget-free parts of the live page: the model table, the camera objects by device type, the signal links,
-// the open and reset call sequences with their log lines, and the queue that keeps camera work from nesting.
+// the open and reset call sequences with their log lines, and the notices told once.
 #pragma once
 
 #include <QObject>
@@ -25,10 +25,6 @@ private slots:
     void resetSequence_data();
     void resetSequence();
 
-    void taskQueueRunsAtOnceWhenFree();
-    void taskQueueDefersNestedTasksInOrder();
-    void taskQueueDropsTasksWithTheQueue();
-    void taskQueueMergesWaitingTasksOfAKind();
     void pendingNoticesWaitUntilSeen();
     void pendingNoticesShowOneAtATime();
 };

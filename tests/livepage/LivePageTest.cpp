@@ -76,6 +76,21 @@ std::unique_ptr<QOnlineAnalysisWidget> MakePage()
     return pPage;
 }
 
+// A live page in an application directory without correction tables and with no camera present: the tables are
+// looked for before a camera is opened, so every plug-in of a model that needs them finds them missing.
+struct PageWithoutTables {
+    LiveTest::LinkedAppDir app{QStringLiteral("config/tpform")};
+    QTemporaryDir dir;
+    std::unique_ptr<QOnlineAnalysisWidget> pPage;
+
+    PageWithoutTables()
+    {
+        SimTestHost::UseScenario(dir, R"({"devices": []})");
+        pPage = MakePage();
+    }
+};
+const QString kTablesMissing = QStringLiteral("缺少温度校正表，温度未经校正");
+
 template <typename T>
 T* Child(const QObject& parent, const char* pszName)
 {
@@ -791,15 +806,24 @@ void LivePageTest::loadingAnimation()
 void LivePageTest::statusChangeDuringInsertionWaits()
 {
     const auto pPage = MakePage();
-    // The removal arrives while the insertion runs a nested event loop (the pane's title update does).
+    // The removal arrives while the insertion runs a nested event loop (the pane's title update does): it runs
+    // once the insertion has ended, and closes the camera that the insertion opened.
+    QPointer<DeviceBase> pAtRemoval;
+    bool bOpenAtRemoval = false;
     QMetaObject::invokeMethod(
-        pPage.get(), [&] { pPage->slot_setCameraStatus(false, QString(), VX340); }, Qt::QueuedConnection);
+        pPage.get(),
+        [&] {
+            pAtRemoval = pPage->GetCamera();
+            bOpenAtRemoval = pAtRemoval;
+            pPage->slot_setCameraStatus(false, QString(), VX340);
+        },
+        Qt::QueuedConnection);
     pPage->slot_setCameraStatus(true, "cam", VX340);
-
-    QVERIFY(pPage->IsCameraInsert());
-    QVERIFY(pPage->GetCamera());
     QTRY_VERIFY(!pPage->IsCameraInsert());
+
     QVERIFY(!pPage->GetCamera());
+    QVERIFY(bOpenAtRemoval);
+    QVERIFY(!pAtRemoval);
     QCOMPARE(LiveTest::LogLines().filter(QRegularExpression("^(设备|OpenCamera)")),
              (QStringList{kInserted, "OpenCamera in, camera name is cam", "OpenCamera out, camera name is cam",
                           kRemoved}));
@@ -1262,11 +1286,8 @@ void LivePageTest::dualLightOffersFusionByCalibration()
 
 void LivePageTest::missingCorrectionTablesAreReported()
 {
-    LiveTest::LinkedAppDir app(QStringLiteral("config/tpform"));
-    // The tables are looked for before the camera is opened: no camera needs to be there.
-    QTemporaryDir dir;
-    SimTestHost::UseScenario(dir, R"({"devices": []})");
-    const auto pPage = MakePage();
+    PageWithoutTables live;
+    const auto& pPage = live.pPage;
     pPage->SetPageActive(true);
     NoticeRecorder notices(pPage->GetOnceNoticeTip());
     const QString sLine = QString("Correction table %1/config/tpform/device03/highF.bin is missing; temperatures "
@@ -1288,17 +1309,15 @@ void LivePageTest::missingCorrectionTablesAreReported()
         pPage->slot_setCameraStatus(false, QString(), VX310);
         QCoreApplication::processEvents();
     }
-    QCOMPARE(notices.shown, QStringList{QStringLiteral("缺少温度校正表，温度未经校正")});
+    QCOMPARE(notices.shown, QStringList{kTablesMissing});
 }
 
 void LivePageTest::onceNoticeWaitsUntilThePageIsSeen()
 {
     // A notice told at start-up, when the camera opens before the user looks at the live page.
-    LiveTest::LinkedAppDir app(QStringLiteral("config/tpform"));
-    QTemporaryDir dir;
-    SimTestHost::UseScenario(dir, R"({"devices": []})");
-    const auto pPage = MakePage();
-    const QString sNotice = QStringLiteral("缺少温度校正表，温度未经校正");
+    PageWithoutTables live;
+    const auto& pPage = live.pPage;
+    const QString& sNotice = kTablesMissing;
     pPage->slot_setCameraStatus(true, "VX310 Thermal Camera", VX310);
     QCOMPARE(LiveTest::LogLines().filter("Correction table").size(), 1);
     QCOMPARE(ShownNotice(*pPage), QString());
@@ -1322,11 +1341,38 @@ void LivePageTest::onceNoticeWaitsUntilThePageIsSeen()
     QCOMPARE(ShownNotice(*pPage), QString());
 }
 
+void LivePageTest::noticesGoWithThePage()
+{
+    // A notice told as the camera opens, and a command's notice, both showing when the user turns to another page.
+    PageWithoutTables live;
+    const auto& pPage = live.pPage;
+    pPage->SetPageActive(true);
+    const QString& sNotice = kTablesMissing;
+    pPage->slot_setCameraStatus(true, "VX310 Thermal Camera", VX310);
+    QCOMPARE(ShownNotice(*pPage), sNotice);
+    QMetaObject::invokeMethod(pPage.get(), "slot_takePhotoByFrequently");
+    QVERIFY(pPage->GetFrequentToastTip()->isVisible());
+
+    pPage->SetPageActive(false);
+    QCOMPARE(ShownNotice(*pPage), QString());
+    QVERIFY(!pPage->GetFrequentToastTip()->isVisible());
+    QCoreApplication::processEvents();
+    QCOMPARE(ShownNotice(*pPage), QString());
+
+    // Cut short, the notice told once shows again, for its full time, when the user is back.
+    pPage->SetPageActive(true);
+    QCOMPARE(ShownNotice(*pPage), sNotice);
+    QTRY_COMPARE_WITH_TIMEOUT(ShownNotice(*pPage), QString(), kWaitMs);
+    pPage->SetPageActive(false);
+    pPage->SetPageActive(true);
+    QCOMPARE(ShownNotice(*pPage), QString());
+    pPage->slot_setCameraStatus(false, QString(), VX310);
+}
+
 void LivePageTest::statusChangesDuringInsertionMerge()
 {
     const auto pPage = MakePage();
-    // Re-plugs arrive while the insertion runs a nested event loop (the pane's title update does): only where
-    // the camera stands last is acted on.
+    // Re-plugs arrive while the insertion runs a nested event loop (the pane's title update does).
     QMetaObject::invokeMethod(
         pPage.get(),
         [&] {
@@ -1338,52 +1384,95 @@ void LivePageTest::statusChangesDuringInsertionMerge()
         Qt::QueuedConnection);
     pPage->slot_setCameraStatus(true, "a", VX340);
 
+    // The camera plugged in last is opened, and the removal before it is not dropped on the way: the camera
+    // opened first is taken leave of as pulled out.
     QTRY_COMPARE(LiveTest::LogLines().filter("OpenCamera out").size(), 2);
     QCoreApplication::processEvents();
     QCOMPARE(LiveTest::LogLines().filter(QRegularExpression("^(设备|OpenCamera)")),
-             (QStringList{kInserted, "OpenCamera in, camera name is a", "OpenCamera out, camera name is a", kInserted,
-                          "OpenCamera in, camera name is c", "OpenCamera out, camera name is c"}));
+             (QStringList{kInserted, "OpenCamera in, camera name is a", "OpenCamera out, camera name is a", kRemoved,
+                          kInserted, "OpenCamera in, camera name is c", "OpenCamera out, camera name is c"}));
     QVERIFY(pPage->IsCameraInsert());
 }
 
-void LivePageTest::removalClosesWhatBelongsToTheCamera()
+void LivePageTest::everyChangeTakesLeave_data()
 {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("told");
+    QTest::newRow("pulled out") << "out" << QStringList();
+    QTest::newRow("another camera plugged in") << "in" << QStringList();
+    QTest::newRow("stream lost") << "lost" << QStringList{QStringLiteral("设备视频流中断，请重新连接设备")};
+}
+
+void LivePageTest::everyChangeTakesLeave()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, told);
+    LiveTest::LinkedAppDir app;
     const auto pPage = MakePage();
     pPage->SetPageActive(true);
     pPage->slot_setCameraStatus(true, "stub", VX340);
     QVideoViewWidget* pPane = pPage->GetVideoView();
-    // A dual-light camera's popups are open: its photo modes, then its fusion distance.
+    auto* pPicker = pPage->findChild<QColorizeDialog*>();
+    QSignalSpy spyCloseSettings(pPage.get(), &QOnlineAnalysisWidget::signal_setCloseSettingDialog);
+    // What the notice told once showed, and whether the full-screen view covered the page then.
+    QStringList shown;
+    bool bShownUnderTheView = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const QString sText = ShownNotice(*pPage);
+        if (sText.isEmpty() || (!shown.isEmpty() && shown.last() == sText))
+            return;
+        shown << sText;
+        const auto* pView = pPage->findChild<QFullScreenShow*>();
+        bShownUnderTheView = bShownUnderTheView || (pView && pView->isVisible());
+    });
+    watch.start(5);
+
+    // Recording, a dual-light camera's popups and the palette picker open, the live view shown full screen: then
+    // the camera changes.
+    QVERIFY(QMetaObject::invokeMethod(pPane, "slot_record", Q_ARG(bool, true)));
+    QVERIFY(g_bIsRecording);
     pPane->SetFusionParams(true, MeanFusion, 20, 400, 300);
     auto* pMenu = pPane->findChild<QVideoMenuDialog*>();
-    emit pMenu->signal_setPhotoMode(MeanFusion);
     auto* pModes = pPane->findChild<QPhotoModeDialog*>();
-    QVERIFY(pModes->isVisible());
-    emit pModes->signal_setPhotoModeByCalibration();
-    auto* pDistance = pPane->findChild<QFusionDistanceDialog*>();
-    QVERIFY(pDistance->isVisible());
-    pPage->slot_setCameraStatus(false, QString(), VX340);
-    QVERIFY(!pModes->isVisible());
-    QVERIFY(!pDistance->isVisible());
-
-    // The live view is shown full screen when the camera is pulled out.
-    pPage->slot_setCameraStatus(true, "stub", VX340);
-    bool bShownAtRemoval = false;
+    bool bOpenAtChange = false;
     QTimer::singleShot(0, pPage.get(), [&] {
-        const auto* pFullScreen = pPage->findChild<QFullScreenShow*>();
-        bShownAtRemoval = pFullScreen && pFullScreen->isVisible();
-        pPage->slot_setCameraStatus(false, QString(), VX340);
+        PressOn(Child<QLabel>(*pPage, "labelOnlineColorizeText"));
+        emit pMenu->signal_setPhotoMode(MeanFusion);
+        const auto* pView = pPage->findChild<QFullScreenShow*>();
+        bOpenAtChange = pView && pView->isVisible() && pPicker->isVisible() && pModes->isVisible();
+        if (change == "out")
+            pPage->slot_setCameraStatus(false, QString(), VX340);
+        else if (change == "in")
+            pPage->slot_setCameraStatus(true, "other", VX350);
+        else
+            QMetaObject::invokeMethod(pPage->GetCamera(), "signal_cameraFailed");
     });
-    // A view that the removal leaves open is closed by force.
+    // A view that the change leaves open is closed by force.
     bool bForced = false;
     QTimer::singleShot(kWaitMs, pPage.get(), [&] {
-        if (auto* pFullScreen = pPage->findChild<QFullScreenShow*>()) {
+        if (auto* pView = pPage->findChild<QFullScreenShow*>()) {
             bForced = true;
-            pFullScreen->reject();
+            pView->reject();
         }
     });
     emit pPane->signal_fullScreen(1, QStringLiteral("VX340"));
-    QVERIFY(bShownAtRemoval);
+
+    QVERIFY(bOpenAtChange);
     QVERIFY(!bForced);
     QVERIFY(pPage->findChildren<QFullScreenShow*>().isEmpty());
+    QVERIFY(!pModes->isVisible());
+    QVERIFY(!pPicker->isVisible());
+    QCOMPARE(spyCloseSettings.count(), 1);
+    // The recording was stopped and kept, and the user is told so, then why the camera went, one after the other
+    // where the user sees them.
+    QVERIFY(!g_bIsRecording);
+    const QStringList recorded{QStringLiteral("视频已保存到素材库“Photo”"), QStringLiteral("录像失败")};
+    QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1 + told.size(), kWaitMs);
+    QVERIFY2(recorded.contains(shown.first()), qPrintable(shown.first()));
+    QCOMPARE(shown.mid(1), told);
+    QVERIFY(!bShownUnderTheView);
+    QCOMPARE(pPage->IsCameraInsert(), change == "in");
+    pPage->slot_setCameraStatus(false, QString(), VX340);
 }
 

@@ -17,7 +17,8 @@ private slots:
     void toolsActOnOpenPanes();
     void zoomActsOnOpenPanes();
     void fullScreenShowsTheLiveScene();
-    void removalClosesWhatBelongsToTheCamera();
+    void everyChangeTakesLeave_data();
+    void everyChangeTakesLeave();
     void compareViewOpensAndCloses();
     void compareViewClosedByItsPane();
     void comparePhotoChoice_data();
@@ -50,4 +51,5 @@ private slots:
     void dualLightOffersFusionByCalibration();
     void missingCorrectionTablesAreReported();
     void onceNoticeWaitsUntilThePageIsSeen();
+    void noticesGoWithThePage();
 };

@@ -18,6 +18,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QtTest>
@@ -273,4 +274,38 @@ void LiveVX340SETest::programSettingsSentAtOpen()
                                  && AppSettings::ReadInt("software/colorizetype") == int(Rainbow),
                              kWaitMs);
     g_eColorizeType = WhiteHot;
+}
+
+void LiveVX340SETest::removalDuringACommandWaitsForIt_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::newRow("shutter") << "slot_openShutter";
+    QTest::newRow("range") << "slot_switchRange";
+}
+
+void LiveVX340SETest::removalDuringACommandWaitsForIt()
+{
+    QFETCH(QString, slot);
+    StreamingPage live(m_dir);
+    QVERIFY(live.WaitForPicture());
+    const QPointer<DeviceBase> pCamera = live.pPage->GetCamera();
+    // The camera is pulled out while the command waits for the camera to act (the serial channel waits half a
+    // second after each command).
+    bool bPulledOut = false;
+    QTimer::singleShot(100, live.pPage.get(), [&] {
+        live.pPage->slot_setCameraStatus(false, QString(), VX340SE);
+        bPulledOut = true;
+    });
+    const QByteArray slotName = slot.toLatin1();
+    if (slot == "slot_switchRange")
+        QVERIFY(QMetaObject::invokeMethod(live.pPage.get(), slotName.constData(), Q_ARG(int, 0)));
+    else
+        QVERIFY(QMetaObject::invokeMethod(live.pPage.get(), slotName.constData()));
+
+    // The camera outlived its command; the removal came after it, and the page tells nothing of the command.
+    QVERIFY(bPulledOut);
+    QVERIFY(pCamera);
+    QVERIFY(QTest::qWaitFor([&] { return !pCamera; }, kWaitMs));
+    QVERIFY(!live.pPage->GetCamera());
+    QVERIFY(!live.pPage->GetToastTip()->isVisible());
 }

@@ -22,6 +22,8 @@ private slots:
     void paletteChosenWhileTheChannelWaits();
     void cameraParametersShowInMenu();
     void programSettingsSentAtOpen();
+    void removalDuringACommandWaitsForIt_data();
+    void removalDuringACommandWaitsForIt();
 
 private:
     QTemporaryDir m_dir;

@@ -1,4 +1,5 @@
-// The live page's tests: the camera connection first, then the page itself.
+// The live page's tests: the camera connection and its owner first, then the page itself.
+#include "CameraOwnerTest.h"
 #include "LiveCameraTest.h"
 #include "LivePageTest.h"
 #include "LiveParamsTest.h"
@@ -10,6 +11,6 @@
 
 int main(int argc, char* argv[])
 {
-    return TestMain::Run<QApplication, LiveCameraTest, LivePageTest, LiveParamsTest, LiveVX340SETest, LivePhotoTest>(
+    return TestMain::Run<QApplication, LiveCameraTest, CameraOwnerTest, LivePageTest, LiveParamsTest, LiveVX340SETest, LivePhotoTest>(
         argc, argv);
 }

@@ -7,6 +7,7 @@
 #include "AppWidget.h"
 #include "DesktopTestDisplay.h"
 #include "DesktopWindows.h"
+#include "MainWindow.h"
 #include "MaskLayerDialog.h"
 #include "PublicDefsData.h"
 #include "QExportReportMenuDialog.h"
@@ -124,6 +125,9 @@ private slots:
     void measurementMenusStayThroughTheirEntries();
     void noticeFromAContextMenuShowsWithoutFocus();
     void windowsCarryTheProgramsTitle();
+    void unplugDuringAnEntryLeavesTheMenusClosed();
+    void unplugLeavesAnotherWindowActive_data();
+    void unplugLeavesAnotherWindowActive();
 
 private:
     // The program's window on screen with the focus.
@@ -501,6 +505,88 @@ void TestOwnedWindows::windowsCarryTheProgramsTitle()
     m_pDesktop->Click(Centre(m_pWindow->findChild<QPushButton*>("btnAppClose")));
     QVERIFY(WaitUntil([&bDone] { return bDone && !QApplication::activeModalWidget(); }));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+}
+
+// The camera is pulled out while the distance entry of the settings menu's measurement menu is open: the entry goes
+// with the menus, none comes back, and the next press on the gear opens the settings menu as it stands without a
+// camera, the one after closes it.
+void TestOwnedWindows::unplugDuringAnEntryLeavesTheMenusClosed()
+{
+    m_pWindow = LivePage();
+    auto* pSettings = m_pWindow->findChild<QSettingDialog*>();
+    auto* pMenu = m_pWindow->findChild<QMeasureMenuDialog*>();
+    const auto OnScreen = [this](const QWidget* pWidget) {
+        return pWidget->isVisible() || m_pDesktop->IsOnScreen(DesktopWindows::WindowOf(pWidget));
+    };
+    auto* pGear = m_pWindow->findChild<QPushButton*>("btnSetting");
+    m_pDesktop->Click(Centre(pGear));
+    QVERIFY(WaitUntil([&] { return OnScreen(pSettings) && pSettings->GetList()->count() == 5; }));
+    m_pDesktop->Click(RowCentre(pSettings->GetList(), 0));
+    QVERIFY(WaitUntil([&] { return OnScreen(pMenu); }));
+    auto* pMenuRows = pMenu->findChild<QListWidget*>();
+    QLabel* pDistanceIcon = pMenuRows->itemWidget(pMenuRows->item(2))->findChild<QLabel*>("labelMeasureEditIcon");
+
+    bool bDone = false;
+    bool bEntryClosed = false;
+    WhileOpen(*m_pDesktop, m_pWindow.get(), &Shown<QMeasureParamEditDialog>, [&](QWidget* pEntry) {
+        const auto closing = qScopeGuard([pEntry] { pEntry->close(); });
+        emit m_pWindow->findChild<MainWindow*>()->signal_setCameraStatus(false, QString(), PublicDefsData::VX310);
+        bEntryClosed = WaitUntil([pEntry] { return !pEntry->isVisible(); });
+    }, bDone);
+    m_pDesktop->Click(Centre(pDistanceIcon));
+    QVERIFY(WaitUntil([&] { return bDone && !QApplication::activeModalWidget(); }));
+    QVERIFY(bEntryClosed);
+    QCoreApplication::processEvents();
+    QVERIFY(m_pDesktop->SyncWithWindowManager());
+    QCoreApplication::processEvents();
+    QVERIFY(!OnScreen(pMenu));
+    QVERIFY(!OnScreen(pMenu->GetParamDialog()));
+    QVERIFY(!OnScreen(pSettings));
+
+    m_pDesktop->Click(Centre(pGear));
+    QVERIFY(WaitUntil([&] { return OnScreen(pSettings); }));
+    QCOMPARE(pSettings->GetList()->count(), 4);
+    m_pDesktop->Click(Centre(pGear));
+    QVERIFY(WaitUntil([&] { return !OnScreen(pSettings); }));
+}
+
+void TestOwnedWindows::unplugLeavesAnotherWindowActive_data()
+{
+    QTest::addColumn<bool>("livePageShown");
+    QTest::newRow("the report page shown") << false;
+    QTest::newRow("the live page shown") << true;
+}
+
+// Another window of the program, without an owner as the report editor has none, has the focus when the camera is
+// pulled out: it keeps the focus and stays above the program's window.
+void TestOwnedWindows::unplugLeavesAnotherWindowActive()
+{
+    QFETCH(bool, livePageShown);
+    m_pWindow = livePageShown ? LivePage() : ShownWindow();
+    if (!livePageShown) {
+        m_pDesktop->Click(Centre(m_pWindow->findChild<QPushButton*>("btnExportReport")));
+        QVERIFY(WaitUntil([this] { return m_pWindow->findChild<QExportReportWidget*>()->isVisible(); }));
+        QVERIFY(m_pDesktop->SyncWithWindowManager());
+    }
+    const WId main = DesktopWindows::WindowOf(m_pWindow.get());
+    QDialog editor;
+    editor.setWindowTitle(kProgramTitle);
+    editor.resize(400, 300);
+    editor.show();
+    const WId other = DesktopWindows::WindowOf(&editor);
+    // Active for the window manager and for the program alike, as it is by the time a user pulls a camera out.
+    QVERIFY(WaitUntil([&] {
+        return m_pDesktop->IsOnScreen(other) && m_pDesktop->ActiveWindow() == other
+               && QApplication::activeWindow() == &editor;
+    }));
+
+    emit m_pWindow->findChild<MainWindow*>()->signal_setCameraStatus(false, QString(), PublicDefsData::VX310);
+    QCoreApplication::processEvents();
+    QVERIFY(m_pDesktop->SyncWithWindowManager());
+    QCoreApplication::processEvents();
+    QVERIFY(m_pDesktop->SyncWithWindowManager());
+    QCOMPARE(m_pDesktop->ActiveWindow(), other);
+    QVERIFY(m_pDesktop->StackingIndex(other) > m_pDesktop->StackingIndex(main));
 }
 
 CORVALE_DESKTOP_TEST_MAIN(TestOwnedWindows)

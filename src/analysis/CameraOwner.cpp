@@ -1,0 +1,367 @@
+#include "CameraOwner.h"
+
+#include "AppLog.h"
+#include "CameraRecovery.h"
+#include "DeviceBase.h"
+#include "PublicDefsData.h"
+
+#include <QMetaObject>
+
+#include <algorithm>
+#include <utility>
+
+CameraOwner::CameraOwner(QObject* pReceiver, ParamsSource fnParams, QObject* parent)
+    : QObject(parent)
+    , m_pReceiver(pReceiver)
+    , m_fnParams(std::move(fnParams))
+    , m_fnFactory(&LiveCamera::CreateCamera)
+    , m_pRecovery(new CameraRecovery(this))
+{
+    connect(m_pRecovery, &CameraRecovery::signal_reopen, this, [this] { Submit({Kind::Reopen}); });
+}
+
+CameraOwner::~CameraOwner()
+{
+    Close();
+    DeleteDoomed();
+}
+
+// ---- Requests -------------------------------------------------------------------------------------------------
+
+void CameraOwner::Insert(const QString& sCameraName, int eDeviceType)
+{
+    Request request{Kind::Insert};
+    request.sCameraName = sCameraName;
+    request.eDeviceType = eDeviceType;
+    Submit(std::move(request));
+}
+
+void CameraOwner::Remove() { Submit({Kind::Remove}); }
+
+void CameraOwner::Failed(const QObject* pCamera)
+{
+    Request request{Kind::Failed};
+    request.pCamera = pCamera;
+    Submit(std::move(request));
+}
+
+void CameraOwner::Reset(const QObject* pCamera)
+{
+    Request request{Kind::Reset};
+    request.pCamera = pCamera;
+    Submit(std::move(request));
+}
+
+void CameraOwner::FrameArrived() { m_pRecovery->FrameArrived(); }
+
+void CameraOwner::Submit(Request request)
+{
+    if (m_bClosed)
+        return;
+    // The camera is taken away while its open or one of its calls waits for it: the wait is given up, so what
+    // follows runs at once.
+    if (IsStatus(request) && IsBusy() && m_pCamera)
+        m_pCamera->Abandon();
+    Enqueue(std::move(request));
+    if (!IsBusy())
+        RunWaiting();
+}
+
+void CameraOwner::Enqueue(Request request)
+{
+    switch (request.eKind) {
+    case Kind::Insert: {
+        // Only the latest plug-in counts, unless a removal came after the one that waits.
+        const auto lastStatus = std::find_if(m_waiting.rbegin(), m_waiting.rend(), &CameraOwner::IsStatus);
+        if (lastStatus != m_waiting.rend() && lastStatus->eKind == Kind::Insert) {
+            *lastStatus = std::move(request);
+            return;
+        }
+        break;
+    }
+    case Kind::Remove: {
+        // A camera pulled out before it was opened is not opened; the removal itself always runs, once.
+        m_waiting.erase(std::remove_if(m_waiting.begin(), m_waiting.end(),
+                                       [](const Request& waiting) { return waiting.eKind == Kind::Insert; }),
+                        m_waiting.end());
+        if (IsStatusWaiting())
+            return;
+        break;
+    }
+    case Kind::Failed:
+    case Kind::Reset:
+    case Kind::Reopen:
+        if (std::any_of(m_waiting.begin(), m_waiting.end(), [&request](const Request& waiting) {
+                return waiting.eKind == request.eKind && waiting.pCamera == request.pCamera;
+            }))
+            return;
+        break;
+    case Kind::Call:
+        break;
+    }
+    m_waiting.push_back(std::move(request));
+}
+
+bool CameraOwner::IsStatus(const Request& request)
+{
+    return request.eKind == Kind::Insert || request.eKind == Kind::Remove;
+}
+
+bool CameraOwner::IsStatusWaiting() const
+{
+    return std::any_of(m_waiting.begin(), m_waiting.end(), &CameraOwner::IsStatus);
+}
+
+void CameraOwner::ScheduleWaiting()
+{
+    if (m_bScheduled || m_waiting.empty())
+        return;
+    m_bScheduled = true;
+    // Posted to this object, so an owner deleted meanwhile takes its pending call with it.
+    QMetaObject::invokeMethod(this, &CameraOwner::RunWaiting, Qt::QueuedConnection);
+}
+
+void CameraOwner::RunWaiting()
+{
+    m_bScheduled = false;
+    // Busy: what runs is further up this stack and schedules the waiting requests again when it returns.
+    while (!IsBusy() && !m_bClosed && !m_waiting.empty()) {
+        const Request request = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        Run(request);
+    }
+}
+
+void CameraOwner::Run(const Request& request)
+{
+    if (request.eKind == Kind::Call) {
+        Call(request.fnCall);
+        return;
+    }
+    m_bChanging = true;
+    switch (request.eKind) {
+    case Kind::Insert:
+        RunInsert(request.sCameraName, request.eDeviceType);
+        break;
+    case Kind::Remove:
+        RunRemove();
+        break;
+    case Kind::Failed:
+        RunFailed(request.pCamera);
+        break;
+    case Kind::Reset:
+        RunReset(request.pCamera);
+        break;
+    case Kind::Reopen:
+        RunReopen();
+        break;
+    case Kind::Call:
+        break;
+    }
+    m_bChanging = false;
+    DeleteDoomed();
+}
+
+// ---- Calls ----------------------------------------------------------------------------------------------------
+
+bool CameraOwner::CanCall() const
+{
+    return m_pCamera && !m_bChanging && !m_bClosed && !m_pCamera->IsAbandoned();
+}
+
+bool CameraOwner::Call(const CameraCall& fnCall)
+{
+    if (!CanCall())
+        return false;
+    DeviceBase* pCamera = m_pCamera;
+    ++m_nCalls;
+    fnCall(*pCamera);
+    --m_nCalls;
+    const bool bStillInUse = m_pCamera == pCamera && !pCamera->IsAbandoned();
+    if (m_nCalls == 0 && !m_bChanging) {
+        DeleteDoomed();
+        ScheduleWaiting();
+    }
+    return bStillInUse;
+}
+
+void CameraOwner::CallWhenFree(CameraCall fnCall)
+{
+    if (!IsBusy() && m_waiting.empty()) {
+        Call(fnCall);
+        return;
+    }
+    Request request{Kind::Call};
+    request.fnCall = std::move(fnCall);
+    Enqueue(std::move(request));
+    if (!IsBusy())
+        ScheduleWaiting();
+}
+
+// ---- Changes --------------------------------------------------------------------------------------------------
+
+void CameraOwner::RunInsert(const QString& sCameraName, int eDeviceType)
+{
+    LOG_INFO(QString("设备插入，启动视频流"));
+    TakeAway(Leave::Replaced);
+    m_pRecovery->Reset();
+    // Pulled out, or another plugged in, while the camera before it closed: this one is not opened.
+    if (IsStatusWaiting())
+        return;
+    const LiveCamera::Model* pModel = LiveCamera::FindModel(eDeviceType);
+    m_sCameraName = sCameraName;
+    m_eStoredType = pModel ? pModel->eStoredType : eDeviceType;
+    m_bInUse = true;
+    emit signal_inserting(sCameraName, eDeviceType);
+
+    const int nOpened = OpenNew();
+    // Given up for a removal or another plug-in that waits: that follows at once and tells the page.
+    if (nOpened == DeviceBase::kAbandoned)
+        return;
+    if (nOpened != 0)
+        m_bInUse = false;
+    emit signal_inserted(nOpened);
+}
+
+void CameraOwner::RunRemove()
+{
+    LOG_INFO(QString("设备拔出"));
+    m_pRecovery->Reset();
+    // Also without a camera object (an open that failed): the page leaves whatever shows the camera.
+    emit signal_leave(Leave::Removed);
+    CloseCamera();
+    m_bInUse = false;
+    emit signal_removed();
+}
+
+void CameraOwner::RunFailed(const QObject* pCamera)
+{
+    if (!m_bInUse || !m_pCamera || pCamera != m_pCamera)
+        return;
+    if (LiveCamera::ReopensAfterFailure(m_pCamera))
+        ReopenLaterOrLose();
+    else
+        LoseCamera();
+}
+
+void CameraOwner::ReopenLaterOrLose()
+{
+    if (m_pRecovery->Failed()) {
+        LOG_INFO(QString("camera stopped, reopening it (try %1 of %2)")
+                     .arg(m_pRecovery->Tries())
+                     .arg(CameraRecovery::kTries));
+        return;
+    }
+    LOG_INFO(QString("camera stopped again after %1 tries to reopen it").arg(CameraRecovery::kTries));
+    LoseCamera();
+}
+
+void CameraOwner::RunReopen()
+{
+    // Left from a camera that has since been pulled out or replaced, or that is about to be: nothing to do.
+    if (!m_bInUse || m_pRecovery->Tries() == 0 || IsStatusWaiting())
+        return;
+    TakeAway(Leave::Reopened);
+    const int nOpened = OpenNew();
+    if (nOpened != 0 && nOpened != DeviceBase::kAbandoned)
+        ReopenLaterOrLose();
+}
+
+void CameraOwner::RunReset(const QObject* pCamera)
+{
+    if (!m_bInUse || !m_pCamera || pCamera != m_pCamera || m_eStoredType != PublicDefsData::VX320CDuo
+        || IsStatusWaiting())
+        return;
+    LOG_INFO(QString("reset camera in"));
+    TakeAway(Leave::Reset);
+    m_pCamera = MakeConnected();
+    if (m_pCamera)
+        LiveCamera::ResetCamera(*m_pCamera, m_fnParams(m_sCameraName));
+    LOG_INFO(QString("reset camera out"));
+}
+
+void CameraOwner::LoseCamera()
+{
+    LOG_INFO(QString("camera stream lost: %1").arg(m_sCameraName));
+    m_pRecovery->Reset();
+    TakeAway(Leave::Lost);
+    m_bInUse = false;
+    emit signal_lost();
+}
+
+void CameraOwner::TakeAway(Leave eWhy)
+{
+    if (m_bInUse)
+        emit signal_leave(eWhy);
+    CloseCamera();
+}
+
+int CameraOwner::OpenNew()
+{
+    LOG_INFO(QString("OpenCamera in, camera name is %1").arg(m_sCameraName));
+    emit signal_opening(m_eStoredType);
+    const LiveCamera::Model* pModel = LiveCamera::FindModel(m_eStoredType);
+    m_pCamera = pModel ? MakeConnected() : nullptr;
+    if (!m_pCamera)
+        return -1;
+    const int nRet = LiveCamera::OpenCamera(*m_pCamera, *pModel, m_fnParams(m_sCameraName));
+    if (m_bClosed) // closed during the open, which the program's end or the page's interrupted
+        return DeviceBase::kAbandoned;
+    if (nRet != 0) {
+        CloseCamera();
+        return nRet;
+    }
+    LOG_INFO(QString("OpenCamera out, camera name is %1").arg(m_sCameraName));
+    return 0;
+}
+
+DeviceBase* CameraOwner::MakeConnected()
+{
+    DeviceBase* pCamera = m_fnFactory(m_eStoredType);
+    if (pCamera)
+        LiveCamera::ConnectSignals(pCamera, m_eStoredType, m_pReceiver);
+    m_eCameraType = m_eStoredType;
+    return pCamera;
+}
+
+// ---- Closing --------------------------------------------------------------------------------------------------
+
+void CameraOwner::CloseCamera()
+{
+    DeviceBase* pCamera = std::exchange(m_pCamera, nullptr);
+    if (!pCamera)
+        return;
+    LiveCamera::DisconnectSignals(pCamera, m_eCameraType, m_pReceiver);
+    pCamera->CloseDevice();
+    pCamera->UninitDevice();
+    DeleteWhenFree(pCamera);
+}
+
+void CameraOwner::Close()
+{
+    m_bClosed = true;
+    m_waiting.clear();
+    m_pRecovery->Reset();
+    m_bInUse = false;
+    if (m_pCamera)
+        m_pCamera->Abandon();
+    CloseCamera();
+}
+
+void CameraOwner::DeleteWhenFree(DeviceBase* pCamera)
+{
+    // Only a change closes a camera while nothing else runs; Close may come from inside a call or a change (the
+    // program quits during a wait), whose camera must outlive it.
+    if (m_nCalls == 0 && (!m_bChanging || !m_bClosed))
+        delete pCamera;
+    else
+        m_doomed.push_back(pCamera);
+}
+
+void CameraOwner::DeleteDoomed()
+{
+    if (m_nCalls > 0 || m_bChanging)
+        return;
+    for (DeviceBase* pCamera : std::exchange(m_doomed, {}))
+        delete pCamera;
+}

@@ -1,0 +1,159 @@
+// The one owner of the live page's camera object: it creates, opens, hands over, reopens, resets and deletes it,
+// one change at a time. Opening, closing and many commands wait for the camera in local event loops, where any
+// other request may arrive: a change asked for while another change or a call into the camera runs waits until
+// that has returned, and the camera object is deleted only when no call into it runs. A change that takes the
+// camera away (a removal, another camera plugged in) also tells the camera to give up waiting, so the call that
+// waits ends as a failure without sending the device anything more.
+//
+// Before any change closes the camera in use, the page is asked to take leave of it (signal_leave), the same way
+// for every change; then it is told what became of the camera. No widget here: the page asks and shows.
+#pragma once
+
+#include "LiveCamera.h"
+
+#include <QObject>
+#include <QString>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+class CameraRecovery;
+class DeviceBase;
+
+class CameraOwner : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Why the camera in use is closed.
+    enum class Leave {
+        Removed,  // pulled out
+        Replaced, // another camera was plugged in, or plugged in again
+        Lost,     // its stream failed for good
+        Reset,    // it stopped delivering and is made afresh (the VX320C Duo)
+        Reopened, // its stream failed and it is opened again after a pause
+    };
+    Q_ENUM(Leave)
+
+    // Makes the camera object of a stored device type (no parent; null for a type without a camera class).
+    using Factory = std::function<DeviceBase*(int eStoredType)>;
+    // The values an open or a reset reads at the moment it starts.
+    using ParamsSource = std::function<LiveCamera::OpenParams(const QString& sCameraName)>;
+    using CameraCall = std::function<void(DeviceBase& camera)>;
+
+    // pReceiver: the object whose slots the camera's signals reach (the live page, see LiveCamera::ConnectSignals).
+    CameraOwner(QObject* pReceiver, ParamsSource fnParams, QObject* parent = nullptr);
+    ~CameraOwner() override;
+
+    // Tests: cameras of their own making.
+    void SetFactory(Factory fnFactory) { m_fnFactory = std::move(fnFactory); }
+
+    // Requests. Each runs at once when nothing else runs; else it waits and runs from the event loop once what
+    // runs has returned. While they wait, only the latest plug-in counts, and a plug-in followed by a removal is
+    // not opened; a removal is never dropped.
+    void Insert(const QString& sCameraName, int eDeviceType);
+    void Remove();
+    // The camera reported that its stream failed: a camera that can be reopened is, after a pause and a few times
+    // at most; any other, or one whose tries are used up, is lost. Reports of a camera no longer in use are ignored.
+    void Failed(const QObject* pCamera);
+    // The camera asked to be made afresh (the VX320C Duo); asks of a camera no longer in use are ignored.
+    void Reset(const QObject* pCamera);
+    // A frame came from the camera in use: it works.
+    void FrameArrived();
+    // The program quits or the page goes: the camera is closed at once and nothing waiting runs any more. The
+    // object is deleted as soon as no call into it runs.
+    void Close();
+
+    // Runs fnCall on the camera in use when there is one and no change runs. True when it ran and the camera is
+    // still in use as it returns (false: it did not run, or the camera was taken away during the call, which
+    // then ended as a failure).
+    bool Call(const CameraCall& fnCall);
+    // As Call, for a command without a result: while a change or a call runs it waits, behind the requests before
+    // it, and then runs on the camera in use, if any.
+    void CallWhenFree(CameraCall fnCall);
+
+    // The camera object in use (also while it opens), for telling its signals apart; null when there is none.
+    [[nodiscard]] DeviceBase* Camera() const { return m_pCamera; }
+    // Whether Call would run now.
+    [[nodiscard]] bool CanCall() const;
+    [[nodiscard]] bool IsChanging() const { return m_bChanging; }
+    [[nodiscard]] int WaitingCount() const { return static_cast<int>(m_waiting.size()); }
+
+signals:
+    // Before the camera in use is closed by any change: the page takes leave of it.
+    void signal_leave(CameraOwner::Leave eWhy);
+    // A plug-in: the page shows the camera, before it is opened (eDeviceType as reported).
+    void signal_inserting(QString sCameraName, int eDeviceType);
+    // A camera object of eStoredType is made and about to be opened (a plug-in or a reopening).
+    void signal_opening(int eStoredType);
+    // The plug-in's open ended: 0 opened, else the failing code (LiveCamera::OpenCamera); the camera object of a
+    // failed open is gone already.
+    void signal_inserted(int nResult);
+    // The camera was pulled out and is gone.
+    void signal_removed();
+    // The camera's stream failed for good and it is gone.
+    void signal_lost();
+
+private:
+    enum class Kind { Insert, Remove, Failed, Reset, Reopen, Call };
+    struct Request {
+        Kind eKind;
+        QString sCameraName;
+        int eDeviceType = 0;
+        const QObject* pCamera = nullptr;
+        CameraCall fnCall;
+    };
+
+    void Submit(Request request);
+    // Puts a request behind the waiting ones, merging plug-ins and removals.
+    void Enqueue(Request request);
+    [[nodiscard]] bool IsBusy() const { return m_bChanging || m_nCalls > 0; }
+    // A removal or plug-in: where the camera stands.
+    static bool IsStatus(const Request& request);
+    // A removal or plug-in waits: what runs now is about to be overtaken by it.
+    [[nodiscard]] bool IsStatusWaiting() const;
+    void ScheduleWaiting();
+    void RunWaiting();
+    void Run(const Request& request);
+
+    void RunInsert(const QString& sCameraName, int eDeviceType);
+    void RunRemove();
+    void RunFailed(const QObject* pCamera);
+    void RunReset(const QObject* pCamera);
+    void RunReopen();
+    // The camera in use failed again: it is reopened after a pause, or, once the tries are used up, lost.
+    void ReopenLaterOrLose();
+    void LoseCamera();
+
+    // Leave-taking and closing of the camera in use, if any.
+    void TakeAway(Leave eWhy);
+    // Makes, connects and opens a camera of the stored type; 0 opened, else the failing code (the object closed
+    // and deleted, or none made).
+    int OpenNew();
+    DeviceBase* MakeConnected();
+    // Disconnects, closes, uninitialises and deletes the camera object (deleting waits while a call into it runs).
+    void CloseCamera();
+    void DeleteWhenFree(DeviceBase* pCamera);
+    void DeleteDoomed();
+
+    QObject* m_pReceiver;
+    ParamsSource m_fnParams;
+    Factory m_fnFactory;
+    CameraRecovery* m_pRecovery;
+
+    DeviceBase* m_pCamera = nullptr;
+    bool m_bInUse = false;
+    QString m_sCameraName;
+    int m_eStoredType = -1;
+    // The stored type the camera object was made for, whose signal links its closing undoes.
+    int m_eCameraType = -1;
+
+    std::deque<Request> m_waiting;
+    bool m_bChanging = false;
+    int m_nCalls = 0;
+    bool m_bScheduled = false;
+    bool m_bClosed = false;
+    // Closed camera objects that a call still running (further up the stack) may return into.
+    std::vector<DeviceBase*> m_doomed;
+};

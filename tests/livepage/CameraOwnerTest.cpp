@@ -1,0 +1,294 @@
+#include "CameraOwnerTest.h"
+
+#include "LiveTestSupport.h"
+
+#include "CameraOwner.h"
+#include "PublicDefsData.h"
+
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+using namespace PublicDefsData;
+
+namespace {
+
+// The VX320C Duo's model: it takes palette, range and parameters after opening, and is the one model reset.
+constexpr int kType = VX320CDuo;
+
+// A camera whose open, close and shutter wait for the device in a local event loop, as the cameras do; what the
+// test wants to happen meanwhile is done from that loop. A camera abandoned during its wait gives it up as a failure.
+class WaitingCamera : public RecordingCamera
+{
+public:
+    std::function<void()> fnDuringOpen;
+    std::function<void()> fnDuringClose;
+    std::function<void()> fnDuringShutter;
+
+    int OpenDevice() override
+    {
+        const int nRet = RecordingCamera::OpenDevice();
+        return Wait(fnDuringOpen) ? nRet : DeviceBase::kAbandoned;
+    }
+    void CloseDevice() override
+    {
+        RecordingCamera::CloseDevice();
+        Wait(fnDuringClose);
+    }
+    bool OpenShutter() override
+    {
+        calls << "OpenShutter";
+        return Wait(fnDuringShutter);
+    }
+
+private:
+    bool Wait(std::function<void()>& fnDuring)
+    {
+        if (fnDuring) {
+            QEventLoop loop;
+            // What the request posts is handled in this loop too before it ends.
+            QTimer::singleShot(0, &loop, [&loop, fnCall = std::exchange(fnDuring, nullptr)] {
+                fnCall();
+                QTimer::singleShot(10, &loop, &QEventLoop::quit);
+            });
+            loop.exec();
+        }
+        if (!IsAbandoned())
+            return true;
+        calls << "gave up";
+        return false;
+    }
+};
+
+// An owner whose cameras are WaitingCameras named "1", "2", ... in the order they are made, with what the owner
+// says and the cameras' deletions written down in order.
+class Owned
+{
+public:
+    Owned()
+        : m_owner(&m_receiver, [](const QString& sName) {
+            LiveCamera::OpenParams params;
+            params.sCameraName = sName;
+            return params;
+        })
+    {
+        m_owner.SetFactory([this](int) {
+            auto* pCamera = new WaitingCamera;
+            pCamera->setObjectName(QString::number(cameras.size() + 1));
+            QObject::connect(pCamera, &QObject::destroyed, [this, sName = pCamera->objectName()] {
+                events << "deleted " + sName;
+            });
+            cameras << pCamera;
+            if (fnPrepare)
+                fnPrepare(*pCamera);
+            return pCamera;
+        });
+        QObject::connect(&m_owner, &CameraOwner::signal_leave, [this](CameraOwner::Leave eWhy) {
+            events << QString("leave %1").arg(QMetaEnum::fromType<CameraOwner::Leave>().valueToKey(int(eWhy)));
+        });
+        QObject::connect(&m_owner, &CameraOwner::signal_inserting,
+                         [this](const QString& sName, int) { events << "inserting " + sName; });
+        QObject::connect(&m_owner, &CameraOwner::signal_inserted,
+                         [this](int nResult) { events << QString("inserted %1").arg(nResult); });
+        QObject::connect(&m_owner, &CameraOwner::signal_removed, [this] { events << "removed"; });
+        QObject::connect(&m_owner, &CameraOwner::signal_lost, [this] { events << "lost"; });
+    }
+
+    CameraOwner& Owner() { return m_owner; }
+    WaitingCamera* Camera() const { return static_cast<WaitingCamera*>(m_owner.Camera()); }
+
+    QStringList events;
+    QList<QPointer<WaitingCamera>> cameras;
+    // Applied to each camera as it is made.
+    std::function<void(WaitingCamera&)> fnPrepare;
+
+private:
+    QObject m_receiver;
+    CameraOwner m_owner;
+};
+
+// Asks the owner as detection, the camera or the page would: "out" a removal, "in <name>" a plug-in, "reset" and
+// "failed" from the camera in use.
+void Ask(CameraOwner& owner, const QString& sRequest)
+{
+    if (sRequest == "out")
+        owner.Remove();
+    else if (sRequest.startsWith("in "))
+        owner.Insert(sRequest.mid(3), kType);
+    else if (sRequest == "reset")
+        owner.Reset(owner.Camera());
+    else if (sRequest == "failed")
+        owner.Failed(owner.Camera());
+}
+
+} // namespace
+
+void CameraOwnerTest::initTestCase()
+{
+    LiveTest::InstallCapture();
+}
+
+void CameraOwnerTest::init()
+{
+    LiveTest::ClearCapture();
+}
+
+void CameraOwnerTest::requestDuringACall_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<bool>("takenAway");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("pulled out") << "out" << true << QStringList{"leave Removed", "deleted 1", "removed"};
+    QTest::newRow("another plugged in")
+        << "in b" << true << QStringList{"leave Replaced", "deleted 1", "inserting b", "inserted 0"};
+    QTest::newRow("heartbeat reset") << "reset" << false << QStringList{"leave Reset", "deleted 1"};
+    QTest::newRow("stream lost") << "failed" << false << QStringList{"leave Lost", "deleted 1", "lost"};
+}
+
+void CameraOwnerTest::requestDuringACall()
+{
+    QFETCH(QString, request);
+    QFETCH(bool, takenAway);
+    QFETCH(QStringList, after);
+    Owned owned;
+    owned.Owner().Insert("a", kType);
+    const QPointer<WaitingCamera> pCamera = owned.Camera();
+    QVERIFY(pCamera);
+    owned.events.clear();
+
+    // The request comes while the shutter command waits for the camera.
+    bool bAliveAfterRequest = false;
+    QStringList eventsDuringCall;
+    pCamera->fnDuringShutter = [&] {
+        Ask(owned.Owner(), request);
+        bAliveAfterRequest = pCamera;
+        eventsDuringCall = owned.events;
+    };
+    bool bOpened = false;
+    const bool bStillInUse = owned.Owner().Call([&bOpened](DeviceBase& camera) { bOpened = camera.OpenShutter(); });
+    owned.events << "call returned";
+
+    QVERIFY(bAliveAfterRequest);
+    QCOMPARE(eventsDuringCall, QStringList());
+    // A camera taken away gives its wait up: the command fails, and the page hears that the camera went.
+    QCOMPARE(bOpened, !takenAway);
+    QCOMPARE(bStillInUse, !takenAway);
+    QVERIFY(pCamera);
+    QCOMPARE(pCamera->calls.contains("gave up"), takenAway);
+    QTRY_COMPARE(owned.events, QStringList{"call returned"} + after);
+    QVERIFY(!pCamera);
+}
+
+void CameraOwnerTest::requestsDuringAChange_data()
+{
+    QTest::addColumn<bool>("duringClose"); // of a camera that the plug-in of "a" replaces; else during a's open
+    QTest::addColumn<QStringList>("burst");
+    QTest::addColumn<QStringList>("events");
+    const QStringList firstGivenUp{"inserting a", "deleted 1"};
+    QTest::newRow("pulled out") << false << QStringList{"out"}
+                                << firstGivenUp + QStringList{"leave Removed", "removed"};
+    QTest::newRow("plugged in again")
+        << false << QStringList{"in b"} << firstGivenUp + QStringList{"leave Replaced", "inserting b", "inserted 0"};
+    QTest::newRow("out, then in again")
+        << false << QStringList{"out", "in b"}
+        << firstGivenUp + QStringList{"leave Removed", "removed", "inserting b", "inserted 0"};
+    QTest::newRow("in, then out: not opened")
+        << false << QStringList{"in b", "out"} << firstGivenUp + QStringList{"leave Removed", "removed"};
+    QTest::newRow("burst ending plugged in")
+        << false << QStringList{"out", "in b", "out", "in c"}
+        << firstGivenUp + QStringList{"leave Removed", "removed", "inserting c", "inserted 0"};
+    QTest::newRow("burst of plug-ins")
+        << false << QStringList{"in b", "in c"}
+        << firstGivenUp + QStringList{"leave Replaced", "inserting c", "inserted 0"};
+    // Not a change of camera: the open runs to its end, then the camera in use is reset.
+    QTest::newRow("reset") << false << QStringList{"reset"}
+                           << QStringList{"inserting a", "inserted 0", "leave Reset", "deleted 1"};
+    // The camera plugged in is gone again before the one it replaces has closed: it is not opened.
+    const QStringList firstClosed{"leave Replaced", "deleted 1"};
+    QTest::newRow("pulled out while the camera before closes")
+        << true << QStringList{"out"} << firstClosed + QStringList{"leave Removed", "removed"};
+    QTest::newRow("another plugged in while the camera before closes")
+        << true << QStringList{"in b"}
+        << firstClosed + QStringList{"leave Replaced", "inserting b", "inserted 0"};
+}
+
+void CameraOwnerTest::requestsDuringAChange()
+{
+    QFETCH(bool, duringClose);
+    QFETCH(QStringList, burst);
+    QFETCH(QStringList, events);
+    Owned owned;
+    if (duringClose) {
+        owned.Owner().Insert("z", kType);
+        owned.events.clear();
+    }
+    bool bOneAtATime = true;
+    const QStringList before = duringClose ? QStringList{"leave Replaced"} : QStringList{"inserting a"};
+    const auto fnBurst = [&] {
+        for (const QString& sRequest : burst)
+            Ask(owned.Owner(), sRequest);
+        // Nothing of it ran inside the change.
+        bOneAtATime = owned.events == before;
+    };
+    if (duringClose)
+        owned.Camera()->fnDuringClose = fnBurst;
+    else
+        owned.fnPrepare = [&](WaitingCamera& camera) {
+            if (owned.cameras.size() == 1)
+                camera.fnDuringOpen = fnBurst;
+        };
+    owned.Owner().Insert("a", kType);
+    QVERIFY(bOneAtATime);
+    QTRY_COMPARE(owned.events, events);
+    QCOMPARE(owned.Owner().WaitingCount(), 0);
+    QVERIFY(!owned.Owner().IsChanging());
+}
+
+void CameraOwnerTest::callsWaitForChanges()
+{
+    Owned owned;
+    bool bRefusedDuringOpen = false;
+    owned.fnPrepare = [&](WaitingCamera& camera) {
+        camera.fnDuringOpen = [&] {
+            // A call with a result is refused while the camera opens; one without waits for the open to end.
+            bRefusedDuringOpen = !owned.Owner().Call([](DeviceBase& camera) { camera.OpenShutter(); });
+            owned.Owner().CallWhenFree([&owned](DeviceBase& camera) {
+                owned.events << "shutter on " + camera.objectName();
+                camera.OpenShutter();
+            });
+        };
+    };
+    owned.Owner().Insert("a", kType);
+    QVERIFY(bRefusedDuringOpen);
+    QTRY_COMPARE(owned.events, (QStringList{"inserting a", "inserted 0", "shutter on 1"}));
+    QCOMPARE(owned.cameras.first()->calls.filter("OpenShutter").size(), 1);
+
+    // Nothing runs: at once.
+    owned.Owner().CallWhenFree([&owned](DeviceBase& camera) { owned.events << "again on " + camera.objectName(); });
+    QCOMPARE(owned.events.last(), QString("again on 1"));
+}
+
+void CameraOwnerTest::closeDuringACallDeletesAfterIt()
+{
+    Owned owned;
+    owned.Owner().Insert("a", kType);
+    const QPointer<WaitingCamera> pCamera = owned.Camera();
+    // The program quits while a command waits: the camera is closed at once, deleted once the command returns.
+    bool bClosedAlive = false;
+    pCamera->fnDuringShutter = [&] {
+        owned.Owner().Close();
+        bClosedAlive = pCamera && pCamera->calls.endsWith("UninitDevice");
+    };
+    owned.Owner().Call([](DeviceBase& camera) { camera.OpenShutter(); });
+    QVERIFY(bClosedAlive);
+    QVERIFY(!pCamera);
+    QVERIFY(!owned.Owner().Camera());
+    // Nothing more is opened.
+    owned.Owner().Insert("b", kType);
+    QCOMPARE(owned.cameras.size(), 1);
+}

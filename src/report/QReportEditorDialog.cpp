@@ -1072,7 +1072,7 @@ bool QReportEditorDialog::EmptyPhoto(QEditorPhotoItem* pPhoto)
 {
     if (!pPhoto)
         return false;
-    const bool bShowedPicture = pPhoto->GetPhotoWidget()->CurrentPage() == QEditorPhotoItemWidget::kPicturePage;
+    const bool bShowedPicture = pPhoto->ShowsPicture();
     pPhoto->ResetImage();
     return bShowedPicture;
 }

@@ -223,7 +223,7 @@ void QReportGraphicsView::MarkModified()
 
 ReportFlowLayout::Metrics QReportGraphicsView::FlowMetrics() const
 {
-    return {m_contentRect, kColumnGap, kRowGap};
+    return {m_contentRect, kColumnGap, kRowGap, ReportPageGeometry::ContentRect(kTopMargin).height()};
 }
 
 QPointF QReportGraphicsView::NextControlPosition(const QSizeF& size, bool& bOverflow) const

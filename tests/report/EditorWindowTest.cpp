@@ -2,6 +2,7 @@
 
 #include "QEditorChartItem.h"
 #include "QEditorComboDialog.h"
+#include "QEditorPhotoItem.h"
 #include "QSelectIrPhotoDialog.h"
 #include "QEditorTableItem.h"
 #include "QEditorTextItem.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -153,6 +155,41 @@ void EditorWindowTest::elementPanelScrollsOnAShortWindow()
     QVERIFY(pArea->viewport()->rect().contains(QRect(pButton->mapTo(pArea->viewport(), QPoint(0, 0)), pButton->size())));
     QVERIFY2(editor->rect().contains(shown), qPrintable(QString("%1,%2 in %3 x %4").arg(shown.x()).arg(shown.y())
                                                            .arg(editor->width()).arg(editor->height())));
+}
+
+void EditorWindowTest::pageScrollsToItsRightPartOnANarrowWindow_data()
+{
+    QTest::addColumn<QSize>("windowSize");
+    QTest::newRow("1366 x 768") << QSize(1366, 768);
+    QTest::newRow("1280 x 720") << QSize(1280, 720);
+}
+
+// Page 1's right part, its logo box among it, is on screen or within reach of a scroll bar the user sees.
+void EditorWindowTest::pageScrollsToItsRightPartOnANarrowWindow()
+{
+    QFETCH(QSize, windowSize);
+    std::unique_ptr<QReportEditorDialog> editor(NewEditor());
+    editor->setMaximumSize(windowSize);
+    editor->resize(windowSize);
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+    QCOMPARE(editor->size(), windowSize);
+    auto* pArea = editor->findChild<QScrollArea*>("scrollAreaEditByReportEditor");
+    QWidget* pViewport = pArea->viewport();
+    // The viewport itself lies inside the window.
+    QVERIFY(editor->rect().contains(QRect(pViewport->mapTo(editor.get(), QPoint(0, 0)), pViewport->size())));
+    QReportGraphicsView* pPage = Page(*editor, 1);
+    const QRect logo = pPage->mapFromScene(pPage->GetLogoItem()->sceneBoundingRect()).boundingRect();
+    const auto fnRightEdgeShown = [&] {
+        const QPoint right = pPage->mapTo(pViewport, QPoint(pPage->width(), logo.center().y()));
+        return right.x() <= pViewport->width();
+    };
+    QScrollBar* pBar = pArea->horizontalScrollBar();
+    QVERIFY2(fnRightEdgeShown() || pBar->isVisible(), "the page is cut on the right and no scroll bar reaches it");
+    // Dragged to its end, the bar brings the right edge into view.
+    pBar->setValue(pBar->maximum());
+    QVERIFY(fnRightEdgeShown());
+    QVERIFY(pViewport->rect().contains(QRect(pPage->mapTo(pViewport, logo.topLeft()), logo.size())));
 }
 
 void EditorWindowTest::everyKindAddedWithConsecutiveIndexes()

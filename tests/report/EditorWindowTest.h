@@ -16,6 +16,8 @@ private slots:
     void elementPanelFolds();
     void elementPanelScrollsOnAShortWindow_data();
     void elementPanelScrollsOnAShortWindow();
+    void pageScrollsToItsRightPartOnANarrowWindow_data();
+    void pageScrollsToItsRightPartOnANarrowWindow();
     void everyKindAddedWithConsecutiveIndexes();
     void textTilesSetTheFontLabels_data();
     void textTilesSetTheFontLabels();

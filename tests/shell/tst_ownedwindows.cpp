@@ -124,6 +124,8 @@ private slots:
     void measurementMenusStayThroughTheirEntries();
     void noticeFromAContextMenuShowsWithoutFocus();
     void windowsCarryTheProgramsTitle();
+    void toolBarCentredOnItsPaneForEachModel_data();
+    void toolBarCentredOnItsPaneForEachModel();
 
 private:
     // The program's window on screen with the focus.
@@ -148,6 +150,7 @@ void TestOwnedWindows::initTestCase()
     QVERIFY(QDir().mkpath(m_appDir.filePath("Export/Report")));
     QVERIFY(QFile::link(QString(CORVALE_APP_DIR) + "/dll", m_appDir.filePath("dll")));
     QVERIFY(QFile::link(QString(CORVALE_APP_DIR) + "/config/tpform", m_appDir.filePath("config/tpform")));
+    QVERIFY(QFile::link(QString(CORVALE_APP_DIR) + "/cfg", m_appDir.filePath("cfg")));
     QVERIFY(QFile::link(QString(CORVALE_APP_DIR) + "/libcorvale_sim.so", m_appDir.filePath("libcorvale_sim.so")));
     AppSettings::SetApplicationDirectory(m_appDir.path());
     AppSettings::WriteAllDefaults();
@@ -501,6 +504,55 @@ void TestOwnedWindows::windowsCarryTheProgramsTitle()
     m_pDesktop->Click(Centre(m_pWindow->findChild<QPushButton*>("btnAppClose")));
     QVERIFY(WaitUntil([&bDone] { return bDone && !QApplication::activeModalWidget(); }));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+}
+
+void TestOwnedWindows::toolBarCentredOnItsPaneForEachModel_data()
+{
+    QTest::addColumn<QString>("sScenario");
+    QTest::addColumn<int>("nWidth");
+    QTest::newRow("VX310, four buttons") << "default.json" << 202;
+    QTest::newRow("VQ72, four buttons") << "vq72.json" << 202;
+    QTest::newRow("VX310Max, five buttons") << "vx310max.json" << 250;
+}
+
+// The camera tool bar stands centred over its pane, whatever its width, after every change of the page's layout.
+void TestOwnedWindows::toolBarCentredOnItsPaneForEachModel()
+{
+    QFETCH(QString, sScenario);
+    QFETCH(int, nWidth);
+    SimTestHost::UseScenarioFile(QString(CORVALE_SOURCE_DIR) + "/sim/scenarios/" + sScenario);
+    const auto restoreScenario = qScopeGuard(
+        [] { SimTestHost::UseScenarioFile(QString(CORVALE_SOURCE_DIR) + "/sim/scenarios/default.json"); });
+    m_pWindow = LivePage();
+    auto* pPage = m_pWindow->findChild<QOnlineAnalysisWidget*>();
+    QVideoViewWidget* pPane = pPage->GetVideoView();
+    auto* pToolBar = m_pWindow->findChild<QVideoMenuDialog*>();
+    QVERIFY(WaitUntil([pToolBar, nWidth] { return pToolBar->width() == nWidth; }));
+    // Where the window system has the tool bar, against the pane's centre.
+    const auto fnOffCentre = [pPane, pToolBar] {
+        return pToolBar->geometry().center().x() - pPane->mapToGlobal(pPane->rect().center()).x();
+    };
+    const auto fnCentred = [&] { return pToolBar->isVisible() && qAbs(fnOffCentre()) <= 1; };
+    QVERIFY2(WaitUntil(fnCentred), qPrintable(QString("%1 px off centre when shown").arg(fnOffCentre())));
+
+    const struct {
+        const char* pszChange;
+        std::function<void()> fnChange;
+    } changes[] = {
+        {"device column hidden", [&] { m_pDesktop->Click(Centre(pPane->findChild<QPushButton*>("btnScaleLeft"))); }},
+        {"device column shown", [&] { m_pDesktop->Click(Centre(pPane->findChild<QPushButton*>("btnScaleLeft"))); }},
+        {"maximised", [&] { m_pDesktop->Click(Centre(m_pWindow->findChild<QPushButton*>("btnAppMax"))); }},
+        {"compare view", [&] { m_pDesktop->Click(Centre(m_pWindow->findChild<QLabel*>("labelOnlineContrast"))); }},
+        {"restored", [&] { m_pDesktop->Click(Centre(m_pWindow->findChild<QPushButton*>("btnAppMax"))); }},
+    };
+    for (const auto& change : changes) {
+        const QRect paneBefore(pPane->mapToGlobal(QPoint(0, 0)), pPane->size());
+        change.fnChange();
+        QVERIFY2(WaitUntil([&] { return QRect(pPane->mapToGlobal(QPoint(0, 0)), pPane->size()) != paneBefore; }),
+                 change.pszChange);
+        QVERIFY2(WaitUntil(fnCentred),
+                 qPrintable(QString("%1 px off centre after: %2").arg(fnOffCentre()).arg(change.pszChange)));
+    }
 }
 
 CORVALE_DESKTOP_TEST_MAIN(TestOwnedWindows)

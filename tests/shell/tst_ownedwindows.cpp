@@ -23,6 +23,7 @@
 #include "QSettingListWidget.h"
 #include "QVideoViewWidget.h"
 #include "ShownWindow.h"
+#include "SingleApplication.h"
 #include "SimTestHost.h"
 #include "ToastTip.h"
 
@@ -32,6 +33,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QScopeGuard>
@@ -126,6 +128,8 @@ private slots:
     void windowsCarryTheProgramsTitle();
     void toolBarCentredOnItsPaneForEachModel_data();
     void toolBarCentredOnItsPaneForEachModel();
+    void secondStartBringsTheToolBarBack_data();
+    void secondStartBringsTheToolBarBack();
 
 private:
     // The program's window on screen with the focus.
@@ -555,5 +559,61 @@ void TestOwnedWindows::toolBarCentredOnItsPaneForEachModel()
     }
 }
 
-CORVALE_DESKTOP_TEST_MAIN(TestOwnedWindows)
+void TestOwnedWindows::secondStartBringsTheToolBarBack_data()
+{
+    QTest::addColumn<QString>("sMinimise");
+    QTest::newRow("window shown") << "";
+    QTest::newRow("minimised by the title bar") << "title bar";
+    QTest::newRow("minimised by the window manager") << "window manager";
+}
+
+// A second start of the program shows the first one's window, the live page's camera tool bar above it.
+void TestOwnedWindows::secondStartBringsTheToolBarBack()
+{
+    QFETCH(QString, sMinimise);
+    m_pWindow = LivePage();
+    auto* pApp = static_cast<SingleApplication*>(qApp);
+    pApp->setMainWidget(m_pWindow.get());
+    const auto forget = qScopeGuard([pApp] { pApp->setMainWidget(nullptr); });
+    const WId main = DesktopWindows::WindowOf(m_pWindow.get());
+    const QVideoMenuDialog* pToolBar = m_pWindow->findChild<QVideoMenuDialog*>();
+    const WId toolBar = DesktopWindows::WindowOf(pToolBar);
+    if (sMinimise == "title bar")
+        m_pDesktop->Click(Centre(m_pWindow->findChild<QPushButton*>("btnAppMin")));
+    else if (!sMinimise.isEmpty())
+        m_pDesktop->Minimise(main);
+    if (!sMinimise.isEmpty())
+        QVERIFY(WaitUntil([&] { return m_pDesktop->States(main).contains(kHidden) && !pToolBar->isVisible(); }));
+
+    // The second start finds this process, the first instance, which main made; it shows nothing itself.
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    second.setProcessEnvironment(env);
+    second.start(CORVALE_EXE, QStringList());
+    QVERIFY(second.waitForStarted());
+    QVERIFY(WaitUntil([&second] { return second.state() == QProcess::NotRunning; }));
+    QCOMPARE(second.exitCode(), 0);
+
+    QVERIFY2(WaitUntil([&] {
+                 return m_pDesktop->IsOnScreen(main) && pToolBar->isVisible() && m_pDesktop->IsOnScreen(toolBar);
+             }),
+             "the camera tool bar did not come back");
+    QVERIFY(m_pDesktop->SyncWithWindowManager());
+    QVERIFY(m_pDesktop->StackingIndex(toolBar) > m_pDesktop->StackingIndex(main));
+}
+
+// The test process is the program's first instance, as main makes it, with its socket name and lock in a folder
+// of this run: a second start of the program finds it there.
+int main(int argc, char** argv)
+{
+    DesktopTestDisplay::Choose();
+    QTemporaryDir instanceFolder;
+    qputenv("TMPDIR", instanceFolder.path().toLocal8Bit());
+    SingleApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestOwnedWindows test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_ownedwindows.moc"

@@ -87,6 +87,18 @@ bool WriteFile(const QString& sPath, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// The turn code a photo file stores, -1 when it cannot be read.
+int StoredTurn(const QString& sPath)
+{
+    QImage image;
+    QByteArray plane(ThermalPhotoFile::kTempDataSize, '\0');
+    QString sItemJson;
+    PhotoParamInfo info;
+    if (!ThermalPhotoFile::ParsePhotoFile(sPath, image, reinterpret_cast<uint8_t*>(plane.data()), sItemJson, info))
+        return -1;
+    return info.photo_rotate;
+}
+
 QString NoticeText(const QOfflineAnalysisWidget& page)
 {
     const auto* pLabel = page.GetToastTip()->findChild<QLabel*>(QStringLiteral("labelToastMessage"));
@@ -313,12 +325,7 @@ void OfflinePageTest::backslashIsALetterOfAName()
     m_pPage->slot_btnOfflineTurn();
     m_pPage->slot_btnOfflineSave();
     QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片保存成功"));
-    QImage image;
-    QByteArray plane(ThermalPhotoFile::kTempDataSize, '\0');
-    QString sItemJson;
-    PhotoParamInfo info;
-    QVERIFY(ThermalPhotoFile::ParsePhotoFile(sOwn, image, reinterpret_cast<uint8_t*>(plane.data()), sItemJson, info));
-    QCOMPARE(info.photo_rotate, 2);
+    QCOMPARE(StoredTurn(sOwn), 2);
     QFile fileInFolder(sInFolder);
     QVERIFY(fileInFolder.open(QIODevice::ReadOnly));
     QCOMPARE(fileInFolder.readAll(), inFolder);
@@ -680,12 +687,7 @@ void OfflinePageTest::renameKeepsPlaceAndSaveFollows()
     QCOMPARE(spyRefresh.size(), 1);
     QCOMPARE(spyRefresh.first().first().toString(), QDir::toNativeSeparators(sNewer));
     // The saved photo carries the turn.
-    QImage image;
-    QByteArray plane(ThermalPhotoFile::kTempDataSize, '\0');
-    QString sItemJson;
-    PhotoParamInfo info;
-    QVERIFY(ThermalPhotoFile::ParsePhotoFile(sNewer, image, reinterpret_cast<uint8_t*>(plane.data()), sItemJson, info));
-    QCOMPARE(info.photo_rotate, 1);
+    QCOMPARE(StoredTurn(sNewer), 1);
 }
 
 // ---- Turning, mirroring, comparison, band -------------------------------------------------------------------------

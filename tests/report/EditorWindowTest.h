@@ -14,10 +14,8 @@ private slots:
     void nothingMovesWhileMaximised();
     void titleBarDragMovesTheWindow();
     void elementPanelFolds();
-    void elementPanelScrollsOnAShortWindow_data();
-    void elementPanelScrollsOnAShortWindow();
-    void pageScrollsToItsRightPartOnANarrowWindow_data();
-    void pageScrollsToItsRightPartOnANarrowWindow();
+    void smallScreenReachesPanelAndPage_data();
+    void smallScreenReachesPanelAndPage();
     void everyKindAddedWithConsecutiveIndexes();
     void textTilesSetTheFontLabels_data();
     void textTilesSetTheFontLabels();

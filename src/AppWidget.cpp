@@ -334,9 +334,11 @@ void AppWidget::HandleMoveAndResize(QObject* pObject, QEvent* pEvent)
     auto* pMouseEvent = static_cast<QMouseEvent*>(pEvent);
 
     if (eType == QEvent::MouseButtonPress) {
-        if (pMouseEvent->button() != Qt::LeftButton)
+        // A press on a button of the title bar or a tool bar is the button's: held off the button, its moves pass
+        // to the title bar, which must neither resize nor move the window for it.
+        if (pMouseEvent->button() != Qt::LeftButton || (pObject != this && pObject != ui->widgetTitle))
             return;
-        CheckResizeRegion(pMouseEvent->pos());
+        CheckResizeRegion(pObject, pMouseEvent->pos());
         if (m_eResizeRegion != WindowFrame::RegionNone) {
             s_bIsResizing = true;
         } else {
@@ -351,7 +353,7 @@ void AppWidget::HandleMoveAndResize(QObject* pObject, QEvent* pEvent)
         setCursor(Qt::ArrowCursor);
     } else {
         if (!s_bIsResizing)
-            CheckResizeRegion(pMouseEvent->pos());
+            CheckResizeRegion(pObject, pMouseEvent->pos());
         if (m_bIsMax) {
             m_eResizeRegion = WindowFrame::RegionNone;
             setCursor(Qt::ArrowCursor);
@@ -370,9 +372,11 @@ void AppWidget::HandleMoveAndResize(QObject* pObject, QEvent* pEvent)
     }
 }
 
-void AppWidget::CheckResizeRegion(QPoint point)
+void AppWidget::CheckResizeRegion(QObject* pObject, QPoint point)
 {
-    m_eResizeRegion = WindowFrame::RegionAt(point, size());
+    auto* pWidget = qobject_cast<QWidget*>(pObject);
+    const QPoint inWindow = pWidget && pWidget != this ? pWidget->mapTo(this, point) : point;
+    m_eResizeRegion = WindowFrame::RegionAt(inWindow, size());
 }
 
 void AppWidget::on_btnAppMin_clicked()

@@ -151,7 +151,8 @@ private:
     void SetButtonAvailable(QPushButton* pButton, ModeToolBar::Button eButton, bool bIsAvailable);
     void SetActionAvailable(const ActionLabel& action, bool bIsAvailable);
     void HandleMoveAndResize(QObject* pObject, QEvent* pEvent);
-    void CheckResizeRegion(QPoint point);
+    // The region of the event's position, which is in the coordinates of pObject (the window or a child of it).
+    void CheckResizeRegion(QObject* pObject, QPoint point);
 
     Ui::AppWidget* ui;
     QVBoxLayout* m_pMainWindowLayout = nullptr;

@@ -1,7 +1,5 @@
 #include "AnalysisFileNames.h"
 
-#include <QDir>
-
 namespace AnalysisFileNames {
 
 namespace {
@@ -25,12 +23,5 @@ bool IsPhotoName(const QString& sName) { return ContainsAny(sName, kPhotoNameMar
 bool IsVideoName(const QString& sName) { return ContainsAny(sName, kVideoNameMarks); }
 
 bool IsPhotoPath(const QString& sPath) { return ContainsAny(sPath, kPhotoPathMarks); }
-
-QString NormalisedPath(const QString& sPath)
-{
-    QString sNormalised = sPath;
-    sNormalised.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return QDir::toNativeSeparators(sNormalised);
-}
 
 } // namespace AnalysisFileNames

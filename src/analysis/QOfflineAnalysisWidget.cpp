@@ -4,6 +4,7 @@
 
 #include "AnalysisFileNames.h"
 #include "AppLog.h"
+#include "LibraryFiles.h"
 #include "MaskLayerDialog.h"
 #include "PublicDefsData.h"
 #include "Q3DAnalysisDialog.h"
@@ -346,7 +347,7 @@ void QOfflineAnalysisWidget::slot_setSelectFileByOfflineAnalysis(QStringList lis
     const int nFiles = qMin(listFilePath.size(), listFileName.size());
     for (int i = 0; i < nFiles; ++i) {
         const QString& sName = listFileName.at(i);
-        const QString sPath = AnalysisFileNames::NormalisedPath(listFilePath.at(i));
+        const QString sPath = LibraryFiles::ComparablePath(listFilePath.at(i));
         if (AnalysisFileNames::IsPhotoName(sName)) {
             if (!IsListed(m_photo, sPath) && !listNewPhotoPath.contains(sPath)) {
                 listNewPhotoPath << sPath;
@@ -769,7 +770,7 @@ void QOfflineAnalysisWidget::slot_resetAnalysisFileByDelete(QStringList listFile
 {
     for (const QString& sFilePath : listFilePath) {
         FileList& list = ListOfPath(sFilePath);
-        const int nKey = FindRecord(list, AnalysisFileNames::NormalisedPath(sFilePath));
+        const int nKey = FindRecord(list, LibraryFiles::ComparablePath(sFilePath));
         if (nKey < 0)
             continue;
         const bool bOnScreen = m_nCurrentTab == (list.bIsVideo ? 1 : 0);
@@ -798,8 +799,8 @@ void QOfflineAnalysisWidget::slot_resetAnalysisFileByReName(QString sCurFilePath
 {
     Q_UNUSED(sSrcFileName)
     FileList& list = ListOfPath(sSrcFilePath);
-    const QString sSrc = AnalysisFileNames::NormalisedPath(sSrcFilePath);
-    const QString sCur = AnalysisFileNames::NormalisedPath(sCurFilePath);
+    const QString sSrc = LibraryFiles::ComparablePath(sSrcFilePath);
+    const QString sCur = LibraryFiles::ComparablePath(sCurFilePath);
     const int nKey = FindRecord(list, sSrc);
     if (nKey < 0)
         return;
@@ -1153,7 +1154,7 @@ void QOfflineAnalysisWidget::LoadContrastFile(QStringList listFilePath, QStringL
         return;
     const QString& sName = listFileName.first();
     if (AnalysisFileNames::IsPhotoName(sName)) {
-        const QString sPath = AnalysisFileNames::NormalisedPath(listFilePath.first());
+        const QString sPath = LibraryFiles::ComparablePath(listFilePath.first());
         if (!IsReadablePhoto(sPath)) {
             LogUnreadablePhoto(sPath);
             PlaceNoticeOverPane(tr("图片加载失败"));
@@ -1230,7 +1231,7 @@ void QOfflineAnalysisWidget::slot_btnOfflineSave()
     if (bSaved) {
         emit signal_refreshDocument(sPath);
         if (AnalysisFileNames::IsPhotoPath(sPath)) {
-            const int nKey = FindRecord(m_photo, AnalysisFileNames::NormalisedPath(sPath));
+            const int nKey = FindRecord(m_photo, LibraryFiles::ComparablePath(sPath));
             if (nKey >= 0) {
                 const OfflineFileRecord& record = m_photo.mapFile[nKey];
                 if (auto* pTile = qobject_cast<QFileItemWidget*>(m_photo.pList->itemWidget(record.item)))

@@ -135,12 +135,7 @@ void WriteDocumentPaths(const QStringList& listPath)
 
 QString NativePath(const QString& sPath) { return QDir::toNativeSeparators(sPath); }
 
-QString ComparablePath(const QString& sPath)
-{
-    QString sComparable = QDir::fromNativeSeparators(sPath);
-    sComparable.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return sComparable;
-}
+QString ComparablePath(const QString& sPath) { return QDir::cleanPath(QDir::fromNativeSeparators(sPath)); }
 
 bool IsSamePath(const QString& sPath1, const QString& sPath2)
 {

@@ -89,7 +89,8 @@ void WriteDocumentPaths(const QStringList& listPath);
 
 // A path in this platform's separators.
 [[nodiscard]] QString NativePath(const QString& sPath);
-// A path as it is compared: every separator, "\" or "/", as "/".
+// A path as it is kept and compared: Qt's own form, the platform's separators as "/", cleaned. Where "\" separates
+// no folders (as on Linux) it is a letter of a name and stays one: "c\d.png" is a file beside a folder "c".
 [[nodiscard]] QString ComparablePath(const QString& sPath);
 [[nodiscard]] bool IsSamePath(const QString& sPath1, const QString& sPath2);
 

@@ -65,6 +65,11 @@ void QEditorPhotoItem::ResetImage()
     m_pPhotoWidget->ResetImage();
 }
 
+bool QEditorPhotoItem::ShowsPicture() const
+{
+    return m_pPhotoWidget->CurrentPage() == QEditorPhotoItemWidget::kPicturePage;
+}
+
 QEditorPhotoItemWidget::PhotoItemType QEditorPhotoItem::GetPhotoType() const
 {
     return m_eType;

@@ -27,6 +27,8 @@ public:
     QImage GetImage() const;
     // Shows the placeholder again; picture and path stay.
     void ResetImage();
+    // Whether the picture is shown rather than the placeholder: a picture kept after ResetImage is not shown.
+    bool ShowsPicture() const;
     QEditorPhotoItemWidget::PhotoItemType GetPhotoType() const;
     QEditorPhotoItemWidget* GetPhotoWidget() const;
 

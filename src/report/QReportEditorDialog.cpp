@@ -136,8 +136,10 @@ void QReportEditorDialog::InitWindow()
     connect(ui->listWidgetFileListByReportEditor, &QExportReportListWidget::signal_rightButtonClicked, this,
             &QReportEditorDialog::slot_listWidgetFileListByReportEditor_itemRightClicked);
 
-    ui->scrollAreaEditByReportEditor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A window narrower than a page (a small laptop screen) scrolls to the page's right part.
+    ui->scrollAreaEditByReportEditor->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ui->scrollAreaEditByReportEditor->style()->polish(ui->scrollAreaEditByReportEditor->verticalScrollBar());
+    ui->scrollAreaEditByReportEditor->style()->polish(ui->scrollAreaEditByReportEditor->horizontalScrollBar());
     m_pageMap.clear();
 
     ui->textEditTitleByTitleSetting->setWordWrapMode(QTextOption::WrapAnywhere);
@@ -1072,7 +1074,7 @@ bool QReportEditorDialog::EmptyPhoto(QEditorPhotoItem* pPhoto)
 {
     if (!pPhoto)
         return false;
-    const bool bShowedPicture = pPhoto->GetPhotoWidget()->CurrentPage() == QEditorPhotoItemWidget::kPicturePage;
+    const bool bShowedPicture = pPhoto->ShowsPicture();
     pPhoto->ResetImage();
     return bShowedPicture;
 }

@@ -223,7 +223,7 @@ void QReportGraphicsView::MarkModified()
 
 ReportFlowLayout::Metrics QReportGraphicsView::FlowMetrics() const
 {
-    return {m_contentRect, kColumnGap, kRowGap};
+    return {m_contentRect, kColumnGap, kRowGap, ReportPageGeometry::ContentRect(kTopMargin).height()};
 }
 
 QPointF QReportGraphicsView::NextControlPosition(const QSizeF& size, bool& bOverflow) const
@@ -1013,7 +1013,8 @@ ReportFileCodec::PageRecord QReportGraphicsView::PageToRecord(ReportFileType eMo
     page.nNumber = m_nIndex;
     if (m_ePageKind == HeaderPage && eMode == ReportFileKind) {
         page.header.sTitle = m_pTitleItem->GetText();
-        page.header.logo = m_pLogoItem->GetImage();
+        // A logo the user deleted shows the placeholder but keeps its picture: what is written is what is shown.
+        page.header.logo = m_pLogoItem->ShowsPicture() ? m_pLogoItem->GetImage() : QImage();
     }
     for (const ControlPositionInfo& info : m_vControls)
         page.controls.append(ControlToRecord(info, eMode));

@@ -6,13 +6,27 @@
 
 namespace ReportFlowLayout {
 
+namespace {
+
+// Whether a control of the height, placed at y, leaves the page.
+bool Leaves(bool bFirst, qreal y, qreal height, const Metrics& metrics)
+{
+    if (y + height <= metrics.contentRect.bottom())
+        return false;
+    return !bFirst || height <= metrics.laterPageHeight;
+}
+
+} // namespace
+
 QPointF NextControlPosition(const QVector<QRectF>& placed, const QSizeF& size, const Metrics& metrics,
                             bool& bOverflow)
 {
     bOverflow = false;
     const QRectF& content = metrics.contentRect;
-    if (placed.isEmpty())
+    if (placed.isEmpty()) {
+        bOverflow = Leaves(true, content.top(), size.height(), metrics);
         return content.topLeft();
+    }
 
     const QRectF& last = placed.last();
     const qreal room = content.width() - (last.width() + last.x() - content.left());
@@ -26,7 +40,7 @@ QPointF NextControlPosition(const QVector<QRectF>& placed, const QSizeF& size, c
             rowHeight = std::max(rowHeight, r.height());
     }
     const qreal y = last.y() + rowHeight + metrics.rowGap;
-    bOverflow = y + size.height() > content.bottom();
+    bOverflow = Leaves(false, y, size.height(), metrics);
     return QPointF(content.left(), y);
 }
 
@@ -44,7 +58,7 @@ Placement Place(const QVector<QSizeF>& sizes, const Metrics& metrics)
             y += rowHeight + metrics.rowGap;
             rowHeight = 0;
         }
-        if (i > 0 && y + size.height() > content.bottom()) {
+        if (Leaves(i == 0, y, size.height(), metrics)) {
             placement.nFirstExceeded = i;
             break;
         }

@@ -47,8 +47,6 @@ constexpr int kTitleElideReserve = 21;
 
 // The camera toolbar sits over the pane's lower edge; the popups open above it.
 constexpr int kVideoMenuBottomGap = 80;
-constexpr int kVideoMenuHalfWidth = 101;
-constexpr int kVideoMenuMovedBottom = 178;
 constexpr int kPopupOverlap = 37;
 constexpr int kPopupOverlapRecording = -11;
 
@@ -894,10 +892,9 @@ void QVideoViewWidget::PlaceVideoMenu()
 void QVideoViewWidget::slot_moveApp(QPoint point)
 {
     Q_UNUSED(point)
-    if (!m_pVideoMenu)
-        return;
-    const QPoint posPane = mapToGlobal(QPoint(0, 0));
-    m_pVideoMenu->move(posPane.x() + width() / 2 - kVideoMenuHalfWidth, posPane.y() + height() - kVideoMenuMovedBottom);
+    // Centred on the tool bar's own width, which its photo mode button changes.
+    if (m_pVideoMenu)
+        PlaceVideoMenu();
 }
 
 void QVideoViewWidget::SetFusionParams(bool bIsShowPhotoMode, int nPhotoModeType, int nMinDisparity,

@@ -259,8 +259,8 @@ void DocumentOpsTest::renameCancelledOrRecorded()
     Button(host, "btnReName")->click();
     QCOMPARE(FilesOnDisk(host.PhotoFolder()), QStringList{"A.png"});
 
-    // The file being recorded keeps its name, whatever separators the recording path has.
-    const RecordingGuard recording(QString(QDir(host.PhotoFolder()).filePath("A.png")).replace('/', '\\'));
+    // The file being recorded keeps its name, however its path is spelled.
+    const RecordingGuard recording(QDir(host.PhotoFolder()).path() + "//./A.png");
     Button(host, "btnReName")->click();
     QCOMPARE(host.ToastText(), QString("重命名失败，正在录像中，文件被占用，请停止录像后再重命名"));
     QCOMPARE(FilesOnDisk(host.PhotoFolder()), QStringList{"A.png"});
@@ -331,6 +331,28 @@ void DocumentOpsTest::deleteWithRecordedFile()
     QVERIFY(host.Cell(IndexOf(host, "b.png"))->IsSelected());
     QVERIFY(Button(host, "btnReName")->isEnabled());
     QCOMPARE(host.CountLabel()->text(), QString("2个项目 选中1个项目"));
+}
+
+// "\" separates no folders here: "c\d.png" is a file of its own, and a recording in a folder "c" named "d.png" is
+// another. The photo goes, and the notice names it as it is.
+void DocumentOpsTest::deleteOfABackslashName()
+{
+    PageHost host;
+    QVERIFY(OpenWithFiles(host, {"c\\d.png", "e.png"}));
+    const QDir folder(host.PhotoFolder());
+    QVERIFY(folder.mkdir("c"));
+    QVERIFY(WriteFile(folder.filePath("c/d.png"), ThermalPhoto()));
+    Select(host, "c\\d.png");
+    const RecordingGuard recording(folder.filePath("c/d.png"));
+    QSignalSpy spyDeleted(&host.Page(), &QDocumentWidget::signal_resetAnalysisFileByDelete);
+    host.AnswerNextBox(true);
+    Button(host, "btnDeleteFile")->click();
+    QCOMPARE(host.ToastText(), QString("删除成功"));
+    QCOMPARE(FilesOnDisk(host.PhotoFolder()), QStringList{"e.png"});
+    QVERIFY(QFile::exists(folder.filePath("c/d.png")));
+    QCOMPARE(spyDeleted.count(), 1);
+    QCOMPARE(spyDeleted.at(0).at(0).toStringList(),
+             QStringList{QDir::fromNativeSeparators(host.PhotoFolder()) + "/c\\d.png"});
 }
 
 void DocumentOpsTest::deleteErrors_data()

@@ -26,6 +26,7 @@ private slots:
     void boxPlacement();
 
     void deleteWithRecordedFile();
+    void deleteOfABackslashName();
     void deleteErrors_data();
     void deleteErrors();
     void deleteCancelled();

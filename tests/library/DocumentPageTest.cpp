@@ -359,8 +359,8 @@ void DocumentPageTest::refreshNotices()
     QVERIFY(WritePhotos(dir, 1, 2));
     host.Page().slot_refreshDocument("/elsewhere/photo02.png");
     QVERIFY(!host.Page().findChild<QFutureWatcherBase*>()->isRunning());
-    // Paths of the analysis pages may come with either separator.
-    host.Page().slot_refreshDocument(QString(dir.filePath("photo02.png")).replace('/', '\\'));
+    // A path of the analysis pages is compared cleaned.
+    host.Page().slot_refreshDocument(dir.path() + "//./photo02.png");
     QVERIFY(host.WaitForCount(3));
 }
 

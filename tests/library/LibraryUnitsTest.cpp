@@ -331,8 +331,10 @@ void LibraryUnitsTest::comparablePaths_data()
     QTest::addColumn<QString>("sPath2");
     QTest::addColumn<bool>("bSame");
     QTest::newRow("same") << "/a/b.png" << "/a/b.png" << true;
-    QTest::newRow("backslashes") << "\\a\\b.png" << "/a/b.png" << true;
-    QTest::newRow("mixed") << "/a\\b.png" << "\\a/b.png" << true;
+    QTest::newRow("extra separators and dots") << "/a//./c/../b.png" << "/a/b.png" << true;
+    // "\" separates no folders here: "a\b.png" is a file of its own, not b.png in a folder a.
+    QTest::newRow("backslash is a letter") << "/x/a\\b.png" << "/x/a/b.png" << false;
+    QTest::newRow("backslashes stay") << "/x/a\\b.png" << "/x/a\\b.png" << true;
     QTest::newRow("case differs") << "/a/B.png" << "/a/b.png" << false;
     QTest::newRow("other file") << "/a/c.png" << "/a/b.png" << false;
 }

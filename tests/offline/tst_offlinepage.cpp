@@ -87,6 +87,18 @@ bool WriteFile(const QString& sPath, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// The turn code a photo file stores, -1 when it cannot be read.
+int StoredTurn(const QString& sPath)
+{
+    QImage image;
+    QByteArray plane(ThermalPhotoFile::kTempDataSize, '\0');
+    QString sItemJson;
+    PhotoParamInfo info;
+    if (!ThermalPhotoFile::ParsePhotoFile(sPath, image, reinterpret_cast<uint8_t*>(plane.data()), sItemJson, info))
+        return -1;
+    return info.photo_rotate;
+}
+
 QString NoticeText(const QOfflineAnalysisWidget& page)
 {
     const auto* pLabel = page.GetToastTip()->findChild<QLabel*>(QStringLiteral("labelToastMessage"));
@@ -135,6 +147,7 @@ private slots:
     void startsWithoutFiles();
     void importBatchesAndLoadsTheLast();
     void importAgainListsNothingNew();
+    void backslashIsALetterOfAName();
     void importDuringBatchingListsEveryFileOnce();
     void importTellsFilesApart();
     void videosBatchByThirty();
@@ -280,13 +293,51 @@ void OfflinePageTest::importAgainListsNothingNew()
     Import(listPath);
     QCOMPARE(NoticeText(*m_pPage), QStringLiteral("没有新文件导入"));
     QCOMPARE(m_pPage->PhotoList().pList->count(), 3);
-    // The same files with the other separator are the same files.
-    QStringList listBackslash;
-    for (QString sPath : listPath)
-        listBackslash << sPath.replace(QLatin1Char('/'), QLatin1Char('\\'));
-    Import(listBackslash);
+    // The same files named by another spelling of their paths are the same files.
+    QStringList listSpelled;
+    for (const QString& sPath : listPath)
+        listSpelled << m_pDir->path() + QStringLiteral("//./") + QFileInfo(sPath).fileName();
+    Import(listSpelled);
     QCOMPARE(NoticeText(*m_pPage), QStringLiteral("没有新文件导入"));
     QCOMPARE(m_pPage->PhotoList().pList->count(), 3);
+}
+
+// "\" separates no folders here: "c\d.png" is a photo of its own, beside a folder "c" that holds a "d.png". The
+// page lists both, and loads, saves and forgets the one it is given, never the other.
+void OfflinePageTest::backslashIsALetterOfAName()
+{
+    QVERIFY(QDir(m_pDir->path()).mkdir(QStringLiteral("c")));
+    const QString sOwn = m_pDir->filePath(QStringLiteral("c\\d.png"));
+    const QString sInFolder = m_pDir->filePath(QStringLiteral("c/d.png"));
+    PhotoParamInfo turned = Params();
+    turned.photo_rotate = 1;
+    QVERIFY(WriteFile(sOwn, PhotoBytes(1, turned)));
+    const QByteArray inFolder = PhotoBytes(2, Params());
+    QVERIFY(WriteFile(sInFolder, inFolder));
+
+    Import({sInFolder, sOwn});
+    WaitForPhoto(QStringLiteral("c\\d.png"));
+    QCOMPARE(m_pPage->PhotoList().pList->count(), 2);
+    QCOMPARE(m_pPage->CurrentPhotoFile().path, sOwn);
+    // The turn is the one stored in "c\d.png".
+    QCOMPARE(m_pPage->PhotoSave().photo_rotate, 1);
+
+    m_pPage->slot_btnOfflineTurn();
+    m_pPage->slot_btnOfflineSave();
+    QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片保存成功"));
+    QCOMPARE(StoredTurn(sOwn), 2);
+    QFile fileInFolder(sInFolder);
+    QVERIFY(fileInFolder.open(QIODevice::ReadOnly));
+    QCOMPARE(fileInFolder.readAll(), inFolder);
+
+    // The library's notices name the one file too.
+    const QString sRenamed = m_pDir->filePath(QStringLiteral("e\\d.png"));
+    QVERIFY(QFile::rename(sOwn, sRenamed));
+    m_pPage->slot_resetAnalysisFileByReName(sRenamed, QStringLiteral("e\\d.png"), sOwn, QStringLiteral("c\\d.png"));
+    QCOMPARE(m_pPage->CurrentPhotoFile().path, sRenamed);
+    m_pPage->slot_resetAnalysisFileByDelete({sRenamed});
+    QCOMPARE(m_pPage->PhotoList().pList->count(), 1);
+    QCOMPARE(m_pPage->PhotoList().mapFile.first().path, sInFolder);
 }
 
 void OfflinePageTest::importDuringBatchingListsEveryFileOnce()
@@ -636,12 +687,7 @@ void OfflinePageTest::renameKeepsPlaceAndSaveFollows()
     QCOMPARE(spyRefresh.size(), 1);
     QCOMPARE(spyRefresh.first().first().toString(), QDir::toNativeSeparators(sNewer));
     // The saved photo carries the turn.
-    QImage image;
-    QByteArray plane(ThermalPhotoFile::kTempDataSize, '\0');
-    QString sItemJson;
-    PhotoParamInfo info;
-    QVERIFY(ThermalPhotoFile::ParsePhotoFile(sNewer, image, reinterpret_cast<uint8_t*>(plane.data()), sItemJson, info));
-    QCOMPARE(info.photo_rotate, 1);
+    QCOMPARE(StoredTurn(sNewer), 1);
 }
 
 // ---- Turning, mirroring, comparison, band -------------------------------------------------------------------------

@@ -65,8 +65,6 @@ private slots:
 
     void fileKinds_data();
     void fileKinds();
-    void normalisedPath_data();
-    void normalisedPath();
 
     void keysGoPastRowsThatCannotBeLoaded_data();
     void keysGoPastRowsThatCannotBeLoaded();
@@ -215,20 +213,6 @@ void OfflineUnitsTest::fileKinds()
     QCOMPARE(AnalysisFileNames::IsPhotoName(sName), bIsPhotoName);
     QCOMPARE(AnalysisFileNames::IsVideoName(sName), bIsVideoName);
     QCOMPARE(AnalysisFileNames::IsPhotoPath(QStringLiteral("/data/") + sName), bIsPhotoPath);
-}
-
-void OfflineUnitsTest::normalisedPath_data()
-{
-    QTest::addColumn<QString>("sPath");
-    QTest::newRow("slashes") << "/data/photos/a.png";
-    QTest::newRow("backslashes") << "\\data\\photos\\a.png";
-    QTest::newRow("mixed") << "/data\\photos/a.png";
-}
-
-void OfflineUnitsTest::normalisedPath()
-{
-    QFETCH(QString, sPath);
-    QCOMPARE(AnalysisFileNames::NormalisedPath(sPath), QDir::toNativeSeparators(QStringLiteral("/data/photos/a.png")));
 }
 
 // ---- Temperature grid ---------------------------------------------------------------------------------------

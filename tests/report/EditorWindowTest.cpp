@@ -2,6 +2,7 @@
 
 #include "QEditorChartItem.h"
 #include "QEditorComboDialog.h"
+#include "QEditorPhotoItem.h"
 #include "QSelectIrPhotoDialog.h"
 #include "QEditorTableItem.h"
 #include "QEditorTextItem.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -125,14 +127,16 @@ void EditorWindowTest::elementPanelFolds()
     QCOMPARE(pPanel->minimumWidth(), 300);
 }
 
-void EditorWindowTest::elementPanelScrollsOnAShortWindow_data()
+void EditorWindowTest::smallScreenReachesPanelAndPage_data()
 {
     QTest::addColumn<QSize>("windowSize");
     QTest::newRow("1366 x 768") << QSize(1366, 768);
     QTest::newRow("1280 x 720") << QSize(1280, 720);
 }
 
-void EditorWindowTest::elementPanelScrollsOnAShortWindow()
+// The element panel's last button and page 1's right part (its logo box among it) are on screen or within reach of
+// a scroll bar the user sees.
+void EditorWindowTest::smallScreenReachesPanelAndPage()
 {
     QFETCH(QSize, windowSize);
     std::unique_ptr<QReportEditorDialog> editor(NewEditor());
@@ -153,6 +157,21 @@ void EditorWindowTest::elementPanelScrollsOnAShortWindow()
     QVERIFY(pArea->viewport()->rect().contains(QRect(pButton->mapTo(pArea->viewport(), QPoint(0, 0)), pButton->size())));
     QVERIFY2(editor->rect().contains(shown), qPrintable(QString("%1,%2 in %3 x %4").arg(shown.x()).arg(shown.y())
                                                            .arg(editor->width()).arg(editor->height())));
+
+    auto* pPageArea = editor->findChild<QScrollArea*>("scrollAreaEditByReportEditor");
+    QWidget* pViewport = pPageArea->viewport();
+    QVERIFY(editor->rect().contains(QRect(pViewport->mapTo(editor.get(), QPoint(0, 0)), pViewport->size())));
+    QReportGraphicsView* pPage = Page(*editor, 1);
+    const QRect logo = pPage->mapFromScene(pPage->GetLogoItem()->sceneBoundingRect()).boundingRect();
+    const auto fnRightEdgeShown = [&] {
+        return pPage->mapTo(pViewport, QPoint(pPage->width(), logo.center().y())).x() <= pViewport->width();
+    };
+    QScrollBar* pBar = pPageArea->horizontalScrollBar();
+    QVERIFY2(fnRightEdgeShown() || pBar->isVisible(), "the page is cut on the right and no scroll bar reaches it");
+    // Dragged to its end, the bar brings the right edge into view.
+    pBar->setValue(pBar->maximum());
+    QVERIFY(fnRightEdgeShown());
+    QVERIFY(pViewport->rect().contains(QRect(pPage->mapTo(pViewport, logo.topLeft()), logo.size())));
 }
 
 void EditorWindowTest::everyKindAddedWithConsecutiveIndexes()

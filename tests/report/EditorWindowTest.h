@@ -14,8 +14,8 @@ private slots:
     void nothingMovesWhileMaximised();
     void titleBarDragMovesTheWindow();
     void elementPanelFolds();
-    void elementPanelScrollsOnAShortWindow_data();
-    void elementPanelScrollsOnAShortWindow();
+    void smallScreenReachesPanelAndPage_data();
+    void smallScreenReachesPanelAndPage();
     void everyKindAddedWithConsecutiveIndexes();
     void textTilesSetTheFontLabels_data();
     void textTilesSetTheFontLabels();

@@ -10,12 +10,14 @@ namespace {
 
 const QRectF kFirstPage(46, 130, 516, 685);
 const QRectF kOtherPage(46, 40, 516, 775);
+// Page 1 below a header title of five lines.
+const QRectF kLongTitlePage(46, 230, 516, 585);
 const QSizeF kPhoto(250, 168);
 const QSizeF kText(516, 35);
 
 Metrics PageMetrics(const QRectF& content)
 {
-    return {content, 16, 40};
+    return {content, 16, 40, kOtherPage.height()};
 }
 
 // The controls of the sizes given, placed one after the other by NextControlPosition.
@@ -56,6 +58,10 @@ void FlowUnitsTest::nextControlPosition_data()
                                                          << QPointF(46, 338) << false;
     QTest::newRow("a photo after a full-width text") << kFirstPage << QVector<QSizeF>{kText} << kPhoto
                                                      << QPointF(46, 205) << false;
+    QTest::newRow("a first control an empty later page holds overflows")
+        << kLongTitlePage << none << QSizeF(516, 685) << QPointF(46, 230) << true;
+    QTest::newRow("a first control taller than any page stays")
+        << kLongTitlePage << none << QSizeF(516, 800) << QPointF(46, 230) << false;
     QTest::newRow("the row's tallest control sets the next row")
         << kFirstPage << QVector<QSizeF>{QSizeF(250, 300), kPhoto} << kPhoto << QPointF(46, 470) << false;
 }
@@ -91,6 +97,10 @@ void FlowUnitsTest::place_data()
                                        << QVector<QPointF>{{46, 40}, {46, 115}, {46, 323}} << -1;
     QTest::newRow("a first control taller than the page stays")
         << kOtherPage << QVector<QSizeF>{QSizeF(516, 900), kPhoto} << QVector<QPointF>{{46, 40}} << 1;
+    QTest::newRow("a first control an empty later page holds leaves page 1")
+        << kLongTitlePage << QVector<QSizeF>{QSizeF(516, 685), kPhoto} << QVector<QPointF>{} << 0;
+    QTest::newRow("a first control taller than a later page stays on page 1")
+        << kLongTitlePage << QVector<QSizeF>{QSizeF(516, 800), kPhoto} << QVector<QPointF>{{46, 230}} << 1;
     QTest::newRow("a later control taller than the page leaves")
         << kOtherPage << QVector<QSizeF>{kPhoto, QSizeF(516, 900)} << QVector<QPointF>{{46, 40}} << 1;
 }

@@ -12,6 +12,9 @@
 
 #include <QGraphicsOpacityEffect>
 #include <QGraphicsTextItem>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -353,6 +356,30 @@ void ImageSlotTest::deletingTheLogoOnAnotherPage()
     QCOMPARE(pLogo->GetPhotoWidget()->CurrentPage(), int(QEditorPhotoItemWidget::LogoPhoto));
     // Page 1's thumbnail no longer shows the logo, though another page is current.
     QCOMPARE(Thumbnail(editor, 0), withoutLogo);
+}
+
+// The element keeps a deleted logo's picture; the report file does not, and the report reopens without it.
+void ImageSlotTest::deletedLogoStaysDeletedAfterReopening()
+{
+    const QString sReport = g_appDir->ReportFolder() + "/logo.tpr";
+    {
+        ScriptedEditor editor;
+        editor.imageFiles = QStringList{Picture("logo.png")};
+        editor.slot_setLogoByAttribute();
+        Button(*Box(editor, "widgetLogoByTitleSetting"), "btndeleteByImageDisplay")->click();
+        QVERIFY(editor.SaveReportFile(sReport, "logo"));
+    }
+    QFile file(sReport);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonArray controls =
+        QJsonDocument::fromJson(file.readAll())["graphicsViewData"][0]["controls"].toArray();
+    QCOMPARE(controls[1]["type"].toInt(), int(HeaderLogoControl));
+    QCOMPARE(controls[1]["imageData"].toString(), QString());
+
+    QReportEditorDialog editor;
+    editor.InitDocument(ReportFileKind, 2, sReport, "logo", "logo");
+    QVERIFY(!ShowsPicture(Page(editor, 1)->GetLogoItem()));
+    QVERIFY(!Box(editor, "widgetLogoByTitleSetting")->HasImage());
 }
 
 void ImageSlotTest::doubleClickChoosesByKind_data()

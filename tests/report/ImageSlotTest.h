@@ -26,6 +26,7 @@ private slots:
 
     void logoBoxBindsPageOnesLogo();
     void deletingTheLogoOnAnotherPage();
+    void deletedLogoStaysDeletedAfterReopening();
     void doubleClickChoosesByKind_data();
     void doubleClickChoosesByKind();
     void irPhotoWithoutSelectionOnlyFillsTheBox();

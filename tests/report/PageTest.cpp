@@ -303,6 +303,27 @@ void PageTest::controlTallerThanAPageStaysAlone()
     QCOMPARE(chain.Indexes(), QVector<QVector<int>>({{}, {2}, {1}}));
 }
 
+// Page 1's only control, a body text as tall as page 1 lets it grow, no longer fits once the header title takes five
+// lines; an empty page 2 holds it, so it goes there whole instead of running off page 1.
+void PageTest::longTitleSendsAFullFirstControlOn()
+{
+    PageChain chain;
+    chain.Page(1)->AddBodyText(1);
+    auto* pText = qobject_cast<QEditorTextItem*>(chain.Page(1)->GetControls().at(0).pElement);
+    // Pasted as the user would: the text is cut where the element reaches its largest height.
+    pText->GetEditor()->setPlainText(QString("line\n").repeated(100));
+    QVERIFY(pText->CurrentSize().height() > 600);
+
+    chain.Page(1)->GetTitleItem()->GetEditor()->setPlainText(QString("title line\n").repeated(4) + "title line");
+    QVERIFY(chain.Page(1)->GetContentRect().height() < pText->CurrentSize().height());
+
+    QCOMPARE(chain.Indexes(), QVector<QVector<int>>({{}, {1}}));
+    QCOMPARE(pText->scene(), chain.Page(2)->graphicsScene());
+    QCOMPARE(pText->pos(), QPointF(46, 40));
+    const ControlPositionInfo info = chain.Page(2)->GetControls().at(0);
+    QVERIFY(info.y + info.size.height() <= chain.Page(2)->GetContentRect().bottom());
+}
+
 void PageTest::titleGrowingMovesTheHeader()
 {
     QReportGraphicsView page(nullptr, 1, true);

@@ -18,6 +18,7 @@ private slots:
     void addedAfterTheSelectedControl();
     void overflowCascadesInOrder();
     void controlTallerThanAPageStaysAlone();
+    void longTitleSendsAFullFirstControlOn();
     void titleGrowingMovesTheHeader();
     void captions();
     void pressSelects_data();

@@ -146,6 +146,8 @@ private slots:
     void hoverShowsTheRegionCursor();
     void titleDragMovesTheWindow();
     void pressOnAWindowButtonNeitherMovesNorResizes();
+    void pressOnAButtonThatSlidesOffIt_data();
+    void pressOnAButtonThatSlidesOffIt();
     void maximiseAndRestore();
     void minimiseReportsTheState();
     void closeQuestionAnsweredNoKeepsTheWindow();
@@ -490,6 +492,53 @@ void TestAppWidget::pressOnAWindowButtonNeitherMovesNorResizes()
     Release(pButton, QPoint(-100, 100));
     QCOMPARE(window.geometry(), QRect(100, 80, 500, 400));
     QCOMPARE(moves.count(), 0);
+}
+
+void TestAppWidget::pressOnAButtonThatSlidesOffIt_data()
+{
+    QTest::addColumn<QString>("sButton");
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<QPoint>("leave");
+
+    // Points in the button's own coordinates; the buttons are 40 x 40, far from the window's edges. Held off the
+    // button, the moves pass from it to the title bar.
+    QTest::newRow("minimise, left edge, off to the left") << "btnAppMin" << QPoint(2, 20) << QPoint(-60, 20);
+    QTest::newRow("minimise, top edge, off to the top") << "btnAppMin" << QPoint(20, 2) << QPoint(20, -12);
+    QTest::newRow("minimise, middle, off below") << "btnAppMin" << QPoint(20, 20) << QPoint(20, 90);
+    QTest::newRow("close, top-left corner, off to the left") << "btnAppClose" << QPoint(3, 3) << QPoint(-30, 3);
+    QTest::newRow("tool-bar button, left edge, off to the left") << "btnOnlineTrack" << QPoint(2, 20)
+                                                                << QPoint(-80, 25);
+}
+
+// A press on a title-bar or tool-bar button that slides off it while held neither resizes nor moves the window.
+void TestAppWidget::pressOnAButtonThatSlidesOffIt()
+{
+    QFETCH(QString, sButton);
+    QFETCH(QPoint, press);
+    QFETCH(QPoint, leave);
+
+    AppWidget window;
+    window.setMinimumSize(200, 150);
+    PlaceWindow(window);
+    window.findChild<QStackedWidget*>("stackedWidgetToolBar")->setCurrentIndex(1);
+    emit window.findChild<MainWindow*>()->signal_setOnlineTitleStatus(true);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect before = window.geometry();
+    auto* pButton = window.findChild<QPushButton*>(sButton);
+    QVERIFY(pButton && pButton->isEnabled() && pButton->isVisible());
+    QSignalSpy moves(&window, &AppWidget::signal_moveApp);
+
+    Press(pButton, press);
+    QVERIFY(pButton->isDown());
+    for (int nStep = 1; nStep <= 4; ++nStep)
+        MoveHeld(pButton, press + (leave - press) * nStep / 4);
+    QVERIFY(!pButton->isDown());
+    QCOMPARE(window.geometry(), before);
+    QCOMPARE(moves.count(), 0);
+    Release(pButton, leave);
+    QCOMPARE(window.geometry(), before);
+    QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
 }
 
 void TestAppWidget::maximiseAndRestore()

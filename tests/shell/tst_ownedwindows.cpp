@@ -24,6 +24,7 @@
 #include "QSettingListWidget.h"
 #include "QVideoViewWidget.h"
 #include "ShownWindow.h"
+#include "SingleApplication.h"
 #include "SimTestHost.h"
 #include "ToastTip.h"
 
@@ -33,6 +34,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QScopeGuard>
@@ -128,6 +130,10 @@ private slots:
     void unplugDuringAnEntryLeavesTheMenusClosed();
     void unplugLeavesAnotherWindowActive_data();
     void unplugLeavesAnotherWindowActive();
+    void toolBarCentredOnItsPaneForEachModel_data();
+    void toolBarCentredOnItsPaneForEachModel();
+    void secondStartBringsTheToolBarBack_data();
+    void secondStartBringsTheToolBarBack();
 
 private:
     // The program's window on screen with the focus.
@@ -152,6 +158,7 @@ void TestOwnedWindows::initTestCase()
     QVERIFY(QDir().mkpath(m_appDir.filePath("Export/Report")));
     QVERIFY(QFile::link(QString(CORVALE_APP_DIR) + "/dll", m_appDir.filePath("dll")));
     QVERIFY(QFile::link(QString(CORVALE_APP_DIR) + "/config/tpform", m_appDir.filePath("config/tpform")));
+    QVERIFY(QFile::link(QString(CORVALE_APP_DIR) + "/cfg", m_appDir.filePath("cfg")));
     QVERIFY(QFile::link(QString(CORVALE_APP_DIR) + "/libcorvale_sim.so", m_appDir.filePath("libcorvale_sim.so")));
     AppSettings::SetApplicationDirectory(m_appDir.path());
     AppSettings::WriteAllDefaults();
@@ -589,5 +596,111 @@ void TestOwnedWindows::unplugLeavesAnotherWindowActive()
     QVERIFY(m_pDesktop->StackingIndex(other) > m_pDesktop->StackingIndex(main));
 }
 
-CORVALE_DESKTOP_TEST_MAIN(TestOwnedWindows)
+void TestOwnedWindows::toolBarCentredOnItsPaneForEachModel_data()
+{
+    QTest::addColumn<QString>("sScenario");
+    QTest::addColumn<int>("nWidth");
+    QTest::newRow("VX310, four buttons") << "default.json" << 202;
+    QTest::newRow("VQ72, four buttons") << "vq72.json" << 202;
+    QTest::newRow("VX310Max, five buttons") << "vx310max.json" << 250;
+}
+
+// The camera tool bar stands centred over its pane, whatever its width, after every change of the page's layout.
+void TestOwnedWindows::toolBarCentredOnItsPaneForEachModel()
+{
+    QFETCH(QString, sScenario);
+    QFETCH(int, nWidth);
+    SimTestHost::UseScenarioFile(QString(CORVALE_SOURCE_DIR) + "/sim/scenarios/" + sScenario);
+    const auto restoreScenario = qScopeGuard(
+        [] { SimTestHost::UseScenarioFile(QString(CORVALE_SOURCE_DIR) + "/sim/scenarios/default.json"); });
+    m_pWindow = LivePage();
+    auto* pPage = m_pWindow->findChild<QOnlineAnalysisWidget*>();
+    QVideoViewWidget* pPane = pPage->GetVideoView();
+    auto* pToolBar = m_pWindow->findChild<QVideoMenuDialog*>();
+    QVERIFY(WaitUntil([pToolBar, nWidth] { return pToolBar->width() == nWidth; }));
+    // Where the window system has the tool bar, against the pane's centre.
+    const auto fnOffCentre = [pPane, pToolBar] {
+        return pToolBar->geometry().center().x() - pPane->mapToGlobal(pPane->rect().center()).x();
+    };
+    const auto fnCentred = [&] { return pToolBar->isVisible() && qAbs(fnOffCentre()) <= 1; };
+    QVERIFY2(WaitUntil(fnCentred), qPrintable(QString("%1 px off centre when shown").arg(fnOffCentre())));
+
+    const struct {
+        const char* pszChange;
+        std::function<void()> fnChange;
+    } changes[] = {
+        {"device column hidden", [&] { m_pDesktop->Click(Centre(pPane->findChild<QPushButton*>("btnScaleLeft"))); }},
+        {"device column shown", [&] { m_pDesktop->Click(Centre(pPane->findChild<QPushButton*>("btnScaleLeft"))); }},
+        {"maximised", [&] { m_pDesktop->Click(Centre(m_pWindow->findChild<QPushButton*>("btnAppMax"))); }},
+        {"compare view", [&] { m_pDesktop->Click(Centre(m_pWindow->findChild<QLabel*>("labelOnlineContrast"))); }},
+        {"restored", [&] { m_pDesktop->Click(Centre(m_pWindow->findChild<QPushButton*>("btnAppMax"))); }},
+    };
+    for (const auto& change : changes) {
+        const QRect paneBefore(pPane->mapToGlobal(QPoint(0, 0)), pPane->size());
+        change.fnChange();
+        QVERIFY2(WaitUntil([&] { return QRect(pPane->mapToGlobal(QPoint(0, 0)), pPane->size()) != paneBefore; }),
+                 change.pszChange);
+        QVERIFY2(WaitUntil(fnCentred),
+                 qPrintable(QString("%1 px off centre after: %2").arg(fnOffCentre()).arg(change.pszChange)));
+    }
+}
+
+void TestOwnedWindows::secondStartBringsTheToolBarBack_data()
+{
+    QTest::addColumn<QString>("sMinimise");
+    QTest::newRow("window shown") << "";
+    QTest::newRow("minimised by the title bar") << "title bar";
+    QTest::newRow("minimised by the window manager") << "window manager";
+}
+
+// A second start of the program shows the first one's window, the live page's camera tool bar above it.
+void TestOwnedWindows::secondStartBringsTheToolBarBack()
+{
+    QFETCH(QString, sMinimise);
+    m_pWindow = LivePage();
+    auto* pApp = static_cast<SingleApplication*>(qApp);
+    pApp->setMainWidget(m_pWindow.get());
+    const auto forget = qScopeGuard([pApp] { pApp->setMainWidget(nullptr); });
+    const WId main = DesktopWindows::WindowOf(m_pWindow.get());
+    const QVideoMenuDialog* pToolBar = m_pWindow->findChild<QVideoMenuDialog*>();
+    const WId toolBar = DesktopWindows::WindowOf(pToolBar);
+    if (sMinimise == "title bar")
+        m_pDesktop->Click(Centre(m_pWindow->findChild<QPushButton*>("btnAppMin")));
+    else if (!sMinimise.isEmpty())
+        m_pDesktop->Minimise(main);
+    if (!sMinimise.isEmpty())
+        QVERIFY(WaitUntil([&] { return m_pDesktop->States(main).contains(kHidden) && !pToolBar->isVisible(); }));
+
+    // The second start finds this process, the first instance, which main made; it shows nothing itself.
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    second.setProcessEnvironment(env);
+    second.start(CORVALE_EXE, QStringList());
+    QVERIFY(second.waitForStarted());
+    QVERIFY(WaitUntil([&second] { return second.state() == QProcess::NotRunning; }));
+    QCOMPARE(second.exitCode(), 0);
+
+    QVERIFY2(WaitUntil([&] {
+                 return m_pDesktop->IsOnScreen(main) && pToolBar->isVisible() && m_pDesktop->IsOnScreen(toolBar);
+             }),
+             "the camera tool bar did not come back");
+    QVERIFY(m_pDesktop->SyncWithWindowManager());
+    QVERIFY(m_pDesktop->StackingIndex(toolBar) > m_pDesktop->StackingIndex(main));
+}
+
+// The test process is the program's first instance, as main makes it, with its socket and lock in a folder of this
+// run (its temporary and runtime folder): a second start of the program finds it there.
+int main(int argc, char** argv)
+{
+    DesktopTestDisplay::Choose();
+    QTemporaryDir instanceFolder;
+    qputenv("TMPDIR", instanceFolder.path().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", instanceFolder.path().toLocal8Bit());
+    SingleApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestOwnedWindows test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_ownedwindows.moc"

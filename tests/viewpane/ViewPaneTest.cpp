@@ -680,8 +680,11 @@ void ViewPaneTest::toolbarPlacement()
     QVERIFY(pMenu->isVisible());
     QCOMPARE(pMenu->pos(), QPoint(posPane.x() + kPaneWidth / 2 - pMenu->width() / 2,
                                   posPane.y() + kPaneHeight - pMenu->height() - 80));
+    // The window moved: the same place.
+    pMenu->move(0, 0);
     pPane->slot_moveApp(QPoint(0, 0));
-    QCOMPARE(pMenu->pos(), QPoint(posPane.x() + kPaneWidth / 2 - 101, posPane.y() + kPaneHeight - 178));
+    QCOMPARE(pMenu->pos(), QPoint(posPane.x() + kPaneWidth / 2 - pMenu->width() / 2,
+                                  posPane.y() + kPaneHeight - pMenu->height() - 80));
     pPane->ShowVideoMenu(false);
     QVERIFY(!pMenu->isVisible());
 }

@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileDialog>
+#include <QHideEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
@@ -381,6 +382,14 @@ void QDocumentWidget::changeEvent(QEvent* event)
         FitEmptyHintHeight();
     }
     QWidget::changeEvent(event);
+}
+
+void QDocumentWidget::hideEvent(QHideEvent* event)
+{
+    // Another page is shown (a minimised window hides its pages spontaneously, and keeps its notices).
+    if (!event->spontaneous())
+        m_pToastTip->slot_dialogHide();
+    QWidget::hideEvent(event);
 }
 
 void QDocumentWidget::FitEmptyHintHeight()

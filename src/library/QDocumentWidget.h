@@ -93,6 +93,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // A notice of the page goes with the page.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // ---- Folders and listing (media library page) ----

@@ -20,6 +20,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QHideEvent>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -605,4 +606,12 @@ void QExportReportWidget::showEvent(QShowEvent* pEvent)
 {
     qDebug() << "showEvent";
     QWidget::showEvent(pEvent);
+}
+
+void QExportReportWidget::hideEvent(QHideEvent* pEvent)
+{
+    // Another page is shown (a minimised window hides its pages spontaneously, and keeps its notices).
+    if (!pEvent->spontaneous())
+        m_pToast->slot_dialogHide();
+    QWidget::hideEvent(pEvent);
 }

@@ -85,6 +85,8 @@ public slots:
 protected:
     void changeEvent(QEvent* pEvent) override;
     void showEvent(QShowEvent* pEvent) override;
+    // A notice of the page goes with the page.
+    void hideEvent(QHideEvent* pEvent) override;
 
 private:
     // The kind of the list page shown; false on an empty page.

@@ -11,6 +11,7 @@
 #include "QServerUser.h"
 #include "QSettingDialog.h"
 #include "TestHttpsServer.h"
+#include "ToastTip.h"
 
 #include <QApplication>
 #include <QDir>
@@ -72,6 +73,8 @@ private slots:
     void startsOnTheLibraryPage();
     void pageSwitching_data();
     void pageSwitching();
+    void noticeGoesWithItsPage_data();
+    void noticeGoesWithItsPage();
     void connectionsAreMade_data();
     void connectionsAreMade();
     void photoGoesToTheLivePageThatAsked();
@@ -265,6 +268,34 @@ const QList<ConnectionCase>& ConnectionCases()
          }},
     };
     return cases;
+}
+
+void TestMainWindow::noticeGoesWithItsPage_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("library") << int(MainWindow::PageDocument);
+    QTest::newRow("reports") << int(MainWindow::PageExportReport);
+}
+
+// A notice the page shows (a refresh, a delete) is gone as soon as another page is shown; it does not stay over
+// that page for the rest of its time.
+void TestMainWindow::noticeGoesWithItsPage()
+{
+    QFETCH(int, page);
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const char* const buttons[] = {"btnDocument", "btnOnlineAnalysis", "btnOfflineAnalysis", "btnExportReport"};
+    Button(window, buttons[page])->click();
+    QWidget* pPage = window.findChild<QStackedWidget*>("stackedWidgetOperate")->widget(page);
+    ToastTip* pNotice = pPage->findChild<ToastTip*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(pNotice);
+    pNotice->setTipMessage("notice", ToastTip::SuccessTip);
+    pNotice->showTip(true);
+    QVERIFY(pNotice->isVisible());
+
+    Button(window, "btnOnlineAnalysis")->click();
+    QVERIFY(!pNotice->isVisible());
 }
 
 void TestMainWindow::connectionsAreMade_data()

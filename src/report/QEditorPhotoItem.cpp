@@ -1,5 +1,7 @@
 #include "QEditorPhotoItem.h"
 
+#include <QFileInfo>
+
 QEditorPhotoItem::QEditorPhotoItem(QEditorPhotoItemWidget::PhotoItemType eType, int nWidth, int nHeight,
                                    QGraphicsItem* parent)
     : QWKGraphicsProxyWidget(parent)
@@ -26,9 +28,7 @@ void QEditorPhotoItem::copyFrom(QWKGraphicsProxyWidget* other)
 
 QString QEditorPhotoItem::text() const
 {
-    QString sPath = m_sPhotoPath;
-    sPath.replace('\\', '/');
-    return sPath.mid(sPath.lastIndexOf('/') + 1);
+    return QFileInfo(m_sPhotoPath).fileName();
 }
 
 void QEditorPhotoItem::SetImage(const QImage& image)

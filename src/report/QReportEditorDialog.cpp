@@ -54,17 +54,11 @@ const char kDeleteIcon[] = ":/icon/image/icon/ExportReport/report_delete.png";
 const char kDeleteDisabledIcon[] = ":/icon/image/icon/ExportReport/report_delete_disable.png";
 const char kEditorLogo[] = ":/logo/image/logo/logo_editor_corvale.png";
 
-// A chosen picture's path with backslashes read as slashes, as the readers take it.
-QString SlashedPath(QString sPath)
-{
-    return sPath.replace('\\', '/');
-}
-
-// The name the document shows for a picture: the text after the last slash of the slashed path.
+// The name the document shows for a picture: its file name. A backslash is a letter of a name here, not a
+// folder's end.
 QString PictureName(const QString& sPath)
 {
-    const QString sSlashed = SlashedPath(sPath);
-    return sSlashed.mid(sSlashed.lastIndexOf('/') + 1);
+    return QFileInfo(sPath).fileName();
 }
 
 } // namespace
@@ -1110,7 +1104,7 @@ void QReportEditorDialog::slot_setIrImageByAttribute()
     record.sPath = sPath;
     record.sName = PictureName(sPath);
     record.pElement = pPhoto;
-    if (!m_pPhotoReader->analysisPhotoData(SlashedPath(sPath), record.image, record.sItemJson, record.sDataJson,
+    if (!m_pPhotoReader->analysisPhotoData(sPath, record.image, record.sItemJson, record.sDataJson,
                                            record.info))
         return;
     const uint8_t* pPlane = m_pPhotoReader->getTempData();
@@ -1130,7 +1124,7 @@ void QReportEditorDialog::slot_setVlImageByAttribute()
         ShowChosenPicture(sPath, ui->widgetVLPhotoByVLImage, QEditorPhotoItemWidget::VlImagePhoto);
     if (!pPhoto)
         return;
-    m_imageInfoMap.insert(pPhoto, ReportImageInfo{sPath, PictureName(sPath), QImage(SlashedPath(sPath))});
+    m_imageInfoMap.insert(pPhoto, ReportImageInfo{sPath, PictureName(sPath), QImage(sPath)});
     ShowBoundPhoto(pPhoto);
 }
 

@@ -10,6 +10,7 @@
 #include "ReportControlType.h"
 #include "ReportTestSupport.h"
 
+#include <QDir>
 #include <QGraphicsOpacityEffect>
 #include <QGraphicsTextItem>
 #include <QJsonArray>
@@ -524,6 +525,46 @@ void ImageSlotTest::visiblePictureIsRecordedAndCleared()
     QVERIFY(!ShowsPicture(PhotoOf(info)));
     QVERIFY(!ControlOf(*Page(editor, 1), info.pElement).bCaptionShown);
     QVERIFY(Thumbnail(editor, 0) != withPicture);
+}
+
+void ImageSlotTest::backslashIsALetterOfAName_data()
+{
+    QTest::addColumn<int>("nType");
+    QTest::newRow("thermal photo") << int(IrPhotoControl);
+    QTest::newRow("visible picture") << int(VlPhotoControl);
+}
+
+// "c\d.png" is one file of the folder, beside a folder "c" holding another "d.png": the element takes the file
+// chosen, under its own name.
+void ImageSlotTest::backslashIsALetterOfAName()
+{
+    QFETCH(int, nType);
+    const bool bIr = nType == IrPhotoControl;
+    QVERIFY(QDir(g_files->path()).mkpath("c"));
+    const QString sChosen = bIr ? ThermalPhoto("c\\d.png") : Picture("c\\d.png", QSize(80, 60));
+    QVERIFY(!sChosen.isEmpty());
+    QVERIFY(!Picture("c/d.png", QSize(30, 20)).isEmpty());
+
+    ScriptedEditor editor;
+    const ControlPositionInfo info = Added(editor, nType);
+    editor.slot_setSelectCtrl(1, info.pElement);
+    if (bIr) {
+        editor.irFiles = QStringList{sChosen};
+        editor.slot_setIrImageByAttribute();
+        const ReportPhotoInfo record = editor.GetPhotoInfoMap().value(info.pElement);
+        QCOMPARE(record.sPath, sChosen);
+        QCOMPARE(record.sName, QString("c\\d.png"));
+        QCOMPARE(record.tempData, PhotoFixtures::Plane());
+    } else {
+        editor.imageFiles = QStringList{sChosen};
+        editor.slot_setVlImageByAttribute();
+        const ReportImageInfo record = editor.GetImageInfoMap().value(info.pElement);
+        QCOMPARE(record.sPath, sChosen);
+        QCOMPARE(record.sName, QString("c\\d.png"));
+        QCOMPARE(record.image.size(), QSize(80, 60));
+    }
+    QCOMPARE(PhotoOf(info)->text(), QString("c\\d.png"));
+    QCOMPARE(ControlOf(*Page(editor, 1), info.pElement).pCaption->toPlainText(), QString("c\\d.png"));
 }
 
 void ImageSlotTest::barChartBindsToAnArea()

@@ -34,6 +34,8 @@ private slots:
     void refusedIrFileStoresNoRecord();
     void cancelledChoiceChangesNothing();
     void visiblePictureIsRecordedAndCleared();
+    void backslashIsALetterOfAName_data();
+    void backslashIsALetterOfAName();
     void barChartBindsToAnArea();
     void areaThePhotoLacksLeavesTheChart();
 };

@@ -1,6 +1,6 @@
 #include "QEditorPhotoItem.h"
 
-#include <QFileInfo>
+#include "PhotoPathName.h"
 
 QEditorPhotoItem::QEditorPhotoItem(QEditorPhotoItemWidget::PhotoItemType eType, int nWidth, int nHeight,
                                    QGraphicsItem* parent)
@@ -28,7 +28,7 @@ void QEditorPhotoItem::copyFrom(QWKGraphicsProxyWidget* other)
 
 QString QEditorPhotoItem::text() const
 {
-    return QFileInfo(m_sPhotoPath).fileName();
+    return PhotoPathName::Of(m_sPhotoPath);
 }
 
 void QEditorPhotoItem::SetImage(const QImage& image)

@@ -13,6 +13,7 @@
 #include "QReportGraphicsView.h"
 #include "QReportPdfFileDialog.h"
 #include "QSelectIrPhotoDialog.h"
+#include "PhotoPathName.h"
 #include "QTipMessageBoxByER.h"
 #include "ReportControlType.h"
 #include "ReportChartAreas.h"
@@ -54,12 +55,6 @@ const char kDeleteIcon[] = ":/icon/image/icon/ExportReport/report_delete.png";
 const char kDeleteDisabledIcon[] = ":/icon/image/icon/ExportReport/report_delete_disable.png";
 const char kEditorLogo[] = ":/logo/image/logo/logo_editor_corvale.png";
 
-// The name the document shows for a picture: its file name. A backslash is a letter of a name here, not a
-// folder's end.
-QString PictureName(const QString& sPath)
-{
-    return QFileInfo(sPath).fileName();
-}
 
 } // namespace
 
@@ -1102,7 +1097,7 @@ void QReportEditorDialog::slot_setIrImageByAttribute()
     ReportPhotoInfo record;
     record.nPhotoIndex = m_nIrPhotoCounter++;
     record.sPath = sPath;
-    record.sName = PictureName(sPath);
+    record.sName = PhotoPathName::Of(sPath);
     record.pElement = pPhoto;
     if (!m_pPhotoReader->analysisPhotoData(sPath, record.image, record.sItemJson, record.sDataJson,
                                            record.info))
@@ -1124,7 +1119,7 @@ void QReportEditorDialog::slot_setVlImageByAttribute()
         ShowChosenPicture(sPath, ui->widgetVLPhotoByVLImage, QEditorPhotoItemWidget::VlImagePhoto);
     if (!pPhoto)
         return;
-    m_imageInfoMap.insert(pPhoto, ReportImageInfo{sPath, PictureName(sPath), QImage(sPath)});
+    m_imageInfoMap.insert(pPhoto, ReportImageInfo{sPath, PhotoPathName::Of(sPath), QImage(sPath)});
     ShowBoundPhoto(pPhoto);
 }
 

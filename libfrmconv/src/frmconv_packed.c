@@ -38,6 +38,20 @@ static inline uint32_t order_word(group_order o)
     return (uint32_t)o.k[0] | (uint32_t)o.k[1] << 8 | (uint32_t)o.k[2] << 16 | (uint32_t)o.k[3] << 24;
 }
 
+/* How far ahead of the stores the destination's lines are asked for, in bytes. A frame that stays in the
+ * second-level cache is bound by the lines on their way into the first: a store that meets a line not yet
+ * there waits for it, so asking for it eight lines early keeps more of them on the way. */
+enum { REORDER_PREFETCH_BYTES = 512 };
+
+/* One cache line of dst: 16 groups from two vectors. */
+static FRMCONV_AVX2 inline void reorder_line_avx2(const uint8_t* src, __m256i mask, uint8_t* dst)
+{
+    const __m256i a = _mm256_loadu_si256((const __m256i*)src);
+    const __m256i b = _mm256_loadu_si256((const __m256i*)(src + 32));
+    _mm256_storeu_si256((__m256i*)dst, _mm256_shuffle_epi8(a, mask));
+    _mm256_storeu_si256((__m256i*)(dst + 32), _mm256_shuffle_epi8(b, mask));
+}
+
 /* Groups [first, groups) in whole vectors from first (where dst meets a cache line); returns where they
  * stop. With edges (src and dst apart), one unaligned vector at each end covers the rest instead of
  * single groups, and all groups are done: *edged is set then. */
@@ -59,12 +73,13 @@ static FRMCONV_AVX2 size_t reorder_avx2(const uint8_t* src, size_t first, size_t
         _mm256_storeu_si256((__m256i*)(dst + 4 * last), _mm256_shuffle_epi8(c, mask));
     }
     size_t i = first;
-    for (; i + 16 <= groups; i += 16) {
-        const __m256i a = _mm256_loadu_si256((const __m256i*)(src + 4 * i));
-        const __m256i b = _mm256_loadu_si256((const __m256i*)(src + 4 * i + 32));
-        _mm256_storeu_si256((__m256i*)(dst + 4 * i), _mm256_shuffle_epi8(a, mask));
-        _mm256_storeu_si256((__m256i*)(dst + 4 * i + 32), _mm256_shuffle_epi8(b, mask));
+    /* The prefetches stay within dst: never a line of someone else's data. */
+    for (; i + 16 + REORDER_PREFETCH_BYTES / 4 <= groups; i += 16) {
+        __builtin_prefetch(dst + 4 * i + REORDER_PREFETCH_BYTES, 1, 3);
+        reorder_line_avx2(src + 4 * i, mask, dst + 4 * i);
     }
+    for (; i + 16 <= groups; i += 16)
+        reorder_line_avx2(src + 4 * i, mask, dst + 4 * i);
     if (i + 8 <= groups) {
         const __m256i a = _mm256_loadu_si256((const __m256i*)(src + 4 * i));
         _mm256_storeu_si256((__m256i*)(dst + 4 * i), _mm256_shuffle_epi8(a, mask));

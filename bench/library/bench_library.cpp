@@ -179,27 +179,44 @@ ListingTimes Median(std::vector<ListingTimes> runs)
     return result;
 }
 
-void ListingOurs(benchmark::State& state)
-{
-    const QString sCount = QStringLiteral("%1个项目").arg(kPhotoCount);
-    std::vector<ListingTimes>& runs = g_ours;
-    for (auto _ : state) {
-        QDocumentWidget page;
+// The page at its form's size, shown, with the widgets the runs look at.
+struct ShownPage {
+    QDocumentWidget page;
+    QListWidget* pGrid = nullptr;
+    QLabel* pCount = nullptr;
+    const QString sListed = QStringLiteral("%1个项目").arg(kPhotoCount);
+    ShownPage()
+    {
         page.resize(1540, 953);
         page.show();
         QCoreApplication::processEvents();
+        pGrid = page.findChild<QListWidget*>(QStringLiteral("listWidgetDocument"));
+        pCount = page.findChild<QLabel*>(QStringLiteral("labelDocumentCount"));
+    }
+    // Opens the photo folder as a click on its row does.
+    void OpenFolder()
+    {
         auto* pFolders = page.findChild<QListWidget*>(QStringLiteral("listWidgetDirectory"));
-        auto* pGrid = page.findChild<QListWidget*>(QStringLiteral("listWidgetDocument"));
-        auto* pCount = page.findChild<QLabel*>(QStringLiteral("labelDocumentCount"));
+        emit pFolders->itemClicked(pFolders->item(0));
+    }
+    // The count line says that every photo is listed.
+    bool IsListed() const { return pCount->text() == sListed; }
+};
+
+void ListingOurs(benchmark::State& state)
+{
+    std::vector<ListingTimes>& runs = g_ours;
+    for (auto _ : state) {
+        ShownPage shown;
         StallWatch watch;
         ListingTimes times;
         watch.Start();
-        emit pFolders->itemClicked(pFolders->item(0));
-        while (pCount->text() != sCount) {
+        shown.OpenFolder();
+        while (!shown.IsListed()) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-            if (times.dFirstCellMs == 0 && pGrid->count() > 0)
+            if (times.dFirstCellMs == 0 && shown.pGrid->count() > 0)
                 times.dFirstCellMs = watch.ElapsedMs();
-            if (times.dFirstScreenMs == 0 && pGrid->count() >= kFirstScreen)
+            if (times.dFirstScreenMs == 0 && shown.pGrid->count() >= kFirstScreen)
                 times.dFirstScreenMs = watch.ElapsedMs();
         }
         watch.Stop();
@@ -252,25 +269,18 @@ bool ScrollToEnd(QListWidget* pGrid)
 // Listing the folder and scrolling through it once, with the resident memory at each stage.
 void MemoryOurs(benchmark::State& state)
 {
-    const QString sCount = QStringLiteral("%1个项目").arg(kPhotoCount);
     for (auto _ : state) {
-        QDocumentWidget page;
-        page.resize(1540, 953);
-        page.show();
-        QCoreApplication::processEvents();
-        auto* pFolders = page.findChild<QListWidget*>(QStringLiteral("listWidgetDirectory"));
-        auto* pGrid = page.findChild<QListWidget*>(QStringLiteral("listWidgetDocument"));
-        auto* pCount = page.findChild<QLabel*>(QStringLiteral("labelDocumentCount"));
+        ShownPage shown;
         ListingMemory memory;
         // Memory that earlier runs freed goes back to the system first: reused, it would hide what the page
         // takes.
         malloc_trim(0);
         memory.dBeforeKb = ResidentKb();
-        emit pFolders->itemClicked(pFolders->item(0));
-        while (pCount->text() != sCount)
+        shown.OpenFolder();
+        while (!shown.IsListed())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         memory.dListedKb = ResidentKb();
-        if (!ScrollToEnd(pGrid)) {
+        if (!ScrollToEnd(shown.pGrid)) {
             state.SkipWithError("the grid did not reach its end");
             return;
         }

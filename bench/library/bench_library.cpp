@@ -4,6 +4,11 @@
 // the listing and every grid row made in the GUI thread at once, with the first screen's thumbnails decoded
 // there too. The photos are hard links to one photo of the live page's size, so that the folder is large in
 // names and small on disk. The goal: the GUI thread is never held longer than 50 ms while the listing fills.
+//
+// Then the memory the page holds for such a folder: the process's resident memory before the folder is opened,
+// once it is listed, and once the grid has been scrolled to its end step by step as a user would (every photo
+// has had its cell by then), per photo. The goal: a photo costs at most 20 KB of resident memory after the
+// scroll, however large the folder.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -18,9 +23,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <QScrollBar>
+
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <string>
 #include <vector>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "AppSettings.h"
@@ -33,6 +43,8 @@ constexpr int kPhotoCount = 10000;
 constexpr int kFirstScreen = 42;
 // The page answers the user while it fills: the GUI thread is never held longer.
 constexpr double kGoalStallMs = 50;
+// Resident memory a photo may cost once the grid has been scrolled through, whatever the folder's size.
+constexpr double kGoalKbPerPhoto = 20;
 
 // One photo as the live page writes it: a 288 x 384 picture, a shape, the parameters and a plane.
 QByteArray LivePhoto()
@@ -167,27 +179,44 @@ ListingTimes Median(std::vector<ListingTimes> runs)
     return result;
 }
 
-void ListingOurs(benchmark::State& state)
-{
-    const QString sCount = QStringLiteral("%1个项目").arg(kPhotoCount);
-    std::vector<ListingTimes>& runs = g_ours;
-    for (auto _ : state) {
-        QDocumentWidget page;
+// The page at its form's size, shown, with the widgets the runs look at.
+struct ShownPage {
+    QDocumentWidget page;
+    QListWidget* pGrid = nullptr;
+    QLabel* pCount = nullptr;
+    const QString sListed = QStringLiteral("%1个项目").arg(kPhotoCount);
+    ShownPage()
+    {
         page.resize(1540, 953);
         page.show();
         QCoreApplication::processEvents();
+        pGrid = page.findChild<QListWidget*>(QStringLiteral("listWidgetDocument"));
+        pCount = page.findChild<QLabel*>(QStringLiteral("labelDocumentCount"));
+    }
+    // Opens the photo folder as a click on its row does.
+    void OpenFolder()
+    {
         auto* pFolders = page.findChild<QListWidget*>(QStringLiteral("listWidgetDirectory"));
-        auto* pGrid = page.findChild<QListWidget*>(QStringLiteral("listWidgetDocument"));
-        auto* pCount = page.findChild<QLabel*>(QStringLiteral("labelDocumentCount"));
+        emit pFolders->itemClicked(pFolders->item(0));
+    }
+    // The count line says that every photo is listed.
+    bool IsListed() const { return pCount->text() == sListed; }
+};
+
+void ListingOurs(benchmark::State& state)
+{
+    std::vector<ListingTimes>& runs = g_ours;
+    for (auto _ : state) {
+        ShownPage shown;
         StallWatch watch;
         ListingTimes times;
         watch.Start();
-        emit pFolders->itemClicked(pFolders->item(0));
-        while (pCount->text() != sCount) {
+        shown.OpenFolder();
+        while (!shown.IsListed()) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-            if (times.dFirstCellMs == 0 && pGrid->count() > 0)
+            if (times.dFirstCellMs == 0 && shown.pGrid->count() > 0)
                 times.dFirstCellMs = watch.ElapsedMs();
-            if (times.dFirstScreenMs == 0 && pGrid->count() >= kFirstScreen)
+            if (times.dFirstScreenMs == 0 && shown.pGrid->count() >= kFirstScreen)
                 times.dFirstScreenMs = watch.ElapsedMs();
         }
         watch.Stop();
@@ -196,6 +225,70 @@ void ListingOurs(benchmark::State& state)
         runs.push_back(times);
     }
     Report(state, Median(runs));
+}
+
+// The process's resident memory in KB (VmRSS), 0 when it cannot be read.
+double ResidentKb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string sLine;
+    while (std::getline(status, sLine)) {
+        if (sLine.rfind("VmRSS:", 0) == 0)
+            return std::stod(sLine.substr(6));
+    }
+    return 0;
+}
+
+struct ListingMemory {
+    double dBeforeKb = 0;
+    double dListedKb = 0;
+    double dScrolledKb = 0;
+    double PerPhotoListedKb() const { return (dListedKb - dBeforeKb) / kPhotoCount; }
+    double PerPhotoScrolledKb() const { return (dScrolledKb - dBeforeKb) / kPhotoCount; }
+};
+ListingMemory g_memory;
+
+// The user's way to the end of the grid: the scroll bar dragged to its end, and again each time the new cells
+// have made the grid longer, until every photo has its cell.
+bool ScrollToEnd(QListWidget* pGrid)
+{
+    QScrollBar* pBar = pGrid->verticalScrollBar();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (pGrid->count() < kPhotoCount) {
+        if (elapsed.hasExpired(600000))
+            return false;
+        QCoreApplication::processEvents();
+        if (pBar->value() != pBar->maximum())
+            pBar->setValue(pBar->maximum());
+    }
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// Listing the folder and scrolling through it once, with the resident memory at each stage.
+void MemoryOurs(benchmark::State& state)
+{
+    for (auto _ : state) {
+        ShownPage shown;
+        ListingMemory memory;
+        // Memory that earlier runs freed goes back to the system first: reused, it would hide what the page
+        // takes.
+        malloc_trim(0);
+        memory.dBeforeKb = ResidentKb();
+        shown.OpenFolder();
+        while (!shown.IsListed())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        memory.dListedKb = ResidentKb();
+        if (!ScrollToEnd(shown.pGrid)) {
+            state.SkipWithError("the grid did not reach its end");
+            return;
+        }
+        memory.dScrolledKb = ResidentKb();
+        g_memory = memory;
+    }
+    state.counters["listed_kb_per_photo"] = g_memory.PerPhotoListedKb();
+    state.counters["scrolled_kb_per_photo"] = g_memory.PerPhotoScrolledKb();
 }
 
 // Everything in the GUI thread at once: the folder listed, a row for every photo, the first screen's
@@ -231,6 +324,34 @@ void ListingPlain(benchmark::State& state)
     Report(state, Median(runs));
 }
 
+void PrintListing(const ListingTimes& ours, const ListingTimes& plain)
+{
+    std::printf("\nlisting 10,000 photos (medians of all iterations)\n");
+    std::printf("                             ours      plain   plain/ours\n");
+    const auto row = [](const char* pName, double dOurs, double dPlain) {
+        std::printf("%-22s %9.1f ms %7.1f ms %8.2f\n", pName, dOurs, dPlain, dOurs > 0 ? dPlain / dOurs : 0.0);
+    };
+    row("first cell", ours.dFirstCellMs, plain.dFirstCellMs);
+    row("first screen", ours.dFirstScreenMs, plain.dFirstScreenMs);
+    row("whole listing", ours.dListedMs, plain.dListedMs);
+    row("longest stall", ours.dLongestStallMs, plain.dLongestStallMs);
+    std::printf("longest stall of ours: %.1f ms (goal: at most %.0f ms) %s\n", ours.dLongestStallMs, kGoalStallMs,
+                ours.dLongestStallMs <= kGoalStallMs ? "met" : "NOT MET");
+}
+
+void PrintMemory(const ListingMemory& memory)
+{
+    std::printf("\nresident memory of the page, 10,000 photos (from %.0f MB before the folder was opened)\n",
+                memory.dBeforeKb / 1024);
+    std::printf("after the listing:           %7.0f MB, %6.1f KB per photo\n", memory.dListedKb / 1024,
+                memory.PerPhotoListedKb());
+    std::printf("after a scroll to the end:   %7.0f MB, %6.1f KB per photo\n", memory.dScrolledKb / 1024,
+                memory.PerPhotoScrolledKb());
+    std::printf("memory per photo after the scroll: %.1f KB (goal: at most %.0f KB) %s\n",
+                memory.PerPhotoScrolledKb(), kGoalKbPerPhoto,
+                memory.PerPhotoScrolledKb() <= kGoalKbPerPhoto ? "met" : "NOT MET");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -248,20 +369,20 @@ int main(int argc, char** argv)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3)
         ->UseRealTime();
+    // Once, whatever the repetitions asked for: the scroll makes a cell for every photo.
+    benchmark::RegisterBenchmark("memory_10000_photos/ours", MemoryOurs)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(1)
+        ->UseRealTime();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     const ListingTimes ours = Median(g_ours), plain = Median(g_plain);
-    std::printf("\nlisting 10,000 photos (medians of all iterations)\n");
-    std::printf("                             ours      plain   plain/ours\n");
-    const auto row = [](const char* pName, double dOurs, double dPlain) {
-        std::printf("%-22s %9.1f ms %7.1f ms %8.2f\n", pName, dOurs, dPlain, dOurs > 0 ? dPlain / dOurs : 0.0);
-    };
-    row("first cell", ours.dFirstCellMs, plain.dFirstCellMs);
-    row("first screen", ours.dFirstScreenMs, plain.dFirstScreenMs);
-    row("whole listing", ours.dListedMs, plain.dListedMs);
-    row("longest stall", ours.dLongestStallMs, plain.dLongestStallMs);
-    std::printf("longest stall of ours: %.1f ms (goal: at most %.0f ms) %s\n", ours.dLongestStallMs, kGoalStallMs,
-                ours.dLongestStallMs <= kGoalStallMs ? "met" : "NOT MET");
+    if (!g_ours.empty() || !g_plain.empty())
+        PrintListing(ours, plain);
+    if (g_memory.dScrolledKb > 0)
+        PrintMemory(g_memory);
     benchmark::Shutdown();
     return 0;
 }
+

@@ -1,9 +1,13 @@
 // One tick of a recording as the view pane runs it every 40 ms: the camera view's scene (a live thermal picture
 // with shapes and their labels) rendered into an RGB32 picture, converted to YUV 4:2:0 and encoded by the
-// recorder into its MP4 file. Beside it the same render followed by a plain FFmpeg recorder: the same conversion,
-// the same encoder settings and the same MP4 file written as it goes, by the library's own calls (its file is
-// compared with ours byte for byte once). Then plain encoders at the libx264 presets a user might pick instead,
-// which throw their packets away: plain timings.
+// recorder into its MP4 file. A recording is 50 ticks, opened before the first and finished after the last inside
+// the timing (ours then rewrites its fragmented file as a standard MP4, which the finish waits for), so a tick's
+// time holds a fiftieth of the set-up and of the finish. Beside it the same render followed by a plain FFmpeg
+// recorder: the same conversion and encoder settings, its packets written into a standard MP4 as they come, the
+// library's own calls. Once before timing both record the same ticks and their files are compared as a player
+// reads them: every packet of the video (its bytes, times and key flag) and the frame count and duration the
+// container states. Then plain encoders at the libx264 presets a user might pick instead, which throw their
+// packets away: plain timings.
 //
 // The goal is a quarter of one core at 25 frames per second: 10 ms of CPU per tick, counted over every thread
 // of the process (libx264 encodes on threads of its own). The counter "core%" is that share; "ms_cpu" the CPU
@@ -24,6 +28,7 @@
 
 #include <SimScene.h>
 
+#include "FfmpegPointers.h"
 #include "QCameraGraphicsView.h"
 #include "RecorderThread.h"
 
@@ -35,7 +40,10 @@ extern "C" {
 
 namespace {
 
+// Pictures of the simulated camera, and ticks of one recording.
 constexpr int kPictures = 50;
+// Recordings of one repetition.
+constexpr int kRecordings = 5;
 constexpr double kTickMs = 40.0;
 // A quarter of one core at 25 pictures a second.
 constexpr double kGoalCpuMs = kTickMs / 4;
@@ -85,8 +93,8 @@ std::unique_ptr<QCameraGraphicsView> MakeView()
 }
 
 // What a user would write with FFmpeg alone: the recorder's conversion (full-range output) and encoder settings at
-// a libx264 preset, and, given a path, its MP4 file in fragments written as they are complete; without one the
-// packets are thrown away.
+// a libx264 preset, and, given a path, a standard MP4 file (the muxer's defaults) that the destructor finishes;
+// without one the packets are thrown away.
 class PlainEncoder {
 public:
     explicit PlainEncoder(const char* pszPreset, const QString& sPath = QString())
@@ -117,10 +125,8 @@ public:
             m_pStream->time_base = m_pEncoder->time_base;
             avcodec_parameters_from_context(m_pStream->codecpar, m_pEncoder);
             avio_open(&m_pOutput->pb, path.constData(), AVIO_FLAG_WRITE);
-            av_dict_set(&pOptions, "movflags", "frag_keyframe+empty_moov+delay_moov+default_base_moof", 0);
-            av_dict_set(&pOptions, "flush_packets", "1", 0);
-            avformat_write_header(m_pOutput, &pOptions);
-            av_dict_free(&pOptions);
+            if (avformat_write_header(m_pOutput, nullptr) < 0)
+                std::fprintf(stderr, "the plain recorder cannot write %s\n", path.constData());
         }
         m_pScaler = sws_getContext(RecorderThread::kWidth, RecorderThread::kHeight, AV_PIX_FMT_BGRA,
                                    RecorderThread::kWidth, RecorderThread::kHeight, AV_PIX_FMT_YUV420P, SWS_BILINEAR,
@@ -190,56 +196,134 @@ private:
     int64_t m_nPts = 0;
 };
 
-// Runs ticks: a new camera picture (not timed, it comes with the frame), then fnTick on the rendered scene.
-void RunTicks(benchmark::State& state, QCameraGraphicsView& view, const std::function<void(const QImage&)>& fnTick)
+// One way of recording: opened on a file, given the rendered ticks, finished.
+class Recording {
+public:
+    virtual ~Recording() = default;
+    // False when the recording cannot be set up.
+    virtual bool Open(const QString& sPath) = 0;
+    virtual void Encode(const QImage& image) = 0;
+    virtual void Finish() = 0;
+};
+
+class OurRecording : public Recording {
+public:
+    bool Open(const QString& sPath) override
+    {
+        m_pRecorder = std::make_unique<RecorderThread>();
+        if (!m_pRecorder->InitRecord(sPath))
+            return false;
+        m_pRecorder->BeginRecord();
+        return true;
+    }
+    void Encode(const QImage& image) override { m_pRecorder->slot_encodeFrame(image); }
+    // The recorder's destructor waits for the rewrite of the finished file.
+    void Finish() override { m_pRecorder.reset(); }
+
+private:
+    std::unique_ptr<RecorderThread> m_pRecorder;
+};
+
+// A plain encoder at a preset; given a file it records into it, else its packets are thrown away.
+class PlainRecording : public Recording {
+public:
+    PlainRecording(const char* pszPreset, bool bToFile) : m_pszPreset(pszPreset), m_bToFile(bToFile) {}
+    bool Open(const QString& sPath) override
+    {
+        m_pEncoder = std::make_unique<PlainEncoder>(m_pszPreset, m_bToFile ? sPath : QString());
+        return true;
+    }
+    void Encode(const QImage& image) override { m_pEncoder->Encode(image); }
+    void Finish() override { m_pEncoder.reset(); }
+
+private:
+    const char* m_pszPreset;
+    bool m_bToFile;
+    std::unique_ptr<PlainEncoder> m_pEncoder;
+};
+
+// The render alone: nothing is recorded.
+class NoRecording : public Recording {
+public:
+    bool Open(const QString&) override { return true; }
+    void Encode(const QImage& image) override { benchmark::DoNotOptimize(image.constBits()); }
+    void Finish() override {}
+};
+
+// Runs ticks: a new camera picture (not timed, it comes with the frame), then the rendered scene handed to the
+// recording; after every kPictures ticks the recording is finished and the next one opened, both timed. The
+// first opening is not timed, nor the finish of the one left open at the end, which holds no picture.
+void RunTicks(benchmark::State& state, Recording& recording)
 {
+    QTemporaryDir dir;
+    const QString sPath = dir.filePath("bench.mp4");
+    auto pView = MakeView();
+    if (!recording.Open(sPath)) {
+        state.SkipWithError("the recording could not be set up");
+        return;
+    }
     size_t nPicture = 0;
     double dCpuMs = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         const QImage& picture = Pictures()[nPicture++ % Pictures().size()];
-        view.SetImage(picture, picture);
+        pView->SetImage(picture, picture);
         state.ResumeTiming();
         const double dStart = ProcessCpuMs();
-        fnTick(view.GetSceneImage());
+        recording.Encode(pView->GetSceneImage());
+        if (nPicture % kPictures == 0) {
+            recording.Finish();
+            recording.Open(sPath);
+        }
         dCpuMs += ProcessCpuMs() - dStart;
     }
+    recording.Finish();
     const double dPerTick = dCpuMs / std::max<benchmark::IterationCount>(1, state.iterations());
     state.counters["ms_cpu"] = dPerTick;
     state.counters["core%"] = 100.0 * dPerTick / kTickMs;
 }
 
-void TickOurs(benchmark::State& state)
+void Tick(benchmark::State& state, const std::function<std::unique_ptr<Recording>()>& make)
 {
-    QTemporaryDir dir;
-    auto pView = MakeView();
-    RecorderThread recorder;
-    if (!recorder.InitRecord(dir.filePath("bench.mp4"))) {
-        state.SkipWithError("the recorder could not be set up");
-        return;
+    const std::unique_ptr<Recording> pRecording = make();
+    RunTicks(state, *pRecording);
+}
+
+// What a recording holds as a player reads it: every packet of its video in file order (bytes, decoding and
+// presentation times, duration, key flag), then the frame count and the duration its container states. Empty
+// when the file cannot be read.
+std::string RecordingContent(const QString& sPath)
+{
+    AVFormatContext* pRawInput = nullptr;
+    if (avformat_open_input(&pRawInput, QFile::encodeName(sPath).constData(), nullptr, nullptr) < 0)
+        return std::string();
+    const Ffmpeg::Input pInput(pRawInput);
+    const int nStream = avformat_find_stream_info(pRawInput, nullptr) < 0
+                            ? -1
+                            : av_find_best_stream(pRawInput, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    const Ffmpeg::Packet pPacket(av_packet_alloc());
+    if (nStream < 0 || !pPacket)
+        return std::string();
+    std::string sContent;
+    int nPackets = 0;
+    while (av_read_frame(pRawInput, pPacket.get()) >= 0) {
+        if (pPacket->stream_index == nStream) {
+            sContent.append(reinterpret_cast<const char*>(pPacket->data), size_t(pPacket->size));
+            sContent += " dts " + std::to_string(pPacket->dts) + " pts " + std::to_string(pPacket->pts) +
+                        " duration " + std::to_string(pPacket->duration) +
+                        ((pPacket->flags & AV_PKT_FLAG_KEY) ? " key\n" : "\n");
+            ++nPackets;
+        }
+        av_packet_unref(pPacket.get());
     }
-    recorder.BeginRecord();
-    RunTicks(state, *pView, [&recorder](const QImage& image) { recorder.slot_encodeFrame(image); });
-    recorder.FinishRecord();
+    const AVStream* pStream = pRawInput->streams[nStream];
+    return sContent + std::to_string(nPackets) + " packets, the container: " + std::to_string(pStream->nb_frames) +
+           " frames, " + std::to_string(pStream->duration) + " x " + std::to_string(pStream->time_base.num) + "/" +
+           std::to_string(pStream->time_base.den) + " s";
 }
 
-void TickPlain(benchmark::State& state, const char* pszPreset)
-{
-    auto pView = MakeView();
-    PlainEncoder encoder(pszPreset);
-    RunTicks(state, *pView, [&encoder](const QImage& image) { encoder.Encode(image); });
-}
-
-void TickPlainRecorder(benchmark::State& state)
-{
-    QTemporaryDir dir;
-    auto pView = MakeView();
-    PlainEncoder recorder(RecorderThread::kPreset, dir.filePath("plain.mp4"));
-    RunTicks(state, *pView, [&recorder](const QImage& image) { recorder.Encode(image); });
-}
-
-// The files both recorders make of the same rendered ticks, for the one comparison before timing.
-std::string RecordedFile(const std::function<void(const QString&, const std::vector<QImage>&)>& record)
+// Both recordings of the same rendered ticks, compared once before timing.
+void CompareRecordings()
 {
     auto pView = MakeView();
     std::vector<QImage> ticks;
@@ -248,34 +332,20 @@ std::string RecordedFile(const std::function<void(const QString&, const std::vec
         ticks.push_back(pView->GetSceneImage());
     }
     QTemporaryDir dir;
-    const QString sPath = dir.filePath("compared.mp4");
-    record(sPath, ticks);
-    QFile file(sPath);
-    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
-}
-
-void CompareRecorders()
-{
-    const std::string sOurs = RecordedFile([](const QString& sPath, const std::vector<QImage>& ticks) {
-        RecorderThread recorder;
-        recorder.InitRecord(sPath);
-        recorder.BeginRecord();
+    const auto record = [&dir, &ticks](Recording& recording, const char* pszName) {
+        const QString sPath = dir.filePath(QLatin1String(pszName));
+        if (!recording.Open(sPath))
+            return std::string();
         for (const QImage& image : ticks)
-            recorder.slot_encodeFrame(image);
-        recorder.FinishRecord();
-    });
-    const std::string sPlain = RecordedFile([](const QString& sPath, const std::vector<QImage>& ticks) {
-        PlainEncoder recorder(RecorderThread::kPreset, sPath);
-        for (const QImage& image : ticks)
-            recorder.Encode(image);
-    });
-    sidebyside::compare("tick", kPlainRecorder, "288x384", sOurs, sPlain);
-}
-
-void RenderOnly(benchmark::State& state)
-{
-    auto pView = MakeView();
-    RunTicks(state, *pView, [](const QImage& image) { benchmark::DoNotOptimize(image.constBits()); });
+            recording.Encode(image);
+        recording.Finish();
+        return RecordingContent(sPath);
+    };
+    OurRecording ours;
+    PlainRecording plain(RecorderThread::kPreset, true);
+    const std::string sOurs = record(ours, "ours.mp4");
+    const std::string sPlain = record(plain, "plain.mp4");
+    sidebyside::compare("tick", kPlainRecorder, "288x384", sOurs.empty() ? "no recording" : sOurs, sPlain);
 }
 
 } // namespace
@@ -288,19 +358,24 @@ int main(int argc, char** argv)
     av_log_set_level(AV_LOG_ERROR);
     const std::string sSize = "/288x384";
     // The rows run in real time; their CPU column counts every thread of the process, the encoder's own included.
+    // Whole recordings in every repetition.
     const auto timed = [](benchmark::internal::Benchmark* pBenchmark) {
-        pBenchmark->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+        pBenchmark->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(
+            kPictures * kRecordings);
     };
-    timed(benchmark::RegisterBenchmark(("tick/ours" + sSize).c_str(), TickOurs));
-    timed(benchmark::RegisterBenchmark(("tick/" + std::string(kPlainRecorder) + sSize).c_str(), TickPlainRecorder));
+    const auto add = [&timed, &sSize](const std::string& sName, std::function<std::unique_ptr<Recording>()> make) {
+        timed(benchmark::RegisterBenchmark((sName + sSize).c_str(), Tick, make));
+    };
+    add("tick/ours", [] { return std::make_unique<OurRecording>(); });
+    add("tick/" + std::string(kPlainRecorder),
+        [] { return std::make_unique<PlainRecording>(RecorderThread::kPreset, true); });
     for (const char* pszPreset : {"ultrafast", "superfast", "veryfast", "faster", "fast", "medium"})
-        timed(benchmark::RegisterBenchmark(("tick/x264-" + std::string(pszPreset) + sSize).c_str(), TickPlain,
-                                           pszPreset));
-    timed(benchmark::RegisterBenchmark(("render/ours" + sSize).c_str(), RenderOnly));
+        add("tick/x264-" + std::string(pszPreset), [pszPreset] { return std::make_unique<PlainRecording>(pszPreset, false); });
+    add("render/ours", [] { return std::make_unique<NoRecording>(); });
     for (const char* pszPreset : {"ultrafast", "superfast", "veryfast", "faster", "fast", "medium"})
         sidebyside::plain("tick", "x264-" + std::string(pszPreset),
                           "packets thrown away, not written into an MP4 file; presets other than ours encode otherwise");
-    CompareRecorders();
+    CompareRecordings();
     return sidebyside::run(argc, argv, [](const sidebyside::Reporter& reporter) {
         std::printf("\nA recording tick's CPU over every thread of the process (medians)\n");
         const std::map<std::string, double> cpu = reporter.medianCpuTimes();

@@ -38,6 +38,20 @@ static inline uint32_t order_word(group_order o)
     return (uint32_t)o.k[0] | (uint32_t)o.k[1] << 8 | (uint32_t)o.k[2] << 16 | (uint32_t)o.k[3] << 24;
 }
 
+/* How far ahead of the stores the destination's lines are asked for, in bytes. A frame that stays in the
+ * second-level cache is bound by the lines on their way into the first: a store that meets a line not yet
+ * there waits for it, so asking for it eight lines early keeps more of them on the way. */
+enum { REORDER_PREFETCH_BYTES = 512 };
+
+/* One cache line of dst: 16 groups from two vectors. */
+static FRMCONV_AVX2 inline void reorder_line_avx2(const uint8_t* src, __m256i mask, uint8_t* dst)
+{
+    const __m256i a = _mm256_loadu_si256((const __m256i*)src);
+    const __m256i b = _mm256_loadu_si256((const __m256i*)(src + 32));
+    _mm256_storeu_si256((__m256i*)dst, _mm256_shuffle_epi8(a, mask));
+    _mm256_storeu_si256((__m256i*)(dst + 32), _mm256_shuffle_epi8(b, mask));
+}
+
 /* Groups [first, groups) in whole vectors from first (where dst meets a cache line); returns where they
  * stop. With edges (src and dst apart), one unaligned vector at each end covers the rest instead of
  * single groups, and all groups are done: *edged is set then. */
@@ -59,12 +73,13 @@ static FRMCONV_AVX2 size_t reorder_avx2(const uint8_t* src, size_t first, size_t
         _mm256_storeu_si256((__m256i*)(dst + 4 * last), _mm256_shuffle_epi8(c, mask));
     }
     size_t i = first;
-    for (; i + 16 <= groups; i += 16) {
-        const __m256i a = _mm256_loadu_si256((const __m256i*)(src + 4 * i));
-        const __m256i b = _mm256_loadu_si256((const __m256i*)(src + 4 * i + 32));
-        _mm256_storeu_si256((__m256i*)(dst + 4 * i), _mm256_shuffle_epi8(a, mask));
-        _mm256_storeu_si256((__m256i*)(dst + 4 * i + 32), _mm256_shuffle_epi8(b, mask));
+    /* The prefetches stay within dst: never a line of someone else's data. */
+    for (; i + 16 + REORDER_PREFETCH_BYTES / 4 <= groups; i += 16) {
+        __builtin_prefetch(dst + 4 * i + REORDER_PREFETCH_BYTES, 1, 3);
+        reorder_line_avx2(src + 4 * i, mask, dst + 4 * i);
     }
+    for (; i + 16 <= groups; i += 16)
+        reorder_line_avx2(src + 4 * i, mask, dst + 4 * i);
     if (i + 8 <= groups) {
         const __m256i a = _mm256_loadu_si256((const __m256i*)(src + 4 * i));
         _mm256_storeu_si256((__m256i*)(dst + 4 * i), _mm256_shuffle_epi8(a, mask));
@@ -188,11 +203,47 @@ static void swap_rb_scalar(const uint8_t* src, size_t first, size_t last, uint8_
 #define SWAP_RB_IDX(k, i) ((i) % 3 == 0 && (i) < 63 ? (i) + 2 : (i) % 3 == 2 ? (i) - 2 : (i))
 static const uint8_t SWAP_RB_INDEX[64] __attribute__((aligned(64))) = FRMCONV_T64(SWAP_RB_IDX, 0);
 
+/* 64 pixels in three whole registers: output byte 64k + i is source byte SWAP_RB_FROM(64k + i). Registers
+ * 0 and 2 come from two neighbouring source registers each (indexes relative to the first of them); register
+ * 1 from registers 1 and 2, but for its byte 1 (the blue of pixel 21), which is byte 63 of register 0. */
+#define SWAP_RB_FROM(b) (3 * ((b) / 3) + 2 - (b) % 3)
+#define SWAP_RB_OUT0(k, i) SWAP_RB_FROM(i)
+#define SWAP_RB_OUT1(k, i) ((SWAP_RB_FROM(64 + (i)) - 64) & 127)
+#define SWAP_RB_OUT2(k, i) (SWAP_RB_FROM(128 + (i)) - 64)
+static const uint8_t SWAP_RB_GROUP[3][64] __attribute__((aligned(64))) = {
+    FRMCONV_T64(SWAP_RB_OUT0, 0), FRMCONV_T64(SWAP_RB_OUT1, 0), FRMCONV_T64(SWAP_RB_OUT2, 0)
+};
+enum { SWAP_RB_BLUE21 = 1 };
+/* Lines of dst asked for ahead of the stores, as in the 4:2:2 reorders: three steps, 576 bytes. */
+enum { SWAP_RB_PREFETCH_BYTES = 576 };
+
+/* All loads of a step come before its stores, so the in-place case holds. */
 static FRMCONV_AVX512 size_t swap_rb_avx512(const uint8_t* src, size_t pixels, uint8_t* dst)
 {
+    const __m512i out0 = _mm512_load_si512(SWAP_RB_GROUP[0]);
+    const __m512i out1 = _mm512_load_si512(SWAP_RB_GROUP[1]);
+    const __m512i out2 = _mm512_load_si512(SWAP_RB_GROUP[2]);
+    const __m512i blue21 = _mm512_set1_epi8(63);
+    size_t i = 0;
+    for (; i + 64 <= pixels; i += 64) {
+        const uint8_t* s = src + 3 * i;
+        uint8_t* d = dst + 3 * i;
+        if (3 * i + 192 + SWAP_RB_PREFETCH_BYTES <= 3 * pixels) {
+            __builtin_prefetch(d + SWAP_RB_PREFETCH_BYTES, 1, 3);
+            __builtin_prefetch(d + SWAP_RB_PREFETCH_BYTES + 64, 1, 3);
+            __builtin_prefetch(d + SWAP_RB_PREFETCH_BYTES + 128, 1, 3);
+        }
+        const __m512i a = _mm512_loadu_si512(s);
+        const __m512i b = _mm512_loadu_si512(s + 64);
+        const __m512i c = _mm512_loadu_si512(s + 128);
+        const __m512i middle = _mm512_mask_permutexvar_epi8(_mm512_permutex2var_epi8(b, out1, c),
+                                                            (__mmask64)1 << SWAP_RB_BLUE21, blue21, a);
+        _mm512_storeu_si512(d, _mm512_permutex2var_epi8(a, out0, b));
+        _mm512_storeu_si512(d + 64, middle);
+        _mm512_storeu_si512(d + 128, _mm512_permutex2var_epi8(b, out2, c));
+    }
     const __m512i order = _mm512_load_si512(SWAP_RB_INDEX);
     const __mmask64 bytes63 = ~(__mmask64)0 >> 1;
-    size_t i = 0;
     for (; 3 * i + 64 <= 3 * pixels; i += 21)
         _mm512_mask_storeu_epi8(dst + 3 * i, bytes63, _mm512_permutexvar_epi8(order, _mm512_loadu_si512(src + 3 * i)));
     return i;

@@ -1,14 +1,17 @@
 // The grid side of a library view, shared by the media library page and the photo picker: the folder scan on a
 // worker thread, the batched listing into the grid with a gap between batches, and the cells made when the
 // grid is scrolled to its end; a busy flag refuses new work while a listing or a scroll step runs. The view
-// keeps its own slots and says how a cell is made; the folder rows are kept here too.
+// keeps its own slots and says how a cell is made; the folder rows are kept here too. A view may also let the
+// cells far from its view give back what they hold (KeepContentNearView).
 #pragma once
 
 #include <QDir>
 #include <QFutureWatcher>
 #include <QMutex>
+#include <QPointer>
 #include <QSize>
 #include <QVector>
+#include <QWidget>
 
 #include <functional>
 
@@ -45,7 +48,17 @@ public:
     // A scroll step: cells for the next records when nValue is the scroll bar's end and no step runs.
     void ScrollStep(int nValue, const LibraryListing::MakeCell& fnMakeCell);
     // A new row of the grid at the cell size, holding the cell.
-    QListWidgetItem* AppendCell(QWidget* pCell) const;
+    QListWidgetItem* AppendCell(QWidget* pCell);
+
+    // What the cells hold beside their row (their form, their thumbnail): fnRelease gives it back, fnRestore
+    // builds it again and says whether it had to.
+    struct CellContent {
+        std::function<void(QWidget*)> fnRelease;
+        std::function<bool(QWidget*)> fnRestore;
+    };
+    // From now on the cells more than two view heights away from the view give back their content, and those
+    // within one view height get it again (the ones in view first) as the grid scrolls, changes or is resized.
+    void KeepContentNearView(const CellContent& content);
 
     LibraryListing& Listing() { return m_listing; }
     [[nodiscard]] const LibraryListing& Listing() const { return m_listing; }
@@ -56,6 +69,10 @@ public:
     static void AppendFolder(QListWidget* pFolders, QVector<DocumentDirRecord>& vRecords, const QString& sPath);
 
 private:
+    void CheckContent();
+    // The rows whose cells meet the band of viewport rows [nTop, nBottom], as [first, end).
+    std::pair<int, int> RowsWithin(int nTop, int nBottom) const;
+
     QListWidget* m_pGrid;
     LibraryListing m_listing;
     QSize m_cellSize;
@@ -66,4 +83,9 @@ private:
     QFutureWatcher<FileScanResult>* m_pScanWatcher = nullptr;
     QTimer* m_pBatchTimer;
     QMutex m_scrollMutex;
+    CellContent m_content;
+    // Runs CheckContent once the event loop is back, however many changes asked for it meanwhile.
+    QTimer* m_pContentTimer = nullptr;
+    // The cells that hold their content.
+    QVector<QPointer<QWidget>> m_vFullCells;
 };

@@ -19,35 +19,79 @@ constexpr int kNameWidthWithBadge = 140;
 constexpr int kNameWidth = 160;
 constexpr int kNamePixelSize = 13;
 constexpr int kElideMargin = 8;
+// The thumbnail label's size in the form.
+const QSize kImageSize(160, 212);
 
 } // namespace
 
-QDocumentItemWidget::QDocumentItemWidget(QWidget* parent) : QWidget(parent), ui(new Ui::QDocumentItemWidget)
+QDocumentItemWidget::QDocumentItemWidget(QWidget* parent) : QWidget(parent)
 {
-    ui->setupUi(this);
-    for (QWidget* pChild : findChildren<QWidget*>())
-        pChild->setAttribute(Qt::WA_MouseTracking);
+    BuildForm();
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     installEventFilter(this);
-    ui->labelDocumentIsSelected->hide();
-    ui->labelDocumentVideo->hide();
 }
 
 QDocumentItemWidget::~QDocumentItemWidget() { delete ui; }
 
+void QDocumentItemWidget::BuildForm()
+{
+    ui = new Ui::QDocumentItemWidget;
+    ui->setupUi(this);
+    for (QWidget* pChild : findChildren<QWidget*>())
+        pChild->setAttribute(Qt::WA_MouseTracking);
+    // Children made under a cell that is shown already stay hidden unless told.
+    for (QWidget* pChild : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        pChild->show();
+    ui->labelDocumentIsSelected->hide();
+    ui->labelDocumentVideo->hide();
+}
+
+void QDocumentItemWidget::ReleaseContent()
+{
+    if (!ui)
+        return;
+    // The form's widgets are the cell's only children; the form's layout belongs to one of them.
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+    delete ui;
+    ui = nullptr;
+}
+
+bool QDocumentItemWidget::RestoreContent()
+{
+    if (ui)
+        return false;
+    BuildForm();
+    if (m_bHasImage)
+        ShowImage();
+    if (m_bHasName)
+        ShowName();
+    ShowTick(m_bIsSelected);
+    ui->labelDocumentIsSelected->setVisible(m_bIsSelected || underMouse());
+    return true;
+}
+
 void QDocumentItemWidget::SetFileImage(QString sFilePath, bool bIsVideo)
+{
+    m_sImagePath = sFilePath;
+    m_bIsVideo = bIsVideo;
+    m_bHasImage = true;
+    if (ui)
+        ShowImage();
+}
+
+void QDocumentItemWidget::ShowImage()
 {
     QLabel* pLabel = ui->labelDocumentImage;
     QPixmap pixmap;
-    if (bIsVideo) {
+    if (m_bIsVideo) {
         ui->labelDocumentVideo->show();
         QImage frame;
-        if (GetVideoFirstFrame(sFilePath, &frame)) {
+        if (GetVideoFirstFrame(m_sImagePath, &frame)) {
             pixmap = QPixmap::fromImage(frame).scaled(pLabel->size(), Qt::KeepAspectRatioByExpanding,
                                                       Qt::SmoothTransformation);
         }
     } else {
-        pixmap = QPixmap::fromImage(LibraryFiles::LoadPicture(sFilePath, pLabel->size(), Qt::KeepAspectRatio));
+        pixmap = QPixmap::fromImage(LibraryFiles::LoadPicture(m_sImagePath, pLabel->size(), Qt::KeepAspectRatio));
     }
     pLabel->setPixmap(pixmap);
     pLabel->setAlignment(Qt::AlignCenter);
@@ -55,7 +99,7 @@ void QDocumentItemWidget::SetFileImage(QString sFilePath, bool bIsVideo)
 
 bool QDocumentItemWidget::GetVideoFirstFrame(QString sFilePath, QImage* pImage)
 {
-    const QSize box = ui->labelDocumentImage->size();
+    const QSize box = kImageSize;
     QImage image;
     if (!pImage || !VideoFrameReader::ReadFirstFrame(sFilePath, image, [box](QSize frameSize) {
             return VideoFrameReader::CellFrameSize(frameSize, box);
@@ -67,7 +111,17 @@ bool QDocumentItemWidget::GetVideoFirstFrame(QString sFilePath, QImage* pImage)
 
 void QDocumentItemWidget::SetFileName(QString sFileName, bool bIsThermal)
 {
-    ShowFileName(ui->labelTempIcon, ui->labelDocumentName1Part, ui->labelDocumentName2Part, sFileName, bIsThermal);
+    m_sFileName = sFileName;
+    m_bIsThermal = bIsThermal;
+    m_bHasName = true;
+    if (ui)
+        ShowName();
+}
+
+void QDocumentItemWidget::ShowName()
+{
+    ShowFileName(ui->labelTempIcon, ui->labelDocumentName1Part, ui->labelDocumentName2Part, m_sFileName,
+                 m_bIsThermal);
 }
 
 void QDocumentItemWidget::ShowFileName(QLabel* pLabelBadge, QLabel* pLabelFirst, QLabel* pLabelSecond,
@@ -80,8 +134,10 @@ void QDocumentItemWidget::ShowFileName(QLabel* pLabelBadge, QLabel* pLabelFirst,
 
 void QDocumentItemWidget::ResetFileName(QString sFileName, bool bIsThermal)
 {
-    ui->labelDocumentName1Part->clear();
-    ui->labelDocumentName2Part->clear();
+    if (ui) {
+        ui->labelDocumentName1Part->clear();
+        ui->labelDocumentName2Part->clear();
+    }
     SetFileName(sFileName, bIsThermal);
 }
 
@@ -115,7 +171,8 @@ void QDocumentItemWidget::SplitFileName(QLabel* pLabelFirst, QLabel* pLabelSecon
 
 void QDocumentItemWidget::ShowTick(bool bIsSelected)
 {
-    ui->labelDocumentIsSelected->setPixmap(QPixmap(QLatin1String(bIsSelected ? kSelectedIcon : kUnselectedIcon)));
+    if (ui)
+        ui->labelDocumentIsSelected->setPixmap(QPixmap(QLatin1String(bIsSelected ? kSelectedIcon : kUnselectedIcon)));
 }
 
 void QDocumentItemWidget::SetSelected(bool bIsSelected)
@@ -123,7 +180,8 @@ void QDocumentItemWidget::SetSelected(bool bIsSelected)
     m_bIsSelected = bIsSelected;
     ShowTick(m_bIsSelected);
     emit singal_documentItemSelected(m_nIndex, m_bIsSelected);
-    ui->labelDocumentIsSelected->setVisible(m_bIsSelected);
+    if (ui)
+        ui->labelDocumentIsSelected->setVisible(m_bIsSelected);
 }
 
 void QDocumentItemWidget::SetIndex(const int& nIndex) { m_nIndex = nIndex; }
@@ -146,12 +204,14 @@ bool QDocumentItemWidget::eventFilter(QObject* watched, QEvent* event)
 
 void QDocumentItemWidget::enterEvent(QEvent* event)
 {
-    ui->labelDocumentIsSelected->show();
+    if (ui)
+        ui->labelDocumentIsSelected->show();
     QWidget::enterEvent(event);
 }
 
 void QDocumentItemWidget::leaveEvent(QEvent* event)
 {
-    ui->labelDocumentIsSelected->setVisible(m_bIsSelected);
+    if (ui)
+        ui->labelDocumentIsSelected->setVisible(m_bIsSelected);
     QWidget::leaveEvent(event);
 }

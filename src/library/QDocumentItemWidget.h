@@ -1,6 +1,8 @@
 // One cell of the media library's file grid: the thumbnail of a photo or of a video's first frame, the
 // selection tick, the thermal badge and the name on two lines. Presses and double clicks go to the page with
-// the cell's record index.
+// the cell's record index. A cell far from the grid's view gives back its form and thumbnail (ReleaseContent)
+// and builds them again from what it was told (RestoreContent), so that a folder of any size costs little
+// more than its rows.
 #pragma once
 
 #include <QImage>
@@ -34,6 +36,12 @@ public:
     // The first picture of a video at the cell's thumbnail size.
     bool GetVideoFirstFrame(QString sFilePath, QImage* pImage);
 
+    // Deletes the form with its thumbnail; the cell keeps its file, name, selection and index.
+    void ReleaseContent();
+    // Builds the form again as it was; false when it was there.
+    bool RestoreContent();
+    [[nodiscard]] bool HoldsContent() const { return ui != nullptr; }
+
     // The two-line name of the library cells and the picker's tiles: the whole name on the first line when it
     // fits, else the first line as full as it can be and the rest on the second, elided on the right. The
     // widths are the labels' own (fixed) widths.
@@ -53,9 +61,19 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    void BuildForm();
+    void ShowImage();
+    void ShowName();
     void ShowTick(bool bIsSelected);
 
-    Ui::QDocumentItemWidget* ui;
+    Ui::QDocumentItemWidget* ui = nullptr;
     bool m_bIsSelected = false;
     int m_nIndex = 0;
+    // What the form shows, kept while it is given back.
+    QString m_sImagePath;
+    bool m_bIsVideo = false;
+    bool m_bHasImage = false;
+    QString m_sFileName;
+    bool m_bIsThermal = false;
+    bool m_bHasName = false;
 };

@@ -64,6 +64,18 @@ const char* const kMenuStyle = "QMenu{background-color:#262626;border:0px solid 
 
 bool IsWideChar(QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FA5; }
 
+void ReleaseCell(QWidget* pCell)
+{
+    if (auto* pDocumentCell = qobject_cast<QDocumentItemWidget*>(pCell))
+        pDocumentCell->ReleaseContent();
+}
+
+bool RestoreCell(QWidget* pCell)
+{
+    auto* pDocumentCell = qobject_cast<QDocumentItemWidget*>(pCell);
+    return pDocumentCell && pDocumentCell->RestoreContent();
+}
+
 } // namespace
 
 // ---- Construction -----------------------------------------------------------------------------------------
@@ -76,6 +88,8 @@ QDocumentWidget::QDocumentWidget(QWidget* parent)
     m_pGrid = std::make_unique<LibraryGrid>(
         ui->listWidgetDocument, LibraryListing::Rules{kFirstCells, kCellsPerStep, true, kBatchBudgetMs}, kCellSize,
         kGridSpacing, this, [this] { onDirectoryScanFinished(); }, [this] { slot_loadingFileNextBatch(); });
+    // A folder of any size: the cells far from the view keep only their row and what they were told.
+    m_pGrid->KeepContentNearView({&ReleaseCell, &RestoreCell});
     setAttribute(Qt::WA_StyledBackground);
 
     for (QWidget* pChild : findChildren<QWidget*>())

@@ -163,8 +163,8 @@ void RecorderThread::BeginRecord()
 
 void RecorderThread::run()
 {
-    while (m_bRecording)
-        QThread::msleep(kIdleSleepMs);
+    // Ends at once when FinishRecord has already asked it to (QThread keeps that request from start on).
+    exec();
 }
 
 void RecorderThread::slot_encodeFrame(QImage image)
@@ -219,6 +219,7 @@ bool RecorderThread::FinishRecord()
     if (!m_bRecording)
         return true;
     m_bRecording = false;
+    quit();
     wait();
     if (!m_bReady)
         return false;

@@ -1,6 +1,6 @@
 // The recorder of the video player: encodes the pictures the view pane renders into an H.264 MP4 file of
 // 288 x 384 pixels at 25 frames per second. Its slot runs in the GUI thread, called directly for each picture;
-// its own thread only idles until the recording ends.
+// its own thread waits in its event loop, never woken, until the recording ends.
 #pragma once
 
 #include <QImage>
@@ -24,7 +24,6 @@ public:
     static constexpr int kMaxBFrames = 1;
     // The encoder's speed against compression; chosen with the recording benchmark.
     static constexpr char kPreset[] = "veryfast";
-    static constexpr int kIdleSleepMs = 33;
 
     RecorderThread();
     ~RecorderThread() override;
@@ -32,7 +31,7 @@ public:
     // Sets up muxer, encoder, scaler and frame for sPath and writes the file's header. False, with the failing
     // step on the debug stream, when any step fails: the recorder then encodes nothing and its file is removed.
     bool InitRecord(const QString& sPath);
-    // Frame counter 0, recording on, the idle thread started.
+    // Frame counter 0, recording on, the waiting thread started.
     void BeginRecord();
     // Drains the encoder, writes the trailer and closes the file. True when not recording; false when the
     // set-up or any write failed. A whole file with pictures is then rewritten as a standard MP4 on a thread of

@@ -426,8 +426,8 @@ void TestFrmconv::rgbToBgr_data()
 {
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("inPlace");
-    // Counts around the vector steps (5 and 21 pixels), so that steps and tails meet.
-    for (const int n : { 1, 5, 6, 21, 22, 37, 43, 64, 200, 1001 })
+    // Counts around the vector steps (5, 21 and 64 pixels), so that steps and tails meet.
+    for (const int n : { 1, 5, 6, 21, 22, 37, 43, 63, 64, 65, 150, 200, 1001 })
         for (const bool inPlace : { false, true })
             QTest::addRow("%d pixels%s", n, inPlace ? " in place" : "") << n << inPlace;
 }

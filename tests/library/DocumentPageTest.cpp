@@ -95,6 +95,13 @@ QDocumentItemWidget* NewCell(QWidget* pParent, int nIndex)
 
 QLabel* Tick(QDocumentItemWidget* pCell) { return pCell->findChild<QLabel*>("labelDocumentIsSelected"); }
 
+// The thumbnail a cell shows; null when it has none or has given its form back.
+QPixmap Thumbnail(QDocumentItemWidget* pCell)
+{
+    const auto* pLabel = pCell->findChild<QLabel*>("labelDocumentImage");
+    return pLabel ? pLabel->pixmap(Qt::ReturnByValue) : QPixmap();
+}
+
 QList<bool> Ticks(QFileSortDialog& dialog, const char* pList)
 {
     QList<bool> ticks;
@@ -224,6 +231,31 @@ void DocumentPageTest::hundredPhotos()
     QVERIFY(host.ScrollUntilCells(100));
     QCOMPARE(host.CellIndexes(), Range(0, 100));
     QCOMPARE(host.CountLabel()->text(), QString("100个项目"));
+}
+
+// Scrolled to the end of 100 photos, the cells far above the view hold neither form nor thumbnail; scrolled back,
+// they show them again with their name and selection. Every row keeps its cell.
+void DocumentPageTest::farCellsGiveBackTheirContent()
+{
+    PageHost host;
+    QVERIFY(WritePhotos(QDir(host.PhotoFolder()), 100));
+    QVERIFY(host.OpenFolder(0));
+    QVERIFY(host.WaitForCount(100));
+    QVERIFY(!Thumbnail(host.Cell(0)).isNull());
+    QTest::mousePress(host.Cell(0), Qt::LeftButton, {}, QPoint(80, 100));
+    QVERIFY(host.ScrollUntilCells(100));
+
+    QTRY_VERIFY(!host.Cell(0)->HoldsContent());
+    QVERIFY(host.Cell(0)->findChildren<QWidget*>().isEmpty());
+    QVERIFY(!Thumbnail(host.Cell(99)).isNull());
+    QCOMPARE(host.CellIndexes(), Range(0, 100));
+
+    host.Grid()->verticalScrollBar()->setValue(0);
+    QTRY_VERIFY(!Thumbnail(host.Cell(0)).isNull());
+    QVERIFY(!Tick(host.Cell(0))->isHidden());
+    QCOMPARE(host.Cell(0)->findChild<QLabel*>("labelDocumentName1Part")->text(), QString("photo00.png"));
+    QTRY_VERIFY(!host.Cell(99)->HoldsContent());
+    QCOMPARE(host.CountLabel()->text(), QString("100个项目 选中1个项目"));
 }
 
 // An empty folder shows the list page with an empty grid; the count line keeps its text.
@@ -492,6 +524,57 @@ void DocumentPageTest::videoCellWithoutPicture()
     pCell->SetFileImage(sPath, true);
     QVERIFY(pCell->findChild<QLabel*>("labelDocumentImage")->pixmap(Qt::ReturnByValue).isNull());
     QVERIFY(!pCell->findChild<QLabel*>("labelDocumentVideo")->isHidden());
+}
+
+// A cell that gave its form back and builds it again shows what it was last told meanwhile.
+void DocumentPageTest::cellRestoresWhatItWasTold_data()
+{
+    QTest::addColumn<bool>("bIsVideo");
+    QTest::addColumn<bool>("bIsThermal");
+    QTest::addColumn<bool>("bIsSelected");
+    QTest::newRow("thermal photo, selected") << false << true << true;
+    QTest::newRow("plain photo") << false << false << false;
+    QTest::newRow("video") << true << false << false;
+}
+
+void DocumentPageTest::cellRestoresWhatItWasTold()
+{
+    QFETCH(bool, bIsVideo);
+    QFETCH(bool, bIsThermal);
+    QFETCH(bool, bIsSelected);
+    QTemporaryDir dir;
+    const QString sPath = dir.filePath(bIsVideo ? "clip.mp4" : "a.png");
+    const QImage frame = VideoFixtures::QuarterFrame(256, 192, Qt::red, Qt::green, Qt::blue, Qt::yellow);
+    if (bIsVideo)
+        QVERIFY(VideoFixtures::WriteMp4(sPath, {frame, frame, frame}));
+    else
+        QVERIFY(WriteFile(sPath, PhotoFixtures::Png()));
+    QWidget parent;
+    QDocumentItemWidget* pCell = NewCell(&parent, 3);
+    pCell->SetFileImage(sPath, bIsVideo);
+    pCell->SetFileName("a-very-long-name-that-needs-two-lines.png", !bIsThermal);
+    const QPixmap shown = Thumbnail(pCell);
+    QVERIFY(!shown.isNull());
+    parent.show();
+
+    pCell->ReleaseContent();
+    QVERIFY(!pCell->HoldsContent());
+    QVERIFY(Thumbnail(pCell).isNull());
+    pCell->ResetFileName("b.png", bIsThermal);
+    QSignalSpy spySelected(pCell, &QDocumentItemWidget::singal_documentItemSelected);
+    pCell->SetSelected(bIsSelected);
+    QCOMPARE(spySelected.takeFirst(), (QList<QVariant>{3, bIsSelected}));
+
+    QVERIFY(pCell->RestoreContent());
+    QVERIFY(!pCell->RestoreContent());
+    QCOMPARE(Thumbnail(pCell).toImage(), shown.toImage());
+    QCOMPARE(pCell->findChild<QLabel*>("labelDocumentName1Part")->text(), QString("b.png"));
+    QCOMPARE(pCell->findChild<QLabel*>("labelDocumentName2Part")->text(), QString());
+    QCOMPARE(pCell->findChild<QLabel*>("labelTempIcon")->isVisible(), bIsThermal);
+    QCOMPARE(pCell->findChild<QLabel*>("labelDocumentVideo")->isVisible(), bIsVideo);
+    QCOMPARE(pCell->findChild<QLabel*>("labelDocumentImage")->isVisible(), true);
+    QCOMPARE(Tick(pCell)->isVisible(), bIsSelected);
+    QCOMPARE(pCell->IsSelected(), bIsSelected);
 }
 
 // ---- Popups -----------------------------------------------------------------------------------------------

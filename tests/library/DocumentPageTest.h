@@ -18,6 +18,7 @@ private slots:
     void noMenuOnBuiltInFolder();
     void listedNames();
     void hundredPhotos();
+    void farCellsGiveBackTheirContent();
     void emptyFolder();
     void missingFolder();
     void pickerOpensOnCurrentFolder();
@@ -34,6 +35,8 @@ private slots:
     void cellTickFollowsPointer();
     void videoCell();
     void videoCellWithoutPicture();
+    void cellRestoresWhatItWasTold_data();
+    void cellRestoresWhatItWasTold();
     void importTip();
     void sortPopupTicks();
     void sortPopupSignalOrder();

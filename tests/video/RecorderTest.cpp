@@ -1,6 +1,7 @@
 #include "RecorderTest.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
@@ -18,6 +19,32 @@ namespace {
 constexpr int kColourTolerance = 6;
 // What an abrupt end may cost a recording at most.
 constexpr int kSecondsAnEndMayCost = 2;
+
+// The threads of this process with the given name, as /proc/self/task folders.
+QStringList TasksNamed(const QByteArray& name)
+{
+    QStringList listTasks;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& sTask : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(sTask + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name)
+            listTasks << tasks.filePath(sTask);
+    }
+    return listTasks;
+}
+
+// A field of a thread's status file ("State", "voluntary_ctxt_switches"), empty when missing.
+QByteArray TaskStatus(const QString& sTask, const QByteArray& field)
+{
+    QFile status(sTask + QStringLiteral("/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return QByteArray();
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed();
+    }
+    return QByteArray();
+}
 
 // What differs from the recorder's stream (H.264, 288 x 384, 25 frames per second); empty when nothing does.
 QString StreamFault(const Probe& probe)
@@ -175,6 +202,29 @@ void RecordAndKill(const QString& sPath, int nPictures)
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 }
 } // namespace
+
+// The recorder's own thread only waits for the end of the recording: once asleep it is not woken again, however
+// long the recording lasts, and the stop still ends it.
+void RecorderTest::recorderThreadIsNotWokenWhileRecording()
+{
+    const QString sPath = m_dir.filePath("waiting.mp4");
+    QVideoPlayer player(false);
+    QVERIFY(player.StartRecord(sPath));
+    player.slot_encodeFrame(SecondPicture(0));
+    QStringList listTasks;
+    QTRY_VERIFY((listTasks = TasksNamed("RecorderThread")).size() == 1);
+    const QString sTask = listTasks.first();
+    QTRY_VERIFY(TaskStatus(sTask, "State").startsWith('S'));
+    const QByteArray wakes = TaskStatus(sTask, "voluntary_ctxt_switches");
+    QVERIFY(!wakes.isEmpty());
+    // Long enough for several wakes of a thread that polls a flag.
+    QTest::qWait(400);
+    QCOMPARE(TaskStatus(sTask, "voluntary_ctxt_switches"), wakes);
+    player.slot_encodeFrame(SecondPicture(0));
+    QVERIFY(player.StopRecord());
+    QTRY_VERIFY(TasksNamed("RecorderThread").isEmpty());
+    QCOMPARE(ProbeFile(sPath).nFrames, 2);
+}
 
 void RecorderTest::recordingCutOffByAKillKeepsAllButItsLastSeconds()
 {

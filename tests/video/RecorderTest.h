@@ -17,6 +17,7 @@ private slots:
     void failedWriteEndsTheRecording();
     void startingAgainFinishesThePreviousFile();
     void destroyingTheRecorderFinishesTheFile();
+    void recorderThreadIsNotWokenWhileRecording();
     void recordingCutOffByAKillKeepsAllButItsLastSeconds();
     void normalStopWritesDurationAndFrameCountIntoTheHeader();
     void recordingKilledInItsFirstSecondIsRemovedAtStart();

@@ -434,6 +434,7 @@ void QCameraVX320CDuo::CloseDevice()
         std::lock_guard lock(g_liveMutex);
         m_bStreamOpen = false;
     }
+    m_framesInFlight.FreeAll();
     m_nStreamHandle = -1;
     m_calls.USB_Logout(m_nUserId);
     m_nUserId = DuoSdk::kRefusedUserId;
@@ -494,13 +495,26 @@ void QCameraVX320CDuo::OnFrame(const void* pFrameRecord)
         const QImage imageSrc = FrameContract::TurnPicture(colour, kPictureTurn);
         const QImage imageDest = band.bOn ? FrameContract::TurnPicture(isotherm, kPictureTurn) : imageSrc;
 
-        static const QMetaMethod frameSignal = QMetaMethod::fromSignal(&QCameraVX320CDuo::signal_cameraFrameReceived);
-        if (isSignalConnected(frameSignal))
-            emit signal_cameraFrameReceived(imageSrc, imageDest, pTempData.release());
+        uint8_t* pPlane = pTempData.release();
+        m_framesInFlight.Add({pPlane});
+        QMetaObject::invokeMethod(
+            this, [this, imageSrc, imageDest, pPlane] { DeliverFrame(imageSrc, imageDest, pPlane); },
+            Qt::QueuedConnection);
         ++m_nFrameCounter;
     } catch (const std::exception& e) {
         Debug(e.what());
     }
+}
+
+void QCameraVX320CDuo::DeliverFrame(const QImage& imageSrc, const QImage& imageDest, uint8_t* pTempData)
+{
+    if (!m_framesInFlight.Take(pTempData))
+        return;
+    static const QMetaMethod frameSignal = QMetaMethod::fromSignal(&QCameraVX320CDuo::signal_cameraFrameReceived);
+    if (isSignalConnected(frameSignal))
+        emit signal_cameraFrameReceived(imageSrc, imageDest, pTempData);
+    else
+        delete[] pTempData;
 }
 
 void QCameraVX320CDuo::slot_OnTimer()

@@ -14,6 +14,7 @@
 #include "DeviceBase.h"
 #include "DuoRecords.h"
 #include "DuoSdk.h"
+#include "FramesInFlight.h"
 
 #include <QImage>
 #include <QLibrary>
@@ -101,6 +102,10 @@ private:
     // The SDK's stream thread.
     static void StreamCallBack(int nHandle, void* pFrameRecord, void* pUser);
     void OnFrame(const void* pFrameRecord);
+    // In the camera's thread: hands a frame the stream thread made on to whoever is connected now, or frees its
+    // plane. (Whether anyone is connected can change between the stream thread's look and its emission; a plane
+    // emitted to nobody would be lost.)
+    void DeliverFrame(const QImage& imageSrc, const QImage& imageDest, uint8_t* pTempData);
 
     // Run now, or (while another call waits) deferred or refused; writes the line of a refusal.
     Busy Admit(const char* pszCall, std::function<void()> fnLater);
@@ -131,6 +136,8 @@ private:
     DuoRecords::DeviceRecord m_deviceRecord;
     mutable std::mutex m_bandMutex;
     IsothermBand m_band;
+    // Planes on their way from the stream thread to DeliverFrame; freed with the camera when never delivered.
+    FramesInFlight m_framesInFlight;
     std::atomic<int> m_nColorizeType;
     ClockTimer* m_pHeartbeat = nullptr;
     int m_nFrameCount = 1;

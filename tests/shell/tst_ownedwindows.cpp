@@ -1,16 +1,15 @@
 // The program's windows on a desktop with a window manager, as a user meets them: the camera tool bar, the boxes,
 // the full-screen view, the menus, the ruler's markers and the notices belong to the program's window (or the
 // report editor), stay above it, leave and come back with it when it is minimised, keep out of the task list and
-// carry the program's title; a mask dims the windows under a box inside them. The program runs as main builds it, with the
-// simulated VX310 of the default scenario; the user's clicks go through the real pointer, the minimise and the
-// activation through the window manager; each check waits for what the window system did, never for a while.
+// carry the program's title; a mask dims the windows under a box inside them. The program runs as main builds it,
+// with the simulated VX310 of the default scenario; the user's clicks go through the real pointer, the minimise and
+// the activation through the window manager; each check waits for what the window system did, never for a while.
 #include "AppSettings.h"
 #include "AppWidget.h"
 #include "DesktopTestDisplay.h"
 #include "DesktopWindows.h"
 #include "MaskLayerDialog.h"
 #include "PublicDefsData.h"
-#include "QCameraGraphicsView.h"
 #include "QEditorSaveDialog.h"
 #include "QEditorTextItem.h"
 #include "QExportReportMenuDialog.h"
@@ -26,8 +25,9 @@
 #include "QReportGraphicsView.h"
 #include "QRulerItemWidget.h"
 #include "QSettingDialog.h"
-#include "QSettingListWidget.h"
 #include "QVideoMenuDialog.h"
+#include "QCameraGraphicsView.h"
+#include "QSettingListWidget.h"
 #include "QVideoViewWidget.h"
 #include "ReportFileType.h"
 #include "ShownWindow.h"
@@ -159,7 +159,8 @@ QPoint RowCentre(const QListWidget* pList, int nRow)
 // What the screen shows at a point, as a user sees it (no compositing manager runs on this desktop).
 QColor ScreenAt(QPoint globalPos)
 {
-    return QGuiApplication::primaryScreen()->grabWindow(0, globalPos.x(), globalPos.y(), 1, 1).toImage().pixelColor(0, 0);
+    const QPixmap point = QGuiApplication::primaryScreen()->grabWindow(0, globalPos.x(), globalPos.y(), 1, 1);
+    return point.toImage().pixelColor(0, 0);
 }
 
 // A colour under the mask's black.
@@ -579,7 +580,8 @@ void TestOwnedWindows::minimiseWithABoxOpenBringsItBack()
         // window shows itself dimmed (not black, nor an old picture).
         m_pDesktop->Activate(owner);
         bBack = WaitUntil([&] {
-            return std::all_of(shown.cbegin(), shown.cend(), [&](WId window) { return m_pDesktop->IsOnScreen(window); });
+            return std::all_of(shown.cbegin(), shown.cend(),
+                               [&](WId window) { return m_pDesktop->IsOnScreen(window); });
         });
         m_pDesktop->SyncWithWindowManager();
         // Above its window and every other window of the program, the camera tool bar that the window shows again

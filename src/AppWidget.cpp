@@ -5,6 +5,7 @@
 #include "AppLog.h"
 #include "MainWindow.h"
 #include "MaskLayerDialog.h"
+#include "OwnedWindowHints.h"
 #include "ProgramWindowTitles.h"
 #include "PublicDefsData.h"
 #include "QDocumentWidget.h"
@@ -91,6 +92,7 @@ AppWidget::AppWidget(QWidget* parent)
     ui->labelLogo->setPixmap(QPixmap(kLogoPicture));
     setWindowTitle(kWindowTitle);
     ProgramWindowTitles::Install(kWindowTitle);
+    OwnedWindowHints::Install();
 
     InitFrameless();
     InitMainWindow();

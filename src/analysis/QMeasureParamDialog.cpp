@@ -162,7 +162,10 @@ bool QMeasureParamDialog::eventFilter(QObject* watched, QEvent* event)
 
 bool QMeasureParamDialog::event(QEvent* event)
 {
-    if (event->type() == QEvent::Hide && !m_bIsChangingFlags)
+    // Neither its own change of flags nor the window system taking it away with the program's window (minimised
+    // while the custom value's entry runs) closes the list: the menu would turn into a popup again on the empty
+    // desktop.
+    if (event->type() == QEvent::Hide && !m_bIsChangingFlags && !event->spontaneous())
         emit signal_setOpenMenuItemDialogFlag(false);
     return QDialog::event(event);
 }

@@ -1,7 +1,9 @@
 #include "QRulerItemWidget.h"
 
+#include "OwnedWindow.h"
 #include "PublicDefsData.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -21,7 +23,8 @@ QRulerItemWidget::QRulerItemWidget(QWidget* parent, RulerItemWidgetType eType)
     , m_eType(eType)
 {
     SetupUi();
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // A panel of the ruler: dragged with the mouse, never the window with the focus.
+    OwnedWindow::MakePanel(this);
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
@@ -81,6 +84,12 @@ void QRulerItemWidget::mousePressEvent(QMouseEvent* event)
         m_lastGlobalPos = event->globalPos();
     }
     event->accept();
+}
+
+void QRulerItemWidget::keyPressEvent(QKeyEvent* event)
+{
+    // A marker stands for as long as its ruler is in isotherm mode: no key closes it (Escape would, in a dialog).
+    event->ignore();
 }
 
 void QRulerItemWidget::mouseMoveEvent(QMouseEvent* event)

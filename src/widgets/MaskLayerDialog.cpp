@@ -2,120 +2,179 @@
 
 #include "ui_MaskLayerDialog.h"
 
-#include "DesktopCompositing.h"
 #include "OwnedWindow.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
-#include <QScreen>
-#include <QWindow>
+#include <QToolTip>
+
+namespace {
+
+QRect GlobalRect(const QWidget* pWindow)
+{
+    return QRect(pWindow->mapToGlobal(QPoint(0, 0)), pWindow->size());
+}
+
+bool IsMask(const QObject* pObject)
+{
+    return qobject_cast<const MaskLayerDialog*>(pObject) != nullptr;
+}
+
+} // namespace
 
 MaskLayerDialog::MaskLayerDialog(QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::MaskLayerDialog)
 {
     ui->setupUi(this);
-    // A panel of its owner: above the owner's window and under the box that the owner's window owns too (shown
-    // after it), never the window with the focus.
-    OwnedWindow::MakePanel(this);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    // Shown and placed for its callers, never mapped: the windows it covers paint its shade themselves.
+    setAttribute(Qt::WA_DontShowOnScreen);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
     m_pOwnerWindow = OwnedWindow::TopOwner(parent);
-    if (m_pOwnerWindow && m_pOwnerWindow != this)
-        m_pOwnerWindow->installEventFilter(this);
 }
 
 MaskLayerDialog::~MaskLayerDialog()
 {
+    ClearShades();
     delete ui;
 }
 
 void MaskLayerDialog::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (!m_backdrop.isNull())
-        painter.drawPixmap(0, 0, m_backdrop);
     painter.fillRect(rect(), QColor(0, 0, 0, kMaskAlpha));
-}
-
-void MaskLayerDialog::TakeBackdrop()
-{
-    // Without a compositor the window system would show the mask's transparent pixels black, hiding the window
-    // instead of dimming it: the mask then paints, dimmed, what the screen showed under it before it appeared.
-    m_backdrop = QPixmap();
-    if (DesktopCompositing::IsActive())
-        return;
-    QScreen* pScreen = QGuiApplication::screenAt(geometry().center());
-    if (!pScreen)
-        pScreen = screen();
-    if (!pScreen)
-        return;
-    const QPoint at = geometry().topLeft() - pScreen->geometry().topLeft();
-    m_backdrop = pScreen->grabWindow(0, at.x(), at.y(), width(), height());
-}
-
-void MaskLayerDialog::setVisible(bool bVisible)
-{
-    if (!m_bFollowingOwner) {
-        // The caller's word holds; over a minimised window it takes effect when the window comes back.
-        m_bHiddenWithOwner = bVisible && m_pOwnerWindow && m_pOwnerWindow->isMinimized();
-        if (m_bHiddenWithOwner)
-            return;
-    }
-    if (bVisible)
-        OwnedWindow::ForgetMinimised(this);
-    QDialog::setVisible(bVisible);
 }
 
 void MaskLayerDialog::showEvent(QShowEvent* pEvent)
 {
-    // Before the window maps, the screen still shows what lies under it.
-    TakeBackdrop();
-    qApp->installEventFilter(this);
     QDialog::showEvent(pEvent);
+    // A tip would stay over the dimmed window, undimmed, for as long as the box runs.
+    QToolTip::hideText();
+    m_listBoxes.clear();
+    qApp->installEventFilter(this);
+    Anchor();
 }
 
 void MaskLayerDialog::hideEvent(QHideEvent* pEvent)
 {
     qApp->removeEventFilter(this);
-    // Given back to their own windows: a box that shows again later has no mask under it.
-    for (const QPointer<QWidget>& pBox : qAsConst(m_listBoxes)) {
-        if (pBox && pBox->windowHandle() && pBox->parentWidget())
-            pBox->windowHandle()->setTransientParent(pBox->parentWidget()->window()->windowHandle());
-    }
+    ClearShades();
     m_listBoxes.clear();
     QDialog::hideEvent(pEvent);
 }
 
-void MaskLayerDialog::AdoptBox(QObject* pObject)
+void MaskLayerDialog::moveEvent(QMoveEvent* pEvent)
 {
-    auto* pBox = qobject_cast<QWidget*>(pObject);
-    if (!pBox || pBox == this || !pBox->isWindow() || !pBox->isModal() || !pBox->windowHandle()
-        || OwnedWindow::TopOwner(pBox) != m_pOwnerWindow)
-        return;
-    // Window managers keep a window above the one it names as its owner, but order two windows of one owner as
-    // they like (a click on the owner may restack them): a box shown over the mask names the mask, before it maps.
-    pBox->windowHandle()->setTransientParent(windowHandle());
-    m_listBoxes.append(pBox);
+    QDialog::moveEvent(pEvent);
+    if (isVisible())
+        Anchor();
+}
+
+void MaskLayerDialog::resizeEvent(QResizeEvent* pEvent)
+{
+    QDialog::resizeEvent(pEvent);
+    if (isVisible())
+        Anchor();
+}
+
+void MaskLayerDialog::Anchor()
+{
+    if (m_pOwnerWindow) {
+        const QRect window = GlobalRect(m_pOwnerWindow);
+        const QRect mask = geometry();
+        m_anchor = QMargins(mask.left() - window.left(), mask.top() - window.top(), window.right() - mask.right(),
+                            window.bottom() - mask.bottom());
+    }
+    ShadeAll();
+}
+
+void MaskLayerDialog::FollowOwner()
+{
+    const QRect followed = GlobalRect(m_pOwnerWindow).marginsRemoved(m_anchor);
+    if (followed != geometry())
+        setGeometry(followed);
+    ShadeAll();
+}
+
+void MaskLayerDialog::ShadeAll()
+{
+    for (QWidget* pWindow : QApplication::topLevelWidgets())
+        Shade(pWindow);
+}
+
+bool MaskLayerDialog::IsDimmed(QWidget* pWindow) const
+{
+    if (pWindow == this || IsMask(pWindow) || !pWindow->isVisible() || pWindow->windowType() == Qt::ToolTip
+        || pWindow->windowType() == Qt::Desktop)
+        return false;
+    // Another window of the program (the report editor beside the main window) is no part of the one masked.
+    if (m_pOwnerWindow && OwnedWindow::TopOwner(pWindow) != m_pOwnerWindow)
+        return false;
+    // A box and what it owns stay bright: the user answers it.
+    for (QWidget* pOwner = pWindow; pOwner;
+         pOwner = pOwner->parentWidget() ? pOwner->parentWidget()->window() : nullptr) {
+        if (m_listBoxes.contains(pOwner))
+            return false;
+    }
+    return true;
+}
+
+void MaskLayerDialog::Shade(QWidget* pWindow)
+{
+    MaskShade* pShade = nullptr;
+    for (const QPointer<MaskShade>& pEach : qAsConst(m_listShades)) {
+        if (pEach && pEach->parentWidget() == pWindow)
+            pShade = pEach;
+    }
+    const QRect covered = IsDimmed(pWindow) ? MaskShade::CoveredPart(GlobalRect(pWindow), geometry()) : QRect();
+    if (covered.isEmpty()) {
+        delete pShade;
+        m_listShades.removeAll(QPointer<MaskShade>());
+    } else if (pShade) {
+        pShade->setGeometry(covered);
+    } else {
+        m_listShades.append(new MaskShade(pWindow, covered));
+    }
+}
+
+void MaskLayerDialog::ClearShades()
+{
+    for (const QPointer<MaskShade>& pShade : qAsConst(m_listShades))
+        delete pShade;
+    m_listShades.clear();
 }
 
 bool MaskLayerDialog::eventFilter(QObject* pObject, QEvent* pEvent)
 {
-    if (pEvent->type() == QEvent::Show)
-        AdoptBox(pObject);
-    else if (pEvent->type() == QEvent::Hide && m_listBoxes.contains(qobject_cast<QWidget*>(pObject)))
-        ReturnFocus();
-    // The mask leaves with the program's window when that is minimised, by its title bar or by the window manager,
-    // and comes back with it.
-    if (pObject == m_pOwnerWindow && pEvent->type() == QEvent::WindowStateChange) {
-        const bool bOwnerMinimised = m_pOwnerWindow->isMinimized();
-        if (bOwnerMinimised && isVisible()) {
-            FollowOwner(false);
-            m_bHiddenWithOwner = true;
-        } else if (!bOwnerMinimised && m_bHiddenWithOwner) {
-            m_bHiddenWithOwner = false;
-            FollowOwner(true);
-        }
+    if (!pObject->isWidgetType() || !static_cast<QWidget*>(pObject)->isWindow() || IsMask(pObject))
+        return QDialog::eventFilter(pObject, pEvent);
+    auto* pWindow = static_cast<QWidget*>(pObject);
+    switch (pEvent->type()) {
+    case QEvent::Show:
+        // A modal window that shows now is a box over the mask; any other window lies under it.
+        if (pWindow->isModal() && !m_listBoxes.contains(pWindow))
+            m_listBoxes.append(pWindow);
+        Shade(pWindow);
+        break;
+    case QEvent::Hide:
+        // A box that closes; one the window system takes away with its minimised window hides spontaneously.
+        if (!pEvent->spontaneous() && m_listBoxes.contains(pWindow)
+            && OwnedWindow::TopOwner(pWindow) == m_pOwnerWindow)
+            ReturnFocus();
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (pWindow == m_pOwnerWindow)
+            FollowOwner();
+        else
+            Shade(pWindow);
+        break;
+    default:
+        break;
     }
     return QDialog::eventFilter(pObject, pEvent);
 }
@@ -127,11 +186,4 @@ void MaskLayerDialog::ReturnFocus()
     // window takes the focus back, as the owner of a closed dialog does on other systems.
     if (m_pOwnerWindow && m_pOwnerWindow->isVisible() && !m_pOwnerWindow->isMinimized())
         m_pOwnerWindow->activateWindow();
-}
-
-void MaskLayerDialog::FollowOwner(bool bVisible)
-{
-    m_bFollowingOwner = true;
-    setVisible(bVisible);
-    m_bFollowingOwner = false;
 }

@@ -1,10 +1,12 @@
 // The shell's message box, toast notice and mask layer.
 #include "MaskLayerDialog.h"
+#include "MaskShade.h"
 #include "ProgramWindowTitles.h"
 #include "TipMessageBox.h"
 #include "ToastTip.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +35,16 @@ int ExecAndClick(TipMessageBox& box, const QString& sButton)
         }
     });
     return box.exec();
+}
+
+// A window on screen for a mask to lie over.
+const QRect kWindowGeometry(100, 100, 400, 300);
+
+bool ShowAt(QWidget& window, const QRect& geometry)
+{
+    window.setGeometry(geometry);
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
 }
 
 } // namespace
@@ -64,7 +76,12 @@ private slots:
     void toastSecondShowRestartsTheTime();
     void toastHidesOnDeactivation_data();
     void toastHidesOnDeactivation();
-    void maskFollowsItsWindowsMinimise();
+    void maskShadesTheWindowItCovers_data();
+    void maskShadesTheWindowItCovers();
+    void windowsShownUnderTheMask_data();
+    void windowsShownUnderTheMask();
+    void maskKeepsItsPlaceOnItsWindow();
+    void maskShadeDimsWhatItCovers();
     void closedBoxGivesTheFocusBack();
     void windowSystemTitles_data();
     void windowSystemTitles();
@@ -369,24 +386,133 @@ void TestDialogs::toastHidesOnDeactivation()
     QCOMPARE(toast.isVisible(), !hideOnDeactivate);
 }
 
-void TestDialogs::maskFollowsItsWindowsMinimise()
+void TestDialogs::maskShadesTheWindowItCovers_data()
+{
+    // The mask's rectangle and the shade expected in the window, both from the window's top-left corner.
+    QTest::addColumn<QRect>("mask");
+    QTest::addColumn<QRect>("shade");
+    QTest::newRow("the whole window") << QRect(0, 0, 400, 300) << QRect(0, 0, 400, 300);
+    QTest::newRow("a page and the title bar above it") << QRect(50, -30, 300, 200) << QRect(50, 0, 300, 170);
+    QTest::newRow("past every edge") << QRect(-20, -20, 440, 340) << QRect(0, 0, 400, 300);
+    QTest::newRow("beside the window") << QRect(450, 0, 100, 100) << QRect();
+}
+
+void TestDialogs::maskShadesTheWindowItCovers()
+{
+    QFETCH(QRect, mask);
+    QFETCH(QRect, shade);
+    QWidget window;
+    QVERIFY(ShowAt(window, kWindowGeometry));
+    QWidget page(&window);
+    {
+        MaskLayerDialog layer(&page);
+        layer.setGeometry(mask.translated(window.mapToGlobal(QPoint(0, 0))));
+        layer.show();
+        auto* pShade = window.findChild<MaskShade*>();
+        QCOMPARE(pShade ? pShade->geometry() : QRect(), shade);
+        // Over the window's other children, and taking the clicks meant for them.
+        if (pShade) {
+            QCOMPARE(window.children().last(), pShade);
+            QVERIFY(pShade->isVisible() && pShade->testAttribute(Qt::WA_NoMousePropagation));
+            // A child the window makes while dimmed lies under the shade.
+            auto* pLater = new QWidget(&window);
+            pLater->show();
+            QCOMPARE(window.children().last(), pShade);
+        }
+        // Never on the screen itself.
+        QVERIFY(layer.isVisible() && layer.testAttribute(Qt::WA_DontShowOnScreen));
+    }
+    QVERIFY(!window.findChild<MaskShade*>());
+}
+
+void TestDialogs::windowsShownUnderTheMask_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("dimmed");
+    QTest::newRow("a panel of the window") << "panel" << true;
+    QTest::newRow("a modal box") << "box" << false;
+    QTest::newRow("a panel of the box") << "box panel" << false;
+    QTest::newRow("another window of the program") << "other window" << false;
+}
+
+void TestDialogs::windowsShownUnderTheMask()
+{
+    QFETCH(QString, shown);
+    QFETCH(bool, dimmed);
+    QWidget window;
+    QVERIFY(ShowAt(window, kWindowGeometry));
+    MaskLayerDialog mask(&window);
+    mask.setGeometry(window.geometry());
+    mask.show();
+
+    QDialog box(&window);
+    box.setGeometry(150, 150, 200, 100);
+    QWidget panel(shown == "box panel" ? static_cast<QWidget*>(&box) : &window, Qt::Tool);
+    panel.setGeometry(120, 120, 100, 50);
+    QWidget other;
+    other.setGeometry(120, 120, 100, 50);
+    QWidget* pShown = shown == "other window" ? &other : &panel;
+    if (shown == "box" || shown == "box panel") {
+        box.setModal(true);
+        box.show();
+        if (shown == "box")
+            pShown = &box;
+    }
+    pShown->show();
+    auto* pShade = pShown->findChild<MaskShade*>();
+    QCOMPARE(pShade != nullptr, dimmed);
+    if (pShade)
+        QCOMPARE(pShade->geometry(), pShown->rect());
+}
+
+void TestDialogs::maskKeepsItsPlaceOnItsWindow()
 {
     QWidget window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QWidget page(&window);
-    MaskLayerDialog mask(&page);
+    QVERIFY(ShowAt(window, kWindowGeometry));
+    MaskLayerDialog mask(&window);
+    mask.setGeometry(QRect(window.mapToGlobal(QPoint(0, 0)), QSize(400, 250)));
     mask.show();
-    // The window minimised (by its title bar or the window manager): the mask goes, and comes back with it.
-    window.setWindowState(Qt::WindowMinimized);
-    QVERIFY(!mask.isVisible());
-    window.setWindowState(Qt::WindowNoState);
-    QVERIFY(mask.isVisible());
-    // Hidden by its caller meanwhile, it stays hidden.
-    window.setWindowState(Qt::WindowMinimized);
+    auto* pShade = window.findChild<MaskShade*>();
+    QVERIFY(pShade);
+    // The window moved (by the window manager) and grown: the shade stays on the same part of it.
+    window.move(window.pos() + QPoint(30, 40));
+    QTRY_COMPARE(pShade->geometry(), QRect(0, 0, 400, 250));
+    window.resize(500, 350);
+    QTRY_COMPARE(pShade->geometry(), QRect(0, 0, 500, 300));
+    // Moved by its caller, it moves its shade.
+    mask.move(mask.pos() + QPoint(0, 100));
+    QCOMPARE(pShade->geometry(), QRect(0, 100, 500, 250));
     mask.hide();
-    window.setWindowState(Qt::WindowNoState);
-    QVERIFY(!mask.isVisible());
+    QVERIFY(!window.findChild<MaskShade*>());
+}
+
+void TestDialogs::maskShadeDimsWhatItCovers()
+{
+    const int nDimmed = 255 * (255 - MaskLayerDialog::kMaskAlpha) / 255;
+    QWidget window;
+    window.setStyleSheet("background: #ffffff;");
+    window.setGeometry(100, 100, 200, 100);
+    // A translucent panel whose middle alone is painted, as the tool bar's rounded frame.
+    QWidget panel(&window, Qt::Tool | Qt::FramelessWindowHint);
+    panel.setAttribute(Qt::WA_TranslucentBackground);
+    panel.setGeometry(100, 100, 100, 100);
+    QLabel middle(&panel);
+    middle.setStyleSheet("background: #ffffff;");
+    middle.setGeometry(25, 25, 50, 50);
+    window.show();
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    MaskLayerDialog mask(&window);
+    mask.setGeometry(100, 100, 100, 100);
+    mask.show();
+
+    const QImage picture = window.grab().toImage();
+    QCOMPARE(picture.pixelColor(50, 50), QColor(nDimmed, nDimmed, nDimmed));
+    QCOMPARE(picture.pixelColor(150, 50), QColor(Qt::white));
+    const QImage panelPicture = panel.grab().toImage();
+    QCOMPARE(panelPicture.pixelColor(50, 50).red(), nDimmed);
+    // The clear corner stays clear: nothing black is laid where the panel shows what lies behind it.
+    QCOMPARE(panelPicture.pixelColor(2, 2).alpha(), 0);
 }
 
 void TestDialogs::closedBoxGivesTheFocusBack()

@@ -1,8 +1,9 @@
-// The program's windows on a desktop with a window manager, as a user meets them: the camera tool bar, the masks,
-// the boxes, the full-screen view, the menus and the notices belong to the program's window, stay above it, leave
-// with it when it is minimised, and carry the program's title. The program runs as main builds it, with the
-// simulated VX310 of the default scenario; the user's clicks go through the real pointer, the minimise and the
-// activation through the window manager; each check waits for what the window system did, never for a while.
+// The program's windows on a desktop with a window manager, as a user meets them: the camera tool bar, the boxes,
+// the full-screen view, the menus, the ruler's markers and the notices belong to the program's window (or the
+// report editor), stay above it, leave and come back with it when it is minimised, keep out of the task list and
+// carry the program's title; a mask dims the windows under a box inside them. The program runs as main builds it,
+// with the simulated VX310 of the default scenario; the user's clicks go through the real pointer, the minimise and
+// the activation through the window manager; each check waits for what the window system did, never for a while.
 #include "AppSettings.h"
 #include "AppWidget.h"
 #include "DesktopTestDisplay.h"
@@ -10,19 +11,26 @@
 #include "MainWindow.h"
 #include "MaskLayerDialog.h"
 #include "PublicDefsData.h"
+#include "QEditorSaveDialog.h"
+#include "QEditorTextItem.h"
 #include "QExportReportMenuDialog.h"
 #include "QExportReportWidget.h"
 #include "QFullScreenShow.h"
+#include "QIsothermalRulerWidget.h"
 #include "QMeasureMenuDialog.h"
 #include "QMeasureParamDialog.h"
 #include "QMeasureParamEditDialog.h"
 #include "QMeasureParamItemWidget.h"
 #include "QOnlineAnalysisWidget.h"
+#include "QReportEditorDialog.h"
+#include "QReportGraphicsView.h"
+#include "QRulerItemWidget.h"
 #include "QSettingDialog.h"
 #include "QVideoMenuDialog.h"
 #include "QCameraGraphicsView.h"
 #include "QSettingListWidget.h"
 #include "QVideoViewWidget.h"
+#include "ReportFileType.h"
 #include "ShownWindow.h"
 #include "SingleApplication.h"
 #include "SimTestHost.h"
@@ -39,9 +47,11 @@
 #include <QScreen>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -83,6 +93,48 @@ bool NoneOnScreen(const DesktopWindows& desktop)
     return true;
 }
 
+// The program's windows that the window manager manages.
+QList<WId> ManagedProgramWindows(const DesktopWindows& desktop)
+{
+    QList<WId> windows;
+    const QList<WId> program = ProgramWindows();
+    for (WId window : desktop.Stacking()) {
+        if (program.contains(window))
+            windows.append(window);
+    }
+    return windows;
+}
+
+// The program's window that the window manager keeps on top of the others.
+WId TopWindowOfProgram(const DesktopWindows& desktop)
+{
+    const QList<WId> managed = ManagedProgramWindows(desktop);
+    return managed.isEmpty() ? 0 : managed.last();
+}
+
+// Waits until the box has the focus and keeps it: the popups that closed when it showed gave the focus to the
+// program's window on their way, and the window system hands it on to the box only after that request.
+bool FocusSettlesOn(DesktopWindows& desktop, const QWidget* pBox)
+{
+    const auto HasFocus = [&] {
+        return QGuiApplication::focusWindow() == pBox->windowHandle()
+               && desktop.ActiveWindow() == DesktopWindows::WindowOf(pBox);
+    };
+    return WaitUntil(HasFocus) && desktop.SyncWithWindowManager() && WaitUntil(HasFocus);
+}
+
+// The kinds of the program's windows on screen, for a failure's message.
+QString OnScreenKinds(const DesktopWindows& desktop)
+{
+    QStringList kinds;
+    for (const QWidget* pWidget : QApplication::topLevelWidgets()) {
+        if (pWidget->windowHandle() && pWidget->windowHandle()->handle()
+            && desktop.IsOnScreen(DesktopWindows::WindowOf(pWidget)))
+            kinds << pWidget->metaObject()->className();
+    }
+    return kinds.join(", ");
+}
+
 // Runs fnCheck inside the loop of a window that an action opens (its dialog's or box's own), once fnFind finds it
 // on screen. fnCheck closes it (its scope guard does, whatever fails on the way); fnCheck never running makes the
 // caller's wait for bDone fail at its deadline.
@@ -107,6 +159,81 @@ QPoint RowCentre(const QListWidget* pList, int nRow)
     return pList->viewport()->mapToGlobal(pList->visualItemRect(pList->item(nRow)).center());
 }
 
+// What the screen shows at a point, as a user sees it (no compositing manager runs on this desktop).
+QColor ScreenAt(QPoint globalPos)
+{
+    const QPixmap point = QGuiApplication::primaryScreen()->grabWindow(0, globalPos.x(), globalPos.y(), 1, 1);
+    return point.toImage().pixelColor(0, 0);
+}
+
+// A colour under the mask's black.
+QColor Dimmed(const QColor& colour)
+{
+    const auto Channel = [](int nValue) { return nValue * (255 - MaskLayerDialog::kMaskAlpha) / 255; };
+    return QColor(Channel(colour.red()), Channel(colour.green()), Channel(colour.blue()));
+}
+
+bool IsNear(const QColor& seen, const QColor& expected)
+{
+    constexpr int kTolerance = 8;
+    return qAbs(seen.red() - expected.red()) <= kTolerance && qAbs(seen.green() - expected.green()) <= kTolerance
+           && qAbs(seen.blue() - expected.blue()) <= kTolerance;
+}
+
+// The brightest point of a widget on the screen, once it shows something bright there: where a dimmed window and
+// a black one differ most.
+bool BrightPointOf(const QWidget* pWidget, QPoint& at, QColor& colour)
+{
+    return WaitUntil([&] {
+        const QPoint topLeft = pWidget->mapToGlobal(QPoint(0, 0));
+        const QImage picture = QGuiApplication::primaryScreen()
+                                   ->grabWindow(0, topLeft.x(), topLeft.y(), pWidget->width(), pWidget->height())
+                                   .toImage();
+        int nBest = -1;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor each = picture.pixelColor(x, y);
+                if (each.lightness() > nBest) {
+                    nBest = each.lightness();
+                    at = topLeft + QPoint(x, y);
+                    colour = each;
+                }
+            }
+        }
+        return nBest >= 128;
+    });
+}
+
+// Waits until the screen shows, at a point, a colour under the mask's black.
+bool ShowsDimmed(QPoint at, const QColor& colour, QColor& seen)
+{
+    return WaitUntil([&] {
+        seen = ScreenAt(at);
+        return IsNear(seen, Dimmed(colour));
+    });
+}
+
+// The boxes of the table belong to the program's window and to the report editor.
+void BoxTable()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("close question") << "close question";
+    QTest::newRow("about box") << "about box";
+    QTest::newRow("report save question") << "report save question";
+}
+
+bool IsEditor(const QWidget* pOwner)
+{
+    return qobject_cast<const QReportEditorDialog*>(pOwner) != nullptr;
+}
+
+// The logo in the window's title bar: nothing in it changes while a box runs.
+QWidget* LogoOf(const QWidget* pOwner)
+{
+    return pOwner->findChild<QLabel*>(IsEditor(pOwner) ? "labelReportEditorLogo" : "labelLogo");
+}
+
+
 } // namespace
 
 class TestOwnedWindows : public QObject
@@ -121,10 +248,20 @@ private slots:
     void minimiseLeavesNothingOnScreen_data();
     void minimiseLeavesNothingOnScreen();
     void fullScreenViewIsModal();
-    void maskLiesBetweenTheWindowAndItsBox_data();
-    void maskLiesBetweenTheWindowAndItsBox();
-    void maskDimsTheWindowBehindIt();
+    void boxLiesAboveItsDimmedWindow_data();
+    void boxLiesAboveItsDimmedWindow();
+    void clickBehindABoxLeavesItActive_data();
+    void clickBehindABoxLeavesItActive();
+    void minimiseWithABoxOpenBringsItBack_data();
+    void minimiseWithABoxOpenBringsItBack();
+    void maskDimsWhatTheWindowShowsNow();
+    void maskShowsEachWindowAsItIsNow_data();
+    void maskShowsEachWindowAsItIsNow();
     void measurementMenusStayThroughTheirEntries();
+    void menuPanelsKeepTheirOwners_data();
+    void menuPanelsKeepTheirOwners();
+    void ownedWindowsHaveNoTaskListEntry();
+    void rulerMarkersArePanels();
     void noticeFromAContextMenuShowsWithoutFocus();
     void windowsCarryTheProgramsTitle();
     void unplugDuringAnEntryLeavesTheMenusClosed();
@@ -140,10 +277,24 @@ private:
     std::unique_ptr<AppWidget> ShownWindow();
     // The same on the live page, its camera streaming and the tool bar on screen.
     std::unique_ptr<AppWidget> LivePage();
+    // A report editor on screen with the focus, its document changed.
+    QReportEditorDialog* ChangedEditor();
+    // The window a box of the table belongs to, on screen, and where asked the brightest point of its logo (nullptr
+    // when it shows none); OpenBox opens the box over it as a user does.
+    QWidget* BoxOwner(const QString& sBox, QPoint* pBrightAt = nullptr, QColor* pBright = nullptr);
+    void OpenBox(const QString& sBox, QWidget* pOwner);
+    // Opens the box over its window and runs fnCheck while the box is on screen; the box is closed after. False
+    // when the box did not run its course.
+    bool WhileBoxOpen(const QString& sBox, QWidget* pOwner, const std::function<void(QWidget*)>& fnCheck);
+    // Opens the settings menu and its measurement parameters, then an entry of them (the ambient temperature's,
+    // or the custom emissivity's from the preset list), through the real pointer, and runs fnCheck while the entry
+    // runs; fnCheck closes it.
+    void WhileMeasureEntryOpen(bool bCustomEmissivity, const std::function<void(QWidget*)>& fnCheck);
 
     QTemporaryDir m_appDir;
     std::unique_ptr<DesktopWindows> m_pDesktop;
     std::unique_ptr<AppWidget> m_pWindow;
+    QPointer<QReportEditorDialog> m_pEditor;
 };
 
 void TestOwnedWindows::initTestCase()
@@ -169,6 +320,7 @@ void TestOwnedWindows::initTestCase()
 
 void TestOwnedWindows::cleanup()
 {
+    delete m_pEditor;
     m_pWindow.reset();
 }
 
@@ -282,89 +434,275 @@ void TestOwnedWindows::fullScreenViewIsModal()
     QVERIFY(bAboveAfterActivation);
 }
 
-void TestOwnedWindows::maskLiesBetweenTheWindowAndItsBox_data()
+QReportEditorDialog* TestOwnedWindows::ChangedEditor()
 {
-    QTest::addColumn<bool>("closeQuestion");
-    QTest::newRow("close question") << true;
-    QTest::newRow("about box") << false;
+    m_pEditor = new QReportEditorDialog(nullptr);
+    m_pEditor->InitDocument(ReportFileKind, 1, QString(), "report", "report");
+    m_pEditor->show();
+    const WId editor = DesktopWindows::WindowOf(m_pEditor);
+    if (!WaitUntil([this, editor] { return m_pDesktop->IsOnScreen(editor) && m_pDesktop->ActiveWindow() == editor; }))
+        qWarning("the report editor did not show");
+    m_pDesktop->SyncWithWindowManager();
+    m_pEditor->GetPageMap().value(1)->GetTitleItem()->GetEditor()->setPlainText("changed");
+    return m_pEditor;
 }
 
-void TestOwnedWindows::maskLiesBetweenTheWindowAndItsBox()
+QWidget* TestOwnedWindows::BoxOwner(const QString& sBox, QPoint* pBrightAt, QColor* pBright)
 {
-    QFETCH(bool, closeQuestion);
-    m_pWindow = LivePage();
-    const WId main = DesktopWindows::WindowOf(m_pWindow.get());
-    bool bDone = false;
-    QList<int> order;          // main window, mask, box: places in the stack as the box came up
-    QList<int> orderAfterClick; // the same after a click on the program's window
-    WId maskWindow = 0;
-    WId active = 0;
-    const auto fnBox = [] { return QApplication::activeModalWidget(); };
-    WhileOpen(*m_pDesktop, m_pWindow.get(), fnBox, [&](QWidget* pBox) {
-        const auto closing = qScopeGuard([pBox] { pBox->close(); });
-        const MaskLayerDialog* pMask = Shown<MaskLayerDialog>();
-        if (!pMask)
-            return;
-        maskWindow = DesktopWindows::WindowOf(pMask);
-        const WId box = DesktopWindows::WindowOf(pBox);
-        m_pDesktop->SyncWithWindowManager();
-        active = m_pDesktop->ActiveWindow();
-        for (WId window : {main, maskWindow, box})
-            order.append(m_pDesktop->StackingIndex(window));
-        m_pDesktop->Click(Centre(m_pWindow->findChild<QWidget*>("widgetTitle")));
-        m_pDesktop->SyncWithWindowManager();
-        for (WId window : {main, maskWindow, box})
-            orderAfterClick.append(m_pDesktop->StackingIndex(window));
-    }, bDone);
-    if (closeQuestion) {
-        m_pDesktop->Click(Centre(m_pWindow->findChild<QPushButton*>("btnAppClose")));
+    QWidget* pOwner = nullptr;
+    if (sBox == "report save question") {
+        pOwner = ChangedEditor();
     } else {
-        m_pDesktop->Click(Centre(m_pWindow->findChild<QPushButton*>("btnSetting")));
-        auto* pMenu = m_pWindow->findChild<QSettingDialog*>();
+        m_pWindow = LivePage();
+        pOwner = m_pWindow.get();
+    }
+    if (pBrightAt && !BrightPointOf(LogoOf(pOwner), *pBrightAt, *pBright))
+        return nullptr;
+    return pOwner;
+}
+
+void TestOwnedWindows::OpenBox(const QString& sBox, QWidget* pOwner)
+{
+    if (sBox == "close question") {
+        m_pDesktop->Click(Centre(pOwner->findChild<QPushButton*>("btnAppClose")));
+    } else if (sBox == "about box") {
+        m_pDesktop->Click(Centre(pOwner->findChild<QPushButton*>("btnSetting")));
+        auto* pMenu = pOwner->findChild<QSettingDialog*>();
         QVERIFY(WaitUntil([pMenu] { return pMenu->isVisible(); }));
         QListWidget* pRows = pMenu->GetList();
         m_pDesktop->Click(RowCentre(pRows, pRows->count() - 1));
+    } else {
+        m_pDesktop->Click(Centre(pOwner->findChild<QPushButton*>("btnAppCloseByEditor")));
     }
-    QVERIFY(WaitUntil([&bDone] { return bDone && !QApplication::activeModalWidget(); }));
-    QVERIFY2(maskWindow, "no mask under the box");
-    QVERIFY(active != maskWindow);
-    QCOMPARE(order.size(), 3);
-    QVERIFY2(order[0] < order[1] && order[1] < order[2], qPrintable(QString("%1 %2 %3").arg(order[0]).arg(order[1]).arg(order[2])));
-    QVERIFY2(orderAfterClick[0] < orderAfterClick[1] && orderAfterClick[1] < orderAfterClick[2],
-             qPrintable(QString("%1 %2 %3").arg(orderAfterClick[0]).arg(orderAfterClick[1]).arg(orderAfterClick[2])));
 }
 
-// This desktop has no compositing manager, as many a light desktop has not: a translucent window's clear pixels
-// come out black there, so a mask drawn only translucent would hide its window instead of dimming it.
-void TestOwnedWindows::maskDimsTheWindowBehindIt()
+bool TestOwnedWindows::WhileBoxOpen(const QString& sBox, QWidget* pOwner, const std::function<void(QWidget*)>& fnCheck)
+{
+    bool bDone = false;
+    WhileOpen(*m_pDesktop, pOwner, [] { return QApplication::activeModalWidget(); }, [&](QWidget* pBox) {
+        const auto closing = qScopeGuard([pBox] { pBox->close(); });
+        fnCheck(pBox);
+    }, bDone);
+    OpenBox(sBox, pOwner);
+    return WaitUntil([&bDone] { return bDone && !QApplication::activeModalWidget(); });
+}
+
+void TestOwnedWindows::boxLiesAboveItsDimmedWindow_data()
+{
+    BoxTable();
+}
+
+void TestOwnedWindows::boxLiesAboveItsDimmedWindow()
+{
+    QFETCH(QString, box);
+    QPoint at;
+    QColor bright;
+    QWidget* pOwner = BoxOwner(box, &at, &bright);
+    QVERIFY(pOwner);
+    const WId owner = DesktopWindows::WindowOf(pOwner);
+    WId ownerOfBox = 0;
+    bool bAbove = false;
+    bool bDimmed = false;
+    QColor seen;
+    QVERIFY(WhileBoxOpen(box, pOwner, [&](QWidget* pBox) {
+        const WId boxWindow = DesktopWindows::WindowOf(pBox);
+        m_pDesktop->SyncWithWindowManager();
+        // A plain dialog of its window, above it and every other window of the program, and the window dimmed in
+        // its own picture.
+        ownerOfBox = m_pDesktop->TransientFor(boxWindow);
+        bAbove = TopWindowOfProgram(*m_pDesktop) == boxWindow;
+        bDimmed = ShowsDimmed(at, bright, seen);
+    }));
+    QCOMPARE(ownerOfBox, owner);
+    QVERIFY(bAbove);
+    QVERIFY2(bDimmed, qPrintable(QString("the window shows %1, not %2").arg(seen.name(), Dimmed(bright).name())));
+}
+
+void TestOwnedWindows::clickBehindABoxLeavesItActive_data()
+{
+    BoxTable();
+}
+
+void TestOwnedWindows::clickBehindABoxLeavesItActive()
+{
+    QFETCH(QString, box);
+    QWidget* pOwner = BoxOwner(box);
+    const WId owner = DesktopWindows::WindowOf(pOwner);
+    QWidget* pTitle = pOwner->findChild<QWidget*>(IsEditor(pOwner) ? "widgetReportEditorTitle" : "widgetTitle");
+    WId active = 0;
+    WId boxWindow = 0;
+    WId ownerOfBox = 0;
+    bool bAbove = false;
+    QVERIFY(WhileBoxOpen(box, pOwner, [&](QWidget* pBox) {
+        boxWindow = DesktopWindows::WindowOf(pBox);
+        m_pDesktop->SyncWithWindowManager();
+        // The manager hands the focus from a window to the modal box it owns.
+        ownerOfBox = m_pDesktop->TransientFor(boxWindow);
+        // A click on the window's title bar, beside the box: the box keeps the focus, so keys still answer it.
+        m_pDesktop->Click(pTitle->mapToGlobal(QPoint(pTitle->width() / 4, pTitle->height() / 2)));
+        m_pDesktop->SyncWithWindowManager();
+        WaitUntil([&] { return m_pDesktop->ActiveWindow() == boxWindow; });
+        active = m_pDesktop->ActiveWindow();
+        bAbove = TopWindowOfProgram(*m_pDesktop) == boxWindow;
+    }));
+    QCOMPARE(ownerOfBox, owner);
+    QCOMPARE(active, boxWindow);
+    QVERIFY(bAbove);
+}
+
+void TestOwnedWindows::minimiseWithABoxOpenBringsItBack_data()
+{
+    BoxTable();
+}
+
+void TestOwnedWindows::minimiseWithABoxOpenBringsItBack()
+{
+    QFETCH(QString, box);
+    QPoint at;
+    QColor bright;
+    QWidget* pOwner = BoxOwner(box, &at, &bright);
+    QVERIFY(pOwner);
+    const WId owner = DesktopWindows::WindowOf(pOwner);
+    bool bSettled = false;
+    WId ownerOfBox = 0;
+    bool bGone = false;
+    bool bBack = false;
+    bool bAbove = false;
+    bool bActive = false;
+    bool bDimmed = false;
+    QColor seen;
+    QVERIFY(WhileBoxOpen(box, pOwner, [&](QWidget* pBox) {
+        const WId boxWindow = DesktopWindows::WindowOf(pBox);
+        bSettled = FocusSettlesOn(*m_pDesktop, pBox);
+        // Owned by the window: the manager takes it away and brings it back with it.
+        ownerOfBox = m_pDesktop->TransientFor(boxWindow);
+        QList<WId> shown;
+        for (WId window : ManagedProgramWindows(*m_pDesktop)) {
+            if (m_pDesktop->IsOnScreen(window))
+                shown.append(window);
+        }
+        // Minimised by the window manager, as a task bar does: the box leaves with its window.
+        m_pDesktop->Minimise(owner);
+        bGone = WaitUntil([&] {
+            return m_pDesktop->States(owner).contains(kHidden) && !m_pDesktop->IsOnScreen(owner)
+                   && !m_pDesktop->IsOnScreen(boxWindow);
+        });
+        // Brought back from the task list: the box comes back with it, above it and with the focus, and the
+        // window shows itself dimmed (not black, nor an old picture).
+        m_pDesktop->Activate(owner);
+        bBack = WaitUntil([&] {
+            return std::all_of(shown.cbegin(), shown.cend(),
+                               [&](WId window) { return m_pDesktop->IsOnScreen(window); });
+        });
+        m_pDesktop->SyncWithWindowManager();
+        // Above its window and every other window of the program, the camera tool bar that the window shows again
+        // among them.
+        bAbove = WaitUntil([&] { return TopWindowOfProgram(*m_pDesktop) == boxWindow; });
+        bActive = WaitUntil([&] { return m_pDesktop->ActiveWindow() == boxWindow; });
+        bDimmed = ShowsDimmed(at, bright, seen);
+    }));
+    QVERIFY(bSettled);
+    QCOMPARE(ownerOfBox, owner);
+    QVERIFY(bGone);
+    QVERIFY2(bBack, "the box stays away");
+    QVERIFY(bAbove);
+    QVERIFY(bActive);
+    QVERIFY2(bDimmed, qPrintable(QString("the window shows %1, not %2").arg(seen.name(), Dimmed(bright).name())));
+}
+
+// A mask dims what its window shows at each moment, also after the window comes back from a minimise: this desktop
+// has no compositing manager, and neither a translucent window nor a picture taken of the screen would do.
+void TestOwnedWindows::maskDimsWhatTheWindowShowsNow()
 {
     QLabel window;
     window.setStyleSheet("background: #ffffff;");
     window.resize(400, 300);
     window.show();
-    // Where the window manager has placed it.
-    const auto fnScreenAtCentre = [&window] {
-        const QPoint centre = Centre(&window);
-        return QGuiApplication::primaryScreen()->grabWindow(0, centre.x(), centre.y(), 1, 1).toImage().pixelColor(0, 0);
-    };
-    QVERIFY(WaitUntil([&] { return m_pDesktop->IsOnScreen(DesktopWindows::WindowOf(&window))
-                                   && fnScreenAtCentre() == QColor(Qt::white); }));
+    const WId windowId = DesktopWindows::WindowOf(&window);
+    QVERIFY(WaitUntil([&] { return m_pDesktop->IsOnScreen(windowId) && ScreenAt(Centre(&window)) == Qt::white; }));
 
     MaskLayerDialog mask(&window);
     mask.resize(window.size());
     mask.move(window.mapToGlobal(QPoint(0, 0)));
     mask.show();
-    // White under black at the mask's alpha, once the mask is on screen and painted (before that, the screen may
-    // show the window or the mask's empty window).
-    const int nDimmed = 255 * (255 - MaskLayerDialog::kMaskAlpha) / 255;
     QColor seen;
-    const bool bDimmed = WaitUntil([&] {
-        seen = fnScreenAtCentre();
-        return m_pDesktop->IsOnScreen(DesktopWindows::WindowOf(&mask)) && qAbs(seen.red() - nDimmed) <= 8
-               && qAbs(seen.green() - nDimmed) <= 8 && qAbs(seen.blue() - nDimmed) <= 8;
-    });
-    QVERIFY2(bDimmed,
-             qPrintable(QString("the window shows %1 under the mask, not %2 grey").arg(seen.name()).arg(nDimmed)));
+    QVERIFY2(ShowsDimmed(Centre(&window), Qt::white, seen), qPrintable(seen.name()));
+    // The window changes under the mask.
+    window.setStyleSheet("background: #4080ff;");
+    QVERIFY2(ShowsDimmed(Centre(&window), QColor("#4080ff"), seen), qPrintable(seen.name()));
+    // Minimised and brought back.
+    m_pDesktop->Minimise(windowId);
+    QVERIFY(WaitUntil([&] { return !m_pDesktop->IsOnScreen(windowId); }));
+    m_pDesktop->Activate(windowId);
+    QVERIFY(WaitUntil([&] { return m_pDesktop->IsOnScreen(windowId); }));
+    QVERIFY2(ShowsDimmed(Centre(&window), QColor("#4080ff"), seen), qPrintable(seen.name()));
+}
+
+void TestOwnedWindows::maskShowsEachWindowAsItIsNow_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("camera tool bar shown again") << "tool bar";
+    QTest::newRow("save drop-down closed by its name box") << "save drop-down";
+}
+
+// What changes under a mask while its box runs shows dimmed as it is now: a window that shows again is dimmed
+// with the rest, and one that closed leaves nothing of itself behind.
+void TestOwnedWindows::maskShowsEachWindowAsItIsNow()
+{
+    QFETCH(QString, change);
+    const bool bToolBar = change == "tool bar";
+    QWidget* pOwner = nullptr;
+    QWidget* pChanging = nullptr;
+    QImage before;
+    if (bToolBar) {
+        m_pWindow = LivePage();
+        pOwner = m_pWindow.get();
+        pChanging = m_pWindow->findChild<QVideoMenuDialog*>();
+    } else {
+        pOwner = ChangedEditor();
+        // What the editor paints, as it paints it (the screen may not show it yet).
+        before = pOwner->grab().toImage();
+        m_pDesktop->Click(Centre(pOwner->findChild<QPushButton*>("btnSaveTypeByEditor")));
+        pChanging = m_pEditor->findChild<QEditorSaveDialog*>();
+        QVERIFY(WaitUntil([&] {
+            return pChanging->isVisible() && m_pDesktop->IsOnScreen(DesktopWindows::WindowOf(pChanging));
+        }));
+    }
+    QPoint at;
+    QColor bright;
+    QVERIFY(BrightPointOf(pChanging, at, bright));
+    // The tool bar dimmed; where the drop-down was, the editor dimmed.
+    const QColor expected =
+        Dimmed(bToolBar ? bright : before.pixelColor(at - pOwner->mapToGlobal(QPoint(0, 0))));
+    bool bDone = false;
+    bool bDimmed = false;
+    bool bUnderTheBox = false;
+    QColor seen;
+    WhileOpen(*m_pDesktop, pOwner, [] { return QApplication::activeModalWidget(); }, [&](QWidget* pBox) {
+        const auto closing = qScopeGuard([pBox] { pBox->close(); });
+        if (bToolBar) {
+            // As a camera plugged in again while the box runs shows it.
+            pChanging->hide();
+            pChanging->show();
+        }
+        bDimmed = WaitUntil([&] {
+            seen = ScreenAt(at);
+            return IsNear(seen, expected) && pChanging->isVisible() == bToolBar;
+        });
+        // And it lies under the box, shown after it though it was.
+        const WId boxWindow = DesktopWindows::WindowOf(pBox);
+        bUnderTheBox = WaitUntil([&] { return TopWindowOfProgram(*m_pDesktop) == boxWindow; });
+    }, bDone);
+    if (bToolBar) {
+        m_pDesktop->Click(Centre(m_pWindow->findChild<QPushButton*>("btnAppClose")));
+    } else {
+        // "Save as report": the name box runs.
+        m_pDesktop->Click(RowCentre(pChanging->findChild<QListWidget*>(), 0));
+    }
+    QVERIFY(WaitUntil([&bDone] { return bDone && !QApplication::activeModalWidget(); }));
+    QVERIFY2(bDimmed, qPrintable(QString("%1 under the mask: the screen shows %2, not %3")
+                                     .arg(change, seen.name(), expected.name())));
+    QVERIFY(bUnderTheBox);
 }
 
 void TestOwnedWindows::measurementMenusStayThroughTheirEntries()
@@ -441,6 +779,144 @@ void TestOwnedWindows::measurementMenusStayThroughTheirEntries()
     QVERIFY2(WaitUntil([&] { return OnScreen(pSettings) && OnScreen(pMenu); }), qPrintable(States()));
 }
 
+void TestOwnedWindows::WhileMeasureEntryOpen(bool bCustomEmissivity, const std::function<void(QWidget*)>& fnCheck)
+{
+    m_pWindow = LivePage();
+    auto* pSettings = m_pWindow->findChild<QSettingDialog*>();
+    auto* pMenu = m_pWindow->findChild<QMeasureMenuDialog*>();
+    const auto OnScreen = [this](const QWidget* pWidget) {
+        return pWidget->isVisible() && m_pDesktop->IsOnScreen(DesktopWindows::WindowOf(pWidget));
+    };
+    m_pDesktop->Click(Centre(m_pWindow->findChild<QPushButton*>("btnSetting")));
+    QVERIFY(WaitUntil([&] { return OnScreen(pSettings) && pSettings->GetList()->count() == 5; }));
+    m_pDesktop->Click(RowCentre(pSettings->GetList(), 0));
+    QVERIFY(WaitUntil([&] { return OnScreen(pMenu); }));
+    auto* pMenuRows = pMenu->findChild<QListWidget*>();
+    QWidget* pEditIcon = nullptr;
+    if (bCustomEmissivity) {
+        m_pDesktop->Click(RowCentre(pMenuRows, 0));
+        QMeasureParamDialog* pPresets = pMenu->GetParamDialog();
+        QVERIFY(WaitUntil([&] { return OnScreen(pPresets); }));
+        for (auto* pRow : pPresets->findChildren<QMeasureParamItemWidget*>()) {
+            if (pRow->GetId() == 0)
+                pEditIcon = pRow->findChild<QLabel*>("labelMeasureParamItemEditIcon");
+        }
+    } else {
+        pEditIcon = pMenuRows->itemWidget(pMenuRows->item(1))->findChild<QLabel*>("labelMeasureEditIcon");
+    }
+    QVERIFY(pEditIcon);
+    bool bDone = false;
+    WhileOpen(*m_pDesktop, m_pWindow.get(), &Shown<QMeasureParamEditDialog>, fnCheck, bDone);
+    m_pDesktop->Click(Centre(pEditIcon));
+    QVERIFY(WaitUntil([&bDone] { return bDone && !QApplication::activeModalWidget(); }));
+}
+
+void TestOwnedWindows::menuPanelsKeepTheirOwners_data()
+{
+    QTest::addColumn<bool>("customEmissivity");
+    QTest::newRow("ambient temperature entry") << false;
+    QTest::newRow("custom emissivity entry") << true;
+}
+
+void TestOwnedWindows::menuPanelsKeepTheirOwners()
+{
+    QFETCH(bool, customEmissivity);
+    QStringList faults;
+    bool bGone = false;
+    bool bBack = false;
+    bool bPresetsAbove = true;
+    bool bSettled = false;
+    QString sStaying;
+    WhileMeasureEntryOpen(customEmissivity, [&](QWidget* pEntry) {
+        const auto closing = qScopeGuard([pEntry] { pEntry->close(); });
+        const WId main = DesktopWindows::WindowOf(m_pWindow.get());
+        bSettled = FocusSettlesOn(*m_pDesktop, pEntry);
+        // The menus turned into panels while the entry runs: each window names a window of the program that
+        // still exists as its owner.
+        const QList<WId> program = ProgramWindows();
+        const QList<WId> managed = ManagedProgramWindows(*m_pDesktop);
+        for (WId window : managed) {
+            if (window != main && !program.contains(m_pDesktop->TransientFor(window)))
+                faults << QString("\"%1\" owned by a window that is gone").arg(m_pDesktop->Name(window));
+        }
+        // So they all leave with the program's window and come back with it.
+        m_pDesktop->Minimise(main);
+        bGone = WaitUntil([&] { return m_pDesktop->States(main).contains(kHidden) && NoneOnScreen(*m_pDesktop); });
+        sStaying = OnScreenKinds(*m_pDesktop);
+        m_pDesktop->Activate(main);
+        bBack = WaitUntil([&] {
+            for (WId window : managed) {
+                if (!m_pDesktop->IsOnScreen(window))
+                    return false;
+            }
+            return true;
+        });
+        m_pDesktop->SyncWithWindowManager();
+        QMeasureParamDialog* pPresets = m_pWindow->findChild<QMeasureMenuDialog*>()->GetParamDialog();
+        if (pPresets->isVisible())
+            bPresetsAbove = m_pDesktop->StackingIndex(DesktopWindows::WindowOf(pPresets))
+                            > m_pDesktop->StackingIndex(main);
+    });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+    QVERIFY(bSettled);
+    QVERIFY2(bGone, qPrintable("on the desktop still: " + sStaying));
+    QVERIFY2(bBack, "a window of the program stays away");
+    QVERIFY(bPresetsAbove);
+}
+
+void TestOwnedWindows::ownedWindowsHaveNoTaskListEntry()
+{
+    QStringList faults;
+    int nWindows = 0;
+    WhileMeasureEntryOpen(false, [&](QWidget* pEntry) {
+        const auto closing = qScopeGuard([pEntry] { pEntry->close(); });
+        const WId main = DesktopWindows::WindowOf(m_pWindow.get());
+        m_pDesktop->SyncWithWindowManager();
+        // The tool bar, the two menus and the entry belong to the program's entry; the window has its own.
+        const QList<WId> managed = ManagedProgramWindows(*m_pDesktop);
+        nWindows = managed.size();
+        for (WId window : managed) {
+            const QStringList states = m_pDesktop->States(window);
+            const bool bLeftOut =
+                states.contains("_NET_WM_STATE_SKIP_TASKBAR") && states.contains("_NET_WM_STATE_SKIP_PAGER");
+            if (bLeftOut == (window == main))
+                faults << QString("\"%1\": %2").arg(m_pDesktop->Name(window), states.join(' '));
+        }
+    });
+    QCOMPARE(nWindows, 5);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+}
+
+void TestOwnedWindows::rulerMarkersArePanels()
+{
+    m_pWindow = LivePage();
+    const WId main = DesktopWindows::WindowOf(m_pWindow.get());
+    auto* pRuler = m_pWindow->findChild<QOnlineAnalysisWidget*>()->findChild<QIsothermalRulerWidget*>();
+    m_pDesktop->Click(Centre(pRuler->findChild<QPushButton*>("btnRulerLock")));
+    const QList<QRulerItemWidget*> markers = pRuler->findChildren<QRulerItemWidget*>();
+    QCOMPARE(markers.size(), 2);
+    QVERIFY(WaitUntil([&] {
+        for (const QRulerItemWidget* pMarker : markers) {
+            if (!pMarker->isVisible() || !m_pDesktop->IsOnScreen(DesktopWindows::WindowOf(pMarker)))
+                return false;
+        }
+        return true;
+    }));
+    // Shown, then pressed: neither takes the focus from the program's window.
+    QVERIFY(m_pDesktop->SyncWithWindowManager());
+    QCOMPARE(m_pDesktop->ActiveWindow(), main);
+    m_pDesktop->Click(Centre(markers.first()));
+    QVERIFY(m_pDesktop->SyncWithWindowManager());
+    QCOMPARE(m_pDesktop->ActiveWindow(), main);
+    for (QRulerItemWidget* pMarker : markers) {
+        QCOMPARE(m_pDesktop->TransientFor(DesktopWindows::WindowOf(pMarker)), main);
+        // No key closes a marker while the ruler is in isotherm mode.
+        QTest::keyClick(pMarker, Qt::Key_Escape);
+    }
+    for (const QRulerItemWidget* pMarker : markers)
+        QVERIFY(pMarker->isVisible());
+}
+
 void TestOwnedWindows::noticeFromAContextMenuShowsWithoutFocus()
 {
     QFile report(m_appDir.filePath("Export/Report/Site A.tpr"));
@@ -494,10 +970,9 @@ void TestOwnedWindows::windowsCarryTheProgramsTitle()
         const QList<WId> program = ProgramWindows();
         const QList<WId> managed = m_pDesktop->Stacking();
         for (const QWidget* pShown : {static_cast<QWidget*>(m_pWindow->findChild<QVideoMenuDialog*>()),
-                                      static_cast<QWidget*>(pNotice), static_cast<QWidget*>(Shown<MaskLayerDialog>()),
-                                      pBox}) {
-            if (!pShown || !managed.contains(DesktopWindows::WindowOf(pShown)))
-                faults << QString("%1 not on the desktop").arg(pShown ? pShown->metaObject()->className() : "a mask");
+                                      static_cast<QWidget*>(pNotice), pBox}) {
+            if (!managed.contains(DesktopWindows::WindowOf(pShown)))
+                faults << QString("%1 not on the desktop").arg(pShown->metaObject()->className());
         }
         for (WId window : managed) {
             if (!program.contains(window))

@@ -23,24 +23,24 @@ UVC = {"VX310", "VX310Plus", "VR310"}
 
 
 def device(rng, model):
-    spec = {"model": model, "plugged": False, "faults_on_every_plug": True, "fps": 25}
+    entry = {"model": model, "plugged": False, "faults_on_every_plug": True, "fps": 25}
     faults = ["stall", "stall", "none"] + (["reads", "start"] if model in UVC else [])
     fault = rng.choice(faults)
     if fault == "stall":
-        spec["stall_after_frames"] = rng.randint(30, 600)
-        spec["stall_ms"] = rng.choice([800, 3000, 12000, 40000])
+        entry["stall_after_frames"] = rng.randint(30, 600)
+        entry["stall_ms"] = rng.choice([800, 3000, 12000, 40000])
     elif fault == "reads":
-        spec["read_fails_after"] = rng.randint(20, 300)
-        spec["read_fails_count"] = rng.randint(1, 5)
+        entry["read_fails_after"] = rng.randint(20, 300)
+        entry["read_fails_count"] = rng.randint(1, 5)
     elif fault == "start":
         # Reopened a few times, given up once the stream does not start more often than the tries.
-        spec["stream_start_fails"] = rng.randint(1, 6)
+        entry["stream_start_fails"] = rng.randint(1, 6)
     if model == "VX320CDuo":
         # Its heartbeat asks for a reset once frames stop long enough.
-        spec["stall_after_frames"] = rng.randint(30, 600)
-        spec["stall_ms"] = 40000
-        spec["not_ready_polls"] = rng.randint(0, 40)
-    return spec
+        entry["stall_after_frames"] = rng.randint(30, 600)
+        entry["stall_ms"] = 40000
+        entry["not_ready_polls"] = rng.randint(0, 40)
+    return entry
 
 
 def scenario(seed, seconds):

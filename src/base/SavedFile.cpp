@@ -10,6 +10,17 @@ bool IsReplaceableName(const QString& sFileName)
     return QFile::encodeName(sFileName).size() + kTemporarySuffixBytes <= kMaxFileNameBytes;
 }
 
+QString Shortened(const QString& sText, int nMaxBytes)
+{
+    QString sShort = sText;
+    while (!sShort.isEmpty() && QFile::encodeName(sShort).size() > nMaxBytes) {
+        sShort.chop(1);
+        if (!sShort.isEmpty() && sShort.at(sShort.size() - 1).isHighSurrogate())
+            sShort.chop(1);
+    }
+    return sShort;
+}
+
 bool CommitWhole(QSaveFile& file)
 {
     if (!file.flush() || file.error() != QFileDevice::NoError) {

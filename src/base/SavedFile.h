@@ -17,6 +17,9 @@ inline constexpr int kTemporarySuffixBytes = 7;
 // name as long as the name and its suffix, which the file system must take too.
 [[nodiscard]] bool IsReplaceableName(const QString& sFileName);
 
+// The text as far as it takes at most nMaxBytes bytes in the file system's encoding, cut between characters.
+[[nodiscard]] QString Shortened(const QString& sText, int nMaxBytes);
+
 // Commits a file that took every write so far. The last writes may still wait in the file's buffer, and the
 // commit itself does not see a failed flush of them (a full disk): the file's state once flushed decides. A
 // failed file is removed and the target keeps what it held.

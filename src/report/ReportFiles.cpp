@@ -96,15 +96,17 @@ QString CopyFileToFreeName(const QString& sSrcPath)
         qWarning() << "Source file does not exist:" << sSrcPath;
         return QString();
     }
-    const QString sBase = source.completeBaseName();
     const QString sSuffix = source.suffix();
     const QString sFolder = source.absolutePath();
     QString sCandidate;
     for (int n = 1;; ++n) {
-        QString sName = QString("%1 (%2)").arg(sBase).arg(n);
+        QString sTail = QString(" (%1)").arg(n);
         if (!sSuffix.isEmpty())
-            sName += "." + sSuffix;
-        sCandidate = sFolder + "/" + sName;
+            sTail += "." + sSuffix;
+        // The copy is saved in place later on, which its name must leave room for.
+        const int nBaseBytes =
+            SavedFile::kMaxFileNameBytes - SavedFile::kTemporarySuffixBytes - QFile::encodeName(sTail).size();
+        sCandidate = sFolder + "/" + SavedFile::Shortened(source.completeBaseName(), nBaseBytes) + sTail;
         if (!QFileInfo::exists(sCandidate))
             break;
     }

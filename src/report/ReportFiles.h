@@ -43,8 +43,9 @@ inline constexpr char kDefaultTemplateName[] = "DefaultTemplate.tpt";
 // over that file once it is whole: a failed or interrupted write leaves the old cover as it was, and is logged.
 bool SaveCover(const QImage& image, const QString& sPath);
 
-// Copies the file beside itself under the first free name "Base (n).suffix", n from 1; the new path, or an
-// empty text when the source is missing or the copy failed.
+// Copies the file beside itself under the first free name "Base (n).suffix", n from 1, the base shortened between
+// characters as far as the name must be to be saved again in place (a file and its cover get the same name); the
+// new path, or an empty text when the source is missing or the copy failed.
 [[nodiscard]] QString CopyFileToFreeName(const QString& sSrcPath);
 
 } // namespace ReportFiles

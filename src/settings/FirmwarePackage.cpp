@@ -55,13 +55,7 @@ bool CopyEntry(QuaZip& zip, const QString& sPath, qint64 nLimit)
 QString FolderStem(const QString& sBaseName)
 {
     constexpr int kUniqueSuffixBytes = 7;
-    QString sStem = sBaseName;
-    while (QFile::encodeName(sStem).size() + kUniqueSuffixBytes > SavedFile::kMaxFileNameBytes) {
-        sStem.chop(1);
-        if (!sStem.isEmpty() && sStem.at(sStem.size() - 1).isHighSurrogate())
-            sStem.chop(1);
-    }
-    return sStem;
+    return SavedFile::Shortened(sBaseName, SavedFile::kMaxFileNameBytes - kUniqueSuffixBytes);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "ReportFileListFiller.h"
 #include "ReportFiles.h"
 #include "ReportTestSupport.h"
+#include "SavedFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -283,6 +285,38 @@ void LibraryTest::copiesTakeTheFirstFreeName()
     QCOMPARE(ReportFiles::CopyFileToFreeName(sSource), app.ReportFolder() + "/a.b (1).tpr");
     QCOMPARE(ReportFiles::CopyFileToFreeName(sSource), app.ReportFolder() + "/a.b (2).tpr");
     QVERIFY(ReportFiles::CopyFileToFreeName(app.ReportFolder() + "/missing.tpr").isEmpty());
+}
+
+void LibraryTest::copiesOfLongNamesSaveAgain_data()
+{
+    QTest::addColumn<QString>("sBase");
+    QTest::addColumn<QString>("sCopyBase");
+    const QString sCheck(QChar(0x68C0));
+    const QString sSmile = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QTest::newRow("three-byte letters") << "a" + sCheck.repeated(81) << "a" + sCheck.repeated(79) + " (1)";
+    QTest::newRow("letters of two halves") << sSmile.repeated(61) << sSmile.repeated(60) + " (1)";
+    QTest::newRow("short enough") << sCheck.repeated(40) << sCheck.repeated(40) + " (1)";
+}
+
+// The copy of a file whose name is at the limit takes a shorter base, the same for the file and its cover, so
+// that it can be saved in place again.
+void LibraryTest::copiesOfLongNamesSaveAgain()
+{
+    QFETCH(QString, sBase);
+    QFETCH(QString, sCopyBase);
+    TempAppDir app;
+    const QString sSource = app.ReportFolder() + "/" + sBase + ".tpr";
+    WriteFile(sSource);
+    WriteCover(sSource);
+    const QString sCopy = ReportFiles::CopyFileToFreeName(sSource);
+    QCOMPARE(sCopy, app.ReportFolder() + "/" + sCopyBase + ".tpr");
+    QCOMPARE(ReportFiles::CopyFileToFreeName(ReportFiles::CoverPath(sSource)), ReportFiles::CoverPath(sCopy));
+    for (const QString& sPath : {sCopy, ReportFiles::CoverPath(sCopy)}) {
+        QSaveFile file(sPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("saved again") > 0);
+        QVERIFY2(SavedFile::CommitWhole(file), qPrintable(file.errorString()));
+    }
 }
 
 void LibraryTest::reportsNewestFirst()

@@ -15,6 +15,8 @@ private slots:
     void sameFile_data();
     void sameFile();
     void copiesTakeTheFirstFreeName();
+    void copiesOfLongNamesSaveAgain_data();
+    void copiesOfLongNamesSaveAgain();
     void reportsNewestFirst();
     void defaultTemplateFirst();
     void upperCaseSuffixLeftOut();

@@ -131,6 +131,32 @@ void PickerTest::sixtyPhotos()
     QVERIFY(capture.Has("load count: 60"));
 }
 
+// A folder of any size: tiles far from the view give back their pictures and read them again when they come near.
+void PickerTest::farTilesGiveBackTheirPictures()
+{
+    QVERIFY(WritePhotos(QDir(PhotoFolder()), 100));
+    QFilelistDialog dialog;
+    dialog.show();
+    OpenFolder(dialog, 0);
+    QVERIFY(ScrollUntilTiles(dialog, 100));
+    const auto Tile = [&dialog](int nRow) {
+        return qobject_cast<QPhotoFileItemByER*>(Grid(dialog)->itemWidget(Grid(dialog)->item(nRow)));
+    };
+    const auto HasPicture = [&Tile](int nRow) {
+        const QPixmap* pPicture = Tile(nRow)->findChild<QLabel*>("labelDocumentImageByER")->pixmap();
+        return pPicture && !pPicture->isNull();
+    };
+    QTRY_VERIFY(!Tile(0)->HoldsContent());
+    QVERIFY(!HasPicture(0));
+    QVERIFY(HasPicture(99));
+
+    Grid(dialog)->verticalScrollBar()->setValue(0);
+    QTRY_VERIFY(HasPicture(0));
+    QTRY_VERIFY(!HasPicture(99));
+    QCOMPARE(Tile(0)->findChild<QLabel*>("labelDocumentName1PartByER")->text(), QString("photo00.png"));
+    QCOMPARE(TileIndexes(dialog), Range(0, 100));
+}
+
 // Other names never appear; a photo that fails the check among the first 40 has no record, later it keeps
 // its record and index but gets no tile.
 void PickerTest::onlyThermalPhotosListed()

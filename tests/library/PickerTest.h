@@ -19,6 +19,7 @@ private slots:
 
     void foldersListed();
     void sixtyPhotos();
+    void farTilesGiveBackTheirPictures();
     void onlyThermalPhotosListed();
     void folderClickRefusedWhileListing();
     void yesEnabledByTileOnly();

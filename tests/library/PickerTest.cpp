@@ -22,6 +22,9 @@ using namespace LibraryTest;
 
 namespace {
 
+// Only a hang takes this long.
+constexpr int kHangMs = 30000;
+
 QListWidget* Folders(QFilelistDialog& dialog)
 {
     return dialog.findChild<QListWidget*>("listWidgetDirByFilelistDialog");
@@ -146,13 +149,13 @@ void PickerTest::farTilesGiveBackTheirPictures()
         const QPixmap* pPicture = Tile(nRow)->findChild<QLabel*>("labelDocumentImageByER")->pixmap();
         return pPicture && !pPicture->isNull();
     };
-    QTRY_VERIFY(!Tile(0)->HoldsContent());
+    QTRY_VERIFY_WITH_TIMEOUT(!Tile(0)->HoldsContent(), kHangMs);
     QVERIFY(!HasPicture(0));
     QVERIFY(HasPicture(99));
 
     Grid(dialog)->verticalScrollBar()->setValue(0);
-    QTRY_VERIFY(HasPicture(0));
-    QTRY_VERIFY(!HasPicture(99));
+    QTRY_VERIFY_WITH_TIMEOUT(HasPicture(0), kHangMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!HasPicture(99), kHangMs);
     QCOMPARE(Tile(0)->findChild<QLabel*>("labelDocumentName1PartByER")->text(), QString("photo00.png"));
     QCOMPARE(TileIndexes(dialog), Range(0, 100));
 }

@@ -1,5 +1,6 @@
 #include "EditorTest.h"
 
+#include "ElidedLabel.h"
 #include "LogCapture.h"
 #include "QEditorChartItem.h"
 #include "QEditorPhotoItem.h"
@@ -617,6 +618,16 @@ void EditorTest::longNameSavedAgainOrRefused()
     QVERIFY(second.readAll() != firstBytes);
     QCOMPARE(QDir(app.ReportFolder()).entryList(QDir::Files | QDir::Hidden),
              QStringList({name + ".jpg", name + ".tpr"}));
+
+    // The editor's title shows as much of the name as fits before its buttons, cut with an ellipsis.
+    auto* pTitle = pEditor->findChild<ElidedLabel*>("labelReportEditorTitle");
+    QVERIFY(pTitle);
+    QCOMPARE(pTitle->text(), name);
+    const QWidget* pSave = Button(*pEditor, "btnExportFileBySave");
+    QTRY_VERIFY(pTitle->mapTo(pEditor.get(), QPoint(pTitle->width(), 0)).x() <=
+                pSave->mapTo(pEditor.get(), QPoint()).x());
+    QVERIFY(pTitle->ShownText().endsWith(QChar(0x2026)));
+    QVERIFY(pTitle->fontMetrics().horizontalAdvance(pTitle->ShownText()) <= pTitle->contentsRect().width());
 }
 
 void EditorTest::saveFailureKeepsTheChanges()

@@ -55,6 +55,20 @@ public:
     struct CellContent {
         std::function<void(QWidget*)> fnRelease;
         std::function<bool(QWidget*)> fnRestore;
+
+        // For cells of a class with ReleaseContent() and RestoreContent() (which says whether it had to).
+        template <class Cell>
+        static CellContent Of()
+        {
+            return {[](QWidget* pWidget) {
+                        if (auto* pCell = qobject_cast<Cell*>(pWidget))
+                            pCell->ReleaseContent();
+                    },
+                    [](QWidget* pWidget) {
+                        auto* pCell = qobject_cast<Cell*>(pWidget);
+                        return pCell && pCell->RestoreContent();
+                    }};
+        }
     };
     // From now on the cells more than two view heights away from the view give back their content, and those
     // within one view height get it again (the ones in view first) as the grid scrolls, changes or is resized.

@@ -64,18 +64,6 @@ const char* const kMenuStyle = "QMenu{background-color:#262626;border:0px solid 
 
 bool IsWideChar(QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FA5; }
 
-void ReleaseCell(QWidget* pCell)
-{
-    if (auto* pDocumentCell = qobject_cast<QDocumentItemWidget*>(pCell))
-        pDocumentCell->ReleaseContent();
-}
-
-bool RestoreCell(QWidget* pCell)
-{
-    auto* pDocumentCell = qobject_cast<QDocumentItemWidget*>(pCell);
-    return pDocumentCell && pDocumentCell->RestoreContent();
-}
-
 } // namespace
 
 // ---- Construction -----------------------------------------------------------------------------------------
@@ -89,7 +77,7 @@ QDocumentWidget::QDocumentWidget(QWidget* parent)
         ui->listWidgetDocument, LibraryListing::Rules{kFirstCells, kCellsPerStep, true, kBatchBudgetMs}, kCellSize,
         kGridSpacing, this, [this] { onDirectoryScanFinished(); }, [this] { slot_loadingFileNextBatch(); });
     // A folder of any size: the cells far from the view keep only their row and what they were told.
-    m_pGrid->KeepContentNearView({&ReleaseCell, &RestoreCell});
+    m_pGrid->KeepContentNearView(LibraryGrid::CellContent::Of<QDocumentItemWidget>());
     setAttribute(Qt::WA_StyledBackground);
 
     for (QWidget* pChild : findChildren<QWidget*>())

@@ -18,18 +18,6 @@ const QSize kTileSize(162, 254);
 constexpr int kGridSpacing = 20;
 constexpr int kToastTop = 40;
 
-void ReleaseTile(QWidget* pTile)
-{
-    if (auto* pPhotoTile = qobject_cast<QPhotoFileItemByER*>(pTile))
-        pPhotoTile->ReleaseContent();
-}
-
-bool RestoreTile(QWidget* pTile)
-{
-    auto* pPhotoTile = qobject_cast<QPhotoFileItemByER*>(pTile);
-    return pPhotoTile && pPhotoTile->RestoreContent();
-}
-
 } // namespace
 
 QFilelistDialog::QFilelistDialog(QWidget* parent)
@@ -40,7 +28,7 @@ QFilelistDialog::QFilelistDialog(QWidget* parent)
         ui->listWidgetFileByFilelistDialog, LibraryListing::Rules{kFirstTiles, kTilesPerStep, false, 0}, kTileSize,
         kGridSpacing, this, [this] { onDirectoryScanFinished(); }, [this] { slot_loadingFileNextBatch(); });
     // A folder of any size: the tiles far from the view keep only their row, name and path.
-    m_pGrid->KeepContentNearView({&ReleaseTile, &RestoreTile});
+    m_pGrid->KeepContentNearView(LibraryGrid::CellContent::Of<QPhotoFileItemByER>());
     // A dialog of its opener's window, which the window system keeps above it (a plain window it would not).
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);

@@ -146,8 +146,7 @@ void PickerTest::farTilesGiveBackTheirPictures()
         return qobject_cast<QPhotoFileItemByER*>(Grid(dialog)->itemWidget(Grid(dialog)->item(nRow)));
     };
     const auto HasPicture = [&Tile](int nRow) {
-        const QPixmap* pPicture = Tile(nRow)->findChild<QLabel*>("labelDocumentImageByER")->pixmap();
-        return pPicture && !pPicture->isNull();
+        return !Tile(nRow)->findChild<QLabel*>("labelDocumentImageByER")->pixmap(Qt::ReturnByValue).isNull();
     };
     QTRY_VERIFY_WITH_TIMEOUT(!Tile(0)->HoldsContent(), kHangMs);
     QVERIFY(!HasPicture(0));

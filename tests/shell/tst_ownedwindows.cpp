@@ -123,6 +123,22 @@ bool FocusSettlesOn(DesktopWindows& desktop, const QWidget* pBox)
     return WaitUntil(HasFocus) && desktop.SyncWithWindowManager() && WaitUntil(HasFocus);
 }
 
+// Waits until the window system is done placing the window (a maximise or restore may move it in more than one
+// step): its place as the program knows it holds across a round trip to the manager and the events that follow,
+// so a click aimed by it lands where it is aimed.
+bool PlaceSettles(DesktopWindows& desktop, const QWidget* pWindow)
+{
+    QRect last;
+    return WaitUntil([&] {
+        const QRect now(pWindow->mapToGlobal(QPoint(0, 0)), pWindow->size());
+        if (now == last)
+            return true;
+        last = now;
+        desktop.SyncWithWindowManager();
+        return false;
+    });
+}
+
 // The kinds of the program's windows on screen, for a failure's message.
 QString OnScreenKinds(const DesktopWindows& desktop)
 {
@@ -1111,6 +1127,7 @@ void TestOwnedWindows::toolBarCentredOnItsPaneForEachModel()
         {"restored", [&] { m_pDesktop->Click(Centre(m_pWindow->findChild<QPushButton*>("btnAppMax"))); }},
     };
     for (const auto& change : changes) {
+        QVERIFY2(PlaceSettles(*m_pDesktop, m_pWindow.get()), change.pszChange);
         const QRect paneBefore(pPane->mapToGlobal(QPoint(0, 0)), pPane->size());
         change.fnChange();
         QVERIFY2(WaitUntil([&] { return QRect(pPane->mapToGlobal(QPoint(0, 0)), pPane->size()) != paneBefore; }),

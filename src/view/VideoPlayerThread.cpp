@@ -172,8 +172,11 @@ void VideoPlayerThread::PauseVideo()
 {
     if (m_bPaused)
         return;
-    // Waits for the loop to finish its packet; the loop then blocks at its next one.
+    // Waits for the loop to finish its packet; the loop then blocks at its next one. A lock is not handed to the
+    // one that waited first, and the loop takes it again the moment it lets go: the ask keeps it from doing so.
+    m_bPauseAsked = true;
     m_mutex.lock();
+    m_bPauseAsked = false;
     m_bPaused = true;
 }
 
@@ -254,6 +257,8 @@ void VideoPlayerThread::run()
     }
     bool bIsEnd = false;
     for (;;) {
+        while (m_bPauseAsked && !m_bStopped)
+            QThread::msleep(1);
         m_mutex.lock();
         if (m_bStopped)
             break;

@@ -78,6 +78,8 @@ private:
     std::atomic<int> m_nSpeed{1};
     std::atomic<bool> m_bStopped{false};
     std::atomic<bool> m_bPaused{false};
+    // A pause waits for the lock: the loop leaves it to the pause before taking it again.
+    std::atomic<bool> m_bPauseAsked{false};
     std::atomic<bool> m_bSeeked{false};
     // A seek target in the stream's time base, taken by the loop at its next packet; kNoSeek when none.
     static constexpr int64_t kNoSeek = INT64_MIN;

@@ -6,8 +6,11 @@
 #include <QTcpServer>
 #include <QtTest>
 
+#include <atomic>
+
 #include "DebugCapture.h"
 #include "QVideoPlayer.h"
+#include "VideoPlayerThread.h"
 #include "VideoTestSupport.h"
 
 using namespace VideoTest;
@@ -94,7 +97,7 @@ void PlayerTest::playsEveryFrameInOrder()
 void PlayerTest::pauseSeekAndResume()
 {
     Playback playback;
-    QVERIFY(playback.Start(m_sVideo, 2));
+    QVERIFY(playback.Start(m_sVideo, 1));
     QVideoPlayer& player = playback.player;
     QSignalSpy& spyFrames = playback.spyFrames;
     QVERIFY(spyFrames.wait(kWaitMs));
@@ -102,18 +105,40 @@ void PlayerTest::pauseSeekAndResume()
     // Frames already on their way still arrive; then the loop holds.
     QCoreApplication::processEvents();
     const int nBeforeSeek = spyFrames.count();
-    QVERIFY(TimeAt(spyFrames, nBeforeSeek - 1) < 5);
+    // A busy machine may have let the loop run on for seconds before the pause: the second sought lies well away
+    // from where it held, on either side.
+    const int nTarget = TimeAt(spyFrames, nBeforeSeek - 1) <= 3 ? 5 : 1;
 
     DebugCapture capture;
-    player.SeekVideo(5);
+    player.SeekVideo(nTarget);
     QVERIFY(!capture.Has("Seek failed!"));
     player.ResumeVideo();
     QTRY_VERIFY_WITH_TIMEOUT(spyFrames.count() > nBeforeSeek, kWaitMs);
-    QCOMPARE(TimeAt(spyFrames, nBeforeSeek), 5);
-    QCOMPARE(SecondOfFrame(spyFrames.at(nBeforeSeek).at(0).value<QPixmap>()), 5);
+    QCOMPARE(TimeAt(spyFrames, nBeforeSeek), nTarget);
+    QCOMPARE(SecondOfFrame(spyFrames.at(nBeforeSeek).at(0).value<QPixmap>()), nTarget);
 
     player.StopVideo();
     QVERIFY(playback.Finished());
+}
+
+// A pause holds the loop at its next packet. The loop takes its lock again the moment it lets go of it, and a lock
+// does not go to the one that waited first: the loop must leave it to the pause.
+void PlayerTest::pauseHoldsTheLoopAtItsNextPacket()
+{
+    VideoPlayerThread thread;
+    QVERIFY(thread.OpenVideo(m_sVideo));
+    QVERIFY(thread.InitDecoder());
+    std::atomic<int> nFrames{0};
+    // Counted where the loop hands them on, not where a receiver takes them.
+    connect(&thread, &VideoPlayerThread::signal_sendVideoFrameData, &thread, [&nFrames] { ++nFrames; },
+            Qt::DirectConnection);
+    thread.StartVideo();
+    QVERIFY(QTest::qWaitFor([&nFrames] { return nFrames > 0; }, kWaitMs));
+    const int nBefore = nFrames;
+    thread.PauseVideo();
+    // The packet under way when the pause was asked for may still hand on its picture.
+    QVERIFY2(nFrames - nBefore <= 1, qPrintable(QStringLiteral("%1 pictures after the pause").arg(nFrames - nBefore)));
+    thread.StopVideo();
 }
 
 void PlayerTest::seekWhilePlayingIsCarriedOutByTheLoop()

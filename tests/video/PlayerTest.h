@@ -13,6 +13,7 @@ private slots:
     void openReportsTheDurationInMicroseconds();
     void playsEveryFrameInOrder();
     void pauseSeekAndResume();
+    void pauseHoldsTheLoopAtItsNextPacket();
     void seekWhilePlayingIsCarriedOutByTheLoop();
     void stopReleasesAPauseAndFreesTheDecoder();
     void refusedFiles_data();

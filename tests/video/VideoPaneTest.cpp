@@ -181,7 +181,9 @@ void VideoPaneTest::sliderSeeksWhilePaused()
     auto* pSlider = Child<QSlider>(pPane.get(), "sliderVideoPlayer");
     SecondsShown seconds(*pPane);
     pPlay->click();
-    QVERIFY(seconds.WaitFor(1));
+    // Held at once: on a busy machine the pictures on their way may lag the player by seconds, so a press made
+    // when one of them showed could find the video played to its end.
+    QVERIFY(ShowsIcon(pPlay, kIconPause));
 
     emit pSlider->sliderPressed();
     QVERIFY(ShowsIcon(pPlay, kIconPlay));

@@ -8,7 +8,9 @@ std::optional<int> FusionDistanceScale::ClickedPosition(int x, int nWidth, int n
 {
     if (nWidth <= 0)
         return std::nullopt;
-    const int nPosition = qRound((nMax - nMin) * (double(x) / nWidth)) + nMin;
+    // Pixels 0 to nWidth - 1: the last one is the right end and gives nMax, however many positions a pixel spans.
+    const int nLastPixel = qMax(1, nWidth - 1);
+    const int nPosition = qRound((nMax - nMin) * (double(x) / nLastPixel)) + nMin;
     return qBound(nMin, nPosition, qMax(nMin, nMax));
 }
 

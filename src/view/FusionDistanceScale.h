@@ -10,8 +10,9 @@ class FusionDistanceTable;
 
 namespace FusionDistanceScale {
 
-// The position of a press at x on a slider nWidth pixels wide over [nMin, nMax]: qRound((nMax - nMin) x / nWidth)
-// + nMin, kept within the range. Empty for a slider without width.
+// The position of a press at x on a slider nWidth pixels wide over [nMin, nMax]: qRound((nMax - nMin) x / (nWidth -
+// 1)) + nMin, kept within the range, so that the first pixel gives nMin and the last nMax. Empty for a slider
+// without width.
 std::optional<int> ClickedPosition(int x, int nWidth, int nMin, int nMax);
 
 // The distance of position nPosition on a slider whose maximum is nMax: table entry nMax - nPosition, kept within

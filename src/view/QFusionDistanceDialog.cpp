@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 
 #include "FusionDistanceScale.h"
 #include "FusionDistanceTable.h"
@@ -21,6 +22,12 @@ QFusionDistanceDialog::QFusionDistanceDialog(QWidget* parent) : QDialog(parent),
     setMask(RoundedRegion(rect(), kCornerRadius));
     ui->sliderFusionDistance->installEventFilter(this);
     connect(ui->sliderFusionDistance, &QSlider::sliderMoved, this, &QFusionDistanceDialog::slot_sliderMoved);
+    // The wheel, the arrow and page keys, Home and End move the handle without a drag: they change the value only.
+    // A drag is sliderMoved's (the value follows it while the handle is down), a press the event filter's.
+    connect(ui->sliderFusionDistance, &QSlider::valueChanged, this, [this](int nValue) {
+        if (!ui->sliderFusionDistance->isSliderDown())
+            slot_sliderMoved(nValue);
+    });
 }
 
 QFusionDistanceDialog::~QFusionDistanceDialog() { delete ui; }
@@ -32,6 +39,7 @@ void QFusionDistanceDialog::SetDistanceRange(int nMinDisparity, int nMaxDisparit
     m_nMaxDisparity = qMax(nMinDisparity, nMaxDisparity);
     m_nPosition = qBound(m_nMinDisparity, nPosition, m_nMaxDisparity);
     m_bIsRangeSet = true;
+    const QSignalBlocker quiet(ui->sliderFusionDistance);
     ui->sliderFusionDistance->setRange(m_nMinDisparity, m_nMaxDisparity);
     ui->sliderFusionDistance->setValue(m_nPosition);
     ShowDistance(m_nPosition);
@@ -62,7 +70,11 @@ bool QFusionDistanceDialog::eventFilter(QObject* pWatched, QEvent* event)
         pMouseEvent->pos().x(), pSlider->width(), pSlider->minimum(), pSlider->maximum());
     if (!nPosition)
         return false;
-    pSlider->setValue(*nPosition);
+    {
+        // The press sends its position below, also when the handle is already there.
+        const QSignalBlocker quiet(pSlider);
+        pSlider->setValue(*nPosition);
+    }
     ShowDistance(*nPosition);
     emit signal_setFusionDistance(*nPosition);
     qDebug() << "Slider clicked (via event filter):" << *nPosition;

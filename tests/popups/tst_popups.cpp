@@ -108,6 +108,8 @@ private slots:
     void clickMovesHandle();
     void clickIgnoredWithoutWidthOrLeftButton();
     void dragSendsEachStep();
+    void stepsSendTheirDistance_data();
+    void stepsSendTheirDistance();
     void languageChangeKeepsDistance();
     void hideIsReported();
 
@@ -134,22 +136,31 @@ void TestPopups::clickedPosition_data()
 {
     QTest::addColumn<int>("x");
     QTest::addColumn<int>("nWidth");
+    QTest::addColumn<int>("nMin");
+    QTest::addColumn<int>("nMax");
     QTest::addColumn<int>("nExpected"); // -1: no position
-    QTest::newRow("left end") << 0 << 224 << 5;
-    QTest::newRow("right end") << 224 << 224 << 100;
-    QTest::newRow("a quarter: qRound(95 x 0.25) + 5") << 56 << 224 << 29;
-    QTest::newRow("half way: 47.5 rounds up") << 112 << 224 << 53;
-    QTest::newRow("beyond the right end") << 300 << 224 << 100;
-    QTest::newRow("left of the slider") << -20 << 224 << 5;
-    QTest::newRow("slider without width") << 10 << 0 << -1;
+    QTest::newRow("left end") << 0 << 224 << 5 << 100 << 5;
+    QTest::newRow("right end") << 223 << 224 << 5 << 100 << 100;
+    QTest::newRow("a quarter: qRound(95 x 56 / 223) + 5") << 56 << 224 << 5 << 100 << 29;
+    QTest::newRow("half way") << 112 << 224 << 5 << 100 << 53;
+    QTest::newRow("beyond the right end") << 300 << 224 << 5 << 100 << 100;
+    QTest::newRow("left of the slider") << -20 << 224 << 5 << 100 << 5;
+    QTest::newRow("slider without width") << 10 << 0 << 5 << 100 << -1;
+    QTest::newRow("one pixel wide") << 0 << 1 << 5 << 100 << 5;
+    // More positions than pixels: the last pixel is still the largest position, not the one before it.
+    QTest::newRow("right end of 300 steps") << 223 << 224 << 0 << 300 << 300;
+    QTest::newRow("left end of 300 steps") << 0 << 224 << 0 << 300 << 0;
+    QTest::newRow("right end of a camera's range") << 223 << 224 << 10 << 133 << 133;
 }
 
 void TestPopups::clickedPosition()
 {
     QFETCH(int, x);
     QFETCH(int, nWidth);
+    QFETCH(int, nMin);
+    QFETCH(int, nMax);
     QFETCH(int, nExpected);
-    const std::optional<int> nPosition = FusionDistanceScale::ClickedPosition(x, nWidth, 5, 100);
+    const std::optional<int> nPosition = FusionDistanceScale::ClickedPosition(x, nWidth, nMin, nMax);
     QCOMPARE(nPosition.value_or(-1), nExpected);
 }
 
@@ -320,6 +331,48 @@ void TestPopups::dragSendsEachStep()
     QCOMPARE(spy.at(1).at(0).toInt(), 70);
     QCOMPARE(spy.at(2).at(0).toInt(), 5);
     QCOMPARE(Child<QLabel>(&dialog, "labelFusionDistanceValue")->text(), Expected(100, 5));
+}
+
+void TestPopups::stepsSendTheirDistance_data()
+{
+    QTest::addColumn<int>("nKey"); // 0: a turn of the wheel
+    QTest::addColumn<int>("nWheelDelta");
+    QTest::addColumn<int>("nPosition"); // from 60 on a 5 to 100 slider, single step 20, page step 10
+    QTest::newRow("wheel forward") << 0 << 120 << 70;
+    QTest::newRow("wheel back") << 0 << -120 << 50;
+    QTest::newRow("Left") << int(Qt::Key_Left) << 0 << 40;
+    QTest::newRow("Right") << int(Qt::Key_Right) << 0 << 80;
+    QTest::newRow("Down") << int(Qt::Key_Down) << 0 << 40;
+    QTest::newRow("Up") << int(Qt::Key_Up) << 0 << 80;
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 0 << 70;
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 0 << 50;
+    QTest::newRow("Home") << int(Qt::Key_Home) << 0 << 5;
+    QTest::newRow("End") << int(Qt::Key_End) << 0 << 100;
+}
+
+// Every way of moving the handle shows the distance of where it stops and sends that position once.
+void TestPopups::stepsSendTheirDistance()
+{
+    QFETCH(int, nKey);
+    QFETCH(int, nWheelDelta);
+    QFETCH(int, nPosition);
+    QFusionDistanceDialog dialog;
+    dialog.SetDistanceRange(5, 100, 60);
+    dialog.show();
+    auto* pSlider = Child<QSlider>(&dialog, "sliderFusionDistance");
+    QSignalSpy spy(&dialog, &QFusionDistanceDialog::signal_setFusionDistance);
+    if (nKey) {
+        QTest::keyClick(pSlider, Qt::Key(nKey));
+    } else {
+        const QPoint centre = pSlider->rect().center();
+        QWheelEvent wheel(centre, pSlider->mapToGlobal(centre), QPoint(), QPoint(0, nWheelDelta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(pSlider, &wheel);
+    }
+    QCOMPARE(pSlider->value(), nPosition);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), nPosition);
+    QCOMPARE(Child<QLabel>(&dialog, "labelFusionDistanceValue")->text(), Expected(100, nPosition));
 }
 
 void TestPopups::languageChangeKeepsDistance()

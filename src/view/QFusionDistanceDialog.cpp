@@ -8,6 +8,7 @@
 #include "FusionDistanceScale.h"
 #include "FusionDistanceTable.h"
 #include "RoundedRegion.h"
+#include "ScreenChangeWatch.h"
 #include "ui_QFusionDistanceDialog.h"
 
 namespace {
@@ -19,7 +20,9 @@ QFusionDistanceDialog::QFusionDistanceDialog(QWidget* parent) : QDialog(parent),
     ui->setupUi(this);
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    setFixedSize(size());
     setMask(RoundedRegion(rect(), kCornerRadius));
+    new ScreenChangeWatch(this, [this] { setMask(RoundedRegion(rect(), kCornerRadius)); });
     ui->sliderFusionDistance->installEventFilter(this);
     connect(ui->sliderFusionDistance, &QSlider::sliderMoved, this, &QFusionDistanceDialog::slot_sliderMoved);
     // The wheel, the arrow and page keys, Home and End move the handle without a drag: they change the value only.

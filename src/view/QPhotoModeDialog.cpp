@@ -5,6 +5,7 @@
 #include "PhotoModeRows.h"
 #include "QPhotoModeItemWidget.h"
 #include "RoundedRegion.h"
+#include "ScreenChangeWatch.h"
 #include "ui_QPhotoModeDialog.h"
 
 namespace {
@@ -16,7 +17,9 @@ QPhotoModeDialog::QPhotoModeDialog(QWidget* parent) : QDialog(parent), ui(new Ui
     ui->setupUi(this);
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    setFixedWidth(width()); // the height follows the rows
     setMask(RoundedRegion(rect(), kCornerRadius));
+    new ScreenChangeWatch(this, [this] { setMask(RoundedRegion(rect(), kCornerRadius)); });
     ui->listWidgetPhotoMode->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->listWidgetPhotoMode->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(ui->listWidgetPhotoMode, &QPhotoModeListWidget::signal_mousePressPos, this,

@@ -1,6 +1,7 @@
 #include "QVideoMenuDialog.h"
 
 #include "OwnedWindow.h"
+#include "ScreenChangeWatch.h"
 
 #include <QEvent>
 #include <QEventLoop>
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr int kDebounceMs = 100;
+constexpr int kHeight = 98; // the record time box above the button panel
 constexpr int kWidthWithPhotoMode = 250;
 constexpr int kWidthWithoutPhotoMode = 202;
 constexpr int kMenuWidthWithPhotoMode = 248;
@@ -80,6 +82,7 @@ QVideoMenuDialog::QVideoMenuDialog(QWidget* parent)
     // Stays above the live page's window, and a click on the page raises that window under it, not over it.
     OwnedWindow::MakePanel(this);
     setAttribute(Qt::WA_TranslucentBackground);
+    new ScreenChangeWatch(this, [this] { UpdateMask(); });
     m_pWidgetRecordTime->hide();
     m_pBtnPhotoMode->hide();
     ApplyWidths(false);
@@ -97,7 +100,8 @@ QVideoMenuDialog::QVideoMenuDialog(QWidget* parent)
 void QVideoMenuDialog::SetupUi()
 {
     setObjectName("QVideoMenuDialog");
-    resize(250, 98);
+    setFixedHeight(kHeight); // the width follows the buttons shown
+    resize(250, kHeight);
 
     m_pWidgetVideoMenu = new QWidget(this);
     m_pWidgetVideoMenu->setObjectName("widgetVideoMenu");

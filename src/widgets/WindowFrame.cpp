@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+
 namespace WindowFrame {
 
 namespace {
@@ -13,7 +14,13 @@ namespace {
 void CapAndCentre(QWidget* pWidget, const ScreenArea& screen)
 {
     // Capped first, so that a widget larger than the screen is centred at the size it ends up with.
-    pWidget->setMaximumSize(screen.geometry.width(), screen.available.height());
+    const QSize cap(screen.geometry.width(), screen.available.height());
+    pWidget->setMaximumSize(cap);
+    // A minimum beats a maximum: a layout that asks for more than the screen has (the title bar with the widest
+    // tool bar on a 1280 px screen) gives up the difference, rather than the window reaching off the screen.
+    const QSize minimum = pWidget->minimumSize().expandedTo(pWidget->minimumSizeHint());
+    if (minimum.width() > cap.width() || minimum.height() > cap.height())
+        pWidget->setMinimumSize(minimum.boundedTo(cap));
     pWidget->move(CenteredOnScreen(pWidget->size(), screen.geometry, screen.available));
 }
 
@@ -110,38 +117,94 @@ QPoint CenteredOnScreen(QSize widgetSize, const QRect& screenGeometry, const QRe
                   screenGeometry.top() + (availableGeometry.height() - widgetSize.height()) / 2);
 }
 
+int ScreenIndexFor(const QRect& windowGeometry, const QVector<ScreenArea>& screens)
+{
+    if (screens.isEmpty())
+        return -1;
+    if (windowGeometry.isEmpty())
+        return 0;
+    const QPoint centre = windowGeometry.center();
+    int nNearest = 0;
+    qint64 nNearestDistance = -1;
+    for (int n = 0; n < screens.size(); ++n) {
+        const QRect& screen = screens.at(n).geometry;
+        // Squared distance from the centre to the screen's rectangle; 0 inside it.
+        const qint64 dx = centre.x() < screen.left() ? screen.left() - centre.x()
+                        : centre.x() > screen.right() ? centre.x() - screen.right() : 0;
+        const qint64 dy = centre.y() < screen.top() ? screen.top() - centre.y()
+                        : centre.y() > screen.bottom() ? centre.y() - screen.bottom() : 0;
+        const qint64 nDistance = dx * dx + dy * dy;
+        if (nNearestDistance < 0 || nDistance < nNearestDistance) {
+            nNearest = n;
+            nNearestDistance = nDistance;
+        }
+    }
+    return nNearest;
+}
+
 const ScreenArea& OwnerScreen(const QRect& ownerGeometry, const QVector<ScreenArea>& screens)
 {
-    const QPoint ownerCentre = ownerGeometry.center();
-    const auto it = std::find_if(screens.cbegin(), screens.cend(), [ownerCentre](const ScreenArea& screen) {
-        return screen.geometry.contains(ownerCentre);
-    });
-    return it != screens.cend() ? *it : screens.first();
+    return screens.at(ScreenIndexFor(ownerGeometry, screens));
 }
+
+namespace {
+
+// The application's screens, the primary first, so that it wins a tie.
+QList<QScreen*> ApplicationScreens()
+{
+    QList<QScreen*> listScreens = QGuiApplication::screens();
+    if (QScreen* pPrimary = QGuiApplication::primaryScreen()) {
+        listScreens.removeAll(pPrimary);
+        listScreens.prepend(pPrimary);
+    }
+    return listScreens;
+}
+
+QVector<ScreenArea> Areas(const QList<QScreen*>& listScreens)
+{
+    QVector<ScreenArea> screens;
+    for (const QScreen* pScreen : listScreens)
+        screens.append({pScreen->geometry(), pScreen->availableGeometry()});
+    return screens;
+}
+
+QRect GlobalGeometry(const QWidget* pWidget)
+{
+    return QRect(pWidget->mapToGlobal(QPoint(0, 0)), pWidget->size());
+}
+
+} // namespace
 
 QScreen* ScreenOf(const QWidget* pWidget)
 {
-    return QGuiApplication::screenAt(pWidget->geometry().center());
+    const QList<QScreen*> listScreens = ApplicationScreens();
+    const int nIndex = ScreenIndexFor(GlobalGeometry(pWidget), Areas(listScreens));
+    return nIndex >= 0 ? listScreens.at(nIndex) : nullptr;
 }
 
 void MoveToScreenCenter(QWidget* pWidget)
 {
-    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    pWidget->move((desktop.width() - pWidget->width()) / 2, (desktop.height() - pWidget->height()) / 2);
+    MoveToScreenCenter(pWidget, Areas(ApplicationScreens()));
+}
 
-    QScreen* pScreen = ScreenOf(pWidget);
-    if (pScreen)
-        CapAndCentre(pWidget, {pScreen->geometry(), pScreen->availableGeometry()});
+void MoveToScreenCenter(QWidget* pWidget, const QVector<ScreenArea>& screens)
+{
+    if (screens.isEmpty())
+        return;
+    QRect desktop;
+    for (const ScreenArea& screen : screens)
+        desktop |= screen.geometry;
+    pWidget->move(desktop.left() + (desktop.width() - pWidget->width()) / 2,
+                  desktop.top() + (desktop.height() - pWidget->height()) / 2);
+    CapAndCentre(pWidget, screens.at(ScreenIndexFor(GlobalGeometry(pWidget), screens)));
 }
 
 void MoveToOwnerScreenCenter(QWidget* pWidget, const QWidget* pOwner)
 {
-    QVector<ScreenArea> screens;
-    for (const QScreen* pScreen : QGuiApplication::screens())
-        screens.append({pScreen->geometry(), pScreen->availableGeometry()});
+    const QVector<ScreenArea> screens = Areas(ApplicationScreens());
     if (screens.isEmpty())
         return;
-    const QRect ownerGeometry = pOwner ? QRect(pOwner->mapToGlobal(QPoint(0, 0)), pOwner->size()) : QRect();
+    const QRect ownerGeometry = pOwner ? GlobalGeometry(pOwner) : QRect();
     CapAndCentre(pWidget, OwnerScreen(ownerGeometry, screens));
 }
 

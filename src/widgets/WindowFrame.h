@@ -44,14 +44,21 @@ struct ScreenArea {
     QRect available;
 };
 
-// The screen that holds the owner's centre, the first screen when none does; screens is not empty.
+// The index of the screen a window of this geometry is on: the one that holds its centre, else the one nearest to
+// its centre (a centre in the gap between screens of different scales, or off every screen), the earlier on a tie;
+// the first for an empty geometry. -1 only when there is no screen.
+[[nodiscard]] int ScreenIndexFor(const QRect& windowGeometry, const QVector<ScreenArea>& screens);
+// The screen of ScreenIndexFor for the owner's geometry; screens is not empty.
 [[nodiscard]] const ScreenArea& OwnerScreen(const QRect& ownerGeometry, const QVector<ScreenArea>& screens);
 
-// The screen that holds the widget's centre, or null when it lies on none of the application's screens.
+// The screen the widget is on, by ScreenIndexFor over the application's screens with the primary first: never null
+// while the application has a screen.
 [[nodiscard]] QScreen* ScreenOf(const QWidget* pWidget);
-// Moves the widget to the middle of the desktop; then, on the screen that holds it, caps its size to the
-// screen's width and available height and centres it there.
+// Moves the widget to the middle of the desktop; then, on the screen it is on (ScreenIndexFor over screens, the
+// application's when none are given), caps its size to the screen's width and available height and centres it
+// there.
 void MoveToScreenCenter(QWidget* pWidget);
+void MoveToScreenCenter(QWidget* pWidget, const QVector<ScreenArea>& screens);
 // Caps a window's size to the screen its owner is on (OwnerScreen of the application's screens) and centres it
 // there, whichever screen the window itself would open on.
 void MoveToOwnerScreenCenter(QWidget* pWidget, const QWidget* pOwner);

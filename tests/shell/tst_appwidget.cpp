@@ -60,11 +60,12 @@ void Release(QWidget* pWidget, QPoint localPos)
     SendMouse(pWidget, QEvent::MouseButtonRelease, localPos, Qt::LeftButton, Qt::NoButton);
 }
 
-// Lifts the window's size limit and sets it at 100,80 with size 500x400, where the frame tests
-// measure from.
+// Lifts the window's size limits and sets it at 100,80 with size 500x400, where the frame tests
+// measure from. (On the offscreen platform's 800x600 screen the window takes the screen's width as its minimum.)
 void PlaceWindow(AppWidget& window)
 {
     window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window.setMinimumSize(0, 0);
     window.setGeometry(100, 80, 500, 400);
 }
 
@@ -296,8 +297,17 @@ void TestAppWidget::ownerScreen_data()
     QTest::newRow("owner on the first screen") << screens << QRect(100, 40, 1620, 1000) << 0;
     QTest::newRow("owner across both, its centre on the second")
         << screens << QRect(1500, 0, 1200, 700) << 1;
-    QTest::newRow("owner off every screen") << screens << QRect(-3000, 0, 800, 600) << 0;
+    QTest::newRow("owner left of every screen: the nearest") << screens << QRect(-3000, 0, 800, 600) << 0;
+    QTest::newRow("owner below the second screen: the nearest") << screens << QRect(2600, 1200, 400, 300) << 1;
     QTest::newRow("no owner") << screens << QRect() << 0;
+    // Two 1920 x 1080 monitors at 1.5: each keeps its place and shrinks, leaving a gap at 1280-1919. The main window
+    // centred on the desktop (0-3200) has its centre at 1599, in the gap, 320 px from the first screen.
+    const QVector<ScreenArea> scaled = {{QRect(0, 0, 1280, 720), QRect(0, 0, 1280, 720)},
+                                        {QRect(1920, 0, 1280, 720), QRect(1920, 0, 1280, 720)}};
+    QTest::newRow("centre in the gap between scaled screens") << scaled << QRect(790, -152, 1620, 1025) << 0;
+    QTest::newRow("centre in the gap, nearer the second") << scaled << QRect(1700, 0, 400, 300) << 1;
+    QTest::newRow("centre in the gap and above it, nearer the second")
+        << scaled << QRect(1700, -900, 400, 300) << 1;
 }
 
 void TestAppWidget::ownerScreen()

@@ -22,8 +22,15 @@ namespace DesktopTestDisplay {
 namespace {
 
 const char* const kRunVariable = "CORVALE_TEST_DESKTOP";
+// Set to 2 for a desktop of two monitors side by side.
+const char* const kScreensVariable = "CORVALE_TEST_DESKTOP_SCREENS";
 // Room for the program's window (1620 x 1025) and the boxes beside it.
 const char* const kScreenGeometry = "1920x1200x24";
+// Qt's scale factor of each screen, separated by commas ("1,1.25").
+const char* const kScalesVariable = "CORVALE_TEST_DESKTOP_SCALES";
+// Each of the two monitors: a common full HD screen.
+constexpr int kHeadWidth = 1920;
+constexpr int kHeadHeight = 1080;
 // The packaged configuration, so that no user's own settings change how the window manager behaves.
 const char* const kWindowManagerConfig = "/etc/xdg/openbox/rc.xml";
 // Only catches a hang: on a loaded machine a server and a window manager may take many seconds to come up.
@@ -119,6 +126,63 @@ bool WindowManagerAnnounced(Display* pDisplay)
     return bAnnounced;
 }
 
+bool WantsTwoScreens()
+{
+    const char* pszScreens = std::getenv(kScreensVariable);
+    return pszScreens && std::strcmp(pszScreens, "2") == 0;
+}
+
+// Xorg's dummy driver with Xinerama: two heads side by side, as a desktop with two monitors has them (Xvfb's
+// Xinerama would put both at 0,0). Returns the configuration text.
+std::string TwoHeadConfig()
+{
+    const int w = kHeadWidth;
+    const int h = kHeadHeight;
+    char szMode[256];
+    std::snprintf(szMode, sizeof(szMode), "Modeline \"head\" 148.50 %d %d %d %d %d %d %d %d +hsync +vsync", w,
+                  w + 88, w + 132, w + 280, h, h + 4, h + 9, h + 45);
+    std::string sConfig = "Section \"ServerFlags\"\n Option \"AutoAddDevices\" \"false\"\n"
+                          " Option \"DontVTSwitch\" \"true\"\n Option \"Xinerama\" \"on\"\nEndSection\n";
+    for (const char* pszHead : {"0", "1"}) {
+        const std::string sHead(pszHead);
+        sConfig += "Section \"Device\"\n Identifier \"d" + sHead + "\"\n Driver \"dummy\"\n VideoRam 65536\nEndSection\n";
+        sConfig += "Section \"Monitor\"\n Identifier \"m" + sHead + "\"\n HorizSync 5.0 - 1000.0\n"
+                   " VertRefresh 5.0 - 200.0\n " + szMode + "\nEndSection\n";
+        sConfig += "Section \"Screen\"\n Identifier \"s" + sHead + "\"\n Device \"d" + sHead + "\"\n Monitor \"m" + sHead
+                   + "\"\n DefaultDepth 24\n SubSection \"Display\"\n  Depth 24\n  Modes \"head\"\n  Virtual "
+                   + std::to_string(w) + " " + std::to_string(h) + "\n EndSubSection\nEndSection\n";
+    }
+    sConfig += "Section \"ServerLayout\"\n Identifier \"l\"\n Screen 0 \"s0\"\n Screen 1 \"s1\" RightOf \"s0\"\n"
+               "EndSection\n";
+    return sConfig;
+}
+
+// A file of the given text in the temporary folder, removed with this object.
+class TemporaryFile
+{
+public:
+    ~TemporaryFile()
+    {
+        if (!m_sPath.empty())
+            ::unlink(m_sPath.c_str());
+    }
+    bool Write(const char* pszTemplateName, int nSuffixLength, const std::string& sText)
+    {
+        std::string sPath = std::string("/tmp/") + pszTemplateName;
+        const int nFd = ::mkstemps(sPath.data(), nSuffixLength);
+        if (nFd < 0)
+            return false;
+        m_sPath = sPath;
+        const bool bWritten = ::write(nFd, sText.data(), sText.size()) == static_cast<ssize_t>(sText.size());
+        ::close(nFd);
+        return bWritten;
+    }
+    const std::string& Path() const { return m_sPath; }
+
+private:
+    std::string m_sPath;
+};
+
 class PrivateDesktop
 {
 public:
@@ -136,6 +200,8 @@ private:
 
     pid_t m_server = -1;
     pid_t m_windowManager = -1;
+    TemporaryFile m_serverConfig;
+    TemporaryFile m_serverLog;
     std::string m_sDisplay;
     bool m_bReady = false;
 };
@@ -160,9 +226,22 @@ bool PrivateDesktop::StartServer(Clock::time_point deadline)
         Report("no pipe for the display number");
         return false;
     }
-    m_server = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", kScreenGeometry, "-nolisten",
-                      "tcp", "-noreset"},
-                     fds[1], std::string(), SIGTERM);
+    if (WantsTwoScreens()) {
+        if (!m_serverConfig.Write("corvale-xorg-XXXXXX.conf", 5, TwoHeadConfig())
+            || !m_serverLog.Write("corvale-xorg-XXXXXX.log", 4, std::string())) {
+            Report("no configuration file for the two-screen X server");
+            ::close(fds[0]);
+            ::close(fds[1]);
+            return false;
+        }
+        m_server = Spawn({"Xorg", "-displayfd", std::to_string(fds[1]), "-config", m_serverConfig.Path(), "-logfile",
+                          m_serverLog.Path(), "-nolisten", "tcp", "-noreset"},
+                         fds[1], std::string(), SIGTERM);
+    } else {
+        m_server = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", kScreenGeometry,
+                          "-nolisten", "tcp", "-noreset"},
+                         fds[1], std::string(), SIGTERM);
+    }
     ::close(fds[1]);
     std::string sNumber;
     bool bComplete = false;
@@ -179,7 +258,8 @@ bool PrivateDesktop::StartServer(Clock::time_point deadline)
     }
     ::close(fds[0]);
     if (!bComplete) {
-        Report("the virtual X server (Xvfb) did not start");
+        Report(WantsTwoScreens() ? "the two-screen X server (Xorg with the dummy driver) did not start"
+                                 : "the virtual X server (Xvfb) did not start");
         return false;
     }
     m_sDisplay = ":" + sNumber.substr(0, sNumber.find('\n'));
@@ -261,6 +341,10 @@ void Choose()
         return;
     qputenv("DISPLAY", g_desktop.DisplayName().c_str());
     qputenv("QT_QPA_PLATFORM", "xcb");
+    // Qt's scale factors of the screens, one for each, as users set them for screens of different densities.
+    const QByteArray scales = qgetenv(kScalesVariable);
+    if (!scales.isEmpty())
+        qputenv("QT_SCREEN_SCALE_FACTORS", QByteArray(scales).replace(',', ';'));
 }
 
 bool IsRequired()

@@ -1,7 +1,9 @@
 // The cases that need a window manager (stacking, minimising, focus, transient owners, modality as the window
 // system sees it) run on a desktop of their own: a private virtual X display with openbox on it, started before
 // the application object is made and ended when the test program ends. CTest sets CORVALE_TEST_DESKTOP for the
-// runs registered for them; every other run stays on the offscreen platform, where those cases skip.
+// runs registered for them; every other run stays on the offscreen platform, where those cases skip. A run that also
+// sets CORVALE_TEST_DESKTOP_SCREENS=2 gets two 1920x1080 monitors side by side instead (Xorg's dummy driver with
+// Xinerama), and CORVALE_TEST_DESKTOP_SCALES ("1,1.25") gives Qt a scale factor for each.
 #pragma once
 
 #include <QApplication>

@@ -7,6 +7,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/shape.h>
 
 #include <chrono>
 #include <cstring>
@@ -135,6 +136,38 @@ QList<WId> DesktopWindows::Stacking() const
 int DesktopWindows::StackingIndex(WId window) const
 {
     return Stacking().indexOf(window);
+}
+
+QRect DesktopWindows::Geometry(WId window) const
+{
+    XWindowAttributes attributes;
+    if (!m_pDisplay || !window || !XGetWindowAttributes(m_pDisplay, window, &attributes))
+        return QRect();
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XTranslateCoordinates(m_pDisplay, window, DefaultRootWindow(m_pDisplay), 0, 0, &x, &y, &child);
+    return QRect(x, y, attributes.width, attributes.height);
+}
+
+QRect DesktopWindows::ShapeBounds(WId window) const
+{
+    if (!m_pDisplay || !window)
+        return QRect();
+    Bool bBoundingShaped = False;
+    Bool bClipShaped = False;
+    int x = 0;
+    int y = 0;
+    int nClipX = 0;
+    int nClipY = 0;
+    unsigned int w = 0;
+    unsigned int h = 0;
+    unsigned int nClipW = 0;
+    unsigned int nClipH = 0;
+    if (!XShapeQueryExtents(m_pDisplay, window, &bBoundingShaped, &x, &y, &w, &h, &bClipShaped, &nClipX, &nClipY,
+                            &nClipW, &nClipH))
+        return QRect();
+    return QRect(x, y, int(w), int(h));
 }
 
 bool DesktopWindows::IsOnScreen(WId window) const

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -42,6 +43,11 @@ public:
     QString Name(WId window) const;
     // The window the manager gave the focus to, 0 for none.
     WId ActiveWindow() const;
+    // The window's rectangle on the display, in its pixels (not Qt's scaled ones); empty when it has none.
+    QRect Geometry(WId window) const;
+    // The bounds of the part of the window that shows (its shape, as a mask sets it), in the display's pixels
+    // relative to the window; the whole window when it has no shape.
+    QRect ShapeBounds(WId window) const;
 
     // Moves the real pointer to the point (global coordinates) and clicks a button there (the left one, or the
     // right one for a context menu).

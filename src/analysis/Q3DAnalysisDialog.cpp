@@ -3,6 +3,7 @@
 #include "ui_Q3DAnalysisDialog.h"
 
 #include "Q3DAnalysisGraph.h"
+#include "Surface3DFit.h"
 
 #include <Q3DSurface>
 #include <QButtonGroup>
@@ -15,9 +16,6 @@
 using namespace QtDataVisualization;
 
 namespace {
-
-constexpr int kViewWidth = 800;
-constexpr int kViewHeight = 580;
 
 struct ViewButtonIcons {
     const char* pszSelected;
@@ -61,6 +59,30 @@ Q3DAnalysisDialog::Q3DAnalysisDialog(QWidget* parent)
         connect(pButton, &QAbstractButton::toggled, this, &Q3DAnalysisDialog::onButtonToggled);
     }
     ui->btn3DToView->setChecked(true);
+    m_viewSize = ui->widget3DAnalysisView->size();
+}
+
+void Q3DAnalysisDialog::FitInto(QSize room)
+{
+    const Surface3DFit::Layout layout = Surface3DFit::For(room);
+    setFixedSize(layout.window);
+    ui->widget3DAnalysisView->setGeometry(layout.view);
+    m_viewSize = layout.view.size();
+    if (m_pContainer)
+        m_pContainer->setMinimumSize(m_viewSize);
+    ui->btn3DAnalysisDialogClose->move(layout.nCloseLeft, ui->btn3DAnalysisDialogClose->y());
+    const QList<QWidget*> listButtons = {ui->btn3DToView, ui->btnTopToView, ui->btnLeftToView, ui->btnRightToView,
+                                         ui->btnFrontToView};
+    const QList<QWidget*> listLabels = {ui->label3DToView, ui->labelTopToView, ui->labelLeftToView,
+                                        ui->labelRightToView, ui->labelFrontToView};
+    // The form's buttons stand 70 px apart from x 430, each label under its button.
+    constexpr int kFirstButtonLeft = 430;
+    constexpr int kButtonPitch = 70;
+    for (int n = 0; n < listButtons.size(); ++n) {
+        const int x = kFirstButtonLeft + n * kButtonPitch + layout.nShiftX;
+        listButtons.at(n)->move(x, layout.nButtonTop);
+        listLabels.at(n)->move(x, layout.nLabelTop);
+    }
 }
 
 Q3DAnalysisDialog::~Q3DAnalysisDialog()
@@ -91,7 +113,7 @@ void Q3DAnalysisDialog::SetSurfaceData(int eColorizeType, float* pTempData, int 
     g_pCurrentSurface = m_pSurface;
     m_pContainer = QWidget::createWindowContainer(m_pSurface);
     m_pSurface->installEventFilter(this);
-    m_pContainer->setMinimumSize(kViewWidth, kViewHeight);
+    m_pContainer->setMinimumSize(m_viewSize);
     m_pContainer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     if (!m_pSurface->hasContext()) {
         qDebug() << "Context error";

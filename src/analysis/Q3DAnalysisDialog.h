@@ -29,6 +29,9 @@ public:
     // Replaces the 3D view. The plane (see Q3DAnalysisGraph) is read once the event loop has run, so it must
     // stay valid until then.
     void SetSurfaceData(int eColorizeType, float* pTempData, int nTempUnitId, int nRotate);
+    // Lays the window out for a screen whose available area has this size (Surface3DFit): the form's size where
+    // it fits, else smaller with every control whole.
+    void FitInto(QSize room);
 
     Q3DAnalysisGraph* GetGraph() const { return m_pGraph; }
     QWidget* GetContainer() const { return m_pContainer; }
@@ -60,4 +63,5 @@ private:
     QPoint m_posPress;
     QPoint m_posFrame;
     QButtonGroup* m_pButtonGroup = nullptr;
+    QSize m_viewSize;
 };

@@ -1320,6 +1320,8 @@ void QOfflineAnalysisWidget::slot_btnOffline3DAnalysia()
     MaskLayerDialog* pMask = ShowMask(pHost);
 
     auto* pDialog = new Q3DAnalysisDialog(pHost);
+    if (const QScreen* pScreen = screen())
+        pDialog->FitInto(pScreen->availableGeometry().size());
     CentreOnScreen(pDialog);
     TempGrid::Grid grid = TempGrid::Read(source);
     pDialog->SetSurfaceData(m_photoParamInfo.colorize_id, grid.values.data(), g_nTemperatureUnitId, source.nRotate);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -176,6 +177,7 @@ private slots:
     void fullScreenSharesThePaneScene();
     void surfaceWithoutPlaneSaysSo();
     void surfaceOfShownPhoto();
+    void surfaceWindowFitsTheScreen();
     void unitChangeRetitles();
     void reportExportHandsTheChooserOver_data();
     void reportExportHandsTheChooserOver();
@@ -973,6 +975,42 @@ void OfflinePageTest::surfaceOfShownPhoto()
     QCOMPARE(m_pPage->nDialogs, 1);
     CORVALE_REQUIRE_OPENGL(bHasContext);
     QVERIFY(bChecked);
+}
+
+// The 3D window on the page's screen: the form's size where it fits, else within the screen's available area, with
+// the close button, the view, the five view buttons and their labels whole inside it (the offscreen screen is
+// 800 x 600, the OpenGL run's 1280 x 1024).
+void OfflinePageTest::surfaceWindowFitsTheScreen()
+{
+    Import(WritePhotos(1, QStringLiteral("f")));
+    WaitForPhoto(QStringLiteral("f000.png"));
+    const QRect available = m_pPage->screen()->availableGeometry();
+    bool bSeen = false;
+    m_pPage->fnOnDialog = [&](QDialog* pDialog) {
+        bSeen = true;
+        QVERIFY2(available.contains(pDialog->geometry()),
+                 qPrintable(QString("the window at %1,%2 %3x%4")
+                                .arg(pDialog->x()).arg(pDialog->y()).arg(pDialog->width()).arg(pDialog->height())));
+        const QSize form(1212, 808);
+        if (available.width() >= form.width() && available.height() >= form.height())
+            QCOMPARE(pDialog->size(), form);
+        for (const char* pszName : {"btn3DAnalysisDialogClose", "widget3DAnalysisView", "btn3DToView", "btnTopToView",
+                                    "btnLeftToView", "btnRightToView", "btnFrontToView", "label3DToView",
+                                    "labelTopToView", "labelLeftToView", "labelRightToView", "labelFrontToView"}) {
+            const auto* pControl = pDialog->findChild<QWidget*>(QLatin1String(pszName));
+            QVERIFY(pControl);
+            const QRect inWindow(pControl->mapTo(pDialog, QPoint(0, 0)), pControl->size());
+            QVERIFY2(pDialog->rect().contains(inWindow), pszName);
+        }
+        // The buttons under the view, the labels under the buttons.
+        const QWidget* pView = pDialog->findChild<QWidget*>(QStringLiteral("widget3DAnalysisView"));
+        const QWidget* pButton = pDialog->findChild<QWidget*>(QStringLiteral("btn3DToView"));
+        const QWidget* pLabel = pDialog->findChild<QWidget*>(QStringLiteral("label3DToView"));
+        QVERIFY(pView->geometry().bottom() < pButton->y());
+        QVERIFY(pButton->geometry().bottom() < pLabel->y());
+    };
+    m_pPage->slot_btnOffline3DAnalysia();
+    QVERIFY(bSeen);
 }
 
 void OfflinePageTest::unitChangeRetitles()

@@ -17,6 +17,7 @@
 #include "CursorReadout.h"
 #include "ListKeyStep.h"
 #include "RotateMirrorSteps.h"
+#include "Surface3DFit.h"
 #include "TempDataCsvFile.h"
 #include "TempGrid.h"
 
@@ -85,6 +86,9 @@ private slots:
     void writeIntoMissingFolderFails();
     void exportKilledMidWriteLeavesNoHalfFile();
     void spreadsheetReaderSeesTheValues();
+
+    void surface3DFit_data();
+    void surface3DFit();
 };
 
 void OfflineUnitsTest::initTestCase()
@@ -544,6 +548,48 @@ void OfflineUnitsTest::spreadsheetReaderSeesTheValues()
             QVERIFY(qAbs(dValue - block.grid.At(c, r)) <= 0.05 + 1e-6);
         }
     }
+}
+
+// ---- The 3D window on small screens -------------------------------------------------------------------------
+
+void OfflineUnitsTest::surface3DFit_data()
+{
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("full HD: the form") << QSize(1920, 1040) << QSize(1212, 808);
+    QTest::newRow("just the form") << QSize(1212, 808) << QSize(1212, 808);
+    QTest::newRow("1280 x 720") << QSize(1280, 720) << QSize(1212, 720);
+    QTest::newRow("1366 x 768 with a task bar") << QSize(1366, 728) << QSize(1212, 728);
+    QTest::newRow("800 x 600") << QSize(800, 600) << QSize(800, 600);
+}
+
+void OfflineUnitsTest::surface3DFit()
+{
+    QFETCH(QSize, room);
+    QFETCH(QSize, window);
+    using namespace Surface3DFit;
+    const Layout layout = For(room);
+    QCOMPARE(layout.window, window);
+    if (window == kFormSize) {
+        QCOMPARE(layout.view, kFormView);
+        QCOMPARE(layout.nButtonTop, kFormButtonTop);
+        QCOMPARE(layout.nLabelTop, kFormLabelTop);
+        QCOMPARE(layout.nShiftX, 0);
+        QCOMPARE(layout.nCloseLeft, kFormCloseLeft);
+        return;
+    }
+    // Every control within the window: the view and the five 56 px buttons with their 18 px labels under it in
+    // the body, the close button at the title bar's right end.
+    const QRect body(0, 0, window.width(), window.height() - kTitleHeight);
+    QVERIFY(body.contains(layout.view));
+    QVERIFY(layout.view.bottom() < layout.nButtonTop);
+    QVERIFY(layout.nButtonTop + 56 <= layout.nLabelTop);
+    QVERIFY(layout.nLabelTop + 18 <= body.height());
+    QVERIFY(430 + layout.nShiftX >= 0 && 710 + 56 + layout.nShiftX <= window.width());
+    QCOMPARE(layout.nCloseLeft + 56, window.width());
+    // The view keeps as much of its 800 x 580 as the room leaves.
+    QCOMPARE(layout.view.width(), qMin(800, window.width() - 20));
+    QVERIFY(layout.view.height() >= body.height() - 10 - 32 - 62 - 18 - 12);
 }
 
 QTEST_GUILESS_MAIN(OfflineUnitsTest)

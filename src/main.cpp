@@ -21,6 +21,8 @@ extern "C" const char* __lsan_default_suppressions()
 
 int main(int argc, char** argv)
 {
+    // On a screen scaled above 1, icons are drawn from their "@2x" pictures rather than enlarged.
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     SingleApplication app(argc, argv);
     if (app.isRunning())
         return 0;

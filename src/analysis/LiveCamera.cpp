@@ -149,7 +149,13 @@ void ApplyMeasureParams(DeviceBase* pCamera, float fDistance, float fEmissivity,
         pDuo->SetMeasureParams(fDistance, fEmissivity, fAtmosphericTemp);
 }
 
-bool ReopensAfterFailure(const DeviceBase* pCamera) { return qobject_cast<const QCameraUvc*>(pCamera) != nullptr; }
+bool ReopensAfterFailure(const DeviceBase* pCamera)
+{
+    // Not the VX340SE: its capture ends when the camera leaves for its firmware-update mode, where it must not be
+    // commanded; nor the VX320C Duo, which asks for a reset instead.
+    return qobject_cast<const QCameraUvc*>(pCamera) || qobject_cast<const QCameraVQ72*>(pCamera)
+           || qobject_cast<const QCameraVX310Max*>(pCamera);
+}
 
 std::optional<FusionParams> ReadFusionParams(const DeviceBase* pCamera)
 {

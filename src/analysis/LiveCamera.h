@@ -65,7 +65,8 @@ struct FusionParams {
     int nFusionDistance = 0;
 };
 
-// Whether a camera whose stream failed is opened again (the UVC cameras) rather than given up.
+// Whether a camera whose stream failed (it did not start, or it stopped) is opened again rather than given up:
+// every camera whose stream a new camera object starts afresh (the UVC cameras, the VQ72 and the VX310Max).
 bool ReopensAfterFailure(const DeviceBase* pCamera);
 
 // The dual-light camera's fusion parameters; empty for any other camera. Where its calibration cannot be used,

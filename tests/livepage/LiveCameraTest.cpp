@@ -117,28 +117,31 @@ void LiveCameraTest::createCamera_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("className");
+    QTest::addColumn<bool>("reopensAfterFailure"); // a new object starts its stream afresh
 
-    QTest::newRow("VX340SE") << 0 << "QCameraVX340SE";
-    QTest::newRow("VQ72") << 1 << "QCameraVQ72";
-    QTest::newRow("VR310") << 2 << "QCameraVR310";
-    QTest::newRow("VX310") << 3 << "QCameraVX310";
-    QTest::newRow("VX310Plus") << 4 << "QCameraVX310Plus";
-    QTest::newRow("VX340") << 5 << "QCameraVX340";
-    QTest::newRow("VX350") << 6 << "QCameraVX350";
-    QTest::newRow("VX320CDuo") << 7 << "QCameraVX320CDuo";
-    QTest::newRow("VX310Max") << 8 << "QCameraVX310Max";
-    QTest::newRow("9 is never stored") << 9 << "";
-    QTest::newRow("10") << 10 << "";
+    QTest::newRow("VX340SE") << 0 << "QCameraVX340SE" << false;
+    QTest::newRow("VQ72") << 1 << "QCameraVQ72" << true;
+    QTest::newRow("VR310") << 2 << "QCameraVR310" << true;
+    QTest::newRow("VX310") << 3 << "QCameraVX310" << true;
+    QTest::newRow("VX310Plus") << 4 << "QCameraVX310Plus" << true;
+    QTest::newRow("VX340") << 5 << "QCameraVX340" << false;
+    QTest::newRow("VX350") << 6 << "QCameraVX350" << false;
+    QTest::newRow("VX320CDuo") << 7 << "QCameraVX320CDuo" << false;
+    QTest::newRow("VX310Max") << 8 << "QCameraVX310Max" << true;
+    QTest::newRow("9 is never stored") << 9 << "" << false;
+    QTest::newRow("10") << 10 << "" << false;
 }
 
 void LiveCameraTest::createCamera()
 {
     QFETCH(int, type);
     QFETCH(QString, className);
+    QFETCH(bool, reopensAfterFailure);
     const std::unique_ptr<DeviceBase> pCamera(LiveCamera::CreateCamera(type));
     QCOMPARE(pCamera ? QString::fromLatin1(pCamera->metaObject()->className()) : QString(), className);
     if (pCamera)
         QVERIFY(!pCamera->parent());
+    QCOMPARE(LiveCamera::ReopensAfterFailure(pCamera.get()), reopensAfterFailure);
 }
 
 void LiveCameraTest::signalLinks_data()

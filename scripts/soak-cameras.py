@@ -4,27 +4,79 @@
 Every model that camera detection reports (VX310, VX310Plus, VR310, VQ72, VX310Max, VX340SE, VX320CDuo) is in one
 simulated scenario, each plugged in and pulled out at random times, several at once at times (so the program hands
 over from one to another), some in quick bursts, each with a random fault that starts anew at every plug-in:
-its stream stalls for a while or for good, reads fail, or (the VX320CDuo) every command state reads "not ready"
-for a while. Meanwhile the user clicks at random on what the live page offers: the camera tool bar's buttons
-(photo, recording, shutter, range, photo mode), the full-screen view, the palette, the settings menu with its
-measurement menu and entries, the page buttons, and Escape.
+its stream stalls for a while or for good, reads fail, or its stream does not start at first. The VX320CDuo answers every
+command slowly (its command state reads "not ready" for two to four seconds), and the run begins with it alone for
+long enough that its heartbeat resets it at least once.
 
-  generate SEED SECONDS OUT.json   writes the scenario
-  click SEED SECONDS PID           clicks on the program's window until the time is up or the process ends
+Meanwhile the user clicks at random on what the live page offers: the camera tool bar's buttons (photo, recording,
+shutter, range, photo mode), the full-screen view, the palette, the settings menu with its measurement menu and
+entries, a look at another page and back, and Escape. A few seconds before each removal of the VX320CDuo the user
+starts a recording, switches the range (a command the camera answers slowly) and opens the full-screen view during
+that wait, and keeps it open over the removal.
+
+Afterwards the run is checked for what a user would see go wrong:
+  - a removal of the camera in use that reaches the page more than 2 s after the camera was pulled out;
+  - a recording that goes on more than 2 s past a change of camera (pulled out, replaced, lost);
+  - a file in Photo/ that is not whole: a photo whose layout does not parse, a recording that ffprobe cannot read or
+    that holds no picture, an empty file, or a recording never finished;
+  - a run without a heartbeat reset.
+
+  generate SEED SECONDS OUT.json           writes the scenario
+  click SEED SECONDS PID SCENARIO LOG      clicks on the program's window until the scenario's events are played or
+                                           the process ends
+  check SCENARIO LOG PHOTO_DIR END_TIME    prints what went wrong (END_TIME: when the program was told to quit,
+                                           seconds since the epoch) and exits with 1 if anything did
 """
+import datetime
+import importlib.util
 import json
+import os
 import random
+import re
+import struct
 import subprocess
 import sys
 import time
+import zlib
 
 MODELS = ["VX310", "VX310Plus", "VR310", "VQ72", "VX310Max", "VX340SE", "VX320CDuo"]
 UVC = {"VX310", "VX310Plus", "VR310"}
+# The models whose stream the program starts again after a failure.
+RESTARTED = UVC | {"VQ72", "VX310Max"}
+DUO = MODELS.index("VX320CDuo")
+
+# The start: the VX320CDuo alone, plugged in at this time for this long. Its open takes six slow commands, its stream
+# stalls within 6 s and its heartbeat asks for a reset at the third stalled tick (10 s apart).
+DUO_ALONE_FROM_MS = 2000
+DUO_ALONE_MS = 110000
+# Its commands: polls of its command state (20 ms apart) before each one succeeds.
+DUO_NOT_READY_POLLS = (100, 200)
+
+# How late a removal may reach the page, and how long a recording may go on past a change of camera.
+REMOVAL_REACHES_PAGE_S = 2.0
+RECORDING_ENDS_S = 2.0
+
+# Log texts of the program.
+EVENTS_START = "simulated plug events start"
+DETECTION_REMOVAL = "捕捉设备拔出:"
+NOT_CURRENT = "not the current camera, nothing to close: "
+PAGE_REMOVAL = "设备拔出"
+PAGE_INSERTION = "设备插入，启动视频流"
+STREAM_LOST = "camera stream lost"
+RESET = "reset camera in"
+DUO_NOT_READY = "Not Ready: Previous request has not completed"
+LOG_LINE = re.compile(r"^\[(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3})\] \[[a-z]+\] \[thread \d+\] \[[^\]]*\] (.*)$")
 
 
 def device(rng, model):
     entry = {"model": model, "plugged": False, "faults_on_every_plug": True, "fps": 25}
-    faults = ["stall", "stall", "none"] + (["reads", "start"] if model in UVC else [])
+    faults = ["stall", "stall", "none"] + (["reads"] if model in UVC else []) + (["start"] if model in RESTARTED else [])
+    if model == "VX320CDuo":
+        # Its heartbeat asks for a reset once frames stop long enough.
+        entry["stall_after_frames"] = rng.randint(50, 150)
+        entry["stall_ms"] = 40000
+        entry["not_ready_polls"] = rng.randint(*DUO_NOT_READY_POLLS)
+        return entry
     fault = rng.choice(faults)
     if fault == "stall":
         entry["stall_after_frames"] = rng.randint(30, 600)
@@ -35,21 +87,21 @@ def device(rng, model):
     elif fault == "start":
         # Reopened a few times, given up once the stream does not start more often than the tries.
         entry["stream_start_fails"] = rng.randint(1, 6)
-    if model == "VX320CDuo":
-        # Its heartbeat asks for a reset once frames stop long enough.
-        entry["stall_after_frames"] = rng.randint(30, 600)
-        entry["stall_ms"] = 40000
-        entry["not_ready_polls"] = rng.randint(0, 40)
     return entry
 
 
 def scenario(seed, seconds):
     rng = random.Random(seed)
     devices, events = [], []
+    end_ms = seconds * 1000
+    alone_end_ms = min(DUO_ALONE_FROM_MS + DUO_ALONE_MS, end_ms)
+    events.append({"at_ms": DUO_ALONE_FROM_MS, "plug": DUO})
+    if alone_end_ms < end_ms:
+        events.append({"at_ms": alone_end_ms, "unplug": DUO})
     for index, model in enumerate(MODELS):
         devices.append(device(rng, model))
-        at_ms, plugged = rng.randint(500, 30000), False
-        while at_ms < seconds * 1000:
+        at_ms, plugged = alone_end_ms + rng.randint(500, 30000), False
+        while at_ms < end_ms:
             events.append({"at_ms": at_ms, "unplug" if plugged else "plug": index})
             plugged = not plugged
             # Mostly a while between changes; now and then a burst of re-plugs.
@@ -57,6 +109,199 @@ def scenario(seed, seconds):
     events.sort(key=lambda event: event["at_ms"])
     return {"devices": devices, "events": events}
 
+
+# ---- The log --------------------------------------------------------------------------------------------------
+
+def read_log(path):
+    """(seconds since the epoch, text) of every record of the program's log."""
+    records = []
+    try:
+        with open(path, encoding="utf-8", errors="replace") as log:
+            for line in log:
+                match = LOG_LINE.match(line.rstrip("\n"))
+                if match:
+                    stamp = datetime.datetime.strptime(match.group(1), "%Y-%m-%d %H:%M:%S.%f")
+                    records.append((stamp.timestamp(), match.group(2)))
+    except OSError:
+        pass
+    return records
+
+
+def events_origin(records):
+    for stamp, text in records:
+        if text == EVENTS_START:
+            return stamp
+    return None
+
+
+def unplug_times(scenario_data, origin):
+    """The time each device was pulled out, by device index."""
+    times = {}
+    for event in scenario_data["events"]:
+        if "unplug" in event:
+            times.setdefault(event["unplug"], []).append(origin + event["at_ms"] / 1000.0)
+    return times
+
+
+def removals_of_camera_in_use(records):
+    """(index of the record, device index) of every removal that detection passed on to the page."""
+    removals = []
+    for i, (stamp, text) in enumerate(records):
+        if not text.startswith(DETECTION_REMOVAL):
+            continue
+        path = text[len(DETECTION_REMOVAL):]
+        # Detection says at once, on the same thread, when the device was not the camera in use.
+        passed_on = True
+        for later_stamp, later in records[i + 1:]:
+            if later_stamp - stamp > 1.0:
+                break
+            if later == NOT_CURRENT + path:
+                passed_on = False
+                break
+        match = re.search(r"SIM-(\d+)", path, re.IGNORECASE)
+        if passed_on and match:
+            removals.append((i, int(match.group(1)) - 1))
+    return removals
+
+
+# ---- The checks -----------------------------------------------------------------------------------------------
+
+def held_removals(records, scenario_data, origin, end_time):
+    faults = []
+    pulled = unplug_times(scenario_data, origin)
+    for i, index in removals_of_camera_in_use(records):
+        heard = records[i][0]
+        # The removal that detection heard: the last one of that device played by then.
+        candidates = [t for t in pulled.get(index, []) if t <= heard + 0.2]
+        if not candidates:
+            continue
+        pulled_at = candidates[-1]
+        reached = next((stamp for stamp, text in records[i:] if text == PAGE_REMOVAL), None)
+        if reached is None:
+            if end_time - pulled_at > REMOVAL_REACHES_PAGE_S + 1.0:
+                faults.append("removal of %s pulled out at %s never reached the page"
+                              % (MODELS[index], clock(pulled_at)))
+        elif reached - pulled_at > REMOVAL_REACHES_PAGE_S:
+            faults.append("removal of %s pulled out at %s reached the page %.1f s later"
+                          % (MODELS[index], clock(pulled_at), reached - pulled_at))
+    return faults
+
+
+def camera_changes(records):
+    """The times the camera in use changed: pulled out (as detection heard it), replaced, lost."""
+    changes = [records[i][0] for i, _ in removals_of_camera_in_use(records)]
+    changes += [stamp for stamp, text in records if text == PAGE_INSERTION or text.startswith(STREAM_LOST)]
+    return sorted(changes)
+
+
+def ffprobe(path):
+    """(error text or None, number of video packets, duration in seconds)."""
+    result = subprocess.run(
+        ["ffprobe", "-v", "error", "-count_packets", "-show_entries",
+         "stream=codec_type,codec_name,nb_read_packets:format=duration", "-of", "json", path],
+        capture_output=True, text=True)
+    if result.returncode != 0 or result.stderr.strip():
+        return (result.stderr.strip() or "ffprobe failed"), 0, 0.0
+    probe = json.loads(result.stdout)
+    videos = [s for s in probe.get("streams", []) if s.get("codec_type") == "video"]
+    if len(videos) != 1 or videos[0].get("codec_name") != "h264":
+        return "not one H.264 stream", 0, 0.0
+    return None, int(videos[0].get("nb_read_packets", 0)), float(probe.get("format", {}).get("duration", 0.0))
+
+
+def photo_checker():
+    """The layout check of the live page's own test of its files."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    path = os.path.join(here, "..", "tests", "livepage", "check_live_file.py")
+    spec = importlib.util.spec_from_file_location("check_live_file", path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+def recording_start(name):
+    """The earliest time a recording named by its start (yyyyMMddhhmmss, then "_n" when taken) can have begun."""
+    match = re.match(r"^(\d{14})(?:_\d+)?\.mp4$", name)
+    if not match:
+        return None
+    return datetime.datetime.strptime(match.group(1), "%Y%m%d%H%M%S").timestamp()
+
+
+def broken_files(photo_dir, changes):
+    faults, counts = [], {"photos": 0, "recordings": 0}
+    checker = photo_checker()
+    for root, _, files in os.walk(photo_dir):
+        for name in sorted(files):
+            path = os.path.join(root, name)
+            shown = os.path.relpath(path, photo_dir)
+            if name.startswith(".") and name.endswith(".unfinished"):
+                faults.append("recording never finished: %s" % shown)
+                continue
+            if os.path.getsize(path) == 0:
+                faults.append("empty file: %s" % shown)
+                continue
+            if name.endswith(".png") or name.endswith("-IR.jpg"):
+                counts["photos"] += 1
+                with open(path, "rb") as photo:
+                    data = photo.read()
+                try:
+                    checker.photo_layout(data, "PNG" if name.endswith(".png") else "JPEG")
+                except (checker.Bad, ValueError, KeyError, IndexError, struct.error, zlib.error) as error:
+                    faults.append("photo %s does not parse: %s" % (shown, error))
+            elif name.endswith(".mp4"):
+                counts["recordings"] += 1
+                error, packets, duration = ffprobe(path)
+                if error or packets == 0:
+                    faults.append("recording %s is not whole: %s" % (shown, error or "no picture"))
+                    continue
+                faults += recording_across_changes(name, duration, changes)
+            else:
+                faults.append("file the program did not mean to leave: %s" % shown)
+    return faults, counts
+
+
+def recording_across_changes(name, duration, changes):
+    # The picture runs at most as long as the recording did: the start named plus its duration is a time it still
+    # ran at, give or take the second of the name.
+    start = recording_start(name)
+    if start is None:
+        return []
+    for change in changes:
+        if start + 1.0 < change and start + duration > change + RECORDING_ENDS_S:
+            return ["recording %s went on %.1f s past the change of camera at %s"
+                    % (name, start + duration - change, clock(change))]
+    return []
+
+
+def clock(stamp):
+    return datetime.datetime.fromtimestamp(stamp).strftime("%H:%M:%S.%f")[:-3]
+
+
+def check(scenario_path, log_path, photo_dir, end_time):
+    with open(scenario_path) as f:
+        scenario_data = json.load(f)
+    records = read_log(log_path)
+    origin = events_origin(records)
+    faults = []
+    if origin is None:
+        faults.append("the log does not say when the plug events started")
+        origin = records[0][0] if records else end_time
+    faults += held_removals(records, scenario_data, origin, end_time)
+    file_faults, counts = broken_files(photo_dir, camera_changes(records))
+    faults += file_faults
+    resets = sum(1 for _, text in records if text == RESET)
+    if resets == 0:
+        faults.append("no heartbeat reset in this run")
+    waits = sum(1 for _, text in records if DUO_NOT_READY in text)
+    print("removals of the camera in use: %d, heartbeat resets: %d, VX320CDuo not-ready polls: %d, "
+          "photos: %d, recordings: %d" % (len(removals_of_camera_in_use(records)), resets, waits,
+                                          counts["photos"], counts["recordings"]))
+    for fault in faults:
+        print("FAULT: " + fault)
+    return 1 if faults else 0
+
+
+# ---- The user -------------------------------------------------------------------------------------------------
 
 def xdotool(*args):
     return subprocess.run(["xdotool", *map(str, args)], capture_output=True, text=True).stdout
@@ -86,55 +331,124 @@ ACTIONS = {
     "offline page": [((36, 44), (227, 235))],
     "report page": [((36, 44), (288, 296))],
     "tool bar": [((680, 895), (898, 910))],
+    "record": [((757, 765), (898, 910))],
+    "range": [((855, 865), (898, 910))],
     "full screen": [((1148, 1160), (985, 997))],
     "palette": [((1400, 1480), (158, 168)), ((1400, 1480), (220, 560))],
     "settings": [((36, 44), (980, 988)), ((40, 380), (640, 960))],
     "measurement entry": [((36, 44), (980, 988)), ((60, 300), (757, 767)), ((300, 700), (620, 980))],
     "picture": [((600, 1000), (300, 800))],
 }
-WEIGHTS = {"tool bar": 8, "live page": 3, "full screen": 3, "palette": 2, "settings": 2, "measurement entry": 2,
+WEIGHTS = {"tool bar": 8, "full screen": 3, "palette": 2, "settings": 2, "measurement entry": 2, "range": 2,
            "library page": 1, "offline page": 1, "report page": 1, "picture": 1}
+OTHER_PAGES = {"library page", "offline page", "report page"}
+# How long before a removal of the VX320CDuo the user starts the slow command, and how long the full-screen view
+# stays open after it.
+BEFORE_REMOVAL_S = 1.5
+MODAL_AFTER_REMOVAL_S = (3.0, 6.0)
 
 
-def click(seed, seconds, pid):
-    rng = random.Random(seed + 1)
-    deadline = time.monotonic() + seconds
-    counts = {name: 0 for name in ACTIONS}
-    counts["escape"] = 0
-    names = list(WEIGHTS)
-    weights = [WEIGHTS[name] for name in names]
+class User:
+    def __init__(self, rng, pid):
+        self.rng = rng
+        self.pid = pid
+        self.counts = {name: 0 for name in ACTIONS}
+        self.counts.update({"escape": 0, "modal during a command before a removal": 0})
 
-    def alive():
+    def alive(self):
         try:
-            with open(f"/proc/{pid}/stat") as stat:
+            with open(f"/proc/{self.pid}/stat") as stat:
                 return stat.read().split()[2] != "Z"
         except OSError:
             return False
 
-    while time.monotonic() < deadline and alive():
-        origin = main_window()
-        if origin is None:
+    def do(self, name, origin, pause=None):
+        for (x0, x1), (y0, y1) in ACTIONS[name]:
+            xdotool("mousemove", origin[0] + self.rng.randint(x0, x1), origin[1] + self.rng.randint(y0, y1),
+                    "click", 1)
+            time.sleep(pause if pause is not None else self.rng.uniform(0.2, 0.8))
+        self.counts[name] += 1
+
+    def escape(self):
+        xdotool("key", "Escape")
+        self.counts["escape"] += 1
+
+    def command_then_modal(self, origin, until):
+        """A recording, the slow range command and, while the camera answers it, the full-screen view, kept open
+        until the given time."""
+        self.do("live page", origin, 0.3)
+        if self.rng.random() < 0.7:
+            self.do("record", origin, 0.3)
+        # The camera takes two seconds and more to answer: the view opens well within the wait.
+        self.do("range", origin, 0.3)
+        self.do("full screen", origin, 0.3)
+        while time.time() < until and self.alive():
+            time.sleep(0.2)
+        self.escape()
+        self.counts["modal during a command before a removal"] += 1
+
+    def random_action(self, origin):
+        if self.rng.random() < 0.2:
+            self.escape()
+            return
+        names = list(WEIGHTS)
+        name = self.rng.choices(names, [WEIGHTS[n] for n in names])[0]
+        self.do(name, origin)
+        if name in OTHER_PAGES:
+            # A look at another page, then back to the cameras.
+            time.sleep(self.rng.uniform(0.5, 3.0))
+            self.do("live page", origin)
+
+
+def wait_for_origin(log_path, pid, user):
+    while user.alive():
+        origin = events_origin(read_log(log_path))
+        if origin is not None:
+            return origin
+        time.sleep(0.5)
+    return None
+
+
+def click(seed, seconds, pid, scenario_path, log_path):
+    rng = random.Random(seed + 1)
+    user = User(rng, pid)
+    with open(scenario_path) as f:
+        scenario_data = json.load(f)
+    origin = wait_for_origin(log_path, pid, user)
+    if origin is None:
+        return
+    end = origin + seconds + 5.0
+    duo_removals = sorted(unplug_times(scenario_data, origin).get(DUO, []))
+    while time.time() < end and user.alive():
+        window = main_window()
+        if window is None:
             time.sleep(1)
             continue
-        if rng.random() < 0.25:
-            xdotool("key", "Escape")
-            counts["escape"] += 1
+        now = time.time()
+        duo_removals = [t for t in duo_removals if t > now + 1.0]
+        # A random action may take several seconds: the next one could overrun the removal.
+        if duo_removals and duo_removals[0] - now <= BEFORE_REMOVAL_S + 8.0:
+            removal = duo_removals.pop(0)
+            time.sleep(max(0.0, removal - BEFORE_REMOVAL_S - time.time()))
+            user.command_then_modal(window, removal + rng.uniform(*MODAL_AFTER_REMOVAL_S))
         else:
-            name = rng.choices(names, weights)[0]
-            for (x0, x1), (y0, y1) in ACTIONS[name]:
-                xdotool("mousemove", origin[0] + rng.randint(x0, x1), origin[1] + rng.randint(y0, y1), "click", 1)
-                time.sleep(rng.uniform(0.2, 0.8))
-            counts[name] += 1
+            user.random_action(window)
         time.sleep(rng.uniform(0.1, 1.5))
-    print("clicks: " + ", ".join(f"{name} {count}" for name, count in counts.items()))
+    # The last events have played; nothing is left open.
+    for _ in range(3):
+        user.escape()
+        time.sleep(0.3)
+    print("clicks: " + ", ".join(f"{name} {count}" for name, count in user.counts.items()))
 
 
 def main():
     if len(sys.argv) == 5 and sys.argv[1] == "generate":
         with open(sys.argv[4], "w") as out:
             json.dump(scenario(int(sys.argv[2]), int(sys.argv[3])), out, indent=1)
-    elif len(sys.argv) == 5 and sys.argv[1] == "click":
-        click(int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4]))
+    elif len(sys.argv) == 7 and sys.argv[1] == "click":
+        click(int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4]), sys.argv[5], sys.argv[6])
+    elif len(sys.argv) == 6 and sys.argv[1] == "check":
+        sys.exit(check(sys.argv[2], sys.argv[3], sys.argv[4], float(sys.argv[5])))
     else:
         print(__doc__)
         sys.exit(2)

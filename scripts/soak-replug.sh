@@ -11,9 +11,13 @@
 #
 # Random plugging of every model (--random): scripts/soak-cameras.py makes a scenario in which every model that
 # detection reports is plugged in and pulled out at random (several at once, bursts of re-plugs), each with a
-# random stall or failure, and clicks at random on the live page's commands, the full-screen view, the palette and
-# the settings menu meanwhile. Meant for a build with the sanitizers (CORVALE_SANITIZE=ON), which end the program
-# at the first report; the run fails when the program ended by itself or a sanitizer report appeared.
+# random stall or failure, the VX320CDuo slow to answer its commands and left alone at first until its heartbeat
+# resets it, and clicks at random on the live page's commands, the full-screen view, the palette and the settings
+# menu meanwhile, opening the full-screen view during a slow command before each removal of the VX320CDuo. Meant
+# for a build with the sanitizers (CORVALE_SANITIZE=ON), which end the program at the first report. The run fails
+# when the program ended by itself or a sanitizer report appeared, and when the check of soak-cameras.py finds a
+# removal that reached the page late, a recording that went on past a change of camera, a file in Photo/ that is
+# not whole, or no heartbeat reset.
 #   Usage: scripts/soak-replug.sh --random [seconds, default 600] [seed, default the time] <build dir> <display>
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -44,10 +48,11 @@ if [ "$random_mode" -eq 1 ]; then
     DISPLAY=$display CORVALE_SIM="$scenario" TMPDIR="$work" XDG_RUNTIME_DIR="$work" ASAN_OPTIONS=detect_leaks=0 \
         "$work/app/Corvale" >"$work/stdout.txt" 2>"$work/stderr.txt" &
     pid=$!
-    sleep 15 # the window shows
-    DISPLAY=$display python3 scripts/soak-cameras.py click "$seed" "$seconds" "$pid"
+    # The clicks follow the plug events, which start once the window shows.
+    DISPLAY=$display python3 scripts/soak-cameras.py click "$seed" "$seconds" "$pid" "$scenario" "$log"
     ended_by_itself=0
     kill -0 $pid 2>/dev/null || ended_by_itself=1
+    end_time=$(date +%s.%N)
     kill -TERM $pid 2>/dev/null
     wait $pid
     status=$?
@@ -56,12 +61,14 @@ if [ "$random_mode" -eq 1 ]; then
     echo "plug-ins: $(grep -c "设备插入，启动视频流" "$log"), removals: $(grep -c "设备拔出" "$log"), " \
          "losses: $(grep -c "camera stream lost" "$log"), resets: $(grep -c "reset camera in" "$log"), " \
          "reopenings: $(grep -c "camera stopped, reopening it" "$log")"
-    echo "photos and videos: $(find "$work/app/Photo" -type f 2>/dev/null | wc -l)"
     echo "sanitizer reports: $reports; program ended by itself: $ended_by_itself (exit status $status)"
-    if [ "$reports" -gt 0 ] || [ "$ended_by_itself" -eq 1 ]; then
+    python3 scripts/soak-cameras.py check "$scenario" "$log" "$work/app/Photo" "$end_time"
+    checked=$?
+    if [ "$reports" -gt 0 ] || [ "$ended_by_itself" -eq 1 ] || [ "$checked" -ne 0 ]; then
         cp "$work/stderr.txt" "/tmp/soak-stderr-$seed.txt"
         cp "$scenario" "/tmp/soak-scenario-$seed.json"
-        echo "kept /tmp/soak-stderr-$seed.txt and /tmp/soak-scenario-$seed.json"
+        cp "$log" "/tmp/soak-log-$seed.log" 2>/dev/null
+        echo "kept /tmp/soak-stderr-$seed.txt, /tmp/soak-scenario-$seed.json and /tmp/soak-log-$seed.log"
         exit 1
     fi
     exit 0

@@ -232,9 +232,10 @@ bool CameraDetection::CheckUsbDevice(const QString& sDevicePath)
 
 void CameraDetection::FindCameraInstead(const QString& sRemovedPath)
 {
-    // A camera the live page could not open is taken only when no other is there, so that the page says why.
+    // A camera the live page could not open is taken only when no other is there, so that the page says why; one
+    // that refused its login never, since every login with the same password uses up one more of its attempts.
     if (!AnnounceAnother(m_passedOver + QStringList{sRemovedPath}))
-        AnnounceAnother({sRemovedPath});
+        AnnounceAnother(m_loginRefused + QStringList{sRemovedPath});
 }
 
 bool CameraDetection::AnnounceAnother(const QStringList& excluded)
@@ -257,7 +258,8 @@ bool CameraDetection::AnnounceAnother(const QStringList& excluded)
     return false;
 }
 
-void CameraDetection::slot_cameraNotOpened(QString sCameraName, DeviceType eDeviceType, QString sWhy)
+void CameraDetection::slot_cameraNotOpened(QString sCameraName, DeviceType eDeviceType, QString sWhy,
+                                           bool bMayOpenAgain)
 {
     // Only about the camera announced last: a report of one replaced meanwhile says nothing about the current one.
     if (g_bAppClosing || !m_bIsCameraInsert || sCameraName != m_sCameraName || eDeviceType != m_eDeviceType)
@@ -266,6 +268,8 @@ void CameraDetection::slot_cameraNotOpened(QString sCameraName, DeviceType eDevi
                  .arg(sWhy, m_sCameraPath));
     if (!HasDevice(m_passedOver, m_sCameraPath))
         m_passedOver.append(m_sCameraPath);
+    if (!bMayOpenAgain && !HasDevice(m_loginRefused, m_sCameraPath))
+        m_loginRefused.append(m_sCameraPath);
     if (AnnounceAnother(m_passedOver))
         emit signal_cameraPassedOver(eDeviceType, sWhy);
 }
@@ -385,6 +389,7 @@ void CameraDetection::SetCameraStatus(bool bIsInsert, const QString& sDevicePath
     }
     // A camera plugged in again may open now; one that went is not passed over any more.
     RemoveDevice(m_passedOver, sDevicePath);
+    RemoveDevice(m_loginRefused, sDevicePath);
     if (bIsInsert) {
         LOG_INFO("SetCameraStatus in:" + sDevicePath);
         FindCamera(sDevicePath);

@@ -67,8 +67,10 @@ signals:
 
 public slots:
     // The live page could not open the camera announced as sCameraName and eDeviceType, for the reason sWhy: it is
-    // passed over while it stays plugged in, and another camera plugged in is announced in its place.
-    void slot_cameraNotOpened(QString sCameraName, PublicDefsData::DeviceType eDeviceType, QString sWhy);
+    // passed over while it stays plugged in, and another camera plugged in is announced in its place. One that may
+    // not be opened again (it refused its login) is never announced again until it is plugged in again.
+    void slot_cameraNotOpened(QString sCameraName, PublicDefsData::DeviceType eDeviceType, QString sWhy,
+                              bool bMayOpenAgain = true);
 
 private slots:
     // Device arrivals and removals.
@@ -111,6 +113,8 @@ private:
     int m_nAnnounced = 0;
     // Device paths of the cameras the live page could not open, while they stay plugged in.
     QStringList m_passedOver;
+    // Those of them that refused their login: not even taken when no other camera is there.
+    QStringList m_loginRefused;
     // While another camera is looked for: the device paths passed over (a camera that went or one that cannot be
     // opened), whose capture interfaces may still be listed.
     QStringList m_excluded;

@@ -1294,6 +1294,50 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <source>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</source>
         <translation>Video bylo uloženo do složky knihovny „Photo“ bez údaje o délce; lze je přehrát</translation>
     </message>
+    <message>
+        <source>相机未激活</source>
+        <translation>Kamera není aktivována</translation>
+    </message>
+    <message>
+        <source>相机登录密码错误</source>
+        <translation>Nesprávné přihlašovací heslo kamery</translation>
+    </message>
+    <message>
+        <source>相机登录已锁定 %1 秒</source>
+        <translation>Přihlášení ke kameře je zablokováno na %1 s</translation>
+    </message>
+    <message>
+        <source>相机拒绝登录</source>
+        <translation>Kamera odmítla přihlášení</translation>
+    </message>
+    <message>
+        <source>请先激活相机后重新连接</source>
+        <translation>Aktivujte kameru a poté ji znovu připojte</translation>
+    </message>
+    <message>
+        <source>请检查相机的登录密码设置后重新连接相机</source>
+        <translation>Zkontrolujte nastavení přihlašovacího hesla kamery a poté kameru znovu připojte</translation>
+    </message>
+    <message>
+        <source>请在锁定结束后重新连接相机</source>
+        <translation>Po skončení blokování kameru znovu připojte</translation>
+    </message>
+    <message>
+        <source>登陆错误：请先激活设备</source>
+        <translation>Chyba přihlášení: nejprve aktivujte zařízení</translation>
+    </message>
+    <message>
+        <source>用户名密码错误!还剩%1次尝试机会</source>
+        <translation>Nesprávné uživatelské jméno nebo heslo! Zbývající pokusy: %1</translation>
+    </message>
+    <message>
+        <source>用户被锁定，剩余锁定时间%1秒</source>
+        <translation>Uživatel je zablokován, zbývající doba blokování: %1 s</translation>
+    </message>
+    <message>
+        <source>相机拒绝登录，请拔下相机后重新连接</source>
+        <translation>Kamera odmítla přihlášení; odpojte ji a znovu ji připojte</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

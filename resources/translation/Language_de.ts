@@ -1294,6 +1294,50 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <source>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</source>
         <translation>Video im Ordner „Photo“ der Medienbibliothek ohne Längenangabe gespeichert; es lässt sich abspielen</translation>
     </message>
+    <message>
+        <source>相机未激活</source>
+        <translation>Die Kamera ist nicht aktiviert</translation>
+    </message>
+    <message>
+        <source>相机登录密码错误</source>
+        <translation>Falsches Anmeldepasswort der Kamera</translation>
+    </message>
+    <message>
+        <source>相机登录已锁定 %1 秒</source>
+        <translation>Die Anmeldung der Kamera ist für %1 s gesperrt</translation>
+    </message>
+    <message>
+        <source>相机拒绝登录</source>
+        <translation>Die Kamera hat die Anmeldung abgelehnt</translation>
+    </message>
+    <message>
+        <source>请先激活相机后重新连接</source>
+        <translation>Aktivieren Sie die Kamera und schließen Sie sie dann wieder an</translation>
+    </message>
+    <message>
+        <source>请检查相机的登录密码设置后重新连接相机</source>
+        <translation>Prüfen Sie die Einstellung des Anmeldepassworts der Kamera und schließen Sie die Kamera dann wieder an</translation>
+    </message>
+    <message>
+        <source>请在锁定结束后重新连接相机</source>
+        <translation>Schließen Sie die Kamera wieder an, sobald die Sperre abgelaufen ist</translation>
+    </message>
+    <message>
+        <source>登陆错误：请先激活设备</source>
+        <translation>Anmeldefehler: Aktivieren Sie zuerst das Gerät</translation>
+    </message>
+    <message>
+        <source>用户名密码错误!还剩%1次尝试机会</source>
+        <translation>Falscher Benutzername oder falsches Passwort! Noch %1 Versuche</translation>
+    </message>
+    <message>
+        <source>用户被锁定，剩余锁定时间%1秒</source>
+        <translation>Der Benutzer ist gesperrt, verbleibende Sperrzeit %1 s</translation>
+    </message>
+    <message>
+        <source>相机拒绝登录，请拔下相机后重新连接</source>
+        <translation>Die Kamera hat die Anmeldung abgelehnt; trennen Sie sie und schließen Sie sie wieder an</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

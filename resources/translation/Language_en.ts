@@ -1294,6 +1294,50 @@ Upload the firmware package downloaded from the official website.</translation>
         <source>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</source>
         <translation>Video saved to the library folder "Photo" without its length; it still plays</translation>
     </message>
+    <message>
+        <source>相机未激活</source>
+        <translation>The camera is not activated</translation>
+    </message>
+    <message>
+        <source>相机登录密码错误</source>
+        <translation>Wrong camera login password</translation>
+    </message>
+    <message>
+        <source>相机登录已锁定 %1 秒</source>
+        <translation>The camera's login is locked for %1 s</translation>
+    </message>
+    <message>
+        <source>相机拒绝登录</source>
+        <translation>The camera refused the login</translation>
+    </message>
+    <message>
+        <source>请先激活相机后重新连接</source>
+        <translation>Activate the camera, then connect it again</translation>
+    </message>
+    <message>
+        <source>请检查相机的登录密码设置后重新连接相机</source>
+        <translation>Check the camera's login password setting, then connect the camera again</translation>
+    </message>
+    <message>
+        <source>请在锁定结束后重新连接相机</source>
+        <translation>Connect the camera again once the lock has ended</translation>
+    </message>
+    <message>
+        <source>登陆错误：请先激活设备</source>
+        <translation>Login error: activate the device first</translation>
+    </message>
+    <message>
+        <source>用户名密码错误!还剩%1次尝试机会</source>
+        <translation>Wrong user name or password! %1 attempts left</translation>
+    </message>
+    <message>
+        <source>用户被锁定，剩余锁定时间%1秒</source>
+        <translation>The user is locked for %1 more seconds</translation>
+    </message>
+    <message>
+        <source>相机拒绝登录，请拔下相机后重新连接</source>
+        <translation>The camera refused the login; unplug it and connect it again</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1294,6 +1294,50 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <source>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</source>
         <translation>Vídeo guardado en la carpeta «Photo» de la biblioteca sin su duración; se puede reproducir</translation>
     </message>
+    <message>
+        <source>相机未激活</source>
+        <translation>La cámara no está activada</translation>
+    </message>
+    <message>
+        <source>相机登录密码错误</source>
+        <translation>Contraseña de inicio de sesión de la cámara incorrecta</translation>
+    </message>
+    <message>
+        <source>相机登录已锁定 %1 秒</source>
+        <translation>El inicio de sesión de la cámara está bloqueado durante %1 s</translation>
+    </message>
+    <message>
+        <source>相机拒绝登录</source>
+        <translation>La cámara rechazó el inicio de sesión</translation>
+    </message>
+    <message>
+        <source>请先激活相机后重新连接</source>
+        <translation>Active la cámara y vuelva a conectarla</translation>
+    </message>
+    <message>
+        <source>请检查相机的登录密码设置后重新连接相机</source>
+        <translation>Compruebe el ajuste de la contraseña de inicio de sesión de la cámara y vuelva a conectar la cámara</translation>
+    </message>
+    <message>
+        <source>请在锁定结束后重新连接相机</source>
+        <translation>Vuelva a conectar la cámara cuando termine el bloqueo</translation>
+    </message>
+    <message>
+        <source>登陆错误：请先激活设备</source>
+        <translation>Error de inicio de sesión: active primero el dispositivo</translation>
+    </message>
+    <message>
+        <source>用户名密码错误!还剩%1次尝试机会</source>
+        <translation>¡Nombre de usuario o contraseña incorrectos! Quedan %1 intentos</translation>
+    </message>
+    <message>
+        <source>用户被锁定，剩余锁定时间%1秒</source>
+        <translation>El usuario está bloqueado, tiempo de bloqueo restante: %1 s</translation>
+    </message>
+    <message>
+        <source>相机拒绝登录，请拔下相机后重新连接</source>
+        <translation>La cámara rechazó el inicio de sesión; desconéctela y vuelva a conectarla</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

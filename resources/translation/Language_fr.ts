@@ -1294,6 +1294,50 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <source>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</source>
         <translation>Vidéo enregistrée dans le dossier « Photo » de la médiathèque sans sa durée ; elle reste lisible</translation>
     </message>
+    <message>
+        <source>相机未激活</source>
+        <translation>La caméra n'est pas activée</translation>
+    </message>
+    <message>
+        <source>相机登录密码错误</source>
+        <translation>Mot de passe de connexion de la caméra incorrect</translation>
+    </message>
+    <message>
+        <source>相机登录已锁定 %1 秒</source>
+        <translation>La connexion de la caméra est verrouillée pendant %1 s</translation>
+    </message>
+    <message>
+        <source>相机拒绝登录</source>
+        <translation>La caméra a refusé la connexion</translation>
+    </message>
+    <message>
+        <source>请先激活相机后重新连接</source>
+        <translation>Activez la caméra, puis rebranchez-la</translation>
+    </message>
+    <message>
+        <source>请检查相机的登录密码设置后重新连接相机</source>
+        <translation>Vérifiez le réglage du mot de passe de connexion de la caméra, puis rebranchez la caméra</translation>
+    </message>
+    <message>
+        <source>请在锁定结束后重新连接相机</source>
+        <translation>Rebranchez la caméra une fois le verrouillage terminé</translation>
+    </message>
+    <message>
+        <source>登陆错误：请先激活设备</source>
+        <translation>Erreur de connexion : activez d'abord l'appareil</translation>
+    </message>
+    <message>
+        <source>用户名密码错误!还剩%1次尝试机会</source>
+        <translation>Nom d'utilisateur ou mot de passe incorrect ! %1 tentatives restantes</translation>
+    </message>
+    <message>
+        <source>用户被锁定，剩余锁定时间%1秒</source>
+        <translation>L'utilisateur est verrouillé, temps de verrouillage restant : %1 s</translation>
+    </message>
+    <message>
+        <source>相机拒绝登录，请拔下相机后重新连接</source>
+        <translation>La caméra a refusé la connexion ; débranchez-la puis rebranchez-la</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1294,6 +1294,50 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <source>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</source>
         <translation>Video salvato nella cartella “Photo” della libreria senza la durata; si può riprodurre</translation>
     </message>
+    <message>
+        <source>相机未激活</source>
+        <translation>La termocamera non è attivata</translation>
+    </message>
+    <message>
+        <source>相机登录密码错误</source>
+        <translation>Password di accesso della termocamera errata</translation>
+    </message>
+    <message>
+        <source>相机登录已锁定 %1 秒</source>
+        <translation>L’accesso alla termocamera è bloccato per %1 s</translation>
+    </message>
+    <message>
+        <source>相机拒绝登录</source>
+        <translation>La termocamera ha rifiutato l’accesso</translation>
+    </message>
+    <message>
+        <source>请先激活相机后重新连接</source>
+        <translation>Attivare la termocamera, quindi ricollegarla</translation>
+    </message>
+    <message>
+        <source>请检查相机的登录密码设置后重新连接相机</source>
+        <translation>Controllare l’impostazione della password di accesso della termocamera, quindi ricollegare la termocamera</translation>
+    </message>
+    <message>
+        <source>请在锁定结束后重新连接相机</source>
+        <translation>Ricollegare la termocamera al termine del blocco</translation>
+    </message>
+    <message>
+        <source>登陆错误：请先激活设备</source>
+        <translation>Errore di accesso: attivare prima il dispositivo</translation>
+    </message>
+    <message>
+        <source>用户名密码错误!还剩%1次尝试机会</source>
+        <translation>Nome utente o password errati! Tentativi rimasti: %1</translation>
+    </message>
+    <message>
+        <source>用户被锁定，剩余锁定时间%1秒</source>
+        <translation>L’utente è bloccato, tempo di blocco rimanente: %1 s</translation>
+    </message>
+    <message>
+        <source>相机拒绝登录，请拔下相机后重新连接</source>
+        <translation>La termocamera ha rifiutato l’accesso; scollegarla e ricollegarla</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

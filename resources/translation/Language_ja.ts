@@ -1294,6 +1294,50 @@
         <source>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</source>
         <translation>動画をメディアライブラリの「Photo」フォルダーに保存しましたが、長さを書き込めませんでした（再生できます）</translation>
     </message>
+    <message>
+        <source>相机未激活</source>
+        <translation>カメラがアクティベートされていません</translation>
+    </message>
+    <message>
+        <source>相机登录密码错误</source>
+        <translation>カメラのログインパスワードが正しくありません</translation>
+    </message>
+    <message>
+        <source>相机登录已锁定 %1 秒</source>
+        <translation>カメラのログインは %1 秒間ロックされています</translation>
+    </message>
+    <message>
+        <source>相机拒绝登录</source>
+        <translation>カメラがログインを拒否しました</translation>
+    </message>
+    <message>
+        <source>请先激活相机后重新连接</source>
+        <translation>カメラをアクティベートしてから再接続してください</translation>
+    </message>
+    <message>
+        <source>请检查相机的登录密码设置后重新连接相机</source>
+        <translation>カメラのログインパスワード設定を確認してから、カメラを再接続してください</translation>
+    </message>
+    <message>
+        <source>请在锁定结束后重新连接相机</source>
+        <translation>ロックが解除されてからカメラを再接続してください</translation>
+    </message>
+    <message>
+        <source>登陆错误：请先激活设备</source>
+        <translation>ログインエラー：先にデバイスをアクティベートしてください</translation>
+    </message>
+    <message>
+        <source>用户名密码错误!还剩%1次尝试机会</source>
+        <translation>ユーザー名またはパスワードが正しくありません！残り %1 回試行できます</translation>
+    </message>
+    <message>
+        <source>用户被锁定，剩余锁定时间%1秒</source>
+        <translation>ユーザーはロックされています。残りロック時間 %1 秒</translation>
+    </message>
+    <message>
+        <source>相机拒绝登录，请拔下相机后重新连接</source>
+        <translation>カメラがログインを拒否しました。取り外してから再接続してください</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

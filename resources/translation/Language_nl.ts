@@ -1294,6 +1294,50 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <source>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</source>
         <translation>Video opgeslagen in de map ‘Photo’ van de mediabibliotheek zonder lengte; hij is af te spelen</translation>
     </message>
+    <message>
+        <source>相机未激活</source>
+        <translation>De camera is niet geactiveerd</translation>
+    </message>
+    <message>
+        <source>相机登录密码错误</source>
+        <translation>Verkeerd aanmeldwachtwoord van de camera</translation>
+    </message>
+    <message>
+        <source>相机登录已锁定 %1 秒</source>
+        <translation>De aanmelding van de camera is %1 s geblokkeerd</translation>
+    </message>
+    <message>
+        <source>相机拒绝登录</source>
+        <translation>De camera heeft de aanmelding geweigerd</translation>
+    </message>
+    <message>
+        <source>请先激活相机后重新连接</source>
+        <translation>Activeer de camera en sluit hem daarna opnieuw aan</translation>
+    </message>
+    <message>
+        <source>请检查相机的登录密码设置后重新连接相机</source>
+        <translation>Controleer de instelling van het aanmeldwachtwoord van de camera en sluit de camera daarna opnieuw aan</translation>
+    </message>
+    <message>
+        <source>请在锁定结束后重新连接相机</source>
+        <translation>Sluit de camera opnieuw aan zodra de blokkering voorbij is</translation>
+    </message>
+    <message>
+        <source>登陆错误：请先激活设备</source>
+        <translation>Aanmeldfout: activeer eerst het apparaat</translation>
+    </message>
+    <message>
+        <source>用户名密码错误!还剩%1次尝试机会</source>
+        <translation>Verkeerde gebruikersnaam of verkeerd wachtwoord! Nog %1 pogingen over</translation>
+    </message>
+    <message>
+        <source>用户被锁定，剩余锁定时间%1秒</source>
+        <translation>De gebruiker is geblokkeerd, resterende blokkeertijd %1 s</translation>
+    </message>
+    <message>
+        <source>相机拒绝登录，请拔下相机后重新连接</source>
+        <translation>De camera heeft de aanmelding geweigerd; koppel hem los en sluit hem opnieuw aan</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

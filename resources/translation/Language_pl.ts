@@ -1294,6 +1294,50 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <source>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</source>
         <translation>Film zapisano w folderze biblioteki „Photo” bez informacji o długości; można go odtworzyć</translation>
     </message>
+    <message>
+        <source>相机未激活</source>
+        <translation>Kamera nie jest aktywowana</translation>
+    </message>
+    <message>
+        <source>相机登录密码错误</source>
+        <translation>Nieprawidłowe hasło logowania kamery</translation>
+    </message>
+    <message>
+        <source>相机登录已锁定 %1 秒</source>
+        <translation>Logowanie do kamery jest zablokowane na %1 s</translation>
+    </message>
+    <message>
+        <source>相机拒绝登录</source>
+        <translation>Kamera odrzuciła logowanie</translation>
+    </message>
+    <message>
+        <source>请先激活相机后重新连接</source>
+        <translation>Aktywuj kamerę, a następnie podłącz ją ponownie</translation>
+    </message>
+    <message>
+        <source>请检查相机的登录密码设置后重新连接相机</source>
+        <translation>Sprawdź ustawienie hasła logowania kamery, a następnie podłącz kamerę ponownie</translation>
+    </message>
+    <message>
+        <source>请在锁定结束后重新连接相机</source>
+        <translation>Podłącz kamerę ponownie po zakończeniu blokady</translation>
+    </message>
+    <message>
+        <source>登陆错误：请先激活设备</source>
+        <translation>Błąd logowania: najpierw aktywuj urządzenie</translation>
+    </message>
+    <message>
+        <source>用户名密码错误!还剩%1次尝试机会</source>
+        <translation>Nieprawidłowa nazwa użytkownika lub hasło! Pozostało prób: %1</translation>
+    </message>
+    <message>
+        <source>用户被锁定，剩余锁定时间%1秒</source>
+        <translation>Użytkownik jest zablokowany, pozostały czas blokady: %1 s</translation>
+    </message>
+    <message>
+        <source>相机拒绝登录，请拔下相机后重新连接</source>
+        <translation>Kamera odrzuciła logowanie; odłącz ją i podłącz ponownie</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

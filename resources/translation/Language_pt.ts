@@ -1294,6 +1294,50 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <source>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</source>
         <translation>Vídeo salvo na pasta “Photo” da biblioteca sem a duração; ele pode ser reproduzido</translation>
     </message>
+    <message>
+        <source>相机未激活</source>
+        <translation>A câmera não está ativada</translation>
+    </message>
+    <message>
+        <source>相机登录密码错误</source>
+        <translation>Senha de login da câmera incorreta</translation>
+    </message>
+    <message>
+        <source>相机登录已锁定 %1 秒</source>
+        <translation>O login da câmera está bloqueado por %1 s</translation>
+    </message>
+    <message>
+        <source>相机拒绝登录</source>
+        <translation>A câmera recusou o login</translation>
+    </message>
+    <message>
+        <source>请先激活相机后重新连接</source>
+        <translation>Ative a câmera e conecte-a novamente</translation>
+    </message>
+    <message>
+        <source>请检查相机的登录密码设置后重新连接相机</source>
+        <translation>Verifique a configuração da senha de login da câmera e conecte a câmera novamente</translation>
+    </message>
+    <message>
+        <source>请在锁定结束后重新连接相机</source>
+        <translation>Conecte a câmera novamente quando o bloqueio terminar</translation>
+    </message>
+    <message>
+        <source>登陆错误：请先激活设备</source>
+        <translation>Erro de login: ative o dispositivo primeiro</translation>
+    </message>
+    <message>
+        <source>用户名密码错误!还剩%1次尝试机会</source>
+        <translation>Nome de usuário ou senha incorretos! Restam %1 tentativas</translation>
+    </message>
+    <message>
+        <source>用户被锁定，剩余锁定时间%1秒</source>
+        <translation>O usuário está bloqueado, tempo de bloqueio restante: %1 s</translation>
+    </message>
+    <message>
+        <source>相机拒绝登录，请拔下相机后重新连接</source>
+        <translation>A câmera recusou o login; desconecte-a e conecte-a novamente</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

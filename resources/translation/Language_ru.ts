@@ -1294,6 +1294,50 @@
         <source>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</source>
         <translation>Видео сохранено в папку медиатеки «Photo» без длительности; его можно воспроизвести</translation>
     </message>
+    <message>
+        <source>相机未激活</source>
+        <translation>Камера не активирована</translation>
+    </message>
+    <message>
+        <source>相机登录密码错误</source>
+        <translation>Неверный пароль входа камеры</translation>
+    </message>
+    <message>
+        <source>相机登录已锁定 %1 秒</source>
+        <translation>Вход в камеру заблокирован на %1 с</translation>
+    </message>
+    <message>
+        <source>相机拒绝登录</source>
+        <translation>Камера отклонила вход</translation>
+    </message>
+    <message>
+        <source>请先激活相机后重新连接</source>
+        <translation>Активируйте камеру, затем подключите её снова</translation>
+    </message>
+    <message>
+        <source>请检查相机的登录密码设置后重新连接相机</source>
+        <translation>Проверьте настройку пароля входа камеры, затем подключите камеру снова</translation>
+    </message>
+    <message>
+        <source>请在锁定结束后重新连接相机</source>
+        <translation>Подключите камеру снова, когда блокировка закончится</translation>
+    </message>
+    <message>
+        <source>登陆错误：请先激活设备</source>
+        <translation>Ошибка входа: сначала активируйте устройство</translation>
+    </message>
+    <message>
+        <source>用户名密码错误!还剩%1次尝试机会</source>
+        <translation>Неверное имя пользователя или пароль! Осталось попыток: %1</translation>
+    </message>
+    <message>
+        <source>用户被锁定，剩余锁定时间%1秒</source>
+        <translation>Пользователь заблокирован, оставшееся время блокировки: %1 с</translation>
+    </message>
+    <message>
+        <source>相机拒绝登录，请拔下相机后重新连接</source>
+        <translation>Камера отклонила вход; отключите её и подключите снова</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1294,6 +1294,50 @@
         <source>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</source>
         <translation>Відео збережено в папку медіатеки «Photo» без тривалості; його можна відтворити</translation>
     </message>
+    <message>
+        <source>相机未激活</source>
+        <translation>Камеру не активовано</translation>
+    </message>
+    <message>
+        <source>相机登录密码错误</source>
+        <translation>Неправильний пароль входу камери</translation>
+    </message>
+    <message>
+        <source>相机登录已锁定 %1 秒</source>
+        <translation>Вхід до камери заблоковано на %1 с</translation>
+    </message>
+    <message>
+        <source>相机拒绝登录</source>
+        <translation>Камера відхилила вхід</translation>
+    </message>
+    <message>
+        <source>请先激活相机后重新连接</source>
+        <translation>Активуйте камеру, потім підключіть її знову</translation>
+    </message>
+    <message>
+        <source>请检查相机的登录密码设置后重新连接相机</source>
+        <translation>Перевірте налаштування пароля входу камери, потім підключіть камеру знову</translation>
+    </message>
+    <message>
+        <source>请在锁定结束后重新连接相机</source>
+        <translation>Підключіть камеру знову, коли блокування закінчиться</translation>
+    </message>
+    <message>
+        <source>登陆错误：请先激活设备</source>
+        <translation>Помилка входу: спершу активуйте пристрій</translation>
+    </message>
+    <message>
+        <source>用户名密码错误!还剩%1次尝试机会</source>
+        <translation>Неправильне ім’я користувача або пароль! Залишилося спроб: %1</translation>
+    </message>
+    <message>
+        <source>用户被锁定，剩余锁定时间%1秒</source>
+        <translation>Користувача заблоковано, залишок часу блокування: %1 с</translation>
+    </message>
+    <message>
+        <source>相机拒绝登录，请拔下相机后重新连接</source>
+        <translation>Камера відхилила вхід; від’єднайте її та підключіть знову</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

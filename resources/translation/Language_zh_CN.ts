@@ -1294,6 +1294,50 @@
         <source>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</source>
         <translation>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</translation>
     </message>
+    <message>
+        <source>相机未激活</source>
+        <translation>相机未激活</translation>
+    </message>
+    <message>
+        <source>相机登录密码错误</source>
+        <translation>相机登录密码错误</translation>
+    </message>
+    <message>
+        <source>相机登录已锁定 %1 秒</source>
+        <translation>相机登录已锁定 %1 秒</translation>
+    </message>
+    <message>
+        <source>相机拒绝登录</source>
+        <translation>相机拒绝登录</translation>
+    </message>
+    <message>
+        <source>请先激活相机后重新连接</source>
+        <translation>请先激活相机后重新连接</translation>
+    </message>
+    <message>
+        <source>请检查相机的登录密码设置后重新连接相机</source>
+        <translation>请检查相机的登录密码设置后重新连接相机</translation>
+    </message>
+    <message>
+        <source>请在锁定结束后重新连接相机</source>
+        <translation>请在锁定结束后重新连接相机</translation>
+    </message>
+    <message>
+        <source>登陆错误：请先激活设备</source>
+        <translation>登陆错误：请先激活设备</translation>
+    </message>
+    <message>
+        <source>用户名密码错误!还剩%1次尝试机会</source>
+        <translation>用户名密码错误!还剩%1次尝试机会</translation>
+    </message>
+    <message>
+        <source>用户被锁定，剩余锁定时间%1秒</source>
+        <translation>用户被锁定，剩余锁定时间%1秒</translation>
+    </message>
+    <message>
+        <source>相机拒绝登录，请拔下相机后重新连接</source>
+        <translation>相机拒绝登录，请拔下相机后重新连接</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1294,6 +1294,50 @@
         <source>视频已保存到素材库“Photo”，但未能写入时长，仍可播放</source>
         <translation>影片已儲存至媒體庫「Photo」，但未能寫入時長，仍可播放</translation>
     </message>
+    <message>
+        <source>相机未激活</source>
+        <translation>相機未啟用</translation>
+    </message>
+    <message>
+        <source>相机登录密码错误</source>
+        <translation>相機登入密碼錯誤</translation>
+    </message>
+    <message>
+        <source>相机登录已锁定 %1 秒</source>
+        <translation>相機登入已鎖定 %1 秒</translation>
+    </message>
+    <message>
+        <source>相机拒绝登录</source>
+        <translation>相機拒絕登入</translation>
+    </message>
+    <message>
+        <source>请先激活相机后重新连接</source>
+        <translation>請先啟用相機後重新連接</translation>
+    </message>
+    <message>
+        <source>请检查相机的登录密码设置后重新连接相机</source>
+        <translation>請檢查相機的登入密碼設定後重新連接相機</translation>
+    </message>
+    <message>
+        <source>请在锁定结束后重新连接相机</source>
+        <translation>請在鎖定結束後重新連接相機</translation>
+    </message>
+    <message>
+        <source>登陆错误：请先激活设备</source>
+        <translation>登入錯誤：請先啟用裝置</translation>
+    </message>
+    <message>
+        <source>用户名密码错误!还剩%1次尝试机会</source>
+        <translation>使用者名稱或密碼錯誤！還剩%1次嘗試機會</translation>
+    </message>
+    <message>
+        <source>用户被锁定，剩余锁定时间%1秒</source>
+        <translation>使用者被鎖定，剩餘鎖定時間%1秒</translation>
+    </message>
+    <message>
+        <source>相机拒绝登录，请拔下相机后重新连接</source>
+        <translation>相機拒絕登入，請拔下相機後重新連接</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

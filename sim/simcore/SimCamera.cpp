@@ -64,6 +64,8 @@ bool SimCamera::Streaming() const
     return m_bStreaming;
 }
 
+SimClock::Clock::time_point SimCamera::Now() const { return m_pClock->Now(); }
+
 void SimCamera::Wake()
 {
     // Taking the lock orders the wake after a reader's look at the clock.

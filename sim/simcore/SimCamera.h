@@ -38,6 +38,8 @@ public:
     void StopStream();
     bool Streaming() const;
 
+    // The time of the hardware's clock (stepped, or real time).
+    SimClock::Clock::time_point Now() const;
     // Wakes a read waiting for its time, so it looks at the clock again.
     void Wake();
     // How often a read has had to wait for the clock: after a clock step, this count going up says the camera

@@ -640,7 +640,8 @@ int USB_Login(usb_login_info* login, usb_login_result* result)
     }
     camera->Sdk().BeginCommand(sim::kCommandLogin);
     sdk.lastCommandCamera = camera;
-    const sim::LoginOutcome outcome = camera->Sdk().Login(sUser, FieldText(login->password));
+    // The lock runs out on the hardware's clock, so a stepped clock holds it.
+    const sim::LoginOutcome outcome = camera->Sdk().Login(sUser, FieldText(login->password), camera->Now());
     result->attempts_left = static_cast<uint8_t>(std::clamp(outcome.nAttemptsLeft, 0, 255));
     result->lock_seconds = static_cast<uint32_t>(std::max(outcome.nLockSeconds, 0));
     uint32_t nError = USB_E_NONE;

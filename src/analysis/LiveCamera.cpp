@@ -30,6 +30,11 @@ using namespace PublicDefsData;
 
 constexpr int kAllModels = -1;
 
+// The VX320C Duo's OpenDevice codes of a login the camera refused, by the cause it names.
+constexpr int kDuoNotActivated = -4;
+constexpr int kDuoWrongPassword = -5;
+constexpr int kDuoUserLocked = -6;
+
 const std::array<Model, 10> kModels = {{
     {VX340SE, VX340SE, "VX340SE Camera", false, false, true, InitStep::OnceInProcess, RetryStep::None, false},
     {VQ72, VQ72, "VQ72 Camera", true, true, true, InitStep::WithPaletteAndRange, RetryStep::None, false},
@@ -96,9 +101,31 @@ int Reopen(DeviceBase& camera, const Model& model, const OpenParams& params)
 }
 
 // Whether another open may mend a failed one: not for a failure no retry changes, nor for a camera that goes.
-bool IsWorthRetrying(const DeviceBase& camera, int nOpenResult)
+bool IsWorthRetrying(const DeviceBase& camera, int eStoredType, int nOpenResult)
 {
-    return !camera.IsAbandoned() && FailureOf(nOpenResult) == OpenFailure::NoCamera;
+    return !camera.IsAbandoned() && FailureOf(eStoredType, nOpenResult) == OpenFailure::NoCamera;
+}
+
+OpenFailure DuoFailureOf(int nOpenResult)
+{
+    switch (nOpenResult) {
+    case QCameraVX320CDuo::kLoginNotConfigured:
+        return OpenFailure::LoginNotConfigured;
+    case QCameraVX320CDuo::kFolderPathTooLong:
+        return OpenFailure::FolderPathTooLong;
+    case QCameraVX320CDuo::kLoginUnanswered:
+        return OpenFailure::LoginUnanswered;
+    case kDuoNotActivated:
+        return OpenFailure::NotActivated;
+    case kDuoWrongPassword:
+        return OpenFailure::WrongPassword;
+    case kDuoUserLocked:
+        return OpenFailure::LoginLocked;
+    case QCameraVX320CDuo::kOpenLoginRefused:
+        return OpenFailure::LoginRefused;
+    default:
+        return OpenFailure::NoCamera;
+    }
 }
 
 void SendSettingsAfterOpen(DeviceBase& camera, const OpenParams& params)
@@ -149,7 +176,13 @@ void ApplyMeasureParams(DeviceBase* pCamera, float fDistance, float fEmissivity,
         pDuo->SetMeasureParams(fDistance, fEmissivity, fAtmosphericTemp);
 }
 
-bool ReopensAfterFailure(const DeviceBase* pCamera) { return qobject_cast<const QCameraUvc*>(pCamera) != nullptr; }
+bool ReopensAfterFailure(const DeviceBase* pCamera)
+{
+    // Not the VX340SE: its capture ends when the camera leaves for its firmware-update mode, where it must not be
+    // commanded; nor the VX320C Duo, which asks for a reset instead.
+    return qobject_cast<const QCameraUvc*>(pCamera) || qobject_cast<const QCameraVQ72*>(pCamera)
+           || qobject_cast<const QCameraVX310Max*>(pCamera);
+}
 
 std::optional<FusionParams> ReadFusionParams(const DeviceBase* pCamera)
 {
@@ -184,21 +217,31 @@ void DisconnectSignals(DeviceBase* pCamera, int eStoredType, QObject* pPage)
     }
 }
 
-OpenFailure FailureOf(int nOpenResult)
+OpenFailure FailureOf(int eStoredType, int nOpenResult)
 {
-    switch (nOpenResult) {
-    case QCameraVX320CDuo::kLoginNotConfigured:
-        return OpenFailure::LoginNotConfigured;
-    case DeviceBase::kDriverNotLoaded:
-        return DriverLibrary::LastNotLoadedIsPresent() ? OpenFailure::DriverNotLoadable
-                                                       : OpenFailure::DriverNotLoaded;
-    case QCameraVX320CDuo::kFolderPathTooLong:
-        return OpenFailure::FolderPathTooLong;
-    case QCameraVX320CDuo::kLoginUnanswered:
-        return OpenFailure::LoginUnanswered;
-    default:
-        return OpenFailure::NoCamera;
+    if (nOpenResult == DeviceBase::kDriverNotLoaded)
+        return DriverLibrary::LastNotLoadedIsPresent() ? OpenFailure::DriverNotLoadable : OpenFailure::DriverNotLoaded;
+    // The other models' codes come from their drivers and name no lasting cause.
+    return eStoredType == VX320CDuo ? DuoFailureOf(nOpenResult) : OpenFailure::NoCamera;
+}
+
+bool MayOpenAgain(OpenFailure eFailure)
+{
+    switch (eFailure) {
+    case OpenFailure::NotActivated:
+    case OpenFailure::WrongPassword:
+    case OpenFailure::LoginLocked:
+    case OpenFailure::LoginRefused:
+        return false;
+    case OpenFailure::NoCamera:
+    case OpenFailure::LoginNotConfigured:
+    case OpenFailure::DriverNotLoaded:
+    case OpenFailure::DriverNotLoadable:
+    case OpenFailure::FolderPathTooLong:
+    case OpenFailure::LoginUnanswered:
+        break;
     }
+    return true;
 }
 
 int OpenCamera(DeviceBase& camera, const Model& model, const OpenParams& params)
@@ -233,7 +276,7 @@ int OpenCamera(DeviceBase& camera, const Model& model, const OpenParams& params)
         return DeviceBase::kAbandoned;
     // A driver library that did not load will not be there for a retry either, nor a login that is not configured;
     // a camera that is being taken away is not tried again.
-    if (nRet != 0 && (model.eRetry == RetryStep::None || !IsWorthRetrying(camera, nRet))) {
+    if (nRet != 0 && (model.eRetry == RetryStep::None || !IsWorthRetrying(camera, model.eStoredType, nRet))) {
         qDebug() << "Open camera failed!";
         LOG_INFO(QString("Open camera failed 2! ret = %1").arg(nRet));
         return nRet;
@@ -242,7 +285,7 @@ int OpenCamera(DeviceBase& camera, const Model& model, const OpenParams& params)
         nRet = Reopen(camera, model, params);
         if (nRet != 0) {
             LOG_INFO(QString("Open camera failed 3! ret = %1").arg(nRet));
-            if (IsWorthRetrying(camera, nRet))
+            if (IsWorthRetrying(camera, model.eStoredType, nRet))
                 nRet = Reopen(camera, model, params);
             if (nRet != 0) {
                 qDebug() << "Open camera failed!";
@@ -263,7 +306,7 @@ int ResetCamera(DeviceBase& camera, const OpenParams& params)
 {
     camera.InitDevice();
     int nRet = camera.OpenDevice();
-    if (nRet != 0 && IsWorthRetrying(camera, nRet)) {
+    if (nRet != 0 && IsWorthRetrying(camera, VX320CDuo, nRet)) {
         LOG_INFO(QString("reset camera failed 1! ret = %1").arg(nRet));
         camera.CloseDevice();
         camera.UninitDevice();

@@ -65,7 +65,8 @@ struct FusionParams {
     int nFusionDistance = 0;
 };
 
-// Whether a camera whose stream failed is opened again (the UVC cameras) rather than given up.
+// Whether a camera whose stream failed (it did not start, or it stopped) is opened again rather than given up:
+// every camera whose stream a new camera object starts afresh (the UVC cameras, the VQ72 and the VX310Max).
 bool ReopensAfterFailure(const DeviceBase* pCamera);
 
 // The dual-light camera's fusion parameters; empty for any other camera. Where its calibration cannot be used,
@@ -96,10 +97,11 @@ struct OpenParams {
     float fAtmosphericTemp = 25.0f;
 };
 
-// What an open that failed with nOpenResult leaves the page with: no camera, or a camera that no further try can
-// open: its login is not configured (the VX320C Duo without its password setting), its driver library did not
-// load, the program's folder path is too long for its SDK (the VX320C Duo), or it did not answer its login (the
-// VX320C Duo: each further try would wait as long again).
+// What an open of a camera of eStoredType that failed with nOpenResult leaves the page with: no camera, or a
+// camera that no further try can open: its login is not configured (the VX320C Duo without its password setting),
+// its driver library did not load, the program's folder path is too long for its SDK (the VX320C Duo), it did not
+// answer its login (the VX320C Duo: each further try would wait as long again), or it refused the login (the
+// VX320C Duo: not activated, a wrong password, its user locked, or another reason).
 // DriverNotLoaded: the driver library is missing; DriverNotLoadable: it is there, but the loader refused it.
 enum class OpenFailure {
     NoCamera,
@@ -107,15 +109,23 @@ enum class OpenFailure {
     DriverNotLoaded,
     DriverNotLoadable,
     FolderPathTooLong,
-    LoginUnanswered
+    LoginUnanswered,
+    NotActivated,
+    WrongPassword,
+    LoginLocked,
+    LoginRefused
 };
-OpenFailure FailureOf(int nOpenResult);
+OpenFailure FailureOf(int eStoredType, int nOpenResult);
+// Whether the program may open the camera again while it stays plugged in: not after a refused login, since every
+// further login with the same password uses up one more of the camera's attempts or meets its lock again. Only a
+// new plug-in tries it again.
+bool MayOpenAgain(OpenFailure eFailure);
 
 // Initialises and opens a camera of a stored device type (with the model's retries, none for a driver library
 // that did not load) and, for the models that take them after opening, sends palette, range and thermal
 // parameters. 0 opened; otherwise the failing InitDevice or last OpenDevice code. The failure lines go to the
-// log and the debug stream. A failure that no retry can mend (OpenFailure::LoginNotConfigured) ends the open
-// at once.
+// log and the debug stream. A failure that no retry can mend (any but OpenFailure::NoCamera: a login that is not
+// configured or was refused, for example) ends the open at once.
 int OpenCamera(DeviceBase& camera, const Model& model, const OpenParams& params);
 
 // Initialises and opens a freshly made VX320C Duo (one retry unless no retry can mend the failure), then palette,

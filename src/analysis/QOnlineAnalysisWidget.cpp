@@ -7,6 +7,7 @@
 #include "CameraClock.h"
 #include "CorrectTemp.h"
 #include "DriverLibrary.h"
+#include "DuoLoginRefusal.h"
 #include "DuoSdk.h"
 #include "LibraryFiles.h"
 #include "LiveCamera.h"
@@ -690,6 +691,14 @@ QString QOnlineAnalysisWidget::OpenFailureText() const
         return tr("程序文件夹路径过长");
     case LiveCamera::OpenFailure::LoginUnanswered:
         return tr("相机未响应登录");
+    case LiveCamera::OpenFailure::NotActivated:
+        return tr("相机未激活");
+    case LiveCamera::OpenFailure::WrongPassword:
+        return tr("相机登录密码错误");
+    case LiveCamera::OpenFailure::LoginLocked:
+        return tr("相机登录已锁定 %1 秒").arg(m_sNoCameraDetail);
+    case LiveCamera::OpenFailure::LoginRefused:
+        return tr("相机拒绝登录");
     }
     return QString();
 }
@@ -715,7 +724,17 @@ void QOnlineAnalysisWidget::ShowNoCameraTexts()
         sHint = tr("请将软件安装到路径不超过 %1 字节的文件夹").arg(m_sNoCameraDetail);
         break;
     case LiveCamera::OpenFailure::LoginUnanswered:
+    case LiveCamera::OpenFailure::LoginRefused:
         sHint = tr("请拔下相机后重新连接");
+        break;
+    case LiveCamera::OpenFailure::NotActivated:
+        sHint = tr("请先激活相机后重新连接");
+        break;
+    case LiveCamera::OpenFailure::WrongPassword:
+        sHint = tr("请检查相机的登录密码设置后重新连接相机");
+        break;
+    case LiveCamera::OpenFailure::LoginLocked:
+        sHint = tr("请在锁定结束后重新连接相机");
         break;
     }
     ui->labelNoDeviceTip1->setText(sTitle);
@@ -828,7 +847,8 @@ void QOnlineAnalysisWidget::ShowInserted(int nOpened)
         FailOpen();
         TellOpenFailure(nOpened);
         // Another camera plugged in may be used in its place.
-        emit signal_cameraNotOpened(m_sCameraName, m_eAnnouncedType, OpenFailureText());
+        emit signal_cameraNotOpened(m_sCameraName, m_eAnnouncedType, OpenFailureText(),
+                                    LiveCamera::MayOpenAgain(m_eNoCameraReason));
         return;
     }
     m_pVideoView->SetCameraName(m_sCameraTitle);
@@ -898,7 +918,7 @@ void QOnlineAnalysisWidget::ShowCameraFailure()
 
 void QOnlineAnalysisWidget::TellOpenFailure(int nOpened)
 {
-    m_eNoCameraReason = LiveCamera::FailureOf(nOpened);
+    m_eNoCameraReason = LiveCamera::FailureOf(m_eDeviceType, nOpened);
     switch (m_eNoCameraReason) {
     case LiveCamera::OpenFailure::NoCamera:
         return;
@@ -921,11 +941,38 @@ void QOnlineAnalysisWidget::TellOpenFailure(int nOpened)
     case LiveCamera::OpenFailure::LoginUnanswered:
         TellOnce(tr("相机未响应登录，请拔下相机后重新连接"), ToastTip::FailureTip);
         break;
+    case LiveCamera::OpenFailure::NotActivated:
+    case LiveCamera::OpenFailure::WrongPassword:
+    case LiveCamera::OpenFailure::LoginLocked:
+    case LiveCamera::OpenFailure::LoginRefused:
+        TellLoginRefusal();
+        break;
     }
     // The camera is there, though it cannot be opened: the device list shows it, the page says why.
     ShowNoCameraTexts();
     ui->stackedWidgetDeviceList->setCurrentIndex(PageDeviceList);
     AddDeviceRow();
+}
+
+void QOnlineAnalysisWidget::TellLoginRefusal()
+{
+    // What the camera said, as its log line says it; the page names the cause until it is plugged in again.
+    const DuoLoginRefusal::Refusal refusal = DuoLoginRefusal::Last();
+    switch (m_eNoCameraReason) {
+    case LiveCamera::OpenFailure::NotActivated:
+        TellOnce(tr("登陆错误：请先激活设备"), ToastTip::FailureTip);
+        break;
+    case LiveCamera::OpenFailure::WrongPassword:
+        TellOnce(tr("用户名密码错误!还剩%1次尝试机会").arg(refusal.nAttemptsLeft), ToastTip::FailureTip);
+        break;
+    case LiveCamera::OpenFailure::LoginLocked:
+        m_sNoCameraDetail = QString::number(refusal.nLockSeconds);
+        TellOnce(tr("用户被锁定，剩余锁定时间%1秒").arg(refusal.nLockSeconds), ToastTip::FailureTip);
+        break;
+    default:
+        TellOnce(tr("相机拒绝登录，请拔下相机后重新连接"), ToastTip::FailureTip);
+        break;
+    }
 }
 
 void QOnlineAnalysisWidget::slot_cameraPassedOver(DeviceType eDeviceType, QString sWhy)

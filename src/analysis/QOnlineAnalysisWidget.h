@@ -88,7 +88,9 @@ signals:
     void signal_openCamera(QString sCameraName);
     void signal_setTVData(QString sData);
     // The camera announced as sCameraName and eDeviceType could not be opened, for the reason sWhy.
-    void signal_cameraNotOpened(QString sCameraName, PublicDefsData::DeviceType eDeviceType, QString sWhy);
+    // bMayOpenAgain false: the camera refused its login and is not to be tried again until it is plugged in again.
+    void signal_cameraNotOpened(QString sCameraName, PublicDefsData::DeviceType eDeviceType, QString sWhy,
+                                bool bMayOpenAgain);
 
 public slots:
     void slot_setCameraStatus(bool bIsInsert, QString sCameraName, PublicDefsData::DeviceType eDeviceType);
@@ -205,6 +207,7 @@ private:
     void ShowCameraFailure();
     // The notice and the no-camera texts of an open that no retry can mend (nOpened its code).
     void TellOpenFailure(int nOpened);
+    void TellLoginRefusal();
     // Back to the no-camera pages: loading stopped, stream flags cleared, pane menu and fusion off.
     void LeaveLiveView();
     void PrepareCorrectTemp();

@@ -5,6 +5,7 @@
 #include "CameraClock.h"
 #include "ColorizeTable.h"
 #include "DriverLibrary.h"
+#include "DuoLoginRefusal.h"
 #include "FrameContract.h"
 #include "PublicDefsData.h"
 #include "UvcPicture.h"
@@ -272,6 +273,7 @@ int QCameraVX320CDuo::OpenLogin(const DeviceRecord& device)
                         .arg(AttemptsLeft(result))
                         .arg(nError)
                         .arg(sText));
+            DuoLoginRefusal::Record({AttemptsLeft(result), 0});
             return -5;
         case DuoSdk::kErrorLocked:
             Debug(QString("用户被锁定，剩余锁定时间%1秒").arg(LockSeconds(result)));
@@ -279,6 +281,7 @@ int QCameraVX320CDuo::OpenLogin(const DeviceRecord& device)
                         .arg(LockSeconds(result))
                         .arg(nError)
                         .arg(sText));
+            DuoLoginRefusal::Record({0, LockSeconds(result)});
             return -6;
         default:
             // Refused for a reason the camera does not name: the open ends here, never as logged in.

@@ -148,6 +148,9 @@ bool SimDeviceProvider::Start()
         return true;
     if (!FakeDeviceProvider::Start())
         return false;
+    // The time the events are played from, for whoever reads the log (the soak runs).
+    if (!m_events.isEmpty())
+        LOG_INFO(QString("simulated plug events start"));
     for (const SimEvent& event : qAsConst(m_events))
         QTimer::singleShot(event.nAtMs, Qt::PreciseTimer, this, [this, event] { Play(event); });
     return true;

@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest>
@@ -333,6 +334,105 @@ void DuoLiveTest::missingLoginIsToldNotTried()
     QCOMPARE(pDevices->currentIndex(), 0);
     QCOMPARE(text("labelNoDeviceTip1"), QString("暂无在线设备"));
     QCOMPARE(text("labelNoDeviceTip2"), QString("请先连接在线设备即可在线分析"));
+}
+
+void DuoLiveTest::refusedLoginIsToldNotRetried_data()
+{
+    QTest::addColumn<QString>("account"); // the camera's login account, as the scenario gives it
+    QTest::addColumn<QStringList>("titles");  // what the page says at each plug-in
+    QTest::addColumn<QStringList>("notices"); // and the failure notice it shows
+
+    // The settings hold another password than the camera's.
+    const QString sWrong = QString(R"("password": "%1")").arg(kPassword + "x");
+    const QString sWrongPassword = QStringLiteral("相机登录密码错误");
+    QTest::newRow("wrong password, attempts left")
+        << sWrong << QStringList{sWrongPassword, sWrongPassword}
+        << QStringList{"用户名密码错误!还剩4次尝试机会", "用户名密码错误!还剩3次尝试机会"};
+    QTest::newRow("the last attempt locks the user")
+        << sWrong + R"(, "login_attempts": 2)"
+        << QStringList{sWrongPassword, sWrongPassword, "相机登录已锁定 60 秒"}
+        << QStringList{"用户名密码错误!还剩1次尝试机会", "用户名密码错误!还剩0次尝试机会",
+                       "用户被锁定，剩余锁定时间60秒"};
+    QTest::newRow("locked for a while") << R"("password": ")" + kPassword + R"(", "locked_seconds": 30)"
+                                        << QStringList{"相机登录已锁定 30 秒", "相机登录已锁定 30 秒"}
+                                        << QStringList{"用户被锁定，剩余锁定时间30秒", "用户被锁定，剩余锁定时间30秒"};
+    QTest::newRow("not activated") << R"("password": ")" + kPassword + R"(", "activated": false)"
+                                   << QStringList{"相机未激活", "相机未激活"}
+                                   << QStringList{"登陆错误：请先激活设备", "登陆错误：请先激活设备"};
+}
+
+void DuoLiveTest::refusedLoginIsToldNotRetried()
+{
+    QFETCH(QString, account);
+    QFETCH(QStringList, titles);
+    QFETCH(QStringList, notices);
+    AppDir app;
+    QTemporaryDir dir;
+    // The camera's clock stands still: its lock does not run out between the plug-ins.
+    SimTestHost::UseScenario(dir, QString(R"({"clock": "stepped", "devices": [{"model": "VX320CDuo", %1}]})")
+                                      .arg(account));
+    SteppedClock clock;
+    const auto pPage = MakePage();
+    auto text = [&](const char* pszLabel) { return pPage->findChild<QLabel*>(pszLabel)->text(); };
+    const ToastTip* pNotice = pPage->GetOnceNoticeTip();
+
+    for (int nPlug = 0; nPlug < titles.size(); ++nPlug) {
+        pPage->slot_setCameraStatus(true, kCameraName, DeviceType::VX320CDuo);
+        // Listed, with the cause on the page and in the notice.
+        QTRY_COMPARE_WITH_TIMEOUT(text("labelNoDeviceTip1"), titles[nPlug], kWaitMs);
+        QCOMPARE(pPage->findChild<QStackedWidget*>("stackedWidgetDeviceList")->currentIndex(), 1);
+        QVERIFY(!pPage->GetCamera());
+        QVERIFY(!pPage->IsCameraInsert());
+        // One login per plug-in, never one more from the program.
+        QCOMPARE(Calls("USB_Login").size(), size_t(nPlug + 1));
+        // Once the notice of the plug-in before has had its time.
+        QTRY_COMPARE_WITH_TIMEOUT(pNotice->findChild<QLabel*>("labelToastMessage")->text(), notices[nPlug], kWaitMs);
+        QVERIFY(pNotice->isVisible());
+        pPage->slot_setCameraStatus(false, kCameraName, DeviceType::VX320CDuo);
+        QCOMPARE(text("labelNoDeviceTip1"), QString("暂无在线设备"));
+    }
+    QCOMPARE(LogTexts().filter(QRegularExpression("^Open camera failed [13]")).size(), 0);
+}
+
+void DuoLiveTest::refusedCameraIsNotTakenAgain()
+{
+    // A VX320CDuo whose password is wrong, and a VX310 beside it; detection and the page wired as the page host
+    // wires them.
+    AppDirOptions options;
+    options.sPassword = kPassword + "x";
+    AppDir app(options);
+    QTemporaryDir dir;
+    SimTestHost::UseScenario(dir, QString(R"({"devices": [%1, {"model": "VX310"}]})").arg(DuoDevice()));
+    const auto pPage = MakePage();
+    auto pProvider = std::make_unique<SimDeviceProvider>();
+    SimDeviceProvider* pDevices = pProvider.get();
+    CameraDetection detection(std::move(pProvider));
+    QObject::connect(&detection, &CameraDetection::signal_setCameraStatus, pPage.get(),
+                     &QOnlineAnalysisWidget::slot_setCameraStatus);
+    QObject::connect(pPage.get(), &QOnlineAnalysisWidget::signal_cameraNotOpened, &detection,
+                     &CameraDetection::slot_cameraNotOpened, Qt::QueuedConnection);
+    QSignalSpy announced(&detection, &CameraDetection::signal_setCameraStatus);
+
+    // The Duo is listed first: it refuses its one login and is passed over for the VX310.
+    detection.RegisterDeviceNotify();
+    QTRY_VERIFY_WITH_TIMEOUT(pPage->GetCamera() && pPage->GetCamera()->inherits("QCameraVX310"), kWaitMs);
+    QCOMPARE(Calls("USB_Login").size(), size_t(1));
+
+    // The VX310 goes: the Duo is not taken again, which would only use up its attempts.
+    pDevices->UnplugUsbDevice(pDevices->DevicePath(1));
+    QTRY_VERIFY_WITH_TIMEOUT(!pPage->GetCamera(), kWaitMs);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(announced.count(), 3);
+    QCOMPARE(Status(announced.at(0)), QString("1 %1 7").arg(kCameraName));
+    QCOMPARE(Status(announced.at(2)), QString("0  3"));
+    QCOMPARE(Calls("USB_Login").size(), size_t(1));
+
+    // Plugged in again, it is tried again, once.
+    pDevices->UnplugCaptureDevice(pDevices->CapturePath(0));
+    pDevices->PlugCaptureDevice({pDevices->CapturePath(0), "VX320CDuo Thermal Camera"});
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("USB_Login").size(), size_t(2), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(pPage->findChild<QLabel*>("labelNoDeviceTip1")->text(), QString("相机登录密码错误"),
+                              kWaitMs);
 }
 
 void DuoLiveTest::folderPathTooLongIsTold()

@@ -20,5 +20,8 @@ private slots:
     void changeDuringAWaitingCommand_data();
     void changeDuringAWaitingCommand();
     void missingLoginIsToldNotTried();
+    void refusedLoginIsToldNotRetried_data();
+    void refusedLoginIsToldNotRetried();
+    void refusedCameraIsNotTakenAgain();
     void folderPathTooLongIsTold();
 };

@@ -14,6 +14,8 @@
 
 using namespace PublicDefsData;
 
+Q_DECLARE_METATYPE(LiveCamera::OpenFailure)
+
 namespace {
 
 const QString kName = QStringLiteral("cam");
@@ -117,28 +119,31 @@ void LiveCameraTest::createCamera_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("className");
+    QTest::addColumn<bool>("reopensAfterFailure"); // a new object starts its stream afresh
 
-    QTest::newRow("VX340SE") << 0 << "QCameraVX340SE";
-    QTest::newRow("VQ72") << 1 << "QCameraVQ72";
-    QTest::newRow("VR310") << 2 << "QCameraVR310";
-    QTest::newRow("VX310") << 3 << "QCameraVX310";
-    QTest::newRow("VX310Plus") << 4 << "QCameraVX310Plus";
-    QTest::newRow("VX340") << 5 << "QCameraVX340";
-    QTest::newRow("VX350") << 6 << "QCameraVX350";
-    QTest::newRow("VX320CDuo") << 7 << "QCameraVX320CDuo";
-    QTest::newRow("VX310Max") << 8 << "QCameraVX310Max";
-    QTest::newRow("9 is never stored") << 9 << "";
-    QTest::newRow("10") << 10 << "";
+    QTest::newRow("VX340SE") << 0 << "QCameraVX340SE" << false;
+    QTest::newRow("VQ72") << 1 << "QCameraVQ72" << true;
+    QTest::newRow("VR310") << 2 << "QCameraVR310" << true;
+    QTest::newRow("VX310") << 3 << "QCameraVX310" << true;
+    QTest::newRow("VX310Plus") << 4 << "QCameraVX310Plus" << true;
+    QTest::newRow("VX340") << 5 << "QCameraVX340" << false;
+    QTest::newRow("VX350") << 6 << "QCameraVX350" << false;
+    QTest::newRow("VX320CDuo") << 7 << "QCameraVX320CDuo" << false;
+    QTest::newRow("VX310Max") << 8 << "QCameraVX310Max" << true;
+    QTest::newRow("9 is never stored") << 9 << "" << false;
+    QTest::newRow("10") << 10 << "" << false;
 }
 
 void LiveCameraTest::createCamera()
 {
     QFETCH(int, type);
     QFETCH(QString, className);
+    QFETCH(bool, reopensAfterFailure);
     const std::unique_ptr<DeviceBase> pCamera(LiveCamera::CreateCamera(type));
     QCOMPARE(pCamera ? QString::fromLatin1(pCamera->metaObject()->className()) : QString(), className);
     if (pCamera)
         QVERIFY(!pCamera->parent());
+    QCOMPARE(LiveCamera::ReopensAfterFailure(pCamera.get()), reopensAfterFailure);
 }
 
 void LiveCameraTest::signalLinks_data()
@@ -249,14 +254,19 @@ void LiveCameraTest::openSequence_data()
     QTest::newRow("VX320CDuo opens, then palette and range")
         << 7 << false << QList<int>{} << QList<int>{0} << 0 << duoOpen + duoAfterOpen << QStringList{}
         << QStringList{} << false;
+    // Failures after the login (stream type, video parameters, stream callback) are tried again.
     QTest::newRow("VX320CDuo opens at the third try")
-        << 7 << false << QList<int>{} << QList<int>{-4, -5, 0} << 0
-        << duoOpen + DuoReopen() + DuoReopen() + duoAfterOpen << failed3 << QStringList{} << false;
+        << 7 << false << QList<int>{} << QList<int>{-7, -8, 0} << 0
+        << duoOpen + DuoReopen() + DuoReopen() + duoAfterOpen << QStringList{"Open camera failed 3! ret = -8"}
+        << QStringList{} << false;
     QTest::newRow("VX320CDuo fails three times")
-        << 7 << false << QList<int>{} << QList<int>{-4, -5, -6} << -6 << duoOpen + DuoReopen() + DuoReopen()
-        << failedRetries << debugFailed << false;
-    // Each retry would only say the same again, or wait as long again for a camera that does not answer.
-    for (const int nCode : {QCameraVX320CDuo::kLoginNotConfigured, QCameraVX320CDuo::kLoginUnanswered}) {
+        << 7 << false << QList<int>{} << QList<int>{-7, -8, -10} << -10 << duoOpen + DuoReopen() + DuoReopen()
+        << QStringList{"Open camera failed 3! ret = -8", "Open camera failed 1! ret = -10"} << debugFailed << false;
+    // Each retry would only say the same again, wait as long again for a camera that does not answer, or log into
+    // a camera that refused the login again (a wrong password uses up its attempts and locks it): one login per
+    // plug-in.
+    for (const int nCode : {QCameraVX320CDuo::kLoginNotConfigured, QCameraVX320CDuo::kLoginUnanswered, -4, -5, -6,
+                            QCameraVX320CDuo::kOpenLoginRefused}) {
         QTest::addRow("VX320CDuo open failing with %d is not retried", nCode)
             << 7 << false << QList<int>{} << QList<int>{nCode, 0} << nCode << duoOpen
             << QStringList{QString("Open camera failed 2! ret = %1").arg(nCode)} << debugFailed << false;
@@ -313,6 +323,37 @@ void LiveCameraTest::openSequence()
     QCOMPARE(g_bIsVX340SEInit, vx340seInitAfter);
 }
 
+void LiveCameraTest::failureOfAnOpen_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<LiveCamera::OpenFailure>("failure");
+    QTest::addColumn<bool>("mayOpenAgain");
+
+    using Failure = LiveCamera::OpenFailure;
+    QTest::newRow("VX320CDuo not activated") << 7 << -4 << Failure::NotActivated << false;
+    QTest::newRow("VX320CDuo wrong password") << 7 << -5 << Failure::WrongPassword << false;
+    QTest::newRow("VX320CDuo user locked") << 7 << -6 << Failure::LoginLocked << false;
+    QTest::newRow("VX320CDuo login refused otherwise")
+        << 7 << int(QCameraVX320CDuo::kOpenLoginRefused) << Failure::LoginRefused << false;
+    QTest::newRow("VX320CDuo login unanswered")
+        << 7 << int(QCameraVX320CDuo::kLoginUnanswered) << Failure::LoginUnanswered << true;
+    QTest::newRow("VX320CDuo video parameters refused") << 7 << -8 << Failure::NoCamera << true;
+    // The same numbers from another model's driver say nothing about a login.
+    QTest::newRow("VX310 open failed (-5)") << 3 << -5 << Failure::NoCamera << true;
+    QTest::newRow("VQ72 -6") << 1 << -6 << Failure::NoCamera << true;
+}
+
+void LiveCameraTest::failureOfAnOpen()
+{
+    QFETCH(int, type);
+    QFETCH(int, code);
+    QFETCH(LiveCamera::OpenFailure, failure);
+    QFETCH(bool, mayOpenAgain);
+    QCOMPARE(LiveCamera::FailureOf(type, code), failure);
+    QCOMPARE(LiveCamera::MayOpenAgain(failure), mayOpenAgain);
+}
+
 void LiveCameraTest::openReadsPaletteAndRangeAtEachCall()
 {
     RecordingCamera camera;
@@ -347,7 +388,8 @@ void LiveCameraTest::resetSequence_data()
         << QList<int>{-1, -2} << -2
         << QStringList{"InitDevice", "OpenDevice"} + DuoReopen() + QStringList{"CloseDevice", "UninitDevice"}
         << QStringList{"reset camera failed 1! ret = -1", "reset camera failed 2! ret = -2"};
-    for (const int nCode : {QCameraVX320CDuo::kLoginNotConfigured, QCameraVX320CDuo::kLoginUnanswered}) {
+    for (const int nCode : {QCameraVX320CDuo::kLoginNotConfigured, QCameraVX320CDuo::kLoginUnanswered, -4, -5, -6,
+                            QCameraVX320CDuo::kOpenLoginRefused}) {
         QTest::addRow("open failing with %d, not retried, left closed", nCode)
             << QList<int>{nCode, 0} << nCode << QStringList{"InitDevice", "OpenDevice", "CloseDevice", "UninitDevice"}
             << QStringList{QString("reset camera failed 2! ret = %1").arg(nCode)};

@@ -21,6 +21,8 @@ private slots:
 
     void openSequence_data();
     void openSequence();
+    void failureOfAnOpen_data();
+    void failureOfAnOpen();
     void openReadsPaletteAndRangeAtEachCall();
     void resetSequence_data();
     void resetSequence();

@@ -1155,36 +1155,49 @@ void LivePageTest::distanceChangesLivePoint()
 
 void LivePageTest::failedCameraIsReopened_data()
 {
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("type");
     QTest::addColumn<QString>("faults");
     QTest::addColumn<int>("reopens");
     QTest::addColumn<bool>("recovers");
-    QTest::newRow("three failed reads in a row") << R"("read_fails_after": 45, "read_fails_count": 3)" << 1 << true;
-    QTest::newRow("stream does not start, twice") << R"("stream_start_fails": 2)" << 2 << true;
-    QTest::newRow("device does not open any more") << R"("open_fails": 100)" << CameraRecovery::kTries << false;
+    QTest::newRow("three failed reads in a row")
+        << "VX310" << int(VX310) << R"("read_fails_after": 45, "read_fails_count": 3)" << 1 << true;
+    QTest::newRow("stream does not start, twice") << "VX310" << int(VX310) << R"("stream_start_fails": 2)" << 2 << true;
+    QTest::newRow("device does not open any more")
+        << "VX310" << int(VX310) << R"("open_fails": 100)" << CameraRecovery::kTries << false;
+    // The stream-configured cameras: a new object starts the stream afresh too.
+    QTest::newRow("VQ72 stream does not start once") << "VQ72" << int(VQ72) << R"("stream_start_fails": 1)" << 1 << true;
+    QTest::newRow("VX310Max stream does not start once")
+        << "VX310Max" << int(VX310Max) << R"("stream_start_fails": 1)" << 1 << true;
 }
 
 void LivePageTest::failedCameraIsReopened()
 {
+    QFETCH(QString, model);
+    QFETCH(int, type);
     QFETCH(QString, faults);
     QFETCH(int, reopens);
     QFETCH(bool, recovers);
     // The camera's frames come only as the test steps its clock, so its faults fall on known frames.
     QTemporaryDir dir;
-    SimTestHost::UseScenario(dir, QString(R"({"clock": "stepped", "devices": [{"model": "VX310", "fps": 25, %1}]})")
-                                      .arg(faults));
-    g_nFrameRotate = kVX310FrameRotate;
+    SimTestHost::UseScenario(dir, QString(R"({"clock": "stepped", "devices": [{"model": "%1", "fps": 25, %2}]})")
+                                      .arg(model, faults));
+    g_nFrameRotate = type == VQ72 ? 1 : kVX310FrameRotate;
+    const QString sCameraName = type == VX310 ? QStringLiteral("VX310 Thermal Camera") : QString();
+    const auto eType = static_cast<DeviceType>(type);
     const auto camera = sim::Hardware::Instance().Cameras().front();
     const auto pPage = MakePage();
     pPage->SetPageActive(true);
     QCameraGraphicsView* pView = pPage->GetVideoView()->GetCameraGraphicsView();
     const QString sGivenUp = QString("camera stopped again after %1 tries to reopen it").arg(CameraRecovery::kTries);
     const auto opens = [] { return LiveTest::LogLines().filter(QRegularExpression("^OpenCamera in")).size(); };
+    const auto lost = [] { return !LiveTest::LogLines().filter(QRegularExpression("^camera stream lost")).isEmpty(); };
 
     // Frame after frame while the camera streams, the page's own events in between, until the page has done
     // its reopenings and shows the camera's pictures again, or has given the camera up.
-    pPage->slot_setCameraStatus(true, "VX310 Thermal Camera", VX310);
+    pPage->slot_setCameraStatus(true, sCameraName, eType);
     const auto settled = [&] {
-        if (LiveTest::LogLines().contains(sGivenUp))
+        if (lost())
             return true;
         return opens() == 1 + reopens && PageOf(*pPage, "stackedWidgetVideo") == 1;
     };
@@ -1203,23 +1216,24 @@ void LivePageTest::failedCameraIsReopened()
     if (recovers) {
         // A moving picture again.
         QVERIFY(pPage->GetCamera());
-        QVERIFY(!LiveTest::LogLines().contains(sGivenUp));
+        QVERIFY(!lost());
         const QImage before = pView->grab().toImage();
         QVERIFY(SimTestHost::StepFrames(*camera, 3));
         QTRY_VERIFY_WITH_TIMEOUT(pView->grab().toImage() != before, kWaitMs);
     } else {
         // Given up: no camera, the no-camera page, and a notice that asks to connect the camera again.
+        QVERIFY(LiveTest::LogLines().contains(sGivenUp));
         QVERIFY(!pPage->GetCamera());
         QCOMPARE(PageOf(*pPage, "stackedWidgetOnlineAnalysis"), 0);
         QCOMPARE(sim::Hardware::Instance().Calls("uvc_camera_open").size(), size_t(1 + reopens));
         QVERIFY(ShowsCameraFailure(*pPage));
         // Plugged in again, the camera is opened afresh.
-        pPage->slot_setCameraStatus(true, "VX310 Thermal Camera", VX310);
+        pPage->slot_setCameraStatus(true, sCameraName, eType);
         QVERIFY(pPage->GetCamera());
     }
 
     sim::Hardware::Instance().RunClock();
-    pPage->slot_setCameraStatus(false, QString(), VX310);
+    pPage->slot_setCameraStatus(false, QString(), eType);
     QVERIFY(!pPage->findChild<CameraRecovery*>()->IsPending());
     qputenv("CORVALE_SIM", QByteArray());
     sim::Hardware::Instance().Reset();

@@ -107,20 +107,14 @@ def same_value(actual, expected):
     return actual == expected and type(actual) is type(expected)
 
 
-def check_photo(path, expected_path, plane_out):
-    with open(path, "rb") as f:
-        data = f.read()
-    with open(expected_path) as f:
-        expected = json.load(f)
-    picture = png_picture if expected["format"] == "PNG" else jpeg_picture
-    size = (expected["width"], expected["height"])
-
+def photo_layout(data, image_format):
+    """Checks a thermal photo's layout (see check_photo) whatever its picture size; returns the main picture's size,
+    the parameters as a dictionary and the offset of the plane."""
+    picture = png_picture if image_format == "PNG" else jpeg_picture
     pos, main_size = picture(data, 0)
-    if main_size != size:
-        raise Bad("main picture is %r, not %r" % (main_size, size))
     source, pos = section(data, pos, MARKERS[0])
     source_end, source_size = picture(source, 0)
-    if source_end != len(source) or source_size != size:
+    if source_end != len(source) or source_size != main_size:
         raise Bad("source picture is %r and %d of %d bytes" % (source_size, source_end, len(source)))
     items, pos = section(data, pos, MARKERS[1])
     if not isinstance(json.loads(items.decode("utf-8")), list):
@@ -129,6 +123,21 @@ def check_photo(path, expected_path, plane_out):
     if len(data) - pos != PLANE_SIZE:
         raise Bad("%d bytes follow the parameters, not the plane's %d" % (len(data) - pos, PLANE_SIZE))
     values = json.loads(params.decode("utf-8"))
+    if not isinstance(values, dict):
+        raise Bad("parameters are no JSON object")
+    return main_size, values, pos
+
+
+def check_photo(path, expected_path, plane_out):
+    with open(path, "rb") as f:
+        data = f.read()
+    with open(expected_path) as f:
+        expected = json.load(f)
+    size = (expected["width"], expected["height"])
+
+    main_size, values, pos = photo_layout(data, expected["format"])
+    if main_size != size:
+        raise Bad("main picture is %r, not %r" % (main_size, size))
     for key, value in expected["data"].items():
         if key not in values or not same_value(values[key], value):
             raise Bad("DataJson %s is %r, not %r" % (key, values.get(key), value))

@@ -54,20 +54,20 @@ bool GridCellPool::eventFilter(QObject* pWatched, QEvent* pEvent)
     return QObject::eventFilter(pWatched, pEvent);
 }
 
-std::pair<int, int> GridCellPool::RowsWithin(int nTop, int nBottom) const
+std::pair<int, int> GridCellPool::RowsWithin(const QListWidget* pGrid, int nTop, int nBottom)
 {
     // Rows flow left to right and then down, so their tops never decrease.
     int nFirst = 0;
-    int nEnd = m_pGrid->count();
+    int nEnd = pGrid->count();
     while (nFirst < nEnd) {
         const int nMiddle = (nFirst + nEnd) / 2;
-        if (m_pGrid->visualItemRect(m_pGrid->item(nMiddle)).bottom() < nTop)
+        if (pGrid->visualItemRect(pGrid->item(nMiddle)).bottom() < nTop)
             nFirst = nMiddle + 1;
         else
             nEnd = nMiddle;
     }
     nEnd = nFirst;
-    while (nEnd < m_pGrid->count() && m_pGrid->visualItemRect(m_pGrid->item(nEnd)).top() <= nBottom)
+    while (nEnd < pGrid->count() && pGrid->visualItemRect(pGrid->item(nEnd)).top() <= nBottom)
         ++nEnd;
     return {nFirst, nEnd};
 }
@@ -101,7 +101,7 @@ void GridCellPool::PlaceCells()
         return;
     const QRect view = pViewport->rect();
     const int nMargin = view.height() / 2;
-    const auto [nFirst, nEnd] = RowsWithin(view.top() - nMargin, view.bottom() + nMargin);
+    const auto [nFirst, nEnd] = RowsWithin(m_pGrid, view.top() - nMargin, view.bottom() + nMargin);
     // The cells of rows that left the band go aside first, for the rows that entered it.
     QSet<int> nearView;
     nearView.reserve(nEnd - nFirst);
@@ -113,7 +113,7 @@ void GridCellPool::PlaceCells()
             PutAside(nRecord);
     }
 
-    const auto [nViewFirst, nViewEnd] = RowsWithin(view.top(), view.bottom());
+    const auto [nViewFirst, nViewEnd] = RowsWithin(m_pGrid, view.top(), view.bottom());
     QElapsedTimer elapsed;
     elapsed.start();
     bool bOutOfTime = false;

@@ -12,6 +12,7 @@
 #include <QVector>
 
 #include <functional>
+#include <utility>
 
 #include "ThumbnailLoader.h"
 
@@ -38,6 +39,8 @@ public:
     static constexpr int kRecordRole = Qt::UserRole;
     // The record index of a row; -1 for none.
     [[nodiscard]] static int RecordOf(const QListWidgetItem* pRow);
+    // The rows of the grid whose items meet the band of viewport rows [nTop, nBottom], as [first, end).
+    [[nodiscard]] static std::pair<int, int> RowsWithin(const QListWidget* pGrid, int nTop, int nBottom);
 
     // Cells placed in one turn of the event loop stop after this long and go on at the next turn.
     static constexpr int kPlaceBudgetMs = 10;
@@ -60,8 +63,6 @@ private:
     void PutAside(int nRecord);
     void PutAllAside();
     void PutAsideRows(int nFirst, int nLast);
-    // The rows whose items meet the band of viewport rows [nTop, nBottom], as [first, end).
-    [[nodiscard]] std::pair<int, int> RowsWithin(int nTop, int nBottom) const;
     // Puts the cell where the view puts an item widget of the row.
     void Place(QWidget* pCell, int nRow) const;
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;

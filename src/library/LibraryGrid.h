@@ -56,8 +56,6 @@ public:
     bool ListNextBatch();
     // A scroll step: rows for the next records when nValue is the scroll bar's end and no step runs.
     void ScrollStep(int nValue);
-    // The cells over the rows in or near the view.
-    [[nodiscard]] const GridCellPool& Cells() const { return *m_pCells; }
     // The record index of a grid row; -1 for none.
     [[nodiscard]] static int RecordOf(const QListWidgetItem* pRow) { return GridCellPool::RecordOf(pRow); }
 

@@ -452,6 +452,16 @@ void PrintListing(const ListingTimes& ours, const ListingTimes& plain)
 
 using Figures = std::map<std::string, double>;
 
+// The turns a watch saw over one stretch, as the figures "<stretch>_...".
+void RecordTurns(Figures& figures, const std::string& sStretch, const StallWatch& watch)
+{
+    figures[sStretch + "_longest_turn_ms"] = watch.LongestMs();
+    figures[sStretch + "_longest_turn_cpu_ms"] = watch.LongestCpuMs();
+    figures[sStretch + "_cpu_of_longest_ms"] = watch.CpuOfLongestMs();
+    figures[sStretch + "_turns"] = watch.Turns();
+    figures[sStretch + "_long_turns"] = watch.LongTurns();
+}
+
 // The user's wheel, one click down over the grid.
 void WheelClick(QListWidget* pGrid)
 {
@@ -510,11 +520,7 @@ bool ScrollThrough(const GridView& view, int nPhotos, Figures& figures)
             return false;
     }
     watch.Stop();
-    figures["scroll_longest_turn_ms"] = watch.LongestMs();
-    figures["scroll_longest_turn_cpu_ms"] = watch.LongestCpuMs();
-    figures["scroll_cpu_of_longest_ms"] = watch.CpuOfLongestMs();
-    figures["scroll_turns"] = watch.Turns();
-    figures["scroll_long_turns"] = watch.LongTurns();
+    RecordTurns(figures, "scroll", watch);
     figures["scroll_cpu_ms"] = ProcessCpuMs() - dStartCpu;
     figures["burst_top_cpu_ms"] = dTopCpu;
     figures["burst_deep_cpu_ms"] = dDeepCpu;
@@ -554,11 +560,7 @@ bool ListAndScroll(Shown& shown, QObject& owner, int nPhotos, Figures& figures)
     if (!RunUntil([&owner] { return ListingEnded(owner); }))
         return false;
     watch.Stop();
-    figures["listing_longest_turn_ms"] = watch.LongestMs();
-    figures["listing_longest_turn_cpu_ms"] = watch.LongestCpuMs();
-    figures["listing_cpu_of_longest_ms"] = watch.CpuOfLongestMs();
-    figures["listing_turns"] = watch.Turns();
-    figures["listing_long_turns"] = watch.LongTurns();
+    RecordTurns(figures, "listing", watch);
     if (!ScrollThrough(shown.view, nPhotos, figures))
         return false;
     figures["before_kb"] = dBeforeKb;
@@ -585,11 +587,7 @@ bool HiddenRefresh(const PhotoFolder& folder, int nPhotos, Figures& figures)
     if (!RunUntil([&] { return shown.IsListed(nPhotos + 1); }))
         return false;
     watch.Stop();
-    figures["hidden_longest_turn_ms"] = watch.LongestMs();
-    figures["hidden_longest_turn_cpu_ms"] = watch.LongestCpuMs();
-    figures["hidden_cpu_of_longest_ms"] = watch.CpuOfLongestMs();
-    figures["hidden_turns"] = watch.Turns();
-    figures["hidden_long_turns"] = watch.LongTurns();
+    RecordTurns(figures, "hidden", watch);
     figures["hidden_listing_ms"] = watch.ElapsedMs();
     figures["cells_made"] = shown.view.CellCount() - nCellsBefore;
     figures["cells_shown"] = shown.view.ShownCellCount();
@@ -702,8 +700,9 @@ void PrintScrolling()
 {
     std::printf("\nopening a folder, then scrolling a page at a time from the first screen to the last photo and "
                 "back (one run each, a process of its own)\n");
-    std::printf("%-16s %13s %26s %26s %12s %13s %15s\n", "", "first screen", "listing: longest turn",
-                "scroll: longest turn", "cells alive", "memory/photo", "wheel deep/top");
+    if (std::any_of(g_runs.begin(), g_runs.end(), [](const auto& run) { return run.first.sView != "hidden"; }))
+        std::printf("%-16s %13s %26s %26s %12s %13s %15s\n", "", "first screen", "listing: longest turn",
+                    "scroll: longest turn", "cells alive", "memory/photo", "wheel deep/top");
     for (auto& [run, f] : g_runs) {
         if (run.sView == QLatin1String("hidden"))
             continue;

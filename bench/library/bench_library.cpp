@@ -1,50 +1,77 @@
-// Listing a folder of 10,000 thermal photos on the media library page: the time from the folder click to the
-// first cell, to the first screen of cells and to the end of the listing, and the longest time the GUI thread
-// did not get back to its event loop meanwhile. Beside it the plain way a Qt program would list the folder:
-// the listing and every grid row made in the GUI thread at once, with the first screen's thumbnails decoded
-// there too. The photos are hard links to one photo of the live page's size, so that the folder is large in
-// names and small on disk. The goal: the GUI thread is never held longer than 50 ms while the listing fills.
+// The media library page and the photo picker with folders of thousands of photos, as the user's process shows
+// them.
 //
-// Then the memory the page holds for such a folder: the process's resident memory before the folder is opened,
-// once it is listed, and once the grid has been scrolled to its end step by step as a user would (every photo
-// has had its cell by then), per photo. The goal: a photo costs at most 20 KB of resident memory after the
-// scroll, however large the folder.
+// Listing 10,000 thermal photos on the page: the time from the folder click to the first cell, to the first screen
+// of cells with their thumbnails and to the end of the listing, and the longest time the GUI thread did not get
+// back to its event loop meanwhile. Beside it the plain way a Qt program would list the folder: the listing and
+// every grid row made in the GUI thread at once, with the first screen's thumbnails decoded there too. The photos
+// are hard links to one photo of the live page's size, so that a folder is large in names and small on disk. The
+// goal: the GUI thread is never held longer than 50 ms while the listing fills.
+//
+// Then scrolling, for the page and for the picker, each in a process of its own (a fresh heap, nothing freed by
+// earlier runs to reuse): the folder opened and listed, then scrolled a page at a time from the first screen to the
+// last photo (every photo gets its row on the way) and back, each step waited for until the screen shows every
+// thumbnail, as a user who looks. Printed: the longest turn of the event loop during the scroll (goal: 50 ms),
+// the resident memory per photo once back at the top, with the heap as the program left it, untrimmed (goal:
+// 20 KB), and the CPU time of the whole process for 40 wheel clicks at the grid's end near its top and deep in the
+// folder (goal: at most twice as much deep). Last, a photo taken beside a hidden page of 10,000 photos: the page
+// lists the folder again; the longest turn meanwhile (goal: 50 ms) and the cells made (goal: none).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
+#include <QMap>
 #include <QPainter>
+#include <QProcess>
 #include <QRadialGradient>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
-
-#include <QScrollBar>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
-#include <malloc.h>
 #include <unistd.h>
 
 #include "AppSettings.h"
+#include "LibraryGrid.h"
+#include "QDocumentItemWidget.h"
 #include "QDocumentWidget.h"
+#include "QFilelistDialog.h"
+#include "QPhotoFileItemByER.h"
 #include "ThermalPhotoFile.h"
 
 namespace {
 
 constexpr int kPhotoCount = 10000;
-constexpr int kFirstScreen = 42;
-// The page answers the user while it fills: the GUI thread is never held longer.
-constexpr double kGoalStallMs = 50;
-// Resident memory a photo may cost once the grid has been scrolled through, whatever the folder's size.
+// The folder sizes of the scrolling runs.
+constexpr int kScrollCounts[] = {3000, 10000};
+// The page answers the user: no turn of its event loop takes longer.
+constexpr double kGoalTurnMs = 50;
+// Resident memory a photo may cost once its folder has been scrolled through, whatever the folder's size.
 constexpr double kGoalKbPerPhoto = 20;
+// A burst of wheel clicks deep in a folder costs at most this many times one near its top.
+constexpr double kGoalBurstRatio = 2;
+constexpr int kBurstClicks = 40;
+// The deep burst starts once the grid holds all but this many photos.
+constexpr int kDeepBurstLeft = 1000;
+// A scroll step or a listing that takes this long has hung.
+constexpr int kHangMs = 600000;
+// The child process runs the scenario this environment variable names ("library 3000", "picker 10000", "hidden
+// 10000") and prints its figures.
+const char* const kScenarioVariable = "BENCH_LIBRARY_SCENARIO";
 
 // One photo as the live page writes it: a 288 x 384 picture, a shape, the parameters and a plane.
 QByteArray LivePhoto()
@@ -74,10 +101,10 @@ QByteArray LivePhoto()
         ThermalPhotoFile::DataJsonText(info, false), plane);
 }
 
-// The application directory with its photo folder of kPhotoCount photos, made once.
+// An application directory with its photo folder of nCount photos.
 class PhotoFolder {
 public:
-    PhotoFolder()
+    explicit PhotoFolder(int nCount)
     {
         AppSettings::SetApplicationDirectory(m_dir.path());
         const QDir photos(m_dir.path() + QStringLiteral("/Photo"));
@@ -87,65 +114,203 @@ public:
         file.open(QIODevice::WriteOnly);
         file.write(LivePhoto());
         file.close();
-        for (int i = 1; i < kPhotoCount; ++i) {
-            const QString sName = photos.filePath(QStringLiteral("20260102%1.png").arg(i, 6, 10, QLatin1Char('0')));
-            if (::link(QFile::encodeName(sFirst).constData(), QFile::encodeName(sName).constData()) != 0)
-                std::fprintf(stderr, "cannot link %s\n", qPrintable(sName));
-        }
+        for (int i = 1; i < nCount; ++i)
+            AddPhoto(photos.filePath(QStringLiteral("20260102%1.png").arg(i, 6, 10, QLatin1Char('0'))));
         m_sPath = photos.path();
     }
     QString Path() const { return m_sPath; }
+    // Another photo, as the camera page saves one.
+    void AddPhoto(const QString& sName) const
+    {
+        const QString sFirst = QDir(m_dir.path() + QStringLiteral("/Photo")).filePath(QStringLiteral("20260101000000.png"));
+        if (::link(QFile::encodeName(sFirst).constData(), QFile::encodeName(sName).constData()) != 0)
+            std::fprintf(stderr, "cannot link %s\n", qPrintable(sName));
+    }
 
 private:
     QTemporaryDir m_dir;
     QString m_sPath;
 };
 
-PhotoFolder& Folder()
+// The CPU time of the calling thread, in ns.
+qint64 ThreadCpuNs()
 {
-    static PhotoFolder folder;
-    return folder;
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
 }
 
-// Records the longest gap between two turns of the event loop while it runs.
+// Records the longest gap between two turns of the event loop while it runs, in wall time and in the GUI thread's
+// CPU time (a turn on a machine shared with other work can take longer than the work it does). A timer of 1 ms
+// marks the turns: one of 0 ms would keep the thread busy and count its own spinning as the program's CPU.
 class StallWatch : public QObject {
 public:
     StallWatch()
     {
-        m_timer.setInterval(0);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            m_nLongestNs = std::max(m_nLongestNs, m_elapsed.nsecsElapsed() - m_nLastNs);
-            m_nLastNs = m_elapsed.nsecsElapsed();
-        });
+        m_timer.setInterval(1);
+        m_timer.setTimerType(Qt::PreciseTimer);
+        connect(&m_timer, &QTimer::timeout, this, [this] { Mark(); });
     }
     void Start()
     {
         m_elapsed.start();
         m_nLastNs = 0;
+        m_nLastCpuNs = ThreadCpuNs();
         m_nLongestNs = 0;
+        m_nLongestCpuNs = 0;
+        m_nCpuOfLongestNs = 0;
+        m_nTurns = 0;
+        m_nLongTurns = 0;
         m_timer.start();
     }
     // Counts the work just done in the GUI thread as a stall too.
     void Stop()
     {
-        m_nLongestNs = std::max(m_nLongestNs, m_elapsed.nsecsElapsed() - m_nLastNs);
+        Mark();
         m_timer.stop();
     }
     double LongestMs() const { return m_nLongestNs / 1e6; }
+    double LongestCpuMs() const { return m_nLongestCpuNs / 1e6; }
+    // The GUI thread's CPU time in the turn that took longest.
+    double CpuOfLongestMs() const { return m_nCpuOfLongestNs / 1e6; }
+    int Turns() const { return m_nTurns; }
+    // Turns longer than the goal.
+    int LongTurns() const { return m_nLongTurns; }
     double ElapsedMs() const { return m_elapsed.nsecsElapsed() / 1e6; }
 
 private:
+    void Mark()
+    {
+        const qint64 nNowNs = m_elapsed.nsecsElapsed();
+        const qint64 nCpuNs = ThreadCpuNs();
+        if (nNowNs - m_nLastNs > m_nLongestNs) {
+            m_nLongestNs = nNowNs - m_nLastNs;
+            m_nCpuOfLongestNs = nCpuNs - m_nLastCpuNs;
+        }
+        m_nLongestCpuNs = std::max(m_nLongestCpuNs, nCpuNs - m_nLastCpuNs);
+        ++m_nTurns;
+        if (nNowNs - m_nLastNs > kGoalTurnMs * 1e6)
+            ++m_nLongTurns;
+        m_nLastNs = nNowNs;
+        m_nLastCpuNs = nCpuNs;
+    }
+
     QTimer m_timer;
     QElapsedTimer m_elapsed;
     qint64 m_nLastNs = 0;
+    qint64 m_nLastCpuNs = 0;
     qint64 m_nLongestNs = 0;
+    qint64 m_nLongestCpuNs = 0;
+    qint64 m_nCpuOfLongestNs = 0;
+    int m_nTurns = 0;
+    int m_nLongTurns = 0;
 };
+
+// The process's resident memory in KB (VmRSS), 0 when it cannot be read.
+double ResidentKb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string sLine;
+    while (std::getline(status, sLine)) {
+        if (sLine.rfind("VmRSS:", 0) == 0)
+            return std::stod(sLine.substr(6));
+    }
+    return 0;
+}
+
+// The CPU time of the whole process (the thumbnail readers too), in ms.
+double ProcessCpuMs()
+{
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
+
+// A library grid as the user sees it: its rows, and the cells over them of the view's kind.
+struct GridView {
+    QListWidget* pGrid = nullptr;
+    // The record a widget of the viewport shows as a cell; -1 for a widget that is no cell.
+    std::function<int(QObject*)> fnRecord;
+    std::function<bool(QObject*)> fnHasPicture;
+
+    // The cells made, shown or put aside.
+    int CellCount() const
+    {
+        const QObjectList children = pGrid->viewport()->children();
+        return int(std::count_if(children.begin(), children.end(), [this](QObject* p) { return fnRecord(p) >= 0; }));
+    }
+    int ShownCellCount() const
+    {
+        const QObjectList children = pGrid->viewport()->children();
+        return int(std::count_if(children.begin(), children.end(), [this](QObject* p) {
+            return fnRecord(p) >= 0 && !static_cast<QWidget*>(p)->isHidden();
+        }));
+    }
+    // Every row the view shows has its cell over it, with its picture.
+    bool ScreenShown() const
+    {
+        QHash<int, QObject*> shown;
+        for (QObject* pChild : pGrid->viewport()->children()) {
+            const int nRecord = fnRecord(pChild);
+            if (nRecord >= 0 && !static_cast<QWidget*>(pChild)->isHidden())
+                shown.insert(nRecord, pChild);
+        }
+        const QRect view = pGrid->viewport()->rect();
+        const auto [nFirst, nEnd] = GridCellPool::RowsWithin(pGrid, view.top(), view.bottom());
+        for (int nRow = nFirst; nRow < nEnd; ++nRow) {
+            QObject* pCell = shown.value(LibraryGrid::RecordOf(pGrid->item(nRow)));
+            if (!pCell || !fnHasPicture(pCell))
+                return false;
+        }
+        return true;
+    }
+};
+
+template <class Cell>
+GridView ViewOf(QListWidget* pGrid, const char* pPictureLabel)
+{
+    return {pGrid,
+            [](QObject* pObject) {
+                const auto* pCell = qobject_cast<Cell*>(pObject);
+                return pCell ? pCell->GetIndex() : -1;
+            },
+            [pPictureLabel](QObject* pObject) {
+                const auto* pLabel = pObject->findChild<QLabel*>(QLatin1String(pPictureLabel));
+                return pLabel && !pLabel->pixmap(Qt::ReturnByValue).isNull();
+            }};
+}
+
+// Lets the event loop run until fnDone says so; false on a hang.
+bool RunUntil(const std::function<bool()>& fnDone)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!fnDone()) {
+        if (elapsed.hasExpired(kHangMs))
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+    return true;
+}
+
+// The listing has taken every scanned entry: no batch of the view is planned any more.
+bool ListingEnded(const QObject& view)
+{
+    const QList<QTimer*> timers = view.findChildren<QTimer*>();
+    const auto* pWatcher = view.findChild<QFutureWatcherBase*>();
+    return pWatcher && pWatcher->isFinished() &&
+           std::none_of(timers.begin(), timers.end(),
+                        [](const QTimer* pTimer) { return pTimer->interval() == 10 && pTimer->isActive(); });
+}
+
+// ---- Listing the folder on the page --------------------------------------------------------------------------
 
 struct ListingTimes {
     double dFirstCellMs = 0;
     double dFirstScreenMs = 0;
     double dListedMs = 0;
     double dLongestStallMs = 0;
+    double dLongestStallCpuMs = 0;
 };
 
 void Report(benchmark::State& state, const ListingTimes& times)
@@ -154,6 +319,7 @@ void Report(benchmark::State& state, const ListingTimes& times)
     state.counters["first_screen_ms"] = times.dFirstScreenMs;
     state.counters["listed_ms"] = times.dListedMs;
     state.counters["longest_stall_ms"] = times.dLongestStallMs;
+    state.counters["longest_stall_cpu_ms"] = times.dLongestStallCpuMs;
 }
 
 // Every iteration of every repetition.
@@ -176,6 +342,7 @@ ListingTimes Median(std::vector<ListingTimes> runs)
     result.dFirstScreenMs = median(&ListingTimes::dFirstScreenMs);
     result.dListedMs = median(&ListingTimes::dListedMs);
     result.dLongestStallMs = median(&ListingTimes::dLongestStallMs);
+    result.dLongestStallCpuMs = median(&ListingTimes::dLongestStallCpuMs);
     return result;
 }
 
@@ -184,7 +351,7 @@ struct ShownPage {
     QDocumentWidget page;
     QListWidget* pGrid = nullptr;
     QLabel* pCount = nullptr;
-    const QString sListed = QStringLiteral("%1个项目").arg(kPhotoCount);
+    GridView view;
     ShownPage()
     {
         page.resize(1540, 953);
@@ -192,6 +359,7 @@ struct ShownPage {
         QCoreApplication::processEvents();
         pGrid = page.findChild<QListWidget*>(QStringLiteral("listWidgetDocument"));
         pCount = page.findChild<QLabel*>(QStringLiteral("labelDocumentCount"));
+        view = ViewOf<QDocumentItemWidget>(pGrid, "labelDocumentImage");
     }
     // Opens the photo folder as a click on its row does.
     void OpenFolder()
@@ -200,8 +368,10 @@ struct ShownPage {
         emit pFolders->itemClicked(pFolders->item(0));
     }
     // The count line says that every photo is listed.
-    bool IsListed() const { return pCount->text() == sListed; }
+    bool IsListed(int nCount) const { return pCount->text() == QStringLiteral("%1个项目").arg(nCount); }
 };
+
+PhotoFolder* g_pFolder = nullptr;
 
 void ListingOurs(benchmark::State& state)
 {
@@ -212,83 +382,20 @@ void ListingOurs(benchmark::State& state)
         ListingTimes times;
         watch.Start();
         shown.OpenFolder();
-        while (!shown.IsListed()) {
+        while (!shown.IsListed(kPhotoCount) || times.dFirstScreenMs == 0) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-            if (times.dFirstCellMs == 0 && shown.pGrid->count() > 0)
+            if (times.dFirstCellMs == 0 && shown.view.ShownCellCount() > 0)
                 times.dFirstCellMs = watch.ElapsedMs();
-            if (times.dFirstScreenMs == 0 && shown.pGrid->count() >= kFirstScreen)
+            if (times.dFirstScreenMs == 0 && shown.pGrid->count() > 0 && shown.view.ScreenShown())
                 times.dFirstScreenMs = watch.ElapsedMs();
         }
         watch.Stop();
         times.dListedMs = watch.ElapsedMs();
         times.dLongestStallMs = watch.LongestMs();
+        times.dLongestStallCpuMs = watch.LongestCpuMs();
         runs.push_back(times);
     }
     Report(state, Median(runs));
-}
-
-// The process's resident memory in KB (VmRSS), 0 when it cannot be read.
-double ResidentKb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string sLine;
-    while (std::getline(status, sLine)) {
-        if (sLine.rfind("VmRSS:", 0) == 0)
-            return std::stod(sLine.substr(6));
-    }
-    return 0;
-}
-
-struct ListingMemory {
-    double dBeforeKb = 0;
-    double dListedKb = 0;
-    double dScrolledKb = 0;
-    double PerPhotoListedKb() const { return (dListedKb - dBeforeKb) / kPhotoCount; }
-    double PerPhotoScrolledKb() const { return (dScrolledKb - dBeforeKb) / kPhotoCount; }
-};
-ListingMemory g_memory;
-
-// The user's way to the end of the grid: the scroll bar dragged to its end, and again each time the new cells
-// have made the grid longer, until every photo has its cell.
-bool ScrollToEnd(QListWidget* pGrid)
-{
-    QScrollBar* pBar = pGrid->verticalScrollBar();
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (pGrid->count() < kPhotoCount) {
-        if (elapsed.hasExpired(600000))
-            return false;
-        QCoreApplication::processEvents();
-        if (pBar->value() != pBar->maximum())
-            pBar->setValue(pBar->maximum());
-    }
-    QCoreApplication::processEvents();
-    return true;
-}
-
-// Listing the folder and scrolling through it once, with the resident memory at each stage.
-void MemoryOurs(benchmark::State& state)
-{
-    for (auto _ : state) {
-        ShownPage shown;
-        ListingMemory memory;
-        // Memory that earlier runs freed goes back to the system first: reused, it would hide what the page
-        // takes.
-        malloc_trim(0);
-        memory.dBeforeKb = ResidentKb();
-        shown.OpenFolder();
-        while (!shown.IsListed())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        memory.dListedKb = ResidentKb();
-        if (!ScrollToEnd(shown.pGrid)) {
-            state.SkipWithError("the grid did not reach its end");
-            return;
-        }
-        memory.dScrolledKb = ResidentKb();
-        g_memory = memory;
-    }
-    state.counters["listed_kb_per_photo"] = g_memory.PerPhotoListedKb();
-    state.counters["scrolled_kb_per_photo"] = g_memory.PerPhotoScrolledKb();
 }
 
 // Everything in the GUI thread at once: the folder listed, a row for every photo, the first screen's
@@ -307,10 +414,10 @@ void ListingPlain(benchmark::State& state)
         StallWatch watch;
         watch.Start();
         const QFileInfoList entries =
-            QDir(Folder().Path()).entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name | QDir::LocaleAware);
+            QDir(g_pFolder->Path()).entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name | QDir::LocaleAware);
         for (int i = 0; i < entries.size(); ++i) {
             auto* pItem = new QListWidgetItem(entries.at(i).fileName(), &grid);
-            if (i < kFirstScreen) {
+            if (i < 42) {
                 QImageReader reader(entries.at(i).filePath());
                 reader.setScaledSize(reader.size().scaled(QSize(160, 212), Qt::KeepAspectRatio));
                 pItem->setIcon(QIcon(QPixmap::fromImage(reader.read())));
@@ -319,6 +426,7 @@ void ListingPlain(benchmark::State& state)
         times.dFirstCellMs = times.dFirstScreenMs = times.dListedMs = watch.ElapsedMs();
         watch.Stop();
         times.dLongestStallMs = watch.LongestMs();
+        times.dLongestStallCpuMs = watch.LongestCpuMs();
         runs.push_back(times);
     }
     Report(state, Median(runs));
@@ -326,7 +434,7 @@ void ListingPlain(benchmark::State& state)
 
 void PrintListing(const ListingTimes& ours, const ListingTimes& plain)
 {
-    std::printf("\nlisting 10,000 photos (medians of all iterations)\n");
+    std::printf("\nlisting 10,000 photos on the page (medians of all iterations)\n");
     std::printf("                             ours      plain   plain/ours\n");
     const auto row = [](const char* pName, double dOurs, double dPlain) {
         std::printf("%-22s %9.1f ms %7.1f ms %8.2f\n", pName, dOurs, dPlain, dOurs > 0 ? dPlain / dOurs : 0.0);
@@ -335,21 +443,298 @@ void PrintListing(const ListingTimes& ours, const ListingTimes& plain)
     row("first screen", ours.dFirstScreenMs, plain.dFirstScreenMs);
     row("whole listing", ours.dListedMs, plain.dListedMs);
     row("longest stall", ours.dLongestStallMs, plain.dLongestStallMs);
-    std::printf("longest stall of ours: %.1f ms (goal: at most %.0f ms) %s\n", ours.dLongestStallMs, kGoalStallMs,
-                ours.dLongestStallMs <= kGoalStallMs ? "met" : "NOT MET");
+    row("  its GUI-thread CPU", ours.dLongestStallCpuMs, plain.dLongestStallCpuMs);
+    std::printf("longest stall of ours: %.1f ms (goal: at most %.0f ms) %s\n", ours.dLongestStallMs, kGoalTurnMs,
+                ours.dLongestStallMs <= kGoalTurnMs ? "met" : "NOT MET");
 }
 
-void PrintMemory(const ListingMemory& memory)
+// ---- Scrolling, in a process of its own ----------------------------------------------------------------------
+
+using Figures = std::map<std::string, double>;
+
+// The turns a watch saw over one stretch, as the figures "<stretch>_...".
+void RecordTurns(Figures& figures, const std::string& sStretch, const StallWatch& watch)
 {
-    std::printf("\nresident memory of the page, 10,000 photos (from %.0f MB before the folder was opened)\n",
-                memory.dBeforeKb / 1024);
-    std::printf("after the listing:           %7.0f MB, %6.1f KB per photo\n", memory.dListedKb / 1024,
-                memory.PerPhotoListedKb());
-    std::printf("after a scroll to the end:   %7.0f MB, %6.1f KB per photo\n", memory.dScrolledKb / 1024,
-                memory.PerPhotoScrolledKb());
-    std::printf("memory per photo after the scroll: %.1f KB (goal: at most %.0f KB) %s\n",
-                memory.PerPhotoScrolledKb(), kGoalKbPerPhoto,
-                memory.PerPhotoScrolledKb() <= kGoalKbPerPhoto ? "met" : "NOT MET");
+    figures[sStretch + "_longest_turn_ms"] = watch.LongestMs();
+    figures[sStretch + "_longest_turn_cpu_ms"] = watch.LongestCpuMs();
+    figures[sStretch + "_cpu_of_longest_ms"] = watch.CpuOfLongestMs();
+    figures[sStretch + "_turns"] = watch.Turns();
+    figures[sStretch + "_long_turns"] = watch.LongTurns();
+}
+
+// The user's wheel, one click down over the grid.
+void WheelClick(QListWidget* pGrid)
+{
+    const QPointF pos(pGrid->viewport()->rect().center());
+    QWheelEvent wheel(pos, pGrid->viewport()->mapToGlobal(pos.toPoint()), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(pGrid->viewport(), &wheel);
+}
+
+// The CPU time of kBurstClicks wheel clicks, each waited for until the screen shows its thumbnails.
+bool Burst(const GridView& view, double* pCpuMs)
+{
+    const double dStart = ProcessCpuMs();
+    for (int i = 0; i < kBurstClicks; ++i) {
+        WheelClick(view.pGrid);
+        if (!RunUntil([&view] { return view.ScreenShown(); }))
+            return false;
+    }
+    *pCpuMs = ProcessCpuMs() - dStart;
+    return true;
+}
+
+// A page at a time from the first screen to the last photo (rows come as the end is reached) and back; a burst of
+// wheel clicks near the top and one deep in the folder on the way down.
+bool ScrollThrough(const GridView& view, int nPhotos, Figures& figures)
+{
+    QScrollBar* pBar = view.pGrid->verticalScrollBar();
+    StallWatch watch;
+    int nMostCells = 0;
+    const auto step = [&](int nValue) {
+        pBar->setValue(nValue);
+        // At the end with rows still to come, the user's next wheel click asks for them.
+        if (pBar->value() == pBar->maximum() && view.pGrid->count() < nPhotos)
+            emit pBar->valueChanged(pBar->maximum());
+        const bool bShown = RunUntil([&view] { return view.ScreenShown(); });
+        nMostCells = std::max(nMostCells, view.CellCount());
+        return bShown;
+    };
+    const double dStartCpu = ProcessCpuMs();
+    watch.Start();
+    double dTopCpu = 0;
+    double dDeepCpu = 0;
+    if (!Burst(view, &dTopCpu))
+        return false;
+    while (pBar->value() < pBar->maximum() || view.pGrid->count() < nPhotos) {
+        if (dDeepCpu == 0 && view.pGrid->count() >= nPhotos - kDeepBurstLeft) {
+            if (!Burst(view, &dDeepCpu))
+                return false;
+            continue;
+        }
+        if (!step(std::min(pBar->value() + pBar->pageStep(), pBar->maximum())))
+            return false;
+    }
+    while (pBar->value() > 0) {
+        if (!step(std::max(pBar->value() - pBar->pageStep(), 0)))
+            return false;
+    }
+    watch.Stop();
+    RecordTurns(figures, "scroll", watch);
+    figures["scroll_cpu_ms"] = ProcessCpuMs() - dStartCpu;
+    figures["burst_top_cpu_ms"] = dTopCpu;
+    figures["burst_deep_cpu_ms"] = dDeepCpu;
+    figures["most_cells"] = nMostCells;
+    return true;
+}
+
+// The photo picker at its size, shown, its photo folder opened as a click on its row does.
+struct ShownPicker {
+    QFilelistDialog dialog;
+    GridView view;
+    ShownPicker()
+    {
+        dialog.show();
+        QCoreApplication::processEvents();
+        view = ViewOf<QPhotoFileItemByER>(dialog.findChild<QListWidget*>(QStringLiteral("listWidgetFileByFilelistDialog")),
+                                          "labelDocumentImageByER");
+    }
+    void OpenFolder()
+    {
+        auto* pFolders = dialog.findChild<QListWidget*>(QStringLiteral("listWidgetDirByFilelistDialog"));
+        emit pFolders->itemClicked(pFolders->item(0));
+    }
+};
+
+// Opens the folder in the view, lists it and scrolls it through; the figures of listing, scrolling and memory.
+template <class Shown>
+bool ListAndScroll(Shown& shown, QObject& owner, int nPhotos, Figures& figures)
+{
+    const double dBeforeKb = ResidentKb();
+    StallWatch watch;
+    watch.Start();
+    shown.OpenFolder();
+    if (!RunUntil([&] { return shown.view.pGrid->count() > 0 && shown.view.ScreenShown(); }))
+        return false;
+    figures["first_screen_ms"] = watch.ElapsedMs();
+    if (!RunUntil([&owner] { return ListingEnded(owner); }))
+        return false;
+    watch.Stop();
+    RecordTurns(figures, "listing", watch);
+    if (!ScrollThrough(shown.view, nPhotos, figures))
+        return false;
+    figures["before_kb"] = dBeforeKb;
+    figures["after_kb"] = ResidentKb();
+    figures["kb_per_photo"] = (figures["after_kb"] - dBeforeKb) / nPhotos;
+    return true;
+}
+
+// A photo taken beside a hidden page of nPhotos photos that had shown its first screen: the page lists the folder
+// again.
+bool HiddenRefresh(const PhotoFolder& folder, int nPhotos, Figures& figures)
+{
+    ShownPage shown;
+    shown.OpenFolder();
+    if (!RunUntil([&] { return shown.IsListed(nPhotos) && shown.view.ScreenShown(); }))
+        return false;
+    const int nCellsBefore = shown.view.CellCount();
+    shown.page.hide();
+    const QString sNew = QDir(folder.Path()).filePath(QStringLiteral("20260103000000.png"));
+    folder.AddPhoto(sNew);
+    StallWatch watch;
+    watch.Start();
+    shown.page.slot_refreshDocument(QDir::toNativeSeparators(sNew));
+    if (!RunUntil([&] { return shown.IsListed(nPhotos + 1); }))
+        return false;
+    watch.Stop();
+    RecordTurns(figures, "hidden", watch);
+    figures["hidden_listing_ms"] = watch.ElapsedMs();
+    figures["cells_made"] = shown.view.CellCount() - nCellsBefore;
+    figures["cells_shown"] = shown.view.ShownCellCount();
+    return true;
+}
+
+// The child's side: runs one scenario and prints its figures on one line.
+int RunScenario(const QString& sScenario)
+{
+    const QStringList parts = sScenario.split(QLatin1Char(' '));
+    const int nPhotos = parts.value(1).toInt();
+    if (parts.size() != 2 || nPhotos < 1)
+        return 2;
+    const PhotoFolder folder(nPhotos);
+    Figures figures;
+    bool bDone = false;
+    if (parts.first() == QLatin1String("library")) {
+        ShownPage shown;
+        bDone = ListAndScroll(shown, shown.page, nPhotos, figures);
+    } else if (parts.first() == QLatin1String("picker")) {
+        ShownPicker shown;
+        bDone = ListAndScroll(shown, shown.dialog, nPhotos, figures);
+    } else if (parts.first() == QLatin1String("hidden")) {
+        bDone = HiddenRefresh(folder, nPhotos, figures);
+    }
+    if (!bDone)
+        return 1;
+    std::printf("figures");
+    for (const auto& [sKey, dValue] : figures)
+        std::printf(" %s=%.3f", sKey.c_str(), dValue);
+    std::printf("\n");
+    return 0;
+}
+
+// The parent's side: the scenario run in a child process; empty when it failed.
+Figures RunChild(const QString& sScenario)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(kScenarioVariable), sScenario);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        return {};
+    Figures figures;
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+        if (!line.startsWith("figures "))
+            continue;
+        for (const QByteArray& pair : line.mid(8).split(' ')) {
+            const int nEqual = pair.indexOf('=');
+            figures[pair.left(nEqual).toStdString()] = pair.mid(nEqual + 1).toDouble();
+        }
+    }
+    return figures;
+}
+
+// One child run: the view and the folder's size.
+struct ScenarioRun {
+    QString sView; // "library", "picker" or "hidden" (the page, hidden when a photo is taken)
+    int nPhotos = 0;
+    QString Variable() const { return QStringLiteral("%1 %2").arg(sView).arg(nPhotos); }
+    QString Name() const
+    {
+        return sView == QLatin1String("hidden") ? QStringLiteral("photo_beside_hidden_library/%1").arg(nPhotos)
+                                                : QStringLiteral("scroll_%1/%2").arg(sView).arg(nPhotos);
+    }
+};
+
+// Each run's figures, in the order run.
+std::vector<std::pair<ScenarioRun, Figures>> g_runs;
+
+void Scenario(benchmark::State& state, const ScenarioRun& run)
+{
+    Figures figures;
+    for (auto _ : state)
+        figures = RunChild(run.Variable());
+    if (figures.empty()) {
+        state.SkipWithError("the scenario did not finish");
+        return;
+    }
+    for (const auto& [sKey, dValue] : figures)
+        state.counters[sKey] = dValue;
+    g_runs.emplace_back(run, figures);
+}
+
+const char* Verdict(bool bMet) { return bMet ? "met" : "NOT MET"; }
+
+// "70.4 ms (2.1 ms CPU)": a turn's wall time and the GUI thread's CPU time in it.
+std::string TurnText(double dWallMs, double dCpuMs)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f ms (%.1f ms CPU)", dWallMs, dCpuMs);
+    return text;
+}
+
+// The verdict on the turns of one stretch: the longest by wall time with its CPU, the longest by CPU, and how many
+// turns took longer than the goal.
+void PrintTurns(const char* pWhat, const char* pStretch, const char* pKey, Figures& f)
+{
+    const std::string sKey = pKey;
+    const double dLongest = f[sKey + "_longest_turn_ms"];
+    std::printf("%s: %s: longest turn %s, longest by CPU %.1f ms; %.0f of %.0f turns over %.0f ms (goal: none) %s\n",
+                pWhat, pStretch, TurnText(dLongest, f[sKey + "_cpu_of_longest_ms"]).c_str(),
+                f[sKey + "_longest_turn_cpu_ms"], f[sKey + "_long_turns"], f[sKey + "_turns"], kGoalTurnMs,
+                Verdict(dLongest <= kGoalTurnMs));
+}
+
+void PrintScrolling()
+{
+    std::printf("\nopening a folder, then scrolling a page at a time from the first screen to the last photo and "
+                "back (one run each, a process of its own)\n");
+    if (std::any_of(g_runs.begin(), g_runs.end(), [](const auto& run) { return run.first.sView != "hidden"; }))
+        std::printf("%-16s %13s %26s %26s %12s %13s %15s\n", "", "first screen", "listing: longest turn",
+                    "scroll: longest turn", "cells alive", "memory/photo", "wheel deep/top");
+    for (auto& [run, f] : g_runs) {
+        if (run.sView == QLatin1String("hidden"))
+            continue;
+        const double dRatio = f["burst_top_cpu_ms"] > 0 ? f["burst_deep_cpu_ms"] / f["burst_top_cpu_ms"] : 0;
+        std::printf("%-16s %10.1f ms %26s %26s %12.0f %10.1f KB %15.2f\n", qPrintable(run.Variable()),
+                    f["first_screen_ms"],
+                    TurnText(f["listing_longest_turn_ms"], f["listing_cpu_of_longest_ms"]).c_str(),
+                    TurnText(f["scroll_longest_turn_ms"], f["scroll_cpu_of_longest_ms"]).c_str(), f["most_cells"],
+                    f["kb_per_photo"], dRatio);
+    }
+    for (auto& [run, f] : g_runs) {
+        const QByteArray what = run.Variable().toUtf8();
+        if (run.sView == QLatin1String("hidden")) {
+            std::printf("a photo taken beside the hidden page of %d photos: listed again in %.0f ms; cells made %.0f, "
+                        "shown %.0f (goal: none) %s\n",
+                        run.nPhotos, f["hidden_listing_ms"], f["cells_made"], f["cells_shown"],
+                        Verdict(f["cells_made"] == 0 && f["cells_shown"] == 0));
+            PrintTurns(what.constData(), "listing again", "hidden", f);
+            continue;
+        }
+        PrintTurns(what.constData(), "opening and listing", "listing", f);
+        PrintTurns(what.constData(), "scroll to the last photo and back", "scroll", f);
+        std::printf("%s: resident memory, untrimmed, %.1f KB a photo, %.0f MB before the folder was opened, %.0f MB "
+                    "after the scroll (goal: at most %.0f KB) %s\n",
+                    what.constData(), f["kb_per_photo"], f["before_kb"] / 1024, f["after_kb"] / 1024,
+                    kGoalKbPerPhoto, Verdict(f["kb_per_photo"] <= kGoalKbPerPhoto));
+        const double dRatio = f["burst_top_cpu_ms"] > 0 ? f["burst_deep_cpu_ms"] / f["burst_top_cpu_ms"] : 0;
+        std::printf("%s: %d wheel clicks at the grid's end deep in the folder took %.0f ms of CPU, near its top %.0f "
+                    "ms: %.2f times (goal: at most %.0f) %s\n",
+                    what.constData(), kBurstClicks, f["burst_deep_cpu_ms"], f["burst_top_cpu_ms"], dRatio,
+                    kGoalBurstRatio, Verdict(dRatio <= kGoalBurstRatio));
+    }
 }
 
 } // namespace
@@ -359,7 +744,11 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    Folder();
+    if (qEnvironmentVariableIsSet(kScenarioVariable))
+        return RunScenario(qEnvironmentVariable(kScenarioVariable));
+
+    PhotoFolder folder(kPhotoCount);
+    g_pFolder = &folder;
     // The listing scans on worker threads: real time, for both sides alike.
     benchmark::RegisterBenchmark("listing_10000_photos/ours", ListingOurs)
         ->Unit(benchmark::kMillisecond)
@@ -369,20 +758,27 @@ int main(int argc, char** argv)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3)
         ->UseRealTime();
-    // Once, whatever the repetitions asked for: the scroll makes a cell for every photo.
-    benchmark::RegisterBenchmark("memory_10000_photos/ours", MemoryOurs)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(1)
-        ->Repetitions(1)
-        ->UseRealTime();
+    // Once each, whatever the repetitions asked for: each run lists a folder and scrolls through all of it.
+    std::vector<ScenarioRun> runs;
+    for (const char* pView : {"library", "picker"}) {
+        for (int nPhotos : kScrollCounts)
+            runs.push_back({QLatin1String(pView), nPhotos});
+    }
+    runs.push_back({QStringLiteral("hidden"), kPhotoCount});
+    for (const ScenarioRun& run : runs) {
+        benchmark::RegisterBenchmark(qPrintable(run.Name()), [run](benchmark::State& state) { Scenario(state, run); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1)
+            ->Repetitions(1)
+            ->UseRealTime();
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     const ListingTimes ours = Median(g_ours), plain = Median(g_plain);
     if (!g_ours.empty() || !g_plain.empty())
         PrintListing(ours, plain);
-    if (g_memory.dScrolledKb > 0)
-        PrintMemory(g_memory);
+    if (!g_runs.empty())
+        PrintScrolling();
     benchmark::Shutdown();
     return 0;
 }
-

@@ -104,6 +104,7 @@ QOnlineAnalysisWidget::QOnlineAnalysisWidget(QWidget* parent)
 {
     // Builds and translates the form and connects the delete button to on_btnDeleteTVItem_clicked by name.
     ui->setupUi(this);
+    m_deleteIcon = TwoStateIcon(kIconDeleteProhibit, kIconDelete);
     setAttribute(Qt::WA_StyledBackground);
     FrameContract::RegisterFrameTypes();
 
@@ -566,7 +567,7 @@ void QOnlineAnalysisWidget::slot_setDeleteBtnEnabled()
 {
     const bool bHasTicked =
         m_pTempValueWidget->IsHaveSelectedItem() || m_pContrastTempValueWidget->IsHaveSelectedItem();
-    ui->btnDeleteTVItem->setIcon(QIcon(QString::fromLatin1(bHasTicked ? kIconDelete : kIconDeleteProhibit)));
+    ui->btnDeleteTVItem->setIcon(m_deleteIcon.For(bHasTicked));
     ui->btnDeleteTVItem->setEnabled(bHasTicked);
 }
 

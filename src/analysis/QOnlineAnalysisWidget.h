@@ -9,6 +9,7 @@
 #include "LiveCamera.h"
 #include "PendingNotices.h"
 #include "PublicDefsData.h"
+#include "TwoStateIcon.h"
 
 #include <QImage>
 #include <QPoint>
@@ -232,6 +233,8 @@ private:
     QVideoViewWidget* m_pVideoView = nullptr;
     QVideoViewWidget* m_pContrastView = nullptr;
     QTempValueWidget* m_pTempValueWidget = nullptr;
+    // The delete button's two looks, made once.
+    TwoStateIcon m_deleteIcon;
     QTempValueWidget* m_pContrastTempValueWidget = nullptr;
     ToastTip* m_pToastTip = nullptr;
     ToastTip* m_pFrequentToastTip = nullptr;

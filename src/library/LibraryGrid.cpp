@@ -1,27 +1,45 @@
 #include "LibraryGrid.h"
 
-#include <QElapsedTimer>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTimer>
 #include <QtConcurrent>
 
-#include <algorithm>
-
 namespace {
 constexpr int kBatchGapMs = 10;
-// Cells given their content back within one turn of the event loop stop after this long and go on at the next.
-constexpr int kRestoreBudgetMs = 25;
 } // namespace
 
 LibraryGrid::LibraryGrid(QListWidget* pGrid, const LibraryListing::Rules& rules, QSize cellSize, int nSpacing,
-                         QObject* pOwner, std::function<void()> fnScanFinished, std::function<void()> fnNextBatch)
+                         QObject* pOwner, std::function<void()> fnScanFinished, std::function<void()> fnNextBatch,
+                         CellKind cellKind)
     : m_pGrid(pGrid), m_listing(rules), m_cellSize(cellSize), m_nSpacing(nSpacing), m_pOwner(pOwner),
-      m_fnScanFinished(std::move(fnScanFinished)), m_pBatchTimer(new QTimer(pOwner))
+      m_fnScanFinished(std::move(fnScanFinished)), m_pBatchTimer(new QTimer(pOwner)),
+      m_pCells(std::make_unique<GridCellPool>(pGrid, PoolHooks(std::move(cellKind)), nullptr))
 {
     m_pBatchTimer->setSingleShot(true);
     m_pBatchTimer->setInterval(kBatchGapMs);
     QObject::connect(m_pBatchTimer, &QTimer::timeout, pOwner, std::move(fnNextBatch));
+}
+
+GridCellPool::Hooks LibraryGrid::PoolHooks(CellKind cellKind)
+{
+    // The records keep the cell that shows them, null while they have none.
+    auto fnShow = [this, fnShowRecord = std::move(cellKind.fnShow)](QWidget* pCell, int nRecord) {
+        const auto it = m_listing.Records().find(nRecord);
+        if (it == m_listing.Records().end())
+            return ThumbnailLoader::Make();
+        it->pCell = pCell;
+        return fnShowRecord(pCell, *it);
+    };
+    // A cell put aside holds no picture.
+    auto fnPutAside = [this, fnShowThumbnail = cellKind.fnShowThumbnail](QWidget* pCell, int nRecord) {
+        const auto it = m_listing.Records().find(nRecord);
+        if (it != m_listing.Records().end())
+            it->pCell = nullptr;
+        fnShowThumbnail(pCell, QImage());
+    };
+    return {std::move(cellKind.fnMake), std::move(fnShow), std::move(fnPutAside),
+            std::move(cellKind.fnShowThumbnail)};
 }
 
 LibraryGrid::~LibraryGrid()
@@ -34,7 +52,6 @@ LibraryGrid::~LibraryGrid()
 void LibraryGrid::Clear()
 {
     m_pBatchTimer->stop();
-    m_vFullCells.clear();
     m_bIsBusy = false;
     m_listing.Clear();
     m_pGrid->clear();
@@ -73,13 +90,15 @@ void LibraryGrid::StartListing(const FileScanResult& result)
     m_pGrid->setFlow(QListView::LeftToRight);
     m_pGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Every row has the cell size: the view lays its rows out without asking each one.
+    m_pGrid->setUniformItemSizes(true);
 }
 
-bool LibraryGrid::ListNextBatch(const LibraryListing::MakeCell& fnMakeCell)
+bool LibraryGrid::ListNextBatch()
 {
     if (!m_bIsBusy && !m_listing.HasScannedEntries())
         return false;
-    if (!m_listing.ListNextBatch(fnMakeCell)) {
+    if (!m_listing.ListNextBatch([this](DocumentFileRecord& record) { AppendRow(record); })) {
         m_pBatchTimer->start();
         return false;
     }
@@ -87,90 +106,23 @@ bool LibraryGrid::ListNextBatch(const LibraryListing::MakeCell& fnMakeCell)
     return true;
 }
 
-void LibraryGrid::ScrollStep(int nValue, const LibraryListing::MakeCell& fnMakeCell)
+void LibraryGrid::ScrollStep(int nValue)
 {
     if (m_bIsBusy || nValue != m_pGrid->verticalScrollBar()->maximum() || !m_scrollMutex.tryLock())
         return;
     m_bIsBusy = true;
-    m_listing.MakeNextCells(fnMakeCell);
+    m_listing.MakeNextCells([this](DocumentFileRecord& record) { AppendRow(record); });
     m_bIsBusy = false;
     m_scrollMutex.unlock();
 }
 
-QListWidgetItem* LibraryGrid::AppendCell(QWidget* pCell)
+void LibraryGrid::AppendRow(DocumentFileRecord& record)
 {
     auto* pItem = new QListWidgetItem(m_pGrid);
     pItem->setSizeHint(m_cellSize);
-    m_pGrid->setItemWidget(pItem, pCell);
-    if (m_pContentTimer)
-        m_vFullCells.append(pCell);
-    return pItem;
-}
-
-void LibraryGrid::KeepContentNearView(const CellContent& content)
-{
-    m_content = content;
-    if (m_pContentTimer)
-        return;
-    m_pContentTimer = new QTimer(m_pOwner);
-    m_pContentTimer->setSingleShot(true);
-    m_pContentTimer->setInterval(0);
-    QObject::connect(m_pContentTimer, &QTimer::timeout, m_pOwner, [this] { CheckContent(); });
-    QScrollBar* pBar = m_pGrid->verticalScrollBar();
-    const auto schedule = [this] { m_pContentTimer->start(); };
-    QObject::connect(pBar, &QScrollBar::valueChanged, m_pOwner, schedule);
-    QObject::connect(pBar, &QScrollBar::rangeChanged, m_pOwner, schedule);
-}
-
-std::pair<int, int> LibraryGrid::RowsWithin(int nTop, int nBottom) const
-{
-    // Rows flow left to right and then down, so their tops never decrease.
-    int nFirst = 0;
-    int nEnd = m_pGrid->count();
-    while (nFirst < nEnd) {
-        const int nMiddle = (nFirst + nEnd) / 2;
-        if (m_pGrid->visualItemRect(m_pGrid->item(nMiddle)).bottom() < nTop)
-            nFirst = nMiddle + 1;
-        else
-            nEnd = nMiddle;
-    }
-    nEnd = nFirst;
-    while (nEnd < m_pGrid->count() && m_pGrid->visualItemRect(m_pGrid->item(nEnd)).top() <= nBottom)
-        ++nEnd;
-    return {nFirst, nEnd};
-}
-
-void LibraryGrid::CheckContent()
-{
-    const QRect view = m_pGrid->viewport()->rect();
-    const int nHeight = view.height();
-    if (nHeight <= 0)
-        return;
-    const QRect keep = view.adjusted(0, -2 * nHeight, 0, 2 * nHeight);
-    for (auto it = m_vFullCells.begin(); it != m_vFullCells.end();) {
-        if (*it && keep.intersects((*it)->geometry())) {
-            ++it;
-            continue;
-        }
-        if (*it)
-            m_content.fnRelease(*it);
-        it = m_vFullCells.erase(it);
-    }
-    QElapsedTimer elapsed;
-    elapsed.start();
-    for (const QRect& band : {view, view.adjusted(0, -nHeight, 0, nHeight)}) {
-        const auto [nFirst, nEnd] = RowsWithin(band.top(), band.bottom());
-        for (int nRow = nFirst; nRow < nEnd; ++nRow) {
-            QWidget* pCell = m_pGrid->itemWidget(m_pGrid->item(nRow));
-            if (!pCell || !m_content.fnRestore(pCell))
-                continue;
-            m_vFullCells.append(pCell);
-            if (elapsed.hasExpired(kRestoreBudgetMs)) {
-                m_pContentTimer->start();
-                return;
-            }
-        }
-    }
+    pItem->setData(GridCellPool::kRecordRole, record.nIndex);
+    record.pItem = pItem;
+    record.bCellMade = true;
 }
 
 void LibraryGrid::FillFolders(QListWidget* pFolders, QVector<DocumentDirRecord>& vRecords)

@@ -1,20 +1,20 @@
 // The grid side of a library view, shared by the media library page and the photo picker: the folder scan on a
-// worker thread, the batched listing into the grid with a gap between batches, and the cells made when the
-// grid is scrolled to its end; a busy flag refuses new work while a listing or a scroll step runs. The view
-// keeps its own slots and says how a cell is made; the folder rows are kept here too. A view may also let the
-// cells far from its view give back what they hold (KeepContentNearView).
+// worker thread, the batched listing into the grid with a gap between batches, and the rows added when the grid is
+// scrolled to its end; a busy flag refuses new work while a listing or a scroll step runs. A listed file's row is
+// bare: the cells of the view's kind are put over the rows in or near the view only (GridCellPool). The view
+// keeps its own slots and says how its cells are made and shown; the folder rows are kept here too.
 #pragma once
 
 #include <QDir>
 #include <QFutureWatcher>
 #include <QMutex>
-#include <QPointer>
 #include <QSize>
 #include <QVector>
-#include <QWidget>
 
 #include <functional>
+#include <memory>
 
+#include "GridCellPool.h"
 #include "LibraryFiles.h"
 #include "LibraryListing.h"
 
@@ -26,10 +26,19 @@ class QTimer;
 class LibraryGrid
 {
 public:
+    // How the view's cells are made and show a file.
+    struct CellKind {
+        // A new cell, child of pParent (the grid's viewport), its signals connected to the view.
+        std::function<QWidget*(QWidget* pParent)> fnMake;
+        // The cell shows the record's file, all but the thumbnail; returns how the thumbnail is made.
+        std::function<ThumbnailLoader::Make(QWidget* pCell, const DocumentFileRecord& record)> fnShow;
+        std::function<void(QWidget* pCell, const QImage& thumbnail)> fnShowThumbnail;
+    };
+
     // fnScanFinished runs when a scan has delivered its result, fnNextBatch when the gap after a batch is over;
     // both run in the GUI thread on behalf of pOwner.
     LibraryGrid(QListWidget* pGrid, const LibraryListing::Rules& rules, QSize cellSize, int nSpacing, QObject* pOwner,
-                std::function<void()> fnScanFinished, std::function<void()> fnNextBatch);
+                std::function<void()> fnScanFinished, std::function<void()> fnNextBatch, CellKind cellKind);
     ~LibraryGrid();
     LibraryGrid(const LibraryGrid&) = delete;
     LibraryGrid& operator=(const LibraryGrid&) = delete;
@@ -44,35 +53,11 @@ public:
     // Starts the listing of a scan result in the grid.
     void StartListing(const FileScanResult& result);
     // One batch; true when the listing has ended with it (busy is then cleared), else the next one is planned.
-    bool ListNextBatch(const LibraryListing::MakeCell& fnMakeCell);
-    // A scroll step: cells for the next records when nValue is the scroll bar's end and no step runs.
-    void ScrollStep(int nValue, const LibraryListing::MakeCell& fnMakeCell);
-    // A new row of the grid at the cell size, holding the cell.
-    QListWidgetItem* AppendCell(QWidget* pCell);
-
-    // What the cells hold beside their row (their form, their thumbnail): fnRelease gives it back, fnRestore
-    // builds it again and says whether it had to.
-    struct CellContent {
-        std::function<void(QWidget*)> fnRelease;
-        std::function<bool(QWidget*)> fnRestore;
-
-        // For cells of a class with ReleaseContent() and RestoreContent() (which says whether it had to).
-        template <class Cell>
-        static CellContent Of()
-        {
-            return {[](QWidget* pWidget) {
-                        if (auto* pCell = qobject_cast<Cell*>(pWidget))
-                            pCell->ReleaseContent();
-                    },
-                    [](QWidget* pWidget) {
-                        auto* pCell = qobject_cast<Cell*>(pWidget);
-                        return pCell && pCell->RestoreContent();
-                    }};
-        }
-    };
-    // From now on the cells more than two view heights away from the view give back their content, and those
-    // within one view height get it again (the ones in view first) as the grid scrolls, changes or is resized.
-    void KeepContentNearView(const CellContent& content);
+    bool ListNextBatch();
+    // A scroll step: rows for the next records when nValue is the scroll bar's end and no step runs.
+    void ScrollStep(int nValue);
+    // The record index of a grid row; -1 for none.
+    [[nodiscard]] static int RecordOf(const QListWidgetItem* pRow) { return GridCellPool::RecordOf(pRow); }
 
     LibraryListing& Listing() { return m_listing; }
     [[nodiscard]] const LibraryListing& Listing() const { return m_listing; }
@@ -83,9 +68,9 @@ public:
     static void AppendFolder(QListWidget* pFolders, QVector<DocumentDirRecord>& vRecords, const QString& sPath);
 
 private:
-    void CheckContent();
-    // The rows whose cells meet the band of viewport rows [nTop, nBottom], as [first, end).
-    std::pair<int, int> RowsWithin(int nTop, int nBottom) const;
+    // The record's row: a bare row of the grid at the cell size (its "cell" as the listing counts them).
+    void AppendRow(DocumentFileRecord& record);
+    GridCellPool::Hooks PoolHooks(CellKind cellKind);
 
     QListWidget* m_pGrid;
     LibraryListing m_listing;
@@ -97,9 +82,6 @@ private:
     QFutureWatcher<FileScanResult>* m_pScanWatcher = nullptr;
     QTimer* m_pBatchTimer;
     QMutex m_scrollMutex;
-    CellContent m_content;
-    // Runs CheckContent once the event loop is back, however many changes asked for it meanwhile.
-    QTimer* m_pContentTimer = nullptr;
-    // The cells that hold their content.
-    QVector<QPointer<QWidget>> m_vFullCells;
+    // Made after the grid's own connections and gone before the grid is.
+    std::unique_ptr<GridCellPool> m_pCells;
 };

@@ -1,7 +1,6 @@
 // The listing of a scanned folder, shared by the media library page and the photo picker: the scanned entries
 // become records in batches, the first records get their cells at once (photos only after the thermal check),
-// the others get them a step at a time when the grid is scrolled to its end. The widget owns the grid and says
-// how a cell is made.
+// the others get them a step at a time when the grid is scrolled to its end. The grid says what a cell is.
 #pragma once
 
 #include <QElapsedTimer>
@@ -28,7 +27,8 @@ public:
         int nBatchBudgetMs = 0;
     };
 
-    // Makes the record's cell: sets pItem, pCell and bCellMade. bIsThermal and nOldLayout are already known.
+    // Gives the record its cell, as the listing counts them (its grid row): sets pItem and bCellMade. bIsThermal and
+    // nOldLayout are already known.
     using MakeCell = std::function<void(DocumentFileRecord& record)>;
 
     explicit LibraryListing(const Rules& rules);

@@ -24,80 +24,54 @@ const QSize kImageSize(160, 212);
 
 } // namespace
 
-QDocumentItemWidget::QDocumentItemWidget(QWidget* parent) : QWidget(parent)
+QDocumentItemWidget::QDocumentItemWidget(QWidget* parent) : QWidget(parent), ui(new Ui::QDocumentItemWidget)
 {
-    BuildForm();
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    installEventFilter(this);
-}
-
-QDocumentItemWidget::~QDocumentItemWidget() { delete ui; }
-
-void QDocumentItemWidget::BuildForm()
-{
-    ui = new Ui::QDocumentItemWidget;
     ui->setupUi(this);
     for (QWidget* pChild : findChildren<QWidget*>())
         pChild->setAttribute(Qt::WA_MouseTracking);
-    // Children made under a cell that is shown already stay hidden unless told.
-    for (QWidget* pChild : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        pChild->show();
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    installEventFilter(this);
     ui->labelDocumentIsSelected->hide();
     ui->labelDocumentVideo->hide();
 }
 
-void QDocumentItemWidget::ReleaseContent()
-{
-    if (!ui)
-        return;
-    // The form's widgets are the cell's only children; the form's layout belongs to one of them.
-    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
-    delete ui;
-    ui = nullptr;
-}
-
-bool QDocumentItemWidget::RestoreContent()
-{
-    if (ui)
-        return false;
-    BuildForm();
-    if (m_bHasImage)
-        ShowImage();
-    if (m_bHasName)
-        ShowName();
-    ShowTick(m_bIsSelected);
-    ui->labelDocumentIsSelected->setVisible(m_bIsSelected || underMouse());
-    return true;
-}
+QDocumentItemWidget::~QDocumentItemWidget() { delete ui; }
 
 void QDocumentItemWidget::SetFileImage(QString sFilePath, bool bIsVideo)
 {
-    m_sImagePath = sFilePath;
-    m_bIsVideo = bIsVideo;
-    m_bHasImage = true;
-    if (ui)
-        ShowImage();
+    ClearThumbnail(bIsVideo);
+    SetThumbnail(MakeThumbnail(sFilePath, bIsVideo));
 }
 
-void QDocumentItemWidget::ShowImage()
+void QDocumentItemWidget::ClearThumbnail(bool bIsVideo)
 {
-    QLabel* pLabel = ui->labelDocumentImage;
-    QPixmap pixmap;
-    if (m_bIsVideo) {
-        ui->labelDocumentVideo->show();
-        QImage frame;
-        if (GetVideoFirstFrame(m_sImagePath, &frame)) {
-            pixmap = QPixmap::fromImage(frame).scaled(pLabel->size(), Qt::KeepAspectRatioByExpanding,
-                                                      Qt::SmoothTransformation);
-        }
-    } else {
-        pixmap = QPixmap::fromImage(LibraryFiles::LoadPicture(m_sImagePath, pLabel->size(), Qt::KeepAspectRatio));
-    }
-    pLabel->setPixmap(pixmap);
-    pLabel->setAlignment(Qt::AlignCenter);
+    ui->labelDocumentVideo->setVisible(bIsVideo);
+    ui->labelDocumentImage->clear();
+    ui->labelDocumentImage->setAlignment(Qt::AlignCenter);
+}
+
+void QDocumentItemWidget::SetThumbnail(const QImage& thumbnail)
+{
+    ui->labelDocumentImage->setPixmap(QPixmap::fromImage(thumbnail));
+    ui->labelDocumentImage->setAlignment(Qt::AlignCenter);
+}
+
+QImage QDocumentItemWidget::MakeThumbnail(const QString& sFilePath, bool bIsVideo)
+{
+    if (!bIsVideo)
+        return LibraryFiles::LoadPicture(sFilePath, kImageSize, Qt::KeepAspectRatio);
+    QImage frame;
+    if (!ReadVideoFrame(sFilePath, &frame))
+        return QImage();
+    return frame.scaled(kImageSize, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
 }
 
 bool QDocumentItemWidget::GetVideoFirstFrame(QString sFilePath, QImage* pImage)
+{
+    return ReadVideoFrame(sFilePath, pImage);
+}
+
+bool QDocumentItemWidget::ReadVideoFrame(const QString& sFilePath, QImage* pImage)
 {
     const QSize box = kImageSize;
     QImage image;
@@ -111,17 +85,7 @@ bool QDocumentItemWidget::GetVideoFirstFrame(QString sFilePath, QImage* pImage)
 
 void QDocumentItemWidget::SetFileName(QString sFileName, bool bIsThermal)
 {
-    m_sFileName = sFileName;
-    m_bIsThermal = bIsThermal;
-    m_bHasName = true;
-    if (ui)
-        ShowName();
-}
-
-void QDocumentItemWidget::ShowName()
-{
-    ShowFileName(ui->labelTempIcon, ui->labelDocumentName1Part, ui->labelDocumentName2Part, m_sFileName,
-                 m_bIsThermal);
+    ShowFileName(ui->labelTempIcon, ui->labelDocumentName1Part, ui->labelDocumentName2Part, sFileName, bIsThermal);
 }
 
 void QDocumentItemWidget::ShowFileName(QLabel* pLabelBadge, QLabel* pLabelFirst, QLabel* pLabelSecond,
@@ -134,10 +98,8 @@ void QDocumentItemWidget::ShowFileName(QLabel* pLabelBadge, QLabel* pLabelFirst,
 
 void QDocumentItemWidget::ResetFileName(QString sFileName, bool bIsThermal)
 {
-    if (ui) {
-        ui->labelDocumentName1Part->clear();
-        ui->labelDocumentName2Part->clear();
-    }
+    ui->labelDocumentName1Part->clear();
+    ui->labelDocumentName2Part->clear();
     SetFileName(sFileName, bIsThermal);
 }
 
@@ -171,8 +133,7 @@ void QDocumentItemWidget::SplitFileName(QLabel* pLabelFirst, QLabel* pLabelSecon
 
 void QDocumentItemWidget::ShowTick(bool bIsSelected)
 {
-    if (ui)
-        ui->labelDocumentIsSelected->setPixmap(QPixmap(QLatin1String(bIsSelected ? kSelectedIcon : kUnselectedIcon)));
+    ui->labelDocumentIsSelected->setPixmap(QPixmap(QLatin1String(bIsSelected ? kSelectedIcon : kUnselectedIcon)));
 }
 
 void QDocumentItemWidget::SetSelected(bool bIsSelected)
@@ -180,8 +141,7 @@ void QDocumentItemWidget::SetSelected(bool bIsSelected)
     m_bIsSelected = bIsSelected;
     ShowTick(m_bIsSelected);
     emit singal_documentItemSelected(m_nIndex, m_bIsSelected);
-    if (ui)
-        ui->labelDocumentIsSelected->setVisible(m_bIsSelected);
+    ui->labelDocumentIsSelected->setVisible(m_bIsSelected);
 }
 
 void QDocumentItemWidget::SetIndex(const int& nIndex) { m_nIndex = nIndex; }
@@ -204,14 +164,12 @@ bool QDocumentItemWidget::eventFilter(QObject* watched, QEvent* event)
 
 void QDocumentItemWidget::enterEvent(QEvent* event)
 {
-    if (ui)
-        ui->labelDocumentIsSelected->show();
+    ui->labelDocumentIsSelected->show();
     QWidget::enterEvent(event);
 }
 
 void QDocumentItemWidget::leaveEvent(QEvent* event)
 {
-    if (ui)
-        ui->labelDocumentIsSelected->setVisible(m_bIsSelected);
+    ui->labelDocumentIsSelected->setVisible(m_bIsSelected);
     QWidget::leaveEvent(event);
 }

@@ -1,8 +1,8 @@
 // One cell of the media library's file grid: the thumbnail of a photo or of a video's first frame, the
 // selection tick, the thermal badge and the name on two lines. Presses and double clicks go to the page with
-// the cell's record index. A cell far from the grid's view gives back its form and thumbnail (ReleaseContent)
-// and builds them again from what it was told (RestoreContent), so that a folder of any size costs little
-// more than its rows.
+// the cell's record index. The page's grid shows a cell over each row in or near its view, and gives a cell to
+// another row when its own leaves; the thumbnail then comes from a worker thread (ClearThumbnail,
+// SetThumbnail).
 #pragma once
 
 #include <QImage>
@@ -23,7 +23,14 @@ public:
     explicit QDocumentItemWidget(QWidget* parent = nullptr);
     ~QDocumentItemWidget() override;
 
+    // Decodes the thumbnail at once.
     void SetFileImage(QString sFilePath, bool bIsVideo);
+    // No picture until SetThumbnail brings one; the video mark as SetFileImage shows it.
+    void ClearThumbnail(bool bIsVideo);
+    // Shows a thumbnail made by MakeThumbnail.
+    void SetThumbnail(const QImage& thumbnail);
+    // The thumbnail of a photo, or of a video's first frame, at the cell's picture size; runs on any thread.
+    [[nodiscard]] static QImage MakeThumbnail(const QString& sFilePath, bool bIsVideo);
     void SetFileName(QString sFileName, bool bIsThermal);
     // The same after a rename: both name lines are cleared first.
     void ResetFileName(QString sFileName, bool bIsThermal);
@@ -35,12 +42,6 @@ public:
 
     // The first picture of a video at the cell's thumbnail size.
     bool GetVideoFirstFrame(QString sFilePath, QImage* pImage);
-
-    // Deletes the form with its thumbnail; the cell keeps its file, name, selection and index.
-    void ReleaseContent();
-    // Builds the form again as it was; false when it was there.
-    bool RestoreContent();
-    [[nodiscard]] bool HoldsContent() const { return ui != nullptr; }
 
     // The two-line name of the library cells and the picker's tiles: the whole name on the first line when it
     // fits, else the first line as full as it can be and the rest on the second, elided on the right. The
@@ -61,19 +62,10 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    void BuildForm();
-    void ShowImage();
-    void ShowName();
+    static bool ReadVideoFrame(const QString& sFilePath, QImage* pImage);
     void ShowTick(bool bIsSelected);
 
-    Ui::QDocumentItemWidget* ui = nullptr;
+    Ui::QDocumentItemWidget* ui;
     bool m_bIsSelected = false;
     int m_nIndex = 0;
-    // What the form shows, kept while it is given back.
-    QString m_sImagePath;
-    bool m_bIsVideo = false;
-    bool m_bHasImage = false;
-    QString m_sFileName;
-    bool m_bIsThermal = false;
-    bool m_bHasName = false;
 };

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
 #include <QToolTip>
@@ -75,9 +76,8 @@ QDocumentWidget::QDocumentWidget(QWidget* parent)
     FitEmptyHintHeight();
     m_pGrid = std::make_unique<LibraryGrid>(
         ui->listWidgetDocument, LibraryListing::Rules{kFirstCells, kCellsPerStep, true, kBatchBudgetMs}, kCellSize,
-        kGridSpacing, this, [this] { onDirectoryScanFinished(); }, [this] { slot_loadingFileNextBatch(); });
-    // A folder of any size: the cells far from the view keep only their row and what they were told.
-    m_pGrid->KeepContentNearView(LibraryGrid::CellContent::Of<QDocumentItemWidget>());
+        kGridSpacing, this, [this] { onDirectoryScanFinished(); }, [this] { slot_loadingFileNextBatch(); },
+        GridCellKind());
     setAttribute(Qt::WA_StyledBackground);
 
     for (QWidget* pChild : findChildren<QWidget*>())
@@ -280,24 +280,53 @@ void QDocumentWidget::onDirectoryScanFinished()
     slot_loadingFileNextBatch();
 }
 
-void QDocumentWidget::MakeCell(DocumentFileRecord& record)
+LibraryGrid::CellKind QDocumentWidget::GridCellKind()
 {
-    auto* pCell = new QDocumentItemWidget(ui->listWidgetDocument);
-    pCell->SetFileImage(record.sPath, record.bIsVideo);
+    const auto fnMake = [this](QWidget* pParent) {
+        auto* pCell = new QDocumentItemWidget(pParent);
+        connect(pCell, &QDocumentItemWidget::singal_documentItemSelected, this,
+                &QDocumentWidget::slot_documentItemSelected);
+        connect(pCell, &QDocumentItemWidget::singal_documentItemDoubleClicked, this,
+                &QDocumentWidget::slot_documentItemDoubleClicked);
+        return pCell;
+    };
+    const auto fnShow = [this](QWidget* pCell, const DocumentFileRecord& record) {
+        return ShowInCell(static_cast<QDocumentItemWidget*>(pCell), record);
+    };
+    const auto fnShowThumbnail = [](QWidget* pCell, const QImage& thumbnail) {
+        static_cast<QDocumentItemWidget*>(pCell)->SetThumbnail(thumbnail);
+    };
+    return {fnMake, fnShow, fnShowThumbnail};
+}
+
+ThumbnailLoader::Make QDocumentWidget::ShowInCell(QDocumentItemWidget* pCell, const DocumentFileRecord& record)
+{
+    pCell->ClearThumbnail(record.bIsVideo);
     pCell->SetFileName(record.sFileName, record.bIsThermal);
-    pCell->SetSelected(record.bIsSelected);
+    {
+        // The cell shows the page's selection: nothing for the page to hear.
+        const QSignalBlocker blocker(pCell);
+        pCell->SetSelected(std::binary_search(m_vSelected.cbegin(), m_vSelected.cend(), record.nIndex));
+    }
     pCell->SetIndex(record.nIndex);
-    record.pItem = m_pGrid->AppendCell(pCell);
-    connect(pCell, &QDocumentItemWidget::singal_documentItemSelected, this, &QDocumentWidget::slot_documentItemSelected);
-    connect(pCell, &QDocumentItemWidget::singal_documentItemDoubleClicked, this,
-            &QDocumentWidget::slot_documentItemDoubleClicked);
-    record.pCell = pCell;
-    record.bCellMade = true;
+    return [sPath = record.sPath, bIsVideo = record.bIsVideo] {
+        return QDocumentItemWidget::MakeThumbnail(sPath, bIsVideo);
+    };
+}
+
+void QDocumentWidget::UntickShownCells()
+{
+    for (const DocumentFileRecord& record : qAsConst(Listing().Records())) {
+        if (QDocumentItemWidget* pCell = Cell(record)) {
+            const QSignalBlocker blocker(pCell);
+            pCell->SetSelected(false);
+        }
+    }
 }
 
 void QDocumentWidget::slot_loadingFileNextBatch()
 {
-    if (!m_pGrid->ListNextBatch([this](DocumentFileRecord& record) { MakeCell(record); }))
+    if (!m_pGrid->ListNextBatch())
         return;
     if (m_eSortKey != m_eAppliedSortKey || m_bAscending != m_bAppliedAscending) {
         slot_resetFileSort();
@@ -306,6 +335,9 @@ void QDocumentWidget::slot_loadingFileNextBatch()
     if (ui->listWidgetDocument->count() < 1)
         return;
     m_vSelected.clear();
+    // A cell ticked while the folder was listed shows the emptied selection too, as it will once it shows
+    // another row and comes back.
+    UntickShownCells();
     ApplyButtonRule();
 }
 
@@ -315,7 +347,7 @@ void QDocumentWidget::slot_documentItemLoadingByScrollBar(int nValue)
         ReselectOpenedRow();
         return;
     }
-    m_pGrid->ScrollStep(nValue, [this](DocumentFileRecord& record) { MakeCell(record); });
+    m_pGrid->ScrollStep(nValue);
 }
 
 void QDocumentWidget::on_btnRefresh_clicked()
@@ -810,10 +842,8 @@ void QDocumentWidget::on_btnDeleteFile_clicked()
             continue;
         const int nIndex = pRecord->nIndex;
         m_vSelected.removeAll(nIndex);
-        if (pRecord->pItem) {
-            ui->listWidgetDocument->setItemWidget(pRecord->pItem, nullptr);
-            delete pRecord->pItem;
-        }
+        // The row's cell is put aside with the row.
+        delete pRecord->pItem;
         Listing().Records().remove(nIndex);
     }
     emit signal_resetAnalysisFileByDelete(listDeleted);

@@ -106,7 +106,11 @@ private:
     void ClearListing();
     LibraryListing& Listing() { return m_pGrid->Listing(); }
     const LibraryListing& Listing() const { return m_pGrid->Listing(); }
-    void MakeCell(DocumentFileRecord& record);
+    // How the grid's cells are made and show a record.
+    LibraryGrid::CellKind GridCellKind();
+    // The cell shows the record's file, name and selection; returns how its thumbnail is made.
+    ThumbnailLoader::Make ShowInCell(QDocumentItemWidget* pCell, const DocumentFileRecord& record);
+    void UntickShownCells();
     void SetDocumentPathText(QString sText);
     void RefreshStatusText();
     void FitEmptyHintHeight();

@@ -26,9 +26,11 @@ QFilelistDialog::QFilelistDialog(QWidget* parent)
     ui->setupUi(this);
     m_pGrid = std::make_unique<LibraryGrid>(
         ui->listWidgetFileByFilelistDialog, LibraryListing::Rules{kFirstTiles, kTilesPerStep, false, 0}, kTileSize,
-        kGridSpacing, this, [this] { onDirectoryScanFinished(); }, [this] { slot_loadingFileNextBatch(); });
-    // A folder of any size: the tiles far from the view keep only their row, name and path.
-    m_pGrid->KeepContentNearView(LibraryGrid::CellContent::Of<QPhotoFileItemByER>());
+        kGridSpacing, this, [this] { onDirectoryScanFinished(); }, [this] { slot_loadingFileNextBatch(); },
+        LibraryGrid::CellKind{[](QWidget* pParent) { return new QPhotoFileItemByER(pParent); }, &ShowInTile,
+                              [](QWidget* pTile, const QImage& thumbnail) {
+                                  static_cast<QPhotoFileItemByER*>(pTile)->SetThumbnail(thumbnail);
+                              }});
     // A dialog of its opener's window, which the window system keeps above it (a plain window it would not).
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -108,20 +110,16 @@ void QFilelistDialog::onDirectoryScanFinished()
     slot_loadingFileNextBatch();
 }
 
-void QFilelistDialog::MakeTile(DocumentFileRecord& record)
+ThumbnailLoader::Make QFilelistDialog::ShowInTile(QWidget* pWidget, const DocumentFileRecord& record)
 {
-    auto* pTile = new QPhotoFileItemByER(ui->listWidgetFileByFilelistDialog);
-    pTile->SetFileImage(record.sPath);
+    auto* pTile = static_cast<QPhotoFileItemByER*>(pWidget);
+    pTile->ClearThumbnail();
     pTile->SetFileName(record.sFileName, record.bIsThermal);
     pTile->SetIndex(record.nIndex);
-    record.pItem = m_pGrid->AppendCell(pTile);
-    record.pCell = pTile;
+    return [sPath = record.sPath] { return QPhotoFileItemByER::MakeThumbnail(sPath); };
 }
 
-void QFilelistDialog::slot_loadingFileNextBatch()
-{
-    m_pGrid->ListNextBatch([this](DocumentFileRecord& record) { MakeTile(record); });
-}
+void QFilelistDialog::slot_loadingFileNextBatch() { m_pGrid->ListNextBatch(); }
 
 void QFilelistDialog::slot_documentItemLoadingByScrollBar(int nValue)
 {
@@ -129,18 +127,13 @@ void QFilelistDialog::slot_documentItemLoadingByScrollBar(int nValue)
         ReselectScannedRow();
         return;
     }
-    m_pGrid->ScrollStep(nValue, [this](DocumentFileRecord& record) {
-        record.bIsSelected = false;
-        MakeTile(record);
-    });
+    m_pGrid->ScrollStep(nValue);
 }
 
 void QFilelistDialog::on_listWidgetFileByFilelistDialog_itemClicked(QListWidgetItem* item)
 {
-    const auto* pTile = qobject_cast<QPhotoFileItemByER*>(ui->listWidgetFileByFilelistDialog->itemWidget(item));
-    if (!pTile)
-        return;
-    const auto it = m_pGrid->Listing().Records().constFind(pTile->GetIndex());
+    // A row is a tile's place, whether or not the tile is over it now.
+    const auto it = m_pGrid->Listing().Records().constFind(LibraryGrid::RecordOf(item));
     if (it == m_pGrid->Listing().Records().constEnd())
         return;
     m_selectRecord = *it;

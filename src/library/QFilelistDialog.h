@@ -45,7 +45,8 @@ public slots:
 private:
     void ScanDirectory();
     void ReselectScannedRow();
-    void MakeTile(DocumentFileRecord& record);
+    // The tile shows the record's name; returns how its picture is made.
+    static ThumbnailLoader::Make ShowInTile(QWidget* pTile, const DocumentFileRecord& record);
 
     Ui::QFilelistDialog* ui;
     ToastTip* m_pToastTip = nullptr;

@@ -7,6 +7,11 @@
 #include "LibraryFiles.h"
 #include "QDocumentItemWidget.h"
 
+namespace {
+// The picture label's size in the form.
+const QSize kImageSize(160, 212);
+} // namespace
+
 QPhotoFileItemByER::QPhotoFileItemByER(QWidget* parent) : QWidget(parent), ui(new Ui::QPhotoFileItemByER)
 {
     ui->setupUi(this);
@@ -15,29 +20,23 @@ QPhotoFileItemByER::QPhotoFileItemByER(QWidget* parent) : QWidget(parent), ui(ne
 
 QPhotoFileItemByER::~QPhotoFileItemByER() { delete ui; }
 
-void QPhotoFileItemByER::SetFileImage(QString sFilePath)
-{
-    m_sImagePath = sFilePath;
-    m_bReleased = false;
-    QLabel* pLabel = ui->labelDocumentImageByER;
-    pLabel->setPixmap(QPixmap::fromImage(LibraryFiles::LoadPicture(sFilePath, pLabel->size(), Qt::KeepAspectRatio)));
-    pLabel->setAlignment(Qt::AlignCenter);
-}
+void QPhotoFileItemByER::SetFileImage(QString sFilePath) { SetThumbnail(MakeThumbnail(sFilePath)); }
 
-void QPhotoFileItemByER::ReleaseContent()
+void QPhotoFileItemByER::ClearThumbnail()
 {
-    if (m_bReleased || m_sImagePath.isEmpty())
-        return;
     ui->labelDocumentImageByER->clear();
-    m_bReleased = true;
+    ui->labelDocumentImageByER->setAlignment(Qt::AlignCenter);
 }
 
-bool QPhotoFileItemByER::RestoreContent()
+void QPhotoFileItemByER::SetThumbnail(const QImage& thumbnail)
 {
-    if (!m_bReleased)
-        return false;
-    SetFileImage(m_sImagePath);
-    return true;
+    ui->labelDocumentImageByER->setPixmap(QPixmap::fromImage(thumbnail));
+    ui->labelDocumentImageByER->setAlignment(Qt::AlignCenter);
+}
+
+QImage QPhotoFileItemByER::MakeThumbnail(const QString& sFilePath)
+{
+    return LibraryFiles::LoadPicture(sFilePath, kImageSize, Qt::KeepAspectRatio);
 }
 
 void QPhotoFileItemByER::SetFileName(QString sFileName, bool bIsThermal)

@@ -1,7 +1,9 @@
-// One tile of the photo picker's grid: the photo's picture, the thermal badge and the name on two lines. A tile far
-// from the grid's view gives back its picture (ReleaseContent) and reads it again when it comes near.
+// One tile of the photo picker's grid: the photo's picture, the thermal badge and the name on two lines. The
+// picker's grid shows a tile over each row in or near its view, and gives a tile to another row when its own
+// leaves; the picture then comes from a worker thread (ClearThumbnail, SetThumbnail).
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QWidget>
 
@@ -17,11 +19,14 @@ public:
     explicit QPhotoFileItemByER(QWidget* parent = nullptr);
     ~QPhotoFileItemByER() override;
 
+    // Decodes the picture at once.
     void SetFileImage(QString sFilePath);
-    void ReleaseContent();
-    // Reads the picture again when it was given back; true when it had to.
-    bool RestoreContent();
-    [[nodiscard]] bool HoldsContent() const { return !m_bReleased; }
+    // No picture until SetThumbnail brings one.
+    void ClearThumbnail();
+    // Shows a picture made by MakeThumbnail.
+    void SetThumbnail(const QImage& thumbnail);
+    // The picture of a photo at the tile's picture size; runs on any thread.
+    [[nodiscard]] static QImage MakeThumbnail(const QString& sFilePath);
     void SetFileName(QString sFileName, bool bIsThermal);
     void SetIndex(const int& nIndex) { m_nIndex = nIndex; }
     int GetIndex() const { return m_nIndex; }
@@ -29,6 +34,4 @@ public:
 private:
     Ui::QPhotoFileItemByER* ui;
     int m_nIndex = 0;
-    QString m_sImagePath;
-    bool m_bReleased = false;
 };

@@ -28,7 +28,7 @@ constexpr int kEndDiameter = 2 * kRoundedEnd;
 } // namespace
 
 QRulerWidget::QRulerWidget(QWidget* parent)
-    : QWidget(parent)
+    : QWidget(parent), m_palettePicture(ColorizePicturePath(m_nColorizeType))
 {
 }
 
@@ -41,7 +41,11 @@ QString QRulerWidget::ColorizePicturePath(int eTypeId)
 
 void QRulerWidget::SetColorizeType(int eTypeId)
 {
-    m_nColorizeType = eTypeId;
+    if (eTypeId != m_nColorizeType) {
+        m_nColorizeType = eTypeId;
+        const QString sPicture = ColorizePicturePath(eTypeId);
+        m_palettePicture = sPicture.isEmpty() ? QPixmap() : QPixmap(sPicture);
+    }
     repaint();
 }
 
@@ -63,12 +67,11 @@ void QRulerWidget::paintEvent(QPaintEvent* event)
     outline.addRoundedRect(QRectF(rect()), kRoundedEnd, kRoundedEnd);
     painter.setClipPath(outline);
 
-    const QString sPicture = ColorizePicturePath(m_nColorizeType);
-    if (!sPicture.isEmpty()) {
+    if (!m_palettePicture.isNull()) {
         // Only the band shows the palette; keeping it off the shaded ends leaves no coloured fringe there.
         painter.save();
         painter.setClipRect(QRect(0, m_nTopShade, w, h - m_nTopShade - m_nBottomShade), Qt::IntersectClip);
-        painter.drawPixmap(QRect(0, 1, w, h - 2), QPixmap(sPicture));
+        painter.drawPixmap(QRect(0, 1, w, h - 2), m_palettePicture);
         painter.restore();
     }
 

@@ -1,6 +1,7 @@
 // The colour strip of the isotherm ruler: the palette picture with a dark cover above and below the band.
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 class QRulerWidget : public QWidget
@@ -27,4 +28,6 @@ private:
     int m_nTopShade = 0;
     int m_nBottomShade = 0;
     int m_nColorizeType = 0;
+    // The palette's picture, read when the palette is set, not at every paint.
+    QPixmap m_palettePicture;
 };

@@ -118,6 +118,9 @@ void QVideoMenuDialog::SetupUi()
     m_pBtnSwitchRange = MakeButton(m_pWidgetVideoMenu, "btnSwitchRange", nullptr);
     m_pBtnSwitchRange->setStyleSheet(QString(kButtonStyle) + kRangeButtonStyle);
     m_pBtnPhotoMode = MakeButton(m_pWidgetVideoMenu, "btnPhotoMode", kPhotoModeIcons[0]);
+    m_recordIcon = TwoStateIcon(kIconRecord, kIconRecording);
+    for (int i = 0; i < kPhotoModeCount; ++i)
+        m_photoModeIcons[i] = QIcon(QString::fromUtf8(kPhotoModeIcons[i]));
     for (QPushButton* pButton : {m_pBtnTakePhoto, m_pBtnRecord, m_pBtnOpenShutter, m_pBtnSwitchRange, m_pBtnPhotoMode})
         pLayout->addWidget(pButton);
 
@@ -212,8 +215,8 @@ void QVideoMenuDialog::SetPhotoModeVisible(bool bIsVisible, int nPhotoModeType)
 
 void QVideoMenuDialog::SetPhotoModeIcon(int nPhotoModeType)
 {
-    if (nPhotoModeType >= 0 && nPhotoModeType < 4)
-        m_pBtnPhotoMode->setIcon(QIcon(kPhotoModeIcons[nPhotoModeType]));
+    if (nPhotoModeType >= 0 && nPhotoModeType < kPhotoModeCount)
+        m_pBtnPhotoMode->setIcon(m_photoModeIcons[nPhotoModeType]);
 }
 
 void QVideoMenuDialog::slot_setPhotoModeType(PublicDefsData::PhotoModeType ePhotoModeType)
@@ -251,7 +254,7 @@ void QVideoMenuDialog::SetRecordTime(int nSeconds)
 void QVideoMenuDialog::SetRecordingLook(bool bIsRecording)
 {
     m_bIsRecording = bIsRecording;
-    m_pBtnRecord->setIcon(QIcon(bIsRecording ? kIconRecording : kIconRecord));
+    m_pBtnRecord->setIcon(m_recordIcon.For(bIsRecording));
     if (!bIsRecording) {
         m_pWidgetRecordTime->hide();
         m_sRecordTime = QStringLiteral("00:00:00");

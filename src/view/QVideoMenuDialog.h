@@ -2,8 +2,10 @@
 #pragma once
 
 #include "PublicDefsData.h"
+#include "TwoStateIcon.h"
 
 #include <QDialog>
+#include <QIcon>
 #include <QMutex>
 
 class QHBoxLayout;
@@ -74,6 +76,10 @@ private:
     QPushButton* m_pBtnPhotoMode = nullptr;
     QWidget* m_pWidgetRecordTime = nullptr;
     QLabel* m_pLabelRecordTime = nullptr;
+    // Made once: a look shown again costs no new picture.
+    TwoStateIcon m_recordIcon;
+    static constexpr int kPhotoModeCount = 4;
+    QIcon m_photoModeIcons[kPhotoModeCount];
 
     bool m_bIsRecording = false;
     QString m_sRecordTime = QStringLiteral("00:00:00");

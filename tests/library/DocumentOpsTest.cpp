@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -51,9 +52,7 @@ bool OpenWithFiles(PageHost& host, const QStringList& names)
 
 int IndexOf(PageHost& host, const QString& sName)
 {
-    QListWidget* pGrid = host.Grid();
-    for (int i = 0; i < pGrid->count(); ++i) {
-        auto* pCell = qobject_cast<QDocumentItemWidget*>(pGrid->itemWidget(pGrid->item(i)));
+    for (QDocumentItemWidget* pCell : host.ShownCells()) {
         if (pCell->findChild<QLabel*>("labelDocumentName1Part")->toolTip() == sName)
             return pCell->GetIndex();
     }
@@ -147,8 +146,10 @@ void DocumentOpsTest::selectAll()
     QSignalSpy spyImport(&host.Page(), &QDocumentWidget::signal_documentImportAnalysis);
     Button(host, "btnDocumentImportAnalysis")->click();
     QCOMPARE(spyImport.at(0).at(1).toStringList().size(), 50);
-    // Cells made later show the records' selection.
-    QVERIFY(host.ScrollUntilCells(50));
+    // Cells shown later show the records' selection.
+    QVERIFY(host.ScrollUntilRows(50));
+    host.Grid()->scrollToItem(host.Grid()->item(45));
+    QTRY_VERIFY(host.Cell(45));
     QVERIFY(host.Cell(45)->IsSelected());
 
     QTRY_VERIFY_WITH_TIMEOUT(pAll->isEnabled(), 10000);
@@ -279,6 +280,26 @@ void DocumentOpsTest::renameRecordWithoutCell()
     Button(host, "btnReName")->click();
     QVERIFY(FilesOnDisk(host.PhotoFolder()).contains("renamed.png"));
     QVERIFY(!FilesOnDisk(host.PhotoFolder()).contains("photo44.png"));
+}
+
+// A file renamed while its row is out of view shows its new name, still ticked, once it is back in view.
+void DocumentOpsTest::renameOfAFileOutOfView()
+{
+    PageHost host;
+    QVERIFY(WritePhotos(QDir(host.PhotoFolder()), 200));
+    QVERIFY(host.OpenFolder(0));
+    QVERIFY(host.WaitForCount(200));
+    Select(host, "photo03.png");
+    QVERIFY(host.ScrollUntilRows(200));
+    QVERIFY(!host.Cell(3));
+    host.AnswerNextBox(true, "renamed");
+    Button(host, "btnReName")->click();
+    QVERIFY(FilesOnDisk(host.PhotoFolder()).contains("renamed.png"));
+    host.Grid()->verticalScrollBar()->setValue(0);
+    QTRY_VERIFY(host.Cell(3));
+    QDocumentItemWidget* pCell = host.Cell(3);
+    QCOMPARE(pCell->findChild<QLabel*>("labelDocumentName1Part")->toolTip(), QString("renamed.png"));
+    QVERIFY(pCell->IsSelected());
 }
 
 // The box is centred on the page's screen and the mask covers the window around the page while it runs.

@@ -23,6 +23,7 @@ private slots:
     void renameRefused();
     void renameCancelledOrRecorded();
     void renameRecordWithoutCell();
+    void renameOfAFileOutOfView();
     void boxPlacement();
 
     void deleteWithRecordedFile();

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QtConcurrent>
 #include <QtTest>
 
 #include "AppSettings.h"
@@ -205,8 +206,8 @@ void DocumentPageTest::listedNames()
     QVERIFY(ShowsList(host));
     QVERIFY(host.WaitForCount(4));
     QStringList names;
-    for (int i = 0; i < host.Grid()->count(); ++i) {
-        auto* pCell = qobject_cast<QDocumentItemWidget*>(host.Grid()->itemWidget(host.Grid()->item(i)));
+    for (int nIndex : host.RowIndexes()) {
+        QDocumentItemWidget* pCell = host.Cell(nIndex);
         names << pCell->findChild<QLabel*>("labelDocumentName1Part")->text();
         // Photos show the thermal badge, the video does not.
         QCOMPARE(pCell->findChild<QLabel*>("labelTempIcon")->isHidden(), names.last().endsWith(".mp4"));
@@ -214,48 +215,108 @@ void DocumentPageTest::listedNames()
     QCOMPARE(names, (QStringList{"a.png", "b-IR.jpg", "movie.mp4", "old.png"}));
 }
 
-// 100 photos: 42 cells while listing, the rest counted and made 21 at a time at the scroll bar's end.
+// 100 photos: 42 rows while listing, the rest counted and given rows 21 at a time at the scroll bar's end. A cell
+// ticked while the listing runs shows the selection the listing's end empties.
 void DocumentPageTest::hundredPhotos()
 {
     PageHost host;
     QVERIFY(WritePhotos(QDir(host.PhotoFolder()), 100));
     QVERIFY(host.OpenFolder(0));
+    QTRY_VERIFY(host.Cell(0));
+    QTest::mousePress(host.Cell(0), Qt::LeftButton, {}, QPoint(80, 100));
+    QVERIFY(host.Cell(0)->IsSelected());
     QVERIFY(host.WaitForCount(100));
-    QCOMPARE(host.CellIndexes(), Range(0, 42));
+    QVERIFY(!host.Cell(0)->IsSelected());
+    QVERIFY(Tick(host.Cell(0))->isHidden());
+    QCOMPARE(host.RowIndexes(), Range(0, 42));
     for (int i = 0; i < host.Grid()->count(); ++i)
         QCOMPARE(host.Grid()->item(i)->sizeHint(), QSize(160, 252));
     const DebugCapture capture;
-    QVERIFY(host.ScrollUntilCells(63));
+    QVERIFY(host.ScrollUntilRows(63));
     QVERIFY(capture.Has("load count: 63"));
-    QVERIFY(host.ScrollUntilCells(84));
-    QVERIFY(host.ScrollUntilCells(100));
-    QCOMPARE(host.CellIndexes(), Range(0, 100));
+    QVERIFY(host.ScrollUntilRows(84));
+    QVERIFY(host.ScrollUntilRows(100));
+    QCOMPARE(host.RowIndexes(), Range(0, 100));
     QCOMPARE(host.CountLabel()->text(), QString("100个项目"));
 }
 
-// Scrolled to the end of 100 photos, the cells far above the view hold neither form nor thumbnail; scrolled back,
-// they show them again with their name and selection. Every row keeps its cell.
-void DocumentPageTest::farCellsGiveBackTheirContent()
+// 300 photos scrolled through to the end and back: the cells are only those of the rows in or near the view,
+// each showing its own file, name and selection, with its thumbnail.
+void DocumentPageTest::cellsOnlyNearTheView()
 {
     PageHost host;
-    QVERIFY(WritePhotos(QDir(host.PhotoFolder()), 100));
+    QVERIFY(WritePhotos(QDir(host.PhotoFolder()), 300));
     QVERIFY(host.OpenFolder(0));
-    QVERIFY(host.WaitForCount(100));
-    QVERIFY(!Thumbnail(host.Cell(0)).isNull());
+    QVERIFY(host.WaitForCount(300));
+    QTest::mousePress(host.Cell(1), Qt::LeftButton, {}, QPoint(80, 100));
+    QVERIFY(host.ScrollUntilRows(300));
+    const int nMost = MostCells(host.Grid());
+    QVERIFY(nMost < 100);
+    QVERIFY(host.Grid()->viewport()->findChildren<QDocumentItemWidget*>().size() <= nMost);
+    QVERIFY(!host.Cell(1));
+    QScrollBar* pBar = host.Grid()->verticalScrollBar();
+    pBar->setValue(pBar->maximum());
+    QTRY_VERIFY(host.Cell(299) && !Thumbnail(host.Cell(299)).isNull());
+    QVERIFY(!host.Cell(299)->IsSelected());
+
+    pBar->setValue(0);
+    QVERIFY(host.Grid()->viewport()->findChildren<QDocumentItemWidget*>().size() <= nMost);
+    QVERIFY(!host.Cell(299));
+    for (int nIndex : {0, 1}) {
+        QTRY_VERIFY(host.Cell(nIndex));
+        QDocumentItemWidget* pCell = host.Cell(nIndex);
+        QCOMPARE(pCell->findChild<QLabel*>("labelDocumentName1Part")->text(),
+                 QStringLiteral("photo%1.png").arg(nIndex, 2, 10, QLatin1Char('0')));
+        QCOMPARE(pCell->IsSelected(), nIndex == 1);
+        QCOMPARE(Tick(pCell)->isHidden(), nIndex != 1);
+        QTRY_VERIFY(!Thumbnail(pCell).isNull());
+    }
+    QCOMPARE(host.CountLabel()->text(), QString("300个项目 选中1个项目"));
+    // A press on a cell that shows another row now reaches the page for that row.
     QTest::mousePress(host.Cell(0), Qt::LeftButton, {}, QPoint(80, 100));
-    QVERIFY(host.ScrollUntilCells(100));
+    QCOMPARE(host.CountLabel()->text(), QString("300个项目 选中2个项目"));
+}
 
-    QTRY_VERIFY(!host.Cell(0)->HoldsContent());
-    QVERIFY(host.Cell(0)->findChildren<QWidget*>().isEmpty());
-    QVERIFY(!Thumbnail(host.Cell(99)).isNull());
-    QCOMPARE(host.CellIndexes(), Range(0, 100));
+// A cell sits where the grid would put an item widget of its row.
+void DocumentPageTest::cellsSitWhereTheGridPutsItemWidgets()
+{
+    PageHost host;
+    QVERIFY(WritePhotos(QDir(host.PhotoFolder()), 8));
+    QVERIFY(host.OpenFolder(0));
+    QVERIFY(host.WaitForCount(8));
+    QListWidget* pGrid = host.Grid();
+    auto* pProbe = new QDocumentItemWidget;
+    pGrid->setItemWidget(pGrid->item(7), pProbe);
+    QTRY_COMPARE(pProbe->geometry(), host.Cell(7)->geometry());
+    pGrid->removeItemWidget(pGrid->item(7));
+}
 
-    host.Grid()->verticalScrollBar()->setValue(0);
-    QTRY_VERIFY(!Thumbnail(host.Cell(0)).isNull());
-    QVERIFY(!Tick(host.Cell(0))->isHidden());
+// A library opened once and then hidden (another page shown) lists a new photo again, but makes no cell and
+// reads no thumbnail until it is shown; its cells then show the new listing.
+void DocumentPageTest::hiddenLibraryMakesNoCells()
+{
+    PageHost host;
+    QVERIFY(WritePhotos(QDir(host.PhotoFolder()), 60));
+    QVERIFY(host.OpenFolder(0));
+    QVERIFY(host.WaitForCount(60));
+    const int nMade = host.Grid()->viewport()->findChildren<QDocumentItemWidget*>().size();
+    QVERIFY(nMade > 0);
+    host.Page().hide();
+
+    QVERIFY(WritePhotos(QDir(host.PhotoFolder()), 1, 60));
+    host.Page().slot_refreshDocument(QDir(host.PhotoFolder()).filePath("photo60.png"));
+    QVERIFY(host.WaitForCount(61));
+    const QList<QDocumentItemWidget*> cells = host.Grid()->viewport()->findChildren<QDocumentItemWidget*>();
+    QCOMPARE(cells.size(), nMade);
+    for (QDocumentItemWidget* pCell : cells) {
+        QVERIFY(pCell->isHidden());
+        QVERIFY(Thumbnail(pCell).isNull());
+    }
+
+    host.Page().show();
+    QTRY_VERIFY(host.Cell(0) && !Thumbnail(host.Cell(0)).isNull());
     QCOMPARE(host.Cell(0)->findChild<QLabel*>("labelDocumentName1Part")->text(), QString("photo00.png"));
-    QTRY_VERIFY(!host.Cell(99)->HoldsContent());
-    QCOMPARE(host.CountLabel()->text(), QString("100个项目 选中1个项目"));
+    QVERIFY(host.Grid()->viewport()->findChildren<QDocumentItemWidget*>().size() <= MostCells(host.Grid()));
 }
 
 // An empty folder shows the list page with an empty grid; the count line keeps its text.
@@ -526,55 +587,39 @@ void DocumentPageTest::videoCellWithoutPicture()
     QVERIFY(!pCell->findChild<QLabel*>("labelDocumentVideo")->isHidden());
 }
 
-// A cell that gave its form back and builds it again shows what it was last told meanwhile.
-void DocumentPageTest::cellRestoresWhatItWasTold_data()
+// A cell given another row shows no picture until its thumbnail comes, made elsewhere the same as at once.
+void DocumentPageTest::thumbnailMadeElsewhere_data()
 {
     QTest::addColumn<bool>("bIsVideo");
-    QTest::addColumn<bool>("bIsThermal");
-    QTest::addColumn<bool>("bIsSelected");
-    QTest::newRow("thermal photo, selected") << false << true << true;
-    QTest::newRow("plain photo") << false << false << false;
-    QTest::newRow("video") << true << false << false;
+    QTest::newRow("photo") << false;
+    QTest::newRow("video") << true;
 }
 
-void DocumentPageTest::cellRestoresWhatItWasTold()
+void DocumentPageTest::thumbnailMadeElsewhere()
 {
     QFETCH(bool, bIsVideo);
-    QFETCH(bool, bIsThermal);
-    QFETCH(bool, bIsSelected);
     QTemporaryDir dir;
-    const QString sPath = dir.filePath(bIsVideo ? "clip.mp4" : "a.png");
     const QImage frame = VideoFixtures::QuarterFrame(256, 192, Qt::red, Qt::green, Qt::blue, Qt::yellow);
-    if (bIsVideo)
-        QVERIFY(VideoFixtures::WriteMp4(sPath, {frame, frame, frame}));
-    else
-        QVERIFY(WriteFile(sPath, PhotoFixtures::Png()));
+    const QString sVideo = dir.filePath("clip.mp4");
+    const QString sPhoto = dir.filePath("a.png");
+    QVERIFY(VideoFixtures::WriteMp4(sVideo, {frame, frame, frame}));
+    QVERIFY(WriteFile(sPhoto, PhotoFixtures::Png()));
+    const QString sPath = bIsVideo ? sVideo : sPhoto;
     QWidget parent;
-    QDocumentItemWidget* pCell = NewCell(&parent, 3);
-    pCell->SetFileImage(sPath, bIsVideo);
-    pCell->SetFileName("a-very-long-name-that-needs-two-lines.png", !bIsThermal);
-    const QPixmap shown = Thumbnail(pCell);
-    QVERIFY(!shown.isNull());
+    QDocumentItemWidget* pAtOnce = NewCell(&parent, 0);
+    pAtOnce->SetFileImage(sPath, bIsVideo);
+    // The other cell showed the other file before.
+    QDocumentItemWidget* pLater = NewCell(&parent, 1);
+    pLater->SetFileImage(bIsVideo ? sPhoto : sVideo, !bIsVideo);
     parent.show();
 
-    pCell->ReleaseContent();
-    QVERIFY(!pCell->HoldsContent());
-    QVERIFY(Thumbnail(pCell).isNull());
-    pCell->ResetFileName("b.png", bIsThermal);
-    QSignalSpy spySelected(pCell, &QDocumentItemWidget::singal_documentItemSelected);
-    pCell->SetSelected(bIsSelected);
-    QCOMPARE(spySelected.takeFirst(), (QList<QVariant>{3, bIsSelected}));
-
-    QVERIFY(pCell->RestoreContent());
-    QVERIFY(!pCell->RestoreContent());
-    QCOMPARE(Thumbnail(pCell).toImage(), shown.toImage());
-    QCOMPARE(pCell->findChild<QLabel*>("labelDocumentName1Part")->text(), QString("b.png"));
-    QCOMPARE(pCell->findChild<QLabel*>("labelDocumentName2Part")->text(), QString());
-    QCOMPARE(pCell->findChild<QLabel*>("labelTempIcon")->isVisible(), bIsThermal);
-    QCOMPARE(pCell->findChild<QLabel*>("labelDocumentVideo")->isVisible(), bIsVideo);
-    QCOMPARE(pCell->findChild<QLabel*>("labelDocumentImage")->isVisible(), true);
-    QCOMPARE(Tick(pCell)->isVisible(), bIsSelected);
-    QCOMPARE(pCell->IsSelected(), bIsSelected);
+    pLater->ClearThumbnail(bIsVideo);
+    QVERIFY(Thumbnail(pLater).isNull());
+    QCOMPARE(pLater->findChild<QLabel*>("labelDocumentVideo")->isVisible(), bIsVideo);
+    pLater->SetThumbnail(QtConcurrent::run(&QDocumentItemWidget::MakeThumbnail, sPath, bIsVideo).result());
+    QVERIFY(!Thumbnail(pLater).isNull());
+    QCOMPARE(Thumbnail(pLater).toImage(), Thumbnail(pAtOnce).toImage());
+    QCOMPARE(pLater->findChild<QLabel*>("labelDocumentVideo")->isVisible(), bIsVideo);
 }
 
 // ---- Popups -----------------------------------------------------------------------------------------------

@@ -18,7 +18,9 @@ private slots:
     void noMenuOnBuiltInFolder();
     void listedNames();
     void hundredPhotos();
-    void farCellsGiveBackTheirContent();
+    void cellsOnlyNearTheView();
+    void cellsSitWhereTheGridPutsItemWidgets();
+    void hiddenLibraryMakesNoCells();
     void emptyFolder();
     void missingFolder();
     void pickerOpensOnCurrentFolder();
@@ -35,8 +37,8 @@ private slots:
     void cellTickFollowsPointer();
     void videoCell();
     void videoCellWithoutPicture();
-    void cellRestoresWhatItWasTold_data();
-    void cellRestoresWhatItWasTold();
+    void thumbnailMadeElsewhere_data();
+    void thumbnailMadeElsewhere();
     void importTip();
     void sortPopupTicks();
     void sortPopupSignalOrder();

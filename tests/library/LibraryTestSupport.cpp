@@ -24,4 +24,13 @@ bool WritePhotos(const QDir& dir, int nCount, int nFirst)
     return true;
 }
 
+int MostCells(const QListWidget* pGrid)
+{
+    const QSize cell = pGrid->item(0)->sizeHint();
+    const int nSpacing = pGrid->spacing();
+    const int nColumns = (pGrid->viewport()->width() - nSpacing) / (cell.width() + nSpacing);
+    const int nLines = 2 * pGrid->viewport()->height() / (cell.height() + nSpacing) + 2;
+    return nColumns * nLines;
+}
+
 } // namespace LibraryTest

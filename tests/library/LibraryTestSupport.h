@@ -4,9 +4,12 @@
 #include <QByteArray>
 #include <QDir>
 #include <QString>
+#include <QListWidget>
+#include <QSet>
 #include <QStringList>
 
 #include "DebugCapture.h"
+#include "LibraryGrid.h"
 #include "LogCapture.h"
 
 namespace LibraryTest {
@@ -16,6 +19,28 @@ bool WriteFile(const QString& sPath, const QByteArray& bytes);
 QByteArray ThermalPhoto();
 // Writes nCount thermal photos "photoNN.png" (NN from nFirst, two digits) into the folder.
 bool WritePhotos(const QDir& dir, int nCount, int nFirst = 0);
+
+// The most cells a library grid may hold: those for the rows of two view heights, as a band of whole grid lines
+// can meet them.
+int MostCells(const QListWidget* pGrid);
+
+// Every row the grid's view shows has a shown cell of the kind over it, showing that row's record.
+template <class Cell>
+bool CellsCoverView(const QListWidget* pGrid)
+{
+    QSet<int> shown;
+    for (const Cell* pCell : pGrid->viewport()->findChildren<Cell*>()) {
+        if (!pCell->isHidden())
+            shown.insert(pCell->GetIndex());
+    }
+    const QRect view = pGrid->viewport()->rect();
+    for (int i = 0; i < pGrid->count(); ++i) {
+        if (pGrid->visualItemRect(pGrid->item(i)).intersects(view) &&
+            !shown.contains(LibraryGrid::RecordOf(pGrid->item(i))))
+            return false;
+    }
+    return true;
+}
 
 // The process log's records (shared with other modules' tests).
 using ::LogCapture;

@@ -11,7 +11,11 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+
 #include "LibraryFiles.h"
+#include "LibraryGrid.h"
+#include "LibraryTestSupport.h"
 #include "QDocumentItemWidget.h"
 #include "QDocumentWidget.h"
 #include "TipMessageBox.h"
@@ -73,31 +77,39 @@ bool PageHost::WaitForCount(int nCount)
     // The count line keeps its text while the folder is scanned and listed again, so the listing's end is
     // waited for as well as the text.
     const QString sExpected = QStringLiteral("%1个项目").arg(nCount);
-    return QTest::qWaitFor([this, &sExpected] { return !ListingRuns() && CountLabel()->text() == sExpected; },
-                           60000);
+    return QTest::qWaitFor([this, &sExpected] {
+        return !ListingRuns() && CountLabel()->text() == sExpected &&
+               (!Grid()->isVisible() || LibraryTest::CellsCoverView<QDocumentItemWidget>(Grid()));
+    }, 60000);
 }
 
-QVector<int> PageHost::CellIndexes()
+QVector<int> PageHost::RowIndexes()
 {
     QVector<int> indexes;
     QListWidget* pGrid = Grid();
     for (int i = 0; i < pGrid->count(); ++i)
-        indexes << qobject_cast<QDocumentItemWidget*>(pGrid->itemWidget(pGrid->item(i)))->GetIndex();
+        indexes << LibraryGrid::RecordOf(pGrid->item(i));
     return indexes;
+}
+
+QList<QDocumentItemWidget*> PageHost::ShownCells()
+{
+    QList<QDocumentItemWidget*> cells = Grid()->viewport()->findChildren<QDocumentItemWidget*>();
+    cells.erase(std::remove_if(cells.begin(), cells.end(), [](const QWidget* pCell) { return pCell->isHidden(); }),
+                cells.end());
+    return cells;
 }
 
 QDocumentItemWidget* PageHost::Cell(int nIndex)
 {
-    QListWidget* pGrid = Grid();
-    for (int i = 0; i < pGrid->count(); ++i) {
-        auto* pCell = qobject_cast<QDocumentItemWidget*>(pGrid->itemWidget(pGrid->item(i)));
-        if (pCell && pCell->GetIndex() == nIndex)
+    for (QDocumentItemWidget* pCell : ShownCells()) {
+        if (pCell->GetIndex() == nIndex)
             return pCell;
     }
     return nullptr;
 }
 
-bool PageHost::ScrollUntilCells(int nCells)
+bool PageHost::ScrollUntilRows(int nRows)
 {
     QScrollBar* pBar = Grid()->verticalScrollBar();
     return QTest::qWaitFor([&] {
@@ -105,8 +117,8 @@ bool PageHost::ScrollUntilCells(int nCells)
             pBar->setValue(pBar->maximum());
         else
             emit pBar->valueChanged(pBar->maximum());
-        return Grid()->count() >= nCells;
-    }, 30000) && Grid()->count() == nCells;
+        return Grid()->count() >= nRows;
+    }, 30000) && Grid()->count() == nRows;
 }
 
 void PageHost::AnswerNextBox(bool bConfirm, const QString& sRenameText, std::function<void()> inside)

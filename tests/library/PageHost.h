@@ -37,12 +37,17 @@ public:
     bool OpenFolder(int nRow);
     // Whether a scan or a listing of the page is under way (its result not yet taken, or a batch still to come).
     bool ListingRuns();
-    // Waits until no listing runs and the count line reads "n个项目", which the end of a listing writes.
+    // Waits until no listing runs and the count line reads "n个项目", which the end of a listing writes, and a shown
+    // page has the cells of the rows in view.
     bool WaitForCount(int nCount);
-    QVector<int> CellIndexes();
+    // The record indexes of the grid's rows, in row order.
+    QVector<int> RowIndexes();
+    // The cells shown over the grid's rows.
+    QList<QDocumentItemWidget*> ShownCells();
+    // The cell showing the record; null when the record's row is not in or near the view.
     QDocumentItemWidget* Cell(int nIndex);
-    // Scrolls to the end until the grid holds nCells cells.
-    bool ScrollUntilCells(int nCells);
+    // Scrolls to the end until the grid holds nRows rows.
+    bool ScrollUntilRows(int nRows);
 
     // Answers the next modal box when it opens: runs inside (in the box's own event loop), types the rename
     // text when given, then confirms or cancels.

@@ -8,9 +8,13 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+
 #include "LibraryFiles.h"
+#include "LibraryGrid.h"
 #include "LibraryTestSupport.h"
 #include "PublicDefsData.h"
 #include "QFilelistDialog.h"
@@ -34,13 +38,47 @@ QListWidget* Grid(QFilelistDialog& dialog) { return dialog.findChild<QListWidget
 
 QPushButton* Yes(QFilelistDialog& dialog) { return dialog.findChild<QPushButton*>("btnYesByFilelistDialog"); }
 
-QVector<int> TileIndexes(QFilelistDialog& dialog)
+// The record indexes of the grid's rows (the tiles' places), in row order.
+QVector<int> RowIndexes(QFilelistDialog& dialog)
 {
     QVector<int> indexes;
     QListWidget* pGrid = Grid(dialog);
     for (int i = 0; i < pGrid->count(); ++i)
-        indexes << qobject_cast<QPhotoFileItemByER*>(pGrid->itemWidget(pGrid->item(i)))->GetIndex();
+        indexes << LibraryGrid::RecordOf(pGrid->item(i));
     return indexes;
+}
+
+QList<QPhotoFileItemByER*> ShownTiles(QFilelistDialog& dialog)
+{
+    QList<QPhotoFileItemByER*> tiles = Grid(dialog)->viewport()->findChildren<QPhotoFileItemByER*>();
+    tiles.erase(std::remove_if(tiles.begin(), tiles.end(), [](const QWidget* pTile) { return pTile->isHidden(); }),
+                tiles.end());
+    return tiles;
+}
+
+// The tile showing the record; null when the record's row is not in or near the view.
+QPhotoFileItemByER* Tile(QFilelistDialog& dialog, int nIndex)
+{
+    for (QPhotoFileItemByER* pTile : ShownTiles(dialog)) {
+        if (pTile->GetIndex() == nIndex)
+            return pTile;
+    }
+    return nullptr;
+}
+
+bool HasPicture(const QPhotoFileItemByER* pTile)
+{
+    return pTile && !pTile->findChild<QLabel*>("labelDocumentImageByER")->pixmap(Qt::ReturnByValue).isNull();
+}
+
+// Waits until the listing has taken every scanned entry (no batch is planned any more).
+bool WaitForListing(QFilelistDialog& dialog)
+{
+    return QTest::qWaitFor([&dialog] {
+        const QList<QTimer*> timers = dialog.findChildren<QTimer*>();
+        return std::none_of(timers.begin(), timers.end(),
+                            [](const QTimer* pTimer) { return pTimer->interval() == 10 && pTimer->isActive(); });
+    }, 30000);
 }
 
 QVector<int> Range(int nFirst, int nEnd)
@@ -64,13 +102,13 @@ void ScrollToEnd(QFilelistDialog& dialog)
         emit pBar->valueChanged(pBar->maximum());
 }
 
-// Scrolls to the end until the grid holds nCount tiles (each step is evaluated once).
-bool ScrollUntilTiles(QFilelistDialog& dialog, int nCount)
+// Scrolls to the end until the grid holds nCount rows (each step is evaluated once).
+bool ScrollUntilRows(QFilelistDialog& dialog, int nCount)
 {
     return QTest::qWaitFor([&dialog, nCount] {
         ScrollToEnd(dialog);
-        return TileIndexes(dialog).size() >= nCount;
-    }, 30000) && TileIndexes(dialog).size() == nCount;
+        return Grid(dialog)->count() >= nCount;
+    }, 30000) && Grid(dialog)->count() == nCount;
 }
 
 } // namespace
@@ -123,40 +161,63 @@ void PickerTest::sixtyPhotos()
     QFilelistDialog dialog;
     dialog.show();
     OpenFolder(dialog, 0);
-    QCOMPARE(TileIndexes(dialog), Range(0, 40));
+    QCOMPARE(RowIndexes(dialog), Range(0, 40));
 
     const DebugCapture capture;
-    QVERIFY(ScrollUntilTiles(dialog, 55));
-    QCOMPARE(TileIndexes(dialog), Range(0, 55));
+    QVERIFY(ScrollUntilRows(dialog, 55));
+    QCOMPARE(RowIndexes(dialog), Range(0, 55));
     QVERIFY(capture.Has("load count: 55"));
-    QVERIFY(ScrollUntilTiles(dialog, 60));
-    QCOMPARE(TileIndexes(dialog), Range(0, 60));
+    QVERIFY(ScrollUntilRows(dialog, 60));
+    QCOMPARE(RowIndexes(dialog), Range(0, 60));
     QVERIFY(capture.Has("load count: 60"));
 }
 
-// A folder of any size: tiles far from the view give back their pictures and read them again when they come near.
-void PickerTest::farTilesGiveBackTheirPictures()
+// 300 photos scrolled through to the end and back: the tiles are only those of the rows in or near the view, each
+// showing its own name and picture; a tile clicked after the scroll chooses its own photo.
+void PickerTest::tilesOnlyNearTheView()
 {
-    QVERIFY(WritePhotos(QDir(PhotoFolder()), 100));
+    QVERIFY(WritePhotos(QDir(PhotoFolder()), 300));
     QFilelistDialog dialog;
     dialog.show();
     OpenFolder(dialog, 0);
-    QVERIFY(ScrollUntilTiles(dialog, 100));
-    const auto Tile = [&dialog](int nRow) {
-        return qobject_cast<QPhotoFileItemByER*>(Grid(dialog)->itemWidget(Grid(dialog)->item(nRow)));
-    };
-    const auto HasPicture = [&Tile](int nRow) {
-        return !Tile(nRow)->findChild<QLabel*>("labelDocumentImageByER")->pixmap(Qt::ReturnByValue).isNull();
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(!Tile(0)->HoldsContent(), kHangMs);
-    QVERIFY(!HasPicture(0));
-    QVERIFY(HasPicture(99));
+    QVERIFY(WaitForListing(dialog));
+    QVERIFY(ScrollUntilRows(dialog, 300));
+    QListWidget* pGrid = Grid(dialog);
+    const int nMost = MostCells(pGrid);
+    QVERIFY(nMost < 100);
+    QVERIFY(pGrid->viewport()->findChildren<QPhotoFileItemByER*>().size() <= nMost);
+    QVERIFY(!Tile(dialog, 0));
+    pGrid->verticalScrollBar()->setValue(pGrid->verticalScrollBar()->maximum());
+    QTRY_VERIFY_WITH_TIMEOUT(HasPicture(Tile(dialog, 299)), kHangMs);
 
-    Grid(dialog)->verticalScrollBar()->setValue(0);
-    QTRY_VERIFY_WITH_TIMEOUT(HasPicture(0), kHangMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!HasPicture(99), kHangMs);
-    QCOMPARE(Tile(0)->findChild<QLabel*>("labelDocumentName1PartByER")->text(), QString("photo00.png"));
-    QCOMPARE(TileIndexes(dialog), Range(0, 100));
+    pGrid->verticalScrollBar()->setValue(0);
+    QVERIFY(pGrid->viewport()->findChildren<QPhotoFileItemByER*>().size() <= nMost);
+    QVERIFY(!Tile(dialog, 299));
+    QTRY_VERIFY_WITH_TIMEOUT(HasPicture(Tile(dialog, 0)), kHangMs);
+    QCOMPARE(Tile(dialog, 0)->findChild<QLabel*>("labelDocumentName1PartByER")->text(), QString("photo00.png"));
+    QCOMPARE(RowIndexes(dialog), Range(0, 300));
+
+    // The click lands on the tile and reaches the grid as a click on its row.
+    QTRY_VERIFY_WITH_TIMEOUT(Tile(dialog, 2), kHangMs);
+    QPhotoFileItemByER* pTile = Tile(dialog, 2);
+    QTest::mouseClick(pTile, Qt::LeftButton, {}, QPoint(80, 100));
+    QVERIFY(Yes(dialog)->isEnabled());
+    QCOMPARE(dialog.GetSelectFilePath(), QDir::toNativeSeparators(PhotoFolder() + "/photo02.png"));
+}
+
+// A tile sits where the grid would put an item widget of its row.
+void PickerTest::tilesSitWhereTheGridPutsItemWidgets()
+{
+    QVERIFY(WritePhotos(QDir(PhotoFolder()), 8));
+    QFilelistDialog dialog;
+    dialog.show();
+    OpenFolder(dialog, 0);
+    QListWidget* pGrid = Grid(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(Tile(dialog, 7), kHangMs);
+    auto* pProbe = new QPhotoFileItemByER;
+    pGrid->setItemWidget(pGrid->item(7), pProbe);
+    QTRY_COMPARE(pProbe->geometry(), Tile(dialog, 7)->geometry());
+    pGrid->removeItemWidget(pGrid->item(7));
 }
 
 // Other names never appear; a photo that fails the check among the first 40 has no record, later it keeps
@@ -172,15 +233,17 @@ void PickerTest::onlyThermalPhotosListed()
     QFilelistDialog dialog;
     dialog.show();
     OpenFolder(dialog, 0);
-    QCOMPARE(TileIndexes(dialog), Range(0, 40));
-    QVERIFY(ScrollUntilTiles(dialog, 43));
+    QCOMPARE(RowIndexes(dialog), Range(0, 40));
+    QVERIFY(ScrollUntilRows(dialog, 43));
     // photo05 has no record, so photo06 is 5 and photo42 is 41: it keeps its index but gets no tile.
-    QCOMPARE(TileIndexes(dialog), Range(0, 41) + Range(42, 44));
+    QCOMPARE(RowIndexes(dialog), Range(0, 41) + Range(42, 44));
     QListWidget* pGrid = Grid(dialog);
-    for (int i = 0; i < pGrid->count(); ++i) {
-        QCOMPARE(pGrid->itemWidget(pGrid->item(i))->findChild<QLabel*>("labelTempIconByER")->isHidden(), false);
+    for (int i = 0; i < pGrid->count(); ++i)
         QCOMPARE(pGrid->item(i)->sizeHint(), QSize(162, 254));
-    }
+    QVERIFY(QTest::qWaitFor([pGrid] { return CellsCoverView<QPhotoFileItemByER>(pGrid); }, kHangMs));
+    QVERIFY(!ShownTiles(dialog).isEmpty());
+    for (const QPhotoFileItemByER* pTile : ShownTiles(dialog))
+        QCOMPARE(pTile->findChild<QLabel*>("labelTempIconByER")->isHidden(), false);
 }
 
 void PickerTest::folderClickRefusedWhileListing()

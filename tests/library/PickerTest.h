@@ -19,7 +19,8 @@ private slots:
 
     void foldersListed();
     void sixtyPhotos();
-    void farTilesGiveBackTheirPictures();
+    void tilesOnlyNearTheView();
+    void tilesSitWhereTheGridPutsItemWidgets();
     void onlyThermalPhotosListed();
     void folderClickRefusedWhileListing();
     void yesEnabledByTileOnly();

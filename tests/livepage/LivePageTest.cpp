@@ -540,10 +540,17 @@ void LivePageTest::deleteButtonFollowsTicks()
 
     TickFirstRow(pPage->GetTempValueWidget());
     QVERIFY(pButton->isEnabled());
+    const qint64 nUsableIcon = pButton->icon().cacheKey();
     TickFirstRow(pPage->GetTempValueWidget());
     QVERIFY(!pButton->isEnabled());
+    const qint64 nUnusableIcon = pButton->icon().cacheKey();
     TickFirstRow(pPage->GetContrastTempValueWidget());
     QVERIFY(pButton->isEnabled());
+    // Each look's icon is made once.
+    QCOMPARE(pButton->icon().cacheKey(), nUsableIcon);
+    TickFirstRow(pPage->GetContrastTempValueWidget());
+    QCOMPARE(pButton->icon().cacheKey(), nUnusableIcon);
+    TickFirstRow(pPage->GetContrastTempValueWidget());
 
     // The button removes the ticked rows of both lists.
     QSignalSpy spyRemove(pPage->GetContrastTempValueWidget(), &QTempValueWidget::signal_removeTempValueItem);

@@ -11,6 +11,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -38,6 +41,53 @@ bool SameFloat(float a, float b)
 {
     return qAbs(a - b) <= 1e-4f * qMax(1.0f, qAbs(b));
 }
+
+// A paint device that keeps only which pixmaps were drawn on it.
+class PixmapRecorder : public QPaintDevice
+{
+public:
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    QList<qint64> Drawn() const { return m_engine.drawn; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight:
+            return 400;
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+private:
+    struct Engine : QPaintEngine {
+        // Pixmaps reach the engine as they were given, not as transformed copies.
+        Engine() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap& pixmap, const QRectF&) override { drawn << pixmap.cacheKey(); }
+        // Every other shape comes down to these two.
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        Type type() const override { return User; }
+        QList<qint64> drawn;
+    };
+    mutable Engine m_engine;
+};
 
 } // namespace
 
@@ -120,6 +170,7 @@ private slots:
     void arrowKeys_data();
     void arrowKeys();
     void stripPaintsShades();
+    void stripReadsItsPictureOnce();
 };
 
 void TestRuler::convertUnit_data()
@@ -680,6 +731,26 @@ void TestRuler::stripPaintsShades()
     const QImage bare = strip.grab().toImage();
     QCOMPARE(bare.pixelColor(5, 25), shade);
     QVERIFY(bare.pixelColor(5, 100) != image.pixelColor(5, 100));
+}
+
+// The palette's picture is read when the palette is set, not at each paint, even when Qt's pixmap cache keeps
+// nothing for it.
+void TestRuler::stripReadsItsPictureOnce()
+{
+    QRulerWidget strip;
+    strip.resize(10, 200);
+    strip.SetColorizeType(PublicDefsData::IronRed);
+    const int nCacheLimit = QPixmapCache::cacheLimit();
+    QPixmapCache::setCacheLimit(0);
+    PixmapRecorder recorder;
+    for (int i = 0; i < 2; ++i) {
+        QPainter painter(&recorder);
+        strip.render(&painter);
+    }
+    QPixmapCache::setCacheLimit(nCacheLimit);
+    const QList<qint64> drawn = recorder.Drawn();
+    QCOMPARE(drawn.size(), 2);
+    QCOMPARE(drawn.at(1), drawn.at(0));
 }
 
 QTEST_MAIN(TestRuler)

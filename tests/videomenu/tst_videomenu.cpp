@@ -153,6 +153,16 @@ void TestVideoMenu::stopRecordRestoresButton()
     QVERIFY(Button(menu, "btnRecord")->isEnabled());
     QVERIFY(!menu.findChild<QWidget*>("widgetRecordTime")->isVisible());
     QCOMPARE(menu.findChild<QLabel*>("labelRecordTime")->text(), QString("00:00:00"));
+
+    // Each look's icon is made once: a second recording shows the same ones.
+    const qint64 nIdleIcon = Button(menu, "btnRecord")->icon().cacheKey();
+    Button(menu, "btnRecord")->click();
+    const qint64 nRecordingIcon = Button(menu, "btnRecord")->icon().cacheKey();
+    QVERIFY(nRecordingIcon != nIdleIcon);
+    menu.StopRecord();
+    QCOMPARE(Button(menu, "btnRecord")->icon().cacheKey(), nIdleIcon);
+    Button(menu, "btnRecord")->click();
+    QCOMPARE(Button(menu, "btnRecord")->icon().cacheKey(), nRecordingIcon);
 }
 
 void TestVideoMenu::photoModeIconAndSignal()
@@ -161,7 +171,11 @@ void TestVideoMenu::photoModeIconAndSignal()
     QPushButton* pButton = Button(menu, "btnPhotoMode");
     const qint64 nIconBefore = pButton->icon().cacheKey();
     menu.slot_setPhotoModeType(PublicDefsData::ThermalOnly);
-    QVERIFY(pButton->icon().cacheKey() != nIconBefore);
+    const qint64 nThermalIcon = pButton->icon().cacheKey();
+    QVERIFY(nThermalIcon != nIconBefore);
+    menu.slot_setPhotoModeType(PublicDefsData::VisibleOnly);
+    menu.slot_setPhotoModeType(PublicDefsData::ThermalOnly);
+    QCOMPARE(pButton->icon().cacheKey(), nThermalIcon);
     QSignalSpy mode(&menu, &QVideoMenuDialog::signal_setPhotoMode);
     pButton->click();
     QCOMPARE(mode.count(), 1);

@@ -26,7 +26,7 @@ struct DocumentFileRecord {
     QWidget* pCell = nullptr;         // the library cell or the picker's tile; null while none was made
     QString sPath;                    // folder path, separator, file name, in native separators
     QString sFileName;
-    QString sBaseName; // up to the first dot
+    QString sBaseName; // up to the last dot (FileBaseName)
     QString sSuffix;   // after the last dot
     bool bIsVideo = false;
     bool bIsSelected = false;

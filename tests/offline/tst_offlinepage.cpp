@@ -93,16 +93,20 @@ bool WriteFile(const QString& sPath, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// The turn code a photo file stores, -1 when it cannot be read.
-int StoredTurn(const QString& sPath)
+// The shapes and parameters a photo file stores; false when it cannot be read.
+bool ReadStored(const QString& sPath, QString& sItemJson, PhotoParamInfo& info)
 {
     QImage image;
     QByteArray plane(ThermalPhotoFile::kTempDataSize, '\0');
+    return ThermalPhotoFile::ParsePhotoFile(sPath, image, reinterpret_cast<uint8_t*>(plane.data()), sItemJson, info);
+}
+
+// The turn code a photo file stores, -1 when it cannot be read.
+int StoredTurn(const QString& sPath)
+{
     QString sItemJson;
     PhotoParamInfo info;
-    if (!ThermalPhotoFile::ParsePhotoFile(sPath, image, reinterpret_cast<uint8_t*>(plane.data()), sItemJson, info))
-        return -1;
-    return info.photo_rotate;
+    return ReadStored(sPath, sItemJson, info) ? info.photo_rotate : -1;
 }
 
 QString NoticeText(const QOfflineAnalysisWidget& page)
@@ -119,16 +123,12 @@ int BuiltTiles(const QOfflineAnalysisWidget::FileList& list)
     return nBuilt;
 }
 
-// The shapes a photo file stores, -1 when it cannot be read.
+// The number of shapes a photo file stores, -1 when it cannot be read.
 int StoredShapes(const QString& sPath)
 {
-    QImage image;
-    QByteArray plane(ThermalPhotoFile::kTempDataSize, '\0');
     QString sItemJson;
     PhotoParamInfo info;
-    if (!ThermalPhotoFile::ParsePhotoFile(sPath, image, reinterpret_cast<uint8_t*>(plane.data()), sItemJson, info))
-        return -1;
-    return QJsonDocument::fromJson(sItemJson.toUtf8()).array().size();
+    return ReadStored(sPath, sItemJson, info) ? QJsonDocument::fromJson(sItemJson.toUtf8()).array().size() : -1;
 }
 
 // A shape dragged elsewhere, as the view hears of it when the drag ends.

@@ -155,6 +155,16 @@ QString PdfText(const QString& sPath)
     return QString::fromUtf8(text.readAllStandardOutput()).simplified();
 }
 
+// A new document shown, with an element added by the user: a document with changes.
+QPointer<QReportEditorDialog> ShownChangedEditor(const QString& sName)
+{
+    QPointer<QReportEditorDialog> pEditor = NewEditor(ReportFileKind, sName);
+    pEditor->show();
+    if (!QTest::qWaitForWindowExposed(pEditor.data()) || !pEditor->AddElement(BodyTextControl))
+        qWarning() << "the editor is not shown with a change";
+    return pEditor;
+}
+
 // Whether the picture holds the photos' orange.
 bool ShowsOrange(const QImage& image)
 {
@@ -777,10 +787,8 @@ void EditorTest::everyCloseAsks()
     QFETCH(bool, closes);
     TempAppDir app;
     QObject guard; // ends the answers still waiting
-    QPointer<QReportEditorDialog> pEditor = NewEditor(ReportFileKind, "Desk");
-    pEditor->show();
-    QVERIFY(QTest::qWaitForWindowExposed(pEditor.data()));
-    QVERIFY(pEditor->AddElement(BodyTextControl));
+    QPointer<QReportEditorDialog> pEditor = ShownChangedEditor("Desk");
+    QVERIFY(pEditor->HasChanges());
 
     bool bAsked = false;
     AnswerNextBox(&guard, [&bAsked, button](QTipMessageBoxByER& box) {
@@ -809,10 +817,8 @@ void EditorTest::closeDuringAWaitAsksAfterIt()
 {
     TempAppDir app;
     QObject guard; // ends the answers still waiting
-    QPointer<QReportEditorDialog> pEditor = NewEditor(ReportFileKind, "Waiting");
-    pEditor->show();
-    QVERIFY(QTest::qWaitForWindowExposed(pEditor.data()));
-    QVERIFY(pEditor->AddElement(BodyTextControl));
+    QPointer<QReportEditorDialog> pEditor = ShownChangedEditor("Waiting");
+    QVERIFY(pEditor->HasChanges());
 
     bool bInWait = false;
     bool bAsked = false;

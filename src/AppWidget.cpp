@@ -3,12 +3,14 @@
 #include "ui_AppWidget.h"
 
 #include "AppLog.h"
+#include "AskingStep.h"
 #include "MainWindow.h"
 #include "MaskLayerDialog.h"
 #include "OwnedWindowHints.h"
 #include "ProgramWindowTitles.h"
 #include "PublicDefsData.h"
 #include "QDocumentWidget.h"
+#include "QExportReportWidget.h"
 #include "QOfflineAnalysisWidget.h"
 #include "QOnlineAnalysisWidget.h"
 #include "TipMessageBox.h"
@@ -97,6 +99,7 @@ AppWidget::AppWidget(QWidget* parent)
     InitFrameless();
     InitMainWindow();
     UpdateLanguageTexts();
+    m_pQuitStep = new AskingStep(this);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &AppWidget::slot_quitApp,
             Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
 }
@@ -667,11 +670,33 @@ void AppWidget::on_btnOfflineSaveAs_clicked()
 
 void AppWidget::closeEvent(QCloseEvent* pEvent)
 {
+    if (!g_bAppClosing && !AskBeforeQuit()) {
+        pEvent->ignore();
+        return;
+    }
     // A quit is asked once. Closed by the quit handler, the loop has ended already: asking again would make every
     // later wait of the handler (the camera's close) return at once.
     if (!g_bAppClosing)
         RequestQuit();
     QWidget::closeEvent(pEvent);
+}
+
+bool AppWidget::AskBeforeQuit()
+{
+    if (m_bAskingBeforeQuit)
+        return false;
+    if (!AskingStep::IsAskingAllowed()) {
+        m_pQuitStep->Run([this] {
+            if (!g_bAppClosing && AskBeforeQuit() && !g_bAppClosing)
+                RequestQuit();
+        });
+        return false;
+    }
+    m_bAskingBeforeQuit = true;
+    const bool bQuit = m_pMainWindow->GetExportReportWidget()->CloseEditorsForQuit()
+                       && m_pMainWindow->GetOfflineAnalysisWidget()->MayLeaveShownPhoto();
+    m_bAskingBeforeQuit = false;
+    return bQuit;
 }
 
 void AppWidget::showEvent(QShowEvent* pEvent)

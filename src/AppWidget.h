@@ -10,6 +10,7 @@
 #include <QVector>
 #include <QWidget>
 
+class AskingStep;
 class MainWindow;
 class QLabel;
 class QPushButton;
@@ -151,6 +152,10 @@ private:
     void SetButtonAvailable(QPushButton* pButton, ModeToolBar::Button eButton, bool bIsAvailable);
     void SetActionAvailable(const ActionLabel& action, bool bIsAvailable);
     void HandleMoveAndResize(QObject* pObject, QEvent* pEvent);
+    // Before a quit the user asks for: each changed report editor and the offline page's photo ask whether to
+    // save. False keeps the program: a Cancel, or questions that come once a wait of the window's thread has
+    // ended (the quit then follows them).
+    bool AskBeforeQuit();
     // The region of the event's position, which is in the coordinates of pObject (the window or a child of it).
     void CheckResizeRegion(QObject* pObject, QPoint point);
 
@@ -164,4 +169,6 @@ private:
     ToolBar m_offlineToolBar;
     QVector<ActionLabel> m_listActionLabels;
     WindowRestoreWatch m_restoreWatch;
+    AskingStep* m_pQuitStep = nullptr;
+    bool m_bAskingBeforeQuit = false;
 };

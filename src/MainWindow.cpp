@@ -208,6 +208,11 @@ QOfflineAnalysisWidget* MainWindow::GetOfflineAnalysisWidget() const
     return ui->pagePartOfflineAnalysis;
 }
 
+QExportReportWidget* MainWindow::GetExportReportWidget() const
+{
+    return ui->pagePartExportReport;
+}
+
 void MainWindow::SetVideoMenuVisible(bool bIsVisible)
 {
     ui->pagePartOnlineAnalysis->SetVideoMenuVisible(bIsVisible);

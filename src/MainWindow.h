@@ -9,6 +9,7 @@
 
 class CameraDetection;
 class QDocumentWidget;
+class QExportReportWidget;
 class QOnlineAnalysisWidget;
 class QOfflineAnalysisWidget;
 class QSettingDialog;
@@ -45,6 +46,7 @@ public:
     QDocumentWidget* GetDocumentWidget() const;
     QOnlineAnalysisWidget* GetOnlineAnalysisWidget() const;
     QOfflineAnalysisWidget* GetOfflineAnalysisWidget() const;
+    QExportReportWidget* GetExportReportWidget() const;
     void SetVideoMenuVisible(bool bIsVisible);
 
     // The update service's package language for a user-interface language id.

@@ -651,6 +651,10 @@
         <source>是否删除“%1”？删除后可在回收站找回</source>
         <translation>Odstranit „%1“? Odstraněný soubor lze obnovit z Koše.</translation>
     </message>
+    <message>
+        <source>已保存，但未能保存封面图片</source>
+        <translation>Uloženo bez obrázku obálky</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1074,6 +1078,10 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
     <message>
         <source>导出失败</source>
         <translation>Export se nezdařil</translation>
+    </message>
+    <message>
+        <source>是否保存对“%1”的更改？</source>
+        <translation>Uložit změny v „%1“?</translation>
     </message>
 </context>
 <context>
@@ -1578,6 +1586,10 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
     <message>
         <source>已保存，但未能保存封面图片</source>
         <translation>Uloženo bez obrázku obálky</translation>
+    </message>
+    <message>
+        <source>名称过长，无法再次保存</source>
+        <translation>Název je příliš dlouhý pro další uložení.</translation>
     </message>
 </context>
 <context>

@@ -651,6 +651,10 @@
         <source>是否删除“%1”？删除后可在回收站找回</source>
         <translation>Möchten Sie „%1“ löschen? Gelöschte Dateien können aus dem Papierkorb wiederhergestellt werden.</translation>
     </message>
+    <message>
+        <source>已保存，但未能保存封面图片</source>
+        <translation>Ohne Titelbild gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1074,6 +1078,10 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     <message>
         <source>导出失败</source>
         <translation>Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>是否保存对“%1”的更改？</source>
+        <translation>Möchten Sie die Änderungen an „%1“ speichern?</translation>
     </message>
 </context>
 <context>
@@ -1578,6 +1586,10 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     <message>
         <source>已保存，但未能保存封面图片</source>
         <translation>Ohne Titelbild gespeichert</translation>
+    </message>
+    <message>
+        <source>名称过长，无法再次保存</source>
+        <translation>Der Name ist zu lang, um erneut zu speichern.</translation>
     </message>
 </context>
 <context>

@@ -651,6 +651,10 @@
         <source>是否删除“%1”？删除后可在回收站找回</source>
         <translation>Are you sure to delete “%1”? Once deleted, the file can be restored from the Trash.</translation>
     </message>
+    <message>
+        <source>已保存，但未能保存封面图片</source>
+        <translation>Saved without its cover picture</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1074,6 +1078,10 @@ Upload the firmware package downloaded from the official website.</translation>
     <message>
         <source>导出失败</source>
         <translation>Export Failed</translation>
+    </message>
+    <message>
+        <source>是否保存对“%1”的更改？</source>
+        <translation>Do you want to save the changes to “%1”?</translation>
     </message>
 </context>
 <context>
@@ -1578,6 +1586,10 @@ Upload the firmware package downloaded from the official website.</translation>
     <message>
         <source>已保存，但未能保存封面图片</source>
         <translation>Saved without its cover picture</translation>
+    </message>
+    <message>
+        <source>名称过长，无法再次保存</source>
+        <translation>The name is too long to save again.</translation>
     </message>
 </context>
 <context>

@@ -651,6 +651,10 @@
         <source>是否删除“%1”？删除后可在回收站找回</source>
         <translation>¿Desea eliminar «%1»? Los archivos eliminados se pueden recuperar desde la Papelera.</translation>
     </message>
+    <message>
+        <source>已保存，但未能保存封面图片</source>
+        <translation>Guardado sin la imagen de portada</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1074,6 +1078,10 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
     <message>
         <source>导出失败</source>
         <translation>Error al exportar</translation>
+    </message>
+    <message>
+        <source>是否保存对“%1”的更改？</source>
+        <translation>¿Desea guardar los cambios en «%1»?</translation>
     </message>
 </context>
 <context>
@@ -1578,6 +1586,10 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
     <message>
         <source>已保存，但未能保存封面图片</source>
         <translation>Guardado sin la imagen de portada</translation>
+    </message>
+    <message>
+        <source>名称过长，无法再次保存</source>
+        <translation>El nombre es demasiado largo para guardar de nuevo.</translation>
     </message>
 </context>
 <context>

@@ -651,6 +651,10 @@
         <source>是否删除“%1”？删除后可在回收站找回</source>
         <translation>Voulez-vous supprimer « %1 » ? Le fichier supprimé peut être récupéré dans la Corbeille.</translation>
     </message>
+    <message>
+        <source>已保存，但未能保存封面图片</source>
+        <translation>Enregistré sans image de couverture</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1074,6 +1078,10 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     <message>
         <source>导出失败</source>
         <translation>Échec de l’exportation</translation>
+    </message>
+    <message>
+        <source>是否保存对“%1”的更改？</source>
+        <translation>Voulez-vous enregistrer les modifications apportées à « %1 » ?</translation>
     </message>
 </context>
 <context>
@@ -1578,6 +1586,10 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     <message>
         <source>已保存，但未能保存封面图片</source>
         <translation>Enregistré sans image de couverture</translation>
+    </message>
+    <message>
+        <source>名称过长，无法再次保存</source>
+        <translation>Le nom est trop long pour enregistrer à nouveau.</translation>
     </message>
 </context>
 <context>

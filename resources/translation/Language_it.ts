@@ -651,6 +651,10 @@
         <source>是否删除“%1”？删除后可在回收站找回</source>
         <translation>Eliminare “%1”? I file eliminati possono essere recuperati dal Cestino.</translation>
     </message>
+    <message>
+        <source>已保存，但未能保存封面图片</source>
+        <translation>Salvato senza immagine di copertina</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1074,6 +1078,10 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
     <message>
         <source>导出失败</source>
         <translation>Esportazione non riuscita</translation>
+    </message>
+    <message>
+        <source>是否保存对“%1”的更改？</source>
+        <translation>Salvare le modifiche a “%1”?</translation>
     </message>
 </context>
 <context>
@@ -1578,6 +1586,10 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
     <message>
         <source>已保存，但未能保存封面图片</source>
         <translation>Salvato senza immagine di copertina</translation>
+    </message>
+    <message>
+        <source>名称过长，无法再次保存</source>
+        <translation>Il nome è troppo lungo per salvare di nuovo.</translation>
     </message>
 </context>
 <context>

@@ -651,6 +651,10 @@
         <source>是否删除“%1”？删除后可在回收站找回</source>
         <translation>「%1」を削除しますか？削除したファイルはゴミ箱から復元できます。</translation>
     </message>
+    <message>
+        <source>已保存，但未能保存封面图片</source>
+        <translation>表紙画像なしで保存しました</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1074,6 +1078,10 @@
     <message>
         <source>导出失败</source>
         <translation>エクスポートに失敗しました</translation>
+    </message>
+    <message>
+        <source>是否保存对“%1”的更改？</source>
+        <translation>「%1」への変更を保存しますか？</translation>
     </message>
 </context>
 <context>
@@ -1578,6 +1586,10 @@
     <message>
         <source>已保存，但未能保存封面图片</source>
         <translation>表紙画像なしで保存しました</translation>
+    </message>
+    <message>
+        <source>名称过长，无法再次保存</source>
+        <translation>名前が長すぎるため、再度保存できません</translation>
     </message>
 </context>
 <context>

@@ -651,6 +651,10 @@
         <source>是否删除“%1”？删除后可在回收站找回</source>
         <translation>Wilt u ‘%1’ verwijderen? Verwijderde bestanden kunnen worden teruggezet vanuit de Prullenbak.</translation>
     </message>
+    <message>
+        <source>已保存，但未能保存封面图片</source>
+        <translation>Opgeslagen zonder omslagafbeelding</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1074,6 +1078,10 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
     <message>
         <source>导出失败</source>
         <translation>Exporteren mislukt</translation>
+    </message>
+    <message>
+        <source>是否保存对“%1”的更改？</source>
+        <translation>Wilt u de wijzigingen in ‘%1’ opslaan?</translation>
     </message>
 </context>
 <context>
@@ -1578,6 +1586,10 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
     <message>
         <source>已保存，但未能保存封面图片</source>
         <translation>Opgeslagen zonder omslagafbeelding</translation>
+    </message>
+    <message>
+        <source>名称过长，无法再次保存</source>
+        <translation>De naam is te lang om opnieuw op te slaan.</translation>
     </message>
 </context>
 <context>

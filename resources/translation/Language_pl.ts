@@ -651,6 +651,10 @@
         <source>是否删除“%1”？删除后可在回收站找回</source>
         <translation>Czy usunąć „%1”? Usunięty plik można przywrócić z Kosza.</translation>
     </message>
+    <message>
+        <source>已保存，但未能保存封面图片</source>
+        <translation>Zapisano bez obrazu okładki</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1074,6 +1078,10 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
     <message>
         <source>导出失败</source>
         <translation>Eksport nie powiódł się</translation>
+    </message>
+    <message>
+        <source>是否保存对“%1”的更改？</source>
+        <translation>Czy zapisać zmiany w „%1”?</translation>
     </message>
 </context>
 <context>
@@ -1578,6 +1586,10 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
     <message>
         <source>已保存，但未能保存封面图片</source>
         <translation>Zapisano bez obrazu okładki</translation>
+    </message>
+    <message>
+        <source>名称过长，无法再次保存</source>
+        <translation>Nazwa jest za długa, aby zapisać ponownie.</translation>
     </message>
 </context>
 <context>

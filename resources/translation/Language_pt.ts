@@ -651,6 +651,10 @@
         <source>是否删除“%1”？删除后可在回收站找回</source>
         <translation>Deseja excluir “%1”? Os arquivos excluídos podem ser recuperados na Lixeira.</translation>
     </message>
+    <message>
+        <source>已保存，但未能保存封面图片</source>
+        <translation>Salvo sem a imagem de capa</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1074,6 +1078,10 @@ Envie o pacote de firmware baixado do site oficial.</translation>
     <message>
         <source>导出失败</source>
         <translation>Falha na exportação</translation>
+    </message>
+    <message>
+        <source>是否保存对“%1”的更改？</source>
+        <translation>Deseja salvar as alterações em “%1”?</translation>
     </message>
 </context>
 <context>
@@ -1578,6 +1586,10 @@ Envie o pacote de firmware baixado do site oficial.</translation>
     <message>
         <source>已保存，但未能保存封面图片</source>
         <translation>Salvo sem a imagem de capa</translation>
+    </message>
+    <message>
+        <source>名称过长，无法再次保存</source>
+        <translation>O nome é longo demais para salvar novamente.</translation>
     </message>
 </context>
 <context>

@@ -651,6 +651,10 @@
         <source>是否删除“%1”？删除后可在回收站找回</source>
         <translation>是否刪除「%1」？刪除後可從垃圾桶復原</translation>
     </message>
+    <message>
+        <source>已保存，但未能保存封面图片</source>
+        <translation>已儲存，但未能儲存封面圖片</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1074,6 +1078,10 @@
     <message>
         <source>导出失败</source>
         <translation>匯出失敗</translation>
+    </message>
+    <message>
+        <source>是否保存对“%1”的更改？</source>
+        <translation>是否儲存對「%1」的變更？</translation>
     </message>
 </context>
 <context>
@@ -1578,6 +1586,10 @@
     <message>
         <source>已保存，但未能保存封面图片</source>
         <translation>已儲存，但未能儲存封面圖片</translation>
+    </message>
+    <message>
+        <source>名称过长，无法再次保存</source>
+        <translation>名稱過長，無法再次儲存</translation>
     </message>
 </context>
 <context>

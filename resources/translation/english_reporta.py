@@ -17,6 +17,7 @@ ENGLISH = {
     '文件位置': 'File Location',
     '请输入文件名称': 'Input the file name.',
     '名称过长': 'The name is too long.',
+    '名称过长，无法再次保存': 'The name is too long to save again.',
     '首页/报告/报告/': 'Home/Report/Report/',
     '首页/报告/模板/': 'Home/Report/Template/',
     '打开': 'Open',

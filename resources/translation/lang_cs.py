@@ -278,6 +278,7 @@ TEXTS = {
     '请输入0.3m~5m的区间': 'Zadejte hodnotu od 0.3m do 5m',
     '请输入文件名称': 'Zadejte název souboru.',
     '名称过长': 'Název je příliš dlouhý.',
+    '名称过长，无法再次保存': 'Název je příliš dlouhý pro další uložení.',
     '请连接设备': 'Připojte zařízení',
     '请连接设备，并选择设备图库文件夹例如“DCIM”': 'Připojte zařízení a vyberte jeho složku galerie, například „DCIM“',
     '请退出报告编辑器再进行重命名': 'Před přejmenováním zavřete editor zpráv.',

@@ -278,6 +278,7 @@ TEXTS = {
     '请输入0.3m~5m的区间': 'Bitte geben Sie einen Wert von 0.3 m bis 5 m ein.',
     '请输入文件名称': 'Bitte geben Sie den Dateinamen ein.',
     '名称过长': 'Der Name ist zu lang.',
+    '名称过长，无法再次保存': 'Der Name ist zu lang, um erneut zu speichern.',
     '请连接设备': 'Gerät anschließen',
     '请连接设备，并选择设备图库文件夹例如“DCIM”': 'Bitte schließen Sie das Gerät an und wählen Sie seinen Galerieordner, z. B. „DCIM“.',
     '请退出报告编辑器再进行重命名': 'Bitte schließen Sie den Berichtseditor, bevor Sie umbenennen.',

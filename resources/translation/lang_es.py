@@ -278,6 +278,7 @@ TEXTS = {
     '请输入0.3m~5m的区间': 'Introduzca un valor entre 0.3 m y 5 m.',
     '请输入文件名称': 'Introduzca el nombre del archivo.',
     '名称过长': 'El nombre es demasiado largo.',
+    '名称过长，无法再次保存': 'El nombre es demasiado largo para guardar de nuevo.',
     '请连接设备': 'Conecte el dispositivo',
     '请连接设备，并选择设备图库文件夹例如“DCIM”': 'Conecte el dispositivo y elija su carpeta de galería, por ejemplo «DCIM».',
     '请退出报告编辑器再进行重命名': 'Cierre el editor de informes antes de cambiar el nombre.',

@@ -278,6 +278,7 @@ TEXTS = {
     '请输入0.3m~5m的区间': 'Veuillez saisir une valeur comprise entre 0.3 m et 5 m.',
     '请输入文件名称': 'Veuillez saisir le nom du fichier.',
     '名称过长': 'Le nom est trop long.',
+    '名称过长，无法再次保存': 'Le nom est trop long pour enregistrer à nouveau.',
     '请连接设备': 'Connecter l’appareil',
     '请连接设备，并选择设备图库文件夹例如“DCIM”': 'Veuillez connecter l’appareil et choisir son dossier de galerie, par exemple « DCIM ».',
     '请退出报告编辑器再进行重命名': 'Veuillez fermer l’éditeur de rapports avant de renommer.',

@@ -278,6 +278,7 @@ TEXTS = {
     '请输入0.3m~5m的区间': 'Inserire un valore compreso tra 0.3 m e 5 m.',
     '请输入文件名称': 'Inserire il nome del file.',
     '名称过长': 'Il nome è troppo lungo.',
+    '名称过长，无法再次保存': 'Il nome è troppo lungo per salvare di nuovo.',
     '请连接设备': 'Collegare il dispositivo',
     '请连接设备，并选择设备图库文件夹例如“DCIM”': 'Collegare il dispositivo e scegliere la sua cartella galleria, ad esempio “DCIM”.',
     '请退出报告编辑器再进行重命名': 'Chiudere l’editor di rapporti prima di rinominare.',

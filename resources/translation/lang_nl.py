@@ -278,6 +278,7 @@ TEXTS = {
     '请输入0.3m~5m的区间': 'Voer een waarde in van 0.3 m tot 5 m.',
     '请输入文件名称': 'Voer de bestandsnaam in.',
     '名称过长': 'De naam is te lang.',
+    '名称过长，无法再次保存': 'De naam is te lang om opnieuw op te slaan.',
     '请连接设备': 'Sluit het apparaat aan',
     '请连接设备，并选择设备图库文件夹例如“DCIM”': 'Sluit het apparaat aan en kies de galerijmap ervan, bijvoorbeeld ‘DCIM’.',
     '请退出报告编辑器再进行重命名': 'Sluit de rapporteditor voordat u de naam wijzigt.',

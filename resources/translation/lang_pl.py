@@ -278,6 +278,7 @@ TEXTS = {
     '请输入0.3m~5m的区间': 'Wpisz wartość od 0.3m do 5m',
     '请输入文件名称': 'Wpisz nazwę pliku.',
     '名称过长': 'Nazwa jest za długa.',
+    '名称过长，无法再次保存': 'Nazwa jest za długa, aby zapisać ponownie.',
     '请连接设备': 'Podłącz urządzenie',
     '请连接设备，并选择设备图库文件夹例如“DCIM”': 'Podłącz urządzenie i wybierz jego folder galerii, np. „DCIM”',
     '请退出报告编辑器再进行重命名': 'Zamknij edytor raportów przed zmianą nazwy.',

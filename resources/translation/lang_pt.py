@@ -278,6 +278,7 @@ TEXTS = {
     '请输入0.3m~5m的区间': 'Insira um valor entre 0.3 m e 5 m.',
     '请输入文件名称': 'Insira o nome do arquivo.',
     '名称过长': 'O nome é longo demais.',
+    '名称过长，无法再次保存': 'O nome é longo demais para salvar novamente.',
     '请连接设备': 'Conecte o dispositivo',
     '请连接设备，并选择设备图库文件夹例如“DCIM”': 'Conecte o dispositivo e escolha a pasta da galeria dele, por exemplo “DCIM”.',
     '请退出报告编辑器再进行重命名': 'Feche o editor de relatórios antes de renomear.',

@@ -4,6 +4,8 @@
 
 #include "AnalysisFileNames.h"
 #include "AppLog.h"
+#include "AskingStep.h"
+#include "ItemJson.h"
 #include "LibraryFiles.h"
 #include "MaskLayerDialog.h"
 #include "PublicDefsData.h"
@@ -14,6 +16,7 @@
 #include "QIsothermalRulerWidget.h"
 #include "QTemplateSelectDialog.h"
 #include "QTempValueWidget.h"
+#include "QTipMessageBoxByER.h"
 #include "QVideoViewWidget.h"
 #include "RotateMirrorSteps.h"
 #include "TempDataCsvFile.h"
@@ -144,6 +147,7 @@ QOfflineAnalysisWidget::QOfflineAnalysisWidget(QWidget* parent)
     InitFileLists();
     InitViews();
     ui->stackedWidgetOfflineAnalysis->setCurrentIndex(PageNoFile);
+    m_pAskStep = new AskingStep(this);
 }
 
 QOfflineAnalysisWidget::~QOfflineAnalysisWidget()
@@ -259,6 +263,7 @@ void QOfflineAnalysisWidget::InitViews()
             Qt::QueuedConnection);
     connect(pRuler, &QIsothermalRulerWidget::signal_setRulerByKeyBoard, this,
             &QOfflineAnalysisWidget::slot_setRulerByKeyBoard);
+    connect(pRuler, &QIsothermalRulerWidget::signal_bandChangedByUser, this, [this] { m_photoChanges.BandChanged(); });
 }
 
 void QOfflineAnalysisWidget::ConnectTempValueWidget(QTempValueWidget* pList, QVideoViewWidget* pPane)
@@ -515,6 +520,9 @@ void QOfflineAnalysisWidget::ShowEmptyList(FileList& list)
 void QOfflineAnalysisWidget::SelectLastRow(FileList& list)
 {
     const int nLast = list.pList->count() - 1;
+    // A video takes the pane from the photo shown (a photo asks when it loads).
+    if (list.bIsVideo && nLast >= 0 && !MayLeaveShownPhoto([this, &list] { SelectLastRow(list); }))
+        return;
     list.pList->setCurrentRow(nLast);
     ShowTab(list);
     if (nLast < 0) {
@@ -544,6 +552,8 @@ void QOfflineAnalysisWidget::on_btnPhotoFileByOffine_clicked()
 
 void QOfflineAnalysisWidget::on_btnVideoFileByOffine_clicked()
 {
+    if (m_video.pList->count() > 0 && !MayLeaveShownPhoto([this] { on_btnVideoFileByOffine_clicked(); }))
+        return;
     ShowTab(m_video);
     if (m_video.pList->count() == 0) {
         ShowEmptyList(m_video);
@@ -603,11 +613,24 @@ void QOfflineAnalysisWidget::LoadPhotoItem(QListWidgetItem* item)
     qDebug() << "slot_listWidgetPhotoFileByOffine_itemClicked:success";
     m_pVideoView->SetPlayerVisible(false);
     bool bHasTile = false;
-    const OfflineFileRecord record = RecordOfItem(m_photo, item, &bHasTile);
+    OfflineFileRecord record = RecordOfItem(m_photo, item, &bHasTile);
     if (!bHasTile) {
         MarkShownRow(m_photo);
         return;
     }
+    const int nKey = record.index;
+    // The photo shown, with work on it: read again it would lose that work, and it is on screen already.
+    if (record.index == m_curPhotoFile.index && IsShownPhotoChanged()) {
+        MarkShownRow(m_photo);
+        return;
+    }
+    // The question's loop may change the list: the entry is looked up again after it.
+    if (!MayLeaveShownPhoto([this, nKey] { LoadPhotoOfKey(nKey); }) || !m_photo.mapFile.contains(nKey)) {
+        MarkShownRow(m_photo);
+        return;
+    }
+    record = m_photo.mapFile.value(nKey);
+    item = record.item;
     // A photo that cannot be read leaves the page as it was: the row last loaded stays the current one.
     if (!IsReadablePhoto(record.path)) {
         LogUnreadablePhoto(record.path);
@@ -633,6 +656,7 @@ void QOfflineAnalysisWidget::LoadPhotoItem(QListWidgetItem* item)
         m_photoSaveInfo.mintemp_ruler = m_photoParamInfo.mintemp_ruler;
     }
     m_nPhotoAngle = RotateMirrorSteps::AngleOf(m_photoSaveInfo.photo_rotate);
+    m_photoChanges.Loaded(ShownPhotoState());
 
     ui->widgetIsothermalRulerByOffine->SetColorizeType(m_photoParamInfo.colorize_id);
     ui->stackedWidgetOfflineAnalysis->setCurrentIndex(PageAnalysis);
@@ -664,6 +688,7 @@ void QOfflineAnalysisWidget::LoadVideoItem(QListWidgetItem* item)
     }
     const int nRow = m_video.pList->row(item);
     m_video.nCurRow = nRow;
+    m_photoChanges.Closed();
     ui->stackedWidgetOfflineAnalysis->setCurrentIndex(PageAnalysis);
     ui->stackedWidgetOffineView->setCurrentIndex(PageOffineView);
     ui->widgetIsothermalRulerByOffine->SetRulerLock(false);
@@ -688,6 +713,13 @@ void QOfflineAnalysisWidget::SetPlayButtons(int nRow, int nRows)
     else if (nRow == nRows - 1)
         nStatus = PlayPreviousOnly;
     m_pVideoView->SetPlayBtnStatus(nStatus);
+}
+
+void QOfflineAnalysisWidget::LoadPhotoOfKey(int nKey)
+{
+    const auto it = m_photo.mapFile.constFind(nKey);
+    if (it != m_photo.mapFile.cend() && IsPhotoTab())
+        LoadRow(m_photo, m_photo.pList->row(it->item));
 }
 
 void QOfflineAnalysisWidget::slot_playNext() { StepVideo(1); }
@@ -736,16 +768,23 @@ void QOfflineAnalysisWidget::RemoveEntry(FileList& list, int nKey)
         list.nCurRow = -1;
     // A later in-place save must never write to a file that left the list this way.
     OfflineFileRecord& current = list.bIsVideo ? m_curVideoFile : m_curPhotoFile;
-    if (current.index == nKey && current.path == record.path)
+    if (current.index == nKey && current.path == record.path) {
         current = OfflineFileRecord();
+        if (!list.bIsVideo)
+            m_photoChanges.Closed();
+    }
 }
 
 void QOfflineAnalysisWidget::on_btnDeleteFileItem_clicked()
 {
-    ui->btnDeleteFileItem->setEnabled(false);
     FileList& list = IsPhotoTab() ? m_photo : m_video;
     bool bHasTile = false;
     const OfflineFileRecord record = RecordOfItem(list, list.pList->currentItem(), &bHasTile);
+    // The shown photo's work is asked about before its entry goes.
+    if (bHasTile && !list.bIsVideo && record.index == m_curPhotoFile.index
+        && !MayLeaveShownPhoto([this] { on_btnDeleteFileItem_clicked(); }))
+        return;
+    ui->btnDeleteFileItem->setEnabled(false);
     if (bHasTile && list.mapFile.contains(record.index)) {
         if (list.bIsVideo) {
             ui->widgetIsothermalRulerByOffine->SetRulerLock(false);
@@ -1219,10 +1258,15 @@ int QOfflineAnalysisWidget::RunDialog(QDialog* pDialog) { return pDialog->exec()
 
 void QOfflineAnalysisWidget::slot_btnOfflineSave()
 {
+    SaveShownPhoto();
+}
+
+bool QOfflineAnalysisWidget::SaveShownPhoto()
+{
     std::unique_lock<QMutex> lock(m_mutexSave, std::try_to_lock);
     if (!lock.owns_lock()) {
         qDebug() << "mutex is locked by other thread";
-        return;
+        return false;
     }
     StopDrawing(false);
     const QString sPath = m_curPhotoFile.path;
@@ -1238,8 +1282,62 @@ void QOfflineAnalysisWidget::slot_btnOfflineSave()
                     pTile->SetFileItem(record.index, record.name, record.path, record.isVideo);
             }
         }
+        m_photoChanges.Loaded(ShownPhotoState());
     }
     PlaceNoticeOverPane(bSaved ? tr("图片保存成功") : tr("图片保存失败"));
+    return bSaved;
+}
+
+// ---- The work on the shown photo ------------------------------------------------------------------------------------
+
+OfflinePhotoChanges::State QOfflineAnalysisWidget::ShownPhotoState() const
+{
+    OfflinePhotoChanges::State state;
+    state.sShapes = ItemJson::ToText(m_pVideoView->GetCameraGraphicsView()->GetItemJson());
+    state.nRotate = m_photoSaveInfo.photo_rotate;
+    state.nMirror = m_photoSaveInfo.photo_mirror;
+    return state;
+}
+
+bool QOfflineAnalysisWidget::IsShownPhotoChanged() const
+{
+    return m_photoChanges.IsShown() && m_photoChanges.IsChanged(ShownPhotoState());
+}
+
+bool QOfflineAnalysisWidget::MayLeaveShownPhoto(std::function<void()> fnAgain)
+{
+    if (!IsShownPhotoChanged())
+        return true;
+    // One question at a time: a step its loop lets through is refused, as the page's guards refuse a second load.
+    if (m_bIsAskingAboutPhoto)
+        return false;
+    if (!AskingStep::IsAskingAllowed()) {
+        if (fnAgain)
+            m_pAskStep->Run(std::move(fnAgain));
+        return false;
+    }
+    m_bIsAskingAboutPhoto = true;
+    const OfflinePhotoChanges::Answer eAnswer = AskAboutShownPhoto();
+    const bool bSaved = eAnswer == OfflinePhotoChanges::Answer::Save && SaveShownPhoto();
+    m_bIsAskingAboutPhoto = false;
+    return OfflinePhotoChanges::MayLeave(eAnswer, bSaved);
+}
+
+OfflinePhotoChanges::Answer QOfflineAnalysisWidget::AskAboutShownPhoto()
+{
+    QWidget* pHost = MaskHost();
+    MaskLayerDialog* pMask = ShowMask(pHost);
+    auto* pBox = new QTipMessageBoxByER(pHost);
+    pBox->SetMessageBoxType(QTipMessageBoxByER::SaveQuestionType,
+                            tr("是否保存对“%1”的更改？").arg(m_curPhotoFile.name));
+    CentreOnScreen(pBox);
+    const int nResult = RunDialog(pBox);
+    const bool bSaveChosen = pBox->IsSaveChosen();
+    delete pBox;
+    delete pMask;
+    if (nResult != QDialog::Accepted)
+        return OfflinePhotoChanges::Answer::Cancel;
+    return bSaveChosen ? OfflinePhotoChanges::Answer::Save : OfflinePhotoChanges::Answer::Discard;
 }
 
 void QOfflineAnalysisWidget::slot_btnOfflineSaveAs()

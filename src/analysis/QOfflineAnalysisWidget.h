@@ -11,8 +11,12 @@
 
 #include "ListKeyStep.h"
 #include "OfflineFileRecord.h"
+#include "OfflinePhotoChanges.h"
 #include "ThermalPhotoFile.h"
 
+#include <functional>
+
+class AskingStep;
 class MaskLayerDialog;
 class QDialog;
 class QListWidget;
@@ -63,6 +67,12 @@ public:
     bool IsPageActive() const { return m_bIsPageActive; }
     void SetRulerMarkerVisible(bool bIsVisible);
     void LoadContrastFile(QStringList listFilePath, QStringList listFileName);
+    // Before the shown photo leaves the pane (another photo, a video, its entry removed, the program quitting):
+    // work on it that is not saved is asked about (save, do not save, cancel). True when the page may go on.
+    // Asked for inside a wait of the window's thread, the question comes once the wait has ended, and fnAgain then
+    // repeats the action; false meanwhile.
+    bool MayLeaveShownPhoto(std::function<void()> fnAgain = {});
+    bool IsShownPhotoChanged() const;
 
     // For the tools and the tests.
     QVideoViewWidget* GetVideoView() const { return m_pVideoView; }
@@ -184,12 +194,19 @@ private:
     // The list's mark on the row last loaded from it (none when none is).
     void MarkShownRow(FileList& list);
     void StepVideo(int nStep);
+    void LoadPhotoOfKey(int nKey);
     void SetPlayButtons(int nRow, int nRows);
     FileList& ListOfPath(const QString& sPath);
 
     // Loading.
     void LoadPhotoItem(QListWidgetItem* item);
     void LoadVideoItem(QListWidgetItem* item);
+
+    // The work on the shown photo.
+    OfflinePhotoChanges::State ShownPhotoState() const;
+    OfflinePhotoChanges::Answer AskAboutShownPhoto();
+    // Writes the shown photo back to its file with what the page shows; says how it went.
+    bool SaveShownPhoto();
 
     // Tools.
     template <typename Fn>
@@ -239,4 +256,8 @@ private:
     PhotoParamInfo m_photoParamInfo;
     PhotoParamInfo m_contrastParamInfo;
     QMutex m_mutexSave;
+
+    OfflinePhotoChanges m_photoChanges;
+    bool m_bIsAskingAboutPhoto = false;
+    AskingStep* m_pAskStep = nullptr;
 };

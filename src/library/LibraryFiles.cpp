@@ -5,6 +5,7 @@
 #include <QImageReader>
 
 #include "AppSettings.h"
+#include "FileBaseName.h"
 #include "ThermalPhotoFile.h"
 
 namespace LibraryFiles {
@@ -67,7 +68,7 @@ DocumentFileRecord MakeRecord(int nIndex, const QString& sDirPath, const QFileIn
     DocumentFileRecord record;
     record.nIndex = nIndex;
     record.sFileName = fileInfo.fileName();
-    record.sBaseName = fileInfo.baseName();
+    record.sBaseName = FileBaseName::Of(record.sFileName);
     record.sSuffix = fileInfo.suffix();
     record.sPath = NativePath(sDirPath + QLatin1Char('/') + record.sFileName);
     return record;

@@ -27,7 +27,7 @@ struct DocumentFileRecord {
                                       // is not in or near the grid's view
     QString sPath;                    // folder path, separator, file name, in native separators
     QString sFileName;
-    QString sBaseName; // up to the first dot
+    QString sBaseName; // up to the last dot (FileBaseName)
     QString sSuffix;   // after the last dot
     bool bIsVideo = false;
     bool bIsSelected = false;

@@ -20,6 +20,7 @@
 #include <QToolTip>
 
 #include "AppSettings.h"
+#include "FileBaseName.h"
 #include "MaskLayerDialog.h"
 #include "QDocumentImportTip.h"
 #include "QDocumentItemWidget.h"
@@ -788,7 +789,7 @@ void QDocumentWidget::on_btnReName_clicked()
     case RenameDone:
         emit signal_resetAnalysisFileByReName(sNewPath, sNewFileName, record.sPath, record.sFileName);
         if (DocumentFileRecord* pRecord = RecordByPath(record.sPath)) {
-            pRecord->sBaseName = QFileInfo(sNewFileName).baseName();
+            pRecord->sBaseName = FileBaseName::Of(sNewFileName);
             pRecord->sFileName = sNewFileName;
             pRecord->sPath = sNewPath;
             if (QDocumentItemWidget* pCell = Cell(*pRecord))

@@ -3,6 +3,7 @@
 #include "DesktopTrash.h"
 #include "FileManager.h"
 #include "MaskLayerDialog.h"
+#include "PublicDefsData.h"
 #include "QDocumentWidget.h"
 #include "QExportFileItemWidget.h"
 #include "QExportReportMenuDialog.h"
@@ -21,8 +22,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHideEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -278,6 +282,8 @@ QReportEditorDialog* QExportReportWidget::OpenEditor(ReportFileType eKind, const
 {
     auto* pEditor = new QReportEditorDialog(nullptr);
     connect(pEditor, &QReportEditorDialog::signal_updateFileList, this, &QExportReportWidget::slot_updateFileList);
+    connect(pEditor, &QReportEditorDialog::signal_savedWithoutCover, this,
+            &QExportReportWidget::slot_savedWithoutCover);
     if (eKind == ReportFileKind)
         connect(pEditor, &QReportEditorDialog::signal_closeEditorDialog, this,
                 &QExportReportWidget::slot_closeReportDialog);
@@ -403,6 +409,31 @@ QMap<int, QReportEditorDialog*> QExportReportWidget::OpenEditors(ReportFileType 
     return eKind == ReportFileKind ? m_reportEditors : m_templateEditors;
 }
 
+bool QExportReportWidget::CloseEditorsForQuit()
+{
+    // Closing an editor changes the registers only once it is deleted; a taken copy is walked all the same.
+    QList<QPointer<QReportEditorDialog>> editors;
+    for (QReportEditorDialog* pEditor : m_reportEditors.values() + m_templateEditors.values())
+        editors.append(pEditor);
+    for (const QPointer<QReportEditorDialog>& pEditor : qAsConst(editors)) {
+        // A quit the system asked for meanwhile asks nothing more.
+        if (g_bAppClosing)
+            return false;
+        if (pEditor && pEditor->isVisible() && !pEditor->CloseForQuit())
+            return false;
+    }
+    return true;
+}
+
+void QExportReportWidget::slot_savedWithoutCover()
+{
+    const QString sNotice = tr("已保存，但未能保存封面图片");
+    if (isVisible())
+        ShowNotice(sNotice, ToastTip::FailureTip);
+    else
+        m_sNoticeWhenShown = sNotice;
+}
+
 const QMap<int, ReportFileRecord>& QExportReportWidget::Records() const
 {
     return m_pFiller->Records();
@@ -521,7 +552,7 @@ void QExportReportWidget::slot_renameFile()
     case QDocumentWidget::RenameDone: {
         const QString sOldCover = ReportFiles::CoverPath(pRecord->sPath);
         const QString sNewCover = ReportFiles::CoverPath(sNewPath);
-        pRecord->sBaseName = QFileInfo(sNewFileName).baseName();
+        pRecord->sBaseName = ReportFiles::DocumentName(sNewFileName);
         pRecord->sFileName = sNewFileName;
         pRecord->sPath = sNewPath;
         pRecord->pTile->SetFileName(pRecord->sBaseName);
@@ -606,6 +637,8 @@ void QExportReportWidget::showEvent(QShowEvent* pEvent)
 {
     qDebug() << "showEvent";
     QWidget::showEvent(pEvent);
+    if (!m_sNoticeWhenShown.isEmpty())
+        ShowNotice(std::exchange(m_sNoticeWhenShown, QString()), ToastTip::FailureTip);
 }
 
 void QExportReportWidget::hideEvent(QHideEvent* pEvent)

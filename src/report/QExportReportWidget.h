@@ -46,6 +46,9 @@ public:
 
     // The open editors of a kind by the index each was given.
     QMap<int, QReportEditorDialog*> OpenEditors(ReportFileType eKind) const;
+    // The program quits: every editor with changes asks its save question, reports first. False as soon as one
+    // stays open (the user's Cancel), and the quit stops.
+    bool CloseEditorsForQuit();
     // The records of the shown list by key, and the current one (-1 for none).
     const QMap<int, ReportFileRecord>& Records() const;
     int CurrentRecordIndex() const;
@@ -81,6 +84,8 @@ public slots:
     void slot_updateFileList(ReportFileType eReportFileType);
     void slot_closeReportDialog(int nIndex);
     void slot_closeTemplateDialog(int nIndex);
+    // An editor saved while it went and could not write the cover: told here, or when the page shows next.
+    void slot_savedWithoutCover();
 
 protected:
     void changeEvent(QEvent* pEvent) override;
@@ -127,6 +132,8 @@ private:
     int m_nNextTemplateNumber = 1;
     int m_nNextReportEditor = 0;
     int m_nNextTemplateEditor = 0;
+    // A notice for the page while it is not shown.
+    QString m_sNoticeWhenShown;
     QMap<int, QReportEditorDialog*> m_reportEditors;
     QMap<int, QReportEditorDialog*> m_templateEditors;
 };

@@ -1,5 +1,7 @@
 #include "QReportEditorDialog.h"
 
+#include "AppLog.h"
+#include "AskingStep.h"
 #include "QEditorChartItem.h"
 #include "QEditorComboDialog.h"
 #include "QEditorPhotoItem.h"
@@ -17,6 +19,7 @@
 #include "QTipMessageBoxByER.h"
 #include "ReportControlType.h"
 #include "ReportChartAreas.h"
+#include "ReportFileName.h"
 #include "ReportFiles.h"
 #include "ReportModal.h"
 #include "ReportPdfFile.h"
@@ -26,6 +29,7 @@
 #include "ToastTip.h"
 #include "ui_QReportEditorDialog.h"
 
+#include <QCloseEvent>
 #include <QDebug>
 #include <QDir>
 #include <QFileDialog>
@@ -182,6 +186,7 @@ void QReportEditorDialog::InitPopups()
     connect(m_pSaveDialog, &QEditorSaveDialog::signal_setSaveAsTemplate, this,
             &QReportEditorDialog::slot_setSaveAsTemplate);
     m_pToast = new ToastTip(this);
+    m_pCloseStep = new AskingStep(this);
     m_pCoverTimer = new QTimer(this);
     m_pCoverTimer->setSingleShot(true);
     connect(m_pCoverTimer, &QTimer::timeout, this, &QReportEditorDialog::SaveTemplateCover);
@@ -1546,7 +1551,7 @@ void QReportEditorDialog::keyPressEvent(QKeyEvent* pEvent)
         return;
     case Qt::Key_Escape:
         // Escape closes as the close button does: with the save question, not by discarding the work.
-        on_btnAppCloseByEditor_clicked();
+        close();
         return;
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
@@ -1611,26 +1616,35 @@ void QReportEditorDialog::ShowNotice(const QString& sText, int nType)
     m_pToast->showTip(true);
 }
 
-QString QReportEditorDialog::AskForName(ReportFileType eKind)
+QString QReportEditorDialog::AskForName(ReportFileType eKind, const QString& sPreset, const QString& sReason)
 {
     auto* pBox = new QTipMessageBoxByER(this);
     pBox->SetMessageBoxType(eKind == TemplateFileKind ? QTipMessageBoxByER::SaveAsTemplateType
                                                       : QTipMessageBoxByER::SaveAsReportType,
-                            m_sBaseName);
+                            sPreset);
+    if (!sReason.isEmpty())
+        pBox->ShowSaveAsReason(sReason);
     const int nResult = ReportModal::ExecOverMask(pBox, this);
     const QString sName = nResult == QDialog::Accepted ? pBox->GetSaveAsText().trimmed() : QString();
     delete pBox;
     return sName;
 }
 
-bool QReportEditorDialog::SaveNewFile(ReportFileType eKind, bool bKeepDocument)
+void QReportEditorDialog::LogFailedSave(const QString& sPath, const QString& sCause)
 {
-    const QString sName = AskForName(eKind);
+    LOG_ERROR(QString("%1 not saved: %2").arg(sPath, sCause));
+}
+
+bool QReportEditorDialog::SaveNewFile(ReportFileType eKind, bool bKeepDocument, const QString& sPreset,
+                                      const QString& sReason)
+{
+    const QString sName = AskForName(eKind, sPreset, sReason);
     if (sName.isEmpty())
         return false;
     QDir().mkpath(ReportFiles::Folder(eKind));
     const QString sPath = ReportFiles::DocumentPath(eKind, sName);
     if (QFileInfo::exists(sPath)) {
+        LogFailedSave(sPath, QStringLiteral("a file of that name exists"));
         ShowNotice(tr("已存在相同的名称，请更换名称"), ToastTip::FailureTip);
         return false;
     }
@@ -1651,12 +1665,37 @@ bool QReportEditorDialog::SaveNewFile(ReportFileType eKind, bool bKeepDocument)
 
 bool QReportEditorDialog::SaveNewReportFile()
 {
-    return SaveNewFile(ReportFileKind, false);
+    return SaveNewFile(ReportFileKind, false, m_sBaseName);
 }
 
 bool QReportEditorDialog::SaveNewTemplateFile()
 {
-    return SaveNewFile(TemplateFileKind, false);
+    return SaveNewFile(TemplateFileKind, false, m_sBaseName);
+}
+
+bool QReportEditorDialog::SaveToOwnFile(const QString& sPath)
+{
+    // Earlier versions took longer names, and a user may copy such a file in: it opens, but its file cannot be
+    // replaced, since the file written beside it needs a still longer name.
+    if (ReportFileName::Check(m_sBaseName, ReportFiles::Marker(m_eDocumentType).mid(1))
+        == ReportFileName::Refusal::TooLong)
+        return SaveUnderShorterName(sPath);
+    const bool bSaved = m_eDocumentType == TemplateFileKind ? SaveTemplateFile(sPath, m_sBaseName)
+                                                            : SaveReportFile(sPath, m_sBaseName);
+    if (!bSaved)
+        ShowNotice(tr("保存失败"), ToastTip::FailureTip);
+    return bSaved;
+}
+
+bool QReportEditorDialog::SaveUnderShorterName(const QString& sPath)
+{
+    LogFailedSave(sPath, QStringLiteral("its name is too long to be saved again"));
+    const QString sMarker = ReportFiles::Marker(m_eDocumentType);
+    const int nMaxBytes =
+        SavedFile::kMaxFileNameBytes - SavedFile::kTemporarySuffixBytes - QFile::encodeName(sMarker).size();
+    // The document goes on as the file under the shorter name; the old file stays as it is.
+    return SaveNewFile(m_eDocumentType, false, SavedFile::Shortened(m_sBaseName, nMaxBytes),
+                       tr("名称过长，无法再次保存"));
 }
 
 bool QReportEditorDialog::SaveDocument()
@@ -1667,11 +1706,7 @@ bool QReportEditorDialog::SaveDocument()
         if (bSaved)
             m_bNew = false;
     } else {
-        const QString sPath = ReportFiles::DocumentPath(m_eDocumentType, m_sBaseName);
-        bSaved = m_eDocumentType == TemplateFileKind ? SaveTemplateFile(sPath, m_sBaseName)
-                                                     : SaveReportFile(sPath, m_sBaseName);
-        if (!bSaved)
-            ShowNotice(tr("保存失败"), ToastTip::FailureTip);
+        bSaved = SaveToOwnFile(ReportFiles::DocumentPath(m_eDocumentType, m_sBaseName));
     }
     // Only a document that reached its file counts as unchanged.
     if (bSaved)
@@ -1686,12 +1721,12 @@ void QReportEditorDialog::on_btnExportFileBySave_clicked()
 
 void QReportEditorDialog::slot_setSaveAsReport()
 {
-    SaveNewFile(ReportFileKind, true);
+    SaveNewFile(ReportFileKind, true, m_sBaseName);
 }
 
 void QReportEditorDialog::slot_setSaveAsTemplate()
 {
-    SaveNewFile(TemplateFileKind, true);
+    SaveNewFile(TemplateFileKind, true, m_sBaseName);
 }
 
 void QReportEditorDialog::on_btnSaveTypeByEditor_clicked()
@@ -1705,34 +1740,81 @@ void QReportEditorDialog::on_btnSaveTypeByEditor_clicked()
 
 void QReportEditorDialog::on_btnAppCloseByEditor_clicked()
 {
-    if (!HasChanges()) {
-        close();
-        return;
-    }
+    // The close event asks, as for every other way of closing.
+    close();
+}
+
+bool QReportEditorDialog::AnswerCloseQuestion()
+{
+    if (!HasChanges())
+        return true;
 
     auto* pBox = new QTipMessageBoxByER(this);
     pBox->SetMessageBoxType(QTipMessageBoxByER::SaveQuestionType, tr("是否保存对“%1”的更改？").arg(m_sBaseName));
+    m_bAsking = true;
     const int nResult = ReportModal::ExecOverMask(pBox, this);
+    m_bAsking = false;
     const bool bSaveChosen = pBox->IsSaveChosen();
     delete pBox;
     if (nResult != QDialog::Accepted)
-        return;
+        return false;
+    if (!bSaveChosen)
+        return true;
 
-    if (bSaveChosen) {
-        bool bSaved;
-        if (m_bNew) {
-            bSaved = SaveNewFile(m_eDocumentType, true);
-        } else {
-            bSaved = m_eDocumentType == TemplateFileKind ? SaveTemplateFile(m_sFilePath, m_sBaseName)
-                                                         : SaveReportFile(m_sFilePath, m_sBaseName);
-            if (!bSaved)
-                ShowNotice(tr("保存失败"), ToastTip::FailureTip);
-        }
-        // The work stays open when it could not be kept.
-        if (!bSaved)
-            return;
-    }
+    // The editor goes once the file is saved: what the save has to tell after it is told by the report page.
+    m_bLeaving = true;
+    const bool bSaved = m_bNew ? SaveNewFile(m_eDocumentType, true, m_sBaseName) : SaveToOwnFile(m_sFilePath);
+    // The work stays open when it could not be kept.
+    m_bLeaving = bSaved;
+    return bSaved;
+}
+
+void QReportEditorDialog::CloseAnswered()
+{
+    m_bCloseAnswered = true;
     close();
+}
+
+bool QReportEditorDialog::CloseForQuit()
+{
+    if (m_bAsking || !HasChanges())
+        return true;
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    if (!AnswerCloseQuestion())
+        return false;
+    CloseAnswered();
+    return true;
+}
+
+void QReportEditorDialog::closeEvent(QCloseEvent* pEvent)
+{
+    // A quit asked the user before it closes the editors; one the system asks for ends at once.
+    if (!m_bCloseAnswered && !g_bAppClosing) {
+        if (m_bAsking) {
+            pEvent->ignore();
+            return;
+        }
+        // Asked inside a wait, the question would hold it: it comes once the wait has ended.
+        if (!AskingStep::IsAskingAllowed()) {
+            pEvent->ignore();
+            m_pCloseStep->Run([this] {
+                if (AnswerCloseQuestion())
+                    CloseAnswered();
+            });
+            return;
+        }
+        if (!AnswerCloseQuestion()) {
+            pEvent->ignore();
+            return;
+        }
+    }
+    // A template's cover still waiting is drawn now: the program may end before the editor is deleted.
+    m_bLeaving = true;
+    SaveTemplateCover();
+    QDialog::closeEvent(pEvent);
 }
 
 // ---- PDF ----
@@ -1796,14 +1878,21 @@ bool QReportEditorDialog::WriteDocument(const QString& sPath, ReportFileType eMo
 
     // Written beside the file and renamed over it: a failed write leaves the old file whole.
     QSaveFile file(sPath);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        LogFailedSave(sPath, file.errorString());
         return false;
+    }
     const QByteArray bytes = ReportFileCodec::Write(document, eMode);
     if (file.write(bytes) != bytes.size()) {
+        LogFailedSave(sPath, file.errorString());
         file.cancelWriting();
         return false;
     }
-    return SavedFile::CommitWhole(file);
+    if (!SavedFile::CommitWhole(file)) {
+        LogFailedSave(sPath, file.errorString());
+        return false;
+    }
+    return true;
 }
 
 bool QReportEditorDialog::SaveReportFile(QString sPath, QString sName)
@@ -1826,9 +1915,11 @@ bool QReportEditorDialog::SaveReportFile(QString sPath, QString sName)
 
 void QReportEditorDialog::TellSavedWithoutCover()
 {
-    // Not while the editor goes: a template's cover may be written as it closes.
-    if (isVisible())
+    // An editor that goes would take its notice with it: the report page tells it then.
+    if (isVisible() && !m_bLeaving)
         ShowNotice(tr("已保存，但未能保存封面图片"), ToastTip::FailureTip);
+    else
+        emit signal_savedWithoutCover();
 }
 
 bool QReportEditorDialog::SaveTemplateFile(QString sPath, QString sName)

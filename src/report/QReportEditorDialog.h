@@ -19,6 +19,7 @@
 
 #include <memory>
 
+class AskingStep;
 class QCheckBox;
 class QExportReportMenuDialog;
 class QEditorChartItem;
@@ -88,6 +89,10 @@ public:
     bool IsNewDocument() const;
     // Whether the document or any page changed since the last save.
     bool HasChanges() const;
+    // The program quits: a changed document asks its save question over the editor brought to the front, and the
+    // editor closes unless the user keeps it. False when it stays open (Cancel, or a save that failed). An editor
+    // whose question is open already is left to it.
+    bool CloseForQuit();
     QMap<int, QReportGraphicsView*> GetPageMap() const;
     int GetCurrentPageNumber() const;
     QListWidgetItem* GetCurrentPageItem() const;
@@ -136,6 +141,9 @@ public:
 signals:
     void signal_updateFileList(ReportFileType eReportFileType);
     void signal_closeEditorDialog(int nIndex);
+    // A file was saved while the editor went (from its close question, or a template's cover drawn as it
+    // closed), and its cover picture could not be written: the editor can no longer say so itself.
+    void signal_savedWithoutCover();
 
 public slots:
     void on_btnAddNewBytToolBar_clicked();
@@ -197,6 +205,9 @@ public slots:
 protected:
     bool eventFilter(QObject* pObject, QEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
+    // Every way of closing a changed document (its close button, Escape, the desktop's close) asks the save
+    // question first; Cancel keeps the editor open.
+    void closeEvent(QCloseEvent* pEvent) override;
     void showEvent(QShowEvent* pEvent) override;
     void changeEvent(QEvent* pEvent) override;
     // Where the picture slots get their files; empty when the user chose none. A picture file from the
@@ -289,8 +300,20 @@ private:
     bool SaveDocument();
     bool SaveNewReportFile();
     bool SaveNewTemplateFile();
-    bool SaveNewFile(ReportFileType eKind, bool bKeepDocument);
-    QString AskForName(ReportFileType eKind);
+    // The name box (with sPreset, and a reason shown under it when given), then the file under that name; with
+    // bKeepDocument the file is a copy, else the document is that file from now on.
+    bool SaveNewFile(ReportFileType eKind, bool bKeepDocument, const QString& sPreset, const QString& sReason = {});
+    QString AskForName(ReportFileType eKind, const QString& sPreset, const QString& sReason);
+    // Writes the document back to its file at sPath; a name too long to be saved again offers a shorter one.
+    bool SaveToOwnFile(const QString& sPath);
+    bool SaveUnderShorterName(const QString& sPath);
+    // Every save that fails leaves its cause in the log.
+    static void LogFailedSave(const QString& sPath, const QString& sCause);
+    // The save question of a changed document; true when the editor may close (no change, saved, or not to be
+    // saved).
+    bool AnswerCloseQuestion();
+    // Closes without asking again: the question was answered.
+    void CloseAnswered();
     void ShowNotice(const QString& sText, int nType);
     // A file saved without its cover picture: said so instead of the success notice.
     void TellSavedWithoutCover();
@@ -314,6 +337,13 @@ private:
     bool m_bReady = false;
     bool m_bTitleGuard = false;
     bool m_bPageMenuShown = false;
+    // The save question is open; it was answered and the editor closes; the editor goes (its notices would not be
+    // seen).
+    bool m_bAsking = false;
+    bool m_bCloseAnswered = false;
+    bool m_bLeaving = false;
+    // A close asked for inside a wait of the window's thread: its question comes once the wait has ended.
+    AskingStep* m_pCloseStep = nullptr;
     bool m_bShowTitle = true;
     bool m_bShowLogo = true;
     QMap<int, QReportGraphicsView*> m_pageMap;

@@ -239,6 +239,11 @@ void QTipMessageBoxByER::on_btnYesDeleteByER_clicked()
     accept();
 }
 
+void QTipMessageBoxByER::ShowSaveAsReason(const QString& sReason)
+{
+    ui->labelSaveAsReasonByER->setText(sReason);
+}
+
 void QTipMessageBoxByER::SetFileSuffix(const QString& sSuffix)
 {
     m_sSuffix = sSuffix;

@@ -75,7 +75,7 @@ bool ReportFileListFiller::LoadBatch()
         record.pItem = pItem;
         record.sPath = ReportFiles::ListedPath(m_eKind, sFileName);
         record.sFileName = sFileName;
-        record.sBaseName = info.baseName();
+        record.sBaseName = ReportFiles::DocumentName(sFileName);
         record.sSuffix = info.suffix();
         record.lastModified = info.lastModified();
         record.bDefault = ReportFiles::IsDefaultTemplate(sFileName);

@@ -14,7 +14,7 @@ struct ReportFileRecord {
     QExportFileItemWidget* pTile = nullptr; // owned by the list; null until made
     QString sPath;                          // the file in its folder, with the platform's separators
     QString sFileName;
-    QString sBaseName; // the file name up to its first dot
+    QString sBaseName; // the file name up to its last dot (FileBaseName)
     QString sSuffix;
     QDateTime lastModified;
     bool bDefault = false;

@@ -2,6 +2,7 @@
 
 #include "AppLog.h"
 #include "AppSettings.h"
+#include "FileBaseName.h"
 #include "SavedFile.h"
 
 #include <QDebug>
@@ -47,8 +48,7 @@ QString CoverPath(const QString& sFilePath)
 
 QString DocumentName(const QString& sFileName)
 {
-    const int nDot = sFileName.lastIndexOf('.');
-    return nDot < 0 ? sFileName : sFileName.left(nDot);
+    return FileBaseName::Of(sFileName);
 }
 
 bool IsListed(ReportFileType eKind, const QString& sFileName)

@@ -242,6 +242,8 @@ void QIsothermalRulerWidget::slot_valueChanged(RulerItemWidgetType eType, int nV
     if (result == RulerBand::DragResult::StoppedAtEnd)
         MoveMarker(pMarker, eType == RulerItemUpper ? m_band.UpperPosition() : m_band.LowerPosition());
     EmitBandIfIsotherm();
+    if (m_bIsIsotherm)
+        emit signal_bandChangedByUser();
     if (result == RulerBand::DragResult::StoppedAtEnd)
         emit signal_stopMove(eType);
 }
@@ -269,6 +271,7 @@ void QIsothermalRulerWidget::on_btnRulerLock_clicked()
         SetRulerLock(true);
         emit signal_setTempValueFromRuler(m_band.UpperValue(), m_band.LowerValue(), true);
     }
+    emit signal_bandChangedByUser();
     m_pBtnRulerLock->setEnabled(true);
 }
 

@@ -36,6 +36,9 @@ signals:
     void signal_setTempValueFromRuler(float fMaxTemp, float fMinTemp, bool bIsSetting = true);
     void signal_stopMove(RulerItemWidgetType eType);
     void signal_setRulerByKeyBoard(bool bIsSetNext);
+    // The user switched the band on or off or dragged a marker (the band a photo brings, or one fitted to a new
+    // range, does not count).
+    void signal_bandChangedByUser();
 
 public slots:
     void slot_moveApp(QPoint point);

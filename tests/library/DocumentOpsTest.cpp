@@ -216,6 +216,36 @@ void DocumentOpsTest::rename()
     QCOMPARE(host.ToastText(), QString());
 }
 
+void DocumentOpsTest::renameByTheWholeName_data()
+{
+    QTest::addColumn<QString>("sFile");
+    QTest::addColumn<QString>("sTyped");
+    QTest::addColumn<QString>("sResult");
+    QTest::newRow("a dotted name to its first part") << "Site 15.12.png" << "Site 15" << "Site 15.png";
+    QTest::newRow("a dotted photo keeps -IR") << "v1.2-IR.jpg" << "v1.3" << "v1.3-IR.jpg";
+}
+
+// A name holding a dot is offered whole, and its part before the dot is a name of its own.
+void DocumentOpsTest::renameByTheWholeName()
+{
+    QFETCH(QString, sFile);
+    QFETCH(QString, sTyped);
+    QFETCH(QString, sResult);
+    PageHost host;
+    QVERIFY(OpenWithFiles(host, {sFile, "other.png"}));
+    Select(host, sFile);
+    QString sPreset;
+    host.AnswerNextBox(true, sTyped, [&sPreset] {
+        sPreset = qobject_cast<TipMessageBox*>(QApplication::activeModalWidget())->getRenameText();
+    });
+    Button(host, "btnReName")->click();
+    QCOMPARE(sPreset, QFileInfo(sFile).completeBaseName());
+    QCOMPARE(host.ToastText(), QString());
+    QStringList expected{"other.png", sResult};
+    expected.sort();
+    QCOMPARE(FilesOnDisk(host.PhotoFolder()), expected);
+}
+
 void DocumentOpsTest::renameRefused_data()
 {
     QTest::addColumn<QString>("sTyped");

@@ -19,6 +19,8 @@ private slots:
     void renameResults();
     void rename_data();
     void rename();
+    void renameByTheWholeName_data();
+    void renameByTheWholeName();
     void renameRefused_data();
     void renameRefused();
     void renameCancelledOrRecorded();

@@ -320,7 +320,8 @@ void LibraryUnitsTest::recordOfEntry()
     QCOMPARE(record.nIndex, 7);
     QCOMPARE(record.sPath, QDir::toNativeSeparators("/photos/day 1/a.b-IR.jpg"));
     QCOMPARE(record.sFileName, QString("a.b-IR.jpg"));
-    QCOMPARE(record.sBaseName, QString("a"));
+    // The name without its last suffix: a dot of the name stays.
+    QCOMPARE(record.sBaseName, QString("a.b-IR"));
     QCOMPARE(record.sSuffix, QString("jpg"));
     QVERIFY(!record.pItem && !record.pCell && !record.bIsVideo && !record.bIsThermal && !record.bCellMade);
 }

@@ -10,8 +10,11 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTextCodec>
+#include <QTextEdit>
 #include <QtTest>
 
 #include <memory>
@@ -31,8 +34,11 @@
 #include "MaskLayerDialog.h"
 #include "OpenGLTestDisplay.h"
 #include "QOfflineAnalysisWidget.h"
+#include "QIsothermalRulerWidget.h"
 #include "QTemplateSelectDialog.h"
 #include "QTempValueWidget.h"
+#include "QTipMessageBoxByER.h"
+#include "QWKGraphicsPointItem.h"
 #include "QVideoViewWidget.h"
 #include "TestAppDir.h"
 #include "ThermalPhotoFile.h"
@@ -88,16 +94,20 @@ bool WriteFile(const QString& sPath, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// The turn code a photo file stores, -1 when it cannot be read.
-int StoredTurn(const QString& sPath)
+// The shapes and parameters a photo file stores; false when it cannot be read.
+bool ReadStored(const QString& sPath, QString& sItemJson, PhotoParamInfo& info)
 {
     QImage image;
     QByteArray plane(ThermalPhotoFile::kTempDataSize, '\0');
+    return ThermalPhotoFile::ParsePhotoFile(sPath, image, reinterpret_cast<uint8_t*>(plane.data()), sItemJson, info);
+}
+
+// The turn code a photo file stores, -1 when it cannot be read.
+int StoredTurn(const QString& sPath)
+{
     QString sItemJson;
     PhotoParamInfo info;
-    if (!ThermalPhotoFile::ParsePhotoFile(sPath, image, reinterpret_cast<uint8_t*>(plane.data()), sItemJson, info))
-        return -1;
-    return info.photo_rotate;
+    return ReadStored(sPath, sItemJson, info) ? info.photo_rotate : -1;
 }
 
 QString NoticeText(const QOfflineAnalysisWidget& page)
@@ -114,6 +124,25 @@ int BuiltTiles(const QOfflineAnalysisWidget::FileList& list)
     return nBuilt;
 }
 
+// The number of shapes a photo file stores, -1 when it cannot be read.
+int StoredShapes(const QString& sPath)
+{
+    QString sItemJson;
+    PhotoParamInfo info;
+    return ReadStored(sPath, sItemJson, info) ? QJsonDocument::fromJson(sItemJson.toUtf8()).array().size() : -1;
+}
+
+// A shape dragged elsewhere, as the view hears of it when the drag ends.
+void DragPoint(QCameraGraphicsView* pView, QPointF to)
+{
+    for (QGraphicsItem* pItem : pView->GetScene()->items()) {
+        if (auto* pPoint = dynamic_cast<QWKGraphicsPointItem*>(pItem)) {
+            emit pPoint->GetSignalsCtrl()->signal_resetPointItem(to, pPoint->GetIndex());
+            return;
+        }
+    }
+}
+
 // The page with its folder question and modal runs answered by the test.
 class TestPage : public QOfflineAnalysisWidget
 {
@@ -122,6 +151,20 @@ public:
     std::function<void(QDialog*)> fnOnDialog;
     int nDialogs = 0;
     int nDialogResult = QDialog::Rejected;
+
+    // The save question answered with one of its buttons; the questions asked are kept.
+    QStringList listQuestions;
+    void AnswerSaveQuestionWith(const QString& sButton)
+    {
+        nDialogResult = sButton == QLatin1String("btnCanceCloseSaveTipByER") ? QDialog::Rejected : QDialog::Accepted;
+        fnOnDialog = [this, sButton](QDialog* pDialog) {
+            auto* pBox = qobject_cast<QTipMessageBoxByER*>(pDialog);
+            if (!pBox)
+                return;
+            listQuestions << pBox->findChild<QTextEdit*>("textEditCloseSaveTipByER")->toolTip();
+            QTest::mouseClick(pBox->findChild<QPushButton*>(sButton), Qt::LeftButton);
+        };
+    }
 
 protected:
     QString ChooseFolder(const QString&, const QString&) override { return sFolder; }
@@ -183,7 +226,15 @@ private slots:
     void reportExportHandsTheChooserOver();
     void reportExportOnVideoTabDoesNothing();
 
+    void shapesAskedAboutBeforeAnotherPhoto_data();
+    void shapesAskedAboutBeforeAnotherPhoto();
+    void whatIsAskedAbout_data();
+    void whatIsAskedAbout();
+    void everyWayOfLeavingAsks_data();
+    void everyWayOfLeavingAsks();
+
 private:
+    void ClickPhoto(int nRow);
     QStringList WritePhotos(int nCount, const QString& sPrefix, const PhotoParamInfo& info = Params());
     void Import(const QStringList& listPath);
     void WaitForPhoto(const QString& sName);
@@ -237,6 +288,13 @@ void OfflinePageTest::Import(const QStringList& listPath)
     for (const QString& sPath : listPath)
         listName << QFileInfo(sPath).fileName();
     m_pPage->slot_setSelectFileByOfflineAnalysis(listPath, listName);
+}
+
+void OfflinePageTest::ClickPhoto(int nRow)
+{
+    QListWidget* pList = m_pPage->PhotoList().pList;
+    pList->setCurrentRow(nRow);
+    emit pList->itemClicked(pList->item(nRow));
 }
 
 void OfflinePageTest::WaitForPhoto(const QString& sName)
@@ -1073,6 +1131,161 @@ void OfflinePageTest::reportExportOnVideoTabDoesNothing()
     m_pPage->slot_btnOfflineExportReport();
     QCOMPARE(m_pPage->nDialogs, 0);
     QCOMPARE(nSignals, 0);
+}
+
+// ---- Work on the shown photo -------------------------------------------------------------------------------------
+
+void OfflinePageTest::shapesAskedAboutBeforeAnotherPhoto_data()
+{
+    QTest::addColumn<QString>("sButton");
+    QTest::addColumn<int>("nShapesOnReturn");
+    QTest::newRow("save") << "btnYesSaveCloseSaveTipByER" << 2;
+    QTest::newRow("do not save") << "btnNoSaveCloseSaveTipByER" << 0;
+    QTest::newRow("cancel") << "btnCanceCloseSaveTipByER" << 2;
+}
+
+void OfflinePageTest::shapesAskedAboutBeforeAnotherPhoto()
+{
+    QFETCH(QString, sButton);
+    QFETCH(int, nShapesOnReturn);
+    const bool bCancel = sButton == QLatin1String("btnCanceCloseSaveTipByER");
+    const QStringList listPath = WritePhotos(2, QStringLiteral("s"));
+    Import(listPath);
+    WaitForPhoto(QStringLiteral("s001.png"));
+    ClickPhoto(0);
+    WaitForPhoto(QStringLiteral("s000.png"));
+    // Two circles on A, then B is clicked.
+    QCameraGraphicsView* pView = m_pPage->GetVideoView()->GetCameraGraphicsView();
+    pView->AddEllipseItem(1, QPointF(60, 80), 20, true);
+    pView->AddEllipseItem(2, QPointF(120, 200), 30, true);
+    m_pPage->AnswerSaveQuestionWith(sButton);
+    ClickPhoto(1);
+    QCOMPARE(m_pPage->listQuestions, QStringList{QStringLiteral("是否保存对“s000.png”的更改？")});
+    QCOMPARE(StoredShapes(listPath.at(0)), sButton == QLatin1String("btnYesSaveCloseSaveTipByER") ? 2 : 0);
+    QCOMPARE(m_pPage->CurrentPhotoFile().name, bCancel ? QStringLiteral("s000.png") : QStringLiteral("s001.png"));
+    if (!bCancel)
+        ClickPhoto(0);
+    // Back on A (or still there): what was saved, or kept.
+    QCOMPARE(m_pPage->CurrentPhotoFile().name, QStringLiteral("s000.png"));
+    QCOMPARE(m_pPage->PhotoList().pList->currentRow(), 0);
+    QCOMPARE(pView->GetItemJson().size(), nShapesOnReturn);
+    // A click on the photo shown keeps its work without a question.
+    const int nAsked = m_pPage->listQuestions.size();
+    ClickPhoto(0);
+    QCOMPARE(m_pPage->listQuestions.size(), nAsked);
+    QCOMPARE(pView->GetItemJson().size(), nShapesOnReturn);
+}
+
+void OfflinePageTest::whatIsAskedAbout_data()
+{
+    QTest::addColumn<int>("nRow");
+    QTest::addColumn<QString>("sChanges");
+    QTest::addColumn<bool>("bAsked");
+    // Row 0 holds no shape, row 1 one point.
+    QTest::newRow("nothing") << 1 << "" << false;
+    QTest::newRow("a shape drawn") << 1 << "shape" << true;
+    QTest::newRow("a shape moved") << 1 << "move" << true;
+    QTest::newRow("a turn") << 0 << "turn" << true;
+    QTest::newRow("a mirroring") << 0 << "mirror" << true;
+    QTest::newRow("the band switched on") << 0 << "band" << true;
+    QTest::newRow("the band switched on and off") << 0 << "band band" << true;
+    QTest::newRow("a shape, then saved") << 1 << "shape save" << false;
+    QTest::newRow("turned round") << 0 << "turn turn turn turn" << false;
+    QTest::newRow("turned round, its shape gone") << 1 << "turn turn turn turn" << true;
+}
+
+void OfflinePageTest::whatIsAskedAbout()
+{
+    QFETCH(int, nRow);
+    QFETCH(QString, sChanges);
+    QFETCH(bool, bAsked);
+    const QStringList listPath = {WritePhotos(1, QStringLiteral("q")).value(0), m_pDir->filePath("q1.png")};
+    QVERIFY(WriteFile(listPath.at(1), PhotoBytes(1, Params(), R"([{"type": "P", "id": 1, "x": 40, "y": 50}])")));
+    Import(listPath);
+    WaitForPhoto(QStringLiteral("q1.png"));
+    ClickPhoto(nRow);
+    WaitForPhoto(QFileInfo(listPath.at(nRow)).fileName());
+    QCameraGraphicsView* pView = m_pPage->GetVideoView()->GetCameraGraphicsView();
+    QCOMPARE(pView->GetItemJson().size(), nRow);
+    for (const QString& sStep : sChanges.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (sStep == QLatin1String("shape")) {
+            pView->AddRectItem(1, QRectF(20, 20, 60, 40), true);
+        } else if (sStep == QLatin1String("move")) {
+            DragPoint(pView, QPointF(90, 50));
+        } else if (sStep == QLatin1String("turn")) {
+            m_pPage->slot_btnOfflineTurn();
+        } else if (sStep == QLatin1String("mirror")) {
+            m_pPage->slot_btnOfflineMirrorHorizontal();
+        } else if (sStep == QLatin1String("band")) {
+            m_pPage->findChild<QIsothermalRulerWidget*>()->findChild<QPushButton*>("btnRulerLock")->click();
+        } else if (sStep == QLatin1String("save")) {
+            m_pPage->slot_btnOfflineSave();
+            QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片保存成功"));
+        }
+    }
+    m_pPage->AnswerSaveQuestionWith(QStringLiteral("btnCanceCloseSaveTipByER"));
+    ClickPhoto(1 - nRow);
+    QCOMPARE(m_pPage->listQuestions.size(), bAsked ? 1 : 0);
+    QCOMPARE(m_pPage->CurrentPhotoFile().name, QFileInfo(listPath.at(bAsked ? nRow : 1 - nRow)).fileName());
+}
+
+void OfflinePageTest::everyWayOfLeavingAsks_data()
+{
+    QTest::addColumn<QString>("sWay");
+    QTest::newRow("another photo clicked") << "click";
+    QTest::newRow("arrow key") << "key";
+    QTest::newRow("ruler key") << "ruler";
+    QTest::newRow("its entry removed") << "remove";
+    QTest::newRow("the video tab") << "video tab";
+    QTest::newRow("videos imported") << "video import";
+    QTest::newRow("photos imported") << "photo import";
+    QTest::newRow("the program quits") << "quit";
+}
+
+void OfflinePageTest::everyWayOfLeavingAsks()
+{
+    QFETCH(QString, sWay);
+    const QStringList listPath = WritePhotos(3, QStringLiteral("v"));
+    const QString sVideo = m_pDir->filePath("clip.mp4");
+    QVERIFY(WriteFile(sVideo, QByteArray("a video of no frames")));
+    Import(listPath.mid(0, 2));
+    WaitForPhoto(QStringLiteral("v001.png"));
+    if (sWay == QLatin1String("video tab")) {
+        // A video listed first: its tab shows, and the photo tab reads the photo again.
+        Import({sVideo});
+        QTRY_COMPARE(m_pPage->CurrentTab(), 1);
+        m_pPage->findChild<QPushButton*>("btnPhotoFileByOffine")->click();
+        QCOMPARE(m_pPage->CurrentTab(), 0);
+        QCOMPARE(m_pPage->CurrentPhotoFile().name, QStringLiteral("v001.png"));
+    }
+    QCameraGraphicsView* pView = m_pPage->GetVideoView()->GetCameraGraphicsView();
+    pView->AddPointItem(1, QPointF(40, 50), true);
+    m_pPage->AnswerSaveQuestionWith(QStringLiteral("btnCanceCloseSaveTipByER"));
+    QListWidget* pList = m_pPage->PhotoList().pList;
+    if (sWay == QLatin1String("click"))
+        ClickPhoto(0);
+    else if (sWay == QLatin1String("key"))
+        QTest::keyClick(pList, Qt::Key_Up);
+    else if (sWay == QLatin1String("ruler"))
+        m_pPage->slot_setRulerByKeyBoard(false);
+    else if (sWay == QLatin1String("remove"))
+        m_pPage->findChild<QPushButton*>("btnDeleteFileItem")->click();
+    else if (sWay == QLatin1String("video tab"))
+        m_pPage->findChild<QPushButton*>("btnVideoFileByOffine")->click();
+    else if (sWay == QLatin1String("video import"))
+        Import({sVideo});
+    else if (sWay == QLatin1String("photo import"))
+        Import({listPath.at(2)});
+    else
+        QVERIFY(!m_pPage->MayLeaveShownPhoto());
+    QTRY_COMPARE(m_pPage->listQuestions, QStringList{QStringLiteral("是否保存对“v001.png”的更改？")});
+    // Cancelled: the photo stays shown with its work, in its list, marked.
+    QCOMPARE(m_pPage->CurrentTab(), 0);
+    QCOMPARE(m_pPage->CurrentPhotoFile().name, QStringLiteral("v001.png"));
+    QCOMPARE(pView->GetItemJson().size(), 1);
+    QVERIFY(m_pPage->PhotoList().mapFile.contains(1));
+    QCOMPARE(pList->currentRow(), 1);
+    QVERIFY(m_pPage->IsShownPhotoChanged());
 }
 
 #include "tst_offlinepage.moc"

@@ -1,4 +1,4 @@
-// The widget-free units of the offline page: turn and mirror steps, how files are told apart, where the arrow
+// The widget-free units of the offline page: turn and mirror steps, the work on the shown photo, how files are told apart, where the arrow
 // keys go, the displayed temperature grid and the CSV file.
 #include <QDir>
 #include <QFile>
@@ -16,6 +16,7 @@
 #include "CsvReader.h"
 #include "CursorReadout.h"
 #include "ListKeyStep.h"
+#include "OfflinePhotoChanges.h"
 #include "RotateMirrorSteps.h"
 #include "Surface3DFit.h"
 #include "TempDataCsvFile.h"
@@ -63,6 +64,11 @@ private slots:
     void mirror();
     void codesReadFromFile_data();
     void codesReadFromFile();
+
+    void photoChanges_data();
+    void photoChanges();
+    void mayLeave_data();
+    void mayLeave();
 
     void fileKinds_data();
     void fileKinds();
@@ -189,6 +195,74 @@ void OfflineUnitsTest::codesReadFromFile()
 }
 
 // ---- File kinds ---------------------------------------------------------------------------------------------
+
+// ---- The work on the shown photo ---------------------------------------------------------------------------
+
+void OfflineUnitsTest::photoChanges_data()
+{
+    QTest::addColumn<QString>("sSteps");
+    QTest::addColumn<QString>("sShapesNow");
+    QTest::addColumn<int>("nRotateNow");
+    QTest::addColumn<int>("nMirrorNow");
+    QTest::addColumn<bool>("bChanged");
+    // Steps: L a photo loaded with one shape, turn 1 and mirror 0; B the band changed by the user; S the
+    // photo written (with what is shown now); C no photo shown any more.
+    QTest::newRow("as loaded") << "L" << "[1]" << 1 << 0 << false;
+    QTest::newRow("a shape drawn") << "L" << "[1,2]" << 1 << 0 << true;
+    QTest::newRow("a shape removed") << "L" << "[]" << 1 << 0 << true;
+    QTest::newRow("turned") << "L" << "[1]" << 2 << 0 << true;
+    QTest::newRow("mirrored") << "L" << "[1]" << 1 << 1 << true;
+    QTest::newRow("band changed") << "LB" << "[1]" << 1 << 0 << true;
+    QTest::newRow("saved after the changes") << "LBS" << "[1,2]" << 2 << 1 << false;
+    QTest::newRow("another photo loaded") << "LBL" << "[1]" << 1 << 0 << false;
+    QTest::newRow("nothing loaded") << "" << "[1,2]" << 3 << 0 << false;
+    QTest::newRow("band of no photo") << "B" << "[1]" << 1 << 0 << false;
+    QTest::newRow("photo gone") << "LBC" << "[9]" << 0 << 0 << false;
+}
+
+void OfflineUnitsTest::photoChanges()
+{
+    QFETCH(QString, sSteps);
+    QFETCH(QString, sShapesNow);
+    QFETCH(int, nRotateNow);
+    QFETCH(int, nMirrorNow);
+    QFETCH(bool, bChanged);
+    const OfflinePhotoChanges::State now{sShapesNow, nRotateNow, nMirrorNow};
+    OfflinePhotoChanges changes;
+    for (const QChar step : sSteps) {
+        if (step == QLatin1Char('L'))
+            changes.Loaded({QStringLiteral("[1]"), 1, 0});
+        else if (step == QLatin1Char('B'))
+            changes.BandChanged();
+        else if (step == QLatin1Char('S'))
+            changes.Loaded(now);
+        else if (step == QLatin1Char('C'))
+            changes.Closed();
+    }
+    QCOMPARE(changes.IsShown(), sSteps.contains(QLatin1Char('L')) && !sSteps.endsWith(QLatin1Char('C')));
+    QCOMPARE(changes.IsChanged(now), bChanged);
+}
+
+void OfflineUnitsTest::mayLeave_data()
+{
+    QTest::addColumn<int>("eAnswer");
+    QTest::addColumn<bool>("bSaved");
+    QTest::addColumn<bool>("bMayLeave");
+    using Answer = OfflinePhotoChanges::Answer;
+    QTest::newRow("saved") << int(Answer::Save) << true << true;
+    // A save that failed keeps the photo and its work.
+    QTest::newRow("save failed") << int(Answer::Save) << false << false;
+    QTest::newRow("not to be saved") << int(Answer::Discard) << false << true;
+    QTest::newRow("cancelled") << int(Answer::Cancel) << false << false;
+}
+
+void OfflineUnitsTest::mayLeave()
+{
+    QFETCH(int, eAnswer);
+    QFETCH(bool, bSaved);
+    QFETCH(bool, bMayLeave);
+    QCOMPARE(OfflinePhotoChanges::MayLeave(static_cast<OfflinePhotoChanges::Answer>(eAnswer), bSaved), bMayLeave);
+}
 
 void OfflineUnitsTest::fileKinds_data()
 {

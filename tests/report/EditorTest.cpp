@@ -17,7 +17,10 @@
 #include "ReportControlType.h"
 #include "ReportFiles.h"
 #include "ReportTestSupport.h"
+#include "SavedFile.h"
 
+#include <QCloseEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -150,6 +153,16 @@ QString PdfText(const QString& sPath)
     if (!text.waitForFinished(60000) || text.exitCode() != 0)
         return QString();
     return QString::fromUtf8(text.readAllStandardOutput()).simplified();
+}
+
+// A new document shown, with an element added by the user: a document with changes.
+QPointer<QReportEditorDialog> ShownChangedEditor(const QString& sName)
+{
+    QPointer<QReportEditorDialog> pEditor = NewEditor(ReportFileKind, sName);
+    pEditor->show();
+    if (!QTest::qWaitForWindowExposed(pEditor.data()) || !pEditor->AddElement(BodyTextControl))
+        qWarning() << "the editor is not shown with a change";
+    return pEditor;
 }
 
 // Whether the picture holds the photos' orange.
@@ -648,9 +661,12 @@ void EditorTest::saveFailureKeepsTheChanges()
     pEditor->GetPageMap().value(1)->AddBodyText(1);
     pEditor->GetPageMap().value(1)->GetTitleItem()->GetEditor()->setPlainText("changed");
     QVERIFY(pEditor->HasChanges());
+    LogCapture log;
     Button(*pEditor, "btnExportFileBySave")->click();
     QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("保存失败"));
     QVERIFY(pEditor->HasChanges());
+    // The cause is in the log.
+    QCOMPARE(log.Texts().filter(QRegularExpression("/Kept\\.tpr not saved: .+")).size(), 1);
 }
 
 void EditorTest::coverThatCannotBeWrittenIsTold_data()
@@ -749,6 +765,160 @@ void EditorTest::closeQuestion()
     else
         QVERIFY(!pEditor.isNull() && pEditor->isVisible());
     QCOMPARE(QFile::exists(app.ReportFolder() + "/Closed.tpr"), saved);
+    delete pEditor.data();
+}
+
+void EditorTest::everyCloseAsks_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("window's close event, cancel") << "window" << "btnCanceCloseSaveTipByER" << false;
+    QTest::newRow("window's close event, do not save") << "window" << "btnNoSaveCloseSaveTipByER" << true;
+    QTest::newRow("close, cancel") << "close" << "btnCanceCloseSaveTipByER" << false;
+    QTest::newRow("Escape, cancel") << "escape" << "btnCanceCloseSaveTipByER" << false;
+}
+
+void EditorTest::everyCloseAsks()
+{
+    // The desktop's close (a window manager's, a task bar's or a pager's) reaches the window as its close event.
+    QFETCH(QString, route);
+    QFETCH(QString, button);
+    QFETCH(bool, closes);
+    TempAppDir app;
+    QObject guard; // ends the answers still waiting
+    QPointer<QReportEditorDialog> pEditor = ShownChangedEditor("Desk");
+    QVERIFY(pEditor->HasChanges());
+
+    bool bAsked = false;
+    AnswerNextBox(&guard, [&bAsked, button](QTipMessageBoxByER& box) {
+        bAsked = true;
+        ClickButton(box, button);
+    });
+    if (route == "window") {
+        QCloseEvent event;
+        QApplication::sendEvent(pEditor->windowHandle(), &event);
+    } else if (route == "close") {
+        pEditor->close();
+    } else {
+        QTest::keyClick(pEditor.data(), Qt::Key_Escape);
+    }
+    QVERIFY(bAsked);
+    if (closes) {
+        QTRY_VERIFY(pEditor.isNull());
+        return;
+    }
+    QVERIFY(!pEditor.isNull() && pEditor->isVisible());
+    QVERIFY(pEditor->HasChanges());
+    delete pEditor.data();
+}
+
+void EditorTest::closeDuringAWaitAsksAfterIt()
+{
+    TempAppDir app;
+    QObject guard; // ends the answers still waiting
+    QPointer<QReportEditorDialog> pEditor = ShownChangedEditor("Waiting");
+    QVERIFY(pEditor->HasChanges());
+
+    bool bInWait = false;
+    bool bAsked = false;
+    bool bAskedInWait = false;
+    AnswerNextBox(&guard, [&](QTipMessageBoxByER& box) {
+        bAsked = true;
+        bAskedInWait = bInWait;
+        ClickButton(box, "btnCanceCloseSaveTipByER");
+    });
+    // The program's event loop, and within it a wait of the window's thread (as a camera's open runs one), in
+    // which the desktop's close arrives.
+    QEventLoop mainLoop;
+    QTimer::singleShot(0, &mainLoop, [&] {
+        QEventLoop wait;
+        QTimer::singleShot(0, &wait, [&] {
+            bInWait = true;
+            QCloseEvent event;
+            QApplication::sendEvent(pEditor->windowHandle(), &event);
+        });
+        QTimer::singleShot(200, &wait, &QEventLoop::quit);
+        wait.exec();
+        bInWait = false;
+        mainLoop.quit();
+    });
+    mainLoop.exec();
+    QVERIFY(!bAskedInWait);
+    // Asked once the wait has ended; Cancel keeps the editor.
+    QTRY_VERIFY(bAsked);
+    QVERIFY(!pEditor.isNull() && pEditor->isVisible());
+    delete pEditor.data();
+}
+
+void EditorTest::nameTooLongToSaveAgain_data()
+{
+    QTest::addColumn<bool>("bFromCloseQuestion");
+    QTest::newRow("save button") << false;
+    QTest::newRow("save in the close question") << true;
+}
+
+void EditorTest::nameTooLongToSaveAgain()
+{
+    QFETCH(bool, bFromCloseQuestion);
+    TempAppDir app;
+    QObject guard; // ends the answers still waiting
+    LogCapture log;
+    // 253 bytes with its suffix, as earlier versions saved or a user copies in: it can be made, not replaced.
+    const QString sLong = QString::fromUtf8("检").repeated(83);
+    const QString sPath = app.ReportFolder() + "/" + sLong + ".tpr";
+    {
+        std::unique_ptr<QReportEditorDialog> pWriter(NewEditor(ReportFileKind, "short"));
+        QVERIFY(pWriter->SaveReportFile(app.ReportFolder() + "/short.tpr", "short"));
+    }
+    QVERIFY(QFile::rename(app.ReportFolder() + "/short.tpr", sPath));
+    QFile original(sPath);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray originalBytes = original.readAll();
+    original.close();
+
+    QPointer<QReportEditorDialog> pEditor = new QReportEditorDialog(nullptr);
+    pEditor->InitDocument(ReportFileKind, 3, sPath, sLong, sLong + ".tpr");
+    pEditor->show();
+    QVERIFY(pEditor->AddElement(BodyTextControl));
+
+    // Why, then a shorter name offered, which the user takes.
+    QString sReason;
+    QString sOffered;
+    const auto AnswerNameBox = [&](QTipMessageBoxByER& box) {
+        sReason = box.findChild<QLabel*>("labelSaveAsReasonByER")->text();
+        sOffered = box.GetSaveAsText();
+        ClickButton(box, "btnYesSaveAsByER");
+    };
+    if (bFromCloseQuestion) {
+        AnswerNextBox(&guard, [&](QTipMessageBoxByER& box) {
+            AnswerNextBox(&guard, AnswerNameBox);
+            ClickButton(box, "btnYesSaveCloseSaveTipByER");
+        });
+        pEditor->close();
+    } else {
+        AnswerNextBox(&guard, AnswerNameBox);
+        Button(*pEditor, "btnExportFileBySave")->click();
+    }
+    QCOMPARE(sReason, QString::fromUtf8("名称过长，无法再次保存"));
+    QVERIFY(!sOffered.isEmpty() && sLong.startsWith(sOffered));
+    QVERIFY(SavedFile::IsReplaceableName(sOffered + ".tpr"));
+    QVERIFY(QFile::exists(app.ReportFolder() + "/" + sOffered + ".tpr"));
+    QVERIFY(QFile::exists(app.ReportFolder() + "/" + sOffered + ".jpg"));
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QCOMPARE(original.readAll(), originalBytes);
+    QCOMPARE(log.Texts().filter("/" + sLong + ".tpr not saved: its name is too long to be saved again").size(), 1);
+    if (bFromCloseQuestion) {
+        QTRY_VERIFY(pEditor.isNull());
+        return;
+    }
+    // The editor goes on with the file under the shorter name, which saves again without asking.
+    QCOMPARE(pEditor->GetBaseName(), sOffered);
+    QVERIFY(!pEditor->HasChanges());
+    QVERIFY(pEditor->AddElement(BodyTextControl));
+    Button(*pEditor, "btnExportFileBySave")->click();
+    QVERIFY(!pEditor->HasChanges());
+    QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("保存成功"));
     delete pEditor.data();
 }
 

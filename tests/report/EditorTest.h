@@ -36,6 +36,11 @@ private slots:
     void closeWithoutChanges();
     void closeQuestion_data();
     void closeQuestion();
+    void everyCloseAsks_data();
+    void everyCloseAsks();
+    void closeDuringAWaitAsksAfterIt();
+    void nameTooLongToSaveAgain_data();
+    void nameTooLongToSaveAgain();
     void closeWithAFailedSaveStaysOpen();
     void saveAsKeepsTheDocument();
     void dottedNameSavedToItsOwnFile();

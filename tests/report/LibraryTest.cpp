@@ -8,6 +8,7 @@
 #include "QReportGraphicsView.h"
 #include "QTemplateSelectDialog.h"
 #include "QTipMessageBoxByER.h"
+#include "ReportControlType.h"
 #include "ReportFileListFiller.h"
 #include "ReportFiles.h"
 #include "ReportTestSupport.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollBar>
@@ -423,7 +425,8 @@ void LibraryTest::dottedNameAndCover()
     auto pPage = NewPage();
     QListWidget* pList = List(*pPage, ReportFileKind);
     WaitForTiles(pList, 1);
-    QCOMPARE(TileName(pList, 0), QString("a"));
+    // Shown by the whole name before the suffix.
+    QCOMPARE(TileName(pList, 0), QString("a.b"));
     const QLabel* pCover = Tile(pList, 0)->findChild<QLabel*>("labelExportFileItemImage");
     QVERIFY(pCover->pixmap() && !pCover->pixmap()->isNull());
     QCOMPARE(pPage->Records().value(0).sPath, QDir::toNativeSeparators(sPath));
@@ -447,7 +450,7 @@ void LibraryTest::chooser()
     QListWidget* pList = chooser.findChild<QListWidget*>("listWidgetTemplateSelect");
     WaitForTiles(pList, 2);
     QVERIFY(HasBadge(pList, 0));
-    QCOMPARE(TileName(pList, 1), QString("plan"));
+    QCOMPARE(TileName(pList, 1), QString("plan.final"));
 
     // An item without a tile does nothing; a tile accepts with its record.
     auto* pBare = new QListWidgetItem;
@@ -641,6 +644,107 @@ void LibraryTest::renameFile()
     // The tile stays where it was with the new name.
     QCOMPARE(TileName(pList, 0), QString("Site B"));
     QCOMPARE(pPage->Records().value(0).sPath, QDir::toNativeSeparators(app.ReportFolder() + "/Site B.tpr"));
+}
+
+void LibraryTest::dottedNamesKeptApart()
+{
+    TempAppDir app;
+    TempHome home;
+    WriteFile(app.ReportFolder() + "/A.tpr", kTen);
+    WriteFile(app.ReportFolder() + "/B.tpr", kTen.addSecs(-60));
+    WriteFile(app.ReportFolder() + "/a.b.tpr", kTen.addSecs(-120));
+    WriteFile(app.ReportFolder() + "/a.b (1).tpr", kTen.addSecs(-180));
+    auto pPage = NewPage();
+    QListWidget* pList = List(*pPage, ReportFileKind);
+    WaitForTiles(pList, 4);
+    QObject guard;
+
+    // A name with a dot beside the same name without it: both are names of their own.
+    Click(*pPage, ReportFileKind, RowOf(pList, "A"));
+    AnswerRename(&guard, "Site 15.12");
+    pPage->slot_renameFile();
+    QCOMPARE(NoticeText(*pPage), QString::fromUtf8("文件重命名成功"));
+    QVERIFY(QFile::exists(app.ReportFolder() + "/Site 15.12.tpr"));
+    QVERIFY(RowOf(pList, "Site 15.12") >= 0);
+    Click(*pPage, ReportFileKind, RowOf(pList, "B"));
+    AnswerRename(&guard, "Site 15");
+    pPage->slot_renameFile();
+    QCOMPARE(NoticeText(*pPage), QString::fromUtf8("文件重命名成功"));
+    QVERIFY(QFile::exists(app.ReportFolder() + "/Site 15.tpr"));
+    QVERIFY(RowOf(pList, "Site 15") >= 0);
+
+    // The rename box and the delete question name the file that goes.
+    for (const QString& sName : {QString("a.b"), QString("a.b (1)")}) {
+        Click(*pPage, ReportFileKind, RowOf(pList, sName));
+        QString sPreset;
+        AnswerNextBox(&guard, [&sPreset](QTipMessageBoxByER& box) {
+            sPreset = box.GetRenameText();
+            ClickButton(box, "btnCancelRenameByER");
+        });
+        pPage->slot_renameFile();
+        QCOMPARE(sPreset, sName);
+        QString sQuestion;
+        AnswerNextBox(&guard, [&sQuestion](QTipMessageBoxByER& box) {
+            sQuestion = box.findChild<QLabel*>("labelDeleteByER")->toolTip();
+            ClickButton(box, "btnCancelDeleteByER");
+        });
+        pPage->slot_deleteFile();
+        QCOMPARE(sQuestion, QString::fromUtf8("是否删除“%1”？删除后可在回收站找回").arg(sName));
+    }
+    QCOMPARE(pList->count(), 4);
+}
+
+void LibraryTest::coverFailedAtCloseToldOnThePage_data()
+{
+    QTest::addColumn<ReportFileType>("eKind");
+    QTest::addColumn<bool>("bPageShown");
+    QTest::newRow("report, page shown") << ReportFileKind << true;
+    QTest::newRow("template, whose cover is drawn as it closes") << TemplateFileKind << true;
+    QTest::newRow("report, page shown later") << ReportFileKind << false;
+}
+
+void LibraryTest::coverFailedAtCloseToldOnThePage()
+{
+    QFETCH(ReportFileType, eKind);
+    QFETCH(bool, bPageShown);
+    TempAppDir app;
+    const QString sPath = ReportFiles::DocumentPath(eKind, "Hall");
+    {
+        auto pWriter = std::make_unique<QReportEditorDialog>(nullptr);
+        pWriter->InitDocument(eKind, 1, QString(), "Hall", "Hall");
+        QVERIFY(eKind == TemplateFileKind ? pWriter->SaveTemplateFile(sPath, "Hall")
+                                          : pWriter->SaveReportFile(sPath, "Hall"));
+    }
+    auto pPage = NewPage();
+    if (eKind == TemplateFileKind)
+        pPage->on_btnByTemplate_clicked();
+    WaitForTiles(List(*pPage, eKind), 1);
+    Click(*pPage, eKind, 0);
+    if (eKind == TemplateFileKind)
+        pPage->on_btnEditTemplate_clicked();
+    else
+        pPage->on_btnEditReport_clicked();
+    QPointer<QReportEditorDialog> pEditor = pPage->OpenEditors(eKind).first();
+    QVERIFY(pEditor->AddElement(BodyTextControl));
+    // A folder in the cover's place: the file is saved, its cover cannot be.
+    const QString sCover = ReportFiles::DocumentCoverPath(eKind, "Hall");
+    QVERIFY(QFile::remove(sCover));
+    QVERIFY(QDir().mkpath(sCover));
+    if (!bPageShown)
+        pPage->hide();
+    NoticeText(*pPage);
+
+    // Save in the close question: the editor goes, the page says what became of the cover.
+    QObject guard;
+    AnswerNextBox(&guard, [](QTipMessageBoxByER& box) { ClickButton(box, "btnYesSaveCloseSaveTipByER"); });
+    pEditor->close();
+    QTRY_VERIFY(pEditor.isNull());
+    const QString sWithout = QString::fromUtf8("已保存，但未能保存封面图片");
+    if (!bPageShown) {
+        QCOMPARE(NoticeText(*pPage), QString());
+        pPage->show();
+    }
+    QCOMPARE(NoticeText(*pPage), sWithout);
 }
 
 void LibraryTest::renameToANameNoFileCanHave()

@@ -29,6 +29,9 @@ private slots:
     void fileMenuRows();
     void copyFile();
     void renameFile();
+    void dottedNamesKeptApart();
+    void coverFailedAtCloseToldOnThePage_data();
+    void coverFailedAtCloseToldOnThePage();
     void renameToANameNoFileCanHave();
     void deleteFileToTrash();
     void fileRemovedBehindThePage();

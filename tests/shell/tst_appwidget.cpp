@@ -1,23 +1,37 @@
 // The frameless top-level window: its geometry rules, title bar, moving, resizing, maximising, the close
-// question and the quit handler.
+// question, the questions of the open work before a quit, and the quit handler.
+#include "AppSettings.h"
 #include "AppWidget.h"
 #include "MainWindow.h"
 #include "MaskLayerDialog.h"
 #include "PublicDefsData.h"
+#include "QExportReportWidget.h"
+#include "QReportEditorDialog.h"
+#include "QReportGraphicsView.h"
+#include "QTemplateSelectDialog.h"
+#include "QTipMessageBoxByER.h"
+#include "ReportControlType.h"
 #include "TipMessageBox.h"
 #include "TopLevelWindows.h"
 #include "WindowFrame.h"
 #include "WindowRestoreWatch.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
+#include <memory>
 
 using namespace WindowFrame;
 
@@ -105,6 +119,48 @@ void AnswerCloseQuestion(AppWidget& window, const char* sButton, CloseQuestionSe
     pPoll->start(10);
 }
 
+// Answers the report boxes as they come up, one answer each, in order.
+void AnswerReportBoxes(QObject* pContext, QList<std::function<void(QTipMessageBoxByER&)>> answers)
+{
+    auto* pPoll = new QTimer(pContext);
+    auto pAnswered = std::make_shared<QPointer<QTipMessageBoxByER>>();
+    QObject::connect(pPoll, &QTimer::timeout, pContext, [pPoll, answers, pAnswered]() mutable {
+        auto* pBox = qobject_cast<QTipMessageBoxByER*>(QApplication::activeModalWidget());
+        if (!pBox || pBox == pAnswered->data())
+            return;
+        *pAnswered = pBox;
+        const std::function<void(QTipMessageBoxByER&)> fnAnswer = answers.takeFirst();
+        if (answers.isEmpty()) {
+            pPoll->stop();
+            pPoll->deleteLater();
+        }
+        fnAnswer(*pBox);
+    });
+    pPoll->start(10);
+}
+
+void ClickBoxButton(QTipMessageBoxByER& box, const QString& sButton)
+{
+    QTest::mouseClick(box.findChild<QPushButton*>(sButton), Qt::LeftButton);
+}
+
+// The application directory of a test while it lives.
+class AppDirectory
+{
+public:
+    AppDirectory()
+        : m_sOld(AppSettings::ApplicationDirectory())
+    {
+        AppSettings::SetApplicationDirectory(m_dir.path());
+    }
+    ~AppDirectory() { AppSettings::SetApplicationDirectory(m_sOld); }
+    QString Path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_sOld;
+};
+
 void VerifyCloseQuestion(const CloseQuestionSeen& seen, const QRect& windowGeometry)
 {
     QVERIFY(seen.bSeen);
@@ -156,6 +212,8 @@ private slots:
     void systemCloseQuitsWithoutQuestion();
     void quitClosesTheOpenDialogFirst();
     void windowsAreClosedOnceAtTheEnd();
+    void quitAsksChangedEditors_data();
+    void quitAsksChangedEditors();
 };
 
 void TestAppWidget::initTestCase()
@@ -699,6 +757,70 @@ void TestAppWidget::windowsAreClosedOnceAtTheEnd()
     QCOMPARE(returning.nCloses, 1);
     QVERIFY(returning.isVisible());
     QVERIFY(!plain.isVisible());
+}
+
+void TestAppWidget::quitAsksChangedEditors_data()
+{
+    QTest::addColumn<QString>("sAnswer");
+    QTest::newRow("cancel stops the quit") << "btnCanceCloseSaveTipByER";
+    QTest::newRow("save, then the quit") << "btnYesSaveCloseSaveTipByER";
+    QTest::newRow("do not save, then the quit") << "btnNoSaveCloseSaveTipByER";
+}
+
+void TestAppWidget::quitAsksChangedEditors()
+{
+    QFETCH(QString, sAnswer);
+    const bool bSave = sAnswer == QLatin1String("btnYesSaveCloseSaveTipByER");
+    AppDirectory appDir;
+    AppWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Two new reports, one of them changed.
+    auto* pReports = window.findChild<QExportReportWidget*>();
+    QTemplateSelectDialog blank(nullptr, 0, 0);
+    blank.findChild<QPushButton*>("btnAddNewTemplateBlank")->click();
+    pReports->slot_openReportDialog(&blank);
+    pReports->slot_openReportDialog(&blank);
+    const QList<QReportEditorDialog*> editors = pReports->OpenEditors(ReportFileKind).values();
+    QCOMPARE(editors.size(), 2);
+    QPointer<QReportEditorDialog> pChanged = editors.at(0);
+    QPointer<QReportEditorDialog> pUnchanged = editors.at(1);
+    QVERIFY(pChanged->AddElement(BodyTextControl));
+    const QString sChanged = pChanged->GetBaseName();
+
+    QStringList listAsked;
+    QList<std::function<void(QTipMessageBoxByER&)>> answers;
+    answers << [&listAsked, sAnswer](QTipMessageBoxByER& box) {
+        listAsked << box.findChild<QWidget*>("textEditCloseSaveTipByER")->toolTip();
+        ClickBoxButton(box, sAnswer);
+    };
+    // A new report asks for its name.
+    if (bSave) {
+        answers << [](QTipMessageBoxByER& box) {
+            box.findChild<QLineEdit*>("lineEditSaveAsByER")->setText("Kept at quit");
+            ClickBoxButton(box, "btnYesSaveAsByER");
+        };
+    }
+    AnswerReportBoxes(&window, answers);
+    if (sAnswer == QLatin1String("btnCanceCloseSaveTipByER")) {
+        window.close();
+        QCOMPARE(listAsked.size(), 1);
+        // Nothing closed, nothing ended.
+        QVERIFY(window.isVisible());
+        QVERIFY(pChanged && pChanged->isVisible() && pChanged->HasChanges());
+        QVERIFY(pUnchanged && pUnchanged->isVisible());
+        QVERIFY(!g_bAppClosing);
+        QVERIFY(g_endedWithCodes.isEmpty());
+    } else {
+        QTimer::singleShot(0, &window, &QWidget::close);
+        QTest::ignoreMessage(QtDebugMsg, "Cleaning up resources...");
+        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(g_endedWithCodes, QList<int>{0});
+    }
+    QCOMPARE(listAsked, QStringList{QString::fromUtf8("是否保存对“%1”的更改？").arg(sChanged)});
+    QCOMPARE(QFile::exists(appDir.Path() + "/Export/Report/Kept at quit.tpr"), bSave);
+    delete pChanged.data();
+    delete pUnchanged.data();
 }
 
 QTEST_MAIN(TestAppWidget)

@@ -155,6 +155,21 @@ void OpenReportSaveQuestion(AppWidget&)
     Queued(pEditor->findChild<QPushButton*>("btnAppCloseByEditor"), "click");
 }
 
+// A report editor with changes, open beside the window; no question is up.
+void OpenChangedReport(AppWidget&)
+{
+    auto* pEditor = new QReportEditorDialog(nullptr);
+    pEditor->InitDocument(ReportFileKind, 1, QString(), "report", "report");
+    pEditor->show();
+    pEditor->GetPageMap().value(1)->GetTitleItem()->GetEditor()->setPlainText("changed");
+}
+
+QWidget* ShownChangedReport()
+{
+    auto* pEditor = Shown<QReportEditorDialog>();
+    return pEditor && pEditor->HasChanges() ? pEditor : nullptr;
+}
+
 Opening OpeningOf(const QString& sDialog, const QString& sAppDir)
 {
     if (sDialog == "about box")
@@ -177,6 +192,8 @@ Opening OpeningOf(const QString& sDialog, const QString& sAppDir)
         return {&OpenMeasurementMenu, &Shown<QMeasureMenuDialog>};
     if (sDialog == "report save question")
         return {&OpenReportSaveQuestion, &Shown<QTipMessageBoxByER>};
+    if (sDialog == "changed report")
+        return {&OpenChangedReport, &ShownChangedReport};
     if (sDialog == "3D surface")
         return {&Open3DSurface, &Shown<Q3DAnalysisDialog>};
     if (sDialog == "firmware wizard uploading")
@@ -318,6 +335,9 @@ void TestQuit::quitWithDialogOpen_data()
         for (const char* pszRoute : {"SIGTERM", "SIGINT", "window close"})
             QTest::addRow("%s, %s", qPrintable(dialog.first), pszRoute) << dialog.first << pszRoute << dialog.second;
     }
+    // A quit the system asks for ends at once, also with work not saved (the window's close asks about it).
+    for (const char* pszRoute : {"SIGTERM", "SIGINT"})
+        QTest::addRow("changed report, %s", pszRoute) << "changed report" << pszRoute << "QReportEditorDialog";
 }
 
 void TestQuit::quitWithDialogOpen()

@@ -13,6 +13,7 @@
 #include "QOnlineAnalysisWidget.h"
 #include "TipMessageBox.h"
 #include "TopLevelWindows.h"
+#include "TranslucentWindowShape.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -93,6 +94,7 @@ AppWidget::AppWidget(QWidget* parent)
     setWindowTitle(kWindowTitle);
     ProgramWindowTitles::Install(kWindowTitle);
     OwnedWindowHints::Install();
+    TranslucentWindowShape::Install();
 
     InitFrameless();
     InitMainWindow();

@@ -5,6 +5,7 @@
 #include "MaskLayerDialog.h"
 #include "OwnedWindow.h"
 #include "PageHostMask.h"
+#include "PopupCascade.h"
 #include "QAppAboutDialog.h"
 #include "QFirmwareUpdateDialog.h"
 #include "QMeasureMenuDialog.h"
@@ -32,6 +33,8 @@ QSettingDialog::QSettingDialog(QWidget* parent)
     ui->listWidgetSettingMenu->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(ui->listWidgetSettingMenu, &QSettingListWidget::signal_mousePressPos, this,
             &QSettingDialog::slot_mousePressPos);
+    // A press outside the menu and every menu opened from it closes them all.
+    new PopupCascade(this, [this] { closeAllDialog(); });
 
     m_pMeasureMenuDialog = new QMeasureMenuDialog(this);
     connect(m_pMeasureMenuDialog, &QMeasureMenuDialog::signal_setOpenMenuItemDialogFlag, this,

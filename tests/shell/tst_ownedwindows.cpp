@@ -309,6 +309,20 @@ QImage ScreenAround(const QWidget* pWindow)
         .toImage();
 }
 
+// The screen shows the window as the window paints itself, wherever it paints opaque pixels.
+bool ShowsItsPicture(QWidget* pWindow)
+{
+    const QImage own = pWindow->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage around = ScreenAround(pWindow);
+    for (int y = 0; y < own.height() && y + 1 < around.height(); ++y) {
+        for (int x = 0; x < own.width() && x + 1 < around.width(); ++x) {
+            if (qAlpha(own.pixel(x, y)) == 255 && !IsNear(around.pixelColor(x + 1, y + 1), own.pixelColor(x, y)))
+                return false;
+        }
+    }
+    return true;
+}
+
 // Faults of a translucent window's picture on the screen: a corner that does not show what lies behind the
 // window (the pixel diagonally outside it), a black pixel anywhere in it (a clear pixel without a compositor).
 QStringList BlackAroundThePanel(const QImage& around)
@@ -1504,8 +1518,8 @@ void TestOwnedWindows::translucentWindowsShowNothingBlack()
     bool bDone = false;
     QStringList faults;
     const auto Check = [&](QWidget* pShown) {
-        // Once the screen shows it (its middle painted), the whole of it as it is.
-        WaitUntil([&] { return ScreenAt(pShown->frameGeometry().center()).lightness() > 16; });
+        // Once the screen shows it, the whole of it as it is.
+        WaitUntil([&] { return ShowsItsPicture(pShown); });
         faults = BlackAroundThePanel(ScreenAround(pShown));
     };
     if (window == "photo notice") {

@@ -15,6 +15,7 @@
 #include "QOnlineAnalysisWidget.h"
 #include "TipMessageBox.h"
 #include "TopLevelWindows.h"
+#include "TranslucentWindowShape.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -95,6 +96,7 @@ AppWidget::AppWidget(QWidget* parent)
     setWindowTitle(kWindowTitle);
     ProgramWindowTitles::Install(kWindowTitle);
     OwnedWindowHints::Install();
+    TranslucentWindowShape::Install();
 
     InitFrameless();
     InitMainWindow();

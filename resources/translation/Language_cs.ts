@@ -1685,6 +1685,14 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <source>当前软件是最新版本，无需更新！</source>
         <translation>Používáte nejnovější verzi programu. Aktualizace není potřeba.</translation>
     </message>
+    <message>
+        <source>未设置更新服务，未检查更新。</source>
+        <translation>Není nastavena žádná aktualizační služba, proto nebylo nic zkontrolováno.</translation>
+    </message>
+    <message>
+        <source>更新服务的设置不完整，缺少%1，未检查更新。</source>
+        <translation>Aktualizační služba není úplně nastavena (chybí %1), proto nebylo nic zkontrolováno.</translation>
+    </message>
 </context>
 <context>
     <name>QTempValueItemWidget</name>

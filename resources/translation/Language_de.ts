@@ -1685,6 +1685,14 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <source>当前软件是最新版本，无需更新！</source>
         <translation>Die Software ist auf dem neuesten Stand. Eine Aktualisierung ist nicht erforderlich.</translation>
     </message>
+    <message>
+        <source>未设置更新服务，未检查更新。</source>
+        <translation>Es ist kein Aktualisierungsdienst eingerichtet, daher wurde nichts geprüft.</translation>
+    </message>
+    <message>
+        <source>更新服务的设置不完整，缺少%1，未检查更新。</source>
+        <translation>Der Aktualisierungsdienst ist nicht vollständig eingerichtet (es fehlt %1), daher wurde nichts geprüft.</translation>
+    </message>
 </context>
 <context>
     <name>QTempValueItemWidget</name>

@@ -1685,6 +1685,14 @@ Upload the firmware package downloaded from the official website.</translation>
         <source>当前软件是最新版本，无需更新！</source>
         <translation>The current software is up to date, and no update is needed.</translation>
     </message>
+    <message>
+        <source>未设置更新服务，未检查更新。</source>
+        <translation>No update service is set up, so nothing was checked.</translation>
+    </message>
+    <message>
+        <source>更新服务的设置不完整，缺少%1，未检查更新。</source>
+        <translation>The update service is not fully set up (missing %1), so nothing was checked.</translation>
+    </message>
 </context>
 <context>
     <name>QTempValueItemWidget</name>

@@ -1685,6 +1685,14 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <source>当前软件是最新版本，无需更新！</source>
         <translation>El software está actualizado; no es necesario actualizar.</translation>
     </message>
+    <message>
+        <source>未设置更新服务，未检查更新。</source>
+        <translation>No hay ningún servicio de actualización configurado, así que no se ha comprobado nada.</translation>
+    </message>
+    <message>
+        <source>更新服务的设置不完整，缺少%1，未检查更新。</source>
+        <translation>El servicio de actualización no está configurado por completo (falta %1), así que no se ha comprobado nada.</translation>
+    </message>
 </context>
 <context>
     <name>QTempValueItemWidget</name>

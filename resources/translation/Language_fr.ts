@@ -1685,6 +1685,14 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <source>当前软件是最新版本，无需更新！</source>
         <translation>Le logiciel est à jour, aucune mise à jour n’est nécessaire.</translation>
     </message>
+    <message>
+        <source>未设置更新服务，未检查更新。</source>
+        <translation>Aucun service de mise à jour n’est configuré, rien n’a donc été vérifié.</translation>
+    </message>
+    <message>
+        <source>更新服务的设置不完整，缺少%1，未检查更新。</source>
+        <translation>Le service de mise à jour n’est pas entièrement configuré (il manque %1), rien n’a donc été vérifié.</translation>
+    </message>
 </context>
 <context>
     <name>QTempValueItemWidget</name>

@@ -1685,6 +1685,14 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <source>当前软件是最新版本，无需更新！</source>
         <translation>Il software è aggiornato, non è necessario alcun aggiornamento.</translation>
     </message>
+    <message>
+        <source>未设置更新服务，未检查更新。</source>
+        <translation>Nessun servizio di aggiornamento è configurato, quindi non è stato verificato nulla.</translation>
+    </message>
+    <message>
+        <source>更新服务的设置不完整，缺少%1，未检查更新。</source>
+        <translation>Il servizio di aggiornamento non è configurato del tutto (manca %1), quindi non è stato verificato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>QTempValueItemWidget</name>

@@ -1685,6 +1685,14 @@
         <source>当前软件是最新版本，无需更新！</source>
         <translation>お使いのソフトウェアは最新版です。更新の必要はありません。</translation>
     </message>
+    <message>
+        <source>未设置更新服务，未检查更新。</source>
+        <translation>更新サービスが設定されていないため、更新を確認していません。</translation>
+    </message>
+    <message>
+        <source>更新服务的设置不完整，缺少%1，未检查更新。</source>
+        <translation>更新サービスの設定が不完全なため（%1 がありません）、更新を確認していません。</translation>
+    </message>
 </context>
 <context>
     <name>QTempValueItemWidget</name>

@@ -1685,6 +1685,14 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <source>当前软件是最新版本，无需更新！</source>
         <translation>De software is up-to-date; bijwerken is niet nodig.</translation>
     </message>
+    <message>
+        <source>未设置更新服务，未检查更新。</source>
+        <translation>Er is geen updateservice ingesteld, dus er is niets gecontroleerd.</translation>
+    </message>
+    <message>
+        <source>更新服务的设置不完整，缺少%1，未检查更新。</source>
+        <translation>De updateservice is niet volledig ingesteld (%1 ontbreekt), dus er is niets gecontroleerd.</translation>
+    </message>
 </context>
 <context>
     <name>QTempValueItemWidget</name>

@@ -1685,6 +1685,14 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <source>当前软件是最新版本，无需更新！</source>
         <translation>Masz najnowszą wersję programu. Aktualizacja nie jest potrzebna.</translation>
     </message>
+    <message>
+        <source>未设置更新服务，未检查更新。</source>
+        <translation>Nie skonfigurowano usługi aktualizacji, więc niczego nie sprawdzono.</translation>
+    </message>
+    <message>
+        <source>更新服务的设置不完整，缺少%1，未检查更新。</source>
+        <translation>Usługa aktualizacji nie jest w pełni skonfigurowana (brak %1), więc niczego nie sprawdzono.</translation>
+    </message>
 </context>
 <context>
     <name>QTempValueItemWidget</name>

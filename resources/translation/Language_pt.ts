@@ -1685,6 +1685,14 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <source>当前软件是最新版本，无需更新！</source>
         <translation>O software está atualizado; nenhuma atualização é necessária.</translation>
     </message>
+    <message>
+        <source>未设置更新服务，未检查更新。</source>
+        <translation>Nenhum serviço de atualização está configurado, por isso nada foi verificado.</translation>
+    </message>
+    <message>
+        <source>更新服务的设置不完整，缺少%1，未检查更新。</source>
+        <translation>O serviço de atualização não está totalmente configurado (falta %1), por isso nada foi verificado.</translation>
+    </message>
 </context>
 <context>
     <name>QTempValueItemWidget</name>

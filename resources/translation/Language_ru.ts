@@ -1685,6 +1685,14 @@
         <source>当前软件是最新版本，无需更新！</source>
         <translation>У вас установлена последняя версия программы. Обновление не требуется.</translation>
     </message>
+    <message>
+        <source>未设置更新服务，未检查更新。</source>
+        <translation>Служба обновлений не настроена, поэтому проверка не выполнялась.</translation>
+    </message>
+    <message>
+        <source>更新服务的设置不完整，缺少%1，未检查更新。</source>
+        <translation>Служба обновлений настроена не полностью (нет %1), поэтому проверка не выполнялась.</translation>
+    </message>
 </context>
 <context>
     <name>QTempValueItemWidget</name>

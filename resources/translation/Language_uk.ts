@@ -1685,6 +1685,14 @@
         <source>当前软件是最新版本，无需更新！</source>
         <translation>У вас встановлено останню версію програми. Оновлення не потрібне.</translation>
     </message>
+    <message>
+        <source>未设置更新服务，未检查更新。</source>
+        <translation>Службу оновлень не налаштовано, тому нічого не перевірено.</translation>
+    </message>
+    <message>
+        <source>更新服务的设置不完整，缺少%1，未检查更新。</source>
+        <translation>Службу оновлень налаштовано не повністю (бракує %1), тому нічого не перевірено.</translation>
+    </message>
 </context>
 <context>
     <name>QTempValueItemWidget</name>

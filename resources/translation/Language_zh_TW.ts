@@ -1685,6 +1685,14 @@
         <source>当前软件是最新版本，无需更新！</source>
         <translation>目前軟體已是最新版本，無需更新！</translation>
     </message>
+    <message>
+        <source>未设置更新服务，未检查更新。</source>
+        <translation>未設定更新服務，未檢查更新。</translation>
+    </message>
+    <message>
+        <source>更新服务的设置不完整，缺少%1，未检查更新。</source>
+        <translation>更新服務的設定不完整，缺少%1，未檢查更新。</translation>
+    </message>
 </context>
 <context>
     <name>QTempValueItemWidget</name>

@@ -10,6 +10,8 @@ ENGLISH = {
     '当前软件有新版本，请到官网下载最新版本！':
         'A new version of the software is available. Please download the latest version from the official website.',
     '当前软件是最新版本，无需更新！': 'The current software is up to date, and no update is needed.',
+    '未设置更新服务，未检查更新。': 'No update service is set up, so nothing was checked.',
+    '更新服务的设置不完整，缺少%1，未检查更新。': 'The update service is not fully set up (missing %1), so nothing was checked.',
     '当前版本号：%1': 'Current Version:%1',
     '我知道了': 'Got it',
 }

@@ -125,6 +125,8 @@ TEXTS = {
     '当前图片没有温度数据': 'Tento snímek neobsahuje teplotní data',
     '当前版本号：%1': 'Aktuální verze: %1',
     '当前软件是最新版本，无需更新！': 'Používáte nejnovější verzi programu. Aktualizace není potřeba.',
+    '未设置更新服务，未检查更新。': 'Není nastavena žádná aktualizační služba, proto nebylo nic zkontrolováno.',
+    '更新服务的设置不完整，缺少%1，未检查更新。': 'Aktualizační služba není úplně nastavena (chybí %1), proto nebylo nic zkontrolováno.',
     '当前软件有新版本，请到官网下载最新版本！': 'Je k dispozici nová verze programu. Stáhněte si ji z oficiálních webových stránek.',
     '录像': 'Nahrát video',
     '录像失败': 'Nahrávání videa se nezdařilo',

@@ -125,6 +125,8 @@ TEXTS = {
     '当前图片没有温度数据': 'Dieses Foto enthält keine Temperaturdaten.',
     '当前版本号：%1': 'Aktuelle Version: %1',
     '当前软件是最新版本，无需更新！': 'Die Software ist auf dem neuesten Stand. Eine Aktualisierung ist nicht erforderlich.',
+    '未设置更新服务，未检查更新。': 'Es ist kein Aktualisierungsdienst eingerichtet, daher wurde nichts geprüft.',
+    '更新服务的设置不完整，缺少%1，未检查更新。': 'Der Aktualisierungsdienst ist nicht vollständig eingerichtet (es fehlt %1), daher wurde nichts geprüft.',
     '当前软件有新版本，请到官网下载最新版本！': 'Eine neue Version der Software ist verfügbar. Bitte laden Sie die neueste Version von der offiziellen Website herunter.',
     '录像': 'Video aufnehmen',
     '录像失败': 'Die Videoaufnahme ist fehlgeschlagen.',

@@ -125,6 +125,8 @@ TEXTS = {
     '当前图片没有温度数据': 'Esta foto no contiene datos de temperatura.',
     '当前版本号：%1': 'Versión actual: %1',
     '当前软件是最新版本，无需更新！': 'El software está actualizado; no es necesario actualizar.',
+    '未设置更新服务，未检查更新。': 'No hay ningún servicio de actualización configurado, así que no se ha comprobado nada.',
+    '更新服务的设置不完整，缺少%1，未检查更新。': 'El servicio de actualización no está configurado por completo (falta %1), así que no se ha comprobado nada.',
     '当前软件有新版本，请到官网下载最新版本！': 'Hay una nueva versión del software disponible. Descargue la última versión desde el sitio web oficial.',
     '录像': 'Grabar vídeo',
     '录像失败': 'Error al grabar el vídeo.',

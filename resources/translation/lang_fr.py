@@ -125,6 +125,8 @@ TEXTS = {
     '当前图片没有温度数据': 'Cette photo ne contient aucune donnée de température.',
     '当前版本号：%1': 'Version actuelle : %1',
     '当前软件是最新版本，无需更新！': 'Le logiciel est à jour, aucune mise à jour n’est nécessaire.',
+    '未设置更新服务，未检查更新。': 'Aucun service de mise à jour n’est configuré, rien n’a donc été vérifié.',
+    '更新服务的设置不完整，缺少%1，未检查更新。': 'Le service de mise à jour n’est pas entièrement configuré (il manque %1), rien n’a donc été vérifié.',
     '当前软件有新版本，请到官网下载最新版本！': 'Une nouvelle version du logiciel est disponible. Veuillez télécharger la dernière version sur le site officiel.',
     '录像': 'Filmer',
     '录像失败': 'L’enregistrement vidéo a échoué.',

@@ -125,6 +125,8 @@ TEXTS = {
     '当前图片没有温度数据': 'Questa foto non contiene dati di temperatura.',
     '当前版本号：%1': 'Versione attuale: %1',
     '当前软件是最新版本，无需更新！': 'Il software è aggiornato, non è necessario alcun aggiornamento.',
+    '未设置更新服务，未检查更新。': 'Nessun servizio di aggiornamento è configurato, quindi non è stato verificato nulla.',
+    '更新服务的设置不完整，缺少%1，未检查更新。': 'Il servizio di aggiornamento non è configurato del tutto (manca %1), quindi non è stato verificato nulla.',
     '当前软件有新版本，请到官网下载最新版本！': 'È disponibile una nuova versione del software. Scaricare l’ultima versione dal sito web ufficiale.',
     '录像': 'Registra video',
     '录像失败': 'Registrazione video non riuscita.',

@@ -125,6 +125,8 @@ TEXTS = {
     '当前图片没有温度数据': 'Deze foto bevat geen temperatuurgegevens.',
     '当前版本号：%1': 'Huidige versie: %1',
     '当前软件是最新版本，无需更新！': 'De software is up-to-date; bijwerken is niet nodig.',
+    '未设置更新服务，未检查更新。': 'Er is geen updateservice ingesteld, dus er is niets gecontroleerd.',
+    '更新服务的设置不完整，缺少%1，未检查更新。': 'De updateservice is niet volledig ingesteld (%1 ontbreekt), dus er is niets gecontroleerd.',
     '当前软件有新版本，请到官网下载最新版本！': 'Er is een nieuwe versie van de software beschikbaar. Download de nieuwste versie van de officiële website.',
     '录像': 'Video opnemen',
     '录像失败': 'Video-opname mislukt.',

@@ -125,6 +125,8 @@ TEXTS = {
     '当前图片没有温度数据': 'To zdjęcie nie zawiera danych temperatury',
     '当前版本号：%1': 'Bieżąca wersja: %1',
     '当前软件是最新版本，无需更新！': 'Masz najnowszą wersję programu. Aktualizacja nie jest potrzebna.',
+    '未设置更新服务，未检查更新。': 'Nie skonfigurowano usługi aktualizacji, więc niczego nie sprawdzono.',
+    '更新服务的设置不完整，缺少%1，未检查更新。': 'Usługa aktualizacji nie jest w pełni skonfigurowana (brak %1), więc niczego nie sprawdzono.',
     '当前软件有新版本，请到官网下载最新版本！': 'Dostępna jest nowa wersja programu. Pobierz ją z oficjalnej strony internetowej.',
     '录像': 'Nagraj wideo',
     '录像失败': 'Nie udało się nagrać wideo',

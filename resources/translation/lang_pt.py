@@ -125,6 +125,8 @@ TEXTS = {
     '当前图片没有温度数据': 'Esta foto não contém dados de temperatura.',
     '当前版本号：%1': 'Versão atual: %1',
     '当前软件是最新版本，无需更新！': 'O software está atualizado; nenhuma atualização é necessária.',
+    '未设置更新服务，未检查更新。': 'Nenhum serviço de atualização está configurado, por isso nada foi verificado.',
+    '更新服务的设置不完整，缺少%1，未检查更新。': 'O serviço de atualização não está totalmente configurado (falta %1), por isso nada foi verificado.',
     '当前软件有新版本，请到官网下载最新版本！': 'Uma nova versão do software está disponível. Baixe a versão mais recente no site oficial.',
     '录像': 'Gravar vídeo',
     '录像失败': 'Falha na gravação de vídeo.',

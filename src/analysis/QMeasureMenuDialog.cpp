@@ -196,12 +196,17 @@ void QMeasureMenuDialog::slot_measureItemChanged(MeasureMenuItemType eType)
     delete pMask;
 
     *pEntryOpen = false;
-    SetPopupFlags();
     // Closed with the settings menu meanwhile: nothing comes back.
-    if (bClosed)
+    if (bClosed) {
+        SetPopupFlags();
         return;
-    show();
+    }
+    // The settings menu a popup again first, then this menu over it, as they were opened: the popup shown last
+    // takes the next press, which is meant for this menu's rows (a press on the settings menu would close this
+    // one first, as before the entry).
     emit signal_setOpenMenuItemDialogFlag(true);
+    SetPopupFlags();
+    show();
 }
 
 void QMeasureMenuDialog::slot_setOpenMenuItemDialogFlag(bool bFlag)

@@ -54,20 +54,26 @@ void QMeasureParamDialog::InitParamList(int nCurrentId)
     setFixedHeight(kRowHeight * m_tablePresets.size() + kListPadding);
 }
 
-void QMeasureParamDialog::on_listMeasureParamItemByDialog_itemClicked(QListWidgetItem* item)
+int QMeasureParamDialog::Tick(QListWidgetItem* pItem)
 {
     QListWidget* pList = ui->listMeasureParamItemByDialog;
     int nId = -1;
     for (auto it = m_mapItemId.cbegin(); it != m_mapItemId.cend(); ++it) {
         auto* pRow = qobject_cast<QMeasureParamItemWidget*>(pList->itemWidget(it.key()));
-        const bool bIsClicked = it.key() == item;
+        const bool bIsTicked = it.key() == pItem;
         if (pRow)
-            pRow->SetTicked(bIsClicked);
-        if (bIsClicked) {
+            pRow->SetTicked(bIsTicked);
+        if (bIsTicked) {
             pList->setCurrentItem(it.key());
             nId = it.value();
         }
     }
+    return nId;
+}
+
+void QMeasureParamDialog::on_listMeasureParamItemByDialog_itemClicked(QListWidgetItem* item)
+{
+    const int nId = Tick(item);
     if (nId == EmissivityPresets::kCustomId) {
         emit signal_resetEmissivityParam(EmissivityPresets::kCustomId, g_fEmissivityByCustom, g_fEmissivityByCustom);
     } else if (m_tablePresets.contains(nId)) {
@@ -107,12 +113,11 @@ void QMeasureParamDialog::slot_measureItemChanged(int nMeasureParamId)
         return;
     if (nResult == QDialog::Accepted && pEdit) {
         m_fEmissivity = pEdit->GetEmissivity();
+        // The custom value is the one in use now: its row alone is ticked.
         if (QListWidgetItem* pItem = CustomItem()) {
-            if (auto* pRow = qobject_cast<QMeasureParamItemWidget*>(pList->itemWidget(pItem))) {
-                pRow->SetTicked(true);
-                pList->setCurrentItem(pItem);
+            Tick(pItem);
+            if (auto* pRow = qobject_cast<QMeasureParamItemWidget*>(pList->itemWidget(pItem)))
                 pRow->SetCustomValue(MeasureParamText::EmissivitySetting(m_fEmissivity));
-            }
         }
         g_fEmissivityByCustom = m_fEmissivity;
         emit signal_resetEmissivityParam(EmissivityPresets::kCustomId, m_fEmissivity, m_fEmissivity);

@@ -47,6 +47,8 @@ protected:
 
 private:
     QListWidgetItem* CustomItem() const;
+    // Ticks the row of the item and unticks every other; the row's preset id (-1 for none).
+    int Tick(QListWidgetItem* pItem);
     // A point of the list's viewport lies on the custom row's edit icon.
     bool IsEditIconAt(QPoint pos) const;
 

@@ -29,7 +29,7 @@ QMeasureParamEditDialog::QMeasureParamEditDialog(QWidget* parent)
     ui->setupUi(this);
     setWindowFlags(windowFlags() ^ Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    ui->stackedWidgetMeasureParamEdit->setCurrentIndex(PageEmissivity);
+    SelectPage(PageEmissivity);
 
     m_pTimer = new QTimer(this);
     connect(m_pTimer, &QTimer::timeout, this, &QMeasureParamEditDialog::slot_timerTimeout);
@@ -90,21 +90,29 @@ void QMeasureParamEditDialog::SetParamType(MeasureMenuItemType eType)
     m_eType = eType;
     switch (eType) {
     case MeasureEmissivity:
-        ui->stackedWidgetMeasureParamEdit->setCurrentIndex(PageEmissivity);
+        SelectPage(PageEmissivity);
         ui->lineEditEmissivity->setText(MeasureParamText::EmissivitySetting(g_fEmissivityByCustom));
         break;
     case MeasureAtmosphericTemp:
-        ui->stackedWidgetMeasureParamEdit->setCurrentIndex(PageAtmosphericTemp);
+        SelectPage(PageAtmosphericTemp);
         ui->lineEditAtmosphericTemp->setText(
             QString::number(MeasureParamText::AmbientWholeInUnit(g_fAtmosphericTemp, g_nTemperatureUnitId)));
         break;
     case MeasureDistance:
-        ui->stackedWidgetMeasureParamEdit->setCurrentIndex(PageDistance);
+        SelectPage(PageDistance);
         ui->lineEditDistance->setText(MeasureParamText::DistanceText(g_fDistance));
         break;
     default:
         break;
     }
+}
+
+void QMeasureParamEditDialog::SelectPage(int nPage)
+{
+    ui->stackedWidgetMeasureParamEdit->setCurrentIndex(nPage);
+    // Return in the entry confirms it, as the page's OK button does.
+    QPushButton* const yesButtons[] = {ui->btnYesEmissivity, ui->btnYesAtmosphericTemp, ui->btnYesDistance};
+    yesButtons[nPage]->setDefault(true);
 }
 
 QLineEdit* QMeasureParamEditDialog::LineEditOf(MeasureMenuItemType eType) const

@@ -44,6 +44,8 @@ private slots:
 
 private:
     void PrepareValidators();
+    // Shows the entry page of that index, its OK button the default one.
+    void SelectPage(int nPage);
     QLineEdit* LineEditOf(PublicDefsData::MeasureMenuItemType eType) const;
     QLabel* HintOf(PublicDefsData::MeasureMenuItemType eType) const;
     // Reads the kind's entry; false (and the hint shown) for an empty entry.

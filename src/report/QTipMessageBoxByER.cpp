@@ -129,6 +129,10 @@ void QTipMessageBoxByER::SetMessageBoxType(int nType, const QString& sText)
     // Stored first: setting the save-as name runs the slot that writes the location for this type.
     m_nType = nType;
     ui->stackedWidgetTipMessageBoxByER->setCurrentIndex(kTypePages[nType].nPage);
+    // Return presses the page's confirming button (the button with the focus, where the user moved it).
+    QPushButton* const yesButtons[] = {ui->btnYesRenameByER, ui->btnYesDeleteByER, ui->btnYesSaveCloseSaveTipByER,
+                                       ui->btnYesSaveAsByER};
+    yesButtons[kTypePages[nType].nPage]->setDefault(true);
     switch (nType) {
     case RenameType:
         ui->lineEditRenameByER->setText(sText);

@@ -18,6 +18,9 @@ QAppAboutDialog::QAppAboutDialog(QWidget* parent)
     ui->labelAboutAppIcon->setPixmap(QPixmap(kLogoPath));
     ui->labelAboutAppName->setText(QString::fromLatin1(kProductName));
     ui->labelAboutAppVersion->setText(tr("当前版本号：%1").arg(QString::fromLatin1(kAppVersion)));
+    // Return and Space press it, as in any box.
+    ui->btnAboutKnow->setDefault(true);
+    ui->btnAboutKnow->setFocus();
 }
 
 QAppAboutDialog::~QAppAboutDialog()

@@ -1,6 +1,7 @@
 #include "QServerUser.h"
 
 #include "PublicDefsData.h"
+#include "UpdateServiceSetup.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -60,8 +61,12 @@ QServerUser::UpdateRequest QServerUser::CurrentRequest(int nPackageLangId)
 
 int QServerUser::RunCheck(const UpdateRequest& request, int nWaitMs)
 {
-    if (request.sServerAddress.isEmpty()) {
-        qDebug() << "Update check skipped: no server address is set";
+    // Nothing is asked without the address, nor signed with an empty key or secret.
+    const QStringList missing = UpdateServiceSetup::Missing(request.sServerAddress, request.sAppKey,
+                                                            request.sAppSecret);
+    if (!missing.isEmpty()) {
+        qDebug().noquote() << "Update check skipped: the update service is not set up; missing:"
+                           << missing.join(", ");
         return 0;
     }
 

@@ -34,7 +34,8 @@ public:
 
     static QSharedPointer<QServerUser> instance();
 
-    // 1 when the service names a version newer than this program's, 0 otherwise (failures included).
+    // 1 when the service names a version newer than this program's, 0 otherwise (failures included). Without the
+    // address, key and secret of the update service (UpdateServiceSetup) it asks nothing and gives 0.
     int checkPelsoForceUpdate(int nPackageLangId);
     // The request of a check now: the configured address and key, the current time and a fresh nonce.
     static UpdateRequest CurrentRequest(int nPackageLangId);

@@ -2,9 +2,11 @@
 
 #include "ui_QSettingDialog.h"
 
+#include "AppSettings.h"
 #include "MaskLayerDialog.h"
 #include "OwnedWindow.h"
 #include "PageHostMask.h"
+#include "PopupCascade.h"
 #include "QAppAboutDialog.h"
 #include "QFirmwareUpdateDialog.h"
 #include "QMeasureMenuDialog.h"
@@ -12,6 +14,7 @@
 #include "QSettingMenuItemWidget.h"
 #include "ReportModal.h"
 #include "TipMessageBox.h"
+#include "UpdateServiceSetup.h"
 
 #include <QEvent>
 #include <QListWidgetItem>
@@ -32,6 +35,8 @@ QSettingDialog::QSettingDialog(QWidget* parent)
     ui->listWidgetSettingMenu->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(ui->listWidgetSettingMenu, &QSettingListWidget::signal_mousePressPos, this,
             &QSettingDialog::slot_mousePressPos);
+    // A press outside the menu and every menu opened from it closes them all.
+    new PopupCascade(this, [this] { closeAllDialog(); });
 
     m_pMeasureMenuDialog = new QMeasureMenuDialog(this);
     connect(m_pMeasureMenuDialog, &QMeasureMenuDialog::signal_setOpenMenuItemDialogFlag, this,
@@ -86,8 +91,13 @@ QString QSettingDialog::ItemName(int nItemId)
     }
 }
 
-QString QSettingDialog::SoftwareUpdateText(bool bHasNewVersion)
+QString QSettingDialog::SoftwareUpdateText(bool bHasNewVersion, const QStringList& missingSetup)
 {
+    // A check that asked nothing tells so, never that the program is up to date.
+    if (missingSetup.contains(QString::fromLatin1(AppSettings::kServerAddressKey)))
+        return tr("未设置更新服务，未检查更新。");
+    if (!missingSetup.isEmpty())
+        return tr("更新服务的设置不完整，缺少%1，未检查更新。").arg(missingSetup.join(", "));
     return bHasNewVersion ? tr("当前软件有新版本，请到官网下载最新版本！") : tr("当前软件是最新版本，无需更新！");
 }
 
@@ -253,7 +263,7 @@ void QSettingDialog::showSoftwareUpdateTip()
     closeAllDialog();
     QPointer<TipMessageBox> pTip(new TipMessageBox(MainWindowOf()));
     pTip->setMessageBoxType(TipMessageBox::InfoType);
-    pTip->setInfoText(tr("软件更新"), SoftwareUpdateText(m_bHasNewVersion));
+    pTip->setInfoText(tr("软件更新"), SoftwareUpdateText(m_bHasNewVersion, UpdateServiceSetup::MissingNow()));
     ExecOverMask(pTip);
     delete pTip;
 }

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QStringList>
 
 class QDialog;
 class QFirmwareUpdateDialog;
@@ -60,8 +61,9 @@ public:
     QSettingMenuItemWidget* GetItem(int nItemId) const;
     QFirmwareUpdateDialog* GetFirmwareDialog() const { return m_pFirmwareUpdateDialog; }
     PublicDefsData::DeviceType GetDeviceType() const { return m_eDeviceType; }
-    // The text of the update notice for the given new-version flag.
-    static QString SoftwareUpdateText(bool bHasNewVersion);
+    // The update notice's text: what the start-up check found, or that it asked nothing for want of the settings
+    // keys in missingSetup.
+    static QString SoftwareUpdateText(bool bHasNewVersion, const QStringList& missingSetup);
 
 signals:
     void signal_resetLanguage(int nLanguageId);

@@ -9,6 +9,7 @@ QUpgradeTip::QUpgradeTip(QWidget* parent)
     setWindowFlags(windowFlags() ^ Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     ui->stackedWidgetUpgrade->setCurrentWidget(ui->pageUpgradeSuccess);
+    ui->btnUpgradeSuccessKnow->setDefault(true);
 }
 
 QUpgradeTip::~QUpgradeTip() { delete ui; }
@@ -21,6 +22,8 @@ void QUpgradeTip::SetUpgradeResult(bool bIsFailed, QString sText)
     } else {
         ui->stackedWidgetUpgrade->setCurrentWidget(ui->pageUpgradeSuccess);
     }
+    // Return closes it, as the shown page's button does.
+    (bIsFailed ? ui->btnUpgradeFailKnow : ui->btnUpgradeSuccessKnow)->setDefault(true);
 }
 
 void QUpgradeTip::on_btnUpgradeSuccessKnow_clicked() { close(); }

@@ -2,6 +2,7 @@
 
 #include "QRulerItemWidget.h"
 #include "QRulerWidget.h"
+#include "WindowFollower.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -68,6 +69,8 @@ QIsothermalRulerWidget::QIsothermalRulerWidget(QWidget* parent)
 
     m_band.SetStripHeight(m_pRulerBackground->height());
     setAutoFillBackground(true);
+    // Beside the ruler wherever the window goes, whoever moves or resizes it.
+    new WindowFollower(this, [this] { MoveMarkers(); });
 }
 
 QIsothermalRulerWidget::~QIsothermalRulerWidget()

@@ -32,6 +32,7 @@
 #include "TempPixelRule.h"
 #include "TempValueRequest.h"
 #include "ThermalPhotoFile.h"
+#include "WindowFollower.h"
 #include "ui_QVideoViewWidget.h"
 
 using namespace PublicDefsData;
@@ -200,6 +201,8 @@ void QVideoViewWidget::ConnectPlayer()
 void QVideoViewWidget::CreateVideoMenu()
 {
     m_pVideoMenu = new QVideoMenuDialog(this);
+    // Over the pane wherever the window goes, whoever moves or resizes it.
+    new WindowFollower(this, [this] { PlaceVideoMenu(); });
     connect(m_pVideoMenu, &QVideoMenuDialog::signal_takePhoto, this, &QVideoViewWidget::signal_takePhoto);
     connect(m_pVideoMenu, &QVideoMenuDialog::signal_record, this, &QVideoViewWidget::slot_record);
     connect(m_pVideoMenu, &QVideoMenuDialog::signal_openShutter, this, &QVideoViewWidget::signal_openShutter);

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <QWindow>
 
 namespace {
 
@@ -34,7 +35,6 @@ MaskLayerDialog::MaskLayerDialog(QWidget* parent)
     setAttribute(Qt::WA_DontShowOnScreen);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
-    m_pOwnerWindow = OwnedWindow::TopOwner(parent);
 }
 
 MaskLayerDialog::~MaskLayerDialog()
@@ -55,6 +55,8 @@ void MaskLayerDialog::showEvent(QShowEvent* pEvent)
     // A tip would stay over the dimmed window, undimmed, for as long as the box runs.
     QToolTip::hideText();
     m_listBoxes.clear();
+    // Found now, not when the mask was made: a page makes its mask before it is put into the program's window.
+    m_pOwnerWindow = OwnedWindow::TopOwner(parentWidget());
     qApp->installEventFilter(this);
     Anchor();
 }
@@ -163,7 +165,7 @@ bool MaskLayerDialog::eventFilter(QObject* pObject, QEvent* pEvent)
     case QEvent::Hide:
         // A box that closes; one the window system takes away with its minimised window hides spontaneously.
         if (!pEvent->spontaneous() && m_listBoxes.contains(pWindow)
-            && OwnedWindow::TopOwner(pWindow) == m_pOwnerWindow)
+            && OwnedWindow::TopOwner(pWindow) == m_pOwnerWindow && HoldsTheFocus(pWindow))
             ReturnFocus();
         break;
     case QEvent::Move:
@@ -179,11 +181,21 @@ bool MaskLayerDialog::eventFilter(QObject* pObject, QEvent* pEvent)
     return QDialog::eventFilter(pObject, pEvent);
 }
 
+bool MaskLayerDialog::HoldsTheFocus(const QWidget* pBox)
+{
+    // The window system's focus, which the hiding leaves as it was (Qt's active window is reset before the hide
+    // event).
+    const QWindow* pFocus = QGuiApplication::focusWindow();
+    return pFocus && pFocus == pBox->windowHandle();
+}
+
 void MaskLayerDialog::ReturnFocus()
 {
     // Some window managers give the focus to no window when a dialog goes; the program would then count as left,
     // and Qt closes every popup of a program that is left (the menus beside which an entry ran). The program's
-    // window takes the focus back, as the owner of a closed dialog does on other systems.
+    // window takes the focus back, as the owner of a closed dialog does on other systems, but only from a box that
+    // held it: a box the program closes itself (an unplug) while the user works in another application leaves
+    // that application active.
     if (m_pOwnerWindow && m_pOwnerWindow->isVisible() && !m_pOwnerWindow->isMinimized())
         m_pOwnerWindow->activateWindow();
 }

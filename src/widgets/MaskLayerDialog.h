@@ -47,10 +47,13 @@ private:
     void Shade(QWidget* pWindow);
     void ClearShades();
     bool IsDimmed(QWidget* pWindow) const;
+    // The box had the window system's focus when it closed: the program held it.
+    static bool HoldsTheFocus(const QWidget* pBox);
     void ReturnFocus();
 
     Ui::MaskLayerDialog* ui;
-    // The program's window the mask was laid over: the top-level window its parent belongs to in the end.
+    // The program's window the mask is laid over: the top-level window its parent belongs to in the end when the
+    // mask shows.
     QPointer<QWidget> m_pOwnerWindow;
     // The rectangle's distances from that window's edges (negative where it reaches past them).
     QMargins m_anchor;

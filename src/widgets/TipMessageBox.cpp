@@ -37,7 +37,15 @@ TipMessageBox::TipMessageBox(QWidget* parent)
     setAttribute(Qt::WA_TranslucentBackground);
     ui->lineEditRename->setValidator(
         new QRegularExpressionValidator(QRegularExpression(kFileNamePattern), ui->lineEditRename));
-    ui->stackedWidgetMessageBox->setCurrentIndex(PageInfo);
+    SelectPage(PageInfo);
+}
+
+void TipMessageBox::SelectPage(int nPage)
+{
+    ui->stackedWidgetMessageBox->setCurrentIndex(nPage);
+    // Return presses the page's confirming button (the button with the focus, where the user moved it).
+    QPushButton* const yesButtons[] = {ui->btnYesInfo, ui->btnYesDeleteFile, ui->btnYesRename, ui->btnYesQuestion};
+    yesButtons[nPage]->setDefault(true);
 }
 
 void TipMessageBox::ApplyStyles()
@@ -63,16 +71,16 @@ void TipMessageBox::setMessageBoxType(int nType)
 {
     switch (nType) {
     case InfoType:
-        ui->stackedWidgetMessageBox->setCurrentIndex(PageInfo);
+        SelectPage(PageInfo);
         break;
     case QuestionType:
-        ui->stackedWidgetMessageBox->setCurrentIndex(PageQuestion);
+        SelectPage(PageQuestion);
         break;
     case DeleteType:
-        ui->stackedWidgetMessageBox->setCurrentIndex(PageDelete);
+        SelectPage(PageDelete);
         break;
     case RenameType:
-        ui->stackedWidgetMessageBox->setCurrentIndex(PageRename);
+        SelectPage(PageRename);
         break;
     default:
         break;

@@ -41,6 +41,8 @@ private slots:
 
 private:
     void ApplyStyles();
+    // Shows the page, its confirming button the default one.
+    void SelectPage(int nPage);
 
     Ui::TipMessageBox* ui;
 };

@@ -68,6 +68,17 @@ QMeasureParamItemWidget* PresetRow(const QMeasureParamDialog& dialog, int nRow)
     return qobject_cast<QMeasureParamItemWidget*>(pList->itemWidget(pList->item(nRow)));
 }
 
+// The rows of the preset list that show a tick.
+QList<int> TickedRows(const QMeasureParamDialog& dialog)
+{
+    QList<int> rows;
+    for (int nRow = 0; nRow < PresetList(dialog)->count(); ++nRow) {
+        if (PresetRow(dialog, nRow)->IsTicked())
+            rows << nRow;
+    }
+    return rows;
+}
+
 // Records the menu's value signals in the order they came, for as long as the menu lives.
 std::shared_ptr<QStringList> RecordValues(QMeasureMenuDialog* pMenu)
 {
@@ -305,8 +316,8 @@ void MeasureDialogsTest::customValueEditedInPresetList()
     QCOMPARE(PresetRow(*pPresets, 0)->GetValue(), QString("0.50"));
     QVERIFY(PresetRow(*pPresets, 0)->IsTicked());
     QCOMPARE(PresetList(*pPresets)->currentRow(), 0);
-    // The other rows keep their ticks.
-    QVERIFY(PresetRow(*pPresets, 4)->IsTicked());
+    // The preset ticked before is in use no more: one tick, the custom row's.
+    QCOMPARE(TickedRows(*pPresets), QList<int>{0});
     QVERIFY(rig.host.findChildren<MaskLayerDialog*>().isEmpty());
     QVERIFY(rig.host.findChildren<QMeasureParamEditDialog*>().isEmpty());
 }
@@ -327,12 +338,11 @@ void MeasureDialogsTest::clickOnEditIconKeepsPresetList()
     QTest::mouseClick(PresetRow(*pPresets, 0)->findChild<QLabel*>("labelMeasureParamItemEditIcon"), Qt::LeftButton);
     QTRY_VERIFY(rig.host.findChildren<QMeasureParamEditDialog*>().isEmpty() && !pRecord->isEmpty());
 
-    // The entry's value alone: the click chose no row, and the list is still open with the other tick.
+    // The entry's value alone: the click chose no row, and the list is still open, the custom row ticked alone.
     QCOMPARE(*pRecord, (QStringList{"id 0", "custom 0.5", "emissivity 0.5"}));
     QVERIFY(pPresets->isVisible());
     QVERIFY(rig.menu->isVisible());
-    QVERIFY(PresetRow(*pPresets, 4)->IsTicked());
-    QVERIFY(PresetRow(*pPresets, 0)->IsTicked());
+    QCOMPARE(TickedRows(*pPresets), QList<int>{0});
 }
 
 void MeasureDialogsTest::entryConfirm_data()

@@ -92,15 +92,32 @@ void SettingMenuTest::rowsAndHeight()
 void SettingMenuTest::updateDotAndNotice_data()
 {
     QTest::addColumn<bool>("hasNewVersion");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("text");
-    QTest::newRow("newer version") << true << QStringLiteral("当前软件有新版本，请到官网下载最新版本！");
-    QTest::newRow("up to date") << false << QStringLiteral("当前软件是最新版本，无需更新！");
+    const QString sAddress = "https://update.example";
+    QTest::newRow("newer version") << true << sAddress << "KEY" << QStringLiteral("当前软件有新版本，请到官网下载最新版本！");
+    QTest::newRow("up to date") << false << sAddress << "KEY" << QStringLiteral("当前软件是最新版本，无需更新！");
+    // The check asked nothing: no update service is set up, or not wholly; the notice says so.
+    QTest::newRow("no service address") << false << "" << "KEY" << QStringLiteral("未设置更新服务，未检查更新。");
+    QTest::newRow("no app key") << false << sAddress << ""
+                                << QStringLiteral("更新服务的设置不完整，缺少software/appkey，未检查更新。");
 }
 
 void SettingMenuTest::updateDotAndNotice()
 {
     QFETCH(bool, hasNewVersion);
+    QFETCH(QString, address);
+    QFETCH(QString, key);
     QFETCH(QString, text);
+    g_sServerAddress = address;
+    g_sAppKey = key;
+    g_sAppSecret = "SECRET";
+    const auto forget = qScopeGuard([] {
+        g_sServerAddress.clear();
+        g_sAppKey.clear();
+        g_sAppSecret.clear();
+    });
     MenuHost host;
     host.menu->initSettingMenu(0, 0, hasNewVersion, true);
     for (int nId : RowIds(*host.menu))

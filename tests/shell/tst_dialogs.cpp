@@ -2,6 +2,11 @@
 #include "MaskLayerDialog.h"
 #include "MaskShade.h"
 #include "ProgramWindowTitles.h"
+#include "PublicDefsData.h"
+#include "QAppAboutDialog.h"
+#include "QMeasureParamEditDialog.h"
+#include "QTipMessageBoxByER.h"
+#include "QUpgradeTip.h"
 #include "TipMessageBox.h"
 #include "ToastTip.h"
 
@@ -13,6 +18,8 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -35,6 +42,49 @@ int ExecAndClick(TipMessageBox& box, const QString& sButton)
         }
     });
     return box.exec();
+}
+
+// A box of the program, on the page a kind names, as its opener fills it ("message box: delete", "entry: distance").
+std::unique_ptr<QDialog> MakeBox(const QString& sKind)
+{
+    const QString sPage = sKind.section(": ", 1);
+    if (sKind.startsWith("message box")) {
+        const QMap<QString, int> types{{"information", TipMessageBox::InfoType}, {"delete", TipMessageBox::DeleteType},
+                                       {"rename", TipMessageBox::RenameType}, {"quit", TipMessageBox::QuestionType}};
+        auto pBox = std::make_unique<TipMessageBox>(nullptr);
+        pBox->setMessageBoxType(types.value(sPage));
+        pBox->setRenameText("site");
+        if (sPage == "information")
+            pBox->setInfoText("软件更新", "已是最新版本");
+        return pBox;
+    }
+    if (sKind.startsWith("entry")) {
+        g_fEmissivityByCustom = 0.95f;
+        g_fAtmosphericTemp = 25.0f;
+        g_fDistance = 1.0f;
+        const QMap<QString, PublicDefsData::MeasureMenuItemType> types{
+            {"emissivity", PublicDefsData::MeasureEmissivity},
+            {"ambient", PublicDefsData::MeasureAtmosphericTemp},
+            {"distance", PublicDefsData::MeasureDistance}};
+        auto pBox = std::make_unique<QMeasureParamEditDialog>(nullptr);
+        pBox->SetParamType(types.value(sPage));
+        return pBox;
+    }
+    if (sKind.startsWith("report box")) {
+        const QMap<QString, int> types{{"rename", QTipMessageBoxByER::RenameType},
+                                       {"delete", QTipMessageBoxByER::DeleteType},
+                                       {"save question", QTipMessageBoxByER::SaveQuestionType},
+                                       {"save as report", QTipMessageBoxByER::SaveAsReportType}};
+        auto pBox = std::make_unique<QTipMessageBoxByER>(nullptr);
+        pBox->SetMessageBoxType(types.value(sPage), "Site A");
+        return pBox;
+    }
+    if (sKind.startsWith("upgrade result")) {
+        auto pBox = std::make_unique<QUpgradeTip>(nullptr);
+        pBox->SetUpgradeResult(sPage == "failure", "timeout");
+        return pBox;
+    }
+    return std::make_unique<QAppAboutDialog>(nullptr);
 }
 
 // A window on screen for a mask to lie over.
@@ -68,6 +118,8 @@ private slots:
     void emptyRenameCannotBeConfirmed();
     void escapeRejects();
     void infoTextFocusesOk();
+    void boxesAnswerTheKeyboard_data();
+    void boxesAnswerTheKeyboard();
 
     void toastSize_data();
     void toastSize();
@@ -258,6 +310,63 @@ void TestDialogs::infoTextFocusesOk()
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QCOMPARE(box.focusWidget(), box.findChild<QPushButton*>("btnYesInfo"));
+}
+
+void TestDialogs::boxesAnswerTheKeyboard_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("result");
+
+    const int nReturn = Qt::Key_Return;
+    const int nEscape = Qt::Key_Escape;
+    // Return presses the box's default button, wherever the focus is in it (a name or value being typed
+    // included); Escape cancels.
+    QTest::newRow("message box, information: Return") << "message box: information" << "" << nReturn << 0;
+    QTest::newRow("message box, delete: Return") << "message box: delete" << "" << nReturn << 1;
+    QTest::newRow("message box, rename: Return in the name") << "message box: rename" << "lineEditRename" << nReturn << 1;
+    QTest::newRow("message box, quit: Return") << "message box: quit" << "" << nReturn << 1;
+    QTest::newRow("message box, quit: Escape") << "message box: quit" << "" << nEscape << 0;
+    QTest::newRow("about box: Return") << "about box" << "" << nReturn << 0;
+    QTest::newRow("about box: Space") << "about box" << "" << int(Qt::Key_Space) << 0;
+    QTest::newRow("entry, emissivity: Return in the value") << "entry: emissivity" << "lineEditEmissivity" << nReturn << 1;
+    QTest::newRow("entry, ambient: Return in the value") << "entry: ambient" << "lineEditAtmosphericTemp" << nReturn << 1;
+    QTest::newRow("entry, distance: Return in the value") << "entry: distance" << "lineEditDistance" << nReturn << 1;
+    QTest::newRow("entry, ambient: Escape") << "entry: ambient" << "lineEditAtmosphericTemp" << nEscape << 0;
+    QTest::newRow("report box, rename: Return in the name") << "report box: rename" << "lineEditRenameByER" << nReturn << 1;
+    QTest::newRow("report box, delete: Return") << "report box: delete" << "" << nReturn << 1;
+    QTest::newRow("report box, save question: Return") << "report box: save question" << "" << nReturn << 1;
+    QTest::newRow("report box, save as report: Return in the name") << "report box: save as report"
+                                                                     << "lineEditSaveAsByER" << nReturn << 1;
+    QTest::newRow("report box, save question: Escape") << "report box: save question" << "" << nEscape << 0;
+    QTest::newRow("upgrade result, success: Return") << "upgrade result: success" << "" << nReturn << 0;
+    QTest::newRow("upgrade result, failure: Return") << "upgrade result: failure" << "" << nReturn << 0;
+}
+
+// Each box has a default button that Return presses, as desktop users expect, and Escape cancels it.
+void TestDialogs::boxesAnswerTheKeyboard()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, result);
+    const std::unique_ptr<QDialog> pBox = MakeBox(box);
+    bool bStillOpen = false;
+    QTimer::singleShot(0, pBox.get(), [&] {
+        QWidget* pFocus = focus.isEmpty() ? pBox->focusWidget() : pBox->findChild<QWidget*>(focus);
+        if (pFocus)
+            pFocus->setFocus();
+        QTest::keyClick(pFocus ? pFocus : pBox.get(), Qt::Key(key));
+        // A key that does not end the run leaves the box open: it is closed for the next case.
+        if (pBox->isVisible()) {
+            bStillOpen = true;
+            pBox->reject();
+        }
+    });
+    const int nResult = pBox->exec();
+    QVERIFY2(!bStillOpen, "the key left the box open");
+    QCOMPARE(nResult, result);
 }
 
 void TestDialogs::toastSize_data()
@@ -524,10 +633,13 @@ void TestDialogs::closedBoxGivesTheFocusBack()
     mask.show();
     TipMessageBox box(&window);
     box.setMessageBoxType(TipMessageBox::QuestionType);
-    QTimer::singleShot(0, &box, [&box] {
-        QApplication::setActiveWindow(&box);
-        box.reject();
+    // Closed once the window system has given it the focus, as when the user answers it.
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &box, [&box] {
+        if (box.isVisible() && QGuiApplication::focusWindow() == box.windowHandle())
+            box.reject();
     });
+    poll.start(10);
     box.exec();
     // Not left to the window system, which may give the focus to no window (and a program without it has its
     // popups closed): the window over which the box ran takes it.

@@ -116,6 +116,8 @@ void TestMainWindow::initTestCase()
 void TestMainWindow::init()
 {
     g_sServerAddress.clear();
+    g_sAppKey.clear();
+    g_sAppSecret.clear();
     g_nLanguageId = 0;
     g_nTemperatureUnitId = 0;
 }
@@ -604,6 +606,8 @@ void TestMainWindow::updateBadge()
     QVERIFY(server.Start());
     server.SetReply(reply);
     g_sServerAddress = server.BaseAddress();
+    g_sAppKey = "0123456789ABCDEF0123456789ABCDEF";
+    g_sAppSecret = "FEDCBA9876543210FEDCBA9876543210";
     g_nLanguageId = languageId;
 
     MainWindow window;

@@ -28,6 +28,7 @@
 #include "QSettingDialog.h"
 #include "QVideoMenuDialog.h"
 #include "QCameraGraphicsView.h"
+#include "QDocumentWidget.h"
 #include "QSettingListWidget.h"
 #include "QVideoViewWidget.h"
 #include "ReportFileType.h"
@@ -37,7 +38,9 @@
 #include "ToastTip.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -249,6 +252,104 @@ QWidget* LogoOf(const QWidget* pOwner)
     return pOwner->findChild<QLabel*>(IsEditor(pOwner) ? "labelReportEditorLogo" : "labelLogo");
 }
 
+// The boxes the library and report library pages open, each page with the file it asks about.
+void PageBoxRows()
+{
+    QTest::newRow("report library: a report's delete question") << "report delete question";
+    QTest::newRow("report library: the template chooser") << "template chooser";
+    QTest::newRow("media library: a photo's delete question") << "library delete question";
+}
+
+bool IsReportPageBox(const QString& sBox)
+{
+    return sBox == "report delete question" || sBox == "template chooser";
+}
+
+bool IsPageBox(const QString& sBox)
+{
+    return IsReportPageBox(sBox) || sBox == "library delete question";
+}
+
+// A window of another application, named so, on the desktop.
+WId WindowNamed(const DesktopWindows& desktop, const QString& sName)
+{
+    for (WId window : desktop.Stacking()) {
+        if (desktop.Name(window) == sName)
+            return window;
+    }
+    return 0;
+}
+
+// Where a panel of the window lies against what it belongs to, to the pixel (a centre may round either way).
+bool SamePlaces(const QList<QPoint>& now, const QList<QPoint>& before)
+{
+    if (now.size() != before.size())
+        return false;
+    for (int i = 0; i < now.size(); ++i) {
+        if ((now[i] - before[i]).manhattanLength() > 1)
+            return false;
+    }
+    return true;
+}
+
+QString PlacesText(const QList<QPoint>& places)
+{
+    QStringList texts;
+    for (const QPoint& place : places)
+        texts << QString("(%1, %2)").arg(place.x()).arg(place.y());
+    return texts.join(' ');
+}
+
+// What the screen shows of a window and the pixels around it: the window's rectangle grown by one pixel.
+QImage ScreenAround(const QWidget* pWindow)
+{
+    const QRect around = pWindow->frameGeometry().adjusted(-1, -1, 1, 1);
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, around.x(), around.y(), around.width(), around.height())
+        .toImage();
+}
+
+// The screen shows the window as the window paints itself, wherever it paints opaque pixels.
+bool ShowsItsPicture(QWidget* pWindow)
+{
+    const QImage own = pWindow->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage around = ScreenAround(pWindow);
+    for (int y = 0; y < own.height() && y + 1 < around.height(); ++y) {
+        for (int x = 0; x < own.width() && x + 1 < around.width(); ++x) {
+            if (qAlpha(own.pixel(x, y)) == 255 && !IsNear(around.pixelColor(x + 1, y + 1), own.pixelColor(x, y)))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Faults of a translucent window's picture on the screen: a corner that does not show what lies behind the
+// window (the pixel diagonally outside it), a black pixel anywhere in it (a clear pixel without a compositor).
+QStringList BlackAroundThePanel(const QImage& around)
+{
+    QStringList faults;
+    const int nRight = around.width() - 2;
+    const int nBottom = around.height() - 2;
+    const QPoint corners[] = {{1, 1}, {nRight, 1}, {1, nBottom}, {nRight, nBottom}};
+    for (const QPoint& corner : corners) {
+        const QPoint outside(corner.x() == 1 ? 0 : nRight + 1, corner.y() == 1 ? 0 : nBottom + 1);
+        if (!IsNear(around.pixelColor(corner), around.pixelColor(outside)))
+            faults << QString("corner (%1, %2) shows %3 beside %4").arg(corner.x() - 1).arg(corner.y() - 1)
+                          .arg(around.pixelColor(corner).name(), around.pixelColor(outside).name());
+    }
+    int nBlack = 0;
+    for (int y = 1; y <= nBottom; ++y) {
+        for (int x = 1; x <= nRight; ++x) {
+            const QColor colour = around.pixelColor(x, y);
+            if (colour.red() <= 4 && colour.green() <= 4 && colour.blue() <= 4)
+                ++nBlack;
+        }
+    }
+    if (nBlack > 0)
+        faults << QString("%1 black pixels").arg(nBlack);
+    return faults;
+}
+
 
 } // namespace
 
@@ -287,12 +388,21 @@ private slots:
     void toolBarCentredOnItsPaneForEachModel();
     void secondStartBringsTheToolBarBack_data();
     void secondStartBringsTheToolBarBack();
+    void panelsFollowTheWindowManagersChanges();
+    void unplugDuringAnEntryLeavesAnotherApplicationActive();
+    void clicksAfterTheMenusDoWhatTheySay_data();
+    void clicksAfterTheMenusDoWhatTheySay();
+    void translucentWindowsShowNothingBlack_data();
+    void translucentWindowsShowNothingBlack();
 
 private:
     // The program's window on screen with the focus.
     std::unique_ptr<AppWidget> ShownWindow();
     // The same on the live page, its camera streaming and the tool bar on screen.
     std::unique_ptr<AppWidget> LivePage();
+    // The same on the report library page with a report listed, or on the media library page with its photo folder
+    // listing a photo, selected.
+    std::unique_ptr<AppWidget> PageWithAFile(bool bReports);
     // A report editor on screen with the focus, its document changed.
     QReportEditorDialog* ChangedEditor();
     // The window a box of the table belongs to, on screen, and where asked the brightest point of its logo (nullptr
@@ -468,6 +578,9 @@ QWidget* TestOwnedWindows::BoxOwner(const QString& sBox, QPoint* pBrightAt, QCol
     QWidget* pOwner = nullptr;
     if (sBox == "report save question") {
         pOwner = ChangedEditor();
+    } else if (IsPageBox(sBox)) {
+        m_pWindow = PageWithAFile(IsReportPageBox(sBox));
+        pOwner = m_pWindow.get();
     } else {
         m_pWindow = LivePage();
         pOwner = m_pWindow.get();
@@ -487,9 +600,65 @@ void TestOwnedWindows::OpenBox(const QString& sBox, QWidget* pOwner)
         QVERIFY(WaitUntil([pMenu] { return pMenu->isVisible(); }));
         QListWidget* pRows = pMenu->GetList();
         m_pDesktop->Click(RowCentre(pRows, pRows->count() - 1));
+    } else if (sBox == "report delete question") {
+        // The delete row of the report's menu, opened by a right click on its tile.
+        auto* pTiles = pOwner->findChild<QListWidget*>("listWidgetERByReport");
+        m_pDesktop->Click(RowCentre(pTiles, 0), Qt::RightButton);
+        auto* pMenu = pOwner->findChild<QExportReportMenuDialog*>();
+        QVERIFY(WaitUntil([this, pMenu] {
+            return pMenu->isVisible() && m_pDesktop->IsOnScreen(DesktopWindows::WindowOf(pMenu));
+        }));
+        m_pDesktop->Click(RowCentre(pMenu->findChild<QListWidget*>(), 4));
+    } else if (sBox == "template chooser") {
+        m_pDesktop->Click(Centre(pOwner->findChild<QPushButton*>("btnAddNewReport")));
+    } else if (sBox == "library delete question") {
+        m_pDesktop->Click(Centre(pOwner->findChild<QPushButton*>("btnDeleteFile")));
     } else {
         m_pDesktop->Click(Centre(pOwner->findChild<QPushButton*>("btnAppCloseByEditor")));
     }
+}
+
+std::unique_ptr<AppWidget> TestOwnedWindows::PageWithAFile(bool bReports)
+{
+    // The file the page lists, alone in its folder.
+    const QString sFolder = m_appDir.filePath(bReports ? "Export/Report" : "Photo");
+    QDir(sFolder).removeRecursively();
+    QDir().mkpath(sFolder);
+    std::unique_ptr<AppWidget> pWindow;
+    if (bReports) {
+        QFile report(sFolder + "/Site A.tpr");
+        report.open(QIODevice::WriteOnly);
+        report.write(R"({"graphicsViewData": [{"controls": [], "graphicsViewIndex": 1}]})");
+        report.close();
+        pWindow = ShownWindow();
+        m_pDesktop->Click(Centre(pWindow->findChild<QPushButton*>("btnExportReport")));
+        auto* pTiles = pWindow->findChild<QListWidget*>("listWidgetERByReport");
+        if (!WaitUntil([pTiles] { return pTiles->isVisible() && pTiles->count() == 1 && pTiles->itemWidget(pTiles->item(0)); }))
+            qWarning("the report is not listed");
+    } else {
+        // A photo taken on the live page, then the photo folder shown and every file of it chosen.
+        pWindow = LivePage();
+        m_pDesktop->Click(Centre(pWindow->findChild<QVideoMenuDialog*>()->findChild<QPushButton*>("btnTakePhoto")));
+        if (!WaitUntil([&sFolder] { return !QDir(sFolder).entryList({"*.png"}, QDir::Files).isEmpty(); }))
+            qWarning("no photo was taken");
+        m_pDesktop->Click(Centre(pWindow->findChild<QPushButton*>("btnDocument")));
+        auto* pFolders = pWindow->findChild<QListWidget*>("listWidgetDirectory");
+        if (!WaitUntil([pFolders] { return pFolders->isVisible(); }))
+            qWarning("the media library does not show");
+        m_pDesktop->Click(RowCentre(pFolders, 0));
+        auto* pCount = pWindow->findChild<QLabel*>("labelDocumentCount");
+        if (!WaitUntil([pCount] { return pCount->isVisible() && pCount->text().contains('1'); }))
+            qWarning("the photo is not listed");
+        auto* pSelectAll = pWindow->findChild<QPushButton*>("btnSeleteAll");
+        if (!WaitUntil([pSelectAll] { return pSelectAll->isEnabled(); }))
+            qWarning("the selection button stays off");
+        m_pDesktop->Click(Centre(pSelectAll));
+        auto* pDelete = pWindow->findChild<QPushButton*>("btnDeleteFile");
+        if (!WaitUntil([pDelete] { return pDelete->isEnabled(); }))
+            qWarning("the photo is not selected");
+    }
+    m_pDesktop->SyncWithWindowManager();
+    return pWindow;
 }
 
 bool TestOwnedWindows::WhileBoxOpen(const QString& sBox, QWidget* pOwner, const std::function<void(QWidget*)>& fnCheck)
@@ -506,6 +675,7 @@ bool TestOwnedWindows::WhileBoxOpen(const QString& sBox, QWidget* pOwner, const 
 void TestOwnedWindows::boxLiesAboveItsDimmedWindow_data()
 {
     BoxTable();
+    PageBoxRows();
 }
 
 void TestOwnedWindows::boxLiesAboveItsDimmedWindow()
@@ -1179,6 +1349,210 @@ void TestOwnedWindows::secondStartBringsTheToolBarBack()
              "the camera tool bar did not come back");
     QVERIFY(m_pDesktop->SyncWithWindowManager());
     QVERIFY(m_pDesktop->StackingIndex(toolBar) > m_pDesktop->StackingIndex(main));
+}
+
+// The camera tool bar and the ruler's markers keep their places on the window whoever moves or resizes it: here the
+// window manager, as a desktop key, a pager or a tiling rule does, which the program's own title bar never hears of.
+void TestOwnedWindows::panelsFollowTheWindowManagersChanges()
+{
+    m_pWindow = LivePage();
+    const WId main = DesktopWindows::WindowOf(m_pWindow.get());
+    auto* pPage = m_pWindow->findChild<QOnlineAnalysisWidget*>();
+    QVideoViewWidget* pPane = pPage->GetVideoView();
+    auto* pToolBar = m_pWindow->findChild<QVideoMenuDialog*>();
+    auto* pRuler = pPage->findChild<QIsothermalRulerWidget*>();
+    m_pDesktop->Click(Centre(pRuler->findChild<QPushButton*>("btnRulerLock")));
+    const QList<QRulerItemWidget*> markers = pRuler->findChildren<QRulerItemWidget*>();
+    QCOMPARE(markers.size(), 2);
+    QVERIFY(WaitUntil([&] {
+        return std::all_of(markers.cbegin(), markers.cend(), [this](const QRulerItemWidget* pMarker) {
+            return pMarker->isVisible() && m_pDesktop->IsOnScreen(DesktopWindows::WindowOf(pMarker));
+        });
+    }));
+    // Each panel against what it belongs to: the tool bar's bottom centre against the pane's, the upper marker
+    // against the ruler's top-left corner, the lower one (at the band's lower end) against its bottom-left corner.
+    const auto Places = [&] {
+        const QRect pane(pPane->mapToGlobal(QPoint(0, 0)), pPane->size());
+        const QRect ruler(pRuler->mapToGlobal(QPoint(0, 0)), pRuler->size());
+        const QRect bar = pToolBar->geometry();
+        return QList<QPoint>{QPoint(bar.center().x(), bar.bottom()) - QPoint(pane.center().x(), pane.bottom()),
+                             markers.first()->pos() - ruler.topLeft(), markers.last()->pos() - ruler.bottomLeft()};
+    };
+    QVERIFY(PlaceSettles(*m_pDesktop, m_pWindow.get()));
+    const QList<QPoint> places = Places();
+    const QRect start(m_pWindow->mapToGlobal(QPoint(0, 0)), m_pWindow->size());
+
+    const struct {
+        const char* pszChange;
+        std::function<void()> fnChange;
+    } changes[] = {
+        {"moved", [&] { m_pDesktop->MoveResize(main, start.translated(150, 60)); }},
+        {"made smaller", [&] { m_pDesktop->MoveResize(main, QRect(start.topLeft(), start.size() - QSize(200, 150))); }},
+        {"maximised", [&] { m_pDesktop->Maximise(main, true); }},
+        {"restored", [&] { m_pDesktop->Maximise(main, false); }},
+    };
+    for (const auto& change : changes) {
+        const QRect before(m_pWindow->mapToGlobal(QPoint(0, 0)), m_pWindow->size());
+        change.fnChange();
+        QVERIFY2(WaitUntil([&] { return QRect(m_pWindow->mapToGlobal(QPoint(0, 0)), m_pWindow->size()) != before; }),
+                 change.pszChange);
+        QVERIFY2(PlaceSettles(*m_pDesktop, m_pWindow.get()), change.pszChange);
+        QVERIFY2(WaitUntil([&] { return SamePlaces(Places(), places); }),
+                 qPrintable(QString("%1 by the window manager: the panels lie at %2, not %3")
+                                .arg(change.pszChange, PlacesText(Places()), PlacesText(places))));
+    }
+}
+
+// The camera is pulled out while a measurement entry is open and the user works in another application: the entry
+// goes with the menus, and the other application keeps the focus and its place above the program's window.
+void TestOwnedWindows::unplugDuringAnEntryLeavesAnotherApplicationActive()
+{
+    const QString sOther = "another application";
+    QProcess other;
+    const auto stop = qScopeGuard([&other] {
+        other.kill();
+        other.waitForFinished();
+    });
+    WId otherWindow = 0;
+    bool bOtherActive = false;
+    bool bEntryClosed = false;
+    WhileMeasureEntryOpen(false, [&](QWidget* pEntry) {
+        const auto closing = qScopeGuard([pEntry] { pEntry->close(); });
+        other.start("xmessage", {"-title", sOther, "-geometry", "+40+40", sOther});
+        WaitUntil([&] { return (otherWindow = WindowNamed(*m_pDesktop, sOther)) != 0; });
+        m_pDesktop->Activate(otherWindow);
+        // The program knows it has lost the focus, as it does by the time a camera is pulled out.
+        bOtherActive = WaitUntil([&] {
+            return otherWindow && m_pDesktop->ActiveWindow() == otherWindow && !QGuiApplication::focusWindow();
+        });
+        emit m_pWindow->findChild<MainWindow*>()->signal_setCameraStatus(false, QString(), PublicDefsData::VX310);
+        bEntryClosed = WaitUntil([pEntry] { return !pEntry->isVisible(); });
+    });
+    QVERIFY(bOtherActive);
+    QVERIFY(bEntryClosed);
+    QCoreApplication::processEvents();
+    QVERIFY(m_pDesktop->SyncWithWindowManager());
+    QCoreApplication::processEvents();
+    QVERIFY(m_pDesktop->SyncWithWindowManager());
+    QCOMPARE(m_pDesktop->ActiveWindow(), otherWindow);
+    QVERIFY(m_pDesktop->StackingIndex(otherWindow) > m_pDesktop->StackingIndex(DesktopWindows::WindowOf(m_pWindow.get())));
+}
+
+void TestOwnedWindows::clicksAfterTheMenusDoWhatTheySay_data()
+{
+    QTest::addColumn<int>("entryRow");
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("no entry before") << -1 << false;
+    QTest::newRow("after the distance entry, left by Escape") << 2 << true;
+    QTest::newRow("after the ambient entry, confirmed") << 1 << false;
+}
+
+// After an entry of the measurement menu closes, the next click on the emissivity row opens the preset list; a
+// click outside the settings menu and every menu opened from it closes them all, and the click after it on a page
+// button shows that page.
+void TestOwnedWindows::clicksAfterTheMenusDoWhatTheySay()
+{
+    QFETCH(int, entryRow);
+    QFETCH(bool, byEscape);
+    m_pWindow = LivePage();
+    auto* pSettings = m_pWindow->findChild<QSettingDialog*>();
+    auto* pMenu = m_pWindow->findChild<QMeasureMenuDialog*>();
+    QMeasureParamDialog* pPresets = pMenu->GetParamDialog();
+    const auto OnScreen = [this](const QWidget* pWidget) {
+        return pWidget->isVisible() && m_pDesktop->IsOnScreen(DesktopWindows::WindowOf(pWidget));
+    };
+    m_pDesktop->Click(Centre(m_pWindow->findChild<QPushButton*>("btnSetting")));
+    QVERIFY(WaitUntil([&] { return OnScreen(pSettings) && pSettings->GetList()->count() == 5; }));
+    m_pDesktop->Click(RowCentre(pSettings->GetList(), 0));
+    QVERIFY(WaitUntil([&] { return OnScreen(pMenu); }));
+    auto* pMenuRows = pMenu->findChild<QListWidget*>();
+
+    if (entryRow >= 0) {
+        bool bDone = false;
+        WhileOpen(*m_pDesktop, m_pWindow.get(), &Shown<QMeasureParamEditDialog>, [&](QWidget* pEntry) {
+            const auto closing = qScopeGuard([pEntry] { pEntry->close(); });
+            FocusSettlesOn(*m_pDesktop, pEntry);
+            if (byEscape) {
+                QTest::keyClick(pEntry, Qt::Key_Escape);
+            } else {
+                const char* pszOk = entryRow == 1 ? "btnYesAtmosphericTemp" : "btnYesDistance";
+                m_pDesktop->Click(Centre(pEntry->findChild<QPushButton*>(pszOk)));
+            }
+            WaitUntil([pEntry] { return !pEntry->isVisible(); });
+        }, bDone);
+        m_pDesktop->Click(Centre(pMenuRows->itemWidget(pMenuRows->item(entryRow))->findChild<QLabel*>("labelMeasureEditIcon")));
+        QVERIFY(WaitUntil([&bDone] { return bDone && !QApplication::activeModalWidget(); }));
+        QVERIFY(WaitUntil([&] { return OnScreen(pSettings) && OnScreen(pMenu); }));
+        QVERIFY(m_pDesktop->SyncWithWindowManager());
+    }
+    // One click on the emissivity row.
+    m_pDesktop->Click(RowCentre(pMenuRows, 0));
+    QVERIFY2(WaitUntil([&] { return OnScreen(pPresets); }), "the first click on the emissivity row did nothing");
+
+    // One click outside them all, on the media library's page button.
+    auto* pLibraryButton = m_pWindow->findChild<QPushButton*>("btnDocument");
+    m_pDesktop->Click(Centre(pLibraryButton));
+    QVERIFY2(WaitUntil([&] { return !OnScreen(pSettings) && !OnScreen(pMenu) && !OnScreen(pPresets); }),
+             "a menu stays after a click outside them");
+    QVERIFY(m_pDesktop->SyncWithWindowManager());
+    // The next click (away from the first one's point, or the two would make a double click) shows the page.
+    auto* pLibrary = m_pWindow->findChild<QDocumentWidget*>();
+    m_pDesktop->Click(Centre(pLibraryButton) + QPoint(pLibraryButton->width() / 4, pLibraryButton->height() / 4));
+    QVERIFY2(WaitUntil([pLibrary] { return pLibrary->isVisible(); }), "the click on the page button did nothing");
+}
+
+void TestOwnedWindows::translucentWindowsShowNothingBlack_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("the photo notice") << "photo notice";
+    QTest::newRow("the settings menu") << "settings menu";
+    QTest::newRow("the close question") << "close question";
+}
+
+// Without a compositor (as on this desktop) the window system shows a window's clear pixels black: each translucent
+// window of the program shows its panel alone, what lies behind it around its rounded corners.
+void TestOwnedWindows::translucentWindowsShowNothingBlack()
+{
+    QFETCH(QString, window);
+    QWidget* pWindow = nullptr;
+    bool bDone = false;
+    QStringList faults;
+    const auto Check = [&](QWidget* pShown) {
+        // Once the screen shows it, the whole of it as it is.
+        WaitUntil([&] { return ShowsItsPicture(pShown); });
+        faults = BlackAroundThePanel(ScreenAround(pShown));
+    };
+    if (window == "photo notice") {
+        m_pWindow = LivePage();
+        m_pDesktop->Click(Centre(m_pWindow->findChild<QVideoMenuDialog*>()->findChild<QPushButton*>("btnTakePhoto")));
+        auto* pPage = m_pWindow->findChild<QOnlineAnalysisWidget*>();
+        QVERIFY(WaitUntil([&] {
+            for (ToastTip* pToast : pPage->findChildren<ToastTip*>()) {
+                if (pToast->isVisible() && m_pDesktop->IsOnScreen(DesktopWindows::WindowOf(pToast)))
+                    pWindow = pToast;
+            }
+            return pWindow != nullptr;
+        }));
+        // It stays while it is looked at.
+        pWindow->findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly)->stop();
+        Check(pWindow);
+    } else if (window == "settings menu") {
+        m_pWindow = ShownWindow();
+        m_pDesktop->Click(Centre(m_pWindow->findChild<QPushButton*>("btnSetting")));
+        pWindow = m_pWindow->findChild<QSettingDialog*>();
+        QVERIFY(WaitUntil([&] { return pWindow->isVisible() && m_pDesktop->IsOnScreen(DesktopWindows::WindowOf(pWindow)); }));
+        Check(pWindow);
+        m_pDesktop->Click(Centre(m_pWindow->findChild<QPushButton*>("btnSetting")));
+    } else {
+        m_pWindow = ShownWindow();
+        WhileOpen(*m_pDesktop, m_pWindow.get(), [] { return QApplication::activeModalWidget(); }, [&](QWidget* pBox) {
+            const auto closing = qScopeGuard([pBox] { pBox->close(); });
+            Check(pBox);
+        }, bDone);
+        m_pDesktop->Click(Centre(m_pWindow->findChild<QPushButton*>("btnAppClose")));
+        QVERIFY(WaitUntil([&bDone] { return bDone && !QApplication::activeModalWidget(); }));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(window + ": " + faults.join("; ")));
 }
 
 // The test process is the program's first instance, as main makes it, with its socket and lock in a folder of this

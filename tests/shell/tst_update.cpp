@@ -1,5 +1,6 @@
 // The update check: the signed query, the request body, the reading of replies, the version comparison, and
 // whole exchanges with a local HTTPS peer.
+#include "DebugCapture.h"
 #include "PublicDefsData.h"
 #include "QServerUser.h"
 #include "TestHttpsServer.h"
@@ -56,7 +57,8 @@ private slots:
     void longReplyCountsAsNone_data();
     void longReplyCountsAsNone();
     void untrustedPeerIsRefused();
-    void noServerAddressSendsNothing();
+    void incompleteSetupSendsNothing_data();
+    void incompleteSetupSendsNothing();
     void checkSignsWithTheConfiguredKeyAndFreshNonce();
     void instanceIsShared();
 
@@ -262,10 +264,43 @@ void TestUpdate::untrustedPeerIsRefused()
     QVERIFY(server.requests.isEmpty());
 }
 
-void TestUpdate::noServerAddressSendsNothing()
+void TestUpdate::incompleteSetupSendsNothing_data()
 {
+    QTest::addColumn<bool>("address");
+    QTest::addColumn<bool>("key");
+    QTest::addColumn<bool>("secret");
+    QTest::addColumn<QString>("missing");
+    QTest::newRow("nothing set") << false << false << false
+                                 << "software/serveraddress, software/appkey, software/appsecret";
+    QTest::newRow("no address") << false << true << true << "software/serveraddress";
+    QTest::newRow("no key") << true << false << true << "software/appkey";
+    QTest::newRow("no secret") << true << true << false << "software/appsecret";
+    QTest::newRow("address alone") << true << false << false << "software/appkey, software/appsecret";
+}
+
+// Nothing is asked, nor signed with an empty key or secret, until the address, the key and the secret are all
+// set; the log names what is missing.
+void TestUpdate::incompleteSetupSendsNothing()
+{
+    QFETCH(bool, address);
+    QFETCH(bool, key);
+    QFETCH(bool, secret);
+    QFETCH(QString, missing);
+    TestHttpsServer server(m_certificates.serverCertificate, m_certificates.serverKey);
+    QVERIFY(server.Start());
+    server.SetReply(kNewerReply);
+    QServerUser::UpdateRequest request = FixedRequest(address ? server.BaseAddress() : QString());
+    if (!key)
+        request.sAppKey.clear();
+    if (!secret)
+        request.sAppSecret.clear();
+
+    DebugCapture debug;
     // Start-up does not wait for a check that cannot happen: given a day to wait, the check still returns.
-    QCOMPARE(QServerUser::instance()->RunCheck(FixedRequest(QString()), kDayMs), 0);
+    QCOMPARE(QServerUser::instance()->RunCheck(request, kDayMs), 0);
+    QVERIFY(server.requests.isEmpty());
+    QVERIFY2(debug.Has("Update check skipped: the update service is not set up; missing: " + missing),
+             qPrintable(debug.Lines().join('\n')));
 }
 
 void TestUpdate::checkSignsWithTheConfiguredKeyAndFreshNonce()

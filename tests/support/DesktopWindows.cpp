@@ -256,6 +256,23 @@ void DesktopWindows::Activate(WId window)
         SendToRoot(window, "_NET_ACTIVE_WINDOW", {kSourcePager, CurrentTime, 0});
 }
 
+void DesktopWindows::MoveResize(WId window, const QRect& geometry)
+{
+    // Gravity: the window's own (0); x, y, width and height given (bits 8 to 11); from a pager (bit 13).
+    constexpr long kFlags = (1L << 8) | (1L << 9) | (1L << 10) | (1L << 11) | (2L << 12);
+    if (m_pDisplay)
+        SendToRoot(window, "_NET_MOVERESIZE_WINDOW",
+                   {kFlags, geometry.x(), geometry.y(), geometry.width(), geometry.height()});
+}
+
+void DesktopWindows::Maximise(WId window, bool bMaximised)
+{
+    if (m_pDisplay)
+        SendToRoot(window, "_NET_WM_STATE",
+                   {bMaximised ? 1 : 0, long(InternAtom("_NET_WM_STATE_MAXIMIZED_HORZ")),
+                    long(InternAtom("_NET_WM_STATE_MAXIMIZED_VERT")), kSourcePager});
+}
+
 bool DesktopWindows::SyncWithWindowManager()
 {
     if (!m_pDisplay)

@@ -56,6 +56,11 @@ public:
     void Minimise(WId window);
     // Asks the manager to activate the window, as a task bar or the window list does.
     void Activate(WId window);
+    // Asks the manager to give the window that place and size (global coordinates of its client area), as a pager,
+    // a tiling rule or a desktop key does.
+    void MoveResize(WId window, const QRect& geometry);
+    // Asks the manager to maximise the window, or to restore it, as its keys and menus do.
+    void Maximise(WId window, bool bMaximised);
     // Returns once the manager has handled everything that reached it before (it answers a question of ours
     // after those), false when it does not answer within a deadline that only catches a hang.
     bool SyncWithWindowManager();

@@ -1,0 +1,32 @@
+// The shape of the program's translucent top-level windows (boxes, menus, notices, panels with rounded corners).
+// Where no compositing manager runs, the window system shows a window's clear pixels black: each such window is
+// shaped by a mask of what it paints, taken when it shows and whenever its size changes, so that only its panel is
+// on the screen, with or without a compositor. A window that keeps a mask of its own is left to it.
+#pragma once
+
+#include <QObject>
+#include <QRegion>
+
+class QImage;
+class QWidget;
+
+class TranslucentWindowShape : public QObject
+{
+    Q_OBJECT
+
+public:
+    // From now on for every window of the application; once per application.
+    static void Install();
+
+    // The pixels of a picture that are at least half opaque.
+    [[nodiscard]] static QRegion OpaqueRegion(const QImage& picture);
+    // Masks the window to what it paints now; its native child windows (which it cannot paint) count whole.
+    static void Shape(QWidget* pWindow);
+
+protected:
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override;
+
+private:
+    explicit TranslucentWindowShape(QObject* parent);
+    static bool IsShaped(const QWidget* pWidget);
+};

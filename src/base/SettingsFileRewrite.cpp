@@ -97,6 +97,17 @@ QByteArray WrittenLines(const QString& sKey)
     return header + "\n" + EscapedKey(nSlash == -1 ? sKey : sKey.mid(nSlash + 1)) + "=x\n";
 }
 
+// The file that sPath names: sPath itself, or the file at the end of the links it is. A link that leads nowhere
+// names the path it points to.
+QString FileBehind(const QString& sPath)
+{
+    const QFileInfo info(sPath);
+    if (!info.isSymLink())
+        return sPath;
+    const QString sCanonical = info.canonicalFilePath();
+    return sCanonical.isEmpty() ? info.symLinkTarget() : sCanonical;
+}
+
 } // namespace
 
 bool KeyReadsBack(const QString& sKey)
@@ -137,8 +148,11 @@ QList<Entry> KeptEntries(const SettingsFileText& text, const std::function<bool(
     return kept;
 }
 
-bool Replace(const QString& sPath, const QList<Entry>& entries)
+bool Replace(const QString& sPathGiven, const QList<Entry>& entries)
 {
+    // A link stays a link: the file it names is the one written anew, as every other write of the settings reaches
+    // it, and the new file is made beside that one.
+    const QString sPath = FileBehind(sPathGiven);
     // An empty file of a name of its own, for Qt's writer to fill: it would merge what a file of a fixed name
     // left behind by an earlier attempt still held.
     QTemporaryFile beside(sPath + QLatin1String(".new-XXXXXX"));
@@ -162,13 +176,13 @@ bool Replace(const QString& sPath, const QList<Entry>& entries)
         if (settings.status() != QSettings::NoError)
             return false;
     }
-    // The old file's mode, but one that lets its owner write it: a read-only file in its place would keep every
-    // later setting out (the flags of the user who runs the program are no part of a mode); a plain new file's mode
-    // where there was none yet.
+    // The old file's mode, but one that lets its owner read and write it: a file its owner cannot read or write in
+    // its place would keep every later setting out (the flags of the user who runs the program are no part of a
+    // mode); a plain new file's mode where there was none yet.
     constexpr QFile::Permissions kUserFlags = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
     if (QFileInfo::exists(sPath)) {
-        if (!QFile::setPermissions(beside.fileName(),
-                                   (QFileInfo(sPath).permissions() & ~kUserFlags) | QFile::WriteOwner))
+        if (!QFile::setPermissions(beside.fileName(), (QFileInfo(sPath).permissions() & ~kUserFlags)
+                                                          | QFile::ReadOwner | QFile::WriteOwner))
             return false;
     } else if (!NewFileMode::Give(beside.fileName(), QString())) {
         return false;

@@ -24,7 +24,8 @@ KeptEntries(const SettingsFileText& text, const std::function<bool(const Setting
 [[nodiscard]] bool KeyReadsBack(const QString& sKey);
 
 // Writes the entries with Qt's settings writer into a new file beside sPath and renames it to sPath; the new file
-// has the old one's mode, writable by its owner. False when a step fails; sPath is then as it was and nothing is
+// has the old one's mode, readable and writable by its owner. Where sPath is a link, the file it names is written
+// anew so (beside that file) and the link stays. False when a step fails; sPath is then as it was and nothing is
 // left beside it.
 [[nodiscard]] bool Replace(const QString& sPath, const QList<SettingsFileText::Entry>& entries);
 

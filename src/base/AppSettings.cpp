@@ -9,6 +9,10 @@
 #include <QMutex>
 #include <QSettings>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -68,17 +72,39 @@ bool HoldsOnlyReadableForms(const SettingsFileText& text)
            std::all_of(text.ReplacedSerialised().cbegin(), text.ReplacedSerialised().cend(), isReadable);
 }
 
+// Opens the file for reading when it is a plain file. Nothing else is opened in a way that could wait: a pipe,
+// a device or a socket at the path is left as it is, like a folder.
+bool OpenPlainFile(QFile& file)
+{
+    const QByteArray path = QFile::encodeName(file.fileName());
+    // A device is not even opened (opening some of them acts); one put in the file's place meanwhile is not read.
+    struct stat status {};
+    if (::stat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    const int nFd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (nFd < 0)
+        return false;
+    if (::fstat(nFd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(nFd);
+        return false;
+    }
+    if (file.open(nFd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return true;
+    ::close(nFd);
+    return false;
+}
+
 FileReading ReadFile(const QString& sPath)
 {
     FileReading reading{sPath, nullptr, true, false};
     QFile file(sPath);
-    reading.bOpened = file.open(QIODevice::ReadOnly);
+    reading.bOpened = OpenPlainFile(file);
     if (reading.bOpened) {
         const auto pText = std::make_shared<SettingsFileText>(SettingsFileText::Parse(file.readAll()));
         reading.bHandedToQt = !pText->HasFormatError() && HoldsOnlyReadableForms(*pText);
         reading.pText = pText;
     } else {
-        // There, but not to be read (a folder, no permission): what Qt would write there would lose it.
+        // There, but not to be read (a folder, a pipe, no permission): what Qt would write there would lose it.
         reading.bHandedToQt = !QFileInfo::exists(sPath);
         reading.pText = std::make_shared<SettingsFileText>();
     }

@@ -15,6 +15,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <optional>
 
 Q_DECLARE_METATYPE(std::optional<float>)
@@ -82,6 +88,10 @@ private slots:
     void checkedReads();
     void unreadableFileKeptAndWrittenAnew_data();
     void unreadableFileKeptAndWrittenAnew();
+    void fileWrittenAnewWhereItIs_data();
+    void fileWrittenAnewWhereItIs();
+    void pathThatIsNoPlainFileLeftAsItIs_data();
+    void pathThatIsNoPlainFileLeftAsItIs();
     void arrayWrittenAnewWithItsCount_data();
     void arrayWrittenAnewWithItsCount();
 };
@@ -409,6 +419,102 @@ void TestSettingsFile::unreadableFileKeptAndWrittenAnew()
     AppSettings::AddMissingDefaults();
     AppSettings::Write("software/tempunit", 1);
     QCOMPARE(app.Read(), text);
+}
+
+void TestSettingsFile::fileWrittenAnewWhereItIs_data()
+{
+    QTest::addColumn<bool>("bLink"); // config.ini is a link to the user's file in another folder
+    QTest::addColumn<int>("nMode");  // the user's file's mode
+    QTest::addColumn<int>("nNewMode");
+    QTest::newRow("a link to the user's file") << true << 0640 << 0640;
+    QTest::newRow("readable by group and others only") << false << 0044 << 0644;
+    QTest::newRow("a link to a file its owner cannot write") << true << 0444 << 0644;
+}
+
+void TestSettingsFile::fileWrittenAnewWhereItIs()
+{
+    QFETCH(bool, bLink);
+    QFETCH(int, nMode);
+    QFETCH(int, nNewMode);
+    AppDirFixture app;
+    QTemporaryDir elsewhere;
+    const QString sLink = AppSettings::SettingsFilePath();
+    const QString sFile = bLink ? elsewhere.filePath("mine.ini") : sLink;
+    if (bLink)
+        QVERIFY(QFile::link(sFile, sLink));
+    {
+        QFile file(sFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kCraftedFile + "[software]\ntempunit=2\n");
+    }
+    QCOMPARE(::chmod(QFile::encodeName(sFile).constData(), mode_t(nMode)), 0);
+
+    const AppSettings::UnreadableFile found = AppSettings::KeepUnreadableFile(QDateTime::currentDateTime());
+    QVERIFY(found.bKept && found.bRewritten);
+    // The link is still the link, and the file it names holds what could be read; nothing is left beside it.
+    QCOMPARE(QFileInfo(sLink).isSymLink(), bLink);
+    if (bLink)
+        QCOMPARE(QFileInfo(sLink).symLinkTarget(), sFile);
+    const QString sText = QString::fromUtf8(AppDirFixture::ReadAll(sFile));
+    QVERIFY2(sText.contains("tempunit=2\n") && !sText.contains("@Variant"), qPrintable(sText));
+    QCOMPARE(QDir(QFileInfo(sFile).path()).entryList({"*.new-*"}, QDir::Files | QDir::Hidden), QStringList());
+    // Its owner can read and write it; the rest of the mode is the old one.
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(sFile).constData(), &status), 0);
+    QCOMPARE(int(status.st_mode & 07777), nNewMode);
+    QCOMPARE(AppDirFixture::ReadAll(found.sKeptPath), kCraftedFile + "[software]\ntempunit=2\n");
+}
+
+void TestSettingsFile::pathThatIsNoPlainFileLeftAsItIs_data()
+{
+    QTest::addColumn<QString>("sKind");
+    // Opening it for reading would wait for a writer.
+    QTest::newRow("a pipe") << "pipe";
+    QTest::newRow("a socket") << "socket";
+    // Reading it would never end.
+    QTest::newRow("a link to a device") << "device";
+}
+
+void TestSettingsFile::pathThatIsNoPlainFileLeftAsItIs()
+{
+    QFETCH(QString, sKind);
+    AppDirFixture app;
+    const QString sPath = AppSettings::SettingsFilePath();
+    const QByteArray path = QFile::encodeName(sPath);
+    int nSocket = -1;
+    if (sKind == "pipe") {
+        QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+    } else if (sKind == "socket") {
+        nSocket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        QVERIFY(size_t(path.size()) < sizeof(addr.sun_path));
+        std::strncpy(addr.sun_path, path.constData(), sizeof(addr.sun_path) - 1);
+        QCOMPARE(::bind(nSocket, reinterpret_cast<const sockaddr*>(&addr), sizeof(addr)), 0);
+    } else {
+        QVERIFY(QFile::link("/dev/zero", sPath));
+    }
+    struct stat before {};
+    QCOMPARE(::lstat(path.constData(), &before), 0);
+
+    // As a folder in its place: the defaults are used, and nothing is written there.
+    const AppSettings::UnreadableFile found = AppSettings::KeepUnreadableFile(QDateTime::currentDateTime());
+    QVERIFY(found.bNoAccess && !found.bKept && !found.bRewritten);
+    QCOMPARE(found.LogText(),
+             QString("settings file %1 cannot be opened for reading; the defaults are used").arg(sPath));
+    QVERIFY(!AppSettings::IsHandedToQt());
+    AppSettings::AddMissingDefaults();
+    AppSettings::Write("software/tempunit", 2);
+    QCOMPARE(AppSettings::ReadInt("software/tempunit"), 0);
+    QVERIFY(AppSettings::HasWriteFailed());
+    struct stat after {};
+    QCOMPARE(::lstat(path.constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
+    const QDir::Filters kEverything = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+    QCOMPARE(QDir(app.dir.path() + "/config").entryList(kEverything), QStringList{"config.ini"});
+    if (nSocket >= 0)
+        ::close(nSocket);
 }
 
 void TestSettingsFile::arrayWrittenAnewWithItsCount_data()

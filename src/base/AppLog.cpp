@@ -65,6 +65,12 @@ bool Setup(const QString& sLogDir)
         return false;
     }
     const std::string sFile = LogFilePath(sLogDir, QDate::currentDate()).toLocal8Bit().toStdString();
+    // Opening a pipe or a device there to write would wait for a reader, or write where no log belongs.
+    const std::filesystem::file_status status = std::filesystem::status(sFile, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        LogToStandardError("log file " + sFile + " cannot be opened: it is not a plain file");
+        return false;
+    }
     try {
         auto logger = spdlog::rotating_logger_mt<spdlog::async_factory_impl<spdlog::async_overflow_policy::block>>(
             kLoggerName, sFile, kMaxFileSize, kMaxFiles, false);

@@ -1,5 +1,8 @@
 #include "InstanceNames.h"
 
+#include "AppSettings.h"
+
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 
@@ -7,32 +10,31 @@
 
 namespace {
 
-// The name the program has always listened on; a form of it per user.
+// The name the program has always listened on; a form of it per user and application folder.
 const QLatin1String kBaseName("Mirelo2.0");
 
-// A runtime folder as the system makes it: an absolute path to a folder of the user's own that no one else may
-// write to.
-bool IsPrivateFolder(const QString& sDir, uint nUserId)
+// Hex digits of the folder's hash in the names: short enough for a socket's path, long enough to tell folders apart.
+constexpr int kHashDigits = 16;
+
+// The application folder as every path to it leads: links resolved, or cleaned where it cannot be resolved.
+QString RealPath(const QString& sDir)
 {
-    const QFileInfo info(sDir);
-    constexpr QFile::Permissions kOthersWrite = QFile::WriteGroup | QFile::WriteOther;
-    return !sDir.isEmpty() && info.isAbsolute() && info.isDir() && !info.isSymLink() && info.ownerId() == nUserId
-           && !(info.permissions() & kOthersWrite);
+    const QString sCanonical = QFileInfo(sDir).canonicalFilePath();
+    return sCanonical.isEmpty() ? QDir::cleanPath(QDir(sDir).absolutePath()) : sCanonical;
 }
 
 } // namespace
 
-InstanceNames InstanceNames::For(const QString& sRuntimeDir, const QString& sTempDir, uint nUserId)
+InstanceNames InstanceNames::For(const QString& sAppDir, uint nUserId, const QString& sRoot)
 {
-    if (IsPrivateFolder(sRuntimeDir, nUserId)) {
-        const QString sBase = QDir(sRuntimeDir).filePath(kBaseName);
-        return {sBase, sBase + QLatin1String(".lock"), false};
-    }
-    const QString sBase = QDir(sTempDir).filePath(QString("%1-%2").arg(kBaseName).arg(nUserId));
-    return {sBase, sBase + QLatin1String(".lock"), true};
+    const QString sFolder = QDir(sRoot).filePath(QString("%1-%2").arg(kBaseName).arg(nUserId));
+    const QByteArray hash =
+        QCryptographicHash::hash(QFile::encodeName(RealPath(sAppDir)), QCryptographicHash::Sha256).toHex();
+    const QString sBase = QDir(sFolder).filePath(kBaseName + QLatin1Char('-') + hash.left(kHashDigits));
+    return {sFolder, sBase, sBase + QLatin1String(".lock")};
 }
 
 InstanceNames InstanceNames::Current()
 {
-    return For(qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::tempPath(), uint(::geteuid()));
+    return For(AppSettings::ApplicationDirectory(), uint(::geteuid()));
 }

@@ -1,17 +1,22 @@
-// Where the single-instance lock and socket of one user live, so that another user's files can neither stop nor
-// answer a start: the user's runtime folder when the system gives one that only the user can reach, else the
-// shared temporary folder with the user id in both names. Widget-free.
+// Where the single-instance lock and socket of one user and one application folder live. Two starts share them
+// when they would share what the program keeps (the application folder, with its settings and photos) and run as
+// one user, whatever their environment says (a runtime folder or none, any temporary folder): the names come from
+// the user id and the application folder's real path alone, in a folder of that user's in the system's temporary
+// folder (PrivateFolder). Another application folder has names of its own. Widget-free.
 #pragma once
 
 #include <QString>
 
 struct InstanceNames {
+    QString sFolder;   // the user's folder the two live in
     QString sServer;   // the local socket's full path
     QString sLockFile;
-    bool bShared = false; // in the shared temporary folder
 
-    // From the runtime folder the system names (empty when it names none), the temporary folder and the user id.
-    [[nodiscard]] static InstanceNames For(const QString& sRuntimeDir, const QString& sTempDir, uint nUserId);
-    // This process's: XDG_RUNTIME_DIR, QDir::tempPath() and the effective user id.
+    // The place every start looks in, whatever its environment.
+    static constexpr const char* kRoot = "/tmp";
+
+    // For the application folder sAppDir and user nUserId, in that user's folder in sRoot.
+    [[nodiscard]] static InstanceNames For(const QString& sAppDir, uint nUserId, const QString& sRoot = kRoot);
+    // This process's: the application folder and the effective user id.
     [[nodiscard]] static InstanceNames Current();
 };

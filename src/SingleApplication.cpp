@@ -1,5 +1,8 @@
 #include "SingleApplication.h"
 
+#include "PrivateFolder.h"
+#include "UserSocket.h"
+
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QLocalServer>
@@ -7,17 +10,33 @@
 #include <QThread>
 #include <QWidget>
 
+#include <unistd.h>
+
 #include <cstdio>
+
+namespace {
+
+uint UserId() { return uint(::geteuid()); }
+
+} // namespace
 
 SingleApplication::SingleApplication(int& argc, char** argv)
     : QApplication(argc, argv), m_names(InstanceNames::Current()), m_lock(m_names.sLockFile)
 {
+    // Nothing in a folder that is not the user's own is believed or made: no lock, no answer, no name to listen on.
+    const QString sFolderError = PrivateFolder::Prepare(m_names.sFolder, UserId());
+    if (!sFolderError.isEmpty()) {
+        qWarning().noquote() << "single instance folder unavailable:" << m_names.sFolder << sFolderError
+                             << "- this start runs without single-instance protection";
+        return;
+    }
     const InstanceLock::State eLock = m_lock.TryLock();
     if (eLock == InstanceLock::State::Unavailable)
         qWarning().noquote() << "single instance lock unavailable:" << m_names.sLockFile << m_lock.ErrorText();
 
     // The holder of the lock runs, but may not be listening yet: it is asked until it answers. Without a lock the
-    // socket alone tells; with it, nobody else runs, whatever answers on the name.
+    // socket alone tells (an instance of this user answering on it); with it, nobody else runs, whatever answers on
+    // the name.
     const bool bHeldElsewhere = eLock == InstanceLock::State::HeldElsewhere;
     const bool bAnswered =
         eLock != InstanceLock::State::Taken && AskRunningInstance(bHeldElsewhere ? kHandOverWaitMs : 0);
@@ -61,10 +80,14 @@ bool SingleApplication::AskRunningInstance(int nWaitMs) const
     QElapsedTimer waited;
     waited.start();
     forever {
-        QLocalSocket socket;
-        socket.connectToServer(m_names.sServer, QIODevice::ReadWrite);
-        if (socket.waitForConnected(kConnectTimeoutMs))
-            return true;
+        // Only an instance of this user answers: a name that is a link, or a server of another user, is none.
+        if (UserSocket::IsUsersName(m_names.sServer, UserId())) {
+            QLocalSocket socket;
+            socket.connectToServer(m_names.sServer, QIODevice::ReadWrite);
+            if (socket.waitForConnected(kConnectTimeoutMs)
+                && UserSocket::IsUsersPeer(socket.socketDescriptor(), UserId()))
+                return true;
+        }
         if (waited.elapsed() >= nWaitMs)
             return false;
         QThread::msleep(kHandOverRetryMs);

@@ -1,6 +1,7 @@
-// The application object: one instance at a time. A start first takes the instance lock, held for the life of the
-// process; a start that finds it taken asks the running instance through a named local socket, makes it raise its
-// window, says so on standard error and ends. Lock and socket are the user's own (InstanceNames).
+// The application object: one instance at a time per user and application folder. A start first takes the
+// instance lock, held for the life of the process; a start that finds it taken asks the running instance through a
+// named local socket, makes it raise its window, says so on standard error and ends. Lock and socket are the
+// user's own, in a folder of the user's (InstanceNames); only a server of the same user is taken for an instance.
 #pragma once
 
 #include "InstanceLock.h"

@@ -54,11 +54,31 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <functional>
 #include <memory>
 
 namespace {
+
+// The application folder of the instance that this test process is.
+QString g_sInstanceFolder;
+
+// The program in sDir, as the build made it (hard links where the file system allows them, else copies).
+QString ProgramIn(const QString& sDir)
+{
+    const QFileInfo exe(CORVALE_EXE);
+    QFileInfoList files = exe.dir().entryInfoList({"*.so", "*.so.*"}, QDir::Files);
+    files.prepend(exe);
+    for (const QFileInfo& file : qAsConst(files)) {
+        const QString sTo = QDir(sDir).filePath(file.fileName());
+        if (!QFile::exists(sTo)
+            && ::link(QFile::encodeName(file.absoluteFilePath()).constData(), QFile::encodeName(sTo).constData()) != 0)
+            QFile::copy(file.absoluteFilePath(), sTo);
+    }
+    return QDir(sDir).filePath(exe.fileName());
+}
 
 // Only catches a hang: a sanitizer build on a loaded machine takes many seconds to start a camera or map a window.
 constexpr int kHangMs = 120000;
@@ -1333,12 +1353,13 @@ void TestOwnedWindows::secondStartBringsTheToolBarBack()
     if (!sMinimise.isEmpty())
         QVERIFY(WaitUntil([&] { return m_pDesktop->States(main).contains(kHidden) && !pToolBar->isVisible(); }));
 
-    // The second start finds this process, the first instance, which main made; it shows nothing itself.
+    // The second start, of the program in this process's application folder, finds this process, the first
+    // instance, which main made; it shows nothing itself.
     QProcess second;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     second.setProcessEnvironment(env);
-    second.start(CORVALE_EXE, QStringList());
+    second.start(ProgramIn(g_sInstanceFolder), QStringList());
     QVERIFY(second.waitForStarted());
     QVERIFY(WaitUntil([&second] { return second.state() == QProcess::NotRunning; }));
     QCOMPARE(second.exitCode(), 0);
@@ -1555,15 +1576,16 @@ void TestOwnedWindows::translucentWindowsShowNothingBlack()
     QVERIFY2(faults.isEmpty(), qPrintable(window + ": " + faults.join("; ")));
 }
 
-// The test process is the program's first instance, as main makes it, with its socket and lock in a folder of this
-// run (its temporary and runtime folder): a second start of the program finds it there.
+// The test process is the program's first instance, as main makes it, for an application folder of this run: a
+// second start of the program from that folder finds it.
 int main(int argc, char** argv)
 {
     DesktopTestDisplay::Choose();
     QTemporaryDir instanceFolder;
-    qputenv("TMPDIR", instanceFolder.path().toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", instanceFolder.path().toLocal8Bit());
+    g_sInstanceFolder = instanceFolder.path();
+    AppSettings::SetApplicationDirectory(g_sInstanceFolder);
     SingleApplication app(argc, argv);
+    AppSettings::SetApplicationDirectory(QString());
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TestOwnedWindows test;
     QTEST_SET_MAIN_SOURCE_PATH

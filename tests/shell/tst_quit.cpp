@@ -225,12 +225,13 @@ int RunChild(int& argc, char** argv)
     const QString sAppDir = QString::fromLocal8Bit(argv[2]);
     const QString sDialog = QString::fromUtf8(argv[3]);
     const QString sRoute = QString::fromUtf8(argv[4]);
+    // The instance of that application folder.
+    AppSettings::SetApplicationDirectory(sAppDir);
     SingleApplication app(argc, argv);
     if (app.isRunning())
         return 3;
     QuitSignals quitSignals;
     StartUp::QuitOnSignals(quitSignals);
-    AppSettings::SetApplicationDirectory(sAppDir);
     AppLog::StartLog();
     const AppSettings::UnreadableFile unreadable = StartUp::PrepareSettingsFile();
     AppLog::ReadSdkLogSettings();
@@ -353,7 +354,7 @@ void TestQuit::quitWithDialogOpen()
         QVERIFY(settings.open(QIODevice::WriteOnly));
         settings.write(kCraftedSettings);
     }
-    QTemporaryDir tmp; // socket names of this child alone
+    QTemporaryDir tmp;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("TMPDIR", tmp.path());
     env.insert("XDG_RUNTIME_DIR", tmp.path());

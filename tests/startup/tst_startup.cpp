@@ -7,6 +7,7 @@
 #include "InstanceNames.h"
 #include "LogCapture.h"
 #include "MaskLayerDialog.h"
+#include "PrivateFolder.h"
 #include "PublicDefsData.h"
 #include "QtOwnTranslation.h"
 #include "RecordingFile.h"
@@ -39,6 +40,8 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/un.h>
+#include <sys/wait.h>
+#include <grp.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -107,8 +110,18 @@ QProcessEnvironment ProgramEnvironment(const QString& sTmpDir)
     return env;
 }
 
-// The socket and lock of a program started with ProgramEnvironment(sTmpDir).
-InstanceNames NamesIn(const QString& sTmpDir) { return InstanceNames::For(sTmpDir, sTmpDir, ::geteuid()); }
+// The application folder of the instance that this test process is.
+QString g_sFirstInstanceFolder;
+
+// The socket and lock of a program in the application folder sAppDir, their folder made as the program makes it.
+InstanceNames NamesFor(const QString& sAppDir)
+{
+    const InstanceNames names = InstanceNames::For(sAppDir, ::geteuid());
+    const QString sError = PrivateFolder::Prepare(names.sFolder, ::geteuid());
+    if (!sError.isEmpty())
+        qWarning().noquote() << names.sFolder << sError;
+    return names;
+}
 
 // Starts a program with its socket names and lock in sTmpDir; with a gate (StartGate), once the gate opens.
 void StartProgram(QProcess& program, const QString& sExe, const QString& sTmpDir, const QString& sGate = QString())
@@ -202,19 +215,82 @@ std::unique_ptr<QSettings> QtReading()
 
 bool HasSettingsFile(const QString& sAppDir) { return QFile::exists(sAppDir + "/config/config.ini"); }
 
-// A start that ended because this process holds the instance: the normal way, before its settings, saying so
-// in one line that names this process ("and shows its window", or "but did not answer").
-void VerifyEndedForThisProcess(QProcess& start, const QString& sAppDir, const QString& sHow)
+// A start that ended because process nPid holds the instance: the normal way, saying so in one line that names that
+// process ("and shows its window", or "but did not answer").
+void VerifyEndedFor(QProcess& start, qint64 nPid, const QString& sHow)
 {
     QCOMPARE(start.exitStatus(), QProcess::NormalExit);
     QCOMPARE(start.exitCode(), 0);
-    QVERIFY(!QDir(sAppDir + "/config").exists());
     const QString sErrors = QString::fromLocal8Bit(start.readAllStandardError());
-    const QString sLine = QString("another instance of Corvale is running (process %1) %2; this start ends\n")
-                              .arg(QCoreApplication::applicationPid())
-                              .arg(sHow);
+    const QString sLine =
+        QString("another instance of Corvale is running (process %1) %2; this start ends\n").arg(nPid).arg(sHow);
     QVERIFY2(sErrors.count(sLine) == 1, qPrintable(sErrors));
 }
+
+// The same for this process, the start having ended before its settings.
+void VerifyEndedForThisProcess(QProcess& start, const QString& sAppDir, const QString& sHow)
+{
+    QVERIFY(!QDir(sAppDir + "/config").exists());
+    VerifyEndedFor(start, QCoreApplication::applicationPid(), sHow);
+}
+
+// A local server of another user: a socket named at sPath by this process, listened on by a child process that runs
+// as nUser, which answers every connection (the system queues them) until the object goes. With bTheirName the name
+// in the file system is the other user's too.
+class OtherUsersServer
+{
+public:
+    OtherUsersServer(const QString& sPath, uid_t nUser, bool bTheirName)
+    {
+        const QByteArray path = QFile::encodeName(sPath);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::strncpy(addr.sun_path, path.constData(), sizeof(addr.sun_path) - 1);
+        const int nSocket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        int pipeFds[2] = {-1, -1};
+        if (nSocket < 0 || ::bind(nSocket, reinterpret_cast<const sockaddr*>(&addr), sizeof(addr)) != 0
+            || (bTheirName && ::lchown(path.constData(), nUser, nUser) != 0) || ::pipe(pipeFds) != 0) {
+            if (nSocket >= 0)
+                ::close(nSocket);
+            return;
+        }
+        m_nPid = ::fork();
+        if (m_nPid == 0) {
+            // Only calls that are safe in the child of a process with threads.
+            const char cListening = ::setgroups(0, nullptr) == 0 && ::setgid(nUser) == 0 && ::setuid(nUser) == 0
+                                            && ::listen(nSocket, 16) == 0
+                                        ? 1
+                                        : 0;
+            (void)!::write(pipeFds[1], &cListening, 1);
+            for (;;)
+                ::pause();
+        }
+        ::close(pipeFds[1]);
+        char cListening = 0;
+        m_bListening = m_nPid > 0 && ::read(pipeFds[0], &cListening, 1) == 1 && cListening == 1;
+        ::close(pipeFds[0]);
+        ::close(nSocket);
+        m_path = path;
+    }
+    ~OtherUsersServer()
+    {
+        if (m_nPid > 0) {
+            ::kill(m_nPid, SIGKILL);
+            ::waitpid(m_nPid, nullptr, 0);
+        }
+        if (!m_path.isEmpty())
+            ::unlink(m_path.constData());
+    }
+    OtherUsersServer(const OtherUsersServer&) = delete;
+    OtherUsersServer& operator=(const OtherUsersServer&) = delete;
+
+    [[nodiscard]] bool IsListening() const { return m_bListening; }
+
+private:
+    pid_t m_nPid = -1;
+    bool m_bListening = false;
+    QByteArray m_path;
+};
 
 // A started program runs: it writes its settings file and goes on (until it is ended here).
 void VerifyRunsAndEnd(QProcess& program, const QString& sAppDir)
@@ -370,6 +446,8 @@ private slots:
     void unwritableSettingsFolderLeftAsItIs_data();
     void unwritableSettingsFolderLeftAsItIs();
     void printedLinesReachAPipe();
+    void pipeInPlaceOfAFileDoesNotStopTheStart_data();
+    void pipeInPlaceOfAFileDoesNotStopTheStart();
 
     void logFunctionName_data();
     void logFunctionName();
@@ -392,6 +470,11 @@ private slots:
     void lockOfAnotherUserStopsNoStart_data();
     void lockOfAnotherUserStopsNoStart();
     void runningInstanceNamedByItsLock();
+    void oneInstancePerApplicationFolder_data();
+    void oneInstancePerApplicationFolder();
+    void instanceNamesOfTheUsersOwnFolder();
+    void privateFolderIsTheUsersOwn_data();
+    void privateFolderIsTheUsersOwn();
     void quitSignalClosesCameraAndLog_data();
     void quitSignalClosesCameraAndLog();
 };
@@ -1242,6 +1325,49 @@ void TestStartUp::printedLinesReachAPipe()
              qPrintable(sPrinted));
 }
 
+void TestStartUp::pipeInPlaceOfAFileDoesNotStopTheStart_data()
+{
+    QTest::addColumn<QString>("sFile");   // in the application folder: a pipe nobody writes to or reads from
+    QTest::addColumn<QString>("sSaid");   // what the program says of it
+    QTest::addColumn<bool>("bInTheLog"); // said in the log, else on standard error
+    const QString sLog = QFileInfo(AppLog::LogFilePath("logs", QDate::currentDate())).fileName();
+    QTest::newRow("settings file") << "config/config.ini"
+                                   << "settings file %1 cannot be opened for reading; the defaults are used" << true;
+    QTest::newRow("log file") << "logs/" + sLog << "log file %1 cannot be opened: it is not a plain file" << false;
+}
+
+void TestStartUp::pipeInPlaceOfAFileDoesNotStopTheStart()
+{
+    QFETCH(QString, sFile);
+    QFETCH(QString, sSaid);
+    QFETCH(bool, bInTheLog);
+    QTemporaryDir appDir, tmp;
+    const QString sPath = appDir.filePath(sFile);
+    QVERIFY(QDir().mkpath(QFileInfo(sPath).path()));
+    QCOMPARE(::mkfifo(QFile::encodeName(sPath).constData(), 0600), 0);
+    QProcess program;
+    StartProgram(program, CopyProgramTo(appDir.path()), tmp.path());
+    QVERIFY(program.waitForStarted());
+    const QString sLine = sSaid.arg(sPath);
+    const QString sLog = AppLog::LogFilePath(appDir.filePath("logs"), QDate::currentDate());
+    QString sErrors;
+    // It comes up and says so; the request to end it is then answered the normal way.
+    QVERIFY2(QTest::qWaitFor([&] {
+                 sErrors += QString::fromLocal8Bit(program.readAllStandardError());
+                 return program.state() != QProcess::Running
+                        || (bInTheLog ? ReadFile(sLog).contains(sLine) : sErrors.contains(sLine));
+             }, 120000), qPrintable(sErrors));
+    QCOMPARE(program.state(), QProcess::Running);
+    QCOMPARE(::kill(pid_t(program.processId()), SIGTERM), 0);
+    QVERIFY(program.waitForFinished(120000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    // The pipe is left as it was.
+    struct stat status {};
+    QCOMPARE(::lstat(QFile::encodeName(sPath).constData(), &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
+}
+
 void TestStartUp::translationChoice_data()
 {
     QTest::addColumn<int>("nSavedId");
@@ -1361,15 +1487,16 @@ void TestStartUp::germanFileChooser()
 
 void TestStartUp::secondStartEndsAndRaisesFirst()
 {
-    // This test process is the first instance (main() built a SingleApplication); the program is the second.
+    // This test process is the first instance (main() built a SingleApplication for its application folder); the
+    // program, started from that folder, is the second.
     QVERIFY(!static_cast<SingleApplication*>(qApp)->isRunning());
     QWidget window;
     static_cast<SingleApplication*>(qApp)->setMainWidget(&window);
     window.showMinimized();
     QVERIFY(QTest::qWaitFor([&] { return window.isMinimized(); }, 30000));
 
-    QTemporaryDir appDir;
-    const QString sExe = CopyProgramTo(appDir.path());
+    const QString sAppDir = g_sFirstInstanceFolder;
+    const QString sExe = CopyProgramTo(sAppDir);
     QProcess second;
     // Without the tests' list of system libraries' leaks: a sanitizer build's second start ends cleanly by itself.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -1378,8 +1505,8 @@ void TestStartUp::secondStartEndsAndRaisesFirst()
     second.start(sExe, QStringList());
     QVERIFY(second.waitForStarted());
     QVERIFY(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 60000));
-    VerifyEndedForThisProcess(second, appDir.path(), "and shows its window");
-    QVERIFY(!QDir(appDir.path() + "/logs").exists());
+    VerifyEndedForThisProcess(second, sAppDir, "and shows its window");
+    QVERIFY(!QDir(sAppDir + "/logs").exists());
 
     QVERIFY(QTest::qWaitFor([&] { return !window.isMinimized(); }, 30000));
     static_cast<SingleApplication*>(qApp)->setMainWidget(nullptr);
@@ -1387,12 +1514,11 @@ void TestStartUp::secondStartEndsAndRaisesFirst()
 
 void TestStartUp::staleSocketNameDoesNotDisableSingleInstance()
 {
-    // The programs started here use their own temporary folder for socket names.
-    QTemporaryDir tmp;
-    const QProcessEnvironment env = ProgramEnvironment(tmp.path());
+    QTemporaryDir appDir, tmp;
+    const QString sExe = CopyProgramTo(appDir.path());
 
     // A socket file that nobody listens on, as a crashed instance leaves it.
-    const QByteArray sSocketPath = QFile::encodeName(NamesIn(tmp.path()).sServer);
+    const QByteArray sSocketPath = QFile::encodeName(NamesFor(appDir.path()).sServer);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     QVERIFY(fd >= 0);
     sockaddr_un addr{};
@@ -1402,23 +1528,18 @@ void TestStartUp::staleSocketNameDoesNotDisableSingleInstance()
     ::close(fd);
     QVERIFY(QFile::exists(QString::fromLocal8Bit(sSocketPath)));
 
-    QTemporaryDir firstDir;
     QProcess first;
-    first.setProcessEnvironment(env);
-    first.start(CopyProgramTo(firstDir.path()), QStringList());
+    StartProgram(first, sExe, tmp.path());
     QVERIFY(first.waitForStarted());
     // The first instance is up once its settings file exists (written before the window).
-    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(firstDir.path() + "/config/config.ini"); }, 60000));
+    QVERIFY(QTest::qWaitFor([&] { return HasSettingsFile(appDir.path()); }, 60000));
     QTest::qWait(500);
     QCOMPARE(first.state(), QProcess::Running);
 
-    QTemporaryDir secondDir;
     QProcess second;
-    second.setProcessEnvironment(env);
-    second.start(CopyProgramTo(secondDir.path()), QStringList());
+    StartProgram(second, sExe, tmp.path());
     QVERIFY(second.waitForFinished(60000));
-    QCOMPARE(second.exitCode(), 0);
-    QVERIFY(!QDir(secondDir.path() + "/config").exists());
+    VerifyEndedFor(second, first.processId(), "and shows its window");
 
     first.kill();
     first.waitForFinished(5000);
@@ -1435,24 +1556,19 @@ void TestStartUp::startsAtOnceLeaveOneInstance_data()
 void TestStartUp::startsAtOnceLeaveOneInstance()
 {
     QFETCH(bool, bUnansweredName);
-    // Several starts in the same moment and temporary folder: exactly one runs, the others end at once.
+    // Several starts of one application folder in the same moment: exactly one runs, the others end at once.
     constexpr int kStarts = 4;
-    QTemporaryDir tmp;
+    QTemporaryDir tmp, appDir;
+    const QString sExe = CopyProgramTo(appDir.path());
     std::unique_ptr<UnansweredSocketName> pUnanswered;
     if (bUnansweredName) {
-        pUnanswered = std::make_unique<UnansweredSocketName>(NamesIn(tmp.path()).sServer);
+        pUnanswered = std::make_unique<UnansweredSocketName>(NamesFor(appDir.path()).sServer);
         QVERIFY(pUnanswered->IsValid());
-    }
-    std::vector<std::unique_ptr<QTemporaryDir>> appDirs;
-    QStringList programFiles;
-    for (int i = 0; i < kStarts; ++i) {
-        appDirs.push_back(std::make_unique<QTemporaryDir>());
-        programFiles << CopyProgramTo(appDirs.back()->path());
     }
     StartGate gate(tmp.filePath("start-gate"));
     QVERIFY(gate.IsValid());
     std::vector<std::unique_ptr<QProcess>> programs;
-    for (const QString& sExe : qAsConst(programFiles)) {
+    for (int i = 0; i < kStarts; ++i) {
         programs.push_back(std::make_unique<QProcess>());
         StartProgram(*programs.back(), sExe, tmp.path(), gate.Path());
     }
@@ -1466,22 +1582,18 @@ void TestStartUp::startsAtOnceLeaveOneInstance()
         return std::count_if(programs.begin(), programs.end(),
                              [](const auto& p) { return p->state() != QProcess::NotRunning; });
     };
-    const auto countSettings = [&] {
-        return std::count_if(appDirs.begin(), appDirs.end(), [](const auto& d) { return HasSettingsFile(d->path()); });
-    };
-    // Two instances both write their settings file, so either outcome shows itself without waiting it out.
-    QVERIFY(QTest::qWaitFor([&] { return countRunning() <= 1 || countSettings() > 1; }, 120000));
+    QVERIFY(QTest::qWaitFor([&] { return countRunning() <= 1; }, 120000));
     QCOMPARE(countRunning(), 1);
-    for (int i = 0; i < kStarts; ++i) {
-        if (programs[i]->state() != QProcess::NotRunning) {
-            QVERIFY(QTest::qWaitFor([&] { return HasSettingsFile(appDirs[i]->path()); }, 60000));
+    for (const auto& program : programs) {
+        if (program->state() != QProcess::NotRunning)
             continue;
-        }
-        QCOMPARE(programs[i]->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(programs[i]->exitCode(), 0);
-        QVERIFY2(!QDir(appDirs[i]->path() + "/config").exists(), qPrintable(QString::number(i)));
+        QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program->exitCode(), 0);
+        const QString sErrors = QString::fromLocal8Bit(program->readAllStandardError());
+        QVERIFY2(sErrors.contains("; this start ends\n"), qPrintable(sErrors));
     }
-    QCOMPARE(countSettings(), 1);
+    // The one that runs goes on to write its settings.
+    QVERIFY(QTest::qWaitFor([&] { return HasSettingsFile(appDir.path()); }, 60000));
     QCOMPARE(countRunning(), 1);
     for (const auto& program : programs) {
         program->kill();
@@ -1491,27 +1603,29 @@ void TestStartUp::startsAtOnceLeaveOneInstance()
 
 void TestStartUp::lockOfKilledInstanceTakenOver()
 {
-    QTemporaryDir tmp, firstDir, secondDir, thirdDir;
+    QTemporaryDir tmp, appDir;
+    const QString sExe = CopyProgramTo(appDir.path());
     QProcess first;
-    StartProgram(first, CopyProgramTo(firstDir.path()), tmp.path());
-    QVERIFY(QTest::qWaitFor([&] { return HasSettingsFile(firstDir.path()); }, 60000));
+    StartProgram(first, sExe, tmp.path());
+    QVERIFY(QTest::qWaitFor([&] { return HasSettingsFile(appDir.path()); }, 60000));
     // Killed: it leaves its lock file and its socket name behind.
     first.kill();
     QVERIFY(first.waitForFinished(30000));
-    QVERIFY(QFile::exists(NamesIn(tmp.path()).sLockFile));
-    QVERIFY(QFile::exists(NamesIn(tmp.path()).sServer));
+    QVERIFY(QFile::exists(NamesFor(appDir.path()).sLockFile));
+    QVERIFY(QFile::exists(NamesFor(appDir.path()).sServer));
 
+    // The next start runs: it writes its settings file again.
+    QVERIFY(QDir(appDir.filePath("config")).removeRecursively());
     QProcess second;
-    StartProgram(second, CopyProgramTo(secondDir.path()), tmp.path());
-    QVERIFY(QTest::qWaitFor([&] { return HasSettingsFile(secondDir.path()); }, 60000));
+    StartProgram(second, sExe, tmp.path());
+    QVERIFY(QTest::qWaitFor([&] { return HasSettingsFile(appDir.path()); }, 60000));
     QCOMPARE(second.state(), QProcess::Running);
 
     // The instance that took the lock over is the one that runs.
     QProcess third;
-    StartProgram(third, CopyProgramTo(thirdDir.path()), tmp.path());
+    StartProgram(third, sExe, tmp.path());
     QVERIFY(third.waitForFinished(60000));
-    QCOMPARE(third.exitCode(), 0);
-    QVERIFY(!QDir(thirdDir.path() + "/config").exists());
+    VerifyEndedFor(third, second.processId(), "and shows its window");
     QCOMPARE(second.state(), QProcess::Running);
 
     second.kill();
@@ -1521,7 +1635,7 @@ void TestStartUp::lockOfKilledInstanceTakenOver()
 void TestStartUp::lockFileOfAnotherProgramIsNoLock()
 {
     // A killed instance's lock file, whose process number now belongs to another program of the same name (an
-    // instance started with another temporary folder, or any program called so): that process holds no lock.
+    // instance of another application folder, or any program called so): that process holds no lock.
     QTemporaryDir tmp, otherDir, appDir;
     const QString sOther = otherDir.filePath("Corvale");
     QVERIFY(QFile::copy("/bin/sleep", sOther));
@@ -1540,7 +1654,7 @@ void TestStartUp::lockFileOfAnotherProgramIsNoLock()
         QVERIFY(lines.size() > 2);
         lines[0] = QByteArray::number(other.processId());
         lines[1] = "Corvale";
-        QFile lock(NamesIn(tmp.path()).sLockFile);
+        QFile lock(NamesFor(appDir.path()).sLockFile);
         QVERIFY(lock.open(QIODevice::WriteOnly));
         lock.write(lines.join('\n'));
     }
@@ -1554,54 +1668,202 @@ void TestStartUp::lockFileOfAnotherProgramIsNoLock()
 
 void TestStartUp::lockOfAnotherUserStopsNoStart_data()
 {
-    QTest::addColumn<QString>("sLockFile");  // in the shared temporary folder; %1: this user's id
-    QTest::addColumn<bool>("bRuntimeFolder"); // the system names a runtime folder, of another user
-    QTest::addColumn<bool>("bOtherOwner");    // the lock file is another user's
-    // Held, open to everyone, by another account.
-    QTest::newRow("the shared name of earlier versions") << "Mirelo2.0.lock" << false << false;
-    QTest::newRow("this user's shared name, another user's file") << "Mirelo2.0-%1.lock" << false << true;
-    QTest::newRow("a runtime folder of another user") << "Mirelo2.0-%1.lock" << true << true;
+    QTest::addColumn<QString>("sRuntimeFolder"); // "" none, "relative", "another user's"
+    QTest::addColumn<QString>("sPlace");         // where the other user's lock and server are: "shared", "own"
+    QTest::addColumn<QString>("sName");          // the name the server is reached by: "theirs", "mine", "link"
+    // Where earlier versions looked when the system names no runtime folder of the user's: the shared temporary
+    // folder, with the user's id in the names, and the runtime folder's names.
+    QTest::newRow("shared folder, no runtime folder") << "" << "shared" << "theirs";
+    QTest::newRow("shared folder, a relative runtime folder") << "relative" << "shared" << "theirs";
+    QTest::newRow("shared folder, a link at the socket name") << "" << "shared" << "link";
+    QTest::newRow("a runtime folder of another user") << "another user's" << "shared" << "theirs";
+    // The lock in the user's own folder is another user's (root put it there), and so is the server: a name of
+    // theirs, one of this user's, or a link to theirs.
+    QTest::newRow("own folder, their lock and server") << "" << "own" << "theirs";
+    QTest::newRow("own folder, their server on a name of the user's") << "" << "own" << "mine";
+    QTest::newRow("own folder, a link to their server") << "" << "own" << "link";
 }
 
 void TestStartUp::lockOfAnotherUserStopsNoStart()
 {
-    QFETCH(QString, sLockFile);
-    QFETCH(bool, bRuntimeFolder);
-    QFETCH(bool, bOtherOwner);
+    QFETCH(QString, sRuntimeFolder);
+    QFETCH(QString, sPlace);
+    QFETCH(QString, sName);
+    if (::geteuid() != 0)
+        QSKIP("only root can act as another user");
     constexpr uid_t kOtherUser = 65534;
     QTemporaryDir tmp, runtime, appDir;
-    HeldLockFile held(tmp.filePath(sLockFile.arg(::geteuid())), "1\n", 0666);
-    QVERIFY(held.IsHeld());
-    if (bOtherOwner && !held.GiveTo(kOtherUser))
-        QSKIP("only root can give a file to another user");
     QProcessEnvironment env = ProgramEnvironment(tmp.path());
     env.remove("XDG_RUNTIME_DIR");
-    // That folder's lock is held too: a start that used the folder would end.
-    std::optional<HeldLockFile> heldInRuntime;
-    if (bRuntimeFolder) {
-        heldInRuntime.emplace(NamesIn(runtime.path()).sLockFile, "1\n", 0666);
-        QVERIFY(heldInRuntime->IsHeld());
+    if (sRuntimeFolder == "relative")
+        env.insert("XDG_RUNTIME_DIR", "run");
+    if (sRuntimeFolder == "another user's") {
         QCOMPARE(::chown(QFile::encodeName(runtime.path()).constData(), kOtherUser, kOtherUser), 0);
         env.insert("XDG_RUNTIME_DIR", runtime.path());
     }
+    QString sLock, sServer;
+    if (sPlace == "own") {
+        const InstanceNames names = NamesFor(appDir.path());
+        sLock = names.sLockFile;
+        sServer = names.sServer;
+    } else {
+        sLock = tmp.filePath(QString("Mirelo2.0-%1.lock").arg(::geteuid()));
+        sServer = tmp.filePath(QString("Mirelo2.0-%1").arg(::geteuid()));
+    }
+    HeldLockFile held(sLock, "1\n", 0666);
+    QVERIFY(held.IsHeld());
+    QVERIFY(held.GiveTo(kOtherUser));
+    const QString sListening = sName == "link" ? tmp.filePath("their-server") : sServer;
+    OtherUsersServer server(sListening, kOtherUser, sName != "mine");
+    QVERIFY(server.IsListening());
+    if (sName == "link")
+        QVERIFY(QFile::link(sListening, sServer));
 
     QProcess program;
     program.setProcessEnvironment(env);
     program.start(CopyProgramTo(appDir.path()), QStringList());
     VerifyRunsAndEnd(program, appDir.path());
+    // What another user left in the user's folder is not left for the next test of this folder's names.
+    QFile::remove(sLock);
 }
 
 void TestStartUp::runningInstanceNamedByItsLock()
 {
     // A process holds the lock of the instance and answers nobody; its file names another process.
     QTemporaryDir tmp, appDir;
-    HeldLockFile held(NamesIn(tmp.path()).sLockFile, "1\n", 0600);
+    HeldLockFile held(NamesFor(appDir.path()).sLockFile, "1\n", 0600);
     QVERIFY(held.IsHeld());
     QProcess program;
     StartProgram(program, CopyProgramTo(appDir.path()), tmp.path());
     QVERIFY(program.waitForFinished(60000));
     // The start names the process that holds the lock.
     VerifyEndedForThisProcess(program, appDir.path(), "but did not answer");
+}
+
+void TestStartUp::oneInstancePerApplicationFolder_data()
+{
+    QTest::addColumn<QString>("sFirstRuntime");  // XDG_RUNTIME_DIR of each start: "" unset, "private", "relative"
+    QTest::addColumn<QString>("sSecondRuntime");
+    QTest::addColumn<bool>("bSameTempFolder");
+    QTest::addColumn<bool>("bSameFolder"); // the two start from one application folder
+    // A desktop launcher, then a start from su, sudo, ssh or cron.
+    QTest::newRow("runtime folder, then none") << "private" << "" << false << true;
+    QTest::newRow("none, then a runtime folder") << "" << "private" << true << true;
+    QTest::newRow("two temporary folders") << "" << "" << false << true;
+    QTest::newRow("a relative runtime folder") << "private" << "relative" << false << true;
+    // Another application folder, with settings and photos of its own, may run beside it in any environment.
+    QTest::newRow("two application folders, one environment") << "private" << "private" << true << false;
+}
+
+void TestStartUp::oneInstancePerApplicationFolder()
+{
+    QFETCH(QString, sFirstRuntime);
+    QFETCH(QString, sSecondRuntime);
+    QFETCH(bool, bSameTempFolder);
+    QFETCH(bool, bSameFolder);
+    QTemporaryDir firstTmp, secondTmp, firstDir, secondDir;
+    const auto environment = [](const QString& sRuntime, const QTemporaryDir& tmp) {
+        QProcessEnvironment env = ProgramEnvironment(tmp.path());
+        env.remove("XDG_RUNTIME_DIR");
+        if (sRuntime == "private")
+            env.insert("XDG_RUNTIME_DIR", tmp.path());
+        else if (sRuntime == "relative")
+            env.insert("XDG_RUNTIME_DIR", "run");
+        return env;
+    };
+    const QString sFirstExe = CopyProgramTo(firstDir.path());
+    QProcess first;
+    first.setProcessEnvironment(environment(sFirstRuntime, firstTmp));
+    first.start(sFirstExe, QStringList());
+    QVERIFY(QTest::qWaitFor([&] { return HasSettingsFile(firstDir.path()); }, 60000));
+    QCOMPARE(first.state(), QProcess::Running);
+
+    QProcess second;
+    second.setProcessEnvironment(environment(sSecondRuntime, bSameTempFolder ? firstTmp : secondTmp));
+    second.start(bSameFolder ? sFirstExe : CopyProgramTo(secondDir.path()), QStringList());
+    if (bSameFolder) {
+        QVERIFY(second.waitForFinished(60000));
+        VerifyEndedFor(second, first.processId(), "and shows its window");
+    } else {
+        VerifyRunsAndEnd(second, secondDir.path());
+    }
+    QCOMPARE(first.state(), QProcess::Running);
+    first.kill();
+    first.waitForFinished(30000);
+}
+
+void TestStartUp::instanceNamesOfTheUsersOwnFolder()
+{
+    QTemporaryDir root, appDir, otherDir;
+    const uint nUser = ::geteuid();
+    // One application folder by any path to it, whatever the environment says.
+    const QString sLinkToApp = root.filePath("app-link");
+    QVERIFY(QFile::link(appDir.path(), sLinkToApp));
+    const InstanceNames names = InstanceNames::For(appDir.path(), nUser, root.path());
+    QCOMPARE(InstanceNames::For(sLinkToApp + "/", nUser, root.path()).sServer, names.sServer);
+    QCOMPARE(names.sFolder, root.filePath(QString("Mirelo2.0-%1").arg(nUser)));
+    QCOMPARE(QFileInfo(names.sServer).path(), names.sFolder);
+    QCOMPARE(names.sLockFile, names.sServer + ".lock");
+    QVERIFY(InstanceNames::For(otherDir.path(), nUser, root.path()).sServer != names.sServer);
+    QVERIFY(InstanceNames::For(appDir.path(), nUser + 1, root.path()).sFolder != names.sFolder);
+    AppSettings::SetApplicationDirectory(appDir.path());
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR"), savedTmp = qgetenv("TMPDIR");
+    const QString sCurrent = InstanceNames::Current().sServer;
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", root.path().toLocal8Bit());
+    QCOMPARE(InstanceNames::Current().sServer, sCurrent);
+    qputenv("XDG_RUNTIME_DIR", savedRuntime);
+    qputenv("TMPDIR", savedTmp);
+    AppSettings::SetApplicationDirectory(QString());
+    QVERIFY(sCurrent.startsWith(QString("/tmp/Mirelo2.0-%1/Mirelo2.0-").arg(nUser)));
+    // A local socket's path has room for about a hundred bytes.
+    QVERIFY(QFile::encodeName(sCurrent).size() < 100);
+}
+
+void TestStartUp::privateFolderIsTheUsersOwn_data()
+{
+    QTest::addColumn<QString>("sFound"); // what is at the folder's name before
+    QTest::addColumn<QString>("sError");
+    QTest::newRow("nothing") << "" << "";
+    QTest::newRow("the user's folder, open to all") << "open folder" << "";
+    QTest::newRow("another user's folder") << "their folder" << "it belongs to another user";
+    QTest::newRow("a link to a folder of the user's") << "link" << "it is a link or no folder";
+    QTest::newRow("a file") << "file" << "it is a link or no folder";
+}
+
+void TestStartUp::privateFolderIsTheUsersOwn()
+{
+    QFETCH(QString, sFound);
+    QFETCH(QString, sError);
+    QTemporaryDir root;
+    const QString sPath = root.filePath("own");
+    const QByteArray path = QFile::encodeName(sPath);
+    if (sFound == "open folder" || sFound == "their folder") {
+        QCOMPARE(::mkdir(path.constData(), 0777), 0);
+        QCOMPARE(::chmod(path.constData(), 0777), 0);
+    }
+    if (sFound == "their folder" && ::chown(path.constData(), 65534, 65534) != 0)
+        QSKIP("only root can give a folder to another user");
+    if (sFound == "link")
+        QVERIFY(QFile::link(root.path(), sPath));
+    if (sFound == "file")
+        Touch(sPath);
+    struct stat before {};
+    const bool bWasThere = ::lstat(path.constData(), &before) == 0;
+
+    QCOMPARE(PrivateFolder::Prepare(sPath, ::geteuid()), sError);
+    struct stat after {};
+    QCOMPARE(::lstat(path.constData(), &after), 0);
+    if (sError.isEmpty()) {
+        QVERIFY(S_ISDIR(after.st_mode));
+        QCOMPARE(int(after.st_mode & 07777), 0700);
+        QCOMPARE(uint(after.st_uid), uint(::geteuid()));
+    } else {
+        // What is there is not the program's: left as it was.
+        QVERIFY(bWasThere);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_uid, before.st_uid);
+    }
 }
 
 void TestStartUp::quitSignalClosesCameraAndLog_data()
@@ -1632,12 +1894,16 @@ void TestStartUp::quitSignalClosesCameraAndLog()
 
 int main(int argc, char** argv)
 {
-    // Socket names live in a folder of this test alone, and the system languages are fixed.
+    // Temporary files in a folder of this test alone; this process is the first instance of an application folder
+    // of its own; the system languages are fixed.
     QTemporaryDir tmp;
     qputenv("TMPDIR", tmp.path().toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", tmp.path().toLocal8Bit());
+    QTemporaryDir firstInstance;
+    g_sFirstInstanceFolder = firstInstance.path();
     qputenv("LANGUAGE", "de_DE:fr");
+    AppSettings::SetApplicationDirectory(g_sFirstInstanceFolder);
     SingleApplication app(argc, argv);
+    AppSettings::SetApplicationDirectory(QString());
     TestStartUp test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -28,6 +28,7 @@ private slots:
     void erasingKeepsTheUploadAlive();
     void throughTheCameraSwitch();
     void outsideDevices();
+    void openedDuringACameraOpen();
 
 private:
     QTemporaryDir m_dir;

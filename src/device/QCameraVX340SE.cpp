@@ -92,8 +92,14 @@ int QCameraVX340SE::OpenDevice()
     else
         LOG_INFO(QString("VX340SE: no capture device is named %1").arg(m_sDeviceName));
     m_pWorker->SetRunning(true);
-    m_pWorker->start(QThread::InheritPriority);
     m_bOpened = true;
+    // The capture starts once the commands asked for before it (the port search, the program's palette and
+    // range) have gone out, so that its first frames carry the program's settings.
+    QSerialUser::instance()->Post({this, m_pWorker}, [](QSerialUser&) { return true; },
+                                  [this, pWorker = QPointer<CameraVX340SEThread>(m_pWorker)](bool) {
+                                      if (m_bOpened && pWorker && pWorker == m_pWorker && !pWorker->isRunning())
+                                          pWorker->start(QThread::InheritPriority);
+                                  });
     return 0;
 }
 

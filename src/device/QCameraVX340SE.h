@@ -32,6 +32,7 @@ public:
     // behind the search.
     int InitDevice() override;
     void UninitDevice() override;
+    // Returns 0 at once; the capture thread starts once the serial commands asked for before have gone out.
     int OpenDevice() override;
     void CloseDevice() override;
     void SetDeviceName(QString sDeviceName) override;

@@ -75,8 +75,8 @@ void TestSerialChannel::searchStopsAtTheCamera()
     const QSharedPointer<QSerialUser> pSerial = QSerialUser::instance();
     QVERIFY(pSerial->OpenSerial());
     QCOMPARE(pSerial->PortName(), cameras.Camera(1).SerialPort());
-    QCOMPARE(cameras.Frames(0), QStringList{FrameLine(QSerialUser::kProbeFrame)});
-    QCOMPARE(cameras.Frames(1), QStringList{FrameLine(QSerialUser::kProbeFrame)});
+    QCOMPARE(cameras.WaitForFrames(1, 0), QStringList{FrameLine(QSerialUser::kProbeFrame)});
+    QCOMPARE(cameras.WaitForFrames(1, 1), QStringList{FrameLine(QSerialUser::kProbeFrame)});
     QVERIFY(cameras.Frames(2).isEmpty());
     QVERIFY(SimTestHost::HasDebug("CheckSerial not received data"));
 }
@@ -210,7 +210,7 @@ void TestSerialChannel::replacedPortGetsNoCommand()
     QVERIFY(QFile::link(cameras.Camera(1).SerialPort(), sLink));
     QVERIFY(!pSerial->ChangeColorizeType(2));
     // The device now behind the name was probed and received nothing else.
-    QCOMPARE(cameras.Frames(1), QStringList{FrameLine(QSerialUser::kProbeFrame)});
+    QCOMPARE(cameras.WaitForFrames(1, 1), QStringList{FrameLine(QSerialUser::kProbeFrame)});
     cameras.Camera(1).Control("serial silent 0");
     QVERIFY(pSerial->ChangeColorizeType(2));
     QVERIFY(pSerial->ChangeColorizeType(4));

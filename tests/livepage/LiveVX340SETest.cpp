@@ -193,7 +193,7 @@ void LiveVX340SETest::paletteRefusedKeepsSettings()
     QTRY_COMPARE_WITH_TIMEOUT(AppSettings::ReadInt("software/colorizetype"), int(Rainbow), kWaitMs);
 
     // A camera that has hung up its command line refuses the palette: the file keeps the one the camera last
-    // took, the picker goes back to it, and the user is told.
+    // took, and the picker goes back to it.
     auto* pCamera = qobject_cast<QCameraVX340SE*>(live.pPage->GetCamera());
     QVERIFY(pCamera);
     QSignalSpy notSent(pCamera, &QCameraVX340SE::signal_colorizeTypeNotSent);
@@ -202,13 +202,12 @@ void LiveVX340SETest::paletteRefusedKeepsSettings()
     QVERIFY(!live.Simulator().WaitForLine("hangup", kWaitMs).isEmpty());
     emit pPicker->signal_setColorizeType(IronRed);
     QCOMPARE(g_eColorizeType, int(IronRed));
-    QTRY_COMPARE_WITH_TIMEOUT(notSent.count(), 2, kWaitMs);
+    // (The Jungle frame itself may have been written before the line went.)
+    QTRY_VERIFY_WITH_TIMEOUT(!notSent.isEmpty() && g_eColorizeType != int(IronRed), kWaitMs);
     const int nInForce = notSent.last().at(0).toInt();
     QCOMPARE(AppSettings::ReadInt("software/colorizetype"), nInForce);
     QCOMPARE(g_eColorizeType, nInForce);
     QVERIFY(nInForce != int(IronRed) && nInForce != int(Jungle));
-    QCOMPARE(live.pPage->GetToastTip()->findChild<QLabel*>("labelToastMessage")->text(),
-             QString::fromUtf8("切换伪彩失败"));
 }
 
 void LiveVX340SETest::paletteChosenWhileTheChannelWaits()

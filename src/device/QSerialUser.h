@@ -8,13 +8,13 @@
 // A job whose asker has gone or withdrawn it is never sent.
 #pragma once
 
+#include "SerialJobQueue.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
-
-#include "SerialJobQueue.h"
 
 #include <atomic>
 #include <functional>
@@ -59,7 +59,8 @@ public:
     [[nodiscard]] const QThread* ChannelThread() const { return m_pJobs->WorkerThread(); }
 
     // The operations of the channel. They block while they wait for the camera: the program calls them from jobs
-    // only.
+    // only, and a job told to stop sends nothing more and ends its waits.
+
     // Makes the remembered port usable (after probing it again) or finds the camera's port among all.
     bool OpenSerial();
     // The identity probe on the port that is open now.

@@ -300,7 +300,8 @@ void LiveVX340SETest::removalWithAWindowOpenDuringACommand()
     // the user opens a modal window, and the camera is pulled out while it is open: the page shows it at once.
     bool bWindowShown = false;
     bool bRemovedWhileOpen = false;
-    QTimer::singleShot(0, live.pPage.get(), [&] {
+    // Posted before the command, so the window opens before any answer of the camera's can arrive.
+    QMetaObject::invokeMethod(live.pPage.get(), [&] {
         QDialog window(live.pPage.get());
         QTimer::singleShot(0, &window, [&] {
             bWindowShown = true;
@@ -309,7 +310,7 @@ void LiveVX340SETest::removalWithAWindowOpenDuringACommand()
             window.reject();
         });
         window.exec();
-    });
+    }, Qt::QueuedConnection);
     const QByteArray slotName = slot.toLatin1();
     if (slot == "slot_switchRange")
         QVERIFY(QMetaObject::invokeMethod(live.pPage.get(), slotName.constData(), Q_ARG(int, 0)));

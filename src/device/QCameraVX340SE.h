@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CameraVX340SEThread;
 class QSerialUser;
@@ -86,7 +87,7 @@ private:
     QString m_sDeviceName;
     bool m_bOpened = false;
     QMutex m_mutex;
-    // Written by the channel's jobs, which outlive no camera's interest: shared with them.
+    // Set by the channel's jobs on its thread, which may still run as the camera goes: shared with them.
     std::shared_ptr<std::atomic_bool> m_pSerialFound = std::make_shared<std::atomic_bool>(false);
     int m_nFramesTaken = 0;
     DeviceParameterValues m_last;

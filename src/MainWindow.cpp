@@ -108,6 +108,7 @@ void MainWindow::ConnectSettingDialog()
     connect(pSetting, &QSettingDialog::signal_getDeviceInsert, this, &MainWindow::slot_getDeviceInsert,
             Qt::DirectConnection);
     connect(pSetting, &QSettingDialog::signal_startUpgrade, pOnline, &QOnlineAnalysisWidget::slot_upgradeByFirmware);
+    connect(pSetting, &QSettingDialog::signal_endUpgrade, pOnline, &QOnlineAnalysisWidget::slot_endUpgrade);
     connect(this, &MainWindow::signal_setCameraStatus, pSetting, &QSettingDialog::slot_setCameraStatus);
     connect(this, &MainWindow::signal_setCameraStatusByVX340SE, pSetting,
             &QSettingDialog::slot_setCameraStatusByVX340SE);

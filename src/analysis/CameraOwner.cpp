@@ -6,6 +6,7 @@
 #include "PublicDefsData.h"
 
 #include <QMetaObject>
+#include <QPointer>
 
 #include <algorithm>
 #include <utility>
@@ -196,6 +197,15 @@ void CameraOwner::CallWhenFree(CameraCall fnCall)
     Enqueue(std::move(request));
     if (!IsBusy())
         ScheduleWaiting();
+}
+
+DeviceBase::CommandDone CameraOwner::WhileInUse(DeviceBase& camera, DeviceBase::CommandDone fnDone) const
+{
+    // A pointer that empties when the camera goes: a new camera made at its address is another.
+    return [this, pCamera = QPointer<DeviceBase>(&camera), fnDone = std::move(fnDone)](bool bDone) {
+        if (pCamera && pCamera == m_pCamera && !m_bClosed && !pCamera->IsAbandoned() && fnDone)
+            fnDone(bDone);
+    };
 }
 
 // ---- Changes --------------------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 // for every change; then it is told what became of the camera. No widget here: the page asks and shows.
 #pragma once
 
+#include "DeviceBase.h"
 #include "LiveCamera.h"
 
 #include <QObject>
@@ -19,7 +20,6 @@
 #include <vector>
 
 class CameraRecovery;
-class DeviceBase;
 
 class CameraOwner : public QObject
 {
@@ -72,6 +72,10 @@ public:
     // As Call, for a command without a result: while a change or a call runs it waits, behind the requests before
     // it, and then runs on the camera in use, if any.
     void CallWhenFree(CameraCall fnCall);
+
+    // fnDone, to run only while camera is still the camera in use (not taken away, closed or abandoned meanwhile):
+    // for the result of a command that the camera gives later (DeviceBase::OpenShutterThen and the like).
+    [[nodiscard]] DeviceBase::CommandDone WhileInUse(DeviceBase& camera, DeviceBase::CommandDone fnDone) const;
 
     // The camera object in use (also while it opens), for telling its signals apart; null when there is none.
     [[nodiscard]] DeviceBase* Camera() const { return m_pCamera; }

@@ -1115,12 +1115,15 @@ void QOnlineAnalysisWidget::slot_showCameraStream(QImage imageSrc, QImage imageD
 void QOnlineAnalysisWidget::slot_setColorizeType(ColorizeType eTypeId)
 {
     g_eColorizeType = eTypeId;
-    bool bTaken = false;
-    m_pCameraOwner->Call([&bTaken, eTypeId](DeviceBase& camera) { bTaken = camera.SetColorizeType(eTypeId, false); });
-    if (bTaken) {
-        AppSettings::Write("software/colorizetype", g_eColorizeType);
-        ui->widgetIsothermalRuler->SetColorizeType(g_eColorizeType);
-    }
+    // The settings file and the ruler follow once the camera has taken the palette.
+    m_pCameraOwner->Call([this, eTypeId](DeviceBase& camera) {
+        camera.SetColorizeTypeThen(eTypeId, m_pCameraOwner->WhileInUse(camera, [this, eTypeId](bool bTaken) {
+            if (!bTaken)
+                return;
+            AppSettings::Write("software/colorizetype", static_cast<int>(eTypeId));
+            ui->widgetIsothermalRuler->SetColorizeType(eTypeId);
+        }));
+    });
 }
 
 void QOnlineAnalysisWidget::slot_resetColorize(QString sColorizeType)
@@ -1298,12 +1301,18 @@ void QOnlineAnalysisWidget::slot_setTempValueFromRuler(float fMaxTemp, float fMi
 
 void QOnlineAnalysisWidget::slot_upgradeByFirmware(DeviceType)
 {
-    // The command waits in the event loop, where the camera may leave: its removal waits for the command.
-    m_pCameraOwner->CallWhenFree([](DeviceBase& camera) {
-        if (auto* pCamera = qobject_cast<QCameraVX340SE*>(&camera))
-            pCamera->UpgradeByFirmware();
+    // The request lasts as long as the upgrade run that asked for it: once the run has ended, a request still
+    // waiting for the camera or its channel is not sent.
+    if (!m_pUpgradeAsker)
+        m_pUpgradeAsker = new QObject(this);
+    m_pCameraOwner->CallWhenFree([pAsker = QPointer<QObject>(m_pUpgradeAsker)](DeviceBase& camera) {
+        auto* pCamera = qobject_cast<QCameraVX340SE*>(&camera);
+        if (pCamera && pAsker)
+            pCamera->UpgradeByFirmware(pAsker);
     });
 }
+
+void QOnlineAnalysisWidget::slot_endUpgrade() { delete m_pUpgradeAsker; }
 
 // ---- Photos, recordings and camera commands -------------------------------------------------------------------
 
@@ -1398,21 +1407,27 @@ void QOnlineAnalysisWidget::slot_openShutter()
 {
     if (!PassCommandGuard(m_guardShutter))
         return;
-    bool bOpened = false;
-    // A camera taken away while the command waits tells nothing of it: the page tells of the camera's going.
-    if (m_pCameraOwner->Call([&bOpened](DeviceBase& camera) { bOpened = camera.OpenShutter(); }))
-        ShowNotice(m_pToastTip, bOpened ? tr("手动快门") : tr("手动快门失败"));
+    // A camera taken away before it answers tells nothing of the command: the page tells of the camera's going.
+    m_pCameraOwner->Call([this](DeviceBase& camera) {
+        camera.OpenShutterThen(m_pCameraOwner->WhileInUse(camera, [this](bool bOpened) {
+            ShowNotice(m_pToastTip, bOpened ? tr("手动快门") : tr("手动快门失败"));
+        }));
+    });
 }
 
 void QOnlineAnalysisWidget::slot_switchRange(int nRange)
 {
     if (!PassCommandGuard(m_guardRange))
         return;
-    bool bSwitched = false;
-    if (!m_pCameraOwner->Call([&bSwitched, nRange](DeviceBase& camera) {
-            bSwitched = camera.SwitchTempRange(nRange, false);
-        }))
-        return;
+    m_pCameraOwner->Call([this, nRange](DeviceBase& camera) {
+        camera.SwitchTempRangeThen(nRange, m_pCameraOwner->WhileInUse(camera, [this, nRange](bool bSwitched) {
+            ShowRangeSwitched(nRange, bSwitched);
+        }));
+    });
+}
+
+void QOnlineAnalysisWidget::ShowRangeSwitched(int nRange, bool bSwitched)
+{
     if (!bSwitched) {
         ShowNotice(m_pToastTip, tr("切换测温档位失败"));
         return;

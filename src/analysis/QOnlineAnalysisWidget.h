@@ -110,11 +110,13 @@ public slots:
     void slot_setColorizeType(PublicDefsData::ColorizeType eTypeId);
     void slot_resetColorize(QString sColorizeType);
     void slot_setColorizeTypeByDevice(PublicDefsData::ColorizeType eTypeId);
-    // A palette chosen while the camera's command channel waited never reached it: the picker goes back to the
+    // A palette the user chose never reached the camera: the picker goes back to the
     // palette in force on the camera, and the user is told.
     void slot_colorizeTypeNotSent(PublicDefsData::ColorizeType eTypeInForce);
     void slot_setTempValueFromRuler(float fMaxTemp, float fMinTemp, bool bIsSetting);
     void slot_upgradeByFirmware(PublicDefsData::DeviceType eDeviceType);
+    // The upgrade run that asked for the camera's firmware-update mode has ended: a request not yet sent is not.
+    void slot_endUpgrade();
     void slot_moveApp(QPoint point, bool bIsMove);
     void slot_moveApp(QPoint point);
     void slot_setWindowStatus(bool bIsMin);
@@ -220,6 +222,8 @@ private:
 
     // Whether a shutter or range command may go to the camera now; a repetition too soon is told so.
     bool PassCommandGuard(CommandGuard& guard);
+    // The camera's answer to a range switch.
+    void ShowRangeSwitched(int nRange, bool bSwitched);
     // False, with a debug line, for a measurement value out of the program's range.
     bool AcceptMeasureParam(bool bValid, const char* pszName, double fValue) const;
     // Runs fnCall on the camera in use when it is a VX320C Duo, once no change of camera or other call runs.
@@ -242,6 +246,8 @@ private:
     PendingNotices m_notices;
     ToastTip* m_pOnceNotice = nullptr;
     QPointer<QFullScreenShow> m_pFullScreen;
+    // Stands for the upgrade run that asked for the firmware-update mode, while it runs.
+    QPointer<QObject> m_pUpgradeAsker;
     CorrectTemp* m_pCorrectTemp = nullptr;
     QColorizeDialog* m_pColorizeDialog = nullptr;
     bool m_bIsColorizeShown = false;

@@ -24,3 +24,12 @@ bool DeviceBase::SetColorizeType(int, bool) { return true; }
 bool DeviceBase::OpenShutter() { return true; }
 
 bool DeviceBase::SwitchTempRange(int, bool) { return true; }
+
+void DeviceBase::SetColorizeTypeThen(int nColorizeType, CommandDone fnDone)
+{
+    fnDone(SetColorizeType(nColorizeType, false));
+}
+
+void DeviceBase::OpenShutterThen(CommandDone fnDone) { fnDone(OpenShutter()); }
+
+void DeviceBase::SwitchTempRangeThen(int nRange, CommandDone fnDone) { fnDone(SwitchTempRange(nRange, false)); }

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class DeviceBase : public QObject
 {
     Q_OBJECT
@@ -34,6 +36,15 @@ public:
     virtual bool OpenShutter();
     // nRange: 0 high-temperature range, 1 low-temperature range.
     virtual bool SwitchTempRange(int nRange, bool bDeferred);
+
+    // The user's commands with their result given later: fnDone runs on the GUI thread once the camera has carried
+    // the command out, while the camera object still exists; a camera that goes first sends nothing it has not
+    // sent yet and fnDone never runs. A camera whose commands wait for the device (the VX340SE's serial channel)
+    // carries them out away from the GUI thread; the others call the operation above and fnDone at once.
+    using CommandDone = std::function<void(bool bDone)>;
+    virtual void SetColorizeTypeThen(int nColorizeType, CommandDone fnDone);
+    virtual void OpenShutterThen(CommandDone fnDone);
+    virtual void SwitchTempRangeThen(int nRange, CommandDone fnDone);
 
     // The camera is being taken away (pulled out or replaced) while one of its calls may still wait for the device
     // in a local event loop: such a call ends as a failure at its next step and sends the device nothing more.

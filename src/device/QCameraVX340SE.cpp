@@ -19,11 +19,14 @@ extern "C" {
 #include <charconv>
 #include <exception>
 #include <utility>
+#include <vector>
 
 namespace {
 
 // The camera's capture function; preferred among capture devices of the same name.
 constexpr const char* kCaptureIdentity = "VID_1D6B&PID_0102";
+// Palettes asked for while an earlier one waits replace it.
+constexpr int kPaletteMergeKey = 1;
 
 // The shortest text that reads back as the same float.
 QString ShortestText(float f)
@@ -56,11 +59,11 @@ QCameraVX340SE::~QCameraVX340SE()
 int QCameraVX340SE::InitDevice()
 {
     avdevice_register_all();
-    const QSharedPointer<QSerialUser> pSerial = QSerialUser::instance();
-    QPointer<QCameraVX340SE> pSelf(this);
-    const bool bFound = pSerial->OpenSerial();
-    if (pSelf) // the search waits in the event loop, where the camera may have been removed
-        m_bSerialFound = bFound;
+    // The search waits up to a second for each port: it runs on the channel's thread, whatever it finds.
+    QSerialUser::instance()->Post({this}, [pFound = m_pSerialFound](QSerialUser& serial) {
+        *pFound = serial.OpenSerial();
+        return true;
+    });
     return 0;
 }
 
@@ -89,8 +92,14 @@ int QCameraVX340SE::OpenDevice()
     else
         LOG_INFO(QString("VX340SE: no capture device is named %1").arg(m_sDeviceName));
     m_pWorker->SetRunning(true);
-    m_pWorker->start(QThread::InheritPriority);
     m_bOpened = true;
+    // The capture starts once the commands asked for before it (the port search, the program's palette and
+    // range) have gone out, so that its first frames carry the program's settings.
+    QSerialUser::instance()->Post({this, m_pWorker}, [](QSerialUser&) { return true; },
+                                  [this, pWorker = QPointer<CameraVX340SEThread>(m_pWorker)](bool) {
+                                      if (m_bOpened && pWorker && pWorker == m_pWorker && !pWorker->isRunning())
+                                          pWorker->start(QThread::InheritPriority);
+                                  });
     return 0;
 }
 
@@ -132,74 +141,81 @@ void QCameraVX340SE::ClearTempValueFromRuler()
         m_pWorker->ClearRulerLimits();
 }
 
-bool QCameraVX340SE::SendCommand(const std::function<bool(QSerialUser&)>& fnCommand)
+void QCameraVX340SE::SendCommand(std::function<bool(QSerialUser&)> fnCommand, const std::vector<QObject*>& askers,
+                                 CommandDone fnDone, int nMergeKey)
 {
-    const QSharedPointer<QSerialUser> pSerial = QSerialUser::instance();
-    // The channel waits in the event loop, where the camera may be removed: only a camera still there is
-    // touched afterwards.
-    QPointer<QCameraVX340SE> pSelf(this);
-    if (!m_bSerialFound) {
-        const bool bFound = pSerial->OpenSerial();
-        if (!pSelf)
-            return false;
-        m_bSerialFound = bFound;
-    }
-    return m_bSerialFound && fnCommand(*pSerial);
+    QSerialUser::instance()->Post(
+        askers,
+        [pFound = m_pSerialFound, fnCommand = std::move(fnCommand)](QSerialUser& serial) {
+            if (!*pFound)
+                *pFound = serial.OpenSerial();
+            return *pFound && fnCommand(serial);
+        },
+        std::move(fnDone), nMergeKey);
 }
 
 bool QCameraVX340SE::SetColorizeType(int nColorizeType, bool)
 {
-    const QSharedPointer<QSerialUser> pSerial = QSerialUser::instance();
-    if (!pSerial->IsBusy()) {
-        // Asked for after any that waits, so it is the one in force.
-        m_nWaitingColorize = kNoColorize;
-        return SendColorize(nColorizeType);
-    }
-    if (pSerial->PaletteFrame(nColorizeType).isEmpty())
+    if (QSerialUser::instance()->PaletteFrame(nColorizeType).isEmpty())
         return false;
-    qDebug() << "ChangeColorizeType waits until the serial channel is free:" << nColorizeType;
-    m_nWaitingColorize = nColorizeType;
-    connect(pSerial.data(), &QSerialUser::signal_channelFree, this, &QCameraVX340SE::slot_sendWaitingColorize,
-            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
+    SendColorize(nColorizeType, {});
     return true;
 }
 
-bool QCameraVX340SE::SendColorize(int nColorizeType)
+void QCameraVX340SE::SetColorizeTypeThen(int nColorizeType, CommandDone fnDone)
 {
-    return SendCommand([nColorizeType](QSerialUser& serial) { return serial.ChangeColorizeType(nColorizeType); });
+    if (QSerialUser::instance()->PaletteFrame(nColorizeType).isEmpty()) {
+        fnDone(false);
+        return;
+    }
+    SendColorize(nColorizeType, [this, nColorizeType, fnDone = std::move(fnDone)](bool bSent) {
+        if (!bSent) {
+            LOG_INFO(QString("VX340SE: the palette %1 could not be sent").arg(nColorizeType));
+            emit signal_colorizeTypeNotSent(static_cast<PublicDefsData::ColorizeType>(m_last.nColorizeType));
+        }
+        if (fnDone)
+            fnDone(bSent);
+    });
 }
 
-void QCameraVX340SE::slot_sendWaitingColorize()
+void QCameraVX340SE::SendColorize(int nColorizeType, CommandDone fnDone)
 {
-    // Queued after the wait ended: another call may hold the channel again by now, and then this waits for it.
-    if (m_nWaitingColorize == kNoColorize || QSerialUser::instance()->IsBusy())
-        return;
-    const int nColorizeType = std::exchange(m_nWaitingColorize, kNoColorize);
-    QPointer<QCameraVX340SE> pSelf(this);
-    const bool bSent = SendColorize(nColorizeType);
-    if (!pSelf || bSent)
-        return;
-    LOG_INFO(QString("VX340SE: the palette %1 asked for while the serial channel waited could not be sent")
-                 .arg(nColorizeType));
-    emit signal_colorizeTypeNotSent(static_cast<PublicDefsData::ColorizeType>(m_last.nColorizeType));
+    SendCommand([nColorizeType](QSerialUser& serial) { return serial.ChangeColorizeType(nColorizeType); }, {this},
+                std::move(fnDone), kPaletteMergeKey);
 }
 
 bool QCameraVX340SE::OpenShutter()
 {
-    return SendCommand([](QSerialUser& serial) { return serial.OpenShutter(); });
+    OpenShutterThen({});
+    return true;
+}
+
+void QCameraVX340SE::OpenShutterThen(CommandDone fnDone)
+{
+    SendCommand([](QSerialUser& serial) { return serial.OpenShutter(); }, {this}, std::move(fnDone));
 }
 
 bool QCameraVX340SE::SwitchTempRange(int nRange, bool)
 {
-    return SendCommand([nRange](QSerialUser& serial) { return serial.SwitchTempRange(nRange); });
+    SwitchTempRangeThen(nRange, {});
+    return true;
 }
 
-bool QCameraVX340SE::UpgradeByFirmware()
+void QCameraVX340SE::SwitchTempRangeThen(int nRange, CommandDone fnDone)
 {
-    const bool bSent = SendCommand([](QSerialUser& serial) { return serial.Upgrade(); });
-    if (!bSent)
-        LOG_INFO("Upgrade send fail");
-    return bSent;
+    SendCommand([nRange](QSerialUser& serial) { return serial.SwitchTempRange(nRange); }, {this},
+                std::move(fnDone));
+}
+
+void QCameraVX340SE::UpgradeByFirmware(QObject* pAsker, CommandDone fnDone)
+{
+    SendCommand([](QSerialUser& serial) { return serial.Upgrade(); }, {this, pAsker},
+                [fnDone = std::move(fnDone)](bool bSent) {
+                    if (!bSent)
+                        LOG_INFO("Upgrade send fail");
+                    if (fnDone)
+                        fnDone(bSent);
+                });
 }
 
 void QCameraVX340SE::slot_cameraFrameReceived(QImage imageSrc, QImage imageDest, uint8_t* pTempData,

@@ -12,8 +12,11 @@
 #include <QMutex>
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class CameraVX340SEThread;
 class QSerialUser;
@@ -26,23 +29,34 @@ public:
     QCameraVX340SE();
     ~QCameraVX340SE() override;
 
+    // Starts the search for the camera's serial port on the channel's thread and returns 0 at once; commands wait
+    // behind the search.
     int InitDevice() override;
     void UninitDevice() override;
+    // Returns 0 at once; the capture thread starts once the serial commands asked for before have gone out.
     int OpenDevice() override;
     void CloseDevice() override;
     void SetDeviceName(QString sDeviceName) override;
     void SetTempValueFromRuler(float fUpperLimit, float fLowerLimit, int nUnitId) override;
     void ClearTempValueFromRuler() override;
-    // bDeferred is not looked at: every command goes out at once. While the serial channel waits for the camera
-    // (a probe, the shutter, a range switch), the palette goes out once it is free, the last one asked for
-    // meanwhile winning; true then means it will. signal_colorizeTypeNotSent tells of one that could not.
+    // The commands go out on the serial channel's thread, after those asked for before them (bDeferred is not looked
+    // at): true when the command was taken, false for a palette the camera does not know. A palette asked for
+    // while an earlier one still waits replaces it.
     bool SetColorizeType(int nColorizeType, bool bDeferred) override;
     bool OpenShutter() override;
     bool SwitchTempRange(int nRange, bool bDeferred) override;
+    // As above, with the result once the camera has been sent the command (or failed to be). A palette the user
+    // chose that could not be sent is also told by signal_colorizeTypeNotSent.
+    void SetColorizeTypeThen(int nColorizeType, CommandDone fnDone) override;
+    void OpenShutterThen(CommandDone fnDone) override;
+    void SwitchTempRangeThen(int nRange, CommandDone fnDone) override;
 
-    // Switches the camera into its firmware-update mode.
-    bool UpgradeByFirmware();
+    // Switches the camera into its firmware-update mode. While pAsker (the one who asked, if any) has gone or
+    // withdrawn the request by the time the channel is free, the command is not sent; fnDone gets the result.
+    void UpgradeByFirmware(QObject* pAsker = nullptr, CommandDone fnDone = {});
 
+    // The result of the last search for the serial port; false while none has succeeded.
+    [[nodiscard]] bool IsSerialFound() const { return *m_pSerialFound; }
     [[nodiscard]] bool IsOpened() const { return m_bOpened; }
     [[nodiscard]] CameraVX340SEThread* Worker() const { return m_pWorker; }
 
@@ -54,21 +68,18 @@ signals:
     void signal_setDistance(float fDistance);
     void signal_setEmissivity(float fEmissivity);
     void signal_setAtmosphericTemp(float fAtmosphericTemp);
-    // A palette asked for while the channel waited could not be sent: the camera keeps eTypeInForce.
+    // A palette the user chose could not be sent: the camera keeps eTypeInForce.
     void signal_colorizeTypeNotSent(PublicDefsData::ColorizeType eTypeInForce);
 
 public slots:
     void slot_cameraFrameReceived(QImage imageSrc, QImage imageDest, uint8_t* pTempData, BasicParameter* pParam);
     void slot_cameraFailed();
 
-private slots:
-    // The serial channel is free: the palette asked for while it waited goes out.
-    void slot_sendWaitingColorize();
-
 private:
-    // Sends one command over the serial channel, finding the channel's port first while none was found.
-    bool SendCommand(const std::function<bool(QSerialUser&)>& fnCommand);
-    bool SendColorize(int nColorizeType);
+    // Queues one command on the serial channel; it finds the channel's port first while none was found.
+    void SendCommand(std::function<bool(QSerialUser&)> fnCommand, const std::vector<QObject*>& askers,
+                     CommandDone fnDone, int nMergeKey = 0);
+    void SendColorize(int nColorizeType, CommandDone fnDone);
     void StopWorker();
     void EmitParameterChanges(const BasicParameter& block);
 
@@ -76,10 +87,8 @@ private:
     QString m_sDeviceName;
     bool m_bOpened = false;
     QMutex m_mutex;
-    bool m_bSerialFound = false;
+    // Set by the channel's jobs on its thread, which may still run as the camera goes: shared with them.
+    std::shared_ptr<std::atomic_bool> m_pSerialFound = std::make_shared<std::atomic_bool>(false);
     int m_nFramesTaken = 0;
     DeviceParameterValues m_last;
-    // The palette asked for while the serial channel waited; kNoColorize when none is.
-    static constexpr int kNoColorize = -1;
-    int m_nWaitingColorize = kNoColorize;
 };

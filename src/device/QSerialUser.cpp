@@ -3,30 +3,19 @@
 #include "DeviceProvider.h"
 #include "SerialIdentity.h"
 
+#include <QCoreApplication>
 #include <QDebug>
-#include <QEventLoop>
+#include <QDeadlineTimer>
 #include <QMutex>
 #include <QSerialPort>
-#include <QTimer>
+#include <QThread>
 
 #include <iterator>
 
-// Holds the channel busy for as long as it lives, and tells when it is free again.
-class QSerialUser::BusyScope
-{
-public:
-    explicit BusyScope(QSerialUser& channel) : m_channel(channel) { m_channel.m_bBusy = true; }
-    ~BusyScope()
-    {
-        m_channel.m_bBusy = false;
-        emit m_channel.signal_channelFree();
-    }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-
-private:
-    QSerialUser& m_channel;
-};
+namespace {
+// How often a waiting job looks whether it is to stop.
+constexpr int kWaitSliceMs = 20;
+} // namespace
 
 QSharedPointer<QSerialUser>& QSerialUser::instance()
 {
@@ -49,10 +38,39 @@ QSerialUser::QSerialUser()
     };
     for (int i = 0; i < static_cast<int>(std::size(kPaletteFrames)); ++i)
         m_colorizeCommands.insert(i, kPaletteFrames[i]);
-    CreatePort(QString());
+    m_pJobs = new SerialJobQueue(this);
+    if (QCoreApplication* pApp = QCoreApplication::instance())
+        connect(pApp, &QCoreApplication::aboutToQuit, this, &QSerialUser::Shutdown);
 }
 
-QSerialUser::~QSerialUser() { delete m_pSerialPort; }
+QSerialUser::~QSerialUser()
+{
+    Shutdown();
+    delete m_pSerialPort;
+}
+
+void QSerialUser::Post(const std::vector<QObject*>& askers, Job fnJob, SerialJobQueue::Done fnDone, int nMergeKey)
+{
+    m_pJobs->Post(
+        askers, nMergeKey,
+        [this, fnJob = std::move(fnJob)](const std::atomic_bool& bStop) { return RunJob(fnJob, bStop); },
+        std::move(fnDone));
+}
+
+void QSerialUser::Withdraw(const QObject* pAsker) { m_pJobs->Withdraw(pAsker); }
+
+void QSerialUser::Shutdown() { m_pJobs->Shutdown(); }
+
+bool QSerialUser::RunJob(const Job& fnJob, const std::atomic_bool& bStop)
+{
+    m_pStop = &bStop;
+    const bool bResult = !bStop && fnJob(*this);
+    m_pStop = nullptr;
+    // The port object belongs to the thread that made it: it goes with the job, closed.
+    delete m_pSerialPort;
+    m_pSerialPort = nullptr;
+    return bResult;
+}
 
 void QSerialUser::CreatePort(const QString& sName)
 {
@@ -67,31 +85,28 @@ void QSerialUser::CreatePort(const QString& sName)
 
 bool QSerialUser::OpenPort()
 {
+    if (IsStopped())
+        return false;
     m_pSerialPort->close();
     return m_pSerialPort->open(QIODevice::ReadWrite);
 }
 
-void QSerialUser::ClosePort() { m_pSerialPort->close(); }
-
-bool QSerialUser::RefuseWhileBusy(const char* pszOperation) const
+void QSerialUser::ClosePort()
 {
-    if (m_bBusy)
-        qDebug() << pszOperation << "refused: the serial channel is waiting for the camera";
-    return m_bBusy;
+    if (m_pSerialPort)
+        m_pSerialPort->close();
 }
 
 void QSerialUser::Wait(int nMs)
 {
-    QEventLoop loop;
-    QTimer::singleShot(nMs, &loop, &QEventLoop::quit);
-    loop.exec();
+    // In slices, so a job told to stop ends its wait soon.
+    const QDeadlineTimer deadline(nMs);
+    while (!IsStopped() && !deadline.hasExpired())
+        QThread::msleep(static_cast<unsigned long>(qMin<qint64>(kWaitSliceMs, deadline.remainingTime())));
 }
 
 bool QSerialUser::OpenSerial()
 {
-    if (RefuseWhileBusy("OpenSerial"))
-        return false;
-    BusyScope busy(*this);
     if (!m_sPortName.isEmpty()) {
         // The port may have gone and come back on another device since it answered: it answers again first.
         CreatePort(m_sPortName);
@@ -103,7 +118,11 @@ bool QSerialUser::OpenSerial()
             ClosePort();
         }
     }
+    // A port object of this thread for the search.
+    CreatePort(QString());
     for (const SerialPortRecord& port : CurrentSerialPorts()) {
+        if (IsStopped())
+            return false;
         m_pSerialPort->setPortName(port.sPortName);
         if (!OpenPort())
             continue;
@@ -119,13 +138,7 @@ bool QSerialUser::OpenSerial()
     return false;
 }
 
-bool QSerialUser::CheckSerial()
-{
-    if (RefuseWhileBusy("CheckSerial"))
-        return false;
-    BusyScope busy(*this);
-    return Probe();
-}
+bool QSerialUser::CheckSerial() { return m_pSerialPort && Probe(); }
 
 bool QSerialUser::Probe()
 {
@@ -139,11 +152,17 @@ bool QSerialUser::Probe()
         return false;
     }
     m_receiveBuffer.clear();
-    // The port object stays for the whole wait: nothing else may replace it while the channel is busy.
+    // Whatever arrives within the wait is collected; an answer does not end the wait early.
     QSerialPort* pPort = m_pSerialPort;
-    connect(pPort, &QSerialPort::readyRead, this, &QSerialUser::slot_ReadData);
-    Wait(kProbeWaitMs);
-    // An answer that came in time but that a busy event loop has not yet read still counts.
+    connect(pPort, &QSerialPort::readyRead, this, &QSerialUser::slot_ReadData, Qt::DirectConnection);
+    const QDeadlineTimer deadline(kProbeWaitMs);
+    while (!IsStopped() && !deadline.hasExpired()) {
+        // In slices, so a job told to stop ends its wait soon; a line that failed delivers nothing more.
+        const int nSliceMs = static_cast<int>(qMin<qint64>(kWaitSliceMs, deadline.remainingTime()));
+        if (!pPort->waitForReadyRead(nSliceMs) && pPort->error() != QSerialPort::TimeoutError
+            && pPort->error() != QSerialPort::NoError)
+            Wait(static_cast<int>(deadline.remainingTime()));
+    }
     pPort->waitForReadyRead(0);
     disconnect(pPort, &QSerialPort::readyRead, this, &QSerialUser::slot_ReadData);
     const QByteArray reply = m_receiveBuffer;
@@ -165,7 +184,7 @@ void QSerialUser::slot_ReadData() { m_receiveBuffer.append(SerialIdentity::HexOf
 
 bool QSerialUser::ReopenSerial()
 {
-    if (RefuseWhileBusy("ReopenSerial") || m_sPortName.isEmpty())
+    if (m_sPortName.isEmpty() || IsStopped())
         return false;
     CreatePort(m_sPortName);
     return m_pSerialPort->open(QIODevice::ReadWrite);
@@ -173,6 +192,9 @@ bool QSerialUser::ReopenSerial()
 
 bool QSerialUser::WriteFrame(const QString& sFrame, const char* pszOperation)
 {
+    // Asked for by someone who has given up since: not sent.
+    if (IsStopped())
+        return false;
     m_pSerialPort->write(QByteArray::fromHex(sFrame.toLatin1()));
     if (m_pSerialPort->waitForBytesWritten(kWriteWaitMs))
         return true;
@@ -183,13 +205,10 @@ bool QSerialUser::WriteFrame(const QString& sFrame, const char* pszOperation)
 
 bool QSerialUser::SendCommand(const QString& sFrame, const char* pszOperation, bool bWait, bool bAlwaysProbe)
 {
-    if (RefuseWhileBusy(pszOperation))
-        return false;
     if (!ReopenSerial()) {
-        m_bProbeNeeded = !m_sPortName.isEmpty();
+        m_bProbeNeeded = !m_sPortName.isEmpty() && !IsStopped();
         return false;
     }
-    BusyScope busy(*this);
     if (sFrame.isEmpty()) {
         ClosePort();
         return false;

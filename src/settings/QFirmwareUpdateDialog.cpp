@@ -221,6 +221,7 @@ void QFirmwareUpdateDialog::RunUpgrade(const QString& sZipPath)
             bSucceeded = UploadFirmware(package.Folder());
             if (!pSelf)
                 return;
+            emit signal_endUpgrade();
         }
     }
     RemoveDir(package);

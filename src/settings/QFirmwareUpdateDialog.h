@@ -55,6 +55,8 @@ public:
 signals:
     // Asks for the camera to be put into its firmware-update mode.
     void signal_startUpgrade();
+    // The run that asked for it has ended, before its result is told: a request not yet sent is not.
+    void signal_endUpgrade();
 
 public slots:
     void on_btnFirmwareUpdateClose_clicked();

@@ -283,6 +283,7 @@ void QSettingDialog::showFirmwareUpdateDialog()
     m_pFirmwareUpdateDialog = new QFirmwareUpdateDialog(MainWindowOf());
     QPointer<QFirmwareUpdateDialog> pWizard(m_pFirmwareUpdateDialog);
     connect(pWizard, &QFirmwareUpdateDialog::signal_startUpgrade, this, &QSettingDialog::slot_startUpgrade);
+    connect(pWizard, &QFirmwareUpdateDialog::signal_endUpgrade, this, &QSettingDialog::signal_endUpgrade);
 
     bool bIsInsert = false;
     QString sCameraName;
@@ -302,9 +303,11 @@ void QSettingDialog::showFirmwareUpdateDialog()
 
     ExecOverMask(pWizard);
     if (pWizard)
-        disconnect(pWizard, &QFirmwareUpdateDialog::signal_startUpgrade, this, &QSettingDialog::slot_startUpgrade);
+        disconnect(pWizard, nullptr, this, nullptr);
     delete pWizard;
     m_pFirmwareUpdateDialog = nullptr;
+    // Whatever the wizard asked for and was not sent stays unsent.
+    emit signal_endUpgrade();
 }
 
 bool QSettingDialog::event(QEvent* event)

@@ -75,6 +75,8 @@ signals:
     void signal_setEmissivityByCustom(float fEmissivityByCustom);
     void signal_getDeviceInsert(bool& bIsInset, QString& sCameraName, PublicDefsData::DeviceType& eDeviceType);
     void signal_startUpgrade(PublicDefsData::DeviceType eDeviceType);
+    // The wizard's upgrade run has ended (or the wizard itself): its request is withdrawn.
+    void signal_endUpgrade();
     void signal_setHidden();
 
 public slots:

@@ -5,13 +5,20 @@
 #include "FakeDeviceProvider.h"
 #include "FirmwarePeer.h"
 #include "FirmwareTestHost.h"
+#include "LiveCamera.h"
+#include "PublicDefsData.h"
 #include "QFirmwareUpdateDialog.h"
+#include "QOnlineAnalysisWidget.h"
 #include "QSerialUser.h"
 #include "QUpgradeProgressBar.h"
 #include "QUpgradeTip.h"
+#include "SerialChannelCall.h"
+#include "SimDeviceProvider.h"
+#include "SimSerialCamera.h"
 #include "SimTestHost.h"
 #include "UsbPkt.h"
 
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -19,10 +26,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -439,9 +448,7 @@ void FirmwareWizardTest::throughTheCameraSwitch()
     QVERIFY(WriteZip(sZip, {{"zero_kernel.bin", Image(40000, 8)}, {"ota", image}}));
     const auto pWizard = WizardOnStep3();
     connect(pWizard.get(), &QFirmwareUpdateDialog::signal_startUpgrade, this, [] {
-        const QSharedPointer<QSerialUser> pSerial = QSerialUser::instance();
-        QVERIFY(pSerial->OpenSerial());
-        QVERIFY(pSerial->Upgrade());
+        QVERIFY(SerialChannelCall::Run([](QSerialUser& serial) { return serial.OpenSerial() && serial.Upgrade(); }));
     });
     const Result result = Run(*pWizard, sZip);
     QCOMPARE(result.sPage, QString("success"));
@@ -473,12 +480,13 @@ void FirmwareWizardTest::outsideDevices()
     QVERIFY(!simulator.CapturePipe().isEmpty());
 
     // The camera channel finds the camera among the ports and sends it its commands.
+    // The camera peer answers from this test's event loop: the channel's work runs on its own thread.
     const QSharedPointer<QSerialUser> pSerial = QSerialUser::instance();
-    QVERIFY(pSerial->OpenSerial());
+    QVERIFY(SerialChannelCall::Run([](QSerialUser& serial) { return serial.OpenSerial(); }));
     QCOMPARE(pSerial->PortName(), camera.PortPath());
-    QVERIFY(pSerial->ChangeColorizeType(5));
-    QVERIFY(pSerial->OpenShutter());
-    QVERIFY(pSerial->SwitchTempRange(0));
+    QVERIFY(SerialChannelCall::Run([](QSerialUser& serial) {
+        return serial.ChangeColorizeType(5) && serial.OpenShutter() && serial.SwitchTempRange(0);
+    }));
     QTRY_COMPARE_WITH_TIMEOUT(camera.frames,
                               (QStringList{"55AA1600155A", "55AA310105365A", "55AA0300025A", "55AA020100025A"}),
                               kWaitMs);
@@ -489,7 +497,8 @@ void FirmwareWizardTest::outsideDevices()
     QFile::remove(sZip);
     QVERIFY(WriteZip(sZip, {{"zero_kernel.bin", Image(30000, 6)}, {"ota", image}}));
     const auto pWizard = WizardOnStep3();
-    connect(pWizard.get(), &QFirmwareUpdateDialog::signal_startUpgrade, this, [&] { QVERIFY(pSerial->Upgrade()); });
+    connect(pWizard.get(), &QFirmwareUpdateDialog::signal_startUpgrade, this,
+            [] { QVERIFY(SerialChannelCall::Run([](QSerialUser& serial) { return serial.Upgrade(); })); });
     const Result result = Run(*pWizard, sZip);
     QCOMPARE(result.sPage, QString("success"));
     QTRY_COMPARE_WITH_TIMEOUT(camera.frames.mid(4), (QStringList{"55AA1600155A", "55AA20001F5A"}), kWaitMs);
@@ -504,6 +513,66 @@ void FirmwareWizardTest::outsideDevices()
     QVERIFY(QFile::remove(sFirmwarePort));
     QVERIFY(QTest::qWaitFor([&] { return simulator.CurrentMode() == SimSerialCamera::Mode::Camera; }, kWaitMs));
     QCOMPARE(simulator.SerialPort(), camera.PortPath());
+}
+
+void FirmwareWizardTest::openedDuringACameraOpen()
+{
+    // The wizard is opened while the page opens the camera (its port search, palette and range wait on the serial
+    // channel), and its run gives up on the update port (its waits pass on a stepped clock) while the channel is
+    // still held by work of the test's own, until the run has ended.
+    g_bIsVX340SEInit = false;
+    SimTestHost::UseScenario(m_dir, SimTestHost::DevicesScenario(
+                                        R"({"model": "VX340SE", "name": "VX340SE Thermal Camera", "serial": {}})"));
+    SimDeviceProvider devices;
+    DeviceProvider::SetCurrent(&devices);
+    SimSerialCamera& camera = *devices.SerialCamera(0);
+    SteppedClock clock;
+    const QString sZip = m_dir.filePath("firmware.zip");
+    QFile::remove(sZip);
+    QVERIFY(WriteZip(sZip, {{"ota", Image(3000)}}));
+    const QString sOpened = QStringLiteral("OpenCamera out, camera name is video=VX340SE Thermal Camera");
+
+    auto pPage = std::make_unique<QOnlineAnalysisWidget>();
+    pPage->show();
+    pPage->SetPageActive(true);
+    std::unique_ptr<QFirmwareUpdateDialog> pWizard;
+    bool bOpenedWithTheWizardOpen = false;
+    std::atomic_bool bRunEnded{false};
+    Result result;
+    QTimer::singleShot(0, pPage.get(), [&] {
+        pWizard = WizardOnStep3();
+        connect(pWizard.get(), &QFirmwareUpdateDialog::signal_startUpgrade, pPage.get(),
+                [&] { pPage->slot_upgradeByFirmware(PublicDefsData::VX340SE); });
+        connect(pWizard.get(), &QFirmwareUpdateDialog::signal_endUpgrade, pPage.get(),
+                &QOnlineAnalysisWidget::slot_endUpgrade);
+        connect(pWizard.get(), &QFirmwareUpdateDialog::signal_endUpgrade, pPage.get(), [&] { bRunEnded = true; });
+        bOpenedWithTheWizardOpen = QTest::qWaitFor([&] { return SimTestHost::HasLogText(sOpened); }, kWaitMs);
+        result = Run(*pWizard, sZip);
+    });
+    pPage->slot_setCameraStatus(true, QStringLiteral("video=VX340SE Thermal Camera"), PublicDefsData::VX340SE);
+    QObject holder;
+    QSerialUser::instance()->Post({&holder}, [&bRunEnded](QSerialUser&) {
+        const QDeadlineTimer deadline(kWaitMs);
+        while (!bRunEnded && !deadline.hasExpired())
+            QThread::msleep(5);
+        return true;
+    });
+
+    QTRY_VERIFY_WITH_TIMEOUT(!result.sPage.isEmpty(), kWaitMs);
+    QVERIFY(bOpenedWithTheWizardOpen);
+    QCOMPARE(result.sText, QString::fromUtf8("设备未连接！"));
+    // Once the channel is free, the request of the run that ended is not sent.
+    QTRY_COMPARE_WITH_TIMEOUT(QSerialUser::instance()->PendingJobs(), 0, kWaitMs);
+    QCoreApplication::processEvents();
+    QVERIFY2(!camera.Lines().contains("frame 55AA20001F5A"), qPrintable(camera.Lines().join(" | ")));
+    QVERIFY(camera.Lines().contains("frame 55AA1600155A"));
+    QCOMPARE(camera.CurrentMode(), SimSerialCamera::Mode::Camera);
+
+    pPage->slot_setCameraStatus(false, QString(), PublicDefsData::VX340SE);
+    QCoreApplication::sendPostedEvents(pPage.get(), QEvent::MetaCall);
+    pWizard.reset();
+    pPage.reset();
+    DeviceProvider::SetCurrent(nullptr);
 }
 
 #include "FirmwareWizardTest.moc"

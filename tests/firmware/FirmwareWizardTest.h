@@ -1,7 +1,7 @@
 // The firmware upgrade wizard: its steps and device state, the download link, the file chooser, and whole runs
 // against the simulated camera with each of the failure texts, the stall time-out on a stepped clock, and
-// one run through the camera's own switch into its firmware-update mode, and one with outside devices on
-// pseudo-terminals of the test's own.
+// one run through the camera's own switch into its firmware-update mode, one with outside devices on
+// pseudo-terminals of the test's own, and one started while the live page opens the camera.
 #pragma once
 
 #include <QObject>
@@ -28,6 +28,7 @@ private slots:
     void erasingKeepsTheUploadAlive();
     void throughTheCameraSwitch();
     void outsideDevices();
+    void openedDuringACameraOpen();
 
 private:
     QTemporaryDir m_dir;

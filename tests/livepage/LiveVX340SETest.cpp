@@ -16,6 +16,7 @@
 #include "SimSerialCamera.h"
 #include "ToastTip.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
@@ -187,20 +188,26 @@ void LiveVX340SETest::paletteRefusedKeepsSettings()
     StreamingPage& live = page.live;
     QColorizeDialog* pPicker = page.pPicker;
 
-    // A camera that answers takes the palette, and the file follows.
+    // A camera that answers takes the palette, and the file follows once it has.
     emit pPicker->signal_setColorizeType(Rainbow);
-    QCOMPARE(AppSettings::ReadInt("software/colorizetype"), int(Rainbow));
+    QTRY_COMPARE_WITH_TIMEOUT(AppSettings::ReadInt("software/colorizetype"), int(Rainbow), kWaitMs);
 
-    // A camera that has hung up its command line refuses the palette: the current palette is the new one, the
-    // file keeps the one the camera last took.
+    // A camera that has hung up its command line refuses the palette: the file keeps the one the camera last
+    // took, and the picker goes back to it.
+    auto* pCamera = qobject_cast<QCameraVX340SE*>(live.pPage->GetCamera());
+    QVERIFY(pCamera);
+    QSignalSpy notSent(pCamera, &QCameraVX340SE::signal_colorizeTypeNotSent);
     live.Simulator().Control("serial hang_up_after_bytes 0");
     emit pPicker->signal_setColorizeType(Jungle);
     QVERIFY(!live.Simulator().WaitForLine("hangup", kWaitMs).isEmpty());
-    const int nBefore = AppSettings::ReadInt("software/colorizetype");
     emit pPicker->signal_setColorizeType(IronRed);
     QCOMPARE(g_eColorizeType, int(IronRed));
-    QCOMPARE(AppSettings::ReadInt("software/colorizetype"), nBefore);
-    QVERIFY(nBefore != int(IronRed));
+    // (The Jungle frame itself may have been written before the line went.)
+    QTRY_VERIFY_WITH_TIMEOUT(!notSent.isEmpty() && g_eColorizeType != int(IronRed), kWaitMs);
+    const int nInForce = notSent.last().at(0).toInt();
+    QCOMPARE(AppSettings::ReadInt("software/colorizetype"), nInForce);
+    QCOMPARE(g_eColorizeType, nInForce);
+    QVERIFY(nInForce != int(IronRed) && nInForce != int(Jungle));
 }
 
 void LiveVX340SETest::paletteChosenWhileTheChannelWaits()
@@ -215,7 +222,7 @@ void LiveVX340SETest::paletteChosenWhileTheChannelWaits()
     emit live.pPage->GetVideoView()->signal_openShutter();
     QVERIFY(!live.Simulator().WaitForLine("frame 55AA310102335A", kWaitMs).isEmpty());
     QCOMPARE(g_eColorizeType, int(Jungle));
-    QCOMPARE(AppSettings::ReadInt("software/colorizetype"), int(Jungle));
+    QTRY_COMPARE_WITH_TIMEOUT(AppSettings::ReadInt("software/colorizetype"), int(Jungle), kWaitMs);
 
     // One that could not reach it: the picker goes back to the camera's palette, and the user is told.
     auto* pCamera = qobject_cast<QCameraVX340SE*>(live.pPage->GetCamera());
@@ -276,36 +283,45 @@ void LiveVX340SETest::programSettingsSentAtOpen()
     g_eColorizeType = WhiteHot;
 }
 
-void LiveVX340SETest::removalDuringACommandWaitsForIt_data()
+void LiveVX340SETest::removalWithAWindowOpenDuringACommand_data()
 {
     QTest::addColumn<QString>("slot");
     QTest::newRow("shutter") << "slot_openShutter";
     QTest::newRow("range") << "slot_switchRange";
 }
 
-void LiveVX340SETest::removalDuringACommandWaitsForIt()
+void LiveVX340SETest::removalWithAWindowOpenDuringACommand()
 {
     QFETCH(QString, slot);
     StreamingPage live(m_dir);
     QVERIFY(live.WaitForPicture());
     const QPointer<DeviceBase> pCamera = live.pPage->GetCamera();
-    // The camera is pulled out while the command waits for the camera to act (the serial channel waits half a
-    // second after each command).
-    bool bPulledOut = false;
-    QTimer::singleShot(100, live.pPage.get(), [&] {
-        live.pPage->slot_setCameraStatus(false, QString(), VX340SE);
-        bPulledOut = true;
-    });
+    // While the command waits for the camera to act (the serial channel waits half a second after each command),
+    // the user opens a modal window, and the camera is pulled out while it is open: the page shows it at once.
+    bool bWindowShown = false;
+    bool bRemovedWhileOpen = false;
+    // Posted before the command, so the window opens before any answer of the camera's can arrive.
+    QMetaObject::invokeMethod(live.pPage.get(), [&] {
+        QDialog window(live.pPage.get());
+        QTimer::singleShot(0, &window, [&] {
+            bWindowShown = true;
+            live.pPage->slot_setCameraStatus(false, QString(), VX340SE);
+            bRemovedWhileOpen = !live.pPage->GetCamera() && live.PageOf("stackedWidgetOnlineAnalysis") == 0;
+            window.reject();
+        });
+        window.exec();
+    }, Qt::QueuedConnection);
     const QByteArray slotName = slot.toLatin1();
     if (slot == "slot_switchRange")
         QVERIFY(QMetaObject::invokeMethod(live.pPage.get(), slotName.constData(), Q_ARG(int, 0)));
     else
         QVERIFY(QMetaObject::invokeMethod(live.pPage.get(), slotName.constData()));
 
-    // The camera outlived its command; the removal came after it, and the page tells nothing of the command.
-    QVERIFY(bPulledOut);
-    QVERIFY(pCamera);
-    QVERIFY(QTest::qWaitFor([&] { return !pCamera; }, kWaitMs));
-    QVERIFY(!live.pPage->GetCamera());
+    QTRY_VERIFY_WITH_TIMEOUT(bWindowShown, kWaitMs);
+    QVERIFY(bRemovedWhileOpen);
+    QVERIFY(!pCamera);
+    // The command of the camera that went tells nothing.
+    QTRY_COMPARE_WITH_TIMEOUT(QSerialUser::instance()->PendingJobs(), 0, kWaitMs);
+    QCoreApplication::processEvents();
     QVERIFY(!live.pPage->GetToastTip()->isVisible());
 }

@@ -22,8 +22,8 @@ private slots:
     void paletteChosenWhileTheChannelWaits();
     void cameraParametersShowInMenu();
     void programSettingsSentAtOpen();
-    void removalDuringACommandWaitsForIt_data();
-    void removalDuringACommandWaitsForIt();
+    void removalWithAWindowOpenDuringACommand_data();
+    void removalWithAWindowOpenDuringACommand();
 
 private:
     QTemporaryDir m_dir;

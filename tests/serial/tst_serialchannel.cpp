@@ -7,8 +7,10 @@
 #include "serialsimhost.h"
 
 #include <QFile>
-#include <QTimer>
+#include <QThread>
 #include <QtTest>
+
+#include <memory>
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -73,8 +75,8 @@ void TestSerialChannel::searchStopsAtTheCamera()
     const QSharedPointer<QSerialUser> pSerial = QSerialUser::instance();
     QVERIFY(pSerial->OpenSerial());
     QCOMPARE(pSerial->PortName(), cameras.Camera(1).SerialPort());
-    QCOMPARE(cameras.Frames(0), QStringList{FrameLine(QSerialUser::kProbeFrame)});
-    QCOMPARE(cameras.Frames(1), QStringList{FrameLine(QSerialUser::kProbeFrame)});
+    QCOMPARE(cameras.WaitForFrames(1, 0), QStringList{FrameLine(QSerialUser::kProbeFrame)});
+    QCOMPARE(cameras.WaitForFrames(1, 1), QStringList{FrameLine(QSerialUser::kProbeFrame)});
     QVERIFY(cameras.Frames(2).isEmpty());
     QVERIFY(SimTestHost::HasDebug("CheckSerial not received data"));
 }
@@ -208,7 +210,7 @@ void TestSerialChannel::replacedPortGetsNoCommand()
     QVERIFY(QFile::link(cameras.Camera(1).SerialPort(), sLink));
     QVERIFY(!pSerial->ChangeColorizeType(2));
     // The device now behind the name was probed and received nothing else.
-    QCOMPARE(cameras.Frames(1), QStringList{FrameLine(QSerialUser::kProbeFrame)});
+    QCOMPARE(cameras.WaitForFrames(1, 1), QStringList{FrameLine(QSerialUser::kProbeFrame)});
     cameras.Camera(1).Control("serial silent 0");
     QVERIFY(pSerial->ChangeColorizeType(2));
     QVERIFY(pSerial->ChangeColorizeType(4));
@@ -230,22 +232,66 @@ void TestSerialChannel::upgradeOnlyAfterTheCameraAnswers()
     QCOMPARE(camera.CurrentMode(), SimSerialCamera::Mode::Camera);
 }
 
-void TestSerialChannel::callsWhileWaitingAreRefused()
+void TestSerialChannel::jobsRunInTurnOnTheChannelThread()
 {
     Cameras cameras(m_dir, {Device()});
     const QSharedPointer<QSerialUser> pSerial = QSerialUser::instance();
-    // Calls made from the event loop while the probe waits for its answer.
-    bool bCalled = false;
-    QTimer::singleShot(300, [&] {
-        bCalled = true;
-        QVERIFY(!pSerial->ChangeColorizeType(5));
-        QVERIFY(!pSerial->OpenSerial());
-        QVERIFY(!pSerial->CheckSerial());
-        QVERIFY(!pSerial->ReopenSerial());
-    });
-    QVERIFY(pSerial->OpenSerial());
-    QVERIFY(bCalled);
-    QVERIFY(pSerial->OpenShutter());
+    QObject asker;
+    QStringList results;
+    const QThread* pSearchThread = nullptr;
+    const QThread* pResultThread = nullptr;
+    pSerial->Post(
+        {&asker},
+        [&pSearchThread](QSerialUser& serial) {
+            pSearchThread = QThread::currentThread();
+            return serial.OpenSerial();
+        },
+        [&](bool bFound) {
+            pResultThread = QThread::currentThread();
+            results << QString("search %1").arg(bFound);
+        });
+    pSerial->Post({&asker}, [](QSerialUser& serial) { return serial.OpenShutter(); },
+                  [&results](bool bSent) { results << QString("shutter %1").arg(bSent); });
+    // Posting waits for nothing: the results come from the event loop.
+    QVERIFY(results.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(results, (QStringList{"search 1", "shutter 1"}), kStateWaitMs);
+    QCOMPARE(pSearchThread, pSerial->ChannelThread());
+    QCOMPARE(pResultThread, QThread::currentThread());
     QCOMPARE(cameras.WaitForFrames(2),
              (QStringList{FrameLine(QSerialUser::kProbeFrame), FrameLine(QSerialUser::kShutterFrame)}));
+}
+
+void TestSerialChannel::jobOfAnAskerThatGaveUpIsNeverSent_data()
+{
+    QTest::addColumn<QString>("sGivingUp");
+    QTest::newRow("the asker is gone") << "delete";
+    QTest::newRow("the asker withdrew") << "withdraw";
+    QTest::newRow("the program quits") << "shutdown";
+}
+
+void TestSerialChannel::jobOfAnAskerThatGaveUpIsNeverSent()
+{
+    QFETCH(QString, sGivingUp);
+    // The search waits its second on a silent port before it finds the camera.
+    Cameras cameras(m_dir, {Device(R"({"silent": true})"), Device()});
+    const QSharedPointer<QSerialUser> pSerial = QSerialUser::instance();
+    QObject searcher;
+    auto pAsker = std::make_unique<QObject>();
+    bool bUpgradeTold = false;
+    pSerial->Post({&searcher}, [](QSerialUser& serial) { return serial.OpenSerial(); });
+    pSerial->Post({pAsker.get()}, [](QSerialUser& serial) { return serial.Upgrade(); },
+                  [&bUpgradeTold](bool) { bUpgradeTold = true; });
+    if (sGivingUp == "delete")
+        pAsker.reset();
+    else if (sGivingUp == "withdraw")
+        pSerial->Withdraw(pAsker.get());
+    else
+        pSerial->Shutdown();
+    QTRY_COMPARE_WITH_TIMEOUT(pSerial->PendingJobs(), 0, kStateWaitMs);
+    QCoreApplication::processEvents();
+    QVERIFY(!bUpgradeTold);
+    QVERIFY(!cameras.Frames(1).contains(FrameLine(QSerialUser::kUpgradeFrame)));
+    if (sGivingUp != "shutdown") // the search itself was nobody's to give up
+        QCOMPARE(pSerial->PortName(), cameras.Camera(1).SerialPort());
+    QCOMPARE(cameras.Camera(1).CurrentMode(), SimSerialCamera::Mode::Camera);
 }

@@ -1,5 +1,5 @@
 // The serial command channel against simulated VX340SE cameras on pseudo-terminals: the bytes on the wire,
-// the port search, the probe's answers and faults, hang-ups, and calls that arrive while the channel waits.
+// the port search, the probe's answers and faults, hang-ups, and the jobs that run the channel on its own thread.
 #pragma once
 
 #include <QObject>
@@ -25,7 +25,9 @@ private slots:
     void unplugIsSurvived();
     void replacedPortGetsNoCommand();
     void upgradeOnlyAfterTheCameraAnswers();
-    void callsWhileWaitingAreRefused();
+    void jobsRunInTurnOnTheChannelThread();
+    void jobOfAnAskerThatGaveUpIsNeverSent_data();
+    void jobOfAnAskerThatGaveUpIsNeverSent();
 
 private:
     QTemporaryDir m_dir;

@@ -13,6 +13,7 @@
 #include "serialsimhost.h"
 
 #include <QMetaMethod>
+#include <QTimer>
 #include <QtTest>
 
 #include <SimScene.h>
@@ -267,24 +268,60 @@ void TestVX340SECamera::paletteWaitsForTheChannel()
     QCOMPARE(rig.cameras.WaitForFrames(3).size(), 3);
     QSignalSpy notSent(&rig.camera, &QCameraVX340SE::signal_colorizeTypeNotSent);
 
-    // Palettes chosen while the shutter waits its time, from the event loop that wait runs.
-    QList<bool> accepted;
-    QTimer::singleShot(0, &rig.camera, [&] {
-        accepted << QSerialUser::instance()->IsBusy();
-        accepted << rig.camera.SetColorizeType(2, false) << rig.camera.SetColorizeType(7, false);
-    });
-    QVERIFY(rig.camera.OpenShutter());
-    QCOMPARE(accepted, (QList<bool>{true, true, true}));
+    // Palettes chosen while the shutter waits its time; the shutter's own result comes later.
+    QList<bool> results;
+    rig.camera.OpenShutterThen([&results](bool bOpened) { results << bOpened; });
+    rig.camera.SetColorizeTypeThen(2, [&results](bool bSent) { results << bSent; });
+    rig.camera.SetColorizeTypeThen(7, [&results](bool bSent) { results << bSent; });
+    QVERIFY(results.isEmpty());
 
     if (bReachesTheCamera) {
         QCOMPARE(rig.cameras.WaitForFrames(5).mid(3), (QStringList{"frame 55AA0300025A", "frame 55AA310107385A"}));
+        QTRY_COMPARE_WITH_TIMEOUT(results, (QList<bool>{true, true}), kWaitMs);
         QVERIFY(notSent.isEmpty());
     } else {
         // Told with the palette the camera keeps.
         QTRY_COMPARE_WITH_TIMEOUT(notSent.count(), 1, kWaitMs);
         QCOMPARE(notSent[0][0].value<PublicDefsData::ColorizeType>(), PublicDefsData::WhiteHot);
+        QCOMPARE(results, (QList<bool>{true, false}));
         QCOMPARE(rig.cameras.Frames().mid(3), QStringList{"frame 55AA0300025A"});
     }
+}
+
+void TestVX340SECamera::commandWaitsOffTheGuiThread_data()
+{
+    QTest::addColumn<QString>("sCommand");
+    QTest::newRow("port search") << "init";
+    QTest::newRow("shutter") << "shutter";
+    QTest::newRow("range") << "range";
+}
+
+void TestVX340SECamera::commandWaitsOffTheGuiThread()
+{
+    QFETCH(QString, sCommand);
+    Cameras cameras(m_dir, {Device()});
+    QCameraVX340SE camera;
+    if (sCommand != "init") {
+        QCOMPARE(camera.InitDevice(), 0);
+        QCOMPARE(cameras.WaitForFrames(1).size(), 1);
+    }
+    // No event of the GUI thread is handled inside the call: it waits for nothing there.
+    bool bEventHandledInside = false;
+    QTimer::singleShot(0, &camera, [&bEventHandledInside] { bEventHandledInside = true; });
+    if (sCommand == "init")
+        QCOMPARE(camera.InitDevice(), 0);
+    else if (sCommand == "shutter")
+        QVERIFY(camera.OpenShutter());
+    else
+        QVERIFY(camera.SwitchTempRange(0, false));
+    QVERIFY(!bEventHandledInside);
+    // The camera's wait goes on on the channel's thread and ends there.
+    QTRY_COMPARE_WITH_TIMEOUT(QSerialUser::instance()->PendingJobs(), 0, kWaitMs);
+    QVERIFY(camera.IsSerialFound());
+    const QString sExpected = sCommand == "init"      ? "frame 55AA1600155A"
+                              : sCommand == "shutter" ? "frame 55AA0300025A"
+                                                      : "frame 55AA020100025A";
+    QCOMPARE(cameras.WaitForFrames(sCommand == "init" ? 1 : 2).last(), sExpected);
 }
 
 void TestVX340SECamera::isothermBand()
@@ -428,11 +465,14 @@ void TestVX340SECamera::commandsWithoutSerialPort()
     CameraReportSink sink;
     sink.Attach(&camera);
     OpenAsThePage(camera);
-    QVERIFY(!camera.SetColorizeType(2, false));
-    QVERIFY(!camera.OpenShutter());
-    QVERIFY(!camera.SwitchTempRange(0, false));
-    QVERIFY(!camera.UpgradeByFirmware());
-    QVERIFY(SimTestHost::HasLog("QCameraVX340SE::UpgradeByFirmware", "Upgrade send fail"));
+    QList<bool> results;
+    const auto keep = [&results](bool bDone) { results << bDone; };
+    camera.SetColorizeTypeThen(2, keep);
+    camera.OpenShutterThen(keep);
+    camera.SwitchTempRangeThen(0, keep);
+    camera.UpgradeByFirmware(nullptr, keep);
+    QTRY_COMPARE_WITH_TIMEOUT(results, (QList<bool>{false, false, false, false}), kWaitMs);
+    QVERIFY(SimTestHost::HasLogText("Upgrade send fail"));
     // The picture works without the channel.
     QVERIFY(WaitForFrames(sink, 2));
     QVERIFY(cameras.Frames().isEmpty());
@@ -444,7 +484,9 @@ void TestVX340SECamera::upgradeByFirmware()
 {
     Rig rig(m_dir);
     QVERIFY(rig.Stream());
-    QVERIFY(rig.camera.UpgradeByFirmware());
+    bool bSent = false;
+    rig.camera.UpgradeByFirmware(nullptr, [&bSent](bool bDone) { bSent = bDone; });
+    QTRY_VERIFY_WITH_TIMEOUT(bSent, kWaitMs);
     QVERIFY(rig.cameras.Frames().contains("frame 55AA20001F5A"));
     QVERIFY(QTest::qWaitFor(
         [&] { return rig.cameras.Camera().CurrentMode() == SimSerialCamera::Mode::Firmware; }, kWaitMs));

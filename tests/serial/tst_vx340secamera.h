@@ -21,6 +21,8 @@ private slots:
     void commandsReachTheCamera();
     void paletteWaitsForTheChannel_data();
     void paletteWaitsForTheChannel();
+    void commandWaitsOffTheGuiThread_data();
+    void commandWaitsOffTheGuiThread();
     void isothermBand();
     void captureEnds_data();
     void captureEnds();

@@ -86,6 +86,7 @@ void SettingFirmwareTest::upgradePortFound()
     MenuHost host;
     AnswerDeviceQuery(*host.menu, false, VX310);
     QSignalSpy spyUpgrade(host.menu, &QSettingDialog::signal_startUpgrade);
+    QSignalSpy spyEnd(host.menu, &QSettingDialog::signal_endUpgrade);
     QList<bool> shown;
     OpenWizard(*host.menu, [&](QFirmwareUpdateDialog& wizard) {
         QCOMPARE(host.menu->GetFirmwareDialog(), &wizard);
@@ -103,9 +104,13 @@ void SettingFirmwareTest::upgradePortFound()
         host.menu->slot_setCameraStatus(true, QStringLiteral("VX340SE"), VX340SE);
         shown << WizardShowsConnected(wizard);
         emit wizard.signal_startUpgrade();
+        // The run that asked ends: the request is withdrawn at once, and again when the wizard goes.
+        emit wizard.signal_endUpgrade();
+        QCOMPARE(spyEnd.count(), 1);
     });
     QCOMPARE(shown, QList<bool>({true, false, true, false, true}));
     QCOMPARE(spyUpgrade.count(), 1);
+    QCOMPARE(spyEnd.count(), 2);
     QCOMPARE(spyUpgrade.at(0).at(0).value<DeviceType>(), VX340SE);
     // The wizard is gone: later statuses reach nothing and only the type is kept.
     QVERIFY(!host.menu->GetFirmwareDialog());

@@ -236,8 +236,8 @@ void CameraOwner::RunInsert(const QString& sCameraName, int eDeviceType)
     if (std::exchange(m_bKeptBeside, false) && IsWorking() && sCameraName == m_sCameraName
         && eStoredType == m_eStoredType)
         return;
-    DeviceBase* pNext = pModel ? m_fnFactory(eStoredType) : nullptr;
-    if (pNext && IsWorking()) {
+    DeviceBase* pNext = pModel && IsWorking() ? m_fnFactory(eStoredType) : nullptr;
+    if (pNext) {
         // What fails without the device fails before the camera in use is touched.
         const int nCheck = pNext->CheckOpenable();
         if (nCheck != 0) {
@@ -271,7 +271,7 @@ void CameraOwner::HandOver(DeviceBase* pNext, const QString& sCameraName, int eD
     m_eStoredType = pModel ? pModel->eStoredType : eDeviceType;
     m_bInUse = true;
     emit signal_inserting(sCameraName, eDeviceType);
-    if (pPrevious && !(pNext && LiveCamera::MayOpenBeside(ePreviousType, m_eStoredType))) {
+    if (pPrevious && !LiveCamera::MayOpenBeside(ePreviousType, m_eStoredType)) {
         // The next camera needs the drivers the previous one holds: it waits for the close, which may take long
         // for a camera that hangs.
         emit signal_closingPrevious();

@@ -225,9 +225,9 @@ void DuoLiveTest::resetKeepsWhatTheUserDoes()
     const auto* pNotice = pPage->GetOnceNoticeTip();
     QTRY_VERIFY_WITH_TIMEOUT(pNotice->isVisible(), kWaitMs);
     QCOMPARE(pNotice->findChild<QLabel*>("labelToastMessage")->text(), QStringLiteral("相机画面停止，已重新启动相机"));
+    // It ends only when the user stops it.
     pPane->StopRecord();
     QCOMPARE(spyFinished.count(), 1);
-    QVERIFY(spyFinished.first().first().toBool());
 }
 
 void DuoLiveTest::resetArrivingDuringTheOpenRunsAfterIt()

@@ -160,8 +160,9 @@ void CameraOwnerTest::requestDuringACall_data()
     QTest::addColumn<bool>("takenAway");
     QTest::addColumn<QStringList>("after");
     QTest::newRow("pulled out") << "out" << true << QStringList{"leave Removed", "deleted 1", "removed"};
-    QTest::newRow("another plugged in")
-        << "in b" << true << QStringList{"leave Replaced", "deleted 1", "inserting b", "inserted 0"};
+    QTest::newRow("another plugged in") << "in b" << true
+                                        << QStringList{"leave Replaced", "inserting b", "closing previous",
+                                                       "deleted 1", "inserted 0"};
     // The same camera comes back: no leave is taken of it.
     QTest::newRow("heartbeat reset") << "reset" << false << QStringList{"restarting Reset", "deleted 1"};
     QTest::newRow("stream lost") << "failed" << false << QStringList{"leave Lost", "deleted 1", "lost"};
@@ -225,13 +226,13 @@ void CameraOwnerTest::requestsDuringAChange_data()
     // Not a change of camera: the open runs to its end, then the camera in use is reset.
     QTest::newRow("reset") << false << QStringList{"reset"}
                            << QStringList{"inserting a", "inserted 0", "restarting Reset", "deleted 1"};
-    // The camera plugged in is gone again before the one it replaces has closed: it is not opened.
-    const QStringList firstClosed{"leave Replaced", "deleted 1"};
+    // The camera plugged in is gone again before the one it replaces has closed: it is not opened (its object,
+    // made to check it, goes unopened).
+    const QStringList firstClosed{"leave Replaced", "inserting a", "closing previous", "deleted 1", "deleted 2"};
     QTest::newRow("pulled out while the camera before closes")
         << true << QStringList{"out"} << firstClosed + QStringList{"leave Removed", "removed"};
     QTest::newRow("another plugged in while the camera before closes")
-        << true << QStringList{"in b"}
-        << firstClosed + QStringList{"leave Replaced", "inserting b", "inserted 0"};
+        << true << QStringList{"in b"} << firstClosed + QStringList{"inserting b", "inserted 0"};
 }
 
 void CameraOwnerTest::requestsDuringAChange()
@@ -245,7 +246,8 @@ void CameraOwnerTest::requestsDuringAChange()
         owned.events.clear();
     }
     bool bOneAtATime = true;
-    const QStringList before = duringClose ? QStringList{"leave Replaced"} : QStringList{"inserting a"};
+    const QStringList before = duringClose ? QStringList{"leave Replaced", "inserting a", "closing previous"}
+                                           : QStringList{"inserting a"};
     const auto fnBurst = [&] {
         for (const QString& sRequest : burst)
             Ask(owned.Owner(), sRequest);

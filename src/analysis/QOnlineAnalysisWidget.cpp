@@ -759,8 +759,10 @@ void QOnlineAnalysisWidget::AddDeviceRow()
 
 void QOnlineAnalysisWidget::TakeLeave(CameraOwner::Leave eWhy)
 {
-    // What was still to be told of the camera that goes is not told any more.
+    // What was still to be told of the camera that goes is not told any more, nor that it would come back.
     m_notices.Forget();
+    if (m_pOnceNotice->isVisible() && m_bIsComebackShown)
+        m_pOnceNotice->slot_dialogHide();
     m_bIsLeaveTaken = true;
     m_bIsTakingLeave = true;
     // The full-screen view shows the live picture of the camera that goes; closed first, so that nothing the
@@ -786,10 +788,12 @@ void QOnlineAnalysisWidget::TakeLeave(CameraOwner::Leave eWhy)
 
 void QOnlineAnalysisWidget::ShowRestarting(CameraOwner::Leave eWhy)
 {
-    if (eWhy == CameraOwner::Leave::Reset)
-        TellOnce(tr("相机画面停止，已重新启动相机"), ToastTip::PlainTip);
-    else
-        TellOnce(tr("相机视频流中断，正在重新打开相机"), ToastTip::PlainTip);
+    TellOnce(ComebackNotice(eWhy), ToastTip::PlainTip);
+}
+
+QString QOnlineAnalysisWidget::ComebackNotice(CameraOwner::Leave eWhy) const
+{
+    return eWhy == CameraOwner::Leave::Reset ? tr("相机画面停止，已重新启动相机") : tr("相机视频流中断，正在重新打开相机");
 }
 
 bool QOnlineAnalysisWidget::HasOwnWindowActive() const
@@ -1045,6 +1049,8 @@ void QOnlineAnalysisWidget::ShowDueNotice()
     if (!notice)
         return;
     m_pOnceNotice->setTipMessage(notice->sText, notice->nKind);
+    m_bIsComebackShown = notice->sText == ComebackNotice(CameraOwner::Leave::Reset)
+                         || notice->sText == ComebackNotice(CameraOwner::Leave::Reopened);
     // Over the picture while it shows, else over what the page shows in its place.
     if (m_pVideoView->isVisible()) {
         PlaceNoticeOverPane(m_pOnceNotice);

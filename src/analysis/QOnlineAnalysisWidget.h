@@ -202,6 +202,7 @@ private:
     void TakeLeave(CameraOwner::Leave eWhy);
     // The camera in use is made afresh (reset or reopened): everything stays as it is, and the user is told.
     void ShowRestarting(CameraOwner::Leave eWhy);
+    [[nodiscard]] QString ComebackNotice(CameraOwner::Leave eWhy) const;
     void ShowInserting(const QString& sCameraName, int eDeviceType);
     void ShowOpening(int eStoredType);
     // The camera before waits to be closed: the loading page says so until the next one opens.
@@ -251,6 +252,8 @@ private:
     // The notices told once, and the notice that shows them.
     PendingNotices m_notices;
     ToastTip* m_pOnceNotice = nullptr;
+    // The notice told once that shows says that the camera comes back (a reset or a reopening).
+    bool m_bIsComebackShown = false;
     QPointer<QFullScreenShow> m_pFullScreen;
     CorrectTemp* m_pCorrectTemp = nullptr;
     QColorizeDialog* m_pColorizeDialog = nullptr;

@@ -1247,12 +1247,18 @@ void LivePageTest::failedCameraIsReopened()
             QString("camera stopped, reopening it (try %1 of %2)").arg(nTry).arg(CameraRecovery::kTries)));
 
     if (recovers) {
-        // A moving picture again.
+        // A moving picture again (a camera reopened while its pictures showed keeps the last one until then).
         QVERIFY(pPage->GetCamera());
         QVERIFY(!lost());
         const QImage before = pView->grab().toImage();
-        QVERIFY(SimTestHost::StepFrames(*camera, 3));
-        QTRY_VERIFY_WITH_TIMEOUT(pView->grab().toImage() != before, kWaitMs);
+        bool bMoving = false;
+        QDeadlineTimer pictureDeadline(4 * kWaitMs);
+        while (!(bMoving = pView->grab().toImage() != before) && !pictureDeadline.hasExpired()) {
+            if (camera->Streaming())
+                QVERIFY(SimTestHost::StepFrames(*camera, 1));
+            QTest::qWait(1);
+        }
+        QVERIFY(bMoving);
     } else {
         // Given up: no camera, the no-camera page, and a notice that asks to connect the camera again.
         QVERIFY(LiveTest::LogLines().contains(sGivenUp));

@@ -1319,13 +1319,17 @@ void LivePageTest::reopenedCameraKeepsWhatTheUserDoes()
     QTimer::singleShot(0, pPage.get(), [&] {
         PressOn(Child<QLabel>(*pPage, "labelOnlineColorizeText"));
         emit pPane->findChild<QVideoMenuDialog*>()->signal_setPhotoMode(MeanFusion);
-        // Reopened, and its new stream's frames reach the pane.
+        // Reopened, with everything still there, and its new stream's frames reach the pane.
+        const auto* pView = pPage->findChild<QFullScreenShow*>();
+        const auto kept = [&] {
+            return pView && pView->isVisible() && pPicker->isVisible() && pModes->isVisible() && g_bIsRecording
+                   && ToolbarShown(*pPage) && PageOf(*pPage, "stackedWidgetVideo") == 1;
+        };
         bReopened = stepUntil([&] { return opens() == 2 && pPage->GetCamera() && pPage->GetCamera() != pFirst; });
         const QImage before = pPane->GetCameraGraphicsView()->grab().toImage();
-        bReopened = bReopened && stepUntil([&] { return pPane->GetCameraGraphicsView()->grab().toImage() != before; });
-        const auto* pView = pPage->findChild<QFullScreenShow*>();
-        bKeptAfter = pView && pView->isVisible() && pPicker->isVisible() && pModes->isVisible() && g_bIsRecording
-                     && ToolbarShown(*pPage) && PageOf(*pPage, "stackedWidgetVideo") == 1;
+        bKeptAfter = bReopened && kept()
+                     && stepUntil([&] { return pPane->GetCameraGraphicsView()->grab().toImage() != before; })
+                     && kept();
         if (pView)
             QTest::keyClick(const_cast<QFullScreenShow*>(pView), Qt::Key_Escape);
     });

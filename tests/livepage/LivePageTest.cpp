@@ -44,6 +44,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -1419,6 +1420,60 @@ void LivePageTest::unusableCameraBesideKeepsTheRecording()
     QCOMPARE(spyFinished.count(), 1);
 
     pPage->slot_setCameraStatus(false, QString(), VX310);
+    qputenv("CORVALE_SIM", QByteArray());
+    sim::Hardware::Instance().Reset();
+}
+
+void LivePageTest::stalledCameraDoesNotHoldTheNext()
+{
+    QTemporaryDir dir;
+    SimTestHost::UseScenario(dir, R"({"clock": "stepped", "devices": [
+                                          {"model": "VX310", "fps": 25, "stall_after_frames": 80, "stall_ms": 40000},
+                                          {"model": "VX310Max", "fps": 25}]})");
+    g_nFrameRotate = kVX310FrameRotate;
+    const auto cameras = sim::Hardware::Instance().Cameras();
+    const auto pStalled = cameras.at(0);
+    const auto pNext = cameras.at(1);
+    const auto pPage = MakePage();
+    pPage->SetPageActive(true);
+    pPage->slot_setCameraStatus(true, QStringLiteral("VX310 Thermal Camera"), VX310);
+    QDeadlineTimer deadline(4 * kWaitMs);
+    while (pStalled->FramesProduced() < 80 && !deadline.hasExpired())
+        QVERIFY(SimTestHost::StepFrames(*pStalled, 1));
+    QTRY_COMPARE_WITH_TIMEOUT(PageOf(*pPage, "stackedWidgetVideo"), 1, kWaitMs);
+
+    // The VX310's stream hangs inside its driver: its close waits for it. What happens meanwhile, then the clock
+    // moves past the stall, which lets that close end.
+    const auto closing = [] {
+        const QStringList log = LiveTest::LogLines();
+        return log.contains("VX310 CloseCamera closing 01") && !log.contains("VX310 CloseCamera out");
+    };
+    bool bOpenDuringClose = false;
+    bool bShownDuringClose = false;
+    std::function<void()> fnWhileClosing = [&] {
+        if (!closing()) {
+            QTimer::singleShot(1, pPage.get(), fnWhileClosing);
+            return;
+        }
+        bOpenDuringClose = LiveTest::LogLines().contains("OpenCamera out, camera name is VX310Max");
+        QDeadlineTimer shown(4 * kWaitMs);
+        while (bOpenDuringClose && !bShownDuringClose && !shown.hasExpired()) {
+            if (pNext->Streaming())
+                SimTestHost::StepFrames(*pNext, 1);
+            QTest::qWait(1);
+            bShownDuringClose = PageOf(*pPage, "stackedWidgetVideo") == 1 && pPage->GetCamera()
+                                && pPage->GetCamera()->metaObject()->className() == QByteArray("QCameraVX310Max");
+        }
+        sim::Hardware::Instance().StepClock(std::chrono::milliseconds(45000));
+    };
+    QTimer::singleShot(0, pPage.get(), fnWhileClosing);
+    pPage->slot_setCameraStatus(true, QStringLiteral("VX310Max"), VX310Max);
+    QTRY_VERIFY_WITH_TIMEOUT(LiveTest::LogLines().contains("VX310 CloseCamera out"), kWaitMs);
+
+    QVERIFY(bOpenDuringClose);
+    QVERIFY(bShownDuringClose);
+    sim::Hardware::Instance().RunClock();
+    pPage->slot_setCameraStatus(false, QString(), VX310Max);
     qputenv("CORVALE_SIM", QByteArray());
     sim::Hardware::Instance().Reset();
 }

@@ -48,6 +48,7 @@ private slots:
     void reopenedCameraKeepsWhatTheUserDoes();
     void unusableCameraBesideKeepsTheRecording_data();
     void unusableCameraBesideKeepsTheRecording();
+    void stalledCameraDoesNotHoldTheNext();
     void missingDriverLibraryIsTold_data();
     void missingDriverLibraryIsTold();
     void vq72StreamsOnThePage();

@@ -141,8 +141,8 @@ private:
     void Run(const Request& request);
 
     void RunInsert(const QString& sCameraName, int eDeviceType);
-    // The plug-in once the camera in use, if any, has been taken leave of: pNext, made already (or null: made as it
-    // opens), is opened after the camera in use is closed, or before where their drivers allow.
+    // The plug-in that takes leave of the camera in use, if any: pNext, made already (or null: made as it opens), is
+    // opened after the camera in use is closed, or before where their drivers allow.
     void HandOver(DeviceBase* pNext, const QString& sCameraName, int eDeviceType);
     // The plug-in of pNext beside the working camera in use, whose drivers it does not share.
     void InsertBeside(DeviceBase* pNext, const QString& sCameraName, int eDeviceType);

@@ -1346,6 +1346,18 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <source>相机拒绝登录，请拔下相机后重新连接</source>
         <translation>Kamera odmítla přihlášení; odpojte ji a znovu ji připojte</translation>
     </message>
+    <message>
+        <source>相机画面停止，已重新启动相机</source>
+        <translation>Kamera přestala posílat obraz a byla znovu spuštěna</translation>
+    </message>
+    <message>
+        <source>相机视频流中断，正在重新打开相机</source>
+        <translation>Přenos z kamery se přerušil; kamera se znovu otevírá</translation>
+    </message>
+    <message>
+        <source>正在关闭上一台相机...</source>
+        <translation>Zavírání předchozí kamery...</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

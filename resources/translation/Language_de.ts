@@ -1346,6 +1346,18 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <source>相机拒绝登录，请拔下相机后重新连接</source>
         <translation>Die Kamera hat die Anmeldung abgelehnt; trennen Sie sie und schließen Sie sie wieder an</translation>
     </message>
+    <message>
+        <source>相机画面停止，已重新启动相机</source>
+        <translation>Die Kamera hat keine Bilder mehr gesendet und wurde neu gestartet</translation>
+    </message>
+    <message>
+        <source>相机视频流中断，正在重新打开相机</source>
+        <translation>Der Bildstrom der Kamera ist abgebrochen; die Kamera wird erneut geöffnet</translation>
+    </message>
+    <message>
+        <source>正在关闭上一台相机...</source>
+        <translation>Die vorherige Kamera wird geschlossen...</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

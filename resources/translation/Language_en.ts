@@ -1346,6 +1346,18 @@ Upload the firmware package downloaded from the official website.</translation>
         <source>相机拒绝登录，请拔下相机后重新连接</source>
         <translation>The camera refused the login; unplug it and connect it again</translation>
     </message>
+    <message>
+        <source>相机画面停止，已重新启动相机</source>
+        <translation>The camera stopped sending pictures and was restarted</translation>
+    </message>
+    <message>
+        <source>相机视频流中断，正在重新打开相机</source>
+        <translation>The camera's stream broke off; opening the camera again</translation>
+    </message>
+    <message>
+        <source>正在关闭上一台相机...</source>
+        <translation>Closing the previous camera...</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1346,6 +1346,18 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <source>相机拒绝登录，请拔下相机后重新连接</source>
         <translation>La cámara rechazó el inicio de sesión; desconéctela y vuelva a conectarla</translation>
     </message>
+    <message>
+        <source>相机画面停止，已重新启动相机</source>
+        <translation>La cámara dejó de enviar imágenes y se ha reiniciado</translation>
+    </message>
+    <message>
+        <source>相机视频流中断，正在重新打开相机</source>
+        <translation>La transmisión de la cámara se interrumpió; abriendo la cámara de nuevo</translation>
+    </message>
+    <message>
+        <source>正在关闭上一台相机...</source>
+        <translation>Cerrando la cámara anterior...</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

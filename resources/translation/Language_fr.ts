@@ -1346,6 +1346,18 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <source>相机拒绝登录，请拔下相机后重新连接</source>
         <translation>La caméra a refusé la connexion ; débranchez-la puis rebranchez-la</translation>
     </message>
+    <message>
+        <source>相机画面停止，已重新启动相机</source>
+        <translation>La caméra n’envoyait plus d’images et a été redémarrée</translation>
+    </message>
+    <message>
+        <source>相机视频流中断，正在重新打开相机</source>
+        <translation>Le flux de la caméra s’est interrompu ; réouverture de la caméra</translation>
+    </message>
+    <message>
+        <source>正在关闭上一台相机...</source>
+        <translation>Fermeture de la caméra précédente...</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1346,6 +1346,18 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <source>相机拒绝登录，请拔下相机后重新连接</source>
         <translation>La termocamera ha rifiutato l’accesso; scollegarla e ricollegarla</translation>
     </message>
+    <message>
+        <source>相机画面停止，已重新启动相机</source>
+        <translation>La termocamera ha smesso di inviare immagini ed è stata riavviata</translation>
+    </message>
+    <message>
+        <source>相机视频流中断，正在重新打开相机</source>
+        <translation>Il flusso della termocamera si è interrotto; la termocamera viene riaperta</translation>
+    </message>
+    <message>
+        <source>正在关闭上一台相机...</source>
+        <translation>Chiusura della termocamera precedente...</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1346,6 +1346,18 @@
         <source>相机拒绝登录，请拔下相机后重新连接</source>
         <translation>カメラがログインを拒否しました。取り外してから再接続してください</translation>
     </message>
+    <message>
+        <source>相机画面停止，已重新启动相机</source>
+        <translation>カメラの映像が止まったため、カメラを再起動しました</translation>
+    </message>
+    <message>
+        <source>相机视频流中断，正在重新打开相机</source>
+        <translation>カメラの映像が途切れました。カメラを開き直しています</translation>
+    </message>
+    <message>
+        <source>正在关闭上一台相机...</source>
+        <translation>前のカメラを閉じています...</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

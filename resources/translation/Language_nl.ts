@@ -1346,6 +1346,18 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <source>相机拒绝登录，请拔下相机后重新连接</source>
         <translation>De camera heeft de aanmelding geweigerd; koppel hem los en sluit hem opnieuw aan</translation>
     </message>
+    <message>
+        <source>相机画面停止，已重新启动相机</source>
+        <translation>De camera verstuurde geen beelden meer en is opnieuw gestart</translation>
+    </message>
+    <message>
+        <source>相机视频流中断，正在重新打开相机</source>
+        <translation>De beeldstroom van de camera is onderbroken; de camera wordt opnieuw geopend</translation>
+    </message>
+    <message>
+        <source>正在关闭上一台相机...</source>
+        <translation>De vorige camera wordt gesloten...</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

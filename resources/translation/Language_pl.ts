@@ -1346,6 +1346,18 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <source>相机拒绝登录，请拔下相机后重新连接</source>
         <translation>Kamera odrzuciła logowanie; odłącz ją i podłącz ponownie</translation>
     </message>
+    <message>
+        <source>相机画面停止，已重新启动相机</source>
+        <translation>Kamera przestała przesyłać obraz i została uruchomiona ponownie</translation>
+    </message>
+    <message>
+        <source>相机视频流中断，正在重新打开相机</source>
+        <translation>Strumień kamery został przerwany; ponowne otwieranie kamery</translation>
+    </message>
+    <message>
+        <source>正在关闭上一台相机...</source>
+        <translation>Zamykanie poprzedniej kamery...</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1346,6 +1346,18 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <source>相机拒绝登录，请拔下相机后重新连接</source>
         <translation>A câmera recusou o login; desconecte-a e conecte-a novamente</translation>
     </message>
+    <message>
+        <source>相机画面停止，已重新启动相机</source>
+        <translation>A câmera parou de enviar imagens e foi reiniciada</translation>
+    </message>
+    <message>
+        <source>相机视频流中断，正在重新打开相机</source>
+        <translation>A transmissão da câmera foi interrompida; abrindo a câmera novamente</translation>
+    </message>
+    <message>
+        <source>正在关闭上一台相机...</source>
+        <translation>Fechando a câmera anterior...</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1346,6 +1346,18 @@
         <source>相机拒绝登录，请拔下相机后重新连接</source>
         <translation>Камера отклонила вход; отключите её и подключите снова</translation>
     </message>
+    <message>
+        <source>相机画面停止，已重新启动相机</source>
+        <translation>Камера перестала передавать изображение и была перезапущена</translation>
+    </message>
+    <message>
+        <source>相机视频流中断，正在重新打开相机</source>
+        <translation>Поток камеры прервался; камера открывается заново</translation>
+    </message>
+    <message>
+        <source>正在关闭上一台相机...</source>
+        <translation>Закрытие предыдущей камеры...</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

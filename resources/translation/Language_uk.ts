@@ -1346,6 +1346,18 @@
         <source>相机拒绝登录，请拔下相机后重新连接</source>
         <translation>Камера відхилила вхід; від’єднайте її та підключіть знову</translation>
     </message>
+    <message>
+        <source>相机画面停止，已重新启动相机</source>
+        <translation>Камера перестала передавати зображення і була перезапущена</translation>
+    </message>
+    <message>
+        <source>相机视频流中断，正在重新打开相机</source>
+        <translation>Потік камери перервався; камера відкривається знову</translation>
+    </message>
+    <message>
+        <source>正在关闭上一台相机...</source>
+        <translation>Закриття попередньої камери...</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1346,6 +1346,18 @@
         <source>相机拒绝登录，请拔下相机后重新连接</source>
         <translation>相機拒絕登入，請拔下相機後重新連接</translation>
     </message>
+    <message>
+        <source>相机画面停止，已重新启动相机</source>
+        <translation>相機畫面停止，已重新啟動相機</translation>
+    </message>
+    <message>
+        <source>相机视频流中断，正在重新打开相机</source>
+        <translation>相機影像串流中斷，正在重新開啟相機</translation>
+    </message>
+    <message>
+        <source>正在关闭上一台相机...</source>
+        <translation>正在關閉上一台相機...</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

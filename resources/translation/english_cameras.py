@@ -31,4 +31,7 @@ ENGLISH = {
     '用户名密码错误!还剩%1次尝试机会': 'Wrong user name or password! %1 attempts left',
     '用户被锁定，剩余锁定时间%1秒': 'The user is locked for %1 more seconds',
     '相机拒绝登录，请拔下相机后重新连接': 'The camera refused the login; unplug it and connect it again',
+    '相机画面停止，已重新启动相机': 'The camera stopped sending pictures and was restarted',
+    '相机视频流中断，正在重新打开相机': "The camera's stream broke off; opening the camera again",
+    '正在关闭上一台相机...': 'Closing the previous camera...',
 }

@@ -337,4 +337,7 @@ TEXTS = {
     '用户名密码错误!还剩%1次尝试机会': 'Nesprávné uživatelské jméno nebo heslo! Zbývající pokusy: %1',
     '用户被锁定，剩余锁定时间%1秒': 'Uživatel je zablokován, zbývající doba blokování: %1 s',
     '相机拒绝登录，请拔下相机后重新连接': 'Kamera odmítla přihlášení; odpojte ji a znovu ji připojte',
+    '相机画面停止，已重新启动相机': 'Kamera přestala posílat obraz a byla znovu spuštěna',
+    '相机视频流中断，正在重新打开相机': 'Přenos z kamery se přerušil; kamera se znovu otevírá',
+    '正在关闭上一台相机...': 'Zavírání předchozí kamery...',
 }

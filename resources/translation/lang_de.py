@@ -337,4 +337,7 @@ TEXTS = {
     '用户名密码错误!还剩%1次尝试机会': 'Falscher Benutzername oder falsches Passwort! Noch %1 Versuche',
     '用户被锁定，剩余锁定时间%1秒': 'Der Benutzer ist gesperrt, verbleibende Sperrzeit %1 s',
     '相机拒绝登录，请拔下相机后重新连接': 'Die Kamera hat die Anmeldung abgelehnt; trennen Sie sie und schließen Sie sie wieder an',
+    '相机画面停止，已重新启动相机': 'Die Kamera hat keine Bilder mehr gesendet und wurde neu gestartet',
+    '相机视频流中断，正在重新打开相机': 'Der Bildstrom der Kamera ist abgebrochen; die Kamera wird erneut geöffnet',
+    '正在关闭上一台相机...': 'Die vorherige Kamera wird geschlossen...',
 }

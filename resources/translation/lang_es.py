@@ -337,4 +337,7 @@ TEXTS = {
     '用户名密码错误!还剩%1次尝试机会': '¡Nombre de usuario o contraseña incorrectos! Quedan %1 intentos',
     '用户被锁定，剩余锁定时间%1秒': 'El usuario está bloqueado, tiempo de bloqueo restante: %1 s',
     '相机拒绝登录，请拔下相机后重新连接': 'La cámara rechazó el inicio de sesión; desconéctela y vuelva a conectarla',
+    '相机画面停止，已重新启动相机': 'La cámara dejó de enviar imágenes y se ha reiniciado',
+    '相机视频流中断，正在重新打开相机': 'La transmisión de la cámara se interrumpió; abriendo la cámara de nuevo',
+    '正在关闭上一台相机...': 'Cerrando la cámara anterior...',
 }

@@ -337,4 +337,7 @@ TEXTS = {
     '用户名密码错误!还剩%1次尝试机会': "Nom d'utilisateur ou mot de passe incorrect ! %1 tentatives restantes",
     '用户被锁定，剩余锁定时间%1秒': "L'utilisateur est verrouillé, temps de verrouillage restant : %1 s",
     '相机拒绝登录，请拔下相机后重新连接': 'La caméra a refusé la connexion ; débranchez-la puis rebranchez-la',
+    '相机画面停止，已重新启动相机': 'La caméra n’envoyait plus d’images et a été redémarrée',
+    '相机视频流中断，正在重新打开相机': 'Le flux de la caméra s’est interrompu ; réouverture de la caméra',
+    '正在关闭上一台相机...': 'Fermeture de la caméra précédente...',
 }

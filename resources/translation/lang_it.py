@@ -337,4 +337,7 @@ TEXTS = {
     '用户名密码错误!还剩%1次尝试机会': 'Nome utente o password errati! Tentativi rimasti: %1',
     '用户被锁定，剩余锁定时间%1秒': 'L’utente è bloccato, tempo di blocco rimanente: %1 s',
     '相机拒绝登录，请拔下相机后重新连接': 'La termocamera ha rifiutato l’accesso; scollegarla e ricollegarla',
+    '相机画面停止，已重新启动相机': 'La termocamera ha smesso di inviare immagini ed è stata riavviata',
+    '相机视频流中断，正在重新打开相机': 'Il flusso della termocamera si è interrotto; la termocamera viene riaperta',
+    '正在关闭上一台相机...': 'Chiusura della termocamera precedente...',
 }

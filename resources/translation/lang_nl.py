@@ -337,4 +337,7 @@ TEXTS = {
     '用户名密码错误!还剩%1次尝试机会': 'Verkeerde gebruikersnaam of verkeerd wachtwoord! Nog %1 pogingen over',
     '用户被锁定，剩余锁定时间%1秒': 'De gebruiker is geblokkeerd, resterende blokkeertijd %1 s',
     '相机拒绝登录，请拔下相机后重新连接': 'De camera heeft de aanmelding geweigerd; koppel hem los en sluit hem opnieuw aan',
+    '相机画面停止，已重新启动相机': 'De camera verstuurde geen beelden meer en is opnieuw gestart',
+    '相机视频流中断，正在重新打开相机': 'De beeldstroom van de camera is onderbroken; de camera wordt opnieuw geopend',
+    '正在关闭上一台相机...': 'De vorige camera wordt gesloten...',
 }

@@ -337,4 +337,7 @@ TEXTS = {
     '用户名密码错误!还剩%1次尝试机会': 'Nieprawidłowa nazwa użytkownika lub hasło! Pozostało prób: %1',
     '用户被锁定，剩余锁定时间%1秒': 'Użytkownik jest zablokowany, pozostały czas blokady: %1 s',
     '相机拒绝登录，请拔下相机后重新连接': 'Kamera odrzuciła logowanie; odłącz ją i podłącz ponownie',
+    '相机画面停止，已重新启动相机': 'Kamera przestała przesyłać obraz i została uruchomiona ponownie',
+    '相机视频流中断，正在重新打开相机': 'Strumień kamery został przerwany; ponowne otwieranie kamery',
+    '正在关闭上一台相机...': 'Zamykanie poprzedniej kamery...',
 }

@@ -337,4 +337,7 @@ TEXTS = {
     '用户名密码错误!还剩%1次尝试机会': 'Nome de usuário ou senha incorretos! Restam %1 tentativas',
     '用户被锁定，剩余锁定时间%1秒': 'O usuário está bloqueado, tempo de bloqueio restante: %1 s',
     '相机拒绝登录，请拔下相机后重新连接': 'A câmera recusou o login; desconecte-a e conecte-a novamente',
+    '相机画面停止，已重新启动相机': 'A câmera parou de enviar imagens e foi reiniciada',
+    '相机视频流中断，正在重新打开相机': 'A transmissão da câmera foi interrompida; abrindo a câmera novamente',
+    '正在关闭上一台相机...': 'Fechando a câmera anterior...',
 }

@@ -1,6 +1,7 @@
 #include "CameraOwner.h"
 
 #include "AppLog.h"
+#include "CameraChange.h"
 #include "CameraRecovery.h"
 #include "DeviceBase.h"
 #include "PublicDefsData.h"
@@ -61,8 +62,12 @@ void CameraOwner::Submit(Request request)
         return;
     // The camera is taken away while its open or one of its calls waits for it: the wait is given up, so what
     // follows runs at once.
-    if (IsStatus(request) && IsBusy() && m_pCamera)
-        m_pCamera->Abandon();
+    if (IsStatus(request) && IsBusy()) {
+        if (m_pCamera)
+            m_pCamera->Abandon();
+        if (m_pOpening)
+            m_pOpening->Abandon();
+    }
     Enqueue(std::move(request));
     if (!IsBusy())
         RunWaiting();
@@ -127,10 +132,31 @@ void CameraOwner::RunWaiting()
     m_bScheduled = false;
     // Busy: what runs is further up this stack and schedules the waiting requests again when it returns.
     while (!IsBusy() && !m_bClosed && !m_waiting.empty()) {
-        const Request request = std::move(m_waiting.front());
+        Request& next = m_waiting.front();
+        if (IsHeldByClose(next)) {
+            // Runs when that close has returned; meanwhile the page shows what it waits for, unless it shows a
+            // camera in use, which goes on until then.
+            if (!m_bInUse && !std::exchange(next.bToldHeld, true)) {
+                emit signal_inserting(next.sCameraName, next.eDeviceType);
+                emit signal_closingPrevious();
+            }
+            return;
+        }
+        const Request request = std::move(next);
         m_waiting.pop_front();
         Run(request);
     }
+}
+
+bool CameraOwner::IsHeldByClose(const Request& request) const
+{
+    if (request.eKind != Kind::Insert)
+        return false;
+    const LiveCamera::Model* pModel = LiveCamera::FindModel(request.eDeviceType);
+    const int eStoredType = pModel ? pModel->eStoredType : request.eDeviceType;
+    return std::any_of(m_closingTypes.begin(), m_closingTypes.end(), [eStoredType](int eClosingType) {
+        return !LiveCamera::MayOpenBeside(eClosingType, eStoredType);
+    });
 }
 
 void CameraOwner::Run(const Request& request)
@@ -161,6 +187,7 @@ void CameraOwner::Run(const Request& request)
     }
     m_bChanging = false;
     DeleteDoomed();
+    CloseRetired();
 }
 
 // ---- Calls ----------------------------------------------------------------------------------------------------
@@ -213,18 +240,60 @@ DeviceBase::CommandDone CameraOwner::WhileInUse(DeviceBase& camera, DeviceBase::
 void CameraOwner::RunInsert(const QString& sCameraName, int eDeviceType)
 {
     LOG_INFO(QString("设备插入，启动视频流"));
-    TakeAway(Leave::Replaced);
-    m_pRecovery->Reset();
-    // Pulled out, or another plugged in, while the camera before it closed: this one is not opened.
-    if (IsStatusWaiting())
+    const LiveCamera::Model* pModel = LiveCamera::FindModel(eDeviceType);
+    const int eStoredType = pModel ? pModel->eStoredType : eDeviceType;
+    // Announced again after the camera plugged in beside it was passed over: the camera in use goes on.
+    if (std::exchange(m_bKeptBeside, false) && IsWorking() && sCameraName == m_sCameraName
+        && eStoredType == m_eStoredType)
         return;
+    DeviceBase* pNext = pModel && IsWorking() ? m_fnFactory(eStoredType) : nullptr;
+    if (pNext) {
+        // What fails without the device fails before the camera in use is touched.
+        const int nCheck = pNext->CheckOpenable();
+        if (nCheck != 0) {
+            LOG_INFO(QString("camera plugged in passed over, the camera in use goes on: %1 (%2)")
+                         .arg(sCameraName)
+                         .arg(nCheck));
+            delete pNext;
+            m_bKeptBeside = true;
+            emit signal_notTaken(sCameraName, eDeviceType, nCheck);
+            return;
+        }
+        if (LiveCamera::MayOpenBeside(m_eStoredType, eStoredType)) {
+            InsertBeside(pNext, sCameraName, eDeviceType);
+            return;
+        }
+    }
+    HandOver(pNext, sCameraName, eDeviceType);
+}
+
+void CameraOwner::HandOver(DeviceBase* pNext, const QString& sCameraName, int eDeviceType)
+{
+    const int ePreviousType = m_eStoredType;
+    if (m_bInUse)
+        emit signal_leave(Leave::Replaced);
+    DeviceBase* pPrevious = std::exchange(m_pCamera, nullptr);
+    if (pPrevious)
+        Retire(pPrevious, m_eCameraType);
+    m_pRecovery->Reset();
     const LiveCamera::Model* pModel = LiveCamera::FindModel(eDeviceType);
     m_sCameraName = sCameraName;
     m_eStoredType = pModel ? pModel->eStoredType : eDeviceType;
     m_bInUse = true;
     emit signal_inserting(sCameraName, eDeviceType);
-
-    const int nOpened = OpenNew();
+    if (pPrevious && !LiveCamera::MayOpenBeside(ePreviousType, m_eStoredType)) {
+        // The next camera needs the drivers the previous one holds: it waits for the close, which may take long
+        // for a camera that hangs.
+        emit signal_closingPrevious();
+        CloseRetired();
+    }
+    // Pulled out, or another plugged in, while the camera before it closed: this one is not opened.
+    if (IsStatusWaiting()) {
+        delete pNext;
+        m_bInUse = false;
+        return;
+    }
+    const int nOpened = OpenNew(pNext);
     // Given up for a removal or another plug-in that waits: that follows at once and tells the page.
     if (nOpened == DeviceBase::kAbandoned)
         return;
@@ -233,9 +302,49 @@ void CameraOwner::RunInsert(const QString& sCameraName, int eDeviceType)
     emit signal_inserted(nOpened);
 }
 
+void CameraOwner::InsertBeside(DeviceBase* pNext, const QString& sCameraName, int eDeviceType)
+{
+    // The camera in use goes on, and the page with it, until the new one is open: its own frames do not reach the
+    // page before, as the page takes only the camera in use's.
+    const LiveCamera::Model& model = *LiveCamera::FindModel(eDeviceType);
+    LOG_INFO(QString("OpenCamera in, camera name is %1").arg(sCameraName));
+    LiveCamera::ConnectSignals(pNext, model.eStoredType, m_pReceiver);
+    m_pOpening = pNext;
+    const int nOpened = LiveCamera::OpenCamera(*pNext, model, m_fnParams(sCameraName));
+    m_pOpening = nullptr;
+    if (nOpened != 0 || m_bClosed) {
+        CloseObject(pNext, model.eStoredType);
+        if (nOpened == DeviceBase::kAbandoned || m_bClosed)
+            return;
+        LOG_INFO(QString("camera plugged in not opened, the camera in use goes on: %1 (%2)")
+                     .arg(sCameraName)
+                     .arg(nOpened));
+        m_bKeptBeside = true;
+        emit signal_notTaken(sCameraName, eDeviceType, nOpened);
+        return;
+    }
+    LOG_INFO(QString("OpenCamera out, camera name is %1").arg(sCameraName));
+    emit signal_leave(Leave::Replaced);
+    Retire(std::exchange(m_pCamera, pNext), m_eCameraType);
+    m_pRecovery->Reset();
+    m_sCameraName = sCameraName;
+    m_eStoredType = model.eStoredType;
+    m_eCameraType = model.eStoredType;
+    m_bInUse = true;
+    emit signal_inserting(sCameraName, eDeviceType);
+    emit signal_opening(m_eStoredType);
+    emit signal_inserted(0);
+}
+
+bool CameraOwner::IsWorking() const
+{
+    return m_bInUse && m_pCamera && !m_pCamera->IsAbandoned();
+}
+
 void CameraOwner::RunRemove()
 {
     LOG_INFO(QString("设备拔出"));
+    m_bKeptBeside = false;
     m_pRecovery->Reset();
     // Also without a camera object (an open that failed): the page leaves whatever shows the camera.
     emit signal_leave(Leave::Removed);
@@ -301,17 +410,23 @@ void CameraOwner::LoseCamera()
 
 void CameraOwner::TakeAway(Leave eWhy)
 {
-    if (m_bInUse)
-        emit signal_leave(eWhy);
+    if (m_bInUse) {
+        if (CameraChange::EndsUse(eWhy))
+            emit signal_leave(eWhy);
+        else
+            emit signal_restarting(eWhy);
+    }
     CloseCamera();
 }
 
-int CameraOwner::OpenNew()
+int CameraOwner::OpenNew(DeviceBase* pMade)
 {
     LOG_INFO(QString("OpenCamera in, camera name is %1").arg(m_sCameraName));
     emit signal_opening(m_eStoredType);
     const LiveCamera::Model* pModel = LiveCamera::FindModel(m_eStoredType);
-    m_pCamera = pModel ? MakeConnected() : nullptr;
+    if (!pModel)
+        delete pMade;
+    m_pCamera = pModel ? Connected(pMade ? pMade : m_fnFactory(m_eStoredType)) : nullptr;
     if (!m_pCamera)
         return -1;
     const int nRet = LiveCamera::OpenCamera(*m_pCamera, *pModel, m_fnParams(m_sCameraName));
@@ -325,9 +440,10 @@ int CameraOwner::OpenNew()
     return 0;
 }
 
-DeviceBase* CameraOwner::MakeConnected()
+DeviceBase* CameraOwner::MakeConnected() { return Connected(m_fnFactory(m_eStoredType)); }
+
+DeviceBase* CameraOwner::Connected(DeviceBase* pCamera)
 {
-    DeviceBase* pCamera = m_fnFactory(m_eStoredType);
     if (pCamera)
         LiveCamera::ConnectSignals(pCamera, m_eStoredType, m_pReceiver);
     m_eCameraType = m_eStoredType;
@@ -338,13 +454,36 @@ DeviceBase* CameraOwner::MakeConnected()
 
 void CameraOwner::CloseCamera()
 {
-    DeviceBase* pCamera = std::exchange(m_pCamera, nullptr);
-    if (!pCamera)
-        return;
-    LiveCamera::DisconnectSignals(pCamera, m_eCameraType, m_pReceiver);
+    if (DeviceBase* pCamera = std::exchange(m_pCamera, nullptr))
+        CloseObject(pCamera, m_eCameraType);
+}
+
+void CameraOwner::CloseObject(DeviceBase* pCamera, int eCameraType)
+{
+    LiveCamera::DisconnectSignals(pCamera, eCameraType, m_pReceiver);
     pCamera->CloseDevice();
     pCamera->UninitDevice();
     DeleteWhenFree(pCamera);
+}
+
+void CameraOwner::Retire(DeviceBase* pCamera, int eCameraType)
+{
+    LiveCamera::DisconnectSignals(pCamera, eCameraType, m_pReceiver);
+    m_retiring.emplace_back(pCamera, eCameraType);
+}
+
+void CameraOwner::CloseRetired()
+{
+    // Taken out before each close: what runs during one (a change, the program's end) finds it gone.
+    while (!m_retiring.empty()) {
+        const auto [pCamera, eCameraType] = m_retiring.front();
+        m_retiring.erase(m_retiring.begin());
+        m_closingTypes.push_back(eCameraType);
+        CloseObject(pCamera, eCameraType);
+        m_closingTypes.erase(std::find(m_closingTypes.begin(), m_closingTypes.end(), eCameraType));
+    }
+    // A plug-in held by the close may run now.
+    ScheduleWaiting();
 }
 
 void CameraOwner::Close()
@@ -356,6 +495,7 @@ void CameraOwner::Close()
     if (m_pCamera)
         m_pCamera->Abandon();
     CloseCamera();
+    CloseRetired();
 }
 
 void CameraOwner::DeleteWhenFree(DeviceBase* pCamera)

@@ -5,8 +5,16 @@
 // camera away (a removal, another camera plugged in) also tells the camera to give up waiting, so the call that
 // waits ends as a failure without sending the device anything more.
 //
-// Before any change closes the camera in use, the page is asked to take leave of it (signal_leave), the same way
-// for every change; then it is told what became of the camera. No widget here: the page asks and shows.
+// A camera plugged in beside a working one is first checked for what can be checked without the device (its driver,
+// the settings it needs); one that fails that is passed over and the camera in use goes on. Where their drivers
+// share nothing, the new camera is opened while the camera in use still runs and takes its place only once it is
+// open; where they share them, the camera in use is closed first. A camera taken away whose drivers the next one
+// does not need is closed only after the change, so that a camera whose stream hangs does not hold the next one.
+//
+// Before a change closes a camera in use that goes away (pulled out, replaced, lost for good), the page is asked to
+// take leave of it (signal_leave); a reset or a reopening of the same camera only tells the page that it comes
+// back (signal_restarting), so that what the user does goes on. Then the page is told what became of the camera.
+// No widget here: the page asks and shows.
 #pragma once
 
 #include "DeviceBase.h"
@@ -17,6 +25,7 @@
 
 #include <deque>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class CameraRecovery;
@@ -85,10 +94,20 @@ public:
     [[nodiscard]] int WaitingCount() const { return static_cast<int>(m_waiting.size()); }
 
 signals:
-    // Before the camera in use is closed by any change: the page takes leave of it.
+    // Before the camera in use is closed by a change that takes it away (Removed, Replaced, Lost): the page takes
+    // leave of it.
     void signal_leave(CameraOwner::Leave eWhy);
+    // Before the camera in use is closed to be made afresh (Reset, Reopened): the same camera comes back, and its
+    // new object's frames reach the page as the old one's did.
+    void signal_restarting(CameraOwner::Leave eWhy);
     // A plug-in: the page shows the camera, before it is opened (eDeviceType as reported).
     void signal_inserting(QString sCameraName, int eDeviceType);
+    // The camera before the one plugged in is being closed, which the next one's open waits for (they share their
+    // drivers).
+    void signal_closingPrevious();
+    // The camera plugged in beside the working one in use could not be opened (nResult, a code of OpenDevice or
+    // DeviceBase::CheckOpenable): it is passed over, and the camera in use goes on as it was.
+    void signal_notTaken(QString sCameraName, int eDeviceType, int nResult);
     // A camera object of eStoredType is made and about to be opened (a plug-in or a reopening).
     void signal_opening(int eStoredType);
     // The plug-in's open ended: 0 opened, else the failing code (LiveCamera::OpenCamera); the camera object of a
@@ -107,6 +126,7 @@ private:
         int eDeviceType = 0;
         const QObject* pCamera = nullptr;
         CameraCall fnCall;
+        bool bToldHeld = false; // the page was told that this plug-in waits for a close
     };
 
     void Submit(Request request);
@@ -119,9 +139,19 @@ private:
     [[nodiscard]] bool IsStatusWaiting() const;
     void ScheduleWaiting();
     void RunWaiting();
+    // A plug-in of a camera that needs the drivers of one still being closed after its change (further up the
+    // stack): it waits until that close has returned.
+    [[nodiscard]] bool IsHeldByClose(const Request& request) const;
     void Run(const Request& request);
 
     void RunInsert(const QString& sCameraName, int eDeviceType);
+    // The plug-in that takes leave of the camera in use, if any: pNext, made already (or null: made as it opens), is
+    // opened after the camera in use is closed, or before where their drivers allow.
+    void HandOver(DeviceBase* pNext, const QString& sCameraName, int eDeviceType);
+    // The plug-in of pNext beside the working camera in use, whose drivers it does not share.
+    void InsertBeside(DeviceBase* pNext, const QString& sCameraName, int eDeviceType);
+    // A camera in use that has opened and was not given up.
+    [[nodiscard]] bool IsWorking() const;
     void RunRemove();
     void RunFailed(const QObject* pCamera);
     void RunReset(const QObject* pCamera);
@@ -130,14 +160,22 @@ private:
     void ReopenLaterOrLose();
     void LoseCamera();
 
-    // Leave-taking and closing of the camera in use, if any.
+    // Leave-taking (or, for the same camera coming back, the word that it restarts) and closing of the camera in
+    // use, if any.
     void TakeAway(Leave eWhy);
-    // Makes, connects and opens a camera of the stored type; 0 opened, else the failing code (the object closed
-    // and deleted, or none made).
-    int OpenNew();
+    // Connects and opens pMade, or one it makes, of the stored type; 0 opened, else the failing code (the object
+    // closed and deleted, or none made).
+    int OpenNew(DeviceBase* pMade = nullptr);
     DeviceBase* MakeConnected();
+    DeviceBase* Connected(DeviceBase* pCamera);
     // Disconnects, closes, uninitialises and deletes the camera object (deleting waits while a call into it runs).
     void CloseCamera();
+    // The same for a camera object no longer in use, made for eCameraType.
+    void CloseObject(DeviceBase* pCamera, int eCameraType);
+    // A camera taken away whose close the next camera does not wait for: disconnected now, closed once the change
+    // has ended (CloseRetired).
+    void Retire(DeviceBase* pCamera, int eCameraType);
+    void CloseRetired();
     void DeleteWhenFree(DeviceBase* pCamera);
     void DeleteDoomed();
 
@@ -160,4 +198,12 @@ private:
     bool m_bClosed = false;
     // Closed camera objects that a call still running (further up the stack) may return into.
     std::vector<DeviceBase*> m_doomed;
+    // A camera plugged in beside the one in use that is being opened (InsertBeside).
+    DeviceBase* m_pOpening = nullptr;
+    // Cameras taken away, to be closed once the change has ended, with the types they were made for; the types of
+    // those whose close runs now.
+    std::vector<std::pair<DeviceBase*, int>> m_retiring;
+    std::vector<int> m_closingTypes;
+    // The camera in use was kept when one plugged in beside it was passed over: detection announces it again.
+    bool m_bKeptBeside = false;
 };

@@ -19,6 +19,13 @@ bool CameraRecovery::Failed()
     return true;
 }
 
+void CameraRecovery::FrameArrived()
+{
+    // A frame that arrives while a reopening waits was sent by the stream that failed, before it failed.
+    if (!m_pause.isActive())
+        m_nTries = 0;
+}
+
 void CameraRecovery::Reset()
 {
     m_pause.stop();

@@ -19,7 +19,7 @@ public:
     // The camera failed: a reopening follows after the pause (true), or the tries are used up (false).
     bool Failed();
     // A frame came from the camera.
-    void FrameArrived() { m_nTries = 0; }
+    void FrameArrived();
     // Another camera, or none: nothing is pending and the count starts afresh.
     void Reset();
 

@@ -176,6 +176,24 @@ void ApplyMeasureParams(DeviceBase* pCamera, float fDistance, float fEmissivity,
         pDuo->SetMeasureParams(fDistance, fEmissivity, fAtmosphericTemp);
 }
 
+bool MayOpenBeside(int eStoredTypeInUse, int eStoredTypeNext)
+{
+    // Where each model's drivers come from; the libraries beside the program and the capture devices are one set.
+    const auto driverSet = [](int eStoredType) {
+        switch (eStoredType) {
+        case VR310:
+        case VX310:
+        case VX310Plus:
+        case VX310Max:
+        case VX320CDuo:
+            return eStoredType;
+        default:
+            return -1;
+        }
+    };
+    return driverSet(eStoredTypeInUse) != driverSet(eStoredTypeNext);
+}
+
 bool ReopensAfterFailure(const DeviceBase* pCamera)
 {
     // Not the VX340SE: its capture ends when the camera leaves for its firmware-update mode, where it must not be

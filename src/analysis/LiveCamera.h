@@ -65,6 +65,11 @@ struct FusionParams {
     int nFusionDistance = 0;
 };
 
+// Whether a camera of eStoredTypeNext may be opened while one of eStoredTypeInUse is still open: their drivers share
+// nothing. The VX310 family, the VX310Max and the VX320C Duo each load their own from their model folders; the other
+// models share the libraries beside the program and the capture devices.
+bool MayOpenBeside(int eStoredTypeInUse, int eStoredTypeNext);
+
 // Whether a camera whose stream failed (it did not start, or it stopped) is opened again rather than given up:
 // every camera whose stream a new camera object starts afresh (the UVC cameras, the VQ72 and the VX310Max).
 bool ReopensAfterFailure(const DeviceBase* pCamera);

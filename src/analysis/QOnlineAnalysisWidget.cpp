@@ -661,8 +661,11 @@ void QOnlineAnalysisWidget::slot_setCameraStatus(bool bIsInsert, QString sCamera
 void QOnlineAnalysisWidget::ConnectCameraOwner()
 {
     connect(m_pCameraOwner, &CameraOwner::signal_leave, this, &QOnlineAnalysisWidget::TakeLeave);
+    connect(m_pCameraOwner, &CameraOwner::signal_restarting, this, &QOnlineAnalysisWidget::ShowRestarting);
     connect(m_pCameraOwner, &CameraOwner::signal_inserting, this, &QOnlineAnalysisWidget::ShowInserting);
     connect(m_pCameraOwner, &CameraOwner::signal_opening, this, &QOnlineAnalysisWidget::ShowOpening);
+    connect(m_pCameraOwner, &CameraOwner::signal_closingPrevious, this, &QOnlineAnalysisWidget::ShowClosingPrevious);
+    connect(m_pCameraOwner, &CameraOwner::signal_notTaken, this, &QOnlineAnalysisWidget::ShowNotTaken);
     connect(m_pCameraOwner, &CameraOwner::signal_inserted, this, &QOnlineAnalysisWidget::ShowInserted);
     connect(m_pCameraOwner, &CameraOwner::signal_removed, this, &QOnlineAnalysisWidget::ShowRemoved);
     connect(m_pCameraOwner, &CameraOwner::signal_lost, this, &QOnlineAnalysisWidget::ShowLost);
@@ -677,9 +680,11 @@ void QOnlineAnalysisWidget::ShowNoCameraPages()
     ui->listWidgetDeviceList->clear();
 }
 
-QString QOnlineAnalysisWidget::OpenFailureText() const
+QString QOnlineAnalysisWidget::OpenFailureText() const { return OpenFailureText(m_eNoCameraReason, m_sNoCameraDetail); }
+
+QString QOnlineAnalysisWidget::OpenFailureText(LiveCamera::OpenFailure eFailure, const QString& sDetail) const
 {
-    switch (m_eNoCameraReason) {
+    switch (eFailure) {
     case LiveCamera::OpenFailure::NoCamera:
         return tr("相机无法打开");
     case LiveCamera::OpenFailure::LoginNotConfigured:
@@ -697,7 +702,7 @@ QString QOnlineAnalysisWidget::OpenFailureText() const
     case LiveCamera::OpenFailure::WrongPassword:
         return tr("相机登录密码错误");
     case LiveCamera::OpenFailure::LoginLocked:
-        return tr("相机登录已锁定 %1 秒").arg(m_sNoCameraDetail);
+        return tr("相机登录已锁定 %1 秒").arg(sDetail);
     case LiveCamera::OpenFailure::LoginRefused:
         return tr("相机拒绝登录");
     }
@@ -754,13 +759,11 @@ void QOnlineAnalysisWidget::AddDeviceRow()
 
 void QOnlineAnalysisWidget::TakeLeave(CameraOwner::Leave eWhy)
 {
-    using Leave = CameraOwner::Leave;
-    const bool bCameraGoes = eWhy == Leave::Removed || eWhy == Leave::Replaced || eWhy == Leave::Lost;
-    // What was still to be told of the camera that goes is not told any more.
-    if (bCameraGoes) {
-        m_notices.Forget();
-        m_bIsLeaveTaken = true;
-    }
+    // What was still to be told of the camera that goes is not told any more, nor that it would come back.
+    m_notices.Forget();
+    if (m_pOnceNotice->isVisible() && m_bIsComebackShown)
+        m_pOnceNotice->slot_dialogHide();
+    m_bIsLeaveTaken = true;
     m_bIsTakingLeave = true;
     // The full-screen view shows the live picture of the camera that goes; closed first, so that nothing the
     // page tells from here on plays behind it.
@@ -775,13 +778,22 @@ void QOnlineAnalysisWidget::TakeLeave(CameraOwner::Leave eWhy)
     emit signal_setCloseSettingDialog();
     m_bIsTakingLeave = false;
     // No picture of it while it closes, which may take long for a camera that hangs.
-    if (bCameraGoes)
-        LeaveLiveView();
-    if (eWhy == Leave::Lost)
+    LeaveLiveView();
+    if (eWhy == CameraOwner::Leave::Lost)
         ShowCameraFailure();
     // What closed gives the focus back to the page's window; another window of the program keeps it.
     if (m_bIsPageActive && HasOwnWindowActive())
         activateWindow();
+}
+
+void QOnlineAnalysisWidget::ShowRestarting(CameraOwner::Leave eWhy)
+{
+    TellOnce(ComebackNotice(eWhy), ToastTip::PlainTip);
+}
+
+QString QOnlineAnalysisWidget::ComebackNotice(CameraOwner::Leave eWhy) const
+{
+    return eWhy == CameraOwner::Leave::Reset ? tr("相机画面停止，已重新启动相机") : tr("相机视频流中断，正在重新打开相机");
 }
 
 bool QOnlineAnalysisWidget::HasOwnWindowActive() const
@@ -828,6 +840,11 @@ void QOnlineAnalysisWidget::ShowInserting(const QString& sCameraName, int eDevic
 
 void QOnlineAnalysisWidget::ShowOpening(int eStoredType)
 {
+    m_pVideoView->GetCameraGraphicsView()->SetDeviceType(eStoredType);
+    // The camera in use reopened while its pictures show: the last one stays, with the toolbar, the recording and
+    // the views over it, until the new stream's frames follow on.
+    if (m_bIsStreamShown)
+        return;
     m_bIsFirstFrame = false;
     m_bIsStreamShown = false;
     m_pVideoView->ShowVideoMenu(false);
@@ -837,7 +854,30 @@ void QOnlineAnalysisWidget::ShowOpening(int eStoredType)
         connect(m_pLoadingTimer, &QTimer::timeout, this, &QOnlineAnalysisWidget::slot_showVideoTimer);
     }
     m_pLoadingTimer->start(kLoadingIntervalMs);
-    m_pVideoView->GetCameraGraphicsView()->SetDeviceType(eStoredType);
+    // Said until now that the camera before was closing: the animation's text from where it stopped.
+    if (ui->labelVideoLoadingText->text() == tr("正在关闭上一台相机..."))
+        ui->labelVideoLoadingText->setText(LoadingText((g_nLoadingStep + kLoadingSteps - 1) % kLoadingSteps));
+}
+
+void QOnlineAnalysisWidget::ShowClosingPrevious()
+{
+    if (m_pLoadingTimer)
+        m_pLoadingTimer->stop();
+    ui->stackedWidgetVideo->setCurrentIndex(PageVideoLoading);
+    ui->labelVideoLoadingText->setText(tr("正在关闭上一台相机..."));
+}
+
+void QOnlineAnalysisWidget::ShowNotTaken(const QString& sCameraName, int eDeviceType, int nResult)
+{
+    const LiveCamera::Model* pModel = LiveCamera::FindModel(eDeviceType);
+    const LiveCamera::OpenFailure eFailure =
+        LiveCamera::FailureOf(pModel ? pModel->eStoredType : eDeviceType, nResult);
+    const QString sDetail = eFailure == LiveCamera::OpenFailure::LoginLocked
+                                ? QString::number(DuoLoginRefusal::Last().nLockSeconds)
+                                : QString();
+    // Detection passes it over while it stays plugged in and announces the camera in use again, which goes on.
+    emit signal_cameraNotOpened(sCameraName, static_cast<DeviceType>(eDeviceType), OpenFailureText(eFailure, sDetail),
+                                LiveCamera::MayOpenAgain(eFailure));
 }
 
 void QOnlineAnalysisWidget::ShowInserted(int nOpened)
@@ -1009,6 +1049,8 @@ void QOnlineAnalysisWidget::ShowDueNotice()
     if (!notice)
         return;
     m_pOnceNotice->setTipMessage(notice->sText, notice->nKind);
+    m_bIsComebackShown = notice->sText == ComebackNotice(CameraOwner::Leave::Reset)
+                         || notice->sText == ComebackNotice(CameraOwner::Leave::Reopened);
     // Over the picture while it shows, else over what the page shows in its place.
     if (m_pVideoView->isVisible()) {
         PlaceNoticeOverPane(m_pOnceNotice);
@@ -1059,20 +1101,20 @@ void QOnlineAnalysisWidget::slot_showVideoTimer()
 {
     if (m_bIsFirstFrame && m_pLoadingTimer)
         m_pLoadingTimer->stop();
-    QString sText;
-    switch (g_nLoadingStep) {
-    case 0:
-        sText = tr("设备正在加载中.");
-        break;
-    case 1:
-        sText = tr("设备正在加载中..");
-        break;
-    default:
-        sText = tr("设备正在加载中...");
-        break;
-    }
-    ui->labelVideoLoadingText->setText(sText);
+    ui->labelVideoLoadingText->setText(LoadingText(g_nLoadingStep));
     g_nLoadingStep = (g_nLoadingStep + 1) % kLoadingSteps;
+}
+
+QString QOnlineAnalysisWidget::LoadingText(int nStep) const
+{
+    switch (nStep) {
+    case 0:
+        return tr("设备正在加载中.");
+    case 1:
+        return tr("设备正在加载中..");
+    default:
+        return tr("设备正在加载中...");
+    }
 }
 
 // ---- Frames ---------------------------------------------------------------------------------------------------
@@ -1085,9 +1127,9 @@ void QOnlineAnalysisWidget::slot_showCameraStream(QImage imageSrc, QImage imageD
         delete[] pTempData;
         return;
     }
+    m_pCameraOwner->FrameArrived();
     if (!m_bIsFirstFrame) {
         m_bIsFirstFrame = true;
-        m_pCameraOwner->FrameArrived();
         ui->stackedWidgetVideo->setCurrentIndex(PageVideoShow);
         m_bIsStreamShown = true;
         // The toolbar's buttons first, then the toolbar, centred as wide as they make it.

@@ -181,6 +181,7 @@ private:
     // The no-camera page's texts for m_eNoCameraReason, and why it cannot be opened.
     void ShowNoCameraTexts();
     [[nodiscard]] QString OpenFailureText() const;
+    [[nodiscard]] QString OpenFailureText(LiveCamera::OpenFailure eFailure, const QString& sDetail) const;
     // The device list's row of the camera of m_eDeviceType, titled m_sCameraTitle.
     void AddDeviceRow();
     // A notice told once: shown for its full time when the user sees the page, else as soon as the user does.
@@ -197,11 +198,21 @@ private:
 
     // What the camera owner says, shown.
     void ConnectCameraOwner();
-    // The same for every change of camera: nothing of the camera that goes stays open over the page (full-screen
-    // view, popups, settings menu), its recording is stopped and kept, and the user is told, where the user looks.
+    // The same for every change that takes the camera away: nothing of the camera that goes stays open over the page
+    // (full-screen view, popups, settings menu), its recording is stopped and kept, and the user is told, where the
+    // user looks.
     void TakeLeave(CameraOwner::Leave eWhy);
+    // The camera in use is made afresh (reset or reopened): everything stays as it is, and the user is told.
+    void ShowRestarting(CameraOwner::Leave eWhy);
+    [[nodiscard]] QString ComebackNotice(CameraOwner::Leave eWhy) const;
     void ShowInserting(const QString& sCameraName, int eDeviceType);
     void ShowOpening(int eStoredType);
+    // The camera before waits to be closed: the loading page says so until the next one opens.
+    void ShowClosingPrevious();
+    // The camera plugged in beside the one in use was passed over (nResult why): detection hears of it, and the
+    // camera in use goes on.
+    void ShowNotTaken(const QString& sCameraName, int eDeviceType, int nResult);
+    [[nodiscard]] QString LoadingText(int nStep) const;
     void ShowInserted(int nOpened);
     void ShowRemoved();
     void ShowLost();
@@ -245,6 +256,8 @@ private:
     // The notices told once, and the notice that shows them.
     PendingNotices m_notices;
     ToastTip* m_pOnceNotice = nullptr;
+    // The notice told once that shows says that the camera comes back (a reset or a reopening).
+    bool m_bIsComebackShown = false;
     QPointer<QFullScreenShow> m_pFullScreen;
     // Stands for the upgrade run that asked for the firmware-update mode, while it runs.
     QPointer<QObject> m_pUpgradeAsker;

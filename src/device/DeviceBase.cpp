@@ -15,6 +15,8 @@ void DeviceBase::CloseDevice() {}
 
 void DeviceBase::SetDeviceName(QString) {}
 
+int DeviceBase::CheckOpenable() { return 0; }
+
 void DeviceBase::SetTempValueFromRuler(float, float, int) {}
 
 void DeviceBase::ClearTempValueFromRuler() {}

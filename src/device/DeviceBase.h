@@ -28,6 +28,10 @@ public:
     virtual int OpenDevice();
     virtual void CloseDevice();
     virtual void SetDeviceName(QString sDeviceName);
+    // What an open would fail on before it reaches the device (its driver library, a setting it needs), checked
+    // without touching the device or what another camera uses: 0 when nothing stands in the way, else the code
+    // OpenDevice would return for it.
+    virtual int CheckOpenable();
     // Isotherm band in uncorrected temperatures of unit nUnitId (TemperatureUnitMap).
     virtual void SetTempValueFromRuler(float fUpperLimit, float fLowerLimit, int nUnitId);
     virtual void ClearTempValueFromRuler();

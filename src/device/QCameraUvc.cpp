@@ -52,6 +52,12 @@ int QCameraUvc::OpenDevice()
     return 0;
 }
 
+int QCameraUvc::CheckOpenable()
+{
+    // The libraries stay loaded for the open that follows, or go with the camera object.
+    return m_pWorker->IsBusy() || m_pWorker->LoadDeviceLibraries() ? 0 : kDriverNotLoaded;
+}
+
 void QCameraUvc::CloseDevice()
 {
     disconnect(m_frameConnection);

@@ -21,6 +21,7 @@ public:
 
     int OpenDevice() override;
     void CloseDevice() override;
+    int CheckOpenable() override;
     void SetTempValueFromRuler(float fUpperLimit, float fLowerLimit, int nUnitId) override;
     void ClearTempValueFromRuler() override;
     bool SetColorizeType(int nColorizeType, bool bDeferred) override;

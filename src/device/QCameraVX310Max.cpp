@@ -79,6 +79,14 @@ int QCameraVX310Max::OpenDevice()
     return 0;
 }
 
+int QCameraVX310Max::CheckOpenable()
+{
+    // The libraries stay loaded for the open that follows, or go with the camera object.
+    if (m_pWorker->IsBusy() || m_pWorker->LoadDeviceLibraries())
+        return 0;
+    return m_pWorker->IsDriverLoaded() ? 1 : kDriverNotLoaded;
+}
+
 void QCameraVX310Max::CloseDevice()
 {
     disconnect(m_frameConnection);

@@ -25,6 +25,7 @@ public:
     void UninitDevice() override;
     int OpenDevice() override;
     void CloseDevice() override;
+    int CheckOpenable() override;
     void SetDeviceName(QString sDeviceName) override;
     void SetTempValueFromRuler(float fUpperLimit, float fLowerLimit, int nUnitId) override;
     void ClearTempValueFromRuler() override;

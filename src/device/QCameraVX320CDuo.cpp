@@ -158,6 +158,20 @@ bool QCameraVX320CDuo::SendLocalConfig(uint32_t nKind, const char* pszCompanion)
     return m_calls.USB_SetSDKLocalCfg(0, record.Data()) != 0;
 }
 
+int QCameraVX320CDuo::CheckOpenable()
+{
+    if (!m_bSdkAvailable)
+        return m_library.isLoaded() ? -1 : kDriverNotLoaded;
+    if (m_sPassword.isEmpty())
+        return kLoginNotConfigured;
+    LocalConfig record;
+    for (const char* pszCompanion : {DuoSdk::kPlayerLibrary, DuoSdk::kUsbLibrary}) {
+        if (!MakeLocalConfig(0, DuoSdk::CompanionPath(pszCompanion), record))
+            return kFolderPathTooLong;
+    }
+    return 0;
+}
+
 int QCameraVX320CDuo::InitDevice()
 {
     if (!m_bSdkAvailable)

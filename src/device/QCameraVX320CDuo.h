@@ -58,6 +58,8 @@ public:
     ~QCameraVX320CDuo() override;
 
     int InitDevice() override;
+    // The SDK, the login setting and the program's folder path, which InitDevice and OpenDevice would fail on.
+    int CheckOpenable() override;
     void UninitDevice() override;
     int OpenDevice() override;
     void CloseDevice() override;

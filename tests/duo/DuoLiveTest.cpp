@@ -6,12 +6,18 @@
 #include "DuoTestHost.h"
 #include "PublicDefsData.h"
 #include "QCameraVX320CDuo.h"
+#include "QColorizeDialog.h"
+#include "QFullScreenShow.h"
 #include "QOnlineAnalysisWidget.h"
+#include "QPhotoModeDialog.h"
+#include "QVideoMenuDialog.h"
+#include "QVideoViewWidget.h"
 #include "SimDeviceProvider.h"
 #include "SteppedClock.h"
 #include "ToastTip.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -163,6 +169,65 @@ void DuoLiveTest::stalledStreamIsResetByThePage()
     QCOMPARE(Calls("USB_Login").size(), size_t(2));
     QCOMPARE(Calls("USB_Cleanup").size(), size_t(1));
     QVERIFY(Camera()->Streaming());
+}
+
+void DuoLiveTest::resetKeepsWhatTheUserDoes()
+{
+    AppDir app;
+    QTemporaryDir dir;
+    UseDuo(dir, R"("stall_after_frames": 8, "stall_ms": 50)");
+    SteppedClock clock;
+    const auto pPage = MakePage();
+    pPage->slot_setCameraStatus(true, kCameraName, DeviceType::VX320CDuo);
+    const QPointer<DeviceBase> pFirst = pPage->GetCamera();
+    auto* pVideo = pPage->findChild<QStackedWidget*>("stackedWidgetVideo");
+    QTRY_COMPARE_WITH_TIMEOUT(pVideo->currentIndex(), kVideoShown, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Camera()->FramesProduced(), 8LL, kWaitMs);
+
+    // Recording, the dual-light popup and the palette picker open, the live view full screen: then the stream
+    // stalls and the heartbeat asks for the reset.
+    QVideoViewWidget* pPane = pPage->GetVideoView();
+    QVERIFY(QMetaObject::invokeMethod(pPane, "slot_record", Q_ARG(bool, true)));
+    QVERIFY(g_bIsRecording);
+    const QString sRecording = g_sRecordFilePath;
+    QSignalSpy spyFinished(pPane, &QVideoViewWidget::signal_recordFinish);
+    QSignalSpy spyCloseSettings(pPage.get(), &QOnlineAnalysisWidget::signal_setCloseSettingDialog);
+    pPane->SetFusionParams(true, PublicDefsData::MeanFusion, 20, 400, 300);
+    auto* pModes = pPane->findChild<QPhotoModeDialog*>();
+    auto* pPicker = pPage->findChild<QColorizeDialog*>();
+    bool bKeptAfter = false;
+    QTimer::singleShot(0, pPage.get(), [&] {
+        auto* pChooser = pPage->findChild<QLabel*>("labelOnlineColorizeText");
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), pChooser->mapToGlobal(QPoint(2, 2)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pChooser, &press);
+        emit pPane->findChild<QVideoMenuDialog*>()->signal_setPhotoMode(PublicDefsData::MeanFusion);
+        for (int nTick = 0; nTick < 4; ++nTick)
+            clock.Step(QCameraVX320CDuo::kHeartbeatMs);
+        QTRY_VERIFY_WITH_TIMEOUT(LogTexts().contains("reset camera out"), kWaitMs);
+        const auto* pView = pPage->findChild<QFullScreenShow*>();
+        bKeptAfter = !pFirst && pPage->GetCamera() && pView && pView->isVisible() && pPicker->isVisible()
+                     && pModes->isVisible() && g_bIsRecording && pVideo->currentIndex() == kVideoShown;
+        if (pView)
+            QTest::keyClick(const_cast<QFullScreenShow*>(pView), Qt::Key_Escape);
+    });
+    QTimer::singleShot(4 * kWaitMs, pPage.get(), [&] {
+        if (auto* pView = pPage->findChild<QFullScreenShow*>())
+            pView->reject();
+    });
+    emit pPane->signal_fullScreen(1, QStringLiteral("VX320C Duo"));
+
+    QVERIFY(bKeptAfter);
+    QCOMPARE(spyCloseSettings.count(), 0);
+    // The same recording runs on, and the user is told what became of the camera.
+    QCOMPARE(spyFinished.count(), 0);
+    QCOMPARE(g_sRecordFilePath, sRecording);
+    const auto* pNotice = pPage->GetOnceNoticeTip();
+    QTRY_VERIFY_WITH_TIMEOUT(pNotice->isVisible(), kWaitMs);
+    QCOMPARE(pNotice->findChild<QLabel*>("labelToastMessage")->text(), QStringLiteral("相机画面停止，已重新启动相机"));
+    // It ends only when the user stops it.
+    pPane->StopRecord();
+    QCOMPARE(spyFinished.count(), 1);
 }
 
 void DuoLiveTest::resetArrivingDuringTheOpenRunsAfterIt()

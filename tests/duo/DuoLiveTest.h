@@ -16,6 +16,7 @@ private slots:
     void detectionFollowsPlugEvents();
     void liveViewShowsItsFrames();
     void stalledStreamIsResetByThePage();
+    void resetKeepsWhatTheUserDoes();
     void resetArrivingDuringTheOpenRunsAfterIt();
     void changeDuringAWaitingCommand_data();
     void changeDuringAWaitingCommand();

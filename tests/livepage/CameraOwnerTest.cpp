@@ -4,6 +4,7 @@
 
 #include "CameraOwner.h"
 #include "PublicDefsData.h"
+#include "QCameraVX320CDuo.h"
 
 #include <QEventLoop>
 #include <QPointer>
@@ -29,6 +30,14 @@ public:
     std::function<void()> fnDuringOpen;
     std::function<void()> fnDuringClose;
     std::function<void()> fnDuringShutter;
+    // What the check before an open finds.
+    int nCheck = 0;
+
+    int CheckOpenable() override
+    {
+        calls << "CheckOpenable";
+        return nCheck;
+    }
 
     int OpenDevice() override
     {
@@ -91,11 +100,18 @@ public:
         QObject::connect(&m_owner, &CameraOwner::signal_leave, [this](CameraOwner::Leave eWhy) {
             events << QString("leave %1").arg(QMetaEnum::fromType<CameraOwner::Leave>().valueToKey(int(eWhy)));
         });
+        QObject::connect(&m_owner, &CameraOwner::signal_restarting, [this](CameraOwner::Leave eWhy) {
+            events << QString("restarting %1").arg(QMetaEnum::fromType<CameraOwner::Leave>().valueToKey(int(eWhy)));
+        });
         QObject::connect(&m_owner, &CameraOwner::signal_inserting,
                          [this](const QString& sName, int) { events << "inserting " + sName; });
         QObject::connect(&m_owner, &CameraOwner::signal_inserted,
                          [this](int nResult) { events << QString("inserted %1").arg(nResult); });
         QObject::connect(&m_owner, &CameraOwner::signal_removed, [this] { events << "removed"; });
+        QObject::connect(&m_owner, &CameraOwner::signal_closingPrevious, [this] { events << "closing previous"; });
+        QObject::connect(&m_owner, &CameraOwner::signal_notTaken, [this](const QString& sName, int, int nResult) {
+            events << QString("not taken %1 %2").arg(sName).arg(nResult);
+        });
         QObject::connect(&m_owner, &CameraOwner::signal_lost, [this] { events << "lost"; });
     }
 
@@ -144,9 +160,11 @@ void CameraOwnerTest::requestDuringACall_data()
     QTest::addColumn<bool>("takenAway");
     QTest::addColumn<QStringList>("after");
     QTest::newRow("pulled out") << "out" << true << QStringList{"leave Removed", "deleted 1", "removed"};
-    QTest::newRow("another plugged in")
-        << "in b" << true << QStringList{"leave Replaced", "deleted 1", "inserting b", "inserted 0"};
-    QTest::newRow("heartbeat reset") << "reset" << false << QStringList{"leave Reset", "deleted 1"};
+    QTest::newRow("another plugged in") << "in b" << true
+                                        << QStringList{"leave Replaced", "inserting b", "closing previous",
+                                                       "deleted 1", "inserted 0"};
+    // The same camera comes back: no leave is taken of it.
+    QTest::newRow("heartbeat reset") << "reset" << false << QStringList{"restarting Reset", "deleted 1"};
     QTest::newRow("stream lost") << "failed" << false << QStringList{"leave Lost", "deleted 1", "lost"};
 }
 
@@ -207,14 +225,14 @@ void CameraOwnerTest::requestsDuringAChange_data()
         << firstGivenUp + QStringList{"leave Replaced", "inserting c", "inserted 0"};
     // Not a change of camera: the open runs to its end, then the camera in use is reset.
     QTest::newRow("reset") << false << QStringList{"reset"}
-                           << QStringList{"inserting a", "inserted 0", "leave Reset", "deleted 1"};
-    // The camera plugged in is gone again before the one it replaces has closed: it is not opened.
-    const QStringList firstClosed{"leave Replaced", "deleted 1"};
+                           << QStringList{"inserting a", "inserted 0", "restarting Reset", "deleted 1"};
+    // The camera plugged in is gone again before the one it replaces has closed: it is not opened (its object,
+    // made to check it, goes unopened).
+    const QStringList firstClosed{"leave Replaced", "inserting a", "closing previous", "deleted 1", "deleted 2"};
     QTest::newRow("pulled out while the camera before closes")
         << true << QStringList{"out"} << firstClosed + QStringList{"leave Removed", "removed"};
     QTest::newRow("another plugged in while the camera before closes")
-        << true << QStringList{"in b"}
-        << firstClosed + QStringList{"leave Replaced", "inserting b", "inserted 0"};
+        << true << QStringList{"in b"} << firstClosed + QStringList{"inserting b", "inserted 0"};
 }
 
 void CameraOwnerTest::requestsDuringAChange()
@@ -228,7 +246,8 @@ void CameraOwnerTest::requestsDuringAChange()
         owned.events.clear();
     }
     bool bOneAtATime = true;
-    const QStringList before = duringClose ? QStringList{"leave Replaced"} : QStringList{"inserting a"};
+    const QStringList before = duringClose ? QStringList{"leave Replaced", "inserting a", "closing previous"}
+                                           : QStringList{"inserting a"};
     const auto fnBurst = [&] {
         for (const QString& sRequest : burst)
             Ask(owned.Owner(), sRequest);
@@ -291,4 +310,100 @@ void CameraOwnerTest::closeDuringACallDeletesAfterIt()
     // Nothing more is opened.
     owned.Owner().Insert("b", kType);
     QCOMPARE(owned.cameras.size(), 1);
+}
+
+void CameraOwnerTest::cameraPluggedInBesideTheOneInUse_data()
+{
+    QTest::addColumn<int>("type");  // of the camera plugged in beside a VX310 in use
+    QTest::addColumn<int>("check"); // what its check before the open finds
+    QTest::addColumn<int>("open");  // what its opens return
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<bool>("kept"); // the VX310 goes on
+    // Drivers of their own: the new camera opens while the VX310 still runs, which is closed only after.
+    QTest::newRow("drivers apart, opens")
+        << int(VX320CDuo) << 0 << 0 << QStringList{"leave Replaced", "inserting b", "inserted 0", "deleted 1"}
+        << false;
+    QTest::newRow("drivers apart, open fails")
+        << int(VX320CDuo) << 0 << -3 << QStringList{"deleted 2", "not taken b -3"} << true;
+    QTest::newRow("login not configured")
+        << int(VX320CDuo) << int(QCameraVX320CDuo::kLoginNotConfigured) << 0
+        << QStringList{"deleted 2", QString("not taken b %1").arg(QCameraVX320CDuo::kLoginNotConfigured)} << true;
+    // A model of the VX310 family is checked the same way; one of the VX310's own drivers waits for its close.
+    QTest::newRow("driver missing")
+        << int(VX310Plus) << int(DeviceBase::kDriverNotLoaded) << 0
+        << QStringList{"deleted 2", QString("not taken b %1").arg(DeviceBase::kDriverNotLoaded)} << true;
+    QTest::newRow("same drivers")
+        << int(VX310) << 0 << 0
+        << QStringList{"leave Replaced", "inserting b", "closing previous", "deleted 1", "inserted 0"} << false;
+}
+
+void CameraOwnerTest::cameraPluggedInBesideTheOneInUse()
+{
+    QFETCH(int, type);
+    QFETCH(int, check);
+    QFETCH(int, open);
+    QFETCH(QStringList, events);
+    QFETCH(bool, kept);
+    Owned owned;
+    owned.Owner().Insert("a", VX310);
+    const QPointer<WaitingCamera> pInUse = owned.Camera();
+    QVERIFY(pInUse);
+    owned.fnPrepare = [&](WaitingCamera& camera) {
+        camera.nCheck = check;
+        camera.openCodes = {open, open, open};
+    };
+    owned.events.clear();
+
+    owned.Owner().Insert("b", type);
+    QTRY_COMPARE(owned.events, events);
+    QCOMPARE(owned.cameras.size(), 2);
+    if (!kept) {
+        QCOMPARE(owned.Camera(), owned.cameras.at(1).data());
+        return;
+    }
+    // The camera plugged in is gone; the VX310 was never touched, and announced again, it goes on as it is.
+    QVERIFY(!owned.cameras.at(1));
+    QCOMPARE(owned.Camera(), pInUse.data());
+    QVERIFY(!pInUse->calls.contains("CloseDevice"));
+    owned.events.clear();
+    owned.Owner().Insert("a", VX310);
+    QCOMPARE(owned.Camera(), pInUse.data());
+    QCOMPARE(owned.events, QStringList());
+    QCOMPARE(owned.cameras.size(), 2);
+}
+
+void CameraOwnerTest::hangingCloseHoldsNoChange()
+{
+    Owned owned;
+    owned.Owner().Insert("a", VX310);
+    const QPointer<WaitingCamera> pHanging = owned.Camera();
+    owned.events.clear();
+    // The VX310's close waits (its stream hangs); meanwhile the VX310Max plugged in is open already, and is pulled
+    // out again: the removal runs during that close.
+    QStringList duringClose;
+    pHanging->fnDuringClose = [&] {
+        duringClose = owned.events;
+        owned.Owner().Remove();
+        duringClose << owned.events.mid(duringClose.size());
+    };
+    owned.Owner().Insert("b", VX310Max);
+    QCOMPARE(duringClose, (QStringList{"leave Replaced", "inserting b", "inserted 0", "leave Removed", "deleted 2",
+                                       "removed"}));
+    QTRY_VERIFY(!pHanging);
+    QVERIFY(!owned.Owner().Camera());
+    // A VX310 plugged in during a VX310's close waits for it: they share their drivers.
+    owned.Owner().Insert("c", VX310);
+    const QPointer<WaitingCamera> pSecond = owned.Camera();
+    owned.events.clear();
+    QStringList held;
+    pSecond->fnDuringClose = [&] {
+        owned.Owner().Remove();
+        owned.Owner().Insert("e", VX310);
+        held = owned.events;
+    };
+    owned.Owner().Insert("f", VX310Max);
+    // "e" waits for the close, and the page says so meanwhile; then it opens.
+    QCOMPARE(held, (QStringList{"leave Replaced", "inserting f", "inserted 0", "leave Removed", "deleted 4",
+                                "removed", "inserting e", "closing previous"}));
+    QTRY_COMPARE(owned.events.mid(held.size()), (QStringList{"deleted 3", "inserting e", "inserted 0"}));
 }

@@ -1,6 +1,7 @@
 // The owner of the live page's camera, without widgets: changes of camera one at a time, none inside a call into
 // the camera or inside another change, a camera deleted only when no call into it runs, requests that arrive
-// meanwhile merged without ever dropping a removal, and the leave-taking before every change.
+// meanwhile merged without ever dropping a removal, and the leave-taking before every change that takes the
+// camera away.
 #pragma once
 
 #include <QObject>
@@ -19,4 +20,7 @@ private slots:
     void requestsDuringAChange();
     void callsWaitForChanges();
     void closeDuringACallDeletesAfterIt();
+    void cameraPluggedInBesideTheOneInUse_data();
+    void cameraPluggedInBesideTheOneInUse();
+    void hangingCloseHoldsNoChange();
 };

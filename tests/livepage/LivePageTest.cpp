@@ -23,6 +23,7 @@
 #include "QVideoMenuDialog.h"
 #include "QVideoViewWidget.h"
 #include "SensorMapping.h"
+#include "SteppedClock.h"
 #include "ToastTip.h"
 
 #include <SimCamera.h>
@@ -43,6 +44,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -810,6 +812,31 @@ void LivePageTest::loadingAnimation()
     QVERIFY(!pTimer->isActive());
 }
 
+void LivePageTest::closingPreviousCameraIsTold()
+{
+    const auto pPage = MakePage();
+    pPage->slot_setCameraStatus(true, "a", VX340);
+    auto* pText = Child<QLabel>(*pPage, "labelVideoLoadingText");
+    // What the page shows while the camera before closes: the VX350 needs the drivers the VX340 holds.
+    QString sDuringClose;
+    int nVideoPage = -1;
+    int nOnlinePage = -1;
+    connect(pPage->findChild<CameraOwner*>(), &CameraOwner::signal_closingPrevious, pPage.get(), [&] {
+        sDuringClose = pText->text();
+        nVideoPage = PageOf(*pPage, "stackedWidgetVideo");
+        nOnlinePage = PageOf(*pPage, "stackedWidgetOnlineAnalysis");
+    });
+    pPage->slot_setCameraStatus(true, "b", VX350);
+
+    QCOMPARE(sDuringClose, QStringLiteral("正在关闭上一台相机..."));
+    QCOMPARE(nOnlinePage, 1);
+    QCOMPARE(nVideoPage, 0);
+    // Then the loading animation, at once.
+    QVERIFY(pText->text().startsWith(QStringLiteral("设备正在加载中.")));
+    QVERIFY(LoadingTimer(*pPage)->isActive());
+    pPage->slot_setCameraStatus(false, QString(), VX350);
+}
+
 void LivePageTest::statusChangeDuringInsertionWaits()
 {
     const auto pPage = MakePage();
@@ -1221,12 +1248,18 @@ void LivePageTest::failedCameraIsReopened()
             QString("camera stopped, reopening it (try %1 of %2)").arg(nTry).arg(CameraRecovery::kTries)));
 
     if (recovers) {
-        // A moving picture again.
+        // A moving picture again (a camera reopened while its pictures showed keeps the last one until then).
         QVERIFY(pPage->GetCamera());
         QVERIFY(!lost());
         const QImage before = pView->grab().toImage();
-        QVERIFY(SimTestHost::StepFrames(*camera, 3));
-        QTRY_VERIFY_WITH_TIMEOUT(pView->grab().toImage() != before, kWaitMs);
+        bool bMoving = false;
+        QDeadlineTimer pictureDeadline(4 * kWaitMs);
+        while (!(bMoving = pView->grab().toImage() != before) && !pictureDeadline.hasExpired()) {
+            if (camera->Streaming())
+                QVERIFY(SimTestHost::StepFrames(*camera, 1));
+            QTest::qWait(1);
+        }
+        QVERIFY(bMoving);
     } else {
         // Given up: no camera, the no-camera page, and a notice that asks to connect the camera again.
         QVERIFY(LiveTest::LogLines().contains(sGivenUp));
@@ -1242,6 +1275,205 @@ void LivePageTest::failedCameraIsReopened()
     sim::Hardware::Instance().RunClock();
     pPage->slot_setCameraStatus(false, QString(), eType);
     QVERIFY(!pPage->findChild<CameraRecovery*>()->IsPending());
+    qputenv("CORVALE_SIM", QByteArray());
+    sim::Hardware::Instance().Reset();
+}
+
+void LivePageTest::reopenedCameraKeepsWhatTheUserDoes()
+{
+    LiveTest::LinkedAppDir app;
+    QTemporaryDir dir;
+    SimTestHost::UseScenario(dir, R"({"clock": "stepped", "devices": [{"model": "VX310", "fps": 25,
+                                      "read_fails_after": 60, "read_fails_count": 3}]})");
+    g_nFrameRotate = kVX310FrameRotate;
+    const auto camera = sim::Hardware::Instance().Cameras().front();
+    const auto pPage = MakePage();
+    pPage->SetPageActive(true);
+    QVideoViewWidget* pPane = pPage->GetVideoView();
+    const auto opens = [] { return LiveTest::LogLines().filter(QRegularExpression("^OpenCamera in")).size(); };
+    // Steps the camera's clock frame by frame, the page's events in between, until fnDone says so.
+    const auto stepUntil = [&](const std::function<bool()>& fnDone) {
+        QDeadlineTimer deadline(4 * kWaitMs);
+        while (!fnDone() && !deadline.hasExpired()) {
+            if (camera->Streaming() && !SimTestHost::StepFrames(*camera, 1))
+                return false;
+            QTest::qWait(1);
+        }
+        return fnDone();
+    };
+    pPage->slot_setCameraStatus(true, QStringLiteral("VX310 Thermal Camera"), VX310);
+    QVERIFY(stepUntil([&] { return PageOf(*pPage, "stackedWidgetVideo") == 1; }));
+    const QPointer<DeviceBase> pFirst = pPage->GetCamera();
+
+    // Recording, the dual-light popup and the palette picker open, the live view full screen: then the stream
+    // breaks off and the camera is reopened.
+    QVERIFY(QMetaObject::invokeMethod(pPane, "slot_record", Q_ARG(bool, true)));
+    QVERIFY(g_bIsRecording);
+    const QString sRecording = g_sRecordFilePath;
+    QSignalSpy spyFinished(pPane, &QVideoViewWidget::signal_recordFinish);
+    QSignalSpy spyCloseSettings(pPage.get(), &QOnlineAnalysisWidget::signal_setCloseSettingDialog);
+    pPane->SetFusionParams(true, MeanFusion, 20, 400, 300);
+    auto* pModes = pPane->findChild<QPhotoModeDialog*>();
+    auto* pPicker = pPage->findChild<QColorizeDialog*>();
+    bool bReopened = false;
+    bool bKeptAfter = false;
+    QTimer::singleShot(0, pPage.get(), [&] {
+        PressOn(Child<QLabel>(*pPage, "labelOnlineColorizeText"));
+        emit pPane->findChild<QVideoMenuDialog*>()->signal_setPhotoMode(MeanFusion);
+        // Reopened, with everything still there, and its new stream's frames reach the pane.
+        const auto* pView = pPage->findChild<QFullScreenShow*>();
+        const auto kept = [&] {
+            return pView && pView->isVisible() && pPicker->isVisible() && pModes->isVisible() && g_bIsRecording
+                   && ToolbarShown(*pPage) && PageOf(*pPage, "stackedWidgetVideo") == 1;
+        };
+        bReopened = stepUntil([&] { return opens() == 2 && pPage->GetCamera() && pPage->GetCamera() != pFirst; });
+        const QImage before = pPane->GetCameraGraphicsView()->grab().toImage();
+        bKeptAfter = bReopened && kept()
+                     && stepUntil([&] { return pPane->GetCameraGraphicsView()->grab().toImage() != before; })
+                     && kept();
+        if (pView)
+            QTest::keyClick(const_cast<QFullScreenShow*>(pView), Qt::Key_Escape);
+    });
+    QTimer::singleShot(8 * kWaitMs, pPage.get(), [&] {
+        if (auto* pView = pPage->findChild<QFullScreenShow*>())
+            pView->reject();
+    });
+    emit pPane->signal_fullScreen(1, QStringLiteral("VX310"));
+
+    QVERIFY(bReopened);
+    QVERIFY(bKeptAfter);
+    QCOMPARE(spyCloseSettings.count(), 0);
+    // The same recording runs on, and the user is told what became of the camera.
+    QCOMPARE(spyFinished.count(), 0);
+    QCOMPARE(g_sRecordFilePath, sRecording);
+    QTRY_COMPARE_WITH_TIMEOUT(ShownNotice(*pPage), QStringLiteral("相机视频流中断，正在重新打开相机"), kWaitMs);
+    pPane->StopRecord();
+    QCOMPARE(spyFinished.count(), 1);
+    QVERIFY(spyFinished.first().first().toBool());
+
+    sim::Hardware::Instance().RunClock();
+    pPage->slot_setCameraStatus(false, QString(), VX310);
+    qputenv("CORVALE_SIM", QByteArray());
+    sim::Hardware::Instance().Reset();
+}
+
+void LivePageTest::unusableCameraBesideKeepsTheRecording_data()
+{
+    QTest::addColumn<QString>("duo");       // the VX320C Duo's scenario keys
+    QTest::addColumn<bool>("loginSetting"); // the settings hold its login
+    QTest::addColumn<QString>("why");
+    QTest::newRow("login not configured") << QString() << false << QStringLiteral("相机登录未配置");
+    QTest::newRow("login never answered") << R"(, "stuck_after": "login")" << true << QStringLiteral("相机未响应登录");
+}
+
+void LivePageTest::unusableCameraBesideKeepsTheRecording()
+{
+    QFETCH(QString, duo);
+    QFETCH(bool, loginSetting);
+    QFETCH(QString, why);
+    LiveTest::LinkedAppDir app;
+    const QString sPassword = AppSettings::ReadString(AppSettings::kVX320CDuoPasswordKey);
+    if (!loginSetting)
+        AppSettings::Write(AppSettings::kVX320CDuoPasswordKey, QString());
+    QTemporaryDir dir;
+    SimTestHost::UseScenario(dir, QString(R"({"devices": [{"model": "VX310"},
+                                             {"model": "VX320CDuo", "password": "%1" %2}]})")
+                                      .arg(sPassword, duo));
+    // The Duo's waits for its login pass at once.
+    SteppedClock clock;
+    g_nFrameRotate = kVX310FrameRotate;
+    const auto pPage = MakePage();
+    pPage->SetPageActive(true);
+    QVideoViewWidget* pPane = pPage->GetVideoView();
+    pPage->slot_setCameraStatus(true, QStringLiteral("VX310 Thermal Camera"), VX310);
+    QTRY_COMPARE_WITH_TIMEOUT(PageOf(*pPage, "stackedWidgetVideo"), 1, kWaitMs);
+    const QPointer<DeviceBase> pVX310 = pPage->GetCamera();
+    QVERIFY(QMetaObject::invokeMethod(pPane, "slot_record", Q_ARG(bool, true)));
+    QSignalSpy spyFinished(pPane, &QVideoViewWidget::signal_recordFinish);
+    QSignalSpy spyNotOpened(pPage.get(), &QOnlineAnalysisWidget::signal_cameraNotOpened);
+
+    // The Duo is plugged in while the VX310 records in full screen; detection then announces the VX310 again.
+    bool bKept = false;
+    QTimer::singleShot(0, pPage.get(), [&] {
+        pPage->slot_setCameraStatus(true, QStringLiteral("video=VX320CDuo Thermal Camera"), VX320CDuo);
+        pPage->slot_setCameraStatus(true, QStringLiteral("VX310 Thermal Camera"), VX310);
+        const auto* pView = pPage->findChild<QFullScreenShow*>();
+        bKept = pView && pView->isVisible() && g_bIsRecording && pPage->GetCamera() == pVX310 && pVX310;
+        if (pView)
+            QTest::keyClick(const_cast<QFullScreenShow*>(pView), Qt::Key_Escape);
+    });
+    QTimer::singleShot(4 * kWaitMs, pPage.get(), [&] {
+        if (auto* pView = pPage->findChild<QFullScreenShow*>())
+            pView->reject();
+    });
+    emit pPane->signal_fullScreen(1, QStringLiteral("VX310"));
+
+    QVERIFY(bKept);
+    QCOMPARE(spyFinished.count(), 0);
+    // Detection hears why the Duo was passed over.
+    QCOMPARE(spyNotOpened.count(), 1);
+    QCOMPARE(spyNotOpened.first().at(0).toString(), QStringLiteral("video=VX320CDuo Thermal Camera"));
+    QCOMPARE(spyNotOpened.first().at(2).toString(), why);
+    QCOMPARE(PageOf(*pPage, "stackedWidgetVideo"), 1);
+    // It ends only when the user stops it.
+    pPane->StopRecord();
+    QCOMPARE(spyFinished.count(), 1);
+
+    pPage->slot_setCameraStatus(false, QString(), VX310);
+    qputenv("CORVALE_SIM", QByteArray());
+    sim::Hardware::Instance().Reset();
+}
+
+void LivePageTest::stalledCameraDoesNotHoldTheNext()
+{
+    QTemporaryDir dir;
+    SimTestHost::UseScenario(dir, R"({"clock": "stepped", "devices": [
+                                          {"model": "VX310", "fps": 25, "stall_after_frames": 80, "stall_ms": 40000},
+                                          {"model": "VX310Max", "fps": 25}]})");
+    g_nFrameRotate = kVX310FrameRotate;
+    const auto cameras = sim::Hardware::Instance().Cameras();
+    const auto pStalled = cameras.at(0);
+    const auto pNext = cameras.at(1);
+    const auto pPage = MakePage();
+    pPage->SetPageActive(true);
+    pPage->slot_setCameraStatus(true, QStringLiteral("VX310 Thermal Camera"), VX310);
+    QDeadlineTimer deadline(4 * kWaitMs);
+    while (pStalled->FramesProduced() < 80 && !deadline.hasExpired())
+        QVERIFY(SimTestHost::StepFrames(*pStalled, 1));
+    QTRY_COMPARE_WITH_TIMEOUT(PageOf(*pPage, "stackedWidgetVideo"), 1, kWaitMs);
+
+    // The VX310's stream hangs inside its driver: its close waits for it. What happens meanwhile, then the clock
+    // moves past the stall, which lets that close end.
+    const auto closing = [] {
+        const QStringList log = LiveTest::LogLines();
+        return log.contains("VX310 CloseCamera closing 01") && !log.contains("VX310 CloseCamera out");
+    };
+    bool bOpenDuringClose = false;
+    bool bShownDuringClose = false;
+    std::function<void()> fnWhileClosing = [&] {
+        if (!closing()) {
+            QTimer::singleShot(1, pPage.get(), fnWhileClosing);
+            return;
+        }
+        bOpenDuringClose = LiveTest::LogLines().contains("OpenCamera out, camera name is VX310Max");
+        QDeadlineTimer shown(4 * kWaitMs);
+        while (bOpenDuringClose && !bShownDuringClose && !shown.hasExpired()) {
+            if (pNext->Streaming())
+                SimTestHost::StepFrames(*pNext, 1);
+            QTest::qWait(1);
+            bShownDuringClose = PageOf(*pPage, "stackedWidgetVideo") == 1 && pPage->GetCamera()
+                                && pPage->GetCamera()->metaObject()->className() == QByteArray("QCameraVX310Max");
+        }
+        sim::Hardware::Instance().StepClock(std::chrono::milliseconds(45000));
+    };
+    QTimer::singleShot(0, pPage.get(), fnWhileClosing);
+    pPage->slot_setCameraStatus(true, QStringLiteral("VX310Max"), VX310Max);
+    QTRY_VERIFY_WITH_TIMEOUT(LiveTest::LogLines().contains("VX310 CloseCamera out"), kWaitMs);
+
+    QVERIFY(bOpenDuringClose);
+    QVERIFY(bShownDuringClose);
+    sim::Hardware::Instance().RunClock();
+    pPage->slot_setCameraStatus(false, QString(), VX310Max);
     qputenv("CORVALE_SIM", QByteArray());
     sim::Hardware::Instance().Reset();
 }

@@ -35,6 +35,7 @@ private slots:
     void insertionReplacesOpenCamera();
     void removalClosesCamera();
     void loadingAnimation();
+    void closingPreviousCameraIsTold();
     void statusChangeDuringInsertionWaits();
     void statusChangesDuringInsertionMerge();
     void resetOnlyForAskingCamera();
@@ -44,6 +45,10 @@ private slots:
     void distanceChangesLivePoint();
     void failedCameraIsReopened_data();
     void failedCameraIsReopened();
+    void reopenedCameraKeepsWhatTheUserDoes();
+    void unusableCameraBesideKeepsTheRecording_data();
+    void unusableCameraBesideKeepsTheRecording();
+    void stalledCameraDoesNotHoldTheNext();
     void missingDriverLibraryIsTold_data();
     void missingDriverLibraryIsTold();
     void vq72StreamsOnThePage();

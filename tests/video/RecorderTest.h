@@ -20,7 +20,12 @@ private slots:
     void recorderThreadIsNotWokenWhileRecording();
     void recordingCutOffByAKillKeepsAllButItsLastSeconds();
     void normalStopWritesDurationAndFrameCountIntoTheHeader();
+    void recordingNameHeldByALinkIsPassedOver();
     void recordingKilledInItsFirstSecondIsRemovedAtStart();
+    void recordingKilledAfterSomeSecondsIsFinishedAtStart();
+    void recordingOfARunningWriterIsLeftAlone();
+    void notedRecordingThatCannotBeReadIsKept_data();
+    void notedRecordingThatCannotBeReadIsKept();
     void failedRewriteIsKeptAndTold();
     void recordingChangedDuringTheRewriteIsKept();
 

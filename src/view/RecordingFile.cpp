@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <unistd.h>
+
 #include "FfmpegPointers.h"
 #include "FreeFileName.h"
 #include "NewFileMode.h"
@@ -159,11 +161,14 @@ bool Note(const QString& sPath)
     // learns who writes the recording.
     const QString sNote = NotePath(sPath);
     QTemporaryFile note(sNote + QStringLiteral("-XXXXXX"));
+    bool bNoted = note.open();
+    // A full disk still takes an empty note, which names no writer: the recording is then known as one of this
+    // program's all the same, and one begun on that disk is removed by a later start.
     const QByteArray text = RecordingNote::TextOfThisProcess();
-    const bool bNoted = note.open() && note.write(text) == text.size() && note.flush() &&
-                        NewFileMode::Give(note.fileName()) &&
-                        std::rename(QFile::encodeName(note.fileName()).constData(),
-                                    QFile::encodeName(sNote).constData()) == 0;
+    if (bNoted && ::write(note.handle(), text.constData(), size_t(text.size())) != ssize_t(text.size()))
+        bNoted = ::ftruncate(note.handle(), 0) == 0;
+    bNoted = bNoted && NewFileMode::Give(note.fileName()) &&
+             std::rename(QFile::encodeName(note.fileName()).constData(), QFile::encodeName(sNote).constData()) == 0;
     if (!bNoted) {
         qDebug() << "Could not note the recording" << sPath;
         return false;

@@ -32,8 +32,8 @@ inline constexpr char kNoteEnding[] = ".unfinished";
 // "<folder>/.<base name>.unfinished" beside the recording.
 [[nodiscard]] QString NotePath(const QString& sPath);
 // Notes that a recording into sPath begins, by this process (RecordingNote; a note of a few bytes, written whole
-// beside it and then put in its place); nothing for a path that exists and is no plain file (a device). True when
-// noted.
+// beside it and then put in its place; an empty one, naming no writer, on a full disk); nothing for a path that
+// exists and is no plain file (a device). True when noted.
 bool Note(const QString& sPath);
 // The recorder has finished with the file: whole, cut short or removed.
 void ClearNote(const QString& sPath);

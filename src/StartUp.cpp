@@ -153,6 +153,9 @@ QFuture<RecordingFile::LeftUnfinished> FinishUnfinishedRecordings()
         for (const QString& sName : left.listUnreadable)
             LOG_ERROR(QString("recording file %1 left unfinished by the last run cannot be read: kept as it is")
                           .arg(sName));
+        for (const QString& sName : left.listOwnedByOthers)
+            LOG_INFO(QString("recording file %1 left unfinished by another user's program: left for its owner")
+                         .arg(sName));
         for (const QString& sName : left.listBeingWritten)
             LOG_INFO(QString("recording file %1 is being written by a program still running: left alone").arg(sName));
         for (const QString& sName : left.listWriterUnknown)

@@ -338,6 +338,12 @@ LeftUnfinished FinishUnfinished(const QStringList& listPaths)
                     qDebug() << "Could not remove the empty recording" << sPath;
                 break;
             case Content::Picture: {
+                // The rewrite would be this user's file in the place of another's, who might then not read it:
+                // such a recording waits, with its note, for a start of its owner.
+                if (recording.ownerId() != uint(::geteuid())) {
+                    left.listOwnedByOthers << sName;
+                    continue;
+                }
                 QString sCause;
                 if (MakeStandard(sPath, &sCause))
                     left.listFinished << sName;

@@ -76,12 +76,14 @@ struct LeftUnfinished {
     QStringList listFinished;            // recordings with pictures, now standard MP4 files with their length
     QVector<NotFinished> listNotFinished; // with pictures, the rewrite failed: kept as written (they play)
     QStringList listUnreadable;          // cannot be read: kept, with their notes
+    QStringList listOwnedByOthers;       // with pictures, another user's: left, with their notes, for their owners
     QStringList listBeingWritten;        // a program that still runs writes them: left alone
     QStringList listWriterUnknown;       // their notes cannot be read: left alone
 };
 // For each such recording whose writer no longer runs: the rewrite it left is removed; the recording itself when
 // it was read and holds no picture, or else it is rewritten as MakeStandard does; its note is cleared. A
-// recording that cannot be read keeps its note, one whose writer runs or cannot be told is not touched.
+// recording that cannot be read, or another user's with pictures, keeps its note; one whose writer runs or cannot
+// be told is not touched.
 LeftUnfinished FinishUnfinished(const QStringList& listPaths);
 
 } // namespace RecordingFile

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "DebugCapture.h"
 #include "LogCapture.h"
@@ -424,6 +425,32 @@ void RecorderTest::recordingOfARunningWriterIsLeftAlone()
     QCOMPARE(left.listFinished, QStringList({"20241027023031.mp4"}));
     QCOMPARE(left.listBeingWritten, QStringList({"20241027023032.mp4"}));
     QVERIFY(!ReadMp4Header(sWriting).bFragmented);
+}
+
+// Another user's recording, left unfinished with pictures, is not rewritten: the rewrite would be this user's
+// file in its place. It waits, with its note, for a start of its owner.
+void RecorderTest::othersRecordingIsLeftForItsOwner()
+{
+    QTemporaryDir dir;
+    const QString sPath = dir.filePath("20241027023061.mp4");
+    RecordAndKill(sPath, 2 * kFrameRate);
+    if (QTest::currentTestFailed())
+        return;
+    if (::chown(QFile::encodeName(sPath).constData(), 65534, 65534) != 0)
+        QSKIP("files cannot be given to another user here");
+    struct stat before {};
+    QCOMPARE(::stat(QFile::encodeName(sPath).constData(), &before), 0);
+    const QStringList listEntries = Entries(dir.path());
+
+    const RecordingFile::LeftUnfinished left =
+        RecordingFile::FinishUnfinished(RecordingFile::UnfinishedRecordings(dir.path()));
+    QCOMPARE(Entries(dir.path()), listEntries);
+    struct stat after {};
+    QCOMPARE(::stat(QFile::encodeName(sPath).constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(left.listOwnedByOthers, QStringList({"20241027023061.mp4"}));
+    QCOMPARE(left.listFinished, QStringList());
 }
 
 void RecorderTest::notedRecordingThatCannotBeReadIsKept_data()

@@ -24,6 +24,7 @@ private slots:
     void recordingKilledInItsFirstSecondIsRemovedAtStart();
     void recordingKilledAfterSomeSecondsIsFinishedAtStart();
     void recordingOfARunningWriterIsLeftAlone();
+    void othersRecordingIsLeftForItsOwner();
     void notedRecordingThatCannotBeReadIsKept_data();
     void notedRecordingThatCannotBeReadIsKept();
     void failedRewriteIsKeptAndTold();

@@ -179,8 +179,8 @@ bool Note(const QString& sPath)
 
 void ClearNote(const QString& sPath)
 {
-    const QString sNote = NotePath(sPath);
-    if (QFileInfo::exists(sNote) && !QFile::remove(sNote))
+    const QFileInfo note(NotePath(sPath));
+    if ((note.exists() || note.isSymLink()) && !QFile::remove(note.filePath()))
         qDebug() << "Could not clear the note of the recording" << sPath;
 }
 

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "FfmpegPointers.h"
@@ -24,6 +26,39 @@ namespace {
 
 constexpr char kMuxer[] = "mp4";
 const char* const kStampFormat = "yyyyMMddhhmmss";
+
+// A recording held open for reading: only a plain file, never through a link, and never waiting on what is not a
+// file (a pipe put under the name meanwhile). The library reads the very file held here through Path().
+class HeldFile {
+public:
+    explicit HeldFile(const QString& sPath)
+        : m_nFile(::open(QFile::encodeName(sPath).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC))
+    {
+        struct stat info {};
+        if (m_nFile >= 0 && (::fstat(m_nFile, &info) != 0 || !S_ISREG(info.st_mode))) {
+            ::close(m_nFile);
+            m_nFile = -1;
+        }
+        m_sPath = QStringLiteral("/proc/self/fd/%1").arg(m_nFile);
+        // Without the process's own folder of descriptors, the name is read again.
+        if (m_nFile >= 0 && !QFileInfo::exists(m_sPath))
+            m_sPath = sPath;
+    }
+    ~HeldFile()
+    {
+        if (m_nFile >= 0)
+            ::close(m_nFile);
+    }
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+
+    [[nodiscard]] bool IsOpen() const { return m_nFile >= 0; }
+    [[nodiscard]] const QString& Path() const { return m_sPath; }
+
+private:
+    int m_nFile;
+    QString m_sPath;
+};
 
 // The input opened and its streams looked into; *pnError the library's code when that fails.
 Ffmpeg::Input OpenInput(const QString& sPath, int* pnError = nullptr)
@@ -57,8 +92,9 @@ bool SaysNotAVideo(int nError)
 // The copy, step by step; the step that failed in *psCause.
 bool CopyVideo(const QString& sSource, const QString& sTarget, QString* psCause)
 {
-    int nError = 0;
-    const Ffmpeg::Input pInput = OpenInput(sSource, &nError);
+    const HeldFile source(sSource);
+    int nError = source.IsOpen() ? 0 : AVERROR(errno);
+    const Ffmpeg::Input pInput = source.IsOpen() ? OpenInput(source.Path(), &nError) : Ffmpeg::Input();
     if (!pInput) {
         *psCause = QStringLiteral("the recording cannot be read: ") + ErrorText(nError);
         return false;
@@ -187,15 +223,11 @@ void ClearNote(const QString& sPath)
 Content ContentOf(const QString& sPath)
 {
     // Only a plain file is opened: a pipe or device under the name could hold the reader for good.
-    const QFileInfo info(sPath);
-    if (info.isSymLink() || !info.isFile())
+    const HeldFile file(sPath);
+    if (!file.IsOpen())
         return Content::Unreadable;
-    QFile file(sPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return Content::Unreadable;
-    file.close();
     int nError = 0;
-    const Ffmpeg::Input pInput = OpenInput(sPath, &nError);
+    const Ffmpeg::Input pInput = OpenInput(file.Path(), &nError);
     if (!pInput)
         return SaysNotAVideo(nError) ? Content::NoPicture : Content::Unreadable;
     const AVCodec* pDecoder = nullptr;

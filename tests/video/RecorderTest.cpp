@@ -14,6 +14,7 @@
 #include "LogCapture.h"
 #include "QVideoPlayer.h"
 #include "RecordingFile.h"
+#include "RecordingNote.h"
 #include "VideoTestSupport.h"
 
 using namespace VideoTest;
@@ -451,6 +452,33 @@ void RecorderTest::othersRecordingIsLeftForItsOwner()
     QCOMPARE(after.st_uid, before.st_uid);
     QCOMPARE(left.listOwnedByOthers, QStringList({"20241027023061.mp4"}));
     QCOMPARE(left.listFinished, QStringList());
+}
+
+void RecorderTest::noteTellsItsWriter_data()
+{
+    const QByteArray own = RecordingNote::TextOfThisProcess();
+    QByteArray ownPid;
+    for (const QByteArray& line : own.split('\n')) {
+        if (line.startsWith("pid="))
+            ownPid = line + '\n';
+    }
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("eWriter");
+    QTest::newRow("this process") << own << int(RecordingNote::Writer::Running);
+    QTest::newRow("an earlier version's empty note") << QByteArray() << int(RecordingNote::Writer::Ended);
+    QTest::newRow("this process id in an earlier boot")
+        << ownPid + "boot=00000000-0000-0000-0000-000000000000\n" << int(RecordingNote::Writer::Ended);
+    QTest::newRow("this process id, begun at another time")
+        << QByteArray(own).replace("start=", "start=1") << int(RecordingNote::Writer::Ended);
+}
+
+// The note names its writer by process, boot and the time the process began: a process id given again later, or
+// in another boot, is another writer.
+void RecorderTest::noteTellsItsWriter()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, eWriter);
+    QCOMPARE(int(RecordingNote::WriterOfText(text)), eWriter);
 }
 
 void RecorderTest::notedRecordingThatCannotBeReadIsKept_data()

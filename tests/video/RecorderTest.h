@@ -25,6 +25,8 @@ private slots:
     void recordingKilledAfterSomeSecondsIsFinishedAtStart();
     void recordingOfARunningWriterIsLeftAlone();
     void othersRecordingIsLeftForItsOwner();
+    void noteTellsItsWriter_data();
+    void noteTellsItsWriter();
     void notedRecordingThatCannotBeReadIsKept_data();
     void notedRecordingThatCannotBeReadIsKept();
     void failedRewriteIsKeptAndTold();

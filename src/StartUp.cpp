@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QLocale>
 #include <QPointer>
 #include <QScreen>
@@ -128,19 +129,50 @@ void ReadMeasureValues()
     g_fEmissivityByCustom = CheckedSettings::ReadFloat("measure/emissivitycustom");
 }
 
-QFuture<void> RemoveUnfinishedRecordings()
+QFuture<RecordingFile::LeftUnfinished> FinishUnfinishedRecordings()
 {
     const QString sFolder = AppSettings::ApplicationDirectory() + QStringLiteral("/Photo");
     // Read now, before a recording of this run can begin; looked into apart from the window.
     const QStringList listUnfinished = RecordingFile::UnfinishedRecordings(sFolder);
     if (listUnfinished.isEmpty())
-        return QFuture<void>();
+        return QFuture<RecordingFile::LeftUnfinished>();
     return QtConcurrent::run([listUnfinished] {
-        for (const QString& sName : RecordingFile::RemoveUnfinished(listUnfinished))
+        const RecordingFile::LeftUnfinished left = RecordingFile::FinishUnfinished(listUnfinished);
+        for (const QString& sName : left.listRemoved)
             LOG_INFO(QString("recording file %1 removed: left unfinished by the last run, with no picture in it, "
                              "or a rewrite cut off")
                          .arg(sName));
+        for (const QString& sName : left.listFinished)
+            LOG_INFO(QString("recording file %1 recovered: left unfinished by the last run, finished now with its "
+                             "length in the header")
+                         .arg(sName));
+        for (const RecordingFile::LeftUnfinished::NotFinished& kept : left.listNotFinished)
+            LOG_ERROR(QString("recording file %1 left unfinished by the last run is kept as written, without its "
+                              "length in the header: %2")
+                          .arg(kept.sName, kept.sCause));
+        for (const QString& sName : left.listUnreadable)
+            LOG_ERROR(QString("recording file %1 left unfinished by the last run cannot be read: kept as it is")
+                          .arg(sName));
+        for (const QString& sName : left.listOwnedByOthers)
+            LOG_INFO(QString("recording file %1 left unfinished by another user's program: left for its owner")
+                         .arg(sName));
+        for (const QString& sName : left.listBeingWritten)
+            LOG_INFO(QString("recording file %1 is being written by a program still running: left alone").arg(sName));
+        for (const QString& sName : left.listWriterUnknown)
+            LOG_ERROR(QString("recording file %1: its note cannot be read, so whether a program still writes it "
+                              "cannot be told: left alone")
+                          .arg(sName));
+        return left;
     });
+}
+
+std::optional<Notice> FinishedRecordingsNotice(const RecordingFile::LeftUnfinished& left)
+{
+    if (left.listFinished.isEmpty())
+        return std::nullopt;
+    return Notice{QCoreApplication::translate("StartUp", "录像已恢复"),
+                  QCoreApplication::translate("StartUp", "上次运行中断的录像已完成，保存在素材库“Photo”：%1")
+                      .arg(left.listFinished.join(QLatin1Char('\n')))};
 }
 
 void CheckCameraSettings()
@@ -181,7 +213,7 @@ SettingsNotice WriteFailureNotice()
 }
 
 // Over the window as the close question is, but without a modal loop of its own: the program goes on.
-static void ShowNoticeBox(QWidget* pWindow, const SettingsNotice& notice)
+static void ShowNoticeBox(QWidget* pWindow, const Notice& notice)
 {
     auto* pMask = new MaskLayerDialog(pWindow);
     pMask->resize(pWindow->size());
@@ -208,6 +240,22 @@ void ShowSettingsNotice(QWidget* pWindow, const AppSettings::UnreadableFile& fil
         if (pGuard)
             ShowNoticeBox(pGuard, WriteFailureNotice());
     });
+}
+
+void TellFinishedRecordings(QWidget* pWindow, const QFuture<RecordingFile::LeftUnfinished>& future)
+{
+    // Nothing was left unfinished.
+    if (future.isCanceled())
+        return;
+    auto* pWatcher = new QFutureWatcher<RecordingFile::LeftUnfinished>(pWindow);
+    QObject::connect(pWatcher, &QFutureWatcherBase::finished, pWindow, [pWindow, pWatcher] {
+        pWatcher->deleteLater();
+        if (pWatcher->future().resultCount() == 0)
+            return;
+        if (const std::optional<Notice> notice = FinishedRecordingsNotice(pWatcher->result()))
+            ShowNoticeBox(pWindow, *notice);
+    });
+    pWatcher->setFuture(future);
 }
 
 QStringList SystemUiLanguages()

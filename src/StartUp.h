@@ -2,6 +2,7 @@
 #pragma once
 
 #include "AppSettings.h"
+#include "RecordingFile.h"
 
 #include <QFuture>
 #include <QStringList>
@@ -31,18 +32,27 @@ void LoadTranslation(QApplication& app, const QStringList& uiLanguages);
 void ReadDisplayValues();
 void ReadServerAddress();
 void ReadMeasureValues();
-// Once the window is shown: the recordings the last run began and never finished (the program ended in between)
-// are looked into on a thread of the pool; such a recording that holds no picture (cut off in its first second, or
-// begun on a full disk) and the rewrite of one that was cut off are removed from the photo folder, each named in
-// the log. No other file is looked at. main waits for the result before it returns.
-QFuture<void> RemoveUnfinishedRecordings();
+// Once the window is shown: the recordings that were begun and never finished (the program ended in between) are
+// looked into on a thread of the pool, each as RecordingFile::FinishUnfinished does, and each named in the log
+// with what became of it: one that holds no picture (cut off in its first second, or begun on a full disk) and the
+// rewrite of one that was cut off are removed from the photo folder, one with pictures is finished as a normal
+// stop finishes it, and one that another running program writes or that cannot be read stays. No other file is
+// looked at. main waits for the result before it returns; a canceled future when there was nothing to look into.
+QFuture<RecordingFile::LeftUnfinished> FinishUnfinishedRecordings();
 // The dual-light camera reads its two settings when it opens; a value it would refuse is named in the log now.
 void CheckCameraSettings();
-// What the start notice says about the settings file: which settings are in use (the defaults, those that could be
-// read, or the file's with changes that cannot be kept), what became of the file, and whether changes are kept.
-struct SettingsNotice {
+// A notice over the window.
+struct Notice {
     QString sTitle;
     QString sText;
+};
+// The one notice of the recordings the start finished: which they are. Nothing when it finished none.
+[[nodiscard]] std::optional<Notice> FinishedRecordingsNotice(const RecordingFile::LeftUnfinished& left);
+// Once the future has its result: that notice over the window, when there is one.
+void TellFinishedRecordings(QWidget* pWindow, const QFuture<RecordingFile::LeftUnfinished>& future);
+// What the start notice says about the settings file: which settings are in use (the defaults, those that could be
+// read, or the file's with changes that cannot be kept), what became of the file, and whether changes are kept.
+struct SettingsNotice : Notice {
     bool bTellsWritesFail = false;
 };
 // Nothing to say when the file was read in full and every write of the start was taken.

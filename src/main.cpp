@@ -49,7 +49,8 @@ int main(int argc, char** argv)
         app.setMainWidget(&appWidget);
         appWidget.show();
         StartUp::ShowSettingsNotice(&appWidget, unreadableSettings);
-        QFuture<void> unfinishedRecordings = StartUp::RemoveUnfinishedRecordings();
+        QFuture<RecordingFile::LeftUnfinished> unfinishedRecordings = StartUp::FinishUnfinishedRecordings();
+        StartUp::TellFinishedRecordings(&appWidget, unfinishedRecordings);
         quitSignals.Deliver();
         nExitCode = app.exec();
         unfinishedRecordings.waitForFinished();

@@ -1938,6 +1938,14 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <source>设置文件无法写入；更改的设置不会保留</source>
         <translation>Do souboru nastavení nelze zapisovat; změny nebudou zachovány</translation>
     </message>
+    <message>
+        <source>录像已恢复</source>
+        <translation>Záznamy obnoveny</translation>
+    </message>
+    <message>
+        <source>上次运行中断的录像已完成，保存在素材库“Photo”：%1</source>
+        <translation>Záznamy přerušené při posledním ukončení programu byly dokončeny a jsou ve složce knihovny „Photo“: %1</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

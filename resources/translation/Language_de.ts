@@ -1938,6 +1938,14 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <source>设置文件无法写入；更改的设置不会保留</source>
         <translation>Die Einstellungsdatei kann nicht geschrieben werden; Änderungen werden nicht gespeichert</translation>
     </message>
+    <message>
+        <source>录像已恢复</source>
+        <translation>Aufnahmen wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>上次运行中断的录像已完成，保存在素材库“Photo”：%1</source>
+        <translation>Beim letzten Beenden des Programms abgebrochene Aufnahmen wurden fertiggestellt und liegen in der Medienbibliothek im Ordner „Photo“: %1</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -1938,6 +1938,14 @@ Upload the firmware package downloaded from the official website.</translation>
         <source>设置文件无法写入；更改的设置不会保留</source>
         <translation>The settings file cannot be written; changes will not be kept</translation>
     </message>
+    <message>
+        <source>录像已恢复</source>
+        <translation>Recordings recovered</translation>
+    </message>
+    <message>
+        <source>上次运行中断的录像已完成，保存在素材库“Photo”：%1</source>
+        <translation>Recordings cut off when the program last ended were finished and are in the library folder "Photo": %1</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

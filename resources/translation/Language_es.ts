@@ -1938,6 +1938,14 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <source>设置文件无法写入；更改的设置不会保留</source>
         <translation>No se puede escribir el archivo de configuración; los cambios no se conservarán</translation>
     </message>
+    <message>
+        <source>录像已恢复</source>
+        <translation>Grabaciones recuperadas</translation>
+    </message>
+    <message>
+        <source>上次运行中断的录像已完成，保存在素材库“Photo”：%1</source>
+        <translation>Las grabaciones interrumpidas la última vez que se cerró el programa se han completado y están en la carpeta «Photo» de la biblioteca multimedia: %1</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

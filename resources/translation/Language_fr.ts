@@ -1938,6 +1938,14 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <source>设置文件无法写入；更改的设置不会保留</source>
         <translation>Impossible d'écrire le fichier de paramètres ; les modifications ne seront pas conservées</translation>
     </message>
+    <message>
+        <source>录像已恢复</source>
+        <translation>Enregistrements récupérés</translation>
+    </message>
+    <message>
+        <source>上次运行中断的录像已完成，保存在素材库“Photo”：%1</source>
+        <translation>Les enregistrements interrompus lors de la dernière fermeture du programme ont été terminés et se trouvent dans le dossier « Photo » de la médiathèque : %1</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

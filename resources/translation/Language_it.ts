@@ -1938,6 +1938,14 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <source>设置文件无法写入；更改的设置不会保留</source>
         <translation>Il file delle impostazioni non è scrivibile; le modifiche non verranno conservate</translation>
     </message>
+    <message>
+        <source>录像已恢复</source>
+        <translation>Registrazioni recuperate</translation>
+    </message>
+    <message>
+        <source>上次运行中断的录像已完成，保存在素材库“Photo”：%1</source>
+        <translation>Le registrazioni interrotte all'ultima chiusura del programma sono state completate e si trovano nella cartella “Photo” della libreria multimediale: %1</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -1938,6 +1938,14 @@
         <source>设置文件无法写入；更改的设置不会保留</source>
         <translation>設定ファイルに書き込めません。変更した設定は保持されません</translation>
     </message>
+    <message>
+        <source>录像已恢复</source>
+        <translation>録画を復元しました</translation>
+    </message>
+    <message>
+        <source>上次运行中断的录像已完成，保存在素材库“Photo”：%1</source>
+        <translation>前回プログラムが終了したときに中断された録画を完成させ、メディアライブラリの「Photo」フォルダーに保存しました：%1</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

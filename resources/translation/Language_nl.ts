@@ -1938,6 +1938,14 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <source>设置文件无法写入；更改的设置不会保留</source>
         <translation>Het instellingenbestand kan niet worden geschreven; wijzigingen worden niet bewaard</translation>
     </message>
+    <message>
+        <source>录像已恢复</source>
+        <translation>Opnamen hersteld</translation>
+    </message>
+    <message>
+        <source>上次运行中断的录像已完成，保存在素材库“Photo”：%1</source>
+        <translation>Opnamen die bij het laatste afsluiten van het programma werden afgebroken, zijn voltooid en staan in de map ‘Photo’ van de mediabibliotheek: %1</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

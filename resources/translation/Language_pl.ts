@@ -1938,6 +1938,14 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <source>设置文件无法写入；更改的设置不会保留</source>
         <translation>Nie można zapisać pliku ustawień; zmiany nie zostaną zachowane</translation>
     </message>
+    <message>
+        <source>录像已恢复</source>
+        <translation>Nagrania odzyskane</translation>
+    </message>
+    <message>
+        <source>上次运行中断的录像已完成，保存在素材库“Photo”：%1</source>
+        <translation>Nagrania przerwane przy ostatnim zakończeniu programu zostały dokończone i znajdują się w folderze biblioteki „Photo”: %1</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

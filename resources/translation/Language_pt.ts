@@ -1938,6 +1938,14 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <source>设置文件无法写入；更改的设置不会保留</source>
         <translation>Não é possível gravar o arquivo de configurações; as alterações não serão mantidas</translation>
     </message>
+    <message>
+        <source>录像已恢复</source>
+        <translation>Gravações recuperadas</translation>
+    </message>
+    <message>
+        <source>上次运行中断的录像已完成，保存在素材库“Photo”：%1</source>
+        <translation>As gravações interrompidas na última vez que o programa foi encerrado foram concluídas e estão na pasta “Photo” da biblioteca de mídia: %1</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -1938,6 +1938,14 @@
         <source>设置文件无法写入；更改的设置不会保留</source>
         <translation>Не удаётся записать файл настроек; изменения не будут сохранены</translation>
     </message>
+    <message>
+        <source>录像已恢复</source>
+        <translation>Записи восстановлены</translation>
+    </message>
+    <message>
+        <source>上次运行中断的录像已完成，保存在素材库“Photo”：%1</source>
+        <translation>Записи, прерванные при последнем завершении программы, завершены и находятся в папке медиатеки «Photo»: %1</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -1938,6 +1938,14 @@
         <source>设置文件无法写入；更改的设置不会保留</source>
         <translation>Не вдається записати файл налаштувань; зміни не буде збережено</translation>
     </message>
+    <message>
+        <source>录像已恢复</source>
+        <translation>Записи відновлено</translation>
+    </message>
+    <message>
+        <source>上次运行中断的录像已完成，保存在素材库“Photo”：%1</source>
+        <translation>Записи, перервані під час останнього завершення програми, завершено; вони в папці медіатеки «Photo»: %1</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -265,6 +265,8 @@ TEXTS = {
     '设置文件无法读取，也无法另存；更改的设置不会保留': 'Soubor nastavení nelze přečíst ani zkopírovat; změny nebudou zachovány',
     '设置文件无法读取；更改的设置不会保留': 'Soubor nastavení nelze přečíst; změny nebudou zachovány',
     '设置文件无法写入；更改的设置不会保留': 'Do souboru nastavení nelze zapisovat; změny nebudou zachovány',
+    '录像已恢复': 'Záznamy obnoveny',
+    '上次运行中断的录像已完成，保存在素材库“Photo”：%1': 'Záznamy přerušené při posledním ukončení programu byly dokončeny a jsou ve složce knihovny „Photo“: %1',
     '已保存，但未能保存封面图片': 'Uloženo bez obrázku obálky',
     '相机驱动文件无法加载': 'Soubor ovladače kamery nelze načíst',
     '相机驱动文件无法加载：%1': 'Soubor ovladače kamery nelze načíst: %1',

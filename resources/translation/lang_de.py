@@ -265,6 +265,8 @@ TEXTS = {
     '设置文件无法读取，也无法另存；更改的设置不会保留': 'Die Einstellungsdatei konnte weder gelesen noch kopiert werden; Änderungen werden nicht gespeichert',
     '设置文件无法读取；更改的设置不会保留': 'Die Einstellungsdatei kann nicht gelesen werden; Änderungen werden nicht gespeichert',
     '设置文件无法写入；更改的设置不会保留': 'Die Einstellungsdatei kann nicht geschrieben werden; Änderungen werden nicht gespeichert',
+    '录像已恢复': 'Aufnahmen wiederhergestellt',
+    '上次运行中断的录像已完成，保存在素材库“Photo”：%1': 'Beim letzten Beenden des Programms abgebrochene Aufnahmen wurden fertiggestellt und liegen in der Medienbibliothek im Ordner „Photo“: %1',
     '已保存，但未能保存封面图片': 'Ohne Titelbild gespeichert',
     '相机驱动文件无法加载': 'Die Treiberdatei der Kamera kann nicht geladen werden',
     '相机驱动文件无法加载：%1': 'Treiberdatei der Kamera kann nicht geladen werden: %1',

@@ -265,6 +265,8 @@ TEXTS = {
     '设置文件无法读取，也无法另存；更改的设置不会保留': 'No se pudo leer ni copiar el archivo de configuración; los cambios no se conservarán',
     '设置文件无法读取；更改的设置不会保留': 'No se puede leer el archivo de configuración; los cambios no se conservarán',
     '设置文件无法写入；更改的设置不会保留': 'No se puede escribir el archivo de configuración; los cambios no se conservarán',
+    '录像已恢复': 'Grabaciones recuperadas',
+    '上次运行中断的录像已完成，保存在素材库“Photo”：%1': 'Las grabaciones interrumpidas la última vez que se cerró el programa se han completado y están en la carpeta «Photo» de la biblioteca multimedia: %1',
     '已保存，但未能保存封面图片': 'Guardado sin la imagen de portada',
     '相机驱动文件无法加载': 'No se puede cargar el archivo del controlador de la cámara',
     '相机驱动文件无法加载：%1': 'No se puede cargar el archivo del controlador de la cámara: %1',

@@ -265,6 +265,8 @@ TEXTS = {
     '设置文件无法读取，也无法另存；更改的设置不会保留': "Le fichier de paramètres est illisible et n'a pas pu être copié ; les modifications ne seront pas conservées",
     '设置文件无法读取；更改的设置不会保留': 'Le fichier de paramètres est illisible ; les modifications ne seront pas conservées',
     '设置文件无法写入；更改的设置不会保留': "Impossible d'écrire le fichier de paramètres ; les modifications ne seront pas conservées",
+    '录像已恢复': 'Enregistrements récupérés',
+    '上次运行中断的录像已完成，保存在素材库“Photo”：%1': 'Les enregistrements interrompus lors de la dernière fermeture du programme ont été terminés et se trouvent dans le dossier « Photo » de la médiathèque : %1',
     '已保存，但未能保存封面图片': 'Enregistré sans image de couverture',
     '相机驱动文件无法加载': 'Le fichier du pilote de la caméra ne peut pas être chargé',
     '相机驱动文件无法加载：%1': 'Impossible de charger le fichier du pilote de la caméra : %1',

@@ -265,6 +265,8 @@ TEXTS = {
     '设置文件无法读取，也无法另存；更改的设置不会保留': 'Il file delle impostazioni non è leggibile né copiabile; le modifiche non verranno conservate',
     '设置文件无法读取；更改的设置不会保留': 'Il file delle impostazioni non è leggibile; le modifiche non verranno conservate',
     '设置文件无法写入；更改的设置不会保留': 'Il file delle impostazioni non è scrivibile; le modifiche non verranno conservate',
+    '录像已恢复': 'Registrazioni recuperate',
+    '上次运行中断的录像已完成，保存在素材库“Photo”：%1': "Le registrazioni interrotte all'ultima chiusura del programma sono state completate e si trovano nella cartella “Photo” della libreria multimediale: %1",
     '已保存，但未能保存封面图片': 'Salvato senza immagine di copertina',
     '相机驱动文件无法加载': 'Impossibile caricare il file del driver della fotocamera',
     '相机驱动文件无法加载：%1': 'Impossibile caricare il file del driver della fotocamera: %1',

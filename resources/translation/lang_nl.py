@@ -265,6 +265,8 @@ TEXTS = {
     '设置文件无法读取，也无法另存；更改的设置不会保留': 'Het instellingenbestand kon niet worden gelezen of gekopieerd; wijzigingen worden niet bewaard',
     '设置文件无法读取；更改的设置不会保留': 'Het instellingenbestand kan niet worden gelezen; wijzigingen worden niet bewaard',
     '设置文件无法写入；更改的设置不会保留': 'Het instellingenbestand kan niet worden geschreven; wijzigingen worden niet bewaard',
+    '录像已恢复': 'Opnamen hersteld',
+    '上次运行中断的录像已完成，保存在素材库“Photo”：%1': 'Opnamen die bij het laatste afsluiten van het programma werden afgebroken, zijn voltooid en staan in de map ‘Photo’ van de mediabibliotheek: %1',
     '已保存，但未能保存封面图片': 'Opgeslagen zonder omslagafbeelding',
     '相机驱动文件无法加载': 'Het stuurprogrammabestand van de camera kan niet worden geladen',
     '相机驱动文件无法加载：%1': 'Stuurprogrammabestand van de camera kan niet worden geladen: %1',

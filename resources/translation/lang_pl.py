@@ -265,6 +265,8 @@ TEXTS = {
     '设置文件无法读取，也无法另存；更改的设置不会保留': 'Nie można odczytać ani skopiować pliku ustawień; zmiany nie zostaną zachowane',
     '设置文件无法读取；更改的设置不会保留': 'Nie można odczytać pliku ustawień; zmiany nie zostaną zachowane',
     '设置文件无法写入；更改的设置不会保留': 'Nie można zapisać pliku ustawień; zmiany nie zostaną zachowane',
+    '录像已恢复': 'Nagrania odzyskane',
+    '上次运行中断的录像已完成，保存在素材库“Photo”：%1': 'Nagrania przerwane przy ostatnim zakończeniu programu zostały dokończone i znajdują się w folderze biblioteki „Photo”: %1',
     '已保存，但未能保存封面图片': 'Zapisano bez obrazu okładki',
     '相机驱动文件无法加载': 'Nie można załadować pliku sterownika kamery',
     '相机驱动文件无法加载：%1': 'Nie można załadować pliku sterownika kamery: %1',

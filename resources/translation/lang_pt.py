@@ -265,6 +265,8 @@ TEXTS = {
     '设置文件无法读取，也无法另存；更改的设置不会保留': 'Não foi possível ler nem copiar o arquivo de configurações; as alterações não serão mantidas',
     '设置文件无法读取；更改的设置不会保留': 'Não é possível ler o arquivo de configurações; as alterações não serão mantidas',
     '设置文件无法写入；更改的设置不会保留': 'Não é possível gravar o arquivo de configurações; as alterações não serão mantidas',
+    '录像已恢复': 'Gravações recuperadas',
+    '上次运行中断的录像已完成，保存在素材库“Photo”：%1': 'As gravações interrompidas na última vez que o programa foi encerrado foram concluídas e estão na pasta “Photo” da biblioteca de mídia: %1',
     '已保存，但未能保存封面图片': 'Salvo sem a imagem de capa',
     '相机驱动文件无法加载': 'Não é possível carregar o arquivo do driver da câmera',
     '相机驱动文件无法加载：%1': 'Não é possível carregar o arquivo do driver da câmera: %1',

@@ -2,11 +2,64 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include "NewFileMode.h"
 
 namespace FreeFileName {
+
+namespace {
+
+// Something holds the name: a file of any kind, or a link, even one that leads nowhere.
+bool IsHeld(const QString& sPath)
+{
+    const QFileInfo info(sPath);
+    return info.exists() || info.isSymLink();
+}
+
+enum class Move { Moved, NameHeld, Failed };
+
+// Gives the file the new name in one step that neither replaces nor follows whatever holds that name, nor copies
+// the file anywhere: the rename that refuses a name in use, or, where the file system does not offer it, a second
+// link under the new name (refused as well when the name is in use) and the old one taken away.
+Move MoveWithoutReplacing(const QString& sFrom, const QString& sTo)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray from = QFile::encodeName(sFrom);
+    const QByteArray to = QFile::encodeName(sTo);
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return Move::Moved;
+    if (errno == EEXIST)
+        return Move::NameHeld;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return Move::Failed;
+#endif
+    if (::link(from.constData(), to.constData()) != 0)
+        return errno == EEXIST ? Move::NameHeld : Move::Failed;
+    if (::unlink(from.constData()) != 0) {
+        // Two names for one file would leave the written file behind: the new one goes again.
+        ::unlink(to.constData());
+        return Move::Failed;
+    }
+    return Move::Moved;
+#else
+    if (IsHeld(sTo))
+        return Move::NameHeld;
+    return QFile::rename(sFrom, sTo) ? Move::Moved : Move::Failed;
+#endif
+}
+
+} // namespace
 
 QString PathFor(const QString& sFolder, const QString& sStem, const QString& sEnding, int nSuffix)
 {
@@ -18,12 +71,12 @@ bool CreateNew(QFile& file, const QString& sFolder, const QString& sStem, const 
 {
     for (int nSuffix = 0; nSuffix <= kMaxSuffix; ++nSuffix) {
         file.setFileName(PathFor(sFolder, sStem, sEnding, nSuffix));
-        if (file.exists())
+        if (IsHeld(file.fileName()))
             continue;
-        // NewOnly: a file made by someone else since the test above is never opened, let alone emptied.
+        // NewOnly: a file or link made by someone else since the test above is never opened, let alone emptied.
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return true;
-        if (!file.exists())
+        if (!IsHeld(file.fileName()))
             return false;
     }
     return false;
@@ -33,13 +86,16 @@ QString MoveToNew(const QString& sWritten, const QString& sFolder, const QString
 {
     for (int nSuffix = 0; nSuffix <= kMaxSuffix; ++nSuffix) {
         const QString sPath = PathFor(sFolder, sStem, sEnding, nSuffix);
-        if (QFile::exists(sPath))
+        if (IsHeld(sPath))
             continue;
-        // QFile::rename never replaces a file: where the system can, the check and the move are one step.
-        if (QFile::rename(sWritten, sPath))
+        switch (MoveWithoutReplacing(sWritten, sPath)) {
+        case Move::Moved:
             return sPath;
-        if (!QFile::exists(sPath))
+        case Move::NameHeld:
+            continue;
+        case Move::Failed:
             return QString();
+        }
     }
     return QString();
 }

@@ -1,5 +1,7 @@
 // Names for new files that never take the place of a file already there: "<stem><ending>", or when that is
 // taken "<stem>_1<ending>", "<stem>_2<ending>", ... (exports and recordings named by the second they were made).
+// A name is taken when anything holds it, a link too (even one that leads nowhere): a file is never written
+// through a link that someone placed under its name.
 #pragma once
 
 #include <QByteArray>
@@ -20,7 +22,8 @@ inline constexpr int kMaxSuffix = 1000;
 bool CreateNew(QFile& file, const QString& sFolder, const QString& sStem, const QString& sEnding);
 
 // Gives a file already written whole the first name of the row that is free, in one step that never replaces a
-// file (a name that comes into being meanwhile is passed over). The path given, or empty when none could be.
+// file or follows a link, and never copies the file (a name that comes into being meanwhile is passed over). The
+// path given, or empty when none could be.
 [[nodiscard]] QString MoveToNew(const QString& sWritten, const QString& sFolder, const QString& sStem,
                                 const QString& sEnding);
 

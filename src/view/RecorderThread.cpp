@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QPainter>
 
+#include "AppLog.h"
 #include "RecordingFile.h"
 
 namespace {
@@ -242,10 +243,14 @@ bool RecorderThread::FinishRecord()
     // A rewrite that fails leaves the fragmented file, which plays as well, and says so.
     if (bIsWhole && m_nFrameCounter > 0) {
         m_pFinisher.reset(QThread::create([this, sPath = m_sPath] {
-            const bool bIsStandard = RecordingFile::MakeStandard(sPath);
+            QString sCause;
+            const bool bIsStandard = RecordingFile::MakeStandard(sPath, &sCause);
             RecordingFile::ClearNote(sPath);
-            if (!bIsStandard)
+            if (!bIsStandard) {
+                LOG_ERROR(QString("recording file %1 kept as written, without its length in the header: %2")
+                              .arg(sPath, sCause));
                 emit signal_keptWithoutLength(sPath);
+            }
         }));
         m_pFinisher->start(QThread::LowPriority);
     } else {

@@ -5,12 +5,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryFile>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "FfmpegPointers.h"
 #include "FreeFileName.h"
 #include "NewFileMode.h"
+#include "RecordingNote.h"
 
 namespace RecordingFile {
 
@@ -19,48 +27,112 @@ namespace {
 constexpr char kMuxer[] = "mp4";
 const char* const kStampFormat = "yyyyMMddhhmmss";
 
-Ffmpeg::Input OpenInput(const QString& sPath)
+// A recording held open for reading: only a plain file, never through a link, and never waiting on what is not a
+// file (a pipe put under the name meanwhile). The library reads the very file held here through Path().
+class HeldFile {
+public:
+    explicit HeldFile(const QString& sPath)
+        : m_nFile(::open(QFile::encodeName(sPath).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC))
+    {
+        struct stat info {};
+        if (m_nFile >= 0 && (::fstat(m_nFile, &info) != 0 || !S_ISREG(info.st_mode))) {
+            ::close(m_nFile);
+            m_nFile = -1;
+        }
+        m_sPath = QStringLiteral("/proc/self/fd/%1").arg(m_nFile);
+        // Without the process's own folder of descriptors, the name is read again.
+        if (m_nFile >= 0 && !QFileInfo::exists(m_sPath))
+            m_sPath = sPath;
+    }
+    ~HeldFile()
+    {
+        if (m_nFile >= 0)
+            ::close(m_nFile);
+    }
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+
+    [[nodiscard]] bool IsOpen() const { return m_nFile >= 0; }
+    [[nodiscard]] const QString& Path() const { return m_sPath; }
+
+private:
+    int m_nFile;
+    QString m_sPath;
+};
+
+// The input opened and its streams looked into; *pnError the library's code when that fails.
+Ffmpeg::Input OpenInput(const QString& sPath, int* pnError = nullptr)
 {
     Ffmpeg::QuietLibraryLog();
     AVFormatContext* pInput = nullptr;
-    if (avformat_open_input(&pInput, QFile::encodeName(sPath).constData(), nullptr, nullptr) < 0)
-        return Ffmpeg::Input();
-    Ffmpeg::Input input(pInput);
-    if (avformat_find_stream_info(pInput, nullptr) < 0)
-        return Ffmpeg::Input();
-    return input;
+    int nError = avformat_open_input(&pInput, QFile::encodeName(sPath).constData(), nullptr, nullptr);
+    Ffmpeg::Input input(nError < 0 ? nullptr : pInput);
+    if (input)
+        nError = avformat_find_stream_info(pInput, nullptr);
+    if (pnError)
+        *pnError = nError;
+    return nError < 0 ? Ffmpeg::Input() : std::move(input);
 }
 
-} // namespace
-
-bool CopyStreams(const QString& sSource, const QString& sTarget)
+QString ErrorText(int nError)
 {
-    const Ffmpeg::Input pInput = OpenInput(sSource);
-    if (!pInput)
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(nError, text, sizeof(text));
+    return QString::fromLocal8Bit(text);
+}
+
+// What the library says of a file that is there and can be read, but is no video it knows (empty, cut off before
+// its header, or ending in the middle of one): anything else (a read the system refused, no memory) says nothing
+// of what the file holds.
+bool SaysNotAVideo(int nError)
+{
+    return nError == AVERROR_INVALIDDATA || nError == AVERROR_EOF;
+}
+
+// The copy, step by step; the step that failed in *psCause.
+bool CopyVideo(const QString& sSource, const QString& sTarget, QString* psCause)
+{
+    const HeldFile source(sSource);
+    int nError = source.IsOpen() ? 0 : AVERROR(errno);
+    const Ffmpeg::Input pInput = source.IsOpen() ? OpenInput(source.Path(), &nError) : Ffmpeg::Input();
+    if (!pInput) {
+        *psCause = QStringLiteral("the recording cannot be read: ") + ErrorText(nError);
         return false;
+    }
     const int nStream = av_find_best_stream(pInput.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-    if (nStream < 0)
+    if (nStream < 0) {
+        *psCause = QStringLiteral("the recording holds no video stream");
         return false;
+    }
     const QByteArray target = QFile::encodeName(sTarget);
     AVFormatContext* pRawOutput = nullptr;
-    if (avformat_alloc_output_context2(&pRawOutput, nullptr, kMuxer, target.constData()) < 0 || !pRawOutput)
+    nError = avformat_alloc_output_context2(&pRawOutput, nullptr, kMuxer, target.constData());
+    if (nError < 0 || !pRawOutput) {
+        *psCause = QStringLiteral("the copy cannot be set up: ") + ErrorText(nError);
         return false;
+    }
     const Ffmpeg::Output pOutput(pRawOutput);
     const AVStream* pIn = pInput->streams[nStream];
     AVStream* pOut = avformat_new_stream(pRawOutput, nullptr);
-    if (!pOut || avcodec_parameters_copy(pOut->codecpar, pIn->codecpar) < 0)
+    if (!pOut || avcodec_parameters_copy(pOut->codecpar, pIn->codecpar) < 0) {
+        *psCause = QStringLiteral("the copy cannot be set up: no memory");
         return false;
+    }
     pOut->codecpar->codec_tag = 0;
     pOut->time_base = pIn->time_base;
     pOut->avg_frame_rate = pIn->avg_frame_rate;
     pOut->r_frame_rate = pIn->r_frame_rate;
-    if (avio_open(&pRawOutput->pb, target.constData(), AVIO_FLAG_WRITE) < 0)
+    const auto fnWriteFailed = [psCause](int nCode) {
+        *psCause = QStringLiteral("the copy cannot be written: ") + ErrorText(nCode);
         return false;
-    if (avformat_write_header(pRawOutput, nullptr) < 0)
-        return false;
+    };
+    if ((nError = avio_open(&pRawOutput->pb, target.constData(), AVIO_FLAG_WRITE)) < 0)
+        return fnWriteFailed(nError);
+    if ((nError = avformat_write_header(pRawOutput, nullptr)) < 0)
+        return fnWriteFailed(nError);
     const Ffmpeg::Packet pPacket(av_packet_alloc());
     if (!pPacket)
-        return false;
+        return fnWriteFailed(AVERROR(ENOMEM));
     while (av_read_frame(pInput.get(), pPacket.get()) >= 0) {
         if (pPacket->stream_index != nStream) {
             av_packet_unref(pPacket.get());
@@ -70,10 +142,25 @@ bool CopyStreams(const QString& sSource, const QString& sTarget)
         pPacket->stream_index = pOut->index;
         pPacket->pos = -1;
         // Takes the packet's data whatever the result.
-        if (av_interleaved_write_frame(pRawOutput, pPacket.get()) < 0)
-            return false;
+        if ((nError = av_interleaved_write_frame(pRawOutput, pPacket.get())) < 0)
+            return fnWriteFailed(nError);
     }
-    return av_write_trailer(pRawOutput) >= 0 && avio_closep(&pRawOutput->pb) == 0;
+    if ((nError = av_write_trailer(pRawOutput)) < 0)
+        return fnWriteFailed(nError);
+    if ((nError = avio_closep(&pRawOutput->pb)) != 0)
+        return fnWriteFailed(nError);
+    return true;
+}
+
+} // namespace
+
+bool CopyStreams(const QString& sSource, const QString& sTarget, QString* psCause)
+{
+    QString sCause;
+    const bool bCopied = CopyVideo(sSource, sTarget, &sCause);
+    if (psCause)
+        *psCause = sCause;
+    return bCopied;
 }
 
 QString CreateNew(const QString& sFolder, const QDateTime& time)
@@ -105,51 +192,80 @@ bool Note(const QString& sPath)
     const QFileInfo info(sPath);
     if (info.exists() && (!info.isFile() || info.isSymLink()))
         return false;
-    QFile note(NotePath(sPath));
-    if (!note.open(QIODevice::WriteOnly)) {
+    // Written whole beside it, then put in its place: whatever held the note's name (a link too) is replaced, never
+    // written through. Readable as a plain new file is, so that a program of another user sharing the folder
+    // learns who writes the recording.
+    const QString sNote = NotePath(sPath);
+    QTemporaryFile note(sNote + QStringLiteral("-XXXXXX"));
+    bool bNoted = note.open();
+    // A full disk still takes an empty note, which names no writer: the recording is then known as one of this
+    // program's all the same, and one begun on that disk is removed by a later start.
+    const QByteArray text = RecordingNote::TextOfThisProcess();
+    if (bNoted && ::write(note.handle(), text.constData(), size_t(text.size())) != ssize_t(text.size()))
+        bNoted = ::ftruncate(note.handle(), 0) == 0;
+    bNoted = bNoted && NewFileMode::Give(note.fileName()) &&
+             std::rename(QFile::encodeName(note.fileName()).constData(), QFile::encodeName(sNote).constData()) == 0;
+    if (!bNoted) {
         qDebug() << "Could not note the recording" << sPath;
         return false;
     }
+    note.setAutoRemove(false);
     return true;
 }
 
 void ClearNote(const QString& sPath)
 {
-    const QString sNote = NotePath(sPath);
-    if (QFileInfo::exists(sNote) && !QFile::remove(sNote))
+    const QFileInfo note(NotePath(sPath));
+    if ((note.exists() || note.isSymLink()) && !QFile::remove(note.filePath()))
         qDebug() << "Could not clear the note of the recording" << sPath;
 }
 
-bool HoldsPicture(const QString& sPath)
+Content ContentOf(const QString& sPath)
 {
-    const Ffmpeg::Input pInput = OpenInput(sPath);
+    // Only a plain file is opened: a pipe or device under the name could hold the reader for good.
+    const HeldFile file(sPath);
+    if (!file.IsOpen())
+        return Content::Unreadable;
+    int nError = 0;
+    const Ffmpeg::Input pInput = OpenInput(file.Path(), &nError);
     if (!pInput)
-        return false;
+        return SaysNotAVideo(nError) ? Content::NoPicture : Content::Unreadable;
     const AVCodec* pDecoder = nullptr;
     const int nStream = av_find_best_stream(pInput.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &pDecoder, 0);
+    if (nStream == AVERROR_STREAM_NOT_FOUND)
+        return Content::NoPicture;
+    // A video this build cannot decode may well hold pictures.
     if (nStream < 0 || !pDecoder)
-        return false;
+        return Content::Unreadable;
     const Ffmpeg::Codec pCodec(avcodec_alloc_context3(pDecoder));
     if (!pCodec || avcodec_parameters_to_context(pCodec.get(), pInput->streams[nStream]->codecpar) < 0)
-        return false;
+        return Content::Unreadable;
     // One thread: a picture comes out as soon as its packet went in.
     pCodec->thread_count = 1;
     const Ffmpeg::Packet pPacket(av_packet_alloc());
     const Ffmpeg::Frame pFrame(av_frame_alloc());
     if (!pPacket || !pFrame || avcodec_open2(pCodec.get(), pDecoder, nullptr) < 0)
-        return false;
-    while (av_read_frame(pInput.get(), pPacket.get()) >= 0) {
+        return Content::Unreadable;
+    int nRead = 0;
+    while ((nRead = av_read_frame(pInput.get(), pPacket.get())) >= 0) {
         const bool bSent = pPacket->stream_index == nStream && avcodec_send_packet(pCodec.get(), pPacket.get()) >= 0;
         av_packet_unref(pPacket.get());
         if (bSent && avcodec_receive_frame(pCodec.get(), pFrame.get()) == 0)
-            return true;
+            return Content::Picture;
     }
-    return avcodec_send_packet(pCodec.get(), nullptr) >= 0 && avcodec_receive_frame(pCodec.get(), pFrame.get()) == 0;
+    if (avcodec_send_packet(pCodec.get(), nullptr) >= 0 && avcodec_receive_frame(pCodec.get(), pFrame.get()) == 0)
+        return Content::Picture;
+    return SaysNotAVideo(nRead) ? Content::NoPicture : Content::Unreadable;
+}
+
+bool HoldsPicture(const QString& sPath)
+{
+    return ContentOf(sPath) == Content::Picture;
 }
 
 bool RemoveIfEmpty(const QString& sPath)
 {
-    if (sPath.isEmpty() || !QFileInfo(sPath).isFile() || HoldsPicture(sPath))
+    if (sPath.isEmpty() || ContentOf(sPath) != Content::NoPicture)
         return false;
     if (!QFile::remove(sPath)) {
         qDebug() << "Could not remove the empty recording" << sPath;
@@ -158,25 +274,53 @@ bool RemoveIfEmpty(const QString& sPath)
     return true;
 }
 
-bool MakeStandard(const QString& sPath, const CopyFunction& copy)
+namespace {
+
+using CopyTellingCause = std::function<bool(const QString& sSource, const QString& sTarget, QString* psCause)>;
+
+bool Rewrite(const QString& sPath, const CopyTellingCause& copy, QString* psCause)
 {
     // The figures of the recording as the copy finds it: taken now, a change during the copy shows.
     const QFileInfo before(sPath);
     const qint64 nSizeBefore = before.size();
     const QDateTime modifiedBefore = before.lastModified();
     const QString sTemp = FinishingPath(sPath);
-    bool bDone = copy(sPath, sTemp);
-    // The library may have removed or renamed the recording meanwhile: it is not brought back.
-    const QFileInfo after(sPath);
-    bDone = bDone && after.isFile() && after.size() == nSizeBefore && after.lastModified() == modifiedBefore;
-    bDone = bDone && NewFileMode::Give(sTemp, sPath);
-    // Replaces the recording in one step (POSIX rename), so that it is always one whole file or the other.
-    bDone = bDone && std::rename(QFile::encodeName(sTemp).constData(), QFile::encodeName(sPath).constData()) == 0;
-    if (!bDone) {
-        qDebug() << "The recording stays as it was written:" << sPath;
-        QFile::remove(sTemp);
+    QString sCause;
+    if (copy(sPath, sTemp, &sCause)) {
+        // The library may have removed or renamed the recording meanwhile: it is not brought back.
+        const QFileInfo after(sPath);
+        if (!after.isFile() || after.size() != nSizeBefore || after.lastModified() != modifiedBefore)
+            sCause = QStringLiteral("the recording was changed, moved or removed during the rewrite");
+        else if (!NewFileMode::Give(sTemp, sPath))
+            sCause = QStringLiteral("the rewrite cannot be given the recording's mode");
+        // Replaces the recording in one step (POSIX rename), so that it is always one whole file or the other.
+        else if (std::rename(QFile::encodeName(sTemp).constData(), QFile::encodeName(sPath).constData()) != 0)
+            sCause = QStringLiteral("the rewrite cannot take the recording's place: ") +
+                     QString::fromLocal8Bit(std::strerror(errno));
+    } else if (sCause.isEmpty()) {
+        sCause = QStringLiteral("the copy failed");
     }
-    return bDone;
+    if (psCause)
+        *psCause = sCause;
+    if (sCause.isEmpty())
+        return true;
+    qDebug() << "The recording stays as it was written:" << sPath << sCause;
+    QFile::remove(sTemp);
+    return false;
+}
+
+} // namespace
+
+bool MakeStandard(const QString& sPath, QString* psCause)
+{
+    return Rewrite(sPath, CopyStreams, psCause);
+}
+
+bool MakeStandard(const QString& sPath, const CopyFunction& copy, QString* psCause)
+{
+    return Rewrite(
+        sPath, [&copy](const QString& sSource, const QString& sTarget, QString*) { return copy(sSource, sTarget); },
+        psCause);
 }
 
 QStringList UnfinishedRecordings(const QString& sFolder)
@@ -193,20 +337,57 @@ QStringList UnfinishedRecordings(const QString& sFolder)
     return listPaths;
 }
 
-QStringList RemoveUnfinished(const QStringList& listPaths)
+LeftUnfinished FinishUnfinished(const QStringList& listPaths)
 {
-    QStringList listRemoved;
+    LeftUnfinished left;
     for (const QString& sPath : listPaths) {
+        const QString sName = QFileInfo(sPath).fileName();
+        switch (RecordingNote::WriterOf(NotePath(sPath))) {
+        case RecordingNote::Writer::Running:
+            left.listBeingWritten << sName;
+            continue;
+        case RecordingNote::Writer::Unknown:
+            left.listWriterUnknown << sName;
+            continue;
+        case RecordingNote::Writer::Ended:
+            break;
+        }
         // A rewrite cut off with the program.
-        const QString sFinishing = FinishingPath(sPath);
-        if (QFileInfo::exists(sFinishing) && QFile::remove(sFinishing))
-            listRemoved << QFileInfo(sFinishing).fileName();
+        const QFileInfo finishing(FinishingPath(sPath));
+        if ((finishing.exists() || finishing.isSymLink()) && QFile::remove(finishing.filePath()))
+            left.listRemoved << finishing.fileName();
         const QFileInfo recording(sPath);
-        if (recording.isFile() && !recording.isSymLink() && RemoveIfEmpty(sPath))
-            listRemoved << recording.fileName();
+        if (recording.exists() || recording.isSymLink()) {
+            switch (ContentOf(sPath)) {
+            case Content::Unreadable:
+                // Kept, and its note with it: a later start, once it can be read, finishes it.
+                left.listUnreadable << sName;
+                continue;
+            case Content::NoPicture:
+                if (QFile::remove(sPath))
+                    left.listRemoved << sName;
+                else
+                    qDebug() << "Could not remove the empty recording" << sPath;
+                break;
+            case Content::Picture: {
+                // The rewrite would be this user's file in the place of another's, who might then not read it:
+                // such a recording waits, with its note, for a start of its owner.
+                if (recording.ownerId() != uint(::geteuid())) {
+                    left.listOwnedByOthers << sName;
+                    continue;
+                }
+                QString sCause;
+                if (MakeStandard(sPath, &sCause))
+                    left.listFinished << sName;
+                else
+                    left.listNotFinished.append({sName, sCause});
+                break;
+            }
+            }
+        }
         ClearNote(sPath);
     }
-    return listRemoved;
+    return left;
 }
 
 } // namespace RecordingFile

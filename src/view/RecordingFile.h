@@ -1,12 +1,15 @@
 // The files of a recording in the photo folder: the name a new one takes, the note its recorder keeps beside it
-// until the file is finished, the standard MP4 that a finished one becomes, and what start-up does with the
-// recordings an earlier run began and never finished (cut off before their first pictures reached the disk, or
-// begun on a full disk): only those are looked at, and only one that holds no picture is removed.
+// until the file is finished (saying which process writes it), the standard MP4 that a finished one becomes, and
+// what start-up does with the recordings an earlier run began and never finished (cut off by a crash, before or
+// after their first pictures reached the disk, or begun on a full disk): only those are looked at; one whose
+// writer still runs is left alone, one that holds no picture is removed, one with pictures is finished as a
+// normal stop finishes it, and one that cannot be read is kept.
 #pragma once
 
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 
@@ -28,33 +31,59 @@ inline constexpr char kNoteEnding[] = ".unfinished";
 
 // "<folder>/.<base name>.unfinished" beside the recording.
 [[nodiscard]] QString NotePath(const QString& sPath);
-// Notes that a recording into sPath begins (an empty file, which a full disk still takes); nothing for a path that
+// Notes that a recording into sPath begins, by this process (RecordingNote; a note of a few bytes, written whole
+// beside it and then put in its place; an empty one, naming no writer, on a full disk); nothing for a path that
 // exists and is no plain file (a device). True when noted.
 bool Note(const QString& sPath);
 // The recorder has finished with the file: whole, cut short or removed.
 void ClearNote(const QString& sPath);
 
-// At least one picture of the file's video decodes.
+enum class Content {
+    Picture,    // at least one picture of the file's video decodes
+    NoPicture,  // the file was read: it is empty, holds no video, or none of its pictures decodes
+    Unreadable, // what it holds cannot be told: no plain file, not opened, a read refused, a video not decodable here
+};
+[[nodiscard]] Content ContentOf(const QString& sPath);
 [[nodiscard]] bool HoldsPicture(const QString& sPath);
 
-// Removes the file when it holds no picture; true when it did.
+// Removes the file when it was read and holds no picture; true when it did.
 bool RemoveIfEmpty(const QString& sPath);
 
-// Copies the video of the recording sSource into a standard MP4 file sTarget; false on any failure.
+// Copies the video of the recording sSource into a standard MP4 file sTarget; false on any failure, with what
+// failed in *psCause.
+bool CopyStreams(const QString& sSource, const QString& sTarget, QString* psCause = nullptr);
 using CopyFunction = std::function<bool(const QString& sSource, const QString& sTarget)>;
-bool CopyStreams(const QString& sSource, const QString& sTarget);
 
 // Rewrites a finished recording, fragmented while it was written, as a standard MP4 whose header carries its
 // duration and sample index: a copy (no re-encoding) into FinishingPath, which replaces the recording once whole,
 // with the recording's own mode. False, with the recording left as it was (it plays, without its duration in the
-// header) and nothing else left, when the copy fails or the recording changed meanwhile.
-bool MakeStandard(const QString& sPath, const CopyFunction& copy = CopyStreams);
+// header), nothing else left and the cause in *psCause, when the copy fails or the recording changed meanwhile.
+bool MakeStandard(const QString& sPath, QString* psCause = nullptr);
+// The same with another copy (a failure of which is told as "the copy failed").
+bool MakeStandard(const QString& sPath, const CopyFunction& copy, QString* psCause = nullptr);
 
-// The recordings of the folder that were begun and never finished (the program ended in between): their paths,
-// read from their recorders' notes. No recording is opened.
+// The recordings of the folder that were begun and never finished (the program ended in between, or another one
+// still writes them): their paths, read from their recorders' notes. No recording is opened.
 [[nodiscard]] QStringList UnfinishedRecordings(const QString& sFolder);
-// For each such recording: the rewrite it left is removed, the recording itself when it holds no picture, and its
-// note. The names of the files removed.
-QStringList RemoveUnfinished(const QStringList& listPaths);
+
+// What became of such recordings, by file name.
+struct LeftUnfinished {
+    struct NotFinished {
+        QString sName;
+        QString sCause;
+    };
+    QStringList listRemoved;             // recordings without a picture, and rewrites cut off
+    QStringList listFinished;            // recordings with pictures, now standard MP4 files with their length
+    QVector<NotFinished> listNotFinished; // with pictures, the rewrite failed: kept as written (they play)
+    QStringList listUnreadable;          // cannot be read: kept, with their notes
+    QStringList listOwnedByOthers;       // with pictures, another user's: left, with their notes, for their owners
+    QStringList listBeingWritten;        // a program that still runs writes them: left alone
+    QStringList listWriterUnknown;       // their notes cannot be read: left alone
+};
+// For each such recording whose writer no longer runs: the rewrite it left is removed; the recording itself when
+// it was read and holds no picture, or else it is rewritten as MakeStandard does; its note is cleared. A
+// recording that cannot be read, or another user's with pictures, keeps its note; one whose writer runs or cannot
+// be told is not touched.
+LeftUnfinished FinishUnfinished(const QStringList& listPaths);
 
 } // namespace RecordingFile

@@ -2,6 +2,7 @@
 // keys go, the displayed temperature grid and the CSV file.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QtTest>
@@ -89,6 +90,7 @@ private slots:
     void blockWithoutPlaneHasHeadOnly();
     void contrastBlockFollowsTwoLineEnds();
     void writeNeverReplaces();
+    void writeNeverFollowsALink();
     void writeIntoMissingFolderFails();
     void exportKilledMidWriteLeavesNoHalfFile();
     void spreadsheetReaderSeesTheValues();
@@ -535,6 +537,31 @@ void OfflineUnitsTest::writeNeverReplaces()
     QVERIFY(second.open(QIODevice::ReadOnly));
     QCOMPARE(first.readAll(), QByteArray("first\r\n"));
     QCOMPARE(second.readAll(), QByteArray("second\r\n"));
+}
+
+// A link placed under the export's name, leading nowhere yet, is a name taken: the export is never written
+// through it, and lands in the folder under the next free name.
+void OfflineUnitsTest::writeNeverFollowsALink()
+{
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    const QDateTime time(QDate(2026, 3, 4), QTime(5, 6, 7));
+    QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("VX_20260304050607.csv")),
+                        dir.filePath(QStringLiteral("VX_20260304050607.csv"))));
+    QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("VX_20260304050607_1.csv")),
+                        dir.filePath(QStringLiteral("VX_20260304050607_1.csv"))));
+    QString sPath;
+    QCOMPARE(TempDataCsvFile::Write(dir.path(), time, QStringLiteral("export\r\n"), &sPath),
+             TempDataCsvFile::Result::Written);
+    QCOMPARE(sPath, dir.filePath(QStringLiteral("VX_20260304050607_2.csv")));
+    QFile written(sPath);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray("export\r\n"));
+    QVERIFY(!QFileInfo(sPath).isSymLink());
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({"VX_20260304050607.csv", "VX_20260304050607_1.csv", "VX_20260304050607_2.csv"}));
 }
 
 void OfflineUnitsTest::writeIntoMissingFolderFails()

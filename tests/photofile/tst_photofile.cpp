@@ -217,25 +217,42 @@ private slots:
     {
         QTest::addColumn<int>("eDeviceType");
         QTest::addColumn<QStringList>("listTaken");
+        QTest::addColumn<QStringList>("listLinked");
         QTest::addColumn<QString>("sWritten");
-        QTest::newRow("PNG, name free") << 3 << QStringList() << "20240305070809.png";
-        QTest::newRow("PNG, name taken") << 3 << QStringList({"20240305070809.png"}) << "20240305070809_1.png";
-        QTest::newRow("PNG, two names taken")
-            << 3 << QStringList({"20240305070809.png", "20240305070809_1.png"}) << "20240305070809_2.png";
-        QTest::newRow("JPEG, name taken") << 5 << QStringList({"20240305070809-IR.jpg"}) << "20240305070809_1-IR.jpg";
+        QTest::newRow("PNG, name free") << 3 << QStringList() << QStringList() << "20240305070809.png";
+        QTest::newRow("PNG, name taken")
+            << 3 << QStringList({"20240305070809.png"}) << QStringList() << "20240305070809_1.png";
+        QTest::newRow("PNG, two names taken") << 3 << QStringList({"20240305070809.png", "20240305070809_1.png"})
+                                              << QStringList() << "20240305070809_2.png";
+        QTest::newRow("JPEG, name taken")
+            << 5 << QStringList({"20240305070809-IR.jpg"}) << QStringList() << "20240305070809_1-IR.jpg";
+        QTest::newRow("PNG, link to nowhere at the name")
+            << 3 << QStringList() << QStringList({"20240305070809.png"}) << "20240305070809_1.png";
+        QTest::newRow("PNG, links to nowhere at two names, a file at the next")
+            << 3 << QStringList({"20240305070809_2.png"})
+            << QStringList({"20240305070809.png", "20240305070809_1.png"}) << "20240305070809_3.png";
+        QTest::newRow("JPEG, link to nowhere at the name")
+            << 5 << QStringList() << QStringList({"20240305070809-IR.jpg"}) << "20240305070809_1-IR.jpg";
     }
 
-    // A file under the photo's name (an earlier run, a clock set back) stays as it was; the photo takes the next
-    // free name and nothing else is left in the folder.
+    // A file under the photo's name (an earlier run, a clock set back) stays as it was, and a link placed there
+    // (leading nowhere yet) is never written through; the photo takes the next free name and nothing else is left
+    // in the folder.
     void livePhotoTakesTheNextFreeName()
     {
         QFETCH(int, eDeviceType);
         QFETCH(QStringList, listTaken);
+        QFETCH(QStringList, listLinked);
         QFETCH(QString, sWritten);
-        const QDir folder(Path(QStringLiteral("free-") + QString::fromLatin1(QTest::currentDataTag())));
+        const QString sTag = QString::fromLatin1(QTest::currentDataTag());
+        const QDir folder(Path(QStringLiteral("free-") + sTag));
+        const QDir elsewhere(Path(QStringLiteral("elsewhere-") + sTag));
         QVERIFY(folder.mkpath(QStringLiteral(".")));
+        QVERIFY(elsewhere.mkpath(QStringLiteral(".")));
         for (const QString& sName : listTaken)
             QVERIFY(WriteAll(folder.filePath(sName), "earlier"));
+        for (const QString& sName : listLinked)
+            QVERIFY(QFile::link(elsewhere.filePath(sName), folder.filePath(sName)));
         const QByteArray plane = Plane(6);
         const QString sPath = folder.filePath(PhotoFileName(QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9)), eDeviceType));
         QString sPathWritten;
@@ -249,10 +266,14 @@ private slots:
         PhotoContent content;
         QCOMPARE(ReadPhotoFile(sPathWritten, ReadMode::Source, PhotoParamInfo(), content), ReadError::None);
         QCOMPARE(content.tempData, plane);
-        QStringList listExpected = listTaken;
+        QStringList listExpected = listTaken + listLinked;
         listExpected << sWritten;
         listExpected.sort();
-        QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name), listExpected);
+        QCOMPARE(folder.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                 listExpected);
+        // The links still lead nowhere.
+        QCOMPARE(elsewhere.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
     }
 
     void resaveKeepsSourcePlaneAndParameters()

@@ -437,6 +437,7 @@ private slots:
     void keyQtCannotWriteBackReadAtTheNextStart();
     void cameraSettingsCheckedAtStart();
     void unfinishedRecordingsRemovedAtStart();
+    void recoveredRecordingsToldOnce();
     void settingsNoticeOverTheWindow();
     void settingsNoticeSaysWhatIsTrue_data();
     void settingsNoticeSaysWhatIsTrue();
@@ -1021,12 +1022,13 @@ void TestStartUp::unfinishedRecordingsRemovedAtStart()
                      {"-f", "lavfi", "-i", "sine=frequency=440:duration=3", "-c:a", "aac"}));
     QVERIFY(fnWrite("20240101120001.mp4", QByteArray()));
     QVERIFY(fnWrite("20240101120004.finishing", QByteArray("someone's")));
-    // Begun by this program and never finished: one without a picture, one with pictures whose rewrite was cut off.
+    // Begun by this program and never finished (noted as an earlier version did): one without a picture, one with
+    // pictures whose rewrite was cut off.
     QVERIFY(fnWrite("20240101120002.mp4", QByteArray()));
-    QVERIFY(RecordingFile::Note(photo.filePath("20240101120002.mp4")));
+    QVERIFY(fnWrite(".20240101120002.unfinished", QByteArray()));
     const QStringList videoArguments{"-f", "lavfi", "-i", "testsrc=duration=1:size=64x48:rate=5", "-c:v", "mpeg4"};
     QVERIFY(MakeClip(photo.filePath("20240101120003.mp4"), videoArguments));
-    QVERIFY(RecordingFile::Note(photo.filePath("20240101120003.mp4")));
+    QVERIFY(fnWrite(".20240101120003.unfinished", QByteArray()));
     QVERIFY(fnWrite("20240101120003.finishing", QByteArray("cut off")));
     // A thousand finished recordings of a second each (one file under many names), none read since long ago.
     const QString sFinished = app.path() + "/finished.mp4";
@@ -1041,7 +1043,7 @@ void TestStartUp::unfinishedRecordingsRemovedAtStart()
 
     QVERIFY(AppLog::Setup(app.path() + "/logs"));
     LOG_INFO(QString("the window is shown"));
-    QFuture<void> removal = StartUp::RemoveUnfinishedRecordings();
+    QFuture<RecordingFile::LeftUnfinished> removal = StartUp::FinishUnfinishedRecordings();
     removal.waitForFinished();
     AppLog::Shutdown();
 
@@ -1051,6 +1053,7 @@ void TestStartUp::unfinishedRecordingsRemovedAtStart()
     const QString sLog = ReadFile(AppLog::LogFilePath(app.path() + "/logs", QDate::currentDate()));
     QVERIFY2(sLog.contains("recording file 20240101120002.mp4 removed"), qPrintable(sLog));
     QVERIFY2(sLog.contains("recording file 20240101120003.finishing removed"), qPrintable(sLog));
+    QVERIFY2(sLog.contains("recording file 20240101120003.mp4 recovered"), qPrintable(sLog));
     // Looked into on a thread of its own, not on the way to the window.
     const QString sWindowThread = LogThread(sLog, "the window is shown");
     QVERIFY(!sWindowThread.isEmpty());
@@ -1064,6 +1067,50 @@ void TestStartUp::unfinishedRecordingsRemovedAtStart()
     if (AccessTime(sFinished) == kLongAgo)
         QSKIP("this file system does not record reads");
     QCOMPARE(nAccessed, kLongAgo);
+}
+
+// A recording cut off by a crash after its first seconds, fragmented as the recorder writes it, with its note:
+// the start finishes it and tells so once, over the window, naming it; what it could not finish is in the log.
+void TestStartUp::recoveredRecordingsToldOnce()
+{
+    if (QStandardPaths::findExecutable("ffmpeg").isEmpty())
+        QSKIP("the ffmpeg program is needed to make the clips");
+    AppDirFixture app;
+    QWidget window;
+    StartQuietly(window);
+    QDir photo(app.path() + "/Photo");
+    QVERIFY(photo.mkpath("."));
+    const QStringList fragmented{"-f", "lavfi", "-i", "testsrc=duration=3:size=64x48:rate=5", "-c:v", "mpeg4",
+                                 "-movflags", "frag_keyframe+empty_moov+default_base_moof", "-f", "mp4"};
+    for (const QString& sStem : {QString("20240101120010"), QString("20240101120011")}) {
+        QVERIFY(MakeClip(photo.filePath(sStem + ".mp4"), fragmented));
+        QFile note(photo.filePath("." + sStem + ".unfinished"));
+        QVERIFY(note.open(QIODevice::WriteOnly));
+    }
+
+    QVERIFY(AppLog::Setup(app.path() + "/logs"));
+    QFuture<RecordingFile::LeftUnfinished> finishing = StartUp::FinishUnfinishedRecordings();
+    StartUp::TellFinishedRecordings(&window, finishing);
+    finishing.waitForFinished();
+    AppLog::Shutdown();
+    QTRY_VERIFY_WITH_TIMEOUT(window.findChild<TipMessageBox*>(), 30000);
+    const QList<TipMessageBox*> listBoxes = window.findChildren<TipMessageBox*>();
+    QCOMPARE(listBoxes.size(), 1);
+    QCOMPARE(listBoxes.first()->findChild<QLabel*>("labelMessageInfoTitle")->text(), QString("录像已恢复"));
+    QCOMPARE(listBoxes.first()->findChild<QLabel*>("labelMessageInfo")->text(),
+             QString("上次运行中断的录像已完成，保存在素材库“Photo”：20240101120010.mp4\n20240101120011.mp4"));
+    const QString sLog = ReadFile(AppLog::LogFilePath(app.path() + "/logs", QDate::currentDate()));
+    QVERIFY2(sLog.contains("recording file 20240101120010.mp4 recovered"), qPrintable(sLog));
+    QCOMPARE(photo.entryList(QDir::Files | QDir::Hidden), QStringList({"20240101120010.mp4", "20240101120011.mp4"}));
+    listBoxes.first()->close();
+    QTRY_VERIFY(!window.findChild<TipMessageBox*>());
+
+    // The next start has nothing to tell.
+    const QFuture<RecordingFile::LeftUnfinished> again = StartUp::FinishUnfinishedRecordings();
+    QVERIFY(again.isCanceled());
+    StartUp::TellFinishedRecordings(&window, again);
+    QVERIFY(!window.findChild<TipMessageBox*>());
+    QVERIFY(!StartUp::FinishedRecordingsNotice(RecordingFile::LeftUnfinished()).has_value());
 }
 
 void TestStartUp::settingsNoticeOverTheWindow()

@@ -3,7 +3,7 @@
 // reports the recording's end. With "after" it records six seconds of pictures first and then fills the disk all
 // but 256 KiB, so the recording ends whole but its rewrite does not fit. Says how full the disk is, then the
 // result, what the photo folder holds (a recording's time stamp written "<time>") and, for a recording kept
-// without its length, whether it holds pictures; then ends.
+// without its length, what the log says of it and whether it holds pictures; then ends.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "AppSettings.h"
+#include "LogCapture.h"
 #include "QCameraGraphicsView.h"
 #include "QVideoViewWidget.h"
 #include "RecordingFile.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (argc < 2)
         return 2;
+    const LogCapture log;
     const QString sAppDir = QString::fromLocal8Bit(argv[1]);
     const bool bFullAfter = argc > 2 && QByteArray(argv[2]) == "after";
     AppSettings::SetApplicationDirectory(sAppDir);
@@ -97,8 +99,15 @@ int main(int argc, char** argv)
         SayFolder(photo);
         QCoreApplication::exit(0);
     });
-    QObject::connect(&pane, &QVideoViewWidget::signal_recordKeptWithoutLength, [&photo] {
+    QObject::connect(&pane, &QVideoViewWidget::signal_recordKeptWithoutLength, [&photo, &log] {
         Say(QStringLiteral("kept without its length"));
+        // The cause, without the system's own words for it.
+        for (const QString& sText : log.Texts()) {
+            static const QRegularExpression cause(QStringLiteral("without its length in the header: (.*): "));
+            const QRegularExpressionMatch match = cause.match(sText);
+            if (match.hasMatch())
+                Say(QStringLiteral("logged: ") + match.captured(1));
+        }
         SayFolder(photo);
         const QStringList listFiles = photo.entryList(QDir::Files);
         Say(QStringLiteral("holds pictures: %1")

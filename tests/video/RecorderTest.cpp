@@ -7,9 +7,14 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "DebugCapture.h"
+#include "LogCapture.h"
 #include "QVideoPlayer.h"
 #include "RecordingFile.h"
+#include "RecordingNote.h"
 #include "VideoTestSupport.h"
 
 using namespace VideoTest;
@@ -187,19 +192,55 @@ void RecorderTest::destroyingTheRecorderFinishesTheFile()
 }
 
 namespace {
-// Records nPictures in another process, which is then killed without a chance to finish.
-void RecordAndKill(const QString& sPath, int nPictures)
+// Another process records nPictures and goes on running, its recording unfinished.
+void StartRecording(QProcess& child, const QString& sPath, int nPictures)
 {
-    QProcess child;
     child.start(QStringLiteral(CORVALE_RECORD_CHILD), {sPath, QString::number(nPictures)});
     QVERIFY(child.waitForStarted(kWaitMs));
     QByteArray output;
     while (!output.contains('\n') && child.waitForReadyRead(kWaitMs))
         output += child.readAllStandardOutput();
     QCOMPARE(output.trimmed(), QByteArray("recorded ") + QByteArray::number(nPictures));
+}
+
+// The recording process is killed without a chance to finish.
+void Kill(QProcess& child)
+{
     child.kill();
     QVERIFY(child.waitForFinished(kWaitMs));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+}
+
+// Records nPictures in another process, which is then killed without a chance to finish.
+void RecordAndKill(const QString& sPath, int nPictures)
+{
+    QProcess child;
+    StartRecording(child, sPath, nPictures);
+    if (!QTest::currentTestFailed())
+        Kill(child);
+}
+
+bool WriteFile(const QString& sPath, const QByteArray& bytes)
+{
+    QFile file(sPath);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray ReadFile(const QString& sPath)
+{
+    QFile file(sPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The note of a recording as an earlier version wrote it: empty, naming no writer.
+bool NoteWithoutWriter(const QString& sPath)
+{
+    return WriteFile(RecordingFile::NotePath(sPath), QByteArray());
+}
+
+QStringList Entries(const QString& sFolder)
+{
+    return QDir(sFolder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 } // namespace
 
@@ -276,6 +317,20 @@ void RecorderTest::normalStopWritesDurationAndFrameCountIntoTheHeader()
     QVERIFY(ColourDistance(MeanColour(DecodedFrame(sPath, 124)), SecondColour(4)) <= kColourTolerance);
 }
 
+// A link placed under the next recording's name, leading nowhere yet, is a name taken: the recording is made in
+// the folder under the next free name, never through the link.
+void RecorderTest::recordingNameHeldByALinkIsPassedOver()
+{
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    const QDateTime time(QDate(2024, 10, 27), QTime(2, 30, 51));
+    QVERIFY(QFile::link(elsewhere.filePath("20241027023051.mp4"), dir.filePath("20241027023051.mp4")));
+    const QString sPath = RecordingFile::CreateNew(dir.path(), time);
+    QCOMPARE(sPath, dir.filePath("20241027023051_1.mp4"));
+    QVERIFY(QFileInfo(sPath).isFile() && !QFileInfo(sPath).isSymLink());
+    QCOMPARE(Entries(elsewhere.path()), QStringList());
+}
+
 void RecorderTest::recordingKilledInItsFirstSecondIsRemovedAtStart()
 {
     // Cut off before its first pictures reached the disk, beside a recording of a second that was finished.
@@ -285,30 +340,182 @@ void RecorderTest::recordingKilledInItsFirstSecondIsRemovedAtStart()
     if (QTest::currentTestFailed())
         return;
     QVERIFY(QFileInfo::exists(sKilled));
-    QVERIFY(!RecordingFile::HoldsPicture(sKilled));
+    QCOMPARE(RecordingFile::ContentOf(sKilled), RecordingFile::Content::NoPicture);
     const QString sWhole = dir.filePath("20241027023012.mp4");
     QVERIFY(RecordPictures(sWhole, SecondsOfPictures(1)));
-    // A rewrite cut off with the program: the whole recording is kept, the rewrite goes.
+    // A rewrite cut off with the program (noted as an earlier version did): the recording is finished again,
+    // the rewrite goes.
     const QString sRewriteCut = dir.filePath("20241027023013.mp4");
     QVERIFY(QFile::copy(sWhole, sRewriteCut));
-    QVERIFY(RecordingFile::Note(sRewriteCut));
-    const auto fnWrite = [](const QString& sPath, const QByteArray& bytes) {
-        QFile file(sPath);
-        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    };
-    QVERIFY(fnWrite(RecordingFile::FinishingPath(sRewriteCut), "cut off"));
+    QVERIFY(NoteWithoutWriter(sRewriteCut));
+    QVERIFY(WriteFile(RecordingFile::FinishingPath(sRewriteCut), "cut off"));
     // Files the program did not note as its own, named like its files or not: left alone.
-    QVERIFY(fnWrite(dir.filePath("holiday.mp4"), QByteArray()));
-    QVERIFY(fnWrite(dir.filePath("20241027023014.mp4"), QByteArray()));
-    QVERIFY(fnWrite(RecordingFile::FinishingPath(sWhole), "someone's"));
+    QVERIFY(WriteFile(dir.filePath("holiday.mp4"), QByteArray()));
+    QVERIFY(WriteFile(dir.filePath("20241027023014.mp4"), QByteArray()));
+    QVERIFY(WriteFile(RecordingFile::FinishingPath(sWhole), "someone's"));
 
-    QCOMPARE(RecordingFile::RemoveUnfinished(RecordingFile::UnfinishedRecordings(dir.path())),
-             QStringList({"20241027023011.mp4", "20241027023013.finishing"}));
+    const RecordingFile::LeftUnfinished left =
+        RecordingFile::FinishUnfinished(RecordingFile::UnfinishedRecordings(dir.path()));
+    QCOMPARE(left.listRemoved, QStringList({"20241027023011.mp4", "20241027023013.finishing"}));
+    QCOMPARE(left.listFinished, QStringList({"20241027023013.mp4"}));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList({"20241027023012.finishing", "20241027023012.mp4", "20241027023013.mp4",
                           "20241027023014.mp4", "holiday.mp4"}));
     QCOMPARE(ProbeFile(sWhole).nFrames, kFrameRate);
     QCOMPARE(ProbeFile(sRewriteCut).nFrames, kFrameRate);
+}
+
+// Cut off by a crash seconds in: the header the recorder wrote first carries no length. The start finishes it as a
+// normal stop does, and it is finished once: a later start finds nothing left to do.
+void RecorderTest::recordingKilledAfterSomeSecondsIsFinishedAtStart()
+{
+    QTemporaryDir dir;
+    const QString sKilled = dir.filePath("20241027023021.mp4");
+    constexpr int kPictures = 4 * kFrameRate;
+    RecordAndKill(sKilled, kPictures);
+    if (QTest::currentTestFailed())
+        return;
+    const Mp4Header cut = ReadMp4Header(sKilled);
+    QVERIFY(cut.bValid && cut.bFragmented);
+    QCOMPARE(cut.nDuration, qint64(0));
+    const int nFramesKept = ProbeFile(sKilled).nFrames;
+    QVERIFY2(nFramesKept >= kPictures - kSecondsAnEndMayCost * kFrameRate, qPrintable(QString::number(nFramesKept)));
+
+    const RecordingFile::LeftUnfinished left =
+        RecordingFile::FinishUnfinished(RecordingFile::UnfinishedRecordings(dir.path()));
+    QCOMPARE(left.listFinished, QStringList({"20241027023021.mp4"}));
+    QCOMPARE(left.listRemoved, QStringList());
+    const Mp4Header header = ReadMp4Header(sKilled);
+    QVERIFY(header.bValid && !header.bFragmented);
+    QVERIFY(header.nTimescale > 0);
+    QCOMPARE(header.nSamples, qint64(nFramesKept));
+    QCOMPARE(double(header.nDuration) / double(header.nTimescale), double(nFramesKept) / kFrameRate);
+    QCOMPARE(ProbeFile(sKilled).nFrames, nFramesKept);
+    QCOMPARE(Entries(dir.path()), QStringList({"20241027023021.mp4"}));
+    QCOMPARE(RecordingFile::UnfinishedRecordings(dir.path()), QStringList());
+}
+
+// A recording another program is still writing (another user's, sharing the photo folder) is not touched, not
+// even when it holds no picture yet; once its writer is gone, a start finishes it.
+void RecorderTest::recordingOfARunningWriterIsLeftAlone()
+{
+    QTemporaryDir dir;
+    QProcess child;
+    const QString sWriting = dir.filePath("20241027023031.mp4");
+    StartRecording(child, sWriting, 2 * kFrameRate);
+    if (QTest::currentTestFailed())
+        return;
+    // Noted by this very process, and holding nothing yet.
+    const QString sBegun = dir.filePath("20241027023032.mp4");
+    QVERIFY(WriteFile(sBegun, QByteArray()));
+    QVERIFY(RecordingFile::Note(sBegun));
+    QVERIFY(WriteFile(RecordingFile::FinishingPath(sBegun), "being rewritten"));
+    const QByteArray written = ReadFile(sWriting);
+    const QStringList listEntries = Entries(dir.path());
+
+    RecordingFile::LeftUnfinished left =
+        RecordingFile::FinishUnfinished(RecordingFile::UnfinishedRecordings(dir.path()));
+    QCOMPARE(left.listBeingWritten, QStringList({"20241027023031.mp4", "20241027023032.mp4"}));
+    QCOMPARE(left.listRemoved, QStringList());
+    QCOMPARE(left.listFinished, QStringList());
+    QCOMPARE(Entries(dir.path()), listEntries);
+    QCOMPARE(ReadFile(sWriting), written);
+
+    Kill(child);
+    left = RecordingFile::FinishUnfinished(RecordingFile::UnfinishedRecordings(dir.path()));
+    QCOMPARE(left.listFinished, QStringList({"20241027023031.mp4"}));
+    QCOMPARE(left.listBeingWritten, QStringList({"20241027023032.mp4"}));
+    QVERIFY(!ReadMp4Header(sWriting).bFragmented);
+}
+
+// Another user's recording, left unfinished with pictures, is not rewritten: the rewrite would be this user's
+// file in its place. It waits, with its note, for a start of its owner.
+void RecorderTest::othersRecordingIsLeftForItsOwner()
+{
+    QTemporaryDir dir;
+    const QString sPath = dir.filePath("20241027023061.mp4");
+    RecordAndKill(sPath, 2 * kFrameRate);
+    if (QTest::currentTestFailed())
+        return;
+    if (::chown(QFile::encodeName(sPath).constData(), 65534, 65534) != 0)
+        QSKIP("files cannot be given to another user here");
+    struct stat before {};
+    QCOMPARE(::stat(QFile::encodeName(sPath).constData(), &before), 0);
+    const QStringList listEntries = Entries(dir.path());
+
+    const RecordingFile::LeftUnfinished left =
+        RecordingFile::FinishUnfinished(RecordingFile::UnfinishedRecordings(dir.path()));
+    QCOMPARE(Entries(dir.path()), listEntries);
+    struct stat after {};
+    QCOMPARE(::stat(QFile::encodeName(sPath).constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(left.listOwnedByOthers, QStringList({"20241027023061.mp4"}));
+    QCOMPARE(left.listFinished, QStringList());
+}
+
+void RecorderTest::noteTellsItsWriter_data()
+{
+    const QByteArray own = RecordingNote::TextOfThisProcess();
+    QByteArray ownPid;
+    for (const QByteArray& line : own.split('\n')) {
+        if (line.startsWith("pid="))
+            ownPid = line + '\n';
+    }
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("eWriter");
+    QTest::newRow("this process") << own << int(RecordingNote::Writer::Running);
+    QTest::newRow("an earlier version's empty note") << QByteArray() << int(RecordingNote::Writer::Ended);
+    QTest::newRow("this process id in an earlier boot")
+        << ownPid + "boot=00000000-0000-0000-0000-000000000000\n" << int(RecordingNote::Writer::Ended);
+    QTest::newRow("this process id, begun at another time")
+        << QByteArray(own).replace("start=", "start=1") << int(RecordingNote::Writer::Ended);
+}
+
+// The note names its writer by process, boot and the time the process began: a process id given again later, or
+// in another boot, is another writer.
+void RecorderTest::noteTellsItsWriter()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, eWriter);
+    QCOMPARE(int(RecordingNote::WriterOfText(text)), eWriter);
+}
+
+void RecorderTest::notedRecordingThatCannotBeReadIsKept_data()
+{
+    QTest::addColumn<QString>("sKind");
+    QTest::newRow("no permission to read") << "mode 000";
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a pipe") << "pipe";
+}
+
+// A noted recording that cannot be opened may hold everything the user recorded: it is kept with its note (a
+// later start, once it can be read, finishes it) and named as kept.
+void RecorderTest::notedRecordingThatCannotBeReadIsKept()
+{
+    QFETCH(QString, sKind);
+    QTemporaryDir dir;
+    const QString sPath = dir.filePath("20241027023041.mp4");
+    if (sKind == "mode 000") {
+        QVERIFY(RecordPictures(sPath, SecondsOfPictures(1)));
+        QVERIFY(QFile::setPermissions(sPath, QFileDevice::Permissions()));
+        QFile probe(sPath);
+        if (probe.open(QIODevice::ReadOnly))
+            QSKIP("this user reads files whatever their mode");
+    } else if (sKind == "folder") {
+        QVERIFY(QDir().mkpath(sPath));
+    } else {
+        QCOMPARE(::mkfifo(QFile::encodeName(sPath).constData(), 0600), 0);
+    }
+    QVERIFY(NoteWithoutWriter(sPath));
+    const QStringList listEntries = Entries(dir.path());
+
+    const RecordingFile::LeftUnfinished left =
+        RecordingFile::FinishUnfinished(RecordingFile::UnfinishedRecordings(dir.path()));
+    QCOMPARE(Entries(dir.path()), listEntries);
+    QCOMPARE(left.listRemoved, QStringList());
+    QCOMPARE(left.listUnreadable, QStringList({"20241027023041.mp4"}));
+    QFile::setPermissions(sPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 void RecorderTest::failedRewriteIsKeptAndTold()
@@ -317,6 +524,7 @@ void RecorderTest::failedRewriteIsKeptAndTold()
     QTemporaryDir dir;
     const QString sPath = dir.filePath("20241027023015.mp4");
     QVERIFY(QDir().mkpath(RecordingFile::FinishingPath(sPath)));
+    LogCapture log;
     QVideoPlayer player(false);
     QSignalSpy spyKept(&player, &QVideoPlayer::signal_recordKeptWithoutLength);
     QVERIFY(player.StartRecord(sPath));
@@ -325,6 +533,13 @@ void RecorderTest::failedRewriteIsKeptAndTold()
     QVERIFY(player.StopRecord());
     QVERIFY(spyKept.count() == 1 || spyKept.wait(kWaitMs));
     QCOMPARE(spyKept.first().at(0).toString(), sPath);
+    // The log says why (the system's words for a folder in the way follow).
+    const QStringList listLog = log.Texts();
+    QCOMPARE(listLog.size(), 1);
+    QVERIFY2(listLog.first().startsWith(QStringLiteral("recording file %1 kept as written, without its length in the "
+                                                       "header: the copy cannot be written: ")
+                                            .arg(sPath)),
+             qPrintable(listLog.first()));
     // Kept as recorded, whole and playable, without its length in the header; no note is left.
     const Mp4Header header = ReadMp4Header(sPath);
     QVERIFY(header.bValid && header.bFragmented);

@@ -20,7 +20,15 @@ private slots:
     void recorderThreadIsNotWokenWhileRecording();
     void recordingCutOffByAKillKeepsAllButItsLastSeconds();
     void normalStopWritesDurationAndFrameCountIntoTheHeader();
+    void recordingNameHeldByALinkIsPassedOver();
     void recordingKilledInItsFirstSecondIsRemovedAtStart();
+    void recordingKilledAfterSomeSecondsIsFinishedAtStart();
+    void recordingOfARunningWriterIsLeftAlone();
+    void othersRecordingIsLeftForItsOwner();
+    void noteTellsItsWriter_data();
+    void noteTellsItsWriter();
+    void notedRecordingThatCannotBeReadIsKept_data();
+    void notedRecordingThatCannotBeReadIsKept();
     void failedRewriteIsKeptAndTold();
     void recordingChangedDuringTheRewriteIsKept();
 

@@ -343,11 +343,12 @@ void VideoPaneTest::recordingOnAFullDisk_data()
     // "Recording failed", and nothing left in the photo folder.
     QTest::newRow("full before the recording") << "64k" << "before"
                                                << QByteArray("disk full\nrecording finished: 0\nphoto folder:\n");
-    // The recording is saved, and kept as written when its rewrite does not fit: it plays, and the user is told.
+    // The recording is saved, and kept as written when its rewrite does not fit: it plays, the user is told, and the
+    // log says what failed.
     QTest::newRow("full when the recording ends")
         << "2m" << "after"
         << QByteArray("disk nearly full\nrecording finished: 1\nkept without its length\n"
-                      "photo folder: <time>.mp4\nholds pictures: 1\n");
+                      "logged: the copy cannot be written\nphoto folder: <time>.mp4\nholds pictures: 1\n");
 }
 
 void VideoPaneTest::recordingOnAFullDisk()

@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QGraphicsScene>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <cmath>
 #include <ctime>
@@ -220,17 +221,28 @@ public:
     bool Open(const QString& sPath) override
     {
         m_pRecorder = std::make_unique<RecorderThread>();
+        m_nHandedOver = 0;
         if (!m_pRecorder->InitRecord(sPath))
             return false;
         m_pRecorder->BeginRecord();
         return true;
     }
-    void Encode(const QImage& image) override { m_pRecorder->slot_encodeFrame(image); }
+    // At the pane's rhythm the recorder's thread is done with a picture long before the next one comes (40 ms
+    // later): so the picture before is waited for here, and never more than one waits, as in the program.
+    // Handed over back to back, the pictures would pile up in the queue, each a fresh buffer to render into.
+    void Encode(const QImage& image) override
+    {
+        while (m_pRecorder->FramesEncoded() < m_nHandedOver)
+            QThread::usleep(20);
+        m_pRecorder->slot_encodeFrame(image);
+        ++m_nHandedOver;
+    }
     // The recorder's destructor waits for the rewrite of the finished file.
     void Finish() override { m_pRecorder.reset(); }
 
 private:
     std::unique_ptr<RecorderThread> m_pRecorder;
+    int64_t m_nHandedOver = 0;
 };
 
 // A plain encoder at a preset; given a file it records into it, else its packets are thrown away.

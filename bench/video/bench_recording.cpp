@@ -233,7 +233,7 @@ public:
     void Encode(const QImage& image) override
     {
         while (m_pRecorder->FramesEncoded() < m_nHandedOver)
-            QThread::usleep(20);
+            QThread::usleep(200);
         m_pRecorder->slot_encodeFrame(image);
         ++m_nHandedOver;
     }

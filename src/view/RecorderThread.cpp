@@ -157,6 +157,7 @@ bool RecorderThread::OpenOutput(const QByteArray& path)
 void RecorderThread::BeginRecord()
 {
     m_nFrameCounter = 0;
+    m_nPicturesDone = 0;
     m_bDropping = false;
     m_queue.Reopen();
     m_bRecording = true;
@@ -209,7 +210,9 @@ void RecorderThread::EncodePicture(QImage image)
         m_bFailed = true;
         // Nothing more can reach the file: the pictures waiting are given back at once.
         m_queue.Clear();
+        return;
     }
+    ++m_nPicturesDone;
 }
 
 bool RecorderThread::WritePackets()

@@ -51,8 +51,8 @@ public:
     bool IsRecording() const { return m_bRecording; }
     // A set-up or a packet write failed: the file cannot become whole any more.
     bool HasFailed() const { return m_bFailed; }
-    // Pictures handed to the encoder so far.
-    int64_t FramesEncoded() const { return m_nFrameCounter; }
+    // Pictures the recorder's thread is done with: encoded, and what the encoder gave for them written.
+    int64_t FramesEncoded() const { return m_nPicturesDone; }
 
 signals:
     // The finished recording could not be rewritten: it stays as written (it plays, without its duration in the
@@ -85,7 +85,8 @@ private:
     Ffmpeg::Scaler m_pScaler;
     Ffmpeg::Frame m_pFrame;
     Ffmpeg::Packet m_pPacket;
-    std::atomic<int64_t> m_nFrameCounter{0};
+    int64_t m_nFrameCounter = 0;
+    std::atomic<int64_t> m_nPicturesDone{0};
     bool m_bReady = false;
     std::atomic<bool> m_bFailed{false};
     std::atomic<bool> m_bRecording{false};

@@ -228,8 +228,10 @@ public:
         return true;
     }
     // At the pane's rhythm the recorder's thread is done with a picture long before the next one comes (40 ms
-    // later): so the picture before is waited for here, and never more than one waits, as in the program.
-    // Handed over back to back, the pictures would pile up in the queue, each a fresh buffer to render into.
+    // later): so the picture before is waited for here, until its packets are written. Handed over back to back,
+    // the pictures would pile up in the queue, each a fresh buffer to render into, and the render would share
+    // the caches with the encoder. The poll's period is short against a picture's 4 to 6 ms and long enough
+    // not to take the core from the encoder again and again.
     void Encode(const QImage& image) override
     {
         while (m_pRecorder->FramesEncoded() < m_nHandedOver)

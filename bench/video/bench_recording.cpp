@@ -1,24 +1,33 @@
-// One tick of a recording as the view pane runs it every 40 ms: the camera view's scene (a live thermal picture
-// with shapes and their labels) rendered into an RGB32 picture, converted to YUV 4:2:0 and encoded by the
-// recorder into its MP4 file. A recording is 50 ticks, opened before the first and finished after the last inside
-// the timing (ours then rewrites its fragmented file as a standard MP4, which the finish waits for), so a tick's
-// time holds a fiftieth of the set-up and of the finish. Beside it the same render followed by a plain FFmpeg
-// recorder: the same conversion and encoder settings, its packets written into a standard MP4 as they come, the
-// library's own calls. Once before timing both record the same ticks and their files are compared as a player
-// reads them: every packet of the video (its bytes, times and key flag) and the frame count and duration the
-// container states. Then plain encoders at the libx264 presets a user might pick instead, which throw their
-// packets away: plain timings.
+// One tick of a recording as the view pane runs it every 40 ms: a new camera picture shown in the live view, the
+// view's scene (a live thermal picture with shapes and their labels) rendered into an RGB32 picture and handed
+// to the recorder, which converts it to YUV 4:2:0, encodes it and writes it into its MP4 file on a thread of its
+// own. A recording is 50 ticks, opened before the first and finished after the last inside the timing (the
+// finish waits for every picture handed over, and ours then rewrites its fragmented file as a standard MP4, which
+// the finish waits for too), so a tick's time holds a fiftieth of the set-up and of the finish. Nothing is left
+// out of the timing: work the recorder's thread does while the next picture is shown counts on both clocks.
+//
+// Beside it the same ticks with a plain FFmpeg recorder: the same conversion and encoder settings, called in the
+// rendering thread, its packets written into one standard MP4 as they come, the library's own calls. The two do
+// not do the same work, so the plain recorder is no like-for-like peer: ours writes a fragmented MP4 whose every
+// fragment (about half a second) is handed to the system at once, so that a crash keeps all but the last one,
+// and after the stop rewrites the file as a standard MP4; the plain one writes a standard MP4 that a crash
+// leaves unplayable. What a player reads from the two files is the same (every packet of the video: its bytes,
+// times and key flag, and the frame count and duration the container states), checked once before timing. The
+// closing lines give our time over the plain recorder's on the wall clock and on the process's CPU clock.
+// Then plain encoders at the libx264 presets a user might pick instead, which throw their packets away: plain
+// timings.
 //
 // The goal is a quarter of one core at 25 frames per second: 10 ms of CPU per tick, counted over every thread
-// of the process (libx264 encodes on threads of its own). The counter "core%" is that share; "ms_cpu" the CPU
-// time per tick. The rows' times are real time, since the encoder's threads work beside the caller. The pictures
-// are frames of the simulated camera, so the encoder sees motion and sensor noise.
+// of the process (libx264 encodes on threads of its own, the recorder on its own). The counter "core%" is that
+// share; "ms_cpu" the CPU time per tick. The rows' times are real time, since other threads work beside the
+// caller. The pictures are frames of the simulated camera, so the encoder sees motion and sensor noise.
 #include "sidebyside.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QGraphicsScene>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <cmath>
 #include <ctime>
@@ -48,6 +57,7 @@ constexpr double kTickMs = 40.0;
 // A quarter of one core at 25 pictures a second.
 constexpr double kGoalCpuMs = kTickMs / 4;
 constexpr const char* kPlainRecorder = "plain FFmpeg MP4 recorder";
+constexpr const char* kOurTick = "tick/ours/288x384";
 
 double ProcessCpuMs()
 {
@@ -211,17 +221,30 @@ public:
     bool Open(const QString& sPath) override
     {
         m_pRecorder = std::make_unique<RecorderThread>();
+        m_nHandedOver = 0;
         if (!m_pRecorder->InitRecord(sPath))
             return false;
         m_pRecorder->BeginRecord();
         return true;
     }
-    void Encode(const QImage& image) override { m_pRecorder->slot_encodeFrame(image); }
+    // At the pane's rhythm the recorder's thread is done with a picture long before the next one comes (40 ms
+    // later): so the picture before is waited for here, until its packets are written. Handed over back to back,
+    // the pictures would pile up in the queue, each a fresh buffer to render into, and the render would share
+    // the caches with the encoder. The poll's period is short against a picture's 4 to 6 ms and long enough
+    // not to take the core from the encoder again and again.
+    void Encode(const QImage& image) override
+    {
+        while (m_pRecorder->FramesEncoded() < m_nHandedOver)
+            QThread::usleep(200);
+        m_pRecorder->slot_encodeFrame(image);
+        ++m_nHandedOver;
+    }
     // The recorder's destructor waits for the rewrite of the finished file.
     void Finish() override { m_pRecorder.reset(); }
 
 private:
     std::unique_ptr<RecorderThread> m_pRecorder;
+    int64_t m_nHandedOver = 0;
 };
 
 // A plain encoder at a preset; given a file it records into it, else its packets are thrown away.
@@ -250,9 +273,10 @@ public:
     void Finish() override {}
 };
 
-// Runs ticks: a new camera picture (not timed, it comes with the frame), then the rendered scene handed to the
-// recording; after every kPictures ticks the recording is finished and the next one opened, both timed. The
-// first opening is not timed, nor the finish of the one left open at the end, which holds no picture.
+// Runs ticks: a new camera picture shown, then the rendered scene handed to the recording; after every kPictures
+// ticks the recording is finished and the next one opened. All of it is timed, since a recorder's own threads go
+// on working while the next picture is shown. The first opening is not timed, nor the finish of the one left open
+// at the end, which holds no picture.
 void RunTicks(benchmark::State& state, Recording& recording)
 {
     QTemporaryDir dir;
@@ -263,20 +287,17 @@ void RunTicks(benchmark::State& state, Recording& recording)
         return;
     }
     size_t nPicture = 0;
-    double dCpuMs = 0.0;
+    const double dStart = ProcessCpuMs();
     for (auto _ : state) {
-        state.PauseTiming();
         const QImage& picture = Pictures()[nPicture++ % Pictures().size()];
         pView->SetImage(picture, picture);
-        state.ResumeTiming();
-        const double dStart = ProcessCpuMs();
         recording.Encode(pView->GetSceneImage());
         if (nPicture % kPictures == 0) {
             recording.Finish();
             recording.Open(sPath);
         }
-        dCpuMs += ProcessCpuMs() - dStart;
     }
+    const double dCpuMs = ProcessCpuMs() - dStart;
     recording.Finish();
     const double dPerTick = dCpuMs / std::max<benchmark::IterationCount>(1, state.iterations());
     state.counters["ms_cpu"] = dPerTick;
@@ -322,8 +343,8 @@ std::string RecordingContent(const QString& sPath)
            std::to_string(pStream->time_base.den) + " s";
 }
 
-// Both recordings of the same rendered ticks, compared once before timing.
-void CompareRecordings()
+// Both recordings of the same rendered ticks, compared once before timing: true when a player reads the same.
+bool CompareRecordings()
 {
     auto pView = MakeView();
     std::vector<QImage> ticks;
@@ -345,7 +366,31 @@ void CompareRecordings()
     PlainRecording plain(RecorderThread::kPreset, true);
     const std::string sOurs = record(ours, "ours.mp4");
     const std::string sPlain = record(plain, "plain.mp4");
-    sidebyside::compare("tick", kPlainRecorder, "288x384", sOurs.empty() ? "no recording" : sOurs, sPlain);
+    return sidebyside::compare("tick", kPlainRecorder, "288x384", sOurs.empty() ? "no recording" : sOurs, sPlain);
+}
+
+// Ours against the plain recorder, which does other work (written out), on both clocks.
+void PrintAgainstPlainRecorder(const sidebyside::Reporter& reporter, bool bSameContent)
+{
+    const std::map<std::string, double> real = reporter.medianTimes();
+    const std::map<std::string, double> cpu = reporter.medianCpuTimes();
+    const std::string sPlain = std::string("tick/") + kPlainRecorder + "/288x384";
+    if (!real.count(kOurTick) || !real.count(sPlain) || !cpu.count(kOurTick) || !cpu.count(sPlain))
+        return;
+    std::printf("\nA recording tick, ours against the %s (medians, ms per tick; other work, see below)\n",
+                kPlainRecorder);
+    std::printf("%-34s %10s %10s\n", "clock", "ours", "plain");
+    std::printf("%-34s %10.2f %10.2f   ours / plain %.2f\n", "wall (real time)", real.at(kOurTick) / 1e6,
+                real.at(sPlain) / 1e6, real.at(kOurTick) / real.at(sPlain));
+    std::printf("%-34s %10.2f %10.2f   ours / plain %.2f\n", "CPU of every thread of the process",
+                cpu.at(kOurTick) / 1e6, cpu.at(sPlain) / 1e6, cpu.at(kOurTick) / cpu.at(sPlain));
+    std::printf("ours:  hands each picture to the recorder's thread, which converts, encodes and writes a fragmented\n"
+                "       MP4, each fragment (12 pictures) handed to the system as soon as it is whole; after the stop\n"
+                "       it rewrites the file as a standard MP4 (a second pass over the file)\n"
+                "plain: converts, encodes and writes in the rendering thread into one standard MP4, which only the\n"
+                "       finish makes playable\n"
+                "what a player reads from the two files: %s\n",
+                bSameContent ? "the same packets, frame count and duration" : "DIFFERENT");
 }
 
 } // namespace
@@ -375,11 +420,14 @@ int main(int argc, char** argv)
     for (const char* pszPreset : {"ultrafast", "superfast", "veryfast", "faster", "fast", "medium"})
         sidebyside::plain("tick", "x264-" + std::string(pszPreset),
                           "packets thrown away, not written into an MP4 file; presets other than ours encode otherwise");
-    CompareRecordings();
-    return sidebyside::run(argc, argv, [](const sidebyside::Reporter& reporter) {
+    sidebyside::plain("tick", kPlainRecorder,
+                      "writes one standard MP4; ours a fragmented one, flushed, then rewritten (see below)");
+    const bool bSameContent = CompareRecordings();
+    return sidebyside::run(argc, argv, [bSameContent](const sidebyside::Reporter& reporter) {
+        PrintAgainstPlainRecorder(reporter, bSameContent);
         std::printf("\nA recording tick's CPU over every thread of the process (medians)\n");
         const std::map<std::string, double> cpu = reporter.medianCpuTimes();
-        const auto ours = cpu.find("tick/ours/288x384");
+        const auto ours = cpu.find(kOurTick);
         if (ours != cpu.end())
             sidebyside::printGoal("tick/ours: render, convert, encode, write", ours->second / 1e6, kGoalCpuMs, "ms");
     });

@@ -38,10 +38,13 @@ static inline uint32_t order_word(group_order o)
     return (uint32_t)o.k[0] | (uint32_t)o.k[1] << 8 | (uint32_t)o.k[2] << 16 | (uint32_t)o.k[3] << 24;
 }
 
-/* How far ahead of the stores the destination's lines are asked for, in bytes. A frame that stays in the
- * second-level cache is bound by the lines on their way into the first: a store that meets a line not yet
- * there waits for it, so asking for it eight lines early keeps more of them on the way. */
-enum { REORDER_PREFETCH_BYTES = 512 };
+/* How far ahead of the stores the destination's lines are asked for, in bytes: a store that meets a line not
+ * yet in the first-level cache waits for it, so asking for it eight lines early keeps more of them on the way.
+ * Only frames of at least REORDER_PREFETCH_FROM bytes are worth it. The cameras' frames (96 and 192 KB), source
+ * and destination together, stay in the second-level cache of any current core; there the extra instruction
+ * per line gained a little on some cores (Intel Xeon) and lost about 5 % on others (AMD EPYC), where the plain
+ * loop keeps pace with the best library's. */
+enum { REORDER_PREFETCH_BYTES = 512, REORDER_PREFETCH_FROM = 512 * 1024 };
 
 /* One cache line of dst: 16 groups from two vectors. */
 static FRMCONV_AVX2 inline void reorder_line_avx2(const uint8_t* src, __m256i mask, uint8_t* dst)
@@ -74,9 +77,11 @@ static FRMCONV_AVX2 size_t reorder_avx2(const uint8_t* src, size_t first, size_t
     }
     size_t i = first;
     /* The prefetches stay within dst: never a line of someone else's data. */
-    for (; i + 16 + REORDER_PREFETCH_BYTES / 4 <= groups; i += 16) {
-        __builtin_prefetch(dst + 4 * i + REORDER_PREFETCH_BYTES, 1, 3);
-        reorder_line_avx2(src + 4 * i, mask, dst + 4 * i);
+    if (4 * groups >= REORDER_PREFETCH_FROM) {
+        for (; i + 16 + REORDER_PREFETCH_BYTES / 4 <= groups; i += 16) {
+            __builtin_prefetch(dst + 4 * i + REORDER_PREFETCH_BYTES, 1, 3);
+            reorder_line_avx2(src + 4 * i, mask, dst + 4 * i);
+        }
     }
     for (; i + 16 <= groups; i += 16)
         reorder_line_avx2(src + 4 * i, mask, dst + 4 * i);

@@ -92,7 +92,9 @@ bool QVideoPlayer::StartRecord(QString sPath)
 {
     DeleteRecorder();
     m_pRecorder = new RecorderThread();
-    connect(this, &QVideoPlayer::signal_encodeFrame, m_pRecorder, &RecorderThread::slot_encodeFrame);
+    // Called in the window's thread, where it only queues the picture for the recorder's thread.
+    connect(this, &QVideoPlayer::signal_encodeFrame, m_pRecorder, &RecorderThread::slot_encodeFrame,
+            Qt::DirectConnection);
     connect(m_pRecorder, &RecorderThread::signal_keptWithoutLength, this, &QVideoPlayer::signal_recordKeptWithoutLength);
     const bool bIsReady = m_pRecorder->InitRecord(sPath);
     m_pRecorder->BeginRecord();
@@ -102,6 +104,8 @@ bool QVideoPlayer::StartRecord(QString sPath)
 bool QVideoPlayer::StopRecord() { return !m_pRecorder || m_pRecorder->FinishRecord(); }
 
 bool QVideoPlayer::IsRecordFailed() const { return m_pRecorder && m_pRecorder->IsRecording() && m_pRecorder->HasFailed(); }
+
+int64_t QVideoPlayer::RecordedFrames() const { return m_pRecorder ? m_pRecorder->FramesEncoded() : 0; }
 
 void QVideoPlayer::slot_encodeFrame(QImage image) { emit signal_encodeFrame(image); }
 

@@ -40,8 +40,11 @@ public:
     // True when the file was finished without error, or when nothing was recording. Its rewrite as a standard MP4
     // follows on a thread of its own; signal_recordKeptWithoutLength when that fails.
     bool StopRecord();
-    // The running recording can no longer be finished whole (a write failed).
+    // The running recording can no longer be finished whole (a write failed). The recorder's thread finds
+    // that out while it writes, so it shows a little after the picture whose write failed was handed over.
     bool IsRecordFailed() const;
+    // Pictures of the last recording that have gone through the encoder (the others still wait for it).
+    int64_t RecordedFrames() const;
 
 signals:
     void signal_sendVideoTime(int64_t nTimeStamp);

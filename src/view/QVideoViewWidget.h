@@ -136,6 +136,8 @@ public:
     QCameraGraphicsView* GetCameraGraphicsView() const;
     QCameraGraphicsView* GetVideoGraphicsView() const;
     QStackedWidget* GetStackedWidget() const;
+    // The pane's player and recorder.
+    QVideoPlayer* GetVideoPlayer() const { return m_pVideoPlayer; }
 
 signals:
     void signal_scaleLeft(int nIndex);

@@ -158,14 +158,19 @@ bool RecorderThread::OpenOutput(const QByteArray& path)
 void RecorderThread::BeginRecord()
 {
     m_nFrameCounter = 0;
+    m_nPicturesDone = 0;
+    m_bDropping = false;
+    m_queue.Reopen();
     m_bRecording = true;
     start(QThread::InheritPriority);
 }
 
 void RecorderThread::run()
 {
-    // Ends at once when FinishRecord has already asked it to (QThread keeps that request from start on).
-    exec();
+    // Ends once FinishRecord has closed the queue and every picture handed over before is encoded.
+    for (QImage image = m_queue.Pop(); !image.isNull(); image = m_queue.Pop())
+        EncodePicture(std::move(image));
+    m_bEndWritten = m_bReady && WriteEnd();
 }
 
 void RecorderThread::slot_encodeFrame(QImage image)
@@ -176,6 +181,19 @@ void RecorderThread::slot_encodeFrame(QImage image)
         qDebug() << "Unsupported image format";
         return;
     }
+    if (m_queue.Push(image)) {
+        m_bDropping = false;
+        return;
+    }
+    if (!m_bDropping)
+        qDebug() << "The recording falls behind its disk: pictures are dropped";
+    m_bDropping = true;
+}
+
+void RecorderThread::EncodePicture(QImage image)
+{
+    if (m_bFailed)
+        return;
     if (image.width() != kWidth || image.height() != kHeight)
         image = FittedPicture(image);
     if (av_frame_make_writable(m_pFrame.get()) < 0)
@@ -189,8 +207,13 @@ void RecorderThread::slot_encodeFrame(QImage image)
         qDebug() << "ERROR: no encoder, ret =" << nSent;
     if (nSent < 0)
         return;
-    if (!WritePackets())
+    if (!WritePackets()) {
         m_bFailed = true;
+        // Nothing more can reach the file: the pictures waiting are given back at once.
+        m_queue.Clear();
+        return;
+    }
+    ++m_nPicturesDone;
 }
 
 bool RecorderThread::WritePackets()
@@ -215,16 +238,8 @@ bool RecorderThread::WritePackets()
     }
 }
 
-bool RecorderThread::FinishRecord()
+bool RecorderThread::WriteEnd()
 {
-    if (!m_bRecording)
-        return true;
-    m_bRecording = false;
-    quit();
-    wait();
-    if (!m_bReady)
-        return false;
-    m_bReady = false;
     // Every picture handed over is in the file: what the encoder still holds is written before the trailer.
     bool bIsWhole = !m_bFailed && avcodec_send_frame(m_pEncoder.get(), nullptr) >= 0 && WritePackets();
     // Negative on failure; the fragmented muxer reports the size of its fragment index on success.
@@ -238,6 +253,20 @@ bool RecorderThread::FinishRecord()
         qDebug() << "Error while closing file,nRet" << nClosed;
         bIsWhole = false;
     }
+    return bIsWhole;
+}
+
+bool RecorderThread::FinishRecord()
+{
+    if (!m_bRecording)
+        return true;
+    m_bRecording = false;
+    m_queue.Close();
+    wait();
+    if (!m_bReady)
+        return false;
+    m_bReady = false;
+    const bool bIsWhole = m_bEndWritten;
     FreeAll();
     // The fragments were for a recording cut off; a finished one is rewritten for players that trust the header.
     // A rewrite that fails leaves the fragmented file, which plays as well, and says so.

@@ -323,12 +323,18 @@ void TestFrmconv::reorders_data()
     QTest::addColumn<int>("which");
     QTest::addColumn<QByteArray>("order"); // source byte of destination Y0, U, Y1, V
     QTest::addColumn<bool>("inPlace");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
     const QByteArray uyvy("\x01\x00\x03\x02", 4), vyuy("\x01\x02\x03\x00", 4), yvyu("\x00\x03\x02\x01", 4);
-    for (const bool inPlace : { false, true }) {
-        const char* tag = inPlace ? " in place" : "";
-        QTest::addRow("uyvy_to_yuyv%s", tag) << 0 << uyvy << inPlace;
-        QTest::addRow("vyuy_to_yuyv%s", tag) << 1 << vyuy << inPlace;
-        QTest::addRow("yvyu_to_yuyv%s", tag) << 2 << yvyu << inPlace;
+    // 70 x 3: 105 groups, vector steps and a tail; 1024 x 768: a frame large enough for the loop that asks for
+    // the destination's lines ahead.
+    for (const QSize size : { QSize(70, 3), QSize(1024, 768) }) {
+        for (const bool inPlace : { false, true }) {
+            const QByteArray tag = QByteArray(inPlace ? " in place " : " ") + QByteArray::number(size.width());
+            QTest::addRow("uyvy_to_yuyv%s", tag.constData()) << 0 << uyvy << inPlace << size.width() << size.height();
+            QTest::addRow("vyuy_to_yuyv%s", tag.constData()) << 1 << vyuy << inPlace << size.width() << size.height();
+            QTest::addRow("yvyu_to_yuyv%s", tag.constData()) << 2 << yvyu << inPlace << size.width() << size.height();
+        }
     }
 }
 
@@ -337,9 +343,11 @@ void TestFrmconv::reorders()
     QFETCH(int, which);
     QFETCH(QByteArray, order);
     QFETCH(bool, inPlace);
+    QFETCH(int, width);
+    QFETCH(int, height);
     using Fn = int (*)(const uint8_t*, int, int, uint8_t*);
     const Fn fns[] = { uyvy_to_yuyv, vyuy_to_yuyv, yvyu_to_yuyv };
-    const int w = 70, h = 3; // 105 groups: vector steps and a tail
+    const int w = width, h = height;
     const Bytes src = randomBytes(size_t(w * h * 2), 11);
     Bytes want(src.size());
     for (size_t g = 0; g < src.size() / 4; ++g)

@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -16,8 +16,10 @@
 #include "AppSettings.h"
 #include "LogCapture.h"
 #include "QCameraGraphicsView.h"
+#include "QVideoPlayer.h"
 #include "QVideoViewWidget.h"
 #include "RecordingFile.h"
+#include "VideoTestSupport.h"
 
 namespace {
 
@@ -49,17 +51,6 @@ void SayFolder(const QDir& photo)
     QStringList listFiles = photo.entryList(QDir::Files | QDir::Hidden);
     listFiles.replaceInStrings(QRegularExpression(QStringLiteral("^\\d{14}")), QStringLiteral("<time>"));
     Say(QStringLiteral("photo folder:") + (listFiles.isEmpty() ? QString() : QLatin1Char(' ') + listFiles.join(' ')));
-}
-
-// Noise, which the encoder cannot make small.
-QImage NoisePicture()
-{
-    QImage picture(288, 384, QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y) {
-        auto* pLine = reinterpret_cast<quint32*>(picture.scanLine(y));
-        QRandomGenerator::global()->fillRange(pLine, picture.width());
-    }
-    return picture;
 }
 
 } // namespace
@@ -118,7 +109,11 @@ int main(int argc, char** argv)
     if (bFullAfter) {
         // The pictures are handed over here, as the pane's recording timer would.
         for (int n = 0; n < kPicturesAfter; ++n)
-            emit pane.signal_encodeFrame(NoisePicture());
+            emit pane.signal_encodeFrame(VideoTest::NoisePicture());
+        // The recorder's thread writes them: the disk fills only once they have gone through the encoder.
+        const QVideoPlayer* pPlayer = pane.GetVideoPlayer();
+        while (pPlayer->RecordedFrames() < kPicturesAfter && !pPlayer->IsRecordFailed())
+            QThread::msleep(10);
         if (!FillDisk(sAppDir + QStringLiteral("/filler"), kLeftFreeAfter))
             return 3;
         Say(QStringLiteral("disk nearly full"));

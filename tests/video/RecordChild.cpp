@@ -2,6 +2,7 @@
 // the program's recorder, says "recorded N" on its standard output and then waits to be killed. Should the test
 // go away first (its standard input ends), the process ends as abruptly as a crash would.
 #include <QCoreApplication>
+#include <QThread>
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,9 @@ int main(int argc, char** argv)
         return 1;
     for (int n = 0; n < nPictures; ++n)
         recorder.slot_encodeFrame(VideoTest::SecondPicture(n / VideoTest::kFrameRate));
+    // Recorded means gone through the encoder, which its own thread does.
+    while (recorder.RecordedFrames() < nPictures && !recorder.IsRecordFailed())
+        QThread::msleep(10);
     std::printf("recorded %d\n", nPictures);
     std::fflush(stdout);
     while (std::getchar() != EOF) {

@@ -4,15 +4,26 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
 
+#include <atomic>
+#include <csignal>
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "DebugCapture.h"
 #include "LogCapture.h"
 #include "QVideoPlayer.h"
+#include "RecorderThread.h"
 #include "RecordingFile.h"
 #include "RecordingNote.h"
 #include "VideoTestSupport.h"
@@ -49,6 +60,24 @@ QByteArray TaskStatus(const QString& sTask, const QByteArray& field)
             return line.mid(field.size() + 1).trimmed();
     }
     return QByteArray();
+}
+
+// The system call a thread waits in (its number), -1 when it runs or cannot be seen.
+long TaskSyscall(const QString& sTask)
+{
+    QFile file(sTask + QStringLiteral("/syscall"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    bool bIsNumber = false;
+    const long nCall = file.readAll().split(' ').value(0).trimmed().toLong(&bIsNumber);
+    return bIsNumber ? nCall : -1;
+}
+
+// Bytes waiting in a pipe for its reader.
+int BytesWaiting(int nReader)
+{
+    int nBytes = -1;
+    return ::ioctl(nReader, FIONREAD, &nBytes) == 0 ? nBytes : -1;
 }
 
 // What differs from the recorder's stream (H.264, 288 x 384, 25 frames per second); empty when nothing does.
@@ -155,9 +184,10 @@ void RecorderTest::failedWriteEndsTheRecording()
     QVideoPlayer player(false);
     DebugCapture capture;
     const bool bIsStarted = player.StartRecord(sFull);
-    for (int n = 0; bIsStarted && n < 500 && !player.IsRecordFailed(); ++n)
+    // Several fragments' worth: the first whole one is written, and fails, on the recorder's thread.
+    for (int n = 0; bIsStarted && n < 5 * RecorderThread::kGopSize; ++n)
         player.slot_encodeFrame(SecondPicture(n % 7));
-    QVERIFY(!bIsStarted || player.IsRecordFailed());
+    QTRY_VERIFY_WITH_TIMEOUT(!bIsStarted || player.IsRecordFailed(), kWaitMs);
     QVERIFY(!player.StopRecord());
     // The device is never taken for a file of ours.
     QVERIFY(QFileInfo::exists(sFull));
@@ -244,9 +274,9 @@ QStringList Entries(const QString& sFolder)
 }
 } // namespace
 
-// The recorder's own thread only waits for the end of the recording: once asleep it is not woken again, however
-// long the recording lasts, and the stop still ends it.
-void RecorderTest::recorderThreadIsNotWokenWhileRecording()
+// The recorder's own thread sleeps while no picture comes: once asleep it is not woken again, however long the
+// recording lasts without a picture, and the stop still ends it.
+void RecorderTest::recorderThreadSleepsBetweenPictures()
 {
     const QString sPath = m_dir.filePath("waiting.mp4");
     QVideoPlayer player(false);
@@ -255,6 +285,7 @@ void RecorderTest::recorderThreadIsNotWokenWhileRecording()
     QStringList listTasks;
     QTRY_VERIFY((listTasks = TasksNamed("RecorderThread")).size() == 1);
     const QString sTask = listTasks.first();
+    QTRY_COMPARE_WITH_TIMEOUT(player.RecordedFrames(), int64_t(1), kWaitMs);
     QTRY_VERIFY(TaskStatus(sTask, "State").startsWith('S'));
     const QByteArray wakes = TaskStatus(sTask, "voluntary_ctxt_switches");
     QVERIFY(!wakes.isEmpty());
@@ -265,6 +296,85 @@ void RecorderTest::recorderThreadIsNotWokenWhileRecording()
     QVERIFY(player.StopRecord());
     QTRY_VERIFY(TasksNamed("RecorderThread").isEmpty());
     QCOMPARE(ProbeFile(sPath).nFrames, 2);
+}
+
+// A destination that stalls: a pipe whose reader reads nothing, so that once its few kilobytes are full every
+// write to it waits, as on a disk that stops answering. The window's thread hands pictures over and goes on
+// answering; the writes wait on the recorder's thread.
+void RecorderTest::stalledWriteLeavesTheWindowAnswering()
+{
+    const QString sPath = m_dir.filePath("stalled.mp4");
+    const QByteArray path = QFile::encodeName(sPath);
+    QVERIFY(::mkfifo(path.constData(), 0600) == 0);
+    std::atomic<int> nReader{::open(path.constData(), O_RDONLY | O_NONBLOCK)};
+    QVERIFY(nReader >= 0);
+    // A pipe of one page is full after the first write or two.
+    ::fcntl(nReader, F_SETPIPE_SZ, 4096);
+    // Once the reader goes, writes fail instead of ending the process.
+    const auto fnPreviousHandler = std::signal(SIGPIPE, SIG_IGN);
+    const auto restoreHandler = qScopeGuard([fnPreviousHandler] { std::signal(SIGPIPE, fnPreviousHandler); });
+
+    QVideoPlayer player(false);
+    // Should the window's thread itself wait in a write, the reader goes away after a deadline that only catches
+    // that hang: the write fails, the thread comes back, and the test fails.
+    QSemaphore answered;
+    std::atomic<bool> bRescued{false};
+    const auto fnReleaseWriter = [&nReader] {
+        const int nOpen = nReader.exchange(-1);
+        if (nOpen >= 0)
+            ::close(nOpen);
+    };
+    std::unique_ptr<QThread> pWatchdog(QThread::create([&] {
+        if (!answered.tryAcquire(1, 4 * kWaitMs)) {
+            bRescued = true;
+            fnReleaseWriter();
+        }
+    }));
+    pWatchdog->start();
+    // Runs before the player goes, whose end waits for its writes.
+    const auto cleanUp = qScopeGuard([&] {
+        answered.release();
+        pWatchdog->wait();
+        fnReleaseWriter();
+    });
+
+    QVERIFY(player.StartRecord(sPath));
+    const QVector<QImage> vNoise = {NoisePicture(), NoisePicture(), NoisePicture(), NoisePicture()};
+    int nHandedOver = 0;
+    const auto fnHandOver = [&](int nPictures) {
+        for (int n = 0; n < nPictures; ++n, ++nHandedOver)
+            player.slot_encodeFrame(vNoise[nHandedOver % vNoise.size()]);
+    };
+    fnHandOver(6 * RecorderThread::kGopSize);
+    QVERIFY2(!bRescued, "the window's thread waited for the write");
+    // The pipe fills up, and the recorder's own thread waits in its write.
+    const QStringList listTasks = TasksNamed("RecorderThread");
+    QCOMPARE(listTasks.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(TaskSyscall(listTasks.first()), long(SYS_write), kWaitMs);
+    QVERIFY(BytesWaiting(nReader) > 0);
+
+    // Meanwhile the window's thread hands over more pictures than may wait, which costs it nothing: the ones
+    // beyond are dropped, and a queued call runs.
+    DebugCapture capture;
+    const int64_t nEncoded = player.RecordedFrames();
+    fnHandOver(RecorderThread::kMaxWaitingPictures + RecorderThread::kGopSize);
+    bool bCalled = false;
+    QMetaObject::invokeMethod(
+        &player, [&bCalled] { bCalled = true; }, Qt::QueuedConnection);
+    QTRY_VERIFY(bCalled);
+    QVERIFY(!bRescued);
+    QVERIFY(capture.Has("pictures are dropped"));
+    QCOMPARE(player.RecordedFrames(), nEncoded);
+    QVERIFY(nEncoded < nHandedOver);
+    answered.release();
+    pWatchdog->wait();
+    QVERIFY(!bRescued);
+
+    // The reader goes: the waiting write fails, and so does the recording, which then ends at once.
+    fnReleaseWriter();
+    QTRY_VERIFY_WITH_TIMEOUT(player.IsRecordFailed(), kWaitMs);
+    QVERIFY(!player.StopRecord());
+    QVERIFY(QFileInfo(sPath).exists());
 }
 
 void RecorderTest::recordingCutOffByAKillKeepsAllButItsLastSeconds()

@@ -17,7 +17,8 @@ private slots:
     void failedWriteEndsTheRecording();
     void startingAgainFinishesThePreviousFile();
     void destroyingTheRecorderFinishesTheFile();
-    void recorderThreadIsNotWokenWhileRecording();
+    void recorderThreadSleepsBetweenPictures();
+    void stalledWriteLeavesTheWindowAnswering();
     void recordingCutOffByAKillKeepsAllButItsLastSeconds();
     void normalStopWritesDurationAndFrameCountIntoTheHeader();
     void recordingNameHeldByALinkIsPassedOver();

@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 
 #include <cstdlib>
@@ -111,6 +112,16 @@ QImage SecondPicture(int nSecond, QSize size)
     QImage image(size, QImage::Format_RGB32);
     image.fill(SecondColour(nSecond));
     return image;
+}
+
+QImage NoisePicture()
+{
+    QImage picture(288, 384, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* pLine = reinterpret_cast<quint32*>(picture.scanLine(y));
+        QRandomGenerator::global()->fillRange(pLine, picture.width());
+    }
+    return picture;
 }
 
 QVector<QImage> SecondsOfPictures(int nSeconds)

@@ -16,6 +16,8 @@ inline constexpr int kFrameRate = 25;
 // A flat RGB32 picture of the recorder's size whose colour names second nSecond of a video.
 QImage SecondPicture(int nSecond, QSize size = QSize(288, 384));
 QColor SecondColour(int nSecond);
+// An RGB32 picture of the recorder's size full of noise, which the encoder cannot make small.
+QImage NoisePicture();
 // nSeconds seconds of pictures at 25 per second.
 QVector<QImage> SecondsOfPictures(int nSeconds);
 

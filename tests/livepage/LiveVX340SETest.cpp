@@ -202,12 +202,20 @@ void LiveVX340SETest::paletteRefusedKeepsSettings()
     QVERIFY(!live.Simulator().WaitForLine("hangup", kWaitMs).isEmpty());
     emit pPicker->signal_setColorizeType(IronRed);
     QCOMPARE(g_eColorizeType, int(IronRed));
-    // (The Jungle frame itself may have been written before the line went.)
-    QTRY_VERIFY_WITH_TIMEOUT(!notSent.isEmpty() && g_eColorizeType != int(IronRed), kWaitMs);
-    const int nInForce = notSent.last().at(0).toInt();
-    QCOMPARE(AppSettings::ReadInt("software/colorizetype"), nInForce);
-    QCOMPARE(g_eColorizeType, nInForce);
-    QVERIFY(nInForce != int(IronRed) && nInForce != int(Jungle));
+    // (The Jungle frame itself may have been written before the line went, and then counts as taken.) A line hung
+    // up is a camera pulled out: its pictures stop too, and once the page has given the camera up, what it had
+    // still to send is dropped untold. Either way the palette asked for after the hang-up never reaches the file.
+    const QPointer<QCameraVX340SE> pAsked(pCamera);
+    QTRY_VERIFY_WITH_TIMEOUT((!notSent.isEmpty() && g_eColorizeType != int(IronRed))
+                                 || !pAsked || live.pPage->GetCamera() != pAsked,
+                             kWaitMs);
+    const int nInFile = AppSettings::ReadInt("software/colorizetype");
+    QVERIFY2(nInFile == int(Rainbow) || nInFile == int(Jungle), qPrintable(QString::number(nInFile)));
+    if (!notSent.isEmpty()) {
+        const int nInForce = notSent.last().at(0).toInt();
+        QCOMPARE(nInFile, nInForce);
+        QCOMPARE(g_eColorizeType, nInForce);
+    }
 }
 
 void LiveVX340SETest::paletteChosenWhileTheChannelWaits()

@@ -1,7 +1,9 @@
 #include "CameraOwner.h"
 
 #include "AppLog.h"
+#include "CameraCommandThread.h"
 #include "CameraRecovery.h"
+#include "CameraReports.h"
 #include "DeviceBase.h"
 #include "PublicDefsData.h"
 
@@ -24,6 +26,7 @@ CameraOwner::~CameraOwner()
 {
     Close();
     DeleteDoomed();
+    m_pCommandThread.reset();
 }
 
 // ---- Requests -------------------------------------------------------------------------------------------------
@@ -38,18 +41,23 @@ void CameraOwner::Insert(const QString& sCameraName, int eDeviceType)
 
 void CameraOwner::Remove() { Submit({Kind::Remove}); }
 
-void CameraOwner::Failed(const QObject* pCamera)
+void CameraOwner::Failed(quint64 nGeneration)
 {
     Request request{Kind::Failed};
-    request.pCamera = pCamera;
+    request.nGeneration = nGeneration;
     Submit(std::move(request));
 }
 
-void CameraOwner::Reset(const QObject* pCamera)
+void CameraOwner::Reset(quint64 nGeneration)
 {
     Request request{Kind::Reset};
-    request.pCamera = pCamera;
+    request.nGeneration = nGeneration;
     Submit(std::move(request));
+}
+
+bool CameraOwner::IsInUse(quint64 nGeneration) const
+{
+    return m_bInUse && m_pCamera && nGeneration != 0 && nGeneration == m_nGeneration;
 }
 
 void CameraOwner::FrameArrived() { m_pRecovery->FrameArrived(); }
@@ -92,7 +100,7 @@ void CameraOwner::Enqueue(Request request)
     case Kind::Reset:
     case Kind::Reopen:
         if (std::any_of(m_waiting.begin(), m_waiting.end(), [&request](const Request& waiting) {
-                return waiting.eKind == request.eKind && waiting.pCamera == request.pCamera;
+                return waiting.eKind == request.eKind && waiting.nGeneration == request.nGeneration;
             }))
             return;
         break;
@@ -147,10 +155,10 @@ void CameraOwner::Run(const Request& request)
         RunRemove();
         break;
     case Kind::Failed:
-        RunFailed(request.pCamera);
+        RunFailed(request.nGeneration);
         break;
     case Kind::Reset:
-        RunReset(request.pCamera);
+        RunReset(request.nGeneration);
         break;
     case Kind::Reopen:
         RunReopen();
@@ -169,20 +177,59 @@ bool CameraOwner::CanCall() const
     return m_pCamera && !m_bChanging && !m_bClosed && !m_pCamera->IsAbandoned();
 }
 
-bool CameraOwner::Call(const CameraCall& fnCall)
+bool CameraOwner::Call(CameraCall fnCall, CallAnswered fnAnswered)
 {
     if (!CanCall())
         return false;
     DeviceBase* pCamera = m_pCamera;
+    if (pCamera->CommandsWaitForDevice()) {
+        if (!m_pCommandThread)
+            m_pCommandThread = std::make_unique<CameraCommandThread>();
+        const quint64 nCommand = ++m_nCommandsGiven;
+        const quint64 nGeneration = Generation();
+        m_nCommandInFlight = nCommand;
+        m_pCommanded = pCamera;
+        // A command that waited behind one whose camera was taken away sends the device nothing.
+        m_pCommandThread->Run(
+            [pCamera, fnCall = std::move(fnCall)] {
+                if (!pCamera->IsAbandoned())
+                    fnCall(*pCamera);
+            },
+            this,
+            [this, nCommand, nGeneration, fnAnswered = std::move(fnAnswered)] {
+                CommandReturned(nCommand, nGeneration, fnAnswered);
+            });
+        return true;
+    }
     ++m_nCalls;
     fnCall(*pCamera);
     --m_nCalls;
     const bool bStillInUse = m_pCamera == pCamera && !pCamera->IsAbandoned();
+    if (fnAnswered)
+        fnAnswered(bStillInUse);
     if (m_nCalls == 0 && !m_bChanging) {
         DeleteDoomed();
         ScheduleWaiting();
     }
     return bStillInUse;
+}
+
+void CameraOwner::CommandReturned(quint64 nCommand, quint64 nGeneration, const CallAnswered& fnAnswered)
+{
+    // A camera closed during its command was waited for then already (CloseCamera).
+    if (nCommand == m_nCommandInFlight) {
+        m_nCommandInFlight = 0;
+        m_pCommanded = nullptr;
+    }
+    if (m_bClosed)
+        return;
+    const bool bStillInUse = Generation() == nGeneration && m_pCamera && !m_pCamera->IsAbandoned();
+    if (fnAnswered)
+        fnAnswered(bStillInUse);
+    if (!IsBusy()) {
+        DeleteDoomed();
+        RunWaiting();
+    }
 }
 
 void CameraOwner::CallWhenFree(CameraCall fnCall)
@@ -234,9 +281,9 @@ void CameraOwner::RunRemove()
     emit signal_removed();
 }
 
-void CameraOwner::RunFailed(const QObject* pCamera)
+void CameraOwner::RunFailed(quint64 nGeneration)
 {
-    if (!m_bInUse || !m_pCamera || pCamera != m_pCamera)
+    if (!IsInUse(nGeneration))
         return;
     if (LiveCamera::ReopensAfterFailure(m_pCamera))
         ReopenLaterOrLose();
@@ -267,10 +314,9 @@ void CameraOwner::RunReopen()
         ReopenLaterOrLose();
 }
 
-void CameraOwner::RunReset(const QObject* pCamera)
+void CameraOwner::RunReset(quint64 nGeneration)
 {
-    if (!m_bInUse || !m_pCamera || pCamera != m_pCamera || m_eStoredType != PublicDefsData::VX320CDuo
-        || IsStatusWaiting())
+    if (!IsInUse(nGeneration) || m_eStoredType != PublicDefsData::VX320CDuo || IsStatusWaiting())
         return;
     LOG_INFO(QString("reset camera in"));
     TakeAway(Leave::Reset);
@@ -318,8 +364,12 @@ int CameraOwner::OpenNew()
 DeviceBase* CameraOwner::MakeConnected()
 {
     DeviceBase* pCamera = m_fnFactory(m_eStoredType);
-    if (pCamera)
+    if (pCamera) {
         LiveCamera::ConnectSignals(pCamera, m_eStoredType, m_pReceiver);
+        m_pReports = new CameraReports(pCamera, ++m_nGeneration, this);
+        connect(m_pReports, &CameraReports::signal_failed, this, &CameraOwner::Failed);
+        connect(m_pReports, &CameraReports::signal_resetAsked, this, &CameraOwner::Reset);
+    }
     m_eCameraType = m_eStoredType;
     return pCamera;
 }
@@ -332,6 +382,18 @@ void CameraOwner::CloseCamera()
     if (!pCamera)
         return;
     LiveCamera::DisconnectSignals(pCamera, m_eCameraType, m_pReceiver);
+    if (pCamera == m_pCommanded) {
+        // Closed while its command runs on the command thread (the program quits): the command was told to give up
+        // and ends at its next step; no call may meet the close there.
+        m_pCommandThread->WaitIdle();
+        m_nCommandInFlight = 0;
+        m_pCommanded = nullptr;
+    }
+    if (CameraReports* pReports = std::exchange(m_pReports, nullptr)) {
+        // What it queued already carries its number; it may be on its way up this stack.
+        QObject::disconnect(pCamera, nullptr, pReports, nullptr);
+        pReports->deleteLater();
+    }
     pCamera->CloseDevice();
     pCamera->UninitDevice();
     DeleteWhenFree(pCamera);

@@ -41,7 +41,9 @@
 #include <QStackedWidget>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -906,12 +908,6 @@ void QOnlineAnalysisWidget::ShowLost()
     FailOpen();
 }
 
-void QOnlineAnalysisWidget::slot_cameraFailed()
-{
-    // Only the camera in use may report; a report of a camera closed meanwhile finds another one, or none.
-    m_pCameraOwner->Failed(sender());
-}
-
 void QOnlineAnalysisWidget::ShowCameraFailure()
 {
     TellOnce(tr("设备视频流中断，请重新连接设备"), ToastTip::FailureTip);
@@ -1044,12 +1040,6 @@ LiveCamera::OpenParams QOnlineAnalysisWidget::CurrentOpenParams(const QString& s
     return params;
 }
 
-void QOnlineAnalysisWidget::slot_resetCamera()
-{
-    // Only the camera in use may ask; a request of a camera closed meanwhile finds another one, or none.
-    m_pCameraOwner->Reset(sender());
-}
-
 void QOnlineAnalysisWidget::CloseCamera()
 {
     m_pCameraOwner->Close();
@@ -1115,12 +1105,15 @@ void QOnlineAnalysisWidget::slot_showCameraStream(QImage imageSrc, QImage imageD
 void QOnlineAnalysisWidget::slot_setColorizeType(ColorizeType eTypeId)
 {
     g_eColorizeType = eTypeId;
-    bool bTaken = false;
-    m_pCameraOwner->Call([&bTaken, eTypeId](DeviceBase& camera) { bTaken = camera.SetColorizeType(eTypeId, false); });
-    if (bTaken) {
-        AppSettings::Write("software/colorizetype", g_eColorizeType);
-        ui->widgetIsothermalRuler->SetColorizeType(g_eColorizeType);
-    }
+    const auto pTaken = std::make_shared<std::atomic<bool>>(false);
+    m_pCameraOwner->Call([pTaken, eTypeId](DeviceBase& camera) { *pTaken = camera.SetColorizeType(eTypeId, false); },
+                         [this, pTaken, eTypeId](bool) {
+                             // Another palette chosen meanwhile is the one in force.
+                             if (!*pTaken || g_eColorizeType != eTypeId)
+                                 return;
+                             AppSettings::Write("software/colorizetype", g_eColorizeType);
+                             ui->widgetIsothermalRuler->SetColorizeType(g_eColorizeType);
+                         });
 }
 
 void QOnlineAnalysisWidget::slot_resetColorize(QString sColorizeType)
@@ -1151,7 +1144,7 @@ bool QOnlineAnalysisWidget::AcceptMeasureParam(bool bValid, const char* pszName,
 template <typename Fn>
 void QOnlineAnalysisWidget::RunOnDuoCamera(Fn fnCall)
 {
-    // The camera waits in the event loop, where it may be removed: its removal waits for the call.
+    // Run on the owner's command thread: the camera waits for the device there.
     m_pCameraOwner->CallWhenFree([fnCall](DeviceBase& camera) {
         if (auto* pDuo = qobject_cast<QCameraVX320CDuo*>(&camera))
             fnCall(*pDuo);
@@ -1166,7 +1159,7 @@ void QOnlineAnalysisWidget::slot_setDistance(float fDistance)
     AppSettings::Write("measure/distance", MeasureParamText::DistanceSetting(g_fDistance));
     m_pCorrectTemp->SetDistance(g_fDistance);
     emit signal_setRefreshRuler();
-    RunOnDuoCamera([](QCameraVX320CDuo& duo) { duo.SetDistance(g_fDistance); });
+    RunOnDuoCamera([fValue = g_fDistance](QCameraVX320CDuo& duo) { duo.SetDistance(fValue); });
 }
 
 void QOnlineAnalysisWidget::slot_setAtmosphericTemp(float fAtmosphericTemp)
@@ -1178,7 +1171,7 @@ void QOnlineAnalysisWidget::slot_setAtmosphericTemp(float fAtmosphericTemp)
     AppSettings::Write("measure/atmospherictemp", MeasureParamText::AtmosphericTempSetting(g_fAtmosphericTemp));
     m_pCorrectTemp->SetAtmosphericTemp(g_fAtmosphericTemp);
     emit signal_setRefreshRuler();
-    RunOnDuoCamera([](QCameraVX320CDuo& duo) { duo.SetAtmosphericTemp(g_fAtmosphericTemp); });
+    RunOnDuoCamera([fValue = g_fAtmosphericTemp](QCameraVX320CDuo& duo) { duo.SetAtmosphericTemp(fValue); });
 }
 
 void QOnlineAnalysisWidget::slot_setEmissivity(float fEmissivity)
@@ -1189,7 +1182,7 @@ void QOnlineAnalysisWidget::slot_setEmissivity(float fEmissivity)
     AppSettings::Write("measure/emissivity", MeasureParamText::EmissivitySetting(g_fEmissivity));
     m_pCorrectTemp->SetEmissivity(g_fEmissivity);
     emit signal_setRefreshRuler();
-    RunOnDuoCamera([](QCameraVX320CDuo& duo) { duo.SetEmissivity(g_fEmissivity); });
+    RunOnDuoCamera([fValue = g_fEmissivity](QCameraVX320CDuo& duo) { duo.SetEmissivity(fValue); });
 }
 
 void QOnlineAnalysisWidget::slot_setEmissivityByCustom(float fEmissivityByCustom)
@@ -1277,8 +1270,8 @@ void QOnlineAnalysisWidget::slot_setTempValueFromRuler(float fMaxTemp, float fMi
             const float fMinTempByOrg = ToCameraTemp(fMinTemp);
             qDebug() << "fMaxTempByOrg:" << fMaxTempByOrg << ",fMinTempByOrg:" << fMinTempByOrg
                      << ",fMaxTemp:" << fMaxTemp << ",fMinTemp:" << fMinTemp;
-            m_pCameraOwner->Call([=](DeviceBase& camera) {
-                camera.SetTempValueFromRuler(fMaxTempByOrg, fMinTempByOrg, g_nTemperatureUnitId);
+            m_pCameraOwner->Call([=, nUnitId = g_nTemperatureUnitId](DeviceBase& camera) {
+                camera.SetTempValueFromRuler(fMaxTempByOrg, fMinTempByOrg, nUnitId);
             });
         } else {
             m_fRulerMaxTemp = 0.0f;
@@ -1398,21 +1391,29 @@ void QOnlineAnalysisWidget::slot_openShutter()
 {
     if (!PassCommandGuard(m_guardShutter))
         return;
-    bool bOpened = false;
+    const auto pOpened = std::make_shared<std::atomic<bool>>(false);
     // A camera taken away while the command waits tells nothing of it: the page tells of the camera's going.
-    if (m_pCameraOwner->Call([&bOpened](DeviceBase& camera) { bOpened = camera.OpenShutter(); }))
-        ShowNotice(m_pToastTip, bOpened ? tr("手动快门") : tr("手动快门失败"));
+    m_pCameraOwner->Call([pOpened](DeviceBase& camera) { *pOpened = camera.OpenShutter(); },
+                         [this, pOpened](bool bStillInUse) {
+                             if (bStillInUse)
+                                 ShowNotice(m_pToastTip, *pOpened ? tr("手动快门") : tr("手动快门失败"));
+                         });
 }
 
 void QOnlineAnalysisWidget::slot_switchRange(int nRange)
 {
     if (!PassCommandGuard(m_guardRange))
         return;
-    bool bSwitched = false;
-    if (!m_pCameraOwner->Call([&bSwitched, nRange](DeviceBase& camera) {
-            bSwitched = camera.SwitchTempRange(nRange, false);
-        }))
-        return;
+    const auto pSwitched = std::make_shared<std::atomic<bool>>(false);
+    m_pCameraOwner->Call([pSwitched, nRange](DeviceBase& camera) { *pSwitched = camera.SwitchTempRange(nRange, false); },
+                         [this, pSwitched, nRange](bool bStillInUse) {
+                             if (bStillInUse)
+                                 ShowRangeSwitched(nRange, *pSwitched);
+                         });
+}
+
+void QOnlineAnalysisWidget::ShowRangeSwitched(int nRange, bool bSwitched)
+{
     if (!bSwitched) {
         ShowNotice(m_pToastTip, tr("切换测温档位失败"));
         return;

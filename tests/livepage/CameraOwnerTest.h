@@ -19,4 +19,6 @@ private slots:
     void requestsDuringAChange();
     void callsWaitForChanges();
     void closeDuringACallDeletesAfterIt();
+    void reportsOfAGoneCameraAreIgnored();
+    void waitingCommandRunsOffTheWindowThread();
 };

@@ -316,7 +316,8 @@ void DuoLiveTest::removalDuringACommandReachesAnOpenWindow()
     QVERIFY(pCamera);
 
     // The user opens a modal window (as the full-screen view is) while the command waits for the camera; the
-    // camera is pulled out meanwhile. The command's waits hold only when they run off the window's thread.
+    // camera is pulled out meanwhile. A wait off the window's thread holds until the removal has been asked for;
+    // one on the window's thread has the window opened from inside it.
     clock.HoldNextWaitOffGui();
     QDialog window(pPage.get());
     bool bInWindow = false;
@@ -327,7 +328,7 @@ void DuoLiveTest::removalDuringACommandReachesAnOpenWindow()
     watch.setInterval(10);
     QObject::connect(&watch, &QTimer::timeout, &window, [&] {
         if (!bRemoved) {
-            if (!clock.IsHolding())
+            if (!clock.IsHolding() && !clock.IsWaitingOnGui())
                 return;
             nPollsAtRemoval = Calls("USB_GetCommandState").size();
             pPage->slot_setCameraStatus(false, kCameraName, DeviceType::VX320CDuo);

@@ -96,9 +96,11 @@ void SteppedClock::Wait(int nMs)
         m_nNowMs += nMs;
         return;
     }
+    ++m_nGuiWaitDepth;
     QCoreApplication::processEvents();
     if (const std::function<void()> fnCall = TakeDuringWait())
         fnCall();
+    --m_nGuiWaitDepth;
     Step(nMs);
 }
 

@@ -29,6 +29,8 @@ public:
     // Runs once on the GUI thread, inside the next wait, after the events waiting then were handled; a wait on
     // another thread holds until it has run there.
     void DuringNextWait(std::function<void()> fnCall);
+    // Whether a wait on the GUI thread is in progress (what runs now was started from inside it).
+    [[nodiscard]] bool IsWaitingOnGui() const { return m_nGuiWaitDepth > 0; }
     // The next wait on a thread other than the GUI's holds there until Release; IsHolding tells when it does.
     void HoldNextWaitOffGui();
     [[nodiscard]] bool IsHolding() const;
@@ -45,6 +47,7 @@ private:
     std::atomic<int> m_nWaits{0};
     std::atomic<qint64> m_nWaitedMs{0};
     QList<QPointer<Timer>> m_timers;
+    int m_nGuiWaitDepth = 0;
     mutable std::mutex m_duringMutex;
     std::function<void()> m_fnDuringWait;
     std::condition_variable m_released;

@@ -2,12 +2,15 @@
 
 #include "AppLog.h"
 #include "CameraChange.h"
+#include "CameraCommandThread.h"
 #include "CameraRecovery.h"
+#include "CameraReports.h"
 #include "DeviceBase.h"
 #include "PublicDefsData.h"
 
 #include <QMetaObject>
 #include <QPointer>
+#include <QThread>
 
 #include <algorithm>
 #include <utility>
@@ -26,6 +29,7 @@ CameraOwner::~CameraOwner()
 {
     Close();
     DeleteDoomed();
+    m_pCommandThread.reset();
 }
 
 // ---- Requests -------------------------------------------------------------------------------------------------
@@ -40,18 +44,23 @@ void CameraOwner::Insert(const QString& sCameraName, int eDeviceType)
 
 void CameraOwner::Remove() { Submit({Kind::Remove}); }
 
-void CameraOwner::Failed(const QObject* pCamera)
+void CameraOwner::Failed(quint64 nGeneration)
 {
     Request request{Kind::Failed};
-    request.pCamera = pCamera;
+    request.nGeneration = nGeneration;
     Submit(std::move(request));
 }
 
-void CameraOwner::Reset(const QObject* pCamera)
+void CameraOwner::Reset(quint64 nGeneration)
 {
     Request request{Kind::Reset};
-    request.pCamera = pCamera;
+    request.nGeneration = nGeneration;
     Submit(std::move(request));
+}
+
+bool CameraOwner::IsInUse(quint64 nGeneration) const
+{
+    return m_bInUse && m_pCamera && nGeneration != 0 && nGeneration == m_nGeneration;
 }
 
 void CameraOwner::FrameArrived() { m_pRecovery->FrameArrived(); }
@@ -98,7 +107,7 @@ void CameraOwner::Enqueue(Request request)
     case Kind::Reset:
     case Kind::Reopen:
         if (std::any_of(m_waiting.begin(), m_waiting.end(), [&request](const Request& waiting) {
-                return waiting.eKind == request.eKind && waiting.pCamera == request.pCamera;
+                return waiting.eKind == request.eKind && waiting.nGeneration == request.nGeneration;
             }))
             return;
         break;
@@ -174,10 +183,10 @@ void CameraOwner::Run(const Request& request)
         RunRemove();
         break;
     case Kind::Failed:
-        RunFailed(request.pCamera);
+        RunFailed(request.nGeneration);
         break;
     case Kind::Reset:
-        RunReset(request.pCamera);
+        RunReset(request.nGeneration);
         break;
     case Kind::Reopen:
         RunReopen();
@@ -197,20 +206,59 @@ bool CameraOwner::CanCall() const
     return m_pCamera && !m_bChanging && !m_bClosed && !m_pCamera->IsAbandoned();
 }
 
-bool CameraOwner::Call(const CameraCall& fnCall)
+bool CameraOwner::Call(CameraCall fnCall, CallAnswered fnAnswered)
 {
     if (!CanCall())
         return false;
     DeviceBase* pCamera = m_pCamera;
+    if (pCamera->CommandsWaitForDevice()) {
+        if (!m_pCommandThread)
+            m_pCommandThread = std::make_unique<CameraCommandThread>();
+        const quint64 nCommand = ++m_nCommandsGiven;
+        const quint64 nGeneration = Generation();
+        m_nCommandInFlight = nCommand;
+        m_pCommanded = pCamera;
+        // A command that waited behind one whose camera was taken away sends the device nothing.
+        m_pCommandThread->Run(
+            [pCamera, fnCall = std::move(fnCall)] {
+                if (!pCamera->IsAbandoned())
+                    fnCall(*pCamera);
+            },
+            this,
+            [this, nCommand, nGeneration, fnAnswered = std::move(fnAnswered)] {
+                CommandReturned(nCommand, nGeneration, fnAnswered);
+            });
+        return true;
+    }
     ++m_nCalls;
     fnCall(*pCamera);
     --m_nCalls;
     const bool bStillInUse = m_pCamera == pCamera && !pCamera->IsAbandoned();
+    if (fnAnswered)
+        fnAnswered(bStillInUse);
     if (m_nCalls == 0 && !m_bChanging) {
         DeleteDoomed();
         ScheduleWaiting();
     }
     return bStillInUse;
+}
+
+void CameraOwner::CommandReturned(quint64 nCommand, quint64 nGeneration, const CallAnswered& fnAnswered)
+{
+    // A camera closed during its command was waited for then already (CloseCamera).
+    if (nCommand == m_nCommandInFlight) {
+        m_nCommandInFlight = 0;
+        m_pCommanded = nullptr;
+    }
+    if (m_bClosed)
+        return;
+    const bool bStillInUse = Generation() == nGeneration && m_pCamera && !m_pCamera->IsAbandoned();
+    if (fnAnswered)
+        fnAnswered(bStillInUse);
+    if (!IsBusy()) {
+        DeleteDoomed();
+        RunWaiting();
+    }
 }
 
 void CameraOwner::CallWhenFree(CameraCall fnCall)
@@ -228,10 +276,17 @@ void CameraOwner::CallWhenFree(CameraCall fnCall)
 
 DeviceBase::CommandDone CameraOwner::WhileInUse(DeviceBase& camera, DeviceBase::CommandDone fnDone) const
 {
-    // A pointer that empties when the camera goes: a new camera made at its address is another.
-    return [this, pCamera = QPointer<DeviceBase>(&camera), fnDone = std::move(fnDone)](bool bDone) {
+    // A pointer that empties when the camera goes: a new camera made at its address is another. A camera commanded
+    // from the command thread answers there: the answer is taken to the owner's thread first.
+    auto fnAnswer = [this, pCamera = QPointer<DeviceBase>(&camera), fnDone = std::move(fnDone)](bool bDone) {
         if (pCamera && pCamera == m_pCamera && !m_bClosed && !pCamera->IsAbandoned() && fnDone)
             fnDone(bDone);
+    };
+    return [pOwner = const_cast<CameraOwner*>(this), fnAnswer = std::move(fnAnswer)](bool bDone) {
+        if (QThread::currentThread() == pOwner->thread())
+            fnAnswer(bDone);
+        else
+            QMetaObject::invokeMethod(pOwner, [fnAnswer, bDone] { fnAnswer(bDone); }, Qt::QueuedConnection);
     };
 }
 
@@ -326,6 +381,7 @@ void CameraOwner::InsertBeside(DeviceBase* pNext, const QString& sCameraName, in
     LOG_INFO(QString("OpenCamera out, camera name is %1").arg(sCameraName));
     emit signal_leave(Leave::Replaced);
     Retire(std::exchange(m_pCamera, pNext), m_eCameraType);
+    TakeReports(pNext);
     m_pRecovery->Reset();
     m_sCameraName = sCameraName;
     m_eStoredType = model.eStoredType;
@@ -353,9 +409,9 @@ void CameraOwner::RunRemove()
     emit signal_removed();
 }
 
-void CameraOwner::RunFailed(const QObject* pCamera)
+void CameraOwner::RunFailed(quint64 nGeneration)
 {
-    if (!m_bInUse || !m_pCamera || pCamera != m_pCamera)
+    if (!IsInUse(nGeneration))
         return;
     if (LiveCamera::ReopensAfterFailure(m_pCamera))
         ReopenLaterOrLose();
@@ -386,10 +442,9 @@ void CameraOwner::RunReopen()
         ReopenLaterOrLose();
 }
 
-void CameraOwner::RunReset(const QObject* pCamera)
+void CameraOwner::RunReset(quint64 nGeneration)
 {
-    if (!m_bInUse || !m_pCamera || pCamera != m_pCamera || m_eStoredType != PublicDefsData::VX320CDuo
-        || IsStatusWaiting())
+    if (!IsInUse(nGeneration) || m_eStoredType != PublicDefsData::VX320CDuo || IsStatusWaiting())
         return;
     LOG_INFO(QString("reset camera in"));
     TakeAway(Leave::Reset);
@@ -444,23 +499,51 @@ DeviceBase* CameraOwner::MakeConnected() { return Connected(m_fnFactory(m_eStore
 
 DeviceBase* CameraOwner::Connected(DeviceBase* pCamera)
 {
-    if (pCamera)
+    if (pCamera) {
         LiveCamera::ConnectSignals(pCamera, m_eStoredType, m_pReceiver);
+        TakeReports(pCamera);
+    }
     m_eCameraType = m_eStoredType;
     return pCamera;
+}
+
+void CameraOwner::TakeReports(DeviceBase* pCamera)
+{
+    m_pReports = new CameraReports(pCamera, ++m_nGeneration, this);
+    connect(m_pReports, &CameraReports::signal_failed, this, &CameraOwner::Failed);
+    connect(m_pReports, &CameraReports::signal_resetAsked, this, &CameraOwner::Reset);
+}
+
+void CameraOwner::DropReports(DeviceBase* pCamera)
+{
+    if (CameraReports* pReports = std::exchange(m_pReports, nullptr)) {
+        // What it queued already carries its number; it may be on its way up this stack.
+        QObject::disconnect(pCamera, nullptr, pReports, nullptr);
+        pReports->deleteLater();
+    }
 }
 
 // ---- Closing --------------------------------------------------------------------------------------------------
 
 void CameraOwner::CloseCamera()
 {
-    if (DeviceBase* pCamera = std::exchange(m_pCamera, nullptr))
-        CloseObject(pCamera, m_eCameraType);
+    DeviceBase* pCamera = std::exchange(m_pCamera, nullptr);
+    if (!pCamera)
+        return;
+    DropReports(pCamera);
+    CloseObject(pCamera, m_eCameraType);
 }
 
 void CameraOwner::CloseObject(DeviceBase* pCamera, int eCameraType)
 {
     LiveCamera::DisconnectSignals(pCamera, eCameraType, m_pReceiver);
+    if (pCamera == m_pCommanded) {
+        // Closed while its command runs on the command thread (the program quits): the command was told to give up
+        // and ends at its next step; no call may meet the close there.
+        m_pCommandThread->WaitIdle();
+        m_nCommandInFlight = 0;
+        m_pCommanded = nullptr;
+    }
     pCamera->CloseDevice();
     pCamera->UninitDevice();
     DeleteWhenFree(pCamera);
@@ -468,6 +551,7 @@ void CameraOwner::CloseObject(DeviceBase* pCamera, int eCameraType)
 
 void CameraOwner::Retire(DeviceBase* pCamera, int eCameraType)
 {
+    DropReports(pCamera);
     LiveCamera::DisconnectSignals(pCamera, eCameraType, m_pReceiver);
     m_retiring.emplace_back(pCamera, eCameraType);
 }

@@ -4,11 +4,13 @@
 // values (°C + 50) x 64), so it also takes the measurement parameters and the range. A heartbeat watches the
 // frame count and asks the live page to reset the camera when frames stop.
 //
-// All operations run in the GUI thread. The waits for the camera (core module and command state) run local
-// event loops on the camera clock; a call of this camera that arrives during such a wait is not run inside it:
-// commands without a result run once the waiting call has returned, the others are refused. A camera abandoned
-// during a wait (DeviceBase::Abandon) polls no more: the waiting call ends as a failure and what waited behind it
-// is dropped.
+// The camera waits for the device between the steps of its commands (it polls the command state for up to
+// seconds), so its owner commands it from a thread of its own (CommandsWaitForDevice), where a wait is a plain
+// pause on the camera clock. Opening and closing run on the GUI thread, where a wait runs a local event loop; a
+// call of this camera that arrives during such a wait is not run inside it: commands without a result run once the
+// waiting call has returned, the others are refused. One call at a time runs, on whichever thread. A camera
+// abandoned during a wait (DeviceBase::Abandon) polls no more: the waiting call ends as a failure and what waited
+// behind it is dropped.
 #pragma once
 
 #include "DeviceBase.h"
@@ -81,7 +83,8 @@ public:
 
     [[nodiscard]] bool IsSdkAvailable() const { return m_bSdkAvailable; }
     [[nodiscard]] bool IsHeartbeatActive() const;
-    // True while a call of this camera waits in a local event loop.
+    [[nodiscard]] bool CommandsWaitForDevice() const override { return true; }
+    // True while a call of this camera runs a wait.
     [[nodiscard]] bool IsBusy() const { return m_nCallDepth > 0; }
 
 signals:
@@ -157,6 +160,6 @@ private:
     bool m_bStreamOpen = false;
 
     CameraClock* m_pClock;
-    int m_nCallDepth = 0;
+    std::atomic<int> m_nCallDepth{0};
     std::vector<std::function<void()>> m_deferred;
 };

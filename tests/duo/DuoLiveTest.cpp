@@ -16,12 +16,14 @@
 #include "SteppedClock.h"
 #include "ToastTip.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -356,6 +358,75 @@ void DuoLiveTest::changeDuringAWaitingCommand()
         QVERIFY(qobject_cast<QCameraVX320CDuo*>(pPage->GetCamera()));
         QVERIFY(CallNames().mid(nCallsBefore).contains("USB_Login"));
     }
+}
+
+void DuoLiveTest::removalDuringACommandReachesAnOpenWindow_data()
+{
+    QTest::addColumn<QString>("command");
+    for (const char* pszCommand : {"range", "distance", "emissivity", "ambient"})
+        QTest::newRow(pszCommand) << pszCommand;
+}
+
+void DuoLiveTest::removalDuringACommandReachesAnOpenWindow()
+{
+    QFETCH(QString, command);
+    AppDir app;
+    QTemporaryDir dir;
+    // Each command polls its state many times before the camera reports it done.
+    UseDuo(dir, R"("not_ready_polls": 150)");
+    SteppedClock clock;
+    const auto pPage = MakePage();
+    pPage->slot_setCameraStatus(true, kCameraName, DeviceType::VX320CDuo);
+    const QPointer<DeviceBase> pCamera = pPage->GetCamera();
+    QVERIFY(pCamera);
+
+    // The user opens a modal window (as the full-screen view is) while the command waits for the camera; the
+    // camera is pulled out meanwhile. A wait off the window's thread holds until the removal has been asked for;
+    // one on the window's thread has the window opened from inside it.
+    clock.HoldNextWaitOffGui();
+    QDialog window(pPage.get());
+    bool bInWindow = false;
+    bool bRemoved = false;
+    bool bToldInWindow = false;
+    size_t nPollsAtRemoval = 0;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, &window, [&] {
+        if (!bRemoved) {
+            if (!clock.IsHolding() && !clock.IsWaitingOnGui())
+                return;
+            nPollsAtRemoval = Calls("USB_GetCommandState").size();
+            pPage->slot_setCameraStatus(false, kCameraName, DeviceType::VX320CDuo);
+            bRemoved = true;
+            clock.Release();
+            return;
+        }
+        if (!pCamera && !pPage->GetCamera() && !pPage->IsCameraInsert()) {
+            bToldInWindow = bInWindow;
+            window.reject();
+        }
+    });
+    // Only catches a hang.
+    QTimer::singleShot(kWaitMs, &window, &QDialog::reject);
+    bool bWindowClosed = false;
+    QTimer::singleShot(0, pPage.get(), [&] {
+        watch.start();
+        bInWindow = true;
+        window.exec();
+        bInWindow = false;
+        watch.stop();
+        bWindowClosed = true;
+    });
+    GiveCommand(*pPage, command);
+    QTRY_VERIFY_WITH_TIMEOUT(bWindowClosed, 2 * kWaitMs);
+    clock.Release();
+
+    QVERIFY(bRemoved);
+    QVERIFY(bToldInWindow);
+    // The command polled no more once the camera had gone: the camera was only closed.
+    QCOMPARE(Calls("USB_GetCommandState").size(), nPollsAtRemoval);
+    QCOMPARE(CallNames().mid(CallNames().size() - 3), (QStringList{"USB_StopChannel", "USB_Logout", "USB_Cleanup"}));
+    QCOMPARE(LogTexts().filter("设备拔出").size(), 1);
 }
 
 void DuoLiveTest::missingLoginIsToldNotTried()

@@ -20,6 +20,8 @@ private slots:
     void resetArrivingDuringTheOpenRunsAfterIt();
     void changeDuringAWaitingCommand_data();
     void changeDuringAWaitingCommand();
+    void removalDuringACommandReachesAnOpenWindow_data();
+    void removalDuringACommandReachesAnOpenWindow();
     void missingLoginIsToldNotTried();
     void refusedLoginIsToldNotRetried_data();
     void refusedLoginIsToldNotRetried();

@@ -875,20 +875,9 @@ void LivePageTest::resetOnlyForAskingCamera()
     QTRY_COMPARE_WITH_TIMEOUT(PageOf(*pPage, "stackedWidgetVideo"), 1, kWaitMs);
     const int nVideoPage = PageOf(*pPage, "stackedWidgetVideo");
 
-    // A request from anything but the camera in use is ignored.
-    QObject stranger;
-    connect(&stranger, &QObject::objectNameChanged, pPage.get(), &QOnlineAnalysisWidget::slot_resetCamera,
-            Qt::QueuedConnection);
-    stranger.setObjectName("stranger");
-    QCoreApplication::processEvents();
-    QVERIFY(!LiveTest::LogLines().contains("reset camera in"));
-    QCOMPARE(pPage->GetCamera(), pFirst.data());
-
     // The camera's own request rebuilds it and leaves the page as it was.
-    connect(pFirst, &QObject::objectNameChanged, pPage.get(), &QOnlineAnalysisWidget::slot_resetCamera,
-            Qt::QueuedConnection);
     const int nFrom = LiveTest::LogLines().size();
-    pFirst->setObjectName("asks");
+    QVERIFY(QMetaObject::invokeMethod(pFirst, "signal_resetCamera"));
     QTRY_VERIFY(!pFirst);
     QVERIFY(pPage->GetCamera());
     QCOMPARE(LogSince(nFrom).filter("reset camera"), (QStringList{"reset camera in", "reset camera out"}));
@@ -899,9 +888,8 @@ void LivePageTest::resetOnlyForAskingCamera()
     // A model other than the VX320C Duo is never reset, even on its own request.
     pPage->slot_setCameraStatus(true, "cam", VX340);
     DeviceBase* pOther = pPage->GetCamera();
-    connect(pOther, &QObject::objectNameChanged, pPage.get(), &QOnlineAnalysisWidget::slot_resetCamera,
-            Qt::QueuedConnection);
-    pOther->setObjectName("asks");
+    QVERIFY(pOther);
+    QCOMPARE(pOther->metaObject()->indexOfSignal("signal_resetCamera()"), -1);
     QCoreApplication::processEvents();
     QCOMPARE(pPage->GetCamera(), pOther);
     QCOMPARE(LiveTest::LogLines().filter("reset camera in").size(), 1);

@@ -233,8 +233,6 @@ private:
 
     // Whether a shutter or range command may go to the camera now; a repetition too soon is told so.
     bool PassCommandGuard(CommandGuard& guard);
-    // The camera's answer to a range switch.
-    void ShowRangeSwitched(int nRange, bool bSwitched);
     // False, with a debug line, for a measurement value out of the program's range.
     bool AcceptMeasureParam(bool bValid, const char* pszName, double fValue) const;
     // Runs fnCall on the camera in use when it is a VX320C Duo, once no change of camera or other call runs.

@@ -10,6 +10,8 @@
 #include <QMetaObject>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <utility>
 
 CameraOwner::CameraOwner(QObject* pReceiver, ParamsSource fnParams, QObject* parent)
@@ -166,6 +168,9 @@ void CameraOwner::Run(const Request& request)
     case Kind::Call:
         break;
     }
+    // An open handed to the command thread finishes the change when it returns (OpenThen).
+    if (m_bOpenInFlight)
+        return;
     m_bChanging = false;
     DeleteDoomed();
 }
@@ -261,13 +266,14 @@ void CameraOwner::RunInsert(const QString& sCameraName, int eDeviceType)
     m_bInUse = true;
     emit signal_inserting(sCameraName, eDeviceType);
 
-    const int nOpened = OpenNew();
-    // Given up for a removal or another plug-in that waits: that follows at once and tells the page.
-    if (nOpened == DeviceBase::kAbandoned)
-        return;
-    if (nOpened != 0)
-        m_bInUse = false;
-    emit signal_inserted(nOpened);
+    OpenNew([this](int nOpened) {
+        // Given up for a removal or another plug-in that waits: that follows at once and tells the page.
+        if (nOpened == DeviceBase::kAbandoned)
+            return;
+        if (nOpened != 0)
+            m_bInUse = false;
+        emit signal_inserted(nOpened);
+    });
 }
 
 void CameraOwner::RunRemove()
@@ -309,9 +315,10 @@ void CameraOwner::RunReopen()
     if (!m_bInUse || m_pRecovery->Tries() == 0 || IsStatusWaiting())
         return;
     TakeAway(Leave::Reopened);
-    const int nOpened = OpenNew();
-    if (nOpened != 0 && nOpened != DeviceBase::kAbandoned)
-        ReopenLaterOrLose();
+    OpenNew([this](int nOpened) {
+        if (nOpened != 0 && nOpened != DeviceBase::kAbandoned)
+            ReopenLaterOrLose();
+    });
 }
 
 void CameraOwner::RunReset(quint64 nGeneration)
@@ -321,9 +328,11 @@ void CameraOwner::RunReset(quint64 nGeneration)
     LOG_INFO(QString("reset camera in"));
     TakeAway(Leave::Reset);
     m_pCamera = MakeConnected();
-    if (m_pCamera)
-        LiveCamera::ResetCamera(*m_pCamera, m_fnParams(m_sCameraName));
-    LOG_INFO(QString("reset camera out"));
+    if (!m_pCamera) {
+        LOG_INFO(QString("reset camera out"));
+        return;
+    }
+    OpenThen(&LiveCamera::ResetCamera, [](int) { LOG_INFO(QString("reset camera out")); });
 }
 
 void CameraOwner::LoseCamera()
@@ -342,23 +351,91 @@ void CameraOwner::TakeAway(Leave eWhy)
     CloseCamera();
 }
 
-int CameraOwner::OpenNew()
+void CameraOwner::OpenNew(Opened fnOpened)
 {
     LOG_INFO(QString("OpenCamera in, camera name is %1").arg(m_sCameraName));
     emit signal_opening(m_eStoredType);
     const LiveCamera::Model* pModel = LiveCamera::FindModel(m_eStoredType);
     m_pCamera = pModel ? MakeConnected() : nullptr;
-    if (!m_pCamera)
-        return -1;
-    const int nRet = LiveCamera::OpenCamera(*m_pCamera, *pModel, m_fnParams(m_sCameraName));
-    if (m_bClosed) // closed during the open, which the program's end or the page's interrupted
-        return DeviceBase::kAbandoned;
-    if (nRet != 0) {
-        CloseCamera();
-        return nRet;
+    if (!m_pCamera) {
+        fnOpened(-1);
+        return;
     }
-    LOG_INFO(QString("OpenCamera out, camera name is %1").arg(m_sCameraName));
-    return 0;
+    OpenThen([pModel](DeviceBase& camera,
+                      const LiveCamera::OpenParams& params) { return LiveCamera::OpenCamera(camera, *pModel, params); },
+             [this, fnOpened = std::move(fnOpened)](int nRet) {
+                 if (m_bClosed) { // closed during the open, which the program's end or the page's interrupted
+                     fnOpened(DeviceBase::kAbandoned);
+                     return;
+                 }
+                 if (nRet != 0) {
+                     CloseCamera();
+                     fnOpened(nRet);
+                     return;
+                 }
+                 LOG_INFO(QString("OpenCamera out, camera name is %1").arg(m_sCameraName));
+                 fnOpened(0);
+             });
+}
+
+void CameraOwner::OpenThen(const OpenStep& fnOpen, Opened fnOpened)
+{
+    DeviceBase* pCamera = m_pCamera;
+    if (!pCamera->CommandsWaitForDevice()) {
+        fnOpened(fnOpen(*pCamera, m_fnParams(m_sCameraName)));
+        return;
+    }
+    // The open waits for the device on the command thread; the window's thread goes on, and the change ends when
+    // the open has returned. The open takes the values as they stand now: the page's state is not read from there.
+    if (!m_pCommandThread)
+        m_pCommandThread = std::make_unique<CameraCommandThread>();
+    const LiveCamera::OpenParams params = LiveCamera::Fixed(m_fnParams(m_sCameraName));
+    const quint64 nCommand = ++m_nCommandsGiven;
+    m_nCommandInFlight = nCommand;
+    m_pCommanded = pCamera;
+    m_bOpenInFlight = true;
+    const auto pResult = std::make_shared<std::atomic<int>>(DeviceBase::kAbandoned);
+    m_pCommandThread->Run([pCamera, params, fnOpen, pResult] { *pResult = fnOpen(*pCamera, params); }, this,
+                          [this, nCommand, params, pResult, fnOpened = std::move(fnOpened)] {
+                              OpenReturned(nCommand, params, *pResult, fnOpened);
+                          });
+}
+
+void CameraOwner::OpenReturned(quint64 nCommand, const LiveCamera::OpenParams& sent, int nResult,
+                               const Opened& fnOpened)
+{
+    // Closed meanwhile (the program quits): the close waited for the open and ended the change.
+    if (nCommand != m_nCommandInFlight)
+        return;
+    m_nCommandInFlight = 0;
+    m_pCommanded = nullptr;
+    m_bOpenInFlight = false;
+    fnOpened(nResult);
+    if (nResult == 0 && m_pCamera && !m_pCamera->IsAbandoned())
+        SendChangedSettings(sent);
+    m_bChanging = false;
+    DeleteDoomed();
+    RunWaiting();
+}
+
+void CameraOwner::SendChangedSettings(const LiveCamera::OpenParams& sent)
+{
+    // A palette or range the user chose while the camera opened reaches it now (not when it is about to go).
+    const LiveCamera::OpenParams now = LiveCamera::Fixed(m_fnParams(m_sCameraName));
+    const int nPalette = now.fnColorizeType();
+    const int nRange = now.fnTempRange();
+    const bool bPalette = nPalette != sent.fnColorizeType();
+    const bool bRange = nRange != sent.fnTempRange();
+    if ((!bPalette && !bRange) || IsStatusWaiting())
+        return;
+    Request request{Kind::Call};
+    request.fnCall = [bPalette, nPalette, bRange, nRange](DeviceBase& camera) {
+        if (bPalette)
+            camera.SetColorizeType(nPalette, false);
+        if (bRange)
+            camera.SwitchTempRange(nRange, false);
+    };
+    Enqueue(std::move(request));
 }
 
 DeviceBase* CameraOwner::MakeConnected()
@@ -388,6 +465,9 @@ void CameraOwner::CloseCamera()
         m_pCommandThread->WaitIdle();
         m_nCommandInFlight = 0;
         m_pCommanded = nullptr;
+        // An open in flight was the change: it is over, and no call of it is on this stack.
+        if (std::exchange(m_bOpenInFlight, false))
+            m_bChanging = false;
     }
     if (CameraReports* pReports = std::exchange(m_pReports, nullptr)) {
         // What it queued already carries its number; it may be on its way up this stack.

@@ -155,7 +155,8 @@ void DuoLiveTest::stalledStreamIsResetByThePage()
 
     auto* pSecond = qobject_cast<QCameraVX320CDuo*>(pPage->GetCamera());
     QVERIFY(pSecond);
-    QVERIFY(pSecond->IsHeartbeatActive());
+    // Opened on the owner's command thread: its heartbeat starts once the open has returned.
+    QTRY_VERIFY_WITH_TIMEOUT(pSecond->IsHeartbeatActive(), kWaitMs);
     QVERIFY(pPage->IsCameraInsert());
     const QStringList log = LogTexts();
     QVERIFY2(log.filter("reset camera").size() == 2, qPrintable(log.join('\n')));
@@ -184,7 +185,7 @@ void DuoLiveTest::resetArrivingDuringTheOpenRunsAfterIt()
         bAsked = true;
     });
     pPage->slot_setCameraStatus(true, kCameraName, DeviceType::VX320CDuo);
-    QVERIFY(bAsked);
+    QTRY_VERIFY_WITH_TIMEOUT(bAsked, kWaitMs);
     QTRY_VERIFY2_WITH_TIMEOUT(LogTexts().contains("reset camera out"), qPrintable(LogTexts().join('\n')), kWaitMs);
     QVERIFY(!pFirst);
     const QStringList log = LogTexts();
@@ -381,8 +382,8 @@ void DuoLiveTest::missingLoginIsToldNotTried()
     // One plug-in: not a single login, one log line, and the page says why it shows no picture, beside the
     // camera in the device list.
     pPage->slot_setCameraStatus(true, kCameraName, DeviceType::VX320CDuo);
+    QTRY_VERIFY_WITH_TIMEOUT(!pPage->GetCamera(), kWaitMs);
     QCOMPARE(Calls("USB_Login").size(), size_t(0));
-    QVERIFY(!pPage->GetCamera());
     QVERIFY(!pPage->IsCameraInsert());
     QCOMPARE(pOnline->currentIndex(), 0);
     QCOMPARE(pDevices->currentIndex(), 1);
@@ -398,10 +399,12 @@ void DuoLiveTest::missingLoginIsToldNotTried()
     AppSettings::Write(AppSettings::kVX320CDuoPasswordKey, kPassword);
     pPage->slot_setCameraStatus(true, kCameraName, DeviceType::VX320CDuo);
     QVERIFY(pPage->IsCameraInsert());
+    QTRY_COMPARE_WITH_TIMEOUT(pPage->findChild<QStackedWidget*>("stackedWidgetVideo")->currentIndex(), kVideoShown,
+                              kWaitMs);
     QCOMPARE(Calls("USB_Login").size(), size_t(1));
     QCOMPARE(pOnline->currentIndex(), 1);
     pPage->slot_setCameraStatus(false, kCameraName, DeviceType::VX320CDuo);
-    QCOMPARE(pOnline->currentIndex(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(pOnline->currentIndex(), 0, kWaitMs);
     QCOMPARE(pDevices->currentIndex(), 0);
     QCOMPARE(text("labelNoDeviceTip1"), QString("暂无在线设备"));
     QCOMPARE(text("labelNoDeviceTip2"), QString("请先连接在线设备即可在线分析"));
@@ -518,7 +521,7 @@ void DuoLiveTest::folderPathTooLongIsTold()
     auto text = [&](const char* pszLabel) { return pPage->findChild<QLabel*>(pszLabel)->text(); };
 
     pPage->slot_setCameraStatus(true, kCameraName, DeviceType::VX320CDuo);
-    QVERIFY(!pPage->GetCamera());
+    QTRY_VERIFY_WITH_TIMEOUT(!pPage->GetCamera(), kWaitMs);
     QVERIFY(Calls("USB_Init").empty());
     // Listed, with the reason and the limit on the page and in the camera-failure notice.
     const QString sLimit = QString::number(DuoSdk::LongestFolderPathBytes());

@@ -365,6 +365,83 @@ void DuoLiveTest::removalDuringACommandReachesAnOpenWindow()
     QCOMPARE(LogTexts().filter("设备拔出").size(), 1);
 }
 
+void DuoLiveTest::removalDuringAnOpenReachesAnOpenWindow_data()
+{
+    QTest::addColumn<bool>("reset"); // else the camera is plugged in
+    QTest::newRow("open") << false;
+    QTest::newRow("reset") << true;
+}
+
+void DuoLiveTest::removalDuringAnOpenReachesAnOpenWindow()
+{
+    QFETCH(bool, reset);
+    AppDir app;
+    QTemporaryDir dir;
+    // Each step of the open polls its state many times before the camera reports it done.
+    UseDuo(dir, R"("not_ready_polls": 150)");
+    SteppedClock clock;
+    const auto pPage = MakePage();
+    if (reset) {
+        pPage->slot_setCameraStatus(true, kCameraName, DeviceType::VX320CDuo);
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QCameraVX320CDuo*>(pPage->GetCamera())->IsHeartbeatActive(), kWaitMs);
+    }
+
+    // The user opens a modal window while the open waits for the camera, which is pulled out meanwhile. A wait off
+    // the window's thread holds until the removal has been asked for; one on the window's thread has the window
+    // opened from inside it.
+    clock.HoldNextWaitOffGui();
+    QDialog window(pPage.get());
+    bool bInWindow = false;
+    bool bRemoved = false;
+    bool bToldInWindow = false;
+    size_t nPollsAtRemoval = 0;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, &window, [&] {
+        if (!bRemoved) {
+            if (!clock.IsHolding() && !clock.IsWaitingOnGui())
+                return;
+            nPollsAtRemoval = Calls("USB_GetCommandState").size();
+            pPage->slot_setCameraStatus(false, kCameraName, DeviceType::VX320CDuo);
+            bRemoved = true;
+            clock.Release();
+            return;
+        }
+        if (!pPage->GetCamera() && !pPage->IsCameraInsert() && LogTexts().contains("设备拔出")) {
+            bToldInWindow = bInWindow;
+            window.reject();
+        }
+    });
+    // Only catches a hang.
+    QTimer::singleShot(kWaitMs, &window, &QDialog::reject);
+    bool bWindowClosed = false;
+    const auto fnOpenWindow = [&] {
+        watch.start();
+        bInWindow = true;
+        window.exec();
+        bInWindow = false;
+        watch.stop();
+        bWindowClosed = true;
+    };
+    if (reset) {
+        emit qobject_cast<QCameraVX320CDuo*>(pPage->GetCamera())->signal_resetCamera();
+        QTimer::singleShot(0, pPage.get(), fnOpenWindow);
+    } else {
+        QTimer::singleShot(0, pPage.get(), fnOpenWindow);
+        pPage->slot_setCameraStatus(true, kCameraName, DeviceType::VX320CDuo);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(bWindowClosed, 2 * kWaitMs);
+    clock.Release();
+
+    QVERIFY(bRemoved);
+    QVERIFY(bToldInWindow);
+    QCOMPARE(LogTexts().filter("reset camera in").size(), reset ? 1 : 0);
+    // The open polled no more once the camera had gone: the camera was only closed.
+    QCOMPARE(Calls("USB_GetCommandState").size(), nPollsAtRemoval);
+    QCOMPARE(CallNames().mid(CallNames().size() - 3), (QStringList{"USB_StopChannel", "USB_Logout", "USB_Cleanup"}));
+    QCOMPARE(LogTexts().filter("设备拔出").size(), 1);
+}
+
 void DuoLiveTest::missingLoginIsToldNotTried()
 {
     // The settings file was reset: it holds no login password.

@@ -21,6 +21,8 @@ private slots:
     void changeDuringAWaitingCommand();
     void removalDuringACommandReachesAnOpenWindow_data();
     void removalDuringACommandReachesAnOpenWindow();
+    void removalDuringAnOpenReachesAnOpenWindow_data();
+    void removalDuringAnOpenReachesAnOpenWindow();
     void missingLoginIsToldNotTried();
     void refusedLoginIsToldNotRetried_data();
     void refusedLoginIsToldNotRetried();

@@ -17,9 +17,11 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -440,6 +442,46 @@ void DuoLiveTest::removalDuringAnOpenReachesAnOpenWindow()
     QCOMPARE(Calls("USB_GetCommandState").size(), nPollsAtRemoval);
     QCOMPARE(CallNames().mid(CallNames().size() - 3), (QStringList{"USB_StopChannel", "USB_Logout", "USB_Cleanup"}));
     QCOMPARE(LogTexts().filter("设备拔出").size(), 1);
+}
+
+void DuoLiveTest::cameraLifeWaitsNeverOnTheWindowThread()
+{
+    AppDir app;
+    QTemporaryDir dir;
+    UseDuo(dir, R"("not_ready_polls": 4)");
+    SteppedClock clock;
+    const auto pPage = MakePage();
+    // Samples the depth of event loops the window's thread runs in while the camera is opened, commanded, reset
+    // and pulled out.
+    const int nBaseLevel = QThread::currentThread()->loopLevel();
+    int nDeepest = nBaseLevel;
+    QTimer sampler;
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+        nDeepest = std::max(nDeepest, QThread::currentThread()->loopLevel());
+    });
+    sampler.start(0);
+
+    pPage->slot_setCameraStatus(true, kCameraName, DeviceType::VX320CDuo);
+    const QPointer<DeviceBase> pFirst = pPage->GetCamera();
+    QTRY_VERIFY_WITH_TIMEOUT(LogTexts().contains("OpenCamera out, camera name is " + kCameraName), kWaitMs);
+    QVERIFY(qobject_cast<QCameraVX320CDuo*>(pFirst.data())->IsHeartbeatActive());
+    const size_t nWrites = ThermalWrites();
+    GiveCommand(*pPage, "range");
+    QTRY_COMPARE_WITH_TIMEOUT(ThermalWrites(), nWrites + 1, kWaitMs);
+    emit qobject_cast<QCameraVX320CDuo*>(pFirst.data())->signal_resetCamera();
+    QTRY_VERIFY_WITH_TIMEOUT(LogTexts().contains("reset camera out"), kWaitMs);
+    auto* pSecond = qobject_cast<QCameraVX320CDuo*>(pPage->GetCamera());
+    QVERIFY(pSecond && pSecond != pFirst);
+    QTRY_VERIFY_WITH_TIMEOUT(pSecond->IsHeartbeatActive(), kWaitMs);
+    pPage->slot_setCameraStatus(false, kCameraName, DeviceType::VX320CDuo);
+    QTRY_VERIFY_WITH_TIMEOUT(!pPage->GetCamera() && LogTexts().contains("设备拔出"), kWaitMs);
+    QCoreApplication::processEvents();
+    sampler.stop();
+
+    QVERIFY(clock.Waits() > 0);
+    QCOMPARE(clock.GuiWaits(), 0);
+    QCOMPARE(nDeepest, nBaseLevel);
+    QCOMPARE(CallNames().mid(CallNames().size() - 3), (QStringList{"USB_StopChannel", "USB_Logout", "USB_Cleanup"}));
 }
 
 void DuoLiveTest::missingLoginIsToldNotTried()

@@ -23,6 +23,7 @@ private slots:
     void removalDuringACommandReachesAnOpenWindow();
     void removalDuringAnOpenReachesAnOpenWindow_data();
     void removalDuringAnOpenReachesAnOpenWindow();
+    void cameraLifeWaitsNeverOnTheWindowThread();
     void missingLoginIsToldNotTried();
     void refusedLoginIsToldNotRetried_data();
     void refusedLoginIsToldNotRetried();

@@ -1,11 +1,11 @@
 // The one owner of the live page's camera object: it creates, opens, hands over, reopens, resets and deletes it,
 // one change at a time. A camera whose commands wait for the device (DeviceBase::CommandsWaitForDevice) is
 // opened, reset and commanded from the owner's command thread, so the window's thread goes on meanwhile and any
-// window the user opens leaves the camera's changes running; such a change ends when its open has returned. A change asked for while another change or a call into the camera
-// runs waits until that has returned, and the camera object is deleted only when no call into it runs. A change
-// that takes the camera away (a removal, another camera plugged in) also tells the camera to give up waiting, so
-// the call that waits ends as a failure at its next step without sending the device anything more, and the
-// change follows at once.
+// window the user opens leaves the camera's changes running; such a change ends when its open has returned. A
+// change asked for while another change or a call into the camera runs waits until that has returned, and the
+// camera object is deleted only when no call into it runs. A change that takes the camera away (a removal,
+// another camera plugged in) also tells the camera to give up waiting, so the call that waits ends as a failure
+// at its next step without sending the device anything more, and the change follows at once.
 //
 // Before any change closes the camera in use, the page is asked to take leave of it (signal_leave), the same way
 // for every change; then it is told what became of the camera. No widget here: the page asks and shows.

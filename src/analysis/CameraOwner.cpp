@@ -13,6 +13,8 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <utility>
 
 CameraOwner::CameraOwner(QObject* pReceiver, ParamsSource fnParams, QObject* parent)
@@ -194,6 +196,9 @@ void CameraOwner::Run(const Request& request)
     case Kind::Call:
         break;
     }
+    // An open handed to the command thread finishes the change when it returns (OpenThen).
+    if (m_bOpenInFlight)
+        return;
     m_bChanging = false;
     DeleteDoomed();
     CloseRetired();
@@ -348,13 +353,14 @@ void CameraOwner::HandOver(DeviceBase* pNext, const QString& sCameraName, int eD
         m_bInUse = false;
         return;
     }
-    const int nOpened = OpenNew(pNext);
-    // Given up for a removal or another plug-in that waits: that follows at once and tells the page.
-    if (nOpened == DeviceBase::kAbandoned)
-        return;
-    if (nOpened != 0)
-        m_bInUse = false;
-    emit signal_inserted(nOpened);
+    OpenNew(pNext, [this](int nOpened) {
+        // Given up for a removal or another plug-in that waits: that follows at once and tells the page.
+        if (nOpened == DeviceBase::kAbandoned)
+            return;
+        if (nOpened != 0)
+            m_bInUse = false;
+        emit signal_inserted(nOpened);
+    });
 }
 
 void CameraOwner::InsertBeside(DeviceBase* pNext, const QString& sCameraName, int eDeviceType)
@@ -365,31 +371,40 @@ void CameraOwner::InsertBeside(DeviceBase* pNext, const QString& sCameraName, in
     LOG_INFO(QString("OpenCamera in, camera name is %1").arg(sCameraName));
     LiveCamera::ConnectSignals(pNext, model.eStoredType, m_pReceiver);
     m_pOpening = pNext;
-    const int nOpened = LiveCamera::OpenCamera(*pNext, model, m_fnParams(sCameraName));
-    m_pOpening = nullptr;
-    if (nOpened != 0 || m_bClosed) {
-        CloseObject(pNext, model.eStoredType);
-        if (nOpened == DeviceBase::kAbandoned || m_bClosed)
-            return;
-        LOG_INFO(QString("camera plugged in not opened, the camera in use goes on: %1 (%2)")
-                     .arg(sCameraName)
-                     .arg(nOpened));
-        m_bKeptBeside = true;
-        emit signal_notTaken(sCameraName, eDeviceType, nOpened);
-        return;
-    }
-    LOG_INFO(QString("OpenCamera out, camera name is %1").arg(sCameraName));
-    emit signal_leave(Leave::Replaced);
-    Retire(std::exchange(m_pCamera, pNext), m_eCameraType);
-    TakeReports(pNext);
-    m_pRecovery->Reset();
-    m_sCameraName = sCameraName;
-    m_eStoredType = model.eStoredType;
-    m_eCameraType = model.eStoredType;
-    m_bInUse = true;
-    emit signal_inserting(sCameraName, eDeviceType);
-    emit signal_opening(m_eStoredType);
-    emit signal_inserted(0);
+    m_eOpeningType = model.eStoredType;
+    OpenThen(
+        *pNext, sCameraName,
+        [&model](DeviceBase& camera, const LiveCamera::OpenParams& params) {
+            return LiveCamera::OpenCamera(camera, model, params);
+        },
+        [this, pNext, &model, sCameraName, eDeviceType](int nOpened) {
+            // The program's end closes a camera still opening (Close).
+            const bool bClosedAlready = std::exchange(m_pOpening, nullptr) != pNext;
+            if (nOpened != 0 || m_bClosed) {
+                if (!bClosedAlready)
+                    CloseObject(pNext, model.eStoredType);
+                if (nOpened == DeviceBase::kAbandoned || m_bClosed)
+                    return;
+                LOG_INFO(QString("camera plugged in not opened, the camera in use goes on: %1 (%2)")
+                             .arg(sCameraName)
+                             .arg(nOpened));
+                m_bKeptBeside = true;
+                emit signal_notTaken(sCameraName, eDeviceType, nOpened);
+                return;
+            }
+            LOG_INFO(QString("OpenCamera out, camera name is %1").arg(sCameraName));
+            emit signal_leave(Leave::Replaced);
+            Retire(std::exchange(m_pCamera, pNext), m_eCameraType);
+            TakeReports(pNext);
+            m_pRecovery->Reset();
+            m_sCameraName = sCameraName;
+            m_eStoredType = model.eStoredType;
+            m_eCameraType = model.eStoredType;
+            m_bInUse = true;
+            emit signal_inserting(sCameraName, eDeviceType);
+            emit signal_opening(m_eStoredType);
+            emit signal_inserted(0);
+        });
 }
 
 bool CameraOwner::IsWorking() const
@@ -437,9 +452,10 @@ void CameraOwner::RunReopen()
     if (!m_bInUse || m_pRecovery->Tries() == 0 || IsStatusWaiting())
         return;
     TakeAway(Leave::Reopened);
-    const int nOpened = OpenNew();
-    if (nOpened != 0 && nOpened != DeviceBase::kAbandoned)
-        ReopenLaterOrLose();
+    OpenNew(nullptr, [this](int nOpened) {
+        if (nOpened != 0 && nOpened != DeviceBase::kAbandoned)
+            ReopenLaterOrLose();
+    });
 }
 
 void CameraOwner::RunReset(quint64 nGeneration)
@@ -449,9 +465,11 @@ void CameraOwner::RunReset(quint64 nGeneration)
     LOG_INFO(QString("reset camera in"));
     TakeAway(Leave::Reset);
     m_pCamera = MakeConnected();
-    if (m_pCamera)
-        LiveCamera::ResetCamera(*m_pCamera, m_fnParams(m_sCameraName));
-    LOG_INFO(QString("reset camera out"));
+    if (!m_pCamera) {
+        LOG_INFO(QString("reset camera out"));
+        return;
+    }
+    OpenThen(*m_pCamera, m_sCameraName, &LiveCamera::ResetCamera, [](int) { LOG_INFO(QString("reset camera out")); });
 }
 
 void CameraOwner::LoseCamera()
@@ -474,7 +492,7 @@ void CameraOwner::TakeAway(Leave eWhy)
     CloseCamera();
 }
 
-int CameraOwner::OpenNew(DeviceBase* pMade)
+void CameraOwner::OpenNew(DeviceBase* pMade, Opened fnOpened)
 {
     LOG_INFO(QString("OpenCamera in, camera name is %1").arg(m_sCameraName));
     emit signal_opening(m_eStoredType);
@@ -482,17 +500,87 @@ int CameraOwner::OpenNew(DeviceBase* pMade)
     if (!pModel)
         delete pMade;
     m_pCamera = pModel ? Connected(pMade ? pMade : m_fnFactory(m_eStoredType)) : nullptr;
-    if (!m_pCamera)
-        return -1;
-    const int nRet = LiveCamera::OpenCamera(*m_pCamera, *pModel, m_fnParams(m_sCameraName));
-    if (m_bClosed) // closed during the open, which the program's end or the page's interrupted
-        return DeviceBase::kAbandoned;
-    if (nRet != 0) {
-        CloseCamera();
-        return nRet;
+    if (!m_pCamera) {
+        fnOpened(-1);
+        return;
     }
-    LOG_INFO(QString("OpenCamera out, camera name is %1").arg(m_sCameraName));
-    return 0;
+    OpenThen(*m_pCamera, m_sCameraName,
+             [pModel](DeviceBase& camera,
+                      const LiveCamera::OpenParams& params) { return LiveCamera::OpenCamera(camera, *pModel, params); },
+             [this, fnOpened = std::move(fnOpened)](int nRet) {
+                 if (m_bClosed) { // closed during the open, which the program's end or the page's interrupted
+                     fnOpened(DeviceBase::kAbandoned);
+                     return;
+                 }
+                 if (nRet != 0) {
+                     CloseCamera();
+                     fnOpened(nRet);
+                     return;
+                 }
+                 LOG_INFO(QString("OpenCamera out, camera name is %1").arg(m_sCameraName));
+                 fnOpened(0);
+             });
+}
+
+void CameraOwner::OpenThen(DeviceBase& camera, const QString& sCameraName, const OpenStep& fnOpen, Opened fnOpened)
+{
+    DeviceBase* pCamera = &camera;
+    if (!pCamera->CommandsWaitForDevice()) {
+        fnOpened(fnOpen(*pCamera, m_fnParams(sCameraName)));
+        return;
+    }
+    // The open waits for the device on the command thread; the window's thread goes on, and the change ends when
+    // the open has returned. The open takes the values as they stand now: the page's state is not read from there.
+    if (!m_pCommandThread)
+        m_pCommandThread = std::make_unique<CameraCommandThread>();
+    const LiveCamera::OpenParams params = LiveCamera::Fixed(m_fnParams(sCameraName));
+    const quint64 nCommand = ++m_nCommandsGiven;
+    m_nCommandInFlight = nCommand;
+    m_pCommanded = pCamera;
+    m_bOpenInFlight = true;
+    const auto pResult = std::make_shared<std::atomic<int>>(DeviceBase::kAbandoned);
+    m_pCommandThread->Run([pCamera, params, fnOpen, pResult] { *pResult = fnOpen(*pCamera, params); }, this,
+                          [this, nCommand, params, pResult, fnOpened = std::move(fnOpened)] {
+                              OpenReturned(nCommand, params, *pResult, fnOpened);
+                          });
+}
+
+void CameraOwner::OpenReturned(quint64 nCommand, const LiveCamera::OpenParams& sent, int nResult,
+                               const Opened& fnOpened)
+{
+    // Closed meanwhile (the program quits): the close waited for the open and ended the change.
+    if (nCommand != m_nCommandInFlight)
+        return;
+    m_nCommandInFlight = 0;
+    m_pCommanded = nullptr;
+    m_bOpenInFlight = false;
+    fnOpened(nResult);
+    if (nResult == 0 && m_pCamera && !m_pCamera->IsAbandoned())
+        SendChangedSettings(sent);
+    m_bChanging = false;
+    DeleteDoomed();
+    CloseRetired();
+    RunWaiting();
+}
+
+void CameraOwner::SendChangedSettings(const LiveCamera::OpenParams& sent)
+{
+    // A palette or range the user chose while the camera opened reaches it now (not when it is about to go).
+    const LiveCamera::OpenParams now = LiveCamera::Fixed(m_fnParams(m_sCameraName));
+    const int nPalette = now.fnColorizeType();
+    const int nRange = now.fnTempRange();
+    const bool bPalette = nPalette != sent.fnColorizeType();
+    const bool bRange = nRange != sent.fnTempRange();
+    if ((!bPalette && !bRange) || IsStatusWaiting())
+        return;
+    Request request{Kind::Call};
+    request.fnCall = [bPalette, nPalette, bRange, nRange](DeviceBase& camera) {
+        if (bPalette)
+            camera.SetColorizeType(nPalette, false);
+        if (bRange)
+            camera.SwitchTempRange(nRange, false);
+    };
+    Enqueue(std::move(request));
 }
 
 DeviceBase* CameraOwner::MakeConnected() { return Connected(m_fnFactory(m_eStoredType)); }
@@ -543,6 +631,9 @@ void CameraOwner::CloseObject(DeviceBase* pCamera, int eCameraType)
         m_pCommandThread->WaitIdle();
         m_nCommandInFlight = 0;
         m_pCommanded = nullptr;
+        // An open in flight was the change: it is over, and no call of it is on this stack.
+        if (std::exchange(m_bOpenInFlight, false))
+            m_bChanging = false;
     }
     pCamera->CloseDevice();
     pCamera->UninitDevice();
@@ -579,6 +670,10 @@ void CameraOwner::Close()
     if (m_pCamera)
         m_pCamera->Abandon();
     CloseCamera();
+    if (DeviceBase* pOpening = std::exchange(m_pOpening, nullptr)) {
+        pOpening->Abandon();
+        CloseObject(pOpening, m_eOpeningType);
+    }
     CloseRetired();
 }
 

@@ -1,11 +1,11 @@
 // The one owner of the live page's camera object: it creates, opens, hands over, reopens, resets and deletes it,
 // one change at a time. A camera whose commands wait for the device (DeviceBase::CommandsWaitForDevice) is
-// commanded from the owner's command thread, so the window's thread goes on meanwhile and any window the user
-// opens leaves the camera's changes running. A change asked for while another change or a call into the camera
-// runs waits until that has returned, and the camera object is deleted only when no call into it runs. A change
-// that takes the camera away (a removal, another camera plugged in) also tells the camera to give up waiting, so
-// the call that waits ends as a failure at its next step without sending the device anything more, and the
-// change follows at once.
+// opened, reset and commanded from the owner's command thread, so the window's thread goes on meanwhile and any
+// window the user opens leaves the camera's changes running; such a change ends when its open has returned. A
+// change asked for while another change or a call into the camera runs waits until that has returned, and the
+// camera object is deleted only when no call into it runs. A change that takes the camera away (a removal,
+// another camera plugged in) also tells the camera to give up waiting, so the call that waits ends as a failure
+// at its next step without sending the device anything more, and the change follows at once.
 //
 // A camera plugged in beside a working one is first checked for what can be checked without the device (its driver,
 // the settings it needs); one that fails that is passed over and the camera in use goes on. Where their drivers
@@ -178,12 +178,23 @@ private:
     void ReopenLaterOrLose();
     void LoseCamera();
 
+    // What an open of a camera object does (LiveCamera::OpenCamera, ResetCamera), and what follows it.
+    using OpenStep = std::function<int(DeviceBase& camera, const LiveCamera::OpenParams& params)>;
+    using Opened = std::function<void(int nResult)>;
+
     // Leave-taking (or, for the same camera coming back, the word that it restarts) and closing of the camera in
     // use, if any.
     void TakeAway(Leave eWhy);
-    // Connects and opens pMade, or one it makes, of the stored type; 0 opened, else the failing code (the object
-    // closed and deleted, or none made).
-    int OpenNew(DeviceBase* pMade = nullptr);
+    // Connects and opens pMade, or one it makes, of the stored type; then fnOpened gets 0 (opened) or the failing
+    // code (the object closed and deleted, or none made).
+    void OpenNew(DeviceBase* pMade, Opened fnOpened);
+    // Runs fnOpen on camera (the camera in use, or one opened beside it), with the values for sCameraName, then
+    // fnOpened with its result: at once, or, for a camera whose commands wait, on the command thread, the change
+    // running on until it returns (OpenReturned).
+    void OpenThen(DeviceBase& camera, const QString& sCameraName, const OpenStep& fnOpen, Opened fnOpened);
+    void OpenReturned(quint64 nCommand, const LiveCamera::OpenParams& sent, int nResult, const Opened& fnOpened);
+    // After an open on the command thread: sends the palette and range if they changed since it started.
+    void SendChangedSettings(const LiveCamera::OpenParams& sent);
     DeviceBase* MakeConnected();
     DeviceBase* Connected(DeviceBase* pCamera);
     // Reports of the camera in use (its stream failed, it asks to be made afresh) reach the owner stamped with a new
@@ -224,12 +235,15 @@ private:
     quint64 m_nCommandInFlight = 0;
     quint64 m_nCommandsGiven = 0;
     DeviceBase* m_pCommanded = nullptr;
+    // The change that runs waits for its open on the command thread.
+    bool m_bOpenInFlight = false;
     bool m_bScheduled = false;
     bool m_bClosed = false;
     // Closed camera objects that a call still running (further up the stack) may return into.
     std::vector<DeviceBase*> m_doomed;
     // A camera plugged in beside the one in use that is being opened (InsertBeside).
     DeviceBase* m_pOpening = nullptr;
+    int m_eOpeningType = 0;
     // Cameras taken away, to be closed once the change has ended, with the types they were made for; the types of
     // those whose close runs now.
     std::vector<std::pair<DeviceBase*, int>> m_retiring;

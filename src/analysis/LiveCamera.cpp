@@ -341,4 +341,14 @@ int ResetCamera(DeviceBase& camera, const OpenParams& params)
     return 0;
 }
 
+OpenParams Fixed(const OpenParams& params)
+{
+    OpenParams fixed = params;
+    const int nPalette = params.fnColorizeType ? params.fnColorizeType() : 0;
+    const int nRange = params.fnTempRange ? params.fnTempRange() : 1;
+    fixed.fnColorizeType = [nPalette] { return nPalette; };
+    fixed.fnTempRange = [nRange] { return nRange; };
+    return fixed;
+}
+
 } // namespace LiveCamera

@@ -138,4 +138,8 @@ int OpenCamera(DeviceBase& camera, const Model& model, const OpenParams& params)
 // otherwise the last OpenDevice code, the camera closed and uninitialised.
 int ResetCamera(DeviceBase& camera, const OpenParams& params);
 
+// params with the palette and range read now and kept: for an open that runs off the window's thread, where the
+// page's state is not read.
+OpenParams Fixed(const OpenParams& params);
+
 } // namespace LiveCamera

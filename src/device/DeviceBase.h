@@ -51,9 +51,10 @@ public:
     virtual void OpenShutterThen(CommandDone fnDone);
     virtual void SwitchTempRangeThen(int nRange, CommandDone fnDone);
 
-    // Whether the camera's commands (range, shutter, palette, parameters) wait for the device between their steps:
-    // such a camera is commanded from a thread of its owner's, never from the window's, and its waits there hold
-    // nothing the user sees. A camera that answers at once is commanded where it lives.
+    // Whether the camera's open and commands (range, shutter, palette, parameters) wait for the device between
+    // their steps: such a camera is opened and commanded from a thread of its owner's, never from the window's, and
+    // its waits there hold nothing the user sees. A camera that answers at once is opened and commanded where it
+    // lives.
     [[nodiscard]] virtual bool CommandsWaitForDevice() const { return false; }
 
     // The camera is being taken away (pulled out or replaced) while one of its calls may still wait for the device:

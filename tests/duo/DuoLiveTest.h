@@ -22,6 +22,9 @@ private slots:
     void changeDuringAWaitingCommand();
     void removalDuringACommandReachesAnOpenWindow_data();
     void removalDuringACommandReachesAnOpenWindow();
+    void removalDuringAnOpenReachesAnOpenWindow_data();
+    void removalDuringAnOpenReachesAnOpenWindow();
+    void cameraLifeWaitsNeverOnTheWindowThread();
     void missingLoginIsToldNotTried();
     void refusedLoginIsToldNotRetried_data();
     void refusedLoginIsToldNotRetried();

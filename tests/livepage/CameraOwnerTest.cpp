@@ -531,6 +531,8 @@ void CameraOwnerTest::waitingCommandRunsOffTheWindowThread()
     owned.Owner().Insert("a", kType);
     const QPointer<HeldCamera> pFirst = cameras.value(0);
     QVERIFY(pFirst);
+    // Opened on the command thread too.
+    QTRY_VERIFY(owned.Owner().CanCall());
     owned.events.clear();
 
     // The call returns at once; the command holds on another thread, and the window's thread goes on.
@@ -561,6 +563,7 @@ void CameraOwnerTest::waitingCommandRunsOffTheWindowThread()
     const QPointer<HeldCamera> pSecond = cameras.value(1);
     QVERIFY(pSecond);
     pSecond->bGivesUpWhenAbandoned = true;
+    QTRY_VERIFY(owned.Owner().CanCall());
     bAnswered = false;
     QVERIFY(owned.Owner().Call([](DeviceBase& camera) { camera.OpenShutter(); }, [&](bool) { bAnswered = true; }));
     QTRY_VERIFY(pSecond->IsHolding());

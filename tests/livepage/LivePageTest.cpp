@@ -704,6 +704,8 @@ void LivePageTest::insertionByModel()
 
     pPage->slot_setCameraStatus(true, "cam", static_cast<DeviceType>(type));
 
+    // The VX320C Duo opens on its owner's command thread: the page hears of it when the open returns.
+    QTRY_COMPARE_WITH_TIMEOUT(spyTitle.count(), 1, kWaitMs);
     QCOMPARE(pPage->IsCameraInsert(), opened);
     QCOMPARE(pPage->GetCamera() != nullptr, opened);
     QCOMPARE(spyTitle.count(), 1);
@@ -880,6 +882,7 @@ void LivePageTest::resetOnlyForAskingCamera()
     QVERIFY(QMetaObject::invokeMethod(pFirst, "signal_resetCamera"));
     QTRY_VERIFY(!pFirst);
     QVERIFY(pPage->GetCamera());
+    QTRY_VERIFY_WITH_TIMEOUT(LogSince(nFrom).contains("reset camera out"), kWaitMs);
     QCOMPARE(LogSince(nFrom).filter("reset camera"), (QStringList{"reset camera in", "reset camera out"}));
     QCOMPARE(PageOf(*pPage, "stackedWidgetVideo"), nVideoPage);
     QCOMPARE(PageOf(*pPage, "stackedWidgetOnlineAnalysis"), 1);

@@ -96,6 +96,7 @@ void SteppedClock::Wait(int nMs)
         m_nNowMs += nMs;
         return;
     }
+    ++m_nGuiWaits;
     ++m_nGuiWaitDepth;
     QCoreApplication::processEvents();
     if (const std::function<void()> fnCall = TakeDuringWait())

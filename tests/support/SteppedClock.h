@@ -36,6 +36,8 @@ public:
     [[nodiscard]] bool IsHolding() const;
     void Release();
     [[nodiscard]] int Waits() const { return m_nWaits.load(); }
+    // The waits that ran on the GUI thread.
+    [[nodiscard]] int GuiWaits() const { return m_nGuiWaits; }
     [[nodiscard]] qint64 WaitedMs() const { return m_nWaitedMs.load(); }
 
 private:
@@ -48,6 +50,7 @@ private:
     std::atomic<qint64> m_nWaitedMs{0};
     QList<QPointer<Timer>> m_timers;
     int m_nGuiWaitDepth = 0;
+    int m_nGuiWaits = 0;
     mutable std::mutex m_duringMutex;
     std::function<void()> m_fnDuringWait;
     std::condition_variable m_released;

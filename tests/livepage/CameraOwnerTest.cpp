@@ -489,10 +489,11 @@ void CameraOwnerTest::reportsOfAGoneCameraAreIgnored()
     owned.Owner().Insert("a", kType);
     auto* pFirst = qobject_cast<SignalCamera*>(owned.Owner().Camera());
     QVERIFY(pFirst);
-    // The camera reports that it failed and asks to be reset; before the reports are handled it is replaced by
-    // one at the same address.
+    // The camera reports that it failed and asks to be reset; before the reports are handled it is pulled out and
+    // another is plugged in, made at the same address.
     emit pFirst->signal_cameraFailed();
     emit pFirst->signal_resetCamera();
+    owned.Owner().Remove();
     owned.Owner().Insert("b", kType);
     QCOMPARE(addresses.size(), 2);
     QCOMPARE(addresses[1], addresses[0]);
@@ -505,10 +506,11 @@ void CameraOwnerTest::reportsOfAGoneCameraAreIgnored()
 
     // The camera in use is heard.
     emit qobject_cast<SignalCamera*>(owned.Owner().Camera())->signal_resetCamera();
-    QTRY_COMPARE(owned.events, (QStringList{"leave Reset"}));
+    QTRY_COMPARE(owned.events, (QStringList{"restarting Reset"}));
     QVERIFY(owned.Owner().Generation() > nSecond);
 
     // A model other than the VX320C Duo is never reset, even on its own request.
+    owned.Owner().Remove();
     owned.Owner().Insert("c", VX340);
     owned.events.clear();
     emit qobject_cast<SignalCamera*>(owned.Owner().Camera())->signal_resetCamera();

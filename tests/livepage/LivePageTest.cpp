@@ -1383,16 +1383,24 @@ void LivePageTest::unusableCameraBesideKeepsTheRecording()
     QSignalSpy spyFinished(pPane, &QVideoViewWidget::signal_recordFinish);
     QSignalSpy spyNotOpened(pPage.get(), &QOnlineAnalysisWidget::signal_cameraNotOpened);
 
-    // The Duo is plugged in while the VX310 records in full screen; detection then announces the VX310 again.
+    // The Duo is plugged in while the VX310 records in full screen; once the page has passed it over, detection
+    // announces the VX310 again.
     bool bKept = false;
     QTimer::singleShot(0, pPage.get(), [&] {
         pPage->slot_setCameraStatus(true, QStringLiteral("video=VX320CDuo Thermal Camera"), VX320CDuo);
+    });
+    QTimer passedOver;
+    connect(&passedOver, &QTimer::timeout, pPage.get(), [&] {
+        if (spyNotOpened.isEmpty())
+            return;
+        passedOver.stop();
         pPage->slot_setCameraStatus(true, QStringLiteral("VX310 Thermal Camera"), VX310);
         const auto* pView = pPage->findChild<QFullScreenShow*>();
         bKept = pView && pView->isVisible() && g_bIsRecording && pPage->GetCamera() == pVX310 && pVX310;
         if (pView)
             QTest::keyClick(const_cast<QFullScreenShow*>(pView), Qt::Key_Escape);
     });
+    passedOver.start(10);
     QTimer::singleShot(4 * kWaitMs, pPage.get(), [&] {
         if (auto* pView = pPage->findChild<QFullScreenShow*>())
             pView->reject();

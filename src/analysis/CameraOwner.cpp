@@ -2,14 +2,19 @@
 
 #include "AppLog.h"
 #include "CameraChange.h"
+#include "CameraCommandThread.h"
 #include "CameraRecovery.h"
+#include "CameraReports.h"
 #include "DeviceBase.h"
 #include "PublicDefsData.h"
 
 #include <QMetaObject>
 #include <QPointer>
+#include <QThread>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <utility>
 
 CameraOwner::CameraOwner(QObject* pReceiver, ParamsSource fnParams, QObject* parent)
@@ -26,6 +31,7 @@ CameraOwner::~CameraOwner()
 {
     Close();
     DeleteDoomed();
+    m_pCommandThread.reset();
 }
 
 // ---- Requests -------------------------------------------------------------------------------------------------
@@ -40,18 +46,23 @@ void CameraOwner::Insert(const QString& sCameraName, int eDeviceType)
 
 void CameraOwner::Remove() { Submit({Kind::Remove}); }
 
-void CameraOwner::Failed(const QObject* pCamera)
+void CameraOwner::Failed(quint64 nGeneration)
 {
     Request request{Kind::Failed};
-    request.pCamera = pCamera;
+    request.nGeneration = nGeneration;
     Submit(std::move(request));
 }
 
-void CameraOwner::Reset(const QObject* pCamera)
+void CameraOwner::Reset(quint64 nGeneration)
 {
     Request request{Kind::Reset};
-    request.pCamera = pCamera;
+    request.nGeneration = nGeneration;
     Submit(std::move(request));
+}
+
+bool CameraOwner::IsInUse(quint64 nGeneration) const
+{
+    return m_bInUse && m_pCamera && nGeneration != 0 && nGeneration == m_nGeneration;
 }
 
 void CameraOwner::FrameArrived() { m_pRecovery->FrameArrived(); }
@@ -98,7 +109,7 @@ void CameraOwner::Enqueue(Request request)
     case Kind::Reset:
     case Kind::Reopen:
         if (std::any_of(m_waiting.begin(), m_waiting.end(), [&request](const Request& waiting) {
-                return waiting.eKind == request.eKind && waiting.pCamera == request.pCamera;
+                return waiting.eKind == request.eKind && waiting.nGeneration == request.nGeneration;
             }))
             return;
         break;
@@ -174,10 +185,10 @@ void CameraOwner::Run(const Request& request)
         RunRemove();
         break;
     case Kind::Failed:
-        RunFailed(request.pCamera);
+        RunFailed(request.nGeneration);
         break;
     case Kind::Reset:
-        RunReset(request.pCamera);
+        RunReset(request.nGeneration);
         break;
     case Kind::Reopen:
         RunReopen();
@@ -185,6 +196,9 @@ void CameraOwner::Run(const Request& request)
     case Kind::Call:
         break;
     }
+    // An open handed to the command thread finishes the change when it returns (OpenThen).
+    if (m_bOpenInFlight)
+        return;
     m_bChanging = false;
     DeleteDoomed();
     CloseRetired();
@@ -197,20 +211,59 @@ bool CameraOwner::CanCall() const
     return m_pCamera && !m_bChanging && !m_bClosed && !m_pCamera->IsAbandoned();
 }
 
-bool CameraOwner::Call(const CameraCall& fnCall)
+bool CameraOwner::Call(CameraCall fnCall, CallAnswered fnAnswered)
 {
     if (!CanCall())
         return false;
     DeviceBase* pCamera = m_pCamera;
+    if (pCamera->CommandsWaitForDevice()) {
+        if (!m_pCommandThread)
+            m_pCommandThread = std::make_unique<CameraCommandThread>();
+        const quint64 nCommand = ++m_nCommandsGiven;
+        const quint64 nGeneration = Generation();
+        m_nCommandInFlight = nCommand;
+        m_pCommanded = pCamera;
+        // A command that waited behind one whose camera was taken away sends the device nothing.
+        m_pCommandThread->Run(
+            [pCamera, fnCall = std::move(fnCall)] {
+                if (!pCamera->IsAbandoned())
+                    fnCall(*pCamera);
+            },
+            this,
+            [this, nCommand, nGeneration, fnAnswered = std::move(fnAnswered)] {
+                CommandReturned(nCommand, nGeneration, fnAnswered);
+            });
+        return true;
+    }
     ++m_nCalls;
     fnCall(*pCamera);
     --m_nCalls;
     const bool bStillInUse = m_pCamera == pCamera && !pCamera->IsAbandoned();
+    if (fnAnswered)
+        fnAnswered(bStillInUse);
     if (m_nCalls == 0 && !m_bChanging) {
         DeleteDoomed();
         ScheduleWaiting();
     }
     return bStillInUse;
+}
+
+void CameraOwner::CommandReturned(quint64 nCommand, quint64 nGeneration, const CallAnswered& fnAnswered)
+{
+    // A camera closed during its command was waited for then already (CloseCamera).
+    if (nCommand == m_nCommandInFlight) {
+        m_nCommandInFlight = 0;
+        m_pCommanded = nullptr;
+    }
+    if (m_bClosed)
+        return;
+    const bool bStillInUse = Generation() == nGeneration && m_pCamera && !m_pCamera->IsAbandoned();
+    if (fnAnswered)
+        fnAnswered(bStillInUse);
+    if (!IsBusy()) {
+        DeleteDoomed();
+        RunWaiting();
+    }
 }
 
 void CameraOwner::CallWhenFree(CameraCall fnCall)
@@ -228,10 +281,17 @@ void CameraOwner::CallWhenFree(CameraCall fnCall)
 
 DeviceBase::CommandDone CameraOwner::WhileInUse(DeviceBase& camera, DeviceBase::CommandDone fnDone) const
 {
-    // A pointer that empties when the camera goes: a new camera made at its address is another.
-    return [this, pCamera = QPointer<DeviceBase>(&camera), fnDone = std::move(fnDone)](bool bDone) {
+    // A pointer that empties when the camera goes: a new camera made at its address is another. A camera commanded
+    // from the command thread answers there: the answer is taken to the owner's thread first.
+    auto fnAnswer = [this, pCamera = QPointer<DeviceBase>(&camera), fnDone = std::move(fnDone)](bool bDone) {
         if (pCamera && pCamera == m_pCamera && !m_bClosed && !pCamera->IsAbandoned() && fnDone)
             fnDone(bDone);
+    };
+    return [pOwner = const_cast<CameraOwner*>(this), fnAnswer = std::move(fnAnswer)](bool bDone) {
+        if (QThread::currentThread() == pOwner->thread())
+            fnAnswer(bDone);
+        else
+            QMetaObject::invokeMethod(pOwner, [fnAnswer, bDone] { fnAnswer(bDone); }, Qt::QueuedConnection);
     };
 }
 
@@ -293,13 +353,14 @@ void CameraOwner::HandOver(DeviceBase* pNext, const QString& sCameraName, int eD
         m_bInUse = false;
         return;
     }
-    const int nOpened = OpenNew(pNext);
-    // Given up for a removal or another plug-in that waits: that follows at once and tells the page.
-    if (nOpened == DeviceBase::kAbandoned)
-        return;
-    if (nOpened != 0)
-        m_bInUse = false;
-    emit signal_inserted(nOpened);
+    OpenNew(pNext, [this](int nOpened) {
+        // Given up for a removal or another plug-in that waits: that follows at once and tells the page.
+        if (nOpened == DeviceBase::kAbandoned)
+            return;
+        if (nOpened != 0)
+            m_bInUse = false;
+        emit signal_inserted(nOpened);
+    });
 }
 
 void CameraOwner::InsertBeside(DeviceBase* pNext, const QString& sCameraName, int eDeviceType)
@@ -310,30 +371,40 @@ void CameraOwner::InsertBeside(DeviceBase* pNext, const QString& sCameraName, in
     LOG_INFO(QString("OpenCamera in, camera name is %1").arg(sCameraName));
     LiveCamera::ConnectSignals(pNext, model.eStoredType, m_pReceiver);
     m_pOpening = pNext;
-    const int nOpened = LiveCamera::OpenCamera(*pNext, model, m_fnParams(sCameraName));
-    m_pOpening = nullptr;
-    if (nOpened != 0 || m_bClosed) {
-        CloseObject(pNext, model.eStoredType);
-        if (nOpened == DeviceBase::kAbandoned || m_bClosed)
-            return;
-        LOG_INFO(QString("camera plugged in not opened, the camera in use goes on: %1 (%2)")
-                     .arg(sCameraName)
-                     .arg(nOpened));
-        m_bKeptBeside = true;
-        emit signal_notTaken(sCameraName, eDeviceType, nOpened);
-        return;
-    }
-    LOG_INFO(QString("OpenCamera out, camera name is %1").arg(sCameraName));
-    emit signal_leave(Leave::Replaced);
-    Retire(std::exchange(m_pCamera, pNext), m_eCameraType);
-    m_pRecovery->Reset();
-    m_sCameraName = sCameraName;
-    m_eStoredType = model.eStoredType;
-    m_eCameraType = model.eStoredType;
-    m_bInUse = true;
-    emit signal_inserting(sCameraName, eDeviceType);
-    emit signal_opening(m_eStoredType);
-    emit signal_inserted(0);
+    m_eOpeningType = model.eStoredType;
+    OpenThen(
+        *pNext, sCameraName,
+        [&model](DeviceBase& camera, const LiveCamera::OpenParams& params) {
+            return LiveCamera::OpenCamera(camera, model, params);
+        },
+        [this, pNext, &model, sCameraName, eDeviceType](int nOpened) {
+            // The program's end closes a camera still opening (Close).
+            const bool bClosedAlready = std::exchange(m_pOpening, nullptr) != pNext;
+            if (nOpened != 0 || m_bClosed) {
+                if (!bClosedAlready)
+                    CloseObject(pNext, model.eStoredType);
+                if (nOpened == DeviceBase::kAbandoned || m_bClosed)
+                    return;
+                LOG_INFO(QString("camera plugged in not opened, the camera in use goes on: %1 (%2)")
+                             .arg(sCameraName)
+                             .arg(nOpened));
+                m_bKeptBeside = true;
+                emit signal_notTaken(sCameraName, eDeviceType, nOpened);
+                return;
+            }
+            LOG_INFO(QString("OpenCamera out, camera name is %1").arg(sCameraName));
+            emit signal_leave(Leave::Replaced);
+            Retire(std::exchange(m_pCamera, pNext), m_eCameraType);
+            TakeReports(pNext);
+            m_pRecovery->Reset();
+            m_sCameraName = sCameraName;
+            m_eStoredType = model.eStoredType;
+            m_eCameraType = model.eStoredType;
+            m_bInUse = true;
+            emit signal_inserting(sCameraName, eDeviceType);
+            emit signal_opening(m_eStoredType);
+            emit signal_inserted(0);
+        });
 }
 
 bool CameraOwner::IsWorking() const
@@ -353,9 +424,9 @@ void CameraOwner::RunRemove()
     emit signal_removed();
 }
 
-void CameraOwner::RunFailed(const QObject* pCamera)
+void CameraOwner::RunFailed(quint64 nGeneration)
 {
-    if (!m_bInUse || !m_pCamera || pCamera != m_pCamera)
+    if (!IsInUse(nGeneration))
         return;
     if (LiveCamera::ReopensAfterFailure(m_pCamera))
         ReopenLaterOrLose();
@@ -381,22 +452,24 @@ void CameraOwner::RunReopen()
     if (!m_bInUse || m_pRecovery->Tries() == 0 || IsStatusWaiting())
         return;
     TakeAway(Leave::Reopened);
-    const int nOpened = OpenNew();
-    if (nOpened != 0 && nOpened != DeviceBase::kAbandoned)
-        ReopenLaterOrLose();
+    OpenNew(nullptr, [this](int nOpened) {
+        if (nOpened != 0 && nOpened != DeviceBase::kAbandoned)
+            ReopenLaterOrLose();
+    });
 }
 
-void CameraOwner::RunReset(const QObject* pCamera)
+void CameraOwner::RunReset(quint64 nGeneration)
 {
-    if (!m_bInUse || !m_pCamera || pCamera != m_pCamera || m_eStoredType != PublicDefsData::VX320CDuo
-        || IsStatusWaiting())
+    if (!IsInUse(nGeneration) || m_eStoredType != PublicDefsData::VX320CDuo || IsStatusWaiting())
         return;
     LOG_INFO(QString("reset camera in"));
     TakeAway(Leave::Reset);
     m_pCamera = MakeConnected();
-    if (m_pCamera)
-        LiveCamera::ResetCamera(*m_pCamera, m_fnParams(m_sCameraName));
-    LOG_INFO(QString("reset camera out"));
+    if (!m_pCamera) {
+        LOG_INFO(QString("reset camera out"));
+        return;
+    }
+    OpenThen(*m_pCamera, m_sCameraName, &LiveCamera::ResetCamera, [](int) { LOG_INFO(QString("reset camera out")); });
 }
 
 void CameraOwner::LoseCamera()
@@ -419,7 +492,7 @@ void CameraOwner::TakeAway(Leave eWhy)
     CloseCamera();
 }
 
-int CameraOwner::OpenNew(DeviceBase* pMade)
+void CameraOwner::OpenNew(DeviceBase* pMade, Opened fnOpened)
 {
     LOG_INFO(QString("OpenCamera in, camera name is %1").arg(m_sCameraName));
     emit signal_opening(m_eStoredType);
@@ -427,40 +500,141 @@ int CameraOwner::OpenNew(DeviceBase* pMade)
     if (!pModel)
         delete pMade;
     m_pCamera = pModel ? Connected(pMade ? pMade : m_fnFactory(m_eStoredType)) : nullptr;
-    if (!m_pCamera)
-        return -1;
-    const int nRet = LiveCamera::OpenCamera(*m_pCamera, *pModel, m_fnParams(m_sCameraName));
-    if (m_bClosed) // closed during the open, which the program's end or the page's interrupted
-        return DeviceBase::kAbandoned;
-    if (nRet != 0) {
-        CloseCamera();
-        return nRet;
+    if (!m_pCamera) {
+        fnOpened(-1);
+        return;
     }
-    LOG_INFO(QString("OpenCamera out, camera name is %1").arg(m_sCameraName));
-    return 0;
+    OpenThen(*m_pCamera, m_sCameraName,
+             [pModel](DeviceBase& camera,
+                      const LiveCamera::OpenParams& params) { return LiveCamera::OpenCamera(camera, *pModel, params); },
+             [this, fnOpened = std::move(fnOpened)](int nRet) {
+                 if (m_bClosed) { // closed during the open, which the program's end or the page's interrupted
+                     fnOpened(DeviceBase::kAbandoned);
+                     return;
+                 }
+                 if (nRet != 0) {
+                     CloseCamera();
+                     fnOpened(nRet);
+                     return;
+                 }
+                 LOG_INFO(QString("OpenCamera out, camera name is %1").arg(m_sCameraName));
+                 fnOpened(0);
+             });
+}
+
+void CameraOwner::OpenThen(DeviceBase& camera, const QString& sCameraName, const OpenStep& fnOpen, Opened fnOpened)
+{
+    DeviceBase* pCamera = &camera;
+    if (!pCamera->CommandsWaitForDevice()) {
+        fnOpened(fnOpen(*pCamera, m_fnParams(sCameraName)));
+        return;
+    }
+    // The open waits for the device on the command thread; the window's thread goes on, and the change ends when
+    // the open has returned. The open takes the values as they stand now: the page's state is not read from there.
+    if (!m_pCommandThread)
+        m_pCommandThread = std::make_unique<CameraCommandThread>();
+    const LiveCamera::OpenParams params = LiveCamera::Fixed(m_fnParams(sCameraName));
+    const quint64 nCommand = ++m_nCommandsGiven;
+    m_nCommandInFlight = nCommand;
+    m_pCommanded = pCamera;
+    m_bOpenInFlight = true;
+    const auto pResult = std::make_shared<std::atomic<int>>(DeviceBase::kAbandoned);
+    m_pCommandThread->Run([pCamera, params, fnOpen, pResult] { *pResult = fnOpen(*pCamera, params); }, this,
+                          [this, nCommand, params, pResult, fnOpened = std::move(fnOpened)] {
+                              OpenReturned(nCommand, params, *pResult, fnOpened);
+                          });
+}
+
+void CameraOwner::OpenReturned(quint64 nCommand, const LiveCamera::OpenParams& sent, int nResult,
+                               const Opened& fnOpened)
+{
+    // Closed meanwhile (the program quits): the close waited for the open and ended the change.
+    if (nCommand != m_nCommandInFlight)
+        return;
+    m_nCommandInFlight = 0;
+    m_pCommanded = nullptr;
+    m_bOpenInFlight = false;
+    fnOpened(nResult);
+    if (nResult == 0 && m_pCamera && !m_pCamera->IsAbandoned())
+        SendChangedSettings(sent);
+    m_bChanging = false;
+    DeleteDoomed();
+    CloseRetired();
+    RunWaiting();
+}
+
+void CameraOwner::SendChangedSettings(const LiveCamera::OpenParams& sent)
+{
+    // A palette or range the user chose while the camera opened reaches it now (not when it is about to go).
+    const LiveCamera::OpenParams now = LiveCamera::Fixed(m_fnParams(m_sCameraName));
+    const int nPalette = now.fnColorizeType();
+    const int nRange = now.fnTempRange();
+    const bool bPalette = nPalette != sent.fnColorizeType();
+    const bool bRange = nRange != sent.fnTempRange();
+    if ((!bPalette && !bRange) || IsStatusWaiting())
+        return;
+    Request request{Kind::Call};
+    request.fnCall = [bPalette, nPalette, bRange, nRange](DeviceBase& camera) {
+        if (bPalette)
+            camera.SetColorizeType(nPalette, false);
+        if (bRange)
+            camera.SwitchTempRange(nRange, false);
+    };
+    Enqueue(std::move(request));
 }
 
 DeviceBase* CameraOwner::MakeConnected() { return Connected(m_fnFactory(m_eStoredType)); }
 
 DeviceBase* CameraOwner::Connected(DeviceBase* pCamera)
 {
-    if (pCamera)
+    if (pCamera) {
         LiveCamera::ConnectSignals(pCamera, m_eStoredType, m_pReceiver);
+        TakeReports(pCamera);
+    }
     m_eCameraType = m_eStoredType;
     return pCamera;
+}
+
+void CameraOwner::TakeReports(DeviceBase* pCamera)
+{
+    m_pReports = new CameraReports(pCamera, ++m_nGeneration, this);
+    connect(m_pReports, &CameraReports::signal_failed, this, &CameraOwner::Failed);
+    connect(m_pReports, &CameraReports::signal_resetAsked, this, &CameraOwner::Reset);
+}
+
+void CameraOwner::DropReports(DeviceBase* pCamera)
+{
+    if (CameraReports* pReports = std::exchange(m_pReports, nullptr)) {
+        // What it queued already carries its number; it may be on its way up this stack.
+        QObject::disconnect(pCamera, nullptr, pReports, nullptr);
+        pReports->deleteLater();
+    }
 }
 
 // ---- Closing --------------------------------------------------------------------------------------------------
 
 void CameraOwner::CloseCamera()
 {
-    if (DeviceBase* pCamera = std::exchange(m_pCamera, nullptr))
-        CloseObject(pCamera, m_eCameraType);
+    DeviceBase* pCamera = std::exchange(m_pCamera, nullptr);
+    if (!pCamera)
+        return;
+    DropReports(pCamera);
+    CloseObject(pCamera, m_eCameraType);
 }
 
 void CameraOwner::CloseObject(DeviceBase* pCamera, int eCameraType)
 {
     LiveCamera::DisconnectSignals(pCamera, eCameraType, m_pReceiver);
+    if (pCamera == m_pCommanded) {
+        // Closed while its command runs on the command thread (the program quits): the command was told to give up
+        // and ends at its next step; no call may meet the close there.
+        m_pCommandThread->WaitIdle();
+        m_nCommandInFlight = 0;
+        m_pCommanded = nullptr;
+        // An open in flight was the change: it is over, and no call of it is on this stack.
+        if (std::exchange(m_bOpenInFlight, false))
+            m_bChanging = false;
+    }
     pCamera->CloseDevice();
     pCamera->UninitDevice();
     DeleteWhenFree(pCamera);
@@ -468,6 +642,7 @@ void CameraOwner::CloseObject(DeviceBase* pCamera, int eCameraType)
 
 void CameraOwner::Retire(DeviceBase* pCamera, int eCameraType)
 {
+    DropReports(pCamera);
     LiveCamera::DisconnectSignals(pCamera, eCameraType, m_pReceiver);
     m_retiring.emplace_back(pCamera, eCameraType);
 }
@@ -495,6 +670,10 @@ void CameraOwner::Close()
     if (m_pCamera)
         m_pCamera->Abandon();
     CloseCamera();
+    if (DeviceBase* pOpening = std::exchange(m_pOpening, nullptr)) {
+        pOpening->Abandon();
+        CloseObject(pOpening, m_eOpeningType);
+    }
     CloseRetired();
 }
 

@@ -1,9 +1,11 @@
 // The one owner of the live page's camera object: it creates, opens, hands over, reopens, resets and deletes it,
-// one change at a time. Opening, closing and many commands wait for the camera in local event loops, where any
-// other request may arrive: a change asked for while another change or a call into the camera runs waits until
-// that has returned, and the camera object is deleted only when no call into it runs. A change that takes the
-// camera away (a removal, another camera plugged in) also tells the camera to give up waiting, so the call that
-// waits ends as a failure without sending the device anything more.
+// one change at a time. A camera whose commands wait for the device (DeviceBase::CommandsWaitForDevice) is
+// opened, reset and commanded from the owner's command thread, so the window's thread goes on meanwhile and any
+// window the user opens leaves the camera's changes running; such a change ends when its open has returned. A
+// change asked for while another change or a call into the camera runs waits until that has returned, and the
+// camera object is deleted only when no call into it runs. A change that takes the camera away (a removal,
+// another camera plugged in) also tells the camera to give up waiting, so the call that waits ends as a failure
+// at its next step without sending the device anything more, and the change follows at once.
 //
 // A camera plugged in beside a working one is first checked for what can be checked without the device (its driver,
 // the settings it needs); one that fails that is passed over and the camera in use goes on. Where their drivers
@@ -25,10 +27,13 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
+class CameraCommandThread;
 class CameraRecovery;
+class CameraReports;
 
 class CameraOwner : public QObject
 {
@@ -50,6 +55,8 @@ public:
     // The values an open or a reset reads at the moment it starts.
     using ParamsSource = std::function<LiveCamera::OpenParams(const QString& sCameraName)>;
     using CameraCall = std::function<void(DeviceBase& camera)>;
+    // What follows a call, on the GUI thread: whether the camera was still in use as the call returned.
+    using CallAnswered = std::function<void(bool bStillInUse)>;
 
     // pReceiver: the object whose slots the camera's signals reach (the live page, see LiveCamera::ConnectSignals).
     CameraOwner(QObject* pReceiver, ParamsSource fnParams, QObject* parent = nullptr);
@@ -63,21 +70,25 @@ public:
     // not opened; a removal is never dropped.
     void Insert(const QString& sCameraName, int eDeviceType);
     void Remove();
-    // The camera reported that its stream failed: a camera that can be reopened is, after a pause and a few times
-    // at most; any other, or one whose tries are used up, is lost. Reports of a camera no longer in use are ignored.
-    void Failed(const QObject* pCamera);
-    // The camera asked to be made afresh (the VX320C Duo); asks of a camera no longer in use are ignored.
-    void Reset(const QObject* pCamera);
+    // The camera object numbered nGeneration (see Generation) reported that its stream failed: a camera that can
+    // be reopened is, after a pause and a few times at most; any other, or one whose tries are used up, is lost.
+    // Reports of a camera object no longer in use are ignored. The camera objects' own reports come here by
+    // themselves (CameraReports).
+    void Failed(quint64 nGeneration);
+    // The camera object numbered nGeneration asked to be made afresh (the VX320C Duo); asks of a camera object
+    // no longer in use are ignored.
+    void Reset(quint64 nGeneration);
     // A frame came from the camera in use: it works.
     void FrameArrived();
     // The program quits or the page goes: the camera is closed at once and nothing waiting runs any more. The
     // object is deleted as soon as no call into it runs.
     void Close();
 
-    // Runs fnCall on the camera in use when there is one and no change runs. True when it ran and the camera is
-    // still in use as it returns (false: it did not run, or the camera was taken away during the call, which
-    // then ended as a failure).
-    bool Call(const CameraCall& fnCall);
+    // Runs fnCall on the camera in use when there is one and no change runs, then fnAnswered. A camera whose
+    // commands wait is called on the command thread (fnCall touches only what it captured by value) and fnAnswered
+    // follows from the event loop; any other is called at once, and fnAnswered before Call returns. False when
+    // fnCall did not run, or ran at once and the camera was taken away during it (the call then ended as a failure).
+    bool Call(CameraCall fnCall, CallAnswered fnAnswered = {});
     // As Call, for a command without a result: while a change or a call runs it waits, behind the requests before
     // it, and then runs on the camera in use, if any.
     void CallWhenFree(CameraCall fnCall);
@@ -88,6 +99,9 @@ public:
 
     // The camera object in use (also while it opens), for telling its signals apart; null when there is none.
     [[nodiscard]] DeviceBase* Camera() const { return m_pCamera; }
+    // The number of the camera object in use: each object the owner makes gets the next one, so a report queued
+    // by an object gone since never passes for one of its successor. 0 when there is none.
+    [[nodiscard]] quint64 Generation() const { return m_pCamera ? m_nGeneration : 0; }
     // Whether Call would run now.
     [[nodiscard]] bool CanCall() const;
     [[nodiscard]] bool IsChanging() const { return m_bChanging; }
@@ -124,7 +138,7 @@ private:
         Kind eKind;
         QString sCameraName;
         int eDeviceType = 0;
-        const QObject* pCamera = nullptr;
+        quint64 nGeneration = 0;
         CameraCall fnCall;
         bool bToldHeld = false; // the page was told that this plug-in waits for a close
     };
@@ -132,7 +146,9 @@ private:
     void Submit(Request request);
     // Puts a request behind the waiting ones, merging plug-ins and removals.
     void Enqueue(Request request);
-    [[nodiscard]] bool IsBusy() const { return m_bChanging || m_nCalls > 0; }
+    [[nodiscard]] bool IsBusy() const { return m_bChanging || m_nCalls > 0 || m_nCommandInFlight != 0; }
+    // The command of number nCommand, given to camera object nGeneration, has returned on the command thread.
+    void CommandReturned(quint64 nCommand, quint64 nGeneration, const CallAnswered& fnAnswered);
     // A removal or plug-in: where the camera stands.
     static bool IsStatus(const Request& request);
     // A removal or plug-in waits: what runs now is about to be overtaken by it.
@@ -153,21 +169,38 @@ private:
     // A camera in use that has opened and was not given up.
     [[nodiscard]] bool IsWorking() const;
     void RunRemove();
-    void RunFailed(const QObject* pCamera);
-    void RunReset(const QObject* pCamera);
+    void RunFailed(quint64 nGeneration);
+    void RunReset(quint64 nGeneration);
+    // Whether nGeneration names the camera object in use.
+    [[nodiscard]] bool IsInUse(quint64 nGeneration) const;
     void RunReopen();
     // The camera in use failed again: it is reopened after a pause, or, once the tries are used up, lost.
     void ReopenLaterOrLose();
     void LoseCamera();
 
+    // What an open of a camera object does (LiveCamera::OpenCamera, ResetCamera), and what follows it.
+    using OpenStep = std::function<int(DeviceBase& camera, const LiveCamera::OpenParams& params)>;
+    using Opened = std::function<void(int nResult)>;
+
     // Leave-taking (or, for the same camera coming back, the word that it restarts) and closing of the camera in
     // use, if any.
     void TakeAway(Leave eWhy);
-    // Connects and opens pMade, or one it makes, of the stored type; 0 opened, else the failing code (the object
-    // closed and deleted, or none made).
-    int OpenNew(DeviceBase* pMade = nullptr);
+    // Connects and opens pMade, or one it makes, of the stored type; then fnOpened gets 0 (opened) or the failing
+    // code (the object closed and deleted, or none made).
+    void OpenNew(DeviceBase* pMade, Opened fnOpened);
+    // Runs fnOpen on camera (the camera in use, or one opened beside it), with the values for sCameraName, then
+    // fnOpened with its result: at once, or, for a camera whose commands wait, on the command thread, the change
+    // running on until it returns (OpenReturned).
+    void OpenThen(DeviceBase& camera, const QString& sCameraName, const OpenStep& fnOpen, Opened fnOpened);
+    void OpenReturned(quint64 nCommand, const LiveCamera::OpenParams& sent, int nResult, const Opened& fnOpened);
+    // After an open on the command thread: sends the palette and range if they changed since it started.
+    void SendChangedSettings(const LiveCamera::OpenParams& sent);
     DeviceBase* MakeConnected();
     DeviceBase* Connected(DeviceBase* pCamera);
+    // Reports of the camera in use (its stream failed, it asks to be made afresh) reach the owner stamped with a new
+    // number; a camera that leaves use drops them.
+    void TakeReports(DeviceBase* pCamera);
+    void DropReports(DeviceBase* pCamera);
     // Disconnects, closes, uninitialises and deletes the camera object (deleting waits while a call into it runs).
     void CloseCamera();
     // The same for a camera object no longer in use, made for eCameraType.
@@ -190,16 +223,27 @@ private:
     int m_eStoredType = -1;
     // The stored type the camera object was made for, whose signal links its closing undoes.
     int m_eCameraType = -1;
+    // The number of the last camera object made, and the relay of its own reports.
+    quint64 m_nGeneration = 0;
+    CameraReports* m_pReports = nullptr;
 
     std::deque<Request> m_waiting;
     bool m_bChanging = false;
     int m_nCalls = 0;
+    // The command on the command thread (its number; 0: none) and its camera object.
+    std::unique_ptr<CameraCommandThread> m_pCommandThread;
+    quint64 m_nCommandInFlight = 0;
+    quint64 m_nCommandsGiven = 0;
+    DeviceBase* m_pCommanded = nullptr;
+    // The change that runs waits for its open on the command thread.
+    bool m_bOpenInFlight = false;
     bool m_bScheduled = false;
     bool m_bClosed = false;
     // Closed camera objects that a call still running (further up the stack) may return into.
     std::vector<DeviceBase*> m_doomed;
     // A camera plugged in beside the one in use that is being opened (InsertBeside).
     DeviceBase* m_pOpening = nullptr;
+    int m_eOpeningType = 0;
     // Cameras taken away, to be closed once the change has ended, with the types they were made for; the types of
     // those whose close runs now.
     std::vector<std::pair<DeviceBase*, int>> m_retiring;

@@ -53,12 +53,11 @@ const std::array<Model, 10> kModels = {{
      RetryStep::ReopenWithPaletteAndRange, false},
 }};
 
-// In the order the page connects them: the frame signal first. A capture that fails or ends is reported
-// to the page too (only the VX340SE reports it).
-const std::array<SignalLink, 9> kSignalLinks = {{
+// In the order the page connects them: the frame signal first. What a camera reports about itself (its stream
+// failed, it asks to be reset) goes to its owner instead (CameraReports).
+const std::array<SignalLink, 7> kSignalLinks = {{
     {kAllModels, SIGNAL(signal_cameraFrameReceived(QImage, QImage, uint8_t*)),
      SLOT(slot_showCameraStream(QImage, QImage, uint8_t*)), Qt::QueuedConnection},
-    {kAllModels, SIGNAL(signal_cameraFailed()), SLOT(slot_cameraFailed()), Qt::QueuedConnection},
     {VX340SE, SIGNAL(signal_setColorizeType(PublicDefsData::ColorizeType)),
      SLOT(slot_setColorizeTypeByDevice(PublicDefsData::ColorizeType)), Qt::AutoConnection},
     {VX340SE, SIGNAL(signal_setTempRange(int)), SLOT(slot_setTempRange(int)), Qt::AutoConnection},
@@ -67,7 +66,6 @@ const std::array<SignalLink, 9> kSignalLinks = {{
     {VX340SE, SIGNAL(signal_setEmissivity(float)), SLOT(slot_setEmissivity(float)), Qt::AutoConnection},
     {VX340SE, SIGNAL(signal_colorizeTypeNotSent(PublicDefsData::ColorizeType)),
      SLOT(slot_colorizeTypeNotSent(PublicDefsData::ColorizeType)), Qt::AutoConnection},
-    {VX320CDuo, SIGNAL(signal_resetCamera()), SLOT(slot_resetCamera()), Qt::QueuedConnection},
 }};
 
 bool AppliesTo(const SignalLink& link, int eStoredType)
@@ -341,6 +339,16 @@ int ResetCamera(DeviceBase& camera, const OpenParams& params)
         return DeviceBase::kAbandoned;
     SendSettingsAfterOpen(camera, params);
     return 0;
+}
+
+OpenParams Fixed(const OpenParams& params)
+{
+    OpenParams fixed = params;
+    const int nPalette = params.fnColorizeType ? params.fnColorizeType() : 0;
+    const int nRange = params.fnTempRange ? params.fnTempRange() : 1;
+    fixed.fnColorizeType = [nPalette] { return nPalette; };
+    fixed.fnTempRange = [nRange] { return nRange; };
+    return fixed;
 }
 
 } // namespace LiveCamera

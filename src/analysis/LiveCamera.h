@@ -52,8 +52,8 @@ const Model* FindModel(int eDeviceType);
 DeviceBase* CreateCamera(int eStoredType);
 
 // Writes the three thermal parameters to a camera that keeps them itself (the VX320C Duo); other cameras
-// take nothing. The VX320C Duo waits for its camera in local event loops (range, measurement parameters): the
-// page makes such calls from tasks of its camera queue, so that no reset, insertion or removal runs inside them.
+// take nothing. The VX320C Duo waits for its camera between the steps of a command: outside an open or a reset
+// the page gives such calls to the camera's owner, which runs them on its command thread.
 void ApplyMeasureParams(DeviceBase* pCamera, float fDistance, float fEmissivity, float fAtmosphericTemp);
 
 // What the pane's photo mode popup offers for a dual-light camera once its stream runs.
@@ -137,5 +137,9 @@ int OpenCamera(DeviceBase& camera, const Model& model, const OpenParams& params)
 // range and parameters. 0 opened;
 // otherwise the last OpenDevice code, the camera closed and uninitialised.
 int ResetCamera(DeviceBase& camera, const OpenParams& params);
+
+// params with the palette and range read now and kept: for an open that runs off the window's thread, where the
+// page's state is not read.
+OpenParams Fixed(const OpenParams& params);
 
 } // namespace LiveCamera

@@ -41,7 +41,9 @@
 #include <QStackedWidget>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -946,12 +948,6 @@ void QOnlineAnalysisWidget::ShowLost()
     FailOpen();
 }
 
-void QOnlineAnalysisWidget::slot_cameraFailed()
-{
-    // Only the camera in use may report; a report of a camera closed meanwhile finds another one, or none.
-    m_pCameraOwner->Failed(sender());
-}
-
 void QOnlineAnalysisWidget::ShowCameraFailure()
 {
     TellOnce(tr("设备视频流中断，请重新连接设备"), ToastTip::FailureTip);
@@ -1086,12 +1082,6 @@ LiveCamera::OpenParams QOnlineAnalysisWidget::CurrentOpenParams(const QString& s
     return params;
 }
 
-void QOnlineAnalysisWidget::slot_resetCamera()
-{
-    // Only the camera in use may ask; a request of a camera closed meanwhile finds another one, or none.
-    m_pCameraOwner->Reset(sender());
-}
-
 void QOnlineAnalysisWidget::CloseCamera()
 {
     m_pCameraOwner->Close();
@@ -1160,7 +1150,8 @@ void QOnlineAnalysisWidget::slot_setColorizeType(ColorizeType eTypeId)
     // The settings file and the ruler follow once the camera has taken the palette.
     m_pCameraOwner->Call([this, eTypeId](DeviceBase& camera) {
         camera.SetColorizeTypeThen(eTypeId, m_pCameraOwner->WhileInUse(camera, [this, eTypeId](bool bTaken) {
-            if (!bTaken)
+            // Another palette chosen meanwhile is the one in force.
+            if (!bTaken || g_eColorizeType != eTypeId)
                 return;
             AppSettings::Write("software/colorizetype", static_cast<int>(eTypeId));
             ui->widgetIsothermalRuler->SetColorizeType(eTypeId);
@@ -1196,7 +1187,7 @@ bool QOnlineAnalysisWidget::AcceptMeasureParam(bool bValid, const char* pszName,
 template <typename Fn>
 void QOnlineAnalysisWidget::RunOnDuoCamera(Fn fnCall)
 {
-    // The camera waits in the event loop, where it may be removed: its removal waits for the call.
+    // Run on the owner's command thread: the camera waits for the device there.
     m_pCameraOwner->CallWhenFree([fnCall](DeviceBase& camera) {
         if (auto* pDuo = qobject_cast<QCameraVX320CDuo*>(&camera))
             fnCall(*pDuo);
@@ -1211,7 +1202,7 @@ void QOnlineAnalysisWidget::slot_setDistance(float fDistance)
     AppSettings::Write("measure/distance", MeasureParamText::DistanceSetting(g_fDistance));
     m_pCorrectTemp->SetDistance(g_fDistance);
     emit signal_setRefreshRuler();
-    RunOnDuoCamera([](QCameraVX320CDuo& duo) { duo.SetDistance(g_fDistance); });
+    RunOnDuoCamera([fValue = g_fDistance](QCameraVX320CDuo& duo) { duo.SetDistance(fValue); });
 }
 
 void QOnlineAnalysisWidget::slot_setAtmosphericTemp(float fAtmosphericTemp)
@@ -1223,7 +1214,7 @@ void QOnlineAnalysisWidget::slot_setAtmosphericTemp(float fAtmosphericTemp)
     AppSettings::Write("measure/atmospherictemp", MeasureParamText::AtmosphericTempSetting(g_fAtmosphericTemp));
     m_pCorrectTemp->SetAtmosphericTemp(g_fAtmosphericTemp);
     emit signal_setRefreshRuler();
-    RunOnDuoCamera([](QCameraVX320CDuo& duo) { duo.SetAtmosphericTemp(g_fAtmosphericTemp); });
+    RunOnDuoCamera([fValue = g_fAtmosphericTemp](QCameraVX320CDuo& duo) { duo.SetAtmosphericTemp(fValue); });
 }
 
 void QOnlineAnalysisWidget::slot_setEmissivity(float fEmissivity)
@@ -1234,7 +1225,7 @@ void QOnlineAnalysisWidget::slot_setEmissivity(float fEmissivity)
     AppSettings::Write("measure/emissivity", MeasureParamText::EmissivitySetting(g_fEmissivity));
     m_pCorrectTemp->SetEmissivity(g_fEmissivity);
     emit signal_setRefreshRuler();
-    RunOnDuoCamera([](QCameraVX320CDuo& duo) { duo.SetEmissivity(g_fEmissivity); });
+    RunOnDuoCamera([fValue = g_fEmissivity](QCameraVX320CDuo& duo) { duo.SetEmissivity(fValue); });
 }
 
 void QOnlineAnalysisWidget::slot_setEmissivityByCustom(float fEmissivityByCustom)
@@ -1322,8 +1313,8 @@ void QOnlineAnalysisWidget::slot_setTempValueFromRuler(float fMaxTemp, float fMi
             const float fMinTempByOrg = ToCameraTemp(fMinTemp);
             qDebug() << "fMaxTempByOrg:" << fMaxTempByOrg << ",fMinTempByOrg:" << fMinTempByOrg
                      << ",fMaxTemp:" << fMaxTemp << ",fMinTemp:" << fMinTemp;
-            m_pCameraOwner->Call([=](DeviceBase& camera) {
-                camera.SetTempValueFromRuler(fMaxTempByOrg, fMinTempByOrg, g_nTemperatureUnitId);
+            m_pCameraOwner->Call([=, nUnitId = g_nTemperatureUnitId](DeviceBase& camera) {
+                camera.SetTempValueFromRuler(fMaxTempByOrg, fMinTempByOrg, nUnitId);
             });
         } else {
             m_fRulerMaxTemp = 0.0f;

@@ -97,7 +97,6 @@ public slots:
     void slot_setCameraStatus(bool bIsInsert, QString sCameraName, PublicDefsData::DeviceType eDeviceType);
     // Detection passed over the camera of eDeviceType, which could not be opened (sWhy), for another one.
     void slot_cameraPassedOver(PublicDefsData::DeviceType eDeviceType, QString sWhy);
-    void slot_resetCamera();
     void slot_showVideoTimer();
     void slot_setSelectPhotoByOnlineAnalysis(QStringList listFilePath, QStringList listFileName);
     void slot_resetTemperatureUnit(int nTemperatureUnitId);
@@ -143,7 +142,6 @@ public slots:
 private slots:
     void on_btnDeleteTVItem_clicked();
     void slot_showCameraStream(QImage imageSrc, QImage imageDest, uint8_t* pTempData);
-    void slot_cameraFailed();
     void slot_takePhoto();
     void slot_recordFinish(bool bIsSuccess);
     // The finished recording could not be rewritten as a standard MP4 (a full disk): it stays as recorded.
@@ -219,6 +217,8 @@ private:
     void FailOpen();
     // The notice that the camera failed and asks to connect it again.
     void ShowCameraFailure();
+    // The range command's answer: the notice, and the range in force when it was switched.
+    void ShowRangeSwitched(int nRange, bool bSwitched);
     // The notice and the no-camera texts of an open that no retry can mend (nOpened its code).
     void TellOpenFailure(int nOpened);
     void TellLoginRefusal();
@@ -233,8 +233,6 @@ private:
 
     // Whether a shutter or range command may go to the camera now; a repetition too soon is told so.
     bool PassCommandGuard(CommandGuard& guard);
-    // The camera's answer to a range switch.
-    void ShowRangeSwitched(int nRange, bool bSwitched);
     // False, with a debug line, for a measurement value out of the program's range.
     bool AcceptMeasureParam(bool bValid, const char* pszName, double fValue) const;
     // Runs fnCall on the camera in use when it is a VX320C Duo, once no change of camera or other call runs.

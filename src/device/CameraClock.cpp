@@ -1,8 +1,12 @@
 #include "CameraClock.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -30,6 +34,10 @@ public:
 
     void Wait(int nMs) override
     {
+        if (!IsGuiThread()) {
+            QThread::msleep(static_cast<unsigned long>(std::max(nMs, 0)));
+            return;
+        }
         QEventLoop loop;
         QTimer::singleShot(nMs, &loop, &QEventLoop::quit);
         loop.exec();
@@ -44,6 +52,12 @@ private:
 CameraClock* g_pInstalled = nullptr;
 
 } // namespace
+
+bool CameraClock::IsGuiThread()
+{
+    const QCoreApplication* pApp = QCoreApplication::instance();
+    return pApp && QThread::currentThread() == pApp->thread();
+}
 
 CameraClock& CameraClock::Current()
 {

@@ -1,6 +1,6 @@
-// Time as the cameras that poll their device see it: the waits between polls, which keep the GUI running, and
-// repeating timers such as a heartbeat. The program runs on real time; a test installs a clock it steps, so no
-// test spends seconds of wall time on a wait or a heartbeat.
+// Time as the cameras that poll their device see it: the waits between polls and repeating timers such as a
+// heartbeat. The program runs on real time; a test installs a clock it steps, so no test spends seconds of wall
+// time on a wait or a heartbeat.
 #pragma once
 
 #include <QObject>
@@ -26,9 +26,12 @@ class CameraClock
 public:
     virtual ~CameraClock() = default;
 
-    // Waits nMs in a local event loop ended by a single-shot timer: timers, queued signals and user input are
-    // handled meanwhile.
+    // Waits nMs. On the GUI thread in a local event loop ended by a single-shot timer (timers, queued signals and
+    // user input are handled meanwhile); on any other thread (a camera commanded from its owner's command thread)
+    // as a plain pause that runs no events there.
     virtual void Wait(int nMs) = 0;
+    // Whether the calling thread is the application's GUI thread.
+    [[nodiscard]] static bool IsGuiThread();
     // Milliseconds on this clock since an arbitrary start.
     [[nodiscard]] virtual qint64 NowMs() const = 0;
     // A stopped repeating timer, owned by pParent.

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 
 class DeviceBase : public QObject
@@ -50,12 +51,18 @@ public:
     virtual void OpenShutterThen(CommandDone fnDone);
     virtual void SwitchTempRangeThen(int nRange, CommandDone fnDone);
 
-    // The camera is being taken away (pulled out or replaced) while one of its calls may still wait for the device
-    // in a local event loop: such a call ends as a failure at its next step and sends the device nothing more.
-    // Closing, uninitialising and deleting the object follow once the call has returned. GUI thread only.
+    // Whether the camera's open and commands (range, shutter, palette, parameters) wait for the device between
+    // their steps: such a camera is opened and commanded from a thread of its owner's, never from the window's, and
+    // its waits there hold nothing the user sees. A camera that answers at once is opened and commanded where it
+    // lives.
+    [[nodiscard]] virtual bool CommandsWaitForDevice() const { return false; }
+
+    // The camera is being taken away (pulled out or replaced) while one of its calls may still wait for the device:
+    // such a call ends as a failure at its next step and sends the device nothing more. Closing, uninitialising and
+    // deleting the object follow once the call has returned. Set from the GUI thread, read from any.
     void Abandon() { m_bAbandoned = true; }
     [[nodiscard]] bool IsAbandoned() const { return m_bAbandoned; }
 
 private:
-    bool m_bAbandoned = false;
+    std::atomic<bool> m_bAbandoned{false};
 };

@@ -13,6 +13,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QMetaMethod>
+#include <QThread>
 
 #include <cstring>
 #include <exception>
@@ -100,6 +101,37 @@ QCameraVX320CDuo::~QCameraVX320CDuo()
 }
 
 bool QCameraVX320CDuo::IsHeartbeatActive() const { return m_pHeartbeat && m_pHeartbeat->IsActive(); }
+
+bool QCameraVX320CDuo::IsStreamOpen() const
+{
+    std::lock_guard lock(g_liveMutex);
+    return m_bStreamOpen;
+}
+
+// The heartbeat's timer lives on the camera's thread; an open or a close on its owner's command thread starts or
+// stops it from there, in the order they were asked for. A start that arrives after the stream was closed again
+// (the camera was taken away meanwhile) starts nothing.
+void QCameraVX320CDuo::StartHeartbeat()
+{
+    const auto fnStart = [this] {
+        if (!IsStreamOpen() || IsAbandoned())
+            return;
+        m_nTickCounter = 0;
+        m_pHeartbeat->Start(kHeartbeatMs);
+    };
+    if (QThread::currentThread() == thread())
+        fnStart();
+    else
+        QMetaObject::invokeMethod(this, fnStart, Qt::QueuedConnection);
+}
+
+void QCameraVX320CDuo::StopHeartbeat()
+{
+    if (QThread::currentThread() == thread())
+        m_pHeartbeat->Stop();
+    else
+        QMetaObject::invokeMethod(this, [this] { m_pHeartbeat->Stop(); }, Qt::QueuedConnection);
+}
 
 // ---- Calls during a wait --------------------------------------------------------------------------------------
 
@@ -256,8 +288,7 @@ int QCameraVX320CDuo::OpenDevice()
     if (nRet != 0)
         return nRet;
 
-    m_nTickCounter = 0;
-    m_pHeartbeat->Start(kHeartbeatMs);
+    StartHeartbeat();
     return 0;
 }
 
@@ -444,7 +475,7 @@ void QCameraVX320CDuo::CloseDevice()
     if (!m_bSdkAvailable || Admit("CloseDevice", [this] { CloseDevice(); }) != Busy::Run)
         return;
     DUO_LOG("VX320CDuo CloseCamera in");
-    m_pHeartbeat->Stop();
+    StopHeartbeat();
     m_calls.USB_StopChannel(m_nUserId, m_nStreamHandle);
     {
         // Waits for a callback still handing a frame on.

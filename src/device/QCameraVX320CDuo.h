@@ -4,11 +4,13 @@
 // values (°C + 50) x 64), so it also takes the measurement parameters and the range. A heartbeat watches the
 // frame count and asks the live page to reset the camera when frames stop.
 //
-// All operations run in the GUI thread. The waits for the camera (core module and command state) run local
-// event loops on the camera clock; a call of this camera that arrives during such a wait is not run inside it:
-// commands without a result run once the waiting call has returned, the others are refused. A camera abandoned
-// during a wait (DeviceBase::Abandon) polls no more: the waiting call ends as a failure and what waited behind it
-// is dropped.
+// The camera waits for the device between the steps of its open, its login, its core polling and its commands (it
+// polls the command state for up to seconds), so its owner opens and commands it from a thread of its own
+// (CommandsWaitForDevice), where a wait is a plain pause on the camera clock; the heartbeat's timer is started
+// and stopped on the camera's own thread all the same. A call of this camera that arrives during a wait is not
+// run inside it: commands without a result run once the waiting call has returned, the others are refused. One
+// call at a time runs, on whichever thread. A camera abandoned during a wait (DeviceBase::Abandon) polls no more:
+// the waiting call ends as a failure and what waited behind it is dropped.
 #pragma once
 
 #include "DeviceBase.h"
@@ -81,7 +83,9 @@ public:
 
     [[nodiscard]] bool IsSdkAvailable() const { return m_bSdkAvailable; }
     [[nodiscard]] bool IsHeartbeatActive() const;
-    // True while a call of this camera waits in a local event loop.
+    // Without its SDK the camera sends nothing and waits for nothing.
+    [[nodiscard]] bool CommandsWaitForDevice() const override { return m_bSdkAvailable; }
+    // True while a call of this camera runs a wait.
     [[nodiscard]] bool IsBusy() const { return m_nCallDepth > 0; }
 
 signals:
@@ -113,6 +117,9 @@ private:
     Busy Admit(const char* pszCall, std::function<void()> fnLater);
     void RunDeferred();
     void Wait(int nMs);
+    [[nodiscard]] bool IsStreamOpen() const;
+    void StartHeartbeat();
+    void StopHeartbeat();
 
     int OpenLogin(const DuoRecords::DeviceRecord& device);
     int ReadStreamType();
@@ -157,6 +164,6 @@ private:
     bool m_bStreamOpen = false;
 
     CameraClock* m_pClock;
-    int m_nCallDepth = 0;
+    std::atomic<int> m_nCallDepth{0};
     std::vector<std::function<void()>> m_deferred;
 };

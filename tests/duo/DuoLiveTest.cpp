@@ -16,14 +16,18 @@
 #include "SteppedClock.h"
 #include "ToastTip.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QThread>
+#include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -159,7 +163,8 @@ void DuoLiveTest::stalledStreamIsResetByThePage()
 
     auto* pSecond = qobject_cast<QCameraVX320CDuo*>(pPage->GetCamera());
     QVERIFY(pSecond);
-    QVERIFY(pSecond->IsHeartbeatActive());
+    // Opened on the owner's command thread: its heartbeat starts once the open has returned.
+    QTRY_VERIFY_WITH_TIMEOUT(pSecond->IsHeartbeatActive(), kWaitMs);
     QVERIFY(pPage->IsCameraInsert());
     const QStringList log = LogTexts();
     QVERIFY2(log.filter("reset camera").size() == 2, qPrintable(log.join('\n')));
@@ -247,7 +252,7 @@ void DuoLiveTest::resetArrivingDuringTheOpenRunsAfterIt()
         bAsked = true;
     });
     pPage->slot_setCameraStatus(true, kCameraName, DeviceType::VX320CDuo);
-    QVERIFY(bAsked);
+    QTRY_VERIFY_WITH_TIMEOUT(bAsked, kWaitMs);
     QTRY_VERIFY2_WITH_TIMEOUT(LogTexts().contains("reset camera out"), qPrintable(LogTexts().join('\n')), kWaitMs);
     QVERIFY(!pFirst);
     const QStringList log = LogTexts();
@@ -358,6 +363,192 @@ void DuoLiveTest::changeDuringAWaitingCommand()
     }
 }
 
+void DuoLiveTest::removalDuringACommandReachesAnOpenWindow_data()
+{
+    QTest::addColumn<QString>("command");
+    for (const char* pszCommand : {"range", "distance", "emissivity", "ambient"})
+        QTest::newRow(pszCommand) << pszCommand;
+}
+
+void DuoLiveTest::removalDuringACommandReachesAnOpenWindow()
+{
+    QFETCH(QString, command);
+    AppDir app;
+    QTemporaryDir dir;
+    // Each command polls its state many times before the camera reports it done.
+    UseDuo(dir, R"("not_ready_polls": 150)");
+    SteppedClock clock;
+    const auto pPage = MakePage();
+    pPage->slot_setCameraStatus(true, kCameraName, DeviceType::VX320CDuo);
+    const QPointer<DeviceBase> pCamera = pPage->GetCamera();
+    QVERIFY(pCamera);
+
+    // The user opens a modal window (as the full-screen view is) while the command waits for the camera; the
+    // camera is pulled out meanwhile. A wait off the window's thread holds until the removal has been asked for;
+    // one on the window's thread has the window opened from inside it.
+    clock.HoldNextWaitOffGui();
+    QDialog window(pPage.get());
+    bool bInWindow = false;
+    bool bRemoved = false;
+    bool bToldInWindow = false;
+    size_t nPollsAtRemoval = 0;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, &window, [&] {
+        if (!bRemoved) {
+            if (!clock.IsHolding() && !clock.IsWaitingOnGui())
+                return;
+            nPollsAtRemoval = Calls("USB_GetCommandState").size();
+            pPage->slot_setCameraStatus(false, kCameraName, DeviceType::VX320CDuo);
+            bRemoved = true;
+            clock.Release();
+            return;
+        }
+        if (!pCamera && !pPage->GetCamera() && !pPage->IsCameraInsert()) {
+            bToldInWindow = bInWindow;
+            window.reject();
+        }
+    });
+    // Only catches a hang.
+    QTimer::singleShot(kWaitMs, &window, &QDialog::reject);
+    bool bWindowClosed = false;
+    QTimer::singleShot(0, pPage.get(), [&] {
+        watch.start();
+        bInWindow = true;
+        window.exec();
+        bInWindow = false;
+        watch.stop();
+        bWindowClosed = true;
+    });
+    GiveCommand(*pPage, command);
+    QTRY_VERIFY_WITH_TIMEOUT(bWindowClosed, 2 * kWaitMs);
+    clock.Release();
+
+    QVERIFY(bRemoved);
+    QVERIFY(bToldInWindow);
+    // The command polled no more once the camera had gone: the camera was only closed.
+    QCOMPARE(Calls("USB_GetCommandState").size(), nPollsAtRemoval);
+    QCOMPARE(CallNames().mid(CallNames().size() - 3), (QStringList{"USB_StopChannel", "USB_Logout", "USB_Cleanup"}));
+    QCOMPARE(LogTexts().filter("设备拔出").size(), 1);
+}
+
+void DuoLiveTest::removalDuringAnOpenReachesAnOpenWindow_data()
+{
+    QTest::addColumn<bool>("reset"); // else the camera is plugged in
+    QTest::newRow("open") << false;
+    QTest::newRow("reset") << true;
+}
+
+void DuoLiveTest::removalDuringAnOpenReachesAnOpenWindow()
+{
+    QFETCH(bool, reset);
+    AppDir app;
+    QTemporaryDir dir;
+    // Each step of the open polls its state many times before the camera reports it done.
+    UseDuo(dir, R"("not_ready_polls": 150)");
+    SteppedClock clock;
+    const auto pPage = MakePage();
+    if (reset) {
+        pPage->slot_setCameraStatus(true, kCameraName, DeviceType::VX320CDuo);
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QCameraVX320CDuo*>(pPage->GetCamera())->IsHeartbeatActive(), kWaitMs);
+    }
+
+    // The user opens a modal window while the open waits for the camera, which is pulled out meanwhile. A wait off
+    // the window's thread holds until the removal has been asked for; one on the window's thread has the window
+    // opened from inside it.
+    clock.HoldNextWaitOffGui();
+    QDialog window(pPage.get());
+    bool bInWindow = false;
+    bool bRemoved = false;
+    bool bToldInWindow = false;
+    size_t nPollsAtRemoval = 0;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, &window, [&] {
+        if (!bRemoved) {
+            if (!clock.IsHolding() && !clock.IsWaitingOnGui())
+                return;
+            nPollsAtRemoval = Calls("USB_GetCommandState").size();
+            pPage->slot_setCameraStatus(false, kCameraName, DeviceType::VX320CDuo);
+            bRemoved = true;
+            clock.Release();
+            return;
+        }
+        if (!pPage->GetCamera() && !pPage->IsCameraInsert() && LogTexts().contains("设备拔出")) {
+            bToldInWindow = bInWindow;
+            window.reject();
+        }
+    });
+    // Only catches a hang.
+    QTimer::singleShot(kWaitMs, &window, &QDialog::reject);
+    bool bWindowClosed = false;
+    const auto fnOpenWindow = [&] {
+        watch.start();
+        bInWindow = true;
+        window.exec();
+        bInWindow = false;
+        watch.stop();
+        bWindowClosed = true;
+    };
+    if (reset) {
+        emit qobject_cast<QCameraVX320CDuo*>(pPage->GetCamera())->signal_resetCamera();
+        QTimer::singleShot(0, pPage.get(), fnOpenWindow);
+    } else {
+        QTimer::singleShot(0, pPage.get(), fnOpenWindow);
+        pPage->slot_setCameraStatus(true, kCameraName, DeviceType::VX320CDuo);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(bWindowClosed, 2 * kWaitMs);
+    clock.Release();
+
+    QVERIFY(bRemoved);
+    QVERIFY(bToldInWindow);
+    QCOMPARE(LogTexts().filter("reset camera in").size(), reset ? 1 : 0);
+    // The open polled no more once the camera had gone: the camera was only closed.
+    QCOMPARE(Calls("USB_GetCommandState").size(), nPollsAtRemoval);
+    QCOMPARE(CallNames().mid(CallNames().size() - 3), (QStringList{"USB_StopChannel", "USB_Logout", "USB_Cleanup"}));
+    QCOMPARE(LogTexts().filter("设备拔出").size(), 1);
+}
+
+void DuoLiveTest::cameraLifeWaitsNeverOnTheWindowThread()
+{
+    AppDir app;
+    QTemporaryDir dir;
+    UseDuo(dir, R"("not_ready_polls": 4)");
+    SteppedClock clock;
+    const auto pPage = MakePage();
+    // Samples the depth of event loops the window's thread runs in while the camera is opened, commanded, reset
+    // and pulled out.
+    const int nBaseLevel = QThread::currentThread()->loopLevel();
+    int nDeepest = nBaseLevel;
+    QTimer sampler;
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+        nDeepest = std::max(nDeepest, QThread::currentThread()->loopLevel());
+    });
+    sampler.start(0);
+
+    pPage->slot_setCameraStatus(true, kCameraName, DeviceType::VX320CDuo);
+    const QPointer<DeviceBase> pFirst = pPage->GetCamera();
+    QTRY_VERIFY_WITH_TIMEOUT(LogTexts().contains("OpenCamera out, camera name is " + kCameraName), kWaitMs);
+    QVERIFY(qobject_cast<QCameraVX320CDuo*>(pFirst.data())->IsHeartbeatActive());
+    const size_t nWrites = ThermalWrites();
+    GiveCommand(*pPage, "range");
+    QTRY_COMPARE_WITH_TIMEOUT(ThermalWrites(), nWrites + 1, kWaitMs);
+    emit qobject_cast<QCameraVX320CDuo*>(pFirst.data())->signal_resetCamera();
+    QTRY_VERIFY_WITH_TIMEOUT(LogTexts().contains("reset camera out"), kWaitMs);
+    auto* pSecond = qobject_cast<QCameraVX320CDuo*>(pPage->GetCamera());
+    QVERIFY(pSecond && pSecond != pFirst);
+    QTRY_VERIFY_WITH_TIMEOUT(pSecond->IsHeartbeatActive(), kWaitMs);
+    pPage->slot_setCameraStatus(false, kCameraName, DeviceType::VX320CDuo);
+    QTRY_VERIFY_WITH_TIMEOUT(!pPage->GetCamera() && LogTexts().contains("设备拔出"), kWaitMs);
+    QCoreApplication::processEvents();
+    sampler.stop();
+
+    QVERIFY(clock.Waits() > 0);
+    QCOMPARE(clock.GuiWaits(), 0);
+    QCOMPARE(nDeepest, nBaseLevel);
+    QCOMPARE(CallNames().mid(CallNames().size() - 3), (QStringList{"USB_StopChannel", "USB_Logout", "USB_Cleanup"}));
+}
+
 void DuoLiveTest::missingLoginIsToldNotTried()
 {
     // The settings file was reset: it holds no login password.
@@ -375,8 +566,8 @@ void DuoLiveTest::missingLoginIsToldNotTried()
     // One plug-in: not a single login, one log line, and the page says why it shows no picture, beside the
     // camera in the device list.
     pPage->slot_setCameraStatus(true, kCameraName, DeviceType::VX320CDuo);
+    QTRY_VERIFY_WITH_TIMEOUT(!pPage->GetCamera(), kWaitMs);
     QCOMPARE(Calls("USB_Login").size(), size_t(0));
-    QVERIFY(!pPage->GetCamera());
     QVERIFY(!pPage->IsCameraInsert());
     QCOMPARE(pOnline->currentIndex(), 0);
     QCOMPARE(pDevices->currentIndex(), 1);
@@ -392,10 +583,12 @@ void DuoLiveTest::missingLoginIsToldNotTried()
     AppSettings::Write(AppSettings::kVX320CDuoPasswordKey, kPassword);
     pPage->slot_setCameraStatus(true, kCameraName, DeviceType::VX320CDuo);
     QVERIFY(pPage->IsCameraInsert());
+    QTRY_COMPARE_WITH_TIMEOUT(pPage->findChild<QStackedWidget*>("stackedWidgetVideo")->currentIndex(), kVideoShown,
+                              kWaitMs);
     QCOMPARE(Calls("USB_Login").size(), size_t(1));
     QCOMPARE(pOnline->currentIndex(), 1);
     pPage->slot_setCameraStatus(false, kCameraName, DeviceType::VX320CDuo);
-    QCOMPARE(pOnline->currentIndex(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(pOnline->currentIndex(), 0, kWaitMs);
     QCOMPARE(pDevices->currentIndex(), 0);
     QCOMPARE(text("labelNoDeviceTip1"), QString("暂无在线设备"));
     QCOMPARE(text("labelNoDeviceTip2"), QString("请先连接在线设备即可在线分析"));
@@ -512,7 +705,7 @@ void DuoLiveTest::folderPathTooLongIsTold()
     auto text = [&](const char* pszLabel) { return pPage->findChild<QLabel*>(pszLabel)->text(); };
 
     pPage->slot_setCameraStatus(true, kCameraName, DeviceType::VX320CDuo);
-    QVERIFY(!pPage->GetCamera());
+    QTRY_VERIFY_WITH_TIMEOUT(!pPage->GetCamera(), kWaitMs);
     QVERIFY(Calls("USB_Init").empty());
     // Listed, with the reason and the limit on the page and in the camera-failure notice.
     const QString sLimit = QString::number(DuoSdk::LongestFolderPathBytes());

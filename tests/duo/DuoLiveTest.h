@@ -20,6 +20,11 @@ private slots:
     void resetArrivingDuringTheOpenRunsAfterIt();
     void changeDuringAWaitingCommand_data();
     void changeDuringAWaitingCommand();
+    void removalDuringACommandReachesAnOpenWindow_data();
+    void removalDuringACommandReachesAnOpenWindow();
+    void removalDuringAnOpenReachesAnOpenWindow_data();
+    void removalDuringAnOpenReachesAnOpenWindow();
+    void cameraLifeWaitsNeverOnTheWindowThread();
     void missingLoginIsToldNotTried();
     void refusedLoginIsToldNotRetried_data();
     void refusedLoginIsToldNotRetried();

@@ -2,6 +2,7 @@
 
 #include "LiveTestSupport.h"
 
+#include "CameraClock.h"
 #include "CameraOwner.h"
 #include "PublicDefsData.h"
 #include "QCameraVX320CDuo.h"
@@ -11,8 +12,13 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <new>
+#include <type_traits>
 #include <utility>
 
 using namespace PublicDefsData;
@@ -137,10 +143,73 @@ void Ask(CameraOwner& owner, const QString& sRequest)
     else if (sRequest.startsWith("in "))
         owner.Insert(sRequest.mid(3), kType);
     else if (sRequest == "reset")
-        owner.Reset(owner.Camera());
+        owner.Reset(owner.Generation());
     else if (sRequest == "failed")
-        owner.Failed(owner.Camera());
+        owner.Failed(owner.Generation());
 }
+
+// A camera that reports about itself and is always made at one address, as the allocator may well do for the
+// object that follows a deleted one.
+class SameAddressCamera : public SignalCamera
+{
+public:
+    static void* operator new(size_t nSize)
+    {
+        if (nSize > sizeof(s_slot) || s_bTaken)
+            throw std::bad_alloc();
+        s_bTaken = true;
+        return &s_slot;
+    }
+    static void operator delete(void*) { s_bTaken = false; }
+
+private:
+    static std::aligned_storage_t<sizeof(SignalCamera) + 64, alignof(std::max_align_t)> s_slot;
+    static bool s_bTaken;
+};
+std::aligned_storage_t<sizeof(SignalCamera) + 64, alignof(std::max_align_t)> SameAddressCamera::s_slot;
+bool SameAddressCamera::s_bTaken = false;
+
+// A camera whose commands wait for the device: its shutter holds until the test lets it go, or, where it gives up
+// as the cameras do, until it is abandoned.
+class HeldCamera : public RecordingCamera
+{
+public:
+    bool bGivesUpWhenAbandoned = false;
+
+    bool CommandsWaitForDevice() const override { return true; }
+    bool OpenShutter() override
+    {
+        std::unique_lock lock(m_mutex);
+        m_bOnGuiThread = CameraClock::IsGuiThread();
+        m_bHolding = true;
+        while (!m_bReleased && !(bGivesUpWhenAbandoned && IsAbandoned()))
+            m_changed.wait_for(lock, std::chrono::milliseconds(1));
+        m_bHolding = false;
+        return !IsAbandoned();
+    }
+    bool IsHolding() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_bHolding;
+    }
+    bool WasOnGuiThread() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_bOnGuiThread;
+    }
+    void Release()
+    {
+        std::lock_guard lock(m_mutex);
+        m_bReleased = true;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_bHolding = false;
+    bool m_bReleased = false;
+    bool m_bOnGuiThread = true;
+};
 
 } // namespace
 
@@ -406,4 +475,102 @@ void CameraOwnerTest::hangingCloseHoldsNoChange()
     QCOMPARE(held, (QStringList{"leave Replaced", "inserting f", "inserted 0", "leave Removed", "deleted 4",
                                 "removed", "inserting e", "closing previous"}));
     QTRY_COMPARE(owned.events.mid(held.size()), (QStringList{"deleted 3", "inserting e", "inserted 0"}));
+}
+
+void CameraOwnerTest::reportsOfAGoneCameraAreIgnored()
+{
+    Owned owned;
+    QList<const void*> addresses;
+    owned.Owner().SetFactory([&](int) -> DeviceBase* {
+        auto* pCamera = new SameAddressCamera;
+        addresses << pCamera;
+        return pCamera;
+    });
+    owned.Owner().Insert("a", kType);
+    auto* pFirst = qobject_cast<SignalCamera*>(owned.Owner().Camera());
+    QVERIFY(pFirst);
+    // The camera reports that it failed and asks to be reset; before the reports are handled it is pulled out and
+    // another is plugged in, made at the same address.
+    emit pFirst->signal_cameraFailed();
+    emit pFirst->signal_resetCamera();
+    owned.Owner().Remove();
+    owned.Owner().Insert("b", kType);
+    QCOMPARE(addresses.size(), 2);
+    QCOMPARE(addresses[1], addresses[0]);
+    const quint64 nSecond = owned.Owner().Generation();
+    owned.events.clear();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(owned.events, QStringList());
+    QCOMPARE(owned.Owner().Generation(), nSecond);
+
+    // The camera in use is heard.
+    emit qobject_cast<SignalCamera*>(owned.Owner().Camera())->signal_resetCamera();
+    QTRY_COMPARE(owned.events, (QStringList{"restarting Reset"}));
+    QVERIFY(owned.Owner().Generation() > nSecond);
+
+    // A model other than the VX320C Duo is never reset, even on its own request.
+    owned.Owner().Remove();
+    owned.Owner().Insert("c", VX340);
+    owned.events.clear();
+    emit qobject_cast<SignalCamera*>(owned.Owner().Camera())->signal_resetCamera();
+    QCoreApplication::processEvents();
+    QCOMPARE(owned.events, QStringList());
+    owned.Owner().Close();
+}
+
+void CameraOwnerTest::waitingCommandRunsOffTheWindowThread()
+{
+    Owned owned;
+    QList<QPointer<HeldCamera>> cameras;
+    owned.Owner().SetFactory([&](int) -> DeviceBase* {
+        auto* pCamera = new HeldCamera;
+        const QString sName = QString::number(cameras.size() + 1);
+        QObject::connect(pCamera, &QObject::destroyed, [&owned, sName] { owned.events << "deleted " + sName; });
+        cameras << pCamera;
+        return pCamera;
+    });
+    owned.Owner().Insert("a", kType);
+    const QPointer<HeldCamera> pFirst = cameras.value(0);
+    QVERIFY(pFirst);
+    // Opened on the command thread too.
+    QTRY_VERIFY(owned.Owner().CanCall());
+    owned.events.clear();
+
+    // The call returns at once; the command holds on another thread, and the window's thread goes on.
+    bool bAnswered = false;
+    bool bStillInUse = true;
+    QVERIFY(owned.Owner().Call([](DeviceBase& camera) { camera.OpenShutter(); },
+                               [&](bool bInUse) {
+                                   bAnswered = true;
+                                   bStillInUse = bInUse;
+                               }));
+    QTRY_VERIFY(pFirst->IsHolding());
+    QVERIFY(!pFirst->WasOnGuiThread());
+    QVERIFY(!bAnswered);
+    // Pulled out meanwhile: the camera is told to give up, and is closed only once its command has returned.
+    owned.Owner().Remove();
+    QVERIFY(pFirst->IsAbandoned());
+    QCoreApplication::processEvents();
+    QCOMPARE(owned.events, QStringList());
+    QVERIFY(pFirst);
+    pFirst->Release();
+    QTRY_COMPARE(owned.events, (QStringList{"leave Removed", "deleted 1", "removed"}));
+    QVERIFY(bAnswered);
+    QVERIFY(!bStillInUse);
+
+    // The program quits during a command of a camera that gives up as it is told: closed and deleted at once, and
+    // the command's answer is not given.
+    owned.Owner().Insert("b", kType);
+    const QPointer<HeldCamera> pSecond = cameras.value(1);
+    QVERIFY(pSecond);
+    pSecond->bGivesUpWhenAbandoned = true;
+    QTRY_VERIFY(owned.Owner().CanCall());
+    bAnswered = false;
+    QVERIFY(owned.Owner().Call([](DeviceBase& camera) { camera.OpenShutter(); }, [&](bool) { bAnswered = true; }));
+    QTRY_VERIFY(pSecond->IsHolding());
+    owned.Owner().Close();
+    QVERIFY(!pSecond);
+    QCoreApplication::processEvents();
+    QVERIFY(!bAnswered);
 }

@@ -23,4 +23,6 @@ private slots:
     void cameraPluggedInBesideTheOneInUse_data();
     void cameraPluggedInBesideTheOneInUse();
     void hangingCloseHoldsNoChange();
+    void reportsOfAGoneCameraAreIgnored();
+    void waitingCommandRunsOffTheWindowThread();
 };

@@ -152,11 +152,11 @@ void LiveCameraTest::signalLinks_data()
     QTest::addColumn<int>("links");
     QTest::addColumn<QStringList>("received");
 
-    // Every model that declares the failure signal has it linked; only the VX340SE emits it.
-    QTest::newRow("VX340SE: frames, failure and five parameters")
-        << 0 << 7 << QStringList{"colorize 3", "range 0", "distance 1.5", "ambient 21", "emissivity 0.9", "failed"};
-    QTest::newRow("VX320CDuo: frames, failure and reset") << 7 << 3 << QStringList{"reset", "failed"};
-    QTest::newRow("VX310: frames and failure") << 3 << 2 << QStringList{"failed"};
+    // A camera's reports about itself (failure, reset) go to its owner, not to the page.
+    QTest::newRow("VX340SE: frames and five parameters")
+        << 0 << 6 << QStringList{"colorize 3", "range 0", "distance 1.5", "ambient 21", "emissivity 0.9"};
+    QTest::newRow("VX320CDuo: frames") << 7 << 1 << QStringList{};
+    QTest::newRow("VX310: frames") << 3 << 1 << QStringList{};
 }
 
 void LiveCameraTest::signalLinks()

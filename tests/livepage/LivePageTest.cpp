@@ -704,6 +704,8 @@ void LivePageTest::insertionByModel()
 
     pPage->slot_setCameraStatus(true, "cam", static_cast<DeviceType>(type));
 
+    // The VX320C Duo opens on its owner's command thread: the page hears of it when the open returns.
+    QTRY_COMPARE_WITH_TIMEOUT(spyTitle.count(), 1, kWaitMs);
     QCOMPARE(pPage->IsCameraInsert(), opened);
     QCOMPARE(pPage->GetCamera() != nullptr, opened);
     QCOMPARE(spyTitle.count(), 1);
@@ -875,22 +877,12 @@ void LivePageTest::resetOnlyForAskingCamera()
     QTRY_COMPARE_WITH_TIMEOUT(PageOf(*pPage, "stackedWidgetVideo"), 1, kWaitMs);
     const int nVideoPage = PageOf(*pPage, "stackedWidgetVideo");
 
-    // A request from anything but the camera in use is ignored.
-    QObject stranger;
-    connect(&stranger, &QObject::objectNameChanged, pPage.get(), &QOnlineAnalysisWidget::slot_resetCamera,
-            Qt::QueuedConnection);
-    stranger.setObjectName("stranger");
-    QCoreApplication::processEvents();
-    QVERIFY(!LiveTest::LogLines().contains("reset camera in"));
-    QCOMPARE(pPage->GetCamera(), pFirst.data());
-
     // The camera's own request rebuilds it and leaves the page as it was.
-    connect(pFirst, &QObject::objectNameChanged, pPage.get(), &QOnlineAnalysisWidget::slot_resetCamera,
-            Qt::QueuedConnection);
     const int nFrom = LiveTest::LogLines().size();
-    pFirst->setObjectName("asks");
+    QVERIFY(QMetaObject::invokeMethod(pFirst, "signal_resetCamera"));
     QTRY_VERIFY(!pFirst);
     QVERIFY(pPage->GetCamera());
+    QTRY_VERIFY_WITH_TIMEOUT(LogSince(nFrom).contains("reset camera out"), kWaitMs);
     QCOMPARE(LogSince(nFrom).filter("reset camera"), (QStringList{"reset camera in", "reset camera out"}));
     QCOMPARE(PageOf(*pPage, "stackedWidgetVideo"), nVideoPage);
     QCOMPARE(PageOf(*pPage, "stackedWidgetOnlineAnalysis"), 1);
@@ -899,9 +891,8 @@ void LivePageTest::resetOnlyForAskingCamera()
     // A model other than the VX320C Duo is never reset, even on its own request.
     pPage->slot_setCameraStatus(true, "cam", VX340);
     DeviceBase* pOther = pPage->GetCamera();
-    connect(pOther, &QObject::objectNameChanged, pPage.get(), &QOnlineAnalysisWidget::slot_resetCamera,
-            Qt::QueuedConnection);
-    pOther->setObjectName("asks");
+    QVERIFY(pOther);
+    QCOMPARE(pOther->metaObject()->indexOfSignal("signal_resetCamera()"), -1);
     QCoreApplication::processEvents();
     QCOMPARE(pPage->GetCamera(), pOther);
     QCOMPARE(LiveTest::LogLines().filter("reset camera in").size(), 1);
@@ -1392,16 +1383,24 @@ void LivePageTest::unusableCameraBesideKeepsTheRecording()
     QSignalSpy spyFinished(pPane, &QVideoViewWidget::signal_recordFinish);
     QSignalSpy spyNotOpened(pPage.get(), &QOnlineAnalysisWidget::signal_cameraNotOpened);
 
-    // The Duo is plugged in while the VX310 records in full screen; detection then announces the VX310 again.
+    // The Duo is plugged in while the VX310 records in full screen; once the page has passed it over, detection
+    // announces the VX310 again.
     bool bKept = false;
     QTimer::singleShot(0, pPage.get(), [&] {
         pPage->slot_setCameraStatus(true, QStringLiteral("video=VX320CDuo Thermal Camera"), VX320CDuo);
+    });
+    QTimer passedOver;
+    connect(&passedOver, &QTimer::timeout, pPage.get(), [&] {
+        if (spyNotOpened.isEmpty())
+            return;
+        passedOver.stop();
         pPage->slot_setCameraStatus(true, QStringLiteral("VX310 Thermal Camera"), VX310);
         const auto* pView = pPage->findChild<QFullScreenShow*>();
         bKept = pView && pView->isVisible() && g_bIsRecording && pPage->GetCamera() == pVX310 && pVX310;
         if (pView)
             QTest::keyClick(const_cast<QFullScreenShow*>(pView), Qt::Key_Escape);
     });
+    passedOver.start(10);
     QTimer::singleShot(4 * kWaitMs, pPage.get(), [&] {
         if (auto* pView = pPage->findChild<QFullScreenShow*>())
             pView->reject();

@@ -360,13 +360,16 @@ void LiveParamsTest::duoCameraGetsParameters()
 
     pPage->slot_setDistance(2.5f);
 
-    // The thermal record (command 2031) goes to the camera with the distance in centimetres.
-    std::vector<long long> args;
-    for (const sim::CallRecord& call : sim::Hardware::Instance().Calls("USB_SetDeviceConfig"))
-        if (call.args.size() > 5 && call.args[1] == 2031)
-            args = call.args;
-    QVERIFY(!args.empty());
-    QCOMPARE(args[5], 250LL);
+    // The thermal record (command 2031) goes to the camera with the distance in centimetres, from the camera
+    // owner's command thread.
+    const auto lastDistance = [] {
+        long long nDistance = -1;
+        for (const sim::CallRecord& call : sim::Hardware::Instance().Calls("USB_SetDeviceConfig"))
+            if (call.args.size() > 5 && call.args[1] == 2031)
+                nDistance = call.args[5];
+        return nDistance;
+    };
+    QTRY_COMPARE(lastDistance(), 250LL);
     QCOMPARE(StoredText("measure/distance"), QString("2.5"));
     pPage->slot_setCameraStatus(false, QString(), VX320CDuo);
     QCoreApplication::processEvents();

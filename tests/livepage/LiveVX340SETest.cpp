@@ -122,7 +122,6 @@ void LiveVX340SETest::reportsReachThePage()
         {SIGNAL(signal_setDistance(float)), SLOT(slot_setDistance(float))},
         {SIGNAL(signal_setEmissivity(float)), SLOT(slot_setEmissivity(float))},
         {SIGNAL(signal_setAtmosphericTemp(float)), SLOT(slot_setAtmosphericTemp(float))},
-        {SIGNAL(signal_cameraFailed()), SLOT(slot_cameraFailed())},
         {SIGNAL(signal_cameraFrameReceived(QImage, QImage, uint8_t*)),
          SLOT(slot_showCameraStream(QImage, QImage, uint8_t*))},
     };

@@ -1,6 +1,10 @@
 #include "SteppedClock.h"
 
 #include <QCoreApplication>
+#include <QMetaObject>
+
+#include <algorithm>
+#include <utility>
 
 class SteppedClock::Timer : public ClockTimer
 {
@@ -41,22 +45,69 @@ ClockTimer* SteppedClock::CreateTimer(QObject* pParent)
     return pTimer;
 }
 
+void SteppedClock::DuringNextWait(std::function<void()> fnCall)
+{
+    std::lock_guard lock(m_duringMutex);
+    m_fnDuringWait = std::move(fnCall);
+}
+
+std::function<void()> SteppedClock::TakeDuringWait()
+{
+    std::lock_guard lock(m_duringMutex);
+    return std::exchange(m_fnDuringWait, nullptr);
+}
+
+void SteppedClock::HoldNextWaitOffGui()
+{
+    std::lock_guard lock(m_duringMutex);
+    m_bHoldArmed = true;
+}
+
+bool SteppedClock::IsHolding() const
+{
+    std::lock_guard lock(m_duringMutex);
+    return m_bHolding;
+}
+
+void SteppedClock::Release()
+{
+    {
+        std::lock_guard lock(m_duringMutex);
+        m_bHoldArmed = false;
+        m_bHolding = false;
+    }
+    m_released.notify_all();
+}
+
 void SteppedClock::Wait(int nMs)
 {
     ++m_nWaits;
     m_nWaitedMs += nMs;
-    QCoreApplication::processEvents();
-    if (m_fnDuringWait) {
-        const std::function<void()> fnCall = std::move(m_fnDuringWait);
-        m_fnDuringWait = nullptr;
-        fnCall();
+    if (!IsGuiThread()) {
+        if (const std::function<void()> fnCall = TakeDuringWait())
+            QMetaObject::invokeMethod(QCoreApplication::instance(), fnCall, Qt::BlockingQueuedConnection);
+        {
+            std::unique_lock lock(m_duringMutex);
+            if (std::exchange(m_bHoldArmed, false)) {
+                m_bHolding = true;
+                m_released.wait(lock, [this] { return !m_bHolding; });
+            }
+        }
+        m_nNowMs += nMs;
+        return;
     }
+    ++m_nGuiWaits;
+    ++m_nGuiWaitDepth;
+    QCoreApplication::processEvents();
+    if (const std::function<void()> fnCall = TakeDuringWait())
+        fnCall();
+    --m_nGuiWaitDepth;
     Step(nMs);
 }
 
 void SteppedClock::Step(qint64 nMs)
 {
-    const qint64 nEndMs = m_nNowMs + nMs;
+    const qint64 nEndMs = m_nNowMs.load() + nMs;
     for (;;) {
         // The timer due first, within the step.
         Timer* pNext = nullptr;
@@ -67,9 +118,10 @@ void SteppedClock::Step(qint64 nMs)
         }
         if (!pNext)
             break;
-        m_nNowMs = pNext->DueMs();
+        // Waits on another thread may have moved the clock past a timer that is due only now.
+        m_nNowMs = std::max(m_nNowMs.load(), pNext->DueMs());
         pNext->Fire();
     }
-    m_nNowMs = nEndMs;
+    m_nNowMs = std::max(m_nNowMs.load(), nEndMs);
     m_timers.removeAll(nullptr);
 }

@@ -67,6 +67,59 @@ QString Status(const QList<QVariant>& args)
 
 int IndexOf(const QStringList& lines, const QString& sLine, int nFrom = 0) { return lines.indexOf(sLine, nFrom); }
 
+// The user opens a modal window (as the full-screen view is) while the camera waits, and the camera is pulled out
+// meanwhile. A wait off the window's thread holds until the removal has been asked for; one on the window's thread
+// has the window opened from inside it. fnStart starts what waits, and has the window opened from the event loop
+// by fnOpenWindow; fnTold says whether the page has been told of the removal.
+struct RemovalInAWindow {
+    bool bRemoved = false;
+    bool bToldInWindow = false;
+    size_t nPollsAtRemoval = 0;
+};
+
+RemovalInAWindow PullOutWhileAWindowIsOpen(QOnlineAnalysisWidget& page, SteppedClock& clock,
+                                           const std::function<bool()>& fnTold,
+                                           const std::function<void(const std::function<void()>&)>& fnStart)
+{
+    RemovalInAWindow result;
+    clock.HoldNextWaitOffGui();
+    QDialog window(&page);
+    bool bInWindow = false;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, &window, [&] {
+        if (!result.bRemoved) {
+            if (!clock.IsHolding() && !clock.IsWaitingOnGui())
+                return;
+            result.nPollsAtRemoval = Calls("USB_GetCommandState").size();
+            page.slot_setCameraStatus(false, kCameraName, DeviceType::VX320CDuo);
+            result.bRemoved = true;
+            clock.Release();
+            return;
+        }
+        if (fnTold()) {
+            result.bToldInWindow = bInWindow;
+            window.reject();
+        }
+    });
+    // Only catches a hang.
+    QTimer::singleShot(kWaitMs, &window, &QDialog::reject);
+    bool bWindowClosed = false;
+    fnStart([&] {
+        watch.start();
+        bInWindow = true;
+        window.exec();
+        bInWindow = false;
+        watch.stop();
+        bWindowClosed = true;
+    });
+    QTest::qWaitFor([&] { return bWindowClosed; }, 2 * kWaitMs);
+    clock.Release();
+    if (!bWindowClosed)
+        result.bToldInWindow = false;
+    return result;
+}
+
 } // namespace
 
 void DuoLiveTest::initTestCase()
@@ -166,8 +219,9 @@ void DuoLiveTest::stalledStreamIsResetByThePage()
     // Opened on the owner's command thread: its heartbeat starts once the open has returned.
     QTRY_VERIFY_WITH_TIMEOUT(pSecond->IsHeartbeatActive(), kWaitMs);
     QVERIFY(pPage->IsCameraInsert());
+    // The reset ends on the window's thread once the open has returned there.
+    QTRY_VERIFY_WITH_TIMEOUT(LogTexts().filter("reset camera").size() == 2, kWaitMs);
     const QStringList log = LogTexts();
-    QVERIFY2(log.filter("reset camera").size() == 2, qPrintable(log.join('\n')));
     const int nIn = IndexOf(log, "reset camera in");
     QVERIFY(nIn >= 0 && IndexOf(log, "VX320CDuo CloseCamera out", nIn) > nIn
             && IndexOf(log, "reset camera out", nIn) > IndexOf(log, "VX320CDuo CloseCamera out", nIn));
@@ -383,51 +437,17 @@ void DuoLiveTest::removalDuringACommandReachesAnOpenWindow()
     const QPointer<DeviceBase> pCamera = pPage->GetCamera();
     QVERIFY(pCamera);
 
-    // The user opens a modal window (as the full-screen view is) while the command waits for the camera; the
-    // camera is pulled out meanwhile. A wait off the window's thread holds until the removal has been asked for;
-    // one on the window's thread has the window opened from inside it.
-    clock.HoldNextWaitOffGui();
-    QDialog window(pPage.get());
-    bool bInWindow = false;
-    bool bRemoved = false;
-    bool bToldInWindow = false;
-    size_t nPollsAtRemoval = 0;
-    QTimer watch;
-    watch.setInterval(10);
-    QObject::connect(&watch, &QTimer::timeout, &window, [&] {
-        if (!bRemoved) {
-            if (!clock.IsHolding() && !clock.IsWaitingOnGui())
-                return;
-            nPollsAtRemoval = Calls("USB_GetCommandState").size();
-            pPage->slot_setCameraStatus(false, kCameraName, DeviceType::VX320CDuo);
-            bRemoved = true;
-            clock.Release();
-            return;
-        }
-        if (!pCamera && !pPage->GetCamera() && !pPage->IsCameraInsert()) {
-            bToldInWindow = bInWindow;
-            window.reject();
-        }
-    });
-    // Only catches a hang.
-    QTimer::singleShot(kWaitMs, &window, &QDialog::reject);
-    bool bWindowClosed = false;
-    QTimer::singleShot(0, pPage.get(), [&] {
-        watch.start();
-        bInWindow = true;
-        window.exec();
-        bInWindow = false;
-        watch.stop();
-        bWindowClosed = true;
-    });
-    GiveCommand(*pPage, command);
-    QTRY_VERIFY_WITH_TIMEOUT(bWindowClosed, 2 * kWaitMs);
-    clock.Release();
+    const RemovalInAWindow removal = PullOutWhileAWindowIsOpen(
+        *pPage, clock, [&] { return !pCamera && !pPage->GetCamera() && !pPage->IsCameraInsert(); },
+        [&](const std::function<void()>& fnOpenWindow) {
+            QTimer::singleShot(0, pPage.get(), fnOpenWindow);
+            GiveCommand(*pPage, command);
+        });
 
-    QVERIFY(bRemoved);
-    QVERIFY(bToldInWindow);
+    QVERIFY(removal.bRemoved);
+    QVERIFY(removal.bToldInWindow);
     // The command polled no more once the camera had gone: the camera was only closed.
-    QCOMPARE(Calls("USB_GetCommandState").size(), nPollsAtRemoval);
+    QCOMPARE(Calls("USB_GetCommandState").size(), removal.nPollsAtRemoval);
     QCOMPARE(CallNames().mid(CallNames().size() - 3), (QStringList{"USB_StopChannel", "USB_Logout", "USB_Cleanup"}));
     QCOMPARE(LogTexts().filter("设备拔出").size(), 1);
 }
@@ -450,61 +470,29 @@ void DuoLiveTest::removalDuringAnOpenReachesAnOpenWindow()
     const auto pPage = MakePage();
     if (reset) {
         pPage->slot_setCameraStatus(true, kCameraName, DeviceType::VX320CDuo);
+        // The open has returned: its last waits are not the reset's.
+        QTRY_VERIFY_WITH_TIMEOUT(LogTexts().filter("OpenCamera out").size() == 1, kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QCameraVX320CDuo*>(pPage->GetCamera())->IsHeartbeatActive(), kWaitMs);
     }
 
-    // The user opens a modal window while the open waits for the camera, which is pulled out meanwhile. A wait off
-    // the window's thread holds until the removal has been asked for; one on the window's thread has the window
-    // opened from inside it.
-    clock.HoldNextWaitOffGui();
-    QDialog window(pPage.get());
-    bool bInWindow = false;
-    bool bRemoved = false;
-    bool bToldInWindow = false;
-    size_t nPollsAtRemoval = 0;
-    QTimer watch;
-    watch.setInterval(10);
-    QObject::connect(&watch, &QTimer::timeout, &window, [&] {
-        if (!bRemoved) {
-            if (!clock.IsHolding() && !clock.IsWaitingOnGui())
-                return;
-            nPollsAtRemoval = Calls("USB_GetCommandState").size();
-            pPage->slot_setCameraStatus(false, kCameraName, DeviceType::VX320CDuo);
-            bRemoved = true;
-            clock.Release();
-            return;
-        }
-        if (!pPage->GetCamera() && !pPage->IsCameraInsert() && LogTexts().contains("设备拔出")) {
-            bToldInWindow = bInWindow;
-            window.reject();
-        }
-    });
-    // Only catches a hang.
-    QTimer::singleShot(kWaitMs, &window, &QDialog::reject);
-    bool bWindowClosed = false;
-    const auto fnOpenWindow = [&] {
-        watch.start();
-        bInWindow = true;
-        window.exec();
-        bInWindow = false;
-        watch.stop();
-        bWindowClosed = true;
-    };
-    if (reset) {
-        emit qobject_cast<QCameraVX320CDuo*>(pPage->GetCamera())->signal_resetCamera();
-        QTimer::singleShot(0, pPage.get(), fnOpenWindow);
-    } else {
-        QTimer::singleShot(0, pPage.get(), fnOpenWindow);
-        pPage->slot_setCameraStatus(true, kCameraName, DeviceType::VX320CDuo);
-    }
-    QTRY_VERIFY_WITH_TIMEOUT(bWindowClosed, 2 * kWaitMs);
-    clock.Release();
+    const RemovalInAWindow removal = PullOutWhileAWindowIsOpen(
+        *pPage, clock,
+        [&] { return !pPage->GetCamera() && !pPage->IsCameraInsert() && LogTexts().contains("设备拔出"); },
+        [&](const std::function<void()>& fnOpenWindow) {
+            if (reset) {
+                emit qobject_cast<QCameraVX320CDuo*>(pPage->GetCamera())->signal_resetCamera();
+                QTimer::singleShot(0, pPage.get(), fnOpenWindow);
+            } else {
+                QTimer::singleShot(0, pPage.get(), fnOpenWindow);
+                pPage->slot_setCameraStatus(true, kCameraName, DeviceType::VX320CDuo);
+            }
+        });
 
-    QVERIFY(bRemoved);
-    QVERIFY(bToldInWindow);
+    QVERIFY(removal.bRemoved);
+    QVERIFY(removal.bToldInWindow);
     QCOMPARE(LogTexts().filter("reset camera in").size(), reset ? 1 : 0);
     // The open polled no more once the camera had gone: the camera was only closed.
-    QCOMPARE(Calls("USB_GetCommandState").size(), nPollsAtRemoval);
+    QCOMPARE(Calls("USB_GetCommandState").size(), removal.nPollsAtRemoval);
     QCOMPARE(CallNames().mid(CallNames().size() - 3), (QStringList{"USB_StopChannel", "USB_Logout", "USB_Cleanup"}));
     QCOMPARE(LogTexts().filter("设备拔出").size(), 1);
 }
@@ -529,7 +517,7 @@ void DuoLiveTest::cameraLifeWaitsNeverOnTheWindowThread()
     pPage->slot_setCameraStatus(true, kCameraName, DeviceType::VX320CDuo);
     const QPointer<DeviceBase> pFirst = pPage->GetCamera();
     QTRY_VERIFY_WITH_TIMEOUT(LogTexts().contains("OpenCamera out, camera name is " + kCameraName), kWaitMs);
-    QVERIFY(qobject_cast<QCameraVX320CDuo*>(pFirst.data())->IsHeartbeatActive());
+    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QCameraVX320CDuo*>(pFirst.data())->IsHeartbeatActive(), kWaitMs);
     const size_t nWrites = ThermalWrites();
     GiveCommand(*pPage, "range");
     QTRY_COMPARE_WITH_TIMEOUT(ThermalWrites(), nWrites + 1, kWaitMs);

@@ -213,9 +213,9 @@ def photo_checker():
     """The layout check of the live page's own test of its files."""
     here = os.path.dirname(os.path.abspath(__file__))
     path = os.path.join(here, "..", "tests", "livepage", "check_live_file.py")
-    spec = importlib.util.spec_from_file_location("check_live_file", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    loader_spec = importlib.util.spec_from_file_location("check_live_file", path)
+    module = importlib.util.module_from_spec(loader_spec)
+    loader_spec.loader.exec_module(module)
     return module
 
 

@@ -145,6 +145,13 @@ void CameraOwner::RunWaiting()
     while (!IsBusy() && !m_bClosed && !m_waiting.empty()) {
         Request& next = m_waiting.front();
         if (IsHeldByClose(next)) {
+            // A camera coming back after its close is moot once it is pulled out or replaced: that runs now.
+            if (next.eKind != Kind::Insert) {
+                if (!IsStatusWaiting())
+                    return;
+                m_waiting.pop_front();
+                continue;
+            }
             // Runs when that close has returned; meanwhile the page shows what it waits for, unless it shows a
             // camera in use, which goes on until then.
             if (!m_bInUse && !std::exchange(next.bToldHeld, true)) {
@@ -161,13 +168,30 @@ void CameraOwner::RunWaiting()
 
 bool CameraOwner::IsHeldByClose(const Request& request) const
 {
-    if (request.eKind != Kind::Insert)
+    switch (request.eKind) {
+    case Kind::Insert: {
+        const LiveCamera::Model* pModel = LiveCamera::FindModel(request.eDeviceType);
+        return WaitsForClose(pModel ? pModel->eStoredType : request.eDeviceType);
+    }
+    case Kind::Reset:
+    case Kind::Reopen:
+        return request.bAfterClose && WaitsForClose(m_eStoredType);
+    default:
         return false;
-    const LiveCamera::Model* pModel = LiveCamera::FindModel(request.eDeviceType);
-    const int eStoredType = pModel ? pModel->eStoredType : request.eDeviceType;
-    return std::any_of(m_closingTypes.begin(), m_closingTypes.end(), [eStoredType](int eClosingType) {
-        return !LiveCamera::MayOpenBeside(eClosingType, eStoredType);
+    }
+}
+
+bool CameraOwner::WaitsForClose(int eStoredType) const
+{
+    return std::any_of(m_closing.begin(), m_closing.end(), [eStoredType](const Closing& closing) {
+        return !LiveCamera::MayOpenBeside(closing.eCameraType, eStoredType);
     });
+}
+
+void CameraOwner::WaitForClose(Request request)
+{
+    request.bAfterClose = true;
+    m_waiting.push_front(std::move(request));
 }
 
 void CameraOwner::Run(const Request& request)
@@ -179,7 +203,7 @@ void CameraOwner::Run(const Request& request)
     m_bChanging = true;
     switch (request.eKind) {
     case Kind::Insert:
-        RunInsert(request.sCameraName, request.eDeviceType);
+        RunInsert(request);
         break;
     case Kind::Remove:
         RunRemove();
@@ -188,10 +212,10 @@ void CameraOwner::Run(const Request& request)
         RunFailed(request.nGeneration);
         break;
     case Kind::Reset:
-        RunReset(request.nGeneration);
+        RunReset(request);
         break;
     case Kind::Reopen:
-        RunReopen();
+        RunReopen(request.bAfterClose);
         break;
     case Kind::Call:
         break;
@@ -201,7 +225,6 @@ void CameraOwner::Run(const Request& request)
         return;
     m_bChanging = false;
     DeleteDoomed();
-    CloseRetired();
 }
 
 // ---- Calls ----------------------------------------------------------------------------------------------------
@@ -297,9 +320,12 @@ DeviceBase::CommandDone CameraOwner::WhileInUse(DeviceBase& camera, DeviceBase::
 
 // ---- Changes --------------------------------------------------------------------------------------------------
 
-void CameraOwner::RunInsert(const QString& sCameraName, int eDeviceType)
+void CameraOwner::RunInsert(const Request& request)
 {
-    LOG_INFO(QString("设备插入，启动视频流"));
+    const QString& sCameraName = request.sCameraName;
+    const int eDeviceType = request.eDeviceType;
+    if (!request.bAfterClose)
+        LOG_INFO(QString("设备插入，启动视频流"));
     const LiveCamera::Model* pModel = LiveCamera::FindModel(eDeviceType);
     const int eStoredType = pModel ? pModel->eStoredType : eDeviceType;
     // Announced again after the camera plugged in beside it was passed over: the camera in use goes on.
@@ -324,35 +350,50 @@ void CameraOwner::RunInsert(const QString& sCameraName, int eDeviceType)
             return;
         }
     }
-    HandOver(pNext, sCameraName, eDeviceType);
+    HandOver(pNext, request);
 }
 
-void CameraOwner::HandOver(DeviceBase* pNext, const QString& sCameraName, int eDeviceType)
+void CameraOwner::HandOver(DeviceBase* pNext, const Request& request)
 {
     const int ePreviousType = m_eStoredType;
     if (m_bInUse)
         emit signal_leave(Leave::Replaced);
     DeviceBase* pPrevious = std::exchange(m_pCamera, nullptr);
     if (pPrevious)
-        Retire(pPrevious, m_eCameraType);
+        DropReports(pPrevious);
     m_pRecovery->Reset();
-    const LiveCamera::Model* pModel = LiveCamera::FindModel(eDeviceType);
-    m_sCameraName = sCameraName;
-    m_eStoredType = pModel ? pModel->eStoredType : eDeviceType;
-    m_bInUse = true;
-    emit signal_inserting(sCameraName, eDeviceType);
-    if (pPrevious && !LiveCamera::MayOpenBeside(ePreviousType, m_eStoredType)) {
-        // The next camera needs the drivers the previous one holds: it waits for the close, which may take long
-        // for a camera that hangs.
-        emit signal_closingPrevious();
-        CloseRetired();
+    const LiveCamera::Model* pModel = LiveCamera::FindModel(request.eDeviceType);
+    m_sCameraName = request.sCameraName;
+    m_eStoredType = pModel ? pModel->eStoredType : request.eDeviceType;
+    m_bInUse = false;
+    // Told already when it waited for a close.
+    bool bToldClosing = request.bToldHeld;
+    if (!request.bToldHeld)
+        emit signal_inserting(request.sCameraName, request.eDeviceType);
+    if (pPrevious) {
+        if (!bToldClosing && !LiveCamera::MayOpenBeside(ePreviousType, m_eStoredType)) {
+            emit signal_closingPrevious();
+            bToldClosing = true;
+        }
+        CloseObject(pPrevious, m_eCameraType);
     }
-    // Pulled out, or another plugged in, while the camera before it closed: this one is not opened.
+    // Pulled out, or another plugged in, meanwhile: this one is not opened.
     if (IsStatusWaiting()) {
         delete pNext;
-        m_bInUse = false;
         return;
     }
+    if (WaitsForClose(m_eStoredType)) {
+        // It needs the drivers of a camera whose close is under way, which may take long for a camera that hangs:
+        // it is opened once that has returned, unless another request makes it moot meanwhile.
+        delete pNext;
+        if (!bToldClosing)
+            emit signal_closingPrevious();
+        Request held = request;
+        held.bToldHeld = true;
+        WaitForClose(std::move(held));
+        return;
+    }
+    m_bInUse = true;
     OpenNew(pNext, [this](int nOpened) {
         // Given up for a removal or another plug-in that waits: that follows at once and tells the page.
         if (nOpened == DeviceBase::kAbandoned)
@@ -370,6 +411,7 @@ void CameraOwner::InsertBeside(DeviceBase* pNext, const QString& sCameraName, in
     const LiveCamera::Model& model = *LiveCamera::FindModel(eDeviceType);
     LOG_INFO(QString("OpenCamera in, camera name is %1").arg(sCameraName));
     LiveCamera::ConnectSignals(pNext, model.eStoredType, m_pReceiver);
+    const quint64 nBarrier = PostFrameBarrier();
     m_pOpening = pNext;
     m_eOpeningType = model.eStoredType;
     OpenThen(
@@ -377,7 +419,7 @@ void CameraOwner::InsertBeside(DeviceBase* pNext, const QString& sCameraName, in
         [&model](DeviceBase& camera, const LiveCamera::OpenParams& params) {
             return LiveCamera::OpenCamera(camera, model, params);
         },
-        [this, pNext, &model, sCameraName, eDeviceType](int nOpened) {
+        [this, pNext, nBarrier, &model, sCameraName, eDeviceType](int nOpened) {
             // The program's end closes a camera still opening (Close).
             const bool bClosedAlready = std::exchange(m_pOpening, nullptr) != pNext;
             if (nOpened != 0 || m_bClosed) {
@@ -394,8 +436,15 @@ void CameraOwner::InsertBeside(DeviceBase* pNext, const QString& sCameraName, in
             }
             LOG_INFO(QString("OpenCamera out, camera name is %1").arg(sCameraName));
             emit signal_leave(Leave::Replaced);
-            Retire(std::exchange(m_pCamera, pNext), m_eCameraType);
+            // The camera before is closed once the page has the new one.
+            DeviceBase* pPrevious = std::exchange(m_pCamera, pNext);
+            const int ePreviousType = m_eCameraType;
+            if (pPrevious) {
+                DropReports(pPrevious);
+                LiveCamera::DisconnectSignals(pPrevious, ePreviousType, m_pReceiver);
+            }
             TakeReports(pNext);
+            m_nCameraBarrier = nBarrier;
             m_pRecovery->Reset();
             m_sCameraName = sCameraName;
             m_eStoredType = model.eStoredType;
@@ -404,6 +453,8 @@ void CameraOwner::InsertBeside(DeviceBase* pNext, const QString& sCameraName, in
             emit signal_inserting(sCameraName, eDeviceType);
             emit signal_opening(m_eStoredType);
             emit signal_inserted(0);
+            if (pPrevious)
+                CloseObject(pPrevious, ePreviousType);
         });
 }
 
@@ -446,24 +497,40 @@ void CameraOwner::ReopenLaterOrLose()
     LoseCamera();
 }
 
-void CameraOwner::RunReopen()
+void CameraOwner::RunReopen(bool bAfterClose)
 {
     // Left from a camera that has since been pulled out or replaced, or that is about to be: nothing to do.
     if (!m_bInUse || m_pRecovery->Tries() == 0 || IsStatusWaiting())
         return;
-    TakeAway(Leave::Reopened);
+    if (!bAfterClose)
+        TakeAway(Leave::Reopened);
+    if (WaitsForClose(m_eStoredType)) {
+        WaitForClose({Kind::Reopen});
+        return;
+    }
     OpenNew(nullptr, [this](int nOpened) {
         if (nOpened != 0 && nOpened != DeviceBase::kAbandoned)
             ReopenLaterOrLose();
     });
 }
 
-void CameraOwner::RunReset(quint64 nGeneration)
+void CameraOwner::RunReset(const Request& request)
 {
-    if (!IsInUse(nGeneration) || m_eStoredType != PublicDefsData::VX320CDuo || IsStatusWaiting())
+    if (m_eStoredType != PublicDefsData::VX320CDuo || IsStatusWaiting())
         return;
-    LOG_INFO(QString("reset camera in"));
-    TakeAway(Leave::Reset);
+    if (request.bAfterClose) {
+        if (!m_bInUse || m_pCamera)
+            return;
+    } else {
+        if (!IsInUse(request.nGeneration))
+            return;
+        LOG_INFO(QString("reset camera in"));
+        TakeAway(Leave::Reset);
+    }
+    if (WaitsForClose(m_eStoredType)) {
+        WaitForClose(request);
+        return;
+    }
     m_pCamera = MakeConnected();
     if (!m_pCamera) {
         LOG_INFO(QString("reset camera out"));
@@ -559,7 +626,6 @@ void CameraOwner::OpenReturned(quint64 nCommand, const LiveCamera::OpenParams& s
         SendChangedSettings(sent);
     m_bChanging = false;
     DeleteDoomed();
-    CloseRetired();
     RunWaiting();
 }
 
@@ -583,12 +649,26 @@ void CameraOwner::SendChangedSettings(const LiveCamera::OpenParams& sent)
     Enqueue(std::move(request));
 }
 
+bool CameraOwner::IsFrameOfCameraInUse(const QObject* pSender) const
+{
+    return pSender && pSender == m_pCamera && m_nBarriersPassed >= m_nCameraBarrier;
+}
+
+quint64 CameraOwner::PostFrameBarrier()
+{
+    const quint64 nBarrier = ++m_nBarriersPosted;
+    QMetaObject::invokeMethod(
+        this, [this, nBarrier] { m_nBarriersPassed = std::max(m_nBarriersPassed, nBarrier); }, Qt::QueuedConnection);
+    return nBarrier;
+}
+
 DeviceBase* CameraOwner::MakeConnected() { return Connected(m_fnFactory(m_eStoredType)); }
 
 DeviceBase* CameraOwner::Connected(DeviceBase* pCamera)
 {
     if (pCamera) {
         LiveCamera::ConnectSignals(pCamera, m_eStoredType, m_pReceiver);
+        m_nCameraBarrier = PostFrameBarrier();
         TakeReports(pCamera);
     }
     m_eCameraType = m_eStoredType;
@@ -635,29 +715,43 @@ void CameraOwner::CloseObject(DeviceBase* pCamera, int eCameraType)
         if (std::exchange(m_bOpenInFlight, false))
             m_bChanging = false;
     }
-    pCamera->CloseDevice();
+    if (m_bClosed) {
+        // The program's end: nothing follows that could go on meanwhile.
+        pCamera->CloseDevice();
+        pCamera->UninitDevice();
+        DeleteWhenFree(pCamera);
+        return;
+    }
+    // A camera whose frame loop has to end first closes from the event loop; what needs its drivers waits for it
+    // (WaitsForClose), anything else goes on.
+    const quint64 nClose = ++m_nClosesStarted;
+    m_closing.push_back({nClose, pCamera, eCameraType});
+    const auto pStarting = std::make_shared<bool>(true);
+    const auto pClosedAtOnce = std::make_shared<bool>(false);
+    pCamera->CloseDeviceThen([this, nClose, pStarting, pClosedAtOnce] {
+        if (*pStarting) {
+            *pClosedAtOnce = true;
+            return;
+        }
+        // From one of the camera's own calls: the camera is deleted from the event loop, not under it.
+        QMetaObject::invokeMethod(this, [this, nClose] { CloseReturned(nClose); }, Qt::QueuedConnection);
+    });
+    *pStarting = false;
+    if (*pClosedAtOnce)
+        CloseReturned(nClose);
+}
+
+void CameraOwner::CloseReturned(quint64 nClose)
+{
+    const auto closing = std::find_if(m_closing.begin(), m_closing.end(),
+                                      [nClose](const Closing& each) { return each.nClose == nClose; });
+    if (closing == m_closing.end())
+        return; // finished by the program's end
+    DeviceBase* pCamera = closing->pCamera;
+    m_closing.erase(closing);
     pCamera->UninitDevice();
     DeleteWhenFree(pCamera);
-}
-
-void CameraOwner::Retire(DeviceBase* pCamera, int eCameraType)
-{
-    DropReports(pCamera);
-    LiveCamera::DisconnectSignals(pCamera, eCameraType, m_pReceiver);
-    m_retiring.emplace_back(pCamera, eCameraType);
-}
-
-void CameraOwner::CloseRetired()
-{
-    // Taken out before each close: what runs during one (a change, the program's end) finds it gone.
-    while (!m_retiring.empty()) {
-        const auto [pCamera, eCameraType] = m_retiring.front();
-        m_retiring.erase(m_retiring.begin());
-        m_closingTypes.push_back(eCameraType);
-        CloseObject(pCamera, eCameraType);
-        m_closingTypes.erase(std::find(m_closingTypes.begin(), m_closingTypes.end(), eCameraType));
-    }
-    // A plug-in held by the close may run now.
+    // What waited for the close may run now.
     ScheduleWaiting();
 }
 
@@ -674,7 +768,12 @@ void CameraOwner::Close()
         pOpening->Abandon();
         CloseObject(pOpening, m_eOpeningType);
     }
-    CloseRetired();
+    // The closes under way end now: each camera finishes its own at once.
+    for (const Closing& closing : std::exchange(m_closing, {})) {
+        closing.pCamera->CloseDevice();
+        closing.pCamera->UninitDevice();
+        DeleteWhenFree(closing.pCamera);
+    }
 }
 
 void CameraOwner::DeleteWhenFree(DeviceBase* pCamera)

@@ -10,8 +10,12 @@
 // A camera plugged in beside a working one is first checked for what can be checked without the device (its driver,
 // the settings it needs); one that fails that is passed over and the camera in use goes on. Where their drivers
 // share nothing, the new camera is opened while the camera in use still runs and takes its place only once it is
-// open; where they share them, the camera in use is closed first. A camera taken away whose drivers the next one
-// does not need is closed only after the change, so that a camera whose stream hangs does not hold the next one.
+// open; where they share them, the camera in use is closed first.
+//
+// A camera is closed without a wait on the window's thread: one whose frame loop has to end first finishes its close
+// from the event loop (DeviceBase::CloseDeviceThen), and the change that closed it is over meanwhile. Only what needs
+// the drivers of a camera still closing (a plug-in of a model that shares them, the same camera opened again) waits
+// for that close; any other request runs at once, whatever window is open.
 //
 // Before a change closes a camera in use that goes away (pulled out, replaced, lost for good), the page is asked to
 // take leave of it (signal_leave); a reset or a reopening of the same camera only tells the page that it comes
@@ -102,6 +106,9 @@ public:
     // The number of the camera object in use: each object the owner makes gets the next one, so a report queued
     // by an object gone since never passes for one of its successor. 0 when there is none.
     [[nodiscard]] quint64 Generation() const { return m_pCamera ? m_nGeneration : 0; }
+    // Whether a frame signal of pSender, taken from the event queue now, comes from the camera object in use: a frame
+    // queued by an object gone since is not taken for one of its successor's, even one made at its address.
+    [[nodiscard]] bool IsFrameOfCameraInUse(const QObject* pSender) const;
     // Whether Call would run now.
     [[nodiscard]] bool CanCall() const;
     [[nodiscard]] bool IsChanging() const { return m_bChanging; }
@@ -116,7 +123,7 @@ signals:
     void signal_restarting(CameraOwner::Leave eWhy);
     // A plug-in: the page shows the camera, before it is opened (eDeviceType as reported).
     void signal_inserting(QString sCameraName, int eDeviceType);
-    // The camera before the one plugged in is being closed, which the next one's open waits for (they share their
+    // A camera before the one plugged in is still closing, which the next one's open waits for (they share their
     // drivers).
     void signal_closingPrevious();
     // The camera plugged in beside the working one in use could not be opened (nResult, a code of OpenDevice or
@@ -141,6 +148,14 @@ private:
         quint64 nGeneration = 0;
         CameraCall fnCall;
         bool bToldHeld = false; // the page was told that this plug-in waits for a close
+        // A reopening or reset whose camera was closed already: it opens the camera again once that close returned.
+        bool bAfterClose = false;
+    };
+    // A close under way (CloseDeviceThen), numbered, of a camera object made for eCameraType.
+    struct Closing {
+        quint64 nClose;
+        DeviceBase* pCamera;
+        int eCameraType;
     };
 
     void Submit(Request request);
@@ -155,25 +170,29 @@ private:
     [[nodiscard]] bool IsStatusWaiting() const;
     void ScheduleWaiting();
     void RunWaiting();
-    // A plug-in of a camera that needs the drivers of one still being closed after its change (further up the
-    // stack): it waits until that close has returned.
+    // A plug-in, reopening or reset of a camera that needs the drivers of one still closing: it waits until that
+    // close has returned.
     [[nodiscard]] bool IsHeldByClose(const Request& request) const;
+    // Whether a camera of eStoredType waits for a close under way.
+    [[nodiscard]] bool WaitsForClose(int eStoredType) const;
+    // Puts request first, to run once the closes it waits for have returned.
+    void WaitForClose(Request request);
     void Run(const Request& request);
 
-    void RunInsert(const QString& sCameraName, int eDeviceType);
+    void RunInsert(const Request& request);
     // The plug-in that takes leave of the camera in use, if any: pNext, made already (or null: made as it opens), is
-    // opened after the camera in use is closed, or before where their drivers allow.
-    void HandOver(DeviceBase* pNext, const QString& sCameraName, int eDeviceType);
+    // opened once the camera in use is closed, at once where their drivers allow.
+    void HandOver(DeviceBase* pNext, const Request& request);
     // The plug-in of pNext beside the working camera in use, whose drivers it does not share.
     void InsertBeside(DeviceBase* pNext, const QString& sCameraName, int eDeviceType);
     // A camera in use that has opened and was not given up.
     [[nodiscard]] bool IsWorking() const;
     void RunRemove();
     void RunFailed(quint64 nGeneration);
-    void RunReset(quint64 nGeneration);
+    void RunReset(const Request& request);
     // Whether nGeneration names the camera object in use.
     [[nodiscard]] bool IsInUse(quint64 nGeneration) const;
-    void RunReopen();
+    void RunReopen(bool bAfterClose);
     // The camera in use failed again: it is reopened after a pause, or, once the tries are used up, lost.
     void ReopenLaterOrLose();
     void LoseCamera();
@@ -195,20 +214,22 @@ private:
     void OpenReturned(quint64 nCommand, const LiveCamera::OpenParams& sent, int nResult, const Opened& fnOpened);
     // After an open on the command thread: sends the palette and range if they changed since it started.
     void SendChangedSettings(const LiveCamera::OpenParams& sent);
+    // Posted when a camera object is connected to the page: what was queued before it passes first, and none of that
+    // is the new object's. Its number.
+    quint64 PostFrameBarrier();
     DeviceBase* MakeConnected();
     DeviceBase* Connected(DeviceBase* pCamera);
     // Reports of the camera in use (its stream failed, it asks to be made afresh) reach the owner stamped with a new
     // number; a camera that leaves use drops them.
     void TakeReports(DeviceBase* pCamera);
     void DropReports(DeviceBase* pCamera);
-    // Disconnects, closes, uninitialises and deletes the camera object (deleting waits while a call into it runs).
+    // Disconnects and closes the camera object in use, if any; once closed it is uninitialised and deleted (deleting
+    // waits while a call into it runs).
     void CloseCamera();
     // The same for a camera object no longer in use, made for eCameraType.
     void CloseObject(DeviceBase* pCamera, int eCameraType);
-    // A camera taken away whose close the next camera does not wait for: disconnected now, closed once the change
-    // has ended (CloseRetired).
-    void Retire(DeviceBase* pCamera, int eCameraType);
-    void CloseRetired();
+    // The close numbered nClose has returned.
+    void CloseReturned(quint64 nClose);
     void DeleteWhenFree(DeviceBase* pCamera);
     void DeleteDoomed();
 
@@ -226,6 +247,10 @@ private:
     // The number of the last camera object made, and the relay of its own reports.
     quint64 m_nGeneration = 0;
     CameraReports* m_pReports = nullptr;
+    // Frame barriers posted and passed, and the one posted when the camera object in use was connected.
+    quint64 m_nBarriersPosted = 0;
+    quint64 m_nBarriersPassed = 0;
+    quint64 m_nCameraBarrier = 0;
 
     std::deque<Request> m_waiting;
     bool m_bChanging = false;
@@ -244,10 +269,9 @@ private:
     // A camera plugged in beside the one in use that is being opened (InsertBeside).
     DeviceBase* m_pOpening = nullptr;
     int m_eOpeningType = 0;
-    // Cameras taken away, to be closed once the change has ended, with the types they were made for; the types of
-    // those whose close runs now.
-    std::vector<std::pair<DeviceBase*, int>> m_retiring;
-    std::vector<int> m_closingTypes;
+    // The closes under way.
+    std::vector<Closing> m_closing;
+    quint64 m_nClosesStarted = 0;
     // The camera in use was kept when one plugged in beside it was passed over: detection announces it again.
     bool m_bKeptBeside = false;
 };

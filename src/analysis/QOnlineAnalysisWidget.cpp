@@ -1112,11 +1112,11 @@ QString QOnlineAnalysisWidget::LoadingText(int nStep) const
 void QOnlineAnalysisWidget::slot_showCameraStream(QImage imageSrc, QImage imageDest, uint8_t* pTempData)
 {
     // A frame still queued from a camera closed meanwhile only gives its plane back.
-    DeviceBase* pCamera = m_pCameraOwner->Camera();
-    if (!m_bIsCameraInsert || !pCamera || sender() != pCamera) {
+    if (!m_bIsCameraInsert || !m_pCameraOwner->IsFrameOfCameraInUse(sender())) {
         delete[] pTempData;
         return;
     }
+    DeviceBase* pCamera = m_pCameraOwner->Camera();
     m_pCameraOwner->FrameArrived();
     if (!m_bIsFirstFrame) {
         m_bIsFirstFrame = true;

@@ -7,14 +7,15 @@
 #include "ProcessPriority.h"
 
 #include <QDebug>
-#include <QEventLoop>
 #include <QLibrary>
 #include <QThread>
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -28,8 +29,7 @@ void Debug(const QString& sText) { qDebug().noquote() << sText; }
 
 CameraUvcThread::CameraUvcThread(const UvcModel& model)
     : QObject(nullptr),
-      m_model(model),
-      m_pCloseWait(std::make_unique<QEventLoop>())
+      m_model(model)
 {
     FrameContract::RegisterFrameTypes();
 }
@@ -44,8 +44,6 @@ CameraUvcThread::~CameraUvcThread()
         m_pThread->wait();
         delete m_pThread;
     }
-    // Only now: the loop's last act is to end the close wait.
-    m_pCloseWait.reset();
     ReleaseDevice();
     FreeFramesInFlight();
 }
@@ -163,11 +161,7 @@ void CameraUvcThread::slot_startCameraStreaming()
 {
     struct BusyEnd {
         CameraUvcThread* p;
-        ~BusyEnd()
-        {
-            p->m_bBusy = false;
-            p->EndCloseWait();
-        }
+        ~BusyEnd() { p->EndBusy(); }
     } busyEnd{this};
     if (m_bStopRequested)
         return; // closed before the stream could start
@@ -475,36 +469,38 @@ void CameraUvcThread::SetRulerLimits(float fLowerRaw, float fUpperRaw)
 
 void CameraUvcThread::ClearRulerLimits() { m_bIsotherm = false; }
 
-void CameraUvcThread::EndCloseWait()
+void CameraUvcThread::EndBusy()
 {
-    if (m_pCloseWait)
-        QMetaObject::invokeMethod(m_pCloseWait.get(), "quit", Qt::QueuedConnection);
+    {
+        std::lock_guard lock(m_idleMutex);
+        m_bBusy = false;
+    }
+    m_idle.notify_all();
+    emit signal_streamEnded();
 }
 
-void CameraUvcThread::WaitForLoopEnd()
+bool CameraUvcThread::WaitUntilIdle(int nMs)
 {
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, m_pCloseWait.get(), &QEventLoop::quit);
-    timer.start(kCloseWaitMs);
-    // A quit left over from an earlier stream may end one exec early; the flag decides.
-    while (m_bBusy && timer.isActive())
-        m_pCloseWait->exec();
+    std::unique_lock lock(m_idleMutex);
+    return m_idle.wait_for(lock, std::chrono::milliseconds(nMs), [this] { return !m_bBusy; });
 }
 
-void CameraUvcThread::CloseCamera()
+void CameraUvcThread::RequestStop()
 {
-    const char* pszFunction = "CloseCamera";
     const QString sWord = m_model.pszModelWord;
-    Log(pszFunction, sWord + " CloseCamera in");
-
+    Log("CloseCamera", sWord + " CloseCamera in");
     m_bStopRequested = true;
     const bool bWasRunning = m_bRunning.exchange(false);
-    if (bWasRunning || m_bBusy) {
-        Log(pszFunction, sWord + " CloseCamera closing 01");
-        WaitForLoopEnd();
-        Log(pszFunction, sWord + " CloseCamera closing 02");
-    }
+    m_bCloseWaited = bWasRunning || m_bBusy;
+    if (m_bCloseWaited)
+        Log("CloseCamera", sWord + " CloseCamera closing 01");
+}
+
+void CameraUvcThread::FinishClose()
+{
+    const QString sWord = m_model.pszModelWord;
+    if (std::exchange(m_bCloseWaited, false))
+        Log("CloseCamera", sWord + " CloseCamera closing 02");
     if (m_bBusy) {
         // The loop is still inside the driver: stopping or releasing now would pull the buffer and the
         // library from under it. The destructor releases them once the thread has ended.
@@ -512,7 +508,15 @@ void CameraUvcThread::CloseCamera()
     } else {
         ReleaseDevice();
     }
-    Log(pszFunction, sWord + " CloseCamera out");
+    Log("CloseCamera", sWord + " CloseCamera out");
+}
+
+void CameraUvcThread::CloseCamera()
+{
+    RequestStop();
+    if (m_bBusy)
+        WaitUntilIdle(kCloseWaitMs);
+    FinishClose();
 }
 
 void CameraUvcThread::CloseOpenedDevice()

@@ -13,11 +13,11 @@
 #include <QObject>
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <vector>
 
-class QEventLoop;
 class QLibrary;
 class QThread;
 
@@ -59,10 +59,15 @@ public:
     void PrepareStart();
     // True from PrepareStart until the start slot has returned.
     bool IsBusy() const { return m_bBusy.load(); }
-    // GUI thread. Ends the stream loop (waiting at most kCloseWaitMs), stops the stream, closes and releases
-    // the device and unloads the libraries. When the loop does not end in time the device and libraries
-    // are kept until it has (the destructor releases them).
+    // GUI thread. Ends the stream loop (waiting plainly at most kCloseWaitMs), stops the stream, closes and
+    // releases the device and unloads the libraries: RequestStop, the wait, then FinishClose.
     void CloseCamera();
+    // GUI thread. The first step of a close: the stream loop is asked to end (signal_streamEnded says when it has).
+    void RequestStop();
+    // GUI thread. The last step of a close, once the loop has ended or the close wait has passed: stops the stream,
+    // closes and releases the device and unloads the libraries. When the loop is still inside the driver they are
+    // kept until it has ended (the destructor releases them).
+    void FinishClose();
 
     // The two pictures of a 256 x 192 frame, coloured as the current palette says.
     QImage CreateImageFromYuyv(const uint8_t* pFrame, int nWidth, int nHeight) const;
@@ -87,6 +92,8 @@ signals:
     void signal_cameraFrameReceived(QImage imageSrc, QImage imageDest, uint8_t* pTempData);
     // The stream did not start, or stopped after failed reads; not emitted for a close.
     void signal_cameraFailed();
+    // The start slot has returned (IsBusy is false from then on).
+    void signal_streamEnded();
 
 public slots:
     void slot_startCameraStreaming();
@@ -114,8 +121,10 @@ private:
     int IrCameraStreamOff();
     bool StreamFunction();
     void EmitFrame(const uint8_t* pFrame);
-    void EndCloseWait();
-    void WaitForLoopEnd();
+    // Marks the start slot as returned, wakes the close's wait and says so.
+    void EndBusy();
+    // Waits plainly, at most nMs, for the start slot to return; false when it has not.
+    bool WaitUntilIdle(int nMs);
     // uvc_camera_close when the device is open; a stream that failed to start still closes its device.
     void CloseOpenedDevice();
     void ReleaseDevice();
@@ -126,7 +135,10 @@ private:
 
     const UvcModel m_model;
     QThread* m_pThread = nullptr;
-    std::unique_ptr<QEventLoop> m_pCloseWait;
+    std::mutex m_idleMutex;
+    std::condition_variable m_idle;
+    // The close found the loop running and waited for it.
+    bool m_bCloseWaited = false;
 
     QLibrary* m_pLibUvc = nullptr;
     QLibrary* m_pLibTemp = nullptr;

@@ -19,7 +19,6 @@
 namespace {
 
 constexpr const char* kConfigFile = "/cfg/stream_win.conf";
-constexpr int kClosePauseMs = 30;
 constexpr int kBytesPerPixel = 2; // YUYV and UYVY
 
 // Where the frame contract's picture and plane lie in the raw frame.
@@ -231,12 +230,16 @@ void CameraVQ72Thread::CloseCamera()
 {
     RequestStop();
     QThread::msleep(kClosePauseMs);
-    if (!m_bStreamStarted && !IsBusy())
-        return;
     // The loop ends after its current read, which the stream's timeout bounds; a start still queued returns at
     // once.
     WaitUntilIdle();
-    ReleaseStream();
+    FinishClose();
+}
+
+void CameraVQ72Thread::FinishClose()
+{
+    if (m_bStreamStarted || IsBusy())
+        ReleaseStream();
 }
 
 void CameraVQ72Thread::ReleaseStream()

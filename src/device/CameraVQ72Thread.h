@@ -44,8 +44,13 @@ public:
 
     // GUI thread: the camera has consumed nothing of the next stream yet.
     void ResetConsumed() { m_nConsumed = 0; }
-    // GUI thread. Ends the frame loop, or cancels a start still queued, waits for it and releases the stream.
+    // GUI thread. Ends the frame loop, or cancels a start still queued, waits plainly for it and releases the
+    // stream: RequestStop, the pause and the wait, then FinishClose.
     void CloseCamera();
+    // GUI thread. The last step of a close, once the loop has ended: releases the stream.
+    void FinishClose();
+    // The pause of a close between asking the loop to stop and looking at it.
+    static constexpr int kClosePauseMs = 30;
 
     // Commands (GUI thread or the frame loop). Each prints its debug line and returns the library's result;
     // -1 when the product gives the camera no command channel.

@@ -13,7 +13,6 @@
 #include "frmconv.h"
 
 #include <QDebug>
-#include <QEventLoop>
 #include <QLibrary>
 #include <QThread>
 #include <QTimer>
@@ -101,16 +100,11 @@ void Resolve(QLibrary* pLibrary, const char* pszName, Function*& pTarget)
 
 } // namespace
 
-CameraVX310MaxThread::CameraVX310MaxThread()
-    : m_pStopLoop(std::make_unique<QEventLoop>())
-{
-}
+CameraVX310MaxThread::CameraVX310MaxThread() = default;
 
 CameraVX310MaxThread::~CameraVX310MaxThread()
 {
     JoinThread();
-    // Only now: the loop's last act is to end the stop wait.
-    m_pStopLoop.reset();
     ReleaseStream();
     UnloadLibraries();
 }
@@ -445,26 +439,17 @@ void CameraVX310MaxThread::ApplyDeferred(int nFrames)
     }
 }
 
-void CameraVX310MaxThread::StreamEnded()
-{
-    if (m_pStopLoop)
-        QMetaObject::invokeMethod(m_pStopLoop.get(), "quit", Qt::QueuedConnection);
-}
-
 // ---- Close (GUI thread) ---------------------------------------------------------------------------------------
 
 void CameraVX310MaxThread::CloseCamera()
 {
     RequestStop();
-    if (IsBusy()) {
-        QTimer timer;
-        timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, m_pStopLoop.get(), &QEventLoop::quit);
-        timer.start(kStopWaitMs);
-        // A quit left over from an earlier stream may end one exec early; the flag decides.
-        while (IsBusy() && timer.isActive())
-            m_pStopLoop->exec();
-    }
+    WaitUntilIdle(kStopWaitMs);
+    FinishClose();
+}
+
+void CameraVX310MaxThread::FinishClose()
+{
     if (IsBusy()) {
         // The loop is still inside a driver call: what it uses is released once it has ended (destructor).
         Debug("VX310Max CloseCamera: the stream did not end in time");

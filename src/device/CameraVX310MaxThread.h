@@ -18,7 +18,6 @@
 #include <memory>
 #include <vector>
 
-class QEventLoop;
 class QLibrary;
 
 class CameraVX310MaxThread : public StreamWorker
@@ -56,9 +55,12 @@ public:
     bool LoadDeviceLibraries();
     // Whether libsencam was loaded by the last LoadDeviceLibraries.
     [[nodiscard]] bool IsDriverLoaded() const { return m_pLibSencam != nullptr; }
-    // GUI thread. Ends the frame loop (waiting at most kStopWaitMs) and releases the handles and frame buffers in
-    // the close order; what the loop may still use is kept until it has ended.
+    // GUI thread. Ends the frame loop (waiting plainly at most kStopWaitMs) and releases the handles and frame
+    // buffers in the close order: RequestStop, the wait, then FinishClose.
     void CloseCamera();
+    // GUI thread. The last step of a close, once the loop has ended or the close wait has passed: releases the
+    // handles and frame buffers in the close order; what the loop may still use is kept until it has ended.
+    void FinishClose();
 
     // Photo mode and fusion distance (GUI thread); the mode takes effect at the next frame read.
     void SetPhotoMode(int nPhotoMode) { m_nPhotoMode = nPhotoMode; }
@@ -110,7 +112,6 @@ private:
 
     // Whether the product's frame parts hold what the camera reads; prints why not.
     static bool CheckFrameLayout(const StreamConfig& config, const StreamFrameInfo& sizes);
-    void StreamEnded() override;
     bool StartStream() override;
     bool HasStartEntries() const;
     void ReadCalibration();
@@ -129,7 +130,6 @@ private:
     void ReleaseStream() override;
     void UnloadLibraries();
 
-    std::unique_ptr<QEventLoop> m_pStopLoop;
 
     StreamConfig m_product;       // chosen by LoadDeviceLibraries
     StreamConfig m_streamProduct; // the copy the stream started with

@@ -13,6 +13,12 @@ int DeviceBase::OpenDevice() { return 0; }
 
 void DeviceBase::CloseDevice() {}
 
+void DeviceBase::CloseDeviceThen(Closed fnClosed)
+{
+    CloseDevice();
+    fnClosed();
+}
+
 void DeviceBase::SetDeviceName(QString) {}
 
 int DeviceBase::CheckOpenable() { return 0; }

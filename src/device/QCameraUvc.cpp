@@ -2,15 +2,19 @@
 
 #include "CameraUvcThread.h"
 #include "FrameContract.h"
+#include "IdleWorkerDeletion.h"
+#include "StreamCloser.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMetaMethod>
 
 #include <exception>
+#include <utility>
 
 QCameraUvc::QCameraUvc(CameraUvcThread* pWorker)
     : m_pWorker(pWorker)
+    , m_pCloser(new StreamCloser([pWorker] { return pWorker->IsBusy(); }, CameraUvcThread::kCloseWaitMs, 0, this))
 {
     FrameContract::RegisterFrameTypes();
     m_pWorker->StartThread();
@@ -19,6 +23,8 @@ QCameraUvc::QCameraUvc(CameraUvcThread* pWorker)
                                 &CameraUvcThread::slot_startCameraStreaming);
     m_failedConnection = connect(m_pWorker, &CameraUvcThread::signal_cameraFailed, this,
                                  &QCameraUvc::slot_cameraFailed, Qt::QueuedConnection);
+    connect(m_pWorker, &CameraUvcThread::signal_streamEnded, m_pCloser, &StreamCloser::slot_loopEnded,
+            Qt::QueuedConnection);
     ConnectFrames();
 }
 
@@ -28,7 +34,7 @@ QCameraUvc::~QCameraUvc()
     disconnect(m_frameConnection);
     disconnect(m_failedConnection);
     // The worker ends its thread and frees the planes that never reached this camera.
-    delete m_pWorker;
+    DeleteWhenIdle(m_pWorker);
 }
 
 void QCameraUvc::ConnectFrames()
@@ -60,10 +66,34 @@ int QCameraUvc::CheckOpenable()
 
 void QCameraUvc::CloseDevice()
 {
+    m_pCloser->Drop();
+    StopFrames();
+    m_pWorker->CloseCamera();
+    DropStreamFrames();
+}
+
+void QCameraUvc::CloseDeviceThen(Closed fnClosed)
+{
+    StopFrames();
+    m_pWorker->RequestStop();
+    m_pCloser->Start(
+        [this] {
+            m_pWorker->FinishClose();
+            DropStreamFrames();
+        },
+        std::move(fnClosed));
+}
+
+void QCameraUvc::StopFrames()
+{
     disconnect(m_frameConnection);
     m_frameConnection = {};
-    m_pWorker->CloseCamera();
-    // Frames still queued for this camera belong to the stream just closed: drop them and free their planes.
+}
+
+void QCameraUvc::DropStreamFrames()
+{
+    // Drops the queued frame calls (and with them nothing else queued: the closer is an object of its own) and frees
+    // their planes.
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
     m_pWorker->FreeFramesInFlight();
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class CameraUvcThread;
+class StreamCloser;
 
 class QCameraUvc : public DeviceBase
 {
@@ -21,6 +22,7 @@ public:
 
     int OpenDevice() override;
     void CloseDevice() override;
+    void CloseDeviceThen(Closed fnClosed) override;
     int CheckOpenable() override;
     void SetTempValueFromRuler(float fUpperLimit, float fLowerLimit, int nUnitId) override;
     void ClearTempValueFromRuler() override;
@@ -50,8 +52,13 @@ protected:
 
 private:
     void ConnectFrames();
+    // Frames of the stream being closed reach nobody from now on.
+    void StopFrames();
+    // After the worker's close: frames still queued for this camera belong to the stream just closed.
+    void DropStreamFrames();
 
     CameraUvcThread* m_pWorker;
+    StreamCloser* m_pCloser;
     QMutex m_frameMutex;
     QMetaObject::Connection m_frameConnection;
     QMetaObject::Connection m_startConnection;

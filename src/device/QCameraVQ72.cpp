@@ -3,6 +3,7 @@
 #include "CameraVQ72Thread.h"
 #include "DevicePalette.h"
 #include "FrameContract.h"
+#include "StreamCloser.h"
 #include "YuyvPicture.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <exception>
 #include <memory>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -22,6 +24,8 @@ constexpr int kTurnDegrees = 270;
 
 QCameraVQ72::QCameraVQ72()
     : m_pWorker(new CameraVQ72Thread)
+    , m_pCloser(new StreamCloser([this] { return m_pWorker && m_pWorker->IsBusy(); }, -1,
+                                 CameraVQ72Thread::kClosePauseMs, this))
 {
     FrameContract::RegisterFrameTypes();
     m_pWorker->StartThread();
@@ -29,6 +33,8 @@ QCameraVQ72::QCameraVQ72()
                                 &CameraVQ72Thread::slot_startCameraStreaming);
     m_failedConnection = connect(m_pWorker, &CameraVQ72Thread::signal_cameraFailed, this,
                                  &QCameraVQ72::slot_cameraFailed, Qt::QueuedConnection);
+    connect(m_pWorker, &CameraVQ72Thread::signal_streamEnded, m_pCloser, &StreamCloser::slot_loopEnded,
+            Qt::QueuedConnection);
     ConnectFrames();
 }
 
@@ -58,6 +64,7 @@ int QCameraVQ72::InitDevice()
 
 void QCameraVQ72::UninitDevice()
 {
+    m_pCloser->Drop();
     disconnect(m_startConnection);
     disconnect(m_frameConnection);
     disconnect(m_failedConnection);
@@ -83,12 +90,38 @@ int QCameraVQ72::OpenDevice()
 
 void QCameraVQ72::CloseDevice()
 {
+    m_pCloser->Drop();
     if (!m_pWorker)
         return;
+    StopFrames();
+    m_pWorker->CloseCamera();
+    DropStreamFrames();
+}
+
+void QCameraVQ72::CloseDeviceThen(Closed fnClosed)
+{
+    if (!m_pWorker) {
+        fnClosed();
+        return;
+    }
+    StopFrames();
+    m_pWorker->RequestStop();
+    m_pCloser->Start(
+        [this] {
+            m_pWorker->FinishClose();
+            DropStreamFrames();
+        },
+        std::move(fnClosed));
+}
+
+void QCameraVQ72::StopFrames()
+{
     disconnect(m_frameConnection);
     m_frameConnection = {};
-    m_pWorker->CloseCamera();
-    // Frames still queued for this camera belong to the stream just closed: drop them and free them.
+}
+
+void QCameraVQ72::DropStreamFrames()
+{
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
     m_pWorker->FreeFramesInFlight();
 }

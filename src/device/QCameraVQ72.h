@@ -13,6 +13,7 @@
 #include <cstdint>
 
 class CameraVQ72Thread;
+class StreamCloser;
 
 class QCameraVQ72 : public DeviceBase
 {
@@ -26,6 +27,7 @@ public:
     void UninitDevice() override;
     int OpenDevice() override;
     void CloseDevice() override;
+    void CloseDeviceThen(Closed fnClosed) override;
     void SetDeviceName(QString sDeviceName) override;
     void SetTempValueFromRuler(float fUpperLimit, float fLowerLimit, int nUnitId) override;
     void ClearTempValueFromRuler() override;
@@ -47,9 +49,14 @@ public slots:
 
 private:
     void ConnectFrames();
+    // Frames of the stream being closed reach nobody from now on.
+    void StopFrames();
+    // After the worker's close: frames still queued for this camera belong to the stream just closed.
+    void DropStreamFrames();
     void HandOver(const uint8_t* pYuvData);
 
     CameraVQ72Thread* m_pWorker;
+    StreamCloser* m_pCloser;
     QString m_sDeviceName;
     QMutex m_frameMutex;
     bool m_bIsotherm = false;

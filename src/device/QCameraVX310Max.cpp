@@ -4,7 +4,9 @@
 #include "CameraVX310MaxThread.h"
 #include "CheckedSettings.h"
 #include "FrameContract.h"
+#include "IdleWorkerDeletion.h"
 #include "PublicDefsData.h"
+#include "StreamCloser.h"
 #include "UvcPicture.h"
 #include "VisiblePicture.h"
 
@@ -15,6 +17,7 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -24,6 +27,8 @@ constexpr int kTurnDegrees = 90;
 
 QCameraVX310Max::QCameraVX310Max()
     : m_pWorker(new CameraVX310MaxThread)
+    , m_pCloser(new StreamCloser([pWorker = m_pWorker] { return pWorker->IsBusy(); },
+                                 CameraVX310MaxThread::kStopWaitMs, 0, this))
 {
     FrameContract::RegisterFrameTypes();
     m_pWorker->StartThread();
@@ -31,6 +36,8 @@ QCameraVX310Max::QCameraVX310Max()
                                 &CameraVX310MaxThread::slot_startCameraStreaming);
     m_failedConnection = connect(m_pWorker, &CameraVX310MaxThread::signal_cameraFailed, this,
                                  &QCameraVX310Max::slot_cameraFailed, Qt::QueuedConnection);
+    connect(m_pWorker, &CameraVX310MaxThread::signal_streamEnded, m_pCloser, &StreamCloser::slot_loopEnded,
+            Qt::QueuedConnection);
     ConnectFrames();
 }
 
@@ -41,7 +48,7 @@ QCameraVX310Max::~QCameraVX310Max()
     disconnect(m_frameExConnection);
     disconnect(m_failedConnection);
     // The worker ends its thread, releases what it still holds and frees the frames that never arrived.
-    delete m_pWorker;
+    DeleteWhenIdle(m_pWorker);
 }
 
 void QCameraVX310Max::ConnectFrames()
@@ -89,12 +96,34 @@ int QCameraVX310Max::CheckOpenable()
 
 void QCameraVX310Max::CloseDevice()
 {
+    m_pCloser->Drop();
+    StopFrames();
+    m_pWorker->CloseCamera();
+    DropStreamFrames();
+}
+
+void QCameraVX310Max::CloseDeviceThen(Closed fnClosed)
+{
+    StopFrames();
+    m_pWorker->RequestStop();
+    m_pCloser->Start(
+        [this] {
+            m_pWorker->FinishClose();
+            DropStreamFrames();
+        },
+        std::move(fnClosed));
+}
+
+void QCameraVX310Max::StopFrames()
+{
     disconnect(m_frameConnection);
     disconnect(m_frameExConnection);
     m_frameConnection = {};
     m_frameExConnection = {};
-    m_pWorker->CloseCamera();
-    // Frames still queued for this camera belong to the stream just closed: drop them and free them.
+}
+
+void QCameraVX310Max::DropStreamFrames()
+{
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
     m_pWorker->FreeFramesInFlight();
 }

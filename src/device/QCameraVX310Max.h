@@ -12,6 +12,7 @@
 #include <cstdint>
 
 class CameraVX310MaxThread;
+class StreamCloser;
 
 class QCameraVX310Max : public DeviceBase
 {
@@ -25,6 +26,7 @@ public:
     void UninitDevice() override;
     int OpenDevice() override;
     void CloseDevice() override;
+    void CloseDeviceThen(Closed fnClosed) override;
     int CheckOpenable() override;
     void SetDeviceName(QString sDeviceName) override;
     void SetTempValueFromRuler(float fUpperLimit, float fLowerLimit, int nUnitId) override;
@@ -58,12 +60,17 @@ public slots:
 
 private:
     void ConnectFrames();
+    // Frames of the stream being closed reach nobody from now on.
+    void StopFrames();
+    // After the worker's close: frames still queued for this camera belong to the stream just closed.
+    void DropStreamFrames();
     // The 256 x 192 picture of a frame made in nPhotoMode; null when there is none.
     QImage Picture(int nPhotoMode, const uint8_t* pDataByFusion, const uint8_t* pIrAndTemp, const uint8_t* pVl,
                    QImage& isotherm) const;
     void EmitFrame(const QImage& picture, const QImage& isotherm, const uint8_t* pIrAndTemp);
 
     CameraVX310MaxThread* m_pWorker;
+    StreamCloser* m_pCloser;
     QString m_sDeviceName;
     QMutex m_frameMutex;
     bool m_bIsotherm = false;

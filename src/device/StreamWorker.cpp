@@ -52,6 +52,7 @@ void StreamWorker::slot_startCameraStreaming()
     }
     m_wake.notify_all();
     StreamEnded();
+    emit signal_streamEnded();
     if (bFailed)
         emit signal_cameraFailed();
 }
@@ -109,10 +110,15 @@ void StreamWorker::WaitFor(int nMs, const std::function<bool()>& ready)
         m_wake.wait_for(lock, std::chrono::milliseconds(nMs), done);
 }
 
-void StreamWorker::WaitUntilIdle()
+bool StreamWorker::WaitUntilIdle(int nMs)
 {
     std::unique_lock lock(m_waitMutex);
-    m_wake.wait(lock, [this] { return !m_bBusy; });
+    const auto idle = [this] { return !m_bBusy; };
+    if (nMs < 0) {
+        m_wake.wait(lock, idle);
+        return true;
+    }
+    return m_wake.wait_for(lock, std::chrono::milliseconds(nMs), idle);
 }
 
 bool StreamWorker::TakeFrame(uint8_t* pKey, int* pTag) { return m_framesInFlight.Take(pKey, pTag); }

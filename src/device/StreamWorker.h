@@ -41,8 +41,16 @@ public:
     void FreeFramesInFlight();
     size_t FramesInFlightCount() const { return m_framesInFlight.Count(); }
 
+    // Stops the frame loop, and any wait of the worker, from any thread.
+    void RequestStop();
+    // Waits plainly until the start slot has returned: for good when nMs is negative, else at most nMs; false when
+    // it has not.
+    bool WaitUntilIdle(int nMs = -1);
+
 signals:
     void signal_cameraFailed();
+    // The start slot has returned (IsBusy is false from then on).
+    void signal_streamEnded();
 
 public slots:
     void slot_startCameraStreaming();
@@ -65,12 +73,8 @@ protected:
     using LayoutCheck = bool (*)(const StreamConfig& config, const StreamFrameInfo& sizes);
     static bool LoadProduct(const char* pszConfigFile, int nProduct, LayoutCheck checkLayout, StreamConfig& product);
 
-    // Stops the frame loop, and any wait of the worker, from any thread.
-    void RequestStop();
     // Waits up to nMs (for good when negative), or until a stop is requested or ready() says so.
     void WaitFor(int nMs, const std::function<bool()>& ready = nullptr);
-    // GUI thread: waits until the start slot has returned.
-    void WaitUntilIdle();
     // Wakes the waits, so they look at their conditions again.
     void Wake();
     // Ends the thread, after the frame loop; the destructors of the workers call it before they release.

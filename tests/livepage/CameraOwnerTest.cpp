@@ -28,8 +28,9 @@ namespace {
 // The VX320C Duo's model: it takes palette, range and parameters after opening, and is the one model reset.
 constexpr int kType = VX320CDuo;
 
-// A camera whose open, close and shutter wait for the device in a local event loop, as the cameras do; what the
-// test wants to happen meanwhile is done from that loop. A camera abandoned during its wait gives it up as a failure.
+// A camera whose open and shutter wait for the device in a local event loop, and whose close waits for its frame loop
+// from the event loop, as the cameras do; what the test wants to happen meanwhile is done from that loop. A camera
+// abandoned during its wait gives it up as a failure.
 class WaitingCamera : public RecordingCamera
 {
 public:
@@ -53,8 +54,25 @@ public:
     void CloseDevice() override
     {
         RecordingCamera::CloseDevice();
-        Wait(fnDuringClose);
+        m_fnClosed = nullptr;
     }
+    void CloseDeviceThen(Closed fnClosed) override
+    {
+        RecordingCamera::CloseDevice();
+        if (!fnDuringClose) {
+            fnClosed();
+            return;
+        }
+        m_fnClosed = std::move(fnClosed);
+        QTimer::singleShot(0, this, [this, fnCall = std::exchange(fnDuringClose, nullptr)] {
+            fnCall();
+            QTimer::singleShot(10, this, [this] {
+                if (const Closed fnDone = std::exchange(m_fnClosed, nullptr))
+                    fnDone();
+            });
+        });
+    }
+    [[nodiscard]] bool IsClosing() const { return static_cast<bool>(m_fnClosed); }
     bool OpenShutter() override
     {
         calls << "OpenShutter";
@@ -78,6 +96,8 @@ private:
         calls << "gave up";
         return false;
     }
+
+    Closed m_fnClosed;
 };
 
 // An owner whose cameras are WaitingCameras named "1", "2", ... in the order they are made, with what the owner
@@ -273,68 +293,102 @@ void CameraOwnerTest::requestDuringACall()
 
 void CameraOwnerTest::requestsDuringAChange_data()
 {
-    QTest::addColumn<bool>("duringClose"); // of a camera that the plug-in of "a" replaces; else during a's open
-    QTest::addColumn<QStringList>("burst");
+    QTest::addColumn<QStringList>("burst"); // during a's open
     QTest::addColumn<QStringList>("events");
     const QStringList firstGivenUp{"inserting a", "deleted 1"};
-    QTest::newRow("pulled out") << false << QStringList{"out"}
-                                << firstGivenUp + QStringList{"leave Removed", "removed"};
+    QTest::newRow("pulled out") << QStringList{"out"} << firstGivenUp + QStringList{"leave Removed", "removed"};
     QTest::newRow("plugged in again")
-        << false << QStringList{"in b"} << firstGivenUp + QStringList{"leave Replaced", "inserting b", "inserted 0"};
+        << QStringList{"in b"} << firstGivenUp + QStringList{"leave Replaced", "inserting b", "inserted 0"};
     QTest::newRow("out, then in again")
-        << false << QStringList{"out", "in b"}
+        << QStringList{"out", "in b"}
         << firstGivenUp + QStringList{"leave Removed", "removed", "inserting b", "inserted 0"};
     QTest::newRow("in, then out: not opened")
-        << false << QStringList{"in b", "out"} << firstGivenUp + QStringList{"leave Removed", "removed"};
+        << QStringList{"in b", "out"} << firstGivenUp + QStringList{"leave Removed", "removed"};
     QTest::newRow("burst ending plugged in")
-        << false << QStringList{"out", "in b", "out", "in c"}
+        << QStringList{"out", "in b", "out", "in c"}
         << firstGivenUp + QStringList{"leave Removed", "removed", "inserting c", "inserted 0"};
     QTest::newRow("burst of plug-ins")
-        << false << QStringList{"in b", "in c"}
-        << firstGivenUp + QStringList{"leave Replaced", "inserting c", "inserted 0"};
+        << QStringList{"in b", "in c"} << firstGivenUp + QStringList{"leave Replaced", "inserting c", "inserted 0"};
     // Not a change of camera: the open runs to its end, then the camera in use is reset.
-    QTest::newRow("reset") << false << QStringList{"reset"}
+    QTest::newRow("reset") << QStringList{"reset"}
                            << QStringList{"inserting a", "inserted 0", "restarting Reset", "deleted 1"};
-    // The camera plugged in is gone again before the one it replaces has closed: it is not opened (its object,
-    // made to check it, goes unopened).
-    const QStringList firstClosed{"leave Replaced", "inserting a", "closing previous", "deleted 1", "deleted 2"};
-    QTest::newRow("pulled out while the camera before closes")
-        << true << QStringList{"out"} << firstClosed + QStringList{"leave Removed", "removed"};
-    QTest::newRow("another plugged in while the camera before closes")
-        << true << QStringList{"in b"} << firstClosed + QStringList{"inserting b", "inserted 0"};
 }
 
 void CameraOwnerTest::requestsDuringAChange()
 {
-    QFETCH(bool, duringClose);
     QFETCH(QStringList, burst);
     QFETCH(QStringList, events);
     Owned owned;
-    if (duringClose) {
-        owned.Owner().Insert("z", kType);
-        owned.events.clear();
-    }
     bool bOneAtATime = true;
-    const QStringList before = duringClose ? QStringList{"leave Replaced", "inserting a", "closing previous"}
-                                           : QStringList{"inserting a"};
-    const auto fnBurst = [&] {
-        for (const QString& sRequest : burst)
-            Ask(owned.Owner(), sRequest);
-        // Nothing of it ran inside the change.
-        bOneAtATime = owned.events == before;
-    };
-    if (duringClose)
-        owned.Camera()->fnDuringClose = fnBurst;
-    else
-        owned.fnPrepare = [&](WaitingCamera& camera) {
-            if (owned.cameras.size() == 1)
-                camera.fnDuringOpen = fnBurst;
+    owned.fnPrepare = [&](WaitingCamera& camera) {
+        if (owned.cameras.size() != 1)
+            return;
+        camera.fnDuringOpen = [&] {
+            for (const QString& sRequest : burst)
+                Ask(owned.Owner(), sRequest);
+            // Nothing of it ran inside the change.
+            bOneAtATime = owned.events == QStringList{"inserting a"};
         };
+    };
     owned.Owner().Insert("a", kType);
     QVERIFY(bOneAtATime);
     QTRY_COMPARE(owned.events, events);
     QCOMPARE(owned.Owner().WaitingCount(), 0);
     QVERIFY(!owned.Owner().IsChanging());
+}
+
+void CameraOwnerTest::requestsDuringAClose_data()
+{
+    QTest::addColumn<QStringList>("burst"); // while the camera that the plug-in of "a" replaces closes
+    QTest::addColumn<QStringList>("duringClose");
+    QTest::addColumn<QStringList>("afterClose");
+    // The plug-in of "a" needs the drivers of the camera closing: it waits, and its object, made to check it, goes
+    // unopened. What comes meanwhile runs at once; a plug-in that needs those drivers waits too.
+    const QStringList handOver{"leave Replaced", "inserting a", "closing previous", "deleted 2"};
+    QTest::newRow("pulled out") << QStringList{"out"} << handOver + QStringList{"leave Removed", "removed"}
+                                << QStringList{"deleted 1"};
+    QTest::newRow("another plugged in")
+        << QStringList{"in b"} << handOver + QStringList{"inserting b", "closing previous"}
+        << QStringList{"deleted 1", "inserted 0"};
+    QTest::newRow("pulled out, then another plugged in")
+        << QStringList{"out", "in b"}
+        << handOver + QStringList{"leave Removed", "removed", "inserting b", "closing previous"}
+        << QStringList{"deleted 1", "inserted 0"};
+    QTest::newRow("a model with drivers of its own plugged in")
+        << QStringList{"in max"} << handOver + QStringList{"inserting max", "inserted 0"}
+        << QStringList{"deleted 1"};
+}
+
+void CameraOwnerTest::requestsDuringAClose()
+{
+    QFETCH(QStringList, burst);
+    QFETCH(QStringList, duringClose);
+    QFETCH(QStringList, afterClose);
+    Owned owned;
+    owned.Owner().Insert("z", VX310);
+    const QPointer<WaitingCamera> pClosing = owned.Camera();
+    owned.events.clear();
+    QStringList seenDuringClose;
+    pClosing->fnDuringClose = [&] {
+        for (const QString& sRequest : burst) {
+            if (sRequest == "in max")
+                owned.Owner().Insert("max", VX310Max);
+            else if (sRequest.startsWith("in "))
+                owned.Owner().Insert(sRequest.mid(3), VX310);
+            else
+                Ask(owned.Owner(), sRequest);
+        }
+        seenDuringClose = owned.events;
+        QVERIFY(pClosing->IsClosing());
+    };
+    owned.Owner().Insert("a", VX310);
+    // The change is over while the close waits.
+    QVERIFY(!owned.Owner().IsChanging());
+    QVERIFY(pClosing && pClosing->IsClosing());
+    QTRY_COMPARE(seenDuringClose, duringClose);
+    QTRY_COMPARE(owned.events.mid(duringClose.size()), afterClose);
+    QCOMPARE(owned.Owner().WaitingCount(), 0);
+    QVERIFY(!pClosing);
 }
 
 void CameraOwnerTest::callsWaitForChanges()
@@ -456,8 +510,8 @@ void CameraOwnerTest::hangingCloseHoldsNoChange()
         duringClose << owned.events.mid(duringClose.size());
     };
     owned.Owner().Insert("b", VX310Max);
-    QCOMPARE(duringClose, (QStringList{"leave Replaced", "inserting b", "inserted 0", "leave Removed", "deleted 2",
-                                       "removed"}));
+    QTRY_COMPARE(duringClose, (QStringList{"leave Replaced", "inserting b", "inserted 0", "leave Removed", "deleted 2",
+                                           "removed"}));
     QTRY_VERIFY(!pHanging);
     QVERIFY(!owned.Owner().Camera());
     // A VX310 plugged in during a VX310's close waits for it: they share their drivers.
@@ -472,9 +526,9 @@ void CameraOwnerTest::hangingCloseHoldsNoChange()
     };
     owned.Owner().Insert("f", VX310Max);
     // "e" waits for the close, and the page says so meanwhile; then it opens.
-    QCOMPARE(held, (QStringList{"leave Replaced", "inserting f", "inserted 0", "leave Removed", "deleted 4",
-                                "removed", "inserting e", "closing previous"}));
-    QTRY_COMPARE(owned.events.mid(held.size()), (QStringList{"deleted 3", "inserting e", "inserted 0"}));
+    QTRY_COMPARE(held, (QStringList{"leave Replaced", "inserting f", "inserted 0", "leave Removed", "deleted 4",
+                                    "removed", "inserting e", "closing previous"}));
+    QTRY_COMPARE(owned.events.mid(held.size()), (QStringList{"deleted 3", "inserted 0"}));
 }
 
 void CameraOwnerTest::reportsOfAGoneCameraAreIgnored()
@@ -517,6 +571,36 @@ void CameraOwnerTest::reportsOfAGoneCameraAreIgnored()
     QCoreApplication::processEvents();
     QCOMPARE(owned.events, QStringList());
     owned.Owner().Close();
+}
+
+void CameraOwnerTest::framesOfAGoneCameraAreDropped()
+{
+    SlotRecorder page;
+    CameraOwner owner(&page, [](const QString& sName) {
+        LiveCamera::OpenParams params;
+        params.sCameraName = sName;
+        return params;
+    });
+    owner.SetFactory([](int) -> DeviceBase* { return new SameAddressCamera; });
+    QList<bool> taken;
+    page.fnFrame = [&](const QObject* pSender) { taken << owner.IsFrameOfCameraInUse(pSender); };
+    const auto emitFrame = [&owner] {
+        emit qobject_cast<SignalCamera*>(owner.Camera())->signal_cameraFrameReceived(QImage(), QImage(),
+                                                                                     new uint8_t[1]);
+    };
+    owner.Insert("a", kType);
+    const DeviceBase* pFirst = owner.Camera();
+    emitFrame();
+    QTRY_COMPARE(taken, QList<bool>{true});
+
+    // A frame of the first camera is still queued when it is pulled out and another is made at its address.
+    emitFrame();
+    owner.Remove();
+    owner.Insert("b", kType);
+    QCOMPARE(owner.Camera(), pFirst);
+    emitFrame();
+    QTRY_COMPARE(taken, (QList<bool>{true, false, true}));
+    owner.Close();
 }
 
 void CameraOwnerTest::waitingCommandRunsOffTheWindowThread()

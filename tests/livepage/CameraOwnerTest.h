@@ -18,11 +18,14 @@ private slots:
     void requestDuringACall();
     void requestsDuringAChange_data();
     void requestsDuringAChange();
+    void requestsDuringAClose_data();
+    void requestsDuringAClose();
     void callsWaitForChanges();
     void closeDuringACallDeletesAfterIt();
     void cameraPluggedInBesideTheOneInUse_data();
     void cameraPluggedInBesideTheOneInUse();
     void hangingCloseHoldsNoChange();
     void reportsOfAGoneCameraAreIgnored();
+    void framesOfAGoneCameraAreDropped();
     void waitingCommandRunsOffTheWindowThread();
 };

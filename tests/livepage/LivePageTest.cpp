@@ -30,6 +30,7 @@
 #include <SimHardware.h>
 #include <SimScene.h>
 
+#include <QDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
@@ -39,6 +40,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
@@ -1115,10 +1117,11 @@ void LivePageTest::vq72StreamsOnThePage()
     QCOMPARE(camera->Colour(), 2);
     QCOMPARE(g_eColorizeType, IronRed);
 
-    // Unplugged: the stream ends and every handle is released.
+    // Unplugged: the page lets go of the camera at once; the stream ends and every handle is released once the
+    // frame loop has ended.
     pPage->slot_setCameraStatus(false, QString(), VQ72);
     QVERIFY(!pPage->GetCamera());
-    QCOMPARE(sim::Hardware::Instance().Calls("ir_control_handle_delete").size(), size_t(1));
+    QTRY_COMPARE_WITH_TIMEOUT(sim::Hardware::Instance().Calls("ir_control_handle_delete").size(), size_t(1), 15000);
     QCOMPARE(sim::Hardware::Instance().Calls("ir_video_handle_delete").size(), size_t(1));
     QVERIFY(!camera->Streaming());
     // Frames still queued to the page from the closed camera are taken in (and freed) as usual.
@@ -1473,6 +1476,90 @@ void LivePageTest::stalledCameraDoesNotHoldTheNext()
     QVERIFY(bShownDuringClose);
     sim::Hardware::Instance().RunClock();
     pPage->slot_setCameraStatus(false, QString(), VX310Max);
+    qputenv("CORVALE_SIM", QByteArray());
+    sim::Hardware::Instance().Reset();
+}
+
+void LivePageTest::closeOfAStalledCameraHoldsNothing_data()
+{
+    QTest::addColumn<QString>("model"); // its stream hangs inside its driver, then it is pulled out
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("next"); // plugged in during that close, while a window is open
+    QTest::addColumn<QString>("nextName");
+    QTest::addColumn<int>("nextType");
+    QTest::addColumn<QString>("nextClass");
+    QTest::newRow("VX310") << "VX310" << "VX310 Thermal Camera" << int(VX310) << "VX310Max" << "VX310Max"
+                           << int(VX310Max) << "QCameraVX310Max";
+    QTest::newRow("VX310Max") << "VX310Max" << "VX310Max" << int(VX310Max) << "VX310" << "VX310 Thermal Camera"
+                              << int(VX310) << "QCameraVX310";
+}
+
+void LivePageTest::closeOfAStalledCameraHoldsNothing()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, name);
+    QFETCH(int, type);
+    const auto eType = DeviceType(type);
+    QFETCH(QString, next);
+    QFETCH(QString, nextName);
+    QFETCH(int, nextType);
+    const auto eNextType = DeviceType(nextType);
+    QFETCH(QString, nextClass);
+    QTemporaryDir dir;
+    SimTestHost::UseScenario(dir, QString(R"({"clock": "stepped", "devices": [
+                                          {"model": "%1", "fps": 25, "stall_after_frames": 80, "stall_ms": 40000},
+                                          {"model": "%2", "fps": 25}]})")
+                                      .arg(model, next));
+    g_nFrameRotate = kVX310FrameRotate;
+    const auto cameras = sim::Hardware::Instance().Cameras();
+    const auto pStalled = cameras.at(0);
+    const auto pNext = cameras.at(1);
+    const auto pPage = MakePage();
+    pPage->SetPageActive(true);
+    pPage->slot_setCameraStatus(true, name, eType);
+    QDeadlineTimer deadline(4 * kWaitMs);
+    while (pStalled->FramesProduced() < 80 && !deadline.hasExpired())
+        QVERIFY(SimTestHost::StepFrames(*pStalled, 1));
+    QTRY_COMPARE_WITH_TIMEOUT(PageOf(*pPage, "stackedWidgetVideo"), 1, kWaitMs);
+    const QPointer<DeviceBase> pClosing = pPage->GetCamera();
+    QVERIFY(pClosing);
+
+    // While its close waits for the hanging stream: the window's thread runs no local loop, and the user opens a
+    // window, during which another camera is plugged in and shows. Then the clock moves past the stall.
+    int nLoopLevel = -1;
+    bool bClosingDuringWindow = false;
+    bool bNextShown = false;
+    QTimer::singleShot(0, pPage.get(), [&] {
+        nLoopLevel = QThread::currentThread()->loopLevel();
+        QDialog window(pPage.get());
+        QTimer::singleShot(0, &window, [&] {
+            pPage->slot_setCameraStatus(true, nextName, eNextType);
+            QDeadlineTimer shown(kWaitMs);
+            while (!bNextShown && !shown.hasExpired()) {
+                if (pNext->Streaming())
+                    SimTestHost::StepFrames(*pNext, 1);
+                QTest::qWait(1);
+                bNextShown = PageOf(*pPage, "stackedWidgetVideo") == 1 && pPage->GetCamera()
+                             && pPage->GetCamera()->metaObject()->className() == nextClass.toLatin1();
+            }
+            bClosingDuringWindow = pClosing;
+            window.reject();
+        });
+        window.exec();
+        sim::Hardware::Instance().StepClock(std::chrono::milliseconds(45000));
+    });
+    pPage->slot_setCameraStatus(false, QString(), eType);
+    // The page let go of the camera at once; its close goes on.
+    QVERIFY(!pPage->GetCamera());
+    QVERIFY(pClosing);
+    QTRY_VERIFY_WITH_TIMEOUT(nLoopLevel >= 0 && !pClosing, 2 * kWaitMs);
+    QCOMPARE(nLoopLevel, 0);
+    QVERIFY(bClosingDuringWindow);
+    QVERIFY(bNextShown);
+
+    sim::Hardware::Instance().RunClock();
+    pPage->slot_setCameraStatus(false, QString(), eNextType);
     qputenv("CORVALE_SIM", QByteArray());
     sim::Hardware::Instance().Reset();
 }

@@ -49,6 +49,8 @@ private slots:
     void unusableCameraBesideKeepsTheRecording_data();
     void unusableCameraBesideKeepsTheRecording();
     void stalledCameraDoesNotHoldTheNext();
+    void closeOfAStalledCameraHoldsNothing_data();
+    void closeOfAStalledCameraHoldsNothing();
     void missingDriverLibraryIsTold_data();
     void missingDriverLibraryIsTold();
     void vq72StreamsOnThePage();

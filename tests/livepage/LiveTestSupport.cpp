@@ -82,6 +82,8 @@ bool RecordingCamera::SwitchTempRange(int nRange, bool bDeferred)
 void SlotRecorder::slot_showCameraStream(QImage, QImage, uint8_t* pTempData)
 {
     received << "frame";
+    if (fnFrame)
+        fnFrame(sender());
     delete[] pTempData;
 }
 

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <functional>
 
 namespace LiveTest {
 
@@ -88,6 +89,8 @@ class SlotRecorder : public QObject
 
 public:
     QStringList received;
+    // Runs for each frame with its sender, as the page's frame slot sees it.
+    std::function<void(const QObject* pSender)> fnFrame;
 
 public slots:
     void slot_showCameraStream(QImage imageSrc, QImage imageDest, uint8_t* pTempData);

@@ -1,0 +1,29 @@
+// The end of a camera's frame worker: deleting it joins its thread, which waits for its frame loop. A loop held inside
+// the driver (a stream that hangs beyond the close wait) is not waited for on the GUI thread: the worker is deleted
+// from the event loop once the loop has ended (its signal_streamEnded).
+#pragma once
+
+#include <QCoreApplication>
+#include <QObject>
+
+#include <atomic>
+#include <memory>
+
+template <typename Worker>
+void DeleteWhenIdle(Worker* pWorker)
+{
+    if (!pWorker)
+        return;
+    const auto pDeleted = std::make_shared<std::atomic<bool>>(false);
+    const auto fnDelete = [pWorker, pDeleted] {
+        if (!pDeleted->exchange(true))
+            delete pWorker;
+    };
+    if (QCoreApplication* pApp = QCoreApplication::instance(); pApp && pWorker->IsBusy()) {
+        QObject::connect(pWorker, &Worker::signal_streamEnded, pApp, fnDelete, Qt::QueuedConnection);
+        // Ended meanwhile: its signal, if it came, finds the worker deleted already.
+        if (pWorker->IsBusy())
+            return;
+    }
+    fnDelete();
+}

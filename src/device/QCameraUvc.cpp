@@ -76,18 +76,19 @@ void QCameraUvc::CloseDeviceThen(Closed fnClosed)
 {
     StopFrames();
     m_pWorker->RequestStop();
-    m_pCloser->Start(
-        [this] {
-            m_pWorker->FinishClose();
-            DropStreamFrames();
-        },
-        std::move(fnClosed));
+    m_pCloser->Start([this] { FinishClose(); }, std::move(fnClosed));
 }
 
 void QCameraUvc::StopFrames()
 {
     disconnect(m_frameConnection);
     m_frameConnection = {};
+}
+
+void QCameraUvc::FinishClose()
+{
+    m_pWorker->FinishClose();
+    DropStreamFrames();
 }
 
 void QCameraUvc::DropStreamFrames()

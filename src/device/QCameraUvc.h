@@ -56,6 +56,8 @@ private:
     void StopFrames();
     // After the worker's close: frames still queued for this camera belong to the stream just closed.
     void DropStreamFrames();
+    // The last step of a close, once the frame loop has ended or the close wait has passed.
+    void FinishClose();
 
     CameraUvcThread* m_pWorker;
     StreamCloser* m_pCloser;

@@ -106,18 +106,19 @@ void QCameraVQ72::CloseDeviceThen(Closed fnClosed)
     }
     StopFrames();
     m_pWorker->RequestStop();
-    m_pCloser->Start(
-        [this] {
-            m_pWorker->FinishClose();
-            DropStreamFrames();
-        },
-        std::move(fnClosed));
+    m_pCloser->Start([this] { FinishClose(); }, std::move(fnClosed));
 }
 
 void QCameraVQ72::StopFrames()
 {
     disconnect(m_frameConnection);
     m_frameConnection = {};
+}
+
+void QCameraVQ72::FinishClose()
+{
+    m_pWorker->FinishClose();
+    DropStreamFrames();
 }
 
 void QCameraVQ72::DropStreamFrames()

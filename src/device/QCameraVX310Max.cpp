@@ -106,12 +106,7 @@ void QCameraVX310Max::CloseDeviceThen(Closed fnClosed)
 {
     StopFrames();
     m_pWorker->RequestStop();
-    m_pCloser->Start(
-        [this] {
-            m_pWorker->FinishClose();
-            DropStreamFrames();
-        },
-        std::move(fnClosed));
+    m_pCloser->Start([this] { FinishClose(); }, std::move(fnClosed));
 }
 
 void QCameraVX310Max::StopFrames()
@@ -120,6 +115,12 @@ void QCameraVX310Max::StopFrames()
     disconnect(m_frameExConnection);
     m_frameConnection = {};
     m_frameExConnection = {};
+}
+
+void QCameraVX310Max::FinishClose()
+{
+    m_pWorker->FinishClose();
+    DropStreamFrames();
 }
 
 void QCameraVX310Max::DropStreamFrames()

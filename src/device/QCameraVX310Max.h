@@ -64,6 +64,8 @@ private:
     void StopFrames();
     // After the worker's close: frames still queued for this camera belong to the stream just closed.
     void DropStreamFrames();
+    // The last step of a close, once the frame loop has ended or the close wait has passed.
+    void FinishClose();
     // The 256 x 192 picture of a frame made in nPhotoMode; null when there is none.
     QImage Picture(int nPhotoMode, const uint8_t* pDataByFusion, const uint8_t* pIrAndTemp, const uint8_t* pVl,
                    QImage& isotherm) const;

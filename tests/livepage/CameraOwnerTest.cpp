@@ -100,17 +100,21 @@ private:
     Closed m_fnClosed;
 };
 
+// The values an open reads: only the camera's name.
+LiveCamera::OpenParams NamedParams(const QString& sName)
+{
+    LiveCamera::OpenParams params;
+    params.sCameraName = sName;
+    return params;
+}
+
 // An owner whose cameras are WaitingCameras named "1", "2", ... in the order they are made, with what the owner
 // says and the cameras' deletions written down in order.
 class Owned
 {
 public:
     Owned()
-        : m_owner(&m_receiver, [](const QString& sName) {
-            LiveCamera::OpenParams params;
-            params.sCameraName = sName;
-            return params;
-        })
+        : m_owner(&m_receiver, &NamedParams)
     {
         m_owner.SetFactory([this](int) {
             auto* pCamera = new WaitingCamera;
@@ -576,11 +580,7 @@ void CameraOwnerTest::reportsOfAGoneCameraAreIgnored()
 void CameraOwnerTest::framesOfAGoneCameraAreDropped()
 {
     SlotRecorder page;
-    CameraOwner owner(&page, [](const QString& sName) {
-        LiveCamera::OpenParams params;
-        params.sCameraName = sName;
-        return params;
-    });
+    CameraOwner owner(&page, &NamedParams);
     owner.SetFactory([](int) -> DeviceBase* { return new SameAddressCamera; });
     QList<bool> taken;
     page.fnFrame = [&](const QObject* pSender) { taken << owner.IsFrameOfCameraInUse(pSender); };

@@ -246,6 +246,43 @@ float Corrected(const CorrectTemp* pCorrectTemp, float fCelsius)
     return fOut;
 }
 
+// Steps the camera's frames until it has produced nFrames (where a scenario stalls it) and the page shows its picture.
+bool StreamUntil(const QOnlineAnalysisWidget& page, sim::SimCamera& camera, long long nFrames, int nWaitMs)
+{
+    QDeadlineTimer deadline(4 * nWaitMs);
+    while (camera.FramesProduced() < nFrames && !deadline.hasExpired()) {
+        if (!SimTestHost::StepFrames(camera, 1))
+            return false;
+    }
+    return QTest::qWaitFor([&page] { return PageOf(page, "stackedWidgetVideo") == 1; }, nWaitMs);
+}
+
+// Steps the camera's frames until the page shows the picture of a camera object of class pszClass; false when it
+// does not within nWaitMs.
+bool ShowsCamera(const QOnlineAnalysisWidget& page, sim::SimCamera& camera, const char* pszClass, int nWaitMs)
+{
+    QDeadlineTimer shown(nWaitMs);
+    while (!shown.hasExpired()) {
+        if (PageOf(page, "stackedWidgetVideo") == 1 && page.GetCamera()
+            && page.GetCamera()->metaObject()->className() == QByteArray(pszClass))
+            return true;
+        if (camera.Streaming())
+            SimTestHost::StepFrames(camera, 1);
+        QTest::qWait(1);
+    }
+    return false;
+}
+
+// The end of a scenario on the stepped clock: the clock runs again, the camera in use is pulled out and the simulated
+// hardware is forgotten.
+void EndSteppedScenario(QOnlineAnalysisWidget& page, PublicDefsData::DeviceType eInUse)
+{
+    sim::Hardware::Instance().RunClock();
+    page.slot_setCameraStatus(false, QString(), eInUse);
+    qputenv("CORVALE_SIM", QByteArray());
+    sim::Hardware::Instance().Reset();
+}
+
 } // namespace
 
 void LivePageTest::initTestCase()
@@ -1439,10 +1476,7 @@ void LivePageTest::stalledCameraDoesNotHoldTheNext()
     const auto pPage = MakePage();
     pPage->SetPageActive(true);
     pPage->slot_setCameraStatus(true, QStringLiteral("VX310 Thermal Camera"), VX310);
-    QDeadlineTimer deadline(4 * kWaitMs);
-    while (pStalled->FramesProduced() < 80 && !deadline.hasExpired())
-        QVERIFY(SimTestHost::StepFrames(*pStalled, 1));
-    QTRY_COMPARE_WITH_TIMEOUT(PageOf(*pPage, "stackedWidgetVideo"), 1, kWaitMs);
+    QVERIFY(StreamUntil(*pPage, *pStalled, 80, kWaitMs));
 
     // The VX310's stream hangs inside its driver: its close waits for it. What happens meanwhile, then the clock
     // moves past the stall, which lets that close end.
@@ -1458,14 +1492,7 @@ void LivePageTest::stalledCameraDoesNotHoldTheNext()
             return;
         }
         bOpenDuringClose = LiveTest::LogLines().contains("OpenCamera out, camera name is VX310Max");
-        QDeadlineTimer shown(4 * kWaitMs);
-        while (bOpenDuringClose && !bShownDuringClose && !shown.hasExpired()) {
-            if (pNext->Streaming())
-                SimTestHost::StepFrames(*pNext, 1);
-            QTest::qWait(1);
-            bShownDuringClose = PageOf(*pPage, "stackedWidgetVideo") == 1 && pPage->GetCamera()
-                                && pPage->GetCamera()->metaObject()->className() == QByteArray("QCameraVX310Max");
-        }
+        bShownDuringClose = bOpenDuringClose && ShowsCamera(*pPage, *pNext, "QCameraVX310Max", 4 * kWaitMs);
         sim::Hardware::Instance().StepClock(std::chrono::milliseconds(45000));
     };
     QTimer::singleShot(0, pPage.get(), fnWhileClosing);
@@ -1474,10 +1501,7 @@ void LivePageTest::stalledCameraDoesNotHoldTheNext()
 
     QVERIFY(bOpenDuringClose);
     QVERIFY(bShownDuringClose);
-    sim::Hardware::Instance().RunClock();
-    pPage->slot_setCameraStatus(false, QString(), VX310Max);
-    qputenv("CORVALE_SIM", QByteArray());
-    sim::Hardware::Instance().Reset();
+    EndSteppedScenario(*pPage, VX310Max);
 }
 
 void LivePageTest::closeOfAStalledCameraHoldsNothing_data()
@@ -1518,10 +1542,7 @@ void LivePageTest::closeOfAStalledCameraHoldsNothing()
     const auto pPage = MakePage();
     pPage->SetPageActive(true);
     pPage->slot_setCameraStatus(true, name, eType);
-    QDeadlineTimer deadline(4 * kWaitMs);
-    while (pStalled->FramesProduced() < 80 && !deadline.hasExpired())
-        QVERIFY(SimTestHost::StepFrames(*pStalled, 1));
-    QTRY_COMPARE_WITH_TIMEOUT(PageOf(*pPage, "stackedWidgetVideo"), 1, kWaitMs);
+    QVERIFY(StreamUntil(*pPage, *pStalled, 80, kWaitMs));
     const QPointer<DeviceBase> pClosing = pPage->GetCamera();
     QVERIFY(pClosing);
 
@@ -1535,14 +1556,7 @@ void LivePageTest::closeOfAStalledCameraHoldsNothing()
         QDialog window(pPage.get());
         QTimer::singleShot(0, &window, [&] {
             pPage->slot_setCameraStatus(true, nextName, eNextType);
-            QDeadlineTimer shown(kWaitMs);
-            while (!bNextShown && !shown.hasExpired()) {
-                if (pNext->Streaming())
-                    SimTestHost::StepFrames(*pNext, 1);
-                QTest::qWait(1);
-                bNextShown = PageOf(*pPage, "stackedWidgetVideo") == 1 && pPage->GetCamera()
-                             && pPage->GetCamera()->metaObject()->className() == nextClass.toLatin1();
-            }
+            bNextShown = ShowsCamera(*pPage, *pNext, nextClass.toLatin1().constData(), kWaitMs);
             bClosingDuringWindow = pClosing;
             window.reject();
         });
@@ -1557,11 +1571,7 @@ void LivePageTest::closeOfAStalledCameraHoldsNothing()
     QCOMPARE(nLoopLevel, 0);
     QVERIFY(bClosingDuringWindow);
     QVERIFY(bNextShown);
-
-    sim::Hardware::Instance().RunClock();
-    pPage->slot_setCameraStatus(false, QString(), eNextType);
-    qputenv("CORVALE_SIM", QByteArray());
-    sim::Hardware::Instance().Reset();
+    EndSteppedScenario(*pPage, eNextType);
 }
 
 void LivePageTest::dualLightOffersFusionByCalibration_data()

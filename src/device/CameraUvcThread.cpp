@@ -485,6 +485,12 @@ bool CameraUvcThread::WaitUntilIdle(int nMs)
     return m_idle.wait_for(lock, std::chrono::milliseconds(nMs), [this] { return !m_bBusy; });
 }
 
+void CameraUvcThread::StopLoop()
+{
+    m_bStopRequested = true;
+    m_bRunning = false;
+}
+
 void CameraUvcThread::RequestStop()
 {
     const QString sWord = m_model.pszModelWord;

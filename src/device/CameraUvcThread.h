@@ -62,6 +62,8 @@ public:
     // GUI thread. Ends the stream loop (waiting plainly at most kCloseWaitMs), stops the stream, closes and
     // releases the device and unloads the libraries: RequestStop, the wait, then FinishClose.
     void CloseCamera();
+    // Any thread: the stream loop ends at its next step (the worker is about to go).
+    void StopLoop();
     // GUI thread. The first step of a close: the stream loop is asked to end (signal_streamEnded says when it has).
     void RequestStop();
     // GUI thread. The last step of a close, once the loop has ended or the close wait has passed: stops the stream,

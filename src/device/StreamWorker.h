@@ -43,6 +43,7 @@ public:
 
     // Stops the frame loop, and any wait of the worker, from any thread.
     void RequestStop();
+    void StopLoop() { RequestStop(); }
     // Waits plainly until the start slot has returned: for good when nMs is negative, else at most nMs; false when
     // it has not.
     bool WaitUntilIdle(int nMs = -1);

@@ -535,11 +535,11 @@ void TestUvcCamera::deleteWhileStreaming()
     QCOMPARE(Open(*camera, 2, 1), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!sink.frames.isEmpty(), kWaitMs);
     // Frames queue up for a camera that is then deleted without being closed: their planes are freed,
-    // the stream ends and the device is released.
+    // the stream ends and the device is released, once the stream loop has seen the end.
     QThread::msleep(100);
     camera.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("uvc_camera_release").size(), size_t(1), kWaitMs);
     QCOMPARE(Calls("uvc_camera_stream_close").size(), size_t(1));
-    QCOMPARE(Calls("uvc_camera_release").size(), size_t(1));
     QVERIFY(!Camera()->Streaming());
 }
 

@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -27,6 +28,9 @@ qint64 NowMs()
     }();
     return s_clock.elapsed();
 }
+
+// The program's closing flag, which only the window's thread may read.
+bool IsAppClosing() { return CameraClock::IsGuiThread() && g_bAppClosing; }
 
 QByteArray Le32Bytes(uint32_t n)
 {
@@ -72,7 +76,13 @@ void UsbPkt::OnData(const QByteArray& data)
 void UsbPkt::quit_wait()
 {
     m_bQuit = true;
-    m_loop.quit();
+    if (QThread::currentThread() == thread()) {
+        m_loop.quit();
+        return;
+    }
+    // A loop ended from another thread before it runs would run on regardless: the quit is queued to the link's
+    // thread, where a loop about to start takes it once it runs.
+    QMetaObject::invokeMethod(&m_loop, &QEventLoop::quit, Qt::QueuedConnection);
 }
 
 int UsbPkt::pkt_recv(UsbPktPacket* pOut, unsigned char* pWindow)
@@ -88,15 +98,16 @@ int UsbPkt::pkt_recv(UsbPktPacket* pOut, unsigned char* pWindow)
 bool UsbPkt::WaitForData(qint64 nDeadlineMs)
 {
     const qint64 nLeftMs = nDeadlineMs - NowMs();
-    // Once the program closes, every loop returns at once: no reply can come in, and none is waited for.
-    if (m_bQuit || g_bAppClosing || nLeftMs <= 0)
+    // Once the program closes, every loop returns at once: no reply can come in, and none is waited for. The
+    // closing flag is the window thread's own; a link on another thread is told with quit_wait.
+    if (m_bQuit || IsAppClosing() || nLeftMs <= 0)
         return false;
     QTimer timer;
     timer.setSingleShot(true);
     connect(&timer, &QTimer::timeout, &m_loop, &QEventLoop::quit);
     timer.start(static_cast<int>(nLeftMs));
     m_loop.exec();
-    return !m_bQuit && !g_bAppClosing;
+    return !m_bQuit && !IsAppClosing();
 }
 
 int UsbPkt::ReceiveExpected(int nExpected, UsbPktPacket* pOut, unsigned char* pWindow, qint64 nDeadlineMs)
@@ -256,7 +267,7 @@ int UsbPkt::send_partition(const char* partition_name, const char* file_path)
         nSent += static_cast<uint32_t>(piece.size());
         if (nSent / kProgressStep > nSignals || nSent >= nSize) {
             ++nSignals;
-            emit signal_send_package_len(const_cast<char*>(partition_name), nSent);
+            emit signal_send_package_len(QString::fromUtf8(partition_name), nSent);
         }
     }
     return 0;

@@ -1,7 +1,8 @@
 // The host side of the firmware link: packets with acknowledgements over a SerialProtocol, a receiver that
-// resynchronises byte by byte, the upload of one partition image and the final reset. Every wait runs the
-// event loop and ends with new data, quit_wait, or the exchange's time-out; the pauses between the device's
-// state polls and their overall deadlines run on the camera clock.
+// resynchronises byte by byte, the upload of one partition image and the final reset. A link belongs to the
+// thread that made it (the upgrade run's own): every wait runs that thread's event loop and ends with new data,
+// quit_wait, or the exchange's time-out; the pauses between the device's state polls and their overall
+// deadlines run on the camera clock. quit_wait may be called from any thread.
 #pragma once
 
 #include "CameraClock.h"
@@ -11,6 +12,8 @@
 #include <QEventLoop>
 #include <QObject>
 #include <QString>
+
+#include <atomic>
 
 class SerialProtocol;
 
@@ -54,13 +57,14 @@ public:
     int send_reset();
     // Whether the last send_reset's packet left whole for the device, whatever it answered.
     [[nodiscard]] bool reset_written() const { return m_bResetWritten; }
-    // Ends the wait in progress; every exchange of this link fails from now on.
+    // Ends the wait in progress; every exchange of this link fails from now on, sending nothing. Any thread.
     void quit_wait();
 
 signals:
     void sendData(QByteArray data);
-    // Upload progress: the caller's partition name and the bytes of that partition sent so far.
-    void signal_send_package_len(char* partition_name, uint send_len);
+    // Upload progress: the partition's name and the bytes of that partition sent so far. The name is a copy, so
+    // the report may cross threads.
+    void signal_send_package_len(QString partition_name, uint send_len);
     // The device reported its erase progress: the upload is alive though no byte of the image moved.
     void signal_erase_progress(uint nProgress, uint nTotal);
 
@@ -81,7 +85,7 @@ private:
     SerialProtocol* m_pProtocol;
     QEventLoop m_loop;
     CameraClock& m_clock;
-    bool m_bQuit = false;
+    std::atomic_bool m_bQuit{false};
     bool m_bResetWritten = false;
     QByteArray m_window;
     QByteArray m_reply;

@@ -19,10 +19,21 @@ void FakeDeviceProvider::AddUsbDevice(const UsbDeviceRecord& device) { m_usbDevi
 
 void FakeDeviceProvider::AddCaptureDevice(const CaptureDeviceRecord& device) { m_captureDevices.append(device); }
 
-void FakeDeviceProvider::AddSerialPort(const SerialPortRecord& port) { m_serialPorts.append(port); }
+QVector<SerialPortRecord> FakeDeviceProvider::SerialPorts()
+{
+    const QMutexLocker lock(&m_serialPortsMutex);
+    return m_serialPorts;
+}
+
+void FakeDeviceProvider::AddSerialPort(const SerialPortRecord& port)
+{
+    const QMutexLocker lock(&m_serialPortsMutex);
+    m_serialPorts.append(port);
+}
 
 void FakeDeviceProvider::RemoveSerialPort(const QString& sPortName)
 {
+    const QMutexLocker lock(&m_serialPortsMutex);
     m_serialPorts.erase(std::remove_if(m_serialPorts.begin(), m_serialPorts.end(),
                                        [&](const SerialPortRecord& port) { return port.sPortName == sPortName; }),
                         m_serialPorts.end());

@@ -1,8 +1,11 @@
 // A scriptable stand-in for the device services: the caller sets which devices are present and plugs or
-// unplugs them; plugging changes the lists and, once the monitor is started, reports the event.
+// unplugs them; plugging changes the lists and, once the monitor is started, reports the event. The serial ports
+// are listed from other threads too (the serial command channel's, the firmware upgrade's), as the system's are.
 #pragma once
 
 #include "DeviceProvider.h"
+
+#include <QMutex>
 
 class FakeDeviceProvider : public DeviceMonitor,
                            public DeviceProvider,
@@ -25,7 +28,7 @@ public:
     bool Start() override;
     UsbDeviceList PresentUsbDevices() override;
     QVector<CaptureDeviceRecord> CaptureDevices() override { return m_captureDevices; }
-    QVector<SerialPortRecord> SerialPorts() override { return m_serialPorts; }
+    QVector<SerialPortRecord> SerialPorts() override;
     QStringList RemovableVolumeRoots() override { return m_removableRoots; }
 
     // ---- The scripted world ----
@@ -57,6 +60,7 @@ private:
     bool m_bUsbListFails = false;
     QVector<UsbDeviceRecord> m_usbDevices;
     QVector<CaptureDeviceRecord> m_captureDevices;
+    mutable QMutex m_serialPortsMutex;
     QVector<SerialPortRecord> m_serialPorts;
     QStringList m_removableRoots;
 };

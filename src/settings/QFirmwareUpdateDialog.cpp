@@ -6,7 +6,6 @@
 #include "DeviceProvider.h"
 #include "FirmwarePackage.h"
 #include "QUpgradeTip.h"
-#include "UsbPkt.h"
 
 #include <QDebug>
 #include <QDesktopServices>
@@ -53,6 +52,9 @@ QFirmwareUpdateDialog::QFirmwareUpdateDialog(QWidget* parent)
 
 QFirmwareUpdateDialog::~QFirmwareUpdateDialog()
 {
+    // An upload still running is given up and ends before anything it reports to is gone.
+    m_pUploader.reset();
+    m_pPackage.reset();
     delete m_pFileDialog;
     delete ui;
 }
@@ -145,12 +147,8 @@ void QFirmwareUpdateDialog::ShowDeviceState()
 bool QFirmwareUpdateDialog::FindUpgradePort(QString* sPortName, int nTryCount)
 {
     for (int nTry = 0; nTry < nTryCount; ++nTry) {
-        for (const SerialPortRecord& port : CurrentSerialPorts()) {
-            if (port.bHasIdentifiers && port.nVendorId == kUpgradeVendorId && port.nProductId == kUpgradeProductId) {
-                *sPortName = port.sPortName;
-                return true;
-            }
-        }
+        if (FirmwareUploader::FindUpgradePort(sPortName))
+            return true;
         if (nTry + 1 < nTryCount)
             m_clock.Wait(kPortRetryMs);
     }
@@ -175,16 +173,17 @@ void QFirmwareUpdateDialog::on_btnNextByFUStep3_clicked()
     delete m_pFileDialog;
     m_pFileDialog = new QFileDialog(this, tr("选择文件"), QString(), tr("所有文件 (*.zip)"));
     m_pFileDialog->setFileMode(QFileDialog::ExistingFile);
-    // The chooser and the run wait in event loops, where the wizard may be closed and deleted.
+    // The chooser waits in its event loop, where the wizard may be closed and deleted.
     QPointer<QFirmwareUpdateDialog> pSelf(this);
     const bool bAccepted = m_pFileDialog->exec() == QDialog::Accepted;
     if (!pSelf)
         return;
     const QStringList files = m_pFileDialog && bAccepted ? m_pFileDialog->selectedFiles() : QStringList();
+    delete m_pFileDialog;
     if (!files.isEmpty() && !files.first().isEmpty() && IsStep3Shown()) {
+        // The run ends by itself, now or once the upload reports its end.
         RunUpgrade(files.first());
-        if (!pSelf)
-            return;
+        return;
     }
     EndRun();
 }
@@ -207,27 +206,20 @@ void QFirmwareUpdateDialog::RunUpgrade(const QString& sZipPath)
     m_pTimer->Start(kTickMs);
     qDebug().noquote() << "firmware package:" << sZipPath << QFileInfo(sZipPath).absolutePath();
 
-    QPointer<QFirmwareUpdateDialog> pSelf(this);
-    bool bSucceeded = false;
-    FirmwarePackage package;
-    if (!UnzipPackage(sZipPath, package)) {
+    m_pPackage = std::make_unique<FirmwarePackage>();
+    if (!UnzipPackage(sZipPath, *m_pPackage)) {
         m_sErrorText = tr("固件包解压失败！");
-    } else {
-        ComputeTotalSize(package.Folder());
-        if (!CheckUnzipDir(package.Folder())) {
-            m_sErrorText = tr("固件包校验失败！");
-        } else {
-            qDebug() << "Unzip successful.";
-            bSucceeded = UploadFirmware(package.Folder());
-            if (!pSelf)
-                return;
-            emit signal_endUpgrade();
-        }
+        FinishRun(false);
+        return;
     }
-    RemoveDir(package);
-    ShowResult(bSucceeded);
-    if (pSelf)
-        close();
+    ComputeTotalSize(m_pPackage->Folder());
+    if (!CheckUnzipDir(m_pPackage->Folder())) {
+        m_sErrorText = tr("固件包校验失败！");
+        FinishRun(false);
+        return;
+    }
+    qDebug() << "Unzip successful.";
+    UploadFirmware(m_pPackage->Folder());
 }
 
 bool QFirmwareUpdateDialog::UnzipPackage(const QString& sZipPath, FirmwarePackage& package)
@@ -247,6 +239,89 @@ bool QFirmwareUpdateDialog::CheckUnzipDir(const QString& sFolder)
 
 void QFirmwareUpdateDialog::RemoveDir(FirmwarePackage& package) { package.Remove(); }
 
+void QFirmwareUpdateDialog::UploadFirmware(const QString& sFolder)
+{
+    QPointer<QFirmwareUpdateDialog> pSelf(this);
+    emit signal_startUpgrade();
+    if (!pSelf)
+        return;
+    m_pUploader = std::make_unique<FirmwareUploader>(m_clock);
+    FirmwareUploader* pUploader = m_pUploader.get();
+    connect(pUploader, &FirmwareUploader::signal_transferStarted, this, &QFirmwareUpdateDialog::OnTransferStarted);
+    connect(pUploader, &FirmwareUploader::signal_send_package_len, this,
+            &QFirmwareUpdateDialog::slot_send_package_len);
+    // The camera erasing a partition is progress too, though no byte moves meanwhile.
+    connect(pUploader, &FirmwareUploader::signal_erase_progress, this, [this] { m_stall.Reset(); });
+    connect(pUploader, &FirmwareUploader::signal_partitionsSent, this, &QFirmwareUpdateDialog::OnPartitionsSent);
+    connect(pUploader, &FirmwareUploader::signal_finished, this, &QFirmwareUpdateDialog::OnUploadFinished);
+    pUploader->Start(sFolder);
+}
+
+void QFirmwareUpdateDialog::OnTransferStarted()
+{
+    m_eState = StateTransferring;
+    m_stall.Start();
+    m_nUpgradeProgress = 0;
+    m_nSentSize = 0;
+    ui->widgetUpgradeProgressBar->move(ui->btnNextByFUStep3->pos());
+    ui->btnNextByFUStep3->hide();
+    ui->widgetUpgradeProgressBar->show();
+    ui->widgetUpgradeProgressBar->SetProgressValue(0);
+}
+
+void QFirmwareUpdateDialog::OnPartitionsSent()
+{
+    m_eState = StateIdle;
+    ui->widgetUpgradeProgressBar->hide();
+    ui->btnNextByFUStep3->show();
+}
+
+void QFirmwareUpdateDialog::OnUploadFinished(int eOutcome)
+{
+    // The run's thread has ended, or ends now.
+    m_pUploader.reset();
+    // The transfer is over before the result is shown: nothing is left to time out.
+    if (m_eState == StateTransferring) {
+        m_pTimer->Stop();
+        m_eState = StateIdle;
+    }
+    switch (eOutcome) {
+    case FirmwareUploader::Succeeded:
+        break;
+    case FirmwareUploader::NoUpdatePort:
+        m_sErrorText = tr("设备未连接！");
+        break;
+    case FirmwareUploader::LinkNotOpened:
+    case FirmwareUploader::ResetNotSent:
+        m_sErrorText = tr("设备连接异常！");
+        break;
+    case FirmwareUploader::RequiredImageMissing:
+        m_sErrorText = tr("固件升级文件缺失！");
+        break;
+    default:
+        m_sErrorText = tr("升级数据异常，请重新插拔设备再升级！");
+        break;
+    }
+    QPointer<QFirmwareUpdateDialog> pSelf(this);
+    emit signal_endUpgrade();
+    if (pSelf)
+        FinishRun(eOutcome == FirmwareUploader::Succeeded);
+}
+
+void QFirmwareUpdateDialog::FinishRun(bool bSucceeded)
+{
+    QPointer<QFirmwareUpdateDialog> pSelf(this);
+    if (m_pPackage) {
+        RemoveDir(*m_pPackage);
+        m_pPackage.reset();
+    }
+    ShowResult(bSucceeded);
+    if (!pSelf)
+        return;
+    close();
+    EndRun();
+}
+
 void QFirmwareUpdateDialog::ShowResult(bool bSucceeded)
 {
     QPointer<QFirmwareUpdateDialog> pSelf(this);
@@ -264,102 +339,11 @@ void QFirmwareUpdateDialog::ShowResult(bool bSucceeded)
         delete pTip;
 }
 
-bool QFirmwareUpdateDialog::UploadFirmware(const QString& sFolder)
-{
-    QPointer<QFirmwareUpdateDialog> pSelf(this);
-    emit signal_startUpgrade();
-    m_clock.Wait(kModeSwitchWaitMs);
-    if (!pSelf)
-        return false;
-    QString sPortName;
-    if (!FindUpgradePort(&sPortName, kPortTries)) {
-        m_sErrorText = tr("设备未连接！");
-        return false;
-    }
-    if (!pSelf)
-        return false;
-
-    m_eState = StateTransferring;
-    m_stall.Start();
-    m_nUpgradeProgress = 0;
-    m_nSentSize = 0;
-    ui->widgetUpgradeProgressBar->move(ui->btnNextByFUStep3->pos());
-    ui->btnNextByFUStep3->hide();
-    ui->widgetUpgradeProgressBar->show();
-    ui->widgetUpgradeProgressBar->SetProgressValue(0);
-
-    const auto pLink = std::make_unique<UsbPkt>(m_clock);
-    m_pUsbPkt = pLink.get();
-    connect(pLink.get(), &UsbPkt::signal_send_package_len, this, &QFirmwareUpdateDialog::slot_send_package_len);
-    // The device erasing a partition is progress too, though no byte moves meanwhile.
-    connect(pLink.get(), &UsbPkt::signal_erase_progress, this, [this] { m_stall.Reset(); });
-    bool bSucceeded = false;
-    if (!pLink->open(sPortName)) {
-        m_sErrorText = tr("设备连接异常！");
-    } else {
-        bSucceeded = UploadPartitions(*pLink, sFolder);
-        pLink->close();
-    }
-    if (!pSelf)
-        return false;
-    m_pUsbPkt = nullptr;
-    // The transfer ends with its failure, before the result is shown: nothing is left to time out.
-    if (m_eState == StateTransferring) {
-        m_pTimer->Stop();
-        m_eState = StateIdle;
-    }
-    return bSucceeded;
-}
-
-bool QFirmwareUpdateDialog::UploadPartitions(UsbPkt& link, const QString& sFolder)
-{
-    QPointer<QFirmwareUpdateDialog> pSelf(this);
-    const QDir folder(sFolder);
-    for (const FirmwarePackage::Partition& partition : FirmwarePackage::kPartitions) {
-        const bool bLast = QLatin1String(partition.pszName) == QLatin1String(kRequiredPartition);
-        if (bLast)
-            qDebug() << "恢复正常模式";
-        else
-            qDebug().noquote() << QString("升级%1").arg(partition.pszName);
-        const QString sPath = folder.filePath(partition.pszFile);
-        if (!QFileInfo(sPath).isFile())
-            continue;
-        const QByteArray path = sPath.toUtf8();
-        if (link.send_partition(partition.pszName, path.constData()) != 0) {
-            if (pSelf)
-                m_sErrorText = tr("升级数据异常，请重新插拔设备再升级！");
-            return false;
-        }
-        m_clock.Wait(kPartitionPauseMs);
-        if (!pSelf)
-            return false;
-    }
-    if (!QFileInfo(folder.filePath(kRequiredPartition)).isFile()) {
-        m_pTimer->Stop();
-        m_eState = StateIdle;
-        m_sErrorText = tr("固件升级文件缺失！");
-        return false;
-    }
-    m_eState = StateIdle;
-    ui->widgetUpgradeProgressBar->hide();
-    ui->btnNextByFUStep3->show();
-    qDebug() << "reset";
-    // The device's answer to the reset is not looked at; a reset that never reached it leaves the camera in its
-    // firmware-update mode, which is no successful upgrade.
-    link.send_reset();
-    if (!link.reset_written()) {
-        m_sErrorText = tr("设备连接异常！");
-        return false;
-    }
-    return true;
-}
-
 // ---- Progress ---------------------------------------------------------------------------------------------------
 
-void QFirmwareUpdateDialog::slot_send_package_len(char* chPartitionName, uint nSendLen)
+void QFirmwareUpdateDialog::slot_send_package_len(const QString& sPartitionName, uint nSendLen)
 {
-    const int nPercent = UpgradeProgress::Percent(m_partitionSizes, m_nTotalSize,
-                                                  QString::fromUtf8(chPartitionName), nSendLen);
+    const int nPercent = UpgradeProgress::Percent(m_partitionSizes, m_nTotalSize, sPartitionName, nSendLen);
     if (nPercent < 0)
         return;
     m_nUpgradeProgress = nPercent;
@@ -381,8 +365,8 @@ void QFirmwareUpdateDialog::slot_showUpdateTimer()
     case StateTransferring:
         if (m_stall.Tick(m_nUpgradeProgress)) {
             qDebug() << "升级超时，请重新升级！";
-            if (m_pUsbPkt)
-                m_pUsbPkt->quit_wait();
+            if (m_pUploader)
+                m_pUploader->GiveUp();
             m_pTimer->Stop();
         }
         break;

@@ -1,9 +1,12 @@
 // The firmware upgrade wizard of the VX340SE, in three steps: where to download the package, connecting the
-// camera, and the upload: the package is unpacked, the camera switched into its firmware-update mode, its
-// update port found and the partitions uploaded with the packet protocol (UsbPkt), the progress shown in a
-// bar; the result is told by a QUpgradeTip, after which the wizard closes. Waits run on the camera clock.
+// camera, and the upload: the package is unpacked, the camera asked to switch into its firmware-update mode,
+// and a FirmwareUploader finds its update port and uploads the partitions on a thread of its own while the
+// wizard shows the progress in a bar; the result is told by a QUpgradeTip, after which the wizard closes. The
+// wizard never waits for the camera: it starts the run and answers what the run reports. Timers run on the
+// camera clock.
 #pragma once
 
+#include "FirmwareUploader.h"
 #include "UpgradeProgress.h"
 
 #include <QDialog>
@@ -11,11 +14,12 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 class CameraClock;
 class ClockTimer;
 class FirmwarePackage;
 class QFileDialog;
-class UsbPkt;
 
 namespace Ui {
 class QFirmwareUpdateDialog;
@@ -31,13 +35,9 @@ public:
     // The maker's page where the packages are downloaded.
     static constexpr const char* kDownloadPage = "https://www.corvale.example/firmware";
     // The camera in its firmware-update mode, as a USB serial port.
-    static constexpr quint16 kUpgradeVendorId = 0x0525;
-    static constexpr quint16 kUpgradeProductId = 0xA4A7;
-    static constexpr int kPortTries = 15;
-    static constexpr int kPortRetryMs = 2000;
-    // The camera's time to leave its normal mode, and the pause after each partition.
-    static constexpr int kModeSwitchWaitMs = 1000;
-    static constexpr int kPartitionPauseMs = 1000;
+    static constexpr quint16 kUpgradeVendorId = FirmwareUploader::kUpgradeVendorId;
+    static constexpr quint16 kUpgradeProductId = FirmwareUploader::kUpgradeProductId;
+    static constexpr int kPortRetryMs = FirmwareUploader::kPortRetryMs;
     static constexpr int kTickMs = 1000;
 
     explicit QFirmwareUpdateDialog(QWidget* parent = nullptr);
@@ -46,6 +46,8 @@ public:
     // Whether a VX340SE (or its update port) is connected, and the device type to keep.
     void setDeviceState(bool bIsConnected, int eDeviceType);
     // Looks for the camera's update port up to nTryCount times, kPortRetryMs apart; its name into sPortName.
+    // The settings menu looks once; more tries wait on the calling thread, and the upgrade run makes them on its
+    // own.
     bool FindUpgradePort(QString* sPortName, int nTryCount);
 
     [[nodiscard]] State CurrentState() const { return m_eState; }
@@ -66,7 +68,7 @@ public slots:
     void on_btnNextByFUStep2_clicked();
     void on_btnLastByFUStep3_clicked();
     void on_btnNextByFUStep3_clicked();
-    void slot_send_package_len(char* chPartitionName, uint nSendLen);
+    void slot_send_package_len(const QString& sPartitionName, uint nSendLen);
     void slot_showUpdateTimer();
 
     // Escape and a close from the window system end the wizard only while no run is in progress, as its
@@ -78,13 +80,20 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // One run with the chosen package: unpack, check, upload, tell the result, close.
+    // One run with the chosen package: unpack, check and start the upload; a package that fails its checks ends
+    // the run at once.
     void RunUpgrade(const QString& sZipPath);
     bool UnzipPackage(const QString& sZipPath, FirmwarePackage& package);
     void ComputeTotalSize(const QString& sFolder);
     bool CheckUnzipDir(const QString& sFolder);
-    bool UploadFirmware(const QString& sFolder);
-    bool UploadPartitions(UsbPkt& link, const QString& sFolder);
+    // Asks for the camera's switch and starts the upload on its own thread.
+    void UploadFirmware(const QString& sFolder);
+    // What the upload reports.
+    void OnTransferStarted();
+    void OnPartitionsSent();
+    void OnUploadFinished(int eOutcome);
+    // The end of a run: the unpacked images removed, the result told, the wizard closed.
+    void FinishRun(bool bSucceeded);
     void RemoveDir(FirmwarePackage& package);
     void ShowResult(bool bSucceeded);
     // Back to an idle step 3 whatever the run did.
@@ -105,7 +114,9 @@ private:
     CameraClock& m_clock;
     ClockTimer* m_pTimer;
     State m_eState = StateIdle;
-    UsbPkt* m_pUsbPkt = nullptr;
+    // The package unpacked for the run, and the upload running, while they exist.
+    std::unique_ptr<FirmwarePackage> m_pPackage;
+    std::unique_ptr<FirmwareUploader> m_pUploader;
     UpgradeStallWatch m_stall;
     QPointer<QFileDialog> m_pFileDialog;
 };

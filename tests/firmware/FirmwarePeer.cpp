@@ -64,12 +64,15 @@ void FirmwarePeer::OnBytes(const QByteArray& bytes)
 
 void FirmwarePeer::Take(qint32 nSequence, quint32 nCommand, const QByteArray& payload)
 {
+    ++nPackets;
     if (nCommand == 1) { // the host's acknowledgement of a reply
         if (nSequence != m_nReplySequence)
             errors << QString("acknowledgement %1 of reply %2").arg(nSequence).arg(m_nReplySequence);
         return;
     }
-    Send(1, "OKAY");
+    // The last piece of a partition is acknowledged once whoever follows the partitions was told of it.
+    if (nCommand != 514)
+        Send(1, "OKAY");
     switch (nCommand) {
     case 256:
         m_sName.clear();
@@ -106,6 +109,7 @@ void FirmwarePeer::Take(qint32 nSequence, quint32 nCommand, const QByteArray& pa
             partitions.insert(m_sName, m_data);
             emit signal_partitionReceived(m_sName);
         }
+        Send(1, "OKAY");
         break;
     case 259:
         bReset = true;

@@ -21,9 +21,11 @@ public:
     // What the host got wrong.
     QStringList errors;
     bool bReset = false;
+    // The packets taken from the host.
+    int nPackets = 0;
 
 signals:
-    // A partition came in whole and was acknowledged.
+    // A partition came in whole; the acknowledgement of its last piece follows.
     void signal_partitionReceived(QString sName);
 
 protected:

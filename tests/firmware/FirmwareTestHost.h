@@ -1,6 +1,6 @@
 // What the firmware tests share: zip packages written by the test, the simulated VX340SE (sim/vx340se) in its
-// firmware-update mode behind the simulated device provider, a camera clock that stretches its waits, and the
-// partition images the simulated device received.
+// firmware-update mode behind the simulated device provider, camera clocks that stretch their waits or keep the
+// timers in step with the upload's own thread, and the partition images the simulated device received.
 #pragma once
 
 #include "SimDeviceProvider.h"
@@ -9,6 +9,7 @@
 #include "TestZip.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QMetaType>
 #include <QList>
 #include <QPair>
@@ -61,4 +62,18 @@ public:
 
 private:
     int m_nStretch;
+};
+
+// A stepped clock whose timers also come due as the waits of other threads move it on: the wizard's timer keeps
+// pace with the waits of an upload on its own thread. Such a wait goes on once the timers that came due have run
+// on the GUI thread, so that thread must not wait for the other meanwhile.
+class PacedClock : public SteppedClock
+{
+public:
+    void Wait(int nMs) override
+    {
+        SteppedClock::Wait(nMs);
+        if (!IsGuiThread())
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [this] { Step(0); }, Qt::BlockingQueuedConnection);
+    }
 };

@@ -2,14 +2,18 @@
 
 #include "FirmwarePackage.h"
 #include "FirmwareTestHost.h"
+#include "FirmwareUploader.h"
+#include "FakeDeviceProvider.h"
 #include "UpgradeProgress.h"
 #include "UsbPacketCodec.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <cstring>
+#include <functional>
 #include <optional>
 
 using namespace UsbPacketCodec;
@@ -410,4 +414,34 @@ void FirmwareUnitsTest::stallWatch()
     for (int i = 0; i < UpgradeStallWatch::kMaxStillTicks; ++i)
         QVERIFY(!watch.Tick(5));
     QVERIFY(watch.Tick(5));
+}
+
+void FirmwareUnitsTest::uploaderGivesUpWhileLookingForThePort()
+{
+    // No update port: the run would look for it fifteen times, two seconds apart.
+    FakeDeviceProvider ports;
+    DeviceProvider::SetCurrent(&ports);
+    SteppedClock clock;
+    FirmwareUploader uploader(clock);
+    QSignalSpy started(&uploader, &FirmwareUploader::signal_transferStarted);
+    QSignalSpy finished(&uploader, &FirmwareUploader::signal_finished);
+    // Told to give up inside the first pause between two looks at the ports, from the window's thread.
+    int nWaitsAtGiveUp = -1;
+    std::function<void()> fnGiveUpInTheSearch = [&] {
+        if (clock.WaitedMs() <= FirmwareUploader::kModeSwitchWaitMs) {
+            clock.DuringNextWait(fnGiveUpInTheSearch);
+            return;
+        }
+        uploader.GiveUp();
+        nWaitsAtGiveUp = clock.Waits();
+    };
+    clock.DuringNextWait(fnGiveUpInTheSearch);
+    uploader.Start(m_dir.path());
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+    DeviceProvider::SetCurrent(nullptr);
+    QCOMPARE(finished.first().first().toInt(), int(FirmwareUploader::NoUpdatePort));
+    // The wait it was told in was its last, well before the search's end.
+    QCOMPARE(clock.Waits(), nWaitsAtGiveUp);
+    QVERIFY(clock.WaitedMs() < FirmwareUploader::kModeSwitchWaitMs + FirmwareUploader::kPortRetryMs);
+    QCOMPARE(started.count(), 0);
 }

@@ -1,5 +1,5 @@
-// The widget-free units of the firmware upgrade: the packet codec and its receiver, the package, and the
-// wizard's progress arithmetic and stall rule.
+// The widget-free units of the firmware upgrade: the packet codec and its receiver, the package, the wizard's
+// progress arithmetic and stall rule, and the upload's own thread giving up.
 #pragma once
 
 #include <QObject>
@@ -34,6 +34,7 @@ private slots:
     void percent_data();
     void percent();
     void stallWatch();
+    void uploaderGivesUpWhileLookingForThePort();
 
 private:
     QTemporaryDir m_dir;

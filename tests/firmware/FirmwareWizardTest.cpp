@@ -5,6 +5,7 @@
 #include "FakeDeviceProvider.h"
 #include "FirmwarePeer.h"
 #include "FirmwareTestHost.h"
+#include "FirmwareUploader.h"
 #include "LiveCamera.h"
 #include "PublicDefsData.h"
 #include "QFirmwareUpdateDialog.h"
@@ -31,6 +32,7 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -44,6 +46,8 @@ namespace {
 
 constexpr int kWaitMs = 20000;
 constexpr int kPollMs = 20;
+// Only catches a hang: a whole upload on a loaded machine.
+constexpr int kRunDeadlineMs = 180000;
 
 template <typename T>
 T* Child(const QObject& parent, const char* pszName)
@@ -108,7 +112,7 @@ struct Result {
     QString sText;
     int eStateShown = -1;
 };
-void ReadResult(Result* pResult)
+void ReadResult(const std::shared_ptr<Result>& pResult)
 {
     WhenShown<QUpgradeTip>([pResult](QUpgradeTip& tip) {
         if (const auto* pWizard = qobject_cast<QFirmwareUpdateDialog*>(tip.parentWidget()))
@@ -134,14 +138,35 @@ std::unique_ptr<QFirmwareUpdateDialog> WizardOnStep3()
     return pWizard;
 }
 
-// One run with the package: chosen, uploaded, its result read.
+// One run with the package: chosen, uploaded, its result read. The upload runs on a thread of its own: the
+// result is told once it has ended.
 Result Run(QFirmwareUpdateDialog& wizard, const QString& sZip)
 {
-    Result result;
+    const auto pResult = std::make_shared<Result>();
     ChooseFile(sZip);
-    ReadResult(&result);
+    ReadResult(pResult);
     QTest::mouseClick(Child<QPushButton>(wizard, "btnNextByFUStep3"), Qt::LeftButton);
-    return result;
+    if (!QTest::qWaitFor([&] { return !pResult->sPage.isEmpty(); }, kRunDeadlineMs))
+        qWarning("the run told no result");
+    return *pResult;
+}
+
+// Runs fnCall on the GUI thread inside the first wait of the clock at which fnWhen holds.
+void DuringFirstWaitWhen(SteppedClock& clock, const std::function<bool()>& fnWhen, const std::function<void()>& fnCall)
+{
+    clock.DuringNextWait([&clock, fnWhen, fnCall] {
+        if (fnWhen())
+            fnCall();
+        else
+            DuringFirstWaitWhen(clock, fnWhen, fnCall);
+    });
+}
+
+// The camera in its firmware-update mode on a line of the test's own, found among the serial ports from now on.
+void ListUpdatePort(FakeDeviceProvider& ports, const FirmwarePeer& peer)
+{
+    ports.AddSerialPort({peer.PortPath(), true, QFirmwareUpdateDialog::kUpgradeVendorId,
+                         QFirmwareUpdateDialog::kUpgradeProductId});
 }
 
 // Records the pages the wizard asked the system's browser to open.
@@ -246,7 +271,7 @@ void FirmwareWizardTest::removalClosesTheChooser()
 void FirmwareWizardTest::uploadOfOtaOnly()
 {
     Device device(m_dir, "{}");
-    SteppedClock clock;
+    PacedClock clock;
     const QByteArray image = Image(300000, 3);
     const QString sZip = m_dir.filePath("firmware.zip");
     QVERIFY(WriteZip(sZip, {{"ota", image}}));
@@ -261,7 +286,9 @@ void FirmwareWizardTest::uploadOfOtaOnly()
             pWizard->setDeviceState(false, 0);
             sPageAfterRemoval = CurrentPage(*pWizard);
             // The text the button shows after the first tick of the preparation.
-            clock.DuringNextWait([&] { sPreparing = Child<QPushButton>(*pWizard, "btnNextByFUStep3")->text(); });
+            DuringFirstWaitWhen(
+                clock, [&] { return clock.NowMs() >= QFirmwareUpdateDialog::kTickMs; },
+                [&] { sPreparing = Child<QPushButton>(*pWizard, "btnNextByFUStep3")->text(); });
         });
     });
     QList<int> percentages;
@@ -396,21 +423,18 @@ void FirmwareWizardTest::stallEndsTheUpload()
 {
     // The device never gets ready: the percentage stands still while the clock runs on.
     Device device(m_dir, R"({"never_ready": true})");
-    SteppedClock clock;
+    PacedClock clock;
     const QString sZip = m_dir.filePath("firmware.zip");
     QVERIFY(WriteZip(sZip, {{"ota", Image(1000)}}));
     const auto pWizard = WizardOnStep3();
     // Escape while the device is polled does not close the wizard, as its disabled close button does not.
     bool bShownAfterEscape = false;
-    connect(pWizard.get(), &QFirmwareUpdateDialog::signal_startUpgrade, this, [&] {
-        clock.DuringNextWait([&] {
-            clock.DuringNextWait([&] {
-                QCOMPARE(pWizard->CurrentState(), QFirmwareUpdateDialog::StateTransferring);
-                QTest::keyClick(pWizard.get(), Qt::Key_Escape);
-                bShownAfterEscape = pWizard->isVisible();
-            });
+    DuringFirstWaitWhen(
+        clock, [&] { return pWizard->CurrentState() == QFirmwareUpdateDialog::StateTransferring; },
+        [&] {
+            QTest::keyClick(pWizard.get(), Qt::Key_Escape);
+            bShownAfterEscape = pWizard->isVisible();
         });
-    });
     const Result result = Run(*pWizard, sZip);
     QVERIFY(bShownAfterEscape);
     QCOMPARE(result.sText, QString::fromUtf8("升级数据异常，请重新插拔设备再升级！"));
@@ -425,7 +449,7 @@ void FirmwareWizardTest::erasingKeepsTheUploadAlive()
 {
     // Erasing takes 500 polls, 15 s on the clock, with no byte of the image sent meanwhile.
     Device device(m_dir, R"({"erase_total": 500, "erase_step": 1})");
-    SteppedClock clock;
+    PacedClock clock;
     const QByteArray image = Image(3000);
     const QString sZip = m_dir.filePath("firmware.zip");
     QVERIFY(WriteZip(sZip, {{"ota", image}}));
@@ -573,6 +597,104 @@ void FirmwareWizardTest::openedDuringACameraOpen()
     pWizard.reset();
     pPage.reset();
     DeviceProvider::SetCurrent(nullptr);
+}
+
+void FirmwareWizardTest::uploadWaitsNeverOnTheWindowThread()
+{
+    // The update port shows up only while its search waits to try again; the camera is on a line of the test's
+    // own, answered from the window's thread.
+    FirmwarePeer peer;
+    QVERIFY(peer.Open());
+    FakeDeviceProvider ports;
+    DeviceProvider::SetCurrent(&ports);
+    SteppedClock clock;
+    const QByteArray image = Image(150000, 7);
+    const QString sZip = m_dir.filePath("firmware.zip");
+    QFile::remove(sZip);
+    QVERIFY(WriteZip(sZip, {{"zero_kernel.bin", Image(20000, 8)}, {"ota", image}}));
+    const auto pWizard = WizardOnStep3();
+    connect(pWizard.get(), &QFirmwareUpdateDialog::signal_startUpgrade, this, [&] {
+        DuringFirstWaitWhen(
+            clock, [&] { return clock.WaitedMs() > FirmwareUploader::kModeSwitchWaitMs; },
+            [&] { ListUpdatePort(ports, peer); });
+    });
+    // How deep the window's thread is in event loops, and whether it is inside a wait of the clock, while the run
+    // is busy.
+    const int nBaseLevel = QThread::currentThread()->loopLevel();
+    int nDeepest = nBaseLevel;
+    int nSamples = 0;
+    bool bInsideAWait = false;
+    QTimer sampler;
+    connect(&sampler, &QTimer::timeout, this, [&] {
+        if (pWizard->CurrentState() == QFirmwareUpdateDialog::StateIdle)
+            return;
+        ++nSamples;
+        nDeepest = std::max(nDeepest, QThread::currentThread()->loopLevel());
+        bInsideAWait = bInsideAWait || clock.IsWaitingOnGui();
+    });
+    sampler.start(0);
+    const Result result = Run(*pWizard, sZip);
+    sampler.stop();
+    DeviceProvider::SetCurrent(nullptr);
+
+    QCOMPARE(result.sPage, QString("success"));
+    QVERIFY2(peer.errors.isEmpty(), qPrintable(peer.errors.join("; ")));
+    QCOMPARE(peer.partitions.value("ota"), image);
+    QCOMPARE(peer.partitions.value("rtos"), Image(20000, 8));
+    QVERIFY(peer.bReset);
+    // The camera's pause, a second try at the port and the pauses after the partitions all passed on the clock,
+    // none of them on the window's thread.
+    QVERIFY(clock.WaitedMs() >= FirmwareUploader::kModeSwitchWaitMs + FirmwareUploader::kPortRetryMs
+                                    + 2 * FirmwareUploader::kPartitionPauseMs);
+    QCOMPARE(clock.GuiWaits(), 0);
+    QVERIFY(nSamples > 0);
+    QCOMPARE(nDeepest, nBaseLevel);
+    QVERIFY(!bInsideAWait);
+}
+
+void FirmwareWizardTest::closingDuringTheTransferSendsNothingMore()
+{
+    FirmwarePeer peer;
+    QVERIFY(peer.Open());
+    FakeDeviceProvider ports;
+    ListUpdatePort(ports, peer);
+    DeviceProvider::SetCurrent(&ports);
+    SteppedClock clock;
+    const QString sZip = m_dir.filePath("firmware.zip");
+    QFile::remove(sZip);
+    QVERIFY(WriteZip(sZip, {{"ota", Image(2 << 20, 4)}}));
+    auto pWizard = WizardOnStep3();
+    auto* pUpload = Child<QPushButton>(*pWizard, "btnNextByFUStep3");
+    // The wizard goes once the transfer shows progress, as the settings menu deletes it when the program quits;
+    // what the camera took by then is all it gets.
+    bool bClosed = false;
+    int nPacketsAtClose = -1;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&] {
+        if (bClosed || pWizard->UpgradeProgress() == 0)
+            return;
+        pWizard.reset();
+        bClosed = true;
+        peer.Read();
+        nPacketsAtClose = peer.nPackets;
+    });
+    closer.start(kPollMs);
+    ChooseFile(sZip);
+    QTest::mouseClick(pUpload, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(bClosed, kRunDeadlineMs);
+    closer.stop();
+    QCoreApplication::processEvents();
+    peer.Read();
+    DeviceProvider::SetCurrent(nullptr);
+
+    QVERIFY(nPacketsAtClose > 0);
+    QCOMPARE(peer.nPackets, nPacketsAtClose);
+    QVERIFY(!peer.partitions.contains("ota"));
+    QVERIFY(!peer.bReset);
+    for (QWidget* pWidget : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<QUpgradeTip*>(pWidget));
+    // What was unpacked went with the wizard.
+    QCOMPARE(QDir(m_dir.path()).entryList({"firmware*"}, QDir::AllEntries), QStringList{"firmware.zip"});
 }
 
 #include "FirmwareWizardTest.moc"

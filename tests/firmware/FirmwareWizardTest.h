@@ -1,7 +1,8 @@
 // The firmware upgrade wizard: its steps and device state, the download link, the file chooser, and whole runs
 // against the simulated camera with each of the failure texts, the stall time-out on a stepped clock, and
 // one run through the camera's own switch into its firmware-update mode, one with outside devices on
-// pseudo-terminals of the test's own, and one started while the live page opens the camera.
+// pseudo-terminals of the test's own, and one started while the live page opens the camera. The upload waits
+// for the camera on a thread of its own, never on the window's, and ends when the wizard goes.
 #pragma once
 
 #include <QObject>
@@ -29,6 +30,8 @@ private slots:
     void throughTheCameraSwitch();
     void outsideDevices();
     void openedDuringACameraOpen();
+    void uploadWaitsNeverOnTheWindowThread();
+    void closingDuringTheTransferSendsNothingMore();
 
 private:
     QTemporaryDir m_dir;

@@ -21,14 +21,14 @@ public:
     // Hangs up: the port disappears under the program.
     void Close();
     [[nodiscard]] QString PortPath() const { return m_sPortPath; }
+    // Takes what the program wrote so far at once, without waiting for the event loop to tell of it.
+    void Read();
 
 protected:
     virtual void OnBytes(const QByteArray& bytes) = 0;
     void Write(const QByteArray& bytes);
 
 private:
-    void Read();
-
     int m_nMaster = -1;
     int m_nPort = -1;
     QString m_sPortPath;

@@ -32,8 +32,8 @@ class ProgressLog : public QObject
 public:
     explicit ProgressLog(UsbPkt& link)
     {
-        connect(&link, &UsbPkt::signal_send_package_len, this, [this](char* pszName, uint nSent) {
-            names << QString::fromUtf8(pszName);
+        connect(&link, &UsbPkt::signal_send_package_len, this, [this](const QString& sName, uint nSent) {
+            names << sName;
             sent << nSent;
         });
     }

@@ -45,7 +45,7 @@ if [ "$random_mode" -eq 1 ]; then
     python3 scripts/soak-cameras.py generate "$seed" "$seconds" "$scenario"
     echo "random soak: $seconds s, seed $seed, $(grep -c '"at_ms"' "$scenario") plug events"
     # Leaks are not looked for: the program ends itself without freeing what lives as long as it does.
-    DISPLAY=$display CORVALE_SIM="$scenario" TMPDIR="$work" XDG_RUNTIME_DIR="$work" ASAN_OPTIONS=detect_leaks=0 \
+    DISPLAY=$display CORVALE_SIM="$scenario" TMPDIR="$work" XDG_RUNTIME_DIR="$work" ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
         "$work/app/Corvale" >"$work/stdout.txt" 2>"$work/stderr.txt" &
     pid=$!
     # The clicks follow the plug events, which start once the window shows.

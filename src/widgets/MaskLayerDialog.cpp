@@ -127,15 +127,15 @@ bool MaskLayerDialog::IsDimmed(QWidget* pWindow) const
 
 void MaskLayerDialog::Shade(QWidget* pWindow)
 {
-    MaskShade* pShade = nullptr;
-    for (const QPointer<MaskShade>& pEach : qAsConst(m_listShades)) {
-        if (pEach && pEach->parentWidget() == pWindow)
+    QWidget* pShade = nullptr;
+    for (const QPointer<QWidget>& pEach : qAsConst(m_listShades)) {
+        if (pEach && pEach->parentWidget() == pWindow && !MaskShade::IsGoing(pEach))
             pShade = pEach;
     }
     const QRect covered = IsDimmed(pWindow) ? MaskShade::CoveredPart(GlobalRect(pWindow), geometry()) : QRect();
     if (covered.isEmpty()) {
         delete pShade;
-        m_listShades.removeAll(QPointer<MaskShade>());
+        m_listShades.removeAll(QPointer<QWidget>());
     } else if (pShade) {
         pShade->setGeometry(covered);
     } else {
@@ -145,8 +145,10 @@ void MaskLayerDialog::Shade(QWidget* pWindow)
 
 void MaskLayerDialog::ClearShades()
 {
-    for (const QPointer<MaskShade>& pShade : qAsConst(m_listShades))
-        delete pShade;
+    for (const QPointer<QWidget>& pShade : qAsConst(m_listShades)) {
+        if (!MaskShade::IsGoing(pShade))
+            delete pShade;
+    }
     m_listShades.clear();
 }
 

@@ -59,5 +59,7 @@ private:
     QMargins m_anchor;
     // The modal boxes that showed over the mask; they and their own windows stay bright.
     QList<QPointer<QWidget>> m_listBoxes;
-    QList<QPointer<MaskShade>> m_listShades;
+    // Held as widgets: a shade is still looked at while it is being taken down with its window, when it is no
+    // MaskShade any more.
+    QList<QPointer<QWidget>> m_listShades;
 };

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QVariant>
 
 MaskShade::MaskShade(QWidget* pWindow, const QRect& rectLocal)
     : QWidget(pWindow)
@@ -16,6 +17,20 @@ MaskShade::MaskShade(QWidget* pWindow, const QRect& rectLocal)
     show();
     raise();
 }
+
+namespace {
+
+constexpr const char* kGoingProperty = "maskShadeGoing";
+
+} // namespace
+
+MaskShade::~MaskShade()
+{
+    // Read through QObject: while the widget's own children go, the object is no MaskShade any more.
+    setProperty(kGoingProperty, true);
+}
+
+bool MaskShade::IsGoing(const QWidget* pShade) { return pShade && pShade->property(kGoingProperty).toBool(); }
 
 QRect MaskShade::CoveredPart(const QRect& windowGlobal, const QRect& maskGlobal)
 {

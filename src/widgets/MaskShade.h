@@ -13,6 +13,11 @@ public:
 
     // Shades the part of pWindow that rectLocal (in the window's own coordinates) covers.
     MaskShade(QWidget* pWindow, const QRect& rectLocal);
+    ~MaskShade() override;
+
+    // Whether pShade is being taken down (its window goes): its children go first, and what they do may reach the
+    // mask, which must neither resize nor delete it.
+    [[nodiscard]] static bool IsGoing(const QWidget* pShade);
 
     // The part of a window (its client area in global coordinates) that a mask's rectangle (global too) covers,
     // in the window's own coordinates; empty when the two do not meet.

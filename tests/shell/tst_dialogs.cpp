@@ -132,6 +132,7 @@ private slots:
     void maskShadesTheWindowItCovers();
     void windowsShownUnderTheMask_data();
     void windowsShownUnderTheMask();
+    void windowGoingUnderTheMask();
     void maskKeepsItsPlaceOnItsWindow();
     void maskShadeDimsWhatItCovers();
     void closedBoxGivesTheFocusBack();
@@ -572,6 +573,52 @@ void TestDialogs::windowsShownUnderTheMask()
     QCOMPARE(pShade != nullptr, dimmed);
     if (pShade)
         QCOMPARE(pShade->geometry(), pShown->rect());
+}
+
+namespace {
+
+// A child of a shade whose going shows another window: the mask then shades that window while the first shade is
+// still being taken down.
+class ShowsOnItsWay : public QWidget
+{
+public:
+    ShowsOnItsWay(QWidget* pParent, QWidget& toShow)
+        : QWidget(pParent)
+        , m_toShow(toShow)
+    {
+    }
+    ~ShowsOnItsWay() override { m_toShow.show(); }
+
+private:
+    QWidget& m_toShow;
+};
+
+} // namespace
+
+void TestDialogs::windowGoingUnderTheMask()
+{
+    QWidget window;
+    QVERIFY(ShowAt(window, kWindowGeometry));
+    MaskLayerDialog mask(&window);
+    mask.setGeometry(window.geometry());
+    mask.show();
+    auto* pPanel = new QWidget(&window, Qt::Tool);
+    pPanel->setGeometry(120, 120, 100, 50);
+    pPanel->show();
+    auto* pShade = pPanel->findChild<MaskShade*>();
+    QVERIFY(pShade);
+    QWidget other(&window, Qt::Tool);
+    other.setGeometry(140, 140, 100, 50);
+    new ShowsOnItsWay(pShade, other);
+
+    // The panel goes while the mask is up; as its shade goes, another window shows and is shaded.
+    delete pPanel;
+    QVERIFY(other.isVisible());
+    auto* pOtherShade = other.findChild<MaskShade*>();
+    QVERIFY(pOtherShade);
+    QCOMPARE(pOtherShade->geometry(), other.rect());
+    mask.hide();
+    QVERIFY(!other.findChild<MaskShade*>());
 }
 
 void TestDialogs::maskKeepsItsPlaceOnItsWindow()

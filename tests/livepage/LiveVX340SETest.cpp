@@ -21,9 +21,11 @@
 #include <QLabel>
 #include <QPointer>
 #include <QStackedWidget>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 #include <utility>
 
@@ -303,8 +305,15 @@ void LiveVX340SETest::removalWithAWindowOpenDuringACommand()
     StreamingPage live(m_dir);
     QVERIFY(live.WaitForPicture());
     const QPointer<DeviceBase> pCamera = live.pPage->GetCamera();
-    // While the command waits for the camera to act (the serial channel waits half a second after each command),
-    // the user opens a modal window, and the camera is pulled out while it is open: the page shows it at once.
+    // While the command waits for the channel, held by a job before it until the test lets it go, the user opens a
+    // modal window, and the camera is pulled out while it is open: the page shows it at once.
+    std::atomic<bool> bChannelHeld{true};
+    QObject holder;
+    QSerialUser::instance()->Post({&holder}, [&bChannelHeld](QSerialUser&) {
+        while (bChannelHeld)
+            QThread::msleep(1);
+        return true;
+    });
     bool bWindowShown = false;
     bool bRemovedWhileOpen = false;
     // Posted before the command, so the window opens before any answer of the camera's can arrive.
@@ -328,6 +337,7 @@ void LiveVX340SETest::removalWithAWindowOpenDuringACommand()
     QVERIFY(bRemovedWhileOpen);
     QVERIFY(!pCamera);
     // The command of the camera that went tells nothing.
+    bChannelHeld = false;
     QTRY_COMPARE_WITH_TIMEOUT(QSerialUser::instance()->PendingJobs(), 0, kWaitMs);
     QCoreApplication::processEvents();
     QVERIFY(!live.pPage->GetToastTip()->isVisible());

@@ -195,9 +195,10 @@ void LiveVX340SETest::paletteRefusedKeepsSettings()
 
     // A camera that has hung up its command line refuses the palette: the file keeps the one the camera last
     // took, and the picker goes back to it.
-    auto* pCamera = qobject_cast<QCameraVX340SE*>(live.pPage->GetCamera());
-    QVERIFY(pCamera);
-    QSignalSpy notSent(pCamera, &QCameraVX340SE::signal_colorizeTypeNotSent);
+    // Watched from here on: the hang-up may take the camera away during any of the waits that follow.
+    const QPointer<QCameraVX340SE> pAsked(qobject_cast<QCameraVX340SE*>(live.pPage->GetCamera()));
+    QVERIFY(pAsked);
+    QSignalSpy notSent(pAsked.data(), &QCameraVX340SE::signal_colorizeTypeNotSent);
     live.Simulator().Control("serial hang_up_after_bytes 0");
     emit pPicker->signal_setColorizeType(Jungle);
     QVERIFY(!live.Simulator().WaitForLine("hangup", kWaitMs).isEmpty());
@@ -206,7 +207,6 @@ void LiveVX340SETest::paletteRefusedKeepsSettings()
     // (The Jungle frame itself may have been written before the line went, and then counts as taken.) A line hung
     // up is a camera pulled out: its pictures stop too, and once the page has given the camera up, what it had
     // still to send is dropped untold. Either way the palette asked for after the hang-up never reaches the file.
-    const QPointer<QCameraVX340SE> pAsked(pCamera);
     QTRY_VERIFY_WITH_TIMEOUT((!notSent.isEmpty() && g_eColorizeType != int(IronRed))
                                  || !pAsked || live.pPage->GetCamera() != pAsked,
                              kWaitMs);

@@ -49,6 +49,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace PublicDefsData;
@@ -244,6 +245,20 @@ float Corrected(const CorrectTemp* pCorrectTemp, float fCelsius)
     float fOut = fCelsius;
     pCorrectTemp->CorrectTempValue(fCelsius, &fOut);
     return fOut;
+}
+
+// The scenario on the stepped clock of a camera of sModel whose stream hangs inside its driver after 80 frames (for
+// 40 s), beside a working camera of sNext: the two simulated cameras.
+std::pair<std::shared_ptr<sim::SimCamera>, std::shared_ptr<sim::SimCamera>>
+StallingCameraBeside(const QTemporaryDir& dir, const QString& sModel, const QString& sNext)
+{
+    SimTestHost::UseScenario(dir, QString(R"({"clock": "stepped", "devices": [
+                                          {"model": "%1", "fps": 25, "stall_after_frames": 80, "stall_ms": 40000},
+                                          {"model": "%2", "fps": 25}]})")
+                                      .arg(sModel, sNext));
+    g_nFrameRotate = kVX310FrameRotate;
+    const auto cameras = sim::Hardware::Instance().Cameras();
+    return {cameras.at(0), cameras.at(1)};
 }
 
 // Steps the camera's frames until it has produced nFrames (where a scenario stalls it) and the page shows its picture.
@@ -1466,13 +1481,9 @@ void LivePageTest::unusableCameraBesideKeepsTheRecording()
 void LivePageTest::stalledCameraDoesNotHoldTheNext()
 {
     QTemporaryDir dir;
-    SimTestHost::UseScenario(dir, R"({"clock": "stepped", "devices": [
-                                          {"model": "VX310", "fps": 25, "stall_after_frames": 80, "stall_ms": 40000},
-                                          {"model": "VX310Max", "fps": 25}]})");
-    g_nFrameRotate = kVX310FrameRotate;
-    const auto cameras = sim::Hardware::Instance().Cameras();
-    const auto pStalled = cameras.at(0);
-    const auto pNext = cameras.at(1);
+    const auto cameras = StallingCameraBeside(dir, "VX310", "VX310Max");
+    const auto pStalled = cameras.first;
+    const auto pNext = cameras.second;
     const auto pPage = MakePage();
     pPage->SetPageActive(true);
     pPage->slot_setCameraStatus(true, QStringLiteral("VX310 Thermal Camera"), VX310);
@@ -1531,14 +1542,9 @@ void LivePageTest::closeOfAStalledCameraHoldsNothing()
     const auto eNextType = DeviceType(nextType);
     QFETCH(QString, nextClass);
     QTemporaryDir dir;
-    SimTestHost::UseScenario(dir, QString(R"({"clock": "stepped", "devices": [
-                                          {"model": "%1", "fps": 25, "stall_after_frames": 80, "stall_ms": 40000},
-                                          {"model": "%2", "fps": 25}]})")
-                                      .arg(model, next));
-    g_nFrameRotate = kVX310FrameRotate;
-    const auto cameras = sim::Hardware::Instance().Cameras();
-    const auto pStalled = cameras.at(0);
-    const auto pNext = cameras.at(1);
+    const auto cameras = StallingCameraBeside(dir, model, next);
+    const auto pStalled = cameras.first;
+    const auto pNext = cameras.second;
     const auto pPage = MakePage();
     pPage->SetPageActive(true);
     pPage->slot_setCameraStatus(true, name, eType);

@@ -299,6 +299,33 @@ static FRMCONV_AVX512 size_t add_y_avx512(const uint8_t* src, size_t pixels, int
     }
     return i;
 }
+
+/* Without byte-masked stores, the amount sits in the Y bytes only, so the U and V bytes of the sum are
+ * the source's; where dst is another buffer its own U and V bytes are blended back in. */
+static FRMCONV_AVX2 size_t add_y_avx2(const uint8_t* src, size_t pixels, int delta, uint8_t* dst)
+{
+    const __m256i amount = _mm256_set1_epi16((short)(delta < 0 ? -delta : delta));
+    const __m256i y_bytes = _mm256_set1_epi16(0x00FF);
+    size_t i = 0;
+    if (src == dst) {
+        for (; i + 32 <= pixels; i += 32) {
+            const __m256i a = _mm256_loadu_si256((const __m256i*)(src + 2 * i));
+            const __m256i b = _mm256_loadu_si256((const __m256i*)(src + 2 * i + 32));
+            _mm256_storeu_si256((__m256i*)(dst + 2 * i),
+                                delta < 0 ? _mm256_subs_epu8(a, amount) : _mm256_adds_epu8(a, amount));
+            _mm256_storeu_si256((__m256i*)(dst + 2 * i + 32),
+                                delta < 0 ? _mm256_subs_epu8(b, amount) : _mm256_adds_epu8(b, amount));
+        }
+        return i;
+    }
+    for (; i + 16 <= pixels; i += 16) {
+        const __m256i in = _mm256_loadu_si256((const __m256i*)(src + 2 * i));
+        const __m256i sum = delta < 0 ? _mm256_subs_epu8(in, amount) : _mm256_adds_epu8(in, amount);
+        const __m256i kept = _mm256_loadu_si256((const __m256i*)(dst + 2 * i));
+        _mm256_storeu_si256((__m256i*)(dst + 2 * i), _mm256_blendv_epi8(kept, sum, y_bytes));
+    }
+    return i;
+}
 #endif
 
 int yuv422_add_y(const uint8_t* src, int pixels, int delta, uint8_t* dst)
@@ -308,10 +335,7 @@ int yuv422_add_y(const uint8_t* src, int pixels, int delta, uint8_t* dst)
     /* Any delta beyond +-255 saturates the same way; limiting it keeps the sum from overflowing. */
     const int d = delta < -255 ? -255 : delta > 255 ? 255 : delta;
     size_t done = 0;
-#if FRMCONV_HAVE_X86
-    if (frmconv_isa() >= FRMCONV_ISA_AVX512)
-        done = add_y_avx512(src, (size_t)pixels, d, dst);
-#endif
+    FRMCONV_VECTOR(done, add_y, src, (size_t)pixels, d, dst);
     add_y_scalar(src, done, (size_t)pixels, d, dst);
     return FRMCONV_OK;
 }

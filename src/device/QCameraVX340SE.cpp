@@ -43,6 +43,7 @@ QCameraVX340SE::QCameraVX340SE()
     FrameContract::RegisterFrameTypes();
     qRegisterMetaType<BasicParameter*>("BasicParameter*");
     m_last.nColorizeType = g_eColorizeType;
+    m_nColorizeInForce = g_eColorizeType;
     m_last.nTempRange = g_nGain;
     m_last.fDistance = g_fDistance;
     m_last.fEmissivity = g_fEmissivity;
@@ -171,7 +172,7 @@ void QCameraVX340SE::SetColorizeTypeThen(int nColorizeType, CommandDone fnDone)
     SendColorize(nColorizeType, [this, nColorizeType, fnDone = std::move(fnDone)](bool bSent) {
         if (!bSent) {
             LOG_INFO(QString("VX340SE: the palette %1 could not be sent").arg(nColorizeType));
-            emit signal_colorizeTypeNotSent(static_cast<PublicDefsData::ColorizeType>(m_last.nColorizeType));
+            emit signal_colorizeTypeNotSent(static_cast<PublicDefsData::ColorizeType>(m_nColorizeInForce));
         }
         if (fnDone)
             fnDone(bSent);
@@ -181,7 +182,13 @@ void QCameraVX340SE::SetColorizeTypeThen(int nColorizeType, CommandDone fnDone)
 void QCameraVX340SE::SendColorize(int nColorizeType, CommandDone fnDone)
 {
     SendCommand([nColorizeType](QSerialUser& serial) { return serial.ChangeColorizeType(nColorizeType); }, {this},
-                std::move(fnDone), kPaletteMergeKey);
+                [this, nColorizeType, fnDone = std::move(fnDone)](bool bSent) {
+                    if (bSent)
+                        m_nColorizeInForce = nColorizeType;
+                    if (fnDone)
+                        fnDone(bSent);
+                },
+                kPaletteMergeKey);
 }
 
 bool QCameraVX340SE::OpenShutter()
@@ -252,6 +259,7 @@ void QCameraVX340SE::EmitParameterChanges(const BasicParameter& block)
     for (const DeviceParameterKind eKind : TakeParameterChanges(block, m_last)) {
         switch (eKind) {
         case DeviceParameterKind::ColorizeType:
+            m_nColorizeInForce = m_last.nColorizeType;
             emit signal_setColorizeType(static_cast<PublicDefsData::ColorizeType>(m_last.nColorizeType));
             break;
         case DeviceParameterKind::Distance:

@@ -90,5 +90,9 @@ private:
     // Set by the channel's jobs on its thread, which may still run as the camera goes: shared with them.
     std::shared_ptr<std::atomic_bool> m_pSerialFound = std::make_shared<std::atomic_bool>(false);
     int m_nFramesTaken = 0;
+    // The values the camera's frames last reported.
     DeviceParameterValues m_last;
+    // The palette the camera has: the last one it acknowledged or, changed on the camera since, the one its frames
+    // report. Frames may still show the palette before an acknowledged change for a while.
+    int m_nColorizeInForce = 0;
 };

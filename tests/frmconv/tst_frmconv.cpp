@@ -483,21 +483,25 @@ void TestFrmconv::addY()
 void TestFrmconv::addYWide_data()
 {
     QTest::addColumn<int>("delta");
-    for (const int d : { -300, -20, 0, 50, 255, 300 })
-        QTest::addRow("delta %d", d) << d;
+    QTest::addColumn<bool>("inPlace");
+    for (const bool inPlace : { false, true }) {
+        for (const int d : { -300, -20, 0, 50, 255, 300 })
+            QTest::addRow("delta %d%s", d, inPlace ? " in place" : "") << d << inPlace;
+    }
 }
 
-// Long enough for the vector path; the U and V bytes of the destination keep their values.
+// Long enough for the vector paths; the U and V bytes of the destination keep their values.
 void TestFrmconv::addYWide()
 {
     QFETCH(int, delta);
+    QFETCH(bool, inPlace);
     const int n = 101;
-    const Bytes src = randomBytes(size_t(n) * 2, 31);
-    Bytes dst = randomBytes(size_t(n) * 2, 32);
+    Bytes src = randomBytes(size_t(n) * 2, 31);
+    Bytes dst = inPlace ? src : randomBytes(size_t(n) * 2, 32);
     Bytes want = dst;
     for (size_t i = 0; i < size_t(n); ++i)
         want[2 * i] = clampByte(src[2 * i] + std::clamp(delta, -255, 255));
-    QCOMPARE(yuv422_add_y(src.data(), n, delta, dst.data()), 0);
+    QCOMPARE(yuv422_add_y(inPlace ? dst.data() : src.data(), n, delta, dst.data()), 0);
     QCOMPARE(dst, want);
 }
 

@@ -199,6 +199,13 @@ void LiveVX340SETest::paletteRefusedKeepsSettings()
     const QPointer<QCameraVX340SE> pAsked(qobject_cast<QCameraVX340SE*>(live.pPage->GetCamera()));
     QVERIFY(pAsked);
     QSignalSpy notSent(pAsked.data(), &QCameraVX340SE::signal_colorizeTypeNotSent);
+    // What the page was told while the camera was still its own (afterwards it no longer writes the file).
+    int nToldInUse = -1;
+    connect(pAsked.data(), &QCameraVX340SE::signal_colorizeTypeNotSent, this,
+            [&](PublicDefsData::ColorizeType eInForce) {
+                if (live.pPage->GetCamera() == pAsked.data())
+                    nToldInUse = eInForce;
+            });
     live.Simulator().Control("serial hang_up_after_bytes 0");
     emit pPicker->signal_setColorizeType(Jungle);
     QVERIFY(!live.Simulator().WaitForLine("hangup", kWaitMs).isEmpty());
@@ -212,11 +219,14 @@ void LiveVX340SETest::paletteRefusedKeepsSettings()
                              kWaitMs);
     const int nInFile = AppSettings::ReadInt("software/colorizetype");
     QVERIFY2(nInFile == int(Rainbow) || nInFile == int(Jungle), qPrintable(QString::number(nInFile)));
+    // The palette the camera has is the one it last took, though its pictures may not show it yet.
     if (!notSent.isEmpty()) {
         const int nInForce = notSent.last().at(0).toInt();
-        QCOMPARE(nInFile, nInForce);
+        QVERIFY2(nInForce == nInFile || nInForce == int(Jungle), qPrintable(QString::number(nInForce)));
         QCOMPARE(g_eColorizeType, nInForce);
     }
+    if (nToldInUse >= 0)
+        QCOMPARE(nInFile, nToldInUse);
 }
 
 void LiveVX340SETest::paletteChosenWhileTheChannelWaits()

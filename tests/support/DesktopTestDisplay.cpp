@@ -1,5 +1,7 @@
 #include "DesktopTestDisplay.h"
 
+#include "OpenGLTestDisplay.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -28,6 +30,8 @@ const char* const kScreensVariable = "CORVALE_TEST_DESKTOP_SCREENS";
 const char* const kScreenGeometry = "1920x1200x24";
 // Qt's scale factor of each screen, separated by commas ("1,1.25").
 const char* const kScalesVariable = "CORVALE_TEST_DESKTOP_SCALES";
+// Set for the runs whose cases show an OpenGL view (the 3D surface).
+const char* const kOpenGLVariable = "CORVALE_TEST_DESKTOP_OPENGL";
 // Each of the two monitors: a common full HD screen.
 constexpr int kHeadWidth = 1920;
 constexpr int kHeadHeight = 1080;
@@ -345,6 +349,13 @@ void Choose()
     const QByteArray scales = qgetenv(kScalesVariable);
     if (!scales.isEmpty())
         qputenv("QT_SCREEN_SCALE_FACTORS", QByteArray(scales).replace(',', ';'));
+    // Qt's X platform sets up OpenGL through GLX at its start, which has Mesa load (and at the end unload) a
+    // driver that differs from machine to machine. Only the runs that show an OpenGL view have it; the programs
+    // these runs start inherit the choice.
+    if (qEnvironmentVariableIsEmpty(kOpenGLVariable))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    else
+        OpenGLTestDisplay::KeepSoftwareDriverLoaded();
 }
 
 bool IsRequired()

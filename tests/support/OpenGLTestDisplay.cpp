@@ -18,8 +18,11 @@ void Choose()
         return;
     qputenv("DISPLAY", qgetenv(kDisplayVariable));
     qputenv("QT_QPA_PLATFORM", "xcb");
-    // Mesa unloads its software driver when the display closes, before the leak check at exit; the driver's
-    // own allocations would then have no library name that the check's suppressions could match.
+    KeepSoftwareDriverLoaded();
+}
+
+void KeepSoftwareDriverLoaded()
+{
     dlopen(kSoftwareDriver, RTLD_LAZY | RTLD_NODELETE);
 }
 

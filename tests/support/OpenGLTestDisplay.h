@@ -13,6 +13,10 @@ namespace OpenGLTestDisplay {
 void Choose();
 // This run is on the test command's display: a missing OpenGL context there is a fault, not a skip.
 bool IsRequired();
+// Keeps Mesa's software driver in the process once it is loaded. Mesa unloads it when the display closes, before
+// the leak check at exit, and the driver's own allocations would then have no library name that the check's
+// suppressions could match.
+void KeepSoftwareDriverLoaded();
 
 } // namespace OpenGLTestDisplay
 

@@ -254,17 +254,63 @@ static FRMCONV_AVX512 size_t swap_rb_avx512(const uint8_t* src, size_t pixels, u
     return i;
 }
 
-/* Five pixels per 16-byte load; the 16th byte is written back unchanged and re-read by the next
- * step, which keeps the in-place case correct. */
+/* 32 bytes of output per step, in steps on whole 32-byte blocks of dst: a store that splits a cache line, or that
+ * overlaps the one before, costs frames that do not stay in cache a good part of their speed. Output byte j is
+ * source byte 3 (j / 3) + 2 - j % 3, within 2 of j, so the 16 bytes of a lane at output offset q come from the
+ * 20 source bytes from q - 2: the load at q - 2 holds bytes q - 2 to q + 13 in that lane, the load at q + 2 the
+ * rest; one 32-byte load at each place serves both lanes (the second lane's q being 16 further). Which source
+ * byte each output byte takes depends on q % 3 only, and with the first step's q a multiple of 3, the lanes'
+ * phases follow each other with a period of three steps: one table row each. */
+#define SWAP_RB_SRC(q, t) ((t) + 2 - 2 * (((q) + (t)) % 3)) /* source offset of output byte q + t, less q */
+#define SWAP_RB_LOW(q, t) (SWAP_RB_SRC(q, t) + 2 <= 15 ? SWAP_RB_SRC(q, t) + 2 : -128)
+#define SWAP_RB_HIGH(q, t) (SWAP_RB_SRC(q, t) + 2 <= 15 ? -128 : SWAP_RB_SRC(q, t) - 2)
+#define SWAP_RB_LANE(f, q) f(q, 0), f(q, 1), f(q, 2), f(q, 3), f(q, 4), f(q, 5), f(q, 6), f(q, 7), f(q, 8), \
+                           f(q, 9), f(q, 10), f(q, 11), f(q, 12), f(q, 13), f(q, 14), f(q, 15)
+/* Step k of three: its first lane at q = 32 k (mod 3: 0, 2, 1), its second at q + 16. */
+#define SWAP_RB_STEP(f, k) { SWAP_RB_LANE(f, 32 * (k)), SWAP_RB_LANE(f, 32 * (k) + 16) }
+static const int8_t SWAP_RB_FROM_LOW[3][32] __attribute__((aligned(32))) = {
+    SWAP_RB_STEP(SWAP_RB_LOW, 0), SWAP_RB_STEP(SWAP_RB_LOW, 1), SWAP_RB_STEP(SWAP_RB_LOW, 2)
+};
+static const int8_t SWAP_RB_FROM_HIGH[3][32] __attribute__((aligned(32))) = {
+    SWAP_RB_STEP(SWAP_RB_HIGH, 0), SWAP_RB_STEP(SWAP_RB_HIGH, 1), SWAP_RB_STEP(SWAP_RB_HIGH, 2)
+};
+
+static FRMCONV_AVX2 inline __m256i swap_rb_step_avx2(__m256i low, __m256i high, int k)
+{
+    return _mm256_or_si256(_mm256_shuffle_epi8(low, _mm256_load_si256((const __m256i*)SWAP_RB_FROM_LOW[k])),
+                           _mm256_shuffle_epi8(high, _mm256_load_si256((const __m256i*)SWAP_RB_FROM_HIGH[k])));
+}
+
+/* Does the pixels before the first whole block itself. Each step's loads come before the stores of the step
+ * before them (they reach 2 bytes below it), which keeps the in-place case correct. */
 static FRMCONV_AVX2 size_t swap_rb_avx2(const uint8_t* src, size_t pixels, uint8_t* dst)
 {
-    const __m128i mask = _mm_setr_epi8(2, 1, 0, 5, 4, 3, 8, 7, 6, 11, 10, 9, 14, 13, 12, 15);
-    size_t i = 0;
-    for (; 3 * (i + 5) + 1 <= 3 * pixels; i += 5) {
-        const __m128i in = _mm_loadu_si128((const __m128i*)(src + 3 * i));
-        _mm_storeu_si128((__m128i*)(dst + 3 * i), _mm_shuffle_epi8(in, mask));
+    enum { STEP = 32, ROUND = 3 * STEP, REACH = 34 }; /* the loads of a step reach 34 bytes past its start */
+    const size_t bytes = 3 * pixels;
+    /* The first output byte on a 32-byte block of dst that starts a pixel, and is not the very first (the loads
+     * start 2 bytes lower). */
+    size_t o = 0;
+    while (o < 2 || ((uintptr_t)(dst + o) % STEP) != 0)
+        o += 3;
+    if (o + ROUND + REACH > bytes)
+        return 0;
+    swap_rb_scalar(src, 0, o / 3, dst);
+    __m256i low = _mm256_loadu_si256((const __m256i*)(src + o - 2));
+    __m256i high = _mm256_loadu_si256((const __m256i*)(src + o + 2));
+    for (; o + ROUND + REACH <= bytes; o += ROUND) {
+        const uint8_t* s = src + o;
+        const __m256i out0 = swap_rb_step_avx2(low, high, 0);
+        const __m256i out1 = swap_rb_step_avx2(_mm256_loadu_si256((const __m256i*)(s + STEP - 2)),
+                                               _mm256_loadu_si256((const __m256i*)(s + STEP + 2)), 1);
+        const __m256i out2 = swap_rb_step_avx2(_mm256_loadu_si256((const __m256i*)(s + 2 * STEP - 2)),
+                                               _mm256_loadu_si256((const __m256i*)(s + 2 * STEP + 2)), 2);
+        low = _mm256_loadu_si256((const __m256i*)(s + ROUND - 2));
+        high = _mm256_loadu_si256((const __m256i*)(s + ROUND + 2));
+        _mm256_store_si256((__m256i*)(dst + o), out0);
+        _mm256_store_si256((__m256i*)(dst + o + STEP), out1);
+        _mm256_store_si256((__m256i*)(dst + o + 2 * STEP), out2);
     }
-    return i;
+    return o / 3;
 }
 #endif
 

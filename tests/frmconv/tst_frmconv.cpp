@@ -434,23 +434,31 @@ void TestFrmconv::rgbToBgr_data()
 {
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("inPlace");
-    // Counts around the vector steps (5, 21 and 64 pixels), so that steps and tails meet.
-    for (const int n : { 1, 5, 6, 21, 22, 37, 43, 63, 64, 65, 150, 200, 1001 })
+    QTest::addColumn<int>("offset"); // of the destination from a 32-byte boundary
+    // Counts around the vector steps (5, 21, 32 and 64 pixels, a first step on a whole block of the destination),
+    // so that steps, heads and tails meet.
+    for (const int n : { 1, 5, 6, 21, 22, 37, 43, 63, 64, 65, 75, 76, 77, 107, 108, 150, 200, 1001 })
         for (const bool inPlace : { false, true })
-            QTest::addRow("%d pixels%s", n, inPlace ? " in place" : "") << n << inPlace;
+            for (const int offset : { 0, 1, 13, 31 })
+                QTest::addRow("%d pixels%s at +%d", n, inPlace ? " in place" : "", offset) << n << inPlace << offset;
 }
 
 void TestFrmconv::rgbToBgr()
 {
     QFETCH(int, pixels);
     QFETCH(bool, inPlace);
+    QFETCH(int, offset);
     const Bytes src = randomBytes(size_t(pixels) * 3, unsigned(pixels));
     Bytes want(src);
     for (size_t i = 0; i < want.size(); i += 3)
         std::swap(want[i], want[i + 2]);
-    Bytes got = inPlace ? src : Bytes(src.size());
-    QCOMPARE(rgb_to_bgr(inPlace ? got.data() : src.data(), pixels, got.data()), 0);
-    QCOMPARE(got, want);
+    // Room to place the destination at the offset from a 32-byte boundary.
+    Bytes room(src.size() + 64);
+    uint8_t* pDst = room.data() + (32 - reinterpret_cast<uintptr_t>(room.data()) % 32) % 32 + size_t(offset);
+    if (inPlace)
+        std::copy(src.cbegin(), src.cend(), pDst);
+    QCOMPARE(rgb_to_bgr(inPlace ? pDst : src.data(), pixels, pDst), 0);
+    QCOMPARE(Bytes(pDst, pDst + src.size()), want);
 }
 
 void TestFrmconv::addY_data()

@@ -617,7 +617,12 @@ void TestOwnedWindows::OpenBox(const QString& sBox, QWidget* pOwner)
     } else if (sBox == "about box") {
         m_pDesktop->Click(Centre(pOwner->findChild<QPushButton*>("btnSetting")));
         auto* pMenu = pOwner->findChild<QSettingDialog*>();
-        QVERIFY(WaitUntil([pMenu] { return pMenu->isVisible(); }));
+        // Shown by the program is not yet on screen: a click before the window manager has mapped the menu lands
+        // on the window beneath it.
+        QVERIFY(WaitUntil([this, pMenu] {
+            return pMenu->isVisible() && m_pDesktop->IsOnScreen(DesktopWindows::WindowOf(pMenu));
+        }));
+        m_pDesktop->SyncWithWindowManager();
         QListWidget* pRows = pMenu->GetList();
         m_pDesktop->Click(RowCentre(pRows, pRows->count() - 1));
     } else if (sBox == "report delete question") {

@@ -318,6 +318,9 @@ void RecorderThread::FinishFile(bool bIsWhole)
     // A rewrite that fails leaves the fragmented file, which plays as well, and says so.
     QString sCause;
     const bool bIsStandard = RecordingFile::MakeStandard(m_sPath, &sCause);
+    // Its owner gave up waiting meanwhile: the note tells the next start to look at the file again.
+    if (m_bAbandoned)
+        return;
     RecordingFile::ClearNote(m_sPath);
     if (!bIsStandard) {
         LOG_ERROR(QString("recording file %1 kept as written, without its length in the header: %2")

@@ -501,6 +501,44 @@ void RecorderTest::stalledWriteLeavesTheWindowAnswering()
     QVERIFY(QFileInfo(sPath).exists());
 }
 
+// A new recording starts while the previous one is still held in a write: the start does not wait for it, the new
+// recording is made whole, and the previous one finishes once its write comes back.
+void RecorderTest::startingAgainDoesNotWaitForAStalledRecording()
+{
+    const QString sStalled = m_dir.filePath("held.mp4");
+    const QString sNext = m_dir.filePath("next.mp4");
+    HeldPipe pipe(sStalled);
+    QVERIFY(pipe.IsOpen());
+    QVideoPlayer player(false);
+    player.SetRecordClock(PictureClock());
+    QSignalSpy spyFinished(&player, &QVideoPlayer::signal_recordFinished);
+    Watchdog watchdog(kWaitMs, [&pipe] { pipe.Drop(); });
+
+    QVERIFY(player.StartRecord(sStalled));
+    NoiseFeed feed(player);
+    feed.HandOver(6 * RecorderThread::kGopSize);
+    const QString sTask = RecorderTask();
+    QVERIFY(!sTask.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(TaskSyscall(sTask), long(SYS_write), kWaitMs);
+
+    QVERIFY(player.StartRecord(sNext));
+    QVERIFY2(!watchdog.HasFired(), "the start waited for the previous recording");
+    QCOMPARE(TaskSyscall(sTask), long(SYS_write));
+    for (const QImage& picture : SecondsOfPictures(1))
+        player.slot_encodeFrame(picture);
+    player.StopRecord();
+    QVERIFY(spyFinished.count() == 1 || spyFinished.wait(kWaitMs));
+    QCOMPARE(spyFinished.first().at(0).toBool(), true);
+    QCOMPARE(TaskSyscall(sTask), long(SYS_write));
+    QVERIFY(!watchdog.Disarm());
+
+    pipe.Drop();
+    QTRY_COMPARE_WITH_TIMEOUT(spyFinished.count(), 2, kWaitMs);
+    QCOMPARE(spyFinished.at(1).at(0).toBool(), false);
+    QVERIFY(player.EndRecordings(kWaitMs));
+    QCOMPARE(ProbeFile(sNext).nFrames, kFrameRate);
+}
+
 // A disk that holds the writes longer than the pictures waiting may cover: the pictures beyond are dropped, and
 // the file keeps its clock (the time they cover passes in it), and the loss is told with its count.
 void RecorderTest::stalledDiskKeepsTheRecordingsClock()

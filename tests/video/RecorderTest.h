@@ -20,6 +20,7 @@ private slots:
     void recorderThreadSleepsBetweenPictures();
     void stalledWriteLeavesTheWindowAnswering();
     void stalledDiskKeepsTheRecordingsClock();
+    void startingAgainDoesNotWaitForAStalledRecording();
     void recordingCutOffByAKillKeepsAllButItsLastSeconds();
     void normalStopWritesDurationAndFrameCountIntoTheHeader();
     void recordingNameHeldByALinkIsPassedOver();

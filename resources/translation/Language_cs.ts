@@ -1358,6 +1358,10 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <source>正在关闭上一台相机...</source>
         <translation>Zavírání předchozí kamery...</translation>
     </message>
+    <message>
+        <source>视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面</source>
+        <translation>Video bylo uloženo do složky knihovny „Photo“, ale disk byl příliš pomalý: ztraceno snímků: %1</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1358,6 +1358,10 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <source>正在关闭上一台相机...</source>
         <translation>Die vorherige Kamera wird geschlossen...</translation>
     </message>
+    <message>
+        <source>视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面</source>
+        <translation>Video in der Medienbibliothek im Ordner „Photo“ gespeichert, aber der Datenträger war zu langsam: %1 Bilder gingen verloren</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1358,6 +1358,10 @@ Upload the firmware package downloaded from the official website.</translation>
         <source>正在关闭上一台相机...</source>
         <translation>Closing the previous camera...</translation>
     </message>
+    <message>
+        <source>视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面</source>
+        <translation>Video saved to the library folder "Photo", but the disk was too slow: %1 pictures were lost</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

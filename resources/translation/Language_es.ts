@@ -1358,6 +1358,10 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <source>正在关闭上一台相机...</source>
         <translation>Cerrando la cámara anterior...</translation>
     </message>
+    <message>
+        <source>视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面</source>
+        <translation>Vídeo guardado en la carpeta «Photo» de la biblioteca multimedia, pero el disco era demasiado lento: se perdieron %1 imágenes</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1358,6 +1358,10 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <source>正在关闭上一台相机...</source>
         <translation>Fermeture de la caméra précédente...</translation>
     </message>
+    <message>
+        <source>视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面</source>
+        <translation>Vidéo enregistrée dans le dossier « Photo » de la médiathèque, mais le disque était trop lent : %1 images perdues</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1358,6 +1358,10 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <source>正在关闭上一台相机...</source>
         <translation>Chiusura della termocamera precedente...</translation>
     </message>
+    <message>
+        <source>视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面</source>
+        <translation>Video salvato nella cartella “Photo” della libreria multimediale, ma il disco era troppo lento: %1 immagini perse</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

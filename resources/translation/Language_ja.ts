@@ -1358,6 +1358,10 @@
         <source>正在关闭上一台相机...</source>
         <translation>前のカメラを閉じています...</translation>
     </message>
+    <message>
+        <source>视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面</source>
+        <translation>動画をメディアライブラリの「Photo」フォルダーに保存しましたが、ディスクの書き込みが遅く、%1 コマが失われました</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

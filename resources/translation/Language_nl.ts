@@ -1358,6 +1358,10 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <source>正在关闭上一台相机...</source>
         <translation>De vorige camera wordt gesloten...</translation>
     </message>
+    <message>
+        <source>视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面</source>
+        <translation>Video opgeslagen in de map ‘Photo’ van de mediabibliotheek, maar de schijf was te traag: %1 beelden gingen verloren</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1358,6 +1358,10 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <source>正在关闭上一台相机...</source>
         <translation>Zamykanie poprzedniej kamery...</translation>
     </message>
+    <message>
+        <source>视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面</source>
+        <translation>Film zapisano w folderze biblioteki „Photo”, ale dysk był zbyt wolny: utracono klatek: %1</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1358,6 +1358,10 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <source>正在关闭上一台相机...</source>
         <translation>Fechando a câmera anterior...</translation>
     </message>
+    <message>
+        <source>视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面</source>
+        <translation>Vídeo salvo na pasta “Photo” da biblioteca de mídia, mas o disco estava lento demais: %1 quadros foram perdidos</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1358,6 +1358,10 @@
         <source>正在关闭上一台相机...</source>
         <translation>Закриття попередньої камери...</translation>
     </message>
+    <message>
+        <source>视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面</source>
+        <translation>Відео збережено в папку медіатеки «Photo», але диск не встигав записувати: втрачено кадрів: %1</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

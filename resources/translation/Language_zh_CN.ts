@@ -1358,6 +1358,10 @@
         <source>正在关闭上一台相机...</source>
         <translation>正在关闭上一台相机...</translation>
     </message>
+    <message>
+        <source>视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面</source>
+        <translation>视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

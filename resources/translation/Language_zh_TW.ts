@@ -1358,6 +1358,10 @@
         <source>正在关闭上一台相机...</source>
         <translation>正在關閉上一台相機...</translation>
     </message>
+    <message>
+        <source>视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面</source>
+        <translation>影片已儲存至媒體庫「Photo」，但磁碟寫入過慢，遺失了 %1 幀畫面</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -4,6 +4,7 @@ ENGLISH = {
     '图片已保存到素材库“Photo”': 'Picture saved to the library folder "Photo"',
     '视频已保存到素材库“Photo”': 'Video saved to the library folder "Photo"',
     '视频已保存到素材库“Photo”，但未能写入时长，仍可播放': 'Video saved to the library folder "Photo" without its length; it still plays',
+    '视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面': 'Video saved to the library folder "Photo", but the disk was too slow: %1 pictures were lost',
     '录像失败': 'Recording failed',
     '手动快门失败': 'Manual shutter failed',
     '切换高温': 'Switched to the high temperature range',

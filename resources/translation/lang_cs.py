@@ -252,6 +252,7 @@ TEXTS = {
     '视频': 'Videa',
     '视频已保存到素材库“Photo”': 'Video bylo uloženo do složky knihovny „Photo“',
     '视频已保存到素材库“Photo”，但未能写入时长，仍可播放': 'Video bylo uloženo do složky knihovny „Photo“ bez údaje o délce; lze je přehrát',
+    '视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面': 'Video bylo uloženo do složky knihovny „Photo“, ale disk byl příliš pomalý: ztraceno snímků: %1',
     '设备信息': 'Info o zařízení',
     '设备型号': 'Model zařízení',
     '设备未连接！': 'Zařízení není připojeno.',

@@ -252,6 +252,7 @@ TEXTS = {
     '视频': 'Videos',
     '视频已保存到素材库“Photo”': 'Video in der Medienbibliothek im Ordner „Photo“ gespeichert',
     '视频已保存到素材库“Photo”，但未能写入时长，仍可播放': 'Video im Ordner „Photo“ der Medienbibliothek ohne Längenangabe gespeichert; es lässt sich abspielen',
+    '视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面': 'Video in der Medienbibliothek im Ordner „Photo“ gespeichert, aber der Datenträger war zu langsam: %1 Bilder gingen verloren',
     '设备信息': 'Geräteinfo',
     '设备型号': 'Gerätemodell',
     '设备未连接！': 'Das Gerät ist nicht verbunden.',

@@ -252,6 +252,7 @@ TEXTS = {
     '视频': 'Vídeos',
     '视频已保存到素材库“Photo”': 'Vídeo guardado en la carpeta «Photo» de la biblioteca multimedia',
     '视频已保存到素材库“Photo”，但未能写入时长，仍可播放': 'Vídeo guardado en la carpeta «Photo» de la biblioteca sin su duración; se puede reproducir',
+    '视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面': 'Vídeo guardado en la carpeta «Photo» de la biblioteca multimedia, pero el disco era demasiado lento: se perdieron %1 imágenes',
     '设备信息': 'Datos del equipo',
     '设备型号': 'Modelo del dispositivo',
     '设备未连接！': 'El dispositivo no está conectado.',

@@ -252,6 +252,7 @@ TEXTS = {
     '视频': 'Vidéos',
     '视频已保存到素材库“Photo”': 'Vidéo enregistrée dans le dossier « Photo » de la médiathèque',
     '视频已保存到素材库“Photo”，但未能写入时长，仍可播放': 'Vidéo enregistrée dans le dossier « Photo » de la médiathèque sans sa durée ; elle reste lisible',
+    '视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面': 'Vidéo enregistrée dans le dossier « Photo » de la médiathèque, mais le disque était trop lent : %1 images perdues',
     '设备信息': 'Infos appareil',
     '设备型号': 'Modèle de l’appareil',
     '设备未连接！': 'L’appareil n’est pas connecté.',

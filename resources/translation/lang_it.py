@@ -252,6 +252,7 @@ TEXTS = {
     '视频': 'Video',
     '视频已保存到素材库“Photo”': 'Video salvato nella cartella “Photo” della libreria multimediale',
     '视频已保存到素材库“Photo”，但未能写入时长，仍可播放': 'Video salvato nella cartella “Photo” della libreria senza la durata; si può riprodurre',
+    '视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面': 'Video salvato nella cartella “Photo” della libreria multimediale, ma il disco era troppo lento: %1 immagini perse',
     '设备信息': 'Info dispositivo',
     '设备型号': 'Modello dispositivo',
     '设备未连接！': 'Il dispositivo non è collegato.',

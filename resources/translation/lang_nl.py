@@ -252,6 +252,7 @@ TEXTS = {
     '视频': 'Video’s',
     '视频已保存到素材库“Photo”': 'Video opgeslagen in de map ‘Photo’ van de mediabibliotheek',
     '视频已保存到素材库“Photo”，但未能写入时长，仍可播放': 'Video opgeslagen in de map ‘Photo’ van de mediabibliotheek zonder lengte; hij is af te spelen',
+    '视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面': 'Video opgeslagen in de map ‘Photo’ van de mediabibliotheek, maar de schijf was te traag: %1 beelden gingen verloren',
     '设备信息': 'Apparaatinformatie',
     '设备型号': 'Apparaatmodel',
     '设备未连接！': 'Het apparaat is niet verbonden.',

@@ -252,6 +252,7 @@ TEXTS = {
     '视频': 'Filmy',
     '视频已保存到素材库“Photo”': 'Film zapisano w folderze biblioteki „Photo”',
     '视频已保存到素材库“Photo”，但未能写入时长，仍可播放': 'Film zapisano w folderze biblioteki „Photo” bez informacji o długości; można go odtworzyć',
+    '视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面': 'Film zapisano w folderze biblioteki „Photo”, ale dysk był zbyt wolny: utracono klatek: %1',
     '设备信息': 'Dane urządzenia',
     '设备型号': 'Model urządzenia',
     '设备未连接！': 'Urządzenie nie jest podłączone.',

@@ -252,6 +252,7 @@ TEXTS = {
     '视频': 'Vídeos',
     '视频已保存到素材库“Photo”': 'Vídeo salvo na pasta “Photo” da biblioteca de mídia',
     '视频已保存到素材库“Photo”，但未能写入时长，仍可播放': 'Vídeo salvo na pasta “Photo” da biblioteca sem a duração; ele pode ser reproduzido',
+    '视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面': 'Vídeo salvo na pasta “Photo” da biblioteca de mídia, mas o disco estava lento demais: %1 quadros foram perdidos',
     '设备信息': 'Dados do aparelho',
     '设备型号': 'Modelo do dispositivo',
     '设备未连接！': 'O dispositivo não está conectado.',

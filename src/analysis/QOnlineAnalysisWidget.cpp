@@ -246,6 +246,8 @@ void QOnlineAnalysisWidget::ConnectPageSignals()
     connect(m_pVideoView, &QVideoViewWidget::signal_recordFinish, this, &QOnlineAnalysisWidget::slot_recordFinish);
     connect(m_pVideoView, &QVideoViewWidget::signal_recordKeptWithoutLength, this,
             &QOnlineAnalysisWidget::slot_recordKeptWithoutLength);
+    connect(m_pVideoView, &QVideoViewWidget::signal_recordPicturesLost, this,
+            &QOnlineAnalysisWidget::slot_recordPicturesLost);
     connect(m_pVideoView, &QVideoViewWidget::signal_openShutter, this, &QOnlineAnalysisWidget::slot_openShutter);
     connect(m_pVideoView, &QVideoViewWidget::signal_switchRange, this, &QOnlineAnalysisWidget::slot_switchRange);
     connect(m_pVideoView, &QVideoViewWidget::signal_takePhotoByFrequently, this,
@@ -767,6 +769,7 @@ void QOnlineAnalysisWidget::TakeLeave(CameraOwner::Leave eWhy)
         m_pOnceNotice->slot_dialogHide();
     m_bIsLeaveTaken = true;
     m_bIsTakingLeave = true;
+    m_bIsRecordEndedByLeave = m_bIsRecordEndedByLeave || g_bIsRecording;
     // The full-screen view shows the live picture of the camera that goes; closed first, so that nothing the
     // page tells from here on plays behind it.
     if (m_pFullScreen)
@@ -1413,11 +1416,17 @@ void QOnlineAnalysisWidget::slot_recordFinish(bool bIsSuccess)
     const QString sText = bIsSuccess ? tr("视频已保存到素材库“Photo”") : tr("录像失败");
     if (bIsSuccess)
         emit signal_refreshDocument(LibraryFiles::PhotoFolder());
-    // Stopped because the camera goes: told in turn with what the page tells of that, once the user looks.
-    if (m_bIsTakingLeave)
+    // Stopped because the camera went: told in turn with what the page tells of that, once the user looks.
+    if (m_bIsRecordEndedByLeave || m_bIsTakingLeave)
         TellOnce(sText, ToastTip::PlainTip);
     else
         ShowNotice(m_pToastTip, sText);
+    m_bIsRecordEndedByLeave = false;
+}
+
+void QOnlineAnalysisWidget::slot_recordPicturesLost(qint64 nPictures)
+{
+    ShowNotice(m_pToastTip, tr("视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面").arg(nPictures));
 }
 
 bool QOnlineAnalysisWidget::PassCommandGuard(CommandGuard& guard)

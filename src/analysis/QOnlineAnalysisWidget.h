@@ -146,6 +146,8 @@ private slots:
     void slot_recordFinish(bool bIsSuccess);
     // The finished recording could not be rewritten as a standard MP4 (a full disk): it stays as recorded.
     void slot_recordKeptWithoutLength();
+    // The saved recording lost nPictures pictures to a disk that did not take them in time.
+    void slot_recordPicturesLost(qint64 nPictures);
     void slot_openShutter();
     void slot_switchRange(int nRange);
     void slot_takePhotoByFrequently();
@@ -275,6 +277,9 @@ private:
     CameraOwner* m_pCameraOwner = nullptr;
     // A leave-taking runs: what it tells waits its turn with the other notices told once.
     bool m_bIsTakingLeave = false;
+    // A recording was stopped because the camera went: its result, which comes once the file is finished, is told
+    // in turn with what the page tells of that.
+    bool m_bIsRecordEndedByLeave = false;
     // The page took leave of a camera since the last insertion.
     bool m_bIsLeaveTaken = false;
     PublicDefsData::DeviceType m_eDeviceType = PublicDefsData::VX340SE;

@@ -2,24 +2,30 @@
 
 #include <QMutexLocker>
 
-PictureQueue::PictureQueue(int nCapacity) : m_nCapacity(nCapacity) {}
+PictureQueue::PictureQueue(qint64 nMaxBytes) : m_nMaxBytes(nMaxBytes) {}
 
-bool PictureQueue::Push(const QImage& image)
+bool PictureQueue::Push(const QImage& image, int64_t nPts)
 {
+    const qint64 nBytes = image.sizeInBytes();
     QMutexLocker lock(&m_mutex);
-    if (m_bClosed || m_queue.size() >= m_nCapacity)
+    if (m_bClosed || (!m_queue.isEmpty() && m_nBytes + nBytes > m_nMaxBytes))
         return false;
-    m_queue.enqueue(image);
+    m_queue.enqueue({image, nPts});
+    m_nBytes += nBytes;
     m_changed.wakeOne();
     return true;
 }
 
-QImage PictureQueue::Pop()
+PictureQueue::Entry PictureQueue::Pop()
 {
     QMutexLocker lock(&m_mutex);
     while (m_queue.isEmpty() && !m_bClosed)
         m_changed.wait(&m_mutex);
-    return m_queue.isEmpty() ? QImage() : m_queue.dequeue();
+    if (m_queue.isEmpty())
+        return Entry();
+    Entry entry = m_queue.dequeue();
+    m_nBytes -= entry.image.sizeInBytes();
+    return entry;
 }
 
 void PictureQueue::Close()
@@ -33,11 +39,13 @@ void PictureQueue::Clear()
 {
     QMutexLocker lock(&m_mutex);
     m_queue.clear();
+    m_nBytes = 0;
 }
 
 void PictureQueue::Reopen()
 {
     QMutexLocker lock(&m_mutex);
     m_queue.clear();
+    m_nBytes = 0;
     m_bClosed = false;
 }

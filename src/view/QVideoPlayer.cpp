@@ -1,6 +1,7 @@
 #include "QVideoPlayer.h"
 
 #include <QDebug>
+#include <QDeadlineTimer>
 
 #include "RecorderThread.h"
 #include "VideoPlayerThread.h"
@@ -25,7 +26,7 @@ QVideoPlayer::~QVideoPlayer()
         delete m_pPlayer;
         m_pPlayer = nullptr;
     }
-    DeleteRecorder();
+    EndRecordings(kEndWaitMs);
 }
 
 bool QVideoPlayer::OpenVideo(QString sPath)
@@ -90,34 +91,65 @@ void QVideoPlayer::slot_sendPlayFinish() { emit signal_sendPlayFinish(); }
 
 bool QVideoPlayer::StartRecord(QString sPath)
 {
-    DeleteRecorder();
-    m_pRecorder = new RecorderThread();
+    StopRecord();
+    auto* pRecorder = new RecorderThread(m_recordClock ? m_recordClock : RecorderThread::SteadyClock());
     // Called in the window's thread, where it only queues the picture for the recorder's thread.
-    connect(this, &QVideoPlayer::signal_encodeFrame, m_pRecorder, &RecorderThread::slot_encodeFrame,
+    connect(this, &QVideoPlayer::signal_encodeFrame, pRecorder, &RecorderThread::slot_encodeFrame,
             Qt::DirectConnection);
-    connect(m_pRecorder, &RecorderThread::signal_keptWithoutLength, this, &QVideoPlayer::signal_recordKeptWithoutLength);
-    const bool bIsReady = m_pRecorder->InitRecord(sPath);
-    m_pRecorder->BeginRecord();
+    connect(pRecorder, &RecorderThread::signal_recordFinished, this, &QVideoPlayer::signal_recordFinished);
+    connect(pRecorder, &RecorderThread::signal_keptWithoutLength, this, &QVideoPlayer::signal_recordKeptWithoutLength);
+    // Done with its file: the recorder goes.
+    connect(pRecorder, &QThread::finished, pRecorder, &QObject::deleteLater);
+    m_vRecorders.removeAll(nullptr);
+    m_vRecorders.append(pRecorder);
+    m_pRecorder = pRecorder;
+    const bool bIsReady = pRecorder->InitRecord(sPath);
+    pRecorder->BeginRecord();
     return bIsReady;
 }
 
-bool QVideoPlayer::StopRecord() { return !m_pRecorder || m_pRecorder->FinishRecord(); }
+void QVideoPlayer::StopRecord()
+{
+    if (m_pRecorder) {
+        // No more pictures for it, whatever it still has to write.
+        disconnect(this, &QVideoPlayer::signal_encodeFrame, m_pRecorder, nullptr);
+        m_pRecorder->FinishRecord();
+    }
+}
+
+bool QVideoPlayer::EndRecordings(int nWaitMs)
+{
+    StopRecord();
+    const QDeadlineTimer deadline(nWaitMs);
+    bool bAllDone = true;
+    for (const QPointer<RecorderThread>& pRecorder : qAsConst(m_vRecorders)) {
+        if (!pRecorder)
+            continue;
+        pRecorder->FinishRecord();
+        // What it said before it ended is still delivered.
+        if (pRecorder->wait(deadline)) {
+            delete pRecorder.data();
+            continue;
+        }
+        // Held by its disk beyond the wait: it stays, stopped short and silent, until the process ends. Kept
+        // where the process can still reach it, as it is no leak.
+        bAllDone = false;
+        pRecorder->Abandon();
+        pRecorder->disconnect(this);
+        disconnect(pRecorder);
+        static auto* pLeftToTheEnd = new QVector<RecorderThread*>;
+        pLeftToTheEnd->append(pRecorder.data());
+    }
+    m_vRecorders.clear();
+    return bAllDone;
+}
+
+void QVideoPlayer::SetRecordClock(std::function<qint64()> clock) { m_recordClock = std::move(clock); }
 
 bool QVideoPlayer::IsRecordFailed() const { return m_pRecorder && m_pRecorder->IsRecording() && m_pRecorder->HasFailed(); }
 
 int64_t QVideoPlayer::RecordedFrames() const { return m_pRecorder ? m_pRecorder->FramesEncoded() : 0; }
 
-void QVideoPlayer::slot_encodeFrame(QImage image) { emit signal_encodeFrame(image); }
+int64_t QVideoPlayer::RecordPicturesLost() const { return m_pRecorder ? m_pRecorder->PicturesLost() : 0; }
 
-void QVideoPlayer::DeleteRecorder()
-{
-    if (!m_pRecorder)
-        return;
-    m_pRecorder->FinishRecord();
-    // What the rewrite of the file has to say still arrives.
-    m_pRecorder->WaitForFile();
-    m_pRecorder->disconnect();
-    disconnect(m_pRecorder);
-    delete m_pRecorder;
-    m_pRecorder = nullptr;
-}
+void QVideoPlayer::slot_encodeFrame(QImage image) { emit signal_encodeFrame(image); }

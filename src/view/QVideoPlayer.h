@@ -6,9 +6,12 @@
 #include <QMutex>
 #include <QObject>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
+#include <QVector>
 
 #include <cstdint>
+#include <functional>
 
 class RecorderThread;
 class VideoPlayerThread;
@@ -16,6 +19,10 @@ class VideoPlayerThread;
 class QVideoPlayer : public QObject {
     Q_OBJECT
 public:
+    // How long the end of the player, or of the program, waits for the recordings still finishing: a quit waits
+    // no longer on a disk.
+    static constexpr int kEndWaitMs = 2000;
+
     // bIsPlayer: the pane plays videos (the recorder exists either way).
     explicit QVideoPlayer(int bIsPlayer);
     ~QVideoPlayer() override;
@@ -34,23 +41,33 @@ public:
     // Ends playback; the decoder and the file are freed once the playback thread has ended.
     void StopVideo();
 
-    // Finishes a previous recording and starts one into sPath; false when the encoder could not be set up (the
-    // recorder then records nothing and finishing it reports false).
+    // Stops a previous recording (which finishes on its own) and starts one into sPath; false when the encoder
+    // could not be set up (the recorder then records nothing and its finish reports false).
     bool StartRecord(QString sPath);
-    // True when the file was finished without error, or when nothing was recording. Its rewrite as a standard MP4
-    // follows on a thread of its own; signal_recordKeptWithoutLength when that fails.
-    bool StopRecord();
+    // Stops the recording, if one runs, and returns at once: its recorder finishes the file on its own thread,
+    // however long the disk takes, then signal_recordFinished. Its rewrite as a standard MP4 follows there;
+    // signal_recordKeptWithoutLength when that fails.
+    void StopRecord();
+    // Stops the recording and waits, at most nWaitMs in all, for every recorder still finishing its file. One
+    // that has not finished by then is left to itself with its note, so that the next start finishes its
+    // recording. True when all were done. For the end of the program (and tests), where such a wait is due.
+    bool EndRecordings(int nWaitMs);
     // The running recording can no longer be finished whole (a write failed). The recorder's thread finds
     // that out while it writes, so it shows a little after the picture whose write failed was handed over.
     bool IsRecordFailed() const;
     // Pictures of the last recording that have gone through the encoder (the others still wait for it).
     int64_t RecordedFrames() const;
+    // Pictures of the last recording dropped because too many waited for its disk.
+    int64_t RecordPicturesLost() const;
 
 signals:
     void signal_sendVideoTime(int64_t nTimeStamp);
     void signal_sendVideoFrameData(QPixmap pixMap, int nCurrentTime);
     void signal_sendPlayFinish();
     void signal_encodeFrame(QImage image);
+    // A recording's file is finished: bIsSaved when it holds the recording whole; nPicturesLost pictures were
+    // dropped while the disk held the recorder up (the file keeps their time).
+    void signal_recordFinished(bool bIsSaved, qint64 nPicturesLost);
     // The finished recording sPath stays fragmented: it plays, but its header has no duration.
     void signal_recordKeptWithoutLength(QString sPath);
 
@@ -62,12 +79,19 @@ private slots:
     void slot_sendVideoFrameData(QPixmap pixMap, int nCurrentTime);
     void slot_sendPlayFinish();
 
+public:
+    // The clock that stamps the pictures of the recordings started from now on (tests step their own).
+    void SetRecordClock(std::function<qint64()> clock);
+
 private:
-    void DeleteRecorder();
 
     int m_bIsPlayer;
     VideoPlayerThread* m_pPlayer = nullptr;
     QString m_sPath;
     QMutex m_mutex;
-    RecorderThread* m_pRecorder = nullptr;
+    // The running recording's recorder, or the last one until it has finished.
+    QPointer<RecorderThread> m_pRecorder;
+    // Every recorder not yet deleted: the running one and those still finishing their files.
+    QVector<QPointer<RecorderThread>> m_vRecorders;
+    std::function<qint64()> m_recordClock;
 };

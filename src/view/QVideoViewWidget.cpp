@@ -185,6 +185,8 @@ void QVideoViewWidget::ConnectPlayer()
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         if (m_bIsRecording)
             EndRecording();
+        // A recording still finishing gets a moment; one held up by its disk is finished by the next start.
+        m_pVideoPlayer->EndRecordings(QVideoPlayer::kEndWaitMs);
     });
 
     ui->labelTimeCurrent->setText(QString::fromLatin1(kZeroTime));
@@ -193,6 +195,7 @@ void QVideoViewWidget::ConnectPlayer()
     connect(ui->btnPlayNext, &QPushButton::clicked, this, &QVideoViewWidget::slot_btnPlayNext_clicked);
     connect(ui->btnPlay, &QPushButton::clicked, this, &QVideoViewWidget::slot_btnPlay_clicked);
     connect(this, &QVideoViewWidget::signal_encodeFrame, m_pVideoPlayer, &QVideoPlayer::slot_encodeFrame);
+    connect(m_pVideoPlayer, &QVideoPlayer::signal_recordFinished, this, &QVideoViewWidget::slot_recordFinished);
     connect(m_pVideoPlayer, &QVideoPlayer::signal_recordKeptWithoutLength, this,
             &QVideoViewWidget::signal_recordKeptWithoutLength);
     ui->btnFullScreen->setToolTip(tr("全屏"));
@@ -1262,10 +1265,10 @@ void QVideoViewWidget::slot_record(bool bIsRecording)
     if (bIsRecording)
         StartRecord();
     else
-        emit signal_recordFinish(EndRecording());
+        EndRecording();
 }
 
-bool QVideoViewWidget::EndRecording()
+void QVideoViewWidget::EndRecording()
 {
     m_bIsRecording = false;
     g_bIsRecording = 0;
@@ -1273,11 +1276,19 @@ bool QVideoViewWidget::EndRecording()
         killTimer(m_nRecordTimerId);
         m_nRecordTimerId = 0;
     }
-    // The file was there before the recorder: a recording that never got a picture to the disk leaves nothing.
-    const bool bIsFinished = m_pVideoPlayer->StopRecord() && !m_sRecordPath.isEmpty();
-    const bool bIsRemoved = RecordingFile::RemoveIfEmpty(m_sRecordPath);
+    // Without a file there is nothing for the recorder to finish.
+    if (m_sRecordPath.isEmpty())
+        emit signal_recordFinish(false);
+    else
+        m_pVideoPlayer->StopRecord();
     m_sRecordPath.clear();
-    return bIsFinished && !bIsRemoved;
+}
+
+void QVideoViewWidget::slot_recordFinished(bool bIsSaved, qint64 nPicturesLost)
+{
+    emit signal_recordFinish(bIsSaved);
+    if (bIsSaved && nPicturesLost > 0)
+        emit signal_recordPicturesLost(nPicturesLost);
 }
 
 QDateTime QVideoViewWidget::LocalTime() const { return QDateTime::currentDateTime(); }

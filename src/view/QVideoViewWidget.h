@@ -102,7 +102,8 @@ public:
     // taken: no recording replaces a file); false when the file cannot be set up, and the recording is then
     // ended at once with signal_recordFinish(false).
     bool StartRecord();
-    // Ends a running recording through the camera toolbar (or directly without one): signal_recordFinish.
+    // Ends a running recording through the camera toolbar (or directly without one) and returns at once:
+    // signal_recordFinish once the recorder has finished the file, however long its disk takes.
     void StopRecord();
     // "hh:mm:ss" of a whole number of seconds.
     static QString FormatVideoTime(int nSeconds);
@@ -164,6 +165,9 @@ signals:
     void signal_playFinish();
     void signal_encodeFrame(QImage image);
     void signal_recordFinish(bool bIsSuccess);
+    // After a successful signal_recordFinish: nPictures pictures were dropped while the disk held the recorder
+    // up (the recording keeps their time, showing the picture before them meanwhile).
+    void signal_recordPicturesLost(qint64 nPictures);
     // After a successful signal_recordFinish: the recording could not be rewritten as a standard MP4 and was kept
     // as written (it plays, without its length in the header).
     void signal_recordKeptWithoutLength();
@@ -250,9 +254,10 @@ private:
     bool PrepareAndPlay();
     void PauseForSlider();
     void StopPlayerAndWait();
-    // Ends a running recording: timer, flags, and the player's file. Returns whether the file was finished with
-    // pictures in it; a file without any is removed.
-    bool EndRecording();
+    // Ends a running recording: timer, flags, and the player's file, which its recorder finishes on its own (a
+    // file without any picture is removed); signal_recordFinish follows.
+    void EndRecording();
+    void slot_recordFinished(bool bIsSaved, qint64 nPicturesLost);
     void TogglePopup(QWidget* pPopup, bool& bIsShown);
     // Centres the camera toolbar at the pane's foot, as wide as its buttons make it.
     void PlaceVideoMenu();

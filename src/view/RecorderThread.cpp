@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QPainter>
 
+#include <algorithm>
+#include <chrono>
+
 #include "AppLog.h"
 #include "RecordingFile.h"
 
@@ -32,20 +35,22 @@ QImage FittedPicture(const QImage& image)
 
 } // namespace
 
-RecorderThread::RecorderThread() { Ffmpeg::QuietLibraryLog(); }
+RecorderThread::Clock RecorderThread::SteadyClock()
+{
+    return [] {
+        return qint64(std::chrono::duration_cast<std::chrono::milliseconds>(
+                          std::chrono::steady_clock::now().time_since_epoch())
+                          .count());
+    };
+}
+
+RecorderThread::RecorderThread(Clock clock) : m_clock(std::move(clock)) { Ffmpeg::QuietLibraryLog(); }
 
 RecorderThread::~RecorderThread()
 {
     FinishRecord();
     wait();
-    WaitForFile();
     FreeAll();
-}
-
-void RecorderThread::WaitForFile()
-{
-    if (m_pFinisher)
-        m_pFinisher->wait();
 }
 
 bool RecorderThread::InitRecord(const QString& sPath)
@@ -157,8 +162,10 @@ bool RecorderThread::OpenOutput(const QByteArray& path)
 
 void RecorderThread::BeginRecord()
 {
-    m_nFrameCounter = 0;
+    m_nStartMs = -1;
+    m_nNextPts = 0;
     m_nPicturesDone = 0;
+    m_nPicturesLost = 0;
     m_bDropping = false;
     m_queue.Reopen();
     m_bRecording = true;
@@ -168,9 +175,23 @@ void RecorderThread::BeginRecord()
 void RecorderThread::run()
 {
     // Ends once FinishRecord has closed the queue and every picture handed over before is encoded.
-    for (QImage image = m_queue.Pop(); !image.isNull(); image = m_queue.Pop())
-        EncodePicture(std::move(image));
-    m_bEndWritten = m_bReady && WriteEnd();
+    for (PictureQueue::Entry entry = m_queue.Pop(); !entry.image.isNull() && !m_bAbandoned; entry = m_queue.Pop())
+        EncodePicture(std::move(entry));
+    const bool bIsWhole = m_bReady && !m_bAbandoned && WriteEnd();
+    FreeAll();
+    if (!m_bAbandoned)
+        FinishFile(bIsWhole);
+}
+
+int64_t RecorderThread::NextPts()
+{
+    const qint64 nNowMs = m_clock();
+    if (m_nStartMs < 0)
+        m_nStartMs = nNowMs;
+    // To the nearest frame: a picture handed over a little early or late keeps its place, one after a pause
+    // (a window held up, pictures dropped) comes after the time that passed.
+    const int64_t nFrame = ((nNowMs - m_nStartMs) * kFrameRate + 500) / 1000;
+    return std::max(nFrame, m_nNextPts);
 }
 
 void RecorderThread::slot_encodeFrame(QImage image)
@@ -181,19 +202,23 @@ void RecorderThread::slot_encodeFrame(QImage image)
         qDebug() << "Unsupported image format";
         return;
     }
-    if (m_queue.Push(image)) {
+    const int64_t nPts = NextPts();
+    if (m_queue.Push(image, nPts)) {
+        m_nNextPts = nPts + 1;
         m_bDropping = false;
         return;
     }
+    ++m_nPicturesLost;
     if (!m_bDropping)
         qDebug() << "The recording falls behind its disk: pictures are dropped";
     m_bDropping = true;
 }
 
-void RecorderThread::EncodePicture(QImage image)
+void RecorderThread::EncodePicture(PictureQueue::Entry entry)
 {
     if (m_bFailed)
         return;
+    QImage image = std::move(entry.image);
     if (image.width() != kWidth || image.height() != kHeight)
         image = FittedPicture(image);
     if (av_frame_make_writable(m_pFrame.get()) < 0)
@@ -201,7 +226,7 @@ void RecorderThread::EncodePicture(QImage image)
     const uint8_t* source[1] = {image.constBits()};
     const int sourceStride[1] = {static_cast<int>(image.bytesPerLine())};
     sws_scale(m_pScaler.get(), source, sourceStride, 0, image.height(), m_pFrame->data, m_pFrame->linesize);
-    m_pFrame->pts = m_nFrameCounter++;
+    m_pFrame->pts = entry.nPts;
     const int nSent = avcodec_send_frame(m_pEncoder.get(), m_pFrame.get());
     if (nSent == AVERROR(EINVAL))
         qDebug() << "ERROR: no encoder, ret =" << nSent;
@@ -256,36 +281,52 @@ bool RecorderThread::WriteEnd()
     return bIsWhole;
 }
 
-bool RecorderThread::FinishRecord()
+void RecorderThread::FinishRecord()
 {
     if (!m_bRecording)
-        return true;
+        return;
     m_bRecording = false;
     m_queue.Close();
-    wait();
-    if (!m_bReady)
-        return false;
-    m_bReady = false;
-    const bool bIsWhole = m_bEndWritten;
-    FreeAll();
+}
+
+void RecorderThread::Abandon()
+{
+    m_bAbandoned = true;
+    m_queue.Clear();
+}
+
+void RecorderThread::FinishFile(bool bIsWhole)
+{
+    if (m_sPath.isEmpty())
+        return;
+    const qint64 nLost = m_nPicturesLost;
+    if (nLost > 0)
+        LOG_ERROR(QString("recording file %1: %2 pictures lost, the disk did not take them in time")
+                      .arg(m_sPath)
+                      .arg(nLost));
+    const bool bHasPictures = m_nPicturesDone > 0;
+    // A file holding no picture is no recording.
+    const bool bIsRemoved = (!bIsWhole || !bHasPictures) && RecordingFile::RemoveIfEmpty(m_sPath);
+    const bool bIsSaved = bIsWhole && !bIsRemoved;
+    if (!bIsSaved || !bHasPictures) {
+        RecordingFile::ClearNote(m_sPath);
+        emit signal_recordFinished(bIsSaved, nLost);
+        return;
+    }
+    emit signal_recordFinished(true, nLost);
     // The fragments were for a recording cut off; a finished one is rewritten for players that trust the header.
     // A rewrite that fails leaves the fragmented file, which plays as well, and says so.
-    if (bIsWhole && m_nFrameCounter > 0) {
-        m_pFinisher.reset(QThread::create([this, sPath = m_sPath] {
-            QString sCause;
-            const bool bIsStandard = RecordingFile::MakeStandard(sPath, &sCause);
-            RecordingFile::ClearNote(sPath);
-            if (!bIsStandard) {
-                LOG_ERROR(QString("recording file %1 kept as written, without its length in the header: %2")
-                              .arg(sPath, sCause));
-                emit signal_keptWithoutLength(sPath);
-            }
-        }));
-        m_pFinisher->start(QThread::LowPriority);
-    } else {
-        RecordingFile::ClearNote(m_sPath);
+    QString sCause;
+    const bool bIsStandard = RecordingFile::MakeStandard(m_sPath, &sCause);
+    // Its owner gave up waiting meanwhile: the note tells the next start to look at the file again.
+    if (m_bAbandoned)
+        return;
+    RecordingFile::ClearNote(m_sPath);
+    if (!bIsStandard) {
+        LOG_ERROR(QString("recording file %1 kept as written, without its length in the header: %2")
+                      .arg(m_sPath, sCause));
+        emit signal_keptWithoutLength(m_sPath);
     }
-    return bIsWhole;
 }
 
 void RecorderThread::FreeAll()

@@ -1,8 +1,9 @@
 // The recorder of the video player: encodes the pictures the view pane renders into an H.264 MP4 file of
 // 288 x 384 pixels at 25 frames per second. Its slot runs in the GUI thread, called directly for each picture,
-// and only hands the picture over; its own thread scales, encodes and writes them, and at the end drains the
-// encoder and writes the file's end, so that a slow or stalled disk never holds the window. Between pictures
-// the thread sleeps until the next one arrives.
+// and only stamps the picture with the time it was taken and hands it over; its own thread scales, encodes and
+// writes them, and once the recording is stopped drains the encoder, writes the file's end and rewrites the file
+// as a standard MP4, so that a slow or stalled disk never holds the window, not even at the stop. Between
+// pictures the thread sleeps until the next one arrives.
 #pragma once
 
 #include <QImage>
@@ -11,7 +12,7 @@
 
 #include <atomic>
 #include <cstdint>
-#include <memory>
+#include <functional>
 
 #include "FfmpegPointers.h"
 #include "PictureQueue.h"
@@ -27,11 +28,18 @@ public:
     static constexpr int kMaxBFrames = 1;
     // The encoder's speed against compression; chosen with the recording benchmark.
     static constexpr char kPreset[] = "veryfast";
-    // Pictures that may wait for a recorder held up by its disk (8 s, about 90 MB at the recorder's size); later
-    // ones are dropped until it catches up.
-    static constexpr int kMaxWaitingPictures = 8 * kFrameRate;
+    // The bytes of pictures that may wait for a recorder held up by its disk (about 6 s of pictures of the
+    // recorder's size); later ones are dropped, and counted, until it catches up.
+    static constexpr qint64 kMaxWaitingBytes = 64 * 1024 * 1024;
 
-    RecorderThread();
+    // Milliseconds on a steady clock; a picture's place in the file is the time it was handed over.
+    using Clock = std::function<qint64()>;
+    // The steady clock of the system.
+    [[nodiscard]] static Clock SteadyClock();
+
+    explicit RecorderThread(Clock clock = SteadyClock());
+    // Waits for the recorder's thread: only for a recorder whose thread has ended or never ran, or once its
+    // recording is stopped and a wait is acceptable.
     ~RecorderThread() override;
 
     // Sets up muxer, encoder, scaler and frame for sPath and writes the file's header. False, with the failing
@@ -39,45 +47,58 @@ public:
     bool InitRecord(const QString& sPath);
     // Frame counter 0, recording on, the encoding thread started.
     void BeginRecord();
-    // Lets the recorder's thread encode the pictures still waiting, drain the encoder, write the trailer and close
-    // the file, and waits for it. True when not recording; false when the set-up or any write failed. A whole
-    // file with pictures is then rewritten as a standard MP4 on a thread of
-    // its own (RecordingFile::MakeStandard), which the destructor waits for; when that fails,
-    // signal_keptWithoutLength. The recording's note is cleared once the recorder is done with the file.
-    bool FinishRecord();
-    // Waits until the rewrite of the finished file, if any, is done.
-    void WaitForFile();
+    // Ends the recording and returns at once. The recorder's thread goes on with the pictures still waiting,
+    // drains the encoder, writes the trailer and closes the file, then signal_recordFinished; a whole file with
+    // pictures is then rewritten as a standard MP4 (RecordingFile::MakeStandard; when that fails,
+    // signal_keptWithoutLength), a file without any is removed. The recording's note is cleared once the
+    // recorder is done with the file, and the thread ends.
+    void FinishRecord();
+    // The recorder's owner goes and cannot wait for it any more: what is still being written is left as it is,
+    // with its note, for the next start to finish; nothing more is said. Only after FinishRecord.
+    void Abandon();
 
     bool IsRecording() const { return m_bRecording; }
     // A set-up or a packet write failed: the file cannot become whole any more.
     bool HasFailed() const { return m_bFailed; }
     // Pictures the recorder's thread is done with: encoded, and what the encoder gave for them written.
     int64_t FramesEncoded() const { return m_nPicturesDone; }
+    // Pictures refused because too many waited for the disk.
+    int64_t PicturesLost() const { return m_nPicturesLost; }
 
 signals:
+    // The file is finished: bIsSaved when it holds the recording whole (its trailer and close succeeded); false
+    // when the set-up or a write failed, or nothing was recorded. nPicturesLost pictures were dropped while the
+    // disk held the recorder up: the file keeps their time, showing the picture before them meanwhile. Emitted
+    // from the recorder's thread.
+    void signal_recordFinished(bool bIsSaved, qint64 nPicturesLost);
     // The finished recording could not be rewritten: it stays as written (it plays, without its duration in the
-    // header). Emitted from the rewrite's thread.
+    // header). Emitted from the recorder's thread, after signal_recordFinished.
     void signal_keptWithoutLength(QString sPath);
 
 public slots:
-    // One picture, RGB32, queued for the recorder's thread; another size is scaled into the recorder's there,
-    // keeping its proportions.
+    // One picture, RGB32, stamped with the clock's time and queued for the recorder's thread; another size is
+    // scaled into the recorder's there, keeping its proportions.
     void slot_encodeFrame(QImage image);
 
 protected:
-    // Encodes the queued pictures until the recording is finished, then writes the file's end.
+    // Encodes the queued pictures until the recording is finished, then finishes the file.
     void run() override;
 
 private:
     bool OpenEncoder();
     bool OpenOutput(const QByteArray& path);
-    void EncodePicture(QImage image);
+    void EncodePicture(PictureQueue::Entry entry);
     // Drains the encoder, writes the trailer and closes the file; true when all of it succeeded.
     bool WriteEnd();
     // Writes every packet the encoder has ready; false when a write failed.
     bool WritePackets();
+    // Tells how the file ended and makes it standard, or removes it when it holds no picture.
+    void FinishFile(bool bIsWhole);
+    // The presentation time of a picture taken now, after the last one queued.
+    int64_t NextPts();
     void FreeAll();
 
+    Clock m_clock;
     QString m_sPath;
     Ffmpeg::Codec m_pEncoder;
     AVFormatContext* m_pOutput = nullptr;
@@ -85,15 +106,16 @@ private:
     Ffmpeg::Scaler m_pScaler;
     Ffmpeg::Frame m_pFrame;
     Ffmpeg::Packet m_pPacket;
-    int64_t m_nFrameCounter = 0;
+    // The clock's time of the recording's first picture, and the time of the next one at the earliest.
+    qint64 m_nStartMs = -1;
+    int64_t m_nNextPts = 0;
     std::atomic<int64_t> m_nPicturesDone{0};
+    std::atomic<int64_t> m_nPicturesLost{0};
     bool m_bReady = false;
     std::atomic<bool> m_bFailed{false};
     std::atomic<bool> m_bRecording{false};
-    PictureQueue m_queue{kMaxWaitingPictures};
+    std::atomic<bool> m_bAbandoned{false};
+    PictureQueue m_queue{kMaxWaitingBytes};
     // Pictures are being dropped since the last one taken (so that a run of drops is told once).
     bool m_bDropping = false;
-    // The outcome of WriteEnd, read once the thread has ended.
-    bool m_bEndWritten = false;
-    std::unique_ptr<QThread> m_pFinisher;
 };

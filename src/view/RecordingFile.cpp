@@ -5,16 +5,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "DescriptorOutput.h"
 #include "FfmpegPointers.h"
 #include "FreeFileName.h"
 #include "NewFileMode.h"
@@ -89,8 +92,8 @@ bool SaysNotAVideo(int nError)
     return nError == AVERROR_INVALIDDATA || nError == AVERROR_EOF;
 }
 
-// The copy, step by step; the step that failed in *psCause.
-bool CopyVideo(const QString& sSource, const QString& sTarget, QString* psCause)
+// The copy into the file nTarget, step by step; the step that failed in *psCause.
+bool CopyVideo(const QString& sSource, int nTarget, QString* psCause)
 {
     const HeldFile source(sSource);
     int nError = source.IsOpen() ? 0 : AVERROR(errno);
@@ -104,20 +107,25 @@ bool CopyVideo(const QString& sSource, const QString& sTarget, QString* psCause)
         *psCause = QStringLiteral("the recording holds no video stream");
         return false;
     }
-    const QByteArray target = QFile::encodeName(sTarget);
     AVFormatContext* pRawOutput = nullptr;
-    nError = avformat_alloc_output_context2(&pRawOutput, nullptr, kMuxer, target.constData());
+    nError = avformat_alloc_output_context2(&pRawOutput, nullptr, kMuxer, nullptr);
     if (nError < 0 || !pRawOutput) {
         *psCause = QStringLiteral("the copy cannot be set up: ") + ErrorText(nError);
         return false;
     }
+    // Declared first, so that it goes last: the format context only borrows it.
+    DescriptorOutput target(nTarget);
     const Ffmpeg::Output pOutput(pRawOutput);
     const AVStream* pIn = pInput->streams[nStream];
     AVStream* pOut = avformat_new_stream(pRawOutput, nullptr);
-    if (!pOut || avcodec_parameters_copy(pOut->codecpar, pIn->codecpar) < 0) {
+    if (!pOut || !target.Context() || avcodec_parameters_copy(pOut->codecpar, pIn->codecpar) < 0) {
         *psCause = QStringLiteral("the copy cannot be set up: no memory");
         return false;
     }
+    pRawOutput->pb = target.Context();
+    pRawOutput->flags |= AVFMT_FLAG_CUSTOM_IO;
+    // The context is the target's own: the format context leaves it alone whichever way the copy ends.
+    const auto releaseTarget = qScopeGuard([pRawOutput] { pRawOutput->pb = nullptr; });
     pOut->codecpar->codec_tag = 0;
     pOut->time_base = pIn->time_base;
     pOut->avg_frame_rate = pIn->avg_frame_rate;
@@ -126,8 +134,6 @@ bool CopyVideo(const QString& sSource, const QString& sTarget, QString* psCause)
         *psCause = QStringLiteral("the copy cannot be written: ") + ErrorText(nCode);
         return false;
     };
-    if ((nError = avio_open(&pRawOutput->pb, target.constData(), AVIO_FLAG_WRITE)) < 0)
-        return fnWriteFailed(nError);
     if ((nError = avformat_write_header(pRawOutput, nullptr)) < 0)
         return fnWriteFailed(nError);
     const Ffmpeg::Packet pPacket(av_packet_alloc());
@@ -147,17 +153,17 @@ bool CopyVideo(const QString& sSource, const QString& sTarget, QString* psCause)
     }
     if ((nError = av_write_trailer(pRawOutput)) < 0)
         return fnWriteFailed(nError);
-    if ((nError = avio_closep(&pRawOutput->pb)) != 0)
+    if ((nError = target.Close()) != 0)
         return fnWriteFailed(nError);
     return true;
 }
 
 } // namespace
 
-bool CopyStreams(const QString& sSource, const QString& sTarget, QString* psCause)
+bool CopyStreams(const QString& sSource, int nTarget, QString* psCause)
 {
     QString sCause;
-    const bool bCopied = CopyVideo(sSource, sTarget, &sCause);
+    const bool bCopied = CopyVideo(sSource, nTarget, &sCause);
     if (psCause)
         *psCause = sCause;
     return bCopied;
@@ -276,36 +282,88 @@ bool RemoveIfEmpty(const QString& sPath)
 
 namespace {
 
-using CopyTellingCause = std::function<bool(const QString& sSource, const QString& sTarget, QString* psCause)>;
+using CopyTellingCause = std::function<bool(const QString& sSource, int nTarget, QString* psCause)>;
+
+QString SystemText()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// What a name holds, without following a link; nothing when nothing holds it.
+std::optional<struct stat> Entry(const QString& sPath)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(sPath).constData(), &info) != 0)
+        return std::nullopt;
+    return info;
+}
+
+bool IsSameFile(const struct stat& first, const struct stat& second)
+{
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// The recording is the plain file it was, unchanged since: same file, same size, same time of its last write.
+bool IsUnchanged(const struct stat& before, const std::optional<struct stat>& after)
+{
+    return after && S_ISREG(after->st_mode) && IsSameFile(before, *after) && after->st_size == before.st_size &&
+           after->st_mtim.tv_sec == before.st_mtim.tv_sec && after->st_mtim.tv_nsec == before.st_mtim.tv_nsec;
+}
+
+// The rewrite into sTemp, made new for it (nothing that held the name is opened, followed or replaced), given the
+// recording's mode through its own descriptor, and put in the recording's place once whole, when neither it nor
+// the recording changed meanwhile. An empty text, or what failed.
+QString WriteAndReplace(const QString& sPath, const QString& sTemp, const CopyTellingCause& copy)
+{
+    const std::optional<struct stat> before = Entry(sPath);
+    if (!before || !S_ISREG(before->st_mode))
+        return QStringLiteral("the recording is no plain file");
+    const int nFile = ::open(QFile::encodeName(sTemp).constData(),
+                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (nFile < 0) {
+        return errno == EEXIST
+                   ? QStringLiteral("the name of its rewrite %1 is taken by something else, which is left as it is")
+                         .arg(sTemp)
+                   : QStringLiteral("the rewrite cannot be made: ") + SystemText();
+    }
+    struct stat made {};
+    QString sCause;
+    if (::fstat(nFile, &made) != 0) {
+        sCause = QStringLiteral("the rewrite cannot be made: ") + SystemText();
+    } else if (!copy(sPath, nFile, &sCause)) {
+        if (sCause.isEmpty())
+            sCause = QStringLiteral("the copy failed");
+    } else if ((made.st_mode & 07777) != (before->st_mode & 07777) && ::fchmod(nFile, before->st_mode & 07777) != 0) {
+        sCause = QStringLiteral("the rewrite cannot be given the recording's mode: ") + SystemText();
+    }
+    if (::close(nFile) != 0 && sCause.isEmpty())
+        sCause = QStringLiteral("the copy cannot be written: ") + SystemText();
+    const std::optional<struct stat> temp = Entry(sTemp);
+    const bool bIsOurs = temp && made.st_ino != 0 && IsSameFile(made, *temp);
+    if (sCause.isEmpty()) {
+        // The library may have removed or renamed the recording meanwhile: it is not brought back.
+        if (!IsUnchanged(*before, Entry(sPath)))
+            sCause = QStringLiteral("the recording was changed, moved or removed during the rewrite");
+        else if (!bIsOurs)
+            sCause = QStringLiteral("the rewrite was moved or replaced while it was made");
+        // Replaces the recording in one step (POSIX rename), so that it is always one whole file or the other.
+        else if (std::rename(QFile::encodeName(sTemp).constData(), QFile::encodeName(sPath).constData()) != 0)
+            sCause = QStringLiteral("the rewrite cannot take the recording's place: ") + SystemText();
+    }
+    // Only the file made here goes again.
+    if (!sCause.isEmpty() && bIsOurs)
+        ::unlink(QFile::encodeName(sTemp).constData());
+    return sCause;
+}
 
 bool Rewrite(const QString& sPath, const CopyTellingCause& copy, QString* psCause)
 {
-    // The figures of the recording as the copy finds it: taken now, a change during the copy shows.
-    const QFileInfo before(sPath);
-    const qint64 nSizeBefore = before.size();
-    const QDateTime modifiedBefore = before.lastModified();
-    const QString sTemp = FinishingPath(sPath);
-    QString sCause;
-    if (copy(sPath, sTemp, &sCause)) {
-        // The library may have removed or renamed the recording meanwhile: it is not brought back.
-        const QFileInfo after(sPath);
-        if (!after.isFile() || after.size() != nSizeBefore || after.lastModified() != modifiedBefore)
-            sCause = QStringLiteral("the recording was changed, moved or removed during the rewrite");
-        else if (!NewFileMode::Give(sTemp, sPath))
-            sCause = QStringLiteral("the rewrite cannot be given the recording's mode");
-        // Replaces the recording in one step (POSIX rename), so that it is always one whole file or the other.
-        else if (std::rename(QFile::encodeName(sTemp).constData(), QFile::encodeName(sPath).constData()) != 0)
-            sCause = QStringLiteral("the rewrite cannot take the recording's place: ") +
-                     QString::fromLocal8Bit(std::strerror(errno));
-    } else if (sCause.isEmpty()) {
-        sCause = QStringLiteral("the copy failed");
-    }
+    const QString sCause = WriteAndReplace(sPath, FinishingPath(sPath), copy);
     if (psCause)
         *psCause = sCause;
     if (sCause.isEmpty())
         return true;
     qDebug() << "The recording stays as it was written:" << sPath << sCause;
-    QFile::remove(sTemp);
     return false;
 }
 
@@ -319,7 +377,7 @@ bool MakeStandard(const QString& sPath, QString* psCause)
 bool MakeStandard(const QString& sPath, const CopyFunction& copy, QString* psCause)
 {
     return Rewrite(
-        sPath, [&copy](const QString& sSource, const QString& sTarget, QString*) { return copy(sSource, sTarget); },
+        sPath, [&copy](const QString& sSource, int nTarget, QString*) { return copy(sSource, nTarget); },
         psCause);
 }
 

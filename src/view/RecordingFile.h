@@ -49,15 +49,17 @@ enum class Content {
 // Removes the file when it was read and holds no picture; true when it did.
 bool RemoveIfEmpty(const QString& sPath);
 
-// Copies the video of the recording sSource into a standard MP4 file sTarget; false on any failure, with what
-// failed in *psCause.
-bool CopyStreams(const QString& sSource, const QString& sTarget, QString* psCause = nullptr);
-using CopyFunction = std::function<bool(const QString& sSource, const QString& sTarget)>;
+// Copies the video of the recording sSource as a standard MP4 file into the file open for writing as nTarget (at
+// its start; the descriptor stays open); false on any failure, with what failed in *psCause.
+bool CopyStreams(const QString& sSource, int nTarget, QString* psCause = nullptr);
+using CopyFunction = std::function<bool(const QString& sSource, int nTarget)>;
 
 // Rewrites a finished recording, fragmented while it was written, as a standard MP4 whose header carries its
-// duration and sample index: a copy (no re-encoding) into FinishingPath, which replaces the recording once whole,
-// with the recording's own mode. False, with the recording left as it was (it plays, without its duration in the
-// header), nothing else left and the cause in *psCause, when the copy fails or the recording changed meanwhile.
+// duration and sample index: a copy (no re-encoding) into FinishingPath, made there new (anything already holding
+// that name, a link or a pipe too, is neither opened nor replaced, and the rewrite fails), written through its own
+// descriptor and given the recording's own mode there, which replaces the recording once whole. False, with the
+// recording left as it was (it plays, without its duration in the header), nothing of the rewrite left and the
+// cause in *psCause, when the copy fails or the recording changed meanwhile.
 bool MakeStandard(const QString& sPath, QString* psCause = nullptr);
 // The same with another copy (a failure of which is told as "the copy failed").
 bool MakeStandard(const QString& sPath, const CopyFunction& copy, QString* psCause = nullptr);

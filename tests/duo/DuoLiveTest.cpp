@@ -286,7 +286,7 @@ void DuoLiveTest::resetKeepsWhatTheUserDoes()
     QCOMPARE(pNotice->findChild<QLabel*>("labelToastMessage")->text(), QStringLiteral("相机画面停止，已重新启动相机"));
     // It ends only when the user stops it.
     pPane->StopRecord();
-    QCOMPARE(spyFinished.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(spyFinished.count(), 1, kWaitMs);
 }
 
 void DuoLiveTest::resetArrivingDuringTheOpenRunsAfterIt()

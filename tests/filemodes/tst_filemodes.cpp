@@ -6,6 +6,7 @@
 #include "SettingsFileRewrite.h"
 #include "TempDataCsvFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -21,6 +22,8 @@ constexpr mode_t kUmask = 027;
 constexpr int kPlainNewMode = 0640;
 // A mode the user gave the file that is replaced.
 constexpr int kUsersMode = 0604;
+// Only a guard against a hang: the recording and its rewrite take a moment.
+constexpr int kRecordingWaitMs = 30000;
 
 enum class Writer { CsvExport, SettingsMadeAnew, RecordingMadeStandard };
 
@@ -62,11 +65,17 @@ QString RecordOverUsersFile(const QDir& dir, ino_t* pnInode)
     QImage picture(288, 384, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
     QVideoPlayer player(false);
+    bool bIsSaved = false;
+    QObject::connect(&player, &QVideoPlayer::signal_recordFinished, [&bIsSaved](bool bSaved) { bIsSaved = bSaved; });
     if (!player.StartRecord(sPath))
         return QString();
     for (int n = 0; n < 12; ++n)
         player.slot_encodeFrame(picture);
-    return player.StopRecord() ? sPath : QString();
+    player.StopRecord();
+    if (!player.EndRecordings(kRecordingWaitMs))
+        return QString();
+    QCoreApplication::sendPostedEvents(&player, QEvent::MetaCall);
+    return bIsSaved ? sPath : QString();
 }
 
 } // namespace

@@ -1394,7 +1394,7 @@ void LivePageTest::reopenedCameraKeepsWhatTheUserDoes()
     QCOMPARE(g_sRecordFilePath, sRecording);
     QTRY_COMPARE_WITH_TIMEOUT(ShownNotice(*pPage), QStringLiteral("相机视频流中断，正在重新打开相机"), kWaitMs);
     pPane->StopRecord();
-    QCOMPARE(spyFinished.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(spyFinished.count(), 1, kWaitMs);
     QVERIFY(spyFinished.first().first().toBool());
 
     sim::Hardware::Instance().RunClock();
@@ -1471,7 +1471,7 @@ void LivePageTest::unusableCameraBesideKeepsTheRecording()
     QCOMPARE(PageOf(*pPage, "stackedWidgetVideo"), 1);
     // It ends only when the user stops it.
     pPane->StopRecord();
-    QCOMPARE(spyFinished.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(spyFinished.count(), 1, kWaitMs);
 
     pPage->slot_setCameraStatus(false, QString(), VX310);
     qputenv("CORVALE_SIM", QByteArray());
@@ -1819,13 +1819,13 @@ void LivePageTest::everyChangeTakesLeave()
     QVERIFY(!pModes->isVisible());
     QVERIFY(!pPicker->isVisible());
     QCOMPARE(spyCloseSettings.count(), 1);
-    // The recording was stopped and kept, and the user is told so, then why the camera went, one after the other
-    // where the user sees them.
+    // The recording was stopped and kept: the user is told why the camera went and, once the recorder has
+    // finished the file, what became of the recording, one after the other where the user sees them.
     QVERIFY(!g_bIsRecording);
     const QStringList recorded{QStringLiteral("视频已保存到素材库“Photo”"), QStringLiteral("录像失败")};
     QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1 + told.size(), kWaitMs);
-    QVERIFY2(recorded.contains(shown.first()), qPrintable(shown.first()));
-    QCOMPARE(shown.mid(1), told);
+    QCOMPARE(shown.mid(0, told.size()), told);
+    QVERIFY2(recorded.contains(shown.last()), qPrintable(shown.last()));
     QVERIFY(!bShownUnderTheView);
     QCOMPARE(pPage->IsCameraInsert(), change == "in");
     pPage->slot_setCameraStatus(false, QString(), VX340);

@@ -436,7 +436,8 @@ void LivePhotoTest::recordingLandsWithItsNotice()
     pRecord->click();
     QVERIFY(!g_bIsRecording);
 
-    QCOMPARE(NoticeText(page.GetToastTip()), QStringLiteral("视频已保存到素材库“Photo”"));
+    // Told once the recorder has finished the file.
+    QTRY_COMPARE_WITH_TIMEOUT(NoticeText(page.GetToastTip()), QStringLiteral("视频已保存到素材库“Photo”"), kWaitMs);
     QCOMPARE(spyRefresh.count(), 1);
     QCOMPARE(spyRefresh.at(0).at(0).toString(), LibraryFiles::PhotoFolder());
     QCOMPARE(QFileInfo(g_sRecordFilePath).absolutePath(), LibraryFiles::PhotoFolder());
@@ -453,6 +454,15 @@ void LivePhotoTest::recordingKeptWithoutLengthIsTold()
     QOnlineAnalysisWidget page;
     emit page.GetVideoView()->signal_recordKeptWithoutLength();
     QCOMPARE(NoticeText(page.GetToastTip()), QStringLiteral("视频已保存到素材库“Photo”，但未能写入时长，仍可播放"));
+}
+
+void LivePhotoTest::recordingThatLostPicturesIsTold()
+{
+    LinkedAppDir appDir;
+    QVERIFY(appDir.IsValid());
+    QOnlineAnalysisWidget page;
+    emit page.GetVideoView()->signal_recordPicturesLost(52);
+    QCOMPARE(NoticeText(page.GetToastTip()), QStringLiteral("视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 52 帧画面"));
 }
 
 void LivePhotoTest::queuedFramesAreFreedWithThePage()

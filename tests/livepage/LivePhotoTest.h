@@ -24,5 +24,6 @@ private slots:
     void commandsAreGuardedOnThePageClock();
     void recordingLandsWithItsNotice();
     void recordingKeptWithoutLengthIsTold();
+    void recordingThatLostPicturesIsTold();
     void queuedFramesAreFreedWithThePage();
 };

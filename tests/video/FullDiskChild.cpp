@@ -108,10 +108,12 @@ int main(int argc, char** argv)
     pane.StartRecord();
     if (bFullAfter) {
         // The pictures are handed over here, as the pane's recording timer would.
-        for (int n = 0; n < kPicturesAfter; ++n)
-            emit pane.signal_encodeFrame(VideoTest::NoisePicture());
-        // The recorder's thread writes them: the disk fills only once they have gone through the encoder.
         const QVideoPlayer* pPlayer = pane.GetVideoPlayer();
+        for (int n = 0; n < kPicturesAfter; ++n) {
+            VideoTest::WaitForRoom(*pPlayer, n);
+            emit pane.signal_encodeFrame(VideoTest::NoisePicture());
+        }
+        // The recorder's thread writes them: the disk fills only once they have gone through the encoder.
         while (pPlayer->RecordedFrames() < kPicturesAfter && !pPlayer->IsRecordFailed())
             QThread::msleep(10);
         if (!FillDisk(sAppDir + QStringLiteral("/filler"), kLeftFreeAfter))

@@ -20,8 +20,10 @@ int main(int argc, char** argv)
     QVideoPlayer recorder(false);
     if (!recorder.StartRecord(sPath))
         return 1;
-    for (int n = 0; n < nPictures; ++n)
+    for (int n = 0; n < nPictures; ++n) {
+        VideoTest::WaitForRoom(recorder, n);
         recorder.slot_encodeFrame(VideoTest::SecondPicture(n / VideoTest::kFrameRate));
+    }
     // Recorded means gone through the encoder, which its own thread does.
     while (recorder.RecordedFrames() < nPictures && !recorder.IsRecordFailed())
         QThread::msleep(10);

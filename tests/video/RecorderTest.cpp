@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <functional>
 #include <memory>
 
 #include <fcntl.h>
@@ -74,7 +75,7 @@ long TaskSyscall(const QString& sTask)
 }
 
 // Bytes waiting in a pipe for its reader.
-int BytesWaiting(int nReader)
+int PipeBytesWaiting(int nReader)
 {
     int nBytes = -1;
     return ::ioctl(nReader, FIONREAD, &nBytes) == 0 ? nBytes : -1;
@@ -157,8 +158,11 @@ void RecorderTest::onlyRgb32PicturesAreEncoded()
 void RecorderTest::stopWithoutRecordingSucceeds()
 {
     QVideoPlayer player(false);
-    QVERIFY(player.StopRecord());
+    QSignalSpy spyFinished(&player, &QVideoPlayer::signal_recordFinished);
+    const RecordEnd end = StopAndWait(player);
+    QVERIFY(!end.bTold);
     QVERIFY(!player.IsRecordFailed());
+    QCOMPARE(spyFinished.count(), 0);
 }
 
 void RecorderTest::setUpFailureIsReportedAtStart()
@@ -169,10 +173,11 @@ void RecorderTest::setUpFailureIsReportedAtStart()
     QVERIFY(!player.StartRecord(sPath));
     QVERIFY(capture.Has("Could not open output file"));
     player.slot_encodeFrame(SecondPicture(0));
-    QVERIFY(!player.StopRecord());
+    const RecordEnd end = StopAndWait(player);
+    QVERIFY(end.bTold && !end.bIsSaved);
     QVERIFY(!QFileInfo::exists(sPath));
-    // Once finished, nothing is recording any more.
-    QVERIFY(player.StopRecord());
+    // Once finished, nothing is recording any more, and nothing more is told.
+    QVERIFY(!StopAndWait(player).bTold);
 }
 
 void RecorderTest::failedWriteEndsTheRecording()
@@ -188,7 +193,8 @@ void RecorderTest::failedWriteEndsTheRecording()
     for (int n = 0; bIsStarted && n < 5 * RecorderThread::kGopSize; ++n)
         player.slot_encodeFrame(SecondPicture(n % 7));
     QTRY_VERIFY_WITH_TIMEOUT(!bIsStarted || player.IsRecordFailed(), kWaitMs);
-    QVERIFY(!player.StopRecord());
+    const RecordEnd end = StopAndWait(player);
+    QVERIFY(end.bTold && !end.bIsSaved);
     // The device is never taken for a file of ours.
     QVERIFY(QFileInfo::exists(sFull));
 }
@@ -204,7 +210,7 @@ void RecorderTest::startingAgainFinishesThePreviousFile()
     QVERIFY(player.StartRecord(sSecond));
     for (int n = 0; n < 7; ++n)
         player.slot_encodeFrame(SecondPicture(1));
-    QVERIFY(player.StopRecord());
+    QVERIFY(StopAndWait(player).bIsSaved);
     QCOMPARE(ProbeFile(sFirst).nFrames, 12);
     QCOMPARE(ProbeFile(sSecond).nFrames, 7);
 }
@@ -217,6 +223,8 @@ void RecorderTest::destroyingTheRecorderFinishesTheFile()
         QVERIFY(player.StartRecord(sPath));
         for (int n = 0; n < 20; ++n)
             player.slot_encodeFrame(SecondPicture(3));
+        // What is left is the file's end and its rewrite, which the player's end waits for.
+        QTRY_COMPARE_WITH_TIMEOUT(player.RecordedFrames(), int64_t(20), kWaitMs);
     }
     QCOMPARE(ProbeFile(sPath).nFrames, 20);
 }
@@ -283,7 +291,7 @@ void RecorderTest::recorderThreadSleepsBetweenPictures()
     QVERIFY(player.StartRecord(sPath));
     player.slot_encodeFrame(SecondPicture(0));
     QStringList listTasks;
-    QTRY_VERIFY((listTasks = TasksNamed("RecorderThread")).size() == 1);
+    QTRY_VERIFY_WITH_TIMEOUT((listTasks = TasksNamed("RecorderThread")).size() == 1, kWaitMs);
     const QString sTask = listTasks.first();
     QTRY_COMPARE_WITH_TIMEOUT(player.RecordedFrames(), int64_t(1), kWaitMs);
     QTRY_VERIFY(TaskStatus(sTask, "State").startsWith('S'));
@@ -293,88 +301,288 @@ void RecorderTest::recorderThreadSleepsBetweenPictures()
     QTest::qWait(400);
     QCOMPARE(TaskStatus(sTask, "voluntary_ctxt_switches"), wakes);
     player.slot_encodeFrame(SecondPicture(0));
-    QVERIFY(player.StopRecord());
-    QTRY_VERIFY(TasksNamed("RecorderThread").isEmpty());
+    QVERIFY(StopAndWait(player).bIsSaved);
+    QTRY_VERIFY_WITH_TIMEOUT(TasksNamed("RecorderThread").isEmpty(), kWaitMs);
     QCOMPARE(ProbeFile(sPath).nFrames, 2);
 }
 
-// A destination that stalls: a pipe whose reader reads nothing, so that once its few kilobytes are full every
-// write to it waits, as on a disk that stops answering. The window's thread hands pictures over and goes on
-// answering; the writes wait on the recorder's thread.
+namespace {
+// A destination that stalls: a pipe whose reader reads nothing until it is released, so that once its page is full
+// every write to it waits, as on a disk that stops answering. Released, it reads all that comes into a file until
+// the writer closes it; dropped, its reader goes and the waiting write fails.
+class HeldPipe {
+public:
+    explicit HeldPipe(const QString& sPath)
+    {
+        const QByteArray path = QFile::encodeName(sPath);
+        if (::mkfifo(path.constData(), 0600) != 0)
+            return;
+        m_nReader = ::open(path.constData(), O_RDONLY | O_NONBLOCK);
+        // A pipe of one page is full after the first write or two.
+        if (m_nReader >= 0)
+            ::fcntl(m_nReader, F_SETPIPE_SZ, 4096);
+        // Once the reader goes, writes fail instead of ending the process.
+        m_fnPreviousHandler = std::signal(SIGPIPE, SIG_IGN);
+    }
+    ~HeldPipe()
+    {
+        Drop();
+        std::signal(SIGPIPE, m_fnPreviousHandler);
+    }
+    HeldPipe(const HeldPipe&) = delete;
+    HeldPipe& operator=(const HeldPipe&) = delete;
+
+    [[nodiscard]] bool IsOpen() const { return m_nReader >= 0; }
+    [[nodiscard]] int BytesWaiting() const { return PipeBytesWaiting(m_nReader); }
+
+    // Reads everything from now on into sCopy, on a thread of its own, until the writer closes the pipe.
+    void ReleaseInto(const QString& sCopy)
+    {
+        const int nReader = m_nReader.load();
+        ::fcntl(nReader, F_SETFL, ::fcntl(nReader, F_GETFL) & ~O_NONBLOCK);
+        m_pReader.reset(QThread::create([this, nReader, sCopy] {
+            QFile copy(sCopy);
+            if (!copy.open(QIODevice::WriteOnly))
+                return;
+            char buffer[65536];
+            ssize_t nRead = 0;
+            while ((nRead = ::read(nReader, buffer, sizeof(buffer))) > 0)
+                copy.write(buffer, nRead);
+            m_bReadToTheEnd = nRead == 0;
+        }));
+        m_pReader->start();
+    }
+    // Whether the released reader read until the writer closed the pipe.
+    [[nodiscard]] bool WaitForTheEnd()
+    {
+        return m_pReader && m_pReader->wait(kWaitMs) && m_bReadToTheEnd;
+    }
+    // The reader goes (a released one once it has read to the end).
+    void Drop()
+    {
+        if (m_pReader)
+            m_pReader->wait();
+        const int nOpen = m_nReader.exchange(-1);
+        if (nOpen >= 0)
+            ::close(nOpen);
+    }
+
+private:
+
+    std::atomic<int> m_nReader{-1};
+    std::unique_ptr<QThread> m_pReader;
+    std::atomic<bool> m_bReadToTheEnd{false};
+    void (*m_fnPreviousHandler)(int) = SIG_DFL;
+};
+
+// Runs its action on a thread of its own unless disarmed before a deadline that only catches a hang.
+class Watchdog {
+public:
+    Watchdog(int nDeadlineMs, std::function<void()> fnAction)
+        : m_pThread(QThread::create([this, nDeadlineMs, fnAction = std::move(fnAction)] {
+              if (!m_disarmed.tryAcquire(1, nDeadlineMs)) {
+                  m_bFired = true;
+                  fnAction();
+              }
+          }))
+    {
+        m_pThread->start();
+    }
+    ~Watchdog() { Disarm(); }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+    [[nodiscard]] bool HasFired() const { return m_bFired; }
+    // Ends the watch; whether the action ran.
+    bool Disarm()
+    {
+        m_disarmed.release();
+        m_pThread->wait();
+        return m_bFired;
+    }
+
+private:
+    QSemaphore m_disarmed;
+    std::atomic<bool> m_bFired{false};
+    std::unique_ptr<QThread> m_pThread;
+};
+
+// The recorder's own thread, once it has named itself.
+QString RecorderTask()
+{
+    QStringList listTasks;
+    if (!QTest::qWaitFor([&listTasks] { return (listTasks = TasksNamed("RecorderThread")).size() == 1; }, kWaitMs))
+        return QString();
+    return listTasks.first();
+}
+
+// Whether a call queued for the window's thread runs.
+bool WindowAnswers(QObject& receiver)
+{
+    bool bCalled = false;
+    QMetaObject::invokeMethod(
+        &receiver, [&bCalled] { bCalled = true; }, Qt::QueuedConnection);
+    return QTest::qWaitFor([&bCalled] { return bCalled; }, kWaitMs);
+}
+
+// Pictures of noise, which the encoder cannot make small, handed over one after the other.
+class NoiseFeed {
+public:
+    explicit NoiseFeed(QVideoPlayer& player) : m_player(player) {}
+    void HandOver(int nPictures)
+    {
+        for (int n = 0; n < nPictures; ++n, ++m_nHandedOver)
+            m_player.slot_encodeFrame(m_vNoise[m_nHandedOver % m_vNoise.size()]);
+    }
+    [[nodiscard]] int HandedOver() const { return m_nHandedOver; }
+    // More than the pictures that may wait for the recorder.
+    static int MoreThanMayWait()
+    {
+        return int(RecorderThread::kMaxWaitingBytes / NoisePicture().sizeInBytes()) + 2 * RecorderThread::kGopSize;
+    }
+
+private:
+    QVideoPlayer& m_player;
+    const QVector<QImage> m_vNoise = {NoisePicture(), NoisePicture(), NoisePicture(), NoisePicture()};
+    int m_nHandedOver = 0;
+};
+} // namespace
+
+// The window's thread hands pictures over and goes on answering while the writes wait on the recorder's thread;
+// the stop, while a write is still held, returns at once, and the recording finishes on its own once the write
+// comes back.
 void RecorderTest::stalledWriteLeavesTheWindowAnswering()
 {
     const QString sPath = m_dir.filePath("stalled.mp4");
-    const QByteArray path = QFile::encodeName(sPath);
-    QVERIFY(::mkfifo(path.constData(), 0600) == 0);
-    std::atomic<int> nReader{::open(path.constData(), O_RDONLY | O_NONBLOCK)};
-    QVERIFY(nReader >= 0);
-    // A pipe of one page is full after the first write or two.
-    ::fcntl(nReader, F_SETPIPE_SZ, 4096);
-    // Once the reader goes, writes fail instead of ending the process.
-    const auto fnPreviousHandler = std::signal(SIGPIPE, SIG_IGN);
-    const auto restoreHandler = qScopeGuard([fnPreviousHandler] { std::signal(SIGPIPE, fnPreviousHandler); });
-
+    HeldPipe pipe(sPath);
+    QVERIFY(pipe.IsOpen());
     QVideoPlayer player(false);
+    player.SetRecordClock(PictureClock());
+    QSignalSpy spyFinished(&player, &QVideoPlayer::signal_recordFinished);
     // Should the window's thread itself wait in a write, the reader goes away after a deadline that only catches
     // that hang: the write fails, the thread comes back, and the test fails.
-    QSemaphore answered;
-    std::atomic<bool> bRescued{false};
-    const auto fnReleaseWriter = [&nReader] {
-        const int nOpen = nReader.exchange(-1);
-        if (nOpen >= 0)
-            ::close(nOpen);
-    };
-    std::unique_ptr<QThread> pWatchdog(QThread::create([&] {
-        if (!answered.tryAcquire(1, 4 * kWaitMs)) {
-            bRescued = true;
-            fnReleaseWriter();
-        }
-    }));
-    pWatchdog->start();
-    // Runs before the player goes, whose end waits for its writes.
-    const auto cleanUp = qScopeGuard([&] {
-        answered.release();
-        pWatchdog->wait();
-        fnReleaseWriter();
-    });
+    Watchdog watchdog(kWaitMs, [&pipe] { pipe.Drop(); });
 
     QVERIFY(player.StartRecord(sPath));
-    const QVector<QImage> vNoise = {NoisePicture(), NoisePicture(), NoisePicture(), NoisePicture()};
-    int nHandedOver = 0;
-    const auto fnHandOver = [&](int nPictures) {
-        for (int n = 0; n < nPictures; ++n, ++nHandedOver)
-            player.slot_encodeFrame(vNoise[nHandedOver % vNoise.size()]);
-    };
-    fnHandOver(6 * RecorderThread::kGopSize);
-    QVERIFY2(!bRescued, "the window's thread waited for the write");
+    NoiseFeed feed(player);
+    feed.HandOver(6 * RecorderThread::kGopSize);
+    QVERIFY2(!watchdog.HasFired(), "the window's thread waited for the write");
     // The pipe fills up, and the recorder's own thread waits in its write.
-    const QStringList listTasks = TasksNamed("RecorderThread");
-    QCOMPARE(listTasks.size(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(TaskSyscall(listTasks.first()), long(SYS_write), kWaitMs);
-    QVERIFY(BytesWaiting(nReader) > 0);
+    const QString sTask = RecorderTask();
+    QVERIFY(!sTask.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(TaskSyscall(sTask), long(SYS_write), kWaitMs);
+    QVERIFY(pipe.BytesWaiting() > 0);
 
     // Meanwhile the window's thread hands over more pictures than may wait, which costs it nothing: the ones
     // beyond are dropped, and a queued call runs.
     DebugCapture capture;
     const int64_t nEncoded = player.RecordedFrames();
-    fnHandOver(RecorderThread::kMaxWaitingPictures + RecorderThread::kGopSize);
-    bool bCalled = false;
-    QMetaObject::invokeMethod(
-        &player, [&bCalled] { bCalled = true; }, Qt::QueuedConnection);
-    QTRY_VERIFY(bCalled);
-    QVERIFY(!bRescued);
+    feed.HandOver(NoiseFeed::MoreThanMayWait());
+    QVERIFY(WindowAnswers(player));
+    QVERIFY(!watchdog.HasFired());
     QVERIFY(capture.Has("pictures are dropped"));
     QCOMPARE(player.RecordedFrames(), nEncoded);
-    QVERIFY(nEncoded < nHandedOver);
-    answered.release();
-    pWatchdog->wait();
-    QVERIFY(!bRescued);
+    QVERIFY(player.RecordPicturesLost() > 0);
 
-    // The reader goes: the waiting write fails, and so does the recording, which then ends at once.
-    fnReleaseWriter();
-    QTRY_VERIFY_WITH_TIMEOUT(player.IsRecordFailed(), kWaitMs);
-    QVERIFY(!player.StopRecord());
+    // The stop comes back while the write is still held: the recorder's thread still waits in it, and the window
+    // goes on answering.
+    player.StopRecord();
+    QVERIFY2(!watchdog.HasFired(), "the stop waited for the write");
+    QCOMPARE(TaskSyscall(sTask), long(SYS_write));
+    QVERIFY(WindowAnswers(player));
+    QCOMPARE(spyFinished.count(), 0);
+    QVERIFY(!watchdog.Disarm());
+
+    // The reader goes: the waiting write fails, and the recording finishes on its own, as failed.
+    pipe.Drop();
+    QVERIFY(spyFinished.count() == 1 || spyFinished.wait(kWaitMs));
+    QCOMPARE(spyFinished.first().at(0).toBool(), false);
+    QVERIFY(player.EndRecordings(kWaitMs));
     QVERIFY(QFileInfo(sPath).exists());
+}
+
+// A new recording starts while the previous one is still held in a write: the start does not wait for it, the new
+// recording is made whole, and the previous one finishes once its write comes back.
+void RecorderTest::startingAgainDoesNotWaitForAStalledRecording()
+{
+    const QString sStalled = m_dir.filePath("held.mp4");
+    const QString sNext = m_dir.filePath("next.mp4");
+    HeldPipe pipe(sStalled);
+    QVERIFY(pipe.IsOpen());
+    QVideoPlayer player(false);
+    player.SetRecordClock(PictureClock());
+    QSignalSpy spyFinished(&player, &QVideoPlayer::signal_recordFinished);
+    Watchdog watchdog(kWaitMs, [&pipe] { pipe.Drop(); });
+
+    QVERIFY(player.StartRecord(sStalled));
+    NoiseFeed feed(player);
+    feed.HandOver(6 * RecorderThread::kGopSize);
+    const QString sTask = RecorderTask();
+    QVERIFY(!sTask.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(TaskSyscall(sTask), long(SYS_write), kWaitMs);
+
+    QVERIFY(player.StartRecord(sNext));
+    QVERIFY2(!watchdog.HasFired(), "the start waited for the previous recording");
+    QCOMPARE(TaskSyscall(sTask), long(SYS_write));
+    for (const QImage& picture : SecondsOfPictures(1))
+        player.slot_encodeFrame(picture);
+    player.StopRecord();
+    QVERIFY(spyFinished.count() == 1 || spyFinished.wait(kWaitMs));
+    QCOMPARE(spyFinished.first().at(0).toBool(), true);
+    QCOMPARE(TaskSyscall(sTask), long(SYS_write));
+    QVERIFY(!watchdog.Disarm());
+
+    pipe.Drop();
+    QTRY_COMPARE_WITH_TIMEOUT(spyFinished.count(), 2, kWaitMs);
+    QCOMPARE(spyFinished.at(1).at(0).toBool(), false);
+    QVERIFY(player.EndRecordings(kWaitMs));
+    QCOMPARE(ProbeFile(sNext).nFrames, kFrameRate);
+}
+
+// A disk that holds the writes longer than the pictures waiting may cover: the pictures beyond are dropped, and
+// the file keeps its clock (the time they cover passes in it), and the loss is told with its count.
+void RecorderTest::stalledDiskKeepsTheRecordingsClock()
+{
+    const QString sPath = m_dir.filePath("slow.mp4");
+    const QString sCopy = m_dir.filePath("slow-copy.mp4");
+    HeldPipe pipe(sPath);
+    QVERIFY(pipe.IsOpen());
+    LogCapture log;
+    QVideoPlayer player(false);
+    player.SetRecordClock(PictureClock());
+    Watchdog watchdog(4 * kWaitMs, [&pipe] { pipe.Drop(); });
+
+    QVERIFY(player.StartRecord(sPath));
+    NoiseFeed feed(player);
+    feed.HandOver(6 * RecorderThread::kGopSize);
+    const QString sTask = RecorderTask();
+    QVERIFY(!sTask.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(TaskSyscall(sTask), long(SYS_write), kWaitMs);
+    feed.HandOver(NoiseFeed::MoreThanMayWait());
+    const int64_t nLost = player.RecordPicturesLost();
+    QVERIFY(nLost > 0);
+
+    // The disk answers again; once the recorder has caught up, the recording goes on.
+    pipe.ReleaseInto(sCopy);
+    QTRY_COMPARE_WITH_TIMEOUT(player.RecordedFrames() + player.RecordPicturesLost(), int64_t(feed.HandedOver()),
+                              kWaitMs);
+    feed.HandOver(RecorderThread::kGopSize);
+    const RecordEnd end = StopAndWait(player);
+    QVERIFY(!watchdog.Disarm());
+    QVERIFY(pipe.WaitForTheEnd());
+    QVERIFY(end.bTold && end.bIsSaved);
+    QCOMPARE(end.nPicturesLost, nLost);
+    const QString sLogged =
+        QStringLiteral("recording file %1: %2 pictures lost, the disk did not take them in time").arg(sPath).arg(nLost);
+    QVERIFY2(log.Texts().contains(sLogged), qPrintable(log.Texts().join('\n')));
+
+    // Every picture taken is in the file, and the file lasts as long as the recording did.
+    const Probe probe = ProbeFile(sCopy);
+    QCOMPARE(StreamFault(probe), QString());
+    QCOMPARE(probe.nFrames, int(feed.HandedOver() - nLost));
+    const double dRecorded = double(feed.HandedOver()) / kFrameRate;
+    QVERIFY2(qAbs(probe.dDuration - dRecorded) < 1.5 / kFrameRate,
+             qPrintable(QStringLiteral("%1 s for %2 s").arg(probe.dDuration).arg(dRecorded)));
 }
 
 void RecorderTest::recordingCutOffByAKillKeepsAllButItsLastSeconds()
@@ -630,7 +838,7 @@ void RecorderTest::notedRecordingThatCannotBeReadIsKept()
 
 void RecorderTest::failedRewriteIsKeptAndTold()
 {
-    // The rewrite cannot be made: a folder stands where it would go.
+    // The rewrite cannot be made: a folder stands where it would go, and stays.
     QTemporaryDir dir;
     const QString sPath = dir.filePath("20241027023015.mp4");
     QVERIFY(QDir().mkpath(RecordingFile::FinishingPath(sPath)));
@@ -640,16 +848,15 @@ void RecorderTest::failedRewriteIsKeptAndTold()
     QVERIFY(player.StartRecord(sPath));
     for (const QImage& picture : SecondsOfPictures(2))
         player.slot_encodeFrame(picture);
-    QVERIFY(player.StopRecord());
+    QVERIFY(StopAndWait(player).bIsSaved);
     QVERIFY(spyKept.count() == 1 || spyKept.wait(kWaitMs));
     QCOMPARE(spyKept.first().at(0).toString(), sPath);
     // The log says why (the system's words for a folder in the way follow).
     const QStringList listLog = log.Texts();
     QCOMPARE(listLog.size(), 1);
-    QVERIFY2(listLog.first().startsWith(QStringLiteral("recording file %1 kept as written, without its length in the "
-                                                       "header: the copy cannot be written: ")
-                                            .arg(sPath)),
-             qPrintable(listLog.first()));
+    QCOMPARE(listLog.first(), QStringLiteral("recording file %1 kept as written, without its length in the header: the "
+                                             "name of its rewrite %2 is taken by something else, which is left as it is")
+                                  .arg(sPath, RecordingFile::FinishingPath(sPath)));
     // Kept as recorded, whole and playable, without its length in the header; no note is left.
     const Mp4Header header = ReadMp4Header(sPath);
     QVERIFY(header.bValid && header.bFragmented);
@@ -667,8 +874,8 @@ void RecorderTest::recordingChangedDuringTheRewriteIsKept()
     const QByteArray written = file.readAll();
     file.close();
     // Something writes to the recording while it is copied.
-    const auto fnCopyWhileWritten = [](const QString& sSource, const QString& sTarget) {
-        const bool bCopied = RecordingFile::CopyStreams(sSource, sTarget);
+    const auto fnCopyWhileWritten = [](const QString& sSource, int nTarget) {
+        const bool bCopied = RecordingFile::CopyStreams(sSource, nTarget);
         QFile source(sSource);
         return source.open(QIODevice::Append) && source.write("more") == 4 && bCopied;
     };
@@ -676,4 +883,69 @@ void RecorderTest::recordingChangedDuringTheRewriteIsKept()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), written + "more");
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"changed.mp4"}));
+}
+
+void RecorderTest::finishingNameHeldByAnotherIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("sKind");
+    QTest::newRow("a link to another user's file") << "link";
+    QTest::newRow("a link leading nowhere") << "dangling link";
+    QTest::newRow("a pipe") << "pipe";
+}
+
+// Something put under the name of the recording's rewrite while it was recorded: the rewrite neither writes through
+// it, nor waits on it, nor replaces it. The recording stays as written (it plays), the user and the log are told,
+// and what was put there is as it was.
+void RecorderTest::finishingNameHeldByAnotherIsLeftAlone()
+{
+    QFETCH(QString, sKind);
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    const QString sPath = dir.filePath("20241027023071.mp4");
+    const QString sFinishing = RecordingFile::FinishingPath(sPath);
+    const QString sTheirs = elsewhere.filePath("theirs.mp4");
+    const QByteArray finishing = QFile::encodeName(sFinishing);
+    if (sKind == "link") {
+        QVERIFY(WriteFile(sTheirs, "someone's"));
+        QCOMPARE(::chmod(QFile::encodeName(sTheirs).constData(), 0600), 0);
+    }
+    if (sKind == "pipe")
+        QCOMPARE(::mkfifo(finishing.constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(sTheirs, sFinishing));
+    struct stat planted {};
+    QCOMPARE(::lstat(finishing.constData(), &planted), 0);
+
+    LogCapture log;
+    QVideoPlayer player(false);
+    player.SetRecordClock(PictureClock());
+    QSignalSpy spyKept(&player, &QVideoPlayer::signal_recordKeptWithoutLength);
+    QVERIFY(player.StartRecord(sPath));
+    for (const QImage& picture : SecondsOfPictures(1))
+        player.slot_encodeFrame(picture);
+    const RecordEnd end = StopAndWait(player);
+    QVERIFY(end.bTold && end.bIsSaved);
+    QCOMPARE(spyKept.count(), 1);
+    QCOMPARE(log.Texts(), QStringList(QStringLiteral("recording file %1 kept as written, without its length in the "
+                                                     "header: the name of its rewrite %2 is taken by something else, "
+                                                     "which is left as it is")
+                                          .arg(sPath, sFinishing)));
+
+    // The recording, a plain file as recorded, fragmented; its note is gone.
+    QVERIFY(QFileInfo(sPath).isFile() && !QFileInfo(sPath).isSymLink());
+    QVERIFY(ReadMp4Header(sPath).bFragmented);
+    QCOMPARE(ProbeFile(sPath).nFrames, kFrameRate);
+    QCOMPARE(Entries(dir.path()), QStringList({"20241027023071.finishing", "20241027023071.mp4"}));
+    // What was put there is the same entry, and what a link leads to is untouched (or still absent).
+    struct stat after {};
+    QCOMPARE(::lstat(finishing.constData(), &after), 0);
+    QCOMPARE(after.st_ino, planted.st_ino);
+    QCOMPARE(after.st_mode, planted.st_mode);
+    if (sKind == "link") {
+        QCOMPARE(ReadFile(sTheirs), QByteArray("someone's"));
+        QCOMPARE(QFileInfo(sTheirs).permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                         QFileDevice::ReadUser | QFileDevice::WriteUser);
+    }
+    if (sKind != "pipe")
+        QCOMPARE(Entries(elsewhere.path()), sKind == "link" ? QStringList({"theirs.mp4"}) : QStringList());
 }

@@ -19,6 +19,8 @@ private slots:
     void destroyingTheRecorderFinishesTheFile();
     void recorderThreadSleepsBetweenPictures();
     void stalledWriteLeavesTheWindowAnswering();
+    void stalledDiskKeepsTheRecordingsClock();
+    void startingAgainDoesNotWaitForAStalledRecording();
     void recordingCutOffByAKillKeepsAllButItsLastSeconds();
     void normalStopWritesDurationAndFrameCountIntoTheHeader();
     void recordingNameHeldByALinkIsPassedOver();
@@ -32,6 +34,8 @@ private slots:
     void notedRecordingThatCannotBeReadIsKept();
     void failedRewriteIsKeptAndTold();
     void recordingChangedDuringTheRewriteIsKept();
+    void finishingNameHeldByAnotherIsLeftAlone_data();
+    void finishingNameHeldByAnotherIsLeftAlone();
 
 private:
     QTemporaryDir m_dir;

@@ -15,6 +15,7 @@
 #include "AppSettings.h"
 #include "PublicDefsData.h"
 #include "QCameraGraphicsView.h"
+#include "QVideoPlayer.h"
 #include "QVideoViewWidget.h"
 #include "ThermalPhotoFile.h"
 #include "VideoTestSupport.h"
@@ -247,13 +248,16 @@ void VideoPaneTest::recordingHoldsEveryRenderedPicture()
     pane.SetCameraImage(picture, picture);
     QSignalSpy spyEncode(&pane, &QVideoViewWidget::signal_encodeFrame);
     QSignalSpy spyFinish(&pane, &QVideoViewWidget::signal_recordFinish);
+    // A frame for each tick, however late a loaded machine runs the pane's timer.
+    pane.GetVideoPlayer()->SetRecordClock(PictureClock());
 
     QVERIFY(pane.StartRecord());
     QTRY_VERIFY_WITH_TIMEOUT(spyEncode.count() >= 30, kWaitMs);
     const QString sPath = g_sRecordFilePath;
     pane.StopRecord();
-    QCOMPARE(spyFinish.count(), 1);
+    QVERIFY(spyFinish.count() == 1 || spyFinish.wait(kWaitMs));
     QCOMPARE(spyFinish.at(0).at(0).toBool(), true);
+    QVERIFY(pane.GetVideoPlayer()->EndRecordings(kWaitMs));
 
     const Probe probe = ProbeFile(sPath);
     QCOMPARE(probe.sCodec, QStringLiteral("h264"));
@@ -282,12 +286,29 @@ void VideoPaneTest::recordingThatCannotStartIsReportedFailed()
     auto* pRecord = pane.findChild<QPushButton*>(QStringLiteral("btnRecord"));
     QVERIFY(pRecord);
     pRecord->click();
-    QCOMPARE(spyFinish.count(), 1);
+    QVERIFY(spyFinish.count() == 1 || spyFinish.wait(kWaitMs));
     QCOMPARE(spyFinish.at(0).at(0).toBool(), false);
     QCOMPARE(g_bIsRecording, 0);
     // The toolbar is back at rest: the next click starts a recording again.
     QVERIFY(pRecord->isEnabled());
     QVERIFY(ShowsIcon(pRecord, ":/icon/image/icon/record.png"));
+}
+
+// The recorder's word on a finished file reaches the page: saved or not, and for a saved one how many pictures
+// its disk made it drop.
+void VideoPaneTest::recordingThatLostPicturesSaysHowMany()
+{
+    QVideoViewWidget pane(0, false, true);
+    QSignalSpy spyFinish(&pane, &QVideoViewWidget::signal_recordFinish);
+    QSignalSpy spyLost(&pane, &QVideoViewWidget::signal_recordPicturesLost);
+    emit pane.GetVideoPlayer()->signal_recordFinished(true, 0);
+    emit pane.GetVideoPlayer()->signal_recordFinished(true, 52);
+    emit pane.GetVideoPlayer()->signal_recordFinished(false, 9);
+    QCOMPARE(spyFinish.count(), 3);
+    QCOMPARE(spyFinish.at(1).at(0).toBool(), true);
+    QCOMPARE(spyFinish.at(2).at(0).toBool(), false);
+    QCOMPARE(spyLost.count(), 1);
+    QCOMPARE(spyLost.first().at(0).toLongLong(), 52);
 }
 
 void VideoPaneTest::recordingNeverReplacesAFile_data()
@@ -324,7 +345,8 @@ void VideoPaneTest::recordingNeverReplacesAFile()
                 emit pane.signal_encodeFrame(SecondPicture(nPictures));
             pane.StopRecord();
         }
-        QCOMPARE(spyFinish.count(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(spyFinish.count(), 2, kWaitMs);
+        QVERIFY(pane.GetVideoPlayer()->EndRecordings(kWaitMs));
         QVERIFY(spyFinish.at(0).at(0).toBool() && spyFinish.at(1).at(0).toBool());
     }
     QCOMPARE(QDir(sFolder).entryList(QDir::Files), QStringList({sStamp + ".mp4", sStamp + "_1.mp4"}));

@@ -21,6 +21,7 @@ private slots:
     void destroyingWhilePlayingStopsThePlayer();
     void recordingHoldsEveryRenderedPicture();
     void recordingThatCannotStartIsReportedFailed();
+    void recordingThatLostPicturesSaysHowMany();
     void recordingNeverReplacesAFile_data();
     void recordingNeverReplacesAFile();
     void recordingOnAFullDisk_data();

@@ -1,5 +1,7 @@
 #include "VideoTestSupport.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -7,6 +9,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <cstdlib>
 
@@ -132,14 +135,53 @@ QVector<QImage> SecondsOfPictures(int nSeconds)
     return vPictures;
 }
 
+std::function<qint64()> PictureClock()
+{
+    return [nNowMs = qint64(0)]() mutable { return nNowMs += 1000 / kFrameRate; };
+}
+
+void WaitForRoom(const QVideoPlayer& player, int nHandedOver)
+{
+    // Well below what may wait of pictures of the recorder's size.
+    constexpr int kBacklog = 4 * kFrameRate;
+    const auto fnHasRoom = [&player, nHandedOver] {
+        return nHandedOver - player.RecordedFrames() - player.RecordPicturesLost() < kBacklog;
+    };
+    if (fnHasRoom())
+        return;
+    QDeadlineTimer deadline(kWaitMs);
+    while (!fnHasRoom() && !deadline.hasExpired())
+        QThread::msleep(5);
+}
+
+RecordEnd StopAndWait(QVideoPlayer& player)
+{
+    RecordEnd end;
+    const QMetaObject::Connection told =
+        QObject::connect(&player, &QVideoPlayer::signal_recordFinished, [&end](bool bIsSaved, qint64 nLost) {
+            end = {true, bIsSaved, nLost};
+        });
+    player.StopRecord();
+    player.EndRecordings(kWaitMs);
+    // What the recorders said on their way is delivered now.
+    QCoreApplication::sendPostedEvents(&player, QEvent::MetaCall);
+    QObject::disconnect(told);
+    return end;
+}
+
 bool RecordPictures(const QString& sPath, const QVector<QImage>& vPictures)
 {
     QVideoPlayer recorder(false);
+    recorder.SetRecordClock(PictureClock());
     if (!recorder.StartRecord(sPath))
         return false;
-    for (const QImage& picture : vPictures)
-        recorder.slot_encodeFrame(picture);
-    return !recorder.IsRecordFailed() && recorder.StopRecord();
+    for (int n = 0; n < vPictures.size(); ++n) {
+        WaitForRoom(recorder, n);
+        recorder.slot_encodeFrame(vPictures[n]);
+    }
+    const bool bFailed = recorder.IsRecordFailed();
+    const RecordEnd end = StopAndWait(recorder);
+    return !bFailed && end.bTold && end.bIsSaved && end.nPicturesLost == 0;
 }
 
 QColor MeanColour(const QImage& image, double dCentreFraction)

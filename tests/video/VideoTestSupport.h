@@ -7,6 +7,10 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
+class QVideoPlayer;
+
 namespace VideoTest {
 
 // How long a test waits for something that runs on another thread (a loaded machine may be slow).
@@ -21,7 +25,26 @@ QImage NoisePicture();
 // nSeconds seconds of pictures at 25 per second.
 QVector<QImage> SecondsOfPictures(int nSeconds);
 
-// Records the pictures with QVideoPlayer's recorder; false when the recorder reports a failure.
+// A recording clock that moves on by one frame each time it is read: the recorder reads it once for each picture,
+// so pictures handed over one after the other lie a frame apart, as the pane's timer hands them over.
+std::function<qint64()> PictureClock();
+
+// Before a picture is handed over: waits (at most kWaitMs) while the player's recorder has many of the nHandedOver
+// pictures before it still to encode, so that a test handing over pictures in a row, faster than the pane would,
+// loses none to the bound of the pictures that may wait.
+void WaitForRoom(const QVideoPlayer& player, int nHandedOver);
+
+// How a recording ended, as its player told.
+struct RecordEnd {
+    bool bTold = false; // signal_recordFinished came
+    bool bIsSaved = false;
+    qint64 nPicturesLost = 0;
+};
+// Stops the player's recording and waits (at most kWaitMs) until its recorders are done with their files, their
+// rewrites included; what the last signal_recordFinished said.
+RecordEnd StopAndWait(QVideoPlayer& player);
+
+// Records the pictures with QVideoPlayer's recorder, a frame apart; false when the recorder reports a failure.
 bool RecordPictures(const QString& sPath, const QVector<QImage>& vPictures);
 
 // The mean colour of a picture (or of its centre part, a fraction of its width and height).

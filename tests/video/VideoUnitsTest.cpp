@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "PictureQueue.h"
 #include "VideoTiming.h"
 
 void VideoUnitsTest::pacing_data()
@@ -74,4 +75,30 @@ void VideoUnitsTest::frameSeconds()
     QFETCH(bool, bIsAfterSeek);
     QFETCH(int, nSeconds);
     QCOMPARE(VideoTiming::FrameSeconds(bHasStamp, nStampSeconds, nPrevious, bIsAfterSeek), nSeconds);
+}
+
+// The pictures waiting are bounded by their bytes, whatever their size: small ones fill it by their number, a large
+// one needs the room of many; one larger than the whole bound still passes alone, and each taken gives its room
+// back. The times handed over come out with their pictures.
+void VideoUnitsTest::pictureQueueIsBoundByBytes()
+{
+    const QImage small(10, 10, QImage::Format_RGB32); // 400 bytes
+    const QImage large(25, 20, QImage::Format_RGB32); // 2000 bytes
+    PictureQueue queue(1000);
+    QVERIFY(queue.Push(small, 0));
+    QVERIFY(queue.Push(small, 1));
+    QVERIFY(!queue.Push(small, 2));
+    QVERIFY(!queue.Push(large, 3));
+    QCOMPARE(queue.Pop().nPts, int64_t(0));
+    QVERIFY(queue.Push(small, 4));
+    QCOMPARE(queue.Pop().nPts, int64_t(1));
+    QCOMPARE(queue.Pop().nPts, int64_t(4));
+    QVERIFY(queue.Push(large, 5));
+    QVERIFY(!queue.Push(small, 6));
+    const PictureQueue::Entry entry = queue.Pop();
+    QCOMPARE(entry.image.size(), large.size());
+    QCOMPARE(entry.nPts, int64_t(5));
+    queue.Close();
+    QVERIFY(!queue.Push(small, 7));
+    QVERIFY(queue.Pop().image.isNull());
 }

@@ -1,4 +1,5 @@
-// The clock rules of playback: the pacing wait by speed and the time in seconds each frame reports.
+// The clock rules of playback (the pacing wait by speed and the time in seconds each frame reports) and the queue
+// of pictures waiting for the recorder.
 #pragma once
 
 #include <QObject>
@@ -12,4 +13,5 @@ private slots:
     void stampSeconds();
     void frameSeconds_data();
     void frameSeconds();
+    void pictureQueueIsBoundByBytes();
 };

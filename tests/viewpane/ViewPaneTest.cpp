@@ -22,6 +22,7 @@
 #include "QFusionDistanceDialog.h"
 #include "QPhotoModeDialog.h"
 #include "QVideoMenuDialog.h"
+#include "QVideoPlayer.h"
 
 using namespace PublicDefsData;
 using PaneTest::NewPlane;
@@ -794,7 +795,7 @@ void ViewPaneTest::recordingRendersAndStops()
 
     const QString sPath = g_sRecordFilePath;
     pPane->StopRecord();
-    QCOMPARE(spyFinish.count(), 1);
+    QVERIFY(spyFinish.count() == 1 || spyFinish.wait(kWaitMs));
     QCOMPARE(spyFinish.at(0).at(0).toBool(), true);
     QCOMPARE(g_bIsRecording, 0);
     QCOMPARE(g_sRecordFilePath, sPath);
@@ -802,6 +803,8 @@ void ViewPaneTest::recordingRendersAndStops()
     QTest::qWait(200);
     QCOMPARE(spyEncode.count(), nEncoded);
     pPane->StopRecord();
+    QVERIFY(pPane->GetVideoPlayer()->EndRecordings(kWaitMs));
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(spyFinish.count(), 1);
 }
 

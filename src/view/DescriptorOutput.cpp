@@ -1,0 +1,71 @@
+#include "DescriptorOutput.h"
+
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+extern "C" {
+#include <libavutil/error.h>
+#include <libavutil/mem.h>
+}
+
+namespace {
+constexpr int kBufferBytes = 64 * 1024;
+} // namespace
+
+DescriptorOutput::DescriptorOutput(int nFile) : m_nFile(nFile)
+{
+    auto* pBuffer = static_cast<unsigned char*>(av_malloc(kBufferBytes));
+    if (!pBuffer)
+        return;
+    m_pContext = avio_alloc_context(pBuffer, kBufferBytes, 1, this, nullptr, &DescriptorOutput::Write,
+                                    &DescriptorOutput::Seek);
+    if (!m_pContext)
+        av_free(pBuffer);
+}
+
+DescriptorOutput::~DescriptorOutput()
+{
+    Close();
+}
+
+int DescriptorOutput::Close()
+{
+    int nError = 0;
+    if (m_pContext) {
+        avio_flush(m_pContext);
+        nError = m_pContext->error;
+        av_freep(&m_pContext->buffer);
+        avio_context_free(&m_pContext);
+    }
+    return nError;
+}
+
+int DescriptorOutput::Write(void* pOpaque, uint8_t* pBuffer, int nSize)
+{
+    const int nFile = static_cast<DescriptorOutput*>(pOpaque)->m_nFile;
+    int nDone = 0;
+    while (nDone < nSize) {
+        const ssize_t nWritten = ::write(nFile, pBuffer + nDone, size_t(nSize - nDone));
+        if (nWritten < 0 && errno == EINTR)
+            continue;
+        if (nWritten < 0)
+            return AVERROR(errno);
+        if (nWritten == 0)
+            return AVERROR(EIO);
+        nDone += int(nWritten);
+    }
+    return nDone;
+}
+
+int64_t DescriptorOutput::Seek(void* pOpaque, int64_t nOffset, int nWhence)
+{
+    const int nFile = static_cast<DescriptorOutput*>(pOpaque)->m_nFile;
+    if (nWhence & AVSEEK_SIZE) {
+        struct stat info {};
+        return ::fstat(nFile, &info) == 0 ? int64_t(info.st_size) : AVERROR(errno);
+    }
+    const off_t nAt = ::lseek(nFile, off_t(nOffset), nWhence & ~AVSEEK_FORCE);
+    return nAt < 0 ? AVERROR(errno) : int64_t(nAt);
+}

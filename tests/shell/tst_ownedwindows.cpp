@@ -1113,12 +1113,23 @@ void TestOwnedWindows::rulerMarkersArePanels()
         }
         return true;
     }));
-    // Shown, then pressed: neither takes the focus from the program's window.
+    // Shown, then pressed: neither takes the focus from the program's window. (The focus may be on its way back
+    // to the window from a notice that went meanwhile, as the camera's are, while the desktop names no active
+    // window.)
+    const auto focusStaysWithTheWindow = [&] {
+        return WaitUntil([&] {
+            const WId active = m_pDesktop->ActiveWindow();
+            return active == main
+                   || std::any_of(markers.cbegin(), markers.cend(), [&](const QRulerItemWidget* pMarker) {
+                          return active == DesktopWindows::WindowOf(pMarker);
+                      });
+        }) && m_pDesktop->ActiveWindow() == main;
+    };
     QVERIFY(m_pDesktop->SyncWithWindowManager());
-    QCOMPARE(m_pDesktop->ActiveWindow(), main);
+    QVERIFY(focusStaysWithTheWindow());
     m_pDesktop->Click(Centre(markers.first()));
     QVERIFY(m_pDesktop->SyncWithWindowManager());
-    QCOMPARE(m_pDesktop->ActiveWindow(), main);
+    QVERIFY(focusStaysWithTheWindow());
     for (QRulerItemWidget* pMarker : markers) {
         QCOMPARE(m_pDesktop->TransientFor(DesktopWindows::WindowOf(pMarker)), main);
         // No key closes a marker while the ruler is in isotherm mode.

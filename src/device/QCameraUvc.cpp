@@ -14,7 +14,9 @@
 
 QCameraUvc::QCameraUvc(CameraUvcThread* pWorker)
     : m_pWorker(pWorker)
-    , m_pCloser(new StreamCloser([pWorker] { return pWorker->IsBusy(); }, CameraUvcThread::kCloseWaitMs, 0, this))
+    // A close ends only once the frame loop has left the driver, however long it is held there: until then the
+    // driver is this camera's, so no camera of the same model opens on it and none has it released under it.
+    , m_pCloser(new StreamCloser([pWorker] { return pWorker->IsBusy(); }, 0, this))
 {
     FrameContract::RegisterFrameTypes();
     m_pWorker->StartThread();

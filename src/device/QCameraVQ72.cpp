@@ -24,7 +24,7 @@ constexpr int kTurnDegrees = 270;
 
 QCameraVQ72::QCameraVQ72()
     : m_pWorker(new CameraVQ72Thread)
-    , m_pCloser(new StreamCloser([this] { return m_pWorker && m_pWorker->IsBusy(); }, -1,
+    , m_pCloser(new StreamCloser([this] { return m_pWorker && m_pWorker->IsBusy(); },
                                  CameraVQ72Thread::kClosePauseMs, this))
 {
     FrameContract::RegisterFrameTypes();

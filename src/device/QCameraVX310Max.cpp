@@ -27,8 +27,8 @@ constexpr int kTurnDegrees = 90;
 
 QCameraVX310Max::QCameraVX310Max()
     : m_pWorker(new CameraVX310MaxThread)
-    , m_pCloser(new StreamCloser([pWorker = m_pWorker] { return pWorker->IsBusy(); },
-                                 CameraVX310MaxThread::kStopWaitMs, 0, this))
+    // As for the UVC family: a close ends only once the frame loop has left the driver.
+    , m_pCloser(new StreamCloser([pWorker = m_pWorker] { return pWorker->IsBusy(); }, 0, this))
 {
     FrameContract::RegisterFrameTypes();
     m_pWorker->StartThread();

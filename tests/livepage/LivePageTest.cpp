@@ -4,6 +4,7 @@
 
 #include "AppSettings.h"
 #include "CameraRecovery.h"
+#include "CameraUvcThread.h"
 #include "CorrectTemp.h"
 #include "FakeDeviceProvider.h"
 #include "LiveCamera.h"
@@ -1578,6 +1579,53 @@ void LivePageTest::closeOfAStalledCameraHoldsNothing()
     QVERIFY(bClosingDuringWindow);
     QVERIFY(bNextShown);
     EndSteppedScenario(*pPage, eNextType);
+}
+
+void LivePageTest::lateFrameLoopKeepsItsDriver()
+{
+    // A VX310 whose read hangs inside its driver after 80 frames, for two minutes, whatever happens to it meanwhile.
+    QTemporaryDir dir;
+    SimTestHost::UseScenario(dir, R"({"clock": "stepped", "devices": [{"model": "VX310", "fps": 25,
+                                     "stall_after_frames": 80, "stall_ms": 120000, "stall_holds": true,
+                                     "faults_on_every_plug": true}]})");
+    g_nFrameRotate = kVX310FrameRotate;
+    sim::Hardware& hardware = sim::Hardware::Instance();
+    const auto pSim = hardware.Cameras().at(0);
+    const auto pPage = MakePage();
+    pPage->SetPageActive(true);
+    const QString sName = QStringLiteral("VX310 Thermal Camera");
+    pPage->slot_setCameraStatus(true, sName, VX310);
+    QVERIFY(StreamUntil(*pPage, *pSim, 80, kWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(pSim->WaitingForClock(), kWaitMs);
+
+    // Pulled out and plugged in again while the read hangs. For longer than a close once waited for a frame loop,
+    // the loop still has the driver: the camera plugged in again is not opened on it.
+    pSim->SetPlugged(false);
+    pPage->slot_setCameraStatus(false, QString(), VX310);
+    pSim->SetPlugged(true);
+    pPage->slot_setCameraStatus(true, sName, VX310);
+    QTest::qWait(CameraUvcThread::kCloseWaitMs + 2000);
+    QCOMPARE(hardware.Calls("uvc_camera_open").size(), size_t(1));
+
+    // The read ends: the old loop gives the driver back, and the camera plugged in again opens and streams on it,
+    // nothing of the old camera's close coming after its open.
+    hardware.StepClock(std::chrono::milliseconds(125000));
+    QVERIFY(ShowsCamera(*pPage, *pSim, "QCameraVX310", kWaitMs));
+    const QPointer<DeviceBase> pNew = pPage->GetCamera();
+    QVERIFY(SimTestHost::StepFrames(*pSim, 20));
+    QCoreApplication::processEvents();
+    const std::vector<sim::CallRecord> calls = hardware.Calls();
+    const auto lastOpen = std::find_if(calls.rbegin(), calls.rend(),
+                                       [](const sim::CallRecord& call) { return call.sCall == "uvc_camera_open"; });
+    QVERIFY(lastOpen != calls.rend());
+    for (auto call = calls.rbegin(); call != lastOpen; ++call)
+        QVERIFY2(call->sCall.find("close") == std::string::npos && call->sCall != "uvc_camera_release",
+                 call->sCall.c_str());
+    QCOMPARE(hardware.Calls("uvc_camera_open").size(), size_t(2));
+    QVERIFY(pSim->Streaming());
+    QVERIFY(pNew && pPage->GetCamera() == pNew);
+    QVERIFY(LiveTest::LogLines().filter("camera stopped").isEmpty());
+    EndSteppedScenario(*pPage, VX310);
 }
 
 void LivePageTest::dualLightOffersFusionByCalibration_data()

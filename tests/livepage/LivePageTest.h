@@ -51,6 +51,7 @@ private slots:
     void stalledCameraDoesNotHoldTheNext();
     void closeOfAStalledCameraHoldsNothing_data();
     void closeOfAStalledCameraHoldsNothing();
+    void lateFrameLoopKeepsItsDriver();
     void missingDriverLibraryIsTold_data();
     void missingDriverLibraryIsTold();
     void vq72StreamsOnThePage();

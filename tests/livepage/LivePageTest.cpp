@@ -954,6 +954,63 @@ void LivePageTest::resetOnlyForAskingCamera()
     QCoreApplication::processEvents(); // the frames the VX320C Duo had queued
 }
 
+void LivePageTest::choicesDuringAResetAreRefused()
+{
+    // A VX320C Duo that takes its time over every command, so its reset lasts.
+    QTemporaryDir dir;
+    const QString sPassword = AppSettings::ReadString(AppSettings::kVX320CDuoPasswordKey);
+    SimTestHost::UseScenario(dir, SimTestHost::DevicesScenario(
+                                      QString(R"({"model": "VX320CDuo", "password": "%1", "not_ready_polls": 40})")
+                                          .arg(sPassword)));
+    const auto pSim = sim::Hardware::Instance().Cameras().at(0);
+    g_nGain = 1;
+    const auto pPage = MakePage();
+    pPage->SetPageActive(true);
+    pPage->slot_setCameraStatus(true, "video=duo", VX320CDuo);
+    QTRY_COMPARE_WITH_TIMEOUT(PageOf(*pPage, "stackedWidgetVideo"), 1, 2 * kWaitMs);
+    const auto* pOwner = pPage->findChild<CameraOwner*>();
+    QTRY_VERIFY_WITH_TIMEOUT(pOwner->CanCall() && pOwner->WaitingCount() == 0, 2 * kWaitMs);
+    QVideoViewWidget* pPane = pPage->GetVideoView();
+    const int nCameraRange = pSim->Range();
+    QCOMPARE(pPane->GetTempRange(), 1);
+
+    // The range clicked while the camera is made afresh: refused, the button shows the camera's range again and the
+    // user is told.
+    const QPointer<DeviceBase> pFirst = pPage->GetCamera();
+    QVERIFY(QMetaObject::invokeMethod(pFirst, "signal_resetCamera"));
+    QTRY_VERIFY(!pFirst);
+    QVERIFY(pOwner->IsChanging());
+    pPane->findChild<QVideoMenuDialog*>()->findChild<QPushButton*>("btnSwitchRange")->click();
+    QCOMPARE(pPane->GetTempRange(), 1);
+    QCOMPARE(pPage->GetToastTip()->findChild<QLabel*>("labelToastMessage")->text(),
+             QString::fromUtf8("切换测温档位失败"));
+    // So is a palette: the page names the camera's palette again, after the picker named the one chosen.
+    const int nPalette = g_eColorizeType;
+    const int nCameraColour = pSim->Colour();
+    const int nOther = nPalette == Jungle ? Rainbow : Jungle;
+    const QMap<int, QString> names = QColorizeDialog(nullptr).GetColorizeMap();
+    auto* pPicker = pPage->findChild<QColorizeDialog*>();
+    QVERIFY(pOwner->IsChanging());
+    emit pPicker->signal_setColorizeType(ColorizeType(nOther));
+    emit pPicker->signal_resetColorize(names.value(nOther));
+    auto* pPaletteLabel = pPage->findChild<QLabel*>("labelOnlineColorizeText");
+    QTRY_COMPARE(pPaletteLabel->text(), names.value(nPalette));
+    QCOMPARE(g_eColorizeType, nPalette);
+    QCOMPARE(pPage->GetToastTip()->findChild<QLabel*>("labelToastMessage")->text(), QString::fromUtf8("切换伪彩失败"));
+
+    // Once the camera is back, the camera, the button and the photos' gain all have the range it had, and the
+    // camera its palette.
+    QTRY_VERIFY_WITH_TIMEOUT(LiveTest::LogLines().contains("reset camera out"), 2 * kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(pOwner->CanCall() && pOwner->WaitingCount() == 0, 2 * kWaitMs);
+    QCOMPARE(pSim->Range(), nCameraRange);
+    QCOMPARE(pPane->GetTempRange(), 1);
+    QCOMPARE(g_nGain, 1);
+    QCOMPARE(pSim->Colour(), nCameraColour);
+    QCOMPARE(g_eColorizeType, nPalette);
+    pPage->slot_setCameraStatus(false, QString(), VX320CDuo);
+    QCoreApplication::processEvents();
+}
+
 void LivePageTest::destructorClosesCameraAndLogs()
 {
     auto pPage = MakePage();

@@ -39,6 +39,7 @@ private slots:
     void statusChangeDuringInsertionWaits();
     void statusChangesDuringInsertionMerge();
     void resetOnlyForAskingCamera();
+    void choicesDuringAResetAreRefused();
     void destructorClosesCameraAndLogs();
 
     void liveFramesEndToEnd();

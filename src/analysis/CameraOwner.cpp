@@ -8,6 +8,7 @@
 #include "DeviceBase.h"
 #include "PublicDefsData.h"
 
+#include <QDeadlineTimer>
 #include <QMetaObject>
 #include <QPointer>
 #include <QThread>
@@ -783,6 +784,21 @@ void CameraOwner::Close()
         CloseObject(pOpening, m_eOpeningType);
     }
     // The closes under way go on by themselves: none is waited for.
+}
+
+void CameraOwner::FinishClosesWithin(int nWithinMs)
+{
+    const QDeadlineTimer deadline(nWithinMs);
+    for (const Closing& closing : std::exchange(m_closing, {})) {
+        // A camera whose command still runs has not begun its close; one whose loop goes on keeps its close.
+        const int nLeftMs = static_cast<int>(std::max<qint64>(0, deadline.remainingTime()));
+        if (closing.pCamera == m_pCommanded || !closing.pCamera->FinishCloseWithin(nLeftMs)) {
+            m_closing.push_back(closing);
+            continue;
+        }
+        closing.pCamera->UninitDevice();
+        DeleteWhenFree(closing.pCamera);
+    }
 }
 
 void CameraOwner::DeleteWhenFree(DeviceBase* pCamera)

@@ -89,6 +89,9 @@ public:
     // object is deleted once its close has returned and no call into it runs; deleting the owner finishes the closes
     // still under way.
     void Close();
+    // The program's end, after Close: the closes under way finish now where the cameras' frame loops end within
+    // nWithinMs in all (a plain wait); a loop the driver holds longer is left to the process's end.
+    void FinishClosesWithin(int nWithinMs);
 
     // Runs fnCall on the camera in use when there is one and no change runs, then fnAnswered. A camera whose
     // commands wait is called on the command thread (fnCall touches only what it captured by value) and fnAnswered

@@ -71,6 +71,8 @@ constexpr int kZoomOut = 1;
 constexpr int kNoticeTop = 83;
 constexpr int kColorizePopupTop = 56;
 constexpr int kDeviceRowHeight = 48;
+// The quit waits at most this long in all for the cameras' frame loops to end.
+constexpr int kQuitCloseWaitMs = 1000;
 
 const char* const kIconDelete = ":/icon/image/icon/delete.png";
 const char* const kIconDeleteProhibit = ":/icon/image/icon/delete-prohibit.png";
@@ -1095,6 +1097,8 @@ LiveCamera::OpenParams QOnlineAnalysisWidget::CurrentOpenParams(const QString& s
 void QOnlineAnalysisWidget::CloseCamera()
 {
     m_pCameraOwner->Close();
+    // A camera whose stream ends at once is closed cleanly; one its driver holds is left to the process's end.
+    m_pCameraOwner->FinishClosesWithin(kQuitCloseWaitMs);
 }
 
 void QOnlineAnalysisWidget::slot_showVideoTimer()

@@ -81,6 +81,13 @@ void QCameraUvc::CloseDeviceThen(Closed fnClosed)
     m_pCloser->Start([this] { FinishClose(); }, std::move(fnClosed));
 }
 
+bool QCameraUvc::FinishCloseWithin(int nWaitMs)
+{
+    if (m_pCloser->IsPending())
+        m_pWorker->WaitUntilIdle(nWaitMs);
+    return m_pCloser->FinishNow();
+}
+
 void QCameraUvc::StopFrames()
 {
     disconnect(m_frameConnection);

@@ -109,6 +109,13 @@ void QCameraVQ72::CloseDeviceThen(Closed fnClosed)
     m_pCloser->Start([this] { FinishClose(); }, std::move(fnClosed));
 }
 
+bool QCameraVQ72::FinishCloseWithin(int nWaitMs)
+{
+    if (m_pCloser->IsPending() && m_pWorker)
+        m_pWorker->WaitUntilIdle(nWaitMs);
+    return m_pCloser->FinishNow();
+}
+
 void QCameraVQ72::StopFrames()
 {
     disconnect(m_frameConnection);

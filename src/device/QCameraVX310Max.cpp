@@ -109,6 +109,13 @@ void QCameraVX310Max::CloseDeviceThen(Closed fnClosed)
     m_pCloser->Start([this] { FinishClose(); }, std::move(fnClosed));
 }
 
+bool QCameraVX310Max::FinishCloseWithin(int nWaitMs)
+{
+    if (m_pCloser->IsPending())
+        m_pWorker->WaitUntilIdle(nWaitMs);
+    return m_pCloser->FinishNow();
+}
+
 void QCameraVX310Max::StopFrames()
 {
     disconnect(m_frameConnection);

@@ -32,6 +32,17 @@ void StreamCloser::Drop()
     m_fnClosed = nullptr;
 }
 
+bool StreamCloser::FinishNow()
+{
+    if (!IsPending())
+        return true;
+    if (m_fnBusy())
+        return false;
+    m_pPause->stop();
+    Finish();
+    return true;
+}
+
 void StreamCloser::slot_loopEnded()
 {
     if (IsPending() && !m_pPause->isActive() && !m_fnBusy())

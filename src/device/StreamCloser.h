@@ -26,6 +26,9 @@ public:
     void Start(std::function<void()> fnFinish, DeviceBase::Closed fnClosed);
     // Drops a close under way (its camera closes at once instead): neither of its functions runs.
     void Drop();
+    // Finishes the close under way at once, its pause not waited out, when the loop has ended: true then, or when
+    // none is under way; false while the loop runs.
+    bool FinishNow();
     [[nodiscard]] bool IsPending() const { return static_cast<bool>(m_fnFinish); }
 
 public slots:

@@ -285,7 +285,7 @@ bool CameraOwner::Call(CameraCall fnCall, CallAnswered fnAnswered)
 
 void CameraOwner::CommandReturned(quint64 nCommand, quint64 nGeneration, const CallAnswered& fnAnswered)
 {
-    // A camera closed during its command was waited for then already (CloseCamera).
+    // A camera closed during its command begins its close now.
     if (nCommand == m_nCommandInFlight) {
         m_nCommandInFlight = 0;
         CloseAfterCommand(std::exchange(m_pCommanded, nullptr));

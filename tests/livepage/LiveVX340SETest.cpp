@@ -315,20 +315,18 @@ void LiveVX340SETest::rangeButtonShowsTheCamerasRange()
     // Two clicks: the first switches the camera to the high range; the second, once the camera has answered and
     // reported its range, is refused as too frequent. The button names the range the camera is getting, then the
     // one it has, whatever the second click did to it.
-    const auto frequentNotice = [&live] {
-        return live.pPage->GetFrequentToastTip()->findChild<QLabel*>("labelToastMessage")->text();
-    };
+    const auto rangeFrames = [&live](const char* pszFrame) { return live.Simulator().Lines().count(pszFrame); };
     pButton->click();
     QCOMPARE(pPane->GetTempRange(), 0);
     QVERIFY(!live.Simulator().WaitForLine("frame 55AA020100025A", kWaitMs).isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(live.pPage->GetToastTip()->findChild<QLabel*>("labelToastMessage")->text(),
                               QString::fromUtf8("切换高温"), kWaitMs);
     QCOMPARE(g_nGain, 0);
-    QVERIFY(frequentNotice() != QString::fromUtf8("请勿频繁操作"));
+    const int nLowFrames = rangeFrames("frame 55AA020101035A");
     pButton->click();
-    QCOMPARE(frequentNotice(), QString::fromUtf8("请勿频繁操作"));
     QCOMPARE(pPane->GetTempRange(), 0);
     QCOMPARE(g_nGain, 0);
+    QCOMPARE(rangeFrames("frame 55AA020101035A"), nLowFrames);
     g_nGain = 1;
 }
 

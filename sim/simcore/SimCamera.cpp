@@ -85,9 +85,9 @@ bool SimCamera::WaitingForClock() const
     return m_bWaitingForClock;
 }
 
-bool SimCamera::WaitUntil(std::unique_lock<std::mutex>& lock, SimClock::Clock::time_point tpDue)
+bool SimCamera::WaitUntil(std::unique_lock<std::mutex>& lock, SimClock::Clock::time_point tpDue, bool bHold)
 {
-    const auto stopped = [this] { return !m_bStreaming; };
+    const auto stopped = [this, bHold] { return !bHold && !m_bStreaming; };
     if (!stopped() && m_pClock->Now() < tpDue)
         ++m_nClockWaits;
     m_bWaitingForClock = true;
@@ -98,7 +98,7 @@ bool SimCamera::WaitUntil(std::unique_lock<std::mutex>& lock, SimClock::Clock::t
             m_wake.wait_until(lock, m_pClock->RealTimeOf(tpDue));
     }
     m_bWaitingForClock = false;
-    return stopped();
+    return !m_bStreaming;
 }
 
 ReadStatus SimCamera::ReadFrame(int nPollWaitMs, float* pKelvin, long long& nFrame, int& nColour)
@@ -111,7 +111,7 @@ ReadStatus SimCamera::ReadFrame(int nPollWaitMs, float* pKelvin, long long& nFra
     const long long nSincePlug = k - m_nFramesAtPlug;
     if (m_spec.nStallAfterFrames != kNever && nSincePlug >= m_spec.nStallAfterFrames) {
         const int nWaitMs = m_spec.nStallMs != kNever ? m_spec.nStallMs : nPollWaitMs;
-        if (WaitUntil(lock, m_pClock->Now() + std::chrono::milliseconds(nWaitMs)))
+        if (WaitUntil(lock, m_pClock->Now() + std::chrono::milliseconds(nWaitMs), m_spec.bStallHolds))
             return ReadStatus::Stopped;
         return ReadStatus::Stalled;
     }

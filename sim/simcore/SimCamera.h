@@ -79,8 +79,8 @@ public:
 
 private:
     static bool TakeFailure(int& nLeft);
-    // Waits until the clock reaches tpDue or the stream stops; true when the stream stopped.
-    bool WaitUntil(std::unique_lock<std::mutex>& lock, SimClock::Clock::time_point tpDue);
+    // Waits until the clock reaches tpDue or, unless bHold, the stream stops; true when the stream stopped.
+    bool WaitUntil(std::unique_lock<std::mutex>& lock, SimClock::Clock::time_point tpDue, bool bHold = false);
 
     const DeviceSpec m_spec;
     const std::shared_ptr<const SimClock> m_pClock;

@@ -171,6 +171,7 @@ bool ReadDevice(const cJSON* pObject, DeviceSpec& device, std::string& sError)
         {"activated", &device.bActivated},
         {"calibration_unreadable", &device.bCalibrationUnreadable},
         {"faults_on_every_plug", &device.bFaultsOnEveryPlug},
+        {"stall_holds", &device.bStallHolds},
     };
     struct TextField {
         const char* pszKey;

@@ -42,6 +42,7 @@ struct DeviceSpec {
     int nReadFailsCount = kNever;       // ... this many times (kNever: for good)
     int nStallAfterFrames = kNever;     // after this many frames the device stops sending
     int nStallMs = kNever;              // how long a stalled read blocks (kNever: the driver's polling wait)
+    bool bStallHolds = false;           // a stalled read blocks its whole time, whatever stops the stream meanwhile
     bool bFaultsOnEveryPlug = false;    // each plug-in starts the fault counts afresh, frames counted from it
     int nStreamWidth = kNever;          // the stream size the driver reports (kNever: the camera's own)
     int nStreamHeight = kNever;

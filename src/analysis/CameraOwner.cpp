@@ -8,6 +8,7 @@
 #include "DeviceBase.h"
 #include "PublicDefsData.h"
 
+#include <QDeadlineTimer>
 #include <QMetaObject>
 #include <QPointer>
 #include <QThread>
@@ -30,8 +31,19 @@ CameraOwner::CameraOwner(QObject* pReceiver, ParamsSource fnParams, QObject* par
 CameraOwner::~CameraOwner()
 {
     Close();
-    DeleteDoomed();
+    // The page goes (the program's end leaves the process before): the abandoned command ends at its next step, and
+    // what still closes finishes here.
     m_pCommandThread.reset();
+    m_nCommandInFlight = 0;
+    m_pCommanded = nullptr;
+    m_bOpenInFlight = false;
+    m_bChanging = false;
+    for (const Closing& closing : std::exchange(m_closing, {})) {
+        closing.pCamera->CloseDevice();
+        closing.pCamera->UninitDevice();
+        DeleteWhenFree(closing.pCamera);
+    }
+    DeleteDoomed();
 }
 
 // ---- Requests -------------------------------------------------------------------------------------------------
@@ -273,10 +285,10 @@ bool CameraOwner::Call(CameraCall fnCall, CallAnswered fnAnswered)
 
 void CameraOwner::CommandReturned(quint64 nCommand, quint64 nGeneration, const CallAnswered& fnAnswered)
 {
-    // A camera closed during its command was waited for then already (CloseCamera).
+    // A camera closed during its command begins its close now.
     if (nCommand == m_nCommandInFlight) {
         m_nCommandInFlight = 0;
-        m_pCommanded = nullptr;
+        CloseAfterCommand(std::exchange(m_pCommanded, nullptr));
     }
     if (m_bClosed)
         return;
@@ -619,7 +631,7 @@ void CameraOwner::OpenReturned(quint64 nCommand, const LiveCamera::OpenParams& s
     if (nCommand != m_nCommandInFlight)
         return;
     m_nCommandInFlight = 0;
-    m_pCommanded = nullptr;
+    CloseAfterCommand(std::exchange(m_pCommanded, nullptr));
     m_bOpenInFlight = false;
     fnOpened(nResult);
     if (nResult == 0 && m_pCamera && !m_pCamera->IsAbandoned())
@@ -705,27 +717,22 @@ void CameraOwner::CloseCamera()
 void CameraOwner::CloseObject(DeviceBase* pCamera, int eCameraType)
 {
     LiveCamera::DisconnectSignals(pCamera, eCameraType, m_pReceiver);
-    if (pCamera == m_pCommanded) {
-        // Closed while its command runs on the command thread (the program quits): the command was told to give up
-        // and ends at its next step; no call may meet the close there.
-        m_pCommandThread->WaitIdle();
-        m_nCommandInFlight = 0;
-        m_pCommanded = nullptr;
-        // An open in flight was the change: it is over, and no call of it is on this stack.
-        if (std::exchange(m_bOpenInFlight, false))
-            m_bChanging = false;
-    }
-    if (m_bClosed) {
-        // The program's end: nothing follows that could go on meanwhile.
-        pCamera->CloseDevice();
-        pCamera->UninitDevice();
-        DeleteWhenFree(pCamera);
-        return;
-    }
-    // A camera whose frame loop has to end first closes from the event loop; what needs its drivers waits for it
-    // (WaitsForClose), anything else goes on.
     const quint64 nClose = ++m_nClosesStarted;
     m_closing.push_back({nClose, pCamera, eCameraType});
+    if (pCamera == m_pCommanded) {
+        // Closed while its command runs on the command thread (the program quits or the page goes): the command was
+        // told to give up and ends at its next step, no call may meet the close there, and nothing waits for it
+        // here: the close starts once the command has returned (CloseAfterCommand).
+        return;
+    }
+    StartClose(nClose, pCamera);
+}
+
+void CameraOwner::StartClose(quint64 nClose, DeviceBase* pCamera)
+{
+    // A camera whose frame loop has to end first closes from the event loop; what needs its drivers waits for it
+    // (WaitsForClose), anything else goes on. Nor does the program's end wait for it: a driver may hold the loop
+    // for as long as it likes, and the process ends without it.
     const auto pStarting = std::make_shared<bool>(true);
     const auto pClosedAtOnce = std::make_shared<bool>(false);
     pCamera->CloseDeviceThen([this, nClose, pStarting, pClosedAtOnce] {
@@ -755,6 +762,14 @@ void CameraOwner::CloseReturned(quint64 nClose)
     ScheduleWaiting();
 }
 
+void CameraOwner::CloseAfterCommand(DeviceBase* pCommanded)
+{
+    const auto closing = std::find_if(m_closing.begin(), m_closing.end(),
+                                      [pCommanded](const Closing& each) { return each.pCamera == pCommanded; });
+    if (pCommanded && closing != m_closing.end())
+        StartClose(closing->nClose, pCommanded);
+}
+
 void CameraOwner::Close()
 {
     m_bClosed = true;
@@ -768,9 +783,19 @@ void CameraOwner::Close()
         pOpening->Abandon();
         CloseObject(pOpening, m_eOpeningType);
     }
-    // The closes under way end now: each camera finishes its own at once.
+    // The closes under way go on by themselves: none is waited for.
+}
+
+void CameraOwner::FinishClosesWithin(int nWithinMs)
+{
+    const QDeadlineTimer deadline(nWithinMs);
     for (const Closing& closing : std::exchange(m_closing, {})) {
-        closing.pCamera->CloseDevice();
+        // A camera whose command still runs has not begun its close; one whose loop goes on keeps its close.
+        const int nLeftMs = static_cast<int>(std::max<qint64>(0, deadline.remainingTime()));
+        if (closing.pCamera == m_pCommanded || !closing.pCamera->FinishCloseWithin(nLeftMs)) {
+            m_closing.push_back(closing);
+            continue;
+        }
         closing.pCamera->UninitDevice();
         DeleteWhenFree(closing.pCamera);
     }

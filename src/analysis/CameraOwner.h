@@ -84,9 +84,14 @@ public:
     void Reset(quint64 nGeneration);
     // A frame came from the camera in use: it works.
     void FrameArrived();
-    // The program quits or the page goes: the camera is closed at once and nothing waiting runs any more. The
-    // object is deleted as soon as no call into it runs.
+    // The program quits or the page goes: every camera (in use, opening, closing) is given up and asked to close,
+    // and nothing waiting runs any more; nothing here waits for a driver, so the process may end at once. A camera
+    // object is deleted once its close has returned and no call into it runs; deleting the owner finishes the closes
+    // still under way.
     void Close();
+    // The program's end, after Close: the closes under way finish now where the cameras' frame loops end within
+    // nWithinMs in all (a plain wait); a loop the driver holds longer is left to the process's end.
+    void FinishClosesWithin(int nWithinMs);
 
     // Runs fnCall on the camera in use when there is one and no change runs, then fnAnswered. A camera whose
     // commands wait is called on the command thread (fnCall touches only what it captured by value) and fnAnswered
@@ -228,6 +233,10 @@ private:
     void CloseCamera();
     // The same for a camera object no longer in use, made for eCameraType.
     void CloseObject(DeviceBase* pCamera, int eCameraType);
+    // Starts the close numbered nClose of pCamera, which returns from the event loop unless it ends at once.
+    void StartClose(quint64 nClose, DeviceBase* pCamera);
+    // The command of pCommanded (null: none) has returned: its close, if one waits for that, starts.
+    void CloseAfterCommand(DeviceBase* pCommanded);
     // The close numbered nClose has returned.
     void CloseReturned(quint64 nClose);
     void DeleteWhenFree(DeviceBase* pCamera);

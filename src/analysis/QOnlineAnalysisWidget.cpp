@@ -71,6 +71,8 @@ constexpr int kZoomOut = 1;
 constexpr int kNoticeTop = 83;
 constexpr int kColorizePopupTop = 56;
 constexpr int kDeviceRowHeight = 48;
+// The quit waits at most this long in all for the cameras' frame loops to end.
+constexpr int kQuitCloseWaitMs = 1000;
 
 const char* const kIconDelete = ":/icon/image/icon/delete.png";
 const char* const kIconDeleteProhibit = ":/icon/image/icon/delete-prohibit.png";
@@ -103,6 +105,8 @@ QOnlineAnalysisWidget::QOnlineAnalysisWidget(QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::QOnlineAnalysisWidget)
     , m_clockCommand(CameraClock::Current())
+    , m_rangeChoice(1, true)
+    , m_paletteChoice(g_eColorizeType, false)
 {
     // Builds and translates the form and connects the delete button to on_btnDeleteTVItem_clicked by name.
     ui->setupUi(this);
@@ -129,6 +133,7 @@ QOnlineAnalysisWidget::QOnlineAnalysisWidget(QWidget* parent)
     ui->labelOnlineTempValShowTitle->setText(AreaTitle());
     InitColorize();
     m_pVideoView->ShowVideoMenu(false);
+    m_rangeChoice.SetInForce(m_pVideoView->GetTempRange());
 
     m_pCameraOwner = new CameraOwner(this, [this](const QString& sCameraName) { return CurrentOpenParams(sCameraName); },
                                      this);
@@ -770,6 +775,9 @@ void QOnlineAnalysisWidget::TakeLeave(CameraOwner::Leave eWhy)
     m_bIsLeaveTaken = true;
     m_bIsTakingLeave = true;
     m_bIsRecordEndedByLeave = m_bIsRecordEndedByLeave || g_bIsRecording;
+    m_rangeChoice.ForgetSent();
+    m_paletteChoice.ForgetSent();
+    ShowRangeInForce();
     // The full-screen view shows the live picture of the camera that goes; closed first, so that nothing the
     // page tells from here on plays behind it.
     if (m_pFullScreen)
@@ -793,6 +801,10 @@ void QOnlineAnalysisWidget::TakeLeave(CameraOwner::Leave eWhy)
 
 void QOnlineAnalysisWidget::ShowRestarting(CameraOwner::Leave eWhy)
 {
+    // The camera comes back with what it has: an answer still to come is lost with the camera object that goes.
+    m_rangeChoice.ForgetSent();
+    m_paletteChoice.ForgetSent();
+    ShowRangeInForce();
     TellOnce(ComebackNotice(eWhy), ToastTip::PlainTip);
 }
 
@@ -1088,6 +1100,8 @@ LiveCamera::OpenParams QOnlineAnalysisWidget::CurrentOpenParams(const QString& s
 void QOnlineAnalysisWidget::CloseCamera()
 {
     m_pCameraOwner->Close();
+    // A camera whose stream ends at once is closed cleanly; one its driver holds is left to the process's end.
+    m_pCameraOwner->FinishClosesWithin(kQuitCloseWaitMs);
 }
 
 void QOnlineAnalysisWidget::slot_showVideoTimer()
@@ -1149,10 +1163,25 @@ void QOnlineAnalysisWidget::slot_showCameraStream(QImage imageSrc, QImage imageD
 
 void QOnlineAnalysisWidget::slot_setColorizeType(ColorizeType eTypeId)
 {
+    switch (m_paletteChoice.Choose(eTypeId, ChoiceCamera(), m_clockCommand.NowMs())) {
+    case CameraChoice::Verdict::Send:
+        break;
+    case CameraChoice::Verdict::NoCamera:
+        // The next camera opens with it.
+        g_eColorizeType = eTypeId;
+        return;
+    case CameraChoice::Verdict::Changing:
+    case CameraChoice::Verdict::TooFrequent:
+        // The picker names the palette it sent right after this: the one in force is named again after that.
+        QMetaObject::invokeMethod(this, &QOnlineAnalysisWidget::ShowPaletteInForce, Qt::QueuedConnection);
+        ShowNotice(m_pToastTip, tr("切换伪彩失败"));
+        return;
+    }
     g_eColorizeType = eTypeId;
     // The settings file and the ruler follow once the camera has taken the palette.
     m_pCameraOwner->Call([this, eTypeId](DeviceBase& camera) {
         camera.SetColorizeTypeThen(eTypeId, m_pCameraOwner->WhileInUse(camera, [this, eTypeId](bool bTaken) {
+            m_paletteChoice.Answered(eTypeId, bTaken);
             // Another palette chosen meanwhile is the one in force.
             if (!bTaken || g_eColorizeType != eTypeId)
                 return;
@@ -1160,6 +1189,12 @@ void QOnlineAnalysisWidget::slot_setColorizeType(ColorizeType eTypeId)
             ui->widgetIsothermalRuler->SetColorizeType(eTypeId);
         }));
     });
+}
+
+void QOnlineAnalysisWidget::ShowPaletteInForce()
+{
+    g_eColorizeType = m_paletteChoice.Shown();
+    ui->labelOnlineColorizeText->setText(ColorizeName(g_eColorizeType));
 }
 
 void QOnlineAnalysisWidget::slot_resetColorize(QString sColorizeType)
@@ -1266,16 +1301,26 @@ void QOnlineAnalysisWidget::slot_setTempRange(int nGain)
 {
     if (!m_pVideoView || !AcceptMeasureParam(MeasureParamLimits::IsTempRange(nGain), "temprange", nGain))
         return;
-    g_nGain = nGain;
-    m_pVideoView->SetTempRange(nGain);
-    m_pCorrectTemp->SetGain(nGain);
+    m_rangeChoice.SetInForce(nGain);
+    ApplyRange(nGain);
 }
+
+void QOnlineAnalysisWidget::ApplyRange(int nRange)
+{
+    // Photos record the range they were taken in, and the correction uses its table.
+    g_nGain = nRange;
+    m_pCorrectTemp->SetGain(nRange);
+    m_pVideoView->SetTempRange(m_rangeChoice.Shown());
+}
+
+void QOnlineAnalysisWidget::ShowRangeInForce() { m_pVideoView->SetTempRange(m_rangeChoice.Shown()); }
 
 void QOnlineAnalysisWidget::slot_setColorizeTypeByDevice(ColorizeType eTypeId)
 {
     if (!AcceptMeasureParam(MeasureParamLimits::IsColorizeType(eTypeId), "colorizetype", eTypeId))
         return;
     g_eColorizeType = eTypeId;
+    m_paletteChoice.SetInForce(eTypeId);
     if (!m_pCameraOwner->Camera())
         return;
     AppSettings::Write("software/colorizetype", g_eColorizeType);
@@ -1429,6 +1474,13 @@ void QOnlineAnalysisWidget::slot_recordPicturesLost(qint64 nPictures)
     ShowNotice(m_pToastTip, tr("视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面").arg(nPictures));
 }
 
+CameraChoice::Camera QOnlineAnalysisWidget::ChoiceCamera() const
+{
+    if (m_pCameraOwner->CanCall())
+        return CameraChoice::Camera::Ready;
+    return m_bIsCameraInsert ? CameraChoice::Camera::Changing : CameraChoice::Camera::None;
+}
+
 bool QOnlineAnalysisWidget::PassCommandGuard(CommandGuard& guard)
 {
     // Without a camera to command, nothing is shown; a camera that changes meanwhile is not commanded either.
@@ -1459,8 +1511,22 @@ void QOnlineAnalysisWidget::slot_openShutter()
 
 void QOnlineAnalysisWidget::slot_switchRange(int nRange)
 {
-    if (!PassCommandGuard(m_guardRange))
+    // The tool bar has shown nRange already: where it is not sent, the button shows again what the camera has.
+    switch (m_rangeChoice.Choose(nRange, ChoiceCamera(), m_clockCommand.NowMs())) {
+    case CameraChoice::Verdict::Send:
+        break;
+    case CameraChoice::Verdict::NoCamera:
+        ApplyRange(nRange);
         return;
+    case CameraChoice::Verdict::Changing:
+        ShowRangeInForce();
+        ShowNotice(m_pToastTip, tr("切换测温档位失败"));
+        return;
+    case CameraChoice::Verdict::TooFrequent:
+        ShowRangeInForce();
+        slot_takePhotoByFrequently();
+        return;
+    }
     m_pCameraOwner->Call([this, nRange](DeviceBase& camera) {
         camera.SwitchTempRangeThen(nRange, m_pCameraOwner->WhileInUse(camera, [this, nRange](bool bSwitched) {
             ShowRangeSwitched(nRange, bSwitched);
@@ -1470,13 +1536,13 @@ void QOnlineAnalysisWidget::slot_switchRange(int nRange)
 
 void QOnlineAnalysisWidget::ShowRangeSwitched(int nRange, bool bSwitched)
 {
+    m_rangeChoice.Answered(nRange, bSwitched);
     if (!bSwitched) {
+        ShowRangeInForce();
         ShowNotice(m_pToastTip, tr("切换测温档位失败"));
         return;
     }
-    m_pCorrectTemp->SetGain(nRange);
-    // Photos record the range they were taken in.
-    g_nGain = nRange;
+    ApplyRange(nRange);
     ShowNotice(m_pToastTip, nRange == 0 ? tr("切换高温") : tr("切换低温"));
 }
 

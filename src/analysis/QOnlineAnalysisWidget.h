@@ -4,6 +4,7 @@
 // and shows what it says.
 #pragma once
 
+#include "CameraChoice.h"
 #include "CameraOwner.h"
 #include "CommandGuard.h"
 #include "LiveCamera.h"
@@ -221,6 +222,14 @@ private:
     void ShowCameraFailure();
     // The range command's answer: the notice, and the range in force when it was switched.
     void ShowRangeSwitched(int nRange, bool bSwitched);
+    // The range the camera has, or opens with: the tool bar's button, the photos' gain and the correction's table.
+    void ApplyRange(int nRange);
+    // Where the camera stands for a range or palette the user chooses.
+    [[nodiscard]] CameraChoice::Camera ChoiceCamera() const;
+    // A range or palette chosen during a change of camera, or sent and not answered when the camera goes: the
+    // controls show again what the camera has.
+    void ShowRangeInForce();
+    void ShowPaletteInForce();
     // The notice and the no-camera texts of an open that no retry can mend (nOpened its code).
     void TellOpenFailure(int nOpened);
     void TellLoginRefusal();
@@ -309,5 +318,7 @@ private:
     QString m_sLastPhotoPath;
     CameraClock& m_clockCommand;
     CommandGuard m_guardShutter;
-    CommandGuard m_guardRange;
+    // The range (guarded as the shutter is) and the palette the user chose, and what the camera has.
+    CameraChoice m_rangeChoice;
+    CameraChoice m_paletteChoice;
 };

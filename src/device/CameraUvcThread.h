@@ -59,6 +59,8 @@ public:
     void PrepareStart();
     // True from PrepareStart until the start slot has returned.
     bool IsBusy() const { return m_bBusy.load(); }
+    // Any thread but the worker's. Waits plainly, at most nMs, for the start slot to return; false when it has not.
+    bool WaitUntilIdle(int nMs);
     // GUI thread. Ends the stream loop (waiting plainly at most kCloseWaitMs), stops the stream, closes and
     // releases the device and unloads the libraries: RequestStop, the wait, then FinishClose.
     void CloseCamera();
@@ -125,8 +127,6 @@ private:
     void EmitFrame(const uint8_t* pFrame);
     // Marks the start slot as returned, wakes the close's wait and says so.
     void EndBusy();
-    // Waits plainly, at most nMs, for the start slot to return; false when it has not.
-    bool WaitUntilIdle(int nMs);
     // uvc_camera_close when the device is open; a stream that failed to start still closes its device.
     void CloseOpenedDevice();
     void ReleaseDevice();

@@ -19,6 +19,8 @@ void DeviceBase::CloseDeviceThen(Closed fnClosed)
     fnClosed();
 }
 
+bool DeviceBase::FinishCloseWithin(int) { return true; }
+
 void DeviceBase::SetDeviceName(QString) {}
 
 int DeviceBase::CheckOpenable() { return 0; }

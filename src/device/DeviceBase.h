@@ -30,11 +30,14 @@ public:
     // Closes the camera, waiting on the calling thread for whatever has to end first (its frame loop).
     virtual void CloseDevice();
     // Closes the camera as CloseDevice does, without waiting on the GUI thread: a camera whose frame loop has to end
-    // first asks it to and finishes the close once it has (or once its close wait has passed, the loop held inside
-    // the driver), from the event loop. fnClosed runs on the GUI thread when the camera is closed, before this returns
+    // first asks it to and finishes the close once it has, however long the driver holds it, from the event loop. fnClosed runs on the GUI thread when the camera is closed, before this returns
     // when nothing had to end. A CloseDevice meanwhile finishes the close at once, and fnClosed then never runs.
     using Closed = std::function<void()>;
     virtual void CloseDeviceThen(Closed fnClosed);
+    // The program's end, which has no event loop left: a close begun by CloseDeviceThen finishes now when what it
+    // waits for (the frame loop) ends within nWaitMs, a plain wait, and fnClosed runs. False when it still waits
+    // (the driver holds the loop); true too when no close was under way.
+    virtual bool FinishCloseWithin(int nWaitMs);
     virtual void SetDeviceName(QString sDeviceName);
     // What an open would fail on before it reaches the device (its driver library, a setting it needs), checked
     // without touching the device or what another camera uses: 0 when nothing stands in the way, else the code

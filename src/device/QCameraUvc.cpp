@@ -14,7 +14,9 @@
 
 QCameraUvc::QCameraUvc(CameraUvcThread* pWorker)
     : m_pWorker(pWorker)
-    , m_pCloser(new StreamCloser([pWorker] { return pWorker->IsBusy(); }, CameraUvcThread::kCloseWaitMs, 0, this))
+    // A close ends only once the frame loop has left the driver, however long it is held there: until then the
+    // driver is this camera's, so no camera of the same model opens on it and none has it released under it.
+    , m_pCloser(new StreamCloser([pWorker] { return pWorker->IsBusy(); }, 0, this))
 {
     FrameContract::RegisterFrameTypes();
     m_pWorker->StartThread();
@@ -77,6 +79,13 @@ void QCameraUvc::CloseDeviceThen(Closed fnClosed)
     StopFrames();
     m_pWorker->RequestStop();
     m_pCloser->Start([this] { FinishClose(); }, std::move(fnClosed));
+}
+
+bool QCameraUvc::FinishCloseWithin(int nWaitMs)
+{
+    if (m_pCloser->IsPending())
+        m_pWorker->WaitUntilIdle(nWaitMs);
+    return m_pCloser->FinishNow();
 }
 
 void QCameraUvc::StopFrames()

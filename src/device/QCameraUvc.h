@@ -23,6 +23,7 @@ public:
     int OpenDevice() override;
     void CloseDevice() override;
     void CloseDeviceThen(Closed fnClosed) override;
+    bool FinishCloseWithin(int nWaitMs) override;
     int CheckOpenable() override;
     void SetTempValueFromRuler(float fUpperLimit, float fLowerLimit, int nUnitId) override;
     void ClearTempValueFromRuler() override;

@@ -24,7 +24,7 @@ constexpr int kTurnDegrees = 270;
 
 QCameraVQ72::QCameraVQ72()
     : m_pWorker(new CameraVQ72Thread)
-    , m_pCloser(new StreamCloser([this] { return m_pWorker && m_pWorker->IsBusy(); }, -1,
+    , m_pCloser(new StreamCloser([this] { return m_pWorker && m_pWorker->IsBusy(); },
                                  CameraVQ72Thread::kClosePauseMs, this))
 {
     FrameContract::RegisterFrameTypes();
@@ -107,6 +107,13 @@ void QCameraVQ72::CloseDeviceThen(Closed fnClosed)
     StopFrames();
     m_pWorker->RequestStop();
     m_pCloser->Start([this] { FinishClose(); }, std::move(fnClosed));
+}
+
+bool QCameraVQ72::FinishCloseWithin(int nWaitMs)
+{
+    if (m_pCloser->IsPending() && m_pWorker)
+        m_pWorker->WaitUntilIdle(nWaitMs);
+    return m_pCloser->FinishNow();
 }
 
 void QCameraVQ72::StopFrames()

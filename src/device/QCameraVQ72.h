@@ -28,6 +28,7 @@ public:
     int OpenDevice() override;
     void CloseDevice() override;
     void CloseDeviceThen(Closed fnClosed) override;
+    bool FinishCloseWithin(int nWaitMs) override;
     void SetDeviceName(QString sDeviceName) override;
     void SetTempValueFromRuler(float fUpperLimit, float fLowerLimit, int nUnitId) override;
     void ClearTempValueFromRuler() override;

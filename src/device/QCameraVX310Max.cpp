@@ -27,8 +27,8 @@ constexpr int kTurnDegrees = 90;
 
 QCameraVX310Max::QCameraVX310Max()
     : m_pWorker(new CameraVX310MaxThread)
-    , m_pCloser(new StreamCloser([pWorker = m_pWorker] { return pWorker->IsBusy(); },
-                                 CameraVX310MaxThread::kStopWaitMs, 0, this))
+    // As for the UVC family: a close ends only once the frame loop has left the driver.
+    , m_pCloser(new StreamCloser([pWorker = m_pWorker] { return pWorker->IsBusy(); }, 0, this))
 {
     FrameContract::RegisterFrameTypes();
     m_pWorker->StartThread();
@@ -107,6 +107,13 @@ void QCameraVX310Max::CloseDeviceThen(Closed fnClosed)
     StopFrames();
     m_pWorker->RequestStop();
     m_pCloser->Start([this] { FinishClose(); }, std::move(fnClosed));
+}
+
+bool QCameraVX310Max::FinishCloseWithin(int nWaitMs)
+{
+    if (m_pCloser->IsPending())
+        m_pWorker->WaitUntilIdle(nWaitMs);
+    return m_pCloser->FinishNow();
 }
 
 void QCameraVX310Max::StopFrames()

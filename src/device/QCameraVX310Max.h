@@ -27,6 +27,7 @@ public:
     int OpenDevice() override;
     void CloseDevice() override;
     void CloseDeviceThen(Closed fnClosed) override;
+    bool FinishCloseWithin(int nWaitMs) override;
     int CheckOpenable() override;
     void SetDeviceName(QString sDeviceName) override;
     void SetTempValueFromRuler(float fUpperLimit, float fLowerLimit, int nUnitId) override;

@@ -4,18 +4,14 @@
 
 #include <utility>
 
-StreamCloser::StreamCloser(std::function<bool()> fnBusy, int nWaitMs, int nPauseMs, QObject* pParent)
+StreamCloser::StreamCloser(std::function<bool()> fnBusy, int nPauseMs, QObject* pParent)
     : QObject(pParent)
     , m_fnBusy(std::move(fnBusy))
-    , m_nWaitMs(nWaitMs)
     , m_nPauseMs(nPauseMs)
     , m_pPause(new QTimer(this))
-    , m_pWait(new QTimer(this))
 {
     m_pPause->setSingleShot(true);
-    m_pWait->setSingleShot(true);
     connect(m_pPause, &QTimer::timeout, this, &StreamCloser::Look);
-    connect(m_pWait, &QTimer::timeout, this, &StreamCloser::Finish);
 }
 
 void StreamCloser::Start(std::function<void()> fnFinish, DeviceBase::Closed fnClosed)
@@ -32,9 +28,19 @@ void StreamCloser::Start(std::function<void()> fnFinish, DeviceBase::Closed fnCl
 void StreamCloser::Drop()
 {
     m_pPause->stop();
-    m_pWait->stop();
     m_fnFinish = nullptr;
     m_fnClosed = nullptr;
+}
+
+bool StreamCloser::FinishNow()
+{
+    if (!IsPending())
+        return true;
+    if (m_fnBusy())
+        return false;
+    m_pPause->stop();
+    Finish();
+    return true;
 }
 
 void StreamCloser::slot_loopEnded()
@@ -45,19 +51,14 @@ void StreamCloser::slot_loopEnded()
 
 void StreamCloser::Look()
 {
-    if (!m_fnBusy()) {
+    if (!m_fnBusy())
         Finish();
-        return;
-    }
-    if (m_nWaitMs >= 0)
-        m_pWait->start(m_nWaitMs);
 }
 
 void StreamCloser::Finish()
 {
     if (!IsPending())
         return;
-    m_pWait->stop();
     const auto fnFinish = std::exchange(m_fnFinish, nullptr);
     const auto fnClosed = std::exchange(m_fnClosed, nullptr);
     fnFinish();

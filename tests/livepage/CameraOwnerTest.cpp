@@ -193,20 +193,17 @@ private:
 std::aligned_storage_t<sizeof(SignalCamera) + 64, alignof(std::max_align_t)> SameAddressCamera::s_slot;
 bool SameAddressCamera::s_bTaken = false;
 
-// A camera whose commands wait for the device: its shutter holds until the test lets it go, or, where it gives up
-// as the cameras do, until it is abandoned.
+// A camera whose commands wait for the device: its shutter holds until the test lets it go.
 class HeldCamera : public RecordingCamera
 {
 public:
-    bool bGivesUpWhenAbandoned = false;
-
     bool CommandsWaitForDevice() const override { return true; }
     bool OpenShutter() override
     {
         std::unique_lock lock(m_mutex);
         m_bOnGuiThread = CameraClock::IsGuiThread();
         m_bHolding = true;
-        while (!m_bReleased && !(bGivesUpWhenAbandoned && IsAbandoned()))
+        while (!m_bReleased)
             m_changed.wait_for(lock, std::chrono::milliseconds(1));
         m_bHolding = false;
         return !IsAbandoned();
@@ -643,18 +640,19 @@ void CameraOwnerTest::waitingCommandRunsOffTheWindowThread()
     QVERIFY(bAnswered);
     QVERIFY(!bStillInUse);
 
-    // The program quits during a command of a camera that gives up as it is told: closed and deleted at once, and
-    // the command's answer is not given.
+    // The program quits during a command that the driver holds, told to give up or not: the quit does not wait for
+    // it; the camera is closed and deleted once the command has returned, and the command's answer is not given.
     owned.Owner().Insert("b", kType);
     const QPointer<HeldCamera> pSecond = cameras.value(1);
     QVERIFY(pSecond);
-    pSecond->bGivesUpWhenAbandoned = true;
     QTRY_VERIFY(owned.Owner().CanCall());
     bAnswered = false;
     QVERIFY(owned.Owner().Call([](DeviceBase& camera) { camera.OpenShutter(); }, [&](bool) { bAnswered = true; }));
     QTRY_VERIFY(pSecond->IsHolding());
     owned.Owner().Close();
-    QVERIFY(!pSecond);
+    QVERIFY(pSecond);
+    pSecond->Release();
+    QTRY_VERIFY(!pSecond);
     QCoreApplication::processEvents();
     QVERIFY(!bAnswered);
 }

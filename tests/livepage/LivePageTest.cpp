@@ -4,6 +4,7 @@
 
 #include "AppSettings.h"
 #include "CameraRecovery.h"
+#include "CameraUvcThread.h"
 #include "CorrectTemp.h"
 #include "FakeDeviceProvider.h"
 #include "LiveCamera.h"
@@ -953,6 +954,63 @@ void LivePageTest::resetOnlyForAskingCamera()
     QCoreApplication::processEvents(); // the frames the VX320C Duo had queued
 }
 
+void LivePageTest::choicesDuringAResetAreRefused()
+{
+    // A VX320C Duo that takes its time over every command, so its reset lasts.
+    QTemporaryDir dir;
+    const QString sPassword = AppSettings::ReadString(AppSettings::kVX320CDuoPasswordKey);
+    SimTestHost::UseScenario(dir, SimTestHost::DevicesScenario(
+                                      QString(R"({"model": "VX320CDuo", "password": "%1", "not_ready_polls": 40})")
+                                          .arg(sPassword)));
+    const auto pSim = sim::Hardware::Instance().Cameras().at(0);
+    g_nGain = 1;
+    const auto pPage = MakePage();
+    pPage->SetPageActive(true);
+    pPage->slot_setCameraStatus(true, "video=duo", VX320CDuo);
+    QTRY_COMPARE_WITH_TIMEOUT(PageOf(*pPage, "stackedWidgetVideo"), 1, 2 * kWaitMs);
+    const auto* pOwner = pPage->findChild<CameraOwner*>();
+    QTRY_VERIFY_WITH_TIMEOUT(pOwner->CanCall() && pOwner->WaitingCount() == 0, 2 * kWaitMs);
+    QVideoViewWidget* pPane = pPage->GetVideoView();
+    const int nCameraRange = pSim->Range();
+    QCOMPARE(pPane->GetTempRange(), 1);
+
+    // The range clicked while the camera is made afresh: refused, the button shows the camera's range again and the
+    // user is told.
+    const QPointer<DeviceBase> pFirst = pPage->GetCamera();
+    QVERIFY(QMetaObject::invokeMethod(pFirst, "signal_resetCamera"));
+    QTRY_VERIFY(!pFirst);
+    QVERIFY(pOwner->IsChanging());
+    pPane->findChild<QVideoMenuDialog*>()->findChild<QPushButton*>("btnSwitchRange")->click();
+    QCOMPARE(pPane->GetTempRange(), 1);
+    QCOMPARE(pPage->GetToastTip()->findChild<QLabel*>("labelToastMessage")->text(),
+             QString::fromUtf8("切换测温档位失败"));
+    // So is a palette: the page names the camera's palette again, after the picker named the one chosen.
+    const int nPalette = g_eColorizeType;
+    const int nCameraColour = pSim->Colour();
+    const int nOther = nPalette == Jungle ? Rainbow : Jungle;
+    const QMap<int, QString> names = QColorizeDialog(nullptr).GetColorizeMap();
+    auto* pPicker = pPage->findChild<QColorizeDialog*>();
+    QVERIFY(pOwner->IsChanging());
+    emit pPicker->signal_setColorizeType(ColorizeType(nOther));
+    emit pPicker->signal_resetColorize(names.value(nOther));
+    auto* pPaletteLabel = pPage->findChild<QLabel*>("labelOnlineColorizeText");
+    QTRY_COMPARE(pPaletteLabel->text(), names.value(nPalette));
+    QCOMPARE(g_eColorizeType, nPalette);
+    QCOMPARE(pPage->GetToastTip()->findChild<QLabel*>("labelToastMessage")->text(), QString::fromUtf8("切换伪彩失败"));
+
+    // Once the camera is back, the camera, the button and the photos' gain all have the range it had, and the
+    // camera its palette.
+    QTRY_VERIFY_WITH_TIMEOUT(LiveTest::LogLines().contains("reset camera out"), 2 * kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(pOwner->CanCall() && pOwner->WaitingCount() == 0, 2 * kWaitMs);
+    QCOMPARE(pSim->Range(), nCameraRange);
+    QCOMPARE(pPane->GetTempRange(), 1);
+    QCOMPARE(g_nGain, 1);
+    QCOMPARE(pSim->Colour(), nCameraColour);
+    QCOMPARE(g_eColorizeType, nPalette);
+    pPage->slot_setCameraStatus(false, QString(), VX320CDuo);
+    QCoreApplication::processEvents();
+}
+
 void LivePageTest::destructorClosesCameraAndLogs()
 {
     auto pPage = MakePage();
@@ -1578,6 +1636,53 @@ void LivePageTest::closeOfAStalledCameraHoldsNothing()
     QVERIFY(bClosingDuringWindow);
     QVERIFY(bNextShown);
     EndSteppedScenario(*pPage, eNextType);
+}
+
+void LivePageTest::lateFrameLoopKeepsItsDriver()
+{
+    // A VX310 whose read hangs inside its driver after 80 frames, for two minutes, whatever happens to it meanwhile.
+    QTemporaryDir dir;
+    SimTestHost::UseScenario(dir, R"({"clock": "stepped", "devices": [{"model": "VX310", "fps": 25,
+                                     "stall_after_frames": 80, "stall_ms": 120000, "stall_holds": true,
+                                     "faults_on_every_plug": true}]})");
+    g_nFrameRotate = kVX310FrameRotate;
+    sim::Hardware& hardware = sim::Hardware::Instance();
+    const auto pSim = hardware.Cameras().at(0);
+    const auto pPage = MakePage();
+    pPage->SetPageActive(true);
+    const QString sName = QStringLiteral("VX310 Thermal Camera");
+    pPage->slot_setCameraStatus(true, sName, VX310);
+    QVERIFY(StreamUntil(*pPage, *pSim, 80, kWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(pSim->WaitingForClock(), kWaitMs);
+
+    // Pulled out and plugged in again while the read hangs. For longer than a close once waited for a frame loop,
+    // the loop still has the driver: the camera plugged in again is not opened on it.
+    pSim->SetPlugged(false);
+    pPage->slot_setCameraStatus(false, QString(), VX310);
+    pSim->SetPlugged(true);
+    pPage->slot_setCameraStatus(true, sName, VX310);
+    QTest::qWait(CameraUvcThread::kCloseWaitMs + 2000);
+    QCOMPARE(hardware.Calls("uvc_camera_open").size(), size_t(1));
+
+    // The read ends: the old loop gives the driver back, and the camera plugged in again opens and streams on it,
+    // nothing of the old camera's close coming after its open.
+    hardware.StepClock(std::chrono::milliseconds(125000));
+    QVERIFY(ShowsCamera(*pPage, *pSim, "QCameraVX310", kWaitMs));
+    const QPointer<DeviceBase> pNew = pPage->GetCamera();
+    QVERIFY(SimTestHost::StepFrames(*pSim, 20));
+    QCoreApplication::processEvents();
+    const std::vector<sim::CallRecord> calls = hardware.Calls();
+    const auto lastOpen = std::find_if(calls.rbegin(), calls.rend(),
+                                       [](const sim::CallRecord& call) { return call.sCall == "uvc_camera_open"; });
+    QVERIFY(lastOpen != calls.rend());
+    for (auto call = calls.rbegin(); call != lastOpen; ++call)
+        QVERIFY2(call->sCall.find("close") == std::string::npos && call->sCall != "uvc_camera_release",
+                 call->sCall.c_str());
+    QCOMPARE(hardware.Calls("uvc_camera_open").size(), size_t(2));
+    QVERIFY(pSim->Streaming());
+    QVERIFY(pNew && pPage->GetCamera() == pNew);
+    QVERIFY(LiveTest::LogLines().filter("camera stopped").isEmpty());
+    EndSteppedScenario(*pPage, VX310);
 }
 
 void LivePageTest::dualLightOffersFusionByCalibration_data()

@@ -39,6 +39,7 @@ private slots:
     void statusChangeDuringInsertionWaits();
     void statusChangesDuringInsertionMerge();
     void resetOnlyForAskingCamera();
+    void choicesDuringAResetAreRefused();
     void destructorClosesCameraAndLogs();
 
     void liveFramesEndToEnd();
@@ -51,6 +52,7 @@ private slots:
     void stalledCameraDoesNotHoldTheNext();
     void closeOfAStalledCameraHoldsNothing_data();
     void closeOfAStalledCameraHoldsNothing();
+    void lateFrameLoopKeepsItsDriver();
     void missingDriverLibraryIsTold_data();
     void missingDriverLibraryIsTold();
     void vq72StreamsOnThePage();

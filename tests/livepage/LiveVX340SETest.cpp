@@ -3,6 +3,7 @@
 #include "LiveTestSupport.h"
 
 #include "AppSettings.h"
+#include "CameraClock.h"
 #include "LiveCamera.h"
 #include "PublicDefsData.h"
 #include "QCameraVX340SE.h"
@@ -11,15 +12,19 @@
 #include "QMeasureMenuItemWidget.h"
 #include "QOnlineAnalysisWidget.h"
 #include "QSerialUser.h"
+#include "QVideoMenuDialog.h"
 #include "QVideoViewWidget.h"
 #include "SimDeviceProvider.h"
 #include "SimSerialCamera.h"
+#include "SteppedClock.h"
 #include "ToastTip.h"
 
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QThread>
 #include <QTimer>
@@ -300,6 +305,39 @@ void LiveVX340SETest::programSettingsSentAtOpen()
                                  && AppSettings::ReadInt("software/colorizetype") == int(Rainbow),
                              kWaitMs);
     g_eColorizeType = WhiteHot;
+}
+
+void LiveVX340SETest::rangeButtonShowsTheCamerasRange()
+{
+    // The page's clock stands still: every click after the first comes too soon.
+    SteppedClock clock;
+    clock.Step(100000);
+    CameraClock::Install(&clock);
+    const auto uninstall = qScopeGuard([] { CameraClock::Install(nullptr); });
+    StreamingPage live(m_dir);
+    QVERIFY(live.WaitForPicture());
+    QVideoViewWidget* pPane = live.pPage->GetVideoView();
+    auto* pButton = pPane->findChild<QVideoMenuDialog*>()->findChild<QPushButton*>("btnSwitchRange");
+    QVERIFY(pButton);
+    QCOMPARE(pPane->GetTempRange(), 1);
+    QCOMPARE(g_nGain, 1);
+
+    // Two clicks: the first switches the camera to the high range; the second, once the camera has answered and
+    // reported its range, is refused as too frequent. The button names the range the camera is getting, then the
+    // one it has, whatever the second click did to it.
+    const auto rangeFrames = [&live](const char* pszFrame) { return live.Simulator().Lines().count(pszFrame); };
+    pButton->click();
+    QCOMPARE(pPane->GetTempRange(), 0);
+    QVERIFY(!live.Simulator().WaitForLine("frame 55AA020100025A", kWaitMs).isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(live.pPage->GetToastTip()->findChild<QLabel*>("labelToastMessage")->text(),
+                              QString::fromUtf8("切换高温"), kWaitMs);
+    QCOMPARE(g_nGain, 0);
+    const int nLowFrames = rangeFrames("frame 55AA020101035A");
+    pButton->click();
+    QCOMPARE(pPane->GetTempRange(), 0);
+    QCOMPARE(g_nGain, 0);
+    QCOMPARE(rangeFrames("frame 55AA020101035A"), nLowFrames);
+    g_nGain = 1;
 }
 
 void LiveVX340SETest::removalWithAWindowOpenDuringACommand_data()

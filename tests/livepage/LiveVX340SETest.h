@@ -22,6 +22,7 @@ private slots:
     void paletteChosenWhileTheChannelWaits();
     void cameraParametersShowInMenu();
     void programSettingsSentAtOpen();
+    void rangeButtonShowsTheCamerasRange();
     void removalWithAWindowOpenDuringACommand_data();
     void removalWithAWindowOpenDuringACommand();
 

@@ -1,4 +1,5 @@
 // The live page's tests: the camera connection and its owner first, then the page itself.
+#include "CameraChoiceTest.h"
 #include "CameraOwnerTest.h"
 #include "LiveCameraTest.h"
 #include "LivePageTest.h"
@@ -11,6 +12,6 @@
 
 int main(int argc, char* argv[])
 {
-    return TestMain::Run<QApplication, LiveCameraTest, CameraOwnerTest, LivePageTest, LiveParamsTest, LiveVX340SETest, LivePhotoTest>(
+    return TestMain::Run<QApplication, LiveCameraTest, CameraOwnerTest, CameraChoiceTest, LivePageTest, LiveParamsTest, LiveVX340SETest, LivePhotoTest>(
         argc, argv);
 }

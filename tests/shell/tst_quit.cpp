@@ -5,6 +5,8 @@
 #include "AppLog.h"
 #include "AppSettings.h"
 #include "AppWidget.h"
+#include "CameraOwner.h"
+#include "CameraUvcThread.h"
 #include "FirmwareTestHost.h"
 #include "PublicDefsData.h"
 #include "Q3DAnalysisDialog.h"
@@ -12,6 +14,7 @@
 #include "QFirmwareUpdateDialog.h"
 #include "QMeasureMenuDialog.h"
 #include "QMeasureParamEditDialog.h"
+#include "QOnlineAnalysisWidget.h"
 #include "QReportEditorDialog.h"
 #include "QReportGraphicsView.h"
 #include "ReportFileType.h"
@@ -20,6 +23,7 @@
 #include "QSettingDialog.h"
 #include "QTipMessageBoxByER.h"
 #include "QuitSignals.h"
+#include "SimHardware.h"
 #include "SingleApplication.h"
 #include "ShownWindow.h"
 #include "StartUp.h"
@@ -28,6 +32,7 @@
 
 #include <QApplication>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -170,8 +175,32 @@ QWidget* ShownChangedReport()
     return pEditor && pEditor->HasChanges() ? pEditor : nullptr;
 }
 
+// The live page once the camera of class pszInUse is in use and every simulated camera is inside a read that
+// stalls (none has sent a frame); null until then.
+QWidget* StalledCameras(const char* pszInUse)
+{
+    QOnlineAnalysisWidget* pPage = nullptr;
+    for (QWidget* pWidget : QApplication::topLevelWidgets()) {
+        if (auto* pWindow = qobject_cast<AppWidget*>(pWidget))
+            pPage = pWindow->findChild<QOnlineAnalysisWidget*>();
+    }
+    const CameraOwner* pOwner = pPage ? pPage->findChild<CameraOwner*>() : nullptr;
+    if (!pOwner || !pOwner->Camera() || pOwner->Camera()->metaObject()->className() != QByteArray(pszInUse))
+        return nullptr;
+    for (const auto& pCamera : sim::Hardware::Instance().Cameras()) {
+        if (!pCamera->Streaming() || !pCamera->WaitingForClock() || pCamera->FramesProduced() != 0)
+            return nullptr;
+    }
+    return pPage;
+}
+
 Opening OpeningOf(const QString& sDialog, const QString& sAppDir)
 {
+    // The cameras come by themselves, as the scenario plugs them in.
+    if (sDialog == "stalled camera in use")
+        return {[](AppWidget&) {}, [] { return StalledCameras("QCameraVX310"); }};
+    if (sDialog == "stalled camera in use, another closing")
+        return {[](AppWidget&) {}, [] { return StalledCameras("QCameraVX310Max"); }};
     if (sDialog == "about box")
         return {[](AppWidget& w) { Queued(SettingsMenu(w), "showAboutDialog"); }, &Shown<QAppAboutDialog>};
     if (sDialog == "update message box")
@@ -295,6 +324,8 @@ private slots:
     void quitWithDialogOpen_data();
     void quitWithDialogOpen();
     void firmwareLinkWaitsNoMoreOnceClosing();
+    void quitWithStalledCameras_data();
+    void quitWithStalledCameras();
 
 private:
     QTemporaryDir m_appDir;
@@ -314,6 +345,17 @@ void TestQuit::initTestCase()
                                "received_dir": "%1"}}]})")
                        .arg(m_work.filePath("received"))
                        .toUtf8());
+    // Cameras whose every read hangs inside the driver for ten minutes: a VX310 in use, and a VX310 whose close
+    // waits for its read while the VX310Max plugged in beside it has taken its place.
+    const auto writeScenario = [this](const char* pszName, const QByteArray& json) {
+        QFile file(m_work.filePath(pszName));
+        return file.open(QIODevice::WriteOnly) && file.write(json) == json.size();
+    };
+    const QByteArray stalled = R"("stall_after_frames": 0, "stall_ms": 600000)";
+    QVERIFY(writeScenario("stalled.json", R"({"devices": [{"model": "VX310", )" + stalled + "}]}"));
+    QVERIFY(writeScenario("stalled-two.json", R"({"devices": [{"model": "VX310", )" + stalled
+                                                  + R"(}, {"model": "VX310Max", "plugged": false, )" + stalled
+                                                  + R"(}], "events": [{"at_ms": 10000, "plug": 1}]})"));
 }
 
 void TestQuit::quitWithDialogOpen_data()
@@ -381,6 +423,72 @@ void TestQuit::quitWithDialogOpen()
     const QStringList lines = sLog.split("\r\n", Qt::SkipEmptyParts);
     QVERIFY(!lines.isEmpty());
     QVERIFY2(lines.last().endsWith("AppWidget::slot_quitApp] Application finished"), qPrintable(lines.last()));
+}
+
+void TestQuit::quitWithStalledCameras_data()
+{
+    QTest::addColumn<QString>("sCameras");
+    QTest::addColumn<QString>("sScenario");
+    QTest::addColumn<QString>("sRoute");
+    for (const char* pszRoute : {"SIGTERM", "window close"}) {
+        QTest::addRow("stalled camera in use, %s", pszRoute) << "stalled camera in use" << "stalled.json" << pszRoute;
+        QTest::addRow("stalled camera in use, another closing, %s", pszRoute)
+            << "stalled camera in use, another closing" << "stalled-two.json" << pszRoute;
+    }
+}
+
+void TestQuit::quitWithStalledCameras()
+{
+    QFETCH(QString, sCameras);
+    QFETCH(QString, sScenario);
+    QFETCH(QString, sRoute);
+    QDir(m_appDir.filePath("config")).removeRecursively();
+    QDir(m_appDir.filePath("logs")).removeRecursively();
+    QTemporaryDir tmp;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TMPDIR", tmp.path());
+    env.insert("XDG_RUNTIME_DIR", tmp.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("CORVALE_SIM", m_work.filePath(sScenario));
+
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {kChildArgument, m_appDir.path(), sCameras, sRoute == "window close" ? "close" : sRoute});
+    QVERIFY(child.waitForStarted());
+    // From the moment the child asks to quit, with its cameras hanging inside their drivers.
+    QByteArray errors;
+    QDeadlineTimer stalled(kHangDeadlineMs);
+    while (!errors.contains("open: ") && child.state() != QProcess::NotRunning && !stalled.hasExpired()) {
+        child.waitForReadyRead(kPollMs);
+        errors += child.readAllStandardError();
+    }
+    QElapsedTimer sinceQuit;
+    sinceQuit.start();
+    const bool bEnded = child.waitForFinished(kHangDeadlineMs);
+    const qint64 nQuitMs = sinceQuit.elapsed();
+    errors += child.readAllStandardError();
+    if (!bEnded) {
+        child.kill();
+        child.waitForFinished();
+    }
+    const QString sErrors = QString::fromLocal8Bit(errors);
+    QVERIFY2(bEnded, qPrintable(sErrors.right(4000)));
+    QVERIFY2(sErrors.contains("open: QOnlineAnalysisWidget\n"), qPrintable(sErrors.right(4000)));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    // Not a measure of speed: a quit that waited for a driver would have waited out its close wait, once per camera.
+    QVERIFY2(nQuitMs < CameraUvcThread::kCloseWaitMs, qPrintable(QString("%1 ms").arg(nQuitMs)));
+    const QString sLog = ReadText(AppLog::LogFilePath(m_appDir.filePath("logs"), QDate::currentDate()));
+    const QStringList lines = sLog.split("\r\n", Qt::SkipEmptyParts);
+    QVERIFY(!lines.isEmpty());
+    QVERIFY2(lines.last().endsWith("AppWidget::slot_quitApp] Application finished"), qPrintable(lines.last()));
+    // The instance is gone with the process: the next start is the running one.
+    QProcess next;
+    next.setProcessEnvironment(env);
+    next.start(QCoreApplication::applicationFilePath(), {kChildArgument, m_appDir.path(), "no such dialog", "SIGTERM"});
+    QVERIFY(next.waitForFinished(kHangDeadlineMs));
+    QCOMPARE(next.exitCode(), 4);
 }
 
 void TestQuit::firmwareLinkWaitsNoMoreOnceClosing()

@@ -314,6 +314,12 @@ void QOfflineAnalysisWidget::PlaceNoticeOverFileView(const QString& sText)
     m_pToastTip->showTip(false);
 }
 
+void QOfflineAnalysisWidget::TellReplacedParams(const QVideoViewWidget* pPane)
+{
+    if (pPane->GetReplacedPhotoParams() & PhotoParamCheck::kCorrection)
+        PlaceNoticeOverPane(tr("图片的测温参数超出范围，已改用默认值"));
+}
+
 void QOfflineAnalysisWidget::PlaceNoticeOverPane(const QString& sText)
 {
     m_pToastTip->setTipMessage(sText, ToastTip::PlainTip);
@@ -647,6 +653,7 @@ void QOfflineAnalysisWidget::LoadPhotoItem(QListWidgetItem* item)
     m_photoSaveInfo = PhotoSaveInfo();
     m_photoParamInfo = PhotoParamInfo();
     m_pVideoView->LoadPhoto(record.path, record.name, m_photoParamInfo);
+    TellReplacedParams(m_pVideoView);
     // A code outside 0-3 in the file is taken as 0, so no stale turn is kept.
     m_photoSaveInfo.photo_rotate = RotateMirrorSteps::ValidCode(m_photoParamInfo.photo_rotate);
     m_photoSaveInfo.photo_mirror = RotateMirrorSteps::ValidCode(m_photoParamInfo.photo_mirror);
@@ -1204,6 +1211,7 @@ void QOfflineAnalysisWidget::LoadContrastFile(QStringList listFilePath, QStringL
         m_pContrastTempValueWidget->ClearTempValueItem();
         m_contrastParamInfo = PhotoParamInfo();
         m_pContrastView->LoadContrastPhoto({sPath}, {sName}, m_contrastParamInfo);
+        TellReplacedParams(m_pContrastView);
         m_contrastSaveInfo.photo_rotate = RotateMirrorSteps::ValidCode(m_contrastParamInfo.photo_rotate);
         m_contrastSaveInfo.photo_mirror = RotateMirrorSteps::ValidCode(m_contrastParamInfo.photo_mirror);
         m_pContrastTempValueWidget->show();

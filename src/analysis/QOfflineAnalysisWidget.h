@@ -221,6 +221,8 @@ private:
     void RetitlePanes();
     void PlaceNoticeOverFileView(const QString& sText);
     void PlaceNoticeOverPane(const QString& sText);
+    // Tells the user when the photo the pane read brought correction values it could not use.
+    void TellReplacedParams(const QVideoViewWidget* pPane);
     QWidget* MaskHost() const;
     void CentreOnScreen(QWidget* pDialog) const;
     MaskLayerDialog* ShowMask(QWidget* pHost) const;

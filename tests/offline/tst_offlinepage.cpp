@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -177,6 +179,33 @@ protected:
     }
 };
 
+// A photo whose DataJson is the reference parameters with the keys of sOverride put over them.
+QByteArray PhotoBytesWith(const QByteArray& sOverride, const QString& sItemJson)
+{
+    using namespace ThermalPhotoFile;
+    QJsonObject data = QJsonDocument::fromJson(DataJsonText(Params(), false)).object();
+    const QJsonObject over = QJsonDocument::fromJson(sOverride).object();
+    for (auto it = over.constBegin(); it != over.constEnd(); ++it)
+        data.insert(it.key(), it.value());
+    const QImage source = Picture(4);
+    return BuildPhotoBytes(EncodePicture(source.scaled(120, 160), "PNG"), EncodePicture(source, "PNG"), sItemJson,
+                           QJsonDocument(data).toJson(), PatternPlane(4));
+}
+
+// The temperature list's rows by name: maximum, average, minimum; empty until every named row has its result (a
+// row starts with "0", a reading has one decimal).
+QMap<QString, QStringList> ShownReadings(const QOfflineAnalysisWidget& page, const QStringList& listNames)
+{
+    QMap<QString, QStringList> mapReadings;
+    for (const QStringList& row : page.GetTempValueWidget()->GetTempValueData())
+        mapReadings.insert(row.value(0), row.mid(1));
+    for (const QString& sName : listNames) {
+        if (mapReadings.value(sName).value(1) == QLatin1String("0"))
+            return {};
+    }
+    return mapReadings;
+}
+
 } // namespace
 
 class OfflinePageTest : public QObject
@@ -210,6 +239,9 @@ private slots:
     void renameKeepsPlaceAndSaveFollows();
     void turnAndMirror();
     void codesOutsideRangeReadAsZero();
+    void photoFromOutsideReadsAsItsPictureShows_data();
+    void photoFromOutsideReadsAsItsPictureShows();
+    void shapeOverNoCellShowsNoReading();
     void comparisonStates();
     void bandFromRuler();
     void saveAsNamesByDeviceType_data();
@@ -788,6 +820,79 @@ void OfflinePageTest::codesOutsideRangeReadAsZero()
     QCOMPARE(m_pPage->PhotoAngle(), 0);
     m_pPage->slot_btnOfflineTurn();
     QCOMPARE(m_pPage->PhotoSave().photo_rotate, 1);
+}
+
+void OfflinePageTest::photoFromOutsideReadsAsItsPictureShows_data()
+{
+    QTest::addColumn<QByteArray>("sOverride");
+    QTest::addColumn<bool>("bTold");
+    QTest::newRow("rotation 7") << QByteArray(R"({"photo_rotate": 7})") << false;
+    QTest::newRow("rotation -2, mirror 5") << QByteArray(R"({"photo_rotate": -2, "photo_mirror": 5})") << false;
+    QTest::newRow("emissivity 0, distance -100, ambient 1e30")
+        << QByteArray(R"({"correct_ems": 0, "correct_dist": -100, "correct_ta": 1e30})") << true;
+    QTest::newRow("emissivity -1, distance 1e9") << QByteArray(R"({"correct_ems": -1, "correct_dist": 1e9})") << true;
+}
+
+// A photo whose rotation code the picture takes as unturned is measured unturned too; correction values outside
+// what the entries accept are replaced by the defaults and the user is told. Either way its shapes read as those
+// of the same photo with the reference parameters, and a save writes what it was read as.
+void OfflinePageTest::photoFromOutsideReadsAsItsPictureShows()
+{
+    QFETCH(QByteArray, sOverride);
+    QFETCH(bool, bTold);
+    const QString sShapes = R"([{"type": "P", "id": 1, "x": 40, "y": 50},
+                                {"type": "R", "id": 1, "x": 100, "y": 60, "w": 80, "h": 120}])";
+    const QStringList listNames = {QStringLiteral("P1"), QStringLiteral("R1")};
+    const QStringList listPath = {m_pDir->filePath("reference.png"), m_pDir->filePath("outside.png")};
+    QVERIFY(WriteFile(listPath.at(0), PhotoBytesWith("{}", sShapes)));
+    QVERIFY(WriteFile(listPath.at(1), PhotoBytesWith(sOverride, sShapes)));
+    Import(listPath);
+    WaitForPhoto(QStringLiteral("outside.png"));
+    QCOMPARE(NoticeText(*m_pPage), bTold ? QStringLiteral("图片的测温参数超出范围，已改用默认值")
+                                         : QStringLiteral("导入文件成功"));
+    QCOMPARE(m_pPage->GetVideoView()->GetCameraGraphicsView()->GetRotate(), 0);
+    QMap<QString, QStringList> mapOutside;
+    QTRY_VERIFY_WITH_TIMEOUT(!(mapOutside = ShownReadings(*m_pPage, listNames)).isEmpty(), kWaitMs);
+    ClickPhoto(0);
+    WaitForPhoto(QStringLiteral("reference.png"));
+    QMap<QString, QStringList> mapReference;
+    QTRY_VERIFY_WITH_TIMEOUT(!(mapReference = ShownReadings(*m_pPage, listNames)).isEmpty(), kWaitMs);
+    QCOMPARE(mapOutside, mapReference);
+
+    ClickPhoto(1);
+    WaitForPhoto(QStringLiteral("outside.png"));
+    m_pPage->slot_btnOfflineSave();
+    QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片保存成功"));
+    QString sItemJson;
+    PhotoParamInfo stored;
+    QVERIFY(ReadStored(listPath.at(1), sItemJson, stored));
+    const PhotoParamInfo defaults;
+    QCOMPARE(stored.photo_rotate, 0);
+    QCOMPARE(stored.photo_mirror, 0);
+    QCOMPARE(stored.correct_ems, defaults.correct_ems);
+    QCOMPARE(stored.correct_dist, defaults.correct_dist);
+    QCOMPARE(stored.correct_ta, defaults.correct_ta);
+}
+
+// A rectangle of a photo that covers no cell of the plane shows no reading and no hottest or coldest mark.
+void OfflinePageTest::shapeOverNoCellShowsNoReading()
+{
+    const QString sPath = m_pDir->filePath("sliver.png");
+    QVERIFY(WriteFile(sPath, PhotoBytesWith("{}", R"([{"type": "P", "id": 1, "x": 40, "y": 50},
+                                                  {"type": "R", "id": 1, "x": 10.2, "y": 20, "w": 0.6, "h": 60}])")));
+    Import({sPath});
+    WaitForPhoto(QStringLiteral("sliver.png"));
+    QMap<QString, QStringList> mapReadings;
+    QTRY_VERIFY_WITH_TIMEOUT(!(mapReadings = ShownReadings(*m_pPage, {QStringLiteral("P1"), QStringLiteral("R1")}))
+                                  .isEmpty(),
+                             kWaitMs);
+    QCOMPARE(mapReadings.value(QStringLiteral("R1")), (QStringList{QString(), QString(), QString()}));
+    QStringList listShownTexts;
+    for (QGraphicsItem* pItem : m_pPage->GetVideoView()->GetCameraGraphicsView()->GetScene()->items()) {
+        if (auto* pText = dynamic_cast<QGraphicsTextItem*>(pItem); pText && pText->isVisible())
+            listShownTexts << pText->toPlainText();
+    }
+    QCOMPARE(listShownTexts, QStringList{mapReadings.value(QStringLiteral("P1")).value(1)});
 }
 
 void OfflinePageTest::comparisonStates()

@@ -520,6 +520,9 @@ void QOfflineAnalysisWidget::ShowEmptyList(FileList& list)
     pRuler->SetMarkerVisible(false, true);
     if (list.bIsVideo)
         m_pVideoView->StopVideo();
+    // A photo still in the pane keeps its work there, off the screen, until its tab brings it back.
+    if (list.bIsVideo)
+        m_photoChanges.Hidden();
     emit signal_setOfflineTitleStatus(false, list.bIsVideo);
 }
 
@@ -625,10 +628,18 @@ void QOfflineAnalysisWidget::LoadPhotoItem(QListWidgetItem* item)
         return;
     }
     const int nKey = record.index;
-    // The photo shown, with work on it: read again it would lose that work, and it is on screen already.
-    if (record.index == m_curPhotoFile.index && IsShownPhotoChanged()) {
+    // The photo shown, with work on it: read again it would lose that work. It is on screen already, or comes
+    // back as it was left.
+    switch (m_photoChanges.OnPhotoClicked(record.index == m_curPhotoFile.index, IsShownPhotoChanged())) {
+    case OfflinePhotoChanges::PhotoClick::KeepShown:
         MarkShownRow(m_photo);
         return;
+    case OfflinePhotoChanges::PhotoClick::ShowAgain:
+        ShowShownPhotoAgain();
+        MarkShownRow(m_photo);
+        return;
+    case OfflinePhotoChanges::PhotoClick::Load:
+        break;
     }
     // The question's loop may change the list: the entry is looked up again after it.
     if (!MayLeaveShownPhoto([this, nKey] { LoadPhotoOfKey(nKey); }) || !m_photo.mapFile.contains(nKey)) {
@@ -675,6 +686,38 @@ void QOfflineAnalysisWidget::LoadPhotoItem(QListWidgetItem* item)
             m_pContrastView->SetPhotoIsotherm(m_photoSaveInfo.maxtemp_ruler, m_photoSaveInfo.mintemp_ruler);
         else
             m_pContrastView->ResetPhotoImage();
+    }
+}
+
+void QOfflineAnalysisWidget::ShowShownPhotoAgain()
+{
+    // The photo never left the pane: its shapes, turn and mirroring are there as they were left. What the empty
+    // list of videos changed around it is put back, the band from what the page keeps of it.
+    ui->btnDeleteFileItem->show();
+    ui->stackedWidgetFileByOffine->setCurrentIndex(PagePhotoList);
+    ui->stackedWidgetOfflineAnalysis->setCurrentIndex(PageAnalysis);
+    ui->stackedWidgetOffineView->setCurrentIndex(PageOffineView);
+    m_pVideoView->SetPlayerVisible(false);
+    m_bIsPhotoShown = true;
+    QIsothermalRulerWidget* pRuler = ui->widgetIsothermalRulerByOffine;
+    pRuler->SetColorizeType(m_photoParamInfo.colorize_id);
+    if (m_photoSaveInfo.isuse_ruler)
+        pRuler->slot_setRulerByPhotoData(m_photoSaveInfo.maxtemp_ruler, m_photoSaveInfo.mintemp_ruler);
+    // The ruler takes its range, and the band its place, from the photo's whole-plane answer.
+    m_pVideoView->slot_setTempValueByPhoto();
+    m_photoChanges.ShownAgain();
+    emit signal_setOfflineTitleStatus(true, false);
+}
+
+void QOfflineAnalysisWidget::BringShownPhotoIntoView()
+{
+    const OfflinePhotoChanges::IntoView steps = m_photoChanges.StepsIntoView(m_bIsPageActive);
+    if (steps.bShowPage)
+        emit signal_showPage();
+    if (steps.bShowPhoto) {
+        ShowTab(m_photo);
+        MarkShownRow(m_photo);
+        ShowShownPhotoAgain();
     }
 }
 
@@ -1325,6 +1368,7 @@ bool QOfflineAnalysisWidget::MayLeaveShownPhoto(std::function<void()> fnAgain)
         return false;
     }
     m_bIsAskingAboutPhoto = true;
+    BringShownPhotoIntoView();
     const OfflinePhotoChanges::Answer eAnswer = AskAboutShownPhoto();
     const bool bSaved = eAnswer == OfflinePhotoChanges::Answer::Save && SaveShownPhoto();
     m_bIsAskingAboutPhoto = false;

@@ -264,6 +264,10 @@ private slots:
     void whatIsAskedAbout();
     void everyWayOfLeavingAsks_data();
     void everyWayOfLeavingAsks();
+    void emptyVideoTabKeepsThePhotoWork_data();
+    void emptyVideoTabKeepsThePhotoWork();
+    void quitQuestionStandsOverThePhoto_data();
+    void quitQuestionStandsOverThePhoto();
 
 private:
     void ClickPhoto(int nRow);
@@ -1390,6 +1394,105 @@ void OfflinePageTest::everyWayOfLeavingAsks()
     QCOMPARE(pView->GetItemJson().size(), 1);
     QVERIFY(m_pPage->PhotoList().mapFile.contains(1));
     QCOMPARE(pList->currentRow(), 1);
+    QVERIFY(m_pPage->IsShownPhotoChanged());
+}
+
+void OfflinePageTest::emptyVideoTabKeepsThePhotoWork_data()
+{
+    QTest::addColumn<bool>("bClickPhoto"); // the photo's entry clicked after the tab
+    QTest::addColumn<bool>("bBand");       // the isotherm band switched on too
+    QTest::newRow("the photo tab") << false << false;
+    QTest::newRow("the photo tab and the photo") << true << false;
+    QTest::newRow("the photo tab, with a band") << false << true;
+}
+
+// Photos and no videos: a shape drawn, the empty video tab, then the photo tab: the photo is shown again with its
+// work, its tools usable, and it saves.
+void OfflinePageTest::emptyVideoTabKeepsThePhotoWork()
+{
+    QFETCH(bool, bClickPhoto);
+    QFETCH(bool, bBand);
+    const QStringList listPath = WritePhotos(2, QStringLiteral("e"));
+    Import(listPath);
+    WaitForPhoto(QStringLiteral("e001.png"));
+    QCameraGraphicsView* pView = m_pPage->GetVideoView()->GetCameraGraphicsView();
+    pView->AddRectItem(1, QRectF(20, 20, 60, 40), true);
+    auto* pRuler = m_pPage->findChild<QIsothermalRulerWidget*>();
+    if (bBand)
+        pRuler->findChild<QPushButton*>("btnRulerLock")->click();
+    QSignalSpy spyTools(m_pPage, &QOfflineAnalysisWidget::signal_setOfflineTitleStatus);
+    auto* pAnalysis = m_pPage->findChild<QStackedWidget*>(QStringLiteral("stackedWidgetOfflineAnalysis"));
+    m_pPage->findChild<QPushButton*>("btnVideoFileByOffine")->click();
+    QCOMPARE(m_pPage->CurrentTab(), 1);
+    QCOMPARE(pAnalysis->currentIndex(), 0);
+    QCOMPARE(spyTools.takeLast(), (QList<QVariant>{false, true}));
+
+    m_pPage->AnswerSaveQuestionWith(QStringLiteral("btnCanceCloseSaveTipByER"));
+    m_pPage->findChild<QPushButton*>("btnPhotoFileByOffine")->click();
+    if (bClickPhoto)
+        ClickPhoto(1);
+    QCOMPARE(m_pPage->CurrentTab(), 0);
+    QCOMPARE(pAnalysis->currentIndex(), 1);
+    QCOMPARE(spyTools.takeLast(), (QList<QVariant>{true, false}));
+    QVERIFY(m_pPage->IsPhotoShown());
+    QCOMPARE(m_pPage->CurrentPhotoFile().name, QStringLiteral("e001.png"));
+    QCOMPARE(m_pPage->PhotoList().pList->currentRow(), 1);
+    QCOMPARE(pView->GetItemJson().size(), 1);
+    QVERIFY(m_pPage->IsShownPhotoChanged());
+    QVERIFY(m_pPage->listQuestions.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(pRuler->IsIsothermMode(), bBand, kWaitMs);
+    QCOMPARE(m_pPage->PhotoSave().isuse_ruler, bBand);
+    m_pPage->slot_btnOfflineSave();
+    QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片保存成功"));
+    QCOMPARE(StoredShapes(listPath.at(1)), 1);
+    QString sItemJson;
+    PhotoParamInfo stored;
+    QVERIFY(ReadStored(listPath.at(1), sItemJson, stored));
+    QCOMPARE(stored.isuse_ruler, bBand);
+    QVERIFY(!m_pPage->IsShownPhotoChanged());
+}
+
+void OfflinePageTest::quitQuestionStandsOverThePhoto_data()
+{
+    QTest::addColumn<bool>("bPageActive");
+    QTest::addColumn<bool>("bVideoTab"); // the empty video tab on screen
+    QTest::newRow("page behind another") << false << false;
+    QTest::newRow("page behind another, on the video tab") << false << true;
+    QTest::newRow("page shown, on the video tab") << true << true;
+}
+
+// The quit asks the offline page about its photo: the question comes with the page and the photo in view.
+void OfflinePageTest::quitQuestionStandsOverThePhoto()
+{
+    QFETCH(bool, bPageActive);
+    QFETCH(bool, bVideoTab);
+    const QStringList listPath = WritePhotos(1, QStringLiteral("w"));
+    Import(listPath);
+    WaitForPhoto(QStringLiteral("w000.png"));
+    m_pPage->SetPageActive(true);
+    m_pPage->GetVideoView()->GetCameraGraphicsView()->AddPointItem(1, QPointF(40, 50), true);
+    if (bVideoTab)
+        m_pPage->findChild<QPushButton*>("btnVideoFileByOffine")->click();
+    m_pPage->SetPageActive(bPageActive);
+    // The main window shows the page when asked.
+    QSignalSpy spyShowPage(m_pPage, &QOfflineAnalysisWidget::signal_showPage);
+    connect(m_pPage, &QOfflineAnalysisWidget::signal_showPage, m_pPage, [this] { m_pPage->SetPageActive(true); });
+    auto* pAnalysis = m_pPage->findChild<QStackedWidget*>(QStringLiteral("stackedWidgetOfflineAnalysis"));
+    QString sInView;
+    m_pPage->AnswerSaveQuestionWith(QStringLiteral("btnCanceCloseSaveTipByER"));
+    const auto fnAnswer = m_pPage->fnOnDialog;
+    m_pPage->fnOnDialog = [&](QDialog* pDialog) {
+        sInView = QStringLiteral("page %1, tab %2, pane %3, shapes %4")
+                      .arg(m_pPage->IsPageActive())
+                      .arg(m_pPage->CurrentTab())
+                      .arg(pAnalysis->currentIndex())
+                      .arg(m_pPage->GetVideoView()->GetCameraGraphicsView()->GetItemJson().size());
+        fnAnswer(pDialog);
+    };
+    QVERIFY(!m_pPage->MayLeaveShownPhoto());
+    QCOMPARE(m_pPage->listQuestions, QStringList{QStringLiteral("是否保存对“w000.png”的更改？")});
+    QCOMPARE(sInView, QStringLiteral("page 1, tab 0, pane 1, shapes 1"));
+    QCOMPARE(spyShowPage.count(), bPageActive ? 0 : 1);
     QVERIFY(m_pPage->IsShownPhotoChanged());
 }
 

@@ -236,6 +236,8 @@ LoadPlan PlanLoad(const QVector<Shape>& vShapes, const std::array<int, kShapeKin
             lists[eKind].append({-1, n});
     }
     LoadPlan plan;
+    if (nMaxPerKind < 1)
+        return plan;
     for (int i = 0; i < vShapes.size(); ++i) {
         const int eKind = vShapes.at(i).eShapeType;
         if (eKind < 0 || eKind >= kShapeKindCount)

@@ -85,6 +85,7 @@ void MainWindow::ConnectPages()
             &QOfflineAnalysisWidget::slot_setSelectFileByOfflineAnalysis);
     connect(pOnline, &QOnlineAnalysisWidget::signal_setOnlineTitleStatus, this,
             &MainWindow::slot_setOnlineTitleStatus);
+    connect(pOffline, &QOfflineAnalysisWidget::signal_showPage, this, [this] { ShowPage(PageOfflineAnalysis); });
     connect(pOffline, &QOfflineAnalysisWidget::signal_setOfflineTitleStatus, this,
             &MainWindow::slot_setOffineTitleStatus);
 }

@@ -1083,6 +1083,10 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <source>是否保存对“%1”的更改？</source>
         <translation>Uložit změny v „%1“?</translation>
     </message>
+    <message>
+        <source>图片的测温参数超出范围，已改用默认值</source>
+        <translation>Parametry měření snímku byly mimo rozsah; použijí se výchozí hodnoty</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

@@ -1083,6 +1083,10 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <source>是否保存对“%1”的更改？</source>
         <translation>Möchten Sie die Änderungen an „%1“ speichern?</translation>
     </message>
+    <message>
+        <source>图片的测温参数超出范围，已改用默认值</source>
+        <translation>Die Messwerte des Fotos lagen außerhalb des Bereichs; es werden die Standardwerte verwendet</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

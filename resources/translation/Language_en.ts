@@ -1083,6 +1083,10 @@ Upload the firmware package downloaded from the official website.</translation>
         <source>是否保存对“%1”的更改？</source>
         <translation>Do you want to save the changes to “%1”?</translation>
     </message>
+    <message>
+        <source>图片的测温参数超出范围，已改用默认值</source>
+        <translation>The photo's measurement values were out of range; the defaults are used</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

@@ -1083,6 +1083,10 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <source>是否保存对“%1”的更改？</source>
         <translation>¿Desea guardar los cambios en «%1»?</translation>
     </message>
+    <message>
+        <source>图片的测温参数超出范围，已改用默认值</source>
+        <translation>Los valores de medición de la foto estaban fuera de rango; se usan los valores predeterminados</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

@@ -1083,6 +1083,10 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <source>是否保存对“%1”的更改？</source>
         <translation>Voulez-vous enregistrer les modifications apportées à « %1 » ?</translation>
     </message>
+    <message>
+        <source>图片的测温参数超出范围，已改用默认值</source>
+        <translation>Les valeurs de mesure de la photo étaient hors plage ; les valeurs par défaut sont utilisées</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

@@ -1083,6 +1083,10 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <source>是否保存对“%1”的更改？</source>
         <translation>Salvare le modifiche a “%1”?</translation>
     </message>
+    <message>
+        <source>图片的测温参数超出范围，已改用默认值</source>
+        <translation>I valori di misura della foto erano fuori intervallo; vengono usati i valori predefiniti</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

@@ -1083,6 +1083,10 @@
         <source>是否保存对“%1”的更改？</source>
         <translation>「%1」への変更を保存しますか？</translation>
     </message>
+    <message>
+        <source>图片的测温参数超出范围，已改用默认值</source>
+        <translation>画像の測温パラメータが範囲外のため、既定値を使用します</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

@@ -1083,6 +1083,10 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <source>是否保存对“%1”的更改？</source>
         <translation>Wilt u de wijzigingen in ‘%1’ opslaan?</translation>
     </message>
+    <message>
+        <source>图片的测温参数超出范围，已改用默认值</source>
+        <translation>De meetwaarden van de foto lagen buiten het bereik; de standaardwaarden worden gebruikt</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

@@ -1083,6 +1083,10 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <source>是否保存对“%1”的更改？</source>
         <translation>Czy zapisać zmiany w „%1”?</translation>
     </message>
+    <message>
+        <source>图片的测温参数超出范围，已改用默认值</source>
+        <translation>Parametry pomiaru zdjęcia były poza zakresem; użyto wartości domyślnych</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

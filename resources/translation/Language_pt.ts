@@ -1083,6 +1083,10 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <source>是否保存对“%1”的更改？</source>
         <translation>Deseja salvar as alterações em “%1”?</translation>
     </message>
+    <message>
+        <source>图片的测温参数超出范围，已改用默认值</source>
+        <translation>Os valores de medição da foto estavam fora do intervalo; são usados os valores padrão</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

@@ -1083,6 +1083,10 @@
         <source>是否保存对“%1”的更改？</source>
         <translation>Зберегти зміни в «%1»?</translation>
     </message>
+    <message>
+        <source>图片的测温参数超出范围，已改用默认值</source>
+        <translation>Параметри вимірювання знімка поза допустимим діапазоном; використано типові значення</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

@@ -1083,6 +1083,10 @@
         <source>是否保存对“%1”的更改？</source>
         <translation>是否保存对“%1”的更改？</translation>
     </message>
+    <message>
+        <source>图片的测温参数超出范围，已改用默认值</source>
+        <translation>图片的测温参数超出范围，已改用默认值</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

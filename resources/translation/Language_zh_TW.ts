@@ -1083,6 +1083,10 @@
         <source>是否保存对“%1”的更改？</source>
         <translation>是否儲存對「%1」的變更？</translation>
     </message>
+    <message>
+        <source>图片的测温参数超出范围，已改用默认值</source>
+        <translation>圖片的測溫參數超出範圍，已改用預設值</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

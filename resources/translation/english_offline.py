@@ -26,4 +26,5 @@ ENGLISH = {
     '左视': 'Left',
     '右视': 'Right',
     '正视': 'Front',
+    '图片的测温参数超出范围，已改用默认值': "The photo's measurement values were out of range; the defaults are used",
 }

@@ -343,4 +343,5 @@ TEXTS = {
     '相机画面停止，已重新启动相机': 'Kamera přestala posílat obraz a byla znovu spuštěna',
     '相机视频流中断，正在重新打开相机': 'Přenos z kamery se přerušil; kamera se znovu otevírá',
     '正在关闭上一台相机...': 'Zavírání předchozí kamery...',
+    '图片的测温参数超出范围，已改用默认值': 'Parametry měření snímku byly mimo rozsah; použijí se výchozí hodnoty',
 }

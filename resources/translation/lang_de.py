@@ -343,4 +343,5 @@ TEXTS = {
     '相机画面停止，已重新启动相机': 'Die Kamera hat keine Bilder mehr gesendet und wurde neu gestartet',
     '相机视频流中断，正在重新打开相机': 'Der Bildstrom der Kamera ist abgebrochen; die Kamera wird erneut geöffnet',
     '正在关闭上一台相机...': 'Die vorherige Kamera wird geschlossen...',
+    '图片的测温参数超出范围，已改用默认值': 'Die Messwerte des Fotos lagen außerhalb des Bereichs; es werden die Standardwerte verwendet',
 }

@@ -343,4 +343,5 @@ TEXTS = {
     '相机画面停止，已重新启动相机': 'La cámara dejó de enviar imágenes y se ha reiniciado',
     '相机视频流中断，正在重新打开相机': 'La transmisión de la cámara se interrumpió; abriendo la cámara de nuevo',
     '正在关闭上一台相机...': 'Cerrando la cámara anterior...',
+    '图片的测温参数超出范围，已改用默认值': 'Los valores de medición de la foto estaban fuera de rango; se usan los valores predeterminados',
 }

@@ -343,4 +343,5 @@ TEXTS = {
     '相机画面停止，已重新启动相机': 'La caméra n’envoyait plus d’images et a été redémarrée',
     '相机视频流中断，正在重新打开相机': 'Le flux de la caméra s’est interrompu ; réouverture de la caméra',
     '正在关闭上一台相机...': 'Fermeture de la caméra précédente...',
+    '图片的测温参数超出范围，已改用默认值': 'Les valeurs de mesure de la photo étaient hors plage ; les valeurs par défaut sont utilisées',
 }

@@ -343,4 +343,5 @@ TEXTS = {
     '相机画面停止，已重新启动相机': 'La termocamera ha smesso di inviare immagini ed è stata riavviata',
     '相机视频流中断，正在重新打开相机': 'Il flusso della termocamera si è interrotto; la termocamera viene riaperta',
     '正在关闭上一台相机...': 'Chiusura della termocamera precedente...',
+    '图片的测温参数超出范围，已改用默认值': 'I valori di misura della foto erano fuori intervallo; vengono usati i valori predefiniti',
 }

@@ -343,4 +343,5 @@ TEXTS = {
     '相机画面停止，已重新启动相机': 'De camera verstuurde geen beelden meer en is opnieuw gestart',
     '相机视频流中断，正在重新打开相机': 'De beeldstroom van de camera is onderbroken; de camera wordt opnieuw geopend',
     '正在关闭上一台相机...': 'De vorige camera wordt gesloten...',
+    '图片的测温参数超出范围，已改用默认值': 'De meetwaarden van de foto lagen buiten het bereik; de standaardwaarden worden gebruikt',
 }

@@ -343,4 +343,5 @@ TEXTS = {
     '相机画面停止，已重新启动相机': 'Kamera przestała przesyłać obraz i została uruchomiona ponownie',
     '相机视频流中断，正在重新打开相机': 'Strumień kamery został przerwany; ponowne otwieranie kamery',
     '正在关闭上一台相机...': 'Zamykanie poprzedniej kamery...',
+    '图片的测温参数超出范围，已改用默认值': 'Parametry pomiaru zdjęcia były poza zakresem; użyto wartości domyślnych',
 }

@@ -343,4 +343,5 @@ TEXTS = {
     '相机画面停止，已重新启动相机': 'A câmera parou de enviar imagens e foi reiniciada',
     '相机视频流中断，正在重新打开相机': 'A transmissão da câmera foi interrompida; abrindo a câmera novamente',
     '正在关闭上一台相机...': 'Fechando a câmera anterior...',
+    '图片的测温参数超出范围，已改用默认值': 'Os valores de medição da foto estavam fora do intervalo; são usados os valores padrão',
 }

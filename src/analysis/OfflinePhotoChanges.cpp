@@ -4,12 +4,22 @@ void OfflinePhotoChanges::Loaded(const State& state)
 {
     m_loaded = state;
     m_bBandChanged = false;
+    m_bOnScreen = true;
 }
 
 void OfflinePhotoChanges::Closed()
 {
     m_loaded.reset();
     m_bBandChanged = false;
+    m_bOnScreen = false;
+}
+
+void OfflinePhotoChanges::Hidden() { m_bOnScreen = false; }
+
+void OfflinePhotoChanges::ShownAgain()
+{
+    if (m_loaded)
+        m_bOnScreen = true;
 }
 
 void OfflinePhotoChanges::BandChanged()
@@ -34,4 +44,22 @@ bool OfflinePhotoChanges::MayLeave(Answer eAnswer, bool bSaved)
         break;
     }
     return false;
+}
+
+OfflinePhotoChanges::PhotoClick OfflinePhotoChanges::OnPhotoClicked(bool bIsShownPhoto, bool bIsChanged) const
+{
+    // Read again, the shown photo would lose its work; without work it may as well be read again.
+    if (!bIsShownPhoto || !bIsChanged || !IsShown())
+        return PhotoClick::Load;
+    return m_bOnScreen ? PhotoClick::KeepShown : PhotoClick::ShowAgain;
+}
+
+OfflinePhotoChanges::IntoView OfflinePhotoChanges::StepsIntoView(bool bIsPageActive) const
+{
+    IntoView steps;
+    if (!IsShown())
+        return steps;
+    steps.bShowPage = !bIsPageActive;
+    steps.bShowPhoto = !m_bOnScreen;
+    return steps;
 }

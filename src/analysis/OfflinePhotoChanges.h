@@ -27,15 +27,34 @@ public:
     // The answer to the question whether to save.
     enum class Answer { Save, Discard, Cancel };
 
+    // What a click on a photo's entry does: read the photo, leave the shown one as it is, or show the shown one
+    // again with its work (it never left the pane, only the screen).
+    enum class PhotoClick { Load, KeepShown, ShowAgain };
+
+    // What the page does before it asks about the shown photo, so that the question stands over the work it asks
+    // about: bring the page forward, show the photo again.
+    struct IntoView {
+        bool bShowPage = false;
+        bool bShowPhoto = false;
+    };
+
     // A photo was read from its file, or the shown one written to it: what the page shows is what the file holds.
     void Loaded(const State& state);
     // No photo is shown any more (another kind of file took the pane, or the photo left the list).
     void Closed();
     // The user set, moved or switched off the isotherm band of the shown photo.
     void BandChanged();
+    // The shown photo left the screen but not the pane (an empty list of videos took its place), or came back.
+    void Hidden();
+    void ShownAgain();
 
     [[nodiscard]] bool IsShown() const { return m_loaded.has_value(); }
+    [[nodiscard]] bool IsOnScreen() const { return IsShown() && m_bOnScreen; }
     [[nodiscard]] bool IsChanged(const State& now) const;
+
+    // bIsShownPhoto: the click is on the entry of the photo shown; bIsChanged: that photo holds work.
+    [[nodiscard]] PhotoClick OnPhotoClicked(bool bIsShownPhoto, bool bIsChanged) const;
+    [[nodiscard]] IntoView StepsIntoView(bool bIsPageActive) const;
 
     // Whether the page may go on after the answer: a photo is left only once its work is saved or given up.
     [[nodiscard]] static bool MayLeave(Answer eAnswer, bool bSaved);
@@ -43,4 +62,5 @@ public:
 private:
     std::optional<State> m_loaded;
     bool m_bBandChanged = false;
+    bool m_bOnScreen = false;
 };

@@ -314,6 +314,12 @@ void QOfflineAnalysisWidget::PlaceNoticeOverFileView(const QString& sText)
     m_pToastTip->showTip(false);
 }
 
+void QOfflineAnalysisWidget::TellReplacedParams(const QVideoViewWidget* pPane)
+{
+    if (pPane->GetReplacedPhotoParams() & PhotoParamCheck::kCorrection)
+        PlaceNoticeOverPane(tr("图片的测温参数超出范围，已改用默认值"));
+}
+
 void QOfflineAnalysisWidget::PlaceNoticeOverPane(const QString& sText)
 {
     m_pToastTip->setTipMessage(sText, ToastTip::PlainTip);
@@ -514,6 +520,9 @@ void QOfflineAnalysisWidget::ShowEmptyList(FileList& list)
     pRuler->SetMarkerVisible(false, true);
     if (list.bIsVideo)
         m_pVideoView->StopVideo();
+    // A photo still in the pane keeps its work there, off the screen, until its tab brings it back.
+    if (list.bIsVideo)
+        m_photoChanges.Hidden();
     emit signal_setOfflineTitleStatus(false, list.bIsVideo);
 }
 
@@ -619,10 +628,18 @@ void QOfflineAnalysisWidget::LoadPhotoItem(QListWidgetItem* item)
         return;
     }
     const int nKey = record.index;
-    // The photo shown, with work on it: read again it would lose that work, and it is on screen already.
-    if (record.index == m_curPhotoFile.index && IsShownPhotoChanged()) {
+    // The photo shown, with work on it: read again it would lose that work. It is on screen already, or comes
+    // back as it was left.
+    switch (m_photoChanges.OnPhotoClicked(record.index == m_curPhotoFile.index, IsShownPhotoChanged())) {
+    case OfflinePhotoChanges::PhotoClick::KeepShown:
         MarkShownRow(m_photo);
         return;
+    case OfflinePhotoChanges::PhotoClick::ShowAgain:
+        ShowShownPhotoAgain();
+        MarkShownRow(m_photo);
+        return;
+    case OfflinePhotoChanges::PhotoClick::Load:
+        break;
     }
     // The question's loop may change the list: the entry is looked up again after it.
     if (!MayLeaveShownPhoto([this, nKey] { LoadPhotoOfKey(nKey); }) || !m_photo.mapFile.contains(nKey)) {
@@ -647,6 +664,7 @@ void QOfflineAnalysisWidget::LoadPhotoItem(QListWidgetItem* item)
     m_photoSaveInfo = PhotoSaveInfo();
     m_photoParamInfo = PhotoParamInfo();
     m_pVideoView->LoadPhoto(record.path, record.name, m_photoParamInfo);
+    TellReplacedParams(m_pVideoView);
     // A code outside 0-3 in the file is taken as 0, so no stale turn is kept.
     m_photoSaveInfo.photo_rotate = RotateMirrorSteps::ValidCode(m_photoParamInfo.photo_rotate);
     m_photoSaveInfo.photo_mirror = RotateMirrorSteps::ValidCode(m_photoParamInfo.photo_mirror);
@@ -668,6 +686,38 @@ void QOfflineAnalysisWidget::LoadPhotoItem(QListWidgetItem* item)
             m_pContrastView->SetPhotoIsotherm(m_photoSaveInfo.maxtemp_ruler, m_photoSaveInfo.mintemp_ruler);
         else
             m_pContrastView->ResetPhotoImage();
+    }
+}
+
+void QOfflineAnalysisWidget::ShowShownPhotoAgain()
+{
+    // The photo never left the pane: its shapes, turn and mirroring are there as they were left. What the empty
+    // list of videos changed around it is put back, the band from what the page keeps of it.
+    ui->btnDeleteFileItem->show();
+    ui->stackedWidgetFileByOffine->setCurrentIndex(PagePhotoList);
+    ui->stackedWidgetOfflineAnalysis->setCurrentIndex(PageAnalysis);
+    ui->stackedWidgetOffineView->setCurrentIndex(PageOffineView);
+    m_pVideoView->SetPlayerVisible(false);
+    m_bIsPhotoShown = true;
+    QIsothermalRulerWidget* pRuler = ui->widgetIsothermalRulerByOffine;
+    pRuler->SetColorizeType(m_photoParamInfo.colorize_id);
+    if (m_photoSaveInfo.isuse_ruler)
+        pRuler->slot_setRulerByPhotoData(m_photoSaveInfo.maxtemp_ruler, m_photoSaveInfo.mintemp_ruler);
+    // The ruler takes its range, and the band its place, from the photo's whole-plane answer.
+    m_pVideoView->slot_setTempValueByPhoto();
+    m_photoChanges.ShownAgain();
+    emit signal_setOfflineTitleStatus(true, false);
+}
+
+void QOfflineAnalysisWidget::BringShownPhotoIntoView()
+{
+    const OfflinePhotoChanges::IntoView steps = m_photoChanges.StepsIntoView(m_bIsPageActive);
+    if (steps.bShowPage)
+        emit signal_showPage();
+    if (steps.bShowPhoto) {
+        ShowTab(m_photo);
+        MarkShownRow(m_photo);
+        ShowShownPhotoAgain();
     }
 }
 
@@ -1204,6 +1254,7 @@ void QOfflineAnalysisWidget::LoadContrastFile(QStringList listFilePath, QStringL
         m_pContrastTempValueWidget->ClearTempValueItem();
         m_contrastParamInfo = PhotoParamInfo();
         m_pContrastView->LoadContrastPhoto({sPath}, {sName}, m_contrastParamInfo);
+        TellReplacedParams(m_pContrastView);
         m_contrastSaveInfo.photo_rotate = RotateMirrorSteps::ValidCode(m_contrastParamInfo.photo_rotate);
         m_contrastSaveInfo.photo_mirror = RotateMirrorSteps::ValidCode(m_contrastParamInfo.photo_mirror);
         m_pContrastTempValueWidget->show();
@@ -1317,6 +1368,7 @@ bool QOfflineAnalysisWidget::MayLeaveShownPhoto(std::function<void()> fnAgain)
         return false;
     }
     m_bIsAskingAboutPhoto = true;
+    BringShownPhotoIntoView();
     const OfflinePhotoChanges::Answer eAnswer = AskAboutShownPhoto();
     const bool bSaved = eAnswer == OfflinePhotoChanges::Answer::Save && SaveShownPhoto();
     m_bIsAskingAboutPhoto = false;

@@ -102,6 +102,8 @@ signals:
     void signal_setOfflineTitleStatus(bool bIsEnabeld, bool bIsVideo);
     void signal_refreshDocument(QString sFilePath);
     void signal_openReportDialog(QTemplateSelectDialog* pTemplateSelectDialog);
+    // The page asks to be shown: it is about to ask about the work on its photo (the program quits).
+    void signal_showPage();
 
 public slots:
     void slot_moveApp(QPoint point, bool bIsMove);
@@ -200,6 +202,10 @@ private:
 
     // Loading.
     void LoadPhotoItem(QListWidgetItem* item);
+    // The shown photo, which an empty list of videos took off the screen, back on it with its work.
+    void ShowShownPhotoAgain();
+    // Before a question about the shown photo: the page and the photo in view.
+    void BringShownPhotoIntoView();
     void LoadVideoItem(QListWidgetItem* item);
 
     // The work on the shown photo.
@@ -221,6 +227,8 @@ private:
     void RetitlePanes();
     void PlaceNoticeOverFileView(const QString& sText);
     void PlaceNoticeOverPane(const QString& sText);
+    // Tells the user when the photo the pane read brought correction values it could not use.
+    void TellReplacedParams(const QVideoViewWidget* pPane);
     QWidget* MaskHost() const;
     void CentreOnScreen(QWidget* pDialog) const;
     MaskLayerDialog* ShowMask(QWidget* pHost) const;

@@ -148,6 +148,13 @@ void CalculateTempValueThread::CalculateShape(int nKey, WKItemInfo& info)
     default:
         return;
     }
+    // A shape that covers no cell of the plane has no reading, and no hottest or coldest place to mark.
+    if (stats.nCount == 0) {
+        info.sMaxTempValue.clear();
+        info.sMinTempValue.clear();
+        info.sAverageTempValue.clear();
+        return;
+    }
     info.sMaxTempValue = TempText(stats.fMax);
     info.sMinTempValue = TempText(stats.fMin);
     info.sAverageTempValue = TempText(stats.fAverage);

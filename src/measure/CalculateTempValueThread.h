@@ -60,8 +60,9 @@ public:
     static QList<QPoint> GetPolygonPoints(const QPolygonF& polygon);
 
 signals:
-    // Queued to the view: the records of the last hand-off with their results filled in. Records whose kind
-    // (eShapeType) does not match their key are passed back unchanged.
+    // Queued to the view: the records of the last hand-off with their results filled in; a shape that covers no
+    // cell of the plane gets empty texts. Records whose kind (eShapeType) does not match their key are passed back
+    // unchanged.
     void signal_calculateTempValue(WKItemInfoMap mapWKItemInfo);
 
 public slots:

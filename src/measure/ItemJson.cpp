@@ -222,6 +222,62 @@ int LoadedShapeNumber(int nId, const QVector<int>& vTaken, int nMaxPerKind)
     return nMaxPerKind + 1;
 }
 
+LoadPlan PlanLoad(const QVector<Shape>& vShapes, const std::array<int, kShapeKindCount>& nHeld, int nMaxPerKind)
+{
+    // Each kind's list as the view would hold it: the source (-1 a held shape, else the position read) and the
+    // number. A list never grows beyond nMaxPerKind, so each shape costs a few steps.
+    struct Entry {
+        int nSource;
+        int nIndex;
+    };
+    std::array<QVector<Entry>, kShapeKindCount> lists;
+    for (int eKind = 0; eKind < kShapeKindCount; ++eKind) {
+        for (int n = 1; n <= nHeld[eKind]; ++n)
+            lists[eKind].append({-1, n});
+    }
+    LoadPlan plan;
+    if (nMaxPerKind < 1)
+        return plan;
+    for (int i = 0; i < vShapes.size(); ++i) {
+        const int eKind = vShapes.at(i).eShapeType;
+        if (eKind < 0 || eKind >= kShapeKindCount)
+            continue;
+        QVector<Entry>& list = lists[eKind];
+        QVector<int> vTaken;
+        for (const Entry& entry : qAsConst(list))
+            vTaken.append(entry.nIndex);
+        int nIndex = LoadedShapeNumber(vShapes.at(i).nId, vTaken, nMaxPerKind);
+        if (nIndex > nMaxPerKind) {
+            const auto it = std::find_if(list.begin(), list.end(), [](const Entry& entry) { return entry.nIndex == 1; });
+            const int nPos = it == list.end() ? 0 : static_cast<int>(it - list.begin());
+            if (list.at(nPos).nSource < 0)
+                ++plan.nPushedOut[eKind];
+            list.removeAt(nPos);
+            QVector<Entry*> vByNumber;
+            for (Entry& entry : list)
+                vByNumber.append(&entry);
+            std::stable_sort(vByNumber.begin(), vByNumber.end(),
+                             [](const Entry* pA, const Entry* pB) { return pA->nIndex < pB->nIndex; });
+            for (int n = 0; n < vByNumber.size(); ++n)
+                vByNumber[n]->nIndex = n + 1;
+            nIndex = nMaxPerKind;
+        }
+        list.append({i, nIndex});
+    }
+    // The survivors in the order read.
+    QVector<std::pair<int, int>> vStaying;
+    for (const QVector<Entry>& list : lists) {
+        for (const Entry& entry : list) {
+            if (entry.nSource >= 0)
+                vStaying.append({entry.nSource, entry.nIndex});
+        }
+    }
+    std::sort(vStaying.begin(), vStaying.end());
+    for (const auto& [nSource, nIndex] : vStaying)
+        plan.vPlaced.append({vShapes.at(nSource), nIndex});
+    return plan;
+}
+
 QString ToText(const QJsonArray& array)
 {
     // QJsonObject keeps its keys sorted, so the indented form has them in alphabetical order.

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QJsonArray>
+
+#include <array>
 #include <QSizeF>
 #include <QString>
 #include <QVector>
@@ -34,6 +36,29 @@ struct Shape {
 // its own id when that lies in 1 to nMaxPerKind and is free, else the lowest free number, as a drawing tool
 // would give it; nMaxPerKind + 1 when the kind is full, so that the shape makes room as a further drawn one does.
 [[nodiscard]] int LoadedShapeNumber(int nId, const QVector<int>& vTaken, int nMaxPerKind);
+
+// Shape kinds, PublicDefsData::ShapePoint to ShapePolygon.
+inline constexpr int kShapeKindCount = 5;
+
+// What reading shapes into a view leaves: the same as adding each shape in turn, numbered by LoadedShapeNumber,
+// a further one of a full kind pushing out the shape numbered 1 and the rest renumbered 1..n in their order, but
+// worked out without making the shapes that would not stay. A text of 20,000 shapes leaves at most nMaxPerKind of
+// each kind.
+struct LoadPlan {
+    // Per kind, how many of the shapes the view held are pushed out: always the lowest numbered ones, as the held
+    // shapes (numbered 1..n) keep the lowest numbers throughout.
+    std::array<int, kShapeKindCount> nPushedOut{};
+    // The read shapes that stay, in the order read, with the numbers they end with.
+    struct Placed {
+        Shape shape;
+        int nIndex = 0;
+    };
+    QVector<Placed> vPlaced;
+};
+
+// nHeld: per kind, how many shapes the view holds already, numbered 1..n.
+[[nodiscard]] LoadPlan PlanLoad(const QVector<Shape>& vShapes, const std::array<int, kShapeKindCount>& nHeld,
+                                int nMaxPerKind);
 
 // The stored text form: indented JSON (four spaces), keys of each object in alphabetical order.
 [[nodiscard]] QString ToText(const QJsonArray& array);

@@ -302,6 +302,8 @@ void ReadDataJson(const QByteArray& dataJsonUtf8, KeySet eKeySet, PhotoContent& 
     result.bHasDataJson = true;
     result.sDataJson = QString::fromUtf8(dataJsonUtf8);
     result.dataJson = ApplyDataJson(dataJsonUtf8, eKeySet, result.info);
+    // Values the view and the correction cannot use are replaced before anything uses them.
+    result.replaced = PhotoParamCheck::Check(result.info);
     result.bHasDeviceType = result.dataJson.contains(QLatin1String(Key::DeviceType));
     if (result.bHasDeviceType)
         result.device = LookupPhotoDevice(result.info.device_type, eKeySet);

@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "PhotoParamCheck.h"
+
 // The parameters of a photo as read from its DataJson; a key missing from the file leaves the field as it was.
 struct PhotoParamInfo {
     int photo_rotate = 0; // 0, 1, 2, 3 = 0, 90, 180, 270 degrees
@@ -120,7 +122,8 @@ struct PhotoContent {
     bool bHasDataJson = false;
     QString sDataJson;
     QJsonObject dataJson; // the parsed parameters, to tell which keys the file has
-    PhotoParamInfo info;  // the caller's parameters with the file's keys applied
+    PhotoParamInfo info;  // the caller's parameters with the file's keys applied, checked (PhotoParamCheck)
+    PhotoParamCheck::ReplacedValues replaced; // what the check replaced
     // "device_type" present: the reader makes a correction object and applies `device`
     bool bHasDeviceType = false;
     PhotoDevice device;
@@ -148,7 +151,8 @@ PhotoDevice LookupPhotoDevice(const QString& sDeviceType, KeySet eKeySet);
 // of the key set into info. Returns the parsed object.
 QJsonObject ApplyDataJson(const QByteArray& dataJsonUtf8, KeySet eKeySet, PhotoParamInfo& info);
 // The same for a DataJson text handed in whole (a file's section or a report's stored text): fills
-// result's sDataJson, dataJson, info (starting from result.info), bHasDeviceType and device.
+// result's sDataJson, dataJson, info (starting from result.info, then checked), replaced, bHasDeviceType and
+// device.
 void ReadDataJson(const QByteArray& dataJsonUtf8, KeySet eKeySet, PhotoContent& result);
 // All thirteen keys, indented, in ascending key order. Without bWithEmptyDeviceType an empty device_type
 // writes no "device_type" key.

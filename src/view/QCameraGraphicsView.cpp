@@ -202,11 +202,11 @@ bool QCameraGraphicsView::eventFilter(QObject* watched, QEvent* event)
 
 // ---- Pictures -----------------------------------------------------------------------------------------------
 
-void QCameraGraphicsView::SetImage(QImage imageShow, QImage imageSrc)
+bool QCameraGraphicsView::SetImage(QImage imageShow, QImage imageSrc)
 {
     // A photo is being taken: this frame is dropped, the next one will be shown.
     if (!m_mutexImage.tryLock(0)) {
-        return;
+        return false;
     }
     const QRectF rectScene = m_pScene->sceneRect();
     const QSize sizeScene(static_cast<int>(rectScene.width()), static_cast<int>(rectScene.height()));
@@ -219,7 +219,20 @@ void QCameraGraphicsView::SetImage(QImage imageShow, QImage imageSrc)
     ReplaceBackground(QPixmap::fromImage(imageShow), scale, Qt::SmoothTransformation);
     // The cameras never rewrite a picture that someone still holds: sharing it is enough for the photo writer.
     m_imageSrc = imageSrc;
+    m_bHasShownTempData = false;
     m_mutexImage.unlock();
+    return true;
+}
+
+void QCameraGraphicsView::SetShownTempData(const uint8_t* pTempData)
+{
+    QMutexLocker locker(&m_mutexImage);
+    m_bHasShownTempData = pTempData != nullptr;
+    if (!pTempData) {
+        return;
+    }
+    m_shownTempData.resize(TempPlane::kBytes);
+    std::memcpy(m_shownTempData.data(), pTempData, m_shownTempData.size());
 }
 
 void QCameraGraphicsView::SetPhotoImage(QImage image)
@@ -464,24 +477,28 @@ void QCameraGraphicsView::AddItem(int eKind, int nIndex, const ShapeGeometry& ge
 
 void QCameraGraphicsView::AddFinishedItem(int eKind, int nIndex, const ShapeGeometry& geometry)
 {
-    {
-        QMutexLocker locker(&m_mutexItemList[eKind]);
-        // A fourth shape of a kind makes room by removing shape 1 and becomes number 3.
-        if (nIndex > kMaxShapesPerKind) {
-            RenumberItems(eKind, true);
-            nIndex = kMaxShapesPerKind;
-        }
-        if (eKind == PublicDefsData::ShapePolygon) {
-            RemovePolygonAids();
-        }
-        QWKGraphicsItem* pItem = CreateShapeItem(eKind, nIndex, geometry);
-        m_vItemInfo[eKind].append(NewRecord(eKind, nIndex, pItem, geometry));
-        AddShapeToScene(pItem, kShapeZValue[eKind]);
-        emit signal_addItem(nIndex, static_cast<WKItemShapeType>(eKind));
-        RemoveDrawingItem(eKind);
-        update();
-    }
+    AddListedItem(eKind, nIndex, geometry);
     emit signal_setTempValueByPhoto();
+}
+
+QGraphicsItem* QCameraGraphicsView::AddListedItem(int eKind, int nIndex, const ShapeGeometry& geometry)
+{
+    QMutexLocker locker(&m_mutexItemList[eKind]);
+    // A fourth shape of a kind makes room by removing shape 1 and becomes number 3.
+    if (nIndex > kMaxShapesPerKind) {
+        RenumberItems(eKind, true);
+        nIndex = kMaxShapesPerKind;
+    }
+    if (eKind == PublicDefsData::ShapePolygon) {
+        RemovePolygonAids();
+    }
+    QWKGraphicsItem* pItem = CreateShapeItem(eKind, nIndex, geometry);
+    m_vItemInfo[eKind].append(NewRecord(eKind, nIndex, pItem, geometry));
+    AddShapeToScene(pItem, kShapeZValue[eKind]);
+    emit signal_addItem(nIndex, static_cast<WKItemShapeType>(eKind));
+    RemoveDrawingItem(eKind);
+    update();
+    return pItem;
 }
 
 void QCameraGraphicsView::ShowDrawingItem(int eKind, int nIndex, const ShapeGeometry& geometry)
@@ -891,7 +908,14 @@ void QCameraGraphicsView::ShowShapeLabels(WKItemInfo& info)
     info.pMaxLabel->setPos(ShapeLabelLayout::MaxLabelPos(
         posMax, info.pMaxLabel->boundingRect().width(), m_pScene->sceneRect().size()));
     info.pMinLabel->setPos(ShapeLabelLayout::MinLabelPos(posMin, info.pMinLabel->boundingRect().width()));
-    SetResultItemsVisible(info, !info.bIsMoving);
+    SetResultItemsVisible(info, !info.bIsMoving && HasReading(info));
+}
+
+bool QCameraGraphicsView::HasReading(const WKItemInfo& info)
+{
+    // A shape that covers no cell of the plane has no reading to show, nor a hottest or coldest place; before
+    // its first result its labels do not exist yet.
+    return !info.sAverageTempValue.isEmpty();
 }
 
 void QCameraGraphicsView::SetResultItemsVisible(const WKItemInfo& info, bool bIsVisible)
@@ -1087,7 +1111,7 @@ void QCameraGraphicsView::SetMovingFlag(int eKind, bool bIsMoving, int nIndex)
             continue;
         }
         info.bIsMoving = bIsMoving;
-        SetResultItemsVisible(info, !bIsMoving);
+        SetResultItemsVisible(info, !bIsMoving && HasReading(info));
         // Point numbers can repeat after a stored list was read; every other kind flags its first match.
         if (eKind != PublicDefsData::ShapePoint) {
             return;
@@ -1165,29 +1189,32 @@ QJsonArray QCameraGraphicsView::GetItemJson() const
 void QCameraGraphicsView::SetItemJson(QString sItemJson)
 {
     const QVector<ItemJson::Shape> vShapes = ItemJson::Parse(sItemJson, m_pScene->sceneRect().size());
+    // The file's id is kept when it is a free number of its kind, otherwise the shape is numbered as a drawn one
+    // would be, and a kind never takes more than three shapes: a further one makes room like a fourth drawn one.
+    // Only what stays is made, once; the plane goes to the worker once for all of them.
+    std::array<int, kShapeKindCount> nHeld{};
+    for (int eKind = 0; eKind < kShapeKindCount; ++eKind) {
+        QMutexLocker locker(&m_mutexItemList[eKind]);
+        nHeld[eKind] = m_vItemInfo[eKind].size();
+    }
+    const ItemJson::LoadPlan plan = ItemJson::PlanLoad(vShapes, nHeld, kMaxShapesPerKind);
+    if (vShapes.size() > plan.vPlaced.size()) {
+        qDebug() << "ItemJson:" << vShapes.size() - plan.vPlaced.size() << "shapes made room for later ones";
+    }
+    for (int eKind = 0; eKind < kShapeKindCount; ++eKind) {
+        QMutexLocker locker(&m_mutexItemList[eKind]);
+        for (int n = 0; n < plan.nPushedOut[eKind]; ++n) {
+            RenumberItems(eKind, true);
+        }
+    }
     QVector<QGraphicsItem*> vAdded;
-    for (const ItemJson::Shape& shape : vShapes) {
-        // The file's id is kept when it is a free number of its kind. Otherwise the shape is numbered as a drawn
-        // one would be; a kind never takes more than three shapes: a further one makes room like a fourth drawn
-        // one.
-        QVector<int> vTaken;
-        {
-            QMutexLocker locker(&m_mutexItemList[shape.eShapeType]);
-            for (const WKItemInfo& info : m_vItemInfo[shape.eShapeType]) {
-                vTaken.append(info.nIndex);
-            }
-        }
-        const int nIndex = ItemJson::LoadedShapeNumber(shape.nId, vTaken, kMaxShapesPerKind);
-        if (nIndex > kMaxShapesPerKind) {
-            qDebug() << "ItemJson: a further shape of kind" << shape.eShapeType << "replaces shape 1";
-        } else if (nIndex != shape.nId) {
-            qDebug() << "ItemJson: shape of kind" << shape.eShapeType << "with id" << shape.nId << "numbered" << nIndex;
-        }
-        AddItem(shape.eShapeType, nIndex, shape.geometry, true);
-        QMutexLocker locker(&m_mutexItemList[shape.eShapeType]);
-        vAdded.append(m_vItemInfo[shape.eShapeType].constLast().pItem);
+    for (const ItemJson::LoadPlan::Placed& placed : plan.vPlaced) {
+        vAdded.append(AddListedItem(placed.shape.eShapeType, placed.nIndex, placed.shape.geometry));
     }
     StackAsListed(vAdded);
+    if (!vAdded.isEmpty()) {
+        emit signal_setTempValueByPhoto();
+    }
 }
 
 void QCameraGraphicsView::StackAsListed(const QVector<QGraphicsItem*>& vAdded)
@@ -1252,11 +1279,12 @@ bool QCameraGraphicsView::GetPhotoData(
     }
     QMutexLocker lockerTempData(&m_mutexTempData);
     QMutexLocker lockerImage(&m_mutexImage);
-    // Before the first frame there is nothing to take.
-    if (!m_pBackgroundItem || m_pBackgroundItem->pixmap().isNull()) {
+    // Before the first frame there is nothing to take; a picture without its own plane makes no photo, as the
+    // temperatures of another moment would not be its own.
+    if (!m_pBackgroundItem || m_pBackgroundItem->pixmap().isNull() || !m_bHasShownTempData) {
         return false;
     }
-    std::memcpy(pTempData, m_tempData.data(), m_tempData.size());
+    std::memcpy(pTempData, m_shownTempData.data(), m_shownTempData.size());
     image = RenderScene(QImage::Format_ARGB32).scaled(
         kPhotoImageWidth, kPhotoImageHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     if (image.isNull()) {

@@ -55,8 +55,11 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // Pictures.
-    void SetImage(QImage imageShow, QImage imageSrc);
+    // Pictures. A live picture is dropped while a photo is being taken: false then.
+    bool SetImage(QImage imageShow, QImage imageSrc);
+    // The plane of the frame whose picture SetImage showed last, which a photo takes with that picture (null:
+    // that picture came without one). Any picture shown by SetImage drops the plane of the picture before.
+    void SetShownTempData(const uint8_t* pTempData);
     void SetPhotoImage(QImage image);
     void SetVideoImage(QImage image, int nWidth, int nHeight);
     void SetVideoPixmap(QPixmap pixmap);
@@ -102,6 +105,8 @@ public:
     QJsonArray GetItemJson() const;
     void SetItemJson(QString sItemJson);
     QImage GetSceneImage() const;
+    // The photo of the live frame shown: both pictures, the plane that came with that frame and the shapes; false
+    // before the first frame and while the frame shown came without a plane.
     bool GetPhotoData(QImage& image, QImage& imageSrc, uint8_t* pTempData, QString& sItemJson, bool bIsUseRuler);
     bool GetSaveImageData(QImage& image, QString& sItemJson);
 
@@ -152,6 +157,8 @@ private:
     // Shapes of every kind go through these; kinds are PublicDefsData::WKItemShapeType values.
     void AddItem(int eKind, int nIndex, const ShapeGeometry& geometry, bool bIsFinished);
     void AddFinishedItem(int eKind, int nIndex, const ShapeGeometry& geometry);
+    // AddFinishedItem without handing the plane to the worker; the item made.
+    QGraphicsItem* AddListedItem(int eKind, int nIndex, const ShapeGeometry& geometry);
     void ShowDrawingItem(int eKind, int nIndex, const ShapeGeometry& geometry);
     // pSender: the carrier of the item that asked, matched instead of the number when given.
     void ReplaceItem(int eKind, int nIndex, const ShapeGeometry& geometry, const QObject* pSender);
@@ -174,6 +181,7 @@ private:
     void ShowPointLabel(WKItemInfo& info);
     void ShowShapeLabels(WKItemInfo& info);
     QGraphicsTextItem* CreateLabel(const QString& sText, const QColor& color);
+    static bool HasReading(const WKItemInfo& info);
     static void SetResultItemsVisible(const WKItemInfo& info, bool bIsVisible);
 
     // Puts a shape item into the scene at its stacking level and notes when it entered, which orders items of
@@ -213,6 +221,9 @@ private:
     std::array<QMutex, kShapeKindCount> m_mutexItemList;
     int m_nMultiple = 1;
     std::vector<uint8_t> m_tempData;
+    // Under m_mutexImage, with the picture it belongs to; the shape worker's plane above may be a second older.
+    std::vector<uint8_t> m_shownTempData;
+    bool m_bHasShownTempData = false;
     QMutex m_mutexImage;
     CorrectTemp* m_pCorrectTemp = nullptr;
     int m_eDeviceType = 0;

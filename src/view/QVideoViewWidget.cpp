@@ -236,13 +236,17 @@ void QVideoViewWidget::CreatePopups()
 
 void QVideoViewWidget::SetCameraImage(QImage imageDest, QImage imageSrc)
 {
-    ui->gvCameraView->SetImage(imageDest, imageSrc);
+    m_bIsLivePictureShown = ui->gvCameraView->SetImage(imageDest, imageSrc);
 }
 
 void QVideoViewWidget::SetCameraTempData(uint8_t* pTempData, int eDeviceType, CorrectTemp* pCorrectTemp)
 {
     // The plane is the pane's from here on, whatever happens to the frame.
     const std::unique_ptr<uint8_t[]> plane(pTempData);
+    // A photo takes the plane of the frame whose picture it shows, whether or not the calculations below take it.
+    if (m_bIsLivePictureShown)
+        ui->gvCameraView->SetShownTempData(plane.get());
+    m_bIsLivePictureShown = false;
     if (!plane || !m_mutexLive.tryLock())
         return;
     const LiveFramePacer::Step step = m_pacer.Next(eDeviceType, LiveClockMs());
@@ -323,6 +327,7 @@ bool QVideoViewWidget::ParsePhotoFile(QString sPath, QImage& image, uint8_t* pTe
     if (!ThermalPhotoFile::ParsePhotoFile(sPath, image, pTempData, sItemJson, info, &content))
         return false;
     m_bHasPhotoTempData = true;
+    m_photoReplaced = content.replaced;
     QCameraGraphicsView* pView = ui->gvCameraView;
     if (content.bHasDeviceType && content.device.bListed) {
         pView->SetDeviceType(content.device.eDeviceType);
@@ -355,6 +360,7 @@ void QVideoViewWidget::ShowPhotoInView(const PhotoParamInfo& info, const QString
     } else {
         pView->SetSourceImage(m_imagePhoto);
     }
+    pView->SetShownTempData(m_bHasPhotoTempData ? m_photoTempData.data() : nullptr);
     pView->SetMultiple(info.multiple);
     pView->SetItemJson(sItemJson);
     SetTitle(sName);

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "LiveFramePacer.h"
+#include "PhotoParamCheck.h"
 #include "PublicDefsData.h"
 #include "TempValueThread.h"
 
@@ -52,7 +53,8 @@ public:
     QVideoViewWidget(int nIndex, bool bIsOffline, bool bIsPlayer);
     ~QVideoViewWidget() override;
 
-    // Live frames: the picture is shown at once; the plane is owned from the call on and freed before return.
+    // Live frames, picture first: the picture is shown at once; the plane is owned from the call on and freed before
+    // return, and a photo takes it with the picture it came after.
     void SetCameraImage(QImage imageDest, QImage imageSrc);
     void SetCameraTempData(uint8_t* pTempData, int eDeviceType, CorrectTemp* pCorrectTemp);
     // Asks the whole-plane worker for maximum and minimum; dropped while a request is pending.
@@ -126,6 +128,8 @@ public:
     // The photo's plane; null while no photo with a plane was read.
     uint8_t* GetTempData();
     int GetFrameRotate() const { return m_nPhotoFrameRotate; }
+    // The parameters of the photo last read that could not be used as the file gave them, and were replaced.
+    PhotoParamCheck::ReplacedValues GetReplacedPhotoParams() const { return m_photoReplaced; }
     QString GetPhotoDeviceType() const { return m_sPhotoDeviceType; }
 
     // A displayed plane pixel (plane pixels of the picture as shown) to the raw plane's column and row, with the
@@ -288,6 +292,8 @@ private:
 
     QElapsedTimer m_timerLive;
     LiveFramePacer m_pacer;
+    // The last live picture was shown, and the next plane is its own.
+    bool m_bIsLivePictureShown = false;
     std::unique_ptr<TempValueRequest> m_pTempValueRequest;
     CorrectTemp* m_pCorrectTemp = nullptr;
     std::vector<uint8_t> m_photoTempData;
@@ -295,6 +301,7 @@ private:
     bool m_bHasPhotoTempData = false;
     CorrectTemp* m_pPhotoCorrectTemp = nullptr;
     int m_nPhotoFrameRotate = 0;
+    PhotoParamCheck::ReplacedValues m_photoReplaced;
     QString m_sPhotoDeviceType = QStringLiteral("VX340 SE");
     QImage m_imagePhoto; // the photo's source picture as read, unturned
 

@@ -77,6 +77,8 @@ void ReaderPaneTest::areasEqualPaneTemperatures()
     pLiveView->SetDeviceType(eDeviceType);
     pLiveView->SetItemJson(kShapes);
     const QByteArray plane = GradientPlane();
+    // The frame's plane, as the live pane hands it on with the picture shown.
+    pLiveView->SetShownTempData(reinterpret_cast<const uint8_t*>(plane.constData()));
     pLiveView->SubmitTempData(reinterpret_cast<const uint8_t*>(plane.constData()), 3);
     QImage image, imageSrc;
     QString sItemJson;

@@ -5,6 +5,7 @@
 #include "AppSettings.h"
 #include "CameraClock.h"
 #include "CommandGuard.h"
+#include "CursorReadout.h"
 #include "FakeDeviceProvider.h"
 #include "FrameContract.h"
 #include "LibraryFiles.h"
@@ -15,6 +16,7 @@
 #include "QVideoMenuDialog.h"
 #include "QVideoViewWidget.h"
 #include "SteppedClock.h"
+#include "ThermalPhotoFile.h"
 #include "ToastTip.h"
 
 #include <SimCamera.h>
@@ -34,7 +36,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+#include <functional>
 #include <memory>
+#include <optional>
 
 using namespace PublicDefsData;
 
@@ -197,6 +202,64 @@ bool IsCameraPlane(const sim::SimCamera& camera, const QByteArray& plane)
     return false;
 }
 
+// Where the simulated warm disc lies in a photo's source picture (VX310, shown upright), as the picture shows it
+// and as the photo's plane puts it; in picture pixels.
+struct DiscPlaces {
+    QPointF inPicture;
+    QPointF inPlane;
+};
+
+std::optional<DiscPlaces> FindDisc(const QImage& picture, const QByteArray& plane)
+{
+    constexpr float kDiscCelsius = 29.0f; // the disc's edge is 31, the ambient at most 25.5 (sensor noise 0.15)
+    constexpr float kHotSpotCelsius = 100.0f;
+    constexpr int kShownColumns = 192;
+    constexpr int kHotSpotHalo = 3; // picture pixels the smooth scaling spreads the hot spot over
+    if (picture.isNull() || plane.size() != FrameContract::kTempDataBytes)
+        return std::nullopt;
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    const double dShownScale = static_cast<double>(kShownColumns) / grey.width();
+    const auto celsiusAt = [&](int j, int i) {
+        const QPoint ptShown(static_cast<int>(j * dShownScale), static_cast<int>(i * dShownScale));
+        const QPoint pt = CursorReadout::MapToFramePoint(ptShown, kVX310FrameRotate, 0, 0, VX310);
+        const int n = pt.y() * 256 + pt.x();
+        const auto* pRaw = reinterpret_cast<const uint8_t*>(plane.constData()) + 2 * n;
+        return (pRaw[0] | pRaw[1] << 8) / 64.0f - 273.15f;
+    };
+    // The hot spot never moves; it and its halo are left out of both.
+    QRect hotSpot;
+    double dSum = 0;
+    for (int i = 0; i < grey.height(); ++i) {
+        for (int j = 0; j < grey.width(); ++j) {
+            dSum += grey.constScanLine(i)[j];
+            if (celsiusAt(j, i) > kHotSpotCelsius)
+                hotSpot |= QRect(j, i, 1, 1);
+        }
+    }
+    hotSpot.adjust(-kHotSpotHalo, -kHotSpotHalo, kHotSpotHalo, kHotSpotHalo);
+    // White hot: the disc is the brightest part besides the hot spot, far above the mean of the ambient.
+    const int nThreshold = static_cast<int>((dSum / (grey.width() * grey.height()) + 255) / 2);
+    QPointF sumPicture, sumPlane;
+    int nPicture = 0, nPlane = 0;
+    for (int i = 0; i < grey.height(); ++i) {
+        for (int j = 0; j < grey.width(); ++j) {
+            if (hotSpot.contains(j, i))
+                continue;
+            if (grey.constScanLine(i)[j] >= nThreshold) {
+                sumPicture += QPointF(j, i);
+                ++nPicture;
+            }
+            if (celsiusAt(j, i) >= kDiscCelsius) {
+                sumPlane += QPointF(j, i);
+                ++nPlane;
+            }
+        }
+    }
+    if (nPicture == 0 || nPlane == 0)
+        return std::nullopt;
+    return DiscPlaces{sumPicture / nPicture, sumPlane / nPlane};
+}
+
 } // namespace
 
 void LivePhotoTest::initTestCase() { LiveTest::RegisterPageTypes(); }
@@ -274,6 +337,69 @@ void LivePhotoTest::photoFromTheToolbar()
         CheckedPlane(QDir(LibraryFiles::PhotoFolder()).filePath(vFiles.first()), ExpectedData(false, 0, 0, 0));
     QVERIFY(!plane.isEmpty());
     QVERIFY(IsCameraPlane(live.Camera(), plane));
+}
+
+// The warm disc moves about two pixels a frame; the shapes are measured once a second. A photo taken after two
+// seconds of the scene shows the disc where its plane has it.
+void LivePhotoTest::photoOfAMovingSceneKeepsItsMoment()
+{
+    constexpr int kSceneFrames = 50;
+    constexpr double kSamePlace = 3.0; // picture pixels; the disc moves tens of them in two seconds
+    g_eColorizeType = WhiteHot;
+    LinkedAppDir appDir;
+    QVERIFY(appDir.IsValid());
+    QTemporaryDir scenarioDir;
+    SimTestHost::UseScenario(scenarioDir, R"({"clock": "stepped", "devices": [{"model": "VX310",
+                                               "name": "VX310 Thermal Camera", "fps": 25}]})");
+    g_nFrameRotate = kVX310FrameRotate;
+    const std::shared_ptr<sim::SimCamera> pCamera = sim::Hardware::Instance().Cameras().front();
+    auto pPage = std::make_unique<QOnlineAnalysisWidget>();
+    pPage->resize(1540, 953);
+    pPage->show();
+    pPage->SetPageActive(true);
+    QSignalSpy spyValues(pPage->GetVideoView(), &QVideoViewWidget::signal_setIsothermalRuler);
+    const auto fnStepUntil = [&](const std::function<bool()>& fnDone) {
+        QDeadlineTimer deadline(4 * kWaitMs);
+        while (!fnDone() && !deadline.hasExpired()) {
+            if (pCamera->Streaming() && !SimTestHost::StepFrames(*pCamera, 1))
+                return false;
+            QTest::qWait(1);
+        }
+        return fnDone();
+    };
+    pPage->slot_setCameraStatus(true, QStringLiteral("VX310 Thermal Camera"), VX310);
+    // Streaming, and a plane measured.
+    QVERIFY(fnStepUntil([&] { return spyValues.count() > 0; }));
+    const long long nFramesBefore = pCamera->FramesProduced();
+    QVERIFY(fnStepUntil([&] { return pCamera->FramesProduced() >= nFramesBefore + kSceneFrames; }));
+    QTest::qWait(50);
+
+    emit pPage->GetVideoView()->signal_takePhoto();
+    QCOMPARE(NoticeText(pPage->GetToastTip()), kSaved);
+    const QStringList vFiles = PhotoFiles();
+    QCOMPARE(vFiles.size(), 1);
+    QImage picture;
+    QByteArray plane(ThermalPhotoFile::kTempDataSize, '\0');
+    QString sItemJson;
+    PhotoParamInfo info;
+    QVERIFY(ThermalPhotoFile::ParsePhotoFile(QDir(LibraryFiles::PhotoFolder()).filePath(vFiles.first()), picture,
+                                             reinterpret_cast<uint8_t*>(plane.data()), sItemJson, info));
+    QVERIFY(IsCameraPlane(*pCamera, plane));
+    const std::optional<DiscPlaces> disc = FindDisc(picture, plane);
+    QVERIFY(disc);
+    const QPointF offset = disc->inPicture - disc->inPlane;
+    QVERIFY2(std::hypot(offset.x(), offset.y()) < kSamePlace,
+             qPrintable(QStringLiteral("disc at (%1, %2) in the picture, at (%3, %4) in the plane")
+                            .arg(disc->inPicture.x())
+                            .arg(disc->inPicture.y())
+                            .arg(disc->inPlane.x())
+                            .arg(disc->inPlane.y())));
+
+    sim::Hardware::Instance().RunClock();
+    pPage->slot_setCameraStatus(false, QString(), VX310);
+    pPage.reset();
+    qputenv("CORVALE_SIM", QByteArray());
+    sim::Hardware::Instance().Reset();
 }
 
 void LivePhotoTest::photoWithTheIsothermBand()

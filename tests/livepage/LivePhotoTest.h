@@ -17,6 +17,7 @@ private slots:
     void commandGuard();
 
     void photoFromTheToolbar();
+    void photoOfAMovingSceneKeepsItsMoment();
     void photoWithTheIsothermBand();
     void photoNeverReplacesAFile();
     void secondPhotoInOneSecondIsRefused();

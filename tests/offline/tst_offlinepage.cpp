@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -177,6 +179,33 @@ protected:
     }
 };
 
+// A photo whose DataJson is the reference parameters with the keys of sOverride put over them.
+QByteArray PhotoBytesWith(const QByteArray& sOverride, const QString& sItemJson)
+{
+    using namespace ThermalPhotoFile;
+    QJsonObject data = QJsonDocument::fromJson(DataJsonText(Params(), false)).object();
+    const QJsonObject over = QJsonDocument::fromJson(sOverride).object();
+    for (auto it = over.constBegin(); it != over.constEnd(); ++it)
+        data.insert(it.key(), it.value());
+    const QImage source = Picture(4);
+    return BuildPhotoBytes(EncodePicture(source.scaled(120, 160), "PNG"), EncodePicture(source, "PNG"), sItemJson,
+                           QJsonDocument(data).toJson(), PatternPlane(4));
+}
+
+// The temperature list's rows by name: maximum, average, minimum; empty until every named row has its result (a
+// row starts with "0", a reading has one decimal).
+QMap<QString, QStringList> ShownReadings(const QOfflineAnalysisWidget& page, const QStringList& listNames)
+{
+    QMap<QString, QStringList> mapReadings;
+    for (const QStringList& row : page.GetTempValueWidget()->GetTempValueData())
+        mapReadings.insert(row.value(0), row.mid(1));
+    for (const QString& sName : listNames) {
+        if (mapReadings.value(sName).value(1) == QLatin1String("0"))
+            return {};
+    }
+    return mapReadings;
+}
+
 } // namespace
 
 class OfflinePageTest : public QObject
@@ -210,6 +239,9 @@ private slots:
     void renameKeepsPlaceAndSaveFollows();
     void turnAndMirror();
     void codesOutsideRangeReadAsZero();
+    void photoFromOutsideReadsAsItsPictureShows_data();
+    void photoFromOutsideReadsAsItsPictureShows();
+    void shapeOverNoCellShowsNoReading();
     void comparisonStates();
     void bandFromRuler();
     void saveAsNamesByDeviceType_data();
@@ -232,6 +264,10 @@ private slots:
     void whatIsAskedAbout();
     void everyWayOfLeavingAsks_data();
     void everyWayOfLeavingAsks();
+    void emptyVideoTabKeepsThePhotoWork_data();
+    void emptyVideoTabKeepsThePhotoWork();
+    void quitQuestionStandsOverThePhoto_data();
+    void quitQuestionStandsOverThePhoto();
 
 private:
     void ClickPhoto(int nRow);
@@ -790,6 +826,79 @@ void OfflinePageTest::codesOutsideRangeReadAsZero()
     QCOMPARE(m_pPage->PhotoSave().photo_rotate, 1);
 }
 
+void OfflinePageTest::photoFromOutsideReadsAsItsPictureShows_data()
+{
+    QTest::addColumn<QByteArray>("sOverride");
+    QTest::addColumn<bool>("bTold");
+    QTest::newRow("rotation 7") << QByteArray(R"({"photo_rotate": 7})") << false;
+    QTest::newRow("rotation -2, mirror 5") << QByteArray(R"({"photo_rotate": -2, "photo_mirror": 5})") << false;
+    QTest::newRow("emissivity 0, distance -100, ambient 1e30")
+        << QByteArray(R"({"correct_ems": 0, "correct_dist": -100, "correct_ta": 1e30})") << true;
+    QTest::newRow("emissivity -1, distance 1e9") << QByteArray(R"({"correct_ems": -1, "correct_dist": 1e9})") << true;
+}
+
+// A photo whose rotation code the picture takes as unturned is measured unturned too; correction values outside
+// what the entries accept are replaced by the defaults and the user is told. Either way its shapes read as those
+// of the same photo with the reference parameters, and a save writes what it was read as.
+void OfflinePageTest::photoFromOutsideReadsAsItsPictureShows()
+{
+    QFETCH(QByteArray, sOverride);
+    QFETCH(bool, bTold);
+    const QString sShapes = R"([{"type": "P", "id": 1, "x": 40, "y": 50},
+                                {"type": "R", "id": 1, "x": 100, "y": 60, "w": 80, "h": 120}])";
+    const QStringList listNames = {QStringLiteral("P1"), QStringLiteral("R1")};
+    const QStringList listPath = {m_pDir->filePath("reference.png"), m_pDir->filePath("outside.png")};
+    QVERIFY(WriteFile(listPath.at(0), PhotoBytesWith("{}", sShapes)));
+    QVERIFY(WriteFile(listPath.at(1), PhotoBytesWith(sOverride, sShapes)));
+    Import(listPath);
+    WaitForPhoto(QStringLiteral("outside.png"));
+    QCOMPARE(NoticeText(*m_pPage), bTold ? QStringLiteral("图片的测温参数超出范围，已改用默认值")
+                                         : QStringLiteral("导入文件成功"));
+    QCOMPARE(m_pPage->GetVideoView()->GetCameraGraphicsView()->GetRotate(), 0);
+    QMap<QString, QStringList> mapOutside;
+    QTRY_VERIFY_WITH_TIMEOUT(!(mapOutside = ShownReadings(*m_pPage, listNames)).isEmpty(), kWaitMs);
+    ClickPhoto(0);
+    WaitForPhoto(QStringLiteral("reference.png"));
+    QMap<QString, QStringList> mapReference;
+    QTRY_VERIFY_WITH_TIMEOUT(!(mapReference = ShownReadings(*m_pPage, listNames)).isEmpty(), kWaitMs);
+    QCOMPARE(mapOutside, mapReference);
+
+    ClickPhoto(1);
+    WaitForPhoto(QStringLiteral("outside.png"));
+    m_pPage->slot_btnOfflineSave();
+    QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片保存成功"));
+    QString sItemJson;
+    PhotoParamInfo stored;
+    QVERIFY(ReadStored(listPath.at(1), sItemJson, stored));
+    const PhotoParamInfo defaults;
+    QCOMPARE(stored.photo_rotate, 0);
+    QCOMPARE(stored.photo_mirror, 0);
+    QCOMPARE(stored.correct_ems, defaults.correct_ems);
+    QCOMPARE(stored.correct_dist, defaults.correct_dist);
+    QCOMPARE(stored.correct_ta, defaults.correct_ta);
+}
+
+// A rectangle of a photo that covers no cell of the plane shows no reading and no hottest or coldest mark.
+void OfflinePageTest::shapeOverNoCellShowsNoReading()
+{
+    const QString sPath = m_pDir->filePath("sliver.png");
+    QVERIFY(WriteFile(sPath, PhotoBytesWith("{}", R"([{"type": "P", "id": 1, "x": 40, "y": 50},
+                                                  {"type": "R", "id": 1, "x": 10.2, "y": 20, "w": 0.6, "h": 60}])")));
+    Import({sPath});
+    WaitForPhoto(QStringLiteral("sliver.png"));
+    QMap<QString, QStringList> mapReadings;
+    QTRY_VERIFY_WITH_TIMEOUT(!(mapReadings = ShownReadings(*m_pPage, {QStringLiteral("P1"), QStringLiteral("R1")}))
+                                  .isEmpty(),
+                             kWaitMs);
+    QCOMPARE(mapReadings.value(QStringLiteral("R1")), (QStringList{QString(), QString(), QString()}));
+    QStringList listShownTexts;
+    for (QGraphicsItem* pItem : m_pPage->GetVideoView()->GetCameraGraphicsView()->GetScene()->items()) {
+        if (auto* pText = dynamic_cast<QGraphicsTextItem*>(pItem); pText && pText->isVisible())
+            listShownTexts << pText->toPlainText();
+    }
+    QCOMPARE(listShownTexts, QStringList{mapReadings.value(QStringLiteral("P1")).value(1)});
+}
+
 void OfflinePageTest::comparisonStates()
 {
     const QStringList listPath = WritePhotos(2, QStringLiteral("m"));
@@ -1285,6 +1394,105 @@ void OfflinePageTest::everyWayOfLeavingAsks()
     QCOMPARE(pView->GetItemJson().size(), 1);
     QVERIFY(m_pPage->PhotoList().mapFile.contains(1));
     QCOMPARE(pList->currentRow(), 1);
+    QVERIFY(m_pPage->IsShownPhotoChanged());
+}
+
+void OfflinePageTest::emptyVideoTabKeepsThePhotoWork_data()
+{
+    QTest::addColumn<bool>("bClickPhoto"); // the photo's entry clicked after the tab
+    QTest::addColumn<bool>("bBand");       // the isotherm band switched on too
+    QTest::newRow("the photo tab") << false << false;
+    QTest::newRow("the photo tab and the photo") << true << false;
+    QTest::newRow("the photo tab, with a band") << false << true;
+}
+
+// Photos and no videos: a shape drawn, the empty video tab, then the photo tab: the photo is shown again with its
+// work, its tools usable, and it saves.
+void OfflinePageTest::emptyVideoTabKeepsThePhotoWork()
+{
+    QFETCH(bool, bClickPhoto);
+    QFETCH(bool, bBand);
+    const QStringList listPath = WritePhotos(2, QStringLiteral("e"));
+    Import(listPath);
+    WaitForPhoto(QStringLiteral("e001.png"));
+    QCameraGraphicsView* pView = m_pPage->GetVideoView()->GetCameraGraphicsView();
+    pView->AddRectItem(1, QRectF(20, 20, 60, 40), true);
+    auto* pRuler = m_pPage->findChild<QIsothermalRulerWidget*>();
+    if (bBand)
+        pRuler->findChild<QPushButton*>("btnRulerLock")->click();
+    QSignalSpy spyTools(m_pPage, &QOfflineAnalysisWidget::signal_setOfflineTitleStatus);
+    auto* pAnalysis = m_pPage->findChild<QStackedWidget*>(QStringLiteral("stackedWidgetOfflineAnalysis"));
+    m_pPage->findChild<QPushButton*>("btnVideoFileByOffine")->click();
+    QCOMPARE(m_pPage->CurrentTab(), 1);
+    QCOMPARE(pAnalysis->currentIndex(), 0);
+    QCOMPARE(spyTools.takeLast(), (QList<QVariant>{false, true}));
+
+    m_pPage->AnswerSaveQuestionWith(QStringLiteral("btnCanceCloseSaveTipByER"));
+    m_pPage->findChild<QPushButton*>("btnPhotoFileByOffine")->click();
+    if (bClickPhoto)
+        ClickPhoto(1);
+    QCOMPARE(m_pPage->CurrentTab(), 0);
+    QCOMPARE(pAnalysis->currentIndex(), 1);
+    QCOMPARE(spyTools.takeLast(), (QList<QVariant>{true, false}));
+    QVERIFY(m_pPage->IsPhotoShown());
+    QCOMPARE(m_pPage->CurrentPhotoFile().name, QStringLiteral("e001.png"));
+    QCOMPARE(m_pPage->PhotoList().pList->currentRow(), 1);
+    QCOMPARE(pView->GetItemJson().size(), 1);
+    QVERIFY(m_pPage->IsShownPhotoChanged());
+    QVERIFY(m_pPage->listQuestions.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(pRuler->IsIsothermMode(), bBand, kWaitMs);
+    QCOMPARE(m_pPage->PhotoSave().isuse_ruler, bBand);
+    m_pPage->slot_btnOfflineSave();
+    QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片保存成功"));
+    QCOMPARE(StoredShapes(listPath.at(1)), 1);
+    QString sItemJson;
+    PhotoParamInfo stored;
+    QVERIFY(ReadStored(listPath.at(1), sItemJson, stored));
+    QCOMPARE(stored.isuse_ruler, bBand);
+    QVERIFY(!m_pPage->IsShownPhotoChanged());
+}
+
+void OfflinePageTest::quitQuestionStandsOverThePhoto_data()
+{
+    QTest::addColumn<bool>("bPageActive");
+    QTest::addColumn<bool>("bVideoTab"); // the empty video tab on screen
+    QTest::newRow("page behind another") << false << false;
+    QTest::newRow("page behind another, on the video tab") << false << true;
+    QTest::newRow("page shown, on the video tab") << true << true;
+}
+
+// The quit asks the offline page about its photo: the question comes with the page and the photo in view.
+void OfflinePageTest::quitQuestionStandsOverThePhoto()
+{
+    QFETCH(bool, bPageActive);
+    QFETCH(bool, bVideoTab);
+    const QStringList listPath = WritePhotos(1, QStringLiteral("w"));
+    Import(listPath);
+    WaitForPhoto(QStringLiteral("w000.png"));
+    m_pPage->SetPageActive(true);
+    m_pPage->GetVideoView()->GetCameraGraphicsView()->AddPointItem(1, QPointF(40, 50), true);
+    if (bVideoTab)
+        m_pPage->findChild<QPushButton*>("btnVideoFileByOffine")->click();
+    m_pPage->SetPageActive(bPageActive);
+    // The main window shows the page when asked.
+    QSignalSpy spyShowPage(m_pPage, &QOfflineAnalysisWidget::signal_showPage);
+    connect(m_pPage, &QOfflineAnalysisWidget::signal_showPage, m_pPage, [this] { m_pPage->SetPageActive(true); });
+    auto* pAnalysis = m_pPage->findChild<QStackedWidget*>(QStringLiteral("stackedWidgetOfflineAnalysis"));
+    QString sInView;
+    m_pPage->AnswerSaveQuestionWith(QStringLiteral("btnCanceCloseSaveTipByER"));
+    const auto fnAnswer = m_pPage->fnOnDialog;
+    m_pPage->fnOnDialog = [&](QDialog* pDialog) {
+        sInView = QStringLiteral("page %1, tab %2, pane %3, shapes %4")
+                      .arg(m_pPage->IsPageActive())
+                      .arg(m_pPage->CurrentTab())
+                      .arg(pAnalysis->currentIndex())
+                      .arg(m_pPage->GetVideoView()->GetCameraGraphicsView()->GetItemJson().size());
+        fnAnswer(pDialog);
+    };
+    QVERIFY(!m_pPage->MayLeaveShownPhoto());
+    QCOMPARE(m_pPage->listQuestions, QStringList{QStringLiteral("是否保存对“w000.png”的更改？")});
+    QCOMPARE(sInView, QStringLiteral("page 1, tab 0, pane 1, shapes 1"));
+    QCOMPARE(spyShowPage.count(), bPageActive ? 0 : 1);
     QVERIFY(m_pPage->IsShownPhotoChanged());
 }
 

@@ -70,6 +70,8 @@ private slots:
     void photoChanges();
     void mayLeave_data();
     void mayLeave();
+    void shownPhotoOffTheScreen_data();
+    void shownPhotoOffTheScreen();
 
     void fileKinds_data();
     void fileKinds();
@@ -264,6 +266,66 @@ void OfflineUnitsTest::mayLeave()
     QFETCH(bool, bSaved);
     QFETCH(bool, bMayLeave);
     QCOMPARE(OfflinePhotoChanges::MayLeave(static_cast<OfflinePhotoChanges::Answer>(eAnswer), bSaved), bMayLeave);
+}
+
+void OfflineUnitsTest::shownPhotoOffTheScreen_data()
+{
+    QTest::addColumn<QString>("sSteps");
+    QTest::addColumn<bool>("bShownPhoto"); // the click is on the shown photo's entry
+    QTest::addColumn<bool>("bChanged");    // the shown photo holds work
+    QTest::addColumn<int>("eClick");
+    QTest::addColumn<bool>("bPageActive");
+    QTest::addColumn<bool>("bShowPage");
+    QTest::addColumn<bool>("bShowPhoto");
+    using Click = OfflinePhotoChanges::PhotoClick;
+    // Steps: L a photo loaded; H the empty list of videos took the screen; A the photo shown again; C no photo
+    // shown any more.
+    QTest::newRow("on screen, with work") << "L" << true << true << int(Click::KeepShown) << true << false << false;
+    QTest::newRow("on screen, without work") << "L" << true << false << int(Click::Load) << true << false << false;
+    QTest::newRow("another photo") << "L" << false << true << int(Click::Load) << true << false << false;
+    QTest::newRow("off the screen, with work")
+        << "LH" << true << true << int(Click::ShowAgain) << true << false << true;
+    QTest::newRow("off the screen, without work") << "LH" << true << false << int(Click::Load) << true << false << true;
+    QTest::newRow("off the screen, another photo")
+        << "LH" << false << true << int(Click::Load) << true << false << true;
+    QTest::newRow("shown again") << "LHA" << true << true << int(Click::KeepShown) << true << false << false;
+    QTest::newRow("page behind another") << "L" << true << true << int(Click::KeepShown) << false << true << false;
+    QTest::newRow("page behind another, photo off the screen")
+        << "LH" << true << true << int(Click::ShowAgain) << false << true << true;
+    QTest::newRow("loaded again after hiding") << "LHL" << true << true << int(Click::KeepShown) << true << false
+                                               << false;
+    QTest::newRow("no photo") << "LC" << true << true << int(Click::Load) << false << false << false;
+    QTest::newRow("no photo, hidden, shown again")
+        << "HA" << true << true << int(Click::Load) << false << false << false;
+}
+
+// A photo an empty list of videos took off the screen comes back with its work; before it is asked about, the
+// page and the photo come into view.
+void OfflineUnitsTest::shownPhotoOffTheScreen()
+{
+    QFETCH(QString, sSteps);
+    QFETCH(bool, bShownPhoto);
+    QFETCH(bool, bChanged);
+    QFETCH(int, eClick);
+    QFETCH(bool, bPageActive);
+    QFETCH(bool, bShowPage);
+    QFETCH(bool, bShowPhoto);
+    OfflinePhotoChanges changes;
+    for (const QChar step : sSteps) {
+        if (step == QLatin1Char('L'))
+            changes.Loaded({QStringLiteral("[1]"), 0, 0});
+        else if (step == QLatin1Char('H'))
+            changes.Hidden();
+        else if (step == QLatin1Char('A'))
+            changes.ShownAgain();
+        else if (step == QLatin1Char('C'))
+            changes.Closed();
+    }
+    QCOMPARE(int(changes.OnPhotoClicked(bShownPhoto, bChanged)), eClick);
+    const OfflinePhotoChanges::IntoView steps = changes.StepsIntoView(bPageActive);
+    QCOMPARE(steps.bShowPage, bShowPage);
+    QCOMPARE(steps.bShowPhoto, bShowPhoto);
+    QCOMPARE(changes.IsOnScreen(), changes.IsShown() && !bShowPhoto);
 }
 
 void OfflineUnitsTest::fileKinds_data()

@@ -12,6 +12,7 @@
 
 #include <cfloat>
 #include <cstring>
+#include <functional>
 
 using namespace ThermalPhotoFile;
 using namespace PhotoFixtures;
@@ -591,6 +592,123 @@ private slots:
         PhotoParamInfo info = CallerParams();
         ApplyDataJson(json, eKeySet, info);
         CompareInfo(info, expected);
+    }
+
+    // Values a view or a correction cannot use are replaced when read, and the reader says which were.
+    void replacedParams_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<PhotoParamInfo>("expected");
+        QTest::addColumn<int>("replaced");
+        const auto with = [](const std::function<void(PhotoParamInfo&)>& fnChange) {
+            PhotoParamInfo info = CallerParams();
+            fnChange(info);
+            return info;
+        };
+        const PhotoParamInfo defaults;
+        using namespace PhotoParamCheck;
+        QTest::newRow("rotation 7: unturned") << QByteArray(R"({"photo_rotate": 7})")
+                                              << with([](PhotoParamInfo& i) { i.photo_rotate = 0; }) << int(Rotate);
+        QTest::newRow("rotation -1: unturned") << QByteArray(R"({"photo_rotate": -1})")
+                                               << with([](PhotoParamInfo& i) { i.photo_rotate = 0; }) << int(Rotate);
+        QTest::newRow("rotation 3 kept") << QByteArray(R"({"photo_rotate": 3})")
+                                         << with([](PhotoParamInfo& i) { i.photo_rotate = 3; }) << int(None);
+        QTest::newRow("mirror 9: unmirrored") << QByteArray(R"({"photo_mirror": 9})")
+                                              << with([](PhotoParamInfo& i) { i.photo_mirror = 0; }) << int(Mirror);
+        QTest::newRow("emissivity 0") << QByteArray(R"({"correct_ems": 0})")
+                                      << with([&](PhotoParamInfo& i) { i.correct_ems = defaults.correct_ems; })
+                                      << int(Emissivity);
+        QTest::newRow("emissivity -1") << QByteArray(R"({"correct_ems": -1})")
+                                       << with([&](PhotoParamInfo& i) { i.correct_ems = defaults.correct_ems; })
+                                       << int(Emissivity);
+        QTest::newRow("emissivity 1.5") << QByteArray(R"({"correct_ems": 1.5})")
+                                        << with([&](PhotoParamInfo& i) { i.correct_ems = defaults.correct_ems; })
+                                        << int(Emissivity);
+        QTest::newRow("emissivity 1 kept") << QByteArray(R"({"correct_ems": 1})")
+                                           << with([](PhotoParamInfo& i) { i.correct_ems = 1.0f; }) << int(None);
+        QTest::newRow("emissivity 0.01 kept") << QByteArray(R"({"correct_ems": 0.01})")
+                                              << with([](PhotoParamInfo& i) { i.correct_ems = 0.01f; }) << int(None);
+        QTest::newRow("distance -100") << QByteArray(R"({"correct_dist": -100})")
+                                       << with([&](PhotoParamInfo& i) { i.correct_dist = defaults.correct_dist; })
+                                       << int(Distance);
+        QTest::newRow("distance 1e9") << QByteArray(R"({"correct_dist": 1e9})")
+                                      << with([&](PhotoParamInfo& i) { i.correct_dist = defaults.correct_dist; })
+                                      << int(Distance);
+        QTest::newRow("distance 0.29") << QByteArray(R"({"correct_dist": 0.29})")
+                                       << with([&](PhotoParamInfo& i) { i.correct_dist = defaults.correct_dist; })
+                                       << int(Distance);
+        QTest::newRow("distance 0.3 kept") << QByteArray(R"({"correct_dist": 0.3})")
+                                           << with([](PhotoParamInfo& i) { i.correct_dist = 0.3f; }) << int(None);
+        QTest::newRow("distance 5 kept") << QByteArray(R"({"correct_dist": 5})")
+                                         << with([](PhotoParamInfo& i) { i.correct_dist = 5.0f; }) << int(None);
+        QTest::newRow("ambient 1e30") << QByteArray(R"({"correct_ta": 1e30})")
+                                      << with([&](PhotoParamInfo& i) { i.correct_ta = defaults.correct_ta; })
+                                      << int(AmbientTemp);
+        QTest::newRow("ambient beyond float") << QByteArray(R"({"correct_ta": -1e300})")
+                                              << with([&](PhotoParamInfo& i) { i.correct_ta = defaults.correct_ta; })
+                                              << int(AmbientTemp);
+        QTest::newRow("ambient -10 kept") << QByteArray(R"({"correct_ta": -10})")
+                                          << with([](PhotoParamInfo& i) { i.correct_ta = -10.0f; }) << int(None);
+        QTest::newRow("ambient 50 kept") << QByteArray(R"({"correct_ta": 50})")
+                                         << with([](PhotoParamInfo& i) { i.correct_ta = 50.0f; }) << int(None);
+        QTest::newRow("all three at once")
+            << QByteArray(R"({"correct_ems": 0, "correct_dist": -100, "correct_ta": 1e30})")
+            << with([&](PhotoParamInfo& i) {
+                   i.correct_ems = defaults.correct_ems;
+                   i.correct_dist = defaults.correct_dist;
+                   i.correct_ta = defaults.correct_ta;
+               })
+            << int(kCorrection);
+    }
+
+    void replacedParams()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(PhotoParamInfo, expected);
+        QFETCH(int, replaced);
+        PhotoContent content;
+        content.info = CallerParams();
+        ReadDataJson(json, KeySet::Full, content);
+        CompareInfo(content.info, expected);
+        QCOMPARE(int(content.replaced), replaced);
+    }
+
+    // Saved again, a photo keeps what it was read as: unturned, with the correction values it was measured with.
+    void resaveWritesWhatWasRead()
+    {
+        const QString sPath = Path(QStringLiteral("outside.png"));
+        const QByteArray plane = Plane(3);
+        const QByteArray dataJson = R"({"photo_rotate": 7, "correct_ems": 0, "correct_dist": 2.5,)"
+                                    R"( "device_type": "VX310"})";
+        QVERIFY(WriteAll(sPath, FullPhoto(EncodePicture(Picture(240, 320, Qt::red), "PNG"),
+                                          EncodePicture(Picture(240, 320, Qt::blue), "PNG"), ItemJson(), dataJson,
+                                          plane)));
+        QImage image;
+        QByteArray readPlane(kTempDataSize, '\0');
+        QString sItemJson;
+        PhotoParamInfo info;
+        PhotoContent content;
+        QVERIFY(ParsePhotoFile(sPath, image, reinterpret_cast<uint8_t*>(readPlane.data()), sItemJson, info,
+                               &content));
+        QCOMPARE(info.photo_rotate, 0);
+        QCOMPARE(info.correct_ems, PhotoParamInfo().correct_ems);
+        QCOMPARE(content.replaced, PhotoParamCheck::ReplacedValues(PhotoParamCheck::Rotate | PhotoParamCheck::Emissivity));
+
+        PhotoSaveInfo saveInfo;
+        saveInfo.photo_rotate = info.photo_rotate;
+        const auto render = [](QImage& picture, QString& sShapes) {
+            picture = Picture(240, 320, Qt::green);
+            sShapes = QStringLiteral("[]");
+            return true;
+        };
+        QCOMPARE(SavePhoto(saveInfo, sPath, 0, render), SaveResult::Saved);
+        const QByteArray saved = ReadAll(sPath);
+        const int nFirst = saved.indexOf(kDataJsonMarker) + kMarkerSize;
+        const QJsonObject written =
+            QJsonDocument::fromJson(saved.mid(nFirst, saved.lastIndexOf(kDataJsonMarker) - nFirst)).object();
+        QCOMPARE(written.value(Key::PhotoRotate).toInt(), 0);
+        QCOMPARE(written.value(Key::CorrectEms).toDouble(), double(PhotoParamInfo().correct_ems));
+        QCOMPARE(written.value(Key::CorrectDist).toDouble(), double(2.5f));
     }
 
     void dataJsonWritten()

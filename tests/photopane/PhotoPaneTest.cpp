@@ -603,6 +603,8 @@ void PhotoPaneTest::roundTripFromPane()
     pLiveView->SetDeviceType(VX310);
     pLiveView->SetItemJson(PhotoFixtures::ItemJson());
     const QByteArray plane = PhotoFixtures::Plane(9);
+    // The frame's plane, as the live pane hands it on with the picture shown.
+    pLiveView->SetShownTempData(Bytes(plane));
     pLiveView->SubmitTempData(Bytes(plane), 3);
 
     QImage image, imageSrc;

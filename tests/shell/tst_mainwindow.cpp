@@ -79,6 +79,7 @@ private slots:
     void connectionsAreMade();
     void photoGoesToTheLivePageThatAsked();
     void photoGoesToTheOfflinePageOtherwise();
+    void offlinePageAskingComesForward();
     void closedCompareViewSendsPhotosOffline();
     void pickerListsTheCurrentFolder_data();
     void pickerListsTheCurrentFolder();
@@ -344,6 +345,16 @@ void TestMainWindow::photoGoesToTheLivePageThatAsked()
     QCOMPARE(CurrentPage(window), int(MainWindow::PageOfflineAnalysis));
     QVERIFY(window.GetOfflineAnalysisWidget()->IsPageActive());
     QVERIFY(!window.GetOnlineAnalysisWidget()->IsPageActive());
+}
+
+// The offline page about to ask about its photo's work (at a quit) is shown first.
+void TestMainWindow::offlinePageAskingComesForward()
+{
+    MainWindow window;
+    QCOMPARE(CurrentPage(window), int(MainWindow::PageDocument));
+    emit window.GetOfflineAnalysisWidget()->signal_showPage();
+    QCOMPARE(CurrentPage(window), int(MainWindow::PageOfflineAnalysis));
+    QVERIFY(window.GetOfflineAnalysisWidget()->IsPageActive());
 }
 
 void TestMainWindow::photoGoesToTheOfflinePageOtherwise()

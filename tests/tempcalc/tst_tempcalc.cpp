@@ -198,6 +198,7 @@ private slots:
     void workerTextsInEveryUnit_data();
     void workerTextsInEveryUnit();
     void workerTieTakesFirstPixel();
+    void workerEmptyShapes_data();
     void workerEmptyShapes();
     void workerScalesPositions();
     void workerSkipsMissingListsAndForeignRecords();
@@ -1007,37 +1008,52 @@ void TestTempCalc::workerTieTakesFirstPixel()
     QCOMPARE(result.posMin, QPointF(30, 40));
 }
 
+void TestTempCalc::workerEmptyShapes_data()
+{
+    QTest::addColumn<WKItemInfo>("shape");
+    QTest::addColumn<QString>("max");
+    QTest::addColumn<QString>("min");
+    QTest::addColumn<QString>("average");
+    const auto rect = [](QRectF rectF) {
+        WKItemInfo info = Record(PublicDefsData::ShapeRectangle);
+        info.geometry.rectF = rectF;
+        return info;
+    };
+    // The portrait plane is shown 1:1: a scene rectangle inside one pixel's column covers no cell.
+    QTest::newRow("flat rectangle") << rect(QRectF(5, 15, 10, 0)) << QString() << QString() << QString();
+    QTest::newRow("thin rectangle") << rect(QRectF(5, 15, 0, 10)) << QString() << QString() << QString();
+    QTest::newRow("rectangle within a pixel's column")
+        << rect(QRectF(10.2, 15, 0.5, 30)) << QString() << QString() << QString();
+    WKItemInfo sliver = Record(PublicDefsData::ShapePolygon);
+    sliver.geometry.vPoint = QPolygonF({QPointF(10.2, 15.2), QPointF(10.7, 15.2), QPointF(10.7, 15.7)});
+    QTest::newRow("polygon around no cell centre") << sliver << QString() << QString() << QString();
+    // A circle of radius 0 is its centre pixel, a line whose ends coincide is one pixel.
+    WKItemInfo dot = Record(PublicDefsData::ShapeCircle);
+    dot.geometry.posCenter = QPointF(10, 20);
+    QTest::newRow("circle of radius 0") << dot << QString("76.8") << QString("76.8") << QString("76.8");
+    WKItemInfo line = Record(PublicDefsData::ShapeLine);
+    line.geometry.startPoint = line.geometry.endPoint = QPointF(12, 22);
+    QTest::newRow("line of one pixel") << line << QString("6.8") << QString("6.8") << QString("6.8");
+}
+
+// A shape that covers no cell of the plane reads nothing, not zeros as if measured.
 void TestTempCalc::workerEmptyShapes()
 {
+    QFETCH(WKItemInfo, shape);
+    QFETCH(QString, max);
+    QFETCH(QString, min);
+    QFETCH(QString, average);
     CalculateTempValueThread worker;
     const Plane plane = HotColdPlane();
     WKItemInfoMap map;
-    WKItemInfo flat = Record(PublicDefsData::ShapeRectangle, 1);
-    flat.geometry.rectF = QRectF(5, 15, 10, 0);
-    WKItemInfo thin = Record(PublicDefsData::ShapeRectangle, 2);
-    thin.geometry.rectF = QRectF(5, 15, 0, 10);
-    map[3] = {flat, thin};
-    WKItemInfo dot = Record(PublicDefsData::ShapeCircle);
-    dot.geometry.posCenter = QPointF(10, 20);
-    map[4] = {dot};
-    WKItemInfo line = Record(PublicDefsData::ShapeLine);
-    line.geometry.startPoint = line.geometry.endPoint = QPointF(12, 22);
-    map[2] = {line};
+    map[shape.eShapeType + 1] = {shape};
     QVERIFY(worker.SetTempParams(Params(plane, kPortrait, QSizeF(192, 256), map)));
     const WKItemInfoMap result = RunOnce(worker);
-    for (const WKItemInfo& rect : result[3]) {
-        QCOMPARE(rect.sMaxTempValue, QString("0.0"));
-        QCOMPARE(rect.sMinTempValue, QString("0.0"));
-        QCOMPARE(rect.sAverageTempValue, QString("0.0"));
-        QCOMPARE(rect.posMax, QPointF(0, 0));
-        QCOMPARE(rect.posMin, QPointF(0, 0));
-    }
-    // A circle of radius 0 is its centre pixel, a line whose ends coincide is one pixel.
-    QCOMPARE(result[4].first().sAverageTempValue, QString("76.8"));
-    QCOMPARE(result[4].first().sMinTempValue, QString("76.8"));
-    QCOMPARE(result[2].first().sMaxTempValue, QString("6.8"));
-    QCOMPARE(result[2].first().sMinTempValue, QString("6.8"));
-    QCOMPARE(result[2].first().sAverageTempValue, QString("6.8"));
+    QCOMPARE(result.value(shape.eShapeType + 1).size(), 1);
+    const WKItemInfo& measured = result.value(shape.eShapeType + 1).first();
+    QCOMPARE(measured.sMaxTempValue, max);
+    QCOMPARE(measured.sMinTempValue, min);
+    QCOMPARE(measured.sAverageTempValue, average);
 }
 
 void TestTempCalc::workerScalesPositions()

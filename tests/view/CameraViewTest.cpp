@@ -317,14 +317,20 @@ void CameraViewTest::frameDroppedWhileBusy()
 {
     ViewFixture fixture;
     QCameraGraphicsView* pView = fixture.pView;
-    pView->SetImage(Filled(Qt::gray), Filled(Qt::gray));
+    const std::vector<uint8_t> vShown = Plane(0x3333);
+    QVERIFY(pView->SetImage(Filled(Qt::gray), Filled(Qt::gray)));
+    pView->SetShownTempData(vShown.data());
     // While a photo is taken the view holds its picture lock: a frame offered then is dropped.
-    pView->GetScene()->addItem(new PaintHookItem([pView] { pView->SetImage(Filled(Qt::red), Filled(Qt::red)); }));
+    bool bIsShownDuringPhoto = true;
+    pView->GetScene()->addItem(new PaintHookItem(
+        [&] { bIsShownDuringPhoto = pView->SetImage(Filled(Qt::red), Filled(Qt::red)); }));
     QImage image;
     QImage imageSrc;
     std::vector<uint8_t> vPlane(TempPlane::kBytes);
     QString sItemJson;
     QVERIFY(pView->GetPhotoData(image, imageSrc, vPlane.data(), sItemJson, true));
+    QVERIFY(!bIsShownDuringPhoto);
+    QVERIFY(vPlane == vShown);
     QCOMPARE(BackgroundPixel(pView), QColor(Qt::gray).rgb());
     QCOMPARE(imageSrc.pixel(5, 5), QColor(Qt::gray).rgb());
     // Dropped, not queued: nothing shows up later either.
@@ -339,9 +345,14 @@ void CameraViewTest::planeSkippedWhileBusy()
 {
     ViewFixture fixture;
     QCameraGraphicsView* pView = fixture.pView;
-    const std::vector<uint8_t> vPlaneA = Plane(0x1111);
+    QSignalSpy spyCalc(pView, &QCameraGraphicsView::signal_calculateTempValue);
+    const std::vector<uint8_t> vShown = Plane(0x1111);
     const std::vector<uint8_t> vPlaneB = Plane(0x2222);
-    pView->SubmitTempData(vPlaneA.data(), 1);
+    pView->SetShownTempData(vShown.data());
+    pView->SubmitTempData(vShown.data(), 1);
+    QCOMPARE(spyCalc.count(), 1);
+    // A plane handed to the shape worker while a photo is taken is not measured; the photo takes the plane of
+    // the picture shown.
     pView->GetScene()->addItem(new PaintHookItem([&] { pView->SubmitTempData(vPlaneB.data(), 1); }));
     std::vector<uint8_t> vOut(TempPlane::kBytes);
     QImage image;
@@ -349,14 +360,13 @@ void CameraViewTest::planeSkippedWhileBusy()
     QVERIFY(pView->GetSaveImageData(image, sItemJson));
     QImage imageSrc;
     QVERIFY(pView->GetPhotoData(image, imageSrc, vOut.data(), sItemJson, false));
-    QVERIFY(vOut == vPlaneA);
+    QVERIFY(vOut == vShown);
+    QCOMPARE(spyCalc.count(), 1);
     pView->SubmitTempData(vPlaneB.data(), 1);
-    QVERIFY(pView->GetPhotoData(image, imageSrc, vOut.data(), sItemJson, false));
-    QVERIFY(vOut == vPlaneB);
+    QCOMPARE(spyCalc.count(), 2);
     // A missing plane is ignored.
     pView->SubmitTempData(nullptr, 0);
-    QVERIFY(pView->GetPhotoData(image, imageSrc, vOut.data(), sItemJson, false));
-    QVERIFY(vOut == vPlaneB);
+    QCOMPARE(spyCalc.count(), 2);
     QVERIFY(!pView->GetPhotoData(image, imageSrc, nullptr, sItemJson, false));
 }
 
@@ -735,8 +745,41 @@ void CameraViewTest::jsonFourPoints()
     ShapeEventLog log(pView);
     pView->SetItemJson(R"([{"type":"P","id":1,"x":1,"y":1},{"type":"P","id":2,"x":2,"y":2},
                            {"type":"P","id":3,"x":3,"y":3},{"type":"P","id":4,"x":4,"y":4}])");
-    QCOMPARE(log.vEvents, QStringList({"add 1 0", "add 2 0", "add 3 0", "remove 1 0", "add 3 0"}));
+    // Only what stays is made: the first point, pushed out by the fourth, never is.
+    QCOMPARE(log.vEvents, QStringList({"add 1 0", "add 2 0", "add 3 0"}));
     QCOMPARE(Sorted(ShapeSummary(pView)), QStringList({"P1 2,2", "P2 3,3", "P3 4,4"}));
+}
+
+// A file's shapes section of 20,000 rectangles: three stay, made once, and the plane goes to the worker once.
+void CameraViewTest::jsonTwentyThousandShapes()
+{
+    constexpr int kShapes = 20000;
+    ViewFixture fixture;
+    QCameraGraphicsView* pView = fixture.pView;
+    ShapeEventLog log(pView);
+    QSignalSpy spyPlane(pView, &QCameraGraphicsView::signal_setTempValueByPhoto);
+    QJsonArray array;
+    for (int i = 0; i < kShapes; ++i)
+        array.append(QJsonObject({{"type", "R"}, {"id", 1}, {"x", i % 200}, {"y", 10}, {"w", 20}, {"h", 30}}));
+    pView->SetItemJson(ItemJson::ToText(array));
+    QCOMPARE(log.vEvents, QStringList({"add 1 2", "add 2 2", "add 3 2"}));
+    QCOMPARE(spyPlane.count(), 1);
+    QCOMPARE(Sorted(ShapeSummary(pView)), QStringList({"R1 197,10 20x30", "R2 198,10 20x30", "R3 199,10 20x30"}));
+}
+
+// The shapes a view shows already (the comparison pane) stay while there is room and then go first, lowest
+// numbered first, as the temperature list is told.
+void CameraViewTest::jsonReadBesideShownShapes()
+{
+    ViewFixture fixture;
+    QCameraGraphicsView* pView = fixture.pView;
+    pView->AddRectItem(1, QRectF(1, 1, 10, 10), true);
+    pView->AddRectItem(2, QRectF(2, 2, 10, 10), true);
+    ShapeEventLog log(pView);
+    pView->SetItemJson(R"([{"type":"R","id":1,"x":3,"y":3,"w":10,"h":10},
+                           {"type":"R","id":1,"x":4,"y":4,"w":10,"h":10}])");
+    QCOMPARE(log.vEvents, QStringList({"remove 1 2", "add 2 2", "add 3 2"}));
+    QCOMPARE(Sorted(ShapeSummary(pView)), QStringList({"R1 2,2 10x10", "R2 3,3 10x10", "R3 4,4 10x10"}));
 }
 
 void CameraViewTest::jsonMoreThanThreeWithLowIds()
@@ -766,7 +809,7 @@ void CameraViewTest::jsonIdsOutOfRangeOrTaken_data()
     QTest::newRow("id 4 first") << QList<qint64>{4, 1} << QStringList{"add 1 0", "add 2 0"}
                                 << QStringList{"P1 1,1", "P2 2,2"};
     QTest::newRow("duplicate when full: makes room")
-        << QList<qint64>{1, 2, 3, 3} << QStringList{"add 1 0", "add 2 0", "add 3 0", "remove 1 0", "add 3 0"}
+        << QList<qint64>{1, 2, 3, 3} << QStringList{"add 1 0", "add 2 0", "add 3 0"}
         << QStringList{"P1 2,2", "P2 3,3", "P3 4,4"};
 }
 
@@ -830,6 +873,8 @@ void CameraViewTest::renderedPictureSizes()
     pView->SetRotate(ViewRotateInfo{nRotate, 0, nRotate * 90, 288, 384});
     pView->SetPhotoImage(Filled(Qt::gray, QSize(256, 192)));
     pView->SetSourceImage(Filled(Qt::gray, QSize(256, 192)));
+    const std::vector<uint8_t> vShown = Plane(0x0101);
+    pView->SetShownTempData(vShown.data());
     pView->AddRectItem(1, QRectF(10, 10, 50, 50), true);
 
     const QImage imageScene = pView->GetSceneImage();
@@ -861,15 +906,18 @@ void CameraViewTest::photoDataKeepsPlaneAndBarePicture()
     pView->AddLineItem(1, QPointF(0, 192), QPointF(287, 192), true);
     ApplyResults(pView, {{2, {Result(pView, PublicDefsData::ShapeLine, 1, {100, 192}, {200, 192}, "9.0", "1.0",
                                  "5.0")}}});
-    const std::vector<uint8_t> vSubmitted = Plane(0x4321);
-    pView->SubmitTempData(vSubmitted.data(), 3);
+    const std::vector<uint8_t> vShown = Plane(0x4321);
+    pView->SetShownTempData(vShown.data());
+    // The shape worker's plane is of another moment: the photo keeps the plane of its own picture.
+    const std::vector<uint8_t> vMeasured = Plane(0x1234);
+    pView->SubmitTempData(vMeasured.data(), 3);
 
     QImage image;
     QImage imageSrc;
     std::vector<uint8_t> vPlane(TempPlane::kBytes);
     QString sItemJson;
     QVERIFY(pView->GetPhotoData(image, imageSrc, vPlane.data(), sItemJson, false));
-    QVERIFY(vPlane == vSubmitted);
+    QVERIFY(vPlane == vShown);
     QCOMPARE(sItemJson, ItemJson::ToText(pView->GetItemJson()));
     const auto fnHasGreen = [](const QImage& picture) {
         for (int y = 0; y < picture.height(); ++y) {
@@ -920,6 +968,8 @@ QImage RenderedForFile(QCameraGraphicsView* pView, int ePicture)
         image = pView->GetSceneImage();
         break;
     case Photo:
+        // The photo of a live frame, which came with its plane.
+        pView->SetShownTempData(vPlane.data());
         pView->GetPhotoData(image, imageSrc, vPlane.data(), sItemJson, false);
         break;
     default:

@@ -37,6 +37,8 @@ private slots:
     void jsonReadKeepsStackingWithinKind_data();
     void jsonReadKeepsStackingWithinKind();
     void jsonFourPoints();
+    void jsonTwentyThousandShapes();
+    void jsonReadBesideShownShapes();
     void jsonMoreThanThreeWithLowIds();
     void jsonIdsOutOfRangeOrTaken_data();
     void jsonIdsOutOfRangeOrTaken();

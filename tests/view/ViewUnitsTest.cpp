@@ -3,6 +3,8 @@
 #include <QJsonObject>
 #include <QtTest>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "ItemJson.h"
@@ -378,4 +380,81 @@ void ViewUnitsTest::loadedShapeNumber()
     QFETCH(QVector<int>, vTaken);
     QFETCH(int, nNumber);
     QCOMPARE(ItemJson::LoadedShapeNumber(nId, vTaken, 3), nNumber);
+}
+
+namespace {
+// Shapes of one kind read in order: "kind:id" each; the plan as "pushed out per kind | position:number ...".
+QVector<ItemJson::Shape> ShapesOf(const QStringList& vShapes)
+{
+    QVector<ItemJson::Shape> vResult;
+    for (const QString& sShape : vShapes) {
+        ItemJson::Shape shape;
+        shape.eShapeType = sShape.section(':', 0, 0).toInt();
+        shape.nId = sShape.section(':', 1, 1).toInt();
+        shape.geometry.startPoint = QPointF(vResult.size(), 0); // tells the shapes apart
+        vResult.append(shape);
+    }
+    return vResult;
+}
+
+QString PlanText(const ItemJson::LoadPlan& plan)
+{
+    QStringList vPushed;
+    for (int n : plan.nPushedOut)
+        vPushed << QString::number(n);
+    QStringList vPlaced;
+    for (const ItemJson::LoadPlan::Placed& placed : plan.vPlaced)
+        vPlaced << QStringLiteral("%1:%2").arg(placed.shape.geometry.startPoint.x()).arg(placed.nIndex);
+    return vPushed.join(',') + " | " + vPlaced.join(' ');
+}
+} // namespace
+
+void ViewUnitsTest::loadPlan_data()
+{
+    QTest::addColumn<QList<int>>("vHeld");
+    QTest::addColumn<QStringList>("vShapes");
+    QTest::addColumn<QString>("sPlan");
+    const QList<int> none{0, 0, 0, 0, 0};
+    QTest::newRow("nothing read") << none << QStringList() << "0,0,0,0,0 | ";
+    QTest::newRow("ids kept") << none << QStringList{"0:2", "0:1"} << "0,0,0,0,0 | 0:2 1:1";
+    QTest::newRow("duplicates take the lowest free")
+        << none << QStringList{"2:2", "2:2", "2:2"} << "0,0,0,0,0 | 0:2 1:1 2:3";
+    QTest::newRow("a fourth pushes out the first")
+        << none << QStringList{"0:1", "0:2", "0:3", "0:4"} << "0,0,0,0,0 | 1:1 2:2 3:3";
+    QTest::newRow("kinds apart") << none << QStringList{"0:1", "4:1", "0:1", "0:1", "0:1", "4:1"}
+                                 << "0,0,0,0,0 | 1:1 2:1 3:2 4:3 5:2";
+    QTest::newRow("renumbered by their numbers")
+        << none << QStringList{"1:3", "1:1", "1:2", "1:9"} << "0,0,0,0,0 | 0:2 2:1 3:3";
+    // The shapes already shown stay as long as there is room, then the lowest numbered go first.
+    QTest::newRow("held shapes stay") << QList<int>{0, 0, 1, 0, 0} << QStringList{"2:1", "2:1"}
+                                      << "0,0,0,0,0 | 0:2 1:3";
+    QTest::newRow("held shapes pushed out")
+        << QList<int>{0, 0, 2, 0, 0} << QStringList{"2:1", "2:1"} << "0,0,1,0,0 | 0:2 1:3";
+    QTest::newRow("all held pushed out")
+        << QList<int>{3, 0, 0, 0, 0} << QStringList{"0:1", "0:1", "0:1", "0:1"} << "3,0,0,0,0 | 1:1 2:2 3:3";
+}
+
+void ViewUnitsTest::loadPlan()
+{
+    QFETCH(QList<int>, vHeld);
+    QFETCH(QStringList, vShapes);
+    QFETCH(QString, sPlan);
+    std::array<int, ItemJson::kShapeKindCount> nHeld{};
+    std::copy(vHeld.cbegin(), vHeld.cend(), nHeld.begin());
+    QCOMPARE(PlanText(ItemJson::PlanLoad(ShapesOf(vShapes), nHeld, 3)), sPlan);
+}
+
+// However many shapes a text holds, what stays is three of each kind: the last three read.
+void ViewUnitsTest::loadPlanOfManyShapes()
+{
+    constexpr int kShapes = 20000;
+    QStringList vShapes;
+    for (int i = 0; i < kShapes; ++i)
+        vShapes << QStringLiteral("%1:%2").arg(i % 5).arg(i % 7);
+    const ItemJson::LoadPlan plan = ItemJson::PlanLoad(ShapesOf(vShapes), {}, 3);
+    QCOMPARE(plan.vPlaced.size(), 15);
+    for (int n = 0; n < plan.vPlaced.size(); ++n) {
+        QCOMPARE(plan.vPlaced.at(n).shape.geometry.startPoint.x(), double(kShapes - 15 + n));
+        QCOMPARE(plan.vPlaced.at(n).nIndex, n / 5 + 1);
+    }
 }

@@ -28,4 +28,7 @@ private slots:
     void itemJsonTextForm();
     void loadedShapeNumber_data();
     void loadedShapeNumber();
+    void loadPlan_data();
+    void loadPlan();
+    void loadPlanOfManyShapes();
 };

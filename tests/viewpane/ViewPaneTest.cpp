@@ -13,6 +13,8 @@
 #include <QtTest>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "AppSettings.h"
 #include "CursorReadout.h"
@@ -23,6 +25,7 @@
 #include "QPhotoModeDialog.h"
 #include "QVideoMenuDialog.h"
 #include "QVideoPlayer.h"
+#include "TempPixelRule.h"
 
 using namespace PublicDefsData;
 using PaneTest::NewPlane;
@@ -636,6 +639,50 @@ void ViewPaneTest::frameMeetingTheBusyLockIsDropped()
     // A null plane is nothing to measure.
     pPane->SetCameraTempData(nullptr, VX310, nullptr);
     QCOMPARE(spyRequest.count(), 1);
+}
+
+// The shape worker gets a plane once a second; a photo taken between two of those takes the plane of the frame
+// whose picture it shows, also when that frame met the busy lock.
+void ViewPaneTest::photoTakesThePlaneOfThePictureShown()
+{
+    auto pPane = MakePane();
+    QCameraGraphicsView* pView = pPane->GetCameraGraphicsView();
+    QSignalSpy spyCalc(pView, &QCameraGraphicsView::signal_calculateTempValue);
+    const auto fnPhotoPlane = [pView] {
+        QImage image;
+        QImage imageSrc;
+        QString sItemJson;
+        std::vector<uint8_t> vPlane(TempPlane::kBytes);
+        if (!pView->GetPhotoData(image, imageSrc, vPlane.data(), sItemJson, false))
+            return std::vector<uint8_t>();
+        return vPlane;
+    };
+    const auto fnPlaneOf = [](uint16_t nFill) {
+        const std::unique_ptr<uint8_t[]> pTempData(NewPlane(nFill));
+        return std::vector<uint8_t>(pTempData.get(), pTempData.get() + TempPlane::kBytes);
+    };
+
+    pPane->StepClock(LiveFramePacer::kShapeIntervalMs);
+    FeedFrame(*pPane, VX310, 17001); // goes to the shape worker
+    QCOMPARE(spyCalc.count(), 1);
+    QVERIFY(fnPhotoPlane() == fnPlaneOf(17001));
+    pPane->StepClock(40);
+    FeedFrame(*pPane, VX310, 17002); // only shown
+    pPane->StepClock(40);
+    FeedFrame(*pPane, VX310, 17003);
+    QCOMPARE(spyCalc.count(), 1);
+    QVERIFY(fnPhotoPlane() == fnPlaneOf(17003));
+    pPane->LiveMutex().lock();
+    FeedFrame(*pPane, VX310, 17004); // its plane is not measured, its picture is shown all the same
+    pPane->LiveMutex().unlock();
+    QVERIFY(fnPhotoPlane() == fnPlaneOf(17004));
+
+    // A picture shown without a plane makes no photo: the plane before is another moment's.
+    QImage image(256, 192, QImage::Format_RGB32);
+    image.fill(Qt::darkGray);
+    pPane->SetCameraImage(image, image);
+    pPane->SetCameraTempData(nullptr, VX310, nullptr);
+    QVERIFY(fnPhotoPlane().empty());
 }
 
 // ---- Toolbar, popups and recording ----------------------------------------------------------------------------

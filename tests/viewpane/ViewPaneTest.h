@@ -36,6 +36,7 @@ private slots:
     void cursorReadoutLeavesWithTheMouse();
     void wholePlaneAnswerReachesTheRuler();
     void frameMeetingTheBusyLockIsDropped();
+    void photoTakesThePlaneOfThePictureShown();
 
     void toolbarSignalsAreRelayed();
     void toolbarPlacement();

@@ -1,0 +1,30 @@
+// The parameters a photo file brings are outside input: a value the view or the correction cannot use
+// meaningfully is replaced before anything uses it, and the caller learns which were, to tell the user.
+// Widget-free.
+#pragma once
+
+#include <QFlags>
+
+struct PhotoParamInfo;
+
+namespace PhotoParamCheck {
+
+enum Replaced : unsigned {
+    None = 0,
+    Rotate = 1 << 0,      // a rotation code outside 0-3: 0, as the picture is shown unturned for it
+    Mirror = 1 << 1,      // a mirror code outside 0-3: 0, as the picture is shown unmirrored for it
+    Distance = 1 << 2,    // outside 0.3-5 m: the default
+    Emissivity = 1 << 3,  // not above 0 and up to 1: the default
+    AmbientTemp = 1 << 4, // outside -10 to 50 degrees Celsius: the default
+};
+Q_DECLARE_FLAGS(ReplacedValues, Replaced)
+
+// The correction values, of which the user is told.
+inline constexpr ReplacedValues kCorrection = ReplacedValues(Distance | Emissivity | AmbientTemp);
+
+// Replaces in info what cannot be used and says what was replaced.
+ReplacedValues Check(PhotoParamInfo& info);
+
+} // namespace PhotoParamCheck
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(PhotoParamCheck::ReplacedValues)

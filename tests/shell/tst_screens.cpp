@@ -9,6 +9,8 @@
 #include "DesktopTestDisplay.h"
 #include "DesktopWindows.h"
 #include "PublicDefsData.h"
+#include "Q3DAnalysisDialog.h"
+#include "Q3DAnalysisGraph.h"
 #include "QAppAboutDialog.h"
 #include "QFusionDistanceDialog.h"
 #include "QPhotoModeDialog.h"
@@ -17,11 +19,13 @@
 #include "ScreenFit.h"
 #include "WindowFrame.h"
 
+#include <Q3DSurface>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -115,6 +119,7 @@ private slots:
     void mainWindowFittedToAnotherScale();
     void monitorTurnedOffUnderTheWindow_data();
     void monitorTurnedOffUnderTheWindow();
+    void surfaceFillsItsViewOnAnotherScale();
 
 private:
     // Takes the window to the monitor, as the row says: dragged by its title with the real pointer, or moved by the
@@ -357,6 +362,46 @@ void TestScreens::monitorTurnedOffUnderTheWindow()
                                   qPrintable(NotFitted(window, desktop, 0, wanted)), kHangMs);
         QVERIFY(window.geometry() != pLeft->availableGeometry());
     }
+}
+
+// The 3D view opened on the second monitor, of another scale than the first: the surface, a window of its own inside
+// the view's container, covers the container on the display, neither smaller nor elsewhere.
+void TestScreens::surfaceFillsItsViewOnAnotherScale()
+{
+    CORVALE_REQUIRE_DESKTOP();
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QCOMPARE(screens.size(), 2);
+    DesktopWindows desktop;
+    QVERIFY(desktop.IsOpen());
+    const QScreen* pSecond = screens.at(1);
+    Q3DAnalysisDialog dialog(nullptr);
+    dialog.FitInto(pSecond->availableGeometry().size());
+    dialog.move(WindowFrame::CenteredOnScreen(dialog.size(), pSecond->geometry(), pSecond->availableGeometry()));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, kHangMs));
+    QTRY_COMPARE_WITH_TIMEOUT(dialog.windowHandle()->screen(), pSecond, kHangMs);
+    // A plane that rises along its rows.
+    std::vector<float> plane(256 * 192);
+    for (size_t i = 0; i < plane.size(); ++i)
+        plane[i] = 20.0f + float(i / 192) * 0.1f;
+    dialog.SetSurfaceData(7, plane.data(), 0, 0);
+    // The graph is made from the event loop once the surface has its rendering context.
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.GetGraph() != nullptr, kHangMs);
+    QWidget* pContainer = dialog.GetContainer();
+    QTRY_VERIFY_WITH_TIMEOUT(pContainer->isVisible(), kHangMs);
+    const WId surfaceWindow = dialog.GetGraph()->GetSurface()->winId();
+    const qreal dScale = pSecond->devicePixelRatio();
+    auto expected = [&] {
+        return QRect(DisplayPoint(pContainer, QPoint()), pContainer->size() * dScale);
+    };
+    auto near = [](const QRect& a, const QRect& b) {
+        return std::abs(a.x() - b.x()) <= 1 && std::abs(a.y() - b.y()) <= 1 && std::abs(a.width() - b.width()) <= 1
+            && std::abs(a.height() - b.height()) <= 1;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(near(desktop.Geometry(surfaceWindow), expected()),
+                              qPrintable("the surface at " + Describe(desktop.Geometry(surfaceWindow))
+                                         + " on the display, its view at " + Describe(expected())),
+                              kHangMs);
 }
 
 CORVALE_DESKTOP_TEST_MAIN(TestScreens)

@@ -13,6 +13,8 @@
 #include "QExportReportWidget.h"
 #include "QOfflineAnalysisWidget.h"
 #include "QOnlineAnalysisWidget.h"
+#include "ScreenFit.h"
+#include "ScreenLossWatch.h"
 #include "TipMessageBox.h"
 #include "TopLevelWindows.h"
 #include "TranslucentWindowShape.h"
@@ -45,6 +47,8 @@ bool s_bIsDragging = false;
 bool s_bIsResizing = false;
 int s_nDragOffsetX = 0;
 int s_nDragOffsetY = 0;
+// The pointer's global position at the drag's last move.
+QPoint s_dragPointer;
 
 void EndProcess(int nExitCode)
 {
@@ -102,6 +106,7 @@ AppWidget::AppWidget(QWidget* parent)
     InitMainWindow();
     UpdateLanguageTexts();
     m_pQuitStep = new AskingStep(this);
+    new ScreenLossWatch(this);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &AppWidget::slot_quitApp,
             Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
 }
@@ -142,6 +147,7 @@ void AppWidget::InitMainWindow()
     m_pMainWindow = new MainWindow(this);
     m_pMainWindowLayout->addWidget(m_pMainWindow);
     resize(m_pMainWindow->width(), m_pMainWindow->height() + ui->widgetTitle->height());
+    m_wantedSize = size();
     MoveToScreenCenter(this);
 
     connect(m_pMainWindow, &MainWindow::signal_showToolBar, this, &AppWidget::slot_showToolBar);
@@ -350,10 +356,16 @@ void AppWidget::HandleMoveAndResize(QObject* pObject, QEvent* pEvent)
             s_bIsResizing = true;
         } else {
             s_bIsDragging = true;
+            s_dragPointer = pMouseEvent->globalPos();
             s_nDragOffsetX = pMouseEvent->globalPos().x() - pos().x();
             s_nDragOffsetY = pMouseEvent->globalPos().y() - pos().y();
         }
     } else if (eType == QEvent::MouseButtonRelease) {
+        if (s_bIsDragging && m_bPlaceAfterDrag && windowHandle()) {
+            m_bPlaceAfterDrag = false;
+            setGeometry(ScreenFit::MovedInto(geometry(), windowHandle()->screen()->availableGeometry()));
+            emit signal_moveApp(pos(), true);
+        }
         s_bIsDragging = false;
         s_bIsResizing = false;
         m_eResizeRegion = WindowFrame::RegionNone;
@@ -371,8 +383,10 @@ void AppWidget::HandleMoveAndResize(QObject* pObject, QEvent* pEvent)
         const QPoint windowTopLeft(globalPos.x() - s_nDragOffsetX, globalPos.y() - s_nDragOffsetY);
         if (s_bIsResizing) {
             setGeometry(WindowFrame::ResizedGeometry(m_eResizeRegion, geometry(), globalPos, minimumSize()));
+            m_wantedSize = size();
             emit signal_moveApp(windowTopLeft, false);
         } else if (s_bIsDragging && (pMouseEvent->buttons() & Qt::LeftButton) && pObject == ui->widgetTitle) {
+            s_dragPointer = globalPos;
             move(windowTopLeft);
             emit signal_moveApp(windowTopLeft, true);
         }
@@ -400,12 +414,21 @@ void AppWidget::on_btnAppMax_clicked()
     if (!pScreen)
         pScreen = QGuiApplication::primaryScreen();
     if (m_bIsMax) {
-        setGeometry(m_rectNormal);
+        if (m_pNormalScreen) {
+            setGeometry(m_rectNormal);
+            setMaximumSize(m_pNormalScreen->geometry().width(), m_pNormalScreen->availableGeometry().height());
+        } else if (QScreen* pPresent = WindowFrame::ScreenAt(m_rectNormal)) {
+            // The screen the window left is gone: whole on the one that is there nearest to its place, at the size
+            // the user chose as far as that screen holds it.
+            SetScreenLimits(pPresent);
+            setGeometry(
+                ScreenFit::Fitted(m_rectNormal, m_wantedSize, minimumSizeHint(), pPresent->availableGeometry()));
+        }
         ui->btnAppMax->setIcon(QIcon(kMaxIcon));
-        setMaximumSize(pScreen->geometry().width(), pScreen->availableGeometry().height());
     } else {
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         m_rectNormal = geometry();
+        m_pNormalScreen = pScreen;
         setGeometry(pScreen->availableGeometry());
         ui->btnAppMax->setIcon(QIcon(kRestoreIcon));
     }
@@ -707,7 +730,69 @@ void AppWidget::showEvent(QShowEvent* pEvent)
     // What the window system does with the window shows in its exposure.
     if (windowHandle())
         windowHandle()->installEventFilter(this);
+    FollowScreenChanges();
     QWidget::showEvent(pEvent);
+}
+
+void AppWidget::FollowScreenChanges()
+{
+    QWindow* pWindow = windowHandle();
+    if (!pWindow || pWindow == m_pFollowedWindow)
+        return;
+    if (m_pFollowedWindow)
+        disconnect(m_pFollowedWindow, nullptr, this, nullptr);
+    m_pFollowedWindow = pWindow;
+    m_pFittedScreen = pWindow->screen();
+    m_dFittedScale = pWindow->devicePixelRatio();
+    // Queued: Qt gives the widget its geometry in the new screen's pixels after it has announced the screen, and a
+    // screen that goes hands its windows on before it is gone.
+    connect(pWindow, &QWindow::screenChanged, this, &AppWidget::FitToScreen, Qt::QueuedConnection);
+}
+
+void AppWidget::FitToScreen()
+{
+    QWindow* pWindow = windowHandle();
+    QScreen* pScreen = pWindow ? pWindow->screen() : nullptr;
+    // The window manager's own maximised and full-screen states are its to fit.
+    if (!pScreen || !isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const bool bCameFromElsewhere = !m_pFittedScreen || !qFuzzyCompare(pScreen->devicePixelRatio(), m_dFittedScale);
+    if (pScreen == m_pFittedScreen && !bCameFromElsewhere)
+        return;
+    m_pFittedScreen = pScreen;
+    m_dFittedScale = pScreen->devicePixelRatio();
+    const QRect available = pScreen->availableGeometry();
+    if (m_bIsMax) {
+        setGeometry(available);
+        emit signal_moveApp(QPoint(0, 0), false);
+        return;
+    }
+    SetScreenLimits(pScreen);
+    QRect fitted = ScreenFit::Resized(geometry(), ScreenFit::Size(m_wantedSize, minimumSizeHint(), available.size()));
+    // Between screens of one scale a window may lie across both, as the window manager and the user put it.
+    if (bCameFromElsewhere)
+        fitted = ScreenFit::MovedInto(fitted, available);
+    setGeometry(fitted);
+    if (s_bIsDragging) {
+        // The drag goes on from where the window is now, and places it whole on the screen it ends on.
+        s_nDragOffsetX = s_dragPointer.x() - fitted.x();
+        s_nDragOffsetY = s_dragPointer.y() - fitted.y();
+        m_bPlaceAfterDrag = m_bPlaceAfterDrag || bCameFromElsewhere;
+    }
+    emit signal_moveApp(pos(), false);
+}
+
+void AppWidget::SetScreenLimits(const QScreen* pScreen)
+{
+    const QRect available = pScreen->availableGeometry();
+    const QSize minimum = ScreenFit::Minimum(minimumSizeHint(), available.size());
+    const QSize maximum(pScreen->geometry().width(), available.height());
+    // The window manager holds the limits in the pixels of the screen they were set on and keeps the window to
+    // them: lifted and set again, they reach it in this screen's. (Qt sends nothing for limits that do not change.)
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setMinimumSize(minimum);
+    setMaximumSize(maximum.expandedTo(minimum));
 }
 
 void AppWidget::changeEvent(QEvent* pEvent)

@@ -6,6 +6,7 @@
 #include "WindowRestoreWatch.h"
 
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QVector>
 #include <QWidget>
@@ -14,7 +15,9 @@ class AskingStep;
 class MainWindow;
 class QLabel;
 class QPushButton;
+class QScreen;
 class QVBoxLayout;
+class QWindow;
 
 namespace Ui {
 class AppWidget;
@@ -158,12 +161,32 @@ private:
     bool AskBeforeQuit();
     // The region of the event's position, which is in the coordinates of pObject (the window or a child of it).
     void CheckResizeRegion(QObject* pObject, QPoint point);
+    // Fits the window to each screen its native window is taken to, whoever took it there (the title bar's drag,
+    // the window manager, a screen that went away).
+    void FollowScreenChanges();
+    // The window on the screen it is now on: maximised to it while maximised; else of the size the user chose, as
+    // far as the screen allows, and whole on it when it came from a screen of another scale or from one that is
+    // gone (a drag places it whole when it ends).
+    void FitToScreen();
+    // The size limits for a screen: at most its width and available height, at least the layout's minimum as far
+    // as the screen's available area holds it.
+    void SetScreenLimits(const QScreen* pScreen);
 
     Ui::AppWidget* ui;
     QVBoxLayout* m_pMainWindowLayout = nullptr;
     MainWindow* m_pMainWindow = nullptr;
     bool m_bIsMax = false;
     QRect m_rectNormal;
+    // The screen the normal geometry was taken on.
+    QPointer<QScreen> m_pNormalScreen;
+    // The size the user gave the window (the form's, or an edge drag's); each screen gets as much of it as it holds.
+    QSize m_wantedSize;
+    // The native window whose screen changes are followed, and the screen and scale it was last fitted to.
+    QPointer<QWindow> m_pFollowedWindow;
+    QPointer<QScreen> m_pFittedScreen;
+    qreal m_dFittedScale = 1.0;
+    // The window came to a screen of another scale during the drag that runs: it is placed whole when it ends.
+    bool m_bPlaceAfterDrag = false;
     WindowFrame::Region m_eResizeRegion = WindowFrame::RegionNone;
     ToolBar m_onlineToolBar;
     ToolBar m_offlineToolBar;

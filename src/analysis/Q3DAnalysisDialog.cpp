@@ -11,7 +11,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 using namespace QtDataVisualization;
 
@@ -127,7 +129,32 @@ void Q3DAnalysisDialog::SetSurfaceData(int eColorizeType, float* pTempData, int 
         m_pGraph = new Q3DAnalysisGraph(pSurface, eColorizeType, pTempData, nTempUnitId, nRotate);
         m_pViewLayout->addWidget(m_pContainer);
         m_pViewLayout->update();
+        // Shown and laid out now rather than from the event loop, so that its window is in the dialog's to be placed.
+        m_pContainer->show();
+        m_pViewLayout->activate();
+        PlaceSurfaceOverView();
     });
+}
+
+void Q3DAnalysisDialog::PlaceSurfaceOverView()
+{
+    // Qt puts the surface's window on the display only when its rectangle in Qt's pixels changes, in the scale of
+    // the screen it is on at that moment: set while the surface was a window of its own on the first screen, or
+    // before the dialog was taken to a screen of another scale, it keeps that scale's place and size there (smaller
+    // than the view, off its centre). Changed and set again, it is placed in the dialog's screen's scale.
+    if (!m_pSurface || !m_pContainer || !m_pContainer->isVisible() || m_pSurface->parent() == nullptr)
+        return;
+    const QRect view(m_pContainer->mapTo(this, QPoint()), m_pContainer->size());
+    m_pSurface->setGeometry(view.adjusted(0, 0, 1, 1));
+    m_pSurface->setGeometry(view);
+}
+
+void Q3DAnalysisDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (QWindow* pWindow = windowHandle())
+        connect(pWindow, &QWindow::screenChanged, this, &Q3DAnalysisDialog::PlaceSurfaceOverView,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
 }
 
 void Q3DAnalysisDialog::SetCameraView(int nView)

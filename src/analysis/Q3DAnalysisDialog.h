@@ -40,6 +40,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
@@ -54,6 +55,9 @@ private slots:
 
 private:
     void SetCameraView(int nView);
+    // Gives the surface's window its place and size over the view on the display again, in the scale of the screen
+    // the dialog is on (see the source).
+    void PlaceSurfaceOverView();
 
     Ui::Q3DAnalysisDialog* ui;
     QHBoxLayout* m_pViewLayout = nullptr;

@@ -177,8 +177,13 @@ QRect GlobalGeometry(const QWidget* pWidget)
 
 QScreen* ScreenOf(const QWidget* pWidget)
 {
+    return ScreenAt(GlobalGeometry(pWidget));
+}
+
+QScreen* ScreenAt(const QRect& globalGeometry)
+{
     const QList<QScreen*> listScreens = ApplicationScreens();
-    const int nIndex = ScreenIndexFor(GlobalGeometry(pWidget), Areas(listScreens));
+    const int nIndex = ScreenIndexFor(globalGeometry, Areas(listScreens));
     return nIndex >= 0 ? listScreens.at(nIndex) : nullptr;
 }
 

@@ -54,6 +54,8 @@ struct ScreenArea {
 // The screen the widget is on, by ScreenIndexFor over the application's screens with the primary first: never null
 // while the application has a screen.
 [[nodiscard]] QScreen* ScreenOf(const QWidget* pWidget);
+// The same for a rectangle in global coordinates (a window's place to come back to, perhaps on a screen now gone).
+[[nodiscard]] QScreen* ScreenAt(const QRect& globalGeometry);
 // Moves the widget to the middle of the desktop; then, on the screen it is on (ScreenIndexFor over screens, the
 // application's when none are given), caps its size to the screen's width and available height and centres it
 // there.

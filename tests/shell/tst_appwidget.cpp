@@ -11,6 +11,7 @@
 #include "QTemplateSelectDialog.h"
 #include "QTipMessageBoxByER.h"
 #include "ReportControlType.h"
+#include "ScreenFit.h"
 #include "TipMessageBox.h"
 #include "TopLevelWindows.h"
 #include "WindowFrame.h"
@@ -192,6 +193,8 @@ private slots:
     void centredOnScreen();
     void ownerScreen_data();
     void ownerScreen();
+    void fittedToScreen_data();
+    void fittedToScreen();
     void restoreWatch_data();
     void restoreWatch();
 
@@ -374,6 +377,61 @@ void TestAppWidget::ownerScreen()
     QFETCH(QRect, owner);
     QFETCH(int, expected);
     QCOMPARE(OwnerScreen(owner, screens).geometry, screens.at(expected).geometry);
+}
+
+void TestAppWidget::fittedToScreen_data()
+{
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QSize>("wanted");
+    QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("expected");
+
+    // The second of two 1920 x 1080 monitors, in Qt's pixels at its scale: 1920 + 1280 x 720 at 1.5, 1536 x 864 at
+    // 1.25. The program's window: 1620 x 1025 wanted, a layout minimum of 1240 x 700.
+    const QRect at150(1920, 0, 1280, 720);
+    const QRect at125(1920, 0, 1536, 864);
+    const QSize wanted(1620, 1025);
+    const QSize minimum(1240, 700);
+    QTest::newRow("dragged to 1.5: the size it kept, shrunk about its centre and moved in")
+        << QRect(1845, 11, 1620, 1025) << wanted << minimum << at150 << QRect(1920, 0, 1280, 720);
+    QTest::newRow("moved by the manager to 1.5: the display's size grown back to fit the screen")
+        << QRect(1960, 40, 1080, 683) << wanted << minimum << at150 << QRect(1920, 0, 1280, 720);
+    QTest::newRow("dragged to 1.25, 38 px off its right and 19 off its bottom")
+        << QRect(1974, 19, 1520, 864) << wanted << minimum << at125 << QRect(1920, 0, 1536, 864);
+    QTest::newRow("a wanted size the screen holds is kept whole")
+        << QRect(2000, 50, 1000, 600) << QSize(1000, 600) << QSize(800, 500) << at125
+        << QRect(2000, 50, 1000, 600);
+    QTest::newRow("back on a large screen: the wanted size, not the last screen's")
+        << QRect(300, 200, 1280, 720) << wanted << minimum << QRect(0, 0, 1920, 1080)
+        << QRect(130, 48, 1620, 1025);
+    QTest::newRow("smaller than its minimum: grown to it")
+        << QRect(2100, 100, 900, 500) << QSize(900, 500) << minimum << at150 << QRect(1930, 0, 1240, 700);
+    QTest::newRow("a minimum larger than the screen gives way to it")
+        << QRect(1920, 0, 1280, 720) << wanted << QSize(1400, 800) << at150 << at150;
+    QTest::newRow("left on a screen that went, right of the one left")
+        << QRect(3456, 0, 1620, 1025) << wanted << minimum << QRect(0, 0, 1920, 1040)
+        << QRect(300, 0, 1620, 1025);
+    QTest::newRow("above and left of the area: moved down and right")
+        << QRect(-200, -100, 800, 600) << QSize(800, 600) << minimum << QRect(0, 40, 1920, 1040)
+        << QRect(0, 40, 1240, 700);
+    QTest::newRow("no screen: left as it is")
+        << QRect(10, 20, 300, 200) << wanted << minimum << QRect() << QRect(10, 20, 300, 200);
+}
+
+void TestAppWidget::fittedToScreen()
+{
+    QFETCH(QRect, window);
+    QFETCH(QSize, wanted);
+    QFETCH(QSize, minimum);
+    QFETCH(QRect, available);
+    QFETCH(QRect, expected);
+    const QRect fitted = ScreenFit::Fitted(window, wanted, minimum, available);
+    QCOMPARE(fitted, expected);
+    if (!available.isEmpty()) {
+        QVERIFY(available.contains(fitted));
+        QCOMPARE(ScreenFit::Fitted(fitted, wanted, minimum, available), fitted);
+    }
 }
 
 void TestAppWidget::restoreWatch_data()

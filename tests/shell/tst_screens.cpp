@@ -1,23 +1,31 @@
 // The program on two monitors of different scales, as Qt scales them: each screen keeps its place on the desktop
 // and shrinks to its scaled size, so the screens of a desktop 3840 pixels wide end at 1280 and begin again at 1920
 // (at 1.5). The main window opens whole on a screen and maximises to it; the camera tool bar and its popups stay
-// whole, with masks that fit them, after a move to a screen of another scale. Runs on a desktop of two 1920x1080
-// monitors (see corvale_add_two_screen_run); the offscreen run skips.
+// whole, with masks that fit them, after a move to a screen of another scale; the main window taken to a screen of
+// another scale, by its title or by the window manager, is fitted to it, and a monitor turned off under a window
+// (and a box over it) leaves both whole on the monitor that is left. Runs on a desktop of two 1920x1080 monitors (see
+// corvale_add_two_screen_run and corvale_add_monitor_run); the offscreen run skips.
 #include "AppWidget.h"
 #include "DesktopTestDisplay.h"
 #include "DesktopWindows.h"
 #include "PublicDefsData.h"
+#include "Q3DAnalysisDialog.h"
+#include "Q3DAnalysisGraph.h"
+#include "QAppAboutDialog.h"
 #include "QFusionDistanceDialog.h"
 #include "QPhotoModeDialog.h"
 #include "QVideoMenuDialog.h"
 #include "QVideoViewWidget.h"
+#include "ScreenFit.h"
 #include "WindowFrame.h"
 
+#include <Q3DSurface>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -53,6 +61,52 @@ bool ShapeIs(const QRect& shape, const QRect& logical, qreal dScale)
         && SameInDevicePixels(shape, logical.size(), dScale);
 }
 
+// Each monitor of the test's desktop, in the display's pixels.
+constexpr int kMonitorWidth = 1920;
+constexpr int kMonitorHeight = 1080;
+QRect Monitor(int nIndex)
+{
+    return QRect(nIndex * kMonitorWidth, 0, kMonitorWidth, kMonitorHeight);
+}
+
+// A point of a widget in the display's pixels: Qt's scaled pixels of the screen its window is on, from the place the
+// screen has on the display.
+QPoint DisplayPoint(const QWidget* pWidget, QPoint local)
+{
+    const QScreen* pScreen = pWidget->window()->windowHandle()->screen();
+    const QPoint global = pWidget->mapToGlobal(local);
+    const QPoint origin = pScreen->geometry().topLeft();
+    return origin + (global - origin) * pScreen->devicePixelRatio();
+}
+
+// What the user sees of the main window on the screen it is on: all of it, in Qt's pixels and in the display's, at
+// the size it was given (wanted) as far as the screen holds it, and with at least the room its layout needs (as far
+// as the screen has it). Empty when so, else what is wrong.
+QString NotFitted(const QWidget& window, const DesktopWindows& desktop, int nMonitor, QSize wanted)
+{
+    const QScreen* pScreen = window.windowHandle()->screen();
+    const QRect available = pScreen->availableGeometry();
+    const QSize minimum = ScreenFit::Minimum(window.minimumSizeHint(), available.size());
+    const QSize fitted = ScreenFit::Size(wanted, window.minimumSizeHint(), available.size());
+    const QRect onDisplay = desktop.Geometry(DesktopWindows::WindowOf(&window));
+    QString sWrong;
+    if (!available.contains(window.geometry()))
+        sWrong += " not whole on its screen (" + Describe(available) + ")";
+    if (window.width() < minimum.width() || window.height() < minimum.height())
+        sWrong += QString(" smaller than its layout's %1x%2").arg(minimum.width()).arg(minimum.height());
+    if (window.size() != fitted)
+        sWrong += QString(" not of the size it was given as far as the screen holds it, %1x%2")
+                      .arg(fitted.width())
+                      .arg(fitted.height());
+    if (!Monitor(nMonitor).contains(onDisplay))
+        sWrong += " not whole on its monitor on the display";
+    if (!SameInDevicePixels(onDisplay, window.size(), pScreen->devicePixelRatio()))
+        sWrong += " of another size on the display";
+    if (sWrong.isEmpty())
+        return sWrong;
+    return "the window at " + Describe(window.geometry()) + ", " + Describe(onDisplay) + " on the display:" + sWrong;
+}
+
 } // namespace
 
 class TestScreens : public QObject {
@@ -61,6 +115,16 @@ class TestScreens : public QObject {
 private slots:
     void mainWindowOnItsScreen();
     void toolBarWholeOnAnotherScale();
+    void mainWindowFittedToAnotherScale_data();
+    void mainWindowFittedToAnotherScale();
+    void monitorTurnedOffUnderTheWindow_data();
+    void monitorTurnedOffUnderTheWindow();
+    void surfaceFillsItsViewOnAnotherScale();
+
+private:
+    // Takes the window to the monitor, as the row says: dragged by its title with the real pointer, or moved by the
+    // window manager at the size it has on the display.
+    void TakeTo(AppWidget& window, DesktopWindows& desktop, int nMonitor, bool bDrag);
 };
 
 // The main window is placed by its centre: at the desktop's middle that falls between the two scaled screens, and
@@ -161,6 +225,183 @@ void TestScreens::toolBarWholeOnAnotherScale()
                                   kHangMs);
         popup.pPopup->close();
     }
+}
+
+void TestScreens::TakeTo(AppWidget& window, DesktopWindows& desktop, int nMonitor, bool bDrag)
+{
+    const QScreen* pTarget = QGuiApplication::screens().at(nMonitor);
+    const WId windowId = DesktopWindows::WindowOf(&window);
+    if (bDrag) {
+        // Held by the title bar's logo, let go a third of the way into the monitor.
+        const QWidget* pLogo = window.findChild<QWidget*>("labelLogo");
+        const QPoint hold = DisplayPoint(pLogo, pLogo->rect().center());
+        desktop.PressAt(hold);
+        desktop.MovePointer(QPoint(Monitor(nMonitor).x() + kMonitorWidth / 3, hold.y()));
+        QTRY_COMPARE_WITH_TIMEOUT(window.windowHandle()->screen(), pTarget, kHangMs);
+        // On a little, the window fitted to the monitor under the pointer.
+        desktop.MovePointer(QPoint(Monitor(nMonitor).x() + kMonitorWidth / 3 + 40, hold.y() + 20));
+        QVERIFY(desktop.SyncWithWindowManager());
+        desktop.Release();
+    } else {
+        desktop.Move(windowId, Monitor(nMonitor).topLeft() + QPoint(200, 40));
+        QTRY_VERIFY2_WITH_TIMEOUT(window.windowHandle()->screen() == pTarget,
+                                  qPrintable("the window at " + Describe(window.geometry()) + ", "
+                                             + Describe(desktop.Geometry(windowId)) + " on the display"),
+                                  kHangMs);
+    }
+}
+
+// Dragged by its title or moved by the window manager to a monitor of another scale, and dragged back, twice: the
+// window is whole on each monitor, at least as large as its layout needs, and of the same size each time on each
+// monitor.
+void TestScreens::mainWindowFittedToAnotherScale_data()
+{
+    QTest::addColumn<bool>("bDrag");
+    QTest::newRow("dragged by its title") << true;
+    QTest::newRow("moved by the window manager") << false;
+}
+
+void TestScreens::mainWindowFittedToAnotherScale()
+{
+    CORVALE_REQUIRE_DESKTOP();
+    QFETCH(bool, bDrag);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QCOMPARE(screens.size(), 2);
+    QVERIFY(screens.at(1)->devicePixelRatio() != screens.at(0)->devicePixelRatio());
+    DesktopWindows desktop;
+    QVERIFY(desktop.IsOpen());
+    AppWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kHangMs));
+    QCOMPARE(window.windowHandle()->screen(), screens.at(0));
+    // The form's size, which the first monitor holds.
+    const QSize wanted = window.size();
+    QTRY_VERIFY2_WITH_TIMEOUT(NotFitted(window, desktop, 0, wanted).isEmpty(),
+                              qPrintable(NotFitted(window, desktop, 0, wanted)), kHangMs);
+
+    for (int nTrip = 0; nTrip < 2; ++nTrip) {
+        TakeTo(window, desktop, 1, bDrag);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY2_WITH_TIMEOUT(NotFitted(window, desktop, 1, wanted).isEmpty(),
+                                  qPrintable(NotFitted(window, desktop, 1, wanted)), kHangMs);
+
+        // Back by its title either way: a window without a frame that fills its monitor is one the window manager
+        // takes for a full-screen program of old, and moves no more (openbox).
+        TakeTo(window, desktop, 0, true);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY2_WITH_TIMEOUT(NotFitted(window, desktop, 0, wanted).isEmpty(),
+                                  qPrintable(NotFitted(window, desktop, 0, wanted)), kHangMs);
+    }
+}
+
+// The second monitor turned off under the main window, maximised or not, with a box open over it: both are moved
+// whole onto the monitor that is left, and the window's restore puts it there too.
+void TestScreens::monitorTurnedOffUnderTheWindow_data()
+{
+    QTest::addColumn<bool>("bMaximised");
+    QTest::newRow("maximised") << true;
+    QTest::newRow("normal") << false;
+}
+
+void TestScreens::monitorTurnedOffUnderTheWindow()
+{
+    CORVALE_REQUIRE_DESKTOP();
+    QFETCH(bool, bMaximised);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QCOMPARE(screens.size(), 2);
+    DesktopWindows desktop;
+    QVERIFY(desktop.IsOpen());
+    AppWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kHangMs));
+    const QSize wanted = window.size();
+    // Whole on the second monitor, placed there by the program.
+    const QRect second = screens.at(1)->availableGeometry();
+    const QRect onSecond = ScreenFit::Fitted(QRect(second.topLeft(), window.size()), window.size(),
+                                             window.minimumSizeHint(), second);
+    window.setGeometry(onSecond);
+    QTRY_COMPARE_WITH_TIMEOUT(window.windowHandle()->screen(), screens.at(1), kHangMs);
+    QTRY_COMPARE_WITH_TIMEOUT(window.geometry(), onSecond, kHangMs);
+    auto* pMax = window.findChild<QPushButton*>("btnAppMax");
+    if (bMaximised) {
+        pMax->click();
+        QTRY_COMPARE_WITH_TIMEOUT(window.geometry(), screens.at(1)->availableGeometry(), kHangMs);
+    }
+    QAppAboutDialog about(&window);
+    about.move(WindowFrame::CenteredOnScreen(about.size(), screens.at(1)->geometry(),
+                                             screens.at(1)->availableGeometry()));
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about, kHangMs));
+    QTRY_COMPARE_WITH_TIMEOUT(about.windowHandle()->screen(), screens.at(1), kHangMs);
+
+    QVERIFY(DesktopTestDisplay::SetSecondMonitor(false));
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().size(), 1, kHangMs);
+    const QScreen* pLeft = QGuiApplication::screens().at(0);
+    const WId mainWindow = DesktopWindows::WindowOf(&window);
+    if (bMaximised) {
+        QTRY_VERIFY2_WITH_TIMEOUT(window.geometry() == pLeft->availableGeometry()
+                                      && desktop.Geometry(mainWindow) == Monitor(0),
+                                  qPrintable("the maximised window at " + Describe(window.geometry()) + ", "
+                                             + Describe(desktop.Geometry(mainWindow)) + " on the display"),
+                                  kHangMs);
+    } else {
+        QTRY_VERIFY2_WITH_TIMEOUT(NotFitted(window, desktop, 0, wanted).isEmpty(),
+                                  qPrintable(NotFitted(window, desktop, 0, wanted)), kHangMs);
+    }
+    const WId aboutWindow = DesktopWindows::WindowOf(&about);
+    QTRY_VERIFY2_WITH_TIMEOUT(pLeft->availableGeometry().contains(about.geometry())
+                                  && Monitor(0).contains(desktop.Geometry(aboutWindow)),
+                              qPrintable("the box at " + Describe(about.geometry()) + ", "
+                                         + Describe(desktop.Geometry(aboutWindow)) + " on the display"),
+                              kHangMs);
+    if (bMaximised) {
+        pMax->click();
+        QTRY_VERIFY2_WITH_TIMEOUT(NotFitted(window, desktop, 0, wanted).isEmpty(),
+                                  qPrintable(NotFitted(window, desktop, 0, wanted)), kHangMs);
+        QVERIFY(window.geometry() != pLeft->availableGeometry());
+    }
+}
+
+// The 3D view opened on the second monitor, of another scale than the first: the surface, a window of its own inside
+// the view's container, covers the container on the display, neither smaller nor elsewhere.
+void TestScreens::surfaceFillsItsViewOnAnotherScale()
+{
+    CORVALE_REQUIRE_DESKTOP();
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QCOMPARE(screens.size(), 2);
+    DesktopWindows desktop;
+    QVERIFY(desktop.IsOpen());
+    const QScreen* pSecond = screens.at(1);
+    Q3DAnalysisDialog dialog(nullptr);
+    dialog.FitInto(pSecond->availableGeometry().size());
+    dialog.move(WindowFrame::CenteredOnScreen(dialog.size(), pSecond->geometry(), pSecond->availableGeometry()));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, kHangMs));
+    QTRY_COMPARE_WITH_TIMEOUT(dialog.windowHandle()->screen(), pSecond, kHangMs);
+    // A plane that rises along its rows.
+    std::vector<float> plane(256 * 192);
+    for (size_t i = 0; i < plane.size(); ++i)
+        plane[i] = 20.0f + float(i / 192) * 0.1f;
+    dialog.SetSurfaceData(7, plane.data(), 0, 0);
+    // The graph is made from the event loop once the surface has its rendering context.
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.GetGraph() != nullptr, kHangMs);
+    QWidget* pContainer = dialog.GetContainer();
+    QTRY_VERIFY_WITH_TIMEOUT(pContainer->isVisible(), kHangMs);
+    const WId surfaceWindow = dialog.GetGraph()->GetSurface()->winId();
+    const qreal dScale = pSecond->devicePixelRatio();
+    auto expected = [&] {
+        return QRect(DisplayPoint(pContainer, QPoint()), pContainer->size() * dScale);
+    };
+    auto near = [](const QRect& a, const QRect& b) {
+        return std::abs(a.x() - b.x()) <= 1 && std::abs(a.y() - b.y()) <= 1 && std::abs(a.width() - b.width()) <= 1
+            && std::abs(a.height() - b.height()) <= 1;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(near(desktop.Geometry(surfaceWindow), expected()),
+                              qPrintable("the surface at " + Describe(desktop.Geometry(surfaceWindow))
+                                         + " on the display, its view at " + Describe(expected())),
+                              kHangMs);
 }
 
 CORVALE_DESKTOP_TEST_MAIN(TestScreens)

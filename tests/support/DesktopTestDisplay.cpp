@@ -32,6 +32,14 @@ const char* const kScreenGeometry = "1920x1200x24";
 const char* const kScalesVariable = "CORVALE_TEST_DESKTOP_SCALES";
 // Set for the runs whose cases show an OpenGL view (the 3D surface).
 const char* const kOpenGLVariable = "CORVALE_TEST_DESKTOP_OPENGL";
+// Set to 1 for two monitors that are outputs of one display device, which the run may turn off and on.
+const char* const kOutputsVariable = "CORVALE_TEST_DESKTOP_OUTPUTS";
+// The dummy driver's outputs, and the mode of the configuration given to each.
+const char* const kFirstOutput = "DUMMY0";
+const char* const kSecondOutput = "DUMMY1";
+const char* const kHeadMode = "head";
+// Only catches a hang of the program that sets the outputs.
+constexpr int kOutputChangeDeadlineMs = 60000;
 // Each of the two monitors: a common full HD screen.
 constexpr int kHeadWidth = 1920;
 constexpr int kHeadHeight = 1080;
@@ -136,22 +144,36 @@ bool WantsTwoScreens()
     return pszScreens && std::strcmp(pszScreens, "2") == 0;
 }
 
+bool WantsOutputs()
+{
+    const char* pszOutputs = std::getenv(kOutputsVariable);
+    return WantsTwoScreens() && pszOutputs && std::strcmp(pszOutputs, "1") == 0;
+}
+
+std::string HeadModeline()
+{
+    const int w = kHeadWidth;
+    const int h = kHeadHeight;
+    char szMode[256];
+    std::snprintf(szMode, sizeof(szMode), "Modeline \"%s\" 148.50 %d %d %d %d %d %d %d %d +hsync +vsync", kHeadMode,
+                  w, w + 88, w + 132, w + 280, h, h + 4, h + 9, h + 45);
+    return szMode;
+}
+
 // Xorg's dummy driver with Xinerama: two heads side by side, as a desktop with two monitors has them (Xvfb's
 // Xinerama would put both at 0,0). Returns the configuration text.
 std::string TwoHeadConfig()
 {
     const int w = kHeadWidth;
     const int h = kHeadHeight;
-    char szMode[256];
-    std::snprintf(szMode, sizeof(szMode), "Modeline \"head\" 148.50 %d %d %d %d %d %d %d %d +hsync +vsync", w,
-                  w + 88, w + 132, w + 280, h, h + 4, h + 9, h + 45);
+    const std::string sMode = HeadModeline();
     std::string sConfig = "Section \"ServerFlags\"\n Option \"AutoAddDevices\" \"false\"\n"
                           " Option \"DontVTSwitch\" \"true\"\n Option \"Xinerama\" \"on\"\nEndSection\n";
     for (const char* pszHead : {"0", "1"}) {
         const std::string sHead(pszHead);
         sConfig += "Section \"Device\"\n Identifier \"d" + sHead + "\"\n Driver \"dummy\"\n VideoRam 65536\nEndSection\n";
         sConfig += "Section \"Monitor\"\n Identifier \"m" + sHead + "\"\n HorizSync 5.0 - 1000.0\n"
-                   " VertRefresh 5.0 - 200.0\n " + szMode + "\nEndSection\n";
+                   " VertRefresh 5.0 - 200.0\n " + sMode + "\nEndSection\n";
         sConfig += "Section \"Screen\"\n Identifier \"s" + sHead + "\"\n Device \"d" + sHead + "\"\n Monitor \"m" + sHead
                    + "\"\n DefaultDepth 24\n SubSection \"Display\"\n  Depth 24\n  Modes \"head\"\n  Virtual "
                    + std::to_string(w) + " " + std::to_string(h) + "\n EndSubSection\nEndSection\n";
@@ -159,6 +181,22 @@ std::string TwoHeadConfig()
     sConfig += "Section \"ServerLayout\"\n Identifier \"l\"\n Screen 0 \"s0\"\n Screen 1 \"s1\" RightOf \"s0\"\n"
                "EndSection\n";
     return sConfig;
+}
+
+// One dummy device whose screen has room for two monitors side by side; the first output is on at the start, the
+// second is turned on by SetSecondMonitor (RandR, as a desktop with monitors that come and go has them).
+std::string TwoOutputConfig()
+{
+    return "Section \"ServerFlags\"\n Option \"AutoAddDevices\" \"false\"\n Option \"DontVTSwitch\" \"true\"\n"
+           "EndSection\n"
+           "Section \"Device\"\n Identifier \"d0\"\n Driver \"dummy\"\n VideoRam 256000\nEndSection\n"
+           "Section \"Monitor\"\n Identifier \"m0\"\n HorizSync 5.0 - 1000.0\n VertRefresh 5.0 - 200.0\n "
+           + HeadModeline()
+           + "\nEndSection\n"
+             "Section \"Screen\"\n Identifier \"s0\"\n Device \"d0\"\n Monitor \"m0\"\n DefaultDepth 24\n"
+             " SubSection \"Display\"\n  Depth 24\n  Modes \""
+           + kHeadMode + "\"\n  Virtual " + std::to_string(2 * kHeadWidth) + " " + std::to_string(kHeadHeight)
+           + "\n EndSubSection\nEndSection\n";
 }
 
 // A file of the given text in the temporary folder, removed with this object.
@@ -193,11 +231,13 @@ public:
     ~PrivateDesktop() { Stop(); }
 
     bool Start();
+    bool SetSecondMonitor(bool bOn);
     bool IsReady() const { return m_bReady; }
     const std::string& DisplayName() const { return m_sDisplay; }
 
 private:
     bool StartServer(Clock::time_point deadline);
+    bool RunOnDisplay(const std::vector<std::string>& arguments);
     bool StartWindowManager(Clock::time_point deadline);
     void Stop();
     static void EndChild(pid_t& pid, int nGraceMs);
@@ -213,7 +253,7 @@ private:
 bool PrivateDesktop::Start()
 {
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kStartDeadlineMs);
-    if (!StartServer(deadline) || !StartWindowManager(deadline)) {
+    if (!StartServer(deadline) || (WantsOutputs() && !SetSecondMonitor(true)) || !StartWindowManager(deadline)) {
         Stop();
         return false;
     }
@@ -231,7 +271,7 @@ bool PrivateDesktop::StartServer(Clock::time_point deadline)
         return false;
     }
     if (WantsTwoScreens()) {
-        if (!m_serverConfig.Write("corvale-xorg-XXXXXX.conf", 5, TwoHeadConfig())
+        if (!m_serverConfig.Write("corvale-xorg-XXXXXX.conf", 5, WantsOutputs() ? TwoOutputConfig() : TwoHeadConfig())
             || !m_serverLog.Write("corvale-xorg-XXXXXX.log", 4, std::string())) {
             Report("no configuration file for the two-screen X server");
             ::close(fds[0]);
@@ -306,6 +346,40 @@ bool PrivateDesktop::StartWindowManager(Clock::time_point deadline)
     return true;
 }
 
+// The second monitor on, right of the first, or off, as xrandr sets outputs.
+bool PrivateDesktop::SetSecondMonitor(bool bOn)
+{
+    if (m_sDisplay.empty())
+        return false;
+    if (!bOn)
+        return RunOnDisplay({"xrandr", "--output", kSecondOutput, "--off"});
+    // A mode given twice is refused; only the setting of the output says whether the monitor is on.
+    RunOnDisplay({"xrandr", "--addmode", kSecondOutput, kHeadMode});
+    // The dummy's output shows as connected once it has a mode, but only to a query that has the server look at
+    // its outputs again (xrandr's own listing); Qt reads the state the server holds.
+    if (RunOnDisplay({"xrandr", "--output", kSecondOutput, "--mode", kHeadMode, "--right-of", kFirstOutput})
+        && RunOnDisplay({"xrandr", "--query"}))
+        return true;
+    Report("xrandr (x11-xserver-utils) did not turn the second monitor on");
+    return false;
+}
+
+bool PrivateDesktop::RunOnDisplay(const std::vector<std::string>& arguments)
+{
+    pid_t pid = Spawn(arguments, -1, m_sDisplay, SIGKILL);
+    if (pid <= 0)
+        return false;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kOutputChangeDeadlineMs);
+    int nStatus = 0;
+    while (RemainingMs(deadline) > 0) {
+        if (::waitpid(pid, &nStatus, WNOHANG) == pid)
+            return WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0;
+        ::poll(nullptr, 0, kLivenessCheckMs / 10);
+    }
+    EndChild(pid, 0);
+    return false;
+}
+
 void PrivateDesktop::Stop()
 {
     // The manager has nothing to leave behind. The server is asked first, so that it removes its socket and lock
@@ -366,6 +440,11 @@ bool IsRequired()
 bool IsReady()
 {
     return g_desktop.IsReady();
+}
+
+bool SetSecondMonitor(bool bOn)
+{
+    return WantsOutputs() && g_desktop.IsReady() && g_desktop.SetSecondMonitor(bOn);
 }
 
 } // namespace DesktopTestDisplay

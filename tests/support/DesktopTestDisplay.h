@@ -3,7 +3,9 @@
 // the application object is made and ended when the test program ends. CTest sets CORVALE_TEST_DESKTOP for the
 // runs registered for them; every other run stays on the offscreen platform, where those cases skip. A run that also
 // sets CORVALE_TEST_DESKTOP_SCREENS=2 gets two 1920x1080 monitors side by side instead (Xorg's dummy driver with
-// Xinerama), and CORVALE_TEST_DESKTOP_SCALES ("1,1.25") gives Qt a scale factor for each.
+// Xinerama), and CORVALE_TEST_DESKTOP_SCALES ("1,1.25") gives Qt a scale factor for each. With
+// CORVALE_TEST_DESKTOP_OUTPUTS=1 as well, the two monitors are the outputs DUMMY0 and DUMMY1 of one device instead,
+// and the second can be turned off and on again (xrandr), as a monitor is unplugged or switched off.
 #pragma once
 
 #include <QApplication>
@@ -18,6 +20,9 @@ void Choose();
 bool IsRequired();
 // The run is on its own desktop and the window manager has taken charge of the display.
 bool IsReady();
+// On a desktop of two outputs: turns the second monitor on or off, and returns once the display has done it (the
+// application hears of it later, by its own events). False elsewhere, or when the change failed.
+bool SetSecondMonitor(bool bOn);
 
 } // namespace DesktopTestDisplay
 

@@ -230,6 +230,31 @@ void DesktopWindows::Click(QPoint globalPos, Qt::MouseButton eButton)
     XSync(m_pDisplay, False);
 }
 
+void DesktopWindows::PressAt(QPoint globalPos)
+{
+    if (!m_pDisplay)
+        return;
+    XTestFakeMotionEvent(m_pDisplay, -1, globalPos.x(), globalPos.y(), CurrentTime);
+    XTestFakeButtonEvent(m_pDisplay, Button1, True, CurrentTime);
+    XSync(m_pDisplay, False);
+}
+
+void DesktopWindows::MovePointer(QPoint globalPos)
+{
+    if (!m_pDisplay)
+        return;
+    XTestFakeMotionEvent(m_pDisplay, -1, globalPos.x(), globalPos.y(), CurrentTime);
+    XSync(m_pDisplay, False);
+}
+
+void DesktopWindows::Release()
+{
+    if (!m_pDisplay)
+        return;
+    XTestFakeButtonEvent(m_pDisplay, Button1, False, CurrentTime);
+    XSync(m_pDisplay, False);
+}
+
 void DesktopWindows::SendToRoot(unsigned long window, const char* pszMessage, const QList<long>& data)
 {
     XEvent event = {};
@@ -263,6 +288,14 @@ void DesktopWindows::MoveResize(WId window, const QRect& geometry)
     if (m_pDisplay)
         SendToRoot(window, "_NET_MOVERESIZE_WINDOW",
                    {kFlags, geometry.x(), geometry.y(), geometry.width(), geometry.height()});
+}
+
+void DesktopWindows::Move(WId window, QPoint globalPos)
+{
+    if (!m_pDisplay)
+        return;
+    XMoveWindow(m_pDisplay, window, globalPos.x(), globalPos.y());
+    XSync(m_pDisplay, False);
 }
 
 void DesktopWindows::Maximise(WId window, bool bMaximised)

@@ -52,6 +52,11 @@ public:
     // Moves the real pointer to the point (global coordinates) and clicks a button there (the left one, or the
     // right one for a context menu).
     void Click(QPoint globalPos, Qt::MouseButton eButton = Qt::LeftButton);
+    // The real pointer's left button pressed at the point, the pointer moved there with the button held, the button
+    // released: a drag, step by step (global coordinates in the display's pixels).
+    void PressAt(QPoint globalPos);
+    void MovePointer(QPoint globalPos);
+    void Release();
     // Asks the manager to minimise the window, as a task bar does.
     void Minimise(WId window);
     // Asks the manager to activate the window, as a task bar or the window list does.
@@ -59,6 +64,9 @@ public:
     // Asks the manager to give the window that place and size (global coordinates of its client area), as a pager,
     // a tiling rule or a desktop key does.
     void MoveResize(WId window, const QRect& geometry);
+    // Moves the window as a program that moves other programs' windows does (xdotool windowmove): a request to move
+    // it, which the manager carries out, the window keeping its size on the display.
+    void Move(WId window, QPoint globalPos);
     // Asks the manager to maximise the window, or to restore it, as its keys and menus do.
     void Maximise(WId window, bool bMaximised);
     // Returns once the manager has handled everything that reached it before (it answers a question of ours

@@ -1,0 +1,48 @@
+#include "ScreenLossWatch.h"
+
+#include "ScreenFit.h"
+#include "WindowFrame.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+ScreenLossWatch::ScreenLossWatch(QWidget* pMainWindow)
+    : QObject(pMainWindow)
+    , m_pMainWindow(pMainWindow)
+{
+    // Direct: the screen still holds its windows while it announces that it goes.
+    connect(qApp, &QGuiApplication::screenRemoved, this, &ScreenLossWatch::NoteWindowsOn, Qt::DirectConnection);
+}
+
+void ScreenLossWatch::NoteWindowsOn(QScreen* pScreen)
+{
+    const bool bFirst = m_listStranded.isEmpty();
+    for (QWidget* pWindow : QApplication::topLevelWidgets()) {
+        if (pWindow != m_pMainWindow && pWindow->isVisible() && pWindow->windowHandle()
+            && pWindow->windowHandle()->screen() == pScreen)
+            m_listStranded.append(pWindow);
+    }
+    // Queued behind the hand-over, which follows this announcement, and behind the main window's own fitting,
+    // which the hand-over queues.
+    if (bFirst && !m_listStranded.isEmpty())
+        QMetaObject::invokeMethod(
+            this, [this] { QMetaObject::invokeMethod(this, &ScreenLossWatch::BringBack, Qt::QueuedConnection); },
+            Qt::QueuedConnection);
+}
+
+void ScreenLossWatch::BringBack()
+{
+    const QList<QPointer<QWidget>> listStranded = m_listStranded;
+    m_listStranded.clear();
+    for (const QPointer<QWidget>& pWindow : listStranded) {
+        if (!pWindow || !pWindow->isVisible())
+            continue;
+        const QWidget* pOwner = pWindow->parentWidget() ? pWindow->parentWidget()->window() : m_pMainWindow;
+        QScreen* pScreen = WindowFrame::ScreenOf(pOwner ? pOwner : pWindow.data());
+        if (!pScreen)
+            continue;
+        pWindow->move(ScreenFit::MovedInto(pWindow->geometry(), pScreen->availableGeometry()).topLeft());
+    }
+}

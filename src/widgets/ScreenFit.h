@@ -1,0 +1,29 @@
+// Fitting a window to the screen it is on. Qt keeps a window's size in its own scaled pixels when the window is
+// taken to a screen of another scale (or keeps the display's pixels, when the window manager moved it): either way
+// the window may come out larger than the new screen, or smaller than its layout needs. Each screen's available area
+// is in Qt's pixels of that screen's scale, so the fitting is done there, from the size the user last chose rather
+// than the size the last screen allowed, so that nothing drifts over round trips.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace ScreenFit {
+
+// The least size a window may take on a screen whose available area has this size: its layout's minimum, but never
+// more than the area (a minimum larger than the screen would push the window off it).
+[[nodiscard]] QSize Minimum(QSize layoutMinimum, QSize room);
+// The size a window takes on a screen whose available area has the size room: the wanted size, no larger than the
+// room and no smaller than the minimum (of Minimum).
+[[nodiscard]] QSize Size(QSize wanted, QSize layoutMinimum, QSize room);
+// The rectangle of that size with the same centre: a window resized on the screen its centre chose stays there.
+[[nodiscard]] QRect Resized(const QRect& geometry, QSize size);
+// A rectangle moved just as far as needed to lie whole in the area; one larger than the area keeps its top-left
+// corner (its title bar) in it.
+[[nodiscard]] QRect MovedInto(const QRect& geometry, const QRect& available);
+// The rectangle a window now at geometry takes, whole, on a screen with that available area: of Size, about the
+// same centre, moved into the area. An empty area (no screen) leaves the geometry as it is.
+[[nodiscard]] QRect Fitted(const QRect& geometry, QSize wanted, QSize layoutMinimum, const QRect& available);
+
+} // namespace ScreenFit

@@ -53,7 +53,8 @@ void TranslucentWindowShape::Shape(QWidget* pWindow)
         return;
     QImage picture(pWindow->size(), QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
-    pWindow->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    // Not clipped to the mask the window has: an outline taken inside the last one could shrink but never grow.
+    pWindow->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::IgnoreMask);
     QRegion shape = OpaqueRegion(picture);
     // A window of its own inside (the 3D surface's) shows what the window cannot paint.
     for (const QWidget* pChild : pWindow->findChildren<QWidget*>()) {

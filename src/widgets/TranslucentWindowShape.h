@@ -20,7 +20,8 @@ public:
 
     // The pixels of a picture that are at least half opaque.
     [[nodiscard]] static QRegion OpaqueRegion(const QImage& picture);
-    // Masks the window to what it paints now; its native child windows (which it cannot paint) count whole.
+    // Masks the window to what it paints now, the whole of it whatever mask it had; its native child windows (which
+    // it cannot paint) count whole.
     static void Shape(QWidget* pWindow);
 
 protected:

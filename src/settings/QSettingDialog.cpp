@@ -271,7 +271,8 @@ void QSettingDialog::showSoftwareUpdateTip()
     closeAllDialog();
     QPointer<TipMessageBox> pTip(new TipMessageBox(MainWindowOf()));
     pTip->setMessageBoxType(TipMessageBox::InfoType);
-    pTip->setInfoText(tr("软件更新"), SoftwareUpdateText(m_bHasNewVersion, UpdateServiceSetup::MissingNow(), m_sUpdateCheckFailure));
+    pTip->setInfoText(tr("软件更新"),
+                      SoftwareUpdateText(m_bHasNewVersion, UpdateServiceSetup::MissingNow(), m_sUpdateCheckFailure));
     ExecOverMask(pTip);
     delete pTip;
 }

@@ -150,13 +150,16 @@ void TestUpdate::readReply_data()
     const int nFailed = UpdateCheckOutcome::Failed;
 
     QTest::newRow("code 2000, newer") << QByteArray(kNewerReply) << 1 << nNewer;
-    QTest::newRow("code 2000 as text") << QByteArray(R"({"code":"2000","data":[{"versionNo":"V1.21"}]})") << 1 << nNewer;
+    QTest::newRow("code 2000 as text") << QByteArray(R"({"code":"2000","data":[{"versionNo":"V1.21"}]})") << 1
+                                       << nNewer;
     QTest::newRow("no code, newer") << QByteArray(R"({"data":[{"versionNo":"V2.0"}]})") << 1 << nNewer;
-    QTest::newRow("service time-out 5003") << QByteArray(R"({"code":5003,"data":[{"versionNo":"V1.21"}]})") << 0 << nFailed;
+    QTest::newRow("service time-out 5003") << QByteArray(R"({"code":5003,"data":[{"versionNo":"V1.21"}]})") << 0
+                                           << nFailed;
     QTest::newRow("5003 as text") << QByteArray(R"({"code":"5003","data":[{"versionNo":"V1.21"}]})") << 0 << nFailed;
     QTest::newRow("other code") << QByteArray(R"({"code":4001,"msg":"bad sign","data":[{"versionNo":"V1.21"}]})")
                                 << 0 << nFailed;
-    QTest::newRow("code text not a number") << QByteArray(R"({"code":"ok","data":[{"versionNo":"V1.21"}]})") << 0 << nFailed;
+    QTest::newRow("code text not a number") << QByteArray(R"({"code":"ok","data":[{"versionNo":"V1.21"}]})") << 0
+                                            << nFailed;
     QTest::newRow("code empty text") << QByteArray(R"({"code":"","data":[{"versionNo":"V1.21"}]})") << 0 << nFailed;
     QTest::newRow("same version") << QByteArray(R"({"code":2000,"data":[{"versionNo":"V1.20"}]})") << 0 << nUpToDate;
     QTest::newRow("V1.3 is older") << QByteArray(R"({"code":2000,"data":[{"versionNo":"V1.3"}]})") << 0 << nUpToDate;
@@ -274,7 +277,8 @@ void TestUpdate::untrustedPeerIsRefused()
     QVERIFY(server.Start());
     server.SetReply(kNewerReply);
 
-    QCOMPARE(QServerUser::instance()->RunCheck(FixedRequest(server.BaseAddress()), QServerUser::kReplyWaitMs).Result(), 0);
+    QCOMPARE(
+        QServerUser::instance()->RunCheck(FixedRequest(server.BaseAddress()), QServerUser::kReplyWaitMs).Result(), 0);
     QVERIFY(server.requests.isEmpty());
 }
 

@@ -181,9 +181,10 @@ void MainWindow::StartUp()
 {
     RegisterDeviceNotify();
 
-    const int nResult = QServerUser::instance()->checkPelsoForceUpdate(PackageLanguageId(g_nLanguageId));
-    m_bHasNewVersion = (nResult == 1);
+    const UpdateCheckOutcome outcome = QServerUser::instance()->CheckForUpdate(PackageLanguageId(g_nLanguageId));
+    m_bHasNewVersion = (outcome.Result() == 1);
     ui->labelUpdateTipIcon->setVisible(m_bHasNewVersion);
+    m_pSettingDialog->SetUpdateCheckFailure(outcome.sFailure);
 }
 
 int MainWindow::PackageLanguageId(int nLanguageId)

@@ -1664,6 +1664,21 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
     </message>
 </context>
 <context>
+    <name>QServerUser</name>
+    <message>
+        <source>更新服务在%1秒内没有应答</source>
+        <translation>Služba aktualizací neodpověděla do %1 s</translation>
+    </message>
+    <message>
+        <source>更新服务的应答无法识别</source>
+        <translation>Odpověď služby aktualizací nelze přečíst</translation>
+    </message>
+    <message>
+        <source>更新服务返回错误%1</source>
+        <translation>Služba aktualizací odpověděla chybou %1</translation>
+    </message>
+</context>
+<context>
     <name>QSettingDialog</name>
     <message>
         <source>QSettingDialog</source>
@@ -1712,6 +1727,10 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
     <message>
         <source>更新服务的设置不完整，缺少%1，未检查更新。</source>
         <translation>Aktualizační služba není úplně nastavena (chybí %1), proto nebylo nic zkontrolováno.</translation>
+    </message>
+    <message>
+        <source>检查更新失败：%1</source>
+        <translation>Kontrola aktualizací selhala: %1</translation>
     </message>
 </context>
 <context>

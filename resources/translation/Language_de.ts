@@ -1664,6 +1664,21 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     </message>
 </context>
 <context>
+    <name>QServerUser</name>
+    <message>
+        <source>更新服务在%1秒内没有应答</source>
+        <translation>Der Aktualisierungsdienst hat nicht innerhalb von %1 s geantwortet</translation>
+    </message>
+    <message>
+        <source>更新服务的应答无法识别</source>
+        <translation>Die Antwort des Aktualisierungsdienstes konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>更新服务返回错误%1</source>
+        <translation>Der Aktualisierungsdienst hat mit Fehler %1 geantwortet</translation>
+    </message>
+</context>
+<context>
     <name>QSettingDialog</name>
     <message>
         <source>QSettingDialog</source>
@@ -1712,6 +1727,10 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     <message>
         <source>更新服务的设置不完整，缺少%1，未检查更新。</source>
         <translation>Der Aktualisierungsdienst ist nicht vollständig eingerichtet (es fehlt %1), daher wurde nichts geprüft.</translation>
+    </message>
+    <message>
+        <source>检查更新失败：%1</source>
+        <translation>Die Suche nach Aktualisierungen ist fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>

@@ -1664,6 +1664,21 @@ Upload the firmware package downloaded from the official website.</translation>
     </message>
 </context>
 <context>
+    <name>QServerUser</name>
+    <message>
+        <source>更新服务在%1秒内没有应答</source>
+        <translation>The update service did not answer within %1 s</translation>
+    </message>
+    <message>
+        <source>更新服务的应答无法识别</source>
+        <translation>The update service's answer could not be read</translation>
+    </message>
+    <message>
+        <source>更新服务返回错误%1</source>
+        <translation>The update service answered with error %1</translation>
+    </message>
+</context>
+<context>
     <name>QSettingDialog</name>
     <message>
         <source>QSettingDialog</source>
@@ -1712,6 +1727,10 @@ Upload the firmware package downloaded from the official website.</translation>
     <message>
         <source>更新服务的设置不完整，缺少%1，未检查更新。</source>
         <translation>The update service is not fully set up (missing %1), so nothing was checked.</translation>
+    </message>
+    <message>
+        <source>检查更新失败：%1</source>
+        <translation>The update check failed: %1</translation>
     </message>
 </context>
 <context>

@@ -1664,6 +1664,21 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
     </message>
 </context>
 <context>
+    <name>QServerUser</name>
+    <message>
+        <source>更新服务在%1秒内没有应答</source>
+        <translation>El servicio de actualizaciones no respondió en %1 s</translation>
+    </message>
+    <message>
+        <source>更新服务的应答无法识别</source>
+        <translation>No se pudo leer la respuesta del servicio de actualizaciones</translation>
+    </message>
+    <message>
+        <source>更新服务返回错误%1</source>
+        <translation>El servicio de actualizaciones respondió con el error %1</translation>
+    </message>
+</context>
+<context>
     <name>QSettingDialog</name>
     <message>
         <source>QSettingDialog</source>
@@ -1712,6 +1727,10 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
     <message>
         <source>更新服务的设置不完整，缺少%1，未检查更新。</source>
         <translation>El servicio de actualización no está configurado por completo (falta %1), así que no se ha comprobado nada.</translation>
+    </message>
+    <message>
+        <source>检查更新失败：%1</source>
+        <translation>La comprobación de actualizaciones falló: %1</translation>
     </message>
 </context>
 <context>

@@ -1664,6 +1664,21 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     </message>
 </context>
 <context>
+    <name>QServerUser</name>
+    <message>
+        <source>更新服务在%1秒内没有应答</source>
+        <translation>Le service de mise à jour n'a pas répondu en %1 s</translation>
+    </message>
+    <message>
+        <source>更新服务的应答无法识别</source>
+        <translation>La réponse du service de mise à jour est illisible</translation>
+    </message>
+    <message>
+        <source>更新服务返回错误%1</source>
+        <translation>Le service de mise à jour a répondu par l'erreur %1</translation>
+    </message>
+</context>
+<context>
     <name>QSettingDialog</name>
     <message>
         <source>QSettingDialog</source>
@@ -1712,6 +1727,10 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     <message>
         <source>更新服务的设置不完整，缺少%1，未检查更新。</source>
         <translation>Le service de mise à jour n’est pas entièrement configuré (il manque %1), rien n’a donc été vérifié.</translation>
+    </message>
+    <message>
+        <source>检查更新失败：%1</source>
+        <translation>La recherche de mises à jour a échoué : %1</translation>
     </message>
 </context>
 <context>

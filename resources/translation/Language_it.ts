@@ -1664,6 +1664,21 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
     </message>
 </context>
 <context>
+    <name>QServerUser</name>
+    <message>
+        <source>更新服务在%1秒内没有应答</source>
+        <translation>Il servizio di aggiornamento non ha risposto entro %1 s</translation>
+    </message>
+    <message>
+        <source>更新服务的应答无法识别</source>
+        <translation>Impossibile leggere la risposta del servizio di aggiornamento</translation>
+    </message>
+    <message>
+        <source>更新服务返回错误%1</source>
+        <translation>Il servizio di aggiornamento ha risposto con l'errore %1</translation>
+    </message>
+</context>
+<context>
     <name>QSettingDialog</name>
     <message>
         <source>QSettingDialog</source>
@@ -1712,6 +1727,10 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
     <message>
         <source>更新服务的设置不完整，缺少%1，未检查更新。</source>
         <translation>Il servizio di aggiornamento non è configurato del tutto (manca %1), quindi non è stato verificato nulla.</translation>
+    </message>
+    <message>
+        <source>检查更新失败：%1</source>
+        <translation>Controllo degli aggiornamenti non riuscito: %1</translation>
     </message>
 </context>
 <context>

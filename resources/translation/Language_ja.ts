@@ -1664,6 +1664,21 @@
     </message>
 </context>
 <context>
+    <name>QServerUser</name>
+    <message>
+        <source>更新服务在%1秒内没有应答</source>
+        <translation>更新サービスが%1秒以内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>更新服务的应答无法识别</source>
+        <translation>更新サービスの応答を読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>更新服务返回错误%1</source>
+        <translation>更新サービスがエラー%1を返しました</translation>
+    </message>
+</context>
+<context>
     <name>QSettingDialog</name>
     <message>
         <source>QSettingDialog</source>
@@ -1712,6 +1727,10 @@
     <message>
         <source>更新服务的设置不完整，缺少%1，未检查更新。</source>
         <translation>更新サービスの設定が不完全なため（%1 がありません）、更新を確認していません。</translation>
+    </message>
+    <message>
+        <source>检查更新失败：%1</source>
+        <translation>更新の確認に失敗しました：%1</translation>
     </message>
 </context>
 <context>

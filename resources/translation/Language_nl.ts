@@ -1664,6 +1664,21 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
     </message>
 </context>
 <context>
+    <name>QServerUser</name>
+    <message>
+        <source>更新服务在%1秒内没有应答</source>
+        <translation>De updatedienst antwoordde niet binnen %1 s</translation>
+    </message>
+    <message>
+        <source>更新服务的应答无法识别</source>
+        <translation>Het antwoord van de updatedienst kon niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>更新服务返回错误%1</source>
+        <translation>De updatedienst antwoordde met fout %1</translation>
+    </message>
+</context>
+<context>
     <name>QSettingDialog</name>
     <message>
         <source>QSettingDialog</source>
@@ -1712,6 +1727,10 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
     <message>
         <source>更新服务的设置不完整，缺少%1，未检查更新。</source>
         <translation>De updateservice is niet volledig ingesteld (%1 ontbreekt), dus er is niets gecontroleerd.</translation>
+    </message>
+    <message>
+        <source>检查更新失败：%1</source>
+        <translation>Controleren op updates mislukt: %1</translation>
     </message>
 </context>
 <context>

@@ -1664,6 +1664,21 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
     </message>
 </context>
 <context>
+    <name>QServerUser</name>
+    <message>
+        <source>更新服务在%1秒内没有应答</source>
+        <translation>Usługa aktualizacji nie odpowiedziała w ciągu %1 s</translation>
+    </message>
+    <message>
+        <source>更新服务的应答无法识别</source>
+        <translation>Nie można odczytać odpowiedzi usługi aktualizacji</translation>
+    </message>
+    <message>
+        <source>更新服务返回错误%1</source>
+        <translation>Usługa aktualizacji odpowiedziała błędem %1</translation>
+    </message>
+</context>
+<context>
     <name>QSettingDialog</name>
     <message>
         <source>QSettingDialog</source>
@@ -1712,6 +1727,10 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
     <message>
         <source>更新服务的设置不完整，缺少%1，未检查更新。</source>
         <translation>Usługa aktualizacji nie jest w pełni skonfigurowana (brak %1), więc niczego nie sprawdzono.</translation>
+    </message>
+    <message>
+        <source>检查更新失败：%1</source>
+        <translation>Sprawdzanie aktualizacji nie powiodło się: %1</translation>
     </message>
 </context>
 <context>

@@ -1664,6 +1664,21 @@ Envie o pacote de firmware baixado do site oficial.</translation>
     </message>
 </context>
 <context>
+    <name>QServerUser</name>
+    <message>
+        <source>更新服务在%1秒内没有应答</source>
+        <translation>O serviço de atualização não respondeu em %1 s</translation>
+    </message>
+    <message>
+        <source>更新服务的应答无法识别</source>
+        <translation>Não foi possível ler a resposta do serviço de atualização</translation>
+    </message>
+    <message>
+        <source>更新服务返回错误%1</source>
+        <translation>O serviço de atualização respondeu com o erro %1</translation>
+    </message>
+</context>
+<context>
     <name>QSettingDialog</name>
     <message>
         <source>QSettingDialog</source>
@@ -1712,6 +1727,10 @@ Envie o pacote de firmware baixado do site oficial.</translation>
     <message>
         <source>更新服务的设置不完整，缺少%1，未检查更新。</source>
         <translation>O serviço de atualização não está totalmente configurado (falta %1), por isso nada foi verificado.</translation>
+    </message>
+    <message>
+        <source>检查更新失败：%1</source>
+        <translation>A verificação de atualizações falhou: %1</translation>
     </message>
 </context>
 <context>

@@ -1664,6 +1664,21 @@
     </message>
 </context>
 <context>
+    <name>QServerUser</name>
+    <message>
+        <source>更新服务在%1秒内没有应答</source>
+        <translation>Служба обновлений не ответила в течение %1 с</translation>
+    </message>
+    <message>
+        <source>更新服务的应答无法识别</source>
+        <translation>Не удалось прочитать ответ службы обновлений</translation>
+    </message>
+    <message>
+        <source>更新服务返回错误%1</source>
+        <translation>Служба обновлений ответила ошибкой %1</translation>
+    </message>
+</context>
+<context>
     <name>QSettingDialog</name>
     <message>
         <source>QSettingDialog</source>
@@ -1712,6 +1727,10 @@
     <message>
         <source>更新服务的设置不完整，缺少%1，未检查更新。</source>
         <translation>Служба обновлений настроена не полностью (нет %1), поэтому проверка не выполнялась.</translation>
+    </message>
+    <message>
+        <source>检查更新失败：%1</source>
+        <translation>Не удалось проверить обновления: %1</translation>
     </message>
 </context>
 <context>

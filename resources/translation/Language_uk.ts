@@ -1664,6 +1664,21 @@
     </message>
 </context>
 <context>
+    <name>QServerUser</name>
+    <message>
+        <source>更新服务在%1秒内没有应答</source>
+        <translation>Служба оновлень не відповіла протягом %1 с</translation>
+    </message>
+    <message>
+        <source>更新服务的应答无法识别</source>
+        <translation>Не вдалося прочитати відповідь служби оновлень</translation>
+    </message>
+    <message>
+        <source>更新服务返回错误%1</source>
+        <translation>Служба оновлень відповіла помилкою %1</translation>
+    </message>
+</context>
+<context>
     <name>QSettingDialog</name>
     <message>
         <source>QSettingDialog</source>
@@ -1712,6 +1727,10 @@
     <message>
         <source>更新服务的设置不完整，缺少%1，未检查更新。</source>
         <translation>Службу оновлень налаштовано не повністю (бракує %1), тому нічого не перевірено.</translation>
+    </message>
+    <message>
+        <source>检查更新失败：%1</source>
+        <translation>Не вдалося перевірити оновлення: %1</translation>
     </message>
 </context>
 <context>

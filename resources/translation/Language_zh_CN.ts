@@ -1664,6 +1664,21 @@
     </message>
 </context>
 <context>
+    <name>QServerUser</name>
+    <message>
+        <source>更新服务在%1秒内没有应答</source>
+        <translation>更新服务在%1秒内没有应答</translation>
+    </message>
+    <message>
+        <source>更新服务的应答无法识别</source>
+        <translation>更新服务的应答无法识别</translation>
+    </message>
+    <message>
+        <source>更新服务返回错误%1</source>
+        <translation>更新服务返回错误%1</translation>
+    </message>
+</context>
+<context>
     <name>QSettingDialog</name>
     <message>
         <source>QSettingDialog</source>
@@ -1712,6 +1727,10 @@
     <message>
         <source>更新服务的设置不完整，缺少%1，未检查更新。</source>
         <translation>更新服务的设置不完整，缺少%1，未检查更新。</translation>
+    </message>
+    <message>
+        <source>检查更新失败：%1</source>
+        <translation>检查更新失败：%1</translation>
     </message>
 </context>
 <context>

@@ -133,9 +133,17 @@ void QTipMessageBoxByER::SetMessageBoxType(int nType, const QString& sText)
     QPushButton* const yesButtons[] = {ui->btnYesRenameByER, ui->btnYesDeleteByER, ui->btnYesSaveCloseSaveTipByER,
                                        ui->btnYesSaveAsByER};
     yesButtons[kTypePages[nType].nPage]->setDefault(true);
+    // The page opens with the keyboard where the user answers it: in the name to type, or on the confirming button,
+    // which shows that it has the focus (a cancel button with the focus would take Return for itself).
+    QLineEdit* const nameFields[] = {ui->lineEditRenameByER, nullptr, nullptr, ui->lineEditSaveAsByER};
+    if (QLineEdit* pName = nameFields[kTypePages[nType].nPage])
+        pName->setFocus();
+    else
+        yesButtons[kTypePages[nType].nPage]->setFocus();
     switch (nType) {
     case RenameType:
         ui->lineEditRenameByER->setText(sText);
+        ui->lineEditRenameByER->selectAll();
         break;
     case DeleteType:
         m_nGrowth = ShowWholeQuestion(ui->labelDeleteByER, sText, kDeleteTextHeight,

@@ -44,6 +44,11 @@ QSharedPointer<QServerUser> QServerUser::instance()
 
 int QServerUser::checkPelsoForceUpdate(int nPackageLangId)
 {
+    return CheckForUpdate(nPackageLangId).Result();
+}
+
+UpdateCheckOutcome QServerUser::CheckForUpdate(int nPackageLangId)
+{
     return RunCheck(CurrentRequest(nPackageLangId), kReplyWaitMs);
 }
 
@@ -59,7 +64,7 @@ QServerUser::UpdateRequest QServerUser::CurrentRequest(int nPackageLangId)
     return request;
 }
 
-int QServerUser::RunCheck(const UpdateRequest& request, int nWaitMs)
+UpdateCheckOutcome QServerUser::RunCheck(const UpdateRequest& request, int nWaitMs)
 {
     // Nothing is asked without the address, nor signed with an empty key or secret.
     const QStringList missing = UpdateServiceSetup::Missing(request.sServerAddress, request.sAppKey,
@@ -67,7 +72,7 @@ int QServerUser::RunCheck(const UpdateRequest& request, int nWaitMs)
     if (!missing.isEmpty()) {
         qDebug().noquote() << "Update check skipped: the update service is not set up; missing:"
                            << missing.join(", ");
-        return 0;
+        return UpdateCheckOutcome();
     }
 
     const QString sQuery =
@@ -109,18 +114,29 @@ int QServerUser::RunCheck(const UpdateRequest& request, int nWaitMs)
             qDebug() << "Update check: no reply within" << nWaitMs << "ms";
         pReply->abort();
         delete pReply;
-        return 0;
+        return UpdateCheckOutcome::FailedFor(bTooLong ? UnreadableAnswer()
+                                                      : tr("更新服务在%1秒内没有应答").arg((nWaitMs + 999) / 1000));
     }
-    if (pReply->error() != QNetworkReply::NoError)
+    // Refused, unreachable, an untrusted certificate, an error status: the transport's own words say why.
+    if (pReply->error() != QNetworkReply::NoError) {
         qDebug() << "Update check:" << pReply->errorString();
+        const QString sError = pReply->errorString();
+        delete pReply;
+        return UpdateCheckOutcome::FailedFor(sError);
+    }
     const QByteArray body = pReply->read(kMaxReplyBytes + 1);
     delete pReply;
     if (body.size() > kMaxReplyBytes) {
         qDebug() << "Update check: the reply is longer than" << kMaxReplyBytes << "bytes";
-        return 0;
+        return UpdateCheckOutcome::FailedFor(UnreadableAnswer());
     }
     qDebug() << body;
     return ReadReply(body);
+}
+
+QString QServerUser::UnreadableAnswer()
+{
+    return tr("更新服务的应答无法识别");
 }
 
 QString QServerUser::SignedQuery(const QString& sAppKey, const QString& sAppSecret, qint32 nNonce,
@@ -145,34 +161,40 @@ QByteArray QServerUser::RequestBody(int nPackageLangId, const QDateTime& now)
     return QJsonDocument(body).toJson(QJsonDocument::Compact);
 }
 
-int QServerUser::ReadReply(const QByteArray& body)
+UpdateCheckOutcome QServerUser::ReadReply(const QByteArray& body)
 {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject())
-        return 0;
+        return UpdateCheckOutcome::FailedFor(UnreadableAnswer());
     QJsonObject reply = document.object();
 
     if (reply.contains("code")) {
         const int nCode = CodeOf(reply.take("code"));
-        if (nCode == kCodeServiceTimeout) {
+        if (nCode == kCodeServiceTimeout)
             qDebug() << "Update service timed out, code" << nCode;
-            return 0;
-        }
-        qDebug() << reply.value("msg").toString();
+        else
+            qDebug() << reply.value("msg").toString();
         if (nCode != kCodeSuccess)
-            return 0;
+            return UpdateCheckOutcome::FailedFor(tr("更新服务返回错误%1").arg(nCode));
     }
 
-    int nResult = 0;
     const QJsonValue data = reply.value("data");
-    if (data.isArray()) {
-        for (const QJsonValue& package : data.toArray()) {
-            const QString sVersionNo = package.toObject().value("versionNo").toString();
-            nResult = compareVersion(kAppVersion, sVersionNo) ? 1 : 0;
-        }
+    if (!data.isArray())
+        return UpdateCheckOutcome::FailedFor(UnreadableAnswer());
+    // The last package decides, as each one's comparison replaces the one before.
+    UpdateCheckOutcome outcome;
+    outcome.eState = UpdateCheckOutcome::UpToDate;
+    for (const QJsonValue& package : data.toArray()) {
+        const QJsonValue versionNo = package.toObject().value("versionNo");
+        if (!versionNo.isString())
+            outcome = UpdateCheckOutcome::FailedFor(UnreadableAnswer());
+        else
+            outcome = {compareVersion(kAppVersion, versionNo.toString()) ? UpdateCheckOutcome::NewerVersion
+                                                                           : UpdateCheckOutcome::UpToDate,
+                       QString()};
     }
-    return nResult;
+    return outcome;
 }
 
 bool QServerUser::compareVersion(const QString& sLocal, const QString& sRemote)

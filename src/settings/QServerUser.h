@@ -1,6 +1,8 @@
 // The update client: asks the update service whether a newer version of the program exists.
 #pragma once
 
+#include "UpdateCheckOutcome.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QSharedPointer>
@@ -37,19 +39,24 @@ public:
     // 1 when the service names a version newer than this program's, 0 otherwise (failures included). Without the
     // address, key and secret of the update service (UpdateServiceSetup) it asks nothing and gives 0.
     int checkPelsoForceUpdate(int nPackageLangId);
+    // The same check, telling a failure (and its cause) from an answer that no newer version exists.
+    UpdateCheckOutcome CheckForUpdate(int nPackageLangId);
     // The request of a check now: the configured address and key, the current time and a fresh nonce.
     static UpdateRequest CurrentRequest(int nPackageLangId);
     // The exchange itself, waiting at most nWaitMs for the reply.
-    int RunCheck(const UpdateRequest& request, int nWaitMs);
+    UpdateCheckOutcome RunCheck(const UpdateRequest& request, int nWaitMs);
 
     // "appkey=..&nonceStr=..&timestamp=..&sign=.."
     static QString SignedQuery(const QString& sAppKey, const QString& sAppSecret, qint32 nNonce,
                                qint64 nTimestampMs);
     static QByteArray RequestBody(int nPackageLangId, const QDateTime& now);
-    // The result of a reply body: 1 for a newer version, 0 for anything else.
-    static int ReadReply(const QByteArray& body);
+    // What a reply body says: a newer version, none, or nothing to rely on (not a JSON object, a code other than
+    // success, no list of packages, a last package without a version).
+    static UpdateCheckOutcome ReadReply(const QByteArray& body);
     static bool compareVersion(const QString& sLocal, const QString& sRemote);
 
 private:
     QServerUser() = default;
+    // Why a check failed when the service's answer made no sense.
+    static QString UnreadableAnswer();
 };

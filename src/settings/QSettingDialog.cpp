@@ -91,13 +91,21 @@ QString QSettingDialog::ItemName(int nItemId)
     }
 }
 
-QString QSettingDialog::SoftwareUpdateText(bool bHasNewVersion, const QStringList& missingSetup)
+void QSettingDialog::SetUpdateCheckFailure(const QString& sFailure)
 {
-    // A check that asked nothing tells so, never that the program is up to date.
+    m_sUpdateCheckFailure = sFailure;
+}
+
+QString QSettingDialog::SoftwareUpdateText(bool bHasNewVersion, const QStringList& missingSetup,
+                                           const QString& sFailure)
+{
+    // A check that asked nothing, or got no answer it could read, tells so, never that the program is up to date.
     if (missingSetup.contains(QString::fromLatin1(AppSettings::kServerAddressKey)))
         return tr("未设置更新服务，未检查更新。");
     if (!missingSetup.isEmpty())
         return tr("更新服务的设置不完整，缺少%1，未检查更新。").arg(missingSetup.join(", "));
+    if (!sFailure.isEmpty())
+        return tr("检查更新失败：%1").arg(sFailure);
     return bHasNewVersion ? tr("当前软件有新版本，请到官网下载最新版本！") : tr("当前软件是最新版本，无需更新！");
 }
 
@@ -263,7 +271,8 @@ void QSettingDialog::showSoftwareUpdateTip()
     closeAllDialog();
     QPointer<TipMessageBox> pTip(new TipMessageBox(MainWindowOf()));
     pTip->setMessageBoxType(TipMessageBox::InfoType);
-    pTip->setInfoText(tr("软件更新"), SoftwareUpdateText(m_bHasNewVersion, UpdateServiceSetup::MissingNow()));
+    pTip->setInfoText(tr("软件更新"),
+                      SoftwareUpdateText(m_bHasNewVersion, UpdateServiceSetup::MissingNow(), m_sUpdateCheckFailure));
     ExecOverMask(pTip);
     delete pTip;
 }

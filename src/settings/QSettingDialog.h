@@ -61,9 +61,12 @@ public:
     QSettingMenuItemWidget* GetItem(int nItemId) const;
     QFirmwareUpdateDialog* GetFirmwareDialog() const { return m_pFirmwareUpdateDialog; }
     PublicDefsData::DeviceType GetDeviceType() const { return m_eDeviceType; }
-    // The update notice's text: what the start-up check found, or that it asked nothing for want of the settings
-    // keys in missingSetup.
-    static QString SoftwareUpdateText(bool bHasNewVersion, const QStringList& missingSetup);
+    // Why the start-up update check failed; empty when it was answered or asked nothing.
+    void SetUpdateCheckFailure(const QString& sFailure);
+    // The update notice's text: what the start-up check found, that it asked nothing for want of the settings keys
+    // in missingSetup, or that it failed and why (sFailure).
+    static QString SoftwareUpdateText(bool bHasNewVersion, const QStringList& missingSetup,
+                                      const QString& sFailure = QString());
 
 signals:
     void signal_resetLanguage(int nLanguageId);
@@ -122,6 +125,7 @@ private:
     int m_nLanguageId = 0;
     int m_nTemperatureUnitId = 0;
     bool m_bHasNewVersion = false;
+    QString m_sUpdateCheckFailure;
     bool m_bIsMeasureMenuOpen = false;
     bool m_bIsLanguageDialogOpen = false;
     bool m_bIsTemperatureUnitDialogOpen = false;

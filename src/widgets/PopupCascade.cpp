@@ -24,7 +24,11 @@ bool PopupCascade::Contains(const QWidget* pWindow) const
 bool PopupCascade::IsOnAMenu(QPoint globalPos) const
 {
     for (const QWidget* pWindow : QApplication::topLevelWidgets()) {
-        if (pWindow->isVisible() && Contains(pWindow) && pWindow->geometry().contains(globalPos))
+        if (!pWindow->isVisible() || !Contains(pWindow) || !pWindow->geometry().contains(globalPos))
+            continue;
+        // A shaped window is on the screen only inside its mask: around it the user sees what lies behind.
+        const QRegion shown = pWindow->mask();
+        if (shown.isEmpty() || shown.contains(pWindow->mapFromGlobal(globalPos)))
             return true;
     }
     return false;

@@ -22,7 +22,7 @@ public:
 
     // A window of the cascade: the root menu or a window made with it as an ancestor.
     [[nodiscard]] bool Contains(const QWidget* pWindow) const;
-    // The point (global) lies on a shown window of the cascade.
+    // The point (global) lies on a shown window of the cascade, inside the mask of one that has a mask.
     [[nodiscard]] bool IsOnAMenu(QPoint globalPos) const;
 
 protected:

@@ -14,19 +14,24 @@ ScreenChangeWatch::ScreenChangeWatch(QWidget* pWindow, std::function<void()> fnB
 
 void ScreenChangeWatch::Reshape()
 {
-    // The window manager holds the size limits in the old screen's device pixels and keeps the window to them:
-    // lifted and set again, they reach it in the new screen's. (Qt sends nothing for limits that do not change.)
-    const QSize minimum = m_pWindow->minimumSize();
-    const QSize maximum = m_pWindow->maximumSize();
-    m_pWindow->setMinimumSize(0, 0);
-    m_pWindow->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    m_pWindow->setMinimumSize(minimum);
-    m_pWindow->setMaximumSize(maximum);
-    m_pWindow->resize(m_pWindow->size().expandedTo(minimum).boundedTo(maximum));
+    RenewSizeLimits(m_pWindow);
     // Cleared first: the same region set again would be taken as no change, and the window system would keep the
     // one it holds in the old screen's device pixels.
     m_pWindow->clearMask();
     m_fnBuildMask();
+}
+
+void ScreenChangeWatch::RenewSizeLimits(QWidget* pWindow)
+{
+    // The window manager holds the size limits in the old screen's device pixels and keeps the window to them:
+    // lifted and set again, they reach it in the new screen's. (Qt sends nothing for limits that do not change.)
+    const QSize minimum = pWindow->minimumSize();
+    const QSize maximum = pWindow->maximumSize();
+    pWindow->setMinimumSize(0, 0);
+    pWindow->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    pWindow->setMinimumSize(minimum);
+    pWindow->setMaximumSize(maximum);
+    pWindow->resize(pWindow->size().expandedTo(minimum).boundedTo(maximum));
 }
 
 bool ScreenChangeWatch::eventFilter(QObject* pWatched, QEvent* event)

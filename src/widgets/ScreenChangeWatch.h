@@ -23,6 +23,9 @@ public:
     // window system again, the widget is brought back within them (a fixed size is put back) and its mask is
     // built anew.
     void Reshape();
+    // The window system is given the window's size limits again, in the pixels of the screen the window is on now,
+    // and the widget is brought back within them (a fixed size is put back).
+    static void RenewSizeLimits(QWidget* pWindow);
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* event) override;

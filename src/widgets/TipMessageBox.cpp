@@ -46,6 +46,12 @@ void TipMessageBox::SelectPage(int nPage)
     // Return presses the page's confirming button (the button with the focus, where the user moved it).
     QPushButton* const yesButtons[] = {ui->btnYesInfo, ui->btnYesDeleteFile, ui->btnYesRename, ui->btnYesQuestion};
     yesButtons[nPage]->setDefault(true);
+    // The page opens with the keyboard where the user answers it: in the name to type, or on the confirming button,
+    // which shows that it has the focus.
+    if (nPage == PageRename)
+        ui->lineEditRename->setFocus();
+    else
+        yesButtons[nPage]->setFocus();
 }
 
 void TipMessageBox::ApplyStyles()
@@ -105,6 +111,8 @@ void TipMessageBox::setDeleteFileCount(int nCount)
 void TipMessageBox::setRenameText(const QString& sName)
 {
     ui->lineEditRename->setText(sName);
+    // What the user types replaces the name.
+    ui->lineEditRename->selectAll();
 }
 
 QString TipMessageBox::getRenameText() const

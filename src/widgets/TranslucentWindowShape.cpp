@@ -1,17 +1,23 @@
 #include "TranslucentWindowShape.h"
 
+#include "ScreenChangeWatch.h"
+
 #include <QApplication>
 #include <QBitmap>
 #include <QEvent>
 #include <QImage>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
 // The mask this unit last gave a window: one that differs is the window's own.
 const char* const kShapeProperty = "corvaleTranslucentShape";
 const char* const kPendingProperty = "corvaleTranslucentShapePending";
+// A child of a native window whose screen changes are followed; it goes with that window.
+const char* const kScreenFollowerName = "corvaleTranslucentShapeScreenFollower";
 
 bool IsTranslucentWindow(const QWidget* pWidget)
 {
@@ -53,7 +59,8 @@ void TranslucentWindowShape::Shape(QWidget* pWindow)
         return;
     QImage picture(pWindow->size(), QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
-    pWindow->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    // Not clipped to the mask the window has: an outline taken inside the last one could shrink but never grow.
+    pWindow->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::IgnoreMask);
     QRegion shape = OpaqueRegion(picture);
     // A window of its own inside (the 3D surface's) shows what the window cannot paint.
     for (const QWidget* pChild : pWindow->findChildren<QWidget*>()) {
@@ -68,6 +75,37 @@ void TranslucentWindowShape::Shape(QWidget* pWindow)
     }
     pWindow->setMask(shape);
     pWindow->setProperty(kShapeProperty, QVariant::fromValue(shape));
+}
+
+void TranslucentWindowShape::ShapeForScreen(QWidget* pWindow)
+{
+    if (!IsShaped(pWindow))
+        return;
+    ScreenChangeWatch::RenewSizeLimits(pWindow);
+    // Cleared first: the same region set again would be taken as no change, and the window system would keep the
+    // one it holds in the old screen's pixels.
+    pWindow->clearMask();
+    pWindow->setProperty(kShapeProperty, QVariant());
+    if (pWindow->isVisible())
+        Shape(pWindow);
+}
+
+void TranslucentWindowShape::FollowScreen(QWidget* pWindow)
+{
+    QWindow* pHandle = pWindow->windowHandle();
+    if (!pHandle || pHandle->findChild<QObject*>(kScreenFollowerName, Qt::FindDirectChildrenOnly))
+        return;
+    auto* pFollower = new QObject(pHandle);
+    pFollower->setObjectName(kScreenFollowerName);
+    QPointer<QWidget> pMoved(pWindow);
+    // Queued: Qt gives the widget its size in the new screen's pixels after it has announced the screen.
+    connect(
+        pHandle, &QWindow::screenChanged, pFollower,
+        [pMoved] {
+            if (pMoved)
+                ShapeForScreen(pMoved);
+        },
+        Qt::QueuedConnection);
 }
 
 bool TranslucentWindowShape::IsShaped(const QWidget* pWidget)
@@ -87,6 +125,7 @@ bool TranslucentWindowShape::eventFilter(QObject* pObject, QEvent* pEvent)
     if (eType == QEvent::Show) {
         // Before the window system maps it; its layout has placed its children.
         Shape(pWindow);
+        FollowScreen(pWindow);
     } else if (pWindow->isVisible() && !pWindow->property(kPendingProperty).toBool()) {
         // Resized on screen: its layout places the children after this filter, so the shape is taken after it.
         pWindow->setProperty(kPendingProperty, true);

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "LibraryFiles.h"
@@ -244,6 +245,65 @@ void DocumentOpsTest::renameByTheWholeName()
     QStringList expected{"other.png", sResult};
     expected.sort();
     QCOMPARE(FilesOnDisk(host.PhotoFolder()), expected);
+}
+
+void DocumentOpsTest::boxesAnswerTheKeyboard_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("notice");
+
+    const int nReturn = Qt::Key_Return;
+    QTest::newRow("rename: a name and Return") << "btnReName" << "north wall" << nReturn << "lineEditRename"
+                                               << QStringList{"north wall.png", "other.png"} << "";
+    QTest::newRow("rename: Escape") << "btnReName" << "" << int(Qt::Key_Escape) << "lineEditRename"
+                                    << QStringList{"a.png", "other.png"} << "";
+    QTest::newRow("delete: Return") << "btnDeleteFile" << "" << nReturn << "btnYesDeleteFile"
+                                    << QStringList{"other.png"} << "删除成功";
+}
+
+// The page's own rename and delete boxes, answered by the keyboard where each box put the focus: the rename box
+// opens in the name, which what is typed replaces, and Return confirms.
+void DocumentOpsTest::boxesAnswerTheKeyboard()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(QString, focus);
+    QFETCH(QStringList, files);
+    QFETCH(QString, notice);
+    PageHost host;
+    QVERIFY(OpenWithFiles(host, {"a.png", "other.png"}));
+    Select(host, "a.png");
+    QString sFocus;
+    QTimer::singleShot(0, &host.Page(), [&] {
+        TipMessageBox* pBox = nullptr;
+        QTest::qWaitFor([&pBox] {
+            pBox = qobject_cast<TipMessageBox*>(QApplication::activeModalWidget());
+            return pBox != nullptr;
+        }, 10000);
+        if (!pBox)
+            return;
+        // The window manager gives the box the focus as it maps it.
+        pBox->activateWindow();
+        QTest::qWaitFor([pBox] { return QApplication::activeWindow() == pBox; }, 10000);
+        QWidget* pFocus = QApplication::focusWidget();
+        if (pFocus && pFocus->window() == pBox) {
+            sFocus = pFocus->objectName();
+            if (!typed.isEmpty())
+                QTest::keyClicks(pFocus, typed);
+            QTest::keyClick(pFocus, Qt::Key(key));
+        }
+        if (pBox->isVisible())
+            pBox->reject();
+    });
+    Button(host, button.toLatin1().constData())->click();
+    QCOMPARE(sFocus, focus);
+    QCOMPARE(host.ToastText(), notice);
+    QCOMPARE(FilesOnDisk(host.PhotoFolder()), files);
 }
 
 void DocumentOpsTest::renameRefused_data()

@@ -21,6 +21,8 @@ private slots:
     void rename();
     void renameByTheWholeName_data();
     void renameByTheWholeName();
+    void boxesAnswerTheKeyboard_data();
+    void boxesAnswerTheKeyboard();
     void renameRefused_data();
     void renameRefused();
     void renameCancelledOrRecorded();

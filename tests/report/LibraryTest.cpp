@@ -797,6 +797,60 @@ void LibraryTest::deleteFileToTrash()
     QCOMPARE(ShownPage(*pPage), int(QExportReportWidget::NoReportPage));
 }
 
+void LibraryTest::boxesAnswerTheKeyboard_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("files");
+
+    const int nReturn = Qt::Key_Return;
+    QTest::newRow("delete: Return") << "delete" << "" << nReturn << QStringList();
+    QTest::newRow("delete: Escape") << "delete" << "" << int(Qt::Key_Escape) << QStringList{"site.jpg", "site.tpr"};
+    QTest::newRow("rename: a name and Return") << "rename" << "north wall" << nReturn
+                                               << QStringList{"north wall.jpg", "north wall.tpr"};
+}
+
+// The page's own delete and rename boxes, answered by the keyboard where each box put the focus: Return confirms
+// (the focus on the confirming button, or in the name typed), Escape leaves the file as it was.
+void LibraryTest::boxesAnswerTheKeyboard()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(QStringList, files);
+    TempAppDir app;
+    TempHome home;
+    const QString sPath = app.ReportFolder() + "/site.tpr";
+    WriteFile(sPath);
+    WriteCover(sPath);
+    auto pPage = NewPage();
+    WaitForTiles(List(*pPage, ReportFileKind), 1);
+    Click(*pPage, ReportFileKind, 0);
+    QObject guard;
+    QString sFocus;
+    AnswerNextBox(&guard, [&](QTipMessageBoxByER& box) {
+        // The window manager gives the box the focus as it maps it.
+        box.activateWindow();
+        QTest::qWaitFor([&box] { return QApplication::activeWindow() == &box; }, 10000);
+        QWidget* pFocus = QApplication::focusWidget();
+        if (pFocus && pFocus->window() == &box) {
+            sFocus = pFocus->objectName();
+            if (!typed.isEmpty())
+                QTest::keyClicks(pFocus, typed);
+            QTest::keyClick(pFocus, Qt::Key(key));
+        }
+        if (box.isVisible())
+            box.reject();
+    });
+    if (action == "delete")
+        pPage->slot_deleteFile();
+    else
+        pPage->slot_renameFile();
+    QCOMPARE(sFocus, QString(action == "delete" ? "btnYesDeleteByER" : "lineEditRenameByER"));
+    QCOMPARE(QDir(app.ReportFolder()).entryList(QDir::Files, QDir::Name), files);
+}
+
 void LibraryTest::fileRemovedBehindThePage()
 {
     TempAppDir app;

@@ -34,6 +34,8 @@ private slots:
     void coverFailedAtCloseToldOnThePage();
     void renameToANameNoFileCanHave();
     void deleteFileToTrash();
+    void boxesAnswerTheKeyboard_data();
+    void boxesAnswerTheKeyboard();
     void fileRemovedBehindThePage();
     void refusals();
     void fileHeldByAnEditor_data();

@@ -14,7 +14,9 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
@@ -316,58 +318,92 @@ void TestDialogs::infoTextFocusesOk()
 void TestDialogs::boxesAnswerTheKeyboard_data()
 {
     QTest::addColumn<QString>("box");
+    // Where the box puts the keyboard focus when it opens, as its opener fills it.
     QTest::addColumn<QString>("focus");
+    // Typed there before the key: it takes the place of the name the box offered.
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("result");
 
     const int nReturn = Qt::Key_Return;
     const int nEscape = Qt::Key_Escape;
-    // Return presses the box's default button, wherever the focus is in it (a name or value being typed
-    // included); Escape cancels.
-    QTest::newRow("message box, information: Return") << "message box: information" << "" << nReturn << 0;
-    QTest::newRow("message box, delete: Return") << "message box: delete" << "" << nReturn << 1;
-    QTest::newRow("message box, rename: Return in the name") << "message box: rename" << "lineEditRename" << nReturn << 1;
-    QTest::newRow("message box, quit: Return") << "message box: quit" << "" << nReturn << 1;
-    QTest::newRow("message box, quit: Escape") << "message box: quit" << "" << nEscape << 0;
-    QTest::newRow("about box: Return") << "about box" << "" << nReturn << 0;
-    QTest::newRow("about box: Space") << "about box" << "" << int(Qt::Key_Space) << 0;
-    QTest::newRow("entry, emissivity: Return in the value") << "entry: emissivity" << "lineEditEmissivity" << nReturn << 1;
-    QTest::newRow("entry, ambient: Return in the value") << "entry: ambient" << "lineEditAtmosphericTemp" << nReturn << 1;
-    QTest::newRow("entry, distance: Return in the value") << "entry: distance" << "lineEditDistance" << nReturn << 1;
-    QTest::newRow("entry, ambient: Escape") << "entry: ambient" << "lineEditAtmosphericTemp" << nEscape << 0;
-    QTest::newRow("report box, rename: Return in the name") << "report box: rename" << "lineEditRenameByER" << nReturn << 1;
-    QTest::newRow("report box, delete: Return") << "report box: delete" << "" << nReturn << 1;
-    QTest::newRow("report box, save question: Return") << "report box: save question" << "" << nReturn << 1;
+    // Return presses the box's default button, wherever the box put the focus (a name or value to type included);
+    // Escape cancels.
+    QTest::newRow("message box, information: Return") << "message box: information" << "btnYesInfo" << "" << nReturn
+                                                      << 0;
+    QTest::newRow("message box, delete: Return") << "message box: delete" << "btnYesDeleteFile" << "" << nReturn << 1;
+    QTest::newRow("message box, rename: a name and Return") << "message box: rename" << "lineEditRename" << "Site B"
+                                                            << nReturn << 1;
+    QTest::newRow("message box, rename: Escape") << "message box: rename" << "lineEditRename" << "" << nEscape << 0;
+    QTest::newRow("message box, quit: Return") << "message box: quit" << "btnYesQuestion" << "" << nReturn << 1;
+    QTest::newRow("message box, quit: Escape") << "message box: quit" << "btnYesQuestion" << "" << nEscape << 0;
+    QTest::newRow("about box: Return") << "about box" << "btnAboutKnow" << "" << nReturn << 0;
+    QTest::newRow("about box: Space") << "about box" << "btnAboutKnow" << "" << int(Qt::Key_Space) << 0;
+    QTest::newRow("entry, emissivity: Return in the value") << "entry: emissivity" << "lineEditEmissivity" << ""
+                                                            << nReturn << 1;
+    QTest::newRow("entry, ambient: Return in the value") << "entry: ambient" << "lineEditAtmosphericTemp" << ""
+                                                         << nReturn << 1;
+    QTest::newRow("entry, distance: Return in the value") << "entry: distance" << "lineEditDistance" << "" << nReturn
+                                                          << 1;
+    QTest::newRow("entry, ambient: Escape") << "entry: ambient" << "lineEditAtmosphericTemp" << "" << nEscape << 0;
+    QTest::newRow("report box, rename: a name and Return") << "report box: rename" << "lineEditRenameByER"
+                                                           << "Site B" << nReturn << 1;
+    QTest::newRow("report box, delete: Return") << "report box: delete" << "btnYesDeleteByER" << "" << nReturn << 1;
+    QTest::newRow("report box, delete: Escape") << "report box: delete" << "btnYesDeleteByER" << "" << nEscape << 0;
+    QTest::newRow("report box, save question: Return") << "report box: save question" << "btnYesSaveCloseSaveTipByER"
+                                                       << "" << nReturn << 1;
     QTest::newRow("report box, save as report: Return in the name") << "report box: save as report"
-                                                                     << "lineEditSaveAsByER" << nReturn << 1;
-    QTest::newRow("report box, save question: Escape") << "report box: save question" << "" << nEscape << 0;
-    QTest::newRow("upgrade result, success: Return") << "upgrade result: success" << "" << nReturn << 0;
-    QTest::newRow("upgrade result, failure: Return") << "upgrade result: failure" << "" << nReturn << 0;
+                                                                     << "lineEditSaveAsByER" << "" << nReturn << 1;
+    QTest::newRow("report box, save question: Escape") << "report box: save question" << "btnYesSaveCloseSaveTipByER"
+                                                       << "" << nEscape << 0;
+    QTest::newRow("upgrade result, success: Return") << "upgrade result: success" << "btnUpgradeSuccessKnow" << ""
+                                                     << nReturn << 0;
+    QTest::newRow("upgrade result, failure: Return") << "upgrade result: failure" << "btnUpgradeFailKnow" << ""
+                                                     << nReturn << 0;
 }
 
-// Each box has a default button that Return presses, as desktop users expect, and Escape cancels it.
+// Each box opens with the keyboard focus where the user answers it, has a default button that Return presses, as
+// desktop users expect, and Escape cancels it. The keys go where the box itself put the focus.
 void TestDialogs::boxesAnswerTheKeyboard()
 {
     QFETCH(QString, box);
     QFETCH(QString, focus);
+    QFETCH(QString, typed);
     QFETCH(int, key);
     QFETCH(int, result);
     const std::unique_ptr<QDialog> pBox = MakeBox(box);
     bool bStillOpen = false;
+    QString sFocus;
+    QPointer<QLineEdit> pName;
     QTimer::singleShot(0, pBox.get(), [&] {
-        QWidget* pFocus = focus.isEmpty() ? pBox->focusWidget() : pBox->findChild<QWidget*>(focus);
-        if (pFocus)
-            pFocus->setFocus();
-        QTest::keyClick(pFocus ? pFocus : pBox.get(), Qt::Key(key));
-        // A key that does not end the run leaves the box open: it is closed for the next case.
-        if (pBox->isVisible()) {
-            bStillOpen = true;
-            pBox->reject();
-        }
+        const auto closing = qScopeGuard([&] {
+            // A key that does not end the run leaves the box open: it is closed for the next case.
+            if (pBox->isVisible()) {
+                bStillOpen = true;
+                pBox->reject();
+            }
+        });
+        // The window manager gives the box the focus as it maps it.
+        pBox->activateWindow();
+        if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == pBox.get(); }))
+            return;
+        QWidget* pFocus = QApplication::focusWidget();
+        if (!pFocus || pFocus->window() != pBox.get())
+            return;
+        sFocus = pFocus->objectName();
+        pName = qobject_cast<QLineEdit*>(pFocus);
+        if (!typed.isEmpty())
+            QTest::keyClicks(pFocus, typed);
+        QTest::keyClick(pFocus, Qt::Key(key));
     });
     const int nResult = pBox->exec();
+    QCOMPARE(sFocus, focus);
     QVERIFY2(!bStillOpen, "the key left the box open");
     QCOMPARE(nResult, result);
+    if (!typed.isEmpty()) {
+        QVERIFY(pName);
+        QCOMPARE(pName->text(), typed);
+    }
 }
 
 void TestDialogs::toastSize_data()

@@ -10,6 +10,7 @@
 #include "QOnlineAnalysisWidget.h"
 #include "QServerUser.h"
 #include "QSettingDialog.h"
+#include "QSettingListWidget.h"
 #include "TestHttpsServer.h"
 #include "ToastTip.h"
 
@@ -21,8 +22,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 #include <functional>
@@ -96,6 +99,7 @@ private slots:
     void updateBadge_data();
     void updateBadge();
     void startUpWithoutServerShowsNoBadge();
+    void failedUpdateCheckIsTold();
 
 private:
     QTemporaryDir m_appDir;
@@ -634,6 +638,46 @@ void TestMainWindow::startUpWithoutServerShowsNoBadge()
     MainWindow window;
     window.StartUp();
     QVERIFY(window.findChild<QLabel*>("labelUpdateTipIcon")->isHidden());
+}
+
+// Nothing listens at the update service's address: no badge, and the update notice says that the check failed and
+// why, not that the program is up to date.
+void TestMainWindow::failedUpdateCheckIsTold()
+{
+    quint16 nPort = 0;
+    {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        nPort = closed.serverPort();
+    }
+    g_sServerAddress = QString("https://127.0.0.1:%1").arg(nPort);
+    g_sAppKey = "0123456789ABCDEF0123456789ABCDEF";
+    g_sAppSecret = "FEDCBA9876543210FEDCBA9876543210";
+    g_nLanguageId = 13;
+
+    MainWindow window;
+    window.StartUp();
+    QVERIFY(window.findChild<QLabel*>("labelUpdateTipIcon")->isHidden());
+
+    QSettingDialog* pMenu = SettingDialog(window);
+    pMenu->initSettingMenu(g_nLanguageId, 0, false, false);
+    pMenu->show();
+    QString sNotice;
+    QTimer::singleShot(0, pMenu, [&sNotice] {
+        QWidget* pBox = nullptr;
+        QTest::qWaitFor([&pBox] { return (pBox = QApplication::activeModalWidget()) != nullptr; });
+        if (!pBox)
+            return;
+        sNotice = pBox->findChild<QLabel*>("labelMessageInfo")->text();
+        pBox->close();
+    });
+    // Without the measurement row the update row is the first.
+    QSettingListWidget* pList = pMenu->GetList();
+    emit pList->signal_mousePressPos(pList->visualItemRect(pList->item(0)).center());
+    QCOMPARE(sNotice, QString("检查更新失败：Connection refused"));
+    g_sServerAddress.clear();
+    g_sAppKey.clear();
+    g_sAppSecret.clear();
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,9 +1,10 @@
 // The program on two monitors of different scales, as Qt scales them: each screen keeps its place on the desktop
 // and shrinks to its scaled size, so the screens of a desktop 3840 pixels wide end at 1280 and begin again at 1920
 // (at 1.5). The main window opens whole on a screen and maximises to it; the camera tool bar and its popups stay
-// whole, with masks that fit them, after a move to a screen of another scale; the main window taken to a screen of
-// another scale, by its title or by the window manager, is fitted to it, and a monitor turned off under a window
-// (and a box over it) leaves both whole on the monitor that is left. Runs on a desktop of two 1920x1080 monitors (see
+// whole, with masks that fit them, after a move to a screen of another scale, and so are the translucent menus and
+// notices shown first on one screen and then on the other; the main window taken to a screen of another scale, by
+// its title or by the window manager, is fitted to it, and a monitor turned off under a window (and a box over it)
+// leaves both whole on the monitor that is left. Runs on a desktop of two 1920x1080 monitors (see
 // corvale_add_two_screen_run and corvale_add_monitor_run); the offscreen run skips.
 #include "AppWidget.h"
 #include "DesktopTestDisplay.h"
@@ -14,9 +15,12 @@
 #include "QAppAboutDialog.h"
 #include "QFusionDistanceDialog.h"
 #include "QPhotoModeDialog.h"
+#include "QSettingDialog.h"
 #include "QVideoMenuDialog.h"
 #include "QVideoViewWidget.h"
 #include "ScreenFit.h"
+#include "ToastTip.h"
+#include "TranslucentWindowShape.h"
 #include "WindowFrame.h"
 
 #include <Q3DSurface>
@@ -25,6 +29,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -120,6 +125,8 @@ private slots:
     void monitorTurnedOffUnderTheWindow_data();
     void monitorTurnedOffUnderTheWindow();
     void surfaceFillsItsViewOnAnotherScale();
+    void translucentWindowsWholeOnAnotherScale_data();
+    void translucentWindowsWholeOnAnotherScale();
 
 private:
     // Takes the window to the monitor, as the row says: dragged by its title with the real pointer, or moved by the
@@ -402,6 +409,77 @@ void TestScreens::surfaceFillsItsViewOnAnotherScale()
                               qPrintable("the surface at " + Describe(desktop.Geometry(surfaceWindow))
                                          + " on the display, its view at " + Describe(expected())),
                               kHangMs);
+}
+
+void TestScreens::translucentWindowsWholeOnAnotherScale_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("the settings menu") << "settings menu";
+    QTest::newRow("a notice") << "notice";
+}
+
+// A menu or a notice shown on the first screen, then, with its window moved, on the second screen of another scale:
+// there it has its size in that screen's pixels, and its outline covers the whole of it.
+void TestScreens::translucentWindowsWholeOnAnotherScale()
+{
+    CORVALE_REQUIRE_DESKTOP();
+    QFETCH(QString, window);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QCOMPARE(screens.size(), 2);
+    const QList<QByteArray> scales = qgetenv("QT_SCREEN_SCALE_FACTORS").split(';');
+    DesktopWindows desktop;
+    QVERIFY(desktop.IsOpen());
+    TranslucentWindowShape::Install();
+
+    QWidget host;
+    host.resize(800, 600);
+    QWidget* pWindow = nullptr;
+    std::function<void()> fnShow;
+    if (window == "settings menu") {
+        auto* pMenu = new QSettingDialog(&host);
+        pWindow = pMenu;
+        fnShow = [pMenu, &host] {
+            pMenu->initSettingMenu(0, 0, false, true);
+            pMenu->move(host.mapToGlobal(QPoint(100, 100)));
+            pMenu->show();
+        };
+    } else {
+        auto* pNotice = new ToastTip(&host);
+        pWindow = pNotice;
+        // A notice of its own length on each screen, as each photo taken names its file.
+        fnShow = [pNotice, &host] {
+            const bool bFirst = pNotice->windowHandle() == nullptr;
+            pNotice->setTipMessage(bFirst ? "Picture saved" : "Picture saved to the library folder",
+                                   ToastTip::SuccessTip);
+            pNotice->move(host.mapToGlobal(QPoint(100, 100)));
+            pNotice->showTip(false);
+        };
+    }
+    for (int nScreen : {0, 1}) {
+        const qreal dScale = scales.value(nScreen).toDouble();
+        QVERIFY(dScale >= 1.0);
+        // The window dragged there, shown all along.
+        host.move(screens.at(nScreen)->geometry().topLeft() + QPoint(100, 100));
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host, kHangMs));
+        QTRY_COMPARE_WITH_TIMEOUT(host.windowHandle()->screen(), screens.at(nScreen), kHangMs);
+        fnShow();
+        QVERIFY(QTest::qWaitForWindowExposed(pWindow, kHangMs));
+        QTRY_COMPARE_WITH_TIMEOUT(pWindow->windowHandle()->screen(), screens.at(nScreen), kHangMs);
+        const WId shown = DesktopWindows::WindowOf(pWindow);
+        const QString sWhere = QString("%1 on screen %2: ").arg(window).arg(nScreen + 1);
+        // Its size, as the display and as Qt hold it once each has heard of the other's last change.
+        QTRY_VERIFY2_WITH_TIMEOUT(SameInDevicePixels(desktop.Geometry(shown), pWindow->size(), dScale),
+                                  qPrintable(sWhere + Describe(desktop.Geometry(shown)) + " on the display, "
+                                             + Describe(pWindow->rect()) + " for Qt"),
+                                  kHangMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(ShapeIs(desktop.ShapeBounds(shown), pWindow->rect(), dScale),
+                                  qPrintable(sWhere + "its outline is " + Describe(desktop.ShapeBounds(shown))
+                                             + " of " + Describe(desktop.Geometry(shown))),
+                                  kHangMs);
+        pWindow->close();
+        QTRY_VERIFY_WITH_TIMEOUT(!pWindow->isVisible(), kHangMs);
+    }
 }
 
 CORVALE_DESKTOP_TEST_MAIN(TestScreens)

@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
@@ -57,6 +58,7 @@ private slots:
     void longReplyCountsAsNone_data();
     void longReplyCountsAsNone();
     void untrustedPeerIsRefused();
+    void closedPortIsAFailure();
     void incompleteSetupSendsNothing_data();
     void incompleteSetupSendsNothing();
     void checkSignsWithTheConfiguredKeyAndFreshNonce();
@@ -141,38 +143,50 @@ void TestUpdate::readReply_data()
 {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<int>("result");
+    // What the check tells the user: a failure is never "up to date".
+    QTest::addColumn<int>("state");
+    const int nNewer = UpdateCheckOutcome::NewerVersion;
+    const int nUpToDate = UpdateCheckOutcome::UpToDate;
+    const int nFailed = UpdateCheckOutcome::Failed;
 
-    QTest::newRow("code 2000, newer") << QByteArray(kNewerReply) << 1;
-    QTest::newRow("code 2000 as text") << QByteArray(R"({"code":"2000","data":[{"versionNo":"V1.21"}]})") << 1;
-    QTest::newRow("no code, newer") << QByteArray(R"({"data":[{"versionNo":"V2.0"}]})") << 1;
-    QTest::newRow("service time-out 5003") << QByteArray(R"({"code":5003,"data":[{"versionNo":"V1.21"}]})") << 0;
-    QTest::newRow("5003 as text") << QByteArray(R"({"code":"5003","data":[{"versionNo":"V1.21"}]})") << 0;
+    QTest::newRow("code 2000, newer") << QByteArray(kNewerReply) << 1 << nNewer;
+    QTest::newRow("code 2000 as text") << QByteArray(R"({"code":"2000","data":[{"versionNo":"V1.21"}]})") << 1
+                                       << nNewer;
+    QTest::newRow("no code, newer") << QByteArray(R"({"data":[{"versionNo":"V2.0"}]})") << 1 << nNewer;
+    QTest::newRow("service time-out 5003") << QByteArray(R"({"code":5003,"data":[{"versionNo":"V1.21"}]})") << 0
+                                           << nFailed;
+    QTest::newRow("5003 as text") << QByteArray(R"({"code":"5003","data":[{"versionNo":"V1.21"}]})") << 0 << nFailed;
     QTest::newRow("other code") << QByteArray(R"({"code":4001,"msg":"bad sign","data":[{"versionNo":"V1.21"}]})")
-                                << 0;
-    QTest::newRow("code text not a number") << QByteArray(R"({"code":"ok","data":[{"versionNo":"V1.21"}]})") << 0;
-    QTest::newRow("code empty text") << QByteArray(R"({"code":"","data":[{"versionNo":"V1.21"}]})") << 0;
-    QTest::newRow("same version") << QByteArray(R"({"code":2000,"data":[{"versionNo":"V1.20"}]})") << 0;
-    QTest::newRow("V1.3 is older") << QByteArray(R"({"code":2000,"data":[{"versionNo":"V1.3"}]})") << 0;
+                                << 0 << nFailed;
+    QTest::newRow("code text not a number") << QByteArray(R"({"code":"ok","data":[{"versionNo":"V1.21"}]})") << 0
+                                            << nFailed;
+    QTest::newRow("code empty text") << QByteArray(R"({"code":"","data":[{"versionNo":"V1.21"}]})") << 0 << nFailed;
+    QTest::newRow("same version") << QByteArray(R"({"code":2000,"data":[{"versionNo":"V1.20"}]})") << 0 << nUpToDate;
+    QTest::newRow("V1.3 is older") << QByteArray(R"({"code":2000,"data":[{"versionNo":"V1.3"}]})") << 0 << nUpToDate;
     QTest::newRow("last element decides, older last")
-        << QByteArray(R"({"code":2000,"data":[{"versionNo":"V1.21"},{"versionNo":"V1.19"}]})") << 0;
+        << QByteArray(R"({"code":2000,"data":[{"versionNo":"V1.21"},{"versionNo":"V1.19"}]})") << 0 << nUpToDate;
     QTest::newRow("last element decides, newer last")
-        << QByteArray(R"({"code":2000,"data":[{"versionNo":"V1.19"},{"versionNo":"V1.21"}]})") << 1;
-    QTest::newRow("empty data") << QByteArray(R"({"code":2000,"data":[]})") << 0;
-    QTest::newRow("no data") << QByteArray(R"({"code":2000,"msg":"ok"})") << 0;
-    QTest::newRow("data not an array") << QByteArray(R"({"code":2000,"data":{"versionNo":"V1.21"}})") << 0;
-    QTest::newRow("element not an object") << QByteArray(R"({"code":2000,"data":["V1.21"]})") << 0;
-    QTest::newRow("versionNo missing") << QByteArray(R"({"code":2000,"data":[{"version":"V1.21"}]})") << 0;
-    QTest::newRow("versionNo not text") << QByteArray(R"({"code":2000,"data":[{"versionNo":2}]})") << 0;
-    QTest::newRow("not JSON") << QByteArray("<html>502 Bad Gateway</html>") << 0;
-    QTest::newRow("JSON array") << QByteArray(R"([{"versionNo":"V1.21"}])") << 0;
-    QTest::newRow("empty body") << QByteArray() << 0;
+        << QByteArray(R"({"code":2000,"data":[{"versionNo":"V1.19"},{"versionNo":"V1.21"}]})") << 1 << nNewer;
+    QTest::newRow("empty data") << QByteArray(R"({"code":2000,"data":[]})") << 0 << nUpToDate;
+    QTest::newRow("no data") << QByteArray(R"({"code":2000,"msg":"ok"})") << 0 << nFailed;
+    QTest::newRow("data not an array") << QByteArray(R"({"code":2000,"data":{"versionNo":"V1.21"}})") << 0 << nFailed;
+    QTest::newRow("element not an object") << QByteArray(R"({"code":2000,"data":["V1.21"]})") << 0 << nFailed;
+    QTest::newRow("versionNo missing") << QByteArray(R"({"code":2000,"data":[{"version":"V1.21"}]})") << 0 << nFailed;
+    QTest::newRow("versionNo not text") << QByteArray(R"({"code":2000,"data":[{"versionNo":2}]})") << 0 << nFailed;
+    QTest::newRow("not JSON") << QByteArray("<html>502 Bad Gateway</html>") << 0 << nFailed;
+    QTest::newRow("JSON array") << QByteArray(R"([{"versionNo":"V1.21"}])") << 0 << nFailed;
+    QTest::newRow("empty body") << QByteArray() << 0 << nFailed;
 }
 
 void TestUpdate::readReply()
 {
     QFETCH(QByteArray, body);
     QFETCH(int, result);
-    QCOMPARE(QServerUser::ReadReply(body), result);
+    QFETCH(int, state);
+    const UpdateCheckOutcome outcome = QServerUser::ReadReply(body);
+    QCOMPARE(outcome.Result(), result);
+    QCOMPARE(int(outcome.eState), state);
+    QCOMPARE(outcome.sFailure.isEmpty(), state != UpdateCheckOutcome::Failed);
 }
 
 void TestUpdate::exchangeSendsTheSignedRequest()
@@ -181,7 +195,7 @@ void TestUpdate::exchangeSendsTheSignedRequest()
     QVERIFY(server.Start());
     server.SetReply(kNewerReply);
 
-    QCOMPARE(QServerUser::instance()->RunCheck(FixedRequest(server.BaseAddress()), kAnswerWaitMs), 1);
+    QCOMPARE(QServerUser::instance()->RunCheck(FixedRequest(server.BaseAddress()), kAnswerWaitMs).Result(), 1);
 
     QCOMPARE(server.requests.size(), 1);
     const RecordedRequest& request = server.requests.first();
@@ -215,7 +229,7 @@ void TestUpdate::exchangeReadsTheReply()
     QVERIFY(server.Start());
     server.SetReply(body);
     // The peer is reached by name as well; its certificate names both.
-    QCOMPARE(QServerUser::instance()->RunCheck(FixedRequest(server.BaseAddress("localhost")), kAnswerWaitMs),
+    QCOMPARE(QServerUser::instance()->RunCheck(FixedRequest(server.BaseAddress("localhost")), kAnswerWaitMs).Result(),
              result);
     QCOMPARE(server.requests.size(), 1);
 }
@@ -227,7 +241,10 @@ void TestUpdate::slowReplyCountsAsNone()
     // The reply would come a day later: the check has to give up on it to return at all.
     server.SetReply(kNewerReply, kDayMs);
 
-    QCOMPARE(QServerUser::instance()->RunCheck(FixedRequest(server.BaseAddress()), QServerUser::kReplyWaitMs), 0);
+    const UpdateCheckOutcome outcome =
+        QServerUser::instance()->RunCheck(FixedRequest(server.BaseAddress()), QServerUser::kReplyWaitMs);
+    QCOMPARE(outcome.Result(), 0);
+    QCOMPARE(outcome.sFailure, QString("更新服务在3秒内没有应答"));
     QCOMPARE(server.requests.size(), 1);
 }
 
@@ -250,7 +267,7 @@ void TestUpdate::longReplyCountsAsNone()
     QByteArray body(kNewerReply);
     body.append(QByteArray(bodyBytes - body.size(), ' '));
     server.SetReply(body);
-    QCOMPARE(QServerUser::instance()->RunCheck(FixedRequest(server.BaseAddress()), kAnswerWaitMs), result);
+    QCOMPARE(QServerUser::instance()->RunCheck(FixedRequest(server.BaseAddress()), kAnswerWaitMs).Result(), result);
     QCOMPARE(server.requests.size(), 1);
 }
 
@@ -260,8 +277,25 @@ void TestUpdate::untrustedPeerIsRefused()
     QVERIFY(server.Start());
     server.SetReply(kNewerReply);
 
-    QCOMPARE(QServerUser::instance()->RunCheck(FixedRequest(server.BaseAddress()), QServerUser::kReplyWaitMs), 0);
+    QCOMPARE(
+        QServerUser::instance()->RunCheck(FixedRequest(server.BaseAddress()), QServerUser::kReplyWaitMs).Result(), 0);
     QVERIFY(server.requests.isEmpty());
+}
+
+// Nothing listens at the address: the check failed, and says why; it never reads as "up to date".
+void TestUpdate::closedPortIsAFailure()
+{
+    quint16 nPort = 0;
+    {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        nPort = closed.serverPort();
+    }
+    const UpdateCheckOutcome outcome =
+        QServerUser::instance()->RunCheck(FixedRequest(QString("https://127.0.0.1:%1").arg(nPort)), kAnswerWaitMs);
+    QCOMPARE(int(outcome.eState), int(UpdateCheckOutcome::Failed));
+    QCOMPARE(outcome.sFailure, QString("Connection refused"));
+    QCOMPARE(outcome.Result(), 0);
 }
 
 void TestUpdate::incompleteSetupSendsNothing_data()
@@ -297,7 +331,7 @@ void TestUpdate::incompleteSetupSendsNothing()
 
     DebugCapture debug;
     // Start-up does not wait for a check that cannot happen: given a day to wait, the check still returns.
-    QCOMPARE(QServerUser::instance()->RunCheck(request, kDayMs), 0);
+    QCOMPARE(QServerUser::instance()->RunCheck(request, kDayMs).Result(), 0);
     QVERIFY(server.requests.isEmpty());
     QVERIFY2(debug.Has("Update check skipped: the update service is not set up; missing: " + missing),
              qPrintable(debug.Lines().join('\n')));
@@ -314,7 +348,7 @@ void TestUpdate::checkSignsWithTheConfiguredKeyAndFreshNonce()
 
     const qint64 nBefore = QDateTime::currentMSecsSinceEpoch();
     for (int n = 0; n < 2; ++n)
-        QCOMPARE(QServerUser::instance()->RunCheck(QServerUser::CurrentRequest(1), kAnswerWaitMs), 1);
+        QCOMPARE(QServerUser::instance()->RunCheck(QServerUser::CurrentRequest(1), kAnswerWaitMs).Result(), 1);
     const qint64 nAfter = QDateTime::currentMSecsSinceEpoch();
     QCOMPARE(server.requests.size(), 2);
 

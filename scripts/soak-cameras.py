@@ -63,6 +63,9 @@ RECORDING_ENDS_S = 2.0
 EVENTS_START = "simulated plug events start"
 # The live page's camera owner: a camera taken into use, and the page told to take leave of it (why, its device).
 IN_USE = "camera in use: "
+# Camera detection: a device plugged in (USB, capture) or pulled out.
+DETECTION_ARRIVALS = ("USB摄像头插入02:", "摄像头插入01:")
+DETECTION_REMOVAL = "捕捉设备拔出:"
 LEAVES = re.compile(r"^the camera in use leaves \((Removed|Replaced|Lost)\): (.*)$")
 RESET = "reset camera in"
 DUO_NOT_READY = "Not Ready: Previous request has not completed"
@@ -144,17 +147,6 @@ def unplug_times(scenario_data, origin):
     return times
 
 
-def plug_events(scenario_data, origin):
-    """(time, device index, plugged) of every plug event, in time order."""
-    events = []
-    for event in scenario_data["events"]:
-        if "plug" in event:
-            events.append((origin + event["at_ms"] / 1000.0, event["plug"], True))
-        if "unplug" in event:
-            events.append((origin + event["at_ms"] / 1000.0, event["unplug"], False))
-    return sorted(events)
-
-
 def device_of(path):
     match = re.search(r"SIM-(\d+)", path, re.IGNORECASE)
     return int(match.group(1)) - 1 if match else None
@@ -188,17 +180,6 @@ def leaves(records):
     return found
 
 
-def plugged_at(scenario_data, origin, index, when):
-    """Whether device index was plugged in at time when, by the scenario."""
-    plugged = scenario_data["devices"][index].get("plugged", True)
-    for stamp, device, state in plug_events(scenario_data, origin):
-        if stamp > when:
-            break
-        if device == index:
-            plugged = state
-    return plugged
-
-
 # ---- The checks -----------------------------------------------------------------------------------------------
 
 def held_removals(records, scenario_data, origin, end_time):
@@ -222,17 +203,34 @@ def held_removals(records, scenario_data, origin, end_time):
     return faults
 
 
-def wrong_cameras(records, scenario_data, origin):
-    """A camera in use closed as pulled out while it is still plugged in, and one taken into use once pulled out (the
-    scenario's times and the log's differ by a little: a plug event within a second is given the benefit)."""
+def heard_plugs(records):
+    """(time, device index, plugged) of every arrival and removal of a camera device that detection heard."""
+    heard = []
+    for stamp, text in records:
+        for prefix, plugged in ((DETECTION_ARRIVALS[0], True), (DETECTION_ARRIVALS[1], True),
+                                (DETECTION_REMOVAL, False)):
+            if text.startswith(prefix):
+                index = device_of(text[len(prefix):])
+                if index is not None:
+                    heard.append((stamp, index, plugged))
+    return heard
+
+
+def wrong_cameras(records):
+    """A camera in use closed as pulled out when detection heard no removal of it, and one taken into use after
+    detection heard it pulled out (and not plugged in again)."""
     faults = []
+    heard = heard_plugs(records)
+
+    def last_heard(index, before):
+        events = [plugged for stamp, device, plugged in heard if device == index and stamp <= before]
+        return events[-1] if events else None
+
     for stamp, why, index in leaves(records):
-        if why == "Removed" and index is not None and plugged_at(scenario_data, origin, index, stamp - 1.0) \
-                and plugged_at(scenario_data, origin, index, stamp + 1.0):
+        if why == "Removed" and index is not None and last_heard(index, stamp) is not False:
             faults.append("%s closed at %s as pulled out while still plugged in" % (MODELS[index], clock(stamp)))
     for start, _, index in uses(records):
-        if index is not None and not plugged_at(scenario_data, origin, index, start - 1.0) \
-                and not plugged_at(scenario_data, origin, index, start + 1.0):
+        if index is not None and last_heard(index, start) is False:
             faults.append("%s taken into use at %s after it was pulled out" % (MODELS[index], clock(start)))
     return faults
 
@@ -340,7 +338,7 @@ def check(scenario_path, log_path, photo_dir, end_time):
         faults.append("the log does not say when the plug events started")
         origin = records[0][0] if records else end_time
     faults += held_removals(records, scenario_data, origin, end_time)
-    faults += wrong_cameras(records, scenario_data, origin)
+    faults += wrong_cameras(records)
     file_faults, counts = broken_files(photo_dir, camera_changes(records, scenario_data, origin))
     faults += file_faults
     resets = sum(1 for _, text in records if text == RESET)

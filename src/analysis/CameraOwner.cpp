@@ -727,6 +727,10 @@ void CameraOwner::OpenNew(DeviceBase* pMade, Opened fnOpened)
                      fnOpened(DeviceBase::kAbandoned);
                      return;
                  }
+                 // Pulled out or replaced during an open that went through all the same: the request that gave it up
+                 // follows, and the camera is not taken into use meanwhile.
+                 if (nRet == 0 && m_pCamera && m_pCamera->IsAbandoned())
+                     nRet = DeviceBase::kAbandoned;
                  if (nRet != 0) {
                      CloseCamera();
                      fnOpened(nRet);

@@ -21,6 +21,14 @@ def scenario(events):
     return {"devices": devices, "events": events}
 
 
+def pulled(path):
+    return soak.DETECTION_REMOVAL + path
+
+
+def plugged(path):
+    return soak.DETECTION_ARRIVALS[1] + path
+
+
 def records(lines):
     """Log records at seconds after the origin."""
     return [(ORIGIN, soak.EVENTS_START)] + [(ORIGIN + at, text) for at, text in lines]
@@ -34,7 +42,7 @@ class SoakChecksTest(unittest.TestCase):
     def faults(self, events, lines, recorded_until=25.0):
         data = scenario(events)
         log = records(lines)
-        found = soak.held_removals(log, data, ORIGIN, ORIGIN + 60) + soak.wrong_cameras(log, data, ORIGIN)
+        found = soak.held_removals(log, data, ORIGIN, ORIGIN + 60) + soak.wrong_cameras(log)
         found += soak.recording_across_changes(RECORDING, recorded_until - 5, soak.camera_changes(log, data, ORIGIN))
         return found
 
@@ -43,6 +51,7 @@ class SoakChecksTest(unittest.TestCase):
         # through the open, which is right.
         self.assertEqual(self.faults([{"at_ms": 9000, "plug": 6}], [
             (1, soak.IN_USE + VX310_PATH),
+            (9, plugged(DUO_PATH)),
             (24.5, "the camera in use leaves (Replaced): " + VX310_PATH),
             (24.5, soak.IN_USE + DUO_PATH),
         ], recorded_until=24.5), [])
@@ -50,6 +59,7 @@ class SoakChecksTest(unittest.TestCase):
     def test_recording_past_the_takeover(self):
         self.assertEqual(len(self.faults([{"at_ms": 9000, "plug": 6}], [
             (1, soak.IN_USE + VX310_PATH),
+            (9, plugged(DUO_PATH)),
             (12, "the camera in use leaves (Replaced): " + VX310_PATH),
             (12, soak.IN_USE + DUO_PATH),
         ])), 1)
@@ -58,6 +68,8 @@ class SoakChecksTest(unittest.TestCase):
         # The Duo is pulled out during its open, and the removal reaches the recording VX310.
         faults = self.faults([{"at_ms": 9000, "plug": 6}, {"at_ms": 12000, "unplug": 6}], [
             (1, soak.IN_USE + VX310_PATH),
+            (9, plugged(DUO_PATH)),
+            (12, pulled(DUO_PATH)),
             (12.1, "the camera in use leaves (Removed): " + VX310_PATH),
         ])
         self.assertIn("VX310 closed at", " ".join(faults))
@@ -65,6 +77,8 @@ class SoakChecksTest(unittest.TestCase):
     def test_camera_pulled_out_taken_into_use(self):
         faults = self.faults([{"at_ms": 9000, "plug": 6}, {"at_ms": 12000, "unplug": 6}], [
             (1, soak.IN_USE + VX310_PATH),
+            (9, plugged(DUO_PATH)),
+            (12, pulled(DUO_PATH)),
             (15, "the camera in use leaves (Replaced): " + VX310_PATH),
             (15, soak.IN_USE + DUO_PATH),
         ])
@@ -81,6 +95,8 @@ class SoakChecksTest(unittest.TestCase):
             with self.subTest(late=late):
                 faults = " ".join(self.faults([{"at_ms": 9000, "plug": 6}, {"at_ms": 12000, "unplug": 0}], [
                     (1, soak.IN_USE + VX310_PATH),
+                    (9, plugged(DUO_PATH)),
+                    (12, pulled(VX310_PATH)),
                     (12 + late, "the camera in use leaves (Removed): " + VX310_PATH),
                 ], recorded_until=12 + late))
                 for text in expected:

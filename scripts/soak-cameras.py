@@ -188,7 +188,8 @@ def held_removals(records, scenario_data, origin, end_time):
     removed = [(stamp, index) for stamp, why, index in leaves(records) if why == "Removed"]
     for start, until, index in uses(records):
         for pulled_at in unplug_times(scenario_data, origin).get(index, []):
-            if pulled_at < start or (until is not None and pulled_at > until + 0.2):
+            # Pulled out once it had left use (replaced, lost): no removal of it is for the page.
+            if pulled_at < start or (until is not None and pulled_at > until):
                 continue
             reached = next((stamp for stamp, device in removed if device == index and stamp >= pulled_at - 0.2),
                            None)

@@ -16,7 +16,10 @@ that wait, and keeps it open over the removal.
 
 Afterwards the run is checked for what a user would see go wrong:
   - a removal of the camera in use that reaches the page more than 2 s after the camera was pulled out;
-  - a recording that goes on more than 2 s past a change of camera (pulled out, replaced, lost);
+  - a camera in use closed as pulled out while it was still plugged in (a removal of another camera reached it);
+  - a camera taken into use after it was pulled out;
+  - a recording that goes on more than 2 s past a change of camera: the takeover by another camera (not its plug-in,
+    while the new one opens beside the recording one), a removal, a loss;
   - a file in Photo/ that is not whole: a photo whose layout does not parse, a recording that ffprobe cannot read or
     that holds no picture, an empty file, or a recording never finished;
   - a run without a heartbeat reset.
@@ -58,11 +61,12 @@ RECORDING_ENDS_S = 2.0
 
 # Log texts of the program.
 EVENTS_START = "simulated plug events start"
+# The live page's camera owner: a camera taken into use, and the page told to take leave of it (why, its device).
+IN_USE = "camera in use: "
+# Camera detection: a device plugged in (USB, capture) or pulled out.
+DETECTION_ARRIVALS = ("USB摄像头插入02:", "摄像头插入01:")
 DETECTION_REMOVAL = "捕捉设备拔出:"
-NOT_CURRENT = "not the current camera, nothing to close: "
-PAGE_REMOVAL = "设备拔出"
-PAGE_INSERTION = "设备插入，启动视频流"
-STREAM_LOST = "camera stream lost"
+LEAVES = re.compile(r"^the camera in use leaves \((Removed|Replaced|Lost)\): (.*)$")
 RESET = "reset camera in"
 DUO_NOT_READY = "Not Ready: Previous request has not completed"
 LOG_LINE = re.compile(r"^\[(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3})\] \[[a-z]+\] \[thread \d+\] \[[^\]]*\] (.*)$")
@@ -143,54 +147,102 @@ def unplug_times(scenario_data, origin):
     return times
 
 
-def removals_of_camera_in_use(records):
-    """(index of the record, device index) of every removal that detection passed on to the page."""
-    removals = []
-    for i, (stamp, text) in enumerate(records):
-        if not text.startswith(DETECTION_REMOVAL):
+def device_of(path):
+    match = re.search(r"SIM-(\d+)", path, re.IGNORECASE)
+    return int(match.group(1)) - 1 if match else None
+
+
+def uses(records):
+    """(from, until or None, device index) of every camera in use, as the page's camera owner logged it."""
+    spans, current = [], None
+    for stamp, text in records:
+        if text.startswith(IN_USE):
+            if current:
+                spans.append((current[0], stamp, current[1]))
+            current = (stamp, device_of(text[len(IN_USE):]))
             continue
-        path = text[len(DETECTION_REMOVAL):]
-        # Detection says at once, on the same thread, when the device was not the camera in use.
-        passed_on = True
-        for later_stamp, later in records[i + 1:]:
-            if later_stamp - stamp > 1.0:
-                break
-            if later == NOT_CURRENT + path:
-                passed_on = False
-                break
-        match = re.search(r"SIM-(\d+)", path, re.IGNORECASE)
-        if passed_on and match:
-            removals.append((i, int(match.group(1)) - 1))
-    return removals
+        leaves = LEAVES.match(text)
+        if leaves and current:
+            spans.append((current[0], stamp, current[1]))
+            current = None
+    if current:
+        spans.append((current[0], None, current[1]))
+    return spans
+
+
+def leaves(records):
+    """(time, why, device index) of every leave-taking of the camera in use."""
+    found = []
+    for stamp, text in records:
+        match = LEAVES.match(text)
+        if match:
+            found.append((stamp, match.group(1), device_of(match.group(2))))
+    return found
 
 
 # ---- The checks -----------------------------------------------------------------------------------------------
 
 def held_removals(records, scenario_data, origin, end_time):
+    """Every camera pulled out while in use leaves the page within the time allowed."""
     faults = []
-    pulled = unplug_times(scenario_data, origin)
-    for i, index in removals_of_camera_in_use(records):
-        heard = records[i][0]
-        # The removal that detection heard: the last one of that device played by then.
-        candidates = [t for t in pulled.get(index, []) if t <= heard + 0.2]
-        if not candidates:
-            continue
-        pulled_at = candidates[-1]
-        reached = next((stamp for stamp, text in records[i:] if text == PAGE_REMOVAL), None)
-        if reached is None:
-            if end_time - pulled_at > REMOVAL_REACHES_PAGE_S + 1.0:
-                faults.append("removal of %s pulled out at %s never reached the page"
-                              % (MODELS[index], clock(pulled_at)))
-        elif reached - pulled_at > REMOVAL_REACHES_PAGE_S:
-            faults.append("removal of %s pulled out at %s reached the page %.1f s later"
-                          % (MODELS[index], clock(pulled_at), reached - pulled_at))
+    removed = [(stamp, index) for stamp, why, index in leaves(records) if why == "Removed"]
+    for start, until, index in uses(records):
+        for pulled_at in unplug_times(scenario_data, origin).get(index, []):
+            # Pulled out once it had left use (replaced, lost): no removal of it is for the page.
+            if pulled_at < start or (until is not None and pulled_at > until):
+                continue
+            reached = next((stamp for stamp, device in removed if device == index and stamp >= pulled_at - 0.2),
+                           None)
+            if reached is None:
+                if end_time - pulled_at > REMOVAL_REACHES_PAGE_S + 1.0:
+                    faults.append("removal of %s pulled out at %s never reached the page"
+                                  % (MODELS[index], clock(pulled_at)))
+            elif reached - pulled_at > REMOVAL_REACHES_PAGE_S:
+                faults.append("removal of %s pulled out at %s reached the page %.1f s later"
+                              % (MODELS[index], clock(pulled_at), reached - pulled_at))
+            break
     return faults
 
 
-def camera_changes(records):
-    """The times the camera in use changed: pulled out (as detection heard it), replaced, lost."""
-    changes = [records[i][0] for i, _ in removals_of_camera_in_use(records)]
-    changes += [stamp for stamp, text in records if text == PAGE_INSERTION or text.startswith(STREAM_LOST)]
+def heard_plugs(records):
+    """(time, device index, plugged) of every arrival and removal of a camera device that detection heard."""
+    heard = []
+    for stamp, text in records:
+        for prefix, plugged in ((DETECTION_ARRIVALS[0], True), (DETECTION_ARRIVALS[1], True),
+                                (DETECTION_REMOVAL, False)):
+            if text.startswith(prefix):
+                index = device_of(text[len(prefix):])
+                if index is not None:
+                    heard.append((stamp, index, plugged))
+    return heard
+
+
+def wrong_cameras(records):
+    """A camera in use closed as pulled out when detection heard no removal of it, and one taken into use after
+    detection heard it pulled out (and not plugged in again)."""
+    faults = []
+    heard = heard_plugs(records)
+
+    def last_heard(index, before):
+        events = [plugged for stamp, device, plugged in heard if device == index and stamp <= before]
+        return events[-1] if events else None
+
+    for stamp, why, index in leaves(records):
+        if why == "Removed" and index is not None and last_heard(index, stamp) is not False:
+            faults.append("%s closed at %s as pulled out while still plugged in" % (MODELS[index], clock(stamp)))
+    for start, _, index in uses(records):
+        if index is not None and last_heard(index, start) is False:
+            faults.append("%s taken into use at %s after it was pulled out" % (MODELS[index], clock(start)))
+    return faults
+
+
+def camera_changes(records, scenario_data, origin):
+    """The times the camera in use changed for the user: taken over by another, pulled out (when it was pulled, so that
+    a removal heard late counts from there), lost."""
+    changes = [stamp for stamp, _, _ in leaves(records)]
+    pulled = unplug_times(scenario_data, origin)
+    for start, until, index in uses(records):
+        changes += [t for t in pulled.get(index, []) if t >= start and (until is None or t <= until)]
     return sorted(changes)
 
 
@@ -287,14 +339,16 @@ def check(scenario_path, log_path, photo_dir, end_time):
         faults.append("the log does not say when the plug events started")
         origin = records[0][0] if records else end_time
     faults += held_removals(records, scenario_data, origin, end_time)
-    file_faults, counts = broken_files(photo_dir, camera_changes(records))
+    faults += wrong_cameras(records)
+    file_faults, counts = broken_files(photo_dir, camera_changes(records, scenario_data, origin))
     faults += file_faults
     resets = sum(1 for _, text in records if text == RESET)
     if resets == 0:
         faults.append("no heartbeat reset in this run")
     waits = sum(1 for _, text in records if DUO_NOT_READY in text)
+    removals = sum(1 for _, why, _ in leaves(records) if why == "Removed")
     print("removals of the camera in use: %d, heartbeat resets: %d, VX320CDuo not-ready polls: %d, "
-          "photos: %d, recordings: %d" % (len(removals_of_camera_in_use(records)), resets, waits,
+          "photos: %d, recordings: %d" % (removals, resets, waits,
                                           counts["photos"], counts["recordings"]))
     for fault in faults:
         print("FAULT: " + fault)

@@ -16,8 +16,9 @@
 # menu meanwhile, opening the full-screen view during a slow command before each removal of the VX320CDuo. Meant
 # for a build with the sanitizers (CORVALE_SANITIZE=ON), which end the program at the first report. The run fails
 # when the program ended by itself or a sanitizer report appeared, and when the check of soak-cameras.py finds a
-# removal that reached the page late, a recording that went on past a change of camera, a file in Photo/ that is
-# not whole, or no heartbeat reset.
+# removal that reached the page late, a camera in use closed as pulled out while still plugged in, a camera taken into
+# use after it was pulled out, a recording that went on past a change of camera (counted from the takeover, not from
+# a plug-in beside it), a file in Photo/ that is not whole, or no heartbeat reset.
 #   Usage: scripts/soak-replug.sh --random [seconds, default 600] [seed, default the time] <build dir> <display>
 set -uo pipefail
 cd "$(dirname "$0")/.."

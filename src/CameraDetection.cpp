@@ -270,7 +270,8 @@ void CameraDetection::slot_cameraNotOpened(QString sCameraName, DeviceType eDevi
         m_passedOver.append(m_sCameraPath);
     if (!bMayOpenAgain && !HasDevice(m_loginRefused, m_sCameraPath))
         m_loginRefused.append(m_sCameraPath);
-    if (AnnounceAnother(m_passedOver))
+    // The camera in use beside it, if any, is the one announced before it.
+    if (AnnounceFoundBefore() || AnnounceAnother(m_passedOver))
         emit signal_cameraPassedOver(eDeviceType, sWhy);
 }
 
@@ -325,7 +326,18 @@ void CameraDetection::Announce(const QString& sCameraPath, DeviceType eType, int
     m_eDeviceType = eType;
     m_sCameraPath = sCameraPath;
     ++m_nAnnounced;
-    emit signal_setCameraStatus(true, m_sCameraName, m_eDeviceType);
+    m_found.erase(std::remove_if(m_found.begin(), m_found.end(),
+                                 [&sCameraPath](const Found& found) { return IsSameDevice(found.sPath, sCameraPath); }),
+                  m_found.end());
+    m_found.append({sCameraPath, eType, nFrameRotate, sCameraName});
+    emit signal_setCameraStatus(true, m_sCameraName, m_eDeviceType, sCameraPath);
+}
+
+const CameraDetection::Found* CameraDetection::FoundAt(const QString& sPath) const
+{
+    const auto found = std::find_if(m_found.begin(), m_found.end(),
+                                    [&sPath](const Found& each) { return IsSameDevice(each.sPath, sPath); });
+    return found == m_found.end() ? nullptr : &*found;
 }
 
 void CameraDetection::FindCamera(QString sDevicePath)
@@ -340,6 +352,18 @@ void CameraDetection::FindCamera(QString sDevicePath)
     }
     if (Is(sDevicePath, kUvcFamily)) {
         LOG_INFO("VX310Plus/VX310 插入");
+        // Announced before and still plugged in: its model is known, and the probe would go through the driver its
+        // stream may be using.
+        if (const Found* pFound = FoundAt(sDevicePath)) {
+            Announce(pFound->sPath, pFound->eType, pFound->nFrameRotate, pFound->sName);
+            return;
+        }
+        if (m_fnProbeDriverInUse && m_fnProbeDriverInUse()) {
+            LOG_INFO("the product probe waits until the camera in use lets go of its driver: " + sDevicePath);
+            if (!HasDevice(m_probeWaiting, sDevicePath))
+                m_probeWaiting.append(sDevicePath);
+            return;
+        }
         // The camera state changes only when the camera is announced.
         DeviceType eType = m_eDeviceType;
         bool bDriverNotLoaded = false;
@@ -381,6 +405,15 @@ void CameraDetection::FindCamera(QString sDevicePath)
     }
 }
 
+void CameraDetection::slot_driversFreed()
+{
+    if (g_bAppClosing || m_probeWaiting.isEmpty() || (m_fnProbeDriverInUse && m_fnProbeDriverInUse()))
+        return;
+    // Each waiting camera still plugged in, as it arrived; a removal took those that went out of the list.
+    for (const QString& sPath : std::exchange(m_probeWaiting, {}))
+        SetCameraStatus(true, sPath);
+}
+
 void CameraDetection::SetCameraStatus(bool bIsInsert, const QString& sDevicePath)
 {
     if (g_bAppClosing) {
@@ -397,14 +430,47 @@ void CameraDetection::SetCameraStatus(bool bIsInsert, const QString& sDevicePath
         return;
     }
     LOG_INFO("捕捉设备拔出:" + sDevicePath);
-    if (!m_bIsCameraInsert || !IsSameDevice(m_sCameraPath, sDevicePath)) {
+    RemoveDevice(m_probeWaiting, sDevicePath);
+    const Found* pFound = FoundAt(sDevicePath);
+    if (!pFound) {
         LOG_INFO("not the current camera, nothing to close: " + sDevicePath);
         return;
     }
-    emit signal_setOnlineTitleStatus(false);
-    m_bIsCameraInsert = false;
-    emit signal_setCameraStatus(false, m_sCameraName, m_eDeviceType);
-    FindCameraInstead(sDevicePath);
+    // The removal names the camera that went, whether the live page uses it, opens it beside another or has let it
+    // go; the page closes exactly that one.
+    const Found gone = *pFound;
+    m_found.removeAt(static_cast<int>(pFound - m_found.constData()));
+    const bool bWasLast = m_bIsCameraInsert && IsSameDevice(m_sCameraPath, sDevicePath);
+    // The camera announced before it, still plugged in, takes the place of the one announced last (the page goes on
+    // with it if it still uses it, and its tools stay).
+    const Found* pBefore = bWasLast ? FoundBefore() : nullptr;
+    if (bWasLast && !pBefore)
+        emit signal_setOnlineTitleStatus(false);
+    if (bWasLast)
+        m_bIsCameraInsert = false;
+    emit signal_setCameraStatus(false, gone.sName, gone.eType, gone.sPath);
+    if (!bWasLast)
+        return;
+    if (!AnnounceFoundBefore())
+        FindCameraInstead(sDevicePath);
+}
+
+const CameraDetection::Found* CameraDetection::FoundBefore() const
+{
+    const auto before = std::find_if(m_found.rbegin(), m_found.rend(), [this](const Found& found) {
+        return !HasDevice(m_passedOver, found.sPath) && !IsSameDevice(found.sPath, m_sCameraPath);
+    });
+    return before == m_found.rend() ? nullptr : &*before;
+}
+
+bool CameraDetection::AnnounceFoundBefore()
+{
+    const Found* pBefore = FoundBefore();
+    if (!pBefore)
+        return false;
+    const Found again = *pBefore;
+    Announce(again.sPath, again.eType, again.nFrameRotate, again.sName);
+    return true;
 }
 
 QString CameraDetection::ParseSerialNumber(const QString& sProductInfo)

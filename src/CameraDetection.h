@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -35,6 +36,9 @@ public:
     void FindCamera(QString sDevicePath);
     // The SKU probe of the VX310 family: on success writes the type into eDeviceType.
     bool CheckDeviceType(PublicDefsData::DeviceType& eDeviceType);
+    // Tells whether the live page holds a camera that streams through the driver the SKU probe loads (while it does,
+    // the probe would break that stream; a camera that needs it waits until the page lets go of that driver).
+    void SetProbeDriverInUse(std::function<bool()> fnInUse) { m_fnProbeDriverInUse = std::move(fnInUse); }
     // Gate and entry of arrivals and removals of cameras.
     void SetCameraStatus(bool bIsInsert, const QString& sDevicePath);
 
@@ -59,7 +63,10 @@ public:
     static constexpr int kVX320CDuoSettleMs = 1000;
 
 signals:
-    void signal_setCameraStatus(bool bIsInsert, QString sCameraName, PublicDefsData::DeviceType eDeviceType);
+    // A camera was found (true) or one announced before was pulled out (false, with its own name and type); the device
+    // path names which camera it is.
+    void signal_setCameraStatus(bool bIsInsert, QString sCameraName, PublicDefsData::DeviceType eDeviceType,
+                                QString sDevicePath);
     void signal_setCameraStatusByVX340SE(bool bIsInsert);
     void signal_setOnlineTitleStatus(bool bIsEnabeld);
     // The camera of eDeviceType could not be opened (sWhy) and another one plugged in was announced in its place.
@@ -71,6 +78,8 @@ public slots:
     // not be opened again (it refused its login) is never announced again until it is plugged in again.
     void slot_cameraNotOpened(QString sCameraName, PublicDefsData::DeviceType eDeviceType, QString sWhy,
                               bool bMayOpenAgain = true);
+    // The live page let go of a camera's drivers: a camera whose SKU probe waited for them is probed now.
+    void slot_driversFreed();
 
 private slots:
     // Device arrivals and removals.
@@ -102,13 +111,33 @@ private:
     void Announce(const QString& sCameraPath, PublicDefsData::DeviceType eType, int nFrameRotate,
                   const QString& sCameraName);
 
+    // A camera announced and still plugged in, as it was announced.
+    struct Found {
+        QString sPath;
+        PublicDefsData::DeviceType eType;
+        int nFrameRotate;
+        QString sName;
+    };
+    [[nodiscard]] const Found* FoundAt(const QString& sPath) const;
+    // The camera announced latest before the current one that is still plugged in and not passed over (null: none),
+    // and its announcement again (false: there is none).
+    [[nodiscard]] const Found* FoundBefore() const;
+    bool AnnounceFoundBefore();
+
     std::unique_ptr<DeviceProvider> m_pProvider;
     bool m_bIsCameraInsert = false;
     QString m_sCameraName;
     PublicDefsData::DeviceType m_eDeviceType = PublicDefsData::VX340SE;
     QString m_sCameraDrivePath;
-    // Device path of the announced camera: a removal closes it only when it is this device.
+    // Device path of the camera announced last.
     QString m_sCameraPath;
+    // The cameras announced and still plugged in, the one announced last at the end: the removal of any of them is
+    // announced with its own path, name and type, and one announced again keeps the type found before (its SKU is
+    // not probed again).
+    QVector<Found> m_found;
+    // Cameras of the VX310 family whose SKU probe waits until the live page lets go of the probe's driver.
+    QStringList m_probeWaiting;
+    std::function<bool()> m_fnProbeDriverInUse;
     // Announcements made so far: a search tells by it whether it announced a camera.
     int m_nAnnounced = 0;
     // Device paths of the cameras the live page could not open, while they stay plugged in.

@@ -151,6 +151,10 @@ void MainWindow::RegisterDeviceNotify()
             &CameraDetection::slot_cameraNotOpened, Qt::QueuedConnection);
     connect(m_pCameraDetection, &CameraDetection::signal_cameraPassedOver, pOnline,
             &QOnlineAnalysisWidget::slot_cameraPassedOver);
+    // The SKU probe goes through the driver of a VX310: not while the page holds one.
+    m_pCameraDetection->SetProbeDriverInUse([pOnline] { return pOnline->HoldsDriversOf(PublicDefsData::VX310); });
+    connect(pOnline, &QOnlineAnalysisWidget::signal_cameraDriversFreed, m_pCameraDetection,
+            &CameraDetection::slot_driversFreed, Qt::QueuedConnection);
     // Opening a camera may take long (one that does not answer is waited for): cameras are looked for from the
     // event loop once the window is on screen, so the window never waits for one.
     QWidget* pWindow = window();

@@ -55,7 +55,9 @@ public:
 signals:
     void signal_showToolBar(int nIndex);
     void signal_setCameraStatusByVX340SE(bool bIsInsert);
-    void signal_setCameraStatus(bool bIsInsert, QString sCameraName, PublicDefsData::DeviceType eDeviceType);
+    // Camera detection's announcements (the device path names which camera).
+    void signal_setCameraStatus(bool bIsInsert, QString sCameraName, PublicDefsData::DeviceType eDeviceType,
+                                QString sDevicePath = QString());
     void signal_setSelectPhotoByOnlineAnalysis(QStringList listFilePath, QStringList listFileName);
     void signal_setSelectPhotoByOfflineAnalysis(QStringList listFilePath, QStringList listFileName);
     void signal_resetTemperatureUnit(int nTemperatureUnitId);

@@ -9,6 +9,7 @@
 #include "PublicDefsData.h"
 
 #include <QDeadlineTimer>
+#include <QMetaEnum>
 #include <QMetaObject>
 #include <QPointer>
 #include <QThread>
@@ -48,15 +49,31 @@ CameraOwner::~CameraOwner()
 
 // ---- Requests -------------------------------------------------------------------------------------------------
 
-void CameraOwner::Insert(const QString& sCameraName, int eDeviceType)
+namespace {
+
+// Device paths reach the owner upper-cased or as received.
+bool IsSameDevice(const QString& sPath, const QString& sOtherPath)
+{
+    return sPath.compare(sOtherPath, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+void CameraOwner::Insert(const QString& sCameraName, int eDeviceType, const QString& sDevicePath)
 {
     Request request{Kind::Insert};
     request.sCameraName = sCameraName;
     request.eDeviceType = eDeviceType;
+    request.sDevicePath = sDevicePath;
     Submit(std::move(request));
 }
 
-void CameraOwner::Remove() { Submit({Kind::Remove}); }
+void CameraOwner::Remove(const QString& sDevicePath)
+{
+    Request request{Kind::Remove};
+    request.sDevicePath = sDevicePath;
+    Submit(std::move(request));
+}
 
 void CameraOwner::Failed(quint64 nGeneration)
 {
@@ -83,17 +100,59 @@ void CameraOwner::Submit(Request request)
 {
     if (m_bClosed)
         return;
-    // The camera is taken away while its open or one of its calls waits for it: the wait is given up, so what
-    // follows runs at once.
-    if (IsStatus(request) && IsBusy()) {
-        if (m_pCamera)
-            m_pCamera->Abandon();
-        if (m_pOpening)
-            m_pOpening->Abandon();
+    AbandonFor(request);
+    if (request.eKind == Kind::Remove && m_bInUse && Names(request, m_sDevicePath) && IsOnlyOpeningBeside()) {
+        // The camera in use is pulled out while another opens beside it: it goes now, and the page shows the other
+        // opening, unless that went too.
+        RemoveInUse();
+        if (!m_bOpeningRemoved) {
+            emit signal_inserting(m_sOpeningName, m_eOpeningDeviceType);
+            emit signal_opening(m_eOpeningType);
+        }
     }
     Enqueue(std::move(request));
     if (!IsBusy())
         RunWaiting();
+}
+
+bool CameraOwner::Names(const Request& removal, const QString& sDevicePath)
+{
+    return removal.sDevicePath.isEmpty() || IsSameDevice(removal.sDevicePath, sDevicePath);
+}
+
+void CameraOwner::AbandonFor(const Request& request)
+{
+    switch (request.eKind) {
+    case Kind::Remove:
+        // The camera pulled out gives up its wait, and one opening beside is never taken into use.
+        if (m_pOpening && Names(request, m_sOpeningPath)) {
+            m_bOpeningRemoved = true;
+            m_pOpening->Abandon();
+        }
+        if (m_pCamera && IsBusy() && Names(request, m_sDevicePath))
+            m_pCamera->Abandon();
+        break;
+    case Kind::Insert:
+        // Announced again: nothing changes.
+        if (!request.sDevicePath.isEmpty()
+            && (IsSameDevice(request.sDevicePath, m_sDevicePath)
+                || (m_pOpening && IsSameDevice(request.sDevicePath, m_sOpeningPath))))
+            break;
+        // The latest plug-in counts: one opening beside gives up, and a camera in use that has not opened yet. A
+        // working camera goes on; the plug-in is checked once what runs on it has returned.
+        if (m_pOpening)
+            m_pOpening->Abandon();
+        if (m_pCamera && IsBusy() && !m_bOpened)
+            m_pCamera->Abandon();
+        break;
+    default:
+        break;
+    }
+}
+
+bool CameraOwner::IsOnlyOpeningBeside() const
+{
+    return m_pOpening && m_bOpenInFlight && m_pCommanded == m_pOpening && m_nCalls == 0;
 }
 
 void CameraOwner::Enqueue(Request request)
@@ -109,13 +168,22 @@ void CameraOwner::Enqueue(Request request)
         break;
     }
     case Kind::Remove: {
-        // A camera pulled out before it was opened is not opened; the removal itself always runs, once.
+        // A camera pulled out before it was opened is not opened; the removal itself always runs, once, before the
+        // plug-ins that wait.
         m_waiting.erase(std::remove_if(m_waiting.begin(), m_waiting.end(),
-                                       [](const Request& waiting) { return waiting.eKind == Kind::Insert; }),
+                                       [&request](const Request& waiting) {
+                                           return waiting.eKind == Kind::Insert
+                                                  && Names(request, waiting.sDevicePath);
+                                       }),
                         m_waiting.end());
-        if (IsStatusWaiting())
+        if (std::any_of(m_waiting.begin(), m_waiting.end(), [&request](const Request& waiting) {
+                return waiting.eKind == Kind::Remove && Names(waiting, request.sDevicePath);
+            }))
             return;
-        break;
+        const auto firstInsert = std::find_if(m_waiting.begin(), m_waiting.end(),
+                                              [](const Request& waiting) { return waiting.eKind == Kind::Insert; });
+        m_waiting.insert(firstInsert, std::move(request));
+        return;
     }
     case Kind::Failed:
     case Kind::Reset:
@@ -138,7 +206,9 @@ bool CameraOwner::IsStatus(const Request& request)
 
 bool CameraOwner::IsStatusWaiting() const
 {
-    return std::any_of(m_waiting.begin(), m_waiting.end(), &CameraOwner::IsStatus);
+    return std::any_of(m_waiting.begin(), m_waiting.end(), [this](const Request& waiting) {
+        return waiting.eKind == Kind::Insert || (waiting.eKind == Kind::Remove && Names(waiting, m_sDevicePath));
+    });
 }
 
 void CameraOwner::ScheduleWaiting()
@@ -193,6 +263,12 @@ bool CameraOwner::IsHeldByClose(const Request& request) const
     }
 }
 
+bool CameraOwner::HoldsDriversOf(int eStoredType) const
+{
+    const auto shares = [eStoredType](int eHeldType) { return !LiveCamera::MayOpenBeside(eHeldType, eStoredType); };
+    return (m_pCamera && shares(m_eCameraType)) || (m_pOpening && shares(m_eOpeningType)) || WaitsForClose(eStoredType);
+}
+
 bool CameraOwner::WaitsForClose(int eStoredType) const
 {
     return std::any_of(m_closing.begin(), m_closing.end(), [eStoredType](const Closing& closing) {
@@ -218,7 +294,7 @@ void CameraOwner::Run(const Request& request)
         RunInsert(request);
         break;
     case Kind::Remove:
-        RunRemove();
+        RunRemove(request.sDevicePath);
         break;
     case Kind::Failed:
         RunFailed(request.nGeneration);
@@ -340,7 +416,12 @@ void CameraOwner::RunInsert(const Request& request)
         LOG_INFO(QString("设备插入，启动视频流"));
     const LiveCamera::Model* pModel = LiveCamera::FindModel(eDeviceType);
     const int eStoredType = pModel ? pModel->eStoredType : eDeviceType;
-    // Announced again after the camera plugged in beside it was passed over: the camera in use goes on.
+    // The camera in use announced again (another one plugged in beside it went or was passed over): it goes on.
+    if (!request.sDevicePath.isEmpty() && IsSameDevice(request.sDevicePath, m_sDevicePath) && IsWorking()) {
+        LOG_INFO("announced again, the camera in use goes on: " + request.sDevicePath);
+        m_bKeptBeside = false;
+        return;
+    }
     if (std::exchange(m_bKeptBeside, false) && IsWorking() && sCameraName == m_sCameraName
         && eStoredType == m_eStoredType)
         return;
@@ -358,7 +439,7 @@ void CameraOwner::RunInsert(const Request& request)
             return;
         }
         if (LiveCamera::MayOpenBeside(m_eStoredType, eStoredType)) {
-            InsertBeside(pNext, sCameraName, eDeviceType);
+            InsertBeside(pNext, request);
             return;
         }
     }
@@ -369,7 +450,7 @@ void CameraOwner::HandOver(DeviceBase* pNext, const Request& request)
 {
     const int ePreviousType = m_eStoredType;
     if (m_bInUse)
-        emit signal_leave(Leave::Replaced);
+        LeaveUse(Leave::Replaced);
     DeviceBase* pPrevious = std::exchange(m_pCamera, nullptr);
     if (pPrevious)
         DropReports(pPrevious);
@@ -377,7 +458,9 @@ void CameraOwner::HandOver(DeviceBase* pNext, const Request& request)
     const LiveCamera::Model* pModel = LiveCamera::FindModel(request.eDeviceType);
     m_sCameraName = request.sCameraName;
     m_eStoredType = pModel ? pModel->eStoredType : request.eDeviceType;
+    m_sDevicePath = request.sDevicePath;
     m_bInUse = false;
+    m_bOpened = false;
     // Told already when it waited for a close.
     bool bToldClosing = request.bToldHeld;
     if (!request.bToldHeld)
@@ -416,38 +499,43 @@ void CameraOwner::HandOver(DeviceBase* pNext, const Request& request)
     });
 }
 
-void CameraOwner::InsertBeside(DeviceBase* pNext, const QString& sCameraName, int eDeviceType)
+void CameraOwner::InsertBeside(DeviceBase* pNext, const Request& request)
 {
     // The camera in use goes on, and the page with it, until the new one is open: its own frames do not reach the
     // page before, as the page takes only the camera in use's.
+    const int eDeviceType = request.eDeviceType;
+    const QString sCameraName = request.sCameraName;
     const LiveCamera::Model& model = *LiveCamera::FindModel(eDeviceType);
     LOG_INFO(QString("OpenCamera in, camera name is %1").arg(sCameraName));
     LiveCamera::ConnectSignals(pNext, model.eStoredType, m_pReceiver);
     const quint64 nBarrier = PostFrameBarrier();
     m_pOpening = pNext;
     m_eOpeningType = model.eStoredType;
+    m_sOpeningName = sCameraName;
+    m_eOpeningDeviceType = eDeviceType;
+    m_sOpeningPath = request.sDevicePath;
+    m_bOpeningRemoved = false;
     OpenThen(
         *pNext, sCameraName,
         [&model](DeviceBase& camera, const LiveCamera::OpenParams& params) {
             return LiveCamera::OpenCamera(camera, model, params);
         },
-        [this, pNext, nBarrier, &model, sCameraName, eDeviceType](int nOpened) {
+        [this, pNext, nBarrier, &model, sCameraName, eDeviceType, sDevicePath = request.sDevicePath](int nOpened) {
             // The program's end closes a camera still opening (Close).
             const bool bClosedAlready = std::exchange(m_pOpening, nullptr) != pNext;
-            if (nOpened != 0 || m_bClosed) {
+            // Pulled out during its open: never taken into use, even where the open went through.
+            const bool bRemoved = std::exchange(m_bOpeningRemoved, false);
+            if (nOpened != 0 || m_bClosed || bRemoved) {
                 if (!bClosedAlready)
                     CloseObject(pNext, model.eStoredType);
-                if (nOpened == DeviceBase::kAbandoned || m_bClosed)
+                if (m_bClosed)
                     return;
-                LOG_INFO(QString("camera plugged in not opened, the camera in use goes on: %1 (%2)")
-                             .arg(sCameraName)
-                             .arg(nOpened));
-                m_bKeptBeside = true;
-                emit signal_notTaken(sCameraName, eDeviceType, nOpened);
+                BesideNotOpened(bRemoved ? DeviceBase::kAbandoned : nOpened, sCameraName, eDeviceType, sDevicePath);
                 return;
             }
             LOG_INFO(QString("OpenCamera out, camera name is %1").arg(sCameraName));
-            emit signal_leave(Leave::Replaced);
+            if (m_bInUse)
+                LeaveUse(Leave::Replaced);
             // The camera before is closed once the page has the new one.
             DeviceBase* pPrevious = std::exchange(m_pCamera, pNext);
             const int ePreviousType = m_eCameraType;
@@ -459,9 +547,12 @@ void CameraOwner::InsertBeside(DeviceBase* pNext, const QString& sCameraName, in
             m_nCameraBarrier = nBarrier;
             m_pRecovery->Reset();
             m_sCameraName = sCameraName;
+            m_sDevicePath = sDevicePath;
             m_eStoredType = model.eStoredType;
             m_eCameraType = model.eStoredType;
             m_bInUse = true;
+            m_bOpened = true;
+            LOG_INFO("camera in use: " + m_sDevicePath);
             emit signal_inserting(sCameraName, eDeviceType);
             emit signal_opening(m_eStoredType);
             emit signal_inserted(0);
@@ -470,20 +561,63 @@ void CameraOwner::InsertBeside(DeviceBase* pNext, const QString& sCameraName, in
         });
 }
 
-bool CameraOwner::IsWorking() const
+void CameraOwner::BesideNotOpened(int nOpened, const QString& sCameraName, int eDeviceType,
+                                  const QString& sDevicePath)
 {
-    return m_bInUse && m_pCamera && !m_pCamera->IsAbandoned();
+    if (!m_bInUse) {
+        // The camera in use was pulled out during the open, and the page shows this one opening: it tells what
+        // became of it as of any plug-in.
+        if (nOpened == DeviceBase::kAbandoned) {
+            LOG_INFO(QString("camera plugged in pulled out during its open: %1").arg(sCameraName));
+            emit signal_removed();
+            return;
+        }
+        const LiveCamera::Model* pModel = LiveCamera::FindModel(eDeviceType);
+        m_sCameraName = sCameraName;
+        m_eStoredType = pModel ? pModel->eStoredType : eDeviceType;
+        m_sDevicePath = sDevicePath;
+        emit signal_inserting(sCameraName, eDeviceType);
+        emit signal_inserted(nOpened);
+        return;
+    }
+    // Given up for another plug-in, or pulled out: the camera in use goes on, and detection knows already.
+    if (nOpened == DeviceBase::kAbandoned) {
+        LOG_INFO(QString("camera plugged in beside given up, the camera in use goes on: %1").arg(sCameraName));
+        return;
+    }
+    LOG_INFO(QString("camera plugged in not opened, the camera in use goes on: %1 (%2)").arg(sCameraName).arg(nOpened));
+    m_bKeptBeside = true;
+    emit signal_notTaken(sCameraName, eDeviceType, nOpened);
 }
 
-void CameraOwner::RunRemove()
+bool CameraOwner::IsWorking() const
+{
+    return m_bInUse && m_bOpened && m_pCamera && !m_pCamera->IsAbandoned();
+}
+
+void CameraOwner::RunRemove(const QString& sDevicePath)
+{
+    if (!sDevicePath.isEmpty() && !IsSameDevice(sDevicePath, m_sDevicePath)) {
+        LOG_INFO("not a camera in use, nothing to close: " + sDevicePath);
+        return;
+    }
+    RemoveInUse();
+}
+
+void CameraOwner::RemoveInUse()
 {
     LOG_INFO(QString("设备拔出"));
     m_bKeptBeside = false;
     m_pRecovery->Reset();
     // Also without a camera object (an open that failed): the page leaves whatever shows the camera.
-    emit signal_leave(Leave::Removed);
+    if (m_bInUse)
+        LeaveUse(Leave::Removed);
+    else
+        emit signal_leave(Leave::Removed);
     CloseCamera();
     m_bInUse = false;
+    m_bOpened = false;
+    m_sDevicePath.clear();
     emit signal_removed();
 }
 
@@ -544,11 +678,16 @@ void CameraOwner::RunReset(const Request& request)
         return;
     }
     m_pCamera = MakeConnected();
+    m_bOpened = false;
     if (!m_pCamera) {
         LOG_INFO(QString("reset camera out"));
         return;
     }
-    OpenThen(*m_pCamera, m_sCameraName, &LiveCamera::ResetCamera, [](int) { LOG_INFO(QString("reset camera out")); });
+    OpenThen(*m_pCamera, m_sCameraName, &LiveCamera::ResetCamera, [this](int nReset) {
+        if (nReset == 0 && m_pCamera)
+            m_bOpened = true;
+        LOG_INFO(QString("reset camera out"));
+    });
 }
 
 void CameraOwner::LoseCamera()
@@ -564,11 +703,19 @@ void CameraOwner::TakeAway(Leave eWhy)
 {
     if (m_bInUse) {
         if (CameraChange::EndsUse(eWhy))
-            emit signal_leave(eWhy);
+            LeaveUse(eWhy);
         else
             emit signal_restarting(eWhy);
     }
     CloseCamera();
+}
+
+void CameraOwner::LeaveUse(Leave eWhy)
+{
+    LOG_INFO(QString("the camera in use leaves (%1): %2")
+                 .arg(QString::fromLatin1(QMetaEnum::fromType<Leave>().valueToKey(static_cast<int>(eWhy))),
+                      m_sDevicePath));
+    emit signal_leave(eWhy);
 }
 
 void CameraOwner::OpenNew(DeviceBase* pMade, Opened fnOpened)
@@ -579,6 +726,7 @@ void CameraOwner::OpenNew(DeviceBase* pMade, Opened fnOpened)
     if (!pModel)
         delete pMade;
     m_pCamera = pModel ? Connected(pMade ? pMade : m_fnFactory(m_eStoredType)) : nullptr;
+    m_bOpened = false;
     if (!m_pCamera) {
         fnOpened(-1);
         return;
@@ -591,12 +739,18 @@ void CameraOwner::OpenNew(DeviceBase* pMade, Opened fnOpened)
                      fnOpened(DeviceBase::kAbandoned);
                      return;
                  }
+                 // Pulled out or replaced during an open that went through all the same: the request that gave it up
+                 // follows, and the camera is not taken into use meanwhile.
+                 if (nRet == 0 && m_pCamera && m_pCamera->IsAbandoned())
+                     nRet = DeviceBase::kAbandoned;
                  if (nRet != 0) {
                      CloseCamera();
                      fnOpened(nRet);
                      return;
                  }
                  LOG_INFO(QString("OpenCamera out, camera name is %1").arg(m_sCameraName));
+                 LOG_INFO("camera in use: " + m_sDevicePath);
+                 m_bOpened = true;
                  fnOpened(0);
              });
 }
@@ -758,6 +912,7 @@ void CameraOwner::CloseReturned(quint64 nClose)
     m_closing.erase(closing);
     pCamera->UninitDevice();
     DeleteWhenFree(pCamera);
+    emit signal_driversFreed();
     // What waited for the close may run now.
     ScheduleWaiting();
 }

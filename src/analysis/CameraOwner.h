@@ -17,6 +17,12 @@
 // the drivers of a camera still closing (a plug-in of a model that shares them, the same camera opened again) waits
 // for that close; any other request runs at once, whatever window is open.
 //
+// Each camera is held with the device path it was plugged in as: the camera in use, the one opening beside it and
+// those still closing. A removal names its device and reaches exactly that camera: the camera in use is closed at
+// once, even while another opens beside it; one opening beside it is closed as its open returns and never taken
+// into use; one closing or let go already is left as it is. A plug-in never gives up a working camera in use: it is
+// checked once what runs on that camera has returned, and passed over or opened beside it as any other.
+//
 // Before a change closes a camera in use that goes away (pulled out, replaced, lost for good), the page is asked to
 // take leave of it (signal_leave); a reset or a reopening of the same camera only tells the page that it comes
 // back (signal_restarting), so that what the user does goes on. Then the page is told what became of the camera.
@@ -70,10 +76,11 @@ public:
     void SetFactory(Factory fnFactory) { m_fnFactory = std::move(fnFactory); }
 
     // Requests. Each runs at once when nothing else runs; else it waits and runs from the event loop once what
-    // runs has returned. While they wait, only the latest plug-in counts, and a plug-in followed by a removal is
-    // not opened; a removal is never dropped.
-    void Insert(const QString& sCameraName, int eDeviceType);
-    void Remove();
+    // runs has returned. While they wait, only the latest plug-in counts, and a plug-in followed by the removal of
+    // its device is not opened; a removal is never dropped, and one of the camera in use runs even while another
+    // opens beside it. sDevicePath names the device; a removal without one is of every camera the owner holds.
+    void Insert(const QString& sCameraName, int eDeviceType, const QString& sDevicePath = QString());
+    void Remove(const QString& sDevicePath = QString());
     // The camera object numbered nGeneration (see Generation) reported that its stream failed: a camera that can
     // be reopened is, after a pause and a few times at most; any other, or one whose tries are used up, is lost.
     // Reports of a camera object no longer in use are ignored. The camera objects' own reports come here by
@@ -118,6 +125,8 @@ public:
     [[nodiscard]] bool CanCall() const;
     [[nodiscard]] bool IsChanging() const { return m_bChanging; }
     [[nodiscard]] int WaitingCount() const { return static_cast<int>(m_waiting.size()); }
+    // Whether a camera object held (in use, opening beside it or closing) uses the drivers of a camera of eStoredType.
+    [[nodiscard]] bool HoldsDriversOf(int eStoredType) const;
 
 signals:
     // Before the camera in use is closed by a change that takes it away (Removed, Replaced, Lost): the page takes
@@ -143,6 +152,8 @@ signals:
     void signal_removed();
     // The camera's stream failed for good and it is gone.
     void signal_lost();
+    // A camera object's close has returned: the drivers it held are free.
+    void signal_driversFreed();
 
 private:
     enum class Kind { Insert, Remove, Failed, Reset, Reopen, Call };
@@ -150,6 +161,7 @@ private:
         Kind eKind;
         QString sCameraName;
         int eDeviceType = 0;
+        QString sDevicePath;
         quint64 nGeneration = 0;
         CameraCall fnCall;
         bool bToldHeld = false; // the page was told that this plug-in waits for a close
@@ -171,8 +183,14 @@ private:
     void CommandReturned(quint64 nCommand, quint64 nGeneration, const CallAnswered& fnAnswered);
     // A removal or plug-in: where the camera stands.
     static bool IsStatus(const Request& request);
-    // A removal or plug-in waits: what runs now is about to be overtaken by it.
+    // A plug-in, or a removal of the camera in use, waits: what runs now is about to be overtaken by it.
     [[nodiscard]] bool IsStatusWaiting() const;
+    // Whether a removal names the camera held as sDevicePath (a removal without a device names every camera).
+    [[nodiscard]] static bool Names(const Request& removal, const QString& sDevicePath);
+    // What a removal or plug-in does at once to what runs: the camera it takes away gives up its wait.
+    void AbandonFor(const Request& request);
+    // The open of the camera beside the one in use runs on the command thread, and nothing else.
+    [[nodiscard]] bool IsOnlyOpeningBeside() const;
     void ScheduleWaiting();
     void RunWaiting();
     // A plug-in, reopening or reset of a camera that needs the drivers of one still closing: it waits until that
@@ -189,10 +207,14 @@ private:
     // opened once the camera in use is closed, at once where their drivers allow.
     void HandOver(DeviceBase* pNext, const Request& request);
     // The plug-in of pNext beside the working camera in use, whose drivers it does not share.
-    void InsertBeside(DeviceBase* pNext, const QString& sCameraName, int eDeviceType);
+    void InsertBeside(DeviceBase* pNext, const Request& request);
     // A camera in use that has opened and was not given up.
     [[nodiscard]] bool IsWorking() const;
-    void RunRemove();
+    // The camera plugged in beside the one in use could not be opened, or was pulled out during its open.
+    void BesideNotOpened(int nOpened, const QString& sCameraName, int eDeviceType, const QString& sDevicePath);
+    void RunRemove(const QString& sDevicePath);
+    // The camera in use is pulled out: the page takes leave of it, and it is closed.
+    void RemoveInUse();
     void RunFailed(quint64 nGeneration);
     void RunReset(const Request& request);
     // Whether nGeneration names the camera object in use.
@@ -209,6 +231,8 @@ private:
     // Leave-taking (or, for the same camera coming back, the word that it restarts) and closing of the camera in
     // use, if any.
     void TakeAway(Leave eWhy);
+    // Tells the page to take leave of the camera in use (and the log which device it was).
+    void LeaveUse(Leave eWhy);
     // Connects and opens pMade, or one it makes, of the stored type; then fnOpened gets 0 (opened) or the failing
     // code (the object closed and deleted, or none made).
     void OpenNew(DeviceBase* pMade, Opened fnOpened);
@@ -249,7 +273,11 @@ private:
 
     DeviceBase* m_pCamera = nullptr;
     bool m_bInUse = false;
+    // The camera object in use has opened (not yet while it opens, is reset or reopened).
+    bool m_bOpened = false;
     QString m_sCameraName;
+    // The device the camera in use (or the plug-in that failed to open) was plugged in as.
+    QString m_sDevicePath;
     int m_eStoredType = -1;
     // The stored type the camera object was made for, whose signal links its closing undoes.
     int m_eCameraType = -1;
@@ -278,6 +306,11 @@ private:
     // A camera plugged in beside the one in use that is being opened (InsertBeside).
     DeviceBase* m_pOpening = nullptr;
     int m_eOpeningType = 0;
+    // Its device, and whether it was pulled out during its open.
+    QString m_sOpeningPath;
+    QString m_sOpeningName;
+    int m_eOpeningDeviceType = 0;
+    bool m_bOpeningRemoved = false;
     // The closes under way.
     std::vector<Closing> m_closing;
     quint64 m_nClosesStarted = 0;

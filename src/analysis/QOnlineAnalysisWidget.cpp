@@ -659,12 +659,13 @@ void QOnlineAnalysisWidget::resizeEvent(QResizeEvent* event)
 
 // ---- Camera connection ----------------------------------------------------------------------------------------
 
-void QOnlineAnalysisWidget::slot_setCameraStatus(bool bIsInsert, QString sCameraName, DeviceType eDeviceType)
+void QOnlineAnalysisWidget::slot_setCameraStatus(bool bIsInsert, QString sCameraName, DeviceType eDeviceType,
+                                                 QString sDevicePath)
 {
     if (bIsInsert)
-        m_pCameraOwner->Insert(sCameraName, eDeviceType);
+        m_pCameraOwner->Insert(sCameraName, eDeviceType, sDevicePath);
     else
-        m_pCameraOwner->Remove();
+        m_pCameraOwner->Remove(sDevicePath);
 }
 
 void QOnlineAnalysisWidget::ConnectCameraOwner()
@@ -678,6 +679,7 @@ void QOnlineAnalysisWidget::ConnectCameraOwner()
     connect(m_pCameraOwner, &CameraOwner::signal_inserted, this, &QOnlineAnalysisWidget::ShowInserted);
     connect(m_pCameraOwner, &CameraOwner::signal_removed, this, &QOnlineAnalysisWidget::ShowRemoved);
     connect(m_pCameraOwner, &CameraOwner::signal_lost, this, &QOnlineAnalysisWidget::ShowLost);
+    connect(m_pCameraOwner, &CameraOwner::signal_driversFreed, this, &QOnlineAnalysisWidget::signal_cameraDriversFreed);
 }
 
 void QOnlineAnalysisWidget::ShowNoCameraPages()
@@ -951,6 +953,7 @@ void QOnlineAnalysisWidget::ShowRemoved()
 {
     m_sPassedOverNotice.clear();
     LeaveLiveView();
+    emit signal_setOnlineTitleStatus(false);
     ui->widgetIsothermalRuler->SetRulerLock(false);
     if (m_bIsContrastOpen)
         m_pContrastView->ResetPhotoImage();

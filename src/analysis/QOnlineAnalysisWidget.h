@@ -59,6 +59,8 @@ public:
     float SetEmissivityById();
 
     DeviceBase* GetCamera() const { return m_pCameraOwner->Camera(); }
+    // Whether a camera the page holds (in use, opening or closing) uses the drivers of a camera of eStoredType.
+    [[nodiscard]] bool HoldsDriversOf(int eStoredType) const { return m_pCameraOwner->HoldsDriversOf(eStoredType); }
     // The program quits: the camera is closed (the process then ends without destroying the page).
     void CloseCamera();
     QVideoViewWidget* GetVideoView() const { return m_pVideoView; }
@@ -83,6 +85,8 @@ signals:
     void signal_closeVideoView();
     void signal_setSelectPhoto();
     void signal_setOnlineTitleStatus(bool bIsEnabeld);
+    // A camera's close has returned: the drivers it held are free.
+    void signal_cameraDriversFreed();
     void signal_refreshDocument(QString sFilePath);
     void signal_setShowMeasureParam(bool bIsShowMeasureParam);
     void signal_setRefreshRuler();
@@ -95,7 +99,10 @@ signals:
                                 bool bMayOpenAgain);
 
 public slots:
-    void slot_setCameraStatus(bool bIsInsert, QString sCameraName, PublicDefsData::DeviceType eDeviceType);
+    // A camera plugged in or pulled out; the device path names which (without one, a removal is of every camera the
+    // page holds).
+    void slot_setCameraStatus(bool bIsInsert, QString sCameraName, PublicDefsData::DeviceType eDeviceType,
+                              QString sDevicePath = QString());
     // Detection passed over the camera of eDeviceType, which could not be opened (sWhy), for another one.
     void slot_cameraPassedOver(PublicDefsData::DeviceType eDeviceType, QString sWhy);
     void slot_showVideoTimer();

@@ -27,6 +27,8 @@ public:
     // The device path of simulated device nIndex, and of its capture interface when it has one.
     [[nodiscard]] QString DevicePath(int nIndex) const;
     [[nodiscard]] QString CapturePath(int nIndex) const;
+    // Plugs simulated device nIndex in or pulls it out now, as a plug event of the scenario does.
+    void SetPlugged(int nIndex, bool bPlugged) { Play({0, nIndex, bPlugged}); }
     // The simulator of device nIndex when it is a VX340SE that has been plugged in; null otherwise.
     [[nodiscard]] SimSerialCamera* SerialCamera(int nIndex) const;
 

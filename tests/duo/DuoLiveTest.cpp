@@ -40,26 +40,6 @@ constexpr int kWaitMs = 15000;
 constexpr int kVideoShown = 1;
 const QString kCameraName = QStringLiteral("video=VX320CDuo Thermal Camera");
 
-// The live page, which owns the planes of the frames queued for it: they are handed to it before it goes.
-struct PageDeleter {
-    void operator()(QOnlineAnalysisWidget* pPage) const
-    {
-        pPage->slot_setCameraStatus(false, QString(), DeviceType::VX320CDuo);
-        QCoreApplication::processEvents();
-        delete pPage;
-    }
-};
-using PagePtr = std::unique_ptr<QOnlineAnalysisWidget, PageDeleter>;
-
-PagePtr MakePage()
-{
-    PagePtr pPage(new QOnlineAnalysisWidget);
-    pPage->resize(1540, 953);
-    pPage->show();
-    pPage->SetPageActive(true);
-    return pPage;
-}
-
 QString Status(const QList<QVariant>& args)
 {
     return QString("%1 %2 %3").arg(args.at(0).toBool()).arg(args.at(1).toString()).arg(args.at(2).toInt());

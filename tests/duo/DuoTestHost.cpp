@@ -2,6 +2,10 @@
 
 #include "AppSettings.h"
 #include "FrameContract.h"
+#include "PublicDefsData.h"
+#include "QOnlineAnalysisWidget.h"
+
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFile>
@@ -22,8 +26,14 @@ AppDir::AppDir(const AppDirOptions& options)
     if (!options.sSdkLibrary.isEmpty()) {
         QDir().mkpath(m_sPath + "/dll/dll_x320cduo");
         QFile::copy(options.sSdkLibrary, m_sPath + "/dll/dll_x320cduo/HCUSBSDK.so");
-    } else if (options.bDrivers) {
+    } else if (options.bDrivers && options.sDriverLeftOut.isEmpty()) {
         QFile::link(QString(CORVALE_APP_DIR) + "/dll", m_sPath + "/dll");
+    } else if (options.bDrivers) {
+        const QDir drivers(QString(CORVALE_APP_DIR) + "/dll");
+        QDir().mkpath(m_sPath + "/dll");
+        for (const QString& sFolder : drivers.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (sFolder != options.sDriverLeftOut)
+                QFile::link(drivers.filePath(sFolder), m_sPath + "/dll/" + sFolder);
     }
     AppSettings::SetApplicationDirectory(m_sPath);
     if (!options.sPassword.isNull())
@@ -43,6 +53,22 @@ QString DuoDevice(const QString& sExtraJson)
 void UseDuo(const QTemporaryDir& dir, const QString& sExtraJson)
 {
     SimTestHost::UseScenario(dir, SimTestHost::DevicesScenario(DuoDevice(sExtraJson)));
+}
+
+void PageDeleter::operator()(QOnlineAnalysisWidget* pPage) const
+{
+    pPage->slot_setCameraStatus(false, QString(), PublicDefsData::VX320CDuo);
+    QCoreApplication::processEvents();
+    delete pPage;
+}
+
+PagePtr MakePage()
+{
+    PagePtr pPage(new QOnlineAnalysisWidget);
+    pPage->resize(1540, 953);
+    pPage->show();
+    pPage->SetPageActive(true);
+    return pPage;
 }
 
 std::shared_ptr<sim::SimCamera> Camera(int nIndex)

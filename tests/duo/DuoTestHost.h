@@ -14,6 +14,8 @@
 #include <SimCamera.h>
 #include <SimHardware.h>
 
+class QOnlineAnalysisWidget;
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -36,6 +38,7 @@ struct AppDirOptions {
     QString sPassword = kPassword;
     QString sSdkLibrary;   // this file as the camera's SDK, without the other drivers
     bool bDrivers = true;  // false: no driver folders at all
+    QString sDriverLeftOut; // this driver folder of the build's ("dll_x310p") missing, the others there
     QString sSubPath;
 };
 
@@ -55,6 +58,14 @@ private:
 void UseDuo(const QTemporaryDir& dir, const QString& sExtraJson = QString());
 // {"model": "VX320CDuo", ...} with the tests' login and frame rate.
 QString DuoDevice(const QString& sExtraJson = QString());
+
+// The live page, shown and active; it is told that every camera went before it is deleted, so that it owns the planes
+// of the frames queued for it.
+struct PageDeleter {
+    void operator()(QOnlineAnalysisWidget* pPage) const;
+};
+using PagePtr = std::unique_ptr<QOnlineAnalysisWidget, PageDeleter>;
+PagePtr MakePage();
 
 std::shared_ptr<sim::SimCamera> Camera(int nIndex = 0);
 std::vector<sim::CallRecord> Calls(const char* pszCall);

@@ -250,7 +250,8 @@ void CameraOwnerTest::requestDuringACall_data()
     QTest::addColumn<bool>("takenAway");
     QTest::addColumn<QStringList>("after");
     QTest::newRow("pulled out") << "out" << true << QStringList{"leave Removed", "deleted 1", "removed"};
-    QTest::newRow("another plugged in") << "in b" << true
+    // A plug-in takes no working camera away before it is checked: the call ends as it would, then it replaces it.
+    QTest::newRow("another plugged in") << "in b" << false
                                         << QStringList{"leave Replaced", "inserting b", "closing previous",
                                                        "deleted 1", "inserted 0"};
     // The same camera comes back: no leave is taken of it.

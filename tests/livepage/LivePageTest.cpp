@@ -812,8 +812,9 @@ void LivePageTest::insertionReplacesOpenCamera()
     pPage->slot_setCameraStatus(true, "second", VX350);
     QVERIFY(!pFirst);
     QVERIFY(pPage->GetCamera());
-    QCOMPARE(LogSince(nFrom), (QStringList{kInserted, "OpenCamera in, camera name is second",
-                                           "OpenCamera out, camera name is second"}));
+    QCOMPARE(LogSince(nFrom), (QStringList{kInserted, "the camera in use leaves (Replaced): ",
+                                           "OpenCamera in, camera name is second",
+                                           "OpenCamera out, camera name is second", "camera in use: "}));
     QCOMPARE(Child<QListWidget>(*pPage, "listWidgetDeviceList")->count(), 1);
 }
 
@@ -832,7 +833,7 @@ void LivePageTest::removalClosesCamera()
     QVERIFY(!pCamera);
     QVERIFY(!pPage->GetCamera());
     QVERIFY(!pPage->IsCameraInsert());
-    QCOMPARE(LogSince(nFrom), QStringList{kRemoved});
+    QCOMPARE(LogSince(nFrom), (QStringList{kRemoved, "the camera in use leaves (Removed): "}));
     QCOMPARE(spyClose.count(), 1);
     QCOMPARE(spyMeasure.count(), 1);
     QVERIFY(!spyMeasure.last().at(0).toBool());

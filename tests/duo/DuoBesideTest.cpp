@@ -1,0 +1,247 @@
+#include "DuoBesideTest.h"
+
+#include "CameraDetection.h"
+#include "DeviceBase.h"
+#include "DuoTestHost.h"
+#include "PublicDefsData.h"
+#include "QOnlineAnalysisWidget.h"
+#include "QVideoViewWidget.h"
+#include "SimDeviceProvider.h"
+#include "SteppedClock.h"
+
+#include <QPointer>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace DuoTestHost;
+using SimTestHost::CountLogText;
+using SimTestHost::HasLogText;
+using PublicDefsData::DeviceType;
+
+namespace {
+
+constexpr int kWaitMs = 15000;
+constexpr int kVideoShown = 1;
+// The frames a camera in use goes on delivering for its stream to count as unbroken.
+constexpr long long kFramesOn = 10;
+
+// The live page and camera detection over the simulated devices of the scenario in use, wired as the page host wires
+// them, and detection started.
+struct LiveHost {
+    PagePtr pPage = MakePage();
+    SimDeviceProvider* pDevices = nullptr;
+    std::unique_ptr<CameraDetection> pDetection;
+
+    LiveHost()
+    {
+        auto pProvider = std::make_unique<SimDeviceProvider>();
+        pDevices = pProvider.get();
+        pDetection = std::make_unique<CameraDetection>(std::move(pProvider));
+        QOnlineAnalysisWidget* pOnline = pPage.get();
+        QObject::connect(pDetection.get(), &CameraDetection::signal_setCameraStatus, pOnline,
+                         &QOnlineAnalysisWidget::slot_setCameraStatus);
+        QObject::connect(pOnline, &QOnlineAnalysisWidget::signal_cameraNotOpened, pDetection.get(),
+                         &CameraDetection::slot_cameraNotOpened, Qt::QueuedConnection);
+        QObject::connect(pDetection.get(), &CameraDetection::signal_cameraPassedOver, pOnline,
+                         &QOnlineAnalysisWidget::slot_cameraPassedOver);
+        pDetection->SetProbeDriverInUse([pOnline] { return pOnline->HoldsDriversOf(PublicDefsData::VX310); });
+        QObject::connect(pOnline, &QOnlineAnalysisWidget::signal_cameraDriversFreed, pDetection.get(),
+                         &CameraDetection::slot_driversFreed, Qt::QueuedConnection);
+        pDetection->RegisterDeviceNotify();
+    }
+    ~LiveHost() { pDetection.reset(); }
+
+    [[nodiscard]] bool ShowsVideo() const
+    {
+        return pPage->findChild<QStackedWidget*>("stackedWidgetVideo")->currentIndex() == kVideoShown;
+    }
+    // Whether the page's camera in use is of class pszClass and its pictures show.
+    [[nodiscard]] bool Shows(const char* pszClass) const
+    {
+        return ShowsVideo() && pPage->GetCamera() && pPage->GetCamera()->inherits(pszClass);
+    }
+    QVideoViewWidget* Pane() const { return pPage->GetVideoView(); }
+};
+
+// Whether simulated camera nIndex goes on streaming: kFramesOn more frames produced.
+bool StreamsOn(int nIndex)
+{
+    const auto pCamera = Camera(nIndex);
+    const long long nFrom = pCamera->FramesProduced();
+    return QTest::qWaitFor([&] { return pCamera->FramesProduced() >= nFrom + kFramesOn; }, kWaitMs);
+}
+
+const QString kVX310 = QStringLiteral(R"({"model": "VX310", "fps": 25})");
+
+} // namespace
+
+void DuoBesideTest::initTestCase()
+{
+    InstallCapture();
+    qRegisterMetaType<DeviceType>("PublicDefsData::DeviceType");
+}
+
+void DuoBesideTest::init()
+{
+    // Every page shuts the process log down as it goes.
+    InstallCapture();
+    ClearCapture();
+}
+
+void DuoBesideTest::pulledOutDuringItsOpenBesideARecording()
+{
+    AppDir app;
+    QTemporaryDir dir;
+    SimTestHost::UseScenario(dir, QString(R"({"devices": [%1, %2]})")
+                                      .arg(kVX310, DuoDevice(R"("plugged": false, "not_ready_polls": 4)")));
+    SteppedClock clock;
+    LiveHost host;
+    QTRY_VERIFY_WITH_TIMEOUT(host.Shows("QCameraVX310"), kWaitMs);
+    const QPointer<DeviceBase> pVX310 = host.pPage->GetCamera();
+    QVERIFY(QMetaObject::invokeMethod(host.Pane(), "slot_record", Q_ARG(bool, true)));
+    QSignalSpy finished(host.Pane(), &QVideoViewWidget::signal_recordFinish);
+
+    // The Duo is plugged in beside the recording VX310 and pulled out while its open waits for it.
+    clock.HoldNextWaitOffGui();
+    // A check that fails leaves no wait held.
+    const auto release = qScopeGuard([&clock] { clock.Release(); });
+    host.pDevices->SetPlugged(1, true);
+    QTRY_VERIFY_WITH_TIMEOUT(clock.IsHolding(), kWaitMs);
+    host.pDevices->SetPlugged(1, false);
+    clock.Release();
+    // Once the page has let go of the Duo entirely:
+    QTRY_VERIFY_WITH_TIMEOUT(!host.pPage->HoldsDriversOf(PublicDefsData::VX320CDuo), kWaitMs);
+
+    // The VX310 was never touched: it records on, its stream unbroken.
+    QVERIFY(pVX310);
+    QCOMPARE(host.pPage->GetCamera(), pVX310.data());
+    QVERIFY(host.Shows("QCameraVX310"));
+    QVERIFY(StreamsOn(0));
+    QVERIFY(g_bIsRecording);
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(!LogTexts().filter(QRegularExpression("^the camera in use leaves")).size());
+    host.Pane()->StopRecord();
+}
+
+void DuoBesideTest::recordingCameraPulledOutWhileOneOpensBeside()
+{
+    AppDir app;
+    QTemporaryDir dir;
+    SimTestHost::UseScenario(dir, QString(R"({"devices": [%1, %2]})")
+                                      .arg(kVX310, DuoDevice(R"("plugged": false, "not_ready_polls": 4)")));
+    SteppedClock clock;
+    LiveHost host;
+    QTRY_VERIFY_WITH_TIMEOUT(host.Shows("QCameraVX310"), kWaitMs);
+    const QPointer<DeviceBase> pVX310 = host.pPage->GetCamera();
+    QVERIFY(QMetaObject::invokeMethod(host.Pane(), "slot_record", Q_ARG(bool, true)));
+    QSignalSpy finished(host.Pane(), &QVideoViewWidget::signal_recordFinish);
+
+    // The VX310 is pulled out while the Duo's open waits for the camera.
+    clock.HoldNextWaitOffGui();
+    // A check that fails leaves no wait held.
+    const auto release = qScopeGuard([&clock] { clock.Release(); });
+    host.pDevices->SetPlugged(1, true);
+    QTRY_VERIFY_WITH_TIMEOUT(clock.IsHolding(), kWaitMs);
+    host.pDevices->SetPlugged(0, false);
+
+    // It goes at once, its recording with it, while the Duo still opens.
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kWaitMs);
+    QVERIFY(!g_bIsRecording);
+    QVERIFY(host.pPage->GetCamera() != pVX310.data() || !pVX310);
+    QTRY_VERIFY_WITH_TIMEOUT(!pVX310, kWaitMs);
+    QVERIFY(clock.IsHolding());
+    QCOMPARE(LogTexts().filter(QRegularExpression("^the camera in use leaves \\(Removed\\): .*VID_0BDA")).size(), 1);
+
+    // The Duo, opened, is the camera in use.
+    clock.Release();
+    QTRY_VERIFY_WITH_TIMEOUT(host.Shows("QCameraVX320CDuo"), kWaitMs);
+}
+
+void DuoBesideTest::plugInDuringACommandIsCheckedFirst()
+{
+    // The VX310Plus's driver folder is missing: it cannot open, which its check finds without the device.
+    AppDirOptions options;
+    options.sDriverLeftOut = QStringLiteral("dll_x310p");
+    AppDir app(options);
+    QTemporaryDir dir;
+    SimTestHost::UseScenario(dir, QString(R"({"devices": [%1, {"model": "VX310Plus", "plugged": false}]})")
+                                      .arg(DuoDevice(R"("not_ready_polls": 4)")));
+    SteppedClock clock;
+    LiveHost host;
+    QTRY_VERIFY_WITH_TIMEOUT(host.Shows("QCameraVX320CDuo"), kWaitMs);
+    const QPointer<DeviceBase> pDuo = host.pPage->GetCamera();
+    QVERIFY(QMetaObject::invokeMethod(host.Pane(), "slot_record", Q_ARG(bool, true)));
+    QSignalSpy finished(host.Pane(), &QVideoViewWidget::signal_recordFinish);
+    QSignalSpy passedOver(host.pDetection.get(), &CameraDetection::signal_cameraPassedOver);
+
+    // The range is switched, and while the camera's answer is waited for the VX310Plus is plugged in.
+    clock.HoldNextWaitOffGui();
+    // A check that fails leaves no wait held.
+    const auto release = qScopeGuard([&clock] { clock.Release(); });
+    QVERIFY(QMetaObject::invokeMethod(host.pPage.get(), "slot_switchRange", Qt::DirectConnection, Q_ARG(int, 0)));
+    QTRY_VERIFY_WITH_TIMEOUT(clock.IsHolding(), kWaitMs);
+    host.pDevices->SetPlugged(1, true);
+    clock.Release();
+
+    // Checked once the command has returned, and passed over: the Duo records on.
+    QTRY_COMPARE_WITH_TIMEOUT(passedOver.count(), 1, kWaitMs);
+    QVERIFY(pDuo);
+    QCOMPARE(host.pPage->GetCamera(), pDuo.data());
+    QVERIFY(host.Shows("QCameraVX320CDuo"));
+    QVERIFY(g_bIsRecording);
+    QCOMPARE(finished.count(), 0);
+    host.Pane()->StopRecord();
+}
+
+void DuoBesideTest::probeLeavesTheStreamInUse_data()
+{
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("password"); // the page's login for a VX320CDuo
+    // Its login refused: passed over, after which detection announces the VX310 again.
+    QTest::newRow("a VX320CDuo passed over") << DuoDevice(R"("plugged": false)") << kPassword + "x";
+    // Its model is read through the same driver: that waits until the first is pulled out.
+    QTest::newRow("a second VX310") << R"({"model": "VX310", "fps": 25, "plugged": false})" << kPassword;
+}
+
+void DuoBesideTest::probeLeavesTheStreamInUse()
+{
+    QFETCH(QString, second);
+    QFETCH(QString, password);
+    AppDirOptions options;
+    options.sPassword = password;
+    AppDir app(options);
+    QTemporaryDir dir;
+    SimTestHost::UseScenario(dir, QString(R"({"devices": [%1, %2]})").arg(kVX310, second));
+    LiveHost host;
+    QTRY_VERIFY_WITH_TIMEOUT(host.Shows("QCameraVX310"), kWaitMs);
+    const QPointer<DeviceBase> pFirst = host.pPage->GetCamera();
+    QCOMPARE(CountLogText("CheckDeviceType in"), 1);
+    QSignalSpy passedOver(host.pDetection.get(), &CameraDetection::signal_cameraPassedOver);
+
+    // Plugged in: a second VX310 is looked at at once, the Duo once its login was refused.
+    host.pDevices->SetPlugged(1, true);
+    const bool bDuo = second.contains("VX320CDuo");
+    if (bDuo)
+        QTRY_COMPARE_WITH_TIMEOUT(passedOver.count(), 1, kWaitMs);
+    QCoreApplication::sendPostedEvents();
+
+    // The first VX310's driver was not gone through: it streams on, the same camera.
+    QCOMPARE(CountLogText("CheckDeviceType in"), 1);
+    QVERIFY(StreamsOn(0));
+    QCOMPARE(host.pPage->GetCamera(), pFirst.data());
+    QVERIFY(host.Shows("QCameraVX310"));
+    QVERIFY(LogTexts().filter("uvc_frame_get failed").isEmpty());
+    if (bDuo)
+        return;
+
+    // The first pulled out, the second is probed once its driver is free, and opened.
+    host.pDevices->SetPlugged(0, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!pFirst && host.Shows("QCameraVX310"), kWaitMs);
+    QCOMPARE(CountLogText("CheckDeviceType in"), 2);
+    QVERIFY(StreamsOn(1));
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+
+// Two cameras at once: a VX320CDuo plugged in beside a working camera, or a working one beside it, with camera
+// detection wired to the live page as the page host wires them and every plug event played through the simulated
+// device services. Each removal reaches the camera it names, a plug-in never takes away a working camera it does not
+// replace, and the SKU probe leaves the driver of a camera in use alone.
+class DuoBesideTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void pulledOutDuringItsOpenBesideARecording();
+    void recordingCameraPulledOutWhileOneOpensBeside();
+    void plugInDuringACommandIsCheckedFirst();
+    void probeLeavesTheStreamInUse_data();
+    void probeLeavesTheStreamInUse();
+};

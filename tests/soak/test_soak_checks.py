@@ -1,0 +1,109 @@
+"""The camera soak's checks of what the user sees, on logs and scenarios made for each case: a VX310 (device 0, plugged
+in from the start) records while a VX320CDuo (device 6) is plugged in beside it."""
+import datetime
+import importlib.util
+import os
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SPEC = importlib.util.spec_from_file_location("soak_cameras", os.path.join(HERE, "..", "..", "scripts",
+                                                                             "soak-cameras.py"))
+soak = importlib.util.module_from_spec(SPEC)
+SPEC.loader.exec_module(soak)
+
+ORIGIN = datetime.datetime(2026, 1, 5, 10, 0, 0).timestamp()
+VX310_PATH = r"\\?\USB#VID_0BDA&PID_5830#SIM-1#{A5DCBF10-6530-11D2-901F-00C04FB951ED}"
+DUO_PATH = r"\\?\USB#VID_2BDF&PID_0102&MI_00#SIM-7&1&0000#{65E8773D-8F56-11D0-A3B9-00A0C9223196}"
+
+
+def scenario(events):
+    devices = [{"model": model, "plugged": model == "VX310"} for model in soak.MODELS]
+    return {"devices": devices, "events": events}
+
+
+def pulled(path):
+    return soak.DETECTION_REMOVAL + path
+
+
+def plugged(path):
+    return soak.DETECTION_ARRIVALS[1] + path
+
+
+def records(lines):
+    """Log records at seconds after the origin."""
+    return [(ORIGIN, soak.EVENTS_START)] + [(ORIGIN + at, text) for at, text in lines]
+
+
+# A recording of the VX310 from 5 s after the origin, named by its start.
+RECORDING = datetime.datetime.fromtimestamp(ORIGIN + 5).strftime("%Y%m%d%H%M%S") + ".mp4"
+
+
+class SoakChecksTest(unittest.TestCase):
+    def faults(self, events, lines, recorded_until=25.0):
+        data = scenario(events)
+        log = records(lines)
+        found = soak.held_removals(log, data, ORIGIN, ORIGIN + 60) + soak.wrong_cameras(log)
+        found += soak.recording_across_changes(RECORDING, recorded_until - 5, soak.camera_changes(log, data, ORIGIN))
+        return found
+
+    def test_open_beside_is_no_change(self):
+        # The Duo opens beside the recording VX310 from 10 s to 24 s and takes over then: the recording went on
+        # through the open, which is right.
+        self.assertEqual(self.faults([{"at_ms": 9000, "plug": 6}], [
+            (1, soak.IN_USE + VX310_PATH),
+            (9, plugged(DUO_PATH)),
+            (24.5, "the camera in use leaves (Replaced): " + VX310_PATH),
+            (24.5, soak.IN_USE + DUO_PATH),
+        ], recorded_until=24.5), [])
+
+    def test_recording_past_the_takeover(self):
+        self.assertEqual(len(self.faults([{"at_ms": 9000, "plug": 6}], [
+            (1, soak.IN_USE + VX310_PATH),
+            (9, plugged(DUO_PATH)),
+            (12, "the camera in use leaves (Replaced): " + VX310_PATH),
+            (12, soak.IN_USE + DUO_PATH),
+        ])), 1)
+
+    def test_camera_still_plugged_closed_as_pulled_out(self):
+        # The Duo is pulled out during its open, and the removal reaches the recording VX310.
+        faults = self.faults([{"at_ms": 9000, "plug": 6}, {"at_ms": 12000, "unplug": 6}], [
+            (1, soak.IN_USE + VX310_PATH),
+            (9, plugged(DUO_PATH)),
+            (12, pulled(DUO_PATH)),
+            (12.1, "the camera in use leaves (Removed): " + VX310_PATH),
+        ])
+        self.assertIn("VX310 closed at", " ".join(faults))
+
+    def test_camera_pulled_out_taken_into_use(self):
+        faults = self.faults([{"at_ms": 9000, "plug": 6}, {"at_ms": 12000, "unplug": 6}], [
+            (1, soak.IN_USE + VX310_PATH),
+            (9, plugged(DUO_PATH)),
+            (12, pulled(DUO_PATH)),
+            (15, "the camera in use leaves (Replaced): " + VX310_PATH),
+            (15, soak.IN_USE + DUO_PATH),
+        ])
+        self.assertIn("VX320CDuo taken into use", " ".join(faults))
+
+    def test_removal_of_the_camera_in_use(self):
+        cases = {
+            # Reaches the page at once: nothing to say.
+            0.1: [],
+            # Held while the Duo opens beside it, and the recording with it.
+            8.0: ["reached the page 8.0 s later", "went on 8.0 s past"],
+        }
+        for late, expected in cases.items():
+            with self.subTest(late=late):
+                faults = " ".join(self.faults([{"at_ms": 9000, "plug": 6}, {"at_ms": 12000, "unplug": 0}], [
+                    (1, soak.IN_USE + VX310_PATH),
+                    (9, plugged(DUO_PATH)),
+                    (12, pulled(VX310_PATH)),
+                    (12 + late, "the camera in use leaves (Removed): " + VX310_PATH),
+                ], recorded_until=12 + late))
+                for text in expected:
+                    self.assertIn(text, faults)
+                if not expected:
+                    self.assertEqual(faults, "")
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     if (nSize > QServerUser::kMaxReplyBytes)
         return 0;
     const QByteArray body(reinterpret_cast<const char*>(pData), static_cast<int>(nSize));
-    const int nResult = QServerUser::ReadReply(body);
+    const int nResult = QServerUser::ReadReply(body).Result();
     Require(nResult == 0 || nResult == 1);
 
     const QJsonDocument document = QJsonDocument::fromJson(body);
@@ -59,8 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
         Require(nResult == 0);
         return 0;
     }
-    Require(QServerUser::ReadReply(document.toJson(QJsonDocument::Indented)) == nResult);
-    Require(QServerUser::ReadReply(document.toJson(QJsonDocument::Compact)) == nResult);
+    Require(QServerUser::ReadReply(document.toJson(QJsonDocument::Indented)).Result() == nResult);
+    Require(QServerUser::ReadReply(document.toJson(QJsonDocument::Compact)).Result() == nResult);
     QJsonObject reply = document.object();
     const QString sOwn = QLatin1String(kAppVersion);
     const QJsonObject own{{QStringLiteral("versionNo"), sOwn}};
@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     QJsonArray packages = data.toArray();
     if (data.isArray()) {
         if (!packages.isEmpty())
-            Require(QServerUser::ReadReply(WithPackages(reply, older, packages, QJsonValue())) == nResult);
+            Require(QServerUser::ReadReply(WithPackages(reply, older, packages, QJsonValue())).Result() == nResult);
         for (const QJsonValue& package : packages) {
             const QString sVersion = package.toObject().value(QStringLiteral("versionNo")).toString();
             CheckOrder(sVersion, sOwn);
@@ -81,10 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
         Require(nResult == 0);
         packages = QJsonArray();
     }
-    Require(QServerUser::ReadReply(WithPackages(reply, QJsonValue(), packages, own)) == 0);
+    Require(QServerUser::ReadReply(WithPackages(reply, QJsonValue(), packages, own)).Result() == 0);
     if (nResult == 1)
-        Require(QServerUser::ReadReply(WithPackages(reply, QJsonValue(), packages, newer)) == 1);
+        Require(QServerUser::ReadReply(WithPackages(reply, QJsonValue(), packages, newer)).Result() == 1);
     reply.remove(QStringLiteral("msg"));
-    Require(QServerUser::ReadReply(QJsonDocument(reply).toJson()) == nResult);
+    Require(QServerUser::ReadReply(QJsonDocument(reply).toJson()).Result() == nResult);
     return 0;
 }

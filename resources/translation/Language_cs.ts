@@ -1611,6 +1611,14 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <source>名称过长，无法再次保存</source>
         <translation>Název je příliš dlouhý pro další uložení.</translation>
     </message>
+    <message>
+        <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
+        <translation>Části tohoto souboru nelze přečíst; jeho přepsáním by se ztratily</translation>
+    </message>
+    <message>
+        <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
+        <translation>Části souboru „%1“ nelze přečíst. Uložení soubor nahradí a tyto části se ztratí; „Uložit jako“ zachová původní soubor. Uložit?</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

@@ -1611,6 +1611,14 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <source>名称过长，无法再次保存</source>
         <translation>Der Name ist zu lang, um erneut zu speichern.</translation>
     </message>
+    <message>
+        <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
+        <translation>Teile dieser Datei konnten nicht gelesen werden; beim Überschreiben gehen sie verloren</translation>
+    </message>
+    <message>
+        <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
+        <translation>Teile von „%1“ konnten nicht gelesen werden. Speichern ersetzt die Datei, und sie gehen verloren; „Speichern unter“ behält das Original. Speichern?</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

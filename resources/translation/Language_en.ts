@@ -1611,6 +1611,14 @@ Upload the firmware package downloaded from the official website.</translation>
         <source>名称过长，无法再次保存</source>
         <translation>The name is too long to save again.</translation>
     </message>
+    <message>
+        <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
+        <translation>Parts of this file could not be read; saving over it would lose them</translation>
+    </message>
+    <message>
+        <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
+        <translation>Parts of “%1” could not be read. Saving replaces the file and loses them; Save as keeps the original. Save?</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

@@ -1611,6 +1611,14 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <source>名称过长，无法再次保存</source>
         <translation>El nombre es demasiado largo para guardar de nuevo.</translation>
     </message>
+    <message>
+        <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
+        <translation>No se pudieron leer partes de este archivo; se perderían al guardar encima</translation>
+    </message>
+    <message>
+        <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
+        <translation>No se pudieron leer partes de «%1». Guardar reemplaza el archivo y las pierde; «Guardar como» conserva el original. ¿Guardar?</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

@@ -1611,6 +1611,14 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <source>名称过长，无法再次保存</source>
         <translation>Le nom est trop long pour enregistrer à nouveau.</translation>
     </message>
+    <message>
+        <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
+        <translation>Certaines parties de ce fichier n’ont pas pu être lues ; elles seraient perdues en l’écrasant</translation>
+    </message>
+    <message>
+        <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
+        <translation>Certaines parties de « %1 » n’ont pas pu être lues. Enregistrer remplace le fichier et les perd ; « Enregistrer sous » conserve l’original. Enregistrer ?</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

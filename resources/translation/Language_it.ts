@@ -1611,6 +1611,14 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <source>名称过长，无法再次保存</source>
         <translation>Il nome è troppo lungo per salvare di nuovo.</translation>
     </message>
+    <message>
+        <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
+        <translation>Alcune parti di questo file non sono leggibili; sovrascrivendolo andrebbero perse</translation>
+    </message>
+    <message>
+        <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
+        <translation>Alcune parti di «%1» non sono leggibili. Salvando, il file viene sostituito e vanno perse; «Salva con nome» conserva l’originale. Salvare?</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

@@ -1611,6 +1611,14 @@
         <source>名称过长，无法再次保存</source>
         <translation>名前が長すぎるため、再度保存できません</translation>
     </message>
+    <message>
+        <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
+        <translation>このファイルの一部を読み込めませんでした。上書き保存すると失われます</translation>
+    </message>
+    <message>
+        <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
+        <translation>「%1」の一部を読み込めませんでした。保存するとファイルが置き換えられ、その内容は失われます。「名前を付けて保存」なら元のファイルが残ります。保存しますか？</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

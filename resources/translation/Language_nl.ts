@@ -1611,6 +1611,14 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <source>名称过长，无法再次保存</source>
         <translation>De naam is te lang om opnieuw op te slaan.</translation>
     </message>
+    <message>
+        <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
+        <translation>Delen van dit bestand konden niet worden gelezen; bij overschrijven gaan ze verloren</translation>
+    </message>
+    <message>
+        <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
+        <translation>Delen van “%1” konden niet worden gelezen. Opslaan vervangt het bestand en ze gaan verloren; “Opslaan als” behoudt het origineel. Opslaan?</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

@@ -1611,6 +1611,14 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <source>名称过长，无法再次保存</source>
         <translation>Nazwa jest za długa, aby zapisać ponownie.</translation>
     </message>
+    <message>
+        <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
+        <translation>Części tego pliku nie można odczytać; nadpisanie go spowoduje ich utratę</translation>
+    </message>
+    <message>
+        <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
+        <translation>Części pliku „%1” nie można odczytać. Zapisanie zastąpi plik i spowoduje ich utratę; „Zapisz jako” zachowa oryginał. Zapisać?</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

@@ -1611,6 +1611,14 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <source>名称过长，无法再次保存</source>
         <translation>O nome é longo demais para salvar novamente.</translation>
     </message>
+    <message>
+        <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
+        <translation>Partes deste arquivo não puderam ser lidas; seriam perdidas ao salvar por cima dele</translation>
+    </message>
+    <message>
+        <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
+        <translation>Partes de “%1” não puderam ser lidas. Salvar substitui o arquivo e as perde; “Salvar como” mantém o original. Salvar?</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

@@ -1611,6 +1611,14 @@
         <source>名称过长，无法再次保存</source>
         <translation>Имя слишком длинное для повторного сохранения.</translation>
     </message>
+    <message>
+        <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
+        <translation>Часть этого файла не удалось прочитать; при перезаписи она будет потеряна</translation>
+    </message>
+    <message>
+        <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
+        <translation>Часть файла «%1» не удалось прочитать. Сохранение заменит файл, и она будет потеряна; «Сохранить как» оставит исходный файл. Сохранить?</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

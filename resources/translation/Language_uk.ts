@@ -1611,6 +1611,14 @@
         <source>名称过长，无法再次保存</source>
         <translation>Назва занадто довга для повторного збереження.</translation>
     </message>
+    <message>
+        <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
+        <translation>Частину цього файлу не вдалося прочитати; під час перезапису її буде втрачено</translation>
+    </message>
+    <message>
+        <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
+        <translation>Частину файлу «%1» не вдалося прочитати. Збереження замінить файл, і її буде втрачено; «Зберегти як» залишить вихідний файл. Зберегти?</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

@@ -1611,6 +1611,14 @@
         <source>名称过长，无法再次保存</source>
         <translation>名稱過長，無法再次儲存</translation>
     </message>
+    <message>
+        <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
+        <translation>檔案中有部分內容無法讀取，儲存覆寫此檔案將遺失這些內容</translation>
+    </message>
+    <message>
+        <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
+        <translation>「%1」中有部分內容無法讀取，儲存將覆寫此檔案並遺失這些內容；「另存新檔」可保留原檔案。是否儲存？</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

@@ -273,6 +273,8 @@ TEXTS = {
     '录像已恢复': 'Záznamy obnoveny',
     '上次运行中断的录像已完成，保存在素材库“Photo”：%1': 'Záznamy přerušené při posledním ukončení programu byly dokončeny a jsou ve složce knihovny „Photo“: %1',
     '已保存，但未能保存封面图片': 'Uloženo bez obrázku obálky',
+    '文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容': 'Části tohoto souboru nelze přečíst; jeho přepsáním by se ztratily',
+    '“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？': 'Části souboru „%1“ nelze přečíst. Uložení soubor nahradí a tyto části se ztratí; „Uložit jako“ zachová původní soubor. Uložit?',
     '相机驱动文件无法加载': 'Soubor ovladače kamery nelze načíst',
     '相机驱动文件无法加载：%1': 'Soubor ovladače kamery nelze načíst: %1',
     '设置文件无法读取，已另存为 %1': 'Soubor nastavení nelze přečíst; byl uschován jako %1',

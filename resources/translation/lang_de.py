@@ -273,6 +273,8 @@ TEXTS = {
     '录像已恢复': 'Aufnahmen wiederhergestellt',
     '上次运行中断的录像已完成，保存在素材库“Photo”：%1': 'Beim letzten Beenden des Programms abgebrochene Aufnahmen wurden fertiggestellt und liegen in der Medienbibliothek im Ordner „Photo“: %1',
     '已保存，但未能保存封面图片': 'Ohne Titelbild gespeichert',
+    '文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容': 'Teile dieser Datei konnten nicht gelesen werden; beim Überschreiben gehen sie verloren',
+    '“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？': 'Teile von „%1“ konnten nicht gelesen werden. Speichern ersetzt die Datei, und sie gehen verloren; „Speichern unter“ behält das Original. Speichern?',
     '相机驱动文件无法加载': 'Die Treiberdatei der Kamera kann nicht geladen werden',
     '相机驱动文件无法加载：%1': 'Treiberdatei der Kamera kann nicht geladen werden: %1',
     '设置文件无法读取，已另存为 %1': 'Die Einstellungsdatei konnte nicht gelesen werden und wurde als %1 aufbewahrt',

@@ -273,6 +273,8 @@ TEXTS = {
     '录像已恢复': 'Grabaciones recuperadas',
     '上次运行中断的录像已完成，保存在素材库“Photo”：%1': 'Las grabaciones interrumpidas la última vez que se cerró el programa se han completado y están en la carpeta «Photo» de la biblioteca multimedia: %1',
     '已保存，但未能保存封面图片': 'Guardado sin la imagen de portada',
+    '文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容': 'No se pudieron leer partes de este archivo; se perderían al guardar encima',
+    '“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？': 'No se pudieron leer partes de «%1». Guardar reemplaza el archivo y las pierde; «Guardar como» conserva el original. ¿Guardar?',
     '相机驱动文件无法加载': 'No se puede cargar el archivo del controlador de la cámara',
     '相机驱动文件无法加载：%1': 'No se puede cargar el archivo del controlador de la cámara: %1',
     '设置文件无法读取，已另存为 %1': 'No se pudo leer el archivo de configuración; se guardó como %1',

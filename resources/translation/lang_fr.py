@@ -273,6 +273,8 @@ TEXTS = {
     '录像已恢复': 'Enregistrements récupérés',
     '上次运行中断的录像已完成，保存在素材库“Photo”：%1': 'Les enregistrements interrompus lors de la dernière fermeture du programme ont été terminés et se trouvent dans le dossier « Photo » de la médiathèque : %1',
     '已保存，但未能保存封面图片': 'Enregistré sans image de couverture',
+    '文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容': 'Certaines parties de ce fichier n’ont pas pu être lues ; elles seraient perdues en l’écrasant',
+    '“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？': 'Certaines parties de « %1 » n’ont pas pu être lues. Enregistrer remplace le fichier et les perd ; « Enregistrer sous » conserve l’original. Enregistrer ?',
     '相机驱动文件无法加载': 'Le fichier du pilote de la caméra ne peut pas être chargé',
     '相机驱动文件无法加载：%1': 'Impossible de charger le fichier du pilote de la caméra : %1',
     '设置文件无法读取，已另存为 %1': 'Le fichier de paramètres est illisible ; il a été conservé sous le nom %1',

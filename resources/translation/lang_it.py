@@ -273,6 +273,8 @@ TEXTS = {
     '录像已恢复': 'Registrazioni recuperate',
     '上次运行中断的录像已完成，保存在素材库“Photo”：%1': "Le registrazioni interrotte all'ultima chiusura del programma sono state completate e si trovano nella cartella “Photo” della libreria multimediale: %1",
     '已保存，但未能保存封面图片': 'Salvato senza immagine di copertina',
+    '文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容': 'Alcune parti di questo file non sono leggibili; sovrascrivendolo andrebbero perse',
+    '“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？': 'Alcune parti di «%1» non sono leggibili. Salvando, il file viene sostituito e vanno perse; «Salva con nome» conserva l’originale. Salvare?',
     '相机驱动文件无法加载': 'Impossibile caricare il file del driver della fotocamera',
     '相机驱动文件无法加载：%1': 'Impossibile caricare il file del driver della fotocamera: %1',
     '设置文件无法读取，已另存为 %1': 'Il file delle impostazioni non è leggibile ed è stato conservato come %1',

@@ -273,6 +273,8 @@ TEXTS = {
     '录像已恢复': 'Opnamen hersteld',
     '上次运行中断的录像已完成，保存在素材库“Photo”：%1': 'Opnamen die bij het laatste afsluiten van het programma werden afgebroken, zijn voltooid en staan in de map ‘Photo’ van de mediabibliotheek: %1',
     '已保存，但未能保存封面图片': 'Opgeslagen zonder omslagafbeelding',
+    '文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容': 'Delen van dit bestand konden niet worden gelezen; bij overschrijven gaan ze verloren',
+    '“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？': 'Delen van “%1” konden niet worden gelezen. Opslaan vervangt het bestand en ze gaan verloren; “Opslaan als” behoudt het origineel. Opslaan?',
     '相机驱动文件无法加载': 'Het stuurprogrammabestand van de camera kan niet worden geladen',
     '相机驱动文件无法加载：%1': 'Stuurprogrammabestand van de camera kan niet worden geladen: %1',
     '设置文件无法读取，已另存为 %1': 'Het instellingenbestand kon niet worden gelezen en is bewaard als %1',

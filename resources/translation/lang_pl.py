@@ -273,6 +273,8 @@ TEXTS = {
     '录像已恢复': 'Nagrania odzyskane',
     '上次运行中断的录像已完成，保存在素材库“Photo”：%1': 'Nagrania przerwane przy ostatnim zakończeniu programu zostały dokończone i znajdują się w folderze biblioteki „Photo”: %1',
     '已保存，但未能保存封面图片': 'Zapisano bez obrazu okładki',
+    '文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容': 'Części tego pliku nie można odczytać; nadpisanie go spowoduje ich utratę',
+    '“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？': 'Części pliku „%1” nie można odczytać. Zapisanie zastąpi plik i spowoduje ich utratę; „Zapisz jako” zachowa oryginał. Zapisać?',
     '相机驱动文件无法加载': 'Nie można załadować pliku sterownika kamery',
     '相机驱动文件无法加载：%1': 'Nie można załadować pliku sterownika kamery: %1',
     '设置文件无法读取，已另存为 %1': 'Nie można odczytać pliku ustawień; zachowano go jako %1',

@@ -273,6 +273,8 @@ TEXTS = {
     '录像已恢复': 'Gravações recuperadas',
     '上次运行中断的录像已完成，保存在素材库“Photo”：%1': 'As gravações interrompidas na última vez que o programa foi encerrado foram concluídas e estão na pasta “Photo” da biblioteca de mídia: %1',
     '已保存，但未能保存封面图片': 'Salvo sem a imagem de capa',
+    '文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容': 'Partes deste arquivo não puderam ser lidas; seriam perdidas ao salvar por cima dele',
+    '“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？': 'Partes de “%1” não puderam ser lidas. Salvar substitui o arquivo e as perde; “Salvar como” mantém o original. Salvar?',
     '相机驱动文件无法加载': 'Não é possível carregar o arquivo do driver da câmera',
     '相机驱动文件无法加载：%1': 'Não é possível carregar o arquivo do driver da câmera: %1',
     '设置文件无法读取，已另存为 %1': 'Não foi possível ler o arquivo de configurações; foi guardado como %1',

@@ -2,6 +2,8 @@
 
 #include "ui_QEditorPhotoItemWidget.h"
 
+#include "ReportPictureLabel.h"
+
 #include <QEvent>
 
 QEditorPhotoItemWidget::QEditorPhotoItemWidget(PhotoItemType eType, QWidget* parent)
@@ -38,7 +40,8 @@ void QEditorPhotoItemWidget::SetImagePath(const QString& sPath)
 
 void QEditorPhotoItemWidget::UpdateImage()
 {
-    QLabel* pLabel = ui->labelShowImageByPhotoItem;
+    ReportPictureLabel* pLabel = ui->labelShowImageByPhotoItem;
+    pLabel->SetPrintedPicture(m_image);
     if (m_image.isNull()) {
         pLabel->clear();
         return;
@@ -54,6 +57,7 @@ void QEditorPhotoItemWidget::UpdateImage()
 void QEditorPhotoItemWidget::ResetImage()
 {
     ui->labelShowImageByPhotoItem->clear();
+    ui->labelShowImageByPhotoItem->SetPrintedPicture(QImage());
     ui->swEditorPhotoItemWidget->setCurrentIndex(m_eType);
 }
 

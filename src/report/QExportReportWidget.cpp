@@ -266,15 +266,20 @@ bool QExportReportWidget::EditorLimitReached(ReportFileType eKind)
     return true;
 }
 
-bool QExportReportWidget::IsHeldByEditor(const QString& sPath) const
+QReportEditorDialog* QExportReportWidget::HoldingEditor(const QString& sPath) const
 {
     for (const QMap<int, QReportEditorDialog*>* pEditors : {&m_reportEditors, &m_templateEditors}) {
-        for (const QReportEditorDialog* pEditor : *pEditors) {
+        for (QReportEditorDialog* pEditor : *pEditors) {
             if (ReportFiles::IsSameFile(pEditor->HeldFilePath(), sPath))
-                return true;
+                return pEditor;
         }
     }
-    return false;
+    return nullptr;
+}
+
+bool QExportReportWidget::IsHeldByEditor(const QString& sPath) const
+{
+    return HoldingEditor(sPath) != nullptr;
 }
 
 QReportEditorDialog* QExportReportWidget::OpenEditor(ReportFileType eKind, const QString& sPath,
@@ -302,12 +307,26 @@ QReportEditorDialog* QExportReportWidget::OpenEditor(ReportFileType eKind, const
 
 void QExportReportWidget::OpenRecord(ReportFileType eKind, int nRecordIndex)
 {
-    if (EditorLimitReached(eKind))
-        return;
     const auto it = m_pFiller->Records().constFind(nRecordIndex);
     if (it == m_pFiller->Records().cend())
         return;
+    // A second editor on the same file would save over the first one's work, and the first over the second's.
+    if (QReportEditorDialog* pHolder = HoldingEditor(it->sPath)) {
+        BringForward(pHolder);
+        return;
+    }
+    if (EditorLimitReached(eKind))
+        return;
     OpenEditor(eKind, it->sPath, ReportFiles::DocumentName(it->sFileName), it->sFileName);
+}
+
+void QExportReportWidget::BringForward(QReportEditorDialog* pEditor)
+{
+    if (pEditor->isMinimized())
+        pEditor->showNormal();
+    pEditor->show();
+    pEditor->raise();
+    pEditor->activateWindow();
 }
 
 void QExportReportWidget::OpenReportFromChooser(QTemplateSelectDialog* pChooser)

@@ -105,8 +105,10 @@ private:
     // Editors.
     bool EditorLimitReached(ReportFileType eKind);
     void OpenRecord(ReportFileType eKind, int nRecordIndex);
-    // Whether an open editor would write the file back when it saves.
+    // The open editor that would write the file back when it saves; null when none would.
+    QReportEditorDialog* HoldingEditor(const QString& sPath) const;
     bool IsHeldByEditor(const QString& sPath) const;
+    static void BringForward(QReportEditorDialog* pEditor);
     QReportEditorDialog* OpenEditor(ReportFileType eKind, const QString& sPath, const QString& sName,
                                     const QString& sFileName);
     void OpenReportFromChooser(QTemplateSelectDialog* pChooser);

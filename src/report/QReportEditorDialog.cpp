@@ -23,6 +23,7 @@
 #include "ReportFiles.h"
 #include "ReportModal.h"
 #include "ReportPdfFile.h"
+#include "ReportPhotoNumber.h"
 #include "ReportTableRows.h"
 #include "SavedFile.h"
 #include "PublicDefsData.h"
@@ -39,7 +40,6 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QPainter>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -213,6 +213,11 @@ void QReportEditorDialog::InitDocument(ReportFileType eType, int nIndex, QString
             ShowNotice(m_eLoadError == ReportFileCodec::ReadError::PicturesTooLarge ? tr("文件中的图片过大，无法打开")
                                                                                     : tr("文件打开失败"),
                        ToastTip::FailureTip);
+        } else if (m_bNew) {
+            // A template read as the start of a new report is never written over by it.
+            m_unreadParts.clear();
+        } else if (!m_unreadParts.isEmpty()) {
+            ShowNotice(tr("文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容"), ToastTip::FailureTip);
         }
     } else {
         BuildBlankDocument();
@@ -1221,8 +1226,11 @@ void QReportEditorDialog::OpenIrPhotoChooser(int nTarget, QWidget* pBox)
 {
     m_nIrPhotoChooserTarget = nTarget;
     QMap<int, IrPhotoChoice> photos;
-    for (const ReportPhotoInfo& record : qAsConst(m_photoInfoMap))
-        photos.insert(record.nPhotoIndex, IrPhotoChoice{record.sName, record.image});
+    for (const ReportPhotoInfo& record : qAsConst(m_photoInfoMap)) {
+        // A photo without a number of its own can be shown by no chart or table.
+        if (ReportPhotoNumber::IsValid(record.nPhotoIndex))
+            photos.insert(record.nPhotoIndex, IrPhotoChoice{record.sName, record.image});
+    }
     m_pIrPhotoChooser->SetPhotoList(photos);
     ShowPopupUnder(m_pIrPhotoChooser, pBox, 0);
 }
@@ -1230,14 +1238,7 @@ void QReportEditorDialog::OpenIrPhotoChooser(int nTarget, QWidget* pBox)
 void QReportEditorDialog::OpenAreaPicker()
 {
     if (auto* pChart = qobject_cast<QEditorChartItem*>(m_pSelectedItem.data())) {
-        const ReportPhotoInfo* pRecord = nullptr;
-        for (const ReportPhotoInfo& record : qAsConst(m_photoInfoMap)) {
-            if (record.nPhotoIndex == pChart->PhotoIndex()) {
-                pRecord = &record;
-                break;
-            }
-        }
-        if (pRecord) {
+        if (const ReportPhotoInfo* pRecord = ReportPhotoNumber::Find(m_photoInfoMap, pChart->PhotoIndex())) {
             m_pIrAreaPicker->SetIrAreaList(ReportChartAreas::AreasFor(pRecord->areaMap, pChart->ChartType()));
             m_pIrAreaPicker->SetIrArea(pChart->AreaName());
         } else {
@@ -1278,7 +1279,7 @@ void QReportEditorDialog::slot_setIrArea(QString sIrArea)
     if (!pChart || pChart->GetElementKind() != ChartElementKind)
         return;
     for (const ReportPhotoInfo& record : qAsConst(m_photoInfoMap)) {
-        if (record.nPhotoIndex != pChart->PhotoIndex())
+        if (!ReportPhotoNumber::Binds(record.nPhotoIndex, pChart->PhotoIndex()))
             continue;
         const auto area = record.areaMap.constFind(sIrArea);
         if (area == record.areaMap.cend())
@@ -1510,13 +1511,7 @@ void QReportEditorDialog::SetIrPhotoChooserTarget(int nTarget)
 
 void QReportEditorDialog::slot_setIrPhoto(int nIndex)
 {
-    const ReportPhotoInfo* pRecord = nullptr;
-    for (const ReportPhotoInfo& record : qAsConst(m_photoInfoMap)) {
-        if (record.nPhotoIndex == nIndex) {
-            pRecord = &record;
-            break;
-        }
-    }
+    const ReportPhotoInfo* pRecord = ReportPhotoNumber::Find(m_photoInfoMap, nIndex);
     const QString sName = pRecord ? pRecord->sName : QString();
     QLabel* const labels[] = {ui->labelValueBySelectedPhoto, ui->labelValueByTemperatureInfo,
                               ui->labelValueByEnvParam, ui->labelValueByDeviceInfo};
@@ -1643,7 +1638,9 @@ bool QReportEditorDialog::SaveNewFile(ReportFileType eKind, bool bKeepDocument, 
         return false;
     QDir().mkpath(ReportFiles::Folder(eKind));
     const QString sPath = ReportFiles::DocumentPath(eKind, sName);
-    if (QFileInfo::exists(sPath)) {
+    // A link at the file's or the cover's name, even one that leads nowhere, takes the name: nothing is written
+    // through it. A plain cover left by a file of the name that is gone is replaced.
+    if (ReportFiles::IsNameHeld(sPath) || !ReportFiles::IsWritableName(ReportFiles::DocumentCoverPath(eKind, sName))) {
         LogFailedSave(sPath, QStringLiteral("a file of that name exists"));
         ShowNotice(tr("已存在相同的名称，请更换名称"), ToastTip::FailureTip);
         return false;
@@ -1655,6 +1652,8 @@ bool QReportEditorDialog::SaveNewFile(ReportFileType eKind, bool bKeepDocument, 
         return false;
     }
     if (!bKeepDocument) {
+        // The document's file is now one that holds all of it.
+        m_unreadParts.clear();
         m_sFilePath = sPath;
         m_sBaseName = sName;
         ui->labelReportEditorTitle->setText(sName);
@@ -1680,11 +1679,34 @@ bool QReportEditorDialog::SaveToOwnFile(const QString& sPath)
     if (ReportFileName::Check(m_sBaseName, ReportFiles::Marker(m_eDocumentType).mid(1))
         == ReportFileName::Refusal::TooLong)
         return SaveUnderShorterName(sPath);
+    if (!MayReplaceReadInPart())
+        return false;
     const bool bSaved = m_eDocumentType == TemplateFileKind ? SaveTemplateFile(sPath, m_sBaseName)
                                                             : SaveReportFile(sPath, m_sBaseName);
     if (!bSaved)
         ShowNotice(tr("保存失败"), ToastTip::FailureTip);
+    else
+        m_unreadParts.clear();
     return bSaved;
+}
+
+bool QReportEditorDialog::MayReplaceReadInPart()
+{
+    if (m_unreadParts.isEmpty())
+        return true;
+    auto* pBox = new QTipMessageBoxByER(this);
+    pBox->SetMessageBoxType(
+        QTipMessageBoxByER::SaveQuestionType,
+        tr("“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？").arg(m_sBaseName));
+    const bool bWasAsking = m_bAsking;
+    m_bAsking = true;
+    const int nResult = ReportModal::ExecOverMask(pBox, this);
+    m_bAsking = bWasAsking;
+    const bool bReplace = nResult == QDialog::Accepted && pBox->IsSaveChosen();
+    delete pBox;
+    if (!bReplace)
+        LOG_INFO(QString("%1 not saved over: parts of it could not be read").arg(m_sFilePath));
+    return bReplace;
 }
 
 bool QReportEditorDialog::SaveUnderShorterName(const QString& sPath)
@@ -1877,19 +1899,9 @@ bool QReportEditorDialog::WriteDocument(const QString& sPath, ReportFileType eMo
     document.bShowLogo = m_bShowLogo;
 
     // Written beside the file and renamed over it: a failed write leaves the old file whole.
-    QSaveFile file(sPath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        LogFailedSave(sPath, file.errorString());
-        return false;
-    }
-    const QByteArray bytes = ReportFileCodec::Write(document, eMode);
-    if (file.write(bytes) != bytes.size()) {
-        LogFailedSave(sPath, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    if (!SavedFile::CommitWhole(file)) {
-        LogFailedSave(sPath, file.errorString());
+    QString sError;
+    if (!ReportFiles::WriteWhole(sPath, ReportFileCodec::Write(document, eMode), &sError)) {
+        LogFailedSave(sPath, sError);
         return false;
     }
     return true;
@@ -1975,6 +1987,14 @@ bool QReportEditorDialog::LoadDocumentFile(const QString& sPath, ReportFileType 
     if (!ReportFileCodec::Read(bytes, eMode, document, &m_eLoadError)) {
         qDebug() << "Failed to No data:" << sPath;
         return false;
+    }
+    m_unreadParts = document.unreadParts;
+    if (!m_unreadParts.isEmpty()) {
+        const int kLoggedParts = 20;
+        LOG_INFO(QString("%1 read in part, %2 parts not read: %3")
+                     .arg(sPath)
+                     .arg(m_unreadParts.size())
+                     .arg(m_unreadParts.mid(0, kLoggedParts).join("; ")));
     }
 
     for (const ReportFileCodec::PageRecord& record : qAsConst(document.pages)) {

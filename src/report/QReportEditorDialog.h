@@ -307,6 +307,8 @@ private:
     // Writes the document back to its file at sPath; a name too long to be saved again offers a shorter one.
     bool SaveToOwnFile(const QString& sPath);
     bool SaveUnderShorterName(const QString& sPath);
+    // Whether the user lets a save replace a file that was read only in part (asked only then).
+    bool MayReplaceReadInPart();
     // Every save that fails leaves its cause in the log.
     static void LogFailedSave(const QString& sPath, const QString& sCause);
     // The save question of a changed document; true when the editor may close (no change, saved, or not to be
@@ -332,6 +334,8 @@ private:
     QString m_sBaseName;
     // Why the last file read was refused.
     ReportFileCodec::ReadError m_eLoadError = ReportFileCodec::ReadError::None;
+    // What the document's own file holds that the document lacks: a save over the file would lose it.
+    QStringList m_unreadParts;
     bool m_bNew = false;
     bool m_bModified = false;
     bool m_bReady = false;

@@ -8,6 +8,7 @@
 #include "QEditorTextItem.h"
 #include "ReportControlType.h"
 #include "ReportFontShaping.h"
+#include "ReportPhotoNumber.h"
 #include "ReportTableRows.h"
 
 #include <QDebug>
@@ -1207,7 +1208,7 @@ void QReportGraphicsView::RefreshLinkedElements(const QMap<QWKGraphicsProxyWidge
     for (const ControlPositionInfo& info : m_vControls) {
         if (auto* pChart = qobject_cast<QEditorChartItem*>(info.pElement)) {
             for (const ReportPhotoInfo& record : records) {
-                if (record.nPhotoIndex != pChart->PhotoIndex())
+                if (!ReportPhotoNumber::Binds(record.nPhotoIndex, pChart->PhotoIndex()))
                     continue;
                 const auto area = record.areaMap.constFind(pChart->AreaName());
                 if (area != record.areaMap.cend())
@@ -1217,7 +1218,7 @@ void QReportGraphicsView::RefreshLinkedElements(const QMap<QWKGraphicsProxyWidge
             if (!IsTable(info.nType))
                 continue;
             for (const ReportPhotoInfo& record : records) {
-                if (record.nPhotoIndex == pTable->PhotoIndex())
+                if (ReportPhotoNumber::Binds(record.nPhotoIndex, pTable->PhotoIndex()))
                     pTable->SetRows(ReportTableRows::RowsFor(info.nType - TemperatureTableControl, record,
                                                              g_nTemperatureUnitId));
             }

@@ -1,6 +1,7 @@
 #include "ReportFileCodec.h"
 
 #include "ReportControlType.h"
+#include "ReportFileSurvey.h"
 #include "ReportPageGeometry.h"
 
 #include <QBuffer>
@@ -245,15 +246,34 @@ struct ControlTask {
     QJsonObject object;
     qreal contentTop = 0;
     ReportFileType eMode = ReportFileKind;
+    int nPosition = 0; // in the page's control array, from 1
 };
+
+// What of a read content its record lacks because it could not be decoded.
+void NoteUndecoded(const QJsonObject& data, ControlRecord& control)
+{
+    if (control.nType == IrPhotoControl) {
+        // The element keeps no photo without a picture: its plane, shapes and parameters go with it.
+        if (control.ir.image.isNull())
+            control.unread.append(QStringLiteral("a thermal photo whose picture could not be decoded"));
+        else if (!Utf8Of(StringOf(data, Key::TempData)).isEmpty() && control.ir.tempData.isEmpty())
+            control.unread.append(QStringLiteral("a temperature plane of another size"));
+    } else if (control.nType == VlPhotoControl) {
+        if (control.vl.image && control.vl.image->isNull() && !Utf8Of(StringOf(data, Key::ImageData)).isEmpty())
+            control.unread.append(QStringLiteral("a picture that could not be decoded"));
+    }
+}
 
 ControlRecord ReadControl(const ControlTask& task)
 {
     ControlRecord control = ReadControlGeometry(task.object, task.contentTop);
+    control.unread = ReportFileSurvey::ControlNotes(task.object, control.nType, task.eMode);
     const QJsonValue itemData = task.object.value(QLatin1String(Key::ItemData));
     // An empty object carries nothing to apply, and is written back as one.
-    if (task.eMode == ReportFileKind && itemData.isObject() && !itemData.toObject().isEmpty())
+    if (task.eMode == ReportFileKind && itemData.isObject() && !itemData.toObject().isEmpty()) {
         ReadContent(itemData.toObject(), control);
+        NoteUndecoded(itemData.toObject(), control);
+    }
     return control;
 }
 
@@ -272,14 +292,28 @@ void AddPixels(qint64& nSum, qint64 nPixels)
     nSum += nPixels;
 }
 
-// The control objects of known types, in order.
-void CollectControls(const QJsonArray& controls, ReportFileType eMode, qreal contentTop, QVector<ControlTask>& tasks)
+// The control objects of known types, in order; what is left out is noted with the page number nPage.
+void CollectControls(const QJsonArray& controls, ReportFileType eMode, qreal contentTop, int nPage,
+                     QVector<ControlTask>& tasks, QStringList& unread)
 {
+    int nPosition = 0;
     for (const QJsonValue& value : controls) {
+        ++nPosition;
+        const QString sWhere = QStringLiteral("page %1, element %2: ").arg(nPage).arg(nPosition);
         const QJsonObject object = value.toObject();
         const std::optional<int> nType = IntOf(object, Key::Type);
-        if (nType && ReportControlTypes::IsPageControl(*nType))
-            tasks.append({object, contentTop, eMode});
+        if (nType && ReportControlTypes::IsPageControl(*nType)) {
+            tasks.append({object, contentTop, eMode, nPosition});
+        } else if (nType && (*nType == HeaderTitleControl || *nType == HeaderLogoControl) && nPage == 1) {
+            for (const QString& sNote : ReportFileSurvey::HeaderNotes(object, *nType, eMode))
+                unread.append(sWhere + sNote);
+        } else if (nType && (*nType == HeaderTitleControl || *nType == HeaderLogoControl)) {
+            unread.append(sWhere + QStringLiteral("a header element on another page than the first"));
+        } else if (nType) {
+            unread.append(sWhere + QStringLiteral("an element of unknown type %1").arg(*nType));
+        } else {
+            unread.append(sWhere + QStringLiteral("an element without a type"));
+        }
     }
 }
 
@@ -386,14 +420,21 @@ bool Read(const QByteArray& bytes, ReportFileType eMode, DocumentRecord& documen
     };
     const QJsonObject root = QJsonDocument::fromJson(bytes).object();
     const QJsonArray pages = root.value(QLatin1String(Key::Pages)).toArray();
+    QStringList unread = ReportFileSurvey::RootNotes(root);
 
     // By number, a later page of the same number in place of the earlier; pages without a number are left out.
-    std::map<int, QJsonArray> byNumber;
+    std::map<int, QJsonObject> byNumber;
+    int nEntry = 0;
     for (const QJsonValue& value : pages) {
+        ++nEntry;
         const QJsonObject page = value.toObject();
         const std::optional<int> nNumber = IntOf(page, Key::PageNumber);
+        if (!nNumber)
+            unread.append(QStringLiteral("page entry %1: no page number").arg(nEntry));
+        else if (byNumber.count(*nNumber) != 0)
+            unread.append(QStringLiteral("page entry %1: page number %2 again").arg(nEntry).arg(*nNumber));
         if (nNumber)
-            byNumber[*nNumber] = page.value(QLatin1String(Key::Controls)).toArray();
+            byNumber[*nNumber] = page;
     }
     if (byNumber.empty())
         return Refuse(ReadError::NoPages);
@@ -401,18 +442,20 @@ bool Read(const QByteArray& bytes, ReportFileType eMode, DocumentRecord& documen
     QVector<ControlTask> tasks;
     QVector<int> pageOfTask;
     int nNumber = 0;
-    for (const auto& [nStored, controls] : byNumber) {
+    for (const auto& [nStored, object] : byNumber) {
         Q_UNUSED(nStored)
         PageRecord page;
         page.nNumber = ++nNumber;
+        for (const QString& sNote : ReportFileSurvey::PageNotes(object))
+            unread.append(QStringLiteral("page %1: ").arg(page.nNumber) + sNote);
         const int nTasksBefore = tasks.size();
-        CollectControls(controls, eMode,
+        CollectControls(object.value(QLatin1String(Key::Controls)).toArray(), eMode,
                         page.nNumber == 1 ? ReportPageGeometry::kHeaderContentTop : ReportPageGeometry::kTopMargin,
-                        tasks);
+                        page.nNumber, tasks, unread);
         pageOfTask.insert(pageOfTask.size(), tasks.size() - nTasksBefore, document.pages.size());
         document.pages.append(page);
     }
-    const QJsonArray firstPage = byNumber.begin()->second;
+    const QJsonArray firstPage = byNumber.begin()->second.value(QLatin1String(Key::Controls)).toArray();
 
     // What every picture declares, from its header, before a single pixel is decoded.
     if (eMode == ReportFileKind) {
@@ -424,12 +467,19 @@ bool Read(const QByteArray& bytes, ReportFileType eMode, DocumentRecord& documen
             return Refuse(ReadError::PicturesTooLarge);
         }
         document.pages.first().header = ReadHeader(firstPage);
+        if (!LogoText(firstPage).value_or(QString()).isEmpty() && document.pages.first().header.logo->isNull())
+            unread.append(QStringLiteral("page 1: a logo that could not be decoded"));
     }
 
     // Controls of every page read side by side: their pictures are decoded then.
     const QVector<ControlRecord> controls = QtConcurrent::blockingMapped<QVector<ControlRecord>>(tasks, ReadControl);
-    for (int i = 0; i < controls.size(); ++i)
-        document.pages[pageOfTask[i]].controls.append(controls[i]);
+    for (int i = 0; i < controls.size(); ++i) {
+        PageRecord& page = document.pages[pageOfTask[i]];
+        for (const QString& sNote : controls[i].unread)
+            unread.append(QStringLiteral("page %1, element %2: ").arg(page.nNumber).arg(tasks[i].nPosition) + sNote);
+        page.controls.append(controls[i]);
+    }
+    document.unreadParts = unread;
 
     const QJsonValue showTitle = root.value(QLatin1String(Key::ShowTitle));
     if (showTitle.isBool())

@@ -16,6 +16,7 @@
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <optional>
@@ -128,6 +129,8 @@ struct ControlRecord {
     TextItemData text;
     ChartItemData chart;
     TableItemData table;
+    // What of the control object the record lacks (see DocumentRecord::unreadParts).
+    QStringList unread;
 };
 
 struct HeaderRecord {
@@ -145,6 +148,10 @@ struct DocumentRecord {
     QVector<PageRecord> pages; // in ascending number
     std::optional<bool> bShowTitle;
     std::optional<bool> bShowLogo;
+    // What the file holds that the record lacks, one note each for the log: elements of unknown kinds, members the
+    // format does not know or of another type, pictures and planes that could not be decoded (a thermal photo then
+    // loses its plane, shapes and parameters with its picture). A file written from the record loses all of it.
+    QStringList unreadParts;
 };
 
 // The file's bytes: a report with every content, or a template with the controls alone.
@@ -156,7 +163,7 @@ struct DocumentRecord {
 // Reads a file's bytes; false for a text that has no pages and for a report whose pictures are too large, with
 // the reason in *pError when given. Pages come in number order, renumbered 1..n (a repeated number replaces the
 // earlier page, pages without a number are left out); controls of unknown types are left out; in template mode
-// no content is read.
+// no content is read. Whatever is left out is noted in the record's unreadParts.
 [[nodiscard]] bool Read(const QByteArray& bytes, ReportFileType eMode, DocumentRecord& document,
                         ReadError* pError = nullptr);
 // The pixels a Base64 picture declares in its header; 0 for one that would not be decoded.

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <qplatformdefs.h>
 
 namespace ReportFiles {
 
@@ -107,7 +108,7 @@ QString CopyFileToFreeName(const QString& sSrcPath)
         const int nBaseBytes =
             SavedFile::kMaxFileNameBytes - SavedFile::kTemporarySuffixBytes - QFile::encodeName(sTail).size();
         sCandidate = sFolder + "/" + SavedFile::Shortened(source.completeBaseName(), nBaseBytes) + sTail;
-        if (!QFileInfo::exists(sCandidate))
+        if (!IsNameHeld(sCandidate))
             break;
     }
     QFile file(sSrcPath);
@@ -119,8 +120,55 @@ QString CopyFileToFreeName(const QString& sSrcPath)
     return sCandidate;
 }
 
+bool IsNameHeld(const QString& sPath)
+{
+    const QFileInfo info(sPath);
+    return info.exists() || info.isSymLink();
+}
+
+bool IsWritableName(const QString& sPath)
+{
+    const QFileInfo info(sPath);
+    if (info.isSymLink())
+        return false;
+    if (!info.exists())
+        return true;
+    QT_STATBUF status;
+    return QT_LSTAT(QFile::encodeName(sPath).constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+namespace {
+
+const char kNotWritable[] = "a link or a special file holds the name";
+
+} // namespace
+
+bool WriteWhole(const QString& sPath, const QByteArray& bytes, QString* psError)
+{
+    // The file written beside is renamed over the name: a link put there later is replaced, never written through.
+    if (!IsWritableName(sPath)) {
+        if (psError)
+            *psError = QString::fromLatin1(kNotWritable);
+        return false;
+    }
+    QSaveFile file(sPath);
+    bool bSaved = file.open(QIODevice::WriteOnly);
+    if (bSaved && file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        bSaved = false;
+    }
+    bSaved = bSaved && SavedFile::CommitWhole(file);
+    if (!bSaved && psError)
+        *psError = file.errorString();
+    return bSaved;
+}
+
 bool SaveCover(const QImage& image, const QString& sPath)
 {
+    if (!IsWritableName(sPath)) {
+        LOG_INFO(QString("cover picture %1 not written (%2); its file is saved without it").arg(sPath, kNotWritable));
+        return false;
+    }
     QSaveFile file(sPath);
     bool bSaved = file.open(QIODevice::WriteOnly);
     // The picture writer does not look at the results of its writes.

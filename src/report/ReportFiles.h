@@ -39,8 +39,21 @@ inline constexpr char kDefaultTemplateName[] = "DefaultTemplate.tpt";
 // Whether two paths name the same file: separators, doubled slashes and relative parts do not count.
 [[nodiscard]] bool IsSameFile(const QString& sPath, const QString& sOtherPath);
 
+// Whether anything holds the name: a file of any kind, or a link, even one that leads nowhere.
+[[nodiscard]] bool IsNameHeld(const QString& sPath);
+// Whether a save may put its file at the name: nothing holds it, or a plain file does (never a link, whatever it
+// leads to, nor a folder, FIFO or other special file). A file written there replaces only a file, never what a
+// link leads to.
+[[nodiscard]] bool IsWritableName(const QString& sPath);
+
+// Writes the bytes beside the file at sPath and renames them over it once they are whole, a failed or
+// interrupted write leaving it as it was; refused when the name is not writable. The cause of a failure in
+// *psError when given.
+bool WriteWhole(const QString& sPath, const QByteArray& bytes, QString* psError = nullptr);
+
 // Writes a cover picture as JPEG at the encoder's default quality, beside the file it replaces, and renames it
 // over that file once it is whole: a failed or interrupted write leaves the old cover as it was, and is logged.
+// Refused, and logged, when the name is not writable.
 bool SaveCover(const QImage& image, const QString& sPath);
 
 // Copies the file beside itself under the first free name "Base (n).suffix", n from 1, the base shortened between

@@ -2,6 +2,7 @@
 
 #include "ReportControlType.h"
 #include "ReportFileCodec.h"
+#include "ReportPhotoNumber.h"
 #include "ReportTestSupport.h"
 
 #include <QBuffer>
@@ -11,6 +12,7 @@
 #include <QtTest>
 
 #include <climits>
+#include <functional>
 
 using namespace ReportFileCodec;
 using ReportTestSupport::BmpHeader;
@@ -458,4 +460,165 @@ void FileCodecTest::indentedUtf8()
     // Keys in ascending order.
     QVERIFY(bytes.indexOf("\"graphicsViewData\"") < bytes.indexOf("\"isShowLogoSetting\""));
     QVERIFY(bytes.indexOf("\"isShowLogoSetting\"") < bytes.indexOf("\"isShowTitleSetting\""));
+}
+
+namespace {
+
+using Change = std::function<void(QJsonObject& root)>;
+
+// The control array of page nPage (from 1) of a root, changed by fChange and put back.
+void ChangeControls(QJsonObject& root, int nPage, const std::function<void(QJsonArray&)>& fChange)
+{
+    QJsonArray pages = root["graphicsViewData"].toArray();
+    QJsonObject page = pages[nPage - 1].toObject();
+    QJsonArray controls = page["controls"].toArray();
+    fChange(controls);
+    page["controls"] = controls;
+    pages[nPage - 1] = page;
+    root["graphicsViewData"] = pages;
+}
+
+// The content of control i (counting the header objects) of page nPage, changed by fChange.
+Change ChangeContent(int nPage, int i, const std::function<void(QJsonObject&)>& fChange)
+{
+    return [=](QJsonObject& root) {
+        ChangeControls(root, nPage, [&](QJsonArray& controls) {
+            QJsonObject control = controls[i].toObject();
+            QJsonObject data = control["itemData"].toObject();
+            fChange(data);
+            control["itemData"] = data;
+            controls[i] = control;
+        });
+    };
+}
+
+Change AppendControl(int nPage, const QJsonValue& value)
+{
+    return [=](QJsonObject& root) { ChangeControls(root, nPage, [&](QJsonArray& controls) { controls.append(value); }); };
+}
+
+const QString kNotAPicture = QStringLiteral("bm90IGEgcGljdHVyZQ==");
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+void FileCodecTest::partsNotRead_data()
+{
+    QTest::addColumn<int>("eMode");
+    QTest::addColumn<Change>("fChange");
+    QTest::addColumn<QStringList>("notes");
+
+    const int nReport = ReportFileKind;
+    const int nTemplate = TemplateFileKind;
+    QTest::newRow("a report as written") << nReport << Change([](QJsonObject&) {}) << QStringList();
+    QTest::newRow("a template as written") << nTemplate << Change([](QJsonObject&) {}) << QStringList();
+    QTest::newRow("a root formatVersion")
+        << nReport << Change([](QJsonObject& root) { root["formatVersion"] = 2; })
+        << QStringList{"unknown member \"formatVersion\""};
+    QTest::newRow("a page's orientation") << nReport << Change([](QJsonObject& root) {
+        QJsonArray pages = root["graphicsViewData"].toArray();
+        QJsonObject page = pages[1].toObject();
+        page["orientation"] = "landscape";
+        pages[1] = page;
+        root["graphicsViewData"] = pages;
+    }) << QStringList{"page 2: unknown member \"orientation\""};
+    QTest::newRow("a page without a number") << nReport << Change([](QJsonObject& root) {
+        QJsonArray pages = root["graphicsViewData"].toArray();
+        pages.append(QJsonObject{{"controls", QJsonArray()}});
+        root["graphicsViewData"] = pages;
+    }) << QStringList{"page entry 3: no page number"};
+    QTest::newRow("a page number twice") << nReport << Change([](QJsonObject& root) {
+        QJsonArray pages = root["graphicsViewData"].toArray();
+        pages.append(QJsonObject{{"controls", QJsonArray()}, {"graphicsViewIndex", 2}});
+        root["graphicsViewData"] = pages;
+    }) << QStringList{"page entry 3: page number 2 again"};
+    QTest::newRow("rich text beside the text")
+        << nReport << ChangeContent(2, 7, [](QJsonObject& data) { data["richText"] = "<b>Body</b>"; })
+        << QStringList{"page 2, element 8: unknown member \"itemData.richText\""};
+    QTest::newRow("an element of an unknown kind")
+        << nReport << AppendControl(2, QJsonObject{{"index", 12}, {"type", 12}})
+        << QStringList{"page 2, element 9: an element of unknown type 12"};
+    QTest::newRow("an element without a type")
+        << nReport << AppendControl(2, QJsonObject{{"index", 12}}) << QStringList{"page 2, element 9: an element without a type"};
+    QTest::newRow("an element that is no object")
+        << nReport << AppendControl(2, 7) << QStringList{"page 2, element 9: an element without a type"};
+    QTest::newRow("a header on page 2")
+        << nReport << AppendControl(2, QJsonObject{{"type", 0}, {"text", "x"}})
+        << QStringList{"page 2, element 9: a header element on another page than the first"};
+    QTest::newRow("a member of the position") << nReport << Change([](QJsonObject& root) {
+        ChangeControls(root, 2, [](QJsonArray& controls) {
+            QJsonObject control = controls[0].toObject();
+            QJsonObject position = control["position"].toObject();
+            position["z"] = 1;
+            control["position"] = position;
+            controls[0] = control;
+        });
+    }) << QStringList{"page 2, element 1: unknown member \"position.z\""};
+    QTest::newRow("a thermal photo that cannot be decoded")
+        << nReport << ChangeContent(1, 2, [](QJsonObject& data) { data["imageData"] = kNotAPicture; })
+        << QStringList{"page 1, element 3: a thermal photo whose picture could not be decoded"};
+    QTest::newRow("a thermal photo without its picture")
+        << nReport << ChangeContent(1, 2, [](QJsonObject& data) { data.remove("imageData"); })
+        << QStringList{"page 1, element 3: a thermal photo whose picture could not be decoded"};
+    QTest::newRow("a plane of another size")
+        << nReport << ChangeContent(1, 2, [](QJsonObject& data) { data["tempData"] = "AAAA"; })
+        << QStringList{"page 1, element 3: a temperature plane of another size"};
+    QTest::newRow("a photo number of another type")
+        << nReport << ChangeContent(1, 2, [](QJsonObject& data) { data["photoIndex"] = "3"; })
+        << QStringList{"page 1, element 3: member \"itemData.photoIndex\" of another type"};
+    QTest::newRow("a visible picture that cannot be decoded")
+        << nReport << ChangeContent(1, 4, [](QJsonObject& data) { data["imageData"] = kNotAPicture; })
+        << QStringList{"page 1, element 5: a picture that could not be decoded"};
+    QTest::newRow("a logo that cannot be decoded") << nReport << Change([](QJsonObject& root) {
+        ChangeControls(root, 1, [](QJsonArray& controls) {
+            controls[1] = QJsonObject{{"type", 1}, {"imageData", kNotAPicture}};
+        });
+    }) << QStringList{"page 1: a logo that could not be decoded"};
+    QTest::newRow("content in a template")
+        << nTemplate << AppendControl(1, QJsonObject{{"index", 1}, {"type", 4}, {"itemData", QJsonObject()}})
+        << QStringList{"page 1, element 6: unknown member \"itemData\""};
+    QTest::newRow("a title's text in a template")
+        << nTemplate << Change([](QJsonObject& root) {
+               ChangeControls(root, 1, [](QJsonArray& controls) { controls[0] = QJsonObject{{"type", 0}, {"text", "T"}}; });
+           })
+        << QStringList{"page 1, element 1: unknown member \"text\""};
+}
+
+void FileCodecTest::partsNotRead()
+{
+    QFETCH(int, eMode);
+    QFETCH(Change, fChange);
+    QFETCH(QStringList, notes);
+    const auto eKind = static_cast<ReportFileType>(eMode);
+    QJsonObject root = RootOf(Write(FullDocument(), eKind));
+    fChange(root);
+    DocumentRecord document;
+    QVERIFY(Read(QJsonDocument(root).toJson(), eKind, document));
+    QCOMPARE(document.unreadParts, notes);
+}
+
+void FileCodecTest::photoNumbersBind_data()
+{
+    QTest::addColumn<int>("nPhoto");
+    QTest::addColumn<int>("nElement");
+    QTest::addColumn<bool>("bBinds");
+    QTest::newRow("the same number") << 4 << 4 << true;
+    QTest::newRow("the first number") << 0 << 0 << true;
+    QTest::newRow("another number") << 4 << 3 << false;
+    QTest::newRow("a photo without a number, an unbound element") << -1 << -1 << false;
+    QTest::newRow("a photo of a damaged number") << -7 << -7 << false;
+    QTest::newRow("an unbound element") << 2 << -1 << false;
+}
+
+void FileCodecTest::photoNumbersBind()
+{
+    QFETCH(int, nPhoto);
+    QFETCH(int, nElement);
+    QFETCH(bool, bBinds);
+    QCOMPARE(ReportPhotoNumber::Binds(nPhoto, nElement), bBinds);
+    ReportPhotoInfo record;
+    record.nPhotoIndex = nPhoto;
+    const QMap<QWKGraphicsProxyWidget*, ReportPhotoInfo> records{{nullptr, record}};
+    QCOMPARE(ReportPhotoNumber::Find(records, nElement) != nullptr, bBinds);
 }

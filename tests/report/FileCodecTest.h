@@ -24,4 +24,8 @@ private slots:
     void picturesOfTheWholeDocument_data();
     void picturesOfTheWholeDocument();
     void indentedUtf8();
+    void partsNotRead_data();
+    void partsNotRead();
+    void photoNumbersBind_data();
+    void photoNumbersBind();
 };

@@ -5,6 +5,7 @@
 #include "QExportReportMenuDialog.h"
 #include "QExportReportWidget.h"
 #include "QReportEditorDialog.h"
+#include "QEditorTextItem.h"
 #include "QReportGraphicsView.h"
 #include "QTemplateSelectDialog.h"
 #include "QTipMessageBoxByER.h"
@@ -25,9 +26,11 @@
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace ReportTestSupport;
@@ -959,6 +962,60 @@ void LibraryTest::fileHeldByAnEditor()
     QCOMPARE(NoticeText(*pPage), QString::fromUtf8("文件重命名成功"));
     QVERIFY(QFile::exists(sFolder + "/ab" + sSuffix));
     QVERIFY(!QFile::exists(sPath));
+}
+
+void LibraryTest::secondOpenBringsTheHoldingEditorForward_data()
+{
+    fileHeldByAnEditor_data();
+}
+
+void LibraryTest::secondOpenBringsTheHoldingEditorForward()
+{
+    QFETCH(ReportFileType, eKind);
+    TempAppDir app;
+    const QString sFolder = eKind == ReportFileKind ? app.ReportFolder() : app.TemplateFolder();
+    const QString sPath = sFolder + "/Site 15.12" + ReportFiles::Marker(eKind);
+    WriteFile(sPath);
+    auto pPage = NewPage();
+    if (eKind == TemplateFileKind)
+        pPage->on_btnByTemplate_clicked();
+    QListWidget* pList = List(*pPage, eKind);
+    WaitForTiles(pList, 1);
+    emit pList->itemDoubleClicked(pList->item(0));
+    QCOMPARE(pPage->OpenEditors(eKind).size(), 1);
+    QReportEditorDialog* pEditor = pPage->OpenEditors(eKind).first();
+    pEditor->GetPageMap().value(1)->GetTitleItem()->GetEditor()->setPlainText("Heading 1");
+    QVERIFY(pEditor->HasChanges());
+
+    // Every way of opening the file again shows the editor that has it, with its work.
+    auto* pEdit = pPage->findChild<QPushButton*>(eKind == ReportFileKind ? "btnEditReport" : "btnEditTemplate");
+    const std::function<void()> opens[] = {
+        [&] { emit pList->itemDoubleClicked(pList->item(0)); },
+        [&] {
+            Click(*pPage, eKind, 0);
+            pEdit->click();
+        },
+        [&] {
+            Click(*pPage, eKind, 0);
+            pPage->slot_openFile();
+        },
+    };
+    for (const std::function<void()>& fOpen : opens) {
+        pEditor->showMinimized();
+        fOpen();
+        QCOMPARE(pPage->OpenEditors(eKind).size(), 1);
+        QCOMPARE(pPage->OpenEditors(eKind).first(), pEditor);
+        QVERIFY(pEditor->isVisible());
+        QVERIFY(!pEditor->isMinimized());
+        QVERIFY(pEditor->HasChanges());
+    }
+
+    // Once it is closed the file opens in a new editor.
+    delete pEditor;
+    QVERIFY(pPage->OpenEditors(eKind).isEmpty());
+    emit pList->itemDoubleClicked(pList->item(0));
+    QCOMPARE(pPage->OpenEditors(eKind).size(), 1);
+    qDeleteAll(pPage->OpenEditors(eKind));
 }
 
 void LibraryTest::deleteLeavesNoTileChosen()

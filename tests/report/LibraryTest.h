@@ -40,6 +40,8 @@ private slots:
     void refusals();
     void fileHeldByAnEditor_data();
     void fileHeldByAnEditor();
+    void secondOpenBringsTheHoldingEditorForward_data();
+    void secondOpenBringsTheHoldingEditorForward();
     void deleteLeavesNoTileChosen();
     void readOnlyFolder();
     void openFolder();

@@ -2,6 +2,7 @@
 
 #include "PhotoFixtures.h"
 #include "QEditorPhotoItem.h"
+#include "QEditorTableItem.h"
 #include "QEditorTextItem.h"
 #include "QImageDisplayWidget.h"
 #include "QReportEditorDialog.h"
@@ -10,7 +11,9 @@
 #include "ReportControlType.h"
 #include "ReportFileCodec.h"
 #include "ReportFiles.h"
+#include "ReportPrintedPicture.h"
 #include "ReportTestSupport.h"
+#include "ToastTip.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -21,6 +24,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTextEdit>
 #include <QtTest>
@@ -642,6 +648,7 @@ void ReportFileTest::shippedDefaultTemplate()
     QVERIFY(!bytes.contains("itemData"));
     ReportFileCodec::DocumentRecord document;
     QVERIFY(ReportFileCodec::Read(bytes, TemplateFileKind, document));
+    QCOMPARE(document.unreadParts, QStringList());
     QCOMPARE(document.pages.size(), 1);
     QVector<int> types;
     for (const ReportFileCodec::ControlRecord& control : document.pages[0].controls) {
@@ -665,4 +672,310 @@ void ReportFileTest::shippedDefaultTemplate()
         QVERIFY(nPosition >= nLast);
         nLast = nPosition;
     }
+}
+
+namespace {
+
+QJsonObject RootOfFile(const QString& sPath)
+{
+    return QJsonDocument::fromJson(ReadAll(sPath)).object();
+}
+
+// The content object of control i (counting the header objects) of page nPage (from 1), changed by fChange.
+void ChangeContent(QJsonObject& root, int nPage, int i, const std::function<void(QJsonObject&)>& fChange)
+{
+    QJsonArray pages = root["graphicsViewData"].toArray();
+    QJsonObject page = pages[nPage - 1].toObject();
+    QJsonArray controls = page["controls"].toArray();
+    QJsonObject control = controls[i].toObject();
+    QJsonObject data = control["itemData"].toObject();
+    fChange(data);
+    control["itemData"] = data;
+    controls[i] = control;
+    page["controls"] = controls;
+    pages[nPage - 1] = page;
+    root["graphicsViewData"] = pages;
+}
+
+// The elements of a type on every page of the editor, in page order.
+QVector<QWKGraphicsProxyWidget*> ElementsOf(const QReportEditorDialog& editor, int nType)
+{
+    QVector<QWKGraphicsProxyWidget*> elements;
+    for (const QReportGraphicsView* pPage : editor.GetPageMap())
+        for (const ControlPositionInfo& info : pPage->GetControls())
+            if (info.nType == nType)
+                elements.append(info.pElement);
+    return elements;
+}
+
+} // namespace
+
+void ReportFileTest::newerFormatToldAndAskedBeforeReplacing()
+{
+    TempAppDir app;
+    QObject guard; // ends the answers still waiting
+    const QString sPath = app.ReportFolder() + "/Site 15.12.tpr";
+    {
+        std::unique_ptr<QReportEditorDialog> pWriter(FilledReport());
+        QVERIFY(pWriter->SaveReportFile(sPath, "Site 15.12"));
+    }
+    // A later version's file: a root formatVersion, a page's orientation, rich text beside a body text, an element
+    // of a kind this version does not know, and a thermal photo whose picture this version cannot decode (its
+    // plane, shapes and parameters stand beside it).
+    QJsonObject root = RootOfFile(sPath);
+    root["formatVersion"] = 3;
+    QJsonArray pages = root["graphicsViewData"].toArray();
+    QJsonObject second = pages[1].toObject();
+    second["orientation"] = "landscape";
+    QJsonArray controls = second["controls"].toArray();
+    controls.append(QJsonObject{{"index", 20}, {"type", 13}, {"itemData", QJsonObject{{"formula", "a+b"}}}});
+    second["controls"] = controls;
+    pages[1] = second;
+    root["graphicsViewData"] = pages;
+    ChangeContent(root, 2, 2, [](QJsonObject& data) { data["richText"] = "<b>Measured</b>"; });
+    ChangeContent(root, 1, 2, [](QJsonObject& data) {
+        QVERIFY(data["tempData"].toString().size() > 100000);
+        data["imageData"] = "AAAAHGZ0eXBhdmlmAAAAAGF2aWZtaWYxbWlhZg==";
+    });
+    const QByteArray newer = QJsonDocument(root).toJson();
+    WriteBytes(sPath, newer);
+
+    // Told when it opens.
+    std::unique_ptr<QReportEditorDialog> pEditor(OpenEditor(ReportFileKind, sPath, "Site 15.12"));
+    pEditor->show();
+    QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容"));
+    QVERIFY(!pEditor->IsNewDocument());
+
+    // Save asks before it replaces the file; declined or cancelled, the file stays as it was.
+    auto* pSave = pEditor->findChild<QPushButton*>("btnExportFileBySave");
+    for (const char* sButton : {"btnNoSaveCloseSaveTipByER", "btnCanceCloseSaveTipByER"}) {
+        int nAsked = 0;
+        AnswerNextBox(&guard, [&nAsked, sButton](QTipMessageBoxByER& box) {
+            ++nAsked;
+            ClickButton(box, sButton);
+        });
+        pSave->click();
+        QCOMPARE(nAsked, 1);
+        QCOMPARE(ReadAll(sPath), newer);
+        QVERIFY(NoticeText(*pEditor).isEmpty());
+    }
+
+    // Save As keeps the original and asks nothing.
+    AnswerNextBox(&guard, [](QTipMessageBoxByER& box) { AnswerName(box, "copy"); });
+    pEditor->slot_setSaveAsReport();
+    QVERIFY(QFile::exists(app.ReportFolder() + "/copy.tpr"));
+    QCOMPARE(ReadAll(sPath), newer);
+
+    // Agreed, the file holds what the editor has, and the next save asks nothing.
+    int nAsked = 0;
+    AnswerNextBox(&guard, [&nAsked](QTipMessageBoxByER& box) {
+        ++nAsked;
+        ClickButton(box, "btnYesSaveCloseSaveTipByER");
+    });
+    pSave->click();
+    QCOMPARE(nAsked, 1);
+    QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("保存成功"));
+    QVERIFY(ReadAll(sPath) != newer);
+    QVERIFY(!ReadAll(sPath).contains("formatVersion"));
+    AnswerNextBox(&guard, [&nAsked](QTipMessageBoxByER& box) {
+        ++nAsked;
+        box.reject();
+    });
+    pSave->click();
+    QCOMPARE(nAsked, 1);
+    QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("保存成功"));
+
+    // A file read whole tells nothing when it opens.
+    std::unique_ptr<QReportEditorDialog> pAgain(OpenEditor(ReportFileKind, sPath, "Site 15.12"));
+    QVERIFY(NoticeText(*pAgain).isEmpty());
+}
+
+void ReportFileTest::photoWithoutAValidNumberBindsNothing_data()
+{
+    QTest::addColumn<QJsonValue>("number");
+    QTest::addColumn<bool>("bBound");
+    QTest::newRow("its own number") << QJsonValue(4) << true;
+    QTest::newRow("no number") << QJsonValue(QJsonValue::Undefined) << false;
+    QTest::newRow("a text") << QJsonValue("4") << false;
+    QTest::newRow("null") << QJsonValue(QJsonValue::Null) << false;
+    QTest::newRow("minus one") << QJsonValue(-1) << false;
+    QTest::newRow("another negative number") << QJsonValue(-3) << false;
+}
+
+void ReportFileTest::photoWithoutAValidNumberBindsNothing()
+{
+    QFETCH(QJsonValue, number);
+    QFETCH(bool, bBound);
+    TempAppDir app;
+    const QString sPath = app.ReportFolder() + "/numbers.tpr";
+    {
+        // Page 2 gets a temperature table bound to the photo (number 4) and an ambient table bound to none.
+        std::unique_ptr<QReportEditorDialog> pWriter(FilledReport());
+        QReportGraphicsView* pSecond = pWriter->GetPageMap().value(2);
+        pSecond->AddTemperatureTable(8);
+        pSecond->AddAmbientTable(9);
+        qobject_cast<QEditorTableItem*>(ElementsOf(*pWriter, TemperatureTableControl).value(0))->SetPhotoIndex(4);
+        QVERIFY(pWriter->SaveReportFile(sPath, "numbers"));
+    }
+    QJsonObject root = RootOfFile(sPath);
+    ChangeContent(root, 1, 2, [&number](QJsonObject& data) {
+        QCOMPARE(data["photoIndex"].toInt(), 4);
+        if (number.isUndefined())
+            data.remove("photoIndex");
+        else
+            data["photoIndex"] = number;
+    });
+    WriteBytes(sPath, QJsonDocument(root).toJson());
+
+    std::unique_ptr<QReportEditorDialog> pReader(OpenEditor(ReportFileKind, sPath, "numbers"));
+    QCOMPARE(pReader->GetPhotoInfoMap().size(), 1);
+    auto* pBound = qobject_cast<QEditorTableItem*>(ElementsOf(*pReader, TemperatureTableControl).value(0));
+    auto* pUnbound = qobject_cast<QEditorTableItem*>(ElementsOf(*pReader, AmbientTableControl).value(0));
+    QVERIFY(pBound && pUnbound);
+    QCOMPARE(!pBound->Rows().isEmpty(), bBound);
+    QVERIFY(pUnbound->Rows().isEmpty());
+    QCOMPARE(pUnbound->PhotoIndex(), -1);
+}
+
+void ReportFileTest::linksAtTheNamesAreNeverWrittenThrough_data()
+{
+    QTest::addColumn<int>("eType");
+    QTest::addColumn<QString>("sPlanted"); // "file" or "cover"
+    QTest::addColumn<bool>("bDangling");
+    for (const int eType : {int(ReportFileKind), int(TemplateFileKind)}) {
+        const QString sKind = eType == ReportFileKind ? "report" : "template";
+        QTest::addRow("%s: a dangling link at the file", qPrintable(sKind)) << eType << "file" << true;
+        QTest::addRow("%s: a link at the file", qPrintable(sKind)) << eType << "file" << false;
+        QTest::addRow("%s: a dangling link at the cover", qPrintable(sKind)) << eType << "cover" << true;
+        QTest::addRow("%s: a link at the cover", qPrintable(sKind)) << eType << "cover" << false;
+    }
+}
+
+void ReportFileTest::linksAtTheNamesAreNeverWrittenThrough()
+{
+    QFETCH(int, eType);
+    QFETCH(QString, sPlanted);
+    QFETCH(bool, bDangling);
+    const auto eKind = static_cast<ReportFileType>(eType);
+    TempAppDir app;
+    QTemporaryDir elsewhere; // another user's folder
+    QObject guard; // ends the answers still waiting
+    const QString sFolder = ReportFiles::Folder(eKind);
+    const QString sTarget = elsewhere.filePath("theirs");
+    const QByteArray theirs = "another user's file";
+    if (!bDangling)
+        WriteBytes(sTarget, theirs);
+    const QString sLink = sFolder + "/R1" + (sPlanted == "file" ? ReportFiles::Marker(eKind) : QString(".jpg"));
+    QVERIFY(QFile::link(sTarget, sLink));
+
+    // A new document saved as "R1": the name is taken.
+    std::unique_ptr<QReportEditorDialog> pEditor(OpenEditor(eKind, QString(), "Untitled"));
+    pEditor->show();
+    AnswerNextBox(&guard, [](QTipMessageBoxByER& box) { AnswerName(box, "R1"); });
+    pEditor->findChild<QPushButton*>("btnExportFileBySave")->click();
+    QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("已存在相同的名称，请更换名称"));
+    QVERIFY(pEditor->IsNewDocument());
+    QCOMPARE(QDir(sFolder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QFileInfo(sLink).fileName()});
+    QCOMPARE(QFileInfo(sTarget).exists(), !bDangling);
+    if (!bDangling)
+        QCOMPARE(ReadAll(sTarget), theirs);
+
+    // A saved document whose file or cover is replaced by a link afterwards: the save writes through neither.
+    QVERIFY(QFile::remove(sLink));
+    AnswerNextBox(&guard, [](QTipMessageBoxByER& box) { AnswerName(box, "R1"); });
+    pEditor->findChild<QPushButton*>("btnExportFileBySave")->click();
+    QVERIFY(!pEditor->IsNewDocument());
+    QTRY_VERIFY(QFile::exists(ReportFiles::DocumentCoverPath(eKind, "R1")));
+    const QByteArray saved = ReadAll(ReportFiles::DocumentPath(eKind, "R1"));
+    QVERIFY(QFile::remove(sLink));
+    QVERIFY(QFile::link(sTarget, sLink));
+    // The notice of the save before is put away, so that the next one shows anew.
+    pEditor->findChild<ToastTip*>()->hide();
+    NoticeText(*pEditor);
+    pEditor->GetPageMap().value(1)->AddBodyText(1);
+    pEditor->GetPageMap().value(1)->GetTitleItem()->GetEditor()->setPlainText("changed");
+    pEditor->findChild<QPushButton*>("btnExportFileBySave")->click();
+    if (sPlanted == "file") {
+        QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("保存失败"));
+        QVERIFY(pEditor->HasChanges());
+    } else {
+        // The file is saved; its cover is not, and that is told (for a template once the cover is drawn).
+        const QString sWithout = QString::fromUtf8("已保存，但未能保存封面图片");
+        QVERIFY(QTest::qWaitFor([&] { return NoticeText(*pEditor) == sWithout; }));
+        QVERIFY(ReadAll(ReportFiles::DocumentPath(eKind, "R1")) != saved);
+    }
+    QVERIFY(QFileInfo(sLink).isSymLink());
+    QCOMPARE(QFileInfo(sTarget).exists(), !bDangling);
+    if (!bDangling)
+        QCOMPARE(ReadAll(sTarget), theirs);
+}
+
+void ReportFileTest::printedPictureSize_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSizeF>("targetDots");
+    QTest::addColumn<QSize>("printed");
+    QTest::newRow("a thermal photo in a small place keeps its pixels")
+        << QSize(240, 320) << QSizeF(900, 1200) << QSize(240, 320);
+    QTest::newRow("exactly as many dots") << QSize(240, 320) << QSizeF(240, 320) << QSize(240, 320);
+    QTest::newRow("a large photo takes the place's dots") << QSize(4000, 3000) << QSizeF(1600, 1200)
+                                                          << QSize(1600, 1200);
+    QTest::newRow("the narrower side decides") << QSize(4000, 3000) << QSizeF(2000, 600) << QSize(800, 600);
+    QTest::newRow("never below one pixel") << QSize(3000, 10) << QSizeF(3, 3) << QSize(3, 1);
+    QTest::newRow("an empty picture") << QSize(0, 0) << QSizeF(100, 100) << QSize(0, 0);
+    QTest::newRow("a place of no size") << QSize(20, 10) << QSizeF(0, 0) << QSize(1, 1);
+}
+
+void ReportFileTest::printedPictureSize()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QSizeF, targetDots);
+    QFETCH(QSize, printed);
+    QCOMPARE(ReportPrintedPicture::PrintedSize(picture, targetDots), printed);
+}
+
+void ReportFileTest::pdfCarriesPhotosAtTheirResolution()
+{
+    TempAppDir app;
+    // A thermal photo of 240 x 320 in a place of 250 x 168, and a visible photo of 4000 x 3000 in one of 400 x 300:
+    // the one keeps its pixels, the other gets as many as its place takes at the print resolution.
+    std::unique_ptr<QReportEditorDialog> pEditor(OpenEditor(ReportFileKind, QString(), "pdf"));
+    QReportGraphicsView* pFirst = pEditor->GetPageMap().value(1);
+    pFirst->AddVlPhoto(1);
+    pFirst->AddIrPhoto(2);
+    const QVector<ControlPositionInfo> controls = pFirst->GetControls();
+    auto* pVl = qobject_cast<QEditorPhotoItem*>(controls[0].pElement);
+    auto* pIr = qobject_cast<QEditorPhotoItem*>(controls[1].pElement);
+    QImage thermal(240, 320, QImage::Format_RGB32);
+    for (int y = 0; y < thermal.height(); ++y)
+        for (int x = 0; x < thermal.width(); ++x)
+            thermal.setPixel(x, y, qRgb(x, y % 256, (x * y) % 256));
+    pIr->SetImage(thermal);
+    QImage visible(4000, 3000, QImage::Format_RGB32);
+    visible.fill(qRgb(20, 160, 60));
+    pVl->SetImage(visible);
+    pVl->SetSizeLimits(250, 516, 168, 336);
+    const QPointF corner = pVl->pos() + QPointF(250, 168);
+    Press(*pFirst->graphicsScene(), corner);
+    Move(*pFirst->graphicsScene(), corner + QPointF(150, 132));
+    Release(*pFirst->graphicsScene(), corner + QPointF(150, 132));
+    QCOMPARE(pVl->CurrentSize(), QSize(400, 300));
+
+    const QString sPdf = app.Path() + "/photos.pdf";
+    QVERIFY(pEditor->ExportPdf(sPdf));
+    QSet<QPair<int, int>> sizes;
+    const QRegularExpression image("/Subtype\\s*/Image\\s*/Width\\s+(\\d+)\\s*/Height\\s+(\\d+)");
+    const QByteArray pdf = ReadAll(sPdf);
+    for (auto it = image.globalMatch(QString::fromLatin1(pdf.constData(), pdf.size())); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        sizes.insert({match.captured(1).toInt(), match.captured(2).toInt()});
+    }
+    QCOMPARE(sizes.size(), 2);
+    QVERIFY(sizes.contains({240, 320}));
+    sizes.remove({240, 320});
+    const QPair<int, int> large = *sizes.cbegin();
+    // 400 scene units are about 5.4 inches on the A4 page: about 1,630 dots at 300 dpi.
+    QVERIFY2(large.first > 1500 && large.first < 1750, qPrintable(QString::number(large.first)));
+    QVERIFY(qAbs(large.second - large.first * 3 / 4) <= 1);
 }

@@ -27,4 +27,12 @@ private slots:
     void fullDiskKeepsTheOldFiles_data();
     void fullDiskKeepsTheOldFiles();
     void shippedDefaultTemplate();
+    void newerFormatToldAndAskedBeforeReplacing();
+    void photoWithoutAValidNumberBindsNothing_data();
+    void photoWithoutAValidNumberBindsNothing();
+    void linksAtTheNamesAreNeverWrittenThrough_data();
+    void linksAtTheNamesAreNeverWrittenThrough();
+    void printedPictureSize_data();
+    void printedPictureSize();
+    void pdfCarriesPhotosAtTheirResolution();
 };

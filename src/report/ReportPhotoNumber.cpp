@@ -1,0 +1,24 @@
+#include "ReportPhotoNumber.h"
+
+namespace ReportPhotoNumber {
+
+bool IsValid(int nNumber)
+{
+    return nNumber >= 0;
+}
+
+bool Binds(int nPhotoNumber, int nElementNumber)
+{
+    return IsValid(nPhotoNumber) && nPhotoNumber == nElementNumber;
+}
+
+const ReportPhotoInfo* Find(const QMap<QWKGraphicsProxyWidget*, ReportPhotoInfo>& records, int nElementNumber)
+{
+    for (const ReportPhotoInfo& record : records) {
+        if (Binds(record.nPhotoIndex, nElementNumber))
+            return &record;
+    }
+    return nullptr;
+}
+
+} // namespace ReportPhotoNumber

@@ -18,9 +18,14 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolTip>
+#include <QtConcurrent>
+
+#include <cerrno>
+#include <cstring>
 
 #include "AppSettings.h"
 #include "FileBaseName.h"
+#include "FreeFileName.h"
 #include "MaskLayerDialog.h"
 #include "QDocumentImportTip.h"
 #include "QDocumentItemWidget.h"
@@ -702,8 +707,15 @@ int QDocumentWidget::RenameFile(QString sSrcFilePath, QString sDstFilePath)
         qDebug() << "文件不存在：" << sSrcFilePath;
         return RenameNoSource;
     }
-    if (!file.rename(sDstFilePath)) {
-        qDebug() << "文件重命名失败：" << file.errorString();
+    // Never onto a name something holds, not even a link that leads nowhere: the file would be written through it.
+    switch (FreeFileName::MoveWithoutReplacing(sSrcFilePath, sDstFilePath)) {
+    case FreeFileName::Move::Moved:
+        break;
+    case FreeFileName::Move::NameHeld:
+        qDebug() << "文件重命名失败：" << sDstFilePath << "is taken";
+        return RenameFailed;
+    case FreeFileName::Move::Failed:
+        qDebug() << "文件重命名失败：" << QString::fromLocal8Bit(std::strerror(errno));
         return RenameFailed;
     }
     qDebug() << "文件重命名成功：" << sSrcFilePath << " -> " << sDstFilePath;
@@ -753,7 +765,7 @@ QString QDocumentWidget::CheckNewName(const QString& sBaseName, const QString& s
         if (record.sBaseName == sBaseName)
             return tr("这个名称已被使用");
     }
-    if (QFileInfo::exists(sNewPath))
+    if (FreeFileName::IsHeld(sNewPath))
         return tr("这个名称已被使用");
     return QString();
 }

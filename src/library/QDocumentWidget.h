@@ -40,14 +40,15 @@ public:
     // Results of RenameFile.
     enum RenameResult {
         RenameDone = 0,
-        RenameFailed = 1,   // the source exists but the rename did not happen
+        RenameFailed = 1,   // the source exists but the rename did not happen (the new name is held, even by a link
+                            // that leads nowhere, or the file system refused)
         RenameNoSource = 2, // the source does not exist
     };
 
     explicit QDocumentWidget(QWidget* parent = nullptr);
     ~QDocumentWidget() override;
 
-    // Renames a file, with a line on the debug stream; one of RenameResult.
+    // Renames a file, with a line on the debug stream, never onto a name something holds; one of RenameResult.
     static int RenameFile(QString sSrcFilePath, QString sDstFilePath);
 
     // The page is about to be shown to pick files: unless a folder is listed already, the current folder (the

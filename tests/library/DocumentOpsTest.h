@@ -23,6 +23,7 @@ private slots:
     void renameByTheWholeName();
     void renameRefused_data();
     void renameRefused();
+    void renameOntoALink();
     void renameCancelledOrRecorded();
     void renameRecordWithoutCell();
     void renameOfAFileOutOfView();

@@ -455,6 +455,8 @@ private slots:
     void logLineFormat();
     void logCleanUp();
     void logFallsBackToStandardError();
+    void logNeverFollowsALink_data();
+    void logNeverFollowsALink();
 
     void translationChoice_data();
     void translationChoice();
@@ -1413,6 +1415,51 @@ void TestStartUp::pipeInPlaceOfAFileDoesNotStopTheStart()
     struct stat status {};
     QCOMPARE(::lstat(QFile::encodeName(sPath).constData(), &status), 0);
     QVERIFY(S_ISFIFO(status.st_mode));
+}
+
+void TestStartUp::logNeverFollowsALink_data()
+{
+    QTest::addColumn<bool>("bTargetExists");
+    QTest::newRow("a link to a file") << true;
+    QTest::newRow("a link that leads nowhere") << false;
+}
+
+// A link under the log's name is neither written through nor replaced (one that leads nowhere makes no file where
+// it leads): the records go to standard error after a line that says why.
+void TestStartUp::logNeverFollowsALink()
+{
+    QFETCH(bool, bTargetExists);
+    QTemporaryDir dir, elsewhere;
+    const QString sLogDir = dir.path() + "/logs";
+    QVERIFY(QDir().mkpath(sLogDir));
+    const QString sTarget = elsewhere.filePath("someone's.txt");
+    if (bTargetExists)
+        Touch(sTarget);
+    const QString sLog = AppLog::LogFilePath(sLogDir, QDate::currentDate());
+    QVERIFY(QFile::link(sTarget, sLog));
+    QFile captured(dir.filePath("stderr.txt"));
+    QVERIFY(captured.open(QIODevice::ReadWrite));
+    std::fflush(stderr);
+    const int nSavedStderr = ::dup(STDERR_FILENO);
+    ::dup2(captured.handle(), STDERR_FILENO);
+    const bool bSetUp = AppLog::Setup(sLogDir);
+    LOG_INFO("not through the link");
+    spdlog::default_logger()->flush();
+    std::fflush(stderr);
+    ::dup2(nSavedStderr, STDERR_FILENO);
+    ::close(nSavedStderr);
+    AppLog::Shutdown();
+    QVERIFY(!bSetUp);
+    const QString sErrors = ReadFile(captured.fileName());
+    QVERIFY2(sErrors.contains(QString("log file %1 cannot be opened: it is not a plain file").arg(sLog)),
+             qPrintable(sErrors));
+    QVERIFY(sErrors.contains("not through the link"));
+    QCOMPARE(QFileInfo::exists(sTarget), bTargetExists);
+    if (bTargetExists)
+        QCOMPARE(ReadFile(sTarget), QString("x"));
+    QVERIFY(QFileInfo(sLog).isSymLink());
+    QCOMPARE(QDir(sLogDir).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QFileInfo(sLog).fileName()});
 }
 
 void TestStartUp::translationChoice_data()

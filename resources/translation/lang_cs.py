@@ -267,6 +267,8 @@ TEXTS = {
     '设置文件无法写入；更改的设置不会保留': 'Do souboru nastavení nelze zapisovat; změny nebudou zachovány',
     '录像已恢复': 'Záznamy obnoveny',
     '上次运行中断的录像已完成，保存在素材库“Photo”：%1': 'Záznamy přerušené při posledním ukončení programu byly dokončeny a jsou ve složce knihovny „Photo“: %1',
+    '单实例保护已关闭': 'Ochrana proti vícenásobnému spuštění je vypnutá',
+    '实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次': 'Složku instance %1 nelze použít: při tomto spuštění nelze zabránit tomu, aby program běžel vícekrát současně',
     '已保存，但未能保存封面图片': 'Uloženo bez obrázku obálky',
     '相机驱动文件无法加载': 'Soubor ovladače kamery nelze načíst',
     '相机驱动文件无法加载：%1': 'Soubor ovladače kamery nelze načíst: %1',

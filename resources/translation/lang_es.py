@@ -267,6 +267,8 @@ TEXTS = {
     '设置文件无法写入；更改的设置不会保留': 'No se puede escribir el archivo de configuración; los cambios no se conservarán',
     '录像已恢复': 'Grabaciones recuperadas',
     '上次运行中断的录像已完成，保存在素材库“Photo”：%1': 'Las grabaciones interrumpidas la última vez que se cerró el programa se han completado y están en la carpeta «Photo» de la biblioteca multimedia: %1',
+    '单实例保护已关闭': 'La protección de instancia única está desactivada',
+    '实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次': 'No se puede usar la carpeta de instancia %1: en este inicio no se puede impedir que el programa se ejecute más de una vez a la vez',
     '已保存，但未能保存封面图片': 'Guardado sin la imagen de portada',
     '相机驱动文件无法加载': 'No se puede cargar el archivo del controlador de la cámara',
     '相机驱动文件无法加载：%1': 'No se puede cargar el archivo del controlador de la cámara: %1',

@@ -267,6 +267,8 @@ TEXTS = {
     '设置文件无法写入；更改的设置不会保留': "Impossible d'écrire le fichier de paramètres ; les modifications ne seront pas conservées",
     '录像已恢复': 'Enregistrements récupérés',
     '上次运行中断的录像已完成，保存在素材库“Photo”：%1': 'Les enregistrements interrompus lors de la dernière fermeture du programme ont été terminés et se trouvent dans le dossier « Photo » de la médiathèque : %1',
+    '单实例保护已关闭': "La protection d'instance unique est désactivée",
+    '实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次': "Le dossier d'instance %1 ne peut pas être utilisé : ce démarrage ne peut pas empêcher le programme de s'exécuter plusieurs fois en même temps",
     '已保存，但未能保存封面图片': 'Enregistré sans image de couverture',
     '相机驱动文件无法加载': 'Le fichier du pilote de la caméra ne peut pas être chargé',
     '相机驱动文件无法加载：%1': 'Impossible de charger le fichier du pilote de la caméra : %1',

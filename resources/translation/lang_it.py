@@ -267,6 +267,8 @@ TEXTS = {
     '设置文件无法写入；更改的设置不会保留': 'Il file delle impostazioni non è scrivibile; le modifiche non verranno conservate',
     '录像已恢复': 'Registrazioni recuperate',
     '上次运行中断的录像已完成，保存在素材库“Photo”：%1': "Le registrazioni interrotte all'ultima chiusura del programma sono state completate e si trovano nella cartella “Photo” della libreria multimediale: %1",
+    '单实例保护已关闭': 'La protezione a istanza singola è disattivata',
+    '实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次': "La cartella dell'istanza %1 non può essere usata: questo avvio non può impedire che il programma venga eseguito più volte contemporaneamente",
     '已保存，但未能保存封面图片': 'Salvato senza immagine di copertina',
     '相机驱动文件无法加载': 'Impossibile caricare il file del driver della fotocamera',
     '相机驱动文件无法加载：%1': 'Impossibile caricare il file del driver della fotocamera: %1',

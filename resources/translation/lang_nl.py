@@ -267,6 +267,8 @@ TEXTS = {
     '设置文件无法写入；更改的设置不会保留': 'Het instellingenbestand kan niet worden geschreven; wijzigingen worden niet bewaard',
     '录像已恢复': 'Opnamen hersteld',
     '上次运行中断的录像已完成，保存在素材库“Photo”：%1': 'Opnamen die bij het laatste afsluiten van het programma werden afgebroken, zijn voltooid en staan in de map ‘Photo’ van de mediabibliotheek: %1',
+    '单实例保护已关闭': 'Bescherming tegen meervoudig starten staat uit',
+    '实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次': 'De instantiemap %1 kan niet worden gebruikt: bij deze start kan niet worden voorkomen dat het programma meer dan eens tegelijk draait',
     '已保存，但未能保存封面图片': 'Opgeslagen zonder omslagafbeelding',
     '相机驱动文件无法加载': 'Het stuurprogrammabestand van de camera kan niet worden geladen',
     '相机驱动文件无法加载：%1': 'Stuurprogrammabestand van de camera kan niet worden geladen: %1',

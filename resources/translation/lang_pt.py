@@ -267,6 +267,8 @@ TEXTS = {
     '设置文件无法写入；更改的设置不会保留': 'Não é possível gravar o arquivo de configurações; as alterações não serão mantidas',
     '录像已恢复': 'Gravações recuperadas',
     '上次运行中断的录像已完成，保存在素材库“Photo”：%1': 'As gravações interrompidas na última vez que o programa foi encerrado foram concluídas e estão na pasta “Photo” da biblioteca de mídia: %1',
+    '单实例保护已关闭': 'A proteção de instância única está desativada',
+    '实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次': 'Não é possível usar a pasta de instância %1: neste início não é possível impedir que o programa seja executado mais de uma vez ao mesmo tempo',
     '已保存，但未能保存封面图片': 'Salvo sem a imagem de capa',
     '相机驱动文件无法加载': 'Não é possível carregar o arquivo do driver da câmera',
     '相机驱动文件无法加载：%1': 'Não é possível carregar o arquivo do driver da câmera: %1',

@@ -870,12 +870,12 @@ void LibraryTest::refusals()
     WaitForTiles(pList, 1);
     QObject guard;
 
-    // A file that arrived after the listing stands under the new name: the rename is refused, nothing moves.
+    // A file that arrived after the listing stands under the new name: the name is used, nothing moves.
     WriteFile(app.ReportFolder() + "/late.tpr");
     Click(*pPage, ReportFileKind, 0);
     AnswerRename(&guard, "late");
     pPage->slot_renameFile();
-    QCOMPARE(NoticeText(*pPage), QString::fromUtf8("请退出报告编辑器再进行重命名"));
+    QCOMPARE(NoticeText(*pPage), QString::fromUtf8("这个名称已被使用"));
     QVERIFY(QFile::exists(sPath));
 
     // No trash can be made: the file stays listed.

@@ -24,9 +24,9 @@ SingleApplication::SingleApplication(int& argc, char** argv)
     : QApplication(argc, argv), m_names(InstanceNames::Current()), m_lock(m_names.sLockFile)
 {
     // Nothing in a folder that is not the user's own is believed or made: no lock, no answer, no name to listen on.
-    const QString sFolderError = PrivateFolder::Prepare(m_names.sFolder, UserId());
-    if (!sFolderError.isEmpty()) {
-        qWarning().noquote() << "single instance folder unavailable:" << m_names.sFolder << sFolderError
+    m_sUnprotectedWhy = PrivateFolder::Prepare(m_names.sFolder, UserId());
+    if (!m_sUnprotectedWhy.isEmpty()) {
+        qWarning().noquote() << "single instance folder unavailable:" << m_names.sFolder << m_sUnprotectedWhy
                              << "- this start runs without single-instance protection";
         return;
     }

@@ -28,6 +28,10 @@ public:
     ~SingleApplication() override;
 
     bool isRunning() const;
+    // Why this start runs without single-instance protection (the user's instance folder cannot be used: another
+    // user holds it, or it is a link); empty when it has it.
+    [[nodiscard]] QString UnprotectedWhy() const { return m_sUnprotectedWhy; }
+    [[nodiscard]] QString InstanceFolder() const { return m_names.sFolder; }
     void setMainWidget(QWidget* pWidget);
 
     // The line a start that ends because another instance runs writes to standard error.
@@ -45,4 +49,5 @@ private:
     QLocalServer* m_pLocalServer = nullptr;
     InstanceNames m_names;
     InstanceLock m_lock;
+    QString m_sUnprotectedWhy;
 };

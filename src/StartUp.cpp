@@ -263,4 +263,19 @@ QStringList SystemUiLanguages()
     return QLocale::system().uiLanguages();
 }
 
+Notice SingleInstanceOffNotice(const QString& sFolder)
+{
+    return {QCoreApplication::translate("StartUp", "单实例保护已关闭"),
+            QCoreApplication::translate("StartUp", "实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次")
+                .arg(sFolder)};
+}
+
+void TellSingleInstanceOff(QWidget* pWindow, const QString& sFolder, const QString& sWhy)
+{
+    LOG_ERROR(QString("single instance folder %1 cannot be used: %2; this start runs without single-instance "
+                      "protection")
+                  .arg(sFolder, sWhy));
+    ShowNoticeBox(pWindow, SingleInstanceOffNotice(sFolder));
+}
+
 } // namespace StartUp

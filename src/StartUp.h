@@ -50,6 +50,11 @@ struct Notice {
 [[nodiscard]] std::optional<Notice> FinishedRecordingsNotice(const RecordingFile::LeftUnfinished& left);
 // Once the future has its result: that notice over the window, when there is one.
 void TellFinishedRecordings(QWidget* pWindow, const QFuture<RecordingFile::LeftUnfinished>& future);
+// The notice of a start without single-instance protection: the user's instance folder sFolder cannot be used
+// (another user holds it, or it is a link), so nothing keeps a second start of the program from running beside it.
+[[nodiscard]] Notice SingleInstanceOffNotice(const QString& sFolder);
+// Once the window is shown: that notice over it, and the line in the log with why (sWhy).
+void TellSingleInstanceOff(QWidget* pWindow, const QString& sFolder, const QString& sWhy);
 // What the start notice says about the settings file: which settings are in use (the defaults, those that could be
 // read, or the file's with changes that cannot be kept), what became of the file, and whether changes are kept.
 struct SettingsNotice : Notice {

@@ -49,6 +49,8 @@ int main(int argc, char** argv)
         app.setMainWidget(&appWidget);
         appWidget.show();
         StartUp::ShowSettingsNotice(&appWidget, unreadableSettings);
+        if (!app.UnprotectedWhy().isEmpty())
+            StartUp::TellSingleInstanceOff(&appWidget, app.InstanceFolder(), app.UnprotectedWhy());
         QFuture<RecordingFile::LeftUnfinished> unfinishedRecordings = StartUp::FinishUnfinishedRecordings();
         StartUp::TellFinishedRecordings(&appWidget, unfinishedRecordings);
         quitSignals.Deliver();

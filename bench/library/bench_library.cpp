@@ -14,8 +14,10 @@
 // thumbnail, as a user who looks. Printed: the longest turn of the event loop during the scroll (goal: 50 ms),
 // the resident memory per photo once back at the top, with the heap as the program left it, untrimmed (goal:
 // 20 KB), and the CPU time of the whole process for 40 wheel clicks at the grid's end near its top and deep in the
-// folder (goal: at most twice as much deep). Last, a photo taken beside a hidden page of 10,000 photos: the page
-// lists the folder again; the longest turn meanwhile (goal: 50 ms) and the cells made (goal: none).
+// folder (goal: at most twice as much deep). Then a photo taken beside a hidden page of 10,000 photos: the page
+// takes it into its listing; the longest turn meanwhile (goal: 50 ms) and the cells made (goal: none). Last, 50
+// photos taken one after another beside that hidden page, against the same 50 photos without a library page: the
+// window thread's CPU time and the resident memory each photo costs.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -41,6 +43,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 #include <unistd.h>
@@ -56,6 +59,8 @@
 namespace {
 
 constexpr int kPhotoCount = 10000;
+// Photos taken one after another beside a folder of kPhotoCount.
+constexpr int kAddedPhotos = 50;
 // The folder sizes of the scrolling runs.
 constexpr int kScrollCounts[] = {3000, 10000};
 // The page answers the user: no turn of its event loop takes longer.
@@ -569,8 +574,8 @@ bool ListAndScroll(Shown& shown, QObject& owner, int nPhotos, Figures& figures)
     return true;
 }
 
-// A photo taken beside a hidden page of nPhotos photos that had shown its first screen: the page lists the folder
-// again.
+// A photo taken beside a hidden page of nPhotos photos that had shown its first screen: the page takes it into its
+// listing.
 bool HiddenRefresh(const PhotoFolder& folder, int nPhotos, Figures& figures)
 {
     ShownPage shown;
@@ -578,6 +583,7 @@ bool HiddenRefresh(const PhotoFolder& folder, int nPhotos, Figures& figures)
     if (!RunUntil([&] { return shown.IsListed(nPhotos) && shown.view.ScreenShown(); }))
         return false;
     const int nCellsBefore = shown.view.CellCount();
+    const int nShownBefore = shown.view.ShownCellCount();
     shown.page.hide();
     const QString sNew = QDir(folder.Path()).filePath(QStringLiteral("20260103000000.png"));
     folder.AddPhoto(sNew);
@@ -591,6 +597,47 @@ bool HiddenRefresh(const PhotoFolder& folder, int nPhotos, Figures& figures)
     figures["hidden_listing_ms"] = watch.ElapsedMs();
     figures["cells_made"] = shown.view.CellCount() - nCellsBefore;
     figures["cells_shown"] = shown.view.ShownCellCount();
+    figures["cells_shown_before"] = nShownBefore;
+    return true;
+}
+
+// Photos taken one after another beside the photo folder of nPhotos: with the library page, which listed the
+// folder and was then hidden (another page shown), or without one. Each photo is written the same way (a link to a
+// photo, so that writing costs both sides alike and little) and, with the page, told to it as the camera page
+// tells it, and waited for until the page counts it. The window thread's CPU time and the resident memory (untrimmed)
+// that each photo costs.
+bool PhotosBeside(const PhotoFolder& folder, int nPhotos, bool bWithLibrary, Figures& figures)
+{
+    std::unique_ptr<ShownPage> pShown;
+    if (bWithLibrary) {
+        pShown = std::make_unique<ShownPage>();
+        pShown->OpenFolder();
+        if (!RunUntil([&] { return pShown->IsListed(nPhotos) && pShown->view.ScreenShown(); }))
+            return false;
+        pShown->page.hide();
+    }
+    QCoreApplication::processEvents();
+    const double dBeforeKb = ResidentKb();
+    const qint64 nCpuStartNs = ThreadCpuNs();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (int i = 0; i < kAddedPhotos; ++i) {
+        const QString sNew =
+            QDir(folder.Path()).filePath(QStringLiteral("20260104%1.png").arg(i, 6, 10, QLatin1Char('0')));
+        folder.AddPhoto(sNew);
+        if (!pShown) {
+            QCoreApplication::processEvents();
+            continue;
+        }
+        pShown->page.slot_refreshDocument(QDir::toNativeSeparators(sNew));
+        if (!RunUntil([&] { return pShown->IsListed(nPhotos + i + 1); }))
+            return false;
+    }
+    figures["photos_ms"] = elapsed.nsecsElapsed() / 1e6;
+    figures["gui_cpu_ms_per_photo"] = (ThreadCpuNs() - nCpuStartNs) / 1e6 / kAddedPhotos;
+    figures["before_kb"] = dBeforeKb;
+    figures["after_kb"] = ResidentKb();
+    figures["kb_per_photo"] = (figures["after_kb"] - dBeforeKb) / kAddedPhotos;
     return true;
 }
 
@@ -612,6 +659,10 @@ int RunScenario(const QString& sScenario)
         bDone = ListAndScroll(shown, shown.dialog, nPhotos, figures);
     } else if (parts.first() == QLatin1String("hidden")) {
         bDone = HiddenRefresh(folder, nPhotos, figures);
+    } else if (parts.first() == QLatin1String("beside")) {
+        bDone = PhotosBeside(folder, nPhotos, true, figures);
+    } else if (parts.first() == QLatin1String("without")) {
+        bDone = PhotosBeside(folder, nPhotos, false, figures);
     }
     if (!bDone)
         return 1;
@@ -647,13 +698,21 @@ Figures RunChild(const QString& sScenario)
 
 // One child run: the view and the folder's size.
 struct ScenarioRun {
-    QString sView; // "library", "picker" or "hidden" (the page, hidden when a photo is taken)
+    // "library", "picker", "hidden" (the page, hidden when a photo is taken), "beside" (photos taken one after
+    // another beside the hidden page) or "without" (the same photos, no library page)
+    QString sView;
     int nPhotos = 0;
     QString Variable() const { return QStringLiteral("%1 %2").arg(sView).arg(nPhotos); }
+    bool IsPhotoRun() const { return sView == QLatin1String("beside") || sView == QLatin1String("without"); }
     QString Name() const
     {
-        return sView == QLatin1String("hidden") ? QStringLiteral("photo_beside_hidden_library/%1").arg(nPhotos)
-                                                : QStringLiteral("scroll_%1/%2").arg(sView).arg(nPhotos);
+        if (sView == QLatin1String("hidden"))
+            return QStringLiteral("photo_beside_hidden_library/%1").arg(nPhotos);
+        if (sView == QLatin1String("beside"))
+            return QStringLiteral("%1_photos_beside_hidden_library/%2").arg(kAddedPhotos).arg(nPhotos);
+        if (sView == QLatin1String("without"))
+            return QStringLiteral("%1_photos_without_library/%2").arg(kAddedPhotos).arg(nPhotos);
+        return QStringLiteral("scroll_%1/%2").arg(sView).arg(nPhotos);
     }
 };
 
@@ -696,15 +755,49 @@ void PrintTurns(const char* pWhat, const char* pStretch, const char* pKey, Figur
                 Verdict(dLongest <= kGoalTurnMs));
 }
 
+// The photos taken beside the hidden page against the same photos without a library page.
+void PrintPhotosBeside()
+{
+    const auto find = [](const char* pView) -> Figures* {
+        for (auto& [run, f] : g_runs) {
+            if (run.sView == QLatin1String(pView))
+                return &f;
+        }
+        return nullptr;
+    };
+    Figures* pBeside = find("beside");
+    Figures* pWithout = find("without");
+    if (!pBeside && !pWithout)
+        return;
+    std::printf("\n%d photos taken one after another beside a photo folder of %d photos (each waited for until the "
+                "page counts it)\n",
+                kAddedPhotos, kPhotoCount);
+    std::printf("%-32s %28s %28s %12s\n", "", "window thread CPU a photo", "resident memory a photo", "all photos");
+    const auto row = [](const char* pName, Figures* pFigures) {
+        if (!pFigures)
+            return;
+        Figures& f = *pFigures;
+        std::printf("%-32s %25.2f ms %25.1f KB %9.0f ms\n", pName, f["gui_cpu_ms_per_photo"], f["kb_per_photo"],
+                    f["photos_ms"]);
+    };
+    row("beside the hidden library page", pBeside);
+    row("without a library page", pWithout);
+    if (pBeside && pWithout)
+        std::printf("the hidden library page costs the window thread %.2f ms and %.1f KB a photo more\n",
+                    (*pBeside)["gui_cpu_ms_per_photo"] - (*pWithout)["gui_cpu_ms_per_photo"],
+                    (*pBeside)["kb_per_photo"] - (*pWithout)["kb_per_photo"]);
+}
+
 void PrintScrolling()
 {
     std::printf("\nopening a folder, then scrolling a page at a time from the first screen to the last photo and "
                 "back (one run each, a process of its own)\n");
-    if (std::any_of(g_runs.begin(), g_runs.end(), [](const auto& run) { return run.first.sView != "hidden"; }))
+    if (std::any_of(g_runs.begin(), g_runs.end(),
+                    [](const auto& run) { return run.first.sView != "hidden" && !run.first.IsPhotoRun(); }))
         std::printf("%-16s %13s %26s %26s %12s %13s %15s\n", "", "first screen", "listing: longest turn",
                     "scroll: longest turn", "cells alive", "memory/photo", "wheel deep/top");
     for (auto& [run, f] : g_runs) {
-        if (run.sView == QLatin1String("hidden"))
+        if (run.sView == QLatin1String("hidden") || run.IsPhotoRun())
             continue;
         const double dRatio = f["burst_top_cpu_ms"] > 0 ? f["burst_deep_cpu_ms"] / f["burst_top_cpu_ms"] : 0;
         std::printf("%-16s %10.1f ms %26s %26s %12.0f %10.1f KB %15.2f\n", qPrintable(run.Variable()),
@@ -713,14 +806,18 @@ void PrintScrolling()
                     TurnText(f["scroll_longest_turn_ms"], f["scroll_cpu_of_longest_ms"]).c_str(), f["most_cells"],
                     f["kb_per_photo"], dRatio);
     }
+    PrintPhotosBeside();
     for (auto& [run, f] : g_runs) {
         const QByteArray what = run.Variable().toUtf8();
+        if (run.IsPhotoRun())
+            continue;
         if (run.sView == QLatin1String("hidden")) {
-            std::printf("a photo taken beside the hidden page of %d photos: listed again in %.0f ms; cells made %.0f, "
-                        "shown %.0f (goal: none) %s\n",
+            std::printf("a photo taken beside the hidden page of %d photos: counted in %.0f ms; cells made %.0f, "
+                        "shown %.0f, as before the photo %.0f (goal: none made, none more shown) %s\n",
                         run.nPhotos, f["hidden_listing_ms"], f["cells_made"], f["cells_shown"],
-                        Verdict(f["cells_made"] == 0 && f["cells_shown"] == 0));
-            PrintTurns(what.constData(), "listing again", "hidden", f);
+                        f["cells_shown_before"],
+                        Verdict(f["cells_made"] == 0 && f["cells_shown"] <= f["cells_shown_before"]));
+            PrintTurns(what.constData(), "taking the photo", "hidden", f);
             continue;
         }
         PrintTurns(what.constData(), "opening and listing", "listing", f);
@@ -765,6 +862,8 @@ int main(int argc, char** argv)
             runs.push_back({QLatin1String(pView), nPhotos});
     }
     runs.push_back({QStringLiteral("hidden"), kPhotoCount});
+    runs.push_back({QStringLiteral("beside"), kPhotoCount});
+    runs.push_back({QStringLiteral("without"), kPhotoCount});
     for (const ScenarioRun& run : runs) {
         benchmark::RegisterBenchmark(qPrintable(run.Name()), [run](benchmark::State& state) { Scenario(state, run); })
             ->Unit(benchmark::kMillisecond)

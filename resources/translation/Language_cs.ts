@@ -1981,6 +1981,14 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <source>上次运行中断的录像已完成，保存在素材库“Photo”：%1</source>
         <translation>Záznamy přerušené při posledním ukončení programu byly dokončeny a jsou ve složce knihovny „Photo“: %1</translation>
     </message>
+    <message>
+        <source>单实例保护已关闭</source>
+        <translation>Ochrana proti vícenásobnému spuštění je vypnutá</translation>
+    </message>
+    <message>
+        <source>实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次</source>
+        <translation>Složku instance %1 nelze použít: při tomto spuštění nelze zabránit tomu, aby program běžel vícekrát současně</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

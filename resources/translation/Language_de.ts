@@ -1981,6 +1981,14 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <source>上次运行中断的录像已完成，保存在素材库“Photo”：%1</source>
         <translation>Beim letzten Beenden des Programms abgebrochene Aufnahmen wurden fertiggestellt und liegen in der Medienbibliothek im Ordner „Photo“: %1</translation>
     </message>
+    <message>
+        <source>单实例保护已关闭</source>
+        <translation>Schutz vor Mehrfachstart ist aus</translation>
+    </message>
+    <message>
+        <source>实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次</source>
+        <translation>Der Instanzordner %1 kann nicht verwendet werden: Bei diesem Start kann nicht verhindert werden, dass das Programm mehrfach gleichzeitig läuft</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -1981,6 +1981,14 @@ Upload the firmware package downloaded from the official website.</translation>
         <source>上次运行中断的录像已完成，保存在素材库“Photo”：%1</source>
         <translation>Recordings cut off when the program last ended were finished and are in the library folder "Photo": %1</translation>
     </message>
+    <message>
+        <source>单实例保护已关闭</source>
+        <translation>Single-instance protection is off</translation>
+    </message>
+    <message>
+        <source>实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次</source>
+        <translation>The instance folder %1 cannot be used: this start cannot keep the program from running more than once at a time</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

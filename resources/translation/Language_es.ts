@@ -1981,6 +1981,14 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <source>上次运行中断的录像已完成，保存在素材库“Photo”：%1</source>
         <translation>Las grabaciones interrumpidas la última vez que se cerró el programa se han completado y están en la carpeta «Photo» de la biblioteca multimedia: %1</translation>
     </message>
+    <message>
+        <source>单实例保护已关闭</source>
+        <translation>La protección de instancia única está desactivada</translation>
+    </message>
+    <message>
+        <source>实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次</source>
+        <translation>No se puede usar la carpeta de instancia %1: en este inicio no se puede impedir que el programa se ejecute más de una vez a la vez</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -1981,6 +1981,14 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <source>上次运行中断的录像已完成，保存在素材库“Photo”：%1</source>
         <translation>Les enregistrements interrompus lors de la dernière fermeture du programme ont été terminés et se trouvent dans le dossier « Photo » de la médiathèque : %1</translation>
     </message>
+    <message>
+        <source>单实例保护已关闭</source>
+        <translation>La protection d'instance unique est désactivée</translation>
+    </message>
+    <message>
+        <source>实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次</source>
+        <translation>Le dossier d'instance %1 ne peut pas être utilisé : ce démarrage ne peut pas empêcher le programme de s'exécuter plusieurs fois en même temps</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -1981,6 +1981,14 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <source>上次运行中断的录像已完成，保存在素材库“Photo”：%1</source>
         <translation>Le registrazioni interrotte all'ultima chiusura del programma sono state completate e si trovano nella cartella “Photo” della libreria multimediale: %1</translation>
     </message>
+    <message>
+        <source>单实例保护已关闭</source>
+        <translation>La protezione a istanza singola è disattivata</translation>
+    </message>
+    <message>
+        <source>实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次</source>
+        <translation>La cartella dell'istanza %1 non può essere usata: questo avvio non può impedire che il programma venga eseguito più volte contemporaneamente</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

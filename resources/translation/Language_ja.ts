@@ -1981,6 +1981,14 @@
         <source>上次运行中断的录像已完成，保存在素材库“Photo”：%1</source>
         <translation>前回プログラムが終了したときに中断された録画を完成させ、メディアライブラリの「Photo」フォルダーに保存しました：%1</translation>
     </message>
+    <message>
+        <source>单实例保护已关闭</source>
+        <translation>多重起動防止が無効です</translation>
+    </message>
+    <message>
+        <source>实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次</source>
+        <translation>インスタンスフォルダー %1 を使用できません。今回の起動ではプログラムの多重起動を防止できません</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -1981,6 +1981,14 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <source>上次运行中断的录像已完成，保存在素材库“Photo”：%1</source>
         <translation>Opnamen die bij het laatste afsluiten van het programma werden afgebroken, zijn voltooid en staan in de map ‘Photo’ van de mediabibliotheek: %1</translation>
     </message>
+    <message>
+        <source>单实例保护已关闭</source>
+        <translation>Bescherming tegen meervoudig starten staat uit</translation>
+    </message>
+    <message>
+        <source>实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次</source>
+        <translation>De instantiemap %1 kan niet worden gebruikt: bij deze start kan niet worden voorkomen dat het programma meer dan eens tegelijk draait</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -1981,6 +1981,14 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <source>上次运行中断的录像已完成，保存在素材库“Photo”：%1</source>
         <translation>Nagrania przerwane przy ostatnim zakończeniu programu zostały dokończone i znajdują się w folderze biblioteki „Photo”: %1</translation>
     </message>
+    <message>
+        <source>单实例保护已关闭</source>
+        <translation>Ochrona przed wielokrotnym uruchomieniem jest wyłączona</translation>
+    </message>
+    <message>
+        <source>实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次</source>
+        <translation>Nie można użyć folderu instancji %1: przy tym uruchomieniu nie można zapobiec jednoczesnemu działaniu kilku kopii programu</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -1981,6 +1981,14 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <source>上次运行中断的录像已完成，保存在素材库“Photo”：%1</source>
         <translation>As gravações interrompidas na última vez que o programa foi encerrado foram concluídas e estão na pasta “Photo” da biblioteca de mídia: %1</translation>
     </message>
+    <message>
+        <source>单实例保护已关闭</source>
+        <translation>A proteção de instância única está desativada</translation>
+    </message>
+    <message>
+        <source>实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次</source>
+        <translation>Não é possível usar a pasta de instância %1: neste início não é possível impedir que o programa seja executado mais de uma vez ao mesmo tempo</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -1981,6 +1981,14 @@
         <source>上次运行中断的录像已完成，保存在素材库“Photo”：%1</source>
         <translation>Записи, прерванные при последнем завершении программы, завершены и находятся в папке медиатеки «Photo»: %1</translation>
     </message>
+    <message>
+        <source>单实例保护已关闭</source>
+        <translation>Защита от повторного запуска отключена</translation>
+    </message>
+    <message>
+        <source>实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次</source>
+        <translation>Папку экземпляра %1 нельзя использовать: при этом запуске программа не может предотвратить одновременную работу нескольких копий</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -1981,6 +1981,14 @@
         <source>上次运行中断的录像已完成，保存在素材库“Photo”：%1</source>
         <translation>Записи, перервані під час останнього завершення програми, завершено; вони в папці медіатеки «Photo»: %1</translation>
     </message>
+    <message>
+        <source>单实例保护已关闭</source>
+        <translation>Захист від повторного запуску вимкнено</translation>
+    </message>
+    <message>
+        <source>实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次</source>
+        <translation>Папку екземпляра %1 не можна використати: під час цього запуску програма не може запобігти одночасній роботі кількох копій</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -1981,6 +1981,14 @@
         <source>上次运行中断的录像已完成，保存在素材库“Photo”：%1</source>
         <translation>上次執行中斷的錄影已完成，儲存在媒體庫「Photo」：%1</translation>
     </message>
+    <message>
+        <source>单实例保护已关闭</source>
+        <translation>單實例保護已關閉</translation>
+    </message>
+    <message>
+        <source>实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次</source>
+        <translation>實例資料夾 %1 無法使用，本次啟動無法阻止程式同時執行多次</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -9,4 +9,6 @@ ENGLISH = {
     '设置文件无法写入；更改的设置不会保留': 'The settings file cannot be written; changes will not be kept',
     '录像已恢复': 'Recordings recovered',
     '上次运行中断的录像已完成，保存在素材库“Photo”：%1': 'Recordings cut off when the program last ended were finished and are in the library folder "Photo": %1',
+    '单实例保护已关闭': 'Single-instance protection is off',
+    '实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次': 'The instance folder %1 cannot be used: this start cannot keep the program from running more than once at a time',
 }

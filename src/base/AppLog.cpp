@@ -12,6 +12,11 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -53,6 +58,22 @@ static void LogToStandardError(const std::string& sWhy)
     std::fprintf(stderr, "%s\n", sWhy.c_str());
 }
 
+// Before each opening of the log by name (at the start and after each rotation): the name is made a plain file
+// here, or found one, without following a link and without waiting on a pipe, so that the library's own opening
+// finds that file. Anything else under the name stops the opening.
+static void MakePlainFile(const spdlog::filename_t& sFile)
+{
+    const int nFile =
+        ::open(sFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (nFile < 0)
+        throw spdlog::spdlog_ex("no plain file can be made under its name", errno);
+    struct stat info {};
+    const bool bPlain = ::fstat(nFile, &info) == 0 && S_ISREG(info.st_mode);
+    ::close(nFile);
+    if (!bPlain)
+        throw spdlog::spdlog_ex("it is not a plain file");
+}
+
 bool Setup(const QString& sLogDir)
 {
     spdlog::drop(kLoggerName);
@@ -65,15 +86,18 @@ bool Setup(const QString& sLogDir)
         return false;
     }
     const std::string sFile = LogFilePath(sLogDir, QDate::currentDate()).toLocal8Bit().toStdString();
-    // Opening a pipe or a device there to write would wait for a reader, or write where no log belongs.
-    const std::filesystem::file_status status = std::filesystem::status(sFile, error);
+    // Opening a pipe or a device there to write would wait for a reader, or write where no log belongs; a link
+    // would have the log written where it leads (and one that leads nowhere make a file there).
+    const std::filesystem::file_status status = std::filesystem::symlink_status(sFile, error);
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
         LogToStandardError("log file " + sFile + " cannot be opened: it is not a plain file");
         return false;
     }
+    spdlog::file_event_handlers handlers;
+    handlers.before_open = &MakePlainFile;
     try {
         auto logger = spdlog::rotating_logger_mt<spdlog::async_factory_impl<spdlog::async_overflow_policy::block>>(
-            kLoggerName, sFile, kMaxFileSize, kMaxFiles, false);
+            kLoggerName, sFile, kMaxFileSize, kMaxFiles, false, handlers);
         ApplyCommonSettings(logger);
         return true;
     } catch (const spdlog::spdlog_ex& ex) {

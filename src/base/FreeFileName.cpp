@@ -17,20 +17,14 @@
 
 namespace FreeFileName {
 
-namespace {
-
-// Something holds the name: a file of any kind, or a link, even one that leads nowhere.
 bool IsHeld(const QString& sPath)
 {
     const QFileInfo info(sPath);
     return info.exists() || info.isSymLink();
 }
 
-enum class Move { Moved, NameHeld, Failed };
-
-// Gives the file the new name in one step that neither replaces nor follows whatever holds that name, nor copies
-// the file anywhere: the rename that refuses a name in use, or, where the file system does not offer it, a second
-// link under the new name (refused as well when the name is in use) and the old one taken away.
+// The rename that refuses a name in use, or, where the file system does not offer it, a second link under the new
+// name (refused as well when the name is in use) and the old one taken away.
 Move MoveWithoutReplacing(const QString& sFrom, const QString& sTo)
 {
 #ifdef Q_OS_UNIX
@@ -58,8 +52,6 @@ Move MoveWithoutReplacing(const QString& sFrom, const QString& sTo)
     return QFile::rename(sFrom, sTo) ? Move::Moved : Move::Failed;
 #endif
 }
-
-} // namespace
 
 QString PathFor(const QString& sFolder, const QString& sStem, const QString& sEnding, int nSuffix)
 {

@@ -14,6 +14,16 @@ namespace FreeFileName {
 // How far the numbering goes before a folder is taken as one that refuses new files.
 inline constexpr int kMaxSuffix = 1000;
 
+// Something holds the name: a file of any kind, or a link, even one that leads nowhere.
+[[nodiscard]] bool IsHeld(const QString& sPath);
+
+enum class Move { Moved, NameHeld, Failed };
+
+// Gives the file the new name in one step that neither replaces nor follows whatever holds that name, nor copies
+// the file anywhere. NameHeld when anything holds the new name (a link that leads nowhere too); the file then
+// keeps its name, as it does on a failure.
+Move MoveWithoutReplacing(const QString& sFrom, const QString& sTo);
+
 // Name number nSuffix of the row: the plain name for 0 (or less), "_n" before the ending for n.
 [[nodiscard]] QString PathFor(const QString& sFolder, const QString& sStem, const QString& sEnding, int nSuffix);
 

@@ -1,5 +1,6 @@
 #include "LibraryFiles.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QFileInfo>
 #include <QImageReader>
@@ -36,6 +37,34 @@ QDir::SortFlags SortFlags(QDir::SortFlag key, bool bAscending)
     if (bNaturalIsAscending != bAscending)
         flags |= QDir::Reversed;
     return flags;
+}
+
+QCollator Collator(QDir::SortFlags sortFlags)
+{
+    QCollator collator;
+    collator.setCaseSensitivity(sortFlags & QDir::IgnoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive);
+    return collator;
+}
+
+bool SortsBefore(const QFileInfo& a, const QFileInfo& b, QDir::SortFlags sortFlags, const QCollator& collator)
+{
+    const auto compareTexts = [&](const QString& sA, const QString& sB) {
+        if (sortFlags & QDir::LocaleAware)
+            return collator.compare(sA, sB);
+        return sortFlags & QDir::IgnoreCase ? sA.compare(sB, Qt::CaseInsensitive) : sA.compare(sB);
+    };
+    qint64 nOrder = 0;
+    if (sortFlags & QDir::Type)
+        nOrder = compareTexts(a.suffix(), b.suffix());
+    else if ((sortFlags & QDir::SortByMask) == QDir::Time)
+        nOrder = b.lastModified().msecsTo(a.lastModified()) > 0 ? -1 : a.lastModified() == b.lastModified() ? 0 : 1;
+    else if ((sortFlags & QDir::SortByMask) == QDir::Size)
+        nOrder = b.size() - a.size();
+    else
+        nOrder = compareTexts(a.fileName(), b.fileName());
+    if (nOrder == 0)
+        nOrder = compareTexts(a.fileName(), b.fileName());
+    return sortFlags & QDir::Reversed ? nOrder > 0 : nOrder < 0;
 }
 
 FileScanResult ScanDirectoryFiles(const QString& sPath, QDir::Filters filters, QDir::SortFlags sortFlags)

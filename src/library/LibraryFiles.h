@@ -3,6 +3,7 @@
 // the folder list in the settings file and the handling of path separators.
 #pragma once
 
+#include <QCollator>
 #include <QDir>
 #include <QFileInfoList>
 #include <QImage>
@@ -56,6 +57,12 @@ namespace LibraryFiles {
 [[nodiscard]] QDir::SortFlag SortKey(int nFileSortType, QDir::SortFlag fallback);
 // Ascending always means A to Z, smallest first, oldest first.
 [[nodiscard]] QDir::SortFlags SortFlags(QDir::SortFlag key, bool bAscending);
+// Whether a listing of the folder with these flags puts entry a before entry b (QDir's order: names and types by
+// the locale's collation when LocaleAware, sizes largest and times newest first, ties by name, Reversed turning
+// it round). collator is the locale's, set up by Collator (made once: making one costs more than comparing).
+[[nodiscard]] bool SortsBefore(const QFileInfo& a, const QFileInfo& b, QDir::SortFlags sortFlags,
+                               const QCollator& collator);
+[[nodiscard]] QCollator Collator(QDir::SortFlags sortFlags);
 // Runs on a worker thread: uses nothing but its arguments.
 [[nodiscard]] FileScanResult ScanDirectoryFiles(const QString& sPath, QDir::Filters filters, QDir::SortFlags sortFlags);
 

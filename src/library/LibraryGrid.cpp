@@ -13,12 +13,17 @@ LibraryGrid::LibraryGrid(QListWidget* pGrid, const LibraryListing::Rules& rules,
                          QObject* pOwner, std::function<void()> fnScanFinished, std::function<void()> fnNextBatch,
                          CellKind cellKind)
     : m_pGrid(pGrid), m_listing(rules), m_cellSize(cellSize), m_nSpacing(nSpacing), m_pOwner(pOwner),
-      m_fnScanFinished(std::move(fnScanFinished)), m_pBatchTimer(new QTimer(pOwner)),
+      m_fnScanFinished(std::move(fnScanFinished)), m_pBatchTimer(new QTimer(pOwner)), m_pStepTimer(new QTimer(pOwner)),
       m_pCells(std::make_unique<GridCellPool>(pGrid, PoolHooks(std::move(cellKind)), nullptr))
 {
     m_pBatchTimer->setSingleShot(true);
     m_pBatchTimer->setInterval(kBatchGapMs);
     QObject::connect(m_pBatchTimer, &QTimer::timeout, pOwner, std::move(fnNextBatch));
+    // The next step once the event loop is back, so that the window answers between two steps.
+    m_pStepTimer->setSingleShot(true);
+    m_pStepTimer->setInterval(0);
+    QObject::connect(m_pStepTimer, &QTimer::timeout, pOwner,
+                     [this] { ScrollStep(m_pGrid->verticalScrollBar()->value()); });
 }
 
 GridCellPool::Hooks LibraryGrid::PoolHooks(CellKind cellKind)
@@ -52,6 +57,7 @@ LibraryGrid::~LibraryGrid()
 void LibraryGrid::Clear()
 {
     m_pBatchTimer->stop();
+    m_pStepTimer->stop();
     m_bIsBusy = false;
     m_listing.Clear();
     m_pGrid->clear();
@@ -111,9 +117,19 @@ void LibraryGrid::ScrollStep(int nValue)
     if (m_bIsBusy || nValue != m_pGrid->verticalScrollBar()->maximum() || !m_scrollMutex.tryLock())
         return;
     m_bIsBusy = true;
-    m_listing.MakeNextCells([this](DocumentFileRecord& record) { AppendRow(record); });
+    const int nRecords = m_listing.Records().size();
+    const int nMade = m_listing.MakeNextCells([this](DocumentFileRecord& record) { AppendRow(record); });
     m_bIsBusy = false;
     m_scrollMutex.unlock();
+    if (m_listing.Records().size() != nRecords && m_fnRecordsDropped)
+        m_fnRecordsDropped();
+    if (nMade == 0 && m_listing.HasRecordsWithoutChance())
+        m_pStepTimer->start();
+}
+
+bool LibraryGrid::AppendFile(const LibraryListing::AddedFile& added)
+{
+    return m_listing.AppendFile(added, [this](DocumentFileRecord& record) { AppendRow(record); });
 }
 
 void LibraryGrid::AppendRow(DocumentFileRecord& record)

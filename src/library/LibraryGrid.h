@@ -54,8 +54,14 @@ public:
     void StartListing(const FileScanResult& result);
     // One batch; true when the listing has ended with it (busy is then cleared), else the next one is planned.
     bool ListNextBatch();
-    // A scroll step: rows for the next records when nValue is the scroll bar's end and no step runs.
+    // A scroll step: rows for the next records when nValue is the scroll bar's end and no step runs. A step that
+    // gives no row (every file of it failed the check) leaves the scroll bar as it was, so the next step follows
+    // by itself while the grid stays at its end.
     void ScrollStep(int nValue);
+    // fnChanged runs in the GUI thread when a step took records out of the listing (their files are gone).
+    void OnRecordsDropped(std::function<void()> fnChanged) { m_fnRecordsDropped = std::move(fnChanged); }
+    // A file added to the folder once the listing ended, taken as its last entry (LibraryListing::AppendFile).
+    bool AppendFile(const LibraryListing::AddedFile& added);
     // The record index of a grid row; -1 for none.
     [[nodiscard]] static int RecordOf(const QListWidgetItem* pRow) { return GridCellPool::RecordOf(pRow); }
 
@@ -81,6 +87,8 @@ private:
     bool m_bIsBusy = false;
     QFutureWatcher<FileScanResult>* m_pScanWatcher = nullptr;
     QTimer* m_pBatchTimer;
+    QTimer* m_pStepTimer;
+    std::function<void()> m_fnRecordsDropped;
     QMutex m_scrollMutex;
     // Made after the grid's own connections and gone before the grid is.
     std::unique_ptr<GridCellPool> m_pCells;

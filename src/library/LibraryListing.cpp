@@ -1,6 +1,9 @@
 #include "LibraryListing.h"
 
 #include <QDebug>
+#include <QFileInfo>
+
+#include <algorithm>
 
 #include "AppLog.h"
 #include "VideoFrameReader.h"
@@ -17,17 +20,84 @@ void LogLeftOut(const QString& sPath, const QString& sWhy)
 
 LibraryListing::LibraryListing(const Rules& rules) : m_rules(rules) {}
 
+LibraryListing::AddedFile LibraryListing::CheckAddedFile(const QString& sPath, bool bWithVideos, bool bCheckPhoto)
+{
+    AddedFile added;
+    added.fileInfo = QFileInfo(sPath);
+    const QString sFileName = added.fileInfo.fileName();
+    // As the scan filters: plain files, no links.
+    if (!added.fileInfo.isFile() || added.fileInfo.isSymLink())
+        return added;
+    if (LibraryFiles::IsPhotoName(sFileName)) {
+        added.bListed = true;
+        added.bChecked = bCheckPhoto;
+        if (!bCheckPhoto)
+            return added;
+        QString sWhyNot;
+        LibraryFiles::IsThermalPhoto(LibraryFiles::NativePath(sPath), &added.bIsThermal, &added.nOldLayout,
+                                     &sWhyNot);
+        if (!added.bIsThermal)
+            LogLeftOut(LibraryFiles::NativePath(sPath), sWhyNot);
+        return added;
+    }
+    if (!bWithVideos || !LibraryFiles::IsVideoName(sFileName))
+        return added;
+    added.bIsVideo = added.bListed = VideoFrameReader::CanOpen(sPath);
+    if (!added.bListed)
+        LogLeftOut(LibraryFiles::NativePath(sPath), QStringLiteral("FFmpeg cannot open it as a video"));
+    return added;
+}
+
 void LibraryListing::Start(const FileScanResult& result)
 {
     Clear();
     m_listFileInfo = result.listFileInfo;
     m_sDirPath = result.sDirPath;
+    m_sortFlags = result.sortFlags;
+    m_collator = LibraryFiles::Collator(m_sortFlags);
+}
+
+bool LibraryListing::IsListed(const QString& sFileName) const
+{
+    return std::any_of(m_mapRecord.cbegin(), m_mapRecord.cend(),
+                       [&sFileName](const DocumentFileRecord& record) { return record.sFileName == sFileName; });
+}
+
+bool LibraryListing::SortsLast(const QFileInfo& fileInfo) const
+{
+    return m_listFileInfo.isEmpty() || LibraryFiles::SortsBefore(m_listFileInfo.last(), fileInfo, m_sortFlags, m_collator);
+}
+
+bool LibraryListing::AppendFile(const AddedFile& added, const MakeCell& fnMakeCell)
+{
+    if (!added.bListed)
+        return false;
+    DocumentFileRecord record = LibraryFiles::MakeRecord(m_nNextIndex, m_sDirPath, added.fileInfo);
+    record.bIsVideo = added.bIsVideo;
+    if (m_nCellCursor == m_nNextIndex && (added.bIsVideo || added.bChecked)) {
+        const bool bPasses = added.bIsVideo || added.bIsThermal;
+        if (!bPasses && m_nCellCursor < m_rules.nFirstCells)
+            return false;
+        ++m_nCellCursor;
+        if (bPasses) {
+            record.bIsThermal = added.bIsThermal;
+            record.nOldLayout = added.nOldLayout;
+            fnMakeCell(record);
+        }
+    }
+    // The scanned list ends with it, as a scan now would end: the next file added is placed after it.
+    m_listFileInfo.append(added.fileInfo);
+    ++m_nScanCursor;
+    m_mapRecord.insert(record.nIndex, record);
+    ++m_nNextIndex;
+    return true;
 }
 
 void LibraryListing::Clear()
 {
     m_listFileInfo.clear();
     m_sDirPath.clear();
+    m_sortFlags = {};
     m_mapRecord.clear();
     m_nCellCursor = 0;
     m_nNextIndex = 0;
@@ -94,20 +164,28 @@ bool LibraryListing::ListNextBatch(const MakeCell& fnMakeCell)
     return IsComplete();
 }
 
-void LibraryListing::MakeNextCells(const MakeCell& fnMakeCell)
+int LibraryListing::MakeNextCells(const MakeCell& fnMakeCell)
 {
     const int nEnd = qMin(m_nCellCursor + m_rules.nCellsPerStep, m_nNextIndex);
+    int nMade = 0;
     for (int nIndex = m_nCellCursor; nIndex < nEnd; ++nIndex) {
         const auto it = m_mapRecord.constFind(nIndex);
-        if (it == m_mapRecord.constEnd())
+        if (it == m_mapRecord.constEnd() || it->bCellMade)
             continue;
-        // Later records were made without the check; one that fails it now keeps its record but gets no cell.
+        // Later records were made without the check; one that fails it now keeps its record but gets no cell,
+        // unless its file is gone: a count of files that are not there would be wrong.
         DocumentFileRecord record = *it;
-        if (!PassesCheck(record))
+        if (!PassesCheck(record)) {
+            const QFileInfo file(record.sPath);
+            if (!file.exists() && !file.isSymLink())
+                m_mapRecord.remove(nIndex);
             continue;
+        }
         fnMakeCell(record);
         m_mapRecord.insert(nIndex, record);
+        ++nMade;
     }
     m_nCellCursor = nEnd;
     qDebug() << "load count:" << m_nCellCursor;
+    return nMade;
 }

@@ -3,6 +3,7 @@
 // the others get them a step at a time when the grid is scrolled to its end. The grid says what a cell is.
 #pragma once
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfoList>
 #include <QMap>
@@ -31,7 +32,24 @@ public:
     // nOldLayout are already known.
     using MakeCell = std::function<void(DocumentFileRecord& record)>;
 
+    // A file added to the folder after it was scanned, as a worker thread found it.
+    struct AddedFile {
+        QFileInfo fileInfo;
+        bool bListed = false; // its kind is listed (a plain file with a photo's name, or a video that opens)
+        bool bIsVideo = false;
+        bool bChecked = false; // a photo's thermal check was made
+        bool bIsThermal = false;
+        int nOldLayout = 0;
+    };
+
     explicit LibraryListing(const Rules& rules);
+
+    // Runs on a worker thread: uses nothing but its arguments. What a listing would learn of the file: its kind,
+    // and for a photo, when bCheckPhoto, the thermal check (which a listing makes only while it gives cells).
+    [[nodiscard]] static AddedFile CheckAddedFile(const QString& sPath, bool bWithVideos, bool bCheckPhoto);
+    // A file added now would have its chance of a cell at once (every record before it has had its chance), and so
+    // needs a photo's thermal check.
+    [[nodiscard]] bool GivesAddedFileItsChance() const { return m_nCellCursor == m_nNextIndex; }
 
     // A new listing of a scan result; every counter back to 0 and no records.
     void Start(const FileScanResult& result);
@@ -40,8 +58,21 @@ public:
 
     // One batch; true when every scanned entry has been taken.
     bool ListNextBatch(const MakeCell& fnMakeCell);
-    // Cells for the next nCellsPerStep records that have none.
-    void MakeNextCells(const MakeCell& fnMakeCell);
+    // Cells for the next nCellsPerStep records that have had no chance of one; the number made. A record whose file
+    // has gone meanwhile (moved or removed from outside) leaves the listing.
+    int MakeNextCells(const MakeCell& fnMakeCell);
+    // Records are left that have had no chance of a cell (a step that made none may be followed by another).
+    [[nodiscard]] bool HasRecordsWithoutChance() const { return m_nCellCursor < m_nNextIndex; }
+
+    // Whether the file has a record of this listing already (by name).
+    [[nodiscard]] bool IsListed(const QString& sFileName) const;
+    // Whether a listing of the folder now would put the file after every entry it scanned.
+    [[nodiscard]] bool SortsLast(const QFileInfo& fileInfo) const;
+    // Takes a file added to the folder once the listing has ended, as the listing would have taken it as its last
+    // entry: its record, and, when every earlier record has had its chance of a cell and the file was checked,
+    // that chance too (a photo that failed the check is then not listed among the first cells, and keeps its
+    // record without a cell after them; one not checked waits for the next scroll step). True when it is listed.
+    bool AppendFile(const AddedFile& added, const MakeCell& fnMakeCell);
 
     [[nodiscard]] bool HasScannedEntries() const { return !m_listFileInfo.isEmpty(); }
     [[nodiscard]] bool IsComplete() const { return m_nScanCursor >= m_listFileInfo.size(); }
@@ -61,6 +92,8 @@ private:
     Rules m_rules;
     QFileInfoList m_listFileInfo;
     QString m_sDirPath;
+    QDir::SortFlags m_sortFlags;
+    QCollator m_collator;
     QMap<int, DocumentFileRecord> m_mapRecord;
     int m_nCellCursor = 0;
     int m_nNextIndex = 0;

@@ -18,9 +18,14 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolTip>
+#include <QtConcurrent>
+
+#include <cerrno>
+#include <cstring>
 
 #include "AppSettings.h"
 #include "FileBaseName.h"
+#include "FreeFileName.h"
 #include "MaskLayerDialog.h"
 #include "QDocumentImportTip.h"
 #include "QDocumentItemWidget.h"
@@ -79,6 +84,7 @@ QDocumentWidget::QDocumentWidget(QWidget* parent)
         ui->listWidgetDocument, LibraryListing::Rules{kFirstCells, kCellsPerStep, true, kBatchBudgetMs}, kCellSize,
         kGridSpacing, this, [this] { onDirectoryScanFinished(); }, [this] { slot_loadingFileNextBatch(); },
         GridCellKind());
+    m_pGrid->OnRecordsDropped([this] { ShowCountOfRecords(); });
     setAttribute(Qt::WA_StyledBackground);
 
     for (QWidget* pChild : findChildren<QWidget*>())
@@ -116,6 +122,9 @@ QDocumentWidget::QDocumentWidget(QWidget* parent)
 
 QDocumentWidget::~QDocumentWidget()
 {
+    // A look into added files uses only its own arguments, but its result is for this page.
+    if (m_pAddWatcher)
+        m_pAddWatcher->waitForFinished();
     delete m_pDeleteAction;
     delete m_pMenu;
     delete m_pToastTip;
@@ -186,6 +195,8 @@ void QDocumentWidget::ShowDirectoryMenu(const QPoint& posViewport, const QPoint&
 void QDocumentWidget::ClearListing()
 {
     m_pGrid->Clear();
+    m_bRelistPending = false;
+    m_bRelistWhenShown = false;
     m_nSelectedCount = 0;
     m_bIsSelectAll = false;
     m_vSelected.clear();
@@ -329,10 +340,15 @@ void QDocumentWidget::slot_loadingFileNextBatch()
 {
     if (!m_pGrid->ListNextBatch())
         return;
+    if (m_bRelistPending) {
+        ScanDirectory(m_sOpenedPath);
+        return;
+    }
     if (m_eSortKey != m_eAppliedSortKey || m_bAscending != m_bAppliedAscending) {
         slot_resetFileSort();
         return;
     }
+    TakeAddedFiles();
     if (ui->listWidgetDocument->count() < 1)
         return;
     m_vSelected.clear();
@@ -358,19 +374,115 @@ void QDocumentWidget::on_btnRefresh_clicked()
         return;
     m_pRefreshGuard->start(kGuardMs);
     ui->btnRefresh->setEnabled(false);
-    if (ScanDirectory(m_sOpenedPath))
+    // A listing that runs is followed by this one.
+    if (!m_sOpenedPath.isEmpty()) {
+        RelistOpenedFolder();
         ShowToast(tr("刷新成功"), ToastTip::SuccessTip);
-    else
+    } else {
         ShowToast(tr("刷新失败"), ToastTip::FailureTip);
+    }
     qDebug() << "refresh count:" << ++s_nRefreshCount;
+}
+
+void QDocumentWidget::RelistOpenedFolder()
+{
+    if (m_sOpenedPath.isEmpty())
+        return;
+    if (m_pGrid->IsBusy()) {
+        m_bRelistPending = true;
+        return;
+    }
+    if (!isVisible()) {
+        m_bRelistWhenShown = true;
+        return;
+    }
+    ScanDirectory(m_sOpenedPath);
+}
+
+void QDocumentWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_bRelistWhenShown) {
+        m_bRelistWhenShown = false;
+        RelistOpenedFolder();
+    }
 }
 
 void QDocumentWidget::slot_refreshDocument(QString sFilePath)
 {
     if (m_sOpenedPath.isEmpty())
         return;
-    if (LibraryFiles::ComparablePath(sFilePath).contains(LibraryFiles::ComparablePath(m_sOpenedPath)))
-        ScanDirectory(m_sOpenedPath);
+    const QString sFolder = LibraryFiles::ComparablePath(m_sOpenedPath);
+    const QString sPath = LibraryFiles::ComparablePath(sFilePath);
+    // Only a file of the folder itself can be listed in it.
+    if (QFileInfo(sPath).path() != sFolder)
+        return;
+    m_listAddedPaths << sPath;
+    TakeAddedFiles();
+}
+
+void QDocumentWidget::TakeAddedFiles()
+{
+    if (m_listAddedPaths.isEmpty() || m_pGrid->IsBusy() || (m_pAddWatcher && m_pAddWatcher->isRunning()))
+        return;
+    const QStringList listPaths = m_listAddedPaths;
+    m_listAddedPaths.clear();
+    if (!m_pAddWatcher) {
+        m_pAddWatcher = new QFutureWatcher<QVector<LibraryListing::AddedFile>>(this);
+        connect(m_pAddWatcher, &QFutureWatcherBase::finished, this, [this] {
+            if (m_pAddWatcher->future().resultCount() > 0)
+                AppendAddedFiles(m_pAddWatcher->result());
+            TakeAddedFiles();
+        });
+    }
+    // Behind records that have had no chance of a cell yet (a large folder) a photo needs no check now.
+    const bool bCheckPhotos = Listing().GivesAddedFileItsChance();
+    m_pAddWatcher->setFuture(QtConcurrent::run([listPaths, bCheckPhotos] {
+        QVector<LibraryListing::AddedFile> vAdded;
+        for (const QString& sPath : listPaths)
+            vAdded << LibraryListing::CheckAddedFile(sPath, true, bCheckPhotos);
+        return vAdded;
+    }));
+}
+
+void QDocumentWidget::AppendAddedFiles(const QVector<LibraryListing::AddedFile>& vAdded)
+{
+    // A listing begun meanwhile takes them when it ends (those it found are passed over then).
+    if (m_pGrid->IsBusy()) {
+        for (const LibraryListing::AddedFile& added : vAdded)
+            m_listAddedPaths << added.fileInfo.filePath();
+        return;
+    }
+    bool bAppended = false;
+    for (const LibraryListing::AddedFile& added : vAdded) {
+        // Another folder opened meanwhile, or no file a listing takes.
+        if (!LibraryFiles::IsSamePath(added.fileInfo.path(), m_sOpenedPath) || !added.bListed)
+            continue;
+        // A file that sorts after every scanned entry is none of them; one that does not may be listed already.
+        if (Listing().SortsLast(added.fileInfo)) {
+            bAppended = m_pGrid->AppendFile(added) || bAppended;
+        } else if (!Listing().IsListed(added.fileInfo.fileName())) {
+            RelistOpenedFolder();
+            return;
+        }
+    }
+    if (bAppended)
+        ShowCountOfRecords();
+}
+
+void QDocumentWidget::ShowCountOfRecords()
+{
+    // Selected records that left the listing are no longer selected: the buttons follow.
+    const int nSelected = m_vSelected.size();
+    m_vSelected.erase(std::remove_if(m_vSelected.begin(), m_vSelected.end(),
+                                     [this](int nIndex) { return !Listing().Records().contains(nIndex); }),
+                      m_vSelected.end());
+    if (m_vSelected.size() != nSelected) {
+        ApplyButtonRule();
+        return;
+    }
+    ui->labelDocumentCount->setText(CountText());
+    m_bCountLineShown = true;
 }
 
 // ---- Texts ------------------------------------------------------------------------------------------------
@@ -702,8 +814,15 @@ int QDocumentWidget::RenameFile(QString sSrcFilePath, QString sDstFilePath)
         qDebug() << "文件不存在：" << sSrcFilePath;
         return RenameNoSource;
     }
-    if (!file.rename(sDstFilePath)) {
-        qDebug() << "文件重命名失败：" << file.errorString();
+    // Never onto a name something holds, not even a link that leads nowhere: the file would be written through it.
+    switch (FreeFileName::MoveWithoutReplacing(sSrcFilePath, sDstFilePath)) {
+    case FreeFileName::Move::Moved:
+        break;
+    case FreeFileName::Move::NameHeld:
+        qDebug() << "文件重命名失败：" << sDstFilePath << "is taken";
+        return RenameFailed;
+    case FreeFileName::Move::Failed:
+        qDebug() << "文件重命名失败：" << QString::fromLocal8Bit(std::strerror(errno));
         return RenameFailed;
     }
     qDebug() << "文件重命名成功：" << sSrcFilePath << " -> " << sDstFilePath;
@@ -753,7 +872,7 @@ QString QDocumentWidget::CheckNewName(const QString& sBaseName, const QString& s
         if (record.sBaseName == sBaseName)
             return tr("这个名称已被使用");
     }
-    if (QFileInfo::exists(sNewPath))
+    if (FreeFileName::IsHeld(sNewPath))
         return tr("这个名称已被使用");
     return QString();
 }

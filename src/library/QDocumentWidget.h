@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDir>
+#include <QFutureWatcher>
 #include <QMutex>
 #include <QPoint>
 #include <QStringList>
@@ -40,14 +41,15 @@ public:
     // Results of RenameFile.
     enum RenameResult {
         RenameDone = 0,
-        RenameFailed = 1,   // the source exists but the rename did not happen
+        RenameFailed = 1,   // the source exists but the rename did not happen (the new name is held, even by a link
+                            // that leads nowhere, or the file system refused)
         RenameNoSource = 2, // the source does not exist
     };
 
     explicit QDocumentWidget(QWidget* parent = nullptr);
     ~QDocumentWidget() override;
 
-    // Renames a file, with a line on the debug stream; one of RenameResult.
+    // Renames a file, with a line on the debug stream, never onto a name something holds; one of RenameResult.
     static int RenameFile(QString sSrcFilePath, QString sDstFilePath);
 
     // The page is about to be shown to pick files: unless a folder is listed already, the current folder (the
@@ -65,7 +67,7 @@ signals:
 public slots:
     void slot_moveApp(QPoint point, bool bIsMove);
     void slot_moveApp(QPoint point);
-    // A photo or video was saved: rescans the opened folder when the path lies in it.
+    // A photo or video was saved: when it lies in the opened folder, it is taken into the listing (TakeAddedFiles).
     void slot_refreshDocument(QString sFilePath);
     void onDirectoryScanFinished();
 
@@ -95,6 +97,8 @@ protected:
     void changeEvent(QEvent* event) override;
     // A notice of the page goes with the page.
     void hideEvent(QHideEvent* event) override;
+    // A re-listing asked for while the page was hidden runs now.
+    void showEvent(QShowEvent* event) override;
 
 private:
     // ---- Folders and listing (media library page) ----
@@ -102,6 +106,16 @@ private:
     void AddDirectory();
     void WriteDirectoryList();
     bool ScanDirectory(QString sPath);
+    // The opened folder listed again: now, or once the listing that runs has ended, or, while the page is hidden,
+    // once it is shown.
+    void RelistOpenedFolder();
+    // Files saved into the opened folder (slot_refreshDocument) are looked into on a worker thread, unless a
+    // listing or another look runs (they are taken when it ends); each then gets its entry where a listing would
+    // put it last, and a file that a listing would put elsewhere has the folder listed again.
+    void TakeAddedFiles();
+    void AppendAddedFiles(const QVector<LibraryListing::AddedFile>& vAdded);
+    // The count line after records came or went without a listing.
+    void ShowCountOfRecords();
     void ReselectOpenedRow();
     void ClearListing();
     LibraryListing& Listing() { return m_pGrid->Listing(); }
@@ -148,6 +162,10 @@ private:
     QDir::SortFlag m_eAppliedSortKey = QDir::Name;
     bool m_bAppliedAscending = true;
     bool m_bIsSelectAll = false;
+    QStringList m_listAddedPaths; // saved into the opened folder, not yet looked into
+    QFutureWatcher<QVector<LibraryListing::AddedFile>>* m_pAddWatcher = nullptr;
+    bool m_bRelistPending = false;   // asked for while a listing ran
+    bool m_bRelistWhenShown = false; // asked for while the page was hidden
     QTimer* m_pRefreshGuard = nullptr;
     QTimer* m_pSelectAllGuard = nullptr;
     QDocumentImportTip* m_pImportTip = nullptr;

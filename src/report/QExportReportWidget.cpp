@@ -2,6 +2,7 @@
 
 #include "DesktopTrash.h"
 #include "FileManager.h"
+#include "FreeFileName.h"
 #include "MaskLayerDialog.h"
 #include "PublicDefsData.h"
 #include "QDocumentWidget.h"
@@ -564,6 +565,12 @@ void QExportReportWidget::slot_renameFile()
 
     const QString sNewFileName = QString("%1.%2").arg(sNewName, pRecord->sSuffix);
     const QString sNewPath = QFileInfo(pRecord->sPath).dir().filePath(sNewFileName);
+    // The list leaves out what is no report (a link among them, even one that leads nowhere): the names on disk of
+    // the report and of its cover decide too.
+    if (FreeFileName::IsHeld(sNewPath) || FreeFileName::IsHeld(ReportFiles::CoverPath(sNewPath))) {
+        ShowNotice(tr("这个名称已被使用"), ToastTip::FailureTip);
+        return;
+    }
     // Nothing locks a file here: an editor holding it would write it back under its old name when it saves.
     const int nRenamed = IsHeldByEditor(pRecord->sPath) ? QDocumentWidget::RenameFailed
                                                         : QDocumentWidget::RenameFile(pRecord->sPath, sNewPath);

@@ -395,6 +395,44 @@ QStringList UnfinishedRecordings(const QString& sFolder)
     return listPaths;
 }
 
+namespace {
+
+// What a recorder cut off before its first picture leaves: nothing, the start of an MP4 file's header, or a whole
+// header whose video has no packet. Bytes of another kind, or packets none of which decodes, may be all that is
+// left of what the user recorded and are no such file.
+bool IsCutOffBeforeItsPictures(const QString& sPath)
+{
+    constexpr qint64 kBoxHeaderSize = 8;
+    const HeldFile file(sPath);
+    QFile held(file.Path());
+    if (!file.IsOpen() || !held.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray start = held.read(kBoxHeaderSize);
+    if (start.size() < kBoxHeaderSize)
+        return held.atEnd();
+    if (start.mid(4) != "ftyp")
+        return false;
+    held.close();
+    const Ffmpeg::Input pInput = OpenInput(file.Path());
+    if (!pInput)
+        return true;
+    const int nStream = av_find_best_stream(pInput.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (nStream < 0)
+        return false;
+    const Ffmpeg::Packet pPacket(av_packet_alloc());
+    if (!pPacket)
+        return false;
+    while (av_read_frame(pInput.get(), pPacket.get()) >= 0) {
+        const bool bOfTheVideo = pPacket->stream_index == nStream;
+        av_packet_unref(pPacket.get());
+        if (bOfTheVideo)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 LeftUnfinished FinishUnfinished(const QStringList& listPaths)
 {
     LeftUnfinished left;
@@ -422,6 +460,11 @@ LeftUnfinished FinishUnfinished(const QStringList& listPaths)
                 left.listUnreadable << sName;
                 continue;
             case Content::NoPicture:
+                // Undecodable, not empty: kept with its note as one that cannot be read.
+                if (!IsCutOffBeforeItsPictures(sPath)) {
+                    left.listUnreadable << sName;
+                    continue;
+                }
                 if (QFile::remove(sPath))
                     left.listRemoved << sName;
                 else

@@ -83,9 +83,10 @@ struct LeftUnfinished {
     QStringList listWriterUnknown;       // their notes cannot be read: left alone
 };
 // For each such recording whose writer no longer runs: the rewrite it left is removed; the recording itself when
-// it was read and holds no picture, or else it is rewritten as MakeStandard does; its note is cleared. A
-// recording that cannot be read, or another user's with pictures, keeps its note; one whose writer runs or cannot
-// be told is not touched.
+// it was read and holds no picture because it was cut off before its first one (empty, a header cut off, or no
+// packet of its video), or else it is rewritten as MakeStandard does; its note is cleared. A recording that cannot
+// be read or decoded (other bytes than a recorder's, packets none of which decodes), or another user's with
+// pictures, keeps its note; one whose writer runs or cannot be told is not touched.
 LeftUnfinished FinishUnfinished(const QStringList& listPaths);
 
 } // namespace RecordingFile

@@ -29,6 +29,12 @@ namespace {
 
 QPushButton* Button(PageHost& host, const char* pName) { return host.Page().findChild<QPushButton*>(pName); }
 
+QByteArray ReadFile(const QString& sPath)
+{
+    QFile file(sPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QStringList FilesOnDisk(const QString& sFolder)
 {
     return QDir(sFolder).entryList(QDir::Files, QDir::Name);
@@ -180,6 +186,34 @@ void DocumentOpsTest::renameResults()
     QCOMPARE(QDocumentWidget::RenameFile(sSource, dir.filePath("taken.png")), 1);
     QCOMPARE(QDocumentWidget::RenameFile(sSource, dir.filePath("b.png")), 0);
     QCOMPARE(FilesOnDisk(dir.path()), (QStringList{"b.png", "taken.png"}));
+
+    // A link under the new name, even one that leads nowhere, holds it: nothing is written where it leads.
+    QTemporaryDir elsewhere;
+    const QString sTarget = elsewhere.filePath("someone's.png");
+    QVERIFY(QFile::link(sTarget, dir.filePath("dangling.png")));
+    QCOMPARE(QDocumentWidget::RenameFile(dir.filePath("b.png"), dir.filePath("dangling.png")), 1);
+    QVERIFY(!QFileInfo::exists(sTarget));
+    QVERIFY(QFileInfo(dir.filePath("dangling.png")).isSymLink());
+    QCOMPARE(ReadFile(dir.filePath("b.png")), QByteArray("x"));
+}
+
+// The page refuses a name a link holds, one that leads nowhere too, and writes nothing where it leads.
+void DocumentOpsTest::renameOntoALink()
+{
+    PageHost host;
+    QVERIFY(OpenWithFiles(host, {"A.png"}));
+    QTemporaryDir elsewhere;
+    const QString sTarget = elsewhere.filePath("B.png");
+    QVERIFY(QFile::link(sTarget, QDir(host.PhotoFolder()).filePath("B.png")));
+    Select(host, "A.png");
+    QSignalSpy spyRenamed(&host.Page(), &QDocumentWidget::signal_resetAnalysisFileByReName);
+    host.AnswerNextBox(true, "B");
+    Button(host, "btnReName")->click();
+    QCOMPARE(host.ToastText(), QString("这个名称已被使用"));
+    QVERIFY(!QFileInfo::exists(sTarget));
+    QVERIFY(QFileInfo(QDir(host.PhotoFolder()).filePath("B.png")).isSymLink());
+    QCOMPARE(ReadFile(QDir(host.PhotoFolder()).filePath("A.png")), ThermalPhoto());
+    QCOMPARE(spyRenamed.count(), 0);
 }
 
 void DocumentOpsTest::rename_data()

@@ -25,6 +25,7 @@ private slots:
     void boxesAnswerTheKeyboard();
     void renameRefused_data();
     void renameRefused();
+    void renameOntoALink();
     void renameCancelledOrRecorded();
     void renameRecordWithoutCell();
     void renameOfAFileOutOfView();

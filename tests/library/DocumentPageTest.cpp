@@ -43,6 +43,33 @@ QVector<int> Range(int nFirst, int nEnd)
     return range;
 }
 
+// Files "pNNN.png" nFirst to nEnd - 1 (three digits, so that names sort as numbers): thermal photos, or pictures
+// without thermal data.
+bool WriteNumbered(const QDir& dir, int nFirst, int nEnd, bool bThermal = true)
+{
+    const QByteArray bytes = bThermal ? ThermalPhoto() : PhotoFixtures::Png();
+    for (int i = nFirst; i < nEnd; ++i) {
+        if (!WriteFile(dir.filePath(QStringLiteral("p%1.png").arg(i, 3, 10, QLatin1Char('0'))), bytes))
+            return false;
+    }
+    return true;
+}
+
+// Scrolls as the user's wheel does: to the end of the scroll bar, as often as it moves, until the grid holds
+// nRows rows (a wheel at the end moves nothing and asks for nothing).
+bool ScrollAsTheUserUntilRows(PageHost& host, int nRows)
+{
+    QScrollBar* pBar = host.Grid()->verticalScrollBar();
+    return QTest::qWaitFor([&] {
+        if (pBar->value() != pBar->maximum())
+            pBar->setValue(pBar->maximum());
+        return host.Grid()->count() >= nRows;
+    }, 30000) && host.Grid()->count() == nRows;
+}
+
+// The watcher of the page's folder scan (made at its first scan, before any other).
+QFutureWatcherBase* ScanWatcher(PageHost& host) { return host.Page().findChild<QFutureWatcherBase*>(); }
+
 bool ShowsList(PageHost& host)
 {
     return host.Page().findChild<QStackedWidget*>("stackedWidgetDocument")->currentWidget() ==
@@ -291,32 +318,128 @@ void DocumentPageTest::cellsSitWhereTheGridPutsItemWidgets()
     pGrid->removeItemWidget(pGrid->item(7));
 }
 
-// A library opened once and then hidden (another page shown) lists a new photo again, but makes no cell and
-// reads no thumbnail until it is shown; its cells then show the new listing.
+// A library opened once and then hidden (another page shown) takes a new photo into its listing, but makes no
+// cell and shows nothing new until it is shown.
 void DocumentPageTest::hiddenLibraryMakesNoCells()
 {
     PageHost host;
     QVERIFY(WritePhotos(QDir(host.PhotoFolder()), 60));
     QVERIFY(host.OpenFolder(0));
     QVERIFY(host.WaitForCount(60));
-    const int nMade = host.Grid()->viewport()->findChildren<QDocumentItemWidget*>().size();
-    QVERIFY(nMade > 0);
+    const auto fnCells = [&host] {
+        QMap<QDocumentItemWidget*, int> cells;
+        for (QDocumentItemWidget* pCell : host.Grid()->viewport()->findChildren<QDocumentItemWidget*>())
+            cells.insert(pCell, pCell->isHidden() ? -1 : pCell->GetIndex());
+        return cells;
+    };
+    const QMap<QDocumentItemWidget*, int> made = fnCells();
+    QVERIFY(!made.isEmpty());
     host.Page().hide();
 
+    // The photo is taken into the listing; no cell is made or shows another row.
     QVERIFY(WritePhotos(QDir(host.PhotoFolder()), 1, 60));
     host.Page().slot_refreshDocument(QDir(host.PhotoFolder()).filePath("photo60.png"));
     QVERIFY(host.WaitForCount(61));
-    const QList<QDocumentItemWidget*> cells = host.Grid()->viewport()->findChildren<QDocumentItemWidget*>();
-    QCOMPARE(cells.size(), nMade);
-    for (QDocumentItemWidget* pCell : cells) {
-        QVERIFY(pCell->isHidden());
-        QVERIFY(Thumbnail(pCell).isNull());
-    }
+    QCOMPARE(fnCells(), made);
 
     host.Page().show();
     QTRY_VERIFY(host.Cell(0) && !Thumbnail(host.Cell(0)).isNull());
     QCOMPARE(host.Cell(0)->findChild<QLabel*>("labelDocumentName1Part")->text(), QString("photo00.png"));
     QVERIFY(host.Grid()->viewport()->findChildren<QDocumentItemWidget*>().size() <= MostCells(host.Grid()));
+}
+
+// A run of more files without thermal data than a scroll step takes, then photos: the photos after it are reached
+// by scrolling alone, and every file stays counted.
+void DocumentPageTest::photosAfterARunOfFilesWithoutThermalData()
+{
+    PageHost host;
+    const QDir dir(host.PhotoFolder());
+    QVERIFY(WriteNumbered(dir, 0, 60) && WriteNumbered(dir, 60, 85, false) && WriteNumbered(dir, 85, 285));
+    QVERIFY(host.OpenFolder(0));
+    QVERIFY(host.WaitForCount(285));
+    QVERIFY(ScrollAsTheUserUntilRows(host, 260));
+    QCOMPARE(host.CountLabel()->text(), QString("285个项目"));
+    QCOMPARE(host.RowIndexes().mid(59, 2), QVector<int>({59, 85}));
+}
+
+// Listed files moved away from outside: scrolling goes on past them, and they leave the count.
+void DocumentPageTest::filesMovedAwayLeaveTheListing()
+{
+    PageHost host;
+    const QDir dir(host.PhotoFolder());
+    QVERIFY(WriteNumbered(dir, 0, 150));
+    QVERIFY(host.OpenFolder(0));
+    QVERIFY(host.WaitForCount(150));
+    QTemporaryDir elsewhere;
+    for (int i = 42; i < 140; ++i) {
+        const QString sName = QString("p%1.png").arg(i, 3, 10, QLatin1Char('0'));
+        QVERIFY(QFile::rename(dir.filePath(sName), elsewhere.filePath(sName)));
+    }
+    QVERIFY(ScrollAsTheUserUntilRows(host, 52));
+    QVERIFY(host.WaitForCount(52));
+    QCOMPARE(host.RowIndexes().mid(41), Range(41, 42) + Range(140, 150));
+}
+
+void DocumentPageTest::photosSavedWhileListing_data()
+{
+    QTest::addColumn<bool>("bHidden");
+    QTest::newRow("the library shown") << false;
+    QTest::newRow("the library hidden") << true;
+}
+
+// Two photos saved while the folder is listed (the scan has read the folder already): both are listed once the
+// listing ends.
+void DocumentPageTest::photosSavedWhileListing()
+{
+    QFETCH(bool, bHidden);
+    PageHost host;
+    const QDir dir(host.PhotoFolder());
+    QVERIFY(WriteNumbered(dir, 0, 200));
+    QVERIFY(host.OpenFolder(0));
+    QVERIFY(host.ListingRuns());
+    if (bHidden)
+        host.Page().hide();
+    for (int i : {200, 201}) {
+        QVERIFY(WriteNumbered(dir, i, i + 1));
+        host.Page().slot_refreshDocument(dir.filePath(QString("p%1.png").arg(i)));
+    }
+    QVERIFY(host.WaitForCount(202));
+    QCOMPARE(host.Page().findChild<QLabel*>("labelDocumentCount")->text(), QString("202个项目"));
+}
+
+// A photo saved beside a hidden library costs one entry: the folder is not listed again. One that a listing would
+// put before the others has the folder listed again, once the page is shown.
+void DocumentPageTest::photoBesideAHiddenLibraryIsOneEntry()
+{
+    PageHost host;
+    const QDir dir(host.PhotoFolder());
+    QVERIFY(WriteNumbered(dir, 0, 100));
+    QVERIFY(host.OpenFolder(0));
+    QVERIFY(host.WaitForCount(100));
+    host.Page().hide();
+    QSignalSpy spyScans(ScanWatcher(host), &QFutureWatcherBase::started);
+    QVERIFY(WriteNumbered(dir, 100, 101));
+    host.Page().slot_refreshDocument(dir.filePath("p100.png"));
+    QVERIFY(host.WaitForCount(101));
+    QCOMPARE(spyScans.count(), 0);
+    QCOMPARE(host.Grid()->count(), 42);
+
+    QVERIFY(WriteFile(dir.filePath("a.png"), ThermalPhoto()));
+    host.Page().slot_refreshDocument(dir.filePath("a.png"));
+    // The look into the file has ended (a watcher is finished once its end was delivered).
+    const auto fnLooksEnded = [&host] {
+        const QList<QFutureWatcherBase*> watchers = host.Page().findChildren<QFutureWatcherBase*>();
+        return std::all_of(watchers.begin(), watchers.end(),
+                           [](const QFutureWatcherBase* pWatcher) { return pWatcher->isFinished(); });
+    };
+    QTRY_VERIFY(fnLooksEnded());
+    QCOMPARE(spyScans.count(), 0);
+    QCOMPARE(host.CountLabel()->text(), QString("101个项目"));
+    host.Page().show();
+    QVERIFY(host.WaitForCount(102));
+    QCOMPARE(spyScans.count(), 1);
+    QTRY_VERIFY(host.Cell(0));
+    QCOMPARE(host.Cell(0)->findChild<QLabel*>("labelDocumentName1Part")->text(), QString("a.png"));
 }
 
 // An empty folder shows the list page with an empty grid; the count line keeps its text.

@@ -21,6 +21,11 @@ private slots:
     void cellsOnlyNearTheView();
     void cellsSitWhereTheGridPutsItemWidgets();
     void hiddenLibraryMakesNoCells();
+    void photosAfterARunOfFilesWithoutThermalData();
+    void filesMovedAwayLeaveTheListing();
+    void photosSavedWhileListing_data();
+    void photosSavedWhileListing();
+    void photoBesideAHiddenLibraryIsOneEntry();
     void emptyFolder();
     void missingFolder();
     void pickerOpensOnCurrentFolder();

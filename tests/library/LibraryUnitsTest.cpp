@@ -311,6 +311,85 @@ void LibraryUnitsTest::sortFlags()
         names << info.fileName();
     QCOMPARE(names, order);
     QCOMPARE(result.sDirPath, dir.path());
+    // The order of one entry against another, as a file added later is placed, is the scan's.
+    for (int i = 0; i < result.listFileInfo.size(); ++i) {
+        for (int j = 0; j < result.listFileInfo.size(); ++j) {
+            QCOMPARE(LibraryFiles::SortsBefore(result.listFileInfo[i], result.listFileInfo[j], result.sortFlags,
+                                               LibraryFiles::Collator(result.sortFlags)),
+                     i < j);
+        }
+    }
+}
+
+// A file saved into a listed folder becomes its last entry, with or without a cell as the listing would have given
+// it one, unless a listing would put it elsewhere; a file that is not listed gets nothing.
+void LibraryUnitsTest::addedFileTakenAsLastEntry()
+{
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    QVERIFY(WriteFile(folder.filePath("b.png"), PhotoFixtures::FullPhoto()));
+    QVERIFY(WriteFile(folder.filePath("c.png"), PhotoFixtures::FullPhoto()));
+    const auto fnMakeCell = [](DocumentFileRecord& record) { record.bCellMade = true; };
+    LibraryListing listing({3, 1, false, 0});
+    listing.Start(LibraryFiles::ScanDirectoryFiles(dir.path(), LibraryFiles::ScanFilters(),
+                                                   LibraryFiles::SortFlags(QDir::Name, true)));
+    QVERIFY(listing.ListNextBatch(fnMakeCell));
+    const auto fnAdd = [&](const char* pszName, const QByteArray& bytes) {
+        const QString sPath = folder.filePath(pszName);
+        if (!bytes.isNull() && !WriteFile(sPath, bytes))
+            return false;
+        const LibraryListing::AddedFile added =
+            LibraryListing::CheckAddedFile(sPath, false, listing.GivesAddedFileItsChance());
+        return !listing.IsListed(added.fileInfo.fileName()) && listing.SortsLast(added.fileInfo) &&
+               listing.AppendFile(added, fnMakeCell);
+    };
+    // Among the first cells: a photo gets its cell, one that fails the check is not listed.
+    QVERIFY(!fnAdd("d.png", PhotoFixtures::Png()));
+    QVERIFY(fnAdd("e.png", PhotoFixtures::FullPhoto()));
+    QCOMPARE(listing.Records().size(), 3);
+    QVERIFY(listing.Records().value(2).bCellMade && listing.Records().value(2).bIsThermal);
+    QCOMPARE(listing.Records().value(2).sFileName, QString("e.png"));
+    // Past them, as every record before it had its chance: one that fails the check is counted without a cell.
+    QVERIFY(fnAdd("f.png", PhotoFixtures::Png()));
+    QVERIFY(!listing.Records().value(3).bCellMade);
+    QCOMPARE(listing.CellCursor(), 4);
+    // Listed already, a name that is not listed, a link, a name a listing puts before the others.
+    QVERIFY(!fnAdd("e.png", QByteArray()));
+    QVERIFY(!fnAdd("g.txt", "notes"));
+    QVERIFY(QFile::link(folder.filePath("e.png"), folder.filePath("h.png")));
+    QVERIFY(!fnAdd("h.png", QByteArray()));
+    QVERIFY(WriteFile(folder.filePath("a.png"), PhotoFixtures::FullPhoto()));
+    QVERIFY(!listing.SortsLast(QFileInfo(folder.filePath("a.png"))));
+    QCOMPARE(listing.Records().size(), 4);
+    QCOMPARE(listing.NextIndex(), 4);
+}
+
+// A scroll step whose files all fail the check makes no cell but says that records are left; one whose files are
+// gone takes their records out of the listing.
+void LibraryUnitsTest::stepsPastFilesWithoutCells()
+{
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    QVERIFY(LibraryTest::WritePhotos(folder, 2));
+    for (int i = 2; i < 6; ++i)
+        QVERIFY(WriteFile(folder.filePath(QString("photo%1.png").arg(i, 2, 10, QLatin1Char('0'))), "no photo"));
+    QVERIFY(LibraryTest::WritePhotos(folder, 2, 6));
+    const auto fnMakeCell = [](DocumentFileRecord& record) { record.bCellMade = true; };
+    LibraryListing listing({2, 2, false, 0});
+    listing.Start(LibraryFiles::ScanDirectoryFiles(dir.path(), LibraryFiles::ScanFilters(),
+                                                   LibraryFiles::SortFlags(QDir::Name, true)));
+    QVERIFY(listing.ListNextBatch(fnMakeCell));
+    QCOMPARE(listing.Records().size(), 8);
+    QCOMPARE(listing.MakeNextCells(fnMakeCell), 0);
+    QVERIFY(listing.HasRecordsWithoutChance());
+    QVERIFY(QFile::remove(folder.filePath("photo04.png")));
+    QVERIFY(QFile::remove(folder.filePath("photo06.png")));
+    QCOMPARE(listing.MakeNextCells(fnMakeCell), 0);
+    QCOMPARE(listing.Records().size(), 7);
+    QCOMPARE(listing.MakeNextCells(fnMakeCell), 1);
+    QVERIFY(!listing.HasRecordsWithoutChance());
+    QCOMPARE(listing.Records().size(), 6);
+    QCOMPARE(listing.Records().keys(), QList<int>({0, 1, 2, 3, 5, 7}));
 }
 
 void LibraryUnitsTest::recordOfEntry()

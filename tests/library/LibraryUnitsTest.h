@@ -26,6 +26,8 @@ private slots:
     void nameTests();
     void sortFlags_data();
     void sortFlags();
+    void addedFileTakenAsLastEntry();
+    void stepsPastFilesWithoutCells();
     void recordOfEntry();
     void comparablePaths_data();
     void comparablePaths();

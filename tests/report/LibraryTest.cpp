@@ -649,6 +649,40 @@ void LibraryTest::renameFile()
     QCOMPARE(pPage->Records().value(0).sPath, QDir::toNativeSeparators(app.ReportFolder() + "/Site B.tpr"));
 }
 
+// A report's or a cover's name held by a link, even one that leads nowhere, is taken: the list leaves links out,
+// but nothing is written where they lead.
+void LibraryTest::renameOntoALink_data()
+{
+    QTest::addColumn<QString>("sLinkName");
+    QTest::newRow("the report's name") << "Site B.tpr";
+    QTest::newRow("the cover's name") << "Site B.jpg";
+}
+
+void LibraryTest::renameOntoALink()
+{
+    QFETCH(QString, sLinkName);
+    TempAppDir app;
+    const QString sPath = app.ReportFolder() + "/Site A.tpr";
+    WriteFile(sPath, kTen);
+    WriteCover(sPath);
+    QTemporaryDir elsewhere;
+    const QString sTarget = elsewhere.filePath("someone's");
+    QVERIFY(QFile::link(sTarget, app.ReportFolder() + "/" + sLinkName));
+    auto pPage = NewPage();
+    QListWidget* pList = List(*pPage, ReportFileKind);
+    WaitForTiles(pList, 1);
+    QObject guard;
+    Click(*pPage, ReportFileKind, 0);
+    AnswerRename(&guard, "Site B");
+    pPage->slot_renameFile();
+    QCOMPARE(NoticeText(*pPage), QString::fromUtf8("这个名称已被使用"));
+    QVERIFY(!QFileInfo::exists(sTarget));
+    QVERIFY(QFileInfo(app.ReportFolder() + "/" + sLinkName).isSymLink());
+    QCOMPARE(QDir(app.ReportFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList({"Site A.jpg", "Site A.tpr", sLinkName}));
+    QCOMPARE(TileName(pList, 0), QString("Site A"));
+}
+
 void LibraryTest::dottedNamesKeptApart()
 {
     TempAppDir app;
@@ -893,12 +927,12 @@ void LibraryTest::refusals()
     WaitForTiles(pList, 1);
     QObject guard;
 
-    // A file that arrived after the listing stands under the new name: the rename is refused, nothing moves.
+    // A file that arrived after the listing stands under the new name: the name is used, nothing moves.
     WriteFile(app.ReportFolder() + "/late.tpr");
     Click(*pPage, ReportFileKind, 0);
     AnswerRename(&guard, "late");
     pPage->slot_renameFile();
-    QCOMPARE(NoticeText(*pPage), QString::fromUtf8("请退出报告编辑器再进行重命名"));
+    QCOMPARE(NoticeText(*pPage), QString::fromUtf8("这个名称已被使用"));
     QVERIFY(QFile::exists(sPath));
 
     // No trash can be made: the file stays listed.

@@ -29,6 +29,8 @@ private slots:
     void fileMenuRows();
     void copyFile();
     void renameFile();
+    void renameOntoALink_data();
+    void renameOntoALink();
     void dottedNamesKeptApart();
     void coverFailedAtCloseToldOnThePage_data();
     void coverFailedAtCloseToldOnThePage();

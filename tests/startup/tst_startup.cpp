@@ -438,6 +438,8 @@ private slots:
     void cameraSettingsCheckedAtStart();
     void unfinishedRecordingsRemovedAtStart();
     void recoveredRecordingsToldOnce();
+    void notedRecordingOfOtherBytesKept_data();
+    void notedRecordingOfOtherBytesKept();
     void settingsNoticeOverTheWindow();
     void settingsNoticeSaysWhatIsTrue_data();
     void settingsNoticeSaysWhatIsTrue();
@@ -455,6 +457,8 @@ private slots:
     void logLineFormat();
     void logCleanUp();
     void logFallsBackToStandardError();
+    void logNeverFollowsALink_data();
+    void logNeverFollowsALink();
 
     void translationChoice_data();
     void translationChoice();
@@ -476,6 +480,7 @@ private slots:
     void instanceNamesOfTheUsersOwnFolder();
     void privateFolderIsTheUsersOwn_data();
     void privateFolderIsTheUsersOwn();
+    void startWithoutSingleInstanceToldInTheWindow();
     void quitSignalClosesCameraAndLog_data();
     void quitSignalClosesCameraAndLog();
 };
@@ -1113,6 +1118,80 @@ void TestStartUp::recoveredRecordingsToldOnce()
     QVERIFY(!StartUp::FinishedRecordingsNotice(RecordingFile::LeftUnfinished()).has_value());
 }
 
+void TestStartUp::notedRecordingOfOtherBytesKept_data()
+{
+    QTest::addColumn<QString>("sKind");
+    QTest::addColumn<bool>("bKept");
+    // No video the library knows, and no beginning of one: what the user recorded may be in it all the same.
+    QTest::newRow("random bytes") << "random" << true;
+    // What a recorder cut off before its first picture leaves: nothing to keep.
+    QTest::newRow("empty") << "empty" << false;
+    QTest::newRow("a header cut off") << "cut header" << false;
+    QTest::newRow("a header without pictures") << "header" << false;
+}
+
+// A noted recording that holds no picture is removed only when it is what a recorder cut off before its first
+// picture leaves; other bytes are kept with their note, named in the log as unreadable.
+void TestStartUp::notedRecordingOfOtherBytesKept()
+{
+    QFETCH(QString, sKind);
+    QFETCH(bool, bKept);
+    AppDirFixture app;
+    QDir photo(app.path() + "/Photo");
+    QVERIFY(photo.mkpath("."));
+    const QString sPath = photo.filePath("20240101120020.mp4");
+    QByteArray bytes;
+    if (sKind == "random") {
+        bytes.resize(256 * 1024);
+        quint32 nState = 2463534242u;
+        for (char& c : bytes) {
+            nState ^= nState << 13;
+            nState ^= nState >> 17;
+            nState ^= nState << 5;
+            c = char(nState >> 24);
+        }
+    } else if (sKind != "empty") {
+        if (QStandardPaths::findExecutable("ffmpeg").isEmpty())
+            QSKIP("the ffmpeg program is needed to make the clips");
+        // The header a fragmented recording starts with, before any picture.
+        const QString sClip = app.path() + "/header.mp4";
+        QVERIFY(MakeClip(sClip, {"-f", "lavfi", "-i", "testsrc=duration=1:size=64x48:rate=5", "-frames:v", "0",
+                                 "-c:v", "mpeg4", "-movflags", "frag_keyframe+empty_moov+default_base_moof", "-f",
+                                 "mp4"}));
+        QFile clip(sClip);
+        QVERIFY(clip.open(QIODevice::ReadOnly));
+        bytes = clip.readAll();
+        QVERIFY(bytes.mid(4, 4) == "ftyp");
+        if (sKind == "cut header")
+            bytes.truncate(20);
+    }
+    {
+        QFile file(sPath);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        QFile note(photo.filePath(".20240101120020.unfinished"));
+        QVERIFY(note.open(QIODevice::WriteOnly));
+    }
+
+    QVERIFY(AppLog::Setup(app.path() + "/logs"));
+    QFuture<RecordingFile::LeftUnfinished> finishing = StartUp::FinishUnfinishedRecordings();
+    finishing.waitForFinished();
+    AppLog::Shutdown();
+    const QString sLog = ReadFile(AppLog::LogFilePath(app.path() + "/logs", QDate::currentDate()));
+    if (bKept) {
+        QCOMPARE(photo.entryList(QDir::Files | QDir::Hidden),
+                 QStringList({".20240101120020.unfinished", "20240101120020.mp4"}));
+        QFile file(sPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll() == bytes);
+        QVERIFY2(sLog.contains("recording file 20240101120020.mp4 left unfinished by the last run cannot be read: "
+                               "kept as it is"),
+                 qPrintable(sLog));
+    } else {
+        QCOMPARE(photo.entryList(QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY2(sLog.contains("recording file 20240101120020.mp4 removed"), qPrintable(sLog));
+    }
+}
+
 void TestStartUp::settingsNoticeOverTheWindow()
 {
     AppDirFixture app;
@@ -1413,6 +1492,51 @@ void TestStartUp::pipeInPlaceOfAFileDoesNotStopTheStart()
     struct stat status {};
     QCOMPARE(::lstat(QFile::encodeName(sPath).constData(), &status), 0);
     QVERIFY(S_ISFIFO(status.st_mode));
+}
+
+void TestStartUp::logNeverFollowsALink_data()
+{
+    QTest::addColumn<bool>("bTargetExists");
+    QTest::newRow("a link to a file") << true;
+    QTest::newRow("a link that leads nowhere") << false;
+}
+
+// A link under the log's name is neither written through nor replaced (one that leads nowhere makes no file where
+// it leads): the records go to standard error after a line that says why.
+void TestStartUp::logNeverFollowsALink()
+{
+    QFETCH(bool, bTargetExists);
+    QTemporaryDir dir, elsewhere;
+    const QString sLogDir = dir.path() + "/logs";
+    QVERIFY(QDir().mkpath(sLogDir));
+    const QString sTarget = elsewhere.filePath("someone's.txt");
+    if (bTargetExists)
+        Touch(sTarget);
+    const QString sLog = AppLog::LogFilePath(sLogDir, QDate::currentDate());
+    QVERIFY(QFile::link(sTarget, sLog));
+    QFile captured(dir.filePath("stderr.txt"));
+    QVERIFY(captured.open(QIODevice::ReadWrite));
+    std::fflush(stderr);
+    const int nSavedStderr = ::dup(STDERR_FILENO);
+    ::dup2(captured.handle(), STDERR_FILENO);
+    const bool bSetUp = AppLog::Setup(sLogDir);
+    LOG_INFO("not through the link");
+    spdlog::default_logger()->flush();
+    std::fflush(stderr);
+    ::dup2(nSavedStderr, STDERR_FILENO);
+    ::close(nSavedStderr);
+    AppLog::Shutdown();
+    QVERIFY(!bSetUp);
+    const QString sErrors = ReadFile(captured.fileName());
+    QVERIFY2(sErrors.contains(QString("log file %1 cannot be opened: it is not a plain file").arg(sLog)),
+             qPrintable(sErrors));
+    QVERIFY(sErrors.contains("not through the link"));
+    QCOMPARE(QFileInfo::exists(sTarget), bTargetExists);
+    if (bTargetExists)
+        QCOMPARE(ReadFile(sTarget), QString("x"));
+    QVERIFY(QFileInfo(sLog).isSymLink());
+    QCOMPARE(QDir(sLogDir).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QFileInfo(sLog).fileName()});
 }
 
 void TestStartUp::translationChoice_data()
@@ -1911,6 +2035,31 @@ void TestStartUp::privateFolderIsTheUsersOwn()
         QCOMPARE(after.st_mode, before.st_mode);
         QCOMPARE(after.st_uid, before.st_uid);
     }
+}
+
+// A start whose instance folder another user holds runs without single-instance protection: the window says so,
+// not only standard error, and the log says why.
+void TestStartUp::startWithoutSingleInstanceToldInTheWindow()
+{
+    AppDirFixture app;
+    QWidget window;
+    StartQuietly(window);
+    QVERIFY(AppLog::Setup(app.path() + "/logs"));
+    StartUp::TellSingleInstanceOff(&window, "/tmp/corvale-1000", "it belongs to another user");
+    AppLog::Shutdown();
+    const QList<TipMessageBox*> listBoxes = window.findChildren<TipMessageBox*>();
+    QCOMPARE(listBoxes.size(), 1);
+    QTRY_VERIFY(listBoxes.first()->isVisible());
+    QCOMPARE(listBoxes.first()->findChild<QLabel*>("labelMessageInfoTitle")->text(), QString("单实例保护已关闭"));
+    QCOMPARE(listBoxes.first()->findChild<QLabel*>("labelMessageInfo")->text(),
+             QString("实例文件夹 /tmp/corvale-1000 无法使用，本次启动无法阻止程序同时运行多次"));
+    QVERIFY(window.findChild<MaskLayerDialog*>());
+    const QString sLog = ReadFile(AppLog::LogFilePath(app.path() + "/logs", QDate::currentDate()));
+    QVERIFY2(sLog.contains("single instance folder /tmp/corvale-1000 cannot be used: it belongs to another user; "
+                           "this start runs without single-instance protection"),
+             qPrintable(sLog));
+    listBoxes.first()->close();
+    QTRY_VERIFY(!window.findChild<TipMessageBox*>());
 }
 
 void TestStartUp::quitSignalClosesCameraAndLog_data()

@@ -6,10 +6,10 @@ import os
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-SPEC = importlib.util.spec_from_file_location("soak_cameras", os.path.join(HERE, "..", "..", "scripts",
-                                                                             "soak-cameras.py"))
-soak = importlib.util.module_from_spec(SPEC)
-SPEC.loader.exec_module(soak)
+SOAK_SCRIPT = importlib.util.spec_from_file_location("soak_cameras", os.path.join(HERE, "..", "..", "scripts",
+                                                                                    "soak-cameras.py"))
+soak = importlib.util.module_from_spec(SOAK_SCRIPT)
+SOAK_SCRIPT.loader.exec_module(soak)
 
 ORIGIN = datetime.datetime(2026, 1, 5, 10, 0, 0).timestamp()
 VX310_PATH = r"\\?\USB#VID_0BDA&PID_5830#SIM-1#{A5DCBF10-6530-11D2-901F-00C04FB951ED}"

@@ -36,6 +36,16 @@ void StartLog();
 // Start-up step, once the settings file holds its defaults: the two settings of the dual-light camera SDK's own log.
 void ReadSdkLogSettings();
 
+// Writes one record through the default logger. Any thread may write at any time: one still running while the
+// program ends (a frame loop a quit does not wait for) keeps the logger it took alive for its record, and
+// writes nothing while Shutdown has no logger in place.
+inline void Write(const spdlog::source_loc& location, spdlog::level::level_enum level, const QString& sText)
+{
+    // A copy, not the registry's raw pointer: Shutdown drops the logger and puts another in its place meanwhile.
+    if (const std::shared_ptr<spdlog::logger> logger = spdlog::default_logger())
+        logger->log(location, level, "{}", sText.toLocal8Bit().toStdString());
+}
+
 // "class::function" for a record's source location; the log keeps only a pointer to the text, so each text is
 // kept for the life of the process.
 const char* QualifiedName(const char* pszClass, const char* pszFunction);
@@ -46,14 +56,12 @@ const char* QualifiedName(const char* pszClass, const char* pszFunction);
 #define CORVALE_LOG(level, message)                                                                             \
     do {                                                                                                        \
         static constexpr auto kLogFunction = AppLog::MakeLogFunctionName(__PRETTY_FUNCTION__);                  \
-        spdlog::default_logger_raw()->log(spdlog::source_loc{__FILE__, __LINE__, kLogFunction.szText}, level,   \
-                                          "{}", QString(message).toLocal8Bit().toStdString());                 \
+        AppLog::Write(spdlog::source_loc{__FILE__, __LINE__, kLogFunction.szText}, level, QString(message));    \
     } while (false)
 #define LOG_INFO(message) CORVALE_LOG(spdlog::level::info, message)
 #define LOG_ERROR(message) CORVALE_LOG(spdlog::level::err, message)
 
 // Records whose function is named with its class ("QCameraVX320CDuo::OpenDevice").
 #define CORVALE_LOG_OF(level, className, message)                                                             \
-    spdlog::default_logger_raw()->log(                                                                        \
-        spdlog::source_loc{__FILE__, __LINE__, AppLog::QualifiedName(className, SPDLOG_FUNCTION)}, level, "{}", \
-        QString(message).toLocal8Bit().toStdString())
+    AppLog::Write(spdlog::source_loc{__FILE__, __LINE__, AppLog::QualifiedName(className, SPDLOG_FUNCTION)},  \
+                  level, QString(message))

@@ -59,11 +59,9 @@ void CameraUvcThread::InitColorizeTable() { m_pColorizeTable = &ColorizeTable::S
 
 void CameraUvcThread::Log(const char* pszFunction, const QString& sText, const char* pszFile, int nLine) const
 {
-    // A frame loop left running at the program's end may log while the log is being replaced or shut down: the
-    // shared pointer keeps the logger it takes alive for the call.
-    spdlog::default_logger()->log(
-        spdlog::source_loc{pszFile, nLine, AppLog::QualifiedName(m_model.pszWorkerClass, pszFunction)},
-        spdlog::level::info, "{}", sText.toLocal8Bit().toStdString());
+    // A frame loop left running at the program's end may log while the log shuts down: Write allows for it.
+    AppLog::Write(spdlog::source_loc{pszFile, nLine, AppLog::QualifiedName(m_model.pszWorkerClass, pszFunction)},
+                  spdlog::level::info, sText);
 }
 
 bool CameraUvcThread::LoadDeviceLibraries()

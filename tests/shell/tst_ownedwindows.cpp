@@ -162,6 +162,14 @@ bool PlaceSettles(DesktopWindows& desktop, const QWidget* pWindow)
     });
 }
 
+// Whether the window is minimised now; bEverHidden keeps whether it has been, for a failure's message.
+bool IsHidden(const DesktopWindows& desktop, WId window, bool& bEverHidden)
+{
+    const bool bHidden = desktop.States(window).contains(kHidden);
+    bEverHidden = bEverHidden || bHidden;
+    return bHidden;
+}
+
 // The kinds of the program's windows on screen, for a failure's message.
 QString OnScreenKinds(const DesktopWindows& desktop)
 {
@@ -172,6 +180,13 @@ QString OnScreenKinds(const DesktopWindows& desktop)
             kinds << pWidget->metaObject()->className();
     }
     return kinds.join(", ");
+}
+
+// What became of a minimise that did not take the program off the desktop, for a failure's message.
+QString MinimiseOutcome(const DesktopWindows& desktop, bool bEverHidden)
+{
+    return QString("%1; on the desktop: %2")
+        .arg(bEverHidden ? "minimised, then back" : "never minimised", OnScreenKinds(desktop));
 }
 
 // Runs fnCheck inside the loop of a window that an action opens (its dialog's or box's own), once fnFind finds it
@@ -539,10 +554,8 @@ void TestOwnedWindows::minimiseLeavesNothingOnScreen()
              }),
              "a window of the program stays");
 
-
     // Restored from the task list: the tool bar comes back above the window.
     m_pDesktop->Activate(main);
-
 
     QVERIFY(WaitUntil([this, main, toolBar] {
         return m_pDesktop->IsOnScreen(main) && m_pDesktop->IsOnScreen(toolBar);
@@ -781,6 +794,7 @@ void TestOwnedWindows::minimiseWithABoxOpenBringsItBack()
     bool bAbove = false;
     bool bActive = false;
     bool bDimmed = false;
+    QString sGoing;
     QColor seen;
     QVERIFY(WhileBoxOpen(box, pOwner, [&](QWidget* pBox) {
         const WId boxWindow = DesktopWindows::WindowOf(pBox);
@@ -793,11 +807,13 @@ void TestOwnedWindows::minimiseWithABoxOpenBringsItBack()
                 shown.append(window);
         }
         // Minimised by the window manager, as a task bar does: the box leaves with its window.
+        bool bEverHidden = false;
         m_pDesktop->Minimise(owner);
         bGone = WaitUntil([&] {
-            return m_pDesktop->States(owner).contains(kHidden) && !m_pDesktop->IsOnScreen(owner)
+            return IsHidden(*m_pDesktop, owner, bEverHidden) && !m_pDesktop->IsOnScreen(owner)
                    && !m_pDesktop->IsOnScreen(boxWindow);
         });
+        sGoing = MinimiseOutcome(*m_pDesktop, bEverHidden);
         // Brought back from the task list: the box comes back with it, above it and with the focus, and the
         // window shows itself dimmed (not black, nor an old picture).
         m_pDesktop->Activate(owner);
@@ -814,7 +830,7 @@ void TestOwnedWindows::minimiseWithABoxOpenBringsItBack()
     }));
     QVERIFY(bSettled);
     QCOMPARE(ownerOfBox, owner);
-    QVERIFY(bGone);
+    QVERIFY2(bGone, qPrintable(sGoing));
     QVERIFY2(bBack, "the box stays away");
     QVERIFY(bAbove);
     QVERIFY(bActive);
@@ -1051,9 +1067,10 @@ void TestOwnedWindows::menuPanelsKeepTheirOwners()
                 faults << QString("\"%1\" owned by a window that is gone").arg(m_pDesktop->Name(window));
         }
         // So they all leave with the program's window and come back with it.
+        bool bEverHidden = false;
         m_pDesktop->Minimise(main);
-        bGone = WaitUntil([&] { return m_pDesktop->States(main).contains(kHidden) && NoneOnScreen(*m_pDesktop); });
-        sStaying = OnScreenKinds(*m_pDesktop);
+        bGone = WaitUntil([&] { return IsHidden(*m_pDesktop, main, bEverHidden) && NoneOnScreen(*m_pDesktop); });
+        sStaying = MinimiseOutcome(*m_pDesktop, bEverHidden);
         m_pDesktop->Activate(main);
         bBack = WaitUntil([&] {
             for (WId window : managed) {
@@ -1070,7 +1087,7 @@ void TestOwnedWindows::menuPanelsKeepTheirOwners()
     });
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
     QVERIFY(bSettled);
-    QVERIFY2(bGone, qPrintable("on the desktop still: " + sStaying));
+    QVERIFY2(bGone, qPrintable(sStaying));
     QVERIFY2(bBack, "a window of the program stays away");
     QVERIFY(bPresetsAbove);
 }

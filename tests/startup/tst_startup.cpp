@@ -45,6 +45,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -52,6 +53,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -456,6 +458,7 @@ private slots:
     void logFunctionName();
     void logLineFormat();
     void logCleanUp();
+    void logWrittenWhileItShutsDown();
     void logFallsBackToStandardError();
     void logNeverFollowsALink_data();
     void logNeverFollowsALink();
@@ -748,6 +751,32 @@ void TestStartUp::logLineFormat()
     QVERIFY2(reLine.match(sText).hasMatch(), qPrintable(sText));
     QCOMPARE(QFileInfo(AppLog::LogFilePath(sLogDir, QDate(2025, 1, 31))).fileName(),
              QString("Log_20250131.log"));
+}
+
+// A thread the program does not wait for at its end (a camera's frame loop) may write while the log shuts down:
+// its records reach the file or nowhere, never a logger that is gone (the sanitizers tell).
+void TestStartUp::logWrittenWhileItShutsDown()
+{
+    AppDirFixture app;
+    const QString sLogDir = app.path() + "/logs";
+    std::atomic<bool> bStop{false};
+    std::atomic<int> nWritten{0};
+    std::thread writer([&] {
+        while (!bStop) {
+            LOG_INFO("frame loop still running");
+            nWritten++;
+        }
+    });
+    for (int nRound = 0; nRound < 20; ++nRound) {
+        QVERIFY(AppLog::Setup(sLogDir));
+        // Each round lets the writer reach the new logger before it goes.
+        const int nBefore = nWritten;
+        QVERIFY(QTest::qWaitFor([&] { return nWritten > nBefore + 10; }, 60000));
+        AppLog::Shutdown();
+    }
+    bStop = true;
+    writer.join();
+    QVERIFY(ReadFile(AppLog::LogFilePath(sLogDir, QDate::currentDate())).contains("frame loop still running"));
 }
 
 void TestStartUp::logCleanUp()

@@ -135,15 +135,32 @@ WId TopWindowOfProgram(const DesktopWindows& desktop)
     return managed.isEmpty() ? 0 : managed.last();
 }
 
+// Returns once the manager and the program are done with what each asked of the other: the manager has handled
+// every request, the program every event they caused, and the manager the requests those events made in turn (Qt
+// may ask for a modal box's activation once more after the box has the focus). False when the manager does not
+// answer.
+bool Settle(DesktopWindows& desktop)
+{
+    for (int nRound = 0; nRound < 2; ++nRound) {
+        if (!desktop.SyncWithWindowManager())
+            return false;
+        QGuiApplication::sync();
+        QCoreApplication::processEvents();
+    }
+    return desktop.SyncWithWindowManager();
+}
+
 // Waits until the box has the focus and keeps it: the popups that closed when it showed gave the focus to the
-// program's window on their way, and the window system hands it on to the box only after that request.
+// program's window on their way, and the window system hands it on to the box only after that request. A request
+// for the focus that the program makes late (an activation of the box) must be done with before the test goes
+// on: the manager restores a minimised window whose box asks for the focus.
 bool FocusSettlesOn(DesktopWindows& desktop, const QWidget* pBox)
 {
     const auto HasFocus = [&] {
         return QGuiApplication::focusWindow() == pBox->windowHandle()
                && desktop.ActiveWindow() == DesktopWindows::WindowOf(pBox);
     };
-    return WaitUntil(HasFocus) && desktop.SyncWithWindowManager() && WaitUntil(HasFocus);
+    return WaitUntil(HasFocus) && Settle(desktop) && WaitUntil(HasFocus);
 }
 
 // Waits until the window system is done placing the window (a maximise or restore may move it in more than one

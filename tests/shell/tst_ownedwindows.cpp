@@ -151,16 +151,14 @@ bool Settle(DesktopWindows& desktop)
 }
 
 // Waits until the box has the focus and keeps it: the popups that closed when it showed gave the focus to the
-// program's window on their way, and the window system hands it on to the box only after that request. A request
-// for the focus that the program makes late (an activation of the box) must be done with before the test goes
-// on: the manager restores a minimised window whose box asks for the focus.
+// program's window on their way, and the window system hands it on to the box only after that request.
 bool FocusSettlesOn(DesktopWindows& desktop, const QWidget* pBox)
 {
     const auto HasFocus = [&] {
         return QGuiApplication::focusWindow() == pBox->windowHandle()
                && desktop.ActiveWindow() == DesktopWindows::WindowOf(pBox);
     };
-    return WaitUntil(HasFocus) && Settle(desktop) && WaitUntil(HasFocus);
+    return WaitUntil(HasFocus) && desktop.SyncWithWindowManager() && WaitUntil(HasFocus);
 }
 
 // Waits until the window system is done placing the window (a maximise or restore may move it in more than one
@@ -823,7 +821,9 @@ void TestOwnedWindows::minimiseWithABoxOpenBringsItBack()
             if (m_pDesktop->IsOnScreen(window))
                 shown.append(window);
         }
-        // Minimised by the window manager, as a task bar does: the box leaves with its window.
+        // Minimised by the window manager, as a task bar does: the box leaves with its window. Not before the
+        // program's late request to activate the box is done with: the manager restores a minimised window for it.
+        bSettled = bSettled && Settle(*m_pDesktop);
         bool bEverHidden = false;
         m_pDesktop->Minimise(owner);
         bGone = WaitUntil([&] {
@@ -1083,7 +1083,9 @@ void TestOwnedWindows::menuPanelsKeepTheirOwners()
             if (window != main && !program.contains(m_pDesktop->TransientFor(window)))
                 faults << QString("\"%1\" owned by a window that is gone").arg(m_pDesktop->Name(window));
         }
-        // So they all leave with the program's window and come back with it.
+        // So they all leave with the program's window and come back with it (once the program's late request to
+        // activate the entry is done with: the manager restores a minimised window for it).
+        bSettled = bSettled && Settle(*m_pDesktop);
         bool bEverHidden = false;
         m_pDesktop->Minimise(main);
         bGone = WaitUntil([&] { return IsHidden(*m_pDesktop, main, bEverHidden) && NoneOnScreen(*m_pDesktop); });

@@ -363,7 +363,8 @@ void AppWidget::HandleMoveAndResize(QObject* pObject, QEvent* pEvent)
     } else if (eType == QEvent::MouseButtonRelease) {
         if (s_bIsDragging && m_bPlaceAfterDrag && windowHandle()) {
             m_bPlaceAfterDrag = false;
-            setGeometry(ScreenFit::MovedInto(geometry(), windowHandle()->screen()->availableGeometry()));
+            setGeometry(ScreenFit::Dropped(geometry(), m_wantedSize, minimumSizeHint(),
+                                           windowHandle()->screen()->availableGeometry()));
             emit signal_moveApp(pos(), true);
         }
         s_bIsDragging = false;

@@ -40,4 +40,11 @@ QRect Fitted(const QRect& geometry, QSize wanted, QSize layoutMinimum, const QRe
     return MovedInto(Resized(geometry, Size(wanted, layoutMinimum, available.size())), available);
 }
 
+QRect Dropped(const QRect& geometry, QSize wanted, QSize layoutMinimum, const QRect& available)
+{
+    if (available.isEmpty())
+        return geometry;
+    return MovedInto(QRect(geometry.topLeft(), Size(wanted, layoutMinimum, available.size())), available);
+}
+
 } // namespace ScreenFit

@@ -25,5 +25,9 @@ namespace ScreenFit {
 // The rectangle a window now at geometry takes, whole, on a screen with that available area: of Size, about the
 // same centre, moved into the area. An empty area (no screen) leaves the geometry as it is.
 [[nodiscard]] QRect Fitted(const QRect& geometry, QSize wanted, QSize layoutMinimum, const QRect& available);
+// The rectangle a window dragged to a screen of another scale takes as it is let go: of Size, with its top-left corner
+// (the title bar by the pointer) where it is, moved into the area. On the way the window manager may have answered a
+// move with the size the last screen's limits gave it. An empty area leaves the geometry as it is.
+[[nodiscard]] QRect Dropped(const QRect& geometry, QSize wanted, QSize layoutMinimum, const QRect& available);
 
 } // namespace ScreenFit

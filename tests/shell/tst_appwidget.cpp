@@ -195,6 +195,8 @@ private slots:
     void ownerScreen();
     void fittedToScreen_data();
     void fittedToScreen();
+    void droppedOnScreen_data();
+    void droppedOnScreen();
     void restoreWatch_data();
     void restoreWatch();
 
@@ -432,6 +434,36 @@ void TestAppWidget::fittedToScreen()
         QVERIFY(available.contains(fitted));
         QCOMPARE(ScreenFit::Fitted(fitted, wanted, minimum, available), fitted);
     }
+}
+
+// Let go after a drag to a screen of another scale, at whatever size the window manager last gave it: the size it
+// was given as far as the screen holds it, the title bar where it was let go, whole on the screen.
+void TestAppWidget::droppedOnScreen_data()
+{
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QSize>("wanted");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("expected");
+
+    const QSize wanted(1620, 1025);
+    QTest::newRow("back at 1, with the width the last screen's least size gave and its height")
+        << QRect(317, 20, 1603, 864) << wanted << QRect(0, 0, 1920, 1080) << QRect(300, 20, 1620, 1025);
+    QTest::newRow("at 1.25, at its least size there")
+        << QRect(1950, 30, 1282, 554) << wanted << QRect(1920, 0, 1536, 864) << QRect(1920, 0, 1536, 864);
+    QTest::newRow("a wanted size the screen holds keeps its top-left corner")
+        << QRect(2000, 50, 1240, 700) << QSize(1300, 750) << QRect(1920, 0, 1536, 864)
+        << QRect(2000, 50, 1300, 750);
+    QTest::newRow("no screen: left as it is")
+        << QRect(10, 20, 300, 200) << wanted << QRect() << QRect(10, 20, 300, 200);
+}
+
+void TestAppWidget::droppedOnScreen()
+{
+    QFETCH(QRect, window);
+    QFETCH(QSize, wanted);
+    QFETCH(QRect, available);
+    QFETCH(QRect, expected);
+    QCOMPARE(ScreenFit::Dropped(window, wanted, QSize(1240, 700), available), expected);
 }
 
 void TestAppWidget::restoreWatch_data()

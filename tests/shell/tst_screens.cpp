@@ -147,8 +147,10 @@ private slots:
 
 private:
     // Takes the window to the monitor, as the row says: dragged by its title with the real pointer, or moved by the
-    // window manager at the size it has on the display.
-    void TakeTo(AppWidget& window, DesktopWindows& desktop, int nMonitor, bool bDrag);
+    // window manager at the size it has on the display. A drag calls onTheWay once the window is on the monitor,
+    // before it goes on a little and lets go.
+    void TakeTo(AppWidget& window, DesktopWindows& desktop, int nMonitor, bool bDrag,
+                const std::function<void()>& onTheWay = {});
 };
 
 // The main window is placed by its centre: at the desktop's middle that falls between the two scaled screens, and
@@ -251,7 +253,8 @@ void TestScreens::toolBarWholeOnAnotherScale()
     }
 }
 
-void TestScreens::TakeTo(AppWidget& window, DesktopWindows& desktop, int nMonitor, bool bDrag)
+void TestScreens::TakeTo(AppWidget& window, DesktopWindows& desktop, int nMonitor, bool bDrag,
+                         const std::function<void()>& onTheWay)
 {
     const QScreen* pTarget = QGuiApplication::screens().at(nMonitor);
     const WId windowId = DesktopWindows::WindowOf(&window);
@@ -262,6 +265,11 @@ void TestScreens::TakeTo(AppWidget& window, DesktopWindows& desktop, int nMonito
         desktop.PressAt(hold);
         desktop.MovePointer(QPoint(Monitor(nMonitor).x() + kMonitorWidth / 3, hold.y()));
         QTRY_COMPARE_WITH_TIMEOUT(window.windowHandle()->screen(), pTarget, kHangMs);
+        if (onTheWay) {
+            onTheWay();
+            if (QTest::currentTestFailed())
+                return;
+        }
         // On a little, the window fitted to the monitor under the pointer.
         desktop.MovePointer(QPoint(Monitor(nMonitor).x() + kMonitorWidth / 3 + 40, hold.y() + 20));
         QVERIFY(desktop.SyncWithWindowManager());
@@ -277,18 +285,22 @@ void TestScreens::TakeTo(AppWidget& window, DesktopWindows& desktop, int nMonito
 
 // Dragged by its title or moved by the window manager to a monitor of another scale, and dragged back, twice: the
 // window is whole on each monitor, at least as large as its layout needs, and of the same size each time on each
-// monitor.
+// monitor. The manager may answer a move of the drag with another size (the limits of the screen the window came
+// from, in the display's pixels, as they were when the move reached it): let go, the window has its size again.
 void TestScreens::mainWindowFittedToAnotherScale_data()
 {
     QTest::addColumn<bool>("bDrag");
-    QTest::newRow("dragged by its title") << true;
-    QTest::newRow("moved by the window manager") << false;
+    QTest::addColumn<bool>("bResizedOnTheWay");
+    QTest::newRow("dragged by its title") << true << false;
+    QTest::newRow("dragged by its title, resized by the manager on the way") << true << true;
+    QTest::newRow("moved by the window manager") << false << false;
 }
 
 void TestScreens::mainWindowFittedToAnotherScale()
 {
     CORVALE_REQUIRE_DESKTOP();
     QFETCH(bool, bDrag);
+    QFETCH(bool, bResizedOnTheWay);
     const QList<QScreen*> screens = QGuiApplication::screens();
     QCOMPARE(screens.size(), 2);
     QVERIFY(screens.at(1)->devicePixelRatio() != screens.at(0)->devicePixelRatio());
@@ -305,8 +317,28 @@ void TestScreens::mainWindowFittedToAnotherScale()
         QVERIFY2(sWrong.isEmpty(), qPrintable(sWrong));
     }
 
+    // Once the window is fitted to the monitor it was dragged to, the manager gives it its layout's least size there.
+    const auto resizeOnTheWay = [&](int nMonitor) -> std::function<void()> {
+        if (!bResizedOnTheWay)
+            return {};
+        return [&window, &desktop, nMonitor, wanted] {
+            const QString sWrong = NotFittedOnceSettled(window, desktop, nMonitor, wanted);
+            QVERIFY2(sWrong.isEmpty(), qPrintable(sWrong));
+            const QScreen* pScreen = window.windowHandle()->screen();
+            const qreal dScale = pScreen->devicePixelRatio();
+            const QSize least = ScreenFit::Minimum(window.minimumSizeHint(), pScreen->availableGeometry().size());
+            QVERIFY(least != window.size());
+            const WId windowId = DesktopWindows::WindowOf(&window);
+            desktop.MoveResize(windowId, QRect(desktop.Geometry(windowId).topLeft(),
+                                               QSize(qRound(least.width() * dScale), qRound(least.height() * dScale))));
+            QTRY_VERIFY2_WITH_TIMEOUT(std::abs(window.width() - least.width()) <= 1
+                                          && std::abs(window.height() - least.height()) <= 1,
+                                      qPrintable("the window at " + Describe(window.geometry())),
+                                      kHangMs);
+        };
+    };
     for (int nTrip = 0; nTrip < 2; ++nTrip) {
-        TakeTo(window, desktop, 1, bDrag);
+        TakeTo(window, desktop, 1, bDrag, resizeOnTheWay(1));
         if (QTest::currentTestFailed())
             return;
         {
@@ -316,7 +348,7 @@ void TestScreens::mainWindowFittedToAnotherScale()
 
         // Back by its title either way: a window without a frame that fills its monitor is one the window manager
         // takes for a full-screen program of old, and moves no more (openbox).
-        TakeTo(window, desktop, 0, true);
+        TakeTo(window, desktop, 0, true, resizeOnTheWay(0));
         if (QTest::currentTestFailed())
             return;
         {

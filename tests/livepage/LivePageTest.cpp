@@ -82,8 +82,10 @@ std::unique_ptr<QOnlineAnalysisWidget> MakePage()
     return pPage;
 }
 
-// A live page in an application directory without correction tables and with no camera present: the tables are
-// looked for before a camera is opened, so every plug-in of a model that needs them finds them missing.
+// A live page in an application directory without correction tables: the tables are looked for before a camera is
+// opened, so every plug-in of a model that needs them finds them missing. A VX310 is present, so that its opens
+// succeed: a camera that failed to open would be reopened after a pause and tell the user so, at a time that depends
+// on how fast the machine is.
 struct PageWithoutTables {
     LiveTest::LinkedAppDir app{QStringLiteral("config/tpform")};
     QTemporaryDir dir;
@@ -91,7 +93,8 @@ struct PageWithoutTables {
 
     PageWithoutTables()
     {
-        SimTestHost::UseScenario(dir, R"({"devices": []})");
+        SimTestHost::UseScenario(dir,
+                                 R"({"devices": [{"model": "VX310", "name": "VX310 Thermal Camera", "fps": 25}]})");
         pPage = MakePage();
     }
 };

@@ -1565,8 +1565,18 @@ void TestOwnedWindows::clicksAfterTheMenusDoWhatTheySay()
     // One click outside them all, on the media library's page button.
     auto* pLibraryButton = m_pWindow->findChild<QPushButton*>("btnDocument");
     m_pDesktop->Click(Centre(pLibraryButton));
-    QVERIFY2(WaitUntil([&] { return !OnScreen(pSettings) && !OnScreen(pMenu) && !OnScreen(pPresets); }),
-             "a menu stays after a click outside them");
+    if (!WaitUntil([&] { return !OnScreen(pSettings) && !OnScreen(pMenu) && !OnScreen(pPresets); })) {
+        QString sStays;
+        for (const QWidget* pStays : {static_cast<const QWidget*>(pSettings), static_cast<const QWidget*>(pMenu),
+                                      static_cast<const QWidget*>(pPresets)}) {
+            if (OnScreen(pStays))
+                sStays += QString(" %1 (%2)").arg(pStays->metaObject()->className(),
+                                                  pStays->windowType() == Qt::Popup ? "a popup" : "a panel");
+        }
+        const QWidget* pPopup = QApplication::activePopupWidget();
+        QFAIL(qPrintable("a menu stays after a click outside them:" + sStays + "; the active popup: "
+                         + (pPopup ? pPopup->metaObject()->className() : "none")));
+    }
     QVERIFY(m_pDesktop->SyncWithWindowManager());
     // The next click (away from the first one's point, or the two would make a double click) shows the page.
     auto* pLibrary = m_pWindow->findChild<QDocumentWidget*>();

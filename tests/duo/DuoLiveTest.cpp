@@ -93,9 +93,9 @@ RemovalInAWindow PullOutWhileAWindowIsOpen(QOnlineAnalysisWidget& page, SteppedC
         watch.stop();
         bWindowClosed = true;
     });
-    QTest::qWaitFor([&] { return bWindowClosed; }, 2 * kWaitMs);
+    const bool bClosed = QTest::qWaitFor([&] { return bWindowClosed; }, 2 * kWaitMs);
     clock.Release();
-    if (!bWindowClosed)
+    if (!bClosed)
         result.bToldInWindow = false;
     return result;
 }

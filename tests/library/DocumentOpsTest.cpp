@@ -314,16 +314,13 @@ void DocumentOpsTest::boxesAnswerTheKeyboard()
     Select(host, "a.png");
     QString sFocus;
     QTimer::singleShot(0, &host.Page(), [&] {
-        TipMessageBox* pBox = nullptr;
-        QTest::qWaitFor([&pBox] {
-            pBox = qobject_cast<TipMessageBox*>(QApplication::activeModalWidget());
-            return pBox != nullptr;
-        }, 10000);
+        TipMessageBox* pBox = PageHost::OpenedBox();
         if (!pBox)
             return;
         // The window manager gives the box the focus as it maps it.
         pBox->activateWindow();
-        QTest::qWaitFor([pBox] { return QApplication::activeWindow() == pBox; }, 10000);
+        if (!QTest::qWaitFor([pBox] { return QApplication::activeWindow() == pBox; }, 10000))
+            qWarning("the box never became the active window");
         QWidget* pFocus = QApplication::focusWidget();
         if (pFocus && pFocus->window() == pBox) {
             sFocus = pFocus->objectName();

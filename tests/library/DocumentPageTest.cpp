@@ -101,11 +101,11 @@ void ChooseFolderInDialog(const QString& sFolder)
 {
     QTimer::singleShot(0, [sFolder] {
         QFileDialog* pDialog = nullptr;
-        QTest::qWaitFor([&pDialog] {
+        const bool bOpened = QTest::qWaitFor([&pDialog] {
             pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             return pDialog != nullptr;
         }, 10000);
-        if (!pDialog)
+        if (!bOpened)
             return;
         pDialog->setDirectory(sFolder);
         pDialog->selectFile(sFolder);

@@ -121,14 +121,20 @@ bool PageHost::ScrollUntilRows(int nRows)
     }, 30000) && Grid()->count() == nRows;
 }
 
+TipMessageBox* PageHost::OpenedBox()
+{
+    TipMessageBox* pBox = nullptr;
+    const bool bOpened = QTest::qWaitFor([&pBox] {
+        pBox = qobject_cast<TipMessageBox*>(QApplication::activeModalWidget());
+        return pBox != nullptr;
+    }, 10000);
+    return bOpened ? pBox : nullptr;
+}
+
 void PageHost::AnswerNextBox(bool bConfirm, const QString& sRenameText, std::function<void()> inside)
 {
     QTimer::singleShot(0, [=] {
-        TipMessageBox* pBox = nullptr;
-        QTest::qWaitFor([&pBox] {
-            pBox = qobject_cast<TipMessageBox*>(QApplication::activeModalWidget());
-            return pBox != nullptr;
-        }, 10000);
+        TipMessageBox* pBox = OpenedBox();
         if (!pBox)
             return;
         if (inside)

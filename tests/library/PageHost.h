@@ -15,6 +15,7 @@ class QDocumentItemWidget;
 class QDocumentWidget;
 class QLabel;
 class QListWidget;
+class TipMessageBox;
 
 class PageHost {
 public:
@@ -49,6 +50,9 @@ public:
     // Scrolls to the end until the grid holds nRows rows.
     bool ScrollUntilRows(int nRows);
 
+    // The modal box once it opens (called from inside its event loop, by a timer set before it opens); null when
+    // none opens before a hang would be caught.
+    static TipMessageBox* OpenedBox();
     // Answers the next modal box when it opens: runs inside (in the box's own event loop), types the rename
     // text when given, then confirms or cancels.
     void AnswerNextBox(bool bConfirm, const QString& sRenameText = QString(), std::function<void()> inside = {});

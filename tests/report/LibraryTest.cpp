@@ -431,7 +431,7 @@ void LibraryTest::dottedNameAndCover()
     // Shown by the whole name before the suffix.
     QCOMPARE(TileName(pList, 0), QString("a.b"));
     const QLabel* pCover = Tile(pList, 0)->findChild<QLabel*>("labelExportFileItemImage");
-    QVERIFY(pCover->pixmap() && !pCover->pixmap()->isNull());
+    QVERIFY(!pCover->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(pPage->Records().value(0).sPath, QDir::toNativeSeparators(sPath));
 }
 
@@ -869,7 +869,8 @@ void LibraryTest::boxesAnswerTheKeyboard()
     AnswerNextBox(&guard, [&](QTipMessageBoxByER& box) {
         // The window manager gives the box the focus as it maps it.
         box.activateWindow();
-        QTest::qWaitFor([&box] { return QApplication::activeWindow() == &box; }, 10000);
+        if (!QTest::qWaitFor([&box] { return QApplication::activeWindow() == &box; }, 10000))
+            qWarning("the box never became the active window");
         QWidget* pFocus = QApplication::focusWidget();
         if (pFocus && pFocus->window() == &box) {
             sFocus = pFocus->objectName();

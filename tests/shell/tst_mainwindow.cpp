@@ -665,8 +665,7 @@ void TestMainWindow::failedUpdateCheckIsTold()
     QString sNotice;
     QTimer::singleShot(0, pMenu, [&sNotice] {
         QWidget* pBox = nullptr;
-        QTest::qWaitFor([&pBox] { return (pBox = QApplication::activeModalWidget()) != nullptr; });
-        if (!pBox)
+        if (!QTest::qWaitFor([&pBox] { return (pBox = QApplication::activeModalWidget()) != nullptr; }))
             return;
         sNotice = pBox->findChild<QLabel*>("labelMessageInfo")->text();
         pBox->close();

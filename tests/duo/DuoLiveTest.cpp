@@ -327,12 +327,7 @@ size_t ThermalWrites()
 // Runs fnCall inside the first wait of the camera after the thermal record has been written nWrites times.
 void AtWaitAfterThermalWrites(SteppedClock& clock, size_t nWrites, std::function<void()> fnCall)
 {
-    clock.DuringNextWait([&clock, nWrites, fnCall] {
-        if (ThermalWrites() >= nWrites)
-            fnCall();
-        else
-            AtWaitAfterThermalWrites(clock, nWrites, fnCall);
-    });
+    clock.DuringFirstWaitWhen([nWrites] { return ThermalWrites() >= nWrites; }, std::move(fnCall));
 }
 
 } // namespace

@@ -338,7 +338,7 @@ void LivePageTest::formAtConstruction()
     QCOMPARE(PageOf(page, "stackedWidgetDeviceList"), 0);
     QCOMPARE(PageOf(page, "stackedWidgetOnlineAnalysis"), 0);
     QCOMPARE(Child<QLabel>(page, "labelNoDeviceTip")->text(), QString("暂无在线设备，请先连接设备"));
-    QVERIFY(!Child<QLabel>(page, "labelNoDeviceIcon")->pixmap()->isNull());
+    QVERIFY(!Child<QLabel>(page, "labelNoDeviceIcon")->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(Child<QLabel>(page, "labelOnlineTempValShowTitle")->text(), QString("区域温度 ℃"));
     QCOMPARE(Child<QLabel>(page, "labelOnlineColorizeText")->text().isEmpty(), false);
     QVERIFY(!Child<QPushButton>(page, "btnDeleteTVItem")->isEnabled());

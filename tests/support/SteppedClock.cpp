@@ -47,13 +47,22 @@ ClockTimer* SteppedClock::CreateTimer(QObject* pParent)
 
 void SteppedClock::DuringNextWait(std::function<void()> fnCall)
 {
+    DuringFirstWaitWhen(nullptr, std::move(fnCall));
+}
+
+void SteppedClock::DuringFirstWaitWhen(std::function<bool()> fnReady, std::function<void()> fnCall)
+{
     std::lock_guard lock(m_duringMutex);
+    m_fnDuringWaitReady = std::move(fnReady);
     m_fnDuringWait = std::move(fnCall);
 }
 
 std::function<void()> SteppedClock::TakeDuringWait()
 {
     std::lock_guard lock(m_duringMutex);
+    if (!m_fnDuringWait || (m_fnDuringWaitReady && !m_fnDuringWaitReady()))
+        return nullptr;
+    m_fnDuringWaitReady = nullptr;
     return std::exchange(m_fnDuringWait, nullptr);
 }
 

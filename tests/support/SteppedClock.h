@@ -29,6 +29,10 @@ public:
     // Runs once on the GUI thread, inside the next wait, after the events waiting then were handled; a wait on
     // another thread holds until it has run there.
     void DuringNextWait(std::function<void()> fnCall);
+    // As DuringNextWait, inside the first wait at which fnReady holds. It is asked on the waiting thread as the wait
+    // begins, so no wait after it first holds goes by without the call (a call of DuringNextWait that puts itself
+    // back for the next wait misses the waits of other threads while it runs).
+    void DuringFirstWaitWhen(std::function<bool()> fnReady, std::function<void()> fnCall);
     // Whether a wait on the GUI thread is in progress (what runs now was started from inside it).
     [[nodiscard]] bool IsWaitingOnGui() const { return m_nGuiWaitDepth > 0; }
     // The next wait on a thread other than the GUI's holds there until Release; IsHolding tells when it does.
@@ -53,6 +57,7 @@ private:
     int m_nGuiWaits = 0;
     mutable std::mutex m_duringMutex;
     std::function<void()> m_fnDuringWait;
+    std::function<bool()> m_fnDuringWaitReady;
     std::condition_variable m_released;
     bool m_bHoldArmed = false;
     bool m_bHolding = false;

@@ -204,13 +204,15 @@ void LiveVX340SETest::paletteRefusedKeepsSettings()
     const QPointer<QCameraVX340SE> pAsked(qobject_cast<QCameraVX340SE*>(live.pPage->GetCamera()));
     QVERIFY(pAsked);
     QSignalSpy notSent(pAsked.data(), &QCameraVX340SE::signal_colorizeTypeNotSent);
-    // What the page was told while the camera was still its own (afterwards it no longer writes the file).
+    // The palette the page was last told while the camera was still its own (afterwards it no longer writes the
+    // file): by the refusal's notice, or by the camera's own report of its palette, whichever came last.
     int nToldInUse = -1;
-    connect(pAsked.data(), &QCameraVX340SE::signal_colorizeTypeNotSent, this,
-            [&](PublicDefsData::ColorizeType eInForce) {
-                if (live.pPage->GetCamera() == pAsked.data())
-                    nToldInUse = eInForce;
-            });
+    const auto hear = [&](PublicDefsData::ColorizeType eInForce) {
+        if (live.pPage->GetCamera() == pAsked.data())
+            nToldInUse = eInForce;
+    };
+    connect(pAsked.data(), &QCameraVX340SE::signal_colorizeTypeNotSent, this, hear);
+    connect(pAsked.data(), &QCameraVX340SE::signal_setColorizeType, this, hear);
     live.Simulator().Control("serial hang_up_after_bytes 0");
     emit pPicker->signal_setColorizeType(Jungle);
     QVERIFY(!live.Simulator().WaitForLine("hangup", kWaitMs).isEmpty());
@@ -227,11 +229,16 @@ void LiveVX340SETest::paletteRefusedKeepsSettings()
     // The palette the camera has is the one it last took, though its pictures may not show it yet.
     if (!notSent.isEmpty()) {
         const int nInForce = notSent.last().at(0).toInt();
-        QVERIFY2(nInForce == nInFile || nInForce == int(Jungle), qPrintable(QString::number(nInForce)));
-        QCOMPARE(g_eColorizeType, nInForce);
+        QVERIFY2(nInForce == int(Rainbow) || nInForce == int(Jungle), qPrintable(QString::number(nInForce)));
     }
-    if (nToldInUse >= 0)
+    // Only what reached the page while the camera was its own sets the file; a notice sent after the page gave the
+    // camera up is heard by nobody but the spy. While the camera stays, the page shows what it was last told too
+    // (once the camera has gone, the palette chosen last waits for the next one).
+    if (nToldInUse >= 0) {
         QCOMPARE(nInFile, nToldInUse);
+        if (pAsked && live.pPage->GetCamera() == pAsked)
+            QCOMPARE(g_eColorizeType, nToldInUse);
+    }
 }
 
 void LiveVX340SETest::paletteChosenWhileTheChannelWaits()

@@ -168,11 +168,23 @@ QFuture<RecordingFile::LeftUnfinished> FinishUnfinishedRecordings()
 
 std::optional<Notice> FinishedRecordingsNotice(const RecordingFile::LeftUnfinished& left)
 {
-    if (left.listFinished.isEmpty())
+    QStringList listKept = left.listUnreadable;
+    for (const RecordingFile::LeftUnfinished::NotFinished& kept : left.listNotFinished)
+        listKept << kept.sName;
+    // One paragraph for each outcome, its recordings one a line.
+    QStringList listParagraphs;
+    const auto Tell = [&listParagraphs](const char* sText, const QStringList& listNames) {
+        if (!listNames.isEmpty())
+            listParagraphs << QCoreApplication::translate("StartUp", sText).arg(listNames.join(QLatin1Char('\n')));
+    };
+    Tell(QT_TRANSLATE_NOOP("StartUp", "上次运行中断的录像已完成，保存在素材库“Photo”：%1"), left.listFinished);
+    Tell(QT_TRANSLATE_NOOP("StartUp", "上次运行中断、没有可用内容的录像文件已删除：%1"), left.listRemoved);
+    Tell(QT_TRANSLATE_NOOP("StartUp", "上次运行中断的录像无法读取或无法完成，已原样保留：%1"), listKept);
+    if (listParagraphs.isEmpty())
         return std::nullopt;
-    return Notice{QCoreApplication::translate("StartUp", "录像已恢复"),
-                  QCoreApplication::translate("StartUp", "上次运行中断的录像已完成，保存在素材库“Photo”：%1")
-                      .arg(left.listFinished.join(QLatin1Char('\n')))};
+    return Notice{left.listFinished.isEmpty() ? QCoreApplication::translate("StartUp", "中断的录像")
+                                              : QCoreApplication::translate("StartUp", "录像已恢复"),
+                  listParagraphs.join(QLatin1Char('\n'))};
 }
 
 void CheckCameraSettings()

@@ -46,7 +46,8 @@ struct Notice {
     QString sTitle;
     QString sText;
 };
-// The one notice of the recordings the start finished: which they are. Nothing when it finished none.
+// The one notice of the recordings the start touched: which it finished, which it removed and which it kept as
+// they were because it could not read or finish them. Nothing when it touched none.
 [[nodiscard]] std::optional<Notice> FinishedRecordingsNotice(const RecordingFile::LeftUnfinished& left);
 // Once the future has its result: that notice over the window, when there is one.
 void TellFinishedRecordings(QWidget* pWindow, const QFuture<RecordingFile::LeftUnfinished>& future);

@@ -1989,6 +1989,18 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <source>实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次</source>
         <translation>Složku instance %1 nelze použít: při tomto spuštění nelze zabránit tomu, aby program běžel vícekrát současně</translation>
     </message>
+    <message>
+        <source>上次运行中断、没有可用内容的录像文件已删除：%1</source>
+        <translation>Soubory záznamů přerušených při posledním ukončení programu, které neobsahovaly nic použitelného, byly odstraněny: %1</translation>
+    </message>
+    <message>
+        <source>上次运行中断的录像无法读取或无法完成，已原样保留：%1</source>
+        <translation>Záznamy přerušené při posledním ukončení programu nešlo přečíst ani dokončit; jsou ponechány beze změny: %1</translation>
+    </message>
+    <message>
+        <source>中断的录像</source>
+        <translation>Přerušené záznamy</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

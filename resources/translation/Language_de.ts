@@ -1989,6 +1989,18 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <source>实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次</source>
         <translation>Der Instanzordner %1 kann nicht verwendet werden: Bei diesem Start kann nicht verhindert werden, dass das Programm mehrfach gleichzeitig läuft</translation>
     </message>
+    <message>
+        <source>上次运行中断、没有可用内容的录像文件已删除：%1</source>
+        <translation>Beim letzten Beenden des Programms abgebrochene Aufnahmedateien ohne verwertbaren Inhalt wurden gelöscht: %1</translation>
+    </message>
+    <message>
+        <source>上次运行中断的录像无法读取或无法完成，已原样保留：%1</source>
+        <translation>Beim letzten Beenden des Programms abgebrochene Aufnahmen konnten nicht gelesen oder fertiggestellt werden und bleiben unverändert erhalten: %1</translation>
+    </message>
+    <message>
+        <source>中断的录像</source>
+        <translation>Abgebrochene Aufnahmen</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -1989,6 +1989,18 @@ Upload the firmware package downloaded from the official website.</translation>
         <source>实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次</source>
         <translation>The instance folder %1 cannot be used: this start cannot keep the program from running more than once at a time</translation>
     </message>
+    <message>
+        <source>上次运行中断、没有可用内容的录像文件已删除：%1</source>
+        <translation>Recording files cut off when the program last ended, with nothing usable in them, were removed: %1</translation>
+    </message>
+    <message>
+        <source>上次运行中断的录像无法读取或无法完成，已原样保留：%1</source>
+        <translation>Recordings cut off when the program last ended could not be read or finished and are kept as they are: %1</translation>
+    </message>
+    <message>
+        <source>中断的录像</source>
+        <translation>Interrupted recordings</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

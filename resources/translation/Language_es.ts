@@ -1989,6 +1989,18 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <source>实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次</source>
         <translation>No se puede usar la carpeta de instancia %1: en este inicio no se puede impedir que el programa se ejecute más de una vez a la vez</translation>
     </message>
+    <message>
+        <source>上次运行中断、没有可用内容的录像文件已删除：%1</source>
+        <translation>Se han eliminado los archivos de grabación interrumpidos la última vez que se cerró el programa y sin contenido utilizable: %1</translation>
+    </message>
+    <message>
+        <source>上次运行中断的录像无法读取或无法完成，已原样保留：%1</source>
+        <translation>Las grabaciones interrumpidas la última vez que se cerró el programa no se pudieron leer ni completar y se conservan tal como están: %1</translation>
+    </message>
+    <message>
+        <source>中断的录像</source>
+        <translation>Grabaciones interrumpidas</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

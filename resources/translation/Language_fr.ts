@@ -1989,6 +1989,18 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <source>实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次</source>
         <translation>Le dossier d'instance %1 ne peut pas être utilisé : ce démarrage ne peut pas empêcher le programme de s'exécuter plusieurs fois en même temps</translation>
     </message>
+    <message>
+        <source>上次运行中断、没有可用内容的录像文件已删除：%1</source>
+        <translation>Les fichiers d’enregistrement interrompus lors de la dernière fermeture du programme, sans contenu utilisable, ont été supprimés : %1</translation>
+    </message>
+    <message>
+        <source>上次运行中断的录像无法读取或无法完成，已原样保留：%1</source>
+        <translation>Les enregistrements interrompus lors de la dernière fermeture du programme n’ont pu être ni lus ni terminés et sont conservés tels quels : %1</translation>
+    </message>
+    <message>
+        <source>中断的录像</source>
+        <translation>Enregistrements interrompus</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

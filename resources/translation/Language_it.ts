@@ -1989,6 +1989,18 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <source>实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次</source>
         <translation>La cartella dell'istanza %1 non può essere usata: questo avvio non può impedire che il programma venga eseguito più volte contemporaneamente</translation>
     </message>
+    <message>
+        <source>上次运行中断、没有可用内容的录像文件已删除：%1</source>
+        <translation>I file di registrazione interrotti all'ultima chiusura del programma, privi di contenuto utilizzabile, sono stati eliminati: %1</translation>
+    </message>
+    <message>
+        <source>上次运行中断的录像无法读取或无法完成，已原样保留：%1</source>
+        <translation>Non è stato possibile leggere o completare le registrazioni interrotte all'ultima chiusura del programma; sono state conservate così come sono: %1</translation>
+    </message>
+    <message>
+        <source>中断的录像</source>
+        <translation>Registrazioni interrotte</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -1989,6 +1989,18 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <source>实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次</source>
         <translation>De instantiemap %1 kan niet worden gebruikt: bij deze start kan niet worden voorkomen dat het programma meer dan eens tegelijk draait</translation>
     </message>
+    <message>
+        <source>上次运行中断、没有可用内容的录像文件已删除：%1</source>
+        <translation>Opnamebestanden die bij het laatste afsluiten van het programma werden afgebroken en niets bruikbaars bevatten, zijn verwijderd: %1</translation>
+    </message>
+    <message>
+        <source>上次运行中断的录像无法读取或无法完成，已原样保留：%1</source>
+        <translation>Opnamen die bij het laatste afsluiten van het programma werden afgebroken, konden niet worden gelezen of voltooid en zijn ongewijzigd bewaard: %1</translation>
+    </message>
+    <message>
+        <source>中断的录像</source>
+        <translation>Afgebroken opnamen</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

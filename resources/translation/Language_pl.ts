@@ -1989,6 +1989,18 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <source>实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次</source>
         <translation>Nie można użyć folderu instancji %1: przy tym uruchomieniu nie można zapobiec jednoczesnemu działaniu kilku kopii programu</translation>
     </message>
+    <message>
+        <source>上次运行中断、没有可用内容的录像文件已删除：%1</source>
+        <translation>Usunięto pliki nagrań przerwanych przy ostatnim zakończeniu programu, które nie zawierały użytecznej treści: %1</translation>
+    </message>
+    <message>
+        <source>上次运行中断的录像无法读取或无法完成，已原样保留：%1</source>
+        <translation>Nagrań przerwanych przy ostatnim zakończeniu programu nie udało się odczytać ani dokończyć; pozostawiono je bez zmian: %1</translation>
+    </message>
+    <message>
+        <source>中断的录像</source>
+        <translation>Przerwane nagrania</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

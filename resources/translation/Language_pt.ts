@@ -1989,6 +1989,18 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <source>实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次</source>
         <translation>Não é possível usar a pasta de instância %1: neste início não é possível impedir que o programa seja executado mais de uma vez ao mesmo tempo</translation>
     </message>
+    <message>
+        <source>上次运行中断、没有可用内容的录像文件已删除：%1</source>
+        <translation>Os arquivos de gravação interrompidos na última vez que o programa foi encerrado, sem conteúdo utilizável, foram removidos: %1</translation>
+    </message>
+    <message>
+        <source>上次运行中断的录像无法读取或无法完成，已原样保留：%1</source>
+        <translation>As gravações interrompidas na última vez que o programa foi encerrado não puderam ser lidas nem concluídas e foram mantidas como estão: %1</translation>
+    </message>
+    <message>
+        <source>中断的录像</source>
+        <translation>Gravações interrompidas</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -1989,6 +1989,18 @@
         <source>实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次</source>
         <translation>Папку экземпляра %1 нельзя использовать: при этом запуске программа не может предотвратить одновременную работу нескольких копий</translation>
     </message>
+    <message>
+        <source>上次运行中断、没有可用内容的录像文件已删除：%1</source>
+        <translation>Файлы записей, прерванных при последнем завершении программы и не содержащих пригодных данных, удалены: %1</translation>
+    </message>
+    <message>
+        <source>上次运行中断的录像无法读取或无法完成，已原样保留：%1</source>
+        <translation>Записи, прерванные при последнем завершении программы, не удалось прочитать или завершить; они сохранены как есть: %1</translation>
+    </message>
+    <message>
+        <source>中断的录像</source>
+        <translation>Прерванные записи</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

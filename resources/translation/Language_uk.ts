@@ -1989,6 +1989,18 @@
         <source>实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次</source>
         <translation>Папку екземпляра %1 не можна використати: під час цього запуску програма не може запобігти одночасній роботі кількох копій</translation>
     </message>
+    <message>
+        <source>上次运行中断、没有可用内容的录像文件已删除：%1</source>
+        <translation>Файли записів, перерваних під час останнього завершення програми, без придатного вмісту видалено: %1</translation>
+    </message>
+    <message>
+        <source>上次运行中断的录像无法读取或无法完成，已原样保留：%1</source>
+        <translation>Записи, перервані під час останнього завершення програми, не вдалося прочитати чи завершити; їх залишено без змін: %1</translation>
+    </message>
+    <message>
+        <source>中断的录像</source>
+        <translation>Перервані записи</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

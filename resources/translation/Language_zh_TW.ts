@@ -1989,6 +1989,18 @@
         <source>实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次</source>
         <translation>實例資料夾 %1 無法使用，本次啟動無法阻止程式同時執行多次</translation>
     </message>
+    <message>
+        <source>上次运行中断、没有可用内容的录像文件已删除：%1</source>
+        <translation>上次執行中斷、沒有可用內容的錄影檔案已刪除：%1</translation>
+    </message>
+    <message>
+        <source>上次运行中断的录像无法读取或无法完成，已原样保留：%1</source>
+        <translation>上次執行中斷的錄影無法讀取或無法完成，已原樣保留：%1</translation>
+    </message>
+    <message>
+        <source>中断的录像</source>
+        <translation>中斷的錄影</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

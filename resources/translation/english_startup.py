@@ -9,6 +9,9 @@ ENGLISH = {
     '设置文件无法写入；更改的设置不会保留': 'The settings file cannot be written; changes will not be kept',
     '录像已恢复': 'Recordings recovered',
     '上次运行中断的录像已完成，保存在素材库“Photo”：%1': 'Recordings cut off when the program last ended were finished and are in the library folder "Photo": %1',
+    '上次运行中断、没有可用内容的录像文件已删除：%1': 'Recording files cut off when the program last ended, with nothing usable in them, were removed: %1',
+    '上次运行中断的录像无法读取或无法完成，已原样保留：%1': 'Recordings cut off when the program last ended could not be read or finished and are kept as they are: %1',
+    '中断的录像': 'Interrupted recordings',
     '单实例保护已关闭': 'Single-instance protection is off',
     '实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次': 'The instance folder %1 cannot be used: this start cannot keep the program from running more than once at a time',
 }

@@ -91,20 +91,33 @@ void QMeasureParamEditDialog::SetParamType(MeasureMenuItemType eType)
     switch (eType) {
     case MeasureEmissivity:
         SelectPage(PageEmissivity);
-        ui->lineEditEmissivity->setText(MeasureParamText::EmissivitySetting(g_fEmissivityByCustom));
+        ShowStored(eType, MeasureParamText::EmissivitySetting(g_fEmissivityByCustom), g_fEmissivityByCustom);
         break;
     case MeasureAtmosphericTemp:
         SelectPage(PageAtmosphericTemp);
-        ui->lineEditAtmosphericTemp->setText(
-            QString::number(MeasureParamText::AmbientWholeInUnit(g_fAtmosphericTemp, g_nTemperatureUnitId)));
+        ShowStored(eType,
+                   QString::number(MeasureParamText::AmbientWholeInUnit(g_fAtmosphericTemp, g_nTemperatureUnitId)),
+                   g_fAtmosphericTemp);
         break;
     case MeasureDistance:
         SelectPage(PageDistance);
-        ui->lineEditDistance->setText(MeasureParamText::DistanceText(g_fDistance));
+        ShowStored(eType, MeasureParamText::DistanceText(g_fDistance), g_fDistance);
         break;
     default:
         break;
     }
+}
+
+void QMeasureParamEditDialog::ShowStored(MeasureMenuItemType eType, const QString& sShown, float fStored)
+{
+    LineEditOf(eType)->setText(sShown);
+    m_sShownEntry = sShown;
+    m_fStoredValue = fStored;
+}
+
+float QMeasureParamEditDialog::EnteredValue(MeasureMenuItemType eType, float fEntry) const
+{
+    return LineEditOf(eType)->text().trimmed() == m_sShownEntry ? m_fStoredValue : fEntry;
 }
 
 void QMeasureParamEditDialog::SelectPage(int nPage)
@@ -162,6 +175,7 @@ void QMeasureParamEditDialog::on_btnYesEmissivity_clicked()
         Refuse(MeasureEmissivity);
         return;
     }
+    m_fEmissivity = EnteredValue(MeasureEmissivity, m_fEmissivity);
     accept();
 }
 
@@ -175,7 +189,8 @@ void QMeasureParamEditDialog::on_btnYesAtmosphericTemp_clicked()
         Refuse(MeasureAtmosphericTemp);
         return;
     }
-    m_fAtmosphericTemp = MeasureParamText::AmbientEntryToCelsius(fEntry, g_nTemperatureUnitId);
+    m_fAtmosphericTemp = EnteredValue(MeasureAtmosphericTemp,
+                                      MeasureParamText::AmbientEntryToCelsius(fEntry, g_nTemperatureUnitId));
     accept();
 }
 
@@ -187,6 +202,7 @@ void QMeasureParamEditDialog::on_btnYesDistance_clicked()
         Refuse(MeasureDistance);
         return;
     }
+    m_fDistance = EnteredValue(MeasureDistance, m_fDistance);
     accept();
 }
 

@@ -48,6 +48,12 @@ private:
     void SelectPage(int nPage);
     QLineEdit* LineEditOf(PublicDefsData::MeasureMenuItemType eType) const;
     QLabel* HintOf(PublicDefsData::MeasureMenuItemType eType) const;
+    // Puts the value in force into the kind's field as the text sShown.
+    void ShowStored(PublicDefsData::MeasureMenuItemType eType, const QString& sShown, float fStored);
+    // The value an accepted entry stands for: the one in force while the field still shows the text it opened
+    // with, since that text is rounded or truncated (18 °C shows as 64 °F, which reads back as 17.8 °C); else
+    // fEntry.
+    [[nodiscard]] float EnteredValue(PublicDefsData::MeasureMenuItemType eType, float fEntry) const;
     // Reads the kind's entry; false (and the hint shown) for an empty entry.
     bool ReadEntry(PublicDefsData::MeasureMenuItemType eType, float& fEntry);
     void Refuse(PublicDefsData::MeasureMenuItemType eType);
@@ -62,4 +68,7 @@ private:
     float m_fDistance = 0.0f;
     float m_fEmissivity = 0.0f;
     float m_fAtmosphericTemp = 0.0f;
+    // What the field showed when the page opened, and the value in force it stood for.
+    QString m_sShownEntry;
+    float m_fStoredValue = 0.0f;
 };

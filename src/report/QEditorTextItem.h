@@ -4,6 +4,7 @@
 #pragma once
 
 #include "QWKGraphicsProxyWidget.h"
+#include "ReportFileCodec.h"
 
 class QTextDocument;
 class QTextEdit;
@@ -19,7 +20,7 @@ class QEditorTextItem : public QWKGraphicsProxyWidget
     Q_OBJECT
 
 public:
-    static constexpr int kDefaultMaxLength = 2000;
+    static constexpr int kDefaultMaxLength = ReportFileCodec::kMaxTextLength;
 
     // nHeight is replaced by the height of one line of the kind's font.
     QEditorTextItem(TextItemKind eKind, const QString& sText, int nWidth, int nHeight,

@@ -508,14 +508,15 @@ void QExportReportWidget::slot_copyFile()
     const ReportFileRecord* pRecord = CurrentRecord();
     if (!pRecord)
         return;
-    const QString sCopy = CopyFileToFreeName(pRecord->sPath);
-    if (sCopy.isEmpty()) {
+    // The file and its cover under one number, free for both.
+    const ReportFiles::CopyWithCover copy = ReportFiles::CopyFileAndCover(pRecord->sPath);
+    if (copy.sPath.isEmpty()) {
         ShowNotice(tr("复制失败"), ToastTip::FailureTip);
         return;
     }
-    qDebug() << "Copied file path:" << sCopy;
+    qDebug() << "Copied file path:" << copy.sPath;
     ShowNotice(tr("复制成功"), ToastTip::SuccessTip);
-    if (CopyFileToFreeName(ReportFiles::CoverPath(pRecord->sPath)).isEmpty())
+    if (!copy.bCoverCopied)
         qDebug() << "Copied cover image path faile";
     RefreshShownTab();
 }

@@ -2033,8 +2033,12 @@ void QReportEditorDialog::ApplyHeaderSettings(const ReportFileCodec::DocumentRec
     }
     ui->checkBoxTitleByTitleSetting->setChecked(m_bShowTitle);
     ui->checkBoxLogoByTitleSetting->setChecked(m_bShowLogo);
-    if (pFirst && eMode == ReportFileKind)
+    if (pFirst && eMode == ReportFileKind) {
+        // The title as the file brought it, not a change of the user's.
+        m_bTitleGuard = true;
         ui->textEditTitleByTitleSetting->setPlainText(pFirst->GetTitleItem()->GetText());
+        m_bTitleGuard = false;
+    }
     ui->labelTitleCountByTitleSetting->setText(
         QString("%1/500").arg(ui->textEditTitleByTitleSetting->toPlainText().length()));
     // The page settings show the logo the file brought.

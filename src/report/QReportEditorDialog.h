@@ -50,7 +50,7 @@ class QReportEditorDialog : public QDialog
 public:
     // The user's page actions stop here; the overflow cascade does not.
     static constexpr int kPageLimit = 50;
-    static constexpr int kTitleMaxLength = 500;
+    static constexpr int kTitleMaxLength = ReportFileCodec::kMaxTitleLength;
 
     explicit QReportEditorDialog(QWidget* parent = nullptr);
     ~QReportEditorDialog() override;

@@ -33,7 +33,7 @@ constexpr qreal kHeaderLineWidth = 2.0;
 const QPointF kHeaderTitlePos(46, 36);
 constexpr int kHeaderTitleWidth = 400;
 constexpr int kHeaderTitleFontSize = 18;
-constexpr int kHeaderTitleMaxLength = 500;
+constexpr int kHeaderTitleMaxLength = ReportFileCodec::kMaxTitleLength;
 const QPointF kHeaderLogoPos(471, 40);
 constexpr int kHeaderLogoWidth = 93;
 constexpr int kHeaderLogoHeight = 39;

@@ -264,15 +264,69 @@ void NoteUndecoded(const QJsonObject& data, ControlRecord& control)
     }
 }
 
+// A stored number as the note shows it: "absent" for none, and what another type or a non-finite value reads as.
+QString StoredNumber(const QJsonObject& object, const char* sKey)
+{
+    const QJsonValue value = object.value(QLatin1String(sKey));
+    return value.isDouble() ? QString::number(value.toDouble()) : QStringLiteral("absent");
+}
+
+// The stored geometry of a control whose position or size the page does not allow.
+QString GeometryNote(const QJsonObject& object)
+{
+    const QJsonObject position = object.value(QLatin1String(Key::Position)).toObject();
+    const QJsonObject size = object.value(QLatin1String(Key::Size)).toObject();
+    return QStringLiteral("a position or size the page does not allow (x %1, y %2, width %3, height %4)")
+        .arg(StoredNumber(position, Key::X), StoredNumber(position, Key::Y), StoredNumber(size, Key::Width),
+             StoredNumber(size, Key::Height));
+}
+
+// The first nMax characters of a text, without half of a character of two halves.
+QString Beginning(const QString& sText, int nMax)
+{
+    if (sText.size() <= nMax)
+        return sText;
+    const int nLength = sText.at(nMax - 1).isHighSurrogate() ? nMax - 1 : nMax;
+    return sText.left(nLength);
+}
+
+// A text longer than the editor takes keeps its beginning, noted with what it held.
+void TakeText(std::optional<QString>& sText, int nMax, const QString& sWhat, QStringList& unread)
+{
+    if (!sText || sText->size() <= nMax)
+        return;
+    unread.append(QStringLiteral("%1 of %2 characters, more than the %3 the editor takes").arg(sWhat).arg(sText->size())
+                      .arg(nMax));
+    sText = Beginning(*sText, nMax);
+}
+
+// What of a text element's content the editor cannot take as it stands.
+void NoteTextBeyondLimits(TextItemData& text, QStringList& unread)
+{
+    TakeText(text.sText, kMaxTextLength, QStringLiteral("a text"), unread);
+    if (text.nFontSize && (*text.nFontSize < kMinFontSize || *text.nFontSize > kMaxFontSize)) {
+        unread.append(QStringLiteral("a font size of %1 px, outside the %2 to %3 px the editor takes")
+                          .arg(*text.nFontSize)
+                          .arg(kMinFontSize)
+                          .arg(kMaxFontSize));
+        text.nFontSize.reset();
+    }
+}
+
 ControlRecord ReadControl(const ControlTask& task)
 {
     ControlRecord control = ReadControlGeometry(task.object, task.contentTop);
     control.unread = ReportFileSurvey::ControlNotes(task.object, control.nType, task.eMode);
+    // A template's controls are laid out anew whatever they store; a report's stand where they were.
+    if (task.eMode == ReportFileKind && control.bGeometryChanged)
+        control.unread.append(GeometryNote(task.object));
     const QJsonValue itemData = task.object.value(QLatin1String(Key::ItemData));
     // An empty object carries nothing to apply, and is written back as one.
     if (task.eMode == ReportFileKind && itemData.isObject() && !itemData.toObject().isEmpty()) {
         ReadContent(itemData.toObject(), control);
         NoteUndecoded(itemData.toObject(), control);
+        if (ReportControlTypes::IsText(control.nType))
+            NoteTextBeyondLimits(control.text, control.unread);
     }
     return control;
 }
@@ -467,6 +521,10 @@ bool Read(const QByteArray& bytes, ReportFileType eMode, DocumentRecord& documen
             return Refuse(ReadError::PicturesTooLarge);
         }
         document.pages.first().header = ReadHeader(firstPage);
+        QStringList titleNotes;
+        TakeText(document.pages.first().header.sTitle, kMaxTitleLength, QStringLiteral("a header title"), titleNotes);
+        for (const QString& sNote : titleNotes)
+            unread.append(QStringLiteral("page 1: ") + sNote);
         if (!LogoText(firstPage).value_or(QString()).isEmpty() && document.pages.first().header.logo->isNull())
             unread.append(QStringLiteral("page 1: a logo that could not be decoded"));
     }

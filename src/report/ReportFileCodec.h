@@ -33,6 +33,13 @@ inline constexpr qint64 kMaxPicturePixels = 64LL * 1024 * 1024;
 // 640 x 480 photos take under half of it; as 32-bit pictures it is 1 GiB.
 inline constexpr qint64 kMaxDocumentPixels = 256LL * 1024 * 1024;
 
+// The most characters the editor takes for page 1's header title and for a text element.
+inline constexpr int kMaxTitleLength = 500;
+inline constexpr int kMaxTextLength = 2000;
+// The font sizes, in pixels, the editor takes for a text element: those its size picker spans.
+inline constexpr int kMinFontSize = 8;
+inline constexpr int kMaxFontSize = 40;
+
 // Why a file was not read.
 enum class ReadError {
     None,
@@ -150,7 +157,10 @@ struct DocumentRecord {
     std::optional<bool> bShowLogo;
     // What the file holds that the record lacks, one note each for the log: elements of unknown kinds, members the
     // format does not know or of another type, pictures and planes that could not be decoded (a thermal photo then
-    // loses its plane, shapes and parameters with its picture). A file written from the record loses all of it.
+    // loses its plane, shapes and parameters with its picture), and values the editor cannot take as they stand: a
+    // header title or text longer than it takes (the record holds their beginning), a font size outside its range
+    // (the record holds none) and, in reports, an element's position or size that the page does not allow (the
+    // record holds the nearest it allows). A file written from the record loses all of it.
     QStringList unreadParts;
 };
 

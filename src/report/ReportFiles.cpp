@@ -11,6 +11,8 @@
 #include <QSaveFile>
 #include <qplatformdefs.h>
 
+#include <algorithm>
+
 namespace ReportFiles {
 
 QString Folder(ReportFileType eKind)
@@ -90,6 +92,41 @@ bool IsSameFile(const QString& sPath, const QString& sOtherPath)
     return !sPath.isEmpty() && !sOtherPath.isEmpty() && Clean(sPath) == Clean(sOtherPath);
 }
 
+namespace {
+
+// The first free "Base (n).suffix" beside the source; with bWithCover, n is also free for the name's cover.
+QString FreeCopyName(const QFileInfo& source, bool bWithCover)
+{
+    const QString sSuffix = source.suffix();
+    const QString sFolder = source.absolutePath();
+    for (int n = 1;; ++n) {
+        const QString sNumber = QString(" (%1)").arg(n);
+        const QString sTail = sSuffix.isEmpty() ? sNumber : sNumber + "." + sSuffix;
+        // The copy is saved in place later on, which its name, and its cover's, must leave room for.
+        int nTailBytes = QFile::encodeName(sTail).size();
+        if (bWithCover)
+            nTailBytes = std::max(nTailBytes, int(QFile::encodeName(sNumber + ".jpg").size()));
+        const int nBaseBytes = SavedFile::kMaxFileNameBytes - SavedFile::kTemporarySuffixBytes - nTailBytes;
+        const QString sCandidate =
+            sFolder + "/" + SavedFile::Shortened(source.completeBaseName(), nBaseBytes) + sTail;
+        if (!IsNameHeld(sCandidate) && !(bWithCover && IsNameHeld(CoverPath(sCandidate))))
+            return sCandidate;
+    }
+}
+
+bool CopyTo(const QString& sSrcPath, const QString& sDstPath)
+{
+    QFile file(sSrcPath);
+    if (!file.copy(sDstPath)) {
+        qWarning() << "Failed to copy file:" << file.errorString();
+        return false;
+    }
+    qDebug() << "File copied to:" << sDstPath;
+    return true;
+}
+
+} // namespace
+
 QString CopyFileToFreeName(const QString& sSrcPath)
 {
     const QFileInfo source(sSrcPath);
@@ -97,27 +134,25 @@ QString CopyFileToFreeName(const QString& sSrcPath)
         qWarning() << "Source file does not exist:" << sSrcPath;
         return QString();
     }
-    const QString sSuffix = source.suffix();
-    const QString sFolder = source.absolutePath();
-    QString sCandidate;
-    for (int n = 1;; ++n) {
-        QString sTail = QString(" (%1)").arg(n);
-        if (!sSuffix.isEmpty())
-            sTail += "." + sSuffix;
-        // The copy is saved in place later on, which its name must leave room for.
-        const int nBaseBytes =
-            SavedFile::kMaxFileNameBytes - SavedFile::kTemporarySuffixBytes - QFile::encodeName(sTail).size();
-        sCandidate = sFolder + "/" + SavedFile::Shortened(source.completeBaseName(), nBaseBytes) + sTail;
-        if (!IsNameHeld(sCandidate))
-            break;
+    const QString sCandidate = FreeCopyName(source, false);
+    return CopyTo(sSrcPath, sCandidate) ? sCandidate : QString();
+}
+
+CopyWithCover CopyFileAndCover(const QString& sSrcPath)
+{
+    CopyWithCover copy;
+    const QFileInfo source(sSrcPath);
+    if (!source.exists()) {
+        qWarning() << "Source file does not exist:" << sSrcPath;
+        return copy;
     }
-    QFile file(sSrcPath);
-    if (!file.copy(sCandidate)) {
-        qWarning() << "Failed to copy file:" << file.errorString();
-        return QString();
-    }
-    qDebug() << "File copied to:" << sCandidate;
-    return sCandidate;
+    const QString sCandidate = FreeCopyName(source, true);
+    if (!CopyTo(sSrcPath, sCandidate))
+        return copy;
+    copy.sPath = sCandidate;
+    const QString sCover = CoverPath(sSrcPath);
+    copy.bCoverCopied = QFileInfo(sCover).isFile() && CopyTo(sCover, CoverPath(sCandidate));
+    return copy;
 }
 
 bool IsNameHeld(const QString& sPath)

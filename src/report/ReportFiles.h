@@ -61,4 +61,13 @@ bool SaveCover(const QImage& image, const QString& sPath);
 // new path, or an empty text when the source is missing or the copy failed.
 [[nodiscard]] QString CopyFileToFreeName(const QString& sSrcPath);
 
+// A report or template copied with its cover under one number: the first n for which neither "Base (n).suffix" nor
+// its cover "Base (n).jpg" is held, so that the copy never takes a stray picture as its cover and its own cover
+// never lands under another number. The cover is copied when the source has one.
+struct CopyWithCover {
+    QString sPath;             // the copy's path; empty when the source is missing or the copy failed
+    bool bCoverCopied = false; // false too when the source has no cover
+};
+[[nodiscard]] CopyWithCover CopyFileAndCover(const QString& sSrcPath);
+
 } // namespace ReportFiles

@@ -2,8 +2,15 @@
 
 #include "ui_TipMessageBox.h"
 
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -22,6 +29,10 @@ const char* const kButtonStyle = "QPushButton{font-family: MiSans, MiSans;font-w
                                  "color: #FFFFFF;line-height: 24px;background: #505050;border-radius: 8px;}"
                                  "QPushButton:hover, QPushButton:pressed{background: #005FFC;}";
 const char* const kYesButtonFocusStyle = "QPushButton:focus{background: #005FFC;}";
+const char* const kMessageScrollStyle = "QScrollArea{background: transparent;border: none;}";
+// The box keeps this much of its screen free above and below it.
+constexpr int kScreenMargin = 24;
+
 const char* const kLineEditStyle = "border-radius: 8px;border: 1px solid #373737;font-family: MiSans, MiSans;"
                                    "font-weight: 400;font-size: 16px;color: #FFFFFF;line-height: 24px;";
 
@@ -37,12 +48,91 @@ TipMessageBox::TipMessageBox(QWidget* parent)
     setAttribute(Qt::WA_TranslucentBackground);
     ui->lineEditRename->setValidator(
         new QRegularExpressionValidator(QRegularExpression(kFileNamePattern), ui->lineEditRename));
+    for (QWidget* pPart : ui->stackedWidgetMessageBox->findChildren<QWidget*>())
+        m_formGeometry.insert(pPart, pPart->geometry());
+    m_formGeometry.insert(this, QRect(QPoint(0, 0), minimumSize()));
+    PrepareMessageScroll();
     SelectPage(PageInfo);
+}
+
+void TipMessageBox::PrepareMessageScroll()
+{
+    QLabel* pMessage = ui->labelMessageInfo;
+    m_pMessageScroll = new QScrollArea(ui->pageInfo);
+    m_pMessageScroll->setObjectName("scrollAreaMessageInfo");
+    m_pMessageScroll->setGeometry(pMessage->geometry());
+    m_pMessageScroll->setFrameShape(QFrame::NoFrame);
+    m_pMessageScroll->setStyleSheet(kMessageScrollStyle);
+    m_pMessageScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pMessageScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_pMessageScroll->setWidgetResizable(true);
+    m_pMessageScroll->setWidget(pMessage);
+    m_pMessageScroll->viewport()->setAutoFillBackground(false);
+    m_formGeometry.insert(m_pMessageScroll, m_formGeometry.value(pMessage));
+}
+
+int TipMessageBox::TextGrowth(QLabel* pLabel) const
+{
+    pLabel->ensurePolished();
+    const int nFormHeight = m_formGeometry.value(pLabel).height();
+    const int nNeeded = pLabel->heightForWidth(m_formGeometry.value(pLabel).width());
+    // A text of one line fits the form's height even where its font is a pixel higher than the form allows.
+    return std::max(0, nNeeded - std::max(nFormHeight, pLabel->fontMetrics().height()));
+}
+
+int TipMessageBox::MaxMessageGrowth(int nTitleGrowth) const
+{
+    const QWidget* pOwner = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen* pScreen = pOwner ? pOwner->screen() : QGuiApplication::primaryScreen();
+    if (!pScreen)
+        return std::numeric_limits<int>::max();
+    const int nRoom = pScreen->availableGeometry().height() - 2 * kScreenMargin;
+    return std::max(0, nRoom - m_formGeometry.value(this).height() - nTitleGrowth);
+}
+
+void TipMessageBox::FitToText()
+{
+    const int nPage = ui->stackedWidgetMessageBox->currentIndex();
+    QLabel* const titles[] = {ui->labelMessageInfoTitle, ui->labelMessageDeleteTitle, ui->labelMessageRenameTitle,
+                              ui->labelMessageQuestionTitle};
+    QLabel* pTitle = titles[nPage];
+    pTitle->setWordWrap(true);
+    const int nTitleGrowth = TextGrowth(pTitle);
+    int nMessageGrowth = 0;
+    QWidget* pMessageArea = nullptr;
+    if (nPage == PageInfo) {
+        pMessageArea = m_pMessageScroll;
+        nMessageGrowth = std::min(TextGrowth(ui->labelMessageInfo), MaxMessageGrowth(nTitleGrowth));
+    } else if (nPage == PageDelete) {
+        pMessageArea = ui->labelMessageDelete;
+        nMessageGrowth = TextGrowth(ui->labelMessageDelete);
+    }
+    const QRect titleForm = m_formGeometry.value(pTitle);
+    pTitle->setGeometry(titleForm.adjusted(0, 0, 0, nTitleGrowth));
+    const int nMessageBottom = pMessageArea ? m_formGeometry.value(pMessageArea).bottom() : titleForm.bottom();
+    // What lies under the title moves with it; what lies under the message moves with both.
+    for (QWidget* pPart : ui->stackedWidgetMessageBox->currentWidget()->findChildren<QWidget*>(
+             QString(), Qt::FindDirectChildrenOnly)) {
+        if (pPart == pTitle)
+            continue;
+        const QRect form = m_formGeometry.value(pPart);
+        if (pPart == pMessageArea)
+            pPart->setGeometry(form.translated(0, nTitleGrowth).adjusted(0, 0, 0, nMessageGrowth));
+        else if (form.top() > nMessageBottom)
+            pPart->move(form.left(), form.top() + nTitleGrowth + nMessageGrowth);
+        else if (form.top() > titleForm.bottom())
+            pPart->move(form.left(), form.top() + nTitleGrowth);
+    }
+    const QSize box = m_formGeometry.value(this).size() + QSize(0, nTitleGrowth + nMessageGrowth);
+    ui->stackedWidgetMessageBox->setFixedSize(box);
+    setMinimumSize(box);
+    resize(box);
 }
 
 void TipMessageBox::SelectPage(int nPage)
 {
     ui->stackedWidgetMessageBox->setCurrentIndex(nPage);
+    FitToText();
     // Return presses the page's confirming button (the button with the focus, where the user moved it).
     QPushButton* const yesButtons[] = {ui->btnYesInfo, ui->btnYesDeleteFile, ui->btnYesRename, ui->btnYesQuestion};
     yesButtons[nPage]->setDefault(true);
@@ -97,6 +187,7 @@ void TipMessageBox::setInfoText(const QString& sTitle, const QString& sText)
 {
     ui->labelMessageInfoTitle->setText(sTitle);
     ui->labelMessageInfo->setText(sText);
+    FitToText();
     ui->btnYesInfo->setFocus();
 }
 
@@ -106,6 +197,7 @@ void TipMessageBox::setDeleteFileCount(int nCount)
         ui->labelMessageDeleteTitle->setText(tr("确定删除该文件？"));
     else
         ui->labelMessageDeleteTitle->setText(tr("确定删除%1文件？").arg(nCount));
+    FitToText();
 }
 
 void TipMessageBox::setRenameText(const QString& sName)

@@ -2,6 +2,11 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
+#include <QRect>
+
+class QLabel;
+class QScrollArea;
 
 namespace Ui {
 class TipMessageBox;
@@ -43,6 +48,18 @@ private:
     void ApplyStyles();
     // Shows the page, its confirming button the default one.
     void SelectPage(int nPage);
+    // The information page's message scrolls where it would be higher than the screen.
+    void PrepareMessageScroll();
+    // Makes the shown page and the box as much higher as its title and message need to be shown whole: a title or
+    // message of more lines than the form has room for moves what lies under it down.
+    void FitToText();
+    // How much higher than in the form the label must be for its whole text, at its width.
+    [[nodiscard]] int TextGrowth(QLabel* pLabel) const;
+    // The most the information page's message may grow on the box's screen.
+    [[nodiscard]] int MaxMessageGrowth(int nTitleGrowth) const;
 
     Ui::TipMessageBox* ui;
+    QScrollArea* m_pMessageScroll = nullptr;
+    // Where the form places the parts that move or grow.
+    QHash<const QWidget*, QRect> m_formGeometry;
 };

@@ -689,6 +689,49 @@ void MeasureDialogsTest::cancelledEditEmitsNothing()
     QCOMPARE(spyFlag.last().first().toBool(), true);
 }
 
+void MeasureDialogsTest::unchangedEntryKeepsTheStoredValue_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<float>("stored");
+    QTest::addColumn<QString>("typed"); // empty: OK on the field as it opened
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("relayed");
+    QTest::newRow("F unchanged") << 2 << 18.0f << QString() << "64" << "ambient 18";
+    QTest::newRow("K unchanged") << 1 << 18.0f << QString() << "291" << "ambient 18";
+    QTest::newRow("C unchanged, a decimal stored") << 0 << 25.3f << QString() << "25" << "ambient 25.3";
+    QTest::newRow("F typed anew as it was") << 2 << 18.0f << "64" << "64" << "ambient 18";
+    QTest::newRow("F changed") << 2 << 18.0f << "65" << "64" << "ambient 18.3";
+}
+
+// The field shows the value in force truncated to a whole number of the unit: OK on it as it stands keeps the
+// value, through the menu and the settings popup that relays it.
+void MeasureDialogsTest::unchangedEntryKeepsTheStoredValue()
+{
+    QFETCH(int, unit);
+    QFETCH(float, stored);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, relayed);
+    g_nTemperatureUnitId = unit;
+    g_fAtmosphericTemp = stored;
+    MenuRig rig;
+    rig.menu->show();
+    const auto pRecord = RecordValues(rig.menu);
+    QSignalSpy spyRelay(rig.setting, &QSettingDialog::signal_setAtmosphericTemp);
+    QString sInitial;
+    WhenEntryRuns([&](QMeasureParamEditDialog* pEdit) {
+        sInitial = pEdit->findChild<QLineEdit*>("lineEditAtmosphericTemp")->text();
+        if (!typed.isEmpty())
+            Type(pEdit, "lineEditAtmosphericTemp", typed);
+        Click(pEdit, "btnYesAtmosphericTemp");
+    });
+    PressIcon(rig.menu->GetItem(MeasureAtmosphericTemp), "labelMeasureEditIcon");
+    QCOMPARE(sInitial, shown);
+    QCOMPARE(*pRecord, QStringList{relayed});
+    QCOMPARE(spyRelay.count(), 1);
+    QCOMPARE(QString("ambient %1").arg(spyRelay.first().first().toDouble()), relayed);
+}
+
 void MeasureDialogsTest::menuGoneDuringEntry()
 {
     // The settings popup, and the menu with it, goes while an entry runs: nothing touches them afterwards.

@@ -31,6 +31,8 @@ private slots:
     void entryInitialValueOutOfRangeCues();
     void menuEditsDistance();
     void cancelledEditEmitsNothing();
+    void unchangedEntryKeepsTheStoredValue_data();
+    void unchangedEntryKeepsTheStoredValue();
     void menuGoneDuringEntry();
     void menuStaysUpWhileChildOpen();
     void settingPopupRelaysValues();

@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -145,6 +146,17 @@ void Click(QExportReportWidget& page, ReportFileType eKind, int nRow)
 {
     QListWidget* pList = List(page, eKind);
     emit pList->itemClicked(pList->item(nRow));
+}
+
+// The files of a folder by name, with their bytes.
+QMap<QString, QByteArray> FolderContents(const QString& sFolder)
+{
+    QMap<QString, QByteArray> contents;
+    for (const QString& sName : QDir(sFolder).entryList(QDir::Files | QDir::Hidden)) {
+        QFile file(sFolder + "/" + sName);
+        contents.insert(sName, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    }
+    return contents;
 }
 
 int RowOf(QListWidget* pList, const QString& sName)
@@ -613,6 +625,65 @@ void LibraryTest::copyFile()
         WaitForTiles(pList, n + 1);
     }
     QVERIFY(RowOf(pList, "Site A (1)") >= 0);
+}
+
+void LibraryTest::copyAndCoverTakeOneNumber_data()
+{
+    QTest::addColumn<bool>("bOwnCover");
+    QTest::addColumn<QStringList>("strays"); // names beside R1 that the copy must not take as its own
+    QTest::addColumn<QString>("sCopy");
+    QTest::newRow("a stray picture at the first number") << true << QStringList{"R1 (1).jpg"} << "R1 (2)";
+    QTest::newRow("no cover of its own, a stray picture") << false << QStringList{"R1 (1).jpg"} << "R1 (2)";
+    QTest::newRow("a stray picture, then a report") << true << QStringList{"R1 (1).jpg", "R1 (2).tpr"} << "R1 (3)";
+    QTest::newRow("nothing in the way") << true << QStringList() << "R1 (1)";
+}
+
+// Copy, chosen in the file menu of a tile's right click: the copy and its cover take one number that is free for
+// both, so the copy never shows a stray picture as its cover and its own cover is never left under another number.
+void LibraryTest::copyAndCoverTakeOneNumber()
+{
+    QFETCH(bool, bOwnCover);
+    QFETCH(QStringList, strays);
+    QFETCH(QString, sCopy);
+    TempAppDir app;
+    const QString sFolder = app.ReportFolder();
+    WriteFile(sFolder + "/R1.tpr");
+    if (bOwnCover)
+        WriteCover(sFolder + "/R1.tpr");
+    QImage stray(30, 40, QImage::Format_RGB32);
+    stray.fill(Qt::red);
+    for (const QString& sStray : strays) {
+        if (sStray.endsWith(".jpg"))
+            QVERIFY(stray.save(sFolder + "/" + sStray, "JPG"));
+        else
+            WriteFile(sFolder + "/" + sStray, kTen.addSecs(-60));
+    }
+    const QMap<QString, QByteArray> before = FolderContents(sFolder);
+
+    auto pPage = NewPage();
+    QListWidget* pList = List(*pPage, ReportFileKind);
+    const int nListed = 1 + int(std::count_if(strays.cbegin(), strays.cend(),
+                                              [](const QString& s) { return s.endsWith(".tpr"); }));
+    WaitForTiles(pList, nListed);
+    const QRect tile = pList->visualItemRect(pList->item(RowOf(pList, "R1")));
+    QTest::mousePress(pList->viewport(), Qt::RightButton, Qt::NoModifier, tile.center());
+    auto* pMenu = pPage->findChild<QExportReportMenuDialog*>();
+    QVERIFY(pMenu->isVisible());
+    auto* pRows = pMenu->findChild<QListWidget*>("listWidgetExportReportMenu");
+    QTest::mousePress(pRows->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      pRows->visualItemRect(pRows->item(1)).center());
+    QCOMPARE(NoticeText(*pPage), QString::fromUtf8("复制成功"));
+    WaitForTiles(pList, nListed + 1);
+    QVERIFY(RowOf(pList, sCopy) >= 0);
+
+    // What was there is as it was; the copy and, when R1 has one, its cover are new, under one number.
+    const QMap<QString, QByteArray> after = FolderContents(sFolder);
+    QMap<QString, QByteArray> expected = before;
+    expected.insert(sCopy + ".tpr", before.value("R1.tpr"));
+    if (bOwnCover)
+        expected.insert(sCopy + ".jpg", before.value("R1.jpg"));
+    QCOMPARE(after.keys(), expected.keys());
+    QVERIFY(after == expected);
 }
 
 void LibraryTest::renameFile()

@@ -28,6 +28,8 @@ private slots:
     void saveSwitchesToItsTab();
     void fileMenuRows();
     void copyFile();
+    void copyAndCoverTakeOneNumber_data();
+    void copyAndCoverTakeOneNumber();
     void renameFile();
     void renameOntoALink_data();
     void renameOntoALink();

@@ -23,7 +23,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -681,20 +683,28 @@ QJsonObject RootOfFile(const QString& sPath)
     return QJsonDocument::fromJson(ReadAll(sPath)).object();
 }
 
-// The content object of control i (counting the header objects) of page nPage (from 1), changed by fChange.
-void ChangeContent(QJsonObject& root, int nPage, int i, const std::function<void(QJsonObject&)>& fChange)
+// Control i (counting the header objects) of page nPage (from 1), changed by fChange.
+void ChangeControl(QJsonObject& root, int nPage, int i, const std::function<void(QJsonObject&)>& fChange)
 {
     QJsonArray pages = root["graphicsViewData"].toArray();
     QJsonObject page = pages[nPage - 1].toObject();
     QJsonArray controls = page["controls"].toArray();
     QJsonObject control = controls[i].toObject();
-    QJsonObject data = control["itemData"].toObject();
-    fChange(data);
-    control["itemData"] = data;
+    fChange(control);
     controls[i] = control;
     page["controls"] = controls;
     pages[nPage - 1] = page;
     root["graphicsViewData"] = pages;
+}
+
+// The content object of control i of page nPage, changed by fChange.
+void ChangeContent(QJsonObject& root, int nPage, int i, const std::function<void(QJsonObject&)>& fChange)
+{
+    ChangeControl(root, nPage, i, [&fChange](QJsonObject& control) {
+        QJsonObject data = control["itemData"].toObject();
+        fChange(data);
+        control["itemData"] = data;
+    });
 }
 
 // The elements of a type on every page of the editor, in page order.
@@ -788,6 +798,101 @@ void ReportFileTest::newerFormatToldAndAskedBeforeReplacing()
     // A file read whole tells nothing when it opens.
     std::unique_ptr<QReportEditorDialog> pAgain(OpenEditor(ReportFileKind, sPath, "Site 15.12"));
     QVERIFY(NoticeText(*pAgain).isEmpty());
+}
+
+void ReportFileTest::valuesTheEditorCannotTakeAreTold_data()
+{
+    QTest::addColumn<QString>("sValue");
+    for (const char* sValue : {"a header title of 595 characters", "a position of 1e300", "a size of 1e300",
+                               "a font size of 100000", "a text of 2100 characters"})
+        QTest::newRow(sValue) << QString(sValue);
+}
+
+// A value the editor cannot take as it stands in the file (beyond its limits) is told as a part not read: the
+// editor shows what it can of it, counts nothing as the user's change, asks before Save replaces the file, and
+// closes without a question.
+void ReportFileTest::valuesTheEditorCannotTakeAreTold()
+{
+    QFETCH(QString, sValue);
+    TempAppDir app;
+    QObject guard; // ends the answers still waiting
+    const QString sPath = app.ReportFolder() + "/limits.tpr";
+    {
+        std::unique_ptr<QReportEditorDialog> pWriter(FilledReport());
+        QVERIFY(pWriter->SaveReportFile(sPath, "limits"));
+    }
+    // Page 1 holds the header title, the logo and a thermal photo after them; page 2 a title, a subtitle and a
+    // body text.
+    const QString sTitle = Words(595, 't');
+    const QString sText = Words(2100, 'b');
+    QJsonObject root = RootOfFile(sPath);
+    if (sValue.contains("header title")) {
+        ChangeControl(root, 1, 0, [&sTitle](QJsonObject& title) { title["text"] = sTitle; });
+    } else if (sValue.contains("position")) {
+        ChangeControl(root, 2, 2, [](QJsonObject& body) { body["position"] = QJsonObject{{"x", 1e300}, {"y", 1e300}}; });
+    } else if (sValue.contains("size")) {
+        ChangeControl(root, 1, 2, [](QJsonObject& photo) {
+            photo["size"] = QJsonObject{{"width", 1e300}, {"height", 1e300}};
+        });
+    } else if (sValue.contains("font size")) {
+        ChangeContent(root, 2, 2, [](QJsonObject& body) { body["fontSize"] = 100000; });
+    } else {
+        ChangeContent(root, 2, 2, [&sText](QJsonObject& body) { body["text"] = sText; });
+    }
+    const QByteArray stored = QJsonDocument(root).toJson();
+    WriteBytes(sPath, stored);
+
+    QPointer<QReportEditorDialog> pEditor(OpenEditor(ReportFileKind, sPath, "limits"));
+    pEditor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pEditor));
+    QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容"));
+    // What the page does once shown, its deferred layouts and refreshes, is not the user's either.
+    QTest::qWait(500);
+    QVERIFY(!pEditor->HasChanges());
+
+    // What the editor shows of it.
+    QReportGraphicsView* pFirst = pEditor->GetPageMap().value(1);
+    QReportGraphicsView* pSecond = pEditor->GetPageMap().value(2);
+    auto* pBody = qobject_cast<QEditorTextItem*>(ElementsOf(*pEditor, BodyTextControl).value(0));
+    QVERIFY(pFirst && pSecond && pBody);
+    if (sValue.contains("header title")) {
+        QCOMPARE(pFirst->GetTitleItem()->GetText(), sTitle.left(500));
+        QCOMPARE(pEditor->findChild<QTextEdit*>("textEditTitleByTitleSetting")->toPlainText(), sTitle.left(500));
+        QCOMPARE(pEditor->findChild<QLabel*>("labelTitleCountByTitleSetting")->text(), QString("500/500"));
+    } else if (sValue.contains("text of")) {
+        QCOMPARE(pBody->GetText(), sText.left(2000));
+    } else {
+        // The body text keeps its words and a font the page shows, on the page.
+        QVERIFY(pBody->GetText().startsWith(QString::fromUtf8("Measured")));
+        QVERIFY(pBody->GetFontSize() >= ReportFileCodec::kMinFontSize
+                && pBody->GetFontSize() <= ReportFileCodec::kMaxFontSize);
+        for (QReportGraphicsView* pPage : {pFirst, pSecond}) {
+            for (const ControlPositionInfo& info : pPage->GetControls()) {
+                const QRectF placed(QPointF(info.x, info.y), info.size);
+                QVERIFY2(QRectF(0, 0, 608, 855).contains(placed), qPrintable(sValue));
+            }
+        }
+    }
+
+    // Save asks as for any file read in part; declined, the file stays as it was.
+    int nAsked = 0;
+    AnswerNextBox(&guard, [&nAsked](QTipMessageBoxByER& box) {
+        ++nAsked;
+        ClickButton(box, "btnNoSaveCloseSaveTipByER");
+    });
+    pEditor->findChild<QPushButton*>("btnExportFileBySave")->click();
+    QCOMPARE(nAsked, 1);
+    QCOMPARE(ReadAll(sPath), stored);
+
+    // Nothing to ask on closing.
+    AnswerNextBox(&guard, [&nAsked](QTipMessageBoxByER& box) {
+        ++nAsked;
+        box.reject();
+    });
+    pEditor->findChild<QPushButton*>("btnAppCloseByEditor")->click();
+    QTRY_VERIFY(!pEditor);
+    QCOMPARE(nAsked, 1);
+    QCOMPARE(ReadAll(sPath), stored);
 }
 
 void ReportFileTest::photoWithoutAValidNumberBindsNothing_data()

@@ -28,6 +28,8 @@ private slots:
     void fullDiskKeepsTheOldFiles();
     void shippedDefaultTemplate();
     void newerFormatToldAndAskedBeforeReplacing();
+    void valuesTheEditorCannotTakeAreTold_data();
+    void valuesTheEditorCannotTakeAreTold();
     void photoWithoutAValidNumberBindsNothing_data();
     void photoWithoutAValidNumberBindsNothing();
     void linksAtTheNamesAreNeverWrittenThrough_data();

@@ -54,6 +54,7 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -442,6 +443,7 @@ private slots:
     void recoveredRecordingsToldOnce();
     void notedRecordingOfOtherBytesKept_data();
     void notedRecordingOfOtherBytesKept();
+    void removedAndKeptRecordingsNamed();
     void settingsNoticeOverTheWindow();
     void settingsNoticeSaysWhatIsTrue_data();
     void settingsNoticeSaysWhatIsTrue();
@@ -1219,6 +1221,48 @@ void TestStartUp::notedRecordingOfOtherBytesKept()
         QCOMPARE(photo.entryList(QDir::Files | QDir::Hidden), QStringList());
         QVERIFY2(sLog.contains("recording file 20240101120020.mp4 removed"), qPrintable(sLog));
     }
+}
+
+// Recordings the start removed (nothing in them) or kept as they were (unreadable) are named over the window as
+// the recovered ones are, not only in the log.
+void TestStartUp::removedAndKeptRecordingsNamed()
+{
+    AppDirFixture app;
+    QWidget window;
+    StartQuietly(window);
+    QDir photo(app.path() + "/Photo");
+    QVERIFY(photo.mkpath("."));
+    // Bytes of no video the library knows.
+    QByteArray unreadable(64 * 1024, 0);
+    quint32 nState = 2463534242u;
+    for (char& c : unreadable) {
+        nState ^= nState << 13;
+        nState ^= nState >> 17;
+        nState ^= nState << 5;
+        c = char(nState >> 24);
+    }
+    for (const auto& [sStem, bytes] : {std::pair{QString("20240101120030"), QByteArray()},
+                                       std::pair{QString("20240101120031"), unreadable}}) {
+        QFile file(photo.filePath(sStem + ".mp4"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        QFile note(photo.filePath("." + sStem + ".unfinished"));
+        QVERIFY(note.open(QIODevice::WriteOnly));
+    }
+
+    QFuture<RecordingFile::LeftUnfinished> finishing = StartUp::FinishUnfinishedRecordings();
+    StartUp::TellFinishedRecordings(&window, finishing);
+    finishing.waitForFinished();
+    QTRY_VERIFY_WITH_TIMEOUT(window.findChild<TipMessageBox*>(), 30000);
+    const QList<TipMessageBox*> listBoxes = window.findChildren<TipMessageBox*>();
+    QCOMPARE(listBoxes.size(), 1);
+    QCOMPARE(listBoxes.first()->findChild<QLabel*>("labelMessageInfoTitle")->text(), QString("中断的录像"));
+    QCOMPARE(listBoxes.first()->findChild<QLabel*>("labelMessageInfo")->text(),
+             QString("上次运行中断、没有可用内容的录像文件已删除：20240101120030.mp4\n"
+                     "上次运行中断的录像无法读取或无法完成，已原样保留：20240101120031.mp4"));
+    QCOMPARE(photo.entryList(QDir::Files | QDir::Hidden),
+             QStringList({".20240101120031.unfinished", "20240101120031.mp4"}));
+    listBoxes.first()->close();
+    QTRY_VERIFY(!window.findChild<TipMessageBox*>());
 }
 
 void TestStartUp::settingsNoticeOverTheWindow()

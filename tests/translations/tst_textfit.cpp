@@ -10,13 +10,19 @@
 #include "QMeasureParamEditDialog.h"
 #include "QEditorPhotoItemWidget.h"
 #include "QReportEditorDialog.h"
+#include "QSettingDialog.h"
 #include "QTipMessageBoxByER.h"
 #include "StartUp.h"
 #include "TestAppDir.h"
+#include "TipMessageBox.h"
+#include "UpdateServiceSetup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTextDocument>
 #include <QTest>
@@ -142,6 +148,29 @@ void CollectMisfitsOnEveryPage(QWidget* pRoot, const QString& sForm, QStringList
     }
 }
 
+// The notices the start shows and the update notice that once lost its last word: what is longest of each.
+StartUp::Notice NoticeOf(const QString& sKind)
+{
+    if (sKind == "recordings") {
+        RecordingFile::LeftUnfinished left;
+        left.listFinished = QStringList{"20240101120010.mp4", "20240101120011.mp4", "20240101120012.mp4"};
+        left.listRemoved = QStringList{"20240101120013.mp4"};
+        left.listUnreadable = QStringList{"20240101120014.mp4"};
+        left.listNotFinished.append({"20240101120015.mp4", "no room on the disk"});
+        return *StartUp::FinishedRecordingsNotice(left);
+    }
+    if (sKind == "nothing recovered") {
+        RecordingFile::LeftUnfinished left;
+        left.listRemoved = QStringList{"20240101120013.mp4"};
+        left.listUnreadable = QStringList{"20240101120014.mp4"};
+        return *StartUp::FinishedRecordingsNotice(left);
+    }
+    if (sKind == "single instance")
+        return StartUp::SingleInstanceOffNotice("/run/user/1000/corvale");
+    return {QCoreApplication::translate("QSettingDialog", "软件更新"),
+            QSettingDialog::SoftwareUpdateText(false, UpdateServiceSetup::Missing("https://update.example", "", ""))};
+}
+
 } // namespace
 
 class TestTextFit : public QObject
@@ -152,6 +181,8 @@ private slots:
     void initTestCase();
     void textsFit_data();
     void textsFit();
+    void noticesShownWhole_data();
+    void noticesShownWhole();
     void cleanup();
 
 private:
@@ -199,6 +230,58 @@ void TestTextFit::textsFit()
 
     QStringList misfits;
     CollectMisfitsOnEveryPage(pForm.get(), kForms[form].sName, misfits);
+    QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
+}
+
+void TestTextFit::noticesShownWhole_data()
+{
+    QTest::addColumn<int>("languageId");
+    QTest::addColumn<QString>("languageKey");
+    QTest::addColumn<QString>("kind");
+    for (auto it = LanguageKeyMap.cbegin(); it != LanguageKeyMap.cend(); ++it) {
+        for (const char* sKind : {"recordings", "nothing recovered", "single instance", "update setup"})
+            QTest::addRow("%s %s", qPrintable(it.value()), sKind) << it.key() << it.value() << QString(sKind);
+    }
+}
+
+// The message box grows with its text: a notice's title and every line of its message show, above its button,
+// inside the box, in every language.
+void TestTextFit::noticesShownWhole()
+{
+    QFETCH(int, languageId);
+    QFETCH(QString, languageKey);
+    QFETCH(QString, kind);
+    g_nLanguageId = languageId;
+    QVERIFY(m_translator.load(QString(StartUp::kTranslationPrefix) + languageKey));
+    QApplication::installTranslator(&m_translator);
+
+    QWidget host;
+    host.resize(800, 600);
+    host.show();
+    const StartUp::Notice notice = NoticeOf(kind);
+    TipMessageBox box(&host);
+    box.setMessageBoxType(TipMessageBox::InfoType);
+    box.setInfoText(notice.sTitle, notice.sText);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCoreApplication::processEvents();
+
+    auto* pTitle = box.findChild<QLabel*>("labelMessageInfoTitle");
+    auto* pMessage = box.findChild<QLabel*>("labelMessageInfo");
+    auto* pButton = box.findChild<QPushButton*>("btnYesInfo");
+    QCOMPARE(pTitle->text(), notice.sTitle);
+    QCOMPARE(pMessage->text(), notice.sText);
+    QVERIFY2(pTitle->heightForWidth(pTitle->width()) <= pTitle->height(), qPrintable(notice.sTitle));
+    // The message's area shows all of it: nothing to scroll to.
+    auto* pArea = box.findChild<QScrollArea*>();
+    QVERIFY(pArea && pArea->isAncestorOf(pMessage));
+    QCOMPARE(pArea->verticalScrollBar()->maximum(), 0);
+    QVERIFY2(pMessage->heightForWidth(pMessage->width()) <= pArea->viewport()->height(), qPrintable(notice.sText));
+    QVERIFY(pArea->geometry().top() >= pTitle->geometry().bottom());
+    QVERIFY(pButton->geometry().top() > pArea->geometry().bottom());
+    QVERIFY(box.rect().contains(pButton->mapTo(&box, pButton->rect().bottomRight())));
+    QStringList misfits;
+    CollectMisfits(&box, "TipMessageBox", misfits);
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
 }
 

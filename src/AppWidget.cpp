@@ -15,6 +15,7 @@
 #include "QOnlineAnalysisWidget.h"
 #include "ScreenFit.h"
 #include "ScreenLossWatch.h"
+#include "SharpPicture.h"
 #include "TipMessageBox.h"
 #include "TopLevelWindows.h"
 #include "TranslucentWindowShape.h"
@@ -96,7 +97,7 @@ AppWidget::AppWidget(QWidget* parent)
     m_pMainWindowLayout->setObjectName("verticalLayoutByMainWindow");
     m_pMainWindowLayout->setSpacing(0);
     m_pMainWindowLayout->setContentsMargins(0, 0, 0, 0);
-    ui->labelLogo->setPixmap(QPixmap(kLogoPicture));
+    ui->labelLogo->setPixmap(SharpPicture::Load(kLogoPicture));
     setWindowTitle(kWindowTitle);
     ProgramWindowTitles::Install(kWindowTitle);
     OwnedWindowHints::Install();
@@ -274,7 +275,7 @@ void AppWidget::UpdateLanguageTexts()
 {
     for (const ActionLabel& action : qAsConst(m_listActionLabels))
         action.pText->setText(ModeToolBar::ActionText(action.eAction, g_nLanguageId));
-    ui->labelLogo->setPixmap(QPixmap(kLogoPicture));
+    ui->labelLogo->setPixmap(SharpPicture::Load(kLogoPicture));
     setWindowTitle(kWindowTitle);
 }
 
@@ -513,7 +514,7 @@ void AppWidget::SetButtonAvailable(QPushButton* pButton, ModeToolBar::Button eBu
 void AppWidget::SetActionAvailable(const ActionLabel& action, bool bIsAvailable)
 {
     const ModeToolBar::ControlLook& look = ModeToolBar::ActionLook(action.eAction);
-    action.pPicture->setPixmap(QPixmap(bIsAvailable ? look.sPicture : look.sUnavailablePicture));
+    action.pPicture->setPixmap(SharpPicture::Load(bIsAvailable ? look.sPicture : look.sUnavailablePicture));
     action.pText->setStyleSheet(ModeToolBar::ActionTextStyle(bIsAvailable));
 }
 

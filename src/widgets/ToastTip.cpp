@@ -3,6 +3,7 @@
 #include "ui_ToastTip.h"
 
 #include "OwnedWindow.h"
+#include "SharpPicture.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -66,7 +67,7 @@ void ToastTip::setTipMessage(const QString& sText, int nType)
         if (sIcon.isEmpty()) {
             ui->labelToastIcon->hide();
         } else {
-            ui->labelToastIcon->setPixmap(QPixmap(sIcon));
+            ui->labelToastIcon->setPixmap(SharpPicture::Load(sIcon));
             ui->labelToastIcon->show();
         }
         ui->labelToastMessage->setStyleSheet(MessageStyle(look.sColor));

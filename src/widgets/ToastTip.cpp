@@ -4,6 +4,7 @@
 
 #include "OwnedWindow.h"
 #include "SharpPicture.h"
+#include "WindowFrame.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -85,6 +86,8 @@ void ToastTip::showTip(bool bHideOnDeactivate)
     m_bHideOnDeactivate = bHideOnDeactivate;
     m_pHideTimer->start(kShowTimeMs);
     OwnedWindow::ForgetMinimised(this);
+    // Placed by the caller over its window, perhaps on another screen than the notice was last shown on.
+    WindowFrame::PutOnScreenOfPlace(this);
     show();
 }
 

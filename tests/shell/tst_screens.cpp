@@ -647,6 +647,17 @@ void TestScreens::translucentWindowsWholeOnAnotherScale()
         QVERIFY(QTest::qWaitForWindowExposed(&host, kHangMs));
         QTRY_COMPARE_WITH_TIMEOUT(host.windowHandle()->screen(), screens.at(nScreen), kHangMs);
         fnShow();
+        // A window of a fixed size (the notice) tells the window manager that size as it is mapped, in the pixels of
+        // the screen it shows on: the manager keeps it to it and places it by it.
+        if (pWindow->minimumSize() == pWindow->maximumSize()) {
+            const QSize told = desktop.MaximumSize(DesktopWindows::WindowOf(pWindow));
+            QVERIFY2(SameInDevicePixels(QRect(QPoint(), told), pWindow->maximumSize(), dScale),
+                     qPrintable(QString("%1 on screen %2: its largest size for the window manager is %3x%4")
+                                    .arg(window)
+                                    .arg(nScreen + 1)
+                                    .arg(told.width())
+                                    .arg(told.height())));
+        }
         QVERIFY(QTest::qWaitForWindowExposed(pWindow, kHangMs));
         QTRY_COMPARE_WITH_TIMEOUT(pWindow->windowHandle()->screen(), screens.at(nScreen), kHangMs);
         const WId shown = DesktopWindows::WindowOf(pWindow);

@@ -793,8 +793,9 @@ void AppWidget::FollowScreenAreas()
         FollowScreenArea(pScreen);
         FitToScreenAreas();
     });
-    // Queued behind Qt's hand-over of the windows on the screen that goes, as the main window's own fitting is.
-    connect(qApp, &QGuiApplication::screenRemoved, this, &AppWidget::FitToScreenAreas, Qt::QueuedConnection);
+    // The fit itself is queued, behind Qt's hand-over of the windows on the screen that goes, and ahead of the
+    // boxes brought back from it (ScreenLossWatch), which are centred on the window.
+    connect(qApp, &QGuiApplication::screenRemoved, this, &AppWidget::FitToScreenAreas);
 }
 
 void AppWidget::FollowScreenArea(QScreen* pScreen)

@@ -15,6 +15,7 @@
 #include "QOnlineAnalysisWidget.h"
 #include "ScreenFit.h"
 #include "ScreenLossWatch.h"
+#include "SharpPicture.h"
 #include "TipMessageBox.h"
 #include "TopLevelWindows.h"
 #include "TranslucentWindowShape.h"
@@ -24,6 +25,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -96,7 +98,7 @@ AppWidget::AppWidget(QWidget* parent)
     m_pMainWindowLayout->setObjectName("verticalLayoutByMainWindow");
     m_pMainWindowLayout->setSpacing(0);
     m_pMainWindowLayout->setContentsMargins(0, 0, 0, 0);
-    ui->labelLogo->setPixmap(QPixmap(kLogoPicture));
+    ui->labelLogo->setPixmap(SharpPicture::Load(kLogoPicture));
     setWindowTitle(kWindowTitle);
     ProgramWindowTitles::Install(kWindowTitle);
     OwnedWindowHints::Install();
@@ -107,6 +109,7 @@ AppWidget::AppWidget(QWidget* parent)
     UpdateLanguageTexts();
     m_pQuitStep = new AskingStep(this);
     new ScreenLossWatch(this);
+    FollowScreenAreas();
     connect(qApp, &QCoreApplication::aboutToQuit, this, &AppWidget::slot_quitApp,
             Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
 }
@@ -274,7 +277,7 @@ void AppWidget::UpdateLanguageTexts()
 {
     for (const ActionLabel& action : qAsConst(m_listActionLabels))
         action.pText->setText(ModeToolBar::ActionText(action.eAction, g_nLanguageId));
-    ui->labelLogo->setPixmap(QPixmap(kLogoPicture));
+    ui->labelLogo->setPixmap(SharpPicture::Load(kLogoPicture));
     setWindowTitle(kWindowTitle);
 }
 
@@ -285,6 +288,8 @@ void AppWidget::MoveToScreenCenter(QWidget* pWidget)
 
 bool AppWidget::eventFilter(QObject* pObject, QEvent* pEvent)
 {
+    if (pObject == this && pEvent->type() == QEvent::Resize)
+        NoteResizeByWindowManager(static_cast<QResizeEvent*>(pEvent));
     if (pObject == windowHandle()) {
         // Back on screen while Qt still holds it minimised: it is restored, and everything that follows its
         // state (the camera tool bar, the masks) comes back with it.
@@ -415,21 +420,18 @@ void AppWidget::on_btnAppMax_clicked()
     if (!pScreen)
         pScreen = QGuiApplication::primaryScreen();
     if (m_bIsMax) {
-        if (m_pNormalScreen) {
-            setGeometry(m_rectNormal);
-            setMaximumSize(m_pNormalScreen->geometry().width(), m_pNormalScreen->availableGeometry().height());
-        } else if (QScreen* pPresent = WindowFrame::ScreenAt(m_rectNormal)) {
-            // The screen the window left is gone: whole on the one that is there nearest to its place, at the size
-            // the user chose as far as that screen holds it.
-            SetScreenLimits(pPresent);
-            setGeometry(
-                ScreenFit::Fitted(m_rectNormal, m_wantedSize, minimumSizeHint(), pPresent->availableGeometry()));
-        }
+        // Back on the screen the window is on now (the window manager may have taken it to another, or the one it
+        // left may be gone), whole on it.
+        const QRect normalAreaNow = m_pNormalScreen ? m_pNormalScreen->availableGeometry() : QRect();
+        SetScreenLimits(pScreen);
+        setGeometry(ScreenFit::Restored(m_rectNormal, m_normalArea, normalAreaNow, m_wantedSize, minimumSizeHint(),
+                                        pScreen->availableGeometry()));
         ui->btnAppMax->setIcon(QIcon(kMaxIcon));
     } else {
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         m_rectNormal = geometry();
         m_pNormalScreen = pScreen;
+        m_normalArea = pScreen->availableGeometry();
         setGeometry(pScreen->availableGeometry());
         ui->btnAppMax->setIcon(QIcon(kRestoreIcon));
     }
@@ -513,7 +515,7 @@ void AppWidget::SetButtonAvailable(QPushButton* pButton, ModeToolBar::Button eBu
 void AppWidget::SetActionAvailable(const ActionLabel& action, bool bIsAvailable)
 {
     const ModeToolBar::ControlLook& look = ModeToolBar::ActionLook(action.eAction);
-    action.pPicture->setPixmap(QPixmap(bIsAvailable ? look.sPicture : look.sUnavailablePicture));
+    action.pPicture->setPixmap(SharpPicture::Load(bIsAvailable ? look.sPicture : look.sUnavailablePicture));
     action.pText->setStyleSheet(ModeToolBar::ActionTextStyle(bIsAvailable));
 }
 
@@ -781,6 +783,74 @@ void AppWidget::FitToScreen()
         m_bPlaceAfterDrag = m_bPlaceAfterDrag || bCameFromElsewhere;
     }
     emit signal_moveApp(pos(), false);
+}
+
+void AppWidget::FollowScreenAreas()
+{
+    for (QScreen* pScreen : QGuiApplication::screens())
+        FollowScreenArea(pScreen);
+    connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* pScreen) {
+        FollowScreenArea(pScreen);
+        FitToScreenAreas();
+    });
+    // The fit itself is queued, behind Qt's hand-over of the windows on the screen that goes, and ahead of the
+    // boxes brought back from it (ScreenLossWatch), which are centred on the window.
+    connect(qApp, &QGuiApplication::screenRemoved, this, &AppWidget::FitToScreenAreas);
+}
+
+void AppWidget::FollowScreenArea(QScreen* pScreen)
+{
+    connect(pScreen, &QScreen::geometryChanged, this, &AppWidget::FitToScreenAreas);
+    connect(pScreen, &QScreen::availableGeometryChanged, this, &AppWidget::FitToScreenAreas);
+}
+
+void AppWidget::FitToScreenAreas()
+{
+    // One fit for the changes of a moment (a screen's geometry and available area come one after the other), once
+    // Qt has told the windows of them.
+    if (m_bAreaFitQueued)
+        return;
+    m_bAreaFitQueued = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_bAreaFitQueued = false;
+        QWindow* pWindow = windowHandle();
+        QScreen* pScreen = pWindow ? pWindow->screen() : nullptr;
+        // A window that changed its screen is fitted by FitToScreen, which that change has queued; the window
+        // manager's own states are its to fit, and a drag or an edge drag places the window as it ends.
+        if (!pScreen || pScreen != m_pFittedScreen || !isVisible() || s_bIsDragging || s_bIsResizing
+            || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+            return;
+        const QRect available = pScreen->availableGeometry();
+        if (m_bIsMax) {
+            if (geometry() == available)
+                return;
+            setGeometry(available);
+            emit signal_moveApp(QPoint(0, 0), false);
+            return;
+        }
+        SetScreenLimits(pScreen);
+        QVector<QRect> areas;
+        for (const QScreen* pEach : QGuiApplication::screens())
+            areas.append(pEach->availableGeometry());
+        if (ScreenFit::IsWholeIn(geometry(), areas))
+            return;
+        setGeometry(ScreenFit::Fitted(geometry(), m_wantedSize, minimumSizeHint(), available));
+        emit signal_moveApp(pos(), false);
+    }, Qt::QueuedConnection);
+}
+
+void AppWidget::NoteResizeByWindowManager(const QResizeEvent* pEvent)
+{
+    // Only the window system's own resizes of a normal window that stays on the screen and scale it was fitted to:
+    // the program's resizes are not spontaneous, and a move to a screen of another scale changes the size in Qt's
+    // pixels before the window is fitted there. During a drag the manager may answer a move with the limits of the
+    // screen the window came from, which the user did not choose.
+    QWindow* pWindow = windowHandle();
+    if (!pEvent->spontaneous() || !pWindow || !isVisible() || m_bIsMax || s_bIsDragging || s_bIsResizing
+        || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+        || pWindow->screen() != m_pFittedScreen || !qFuzzyCompare(pWindow->devicePixelRatio(), m_dFittedScale))
+        return;
+    m_wantedSize = pEvent->size();
 }
 
 void AppWidget::SetScreenLimits(const QScreen* pScreen)

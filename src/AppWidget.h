@@ -15,6 +15,7 @@ class AskingStep;
 class MainWindow;
 class QLabel;
 class QPushButton;
+class QResizeEvent;
 class QScreen;
 class QVBoxLayout;
 class QWindow;
@@ -168,6 +169,15 @@ private:
     // far as the screen allows, and whole on it when it came from a screen of another scale or from one that is
     // gone (a drag places it whole when it ends).
     void FitToScreen();
+    // Follows the areas of the screens: a screen that changed its resolution or its task bars, or one that went or
+    // came, even where the window's own screen stayed (a window across two monitors whose other one went).
+    void FollowScreenAreas();
+    void FollowScreenArea(QScreen* pScreen);
+    // Once the screens have changed: while maximised, the window fills its screen's available area as it is now;
+    // else it is fitted to its screen when it no longer lies whole on the screens that are there.
+    void FitToScreenAreas();
+    // A size the window manager gave the window (its own resize), which the user chose as much as an edge drag.
+    void NoteResizeByWindowManager(const QResizeEvent* pEvent);
     // The size limits for a screen: at most its width and available height, at least the layout's minimum as far
     // as the screen's available area holds it.
     void SetScreenLimits(const QScreen* pScreen);
@@ -177,8 +187,9 @@ private:
     MainWindow* m_pMainWindow = nullptr;
     bool m_bIsMax = false;
     QRect m_rectNormal;
-    // The screen the normal geometry was taken on.
+    // The screen the normal geometry was taken on, and that screen's available area then.
     QPointer<QScreen> m_pNormalScreen;
+    QRect m_normalArea;
     // The size the user gave the window (the form's, or an edge drag's); each screen gets as much of it as it holds.
     QSize m_wantedSize;
     // The native window whose screen changes are followed, and the screen and scale it was last fitted to.
@@ -187,6 +198,8 @@ private:
     qreal m_dFittedScale = 1.0;
     // The window came to a screen of another scale during the drag that runs: it is placed whole when it ends.
     bool m_bPlaceAfterDrag = false;
+    // A fit to the screens' areas is queued.
+    bool m_bAreaFitQueued = false;
     WindowFrame::Region m_eResizeRegion = WindowFrame::RegionNone;
     ToolBar m_onlineToolBar;
     ToolBar m_offlineToolBar;

@@ -8,6 +8,7 @@
 #include <QPixmap>
 
 #include "LibraryFiles.h"
+#include "SharpPicture.h"
 #include "VideoFrameReader.h"
 
 namespace {
@@ -133,7 +134,7 @@ void QDocumentItemWidget::SplitFileName(QLabel* pLabelFirst, QLabel* pLabelSecon
 
 void QDocumentItemWidget::ShowTick(bool bIsSelected)
 {
-    ui->labelDocumentIsSelected->setPixmap(QPixmap(QLatin1String(bIsSelected ? kSelectedIcon : kUnselectedIcon)));
+    ui->labelDocumentIsSelected->setPixmap(SharpPicture::Load(QLatin1String(bIsSelected ? kSelectedIcon : kUnselectedIcon)));
 }
 
 void QDocumentItemWidget::SetSelected(bool bIsSelected)

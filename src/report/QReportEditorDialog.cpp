@@ -27,6 +27,7 @@
 #include "ReportTableRows.h"
 #include "SavedFile.h"
 #include "PublicDefsData.h"
+#include "SharpPicture.h"
 #include "ToastTip.h"
 #include "ui_QReportEditorDialog.h"
 
@@ -93,7 +94,7 @@ void QReportEditorDialog::InitWindow()
     setAttribute(Qt::WA_DeleteOnClose);
     installEventFilter(this);
     ui->widgetReportEditorTitle->installEventFilter(this);
-    ui->labelReportEditorLogo->setPixmap(QPixmap(kEditorLogo));
+    ui->labelReportEditorLogo->setPixmap(SharpPicture::Load(kEditorLogo));
     ui->stackedWidgetElementByReportEditor->setCurrentIndex(0);
     for (QWidget* pTile : {ui->widgetTitleByText, ui->widgetSubTitleByText, ui->widgetBodyByText})
         pTile->installEventFilter(this);

@@ -3,6 +3,7 @@
 #include "ui_QAppAboutDialog.h"
 
 #include "PublicDefsData.h"
+#include "SharpPicture.h"
 
 #include <QPixmap>
 
@@ -15,7 +16,7 @@ QAppAboutDialog::QAppAboutDialog(QWidget* parent)
     setWindowFlags(windowFlags() ^ Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
 
-    ui->labelAboutAppIcon->setPixmap(QPixmap(kLogoPath));
+    ui->labelAboutAppIcon->setPixmap(SharpPicture::Load(kLogoPath));
     ui->labelAboutAppName->setText(QString::fromLatin1(kProductName));
     ui->labelAboutAppVersion->setText(tr("当前版本号：%1").arg(QString::fromLatin1(kAppVersion)));
     // Return and Space press it, as in any box.

@@ -6,6 +6,7 @@
 #include "DeviceProvider.h"
 #include "FirmwarePackage.h"
 #include "QUpgradeTip.h"
+#include "SharpPicture.h"
 
 #include <QDebug>
 #include <QDesktopServices>
@@ -139,7 +140,7 @@ void QFirmwareUpdateDialog::setDeviceState(bool bIsConnected, int eDeviceType)
 
 void QFirmwareUpdateDialog::ShowDeviceState()
 {
-    ui->FirmwareUpdateStep2Icon->setPixmap(QPixmap(m_bIsConnected ? kConnectedPicture : kDisconnectedPicture));
+    ui->FirmwareUpdateStep2Icon->setPixmap(SharpPicture::Load(m_bIsConnected ? kConnectedPicture : kDisconnectedPicture));
     ui->btnNextByFUStep2->setEnabled(m_bIsConnected);
     ui->btnNextByFUStep2->setText(m_bIsConnected ? tr("下一步") : tr("请连接设备"));
 }

@@ -1,5 +1,7 @@
 #include "QSettingGeneralItemWidget.h"
 
+#include "SharpPicture.h"
+
 #include <QLabel>
 #include <QPixmap>
 
@@ -30,7 +32,7 @@ void QSettingGeneralItemWidget::SetupUi()
     pLabelTick->setObjectName("labelSettingItemIcon");
     pLabelTick->setGeometry(10, 10, 20, 20);
     pLabelTick->setFixedSize(20, 20);
-    pLabelTick->setPixmap(QPixmap(":/icon/image/icon/yes.png"));
+    pLabelTick->setPixmap(SharpPicture::Load(":/icon/image/icon/yes.png"));
 
     auto* pLabelText = new QLabel(pWidgetItem);
     pLabelText->setObjectName("labelSettingItemType");

@@ -1,5 +1,7 @@
 #include "QTempValueItemWidget.h"
 
+#include "SharpPicture.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -56,7 +58,7 @@ QLabel* MakeTick(QWidget* parent, const char* sObjectName)
     auto* pLabel = new QLabel(parent);
     pLabel->setObjectName(sObjectName);
     pLabel->setFixedSize(kTickSize, kTickSize);
-    pLabel->setPixmap(QPixmap(TickIcon(false)));
+    pLabel->setPixmap(SharpPicture::Load(TickIcon(false)));
     return pLabel;
 }
 
@@ -191,5 +193,5 @@ void QTempValueItemWidget::ShowIndex()
 
 void QTempValueItemWidget::ShowTick()
 {
-    m_pLabelStatus->setPixmap(QPixmap(TempValueRow::TickIcon(m_bIsSelected)));
+    m_pLabelStatus->setPixmap(SharpPicture::Load(TempValueRow::TickIcon(m_bIsSelected)));
 }

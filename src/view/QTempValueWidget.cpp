@@ -2,6 +2,7 @@
 
 #include "QTempValueItemWidget.h"
 #include "QVideoViewWidget.h"
+#include "SharpPicture.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -126,7 +127,7 @@ void QTempValueWidget::RetranslateUi()
     setWindowTitle(tr("QTempValueWidget"));
     m_pLabelFileTitle->setText(tr("区域温度 ℃（文件名）"));
     m_pLabelAllStatus->setText(QString());
-    m_pLabelAllStatus->setPixmap(QPixmap(TempValueRow::TickIcon(m_bIsAllSelected)));
+    m_pLabelAllStatus->setPixmap(SharpPicture::Load(TempValueRow::TickIcon(m_bIsAllSelected)));
     m_pLabelIndexTitle->setText(tr("名称"));
     m_pLabelMaxTitle->setText(tr("最高"));
     m_pLabelAverageTitle->setText(tr("平均"));
@@ -299,7 +300,7 @@ void QTempValueWidget::UpdateHeight()
 
 void QTempValueWidget::ShowAllTick()
 {
-    m_pLabelAllStatus->setPixmap(QPixmap(TempValueRow::TickIcon(m_bIsAllSelected)));
+    m_pLabelAllStatus->setPixmap(SharpPicture::Load(TempValueRow::TickIcon(m_bIsAllSelected)));
 }
 
 void QTempValueWidget::TakeListItem(QTempValueItemWidget* pRow)

@@ -1,5 +1,7 @@
 #include "QColorizeItemWidget.h"
 
+#include "SharpPicture.h"
+
 #include <QLabel>
 #include <QPixmap>
 
@@ -33,7 +35,7 @@ void QColorizeItemWidget::SetupUi()
     pLabelTick->setObjectName("labelColorizeItemTick");
     pLabelTick->setGeometry(8, 10, 20, 20);
     pLabelTick->setFixedSize(20, 20);
-    pLabelTick->setPixmap(QPixmap(":/icon/image/icon/yes.png"));
+    pLabelTick->setPixmap(SharpPicture::Load(":/icon/image/icon/yes.png"));
 
     auto* pLabelText = new QLabel(pWidgetItem);
     pLabelText->setObjectName("labelColorizeItemType");

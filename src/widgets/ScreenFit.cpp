@@ -1,5 +1,7 @@
 #include "ScreenFit.h"
 
+#include <QRegion>
+
 #include <algorithm>
 
 namespace ScreenFit {
@@ -45,6 +47,26 @@ QRect Dropped(const QRect& geometry, QSize wanted, QSize layoutMinimum, const QR
     if (available.isEmpty())
         return geometry;
     return MovedInto(QRect(geometry.topLeft(), Size(wanted, layoutMinimum, available.size())), available);
+}
+
+bool IsWholeIn(const QRect& geometry, const QVector<QRect>& areas)
+{
+    QRegion outside(geometry);
+    for (const QRect& area : areas)
+        outside -= area;
+    return outside.isEmpty();
+}
+
+QRect Restored(const QRect& normal, const QRect& normalArea, const QRect& normalAreaNow, QSize wanted,
+               QSize layoutMinimum, const QRect& available)
+{
+    if (normalAreaNow.isEmpty())
+        return Fitted(normal, wanted, layoutMinimum, available);
+    if (normalAreaNow == available)
+        return Fitted(normal, normal.size(), layoutMinimum, available);
+    // On another screen: at the same offset from its area's corner as it had on the one it left.
+    const QRect moved = normal.translated(available.topLeft() - normalArea.topLeft());
+    return MovedInto(QRect(moved.topLeft(), Size(wanted, layoutMinimum, available.size())), available);
 }
 
 } // namespace ScreenFit

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QVector>
 
 namespace ScreenFit {
 
@@ -29,5 +30,14 @@ namespace ScreenFit {
 // (the title bar by the pointer) where it is, moved into the area. On the way the window manager may have answered a
 // move with the size the last screen's limits gave it. An empty area leaves the geometry as it is.
 [[nodiscard]] QRect Dropped(const QRect& geometry, QSize wanted, QSize layoutMinimum, const QRect& available);
+// Whether the rectangle lies whole in the areas taken together (a window across two screens of one scale is).
+[[nodiscard]] bool IsWholeIn(const QRect& geometry, const QVector<QRect>& areas);
+// The rectangle a maximised window goes back to. normal is the rectangle it had before, on a screen whose available
+// area was normalArea then and is normalAreaNow (empty when that screen is gone); available is the area of the
+// screen it is on now. On the screen it left, it is normal as far as that screen's area (perhaps changed meanwhile)
+// holds it; taken to another screen (by the window manager), it keeps its place relative to the screen and takes
+// the size the user chose as far as that screen holds it; from a screen that is gone, it is Fitted.
+[[nodiscard]] QRect Restored(const QRect& normal, const QRect& normalArea, const QRect& normalAreaNow, QSize wanted,
+                             QSize layoutMinimum, const QRect& available);
 
 } // namespace ScreenFit

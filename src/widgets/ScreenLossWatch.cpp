@@ -22,7 +22,7 @@ void ScreenLossWatch::NoteWindowsOn(QScreen* pScreen)
     for (QWidget* pWindow : QApplication::topLevelWidgets()) {
         if (pWindow != m_pMainWindow && pWindow->isVisible() && pWindow->windowHandle()
             && pWindow->windowHandle()->screen() == pScreen)
-            m_listStranded.append(pWindow);
+            m_listStranded.append({pWindow, pWindow->size()});
     }
     // Queued behind the hand-over, which follows this announcement, and behind the main window's own fitting,
     // which the hand-over queues.
@@ -34,15 +34,21 @@ void ScreenLossWatch::NoteWindowsOn(QScreen* pScreen)
 
 void ScreenLossWatch::BringBack()
 {
-    const QList<QPointer<QWidget>> listStranded = m_listStranded;
+    const QList<Stranded> listStranded = m_listStranded;
     m_listStranded.clear();
-    for (const QPointer<QWidget>& pWindow : listStranded) {
+    for (const Stranded& stranded : listStranded) {
+        QWidget* pWindow = stranded.pWindow;
         if (!pWindow || !pWindow->isVisible())
             continue;
         const QWidget* pOwner = pWindow->parentWidget() ? pWindow->parentWidget()->window() : m_pMainWindow;
-        QScreen* pScreen = WindowFrame::ScreenOf(pOwner ? pOwner : pWindow.data());
+        if (!pOwner)
+            pOwner = pWindow;
+        QScreen* pScreen = WindowFrame::ScreenOf(pOwner);
         if (!pScreen)
             continue;
-        pWindow->move(ScreenFit::MovedInto(pWindow->geometry(), pScreen->availableGeometry()).topLeft());
+        const QRect available = pScreen->availableGeometry();
+        const QSize size = stranded.size.boundedTo(available.size()).expandedTo(pWindow->minimumSize());
+        const QRect centred = ScreenFit::Resized(QRect(pOwner->geometry().center(), QSize(0, 0)), size);
+        pWindow->setGeometry(ScreenFit::MovedInto(centred, available));
     }
 }

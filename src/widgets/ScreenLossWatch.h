@@ -1,12 +1,15 @@
 // Brings the program's windows back from a screen that goes away (a monitor unplugged or turned off). Qt hands such
-// a window to another screen but leaves it where it was, off every screen that is left: a box open there could be
+// a window to another screen but leaves it where it was, off every screen that is left, and at the size it had in
+// the display's pixels, which on a screen of another scale is another size in Qt's: a box open there could be
 // neither seen nor answered. The main window fits itself to its new screen (AppWidget); every other window that was
-// on the screen that went is moved, whole, onto the screen its owner is on now.
+// on the screen that went gets back the size it had (as far as the new screen holds it) and is centred on its owner,
+// whole on the screen its owner is on now.
 #pragma once
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 
 class QScreen;
 class QWidget;
@@ -26,6 +29,12 @@ private:
     // screen.
     void BringBack();
 
+    // A window on the screen that goes, and its size in Qt's pixels there.
+    struct Stranded {
+        QPointer<QWidget> pWindow;
+        QSize size;
+    };
+
     QWidget* m_pMainWindow;
-    QList<QPointer<QWidget>> m_listStranded;
+    QList<Stranded> m_listStranded;
 };

@@ -3,6 +3,8 @@
 #include "ui_ToastTip.h"
 
 #include "OwnedWindow.h"
+#include "SharpPicture.h"
+#include "WindowFrame.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -66,7 +68,7 @@ void ToastTip::setTipMessage(const QString& sText, int nType)
         if (sIcon.isEmpty()) {
             ui->labelToastIcon->hide();
         } else {
-            ui->labelToastIcon->setPixmap(QPixmap(sIcon));
+            ui->labelToastIcon->setPixmap(SharpPicture::Load(sIcon));
             ui->labelToastIcon->show();
         }
         ui->labelToastMessage->setStyleSheet(MessageStyle(look.sColor));
@@ -84,6 +86,8 @@ void ToastTip::showTip(bool bHideOnDeactivate)
     m_bHideOnDeactivate = bHideOnDeactivate;
     m_pHideTimer->start(kShowTimeMs);
     OwnedWindow::ForgetMinimised(this);
+    // Placed by the caller over its window, perhaps on another screen than the notice was last shown on.
+    WindowFrame::PutOnScreenOfPlace(this);
     show();
 }
 

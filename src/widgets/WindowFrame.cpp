@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -185,6 +186,16 @@ QScreen* ScreenAt(const QRect& globalGeometry)
     const QList<QScreen*> listScreens = ApplicationScreens();
     const int nIndex = ScreenIndexFor(globalGeometry, Areas(listScreens));
     return nIndex >= 0 ? listScreens.at(nIndex) : nullptr;
+}
+
+void PutOnScreenOfPlace(QWidget* pWindow)
+{
+    QWindow* pHandle = pWindow->windowHandle();
+    if (!pHandle || pWindow->isVisible())
+        return;
+    QScreen* pScreen = ScreenAt(pWindow->geometry());
+    if (pScreen && pScreen != pHandle->screen())
+        pHandle->setScreen(pScreen);
 }
 
 void MoveToScreenCenter(QWidget* pWidget)

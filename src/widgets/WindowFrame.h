@@ -56,6 +56,11 @@ struct ScreenArea {
 [[nodiscard]] QScreen* ScreenOf(const QWidget* pWidget);
 // The same for a rectangle in global coordinates (a window's place to come back to, perhaps on a screen now gone).
 [[nodiscard]] QScreen* ScreenAt(const QRect& globalGeometry);
+// Before a hidden window shows at the place it was given: its native window keeps the screen it was last shown on,
+// and Qt tells the window manager the window's size limits in that screen's pixels as it maps it, while the window
+// comes to a screen of another scale (the manager then keeps it to the wrong size, or places it itself). The native
+// window is put on the screen of the place first (ScreenAt of the widget's geometry).
+void PutOnScreenOfPlace(QWidget* pWindow);
 // Moves the widget to the middle of the desktop; then, on the screen it is on (ScreenIndexFor over screens, the
 // application's when none are given), caps its size to the screen's width and available height and centres it
 // there.

@@ -197,6 +197,10 @@ private slots:
     void fittedToScreen();
     void droppedOnScreen_data();
     void droppedOnScreen();
+    void restoredOnScreen_data();
+    void restoredOnScreen();
+    void wholeOnScreens_data();
+    void wholeOnScreens();
     void restoreWatch_data();
     void restoreWatch();
 
@@ -464,6 +468,67 @@ void TestAppWidget::droppedOnScreen()
     QFETCH(QRect, available);
     QFETCH(QRect, expected);
     QCOMPARE(ScreenFit::Dropped(window, wanted, QSize(1240, 700), available), expected);
+}
+
+// Restored from the maximised state: on the screen it left, where it was as far as that screen's area (perhaps
+// changed meanwhile) holds it; on another screen, at the same place on it and the size the user chose as far as it
+// holds it; from a screen that is gone, fitted to the one it is on.
+void TestAppWidget::restoredOnScreen_data()
+{
+    QTest::addColumn<QRect>("normal");
+    QTest::addColumn<QRect>("normalArea");
+    QTest::addColumn<QRect>("normalAreaNow");
+    QTest::addColumn<QSize>("wanted");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("expected");
+
+    const QRect first(0, 0, 1920, 1080);
+    const QRect second(1920, 0, 1920, 1080);
+    const QSize wanted(1620, 1025);
+    QTest::newRow("on the screen it left: where it was")
+        << QRect(150, 27, 1620, 1025) << first << first << wanted << first << QRect(150, 27, 1620, 1025);
+    QTest::newRow("that screen's resolution made smaller: whole on it")
+        << QRect(150, 27, 1620, 1025) << first << QRect(0, 0, 1280, 1024) << wanted << QRect(0, 0, 1280, 1024)
+        << QRect(0, 0, 1280, 1024);
+    QTest::newRow("taken to the other screen by the manager: the same place and size there")
+        << QRect(150, 27, 1620, 1025) << first << first << wanted << second << QRect(2070, 27, 1620, 1025);
+    QTest::newRow("taken to a screen of 1.25: the size it holds of the one chosen")
+        << QRect(150, 27, 1000, 700) << first << first << QSize(1000, 700) << QRect(1920, 0, 1536, 864)
+        << QRect(2070, 27, 1000, 700);
+    QTest::newRow("from a screen that is gone: fitted to the one left")
+        << QRect(2070, 27, 1620, 1025) << second << QRect() << wanted << first << QRect(300, 27, 1620, 1025);
+}
+
+void TestAppWidget::restoredOnScreen()
+{
+    QFETCH(QRect, normal);
+    QFETCH(QRect, normalArea);
+    QFETCH(QRect, normalAreaNow);
+    QFETCH(QSize, wanted);
+    QFETCH(QRect, available);
+    QFETCH(QRect, expected);
+    const QRect restored =
+        ScreenFit::Restored(normal, normalArea, normalAreaNow, wanted, QSize(1240, 700), available);
+    QCOMPARE(restored, expected);
+    QVERIFY(available.contains(restored));
+}
+
+// Whole on the screens taken together: across two screens side by side, but not past the end of one that went.
+void TestAppWidget::wholeOnScreens_data()
+{
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<bool>("bWhole");
+    QTest::newRow("on the first") << QRect(150, 27, 1620, 1025) << true;
+    QTest::newRow("across both") << QRect(1000, 27, 1620, 1025) << true;
+    QTest::newRow("below the shorter second") << QRect(2000, 100, 1000, 1000) << false;
+    QTest::newRow("past the right end") << QRect(3000, 27, 1620, 1025) << false;
+}
+
+void TestAppWidget::wholeOnScreens()
+{
+    QFETCH(QRect, window);
+    QFETCH(bool, bWhole);
+    QCOMPARE(ScreenFit::IsWholeIn(window, {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1536, 864)}), bWhole);
 }
 
 void TestAppWidget::restoreWatch_data()

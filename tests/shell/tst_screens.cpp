@@ -25,6 +25,7 @@
 
 #include <Q3DSurface>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QtTest>
 
@@ -87,7 +88,7 @@ QPoint DisplayPoint(const QWidget* pWidget, QPoint local)
 // What the user sees of the main window on the screen it is on: all of it, in Qt's pixels and in the display's, at
 // the size it was given (wanted) as far as the screen holds it, and with at least the room its layout needs (as far
 // as the screen has it). Empty when so, else what is wrong.
-QString NotFitted(const QWidget& window, const DesktopWindows& desktop, int nMonitor, QSize wanted)
+QString NotFitted(const QWidget& window, const DesktopWindows& desktop, const QRect& monitor, QSize wanted)
 {
     const QScreen* pScreen = window.windowHandle()->screen();
     const QRect available = pScreen->availableGeometry();
@@ -103,7 +104,7 @@ QString NotFitted(const QWidget& window, const DesktopWindows& desktop, int nMon
         sWrong += QString(" not of the size it was given as far as the screen holds it, %1x%2")
                       .arg(fitted.width())
                       .arg(fitted.height());
-    if (!Monitor(nMonitor).contains(onDisplay))
+    if (!monitor.contains(onDisplay))
         sWrong += " not whole on its monitor on the display";
     if (!SameInDevicePixels(onDisplay, window.size(), pScreen->devicePixelRatio()))
         sWrong += " of another size on the display";
@@ -115,12 +116,12 @@ QString NotFitted(const QWidget& window, const DesktopWindows& desktop, int nMon
 // Waits until the window is fitted and stays so across a round trip to the window manager and the events that follow:
 // while the manager still places it, the window may pass through the fitted place and leave it again. Empty when
 // fitted, else what was last wrong.
-QString NotFittedOnceSettled(const QWidget& window, DesktopWindows& desktop, int nMonitor, QSize wanted)
+QString NotFittedOnceSettled(const QWidget& window, DesktopWindows& desktop, const QRect& monitor, QSize wanted)
 {
     QString sWrong;
     int nFittedInARow = 0;
     const bool bSettled = QTest::qWaitFor([&] {
-        sWrong = NotFitted(window, desktop, nMonitor, wanted);
+        sWrong = NotFitted(window, desktop, monitor, wanted);
         nFittedInARow = sWrong.isEmpty() ? nFittedInARow + 1 : 0;
         if (nFittedInARow == 1)
             desktop.SyncWithWindowManager();
@@ -141,6 +142,9 @@ private slots:
     void mainWindowFittedToAnotherScale();
     void monitorTurnedOffUnderTheWindow_data();
     void monitorTurnedOffUnderTheWindow();
+    void monitorChangesItsResolution_data();
+    void monitorChangesItsResolution();
+    void maximisedWindowMovedByTheManager();
     void surfaceFillsItsViewOnAnotherScale();
     void translucentWindowsWholeOnAnotherScale_data();
     void translucentWindowsWholeOnAnotherScale();
@@ -286,14 +290,17 @@ void TestScreens::TakeTo(AppWidget& window, DesktopWindows& desktop, int nMonito
 // Dragged by its title or moved by the window manager to a monitor of another scale, and dragged back, twice: the
 // window is whole on each monitor, at least as large as its layout needs, and of the same size each time on each
 // monitor. The manager may answer a move of the drag with another size (the limits of the screen the window came
-// from, in the display's pixels, as they were when the move reached it): let go, the window has its size again.
+// from, in the display's pixels, as they were when the move reached it): let go, the window has its size again. A
+// size the user gave the window with the manager's own resize before is the one it keeps.
 void TestScreens::mainWindowFittedToAnotherScale_data()
 {
     QTest::addColumn<bool>("bDrag");
     QTest::addColumn<bool>("bResizedOnTheWay");
-    QTest::newRow("dragged by its title") << true << false;
-    QTest::newRow("dragged by its title, resized by the manager on the way") << true << true;
-    QTest::newRow("moved by the window manager") << false << false;
+    QTest::addColumn<bool>("bResizedByTheManagerFirst");
+    QTest::newRow("dragged by its title") << true << false << false;
+    QTest::newRow("dragged by its title, resized by the manager on the way") << true << true << false;
+    QTest::newRow("moved by the window manager") << false << false << false;
+    QTest::newRow("moved by the window manager, resized by it first") << false << false << true;
 }
 
 void TestScreens::mainWindowFittedToAnotherScale()
@@ -301,6 +308,7 @@ void TestScreens::mainWindowFittedToAnotherScale()
     CORVALE_REQUIRE_DESKTOP();
     QFETCH(bool, bDrag);
     QFETCH(bool, bResizedOnTheWay);
+    QFETCH(bool, bResizedByTheManagerFirst);
     const QList<QScreen*> screens = QGuiApplication::screens();
     QCOMPARE(screens.size(), 2);
     QVERIFY(screens.at(1)->devicePixelRatio() != screens.at(0)->devicePixelRatio());
@@ -310,10 +318,17 @@ void TestScreens::mainWindowFittedToAnotherScale()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window, kHangMs));
     QCOMPARE(window.windowHandle()->screen(), screens.at(0));
-    // The form's size, which the first monitor holds.
-    const QSize wanted = window.size();
+    // The form's size, which the first monitor holds, or the one the user gave it with the manager's resize (as
+    // Alt and the right button do).
+    QSize wanted = window.size();
+    if (bResizedByTheManagerFirst) {
+        wanted = QSize(1420, 875);
+        const WId windowId = DesktopWindows::WindowOf(&window);
+        desktop.MoveResize(windowId, QRect(QPoint(100, 60), wanted));
+        QTRY_COMPARE_WITH_TIMEOUT(window.size(), wanted, kHangMs);
+    }
     {
-        const QString sWrong = NotFittedOnceSettled(window, desktop, 0, wanted);
+        const QString sWrong = NotFittedOnceSettled(window, desktop, Monitor(0), wanted);
         QVERIFY2(sWrong.isEmpty(), qPrintable(sWrong));
     }
 
@@ -322,7 +337,7 @@ void TestScreens::mainWindowFittedToAnotherScale()
         if (!bResizedOnTheWay)
             return {};
         return [&window, &desktop, nMonitor, wanted] {
-            const QString sWrong = NotFittedOnceSettled(window, desktop, nMonitor, wanted);
+            const QString sWrong = NotFittedOnceSettled(window, desktop, Monitor(nMonitor), wanted);
             QVERIFY2(sWrong.isEmpty(), qPrintable(sWrong));
             const QScreen* pScreen = window.windowHandle()->screen();
             const qreal dScale = pScreen->devicePixelRatio();
@@ -342,7 +357,7 @@ void TestScreens::mainWindowFittedToAnotherScale()
         if (QTest::currentTestFailed())
             return;
         {
-            const QString sWrong = NotFittedOnceSettled(window, desktop, 1, wanted);
+            const QString sWrong = NotFittedOnceSettled(window, desktop, Monitor(1), wanted);
             QVERIFY2(sWrong.isEmpty(), qPrintable(sWrong));
         }
 
@@ -352,25 +367,29 @@ void TestScreens::mainWindowFittedToAnotherScale()
         if (QTest::currentTestFailed())
             return;
         {
-            const QString sWrong = NotFittedOnceSettled(window, desktop, 0, wanted);
+            const QString sWrong = NotFittedOnceSettled(window, desktop, Monitor(0), wanted);
             QVERIFY2(sWrong.isEmpty(), qPrintable(sWrong));
         }
     }
 }
 
-// The second monitor turned off under the main window, maximised or not, with a box open over it: both are moved
-// whole onto the monitor that is left, and the window's restore puts it there too.
+// The second monitor turned off under the main window, maximised or not, or under the part of it that holds its
+// buttons (the window lying across both monitors, its centre on the first), with a box open over it: both are
+// moved whole onto the monitor that is left, the box at the size it had (in Qt's pixels, the display's of the
+// screen it comes to) and centred on the window, and the window's restore puts it there too.
 void TestScreens::monitorTurnedOffUnderTheWindow_data()
 {
-    QTest::addColumn<bool>("bMaximised");
-    QTest::newRow("maximised") << true;
-    QTest::newRow("normal") << false;
+    QTest::addColumn<QString>("sPlace");
+    QTest::newRow("maximised") << "maximised";
+    QTest::newRow("normal") << "normal";
+    QTest::newRow("across both monitors") << "across both monitors";
 }
 
 void TestScreens::monitorTurnedOffUnderTheWindow()
 {
     CORVALE_REQUIRE_DESKTOP();
-    QFETCH(bool, bMaximised);
+    QFETCH(QString, sPlace);
+    const bool bMaximised = sPlace == "maximised";
     const QList<QScreen*> screens = QGuiApplication::screens();
     QCOMPARE(screens.size(), 2);
     DesktopWindows desktop;
@@ -379,13 +398,22 @@ void TestScreens::monitorTurnedOffUnderTheWindow()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window, kHangMs));
     const QSize wanted = window.size();
-    // Whole on the second monitor, placed there by the program.
-    const QRect second = screens.at(1)->availableGeometry();
-    const QRect onSecond = ScreenFit::Fitted(QRect(second.topLeft(), window.size()), window.size(),
-                                             window.minimumSizeHint(), second);
-    window.setGeometry(onSecond);
-    QTRY_COMPARE_WITH_TIMEOUT(window.windowHandle()->screen(), screens.at(1), kHangMs);
-    QTRY_COMPARE_WITH_TIMEOUT(window.geometry(), onSecond, kHangMs);
+    if (sPlace == "across both monitors") {
+        // Placed by the program across the boundary, its title bar's buttons on the second monitor.
+        const QRect across(QPoint(screens.at(1)->geometry().x() - 920, 27), window.size());
+        QVERIFY(screens.at(0)->geometry().contains(across.center()));
+        window.setGeometry(across);
+        QTRY_COMPARE_WITH_TIMEOUT(window.geometry(), across, kHangMs);
+        QCOMPARE(window.windowHandle()->screen(), screens.at(0));
+    } else {
+        // Whole on the second monitor, placed there by the program.
+        const QRect second = screens.at(1)->availableGeometry();
+        const QRect onSecond = ScreenFit::Fitted(QRect(second.topLeft(), window.size()), window.size(),
+                                                 window.minimumSizeHint(), second);
+        window.setGeometry(onSecond);
+        QTRY_COMPARE_WITH_TIMEOUT(window.windowHandle()->screen(), screens.at(1), kHangMs);
+        QTRY_COMPARE_WITH_TIMEOUT(window.geometry(), onSecond, kHangMs);
+    }
     auto* pMax = window.findChild<QPushButton*>("btnAppMax");
     if (bMaximised) {
         pMax->click();
@@ -397,6 +425,7 @@ void TestScreens::monitorTurnedOffUnderTheWindow()
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about, kHangMs));
     QTRY_COMPARE_WITH_TIMEOUT(about.windowHandle()->screen(), screens.at(1), kHangMs);
+    const QSize aboutSize = about.size();
 
     QVERIFY(DesktopTestDisplay::SetSecondMonitor(false));
     QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().size(), 1, kHangMs);
@@ -409,25 +438,115 @@ void TestScreens::monitorTurnedOffUnderTheWindow()
                                              + Describe(desktop.Geometry(mainWindow)) + " on the display"),
                                   kHangMs);
     } else {
-        {
-            const QString sWrong = NotFittedOnceSettled(window, desktop, 0, wanted);
-            QVERIFY2(sWrong.isEmpty(), qPrintable(sWrong));
-        }
+        const QString sWrong = NotFittedOnceSettled(window, desktop, Monitor(0), wanted);
+        QVERIFY2(sWrong.isEmpty(), qPrintable(sWrong));
     }
     const WId aboutWindow = DesktopWindows::WindowOf(&about);
+    const auto aboutCentred = [&] {
+        const QPoint offset = about.geometry().center() - window.geometry().center();
+        return std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1;
+    };
     QTRY_VERIFY2_WITH_TIMEOUT(pLeft->availableGeometry().contains(about.geometry())
-                                  && Monitor(0).contains(desktop.Geometry(aboutWindow)),
+                                  && Monitor(0).contains(desktop.Geometry(aboutWindow)) && about.size() == aboutSize
+                                  && SameInDevicePixels(desktop.Geometry(aboutWindow), aboutSize, 1.0)
+                                  && aboutCentred(),
                               qPrintable("the box at " + Describe(about.geometry()) + ", "
-                                         + Describe(desktop.Geometry(aboutWindow)) + " on the display"),
+                                         + Describe(desktop.Geometry(aboutWindow)) + " on the display, the window at "
+                                         + Describe(window.geometry())),
                               kHangMs);
     if (bMaximised) {
         pMax->click();
         {
-            const QString sWrong = NotFittedOnceSettled(window, desktop, 0, wanted);
+            const QString sWrong = NotFittedOnceSettled(window, desktop, Monitor(0), wanted);
             QVERIFY2(sWrong.isEmpty(), qPrintable(sWrong));
         }
         QVERIFY(window.geometry() != pLeft->availableGeometry());
     }
+}
+
+// The first monitor given a smaller resolution under the main window: maximised, the window fills the smaller
+// monitor's area and nothing of the other; not maximised, it is fitted whole onto it; either way its restore gives
+// back the window whole there.
+void TestScreens::monitorChangesItsResolution_data()
+{
+    QTest::addColumn<bool>("bMaximised");
+    QTest::newRow("maximised") << true;
+    QTest::newRow("normal") << false;
+}
+
+void TestScreens::monitorChangesItsResolution()
+{
+    CORVALE_REQUIRE_DESKTOP();
+    QFETCH(bool, bMaximised);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QCOMPARE(screens.size(), 2);
+    QCOMPARE(screens.at(0)->devicePixelRatio(), 1.0);
+    DesktopWindows desktop;
+    QVERIFY(desktop.IsOpen());
+    AppWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kHangMs));
+    const QSize wanted = window.size();
+    const QRect onFirst(QPoint(150, 27), wanted);
+    window.setGeometry(onFirst);
+    QTRY_COMPARE_WITH_TIMEOUT(window.geometry(), onFirst, kHangMs);
+    QCOMPARE(window.windowHandle()->screen(), screens.at(0));
+    auto* pMax = window.findChild<QPushButton*>("btnAppMax");
+    if (bMaximised) {
+        pMax->click();
+        QTRY_COMPARE_WITH_TIMEOUT(window.geometry(), screens.at(0)->availableGeometry(), kHangMs);
+    }
+
+    const QRect smaller(0, 0, 1280, 1024);
+    QVERIFY(DesktopTestDisplay::SetFirstMonitorSize(smaller.size()));
+    const auto back = qScopeGuard([] { DesktopTestDisplay::SetFirstMonitorSize(Monitor(0).size()); });
+    QTRY_COMPARE_WITH_TIMEOUT(screens.at(0)->geometry(), smaller, kHangMs);
+    const WId windowId = DesktopWindows::WindowOf(&window);
+    if (bMaximised) {
+        QTRY_VERIFY2_WITH_TIMEOUT(window.geometry() == screens.at(0)->availableGeometry()
+                                      && desktop.Geometry(windowId) == smaller,
+                                  qPrintable("the maximised window at " + Describe(window.geometry()) + ", "
+                                             + Describe(desktop.Geometry(windowId)) + " on the display"),
+                                  kHangMs);
+        pMax->click();
+    }
+    const QString sWrong = NotFittedOnceSettled(window, desktop, smaller, wanted);
+    QVERIFY2(sWrong.isEmpty(), qPrintable(sWrong));
+}
+
+// The main window maximised on the first monitor and taken by the window manager to the second (of another scale),
+// after the user gave it a size with the manager's resize: it fills the second monitor, and its restore gives it
+// that size there, whole on the second monitor.
+void TestScreens::maximisedWindowMovedByTheManager()
+{
+    CORVALE_REQUIRE_DESKTOP();
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QCOMPARE(screens.size(), 2);
+    DesktopWindows desktop;
+    QVERIFY(desktop.IsOpen());
+    AppWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kHangMs));
+    QCOMPARE(window.windowHandle()->screen(), screens.at(0));
+    const WId windowId = DesktopWindows::WindowOf(&window);
+    // A size that both monitors hold.
+    const QSize wanted(1000, 700);
+    desktop.MoveResize(windowId, QRect(QPoint(150, 60), wanted));
+    QTRY_COMPARE_WITH_TIMEOUT(window.size(), wanted, kHangMs);
+    auto* pMax = window.findChild<QPushButton*>("btnAppMax");
+    pMax->click();
+    QTRY_COMPARE_WITH_TIMEOUT(window.geometry(), screens.at(0)->availableGeometry(), kHangMs);
+
+    desktop.Move(windowId, Monitor(1).topLeft() + QPoint(80, 0));
+    QTRY_VERIFY2_WITH_TIMEOUT(window.windowHandle()->screen() == screens.at(1)
+                                  && window.geometry() == screens.at(1)->availableGeometry()
+                                  && desktop.Geometry(windowId) == Monitor(1),
+                              qPrintable("the maximised window at " + Describe(window.geometry()) + ", "
+                                         + Describe(desktop.Geometry(windowId)) + " on the display"),
+                              kHangMs);
+    pMax->click();
+    const QString sWrong = NotFittedOnceSettled(window, desktop, Monitor(1), wanted);
+    QVERIFY2(sWrong.isEmpty(), qPrintable(sWrong));
 }
 
 // The 3D view opened on the second monitor, of another scale than the first: the surface, a window of its own inside
@@ -474,10 +593,7 @@ void TestScreens::translucentWindowsWholeOnAnotherScale_data()
 {
     QTest::addColumn<QString>("window");
     QTest::newRow("the settings menu") << "settings menu";
-    // A notice hides itself after its time, which a loaded machine may take before the window manager has moved it:
-    // it runs only where asked for (CORVALE_TEST_NOTICE_ON_SCREENS), to look at by hand.
-    if (!qEnvironmentVariableIsEmpty("CORVALE_TEST_NOTICE_ON_SCREENS"))
-        QTest::newRow("a notice") << "notice";
+    QTest::newRow("a notice") << "notice";
 }
 
 // A menu or a notice shown on the first screen, then, with its window moved, on the second screen of another scale:
@@ -497,6 +613,7 @@ void TestScreens::translucentWindowsWholeOnAnotherScale()
     host.resize(800, 600);
     QWidget* pWindow = nullptr;
     std::function<void()> fnShow;
+    std::function<void()> fnHide = [&pWindow] { pWindow->close(); };
     if (window == "settings menu") {
         auto* pMenu = new QSettingDialog(&host);
         pWindow = pMenu;
@@ -508,14 +625,18 @@ void TestScreens::translucentWindowsWholeOnAnotherScale()
     } else {
         auto* pNotice = new ToastTip(&host);
         pWindow = pNotice;
-        // A notice of its own length on each screen, as each photo taken names its file.
+        // A notice of its own length on each screen, as each photo taken names its file. It would hide itself after
+        // its time, which a loaded machine may take before the window manager has placed it: it stays until hidden
+        // as its time does it.
         fnShow = [pNotice, &host] {
             const bool bFirst = pNotice->windowHandle() == nullptr;
             pNotice->setTipMessage(bFirst ? "Picture saved" : "Picture saved to the library folder",
                                    ToastTip::SuccessTip);
             pNotice->move(host.mapToGlobal(QPoint(100, 100)));
             pNotice->showTip(false);
+            pNotice->findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly)->stop();
         };
+        fnHide = [pNotice] { pNotice->slot_dialogHide(); };
     }
     for (int nScreen : {0, 1}) {
         const qreal dScale = scales.value(nScreen).toDouble();
@@ -526,10 +647,27 @@ void TestScreens::translucentWindowsWholeOnAnotherScale()
         QVERIFY(QTest::qWaitForWindowExposed(&host, kHangMs));
         QTRY_COMPARE_WITH_TIMEOUT(host.windowHandle()->screen(), screens.at(nScreen), kHangMs);
         fnShow();
+        // A window of a fixed size (the notice) tells the window manager that size as it is mapped, in the pixels of
+        // the screen it shows on: the manager keeps it to it and places it by it.
+        if (pWindow->minimumSize() == pWindow->maximumSize()) {
+            const QSize told = desktop.MaximumSize(DesktopWindows::WindowOf(pWindow));
+            QVERIFY2(SameInDevicePixels(QRect(QPoint(), told), pWindow->maximumSize(), dScale),
+                     qPrintable(QString("%1 on screen %2: its largest size for the window manager is %3x%4")
+                                    .arg(window)
+                                    .arg(nScreen + 1)
+                                    .arg(told.width())
+                                    .arg(told.height())));
+        }
         QVERIFY(QTest::qWaitForWindowExposed(pWindow, kHangMs));
         QTRY_COMPARE_WITH_TIMEOUT(pWindow->windowHandle()->screen(), screens.at(nScreen), kHangMs);
         const WId shown = DesktopWindows::WindowOf(pWindow);
         const QString sWhere = QString("%1 on screen %2: ").arg(window).arg(nScreen + 1);
+        // Where it was placed, over its window.
+        const QPoint placed = DisplayPoint(&host, QPoint(100, 100));
+        QTRY_VERIFY2_WITH_TIMEOUT((desktop.Geometry(shown).topLeft() - placed).manhattanLength() <= 2,
+                                  qPrintable(sWhere + Describe(desktop.Geometry(shown)) + " on the display, placed at "
+                                             + QString("%1,%2").arg(placed.x()).arg(placed.y())),
+                                  kHangMs);
         // Its size, as the display and as Qt hold it once each has heard of the other's last change.
         QTRY_VERIFY2_WITH_TIMEOUT(SameInDevicePixels(desktop.Geometry(shown), pWindow->size(), dScale),
                                   qPrintable(sWhere + Describe(desktop.Geometry(shown)) + " on the display, "
@@ -539,7 +677,7 @@ void TestScreens::translucentWindowsWholeOnAnotherScale()
                                   qPrintable(sWhere + "its outline is " + Describe(desktop.ShapeBounds(shown))
                                              + " of " + Describe(desktop.Geometry(shown))),
                                   kHangMs);
-        pWindow->close();
+        fnHide();
         QTRY_VERIFY_WITH_TIMEOUT(!pWindow->isVisible(), kHangMs);
     }
 }

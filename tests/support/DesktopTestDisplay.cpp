@@ -232,6 +232,7 @@ public:
 
     bool Start();
     bool SetSecondMonitor(bool bOn);
+    bool SetFirstMonitorSize(int nWidth, int nHeight);
     bool IsReady() const { return m_bReady; }
     const std::string& DisplayName() const { return m_sDisplay; }
 
@@ -364,6 +365,29 @@ bool PrivateDesktop::SetSecondMonitor(bool bOn)
     return false;
 }
 
+bool PrivateDesktop::SetFirstMonitorSize(int nWidth, int nHeight)
+{
+    if (m_sDisplay.empty())
+        return false;
+    std::string sMode = kHeadMode;
+    if (nWidth != kHeadWidth || nHeight != kHeadHeight) {
+        const int w = nWidth;
+        const int h = nHeight;
+        sMode = "mode" + std::to_string(w) + "x" + std::to_string(h);
+        std::vector<std::string> newMode = {"xrandr", "--newmode", sMode, "148.50"};
+        for (int n : {w, w + 88, w + 132, w + 280, h, h + 4, h + 9, h + 45})
+            newMode.push_back(std::to_string(n));
+        newMode.insert(newMode.end(), {"+hsync", "+vsync"});
+        // A mode made or given twice is refused; only the setting of the output says whether it took.
+        RunOnDisplay(newMode);
+        RunOnDisplay({"xrandr", "--addmode", kFirstOutput, sMode});
+    }
+    if (RunOnDisplay({"xrandr", "--output", kFirstOutput, "--mode", sMode}) && RunOnDisplay({"xrandr", "--query"}))
+        return true;
+    Report("xrandr (x11-xserver-utils) did not change the first monitor's resolution");
+    return false;
+}
+
 bool PrivateDesktop::RunOnDisplay(const std::vector<std::string>& arguments)
 {
     pid_t pid = Spawn(arguments, -1, m_sDisplay, SIGKILL);
@@ -445,6 +469,11 @@ bool IsReady()
 bool SetSecondMonitor(bool bOn)
 {
     return WantsOutputs() && g_desktop.IsReady() && g_desktop.SetSecondMonitor(bOn);
+}
+
+bool SetFirstMonitorSize(QSize size)
+{
+    return WantsOutputs() && g_desktop.IsReady() && g_desktop.SetFirstMonitorSize(size.width(), size.height());
 }
 
 } // namespace DesktopTestDisplay

@@ -23,6 +23,9 @@ bool IsReady();
 // On a desktop of two outputs: turns the second monitor on or off, and returns once the display has done it (the
 // application hears of it later, by its own events). False elsewhere, or when the change failed.
 bool SetSecondMonitor(bool bOn);
+// On a desktop of two outputs: gives the first monitor another resolution (1920x1080 is the one it starts with),
+// the second staying where it is, and returns once the display has done it. False elsewhere, or when it failed.
+bool SetFirstMonitorSize(QSize size);
 
 } // namespace DesktopTestDisplay
 

@@ -150,6 +150,16 @@ QRect DesktopWindows::Geometry(WId window) const
     return QRect(x, y, attributes.width, attributes.height);
 }
 
+QSize DesktopWindows::MaximumSize(WId window) const
+{
+    XSizeHints hints = {};
+    long nSupplied = 0;
+    if (!m_pDisplay || !window || !XGetWMNormalHints(m_pDisplay, window, &hints, &nSupplied)
+        || !(hints.flags & PMaxSize))
+        return QSize();
+    return QSize(hints.max_width, hints.max_height);
+}
+
 QRect DesktopWindows::ShapeBounds(WId window) const
 {
     if (!m_pDisplay || !window)

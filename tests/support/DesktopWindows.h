@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -48,6 +49,9 @@ public:
     // The bounds of the part of the window that shows (its shape, as a mask sets it), in the display's pixels
     // relative to the window; the whole window when it has no shape.
     QRect ShapeBounds(WId window) const;
+    // The largest size the window tells the manager it may take (WM_NORMAL_HINTS), in the display's pixels, as the
+    // manager reads it when it maps or resizes the window; invalid when it names none.
+    QSize MaximumSize(WId window) const;
 
     // Moves the real pointer to the point (global coordinates) and clicks a button there (the left one, or the
     // right one for a context menu).

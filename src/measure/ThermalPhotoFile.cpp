@@ -62,7 +62,9 @@ const char* PictureFormat(const QByteArray& bytes)
     return nullptr;
 }
 
-bool DecodePicture(const QByteArray& bytes, QImage& image)
+// A picture taken to show is decoded no larger than the view can use: a huge one costs the reader seconds and
+// every step after it (turning, greying, scaling) the same again.
+bool DecodePicture(const QByteArray& bytes, QImage& image, int nMaxSide = kMaxPictureSide)
 {
     const char* format = PictureFormat(bytes);
     if (!format)
@@ -74,6 +76,8 @@ bool DecodePicture(const QByteArray& bytes, QImage& image)
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
         return false;
+    if (size.width() > nMaxSide || size.height() > nMaxSide)
+        reader.setScaledSize(size.scaled(nMaxSide, nMaxSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     QImage decoded;
     if (!reader.read(&decoded) || decoded.isNull())
         return false;
@@ -140,7 +144,7 @@ ReadError ReadWithSource(const QByteArray& content, const Markers& source, ReadM
 
     switch (eMode) {
     case ReadMode::Display:
-        if (!DecodePicture(SectionBytes(content, source), result.image))
+        if (!DecodePicture(SectionBytes(content, source), result.image, kMaxShownSide))
             return ReadError::ImageFailed;
         break;
     case ReadMode::Source:
@@ -182,7 +186,7 @@ ReadError ReadOldLayout(const QByteArray& content, ReadMode eMode, PhotoContent&
     const QByteArray picture = content.left(nPictureEnd);
     if (eMode == ReadMode::Source)
         result.imageBytes = picture;
-    else if (!DecodePicture(picture, result.image))
+    else if (!DecodePicture(picture, result.image, eMode == ReadMode::Display ? kMaxShownSide : kMaxPictureSide))
         return ReadError::ImageFailed;
 
     const Markers data = FindMarkers(content, kDataJsonMarker);

@@ -58,6 +58,9 @@ inline constexpr char kPngEndChunk[] = "IEND";
 inline constexpr int kPngEndChunkSize = 8;
 // Pictures declaring a larger side are refused before decoding, so a tiny file cannot ask for gigabytes.
 inline constexpr int kMaxPictureSide = 4096;
+// The picture read to show is decoded to fit within this square, keeping its proportions: twice the photo view's
+// long side, so that it stays sharp on a screen of scale 2. The photos the program writes are far smaller.
+inline constexpr int kMaxShownSide = 768;
 // The largest file a photo can be: two such pictures encoded, the sections and the plane fit in far less. A
 // larger file is refused unread, so a misnamed video is never read whole.
 inline constexpr qint64 kMaxFileSize = 32 * 1024 * 1024;
@@ -89,7 +92,7 @@ enum class Layout {
 enum class KeySet { Full, Short };
 
 enum class ReadMode {
-    Display, // the decoded source picture (the old layouts' picture)
+    Display, // the decoded source picture (the old layouts' picture), no larger than kMaxShownSide
     Source,  // the source picture's encoded bytes, for saving the photo again unchanged
     Report,  // the main picture (shapes drawn in) when the file has a usable PNG end; old layout A refused
 };

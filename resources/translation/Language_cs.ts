@@ -1989,6 +1989,14 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <source>实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次</source>
         <translation>Složku instance %1 nelze použít: při tomto spuštění nelze zabránit tomu, aby program běžel vícekrát současně</translation>
     </message>
+    <message>
+        <source>不保存日志</source>
+        <translation>Protokol se neukládá</translation>
+    </message>
+    <message>
+        <source>日志文件 %1 无法使用，本次运行不保存日志</source>
+        <translation>Soubor protokolu %1 nelze použít: tento běh neukládá žádný protokol</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -1989,6 +1989,14 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <source>实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次</source>
         <translation>Der Instanzordner %1 kann nicht verwendet werden: Bei diesem Start kann nicht verhindert werden, dass das Programm mehrfach gleichzeitig läuft</translation>
     </message>
+    <message>
+        <source>不保存日志</source>
+        <translation>Kein Protokoll</translation>
+    </message>
+    <message>
+        <source>日志文件 %1 无法使用，本次运行不保存日志</source>
+        <translation>Die Protokolldatei %1 kann nicht verwendet werden: Bei diesem Lauf wird kein Protokoll geführt</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -1989,6 +1989,14 @@ Upload the firmware package downloaded from the official website.</translation>
         <source>实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次</source>
         <translation>The instance folder %1 cannot be used: this start cannot keep the program from running more than once at a time</translation>
     </message>
+    <message>
+        <source>不保存日志</source>
+        <translation>No log is kept</translation>
+    </message>
+    <message>
+        <source>日志文件 %1 无法使用，本次运行不保存日志</source>
+        <translation>The log file %1 cannot be used: this run keeps no log</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -1989,6 +1989,14 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <source>实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次</source>
         <translation>No se puede usar la carpeta de instancia %1: en este inicio no se puede impedir que el programa se ejecute más de una vez a la vez</translation>
     </message>
+    <message>
+        <source>不保存日志</source>
+        <translation>No se guarda el registro</translation>
+    </message>
+    <message>
+        <source>日志文件 %1 无法使用，本次运行不保存日志</source>
+        <translation>No se puede usar el archivo de registro %1: en esta ejecución no se guarda ningún registro</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -1989,6 +1989,14 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <source>实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次</source>
         <translation>Le dossier d'instance %1 ne peut pas être utilisé : ce démarrage ne peut pas empêcher le programme de s'exécuter plusieurs fois en même temps</translation>
     </message>
+    <message>
+        <source>不保存日志</source>
+        <translation>Aucun journal n'est conservé</translation>
+    </message>
+    <message>
+        <source>日志文件 %1 无法使用，本次运行不保存日志</source>
+        <translation>Le fichier journal %1 ne peut pas être utilisé : cette exécution ne conserve aucun journal</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -1989,6 +1989,14 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <source>实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次</source>
         <translation>La cartella dell'istanza %1 non può essere usata: questo avvio non può impedire che il programma venga eseguito più volte contemporaneamente</translation>
     </message>
+    <message>
+        <source>不保存日志</source>
+        <translation>Nessun registro salvato</translation>
+    </message>
+    <message>
+        <source>日志文件 %1 无法使用，本次运行不保存日志</source>
+        <translation>Il file di registro %1 non può essere usato: in questa esecuzione non viene salvato alcun registro</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -1989,6 +1989,14 @@
         <source>实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次</source>
         <translation>インスタンスフォルダー %1 を使用できません。今回の起動ではプログラムの多重起動を防止できません</translation>
     </message>
+    <message>
+        <source>不保存日志</source>
+        <translation>ログは保存されません</translation>
+    </message>
+    <message>
+        <source>日志文件 %1 无法使用，本次运行不保存日志</source>
+        <translation>ログファイル %1 を使用できません。今回の実行ではログを保存しません</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

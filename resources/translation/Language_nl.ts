@@ -1989,6 +1989,14 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <source>实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次</source>
         <translation>De instantiemap %1 kan niet worden gebruikt: bij deze start kan niet worden voorkomen dat het programma meer dan eens tegelijk draait</translation>
     </message>
+    <message>
+        <source>不保存日志</source>
+        <translation>Er wordt geen logboek bijgehouden</translation>
+    </message>
+    <message>
+        <source>日志文件 %1 无法使用，本次运行不保存日志</source>
+        <translation>Het logbestand %1 kan niet worden gebruikt: deze keer wordt geen logboek bijgehouden</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

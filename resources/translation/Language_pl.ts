@@ -1989,6 +1989,14 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <source>实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次</source>
         <translation>Nie można użyć folderu instancji %1: przy tym uruchomieniu nie można zapobiec jednoczesnemu działaniu kilku kopii programu</translation>
     </message>
+    <message>
+        <source>不保存日志</source>
+        <translation>Dziennik nie jest zapisywany</translation>
+    </message>
+    <message>
+        <source>日志文件 %1 无法使用，本次运行不保存日志</source>
+        <translation>Nie można użyć pliku dziennika %1: w tym uruchomieniu dziennik nie jest zapisywany</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

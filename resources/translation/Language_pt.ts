@@ -1989,6 +1989,14 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <source>实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次</source>
         <translation>Não é possível usar a pasta de instância %1: neste início não é possível impedir que o programa seja executado mais de uma vez ao mesmo tempo</translation>
     </message>
+    <message>
+        <source>不保存日志</source>
+        <translation>O registo não é guardado</translation>
+    </message>
+    <message>
+        <source>日志文件 %1 无法使用，本次运行不保存日志</source>
+        <translation>Não é possível usar o ficheiro de registo %1: nesta execução não é guardado nenhum registo</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

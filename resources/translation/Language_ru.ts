@@ -1989,6 +1989,14 @@
         <source>实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次</source>
         <translation>Папку экземпляра %1 нельзя использовать: при этом запуске программа не может предотвратить одновременную работу нескольких копий</translation>
     </message>
+    <message>
+        <source>不保存日志</source>
+        <translation>Журнал не сохраняется</translation>
+    </message>
+    <message>
+        <source>日志文件 %1 无法使用，本次运行不保存日志</source>
+        <translation>Файл журнала %1 нельзя использовать: при этом запуске журнал не сохраняется</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

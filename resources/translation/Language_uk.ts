@@ -1989,6 +1989,14 @@
         <source>实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次</source>
         <translation>Папку екземпляра %1 не можна використати: під час цього запуску програма не може запобігти одночасній роботі кількох копій</translation>
     </message>
+    <message>
+        <source>不保存日志</source>
+        <translation>Журнал не зберігається</translation>
+    </message>
+    <message>
+        <source>日志文件 %1 无法使用，本次运行不保存日志</source>
+        <translation>Файл журналу %1 не можна використати: під час цього запуску журнал не зберігається</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

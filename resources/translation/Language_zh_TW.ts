@@ -1989,6 +1989,14 @@
         <source>实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次</source>
         <translation>實例資料夾 %1 無法使用，本次啟動無法阻止程式同時執行多次</translation>
     </message>
+    <message>
+        <source>不保存日志</source>
+        <translation>不儲存日誌</translation>
+    </message>
+    <message>
+        <source>日志文件 %1 无法使用，本次运行不保存日志</source>
+        <translation>日誌檔案 %1 無法使用，本次執行不儲存日誌</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

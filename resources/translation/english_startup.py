@@ -11,4 +11,6 @@ ENGLISH = {
     '上次运行中断的录像已完成，保存在素材库“Photo”：%1': 'Recordings cut off when the program last ended were finished and are in the library folder "Photo": %1',
     '单实例保护已关闭': 'Single-instance protection is off',
     '实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次': 'The instance folder %1 cannot be used: this start cannot keep the program from running more than once at a time',
+    '不保存日志': 'No log is kept',
+    '日志文件 %1 无法使用，本次运行不保存日志': 'The log file %1 cannot be used: this run keeps no log',
 }

@@ -1,7 +1,5 @@
 #include "ItemJson.h"
 
-#include <numeric>
-
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <optional>
 
 #include "PublicDefsData.h"

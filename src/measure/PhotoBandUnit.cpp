@@ -7,8 +7,13 @@ void PhotoBandUnit::TakePhotoBand(const PhotoParamInfo& info, int nUnit, PhotoSa
 {
     m_nUnit = nUnit;
     band.isuse_ruler = info.isuse_ruler;
-    band.maxtemp_ruler = info.isuse_ruler ? PhotoPicture::ConvertTempUnit(info.tempunit_id_ruler, nUnit, info.maxtemp_ruler) : 0;
-    band.mintemp_ruler = info.isuse_ruler ? PhotoPicture::ConvertTempUnit(info.tempunit_id_ruler, nUnit, info.mintemp_ruler) : 0;
+    if (!info.isuse_ruler) {
+        band.maxtemp_ruler = 0;
+        band.mintemp_ruler = 0;
+        return;
+    }
+    band.maxtemp_ruler = PhotoPicture::ConvertTempUnit(info.tempunit_id_ruler, nUnit, info.maxtemp_ruler);
+    band.mintemp_ruler = PhotoPicture::ConvertTempUnit(info.tempunit_id_ruler, nUnit, info.mintemp_ruler);
 }
 
 void PhotoBandUnit::ChangeUnit(int nUnit, PhotoSaveInfo& band)

@@ -621,11 +621,11 @@ void ImageSlotTest::boundTableFollowsTheSlotsPhoto()
         pTable = qobject_cast<QEditorTableItem*>(Added(editor, TemperatureTableControl).pElement);
         QVERIFY(pTable);
     }
-    const QWKGraphicsProxyWidget* slots[2] = {photo.pElement, other.pElement};
+    QWKGraphicsProxyWidget* const pSlots[2] = {photo.pElement, other.pElement};
     for (int i = 0; i < 2; ++i) {
         editor.slot_setSelectCtrl(1, tables[i]);
         editor.SetIrPhotoChooserTarget(QReportEditorDialog::TemperatureTableTarget);
-        editor.slot_setIrPhoto(editor.GetPhotoInfoMap().value(const_cast<QWKGraphicsProxyWidget*>(slots[i])).nPhotoIndex);
+        editor.slot_setIrPhoto(editor.GetPhotoInfoMap().value(pSlots[i]).nPhotoIndex);
     }
     const QVector<QStringList> rowsOfA = tables[0]->Rows();
     const QVector<QStringList> rowsOfOther = tables[1]->Rows();

@@ -290,4 +290,17 @@ void TellSingleInstanceOff(QWidget* pWindow, const QString& sFolder, const QStri
     ShowNoticeBox(pWindow, SingleInstanceOffNotice(sFolder));
 }
 
+Notice NoLogNotice(const QString& sFile)
+{
+    return {QCoreApplication::translate("StartUp", "不保存日志"),
+            QCoreApplication::translate("StartUp", "日志文件 %1 无法使用，本次运行不保存日志").arg(sFile)};
+}
+
+void TellNoLog(QWidget* pWindow)
+{
+    const QString sFile = AppLog::TakeUntoldLostFile();
+    if (!sFile.isEmpty())
+        ShowNoticeBox(pWindow, NoLogNotice(sFile));
+}
+
 } // namespace StartUp

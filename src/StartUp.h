@@ -56,6 +56,11 @@ void TellFinishedRecordings(QWidget* pWindow, const QFuture<RecordingFile::LeftU
 [[nodiscard]] Notice SingleInstanceOffNotice(const QString& sFolder);
 // Once the window is shown: that notice over it, and the line in the log with why (sWhy).
 void TellSingleInstanceOff(QWidget* pWindow, const QString& sFolder, const QString& sWhy);
+// The notice of a run that keeps no log: its file sFile cannot be used (something else than a plain file holds the
+// name, or it cannot be made), and the records go to standard error only.
+[[nodiscard]] Notice NoLogNotice(const QString& sFile);
+// Once the window is shown: that notice over it, once, when the log was set up without its file.
+void TellNoLog(QWidget* pWindow);
 // What the start notice says about the settings file: which settings are in use (the defaults, those that could be
 // read, or the file's with changes that cannot be kept), what became of the file, and whether changes are kept.
 struct SettingsNotice : Notice {

@@ -49,6 +49,7 @@ int main(int argc, char** argv)
         app.setMainWidget(&appWidget);
         appWidget.show();
         StartUp::ShowSettingsNotice(&appWidget, unreadableSettings);
+        StartUp::TellNoLog(&appWidget);
         if (!app.UnprotectedWhy().isEmpty())
             StartUp::TellSingleInstanceOff(&appWidget, app.InstanceFolder(), app.UnprotectedWhy());
         QFuture<RecordingFile::LeftUnfinished> unfinishedRecordings = StartUp::FinishUnfinishedRecordings();

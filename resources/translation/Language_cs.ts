@@ -2001,6 +2001,14 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <source>中断的录像</source>
         <translation>Přerušené záznamy</translation>
     </message>
+    <message>
+        <source>不保存日志</source>
+        <translation>Protokol se neukládá</translation>
+    </message>
+    <message>
+        <source>日志文件 %1 无法使用，本次运行不保存日志</source>
+        <translation>Soubor protokolu %1 nelze použít: tento běh neukládá žádný protokol</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -2001,6 +2001,14 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <source>中断的录像</source>
         <translation>Abgebrochene Aufnahmen</translation>
     </message>
+    <message>
+        <source>不保存日志</source>
+        <translation>Kein Protokoll</translation>
+    </message>
+    <message>
+        <source>日志文件 %1 无法使用，本次运行不保存日志</source>
+        <translation>Die Protokolldatei %1 kann nicht verwendet werden: Bei diesem Lauf wird kein Protokoll geführt</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

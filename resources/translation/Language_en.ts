@@ -2001,6 +2001,14 @@ Upload the firmware package downloaded from the official website.</translation>
         <source>中断的录像</source>
         <translation>Interrupted recordings</translation>
     </message>
+    <message>
+        <source>不保存日志</source>
+        <translation>No log is kept</translation>
+    </message>
+    <message>
+        <source>日志文件 %1 无法使用，本次运行不保存日志</source>
+        <translation>The log file %1 cannot be used: this run keeps no log</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -2001,6 +2001,14 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <source>中断的录像</source>
         <translation>Grabaciones interrumpidas</translation>
     </message>
+    <message>
+        <source>不保存日志</source>
+        <translation>No se guarda el registro</translation>
+    </message>
+    <message>
+        <source>日志文件 %1 无法使用，本次运行不保存日志</source>
+        <translation>No se puede usar el archivo de registro %1: en esta ejecución no se guarda ningún registro</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -2001,6 +2001,14 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <source>中断的录像</source>
         <translation>Enregistrements interrompus</translation>
     </message>
+    <message>
+        <source>不保存日志</source>
+        <translation>Aucun journal n'est conservé</translation>
+    </message>
+    <message>
+        <source>日志文件 %1 无法使用，本次运行不保存日志</source>
+        <translation>Le fichier journal %1 ne peut pas être utilisé : cette exécution ne conserve aucun journal</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -2001,6 +2001,14 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <source>中断的录像</source>
         <translation>Registrazioni interrotte</translation>
     </message>
+    <message>
+        <source>不保存日志</source>
+        <translation>Nessun registro salvato</translation>
+    </message>
+    <message>
+        <source>日志文件 %1 无法使用，本次运行不保存日志</source>
+        <translation>Il file di registro %1 non può essere usato: in questa esecuzione non viene salvato alcun registro</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -2001,6 +2001,14 @@
         <source>中断的录像</source>
         <translation>中断された録画</translation>
     </message>
+    <message>
+        <source>不保存日志</source>
+        <translation>ログは保存されません</translation>
+    </message>
+    <message>
+        <source>日志文件 %1 无法使用，本次运行不保存日志</source>
+        <translation>ログファイル %1 を使用できません。今回の実行ではログを保存しません</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

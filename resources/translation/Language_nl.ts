@@ -2001,6 +2001,14 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <source>中断的录像</source>
         <translation>Afgebroken opnamen</translation>
     </message>
+    <message>
+        <source>不保存日志</source>
+        <translation>Er wordt geen logboek bijgehouden</translation>
+    </message>
+    <message>
+        <source>日志文件 %1 无法使用，本次运行不保存日志</source>
+        <translation>Het logbestand %1 kan niet worden gebruikt: deze keer wordt geen logboek bijgehouden</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

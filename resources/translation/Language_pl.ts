@@ -2001,6 +2001,14 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <source>中断的录像</source>
         <translation>Przerwane nagrania</translation>
     </message>
+    <message>
+        <source>不保存日志</source>
+        <translation>Dziennik nie jest zapisywany</translation>
+    </message>
+    <message>
+        <source>日志文件 %1 无法使用，本次运行不保存日志</source>
+        <translation>Nie można użyć pliku dziennika %1: w tym uruchomieniu dziennik nie jest zapisywany</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

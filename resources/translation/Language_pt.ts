@@ -2001,6 +2001,14 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <source>中断的录像</source>
         <translation>Gravações interrompidas</translation>
     </message>
+    <message>
+        <source>不保存日志</source>
+        <translation>O registo não é guardado</translation>
+    </message>
+    <message>
+        <source>日志文件 %1 无法使用，本次运行不保存日志</source>
+        <translation>Não é possível usar o ficheiro de registo %1: nesta execução não é guardado nenhum registo</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -2001,6 +2001,14 @@
         <source>中断的录像</source>
         <translation>Прерванные записи</translation>
     </message>
+    <message>
+        <source>不保存日志</source>
+        <translation>Журнал не сохраняется</translation>
+    </message>
+    <message>
+        <source>日志文件 %1 无法使用，本次运行不保存日志</source>
+        <translation>Файл журнала %1 нельзя использовать: при этом запуске журнал не сохраняется</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -2001,6 +2001,14 @@
         <source>中断的录像</source>
         <translation>Перервані записи</translation>
     </message>
+    <message>
+        <source>不保存日志</source>
+        <translation>Журнал не зберігається</translation>
+    </message>
+    <message>
+        <source>日志文件 %1 无法使用，本次运行不保存日志</source>
+        <translation>Файл журналу %1 не можна використати: під час цього запуску журнал не зберігається</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -2001,6 +2001,14 @@
         <source>中断的录像</source>
         <translation>中断的录像</translation>
     </message>
+    <message>
+        <source>不保存日志</source>
+        <translation>不保存日志</translation>
+    </message>
+    <message>
+        <source>日志文件 %1 无法使用，本次运行不保存日志</source>
+        <translation>日志文件 %1 无法使用，本次运行不保存日志</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -2001,6 +2001,14 @@
         <source>中断的录像</source>
         <translation>中斷的錄影</translation>
     </message>
+    <message>
+        <source>不保存日志</source>
+        <translation>不儲存日誌</translation>
+    </message>
+    <message>
+        <source>日志文件 %1 无法使用，本次运行不保存日志</source>
+        <translation>日誌檔案 %1 無法使用，本次執行不儲存日誌</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

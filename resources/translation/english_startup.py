@@ -14,4 +14,6 @@ ENGLISH = {
     '中断的录像': 'Interrupted recordings',
     '单实例保护已关闭': 'Single-instance protection is off',
     '实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次': 'The instance folder %1 cannot be used: this start cannot keep the program from running more than once at a time',
+    '不保存日志': 'No log is kept',
+    '日志文件 %1 无法使用，本次运行不保存日志': 'The log file %1 cannot be used: this run keeps no log',
 }

@@ -277,6 +277,8 @@ TEXTS = {
     '中断的录像': 'Přerušené záznamy',
     '单实例保护已关闭': 'Ochrana proti vícenásobnému spuštění je vypnutá',
     '实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次': 'Složku instance %1 nelze použít: při tomto spuštění nelze zabránit tomu, aby program běžel vícekrát současně',
+    '不保存日志': 'Protokol se neukládá',
+    '日志文件 %1 无法使用，本次运行不保存日志': 'Soubor protokolu %1 nelze použít: tento běh neukládá žádný protokol',
     '已保存，但未能保存封面图片': 'Uloženo bez obrázku obálky',
     '文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容': 'Části tohoto souboru nelze přečíst; jeho přepsáním by se ztratily',
     '“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？': 'Části souboru „%1“ nelze přečíst. Uložení soubor nahradí a tyto části se ztratí; „Uložit jako“ zachová původní soubor. Uložit?',

@@ -277,6 +277,8 @@ TEXTS = {
     '中断的录像': 'Abgebrochene Aufnahmen',
     '单实例保护已关闭': 'Schutz vor Mehrfachstart ist aus',
     '实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次': 'Der Instanzordner %1 kann nicht verwendet werden: Bei diesem Start kann nicht verhindert werden, dass das Programm mehrfach gleichzeitig läuft',
+    '不保存日志': 'Kein Protokoll',
+    '日志文件 %1 无法使用，本次运行不保存日志': 'Die Protokolldatei %1 kann nicht verwendet werden: Bei diesem Lauf wird kein Protokoll geführt',
     '已保存，但未能保存封面图片': 'Ohne Titelbild gespeichert',
     '文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容': 'Teile dieser Datei konnten nicht gelesen werden; beim Überschreiben gehen sie verloren',
     '“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？': 'Teile von „%1“ konnten nicht gelesen werden. Speichern ersetzt die Datei, und sie gehen verloren; „Speichern unter“ behält das Original. Speichern?',

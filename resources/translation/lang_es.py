@@ -277,6 +277,8 @@ TEXTS = {
     '中断的录像': 'Grabaciones interrumpidas',
     '单实例保护已关闭': 'La protección de instancia única está desactivada',
     '实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次': 'No se puede usar la carpeta de instancia %1: en este inicio no se puede impedir que el programa se ejecute más de una vez a la vez',
+    '不保存日志': 'No se guarda el registro',
+    '日志文件 %1 无法使用，本次运行不保存日志': 'No se puede usar el archivo de registro %1: en esta ejecución no se guarda ningún registro',
     '已保存，但未能保存封面图片': 'Guardado sin la imagen de portada',
     '文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容': 'No se pudieron leer partes de este archivo; se perderían al guardar encima',
     '“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？': 'No se pudieron leer partes de «%1». Guardar reemplaza el archivo y las pierde; «Guardar como» conserva el original. ¿Guardar?',

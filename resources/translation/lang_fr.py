@@ -277,6 +277,8 @@ TEXTS = {
     '中断的录像': 'Enregistrements interrompus',
     '单实例保护已关闭': "La protection d'instance unique est désactivée",
     '实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次': "Le dossier d'instance %1 ne peut pas être utilisé : ce démarrage ne peut pas empêcher le programme de s'exécuter plusieurs fois en même temps",
+    '不保存日志': "Aucun journal n'est conservé",
+    '日志文件 %1 无法使用，本次运行不保存日志': 'Le fichier journal %1 ne peut pas être utilisé : cette exécution ne conserve aucun journal',
     '已保存，但未能保存封面图片': 'Enregistré sans image de couverture',
     '文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容': 'Certaines parties de ce fichier n’ont pas pu être lues ; elles seraient perdues en l’écrasant',
     '“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？': 'Certaines parties de « %1 » n’ont pas pu être lues. Enregistrer remplace le fichier et les perd ; « Enregistrer sous » conserve l’original. Enregistrer ?',

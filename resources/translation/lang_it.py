@@ -277,6 +277,8 @@ TEXTS = {
     '中断的录像': 'Registrazioni interrotte',
     '单实例保护已关闭': 'La protezione a istanza singola è disattivata',
     '实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次': "La cartella dell'istanza %1 non può essere usata: questo avvio non può impedire che il programma venga eseguito più volte contemporaneamente",
+    '不保存日志': 'Nessun registro salvato',
+    '日志文件 %1 无法使用，本次运行不保存日志': 'Il file di registro %1 non può essere usato: in questa esecuzione non viene salvato alcun registro',
     '已保存，但未能保存封面图片': 'Salvato senza immagine di copertina',
     '文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容': 'Alcune parti di questo file non sono leggibili; sovrascrivendolo andrebbero perse',
     '“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？': 'Alcune parti di «%1» non sono leggibili. Salvando, il file viene sostituito e vanno perse; «Salva con nome» conserva l’originale. Salvare?',

@@ -277,6 +277,8 @@ TEXTS = {
     '中断的录像': 'Afgebroken opnamen',
     '单实例保护已关闭': 'Bescherming tegen meervoudig starten staat uit',
     '实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次': 'De instantiemap %1 kan niet worden gebruikt: bij deze start kan niet worden voorkomen dat het programma meer dan eens tegelijk draait',
+    '不保存日志': 'Er wordt geen logboek bijgehouden',
+    '日志文件 %1 无法使用，本次运行不保存日志': 'Het logbestand %1 kan niet worden gebruikt: deze keer wordt geen logboek bijgehouden',
     '已保存，但未能保存封面图片': 'Opgeslagen zonder omslagafbeelding',
     '文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容': 'Delen van dit bestand konden niet worden gelezen; bij overschrijven gaan ze verloren',
     '“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？': 'Delen van “%1” konden niet worden gelezen. Opslaan vervangt het bestand en ze gaan verloren; “Opslaan als” behoudt het origineel. Opslaan?',

@@ -277,6 +277,8 @@ TEXTS = {
     '中断的录像': 'Przerwane nagrania',
     '单实例保护已关闭': 'Ochrona przed wielokrotnym uruchomieniem jest wyłączona',
     '实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次': 'Nie można użyć folderu instancji %1: przy tym uruchomieniu nie można zapobiec jednoczesnemu działaniu kilku kopii programu',
+    '不保存日志': 'Dziennik nie jest zapisywany',
+    '日志文件 %1 无法使用，本次运行不保存日志': 'Nie można użyć pliku dziennika %1: w tym uruchomieniu dziennik nie jest zapisywany',
     '已保存，但未能保存封面图片': 'Zapisano bez obrazu okładki',
     '文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容': 'Części tego pliku nie można odczytać; nadpisanie go spowoduje ich utratę',
     '“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？': 'Części pliku „%1” nie można odczytać. Zapisanie zastąpi plik i spowoduje ich utratę; „Zapisz jako” zachowa oryginał. Zapisać?',

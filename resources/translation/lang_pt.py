@@ -277,6 +277,8 @@ TEXTS = {
     '中断的录像': 'Gravações interrompidas',
     '单实例保护已关闭': 'A proteção de instância única está desativada',
     '实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次': 'Não é possível usar a pasta de instância %1: neste início não é possível impedir que o programa seja executado mais de uma vez ao mesmo tempo',
+    '不保存日志': 'O registo não é guardado',
+    '日志文件 %1 无法使用，本次运行不保存日志': 'Não é possível usar o ficheiro de registo %1: nesta execução não é guardado nenhum registo',
     '已保存，但未能保存封面图片': 'Salvo sem a imagem de capa',
     '文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容': 'Partes deste arquivo não puderam ser lidas; seriam perdidas ao salvar por cima dele',
     '“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？': 'Partes de “%1” não puderam ser lidas. Salvar substitui o arquivo e as perde; “Salvar como” mantém o original. Salvar?',

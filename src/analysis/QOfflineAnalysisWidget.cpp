@@ -316,7 +316,8 @@ void QOfflineAnalysisWidget::PlaceNoticeOverFileView(const QString& sText)
 
 void QOfflineAnalysisWidget::TellReplacedParams(const QVideoViewWidget* pPane)
 {
-    if (pPane->GetReplacedPhotoParams() & PhotoParamCheck::kCorrection)
+    // Whatever the check replaced (the model too) changes what the readings are taken from.
+    if (pPane->GetReplacedPhotoParams() != PhotoParamCheck::None)
         PlaceNoticeOverPane(tr("图片的测温参数超出范围，已改用默认值"));
 }
 
@@ -668,11 +669,8 @@ void QOfflineAnalysisWidget::LoadPhotoItem(QListWidgetItem* item)
     // A code outside 0-3 in the file is taken as 0, so no stale turn is kept.
     m_photoSaveInfo.photo_rotate = RotateMirrorSteps::ValidCode(m_photoParamInfo.photo_rotate);
     m_photoSaveInfo.photo_mirror = RotateMirrorSteps::ValidCode(m_photoParamInfo.photo_mirror);
-    if (m_photoParamInfo.isuse_ruler) {
-        m_photoSaveInfo.isuse_ruler = true;
-        m_photoSaveInfo.maxtemp_ruler = m_photoParamInfo.maxtemp_ruler;
-        m_photoSaveInfo.mintemp_ruler = m_photoParamInfo.mintemp_ruler;
-    }
+    // The band in the unit shown, as the ruler gets it.
+    m_photoBandUnit.TakePhotoBand(m_photoParamInfo, g_nTemperatureUnitId, m_photoSaveInfo);
     m_nPhotoAngle = RotateMirrorSteps::AngleOf(m_photoSaveInfo.photo_rotate);
     m_photoChanges.Loaded(ShownPhotoState());
 
@@ -1012,8 +1010,9 @@ void QOfflineAnalysisWidget::changeEvent(QEvent* event)
 
 void QOfflineAnalysisWidget::slot_resetTemperatureUnit(int nTemperatureUnitId)
 {
-    Q_UNUSED(nTemperatureUnitId)
     UpdateUnitTitles();
+    // The band stays the same temperatures: a turn greys, and a save writes, the band the ruler shows.
+    m_photoBandUnit.ChangeUnit(nTemperatureUnitId, m_photoSaveInfo);
     m_pVideoView->slot_setTempValueByPhoto();
     m_pContrastView->slot_setTempValueByPhoto();
     ui->widgetIsothermalRulerByOffine->ResetTemperatureUnit();
@@ -1273,6 +1272,7 @@ void QOfflineAnalysisWidget::LoadContrastFile(QStringList listFilePath, QStringL
 void QOfflineAnalysisWidget::slot_setTempValueFromRuler(float fMaxTemp, float fMinTemp, bool bIsSetting)
 {
     m_photoSaveInfo.isuse_ruler = bIsSetting;
+    m_photoBandUnit.TakeBandIn(g_nTemperatureUnitId);
     if (bIsSetting) {
         m_photoSaveInfo.maxtemp_ruler = fMaxTemp;
         m_photoSaveInfo.mintemp_ruler = fMinTemp;

@@ -12,6 +12,7 @@
 #include "ListKeyStep.h"
 #include "OfflineFileRecord.h"
 #include "OfflinePhotoChanges.h"
+#include "PhotoBandUnit.h"
 #include "ThermalPhotoFile.h"
 
 #include <functional>
@@ -258,6 +259,7 @@ private:
     QString m_sContrastName;
 
     PhotoSaveInfo m_photoSaveInfo;
+    PhotoBandUnit m_photoBandUnit; // the unit of m_photoSaveInfo's band limits
     PhotoSaveInfo m_contrastSaveInfo;
     int m_nPhotoAngle = 0;
     int m_nContrastAngle = 0;

@@ -23,6 +23,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 namespace AppLog {
 
@@ -32,6 +33,17 @@ const char* QualifiedName(const char* pszClass, const char* pszFunction)
     static std::unordered_set<std::string> names;
     std::lock_guard lock(mutex);
     return names.insert(std::string(pszClass) + "::" + pszFunction).first->c_str();
+}
+
+namespace {
+// What the window is to say of the last set-up: the file it could not keep, until the window has said it. Only
+// the window's thread sets the log up and tells.
+QString g_sUntoldLostFile;
+} // namespace
+
+QString TakeUntoldLostFile()
+{
+    return std::exchange(g_sUntoldLostFile, QString());
 }
 
 QString LogFilePath(const QString& sLogDir, const QDate& date)
@@ -74,7 +86,18 @@ static void MakePlainFile(const spdlog::filename_t& sFile)
         throw spdlog::spdlog_ex("it is not a plain file");
 }
 
+static bool SetupLogger(const QString& sLogDir);
+
 bool Setup(const QString& sLogDir)
+{
+    g_sUntoldLostFile = LogFilePath(sLogDir, QDate::currentDate());
+    const bool bKept = SetupLogger(sLogDir);
+    if (bKept)
+        g_sUntoldLostFile.clear();
+    return bKept;
+}
+
+static bool SetupLogger(const QString& sLogDir)
 {
     spdlog::drop(kLoggerName);
     spdlog::init_thread_pool(kQueueSize, 1);

@@ -24,6 +24,10 @@ QString LogFilePath(const QString& sLogDir, const QDate& date);
 // standard error instead, so every writer keeps working. Returns false in that case.
 bool Setup(const QString& sLogDir);
 
+// After a set-up that kept no file: that file's path, once; afterwards, and after one that kept its file, empty.
+// The window says from it that this run keeps no log.
+QString TakeUntoldLostFile();
+
 // Deletes "Log_yyyyMMdd.log" files dated more than nDays before dToday; other names are kept.
 void RemoveOldLogFiles(const QString& sLogDir, int nDays, const QDate& dToday = QDate::currentDate());
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <optional>
 
 #include "PublicDefsData.h"
@@ -276,6 +277,24 @@ LoadPlan PlanLoad(const QVector<Shape>& vShapes, const std::array<int, kShapeKin
     for (const auto& [nSource, nIndex] : vStaying)
         plan.vPlaced.append({vShapes.at(nSource), nIndex});
     return plan;
+}
+
+QVector<int> EntryOrder(const LoadPlan& plan)
+{
+    std::array<int, kShapeKindCount> nFirstPos;
+    nFirstPos.fill(plan.vPlaced.size());
+    for (int i = plan.vPlaced.size() - 1; i >= 0; --i)
+        nFirstPos[plan.vPlaced.at(i).shape.eShapeType] = i;
+    QVector<int> vOrder(plan.vPlaced.size());
+    std::iota(vOrder.begin(), vOrder.end(), 0);
+    std::sort(vOrder.begin(), vOrder.end(), [&](int nA, int nB) {
+        const int eKindA = plan.vPlaced.at(nA).shape.eShapeType;
+        const int eKindB = plan.vPlaced.at(nB).shape.eShapeType;
+        if (eKindA != eKindB)
+            return nFirstPos[eKindA] < nFirstPos[eKindB];
+        return nA > nB;
+    });
+    return vOrder;
 }
 
 QString ToText(const QJsonArray& array)

@@ -60,6 +60,12 @@ struct LoadPlan {
 [[nodiscard]] LoadPlan PlanLoad(const QVector<Shape>& vShapes, const std::array<int, kShapeKindCount>& nHeld,
                                 int nMaxPerKind);
 
+// The positions in plan.vPlaced in the order the shapes were entered where they were written: the text lists each
+// kind topmost first, and the shape entered last lies on top, so within a kind the order is reversed; the kinds
+// keep the order they come in. Made in this order, shapes read back are listed (and their readings shown and
+// exported) as where they were drawn.
+[[nodiscard]] QVector<int> EntryOrder(const LoadPlan& plan);
+
 // The stored text form: indented JSON (four spaces), keys of each object in alphabetical order.
 [[nodiscard]] QString ToText(const QJsonArray& array);
 

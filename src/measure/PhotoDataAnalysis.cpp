@@ -112,6 +112,10 @@ void PhotoDataAnalysis::ResetForRead()
 
 void PhotoDataAnalysis::TakeParameters(const PhotoContent& content, KeySet eKeySet)
 {
+    // The model, as every reader reads it: the photo's own or the stand-in, whatever was read before.
+    m_nDeviceType = content.device.eDeviceType;
+    m_nFrameRotate = content.device.nFrameRotate;
+    m_pCorrectTemp = PhotoPicture::MakePhotoCorrectTemp(content);
     if (!content.bHasDataJson)
         return;
     const auto has = [&content](const char* pKey) { return content.dataJson.contains(QLatin1String(pKey)); };
@@ -128,11 +132,6 @@ void PhotoDataAnalysis::TakeParameters(const PhotoContent& content, KeySet eKeyS
         if (has(Key::PhotoMirror))
             m_nMirror = content.info.photo_mirror;
     }
-    if (content.bHasDeviceType && content.device.bListed) {
-        m_nDeviceType = content.device.eDeviceType;
-        m_nFrameRotate = content.device.nFrameRotate;
-    }
-    m_pCorrectTemp = PhotoPicture::MakePhotoCorrectTemp(content);
 }
 
 bool PhotoDataAnalysis::analysisPhotoData(QString sFilePath, QImage& image, QString& sItemJson,

@@ -155,7 +155,7 @@ bool IsInsidePhotoPlane(QPoint ptFrame, bool bPortraitText)
 
 std::unique_ptr<CorrectTemp> MakePhotoCorrectTemp(const ThermalPhotoFile::PhotoContent& content)
 {
-    if (!content.bHasDeviceType || !content.device.bListed || !content.device.bCorrect)
+    if (!content.device.bCorrect)
         return nullptr;
     auto pCorrectTemp = std::make_unique<CorrectTemp>();
     // A model whose tables cannot be read keeps its object: it then hands temperatures back uncorrected.

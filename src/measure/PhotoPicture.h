@@ -72,9 +72,9 @@ using PhotoPlane = TempGrid::Source;
 // Column 0..191 and row 0..255 for portrait photos, column 0..255 and row 0..191 for the others.
 [[nodiscard]] bool IsInsidePhotoPlane(QPoint ptFrame, bool bPortraitText);
 
-// The correction a photo's parameters ask for: one made for the photo's model with its distance, emissivity
-// and ambient temperature (its range stays the default), or none for a photo without "device_type" or with a
-// model that is corrected by no table.
+// The correction a photo's parameters ask for: one made for the model the photo is read as (its own, or the
+// stand-in for a missing or unknown one) with its distance, emissivity and ambient temperature (its range stays
+// the default), or none for a model that is corrected by no table.
 [[nodiscard]] std::unique_ptr<CorrectTemp> MakePhotoCorrectTemp(const ThermalPhotoFile::PhotoContent& content);
 
 } // namespace PhotoPicture

@@ -9,9 +9,12 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QJsonDocument>
+#include <QJsonValue>
 #include <QSaveFile>
 
 #include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstring>
 
 namespace ThermalPhotoFile {
@@ -59,7 +62,9 @@ const char* PictureFormat(const QByteArray& bytes)
     return nullptr;
 }
 
-bool DecodePicture(const QByteArray& bytes, QImage& image)
+// A picture taken to show is decoded no larger than the view can use: a huge one costs the reader seconds and
+// every step after it (turning, greying, scaling) the same again.
+bool DecodePicture(const QByteArray& bytes, QImage& image, int nMaxSide = kMaxPictureSide)
 {
     const char* format = PictureFormat(bytes);
     if (!format)
@@ -71,6 +76,8 @@ bool DecodePicture(const QByteArray& bytes, QImage& image)
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
         return false;
+    if (size.width() > nMaxSide || size.height() > nMaxSide)
+        reader.setScaledSize(size.scaled(nMaxSide, nMaxSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     QImage decoded;
     if (!reader.read(&decoded) || decoded.isNull())
         return false;
@@ -86,6 +93,18 @@ float ToFloat(double dValue)
     if (dValue < -FLT_MAX)
         return -FLT_MAX;
     return static_cast<float>(dValue);
+}
+
+// An int key's value: a number that is no int (a fraction, beyond the int range, beyond JSON) lies beyond the
+// range on its side, so that the check replaces it; anything but a number reads as 0.
+int ToInt(const QJsonValue& value)
+{
+    if (!value.isDouble())
+        return value.toInt();
+    const double dValue = value.toDouble();
+    if (std::isfinite(dValue) && dValue == std::trunc(dValue) && dValue >= INT_MIN && dValue <= INT_MAX)
+        return static_cast<int>(dValue);
+    return dValue < 0 ? INT_MIN : INT_MAX;
 }
 
 bool IsPortraitModel(int eDeviceType)
@@ -125,7 +144,7 @@ ReadError ReadWithSource(const QByteArray& content, const Markers& source, ReadM
 
     switch (eMode) {
     case ReadMode::Display:
-        if (!DecodePicture(SectionBytes(content, source), result.image))
+        if (!DecodePicture(SectionBytes(content, source), result.image, kMaxShownSide))
             return ReadError::ImageFailed;
         break;
     case ReadMode::Source:
@@ -167,7 +186,7 @@ ReadError ReadOldLayout(const QByteArray& content, ReadMode eMode, PhotoContent&
     const QByteArray picture = content.left(nPictureEnd);
     if (eMode == ReadMode::Source)
         result.imageBytes = picture;
-    else if (!DecodePicture(picture, result.image))
+    else if (!DecodePicture(picture, result.image, eMode == ReadMode::Display ? kMaxShownSide : kMaxPictureSide))
         return ReadError::ImageFailed;
 
     const Markers data = FindMarkers(content, kDataJsonMarker);
@@ -175,7 +194,7 @@ ReadError ReadOldLayout(const QByteArray& content, ReadMode eMode, PhotoContent&
         if (eMode == ReadMode::Report)
             return ReadError::NoDataJson;
         result.eLayout = Layout::OldA;
-        result.info.multiple = qMax(1, static_cast<int>(static_cast<uchar>(content.at(nPictureEnd))));
+        result.info.multiple = static_cast<uchar>(content.at(nPictureEnd));
         return ReadPlane(content, nPictureEnd + 1, result);
     }
     result.eLayout = Layout::OldB;
@@ -262,22 +281,22 @@ PhotoDevice LookupPhotoDevice(const QString& sDeviceType, KeySet eKeySet)
 
 // ---- Parameters -----------------------------------------------------------------------------------------
 
-QJsonObject ApplyDataJson(const QByteArray& dataJsonUtf8, KeySet eKeySet, PhotoParamInfo& info)
+QJsonObject ApplyDataJson(const QByteArray& dataJsonUtf8, KeySet eKeySet, PhotoParamInfo& info,
+                          LooseJson::Tokens* pTokens)
 {
-    const QJsonObject object = QJsonDocument::fromJson(dataJsonUtf8).object();
+    const QJsonObject object = LooseJson::ParseObject(dataJsonUtf8, pTokens);
     const auto has = [&object](const char* key) { return object.contains(QLatin1String(key)); };
     const auto value = [&object](const char* key) { return object.value(QLatin1String(key)); };
     const auto readInt = [&](const char* key, int& field) {
         if (has(key))
-            field = value(key).toInt();
+            field = ToInt(value(key));
     };
     const auto readFloat = [&](const char* key, float& field) {
         if (has(key))
             field = ToFloat(value(key).toDouble());
     };
 
-    if (has(Key::Multiple))
-        info.multiple = qMax(1, value(Key::Multiple).toInt()); // the zoom divides by it
+    readInt(Key::Multiple, info.multiple);
     readInt(Key::ColorizeId, info.colorize_id);
     if (eKeySet == KeySet::Full) {
         readInt(Key::PhotoRotate, info.photo_rotate);
@@ -301,15 +320,27 @@ void ReadDataJson(const QByteArray& dataJsonUtf8, KeySet eKeySet, PhotoContent& 
 {
     result.bHasDataJson = true;
     result.sDataJson = QString::fromUtf8(dataJsonUtf8);
-    result.dataJson = ApplyDataJson(dataJsonUtf8, eKeySet, result.info);
-    // Values the view and the correction cannot use are replaced before anything uses them.
-    result.replaced = PhotoParamCheck::Check(result.info);
-    result.bHasDeviceType = result.dataJson.contains(QLatin1String(Key::DeviceType));
-    if (result.bHasDeviceType)
-        result.device = LookupPhotoDevice(result.info.device_type, eKeySet);
+    result.dataJsonTokens.clear();
+    result.dataJson = ApplyDataJson(dataJsonUtf8, eKeySet, result.info, &result.dataJsonTokens);
+    CheckParams(eKeySet, result);
 }
 
-QByteArray DataJsonText(const PhotoParamInfo& info, bool bWithEmptyDeviceType)
+void CheckParams(KeySet eKeySet, PhotoContent& result)
+{
+    // Values the view and the correction cannot use are replaced before anything uses them; what the file said
+    // is kept for saving the photo again.
+    result.fileInfo = result.info;
+    result.replaced = PhotoParamCheck::Check(result.info);
+    result.bHasDeviceType = result.dataJson.contains(QLatin1String(Key::DeviceType));
+    result.device = result.bHasDeviceType ? LookupPhotoDevice(result.info.device_type, eKeySet) : PhotoDevice();
+    if (!result.device.bListed) {
+        result.device = kStandInDevice;
+        result.replaced |= PhotoParamCheck::Model;
+    }
+}
+
+namespace {
+QJsonObject DataJsonObject(const PhotoParamInfo& info, bool bWithEmptyDeviceType)
 {
     QJsonObject object;
     object.insert(QLatin1String(Key::Multiple), info.multiple);
@@ -326,7 +357,46 @@ QByteArray DataJsonText(const PhotoParamInfo& info, bool bWithEmptyDeviceType)
     object.insert(QLatin1String(Key::CorrectTa), static_cast<double>(info.correct_ta));
     if (bWithEmptyDeviceType || !info.device_type.isEmpty())
         object.insert(QLatin1String(Key::DeviceType), info.device_type);
-    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+    return object;
+}
+
+// A re-saved photo's DataJson: what the view changed from saveInfo and nTempUnitId, everything else as the source
+// file wrote it: its own value where it had the key (whatever its type, beyond JSON too), else what it was read as.
+QByteArray ResavedDataJsonText(const PhotoContent& source, const PhotoSaveInfo& saveInfo, int nTempUnitId)
+{
+    QList<const char*> keptKeys = {Key::Multiple,  Key::ColorizeId, Key::Gain,      Key::CorrectDist,
+                                   Key::CorrectEms, Key::CorrectTa,  Key::DeviceType};
+    PhotoParamInfo info = source.fileInfo;
+    // A code the check replaced stays what the file said while the view still holds the replacement.
+    if (!(source.replaced & PhotoParamCheck::Rotate) || saveInfo.photo_rotate != source.info.photo_rotate)
+        info.photo_rotate = saveInfo.photo_rotate;
+    else
+        keptKeys.append(Key::PhotoRotate);
+    if (!(source.replaced & PhotoParamCheck::Mirror) || saveInfo.photo_mirror != source.info.photo_mirror)
+        info.photo_mirror = saveInfo.photo_mirror;
+    else
+        keptKeys.append(Key::PhotoMirror);
+    info.isuse_ruler = saveInfo.isuse_ruler;
+    info.maxtemp_ruler = saveInfo.maxtemp_ruler;
+    info.mintemp_ruler = saveInfo.mintemp_ruler;
+    info.tempunit_id_ruler = nTempUnitId;
+
+    QJsonObject object = DataJsonObject(info, true);
+    LooseJson::Tokens tokens;
+    for (const char* key : keptKeys) {
+        const QLatin1String name(key);
+        if (source.dataJson.contains(name))
+            object.insert(name, source.dataJson.value(name));
+        if (source.dataJsonTokens.contains(name))
+            tokens.insert(name, source.dataJsonTokens.value(name));
+    }
+    return LooseJson::WithTokens(QJsonDocument(object).toJson(QJsonDocument::Indented), tokens);
+}
+} // namespace
+
+QByteArray DataJsonText(const PhotoParamInfo& info, bool bWithEmptyDeviceType)
+{
+    return QJsonDocument(DataJsonObject(info, bWithEmptyDeviceType)).toJson(QJsonDocument::Indented);
 }
 
 // ---- Reading ---------------------------------------------------------------------------------------------
@@ -358,8 +428,11 @@ ReadError ReadPhotoContent(const QByteArray& content, ReadMode eMode, const Phot
         eError = ReadError::SingleSourceMarker;
     else
         eError = ReadWithSource(content, source, eMode, result);
-    if (eError == ReadError::None)
-        out = std::move(result);
+    if (eError != ReadError::None)
+        return eError;
+    if (!result.bHasDataJson)
+        CheckParams(KeySet::Full, result);
+    out = std::move(result);
     return eError;
 }
 
@@ -496,15 +569,9 @@ SaveResult SavePhotoAs(const PhotoSaveInfo& saveInfo, const QString& sSourcePath
     if (mainBytes.isEmpty())
         return SaveResult::NoImage;
 
-    PhotoParamInfo info = source.info;
-    info.photo_rotate = saveInfo.photo_rotate;
-    info.photo_mirror = saveInfo.photo_mirror;
-    info.isuse_ruler = saveInfo.isuse_ruler;
-    info.maxtemp_ruler = saveInfo.maxtemp_ruler;
-    info.mintemp_ruler = saveInfo.mintemp_ruler;
-    info.tempunit_id_ruler = nTempUnitId;
-    return WritePhotoFile(sTargetPath, BuildPhotoBytes(mainBytes, source.imageBytes, sItemJson,
-                                                       DataJsonText(info, true), source.tempData));
+    return WritePhotoFile(sTargetPath,
+                          BuildPhotoBytes(mainBytes, source.imageBytes, sItemJson,
+                                          ResavedDataJsonText(source, saveInfo, nTempUnitId), source.tempData));
 }
 
 SaveResult SavePhoto(const PhotoSaveInfo& saveInfo, const QString& sPath, int nTempUnitId,

@@ -16,13 +16,14 @@
 #include <cstdint>
 #include <functional>
 
+#include "LooseJson.h"
 #include "PhotoParamCheck.h"
 
 // The parameters of a photo as read from its DataJson; a key missing from the file leaves the field as it was.
 struct PhotoParamInfo {
     int photo_rotate = 0; // 0, 1, 2, 3 = 0, 90, 180, 270 degrees
     int photo_mirror = 0; // 0 none, 1 left-right, 2 top-bottom, 3 both
-    int multiple = 1;     // digital zoom of the picture relative to the plane, never below 1
+    int multiple = 1;     // digital zoom of the picture relative to the plane, 1 to PhotoParamCheck::kMaxMultiple
     int colorize_id = 0;
     bool isuse_ruler = false;
     int tempunit_id_ruler = 0; // unit of the two band limits: 0 C, 1 K, 2 F
@@ -57,6 +58,9 @@ inline constexpr char kPngEndChunk[] = "IEND";
 inline constexpr int kPngEndChunkSize = 8;
 // Pictures declaring a larger side are refused before decoding, so a tiny file cannot ask for gigabytes.
 inline constexpr int kMaxPictureSide = 4096;
+// The picture read to show is decoded to fit within this square, keeping its proportions: twice the photo view's
+// long side, so that it stays sharp on a screen of scale 2. The photos the program writes are far smaller.
+inline constexpr int kMaxShownSide = 768;
 // The largest file a photo can be: two such pictures encoded, the sections and the plane fit in far less. A
 // larger file is refused unread, so a misnamed video is never read whole.
 inline constexpr qint64 kMaxFileSize = 32 * 1024 * 1024;
@@ -88,7 +92,7 @@ enum class Layout {
 enum class KeySet { Full, Short };
 
 enum class ReadMode {
-    Display, // the decoded source picture (the old layouts' picture)
+    Display, // the decoded source picture (the old layouts' picture), no larger than kMaxShownSide
     Source,  // the source picture's encoded bytes, for saving the photo again unchanged
     Report,  // the main picture (shapes drawn in) when the file has a usable PNG end; old layout A refused
 };
@@ -112,6 +116,11 @@ struct PhotoDevice {
     bool bCorrect = false; // temperatures pass through a CorrectTemp made for eDeviceType
 };
 
+// How a photo whose model is missing or in no row is read, whatever was read before it: as the VX310 (the
+// landscape plane of most models, and the model the live page writes for an unlisted camera of that kind),
+// corrected by its table with the photo's correction values. The reader notes it as PhotoParamCheck::Model.
+inline constexpr PhotoDevice kStandInDevice = {false, 3, 3, true};
+
 // Everything a reader found in a photo. Filled only when the read succeeds.
 struct PhotoContent {
     Layout eLayout = Layout::WithSource;
@@ -122,11 +131,13 @@ struct PhotoContent {
     bool bHasDataJson = false;
     QString sDataJson;
     QJsonObject dataJson; // the parsed parameters, to tell which keys the file has
-    PhotoParamInfo info;  // the caller's parameters with the file's keys applied, checked (PhotoParamCheck)
+    LooseJson::Tokens dataJsonTokens; // the file's text of values JSON cannot hold, by key
+    PhotoParamInfo fileInfo; // the caller's parameters with the file's keys applied, as the file gave them
+    PhotoParamInfo info;     // the same, checked (PhotoParamCheck)
     PhotoParamCheck::ReplacedValues replaced; // what the check replaced
-    // "device_type" present: the reader makes a correction object and applies `device`
-    bool bHasDeviceType = false;
-    PhotoDevice device;
+    bool bHasDeviceType = false; // the file has a "device_type" key
+    // The model the photo is read as: its row of the table, or kStandInDevice (replaced then holds Model).
+    PhotoDevice device = kStandInDevice;
     QByteArray tempData; // exactly kTempDataSize bytes
 };
 
@@ -147,13 +158,18 @@ PhotoDevice LookupPhotoDevice(const QString& sDeviceType, KeySet eKeySet);
 
 // ---- Parameters -----------------------------------------------------------------------------------------
 
-// Parses a DataJson text (anything but a JSON object reads as an empty object) and stores each present key
-// of the key set into info. Returns the parsed object.
-QJsonObject ApplyDataJson(const QByteArray& dataJsonUtf8, KeySet eKeySet, PhotoParamInfo& info);
+// Parses a DataJson text (read loosely, LooseJson; anything but an object reads as an empty object) and stores
+// each present key of the key set into info, unchecked; a number that is no int reads beyond the int range.
+// Returns the parsed object; the text of values JSON cannot hold goes into *pTokens.
+QJsonObject ApplyDataJson(const QByteArray& dataJsonUtf8, KeySet eKeySet, PhotoParamInfo& info,
+                          LooseJson::Tokens* pTokens = nullptr);
 // The same for a DataJson text handed in whole (a file's section or a report's stored text): fills
-// result's sDataJson, dataJson, info (starting from result.info, then checked), replaced, bHasDeviceType and
-// device.
+// result's sDataJson, dataJson, dataJsonTokens, fileInfo and info (starting from result.info), replaced,
+// bHasDeviceType and device.
 void ReadDataJson(const QByteArray& dataJsonUtf8, KeySet eKeySet, PhotoContent& result);
+// Checks result.info as read so far (a file without DataJson too) and resolves the model: fills fileInfo,
+// replaced, bHasDeviceType and device.
+void CheckParams(KeySet eKeySet, PhotoContent& result);
 // All thirteen keys, indented, in ascending key order. Without bWithEmptyDeviceType an empty device_type
 // writes no "device_type" key.
 QByteArray DataJsonText(const PhotoParamInfo& info, bool bWithEmptyDeviceType);
@@ -200,7 +216,8 @@ SaveResult SaveLivePhoto(const QString& sPath, const QImage& image, const QImage
 using RenderPhotoFunction = std::function<bool(QImage& image, QString& sItemJson)>;
 // Saves a photo again from the view: the source picture and plane are copied from sSourcePath unchanged,
 // the picture and shapes come from render, the band, rotation and mirroring from saveInfo and the unit is
-// nTempUnitId; every other parameter is kept from the source. The main picture is always PNG.
+// nTempUnitId; every other parameter is kept from the source as its file wrote it (a value the check replaced
+// too, and a rotation or mirror code saveInfo holds as the check made it). The main picture is always PNG.
 SaveResult SavePhotoAs(const PhotoSaveInfo& saveInfo, const QString& sSourcePath, const QString& sTargetPath,
                        int nTempUnitId, const RenderPhotoFunction& render);
 SaveResult SavePhoto(const PhotoSaveInfo& saveInfo, const QString& sPath, int nTempUnitId,

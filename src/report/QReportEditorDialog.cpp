@@ -1119,7 +1119,14 @@ void QReportEditorDialog::slot_setIrImageByAttribute()
     m_pPhotoReader->analysisItemJson(record.sItemJson);
     record.areaMap = m_pPhotoReader->getAreaMap();
     qDebug() << "analysisPhotoData seccess";
+    const auto previous = m_photoInfoMap.constFind(pPhoto);
+    const int nOldNumber = previous != m_photoInfoMap.cend() ? previous->nPhotoIndex : -1;
     m_photoInfoMap.insert(pPhoto, record);
+    // What was bound to the photo put out of the slot follows the slot, unless another slot still shows that number.
+    if (nOldNumber != -1 && !ReportPhotoNumber::Find(m_photoInfoMap, nOldNumber)) {
+        for (QReportGraphicsView* pPage : qAsConst(m_pageMap))
+            pPage->FollowReplacedPhoto(nOldNumber, record);
+    }
     ShowBoundPhoto(pPhoto);
 }
 

@@ -1226,6 +1226,31 @@ void QReportGraphicsView::RefreshLinkedElements(const QMap<QWKGraphicsProxyWidge
     }
 }
 
+bool QReportGraphicsView::FollowReplacedPhoto(int nOldNumber, const ReportPhotoInfo& record)
+{
+    QVector<QWKGraphicsProxyWidget*> vFollowing;
+    for (const ControlPositionInfo& info : qAsConst(m_vControls)) {
+        auto* pChart = qobject_cast<QEditorChartItem*>(info.pElement);
+        auto* pTable = qobject_cast<QEditorTableItem*>(info.pElement);
+        if (pChart && ReportPhotoNumber::Binds(nOldNumber, pChart->PhotoIndex())) {
+            pChart->SetPhotoIndex(record.nPhotoIndex);
+            pChart->SetPhotoName(record.sName);
+            vFollowing.append(pChart);
+        } else if (pTable && IsTable(info.nType) && ReportPhotoNumber::Binds(nOldNumber, pTable->PhotoIndex())) {
+            pTable->SetPhotoIndex(record.nPhotoIndex);
+            pTable->SetPhotoName(record.sName);
+            vFollowing.append(pTable);
+        }
+    }
+    if (vFollowing.isEmpty())
+        return false;
+    RefreshLinkedElements({{record.pElement, record}});
+    for (QWKGraphicsProxyWidget* pElement : qAsConst(vFollowing))
+        SetControlCaption(pElement, true);
+    RefreshImage();
+    return true;
+}
+
 QImage QReportGraphicsView::RenderPageImage() const
 {
     QImage image(m_pScene->sceneRect().size().toSize(), QImage::Format_ARGB32);

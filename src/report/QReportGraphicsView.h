@@ -117,6 +117,9 @@ public:
     // Once a whole report is read: every chart gets the samples of its bound area and every table the rows of
     // its bound photo, from the document's photo records.
     void RefreshLinkedElements(const QMap<QWKGraphicsProxyWidget*, ReportPhotoInfo>& records);
+    // The photo numbered nOldNumber was put out of its slot by record's: the charts and tables bound to the old
+    // number follow the slot, taking the new number, name ("From:") and values. Returns whether any did.
+    bool FollowReplacedPhoto(int nOldNumber, const ReportPhotoInfo& record);
 
     QImage RenderToImage() const;
     void RefreshImage();

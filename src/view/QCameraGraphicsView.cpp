@@ -1207,9 +1207,11 @@ void QCameraGraphicsView::SetItemJson(QString sItemJson)
             RenumberItems(eKind, true);
         }
     }
-    QVector<QGraphicsItem*> vAdded;
-    for (const ItemJson::LoadPlan::Placed& placed : plan.vPlaced) {
-        vAdded.append(AddListedItem(placed.shape.eShapeType, placed.nIndex, placed.shape.geometry));
+    // Made in the order they were entered, so the lists keep it; stacked as the text lists them.
+    QVector<QGraphicsItem*> vAdded(plan.vPlaced.size());
+    for (int nPos : ItemJson::EntryOrder(plan)) {
+        const ItemJson::LoadPlan::Placed& placed = plan.vPlaced.at(nPos);
+        vAdded[nPos] = AddListedItem(placed.shape.eShapeType, placed.nIndex, placed.shape.geometry);
     }
     StackAsListed(vAdded);
     if (!vAdded.isEmpty()) {

@@ -329,10 +329,9 @@ bool QVideoViewWidget::ParsePhotoFile(QString sPath, QImage& image, uint8_t* pTe
     m_bHasPhotoTempData = true;
     m_photoReplaced = content.replaced;
     QCameraGraphicsView* pView = ui->gvCameraView;
-    if (content.bHasDeviceType && content.device.bListed) {
-        pView->SetDeviceType(content.device.eDeviceType);
-        m_nPhotoFrameRotate = content.device.nFrameRotate;
-    }
+    // The photo's model, or the stand-in for a missing or unknown one: nothing of the photo before stays.
+    pView->SetDeviceType(content.device.eDeviceType);
+    m_nPhotoFrameRotate = content.device.nFrameRotate;
     delete m_pPhotoCorrectTemp;
     m_pPhotoCorrectTemp = PhotoPicture::MakePhotoCorrectTemp(content).release();
     pView->SetCorrectTemp(m_pPhotoCorrectTemp);

@@ -35,6 +35,7 @@
 #include "QFullScreenShow.h"
 #include "MaskLayerDialog.h"
 #include "OpenGLTestDisplay.h"
+#include "PhotoPicture.h"
 #include "QOfflineAnalysisWidget.h"
 #include "QIsothermalRulerWidget.h"
 #include "QTemplateSelectDialog.h"
@@ -180,16 +181,40 @@ protected:
 };
 
 // A photo whose DataJson is the reference parameters with the keys of sOverride put over them.
+// The reference parameters with the keys of sOverride in their place; numbers JSON cannot hold ("NaN", "1e999")
+// stand in the file as they are written in sOverride.
 QByteArray PhotoBytesWith(const QByteArray& sOverride, const QString& sItemJson)
 {
     using namespace ThermalPhotoFile;
     QJsonObject data = QJsonDocument::fromJson(DataJsonText(Params(), false)).object();
-    const QJsonObject over = QJsonDocument::fromJson(sOverride).object();
+    LooseJson::Tokens tokens;
+    const QJsonObject over = LooseJson::ParseObject(sOverride, &tokens);
     for (auto it = over.constBegin(); it != over.constEnd(); ++it)
         data.insert(it.key(), it.value());
     const QImage source = Picture(4);
     return BuildPhotoBytes(EncodePicture(source.scaled(120, 160), "PNG"), EncodePicture(source, "PNG"), sItemJson,
-                           QJsonDocument(data).toJson(), PatternPlane(4));
+                           LooseJson::WithTokens(QJsonDocument(data).toJson(), tokens), PatternPlane(4));
+}
+
+// The parameters of a photo file as it gives them, before any check; what the check replaced in *pReplaced.
+PhotoParamInfo FileParams(const QString& sPath, PhotoParamCheck::ReplacedValues* pReplaced = nullptr)
+{
+    ThermalPhotoFile::PhotoContent content;
+    if (ThermalPhotoFile::ReadPhotoFile(sPath, ThermalPhotoFile::ReadMode::Source, PhotoParamInfo(), content) !=
+        ThermalPhotoFile::ReadError::None)
+        return {};
+    if (pReplaced)
+        *pReplaced = content.replaced;
+    return content.fileInfo;
+}
+
+// The names of the temperature list's rows, top to bottom (the CSV's shape rows, in their order).
+QStringList RowNames(const QOfflineAnalysisWidget& page)
+{
+    QStringList listNames;
+    for (const QStringList& row : page.GetTempValueWidget()->GetTempValueData())
+        listNames << row.value(0);
+    return listNames;
 }
 
 // The temperature list's rows by name: maximum, average, minimum; empty until every named row has its result (a
@@ -242,6 +267,10 @@ private slots:
     void photoFromOutsideReadsAsItsPictureShows_data();
     void photoFromOutsideReadsAsItsPictureShows();
     void shapeOverNoCellShowsNoReading();
+    void unknownModelReadsTheSameAfterAnyPhoto();
+    void pointsKeepTheirOrder();
+    void bandSavedAfterUnitChangeReopensTheSame_data();
+    void bandSavedAfterUnitChangeReopensTheSame();
     void comparisonStates();
     void bandFromRuler();
     void saveAsNamesByDeviceType_data();
@@ -829,21 +858,26 @@ void OfflinePageTest::codesOutsideRangeReadAsZero()
 void OfflinePageTest::photoFromOutsideReadsAsItsPictureShows_data()
 {
     QTest::addColumn<QByteArray>("sOverride");
-    QTest::addColumn<bool>("bTold");
-    QTest::newRow("rotation 7") << QByteArray(R"({"photo_rotate": 7})") << false;
-    QTest::newRow("rotation -2, mirror 5") << QByteArray(R"({"photo_rotate": -2, "photo_mirror": 5})") << false;
+    QTest::newRow("rotation 7") << QByteArray(R"({"photo_rotate": 7})");
+    QTest::newRow("rotation -2, mirror 5") << QByteArray(R"({"photo_rotate": -2, "photo_mirror": 5})");
     QTest::newRow("emissivity 0, distance -100, ambient 1e30")
-        << QByteArray(R"({"correct_ems": 0, "correct_dist": -100, "correct_ta": 1e30})") << true;
-    QTest::newRow("emissivity -1, distance 1e9") << QByteArray(R"({"correct_ems": -1, "correct_dist": 1e9})") << true;
+        << QByteArray(R"({"correct_ems": 0, "correct_dist": -100, "correct_ta": 1e30})");
+    QTest::newRow("emissivity -1, distance 1e9") << QByteArray(R"({"correct_ems": -1, "correct_dist": 1e9})");
+    // Not JSON: the rest of the text is read as it stands, the model too.
+    QTest::newRow("emissivity NaN, ambient 1e999")
+        << QByteArray(R"({"correct_ems": NaN, "correct_ta": 1e999, "correct_dist": -Infinity})");
+    QTest::newRow("zoom 1,000,000") << QByteArray(R"({"multiple": 1000000})");
+    QTest::newRow("zoom 1e999") << QByteArray(R"({"multiple": 1e999})");
+    QTest::newRow("unknown model") << QByteArray(R"({"device_type": "Foo"})");
 }
 
-// A photo whose rotation code the picture takes as unturned is measured unturned too; correction values outside
-// what the entries accept are replaced by the defaults and the user is told. Either way its shapes read as those
-// of the same photo with the reference parameters, and a save writes what it was read as.
+// A photo whose rotation code the picture takes as unturned is measured unturned too; correction values and a zoom
+// outside what the program can use are replaced by the defaults, a model in no row is read as the stand-in, and
+// the user is told. Either way its shapes read as those of the same photo with the reference parameters (a
+// VX310's), and a save keeps what the file said.
 void OfflinePageTest::photoFromOutsideReadsAsItsPictureShows()
 {
     QFETCH(QByteArray, sOverride);
-    QFETCH(bool, bTold);
     const QString sShapes = R"([{"type": "P", "id": 1, "x": 40, "y": 50},
                                 {"type": "R", "id": 1, "x": 100, "y": 60, "w": 80, "h": 120}])";
     const QStringList listNames = {QStringLiteral("P1"), QStringLiteral("R1")};
@@ -852,8 +886,7 @@ void OfflinePageTest::photoFromOutsideReadsAsItsPictureShows()
     QVERIFY(WriteFile(listPath.at(1), PhotoBytesWith(sOverride, sShapes)));
     Import(listPath);
     WaitForPhoto(QStringLiteral("outside.png"));
-    QCOMPARE(NoticeText(*m_pPage), bTold ? QStringLiteral("图片的测温参数超出范围，已改用默认值")
-                                         : QStringLiteral("导入文件成功"));
+    QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片的测温参数超出范围，已改用默认值"));
     QCOMPARE(m_pPage->GetVideoView()->GetCameraGraphicsView()->GetRotate(), 0);
     QMap<QString, QStringList> mapOutside;
     QTRY_VERIFY_WITH_TIMEOUT(!(mapOutside = ShownReadings(*m_pPage, listNames)).isEmpty(), kWaitMs);
@@ -865,17 +898,126 @@ void OfflinePageTest::photoFromOutsideReadsAsItsPictureShows()
 
     ClickPhoto(1);
     WaitForPhoto(QStringLiteral("outside.png"));
+    PhotoParamCheck::ReplacedValues replacedBefore;
+    const PhotoParamInfo before = FileParams(listPath.at(1), &replacedBefore);
     m_pPage->slot_btnOfflineSave();
     QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片保存成功"));
-    QString sItemJson;
-    PhotoParamInfo stored;
-    QVERIFY(ReadStored(listPath.at(1), sItemJson, stored));
-    const PhotoParamInfo defaults;
-    QCOMPARE(stored.photo_rotate, 0);
-    QCOMPARE(stored.photo_mirror, 0);
-    QCOMPARE(stored.correct_ems, defaults.correct_ems);
-    QCOMPARE(stored.correct_dist, defaults.correct_dist);
-    QCOMPARE(stored.correct_ta, defaults.correct_ta);
+    PhotoParamCheck::ReplacedValues replacedAfter;
+    const PhotoParamInfo after = FileParams(listPath.at(1), &replacedAfter);
+    QCOMPARE(after.photo_rotate, before.photo_rotate);
+    QCOMPARE(after.photo_mirror, before.photo_mirror);
+    QCOMPARE(after.multiple, before.multiple);
+    QCOMPARE(after.correct_ems, before.correct_ems);
+    QCOMPARE(after.correct_dist, before.correct_dist);
+    QCOMPARE(after.correct_ta, before.correct_ta);
+    QCOMPARE(after.device_type, before.device_type);
+    QCOMPARE(replacedAfter, replacedBefore);
+}
+
+// A photo whose model is in no row reads the same after a photo of a portrait model as after a VX310's: as the
+// stand-in model, a VX310, tells the user so, and is corrected as such.
+void OfflinePageTest::unknownModelReadsTheSameAfterAnyPhoto()
+{
+    const QString sShapes = R"([{"type": "P", "id": 1, "x": 40, "y": 50},
+                                {"type": "R", "id": 1, "x": 100, "y": 60, "w": 80, "h": 120}])";
+    const QStringList listNames = {QStringLiteral("P1"), QStringLiteral("R1")};
+    const QStringList listPath = {m_pDir->filePath("vx340.png"), m_pDir->filePath("vx310.png"),
+                                  m_pDir->filePath("foo.png")};
+    QVERIFY(WriteFile(listPath.at(0), PhotoBytesWith(R"({"device_type": "VX340"})", sShapes)));
+    QVERIFY(WriteFile(listPath.at(1), PhotoBytesWith("{}", sShapes)));
+    QVERIFY(WriteFile(listPath.at(2), PhotoBytesWith(R"({"device_type": "Foo"})", sShapes)));
+    Import(listPath);
+    WaitForPhoto(QStringLiteral("foo.png"));
+    QList<QMap<QString, QStringList>> listReadings;
+    for (int nBefore : {0, 1}) {
+        ClickPhoto(nBefore);
+        WaitForPhoto(QFileInfo(listPath.at(nBefore)).fileName());
+        QTRY_VERIFY_WITH_TIMEOUT(!ShownReadings(*m_pPage, listNames).isEmpty(), kWaitMs);
+        ClickPhoto(2);
+        WaitForPhoto(QStringLiteral("foo.png"));
+        QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片的测温参数超出范围，已改用默认值"));
+        QMap<QString, QStringList> mapReadings;
+        QTRY_VERIFY_WITH_TIMEOUT(!(mapReadings = ShownReadings(*m_pPage, listNames)).isEmpty(), kWaitMs);
+        listReadings << mapReadings;
+    }
+    QCOMPARE(listReadings.at(0), listReadings.at(1));
+    ClickPhoto(1);
+    WaitForPhoto(QStringLiteral("vx310.png"));
+    QMap<QString, QStringList> mapVx310;
+    QTRY_VERIFY_WITH_TIMEOUT(!(mapVx310 = ShownReadings(*m_pPage, listNames)).isEmpty(), kWaitMs);
+    QCOMPARE(listReadings.at(0), mapVx310);
+}
+
+// Points drawn as P1, P2, P3 are listed in that order from the file a save writes (topmost, the last drawn, first),
+// and again after it is saved and read once more; the CSV takes its shape rows from the list.
+void OfflinePageTest::pointsKeepTheirOrder()
+{
+    const QStringList listPath = {m_pDir->filePath("points.png"), m_pDir->filePath("other.png")};
+    QVERIFY(WriteFile(listPath.at(0), PhotoBytesWith("{}", R"([{"type": "P", "id": 3, "x": 30, "y": 30},
+                                                             {"type": "P", "id": 2, "x": 20, "y": 20},
+                                                             {"type": "P", "id": 1, "x": 10, "y": 10}])")));
+    QVERIFY(WriteFile(listPath.at(1), PhotoBytesWith("{}", "[]")));
+    Import(listPath);
+    ClickPhoto(0);
+    WaitForPhoto(QStringLiteral("points.png"));
+    const QStringList listOrder = {QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3")};
+    QTRY_COMPARE_WITH_TIMEOUT(RowNames(*m_pPage), listOrder, kWaitMs);
+    m_pPage->slot_btnOfflineSave();
+    QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片保存成功"));
+    ClickPhoto(1);
+    WaitForPhoto(QStringLiteral("other.png"));
+    ClickPhoto(0);
+    WaitForPhoto(QStringLiteral("points.png"));
+    QTRY_COMPARE_WITH_TIMEOUT(RowNames(*m_pPage), listOrder, kWaitMs);
+}
+
+void OfflinePageTest::bandSavedAfterUnitChangeReopensTheSame_data()
+{
+    QTest::addColumn<int>("nFileUnit");
+    QTest::addColumn<int>("nPageUnit");
+    QTest::addColumn<int>("nNewUnit");
+    QTest::newRow("Celsius file, to Fahrenheit") << 0 << 0 << 2;
+    QTest::newRow("Fahrenheit on the page, to Celsius") << 0 << 2 << 0;
+    QTest::newRow("kelvin file, Celsius to kelvin") << 1 << 0 << 1;
+}
+
+// A band of 21.5-26.3 C read from a photo stays that band when the unit changes: a turn after the change keeps it,
+// and a save writes its limits in the unit it names, so the photo reopens with the same band.
+void OfflinePageTest::bandSavedAfterUnitChangeReopensTheSame()
+{
+    QFETCH(int, nFileUnit);
+    QFETCH(int, nPageUnit);
+    QFETCH(int, nNewUnit);
+    const float fMax = PhotoPicture::ConvertTempUnit(0, nFileUnit, 26.3f);
+    const float fMin = PhotoPicture::ConvertTempUnit(0, nFileUnit, 21.5f);
+    const QString sPath = m_pDir->filePath("band.png");
+    QVERIFY(WriteFile(sPath, PhotoBytesWith(QStringLiteral(R"({"isuse_ruler": true, "maxtemp_ruler": %1,
+                                                               "mintemp_ruler": %2, "tempunit_id_ruler": %3})")
+                                                .arg(double(fMax), 0, 'g', 9)
+                                                .arg(double(fMin), 0, 'g', 9)
+                                                .arg(nFileUnit)
+                                                .toUtf8(),
+                                            "[]")));
+    g_nTemperatureUnitId = nPageUnit;
+    Import({sPath});
+    WaitForPhoto(QStringLiteral("band.png"));
+    const auto celsius = [](float fValue, int nUnit) { return PhotoPicture::ConvertTempUnit(nUnit, 0, fValue); };
+    QTRY_VERIFY_WITH_TIMEOUT(m_pPage->PhotoSave().isuse_ruler, kWaitMs);
+    QVERIFY(qAbs(celsius(m_pPage->PhotoSave().maxtemp_ruler, nPageUnit) - 26.3f) < 0.01f);
+
+    g_nTemperatureUnitId = nNewUnit;
+    m_pPage->slot_resetTemperatureUnit(nNewUnit);
+    m_pPage->slot_btnOfflineTurn();
+    QVERIFY(qAbs(celsius(m_pPage->PhotoSave().maxtemp_ruler, nNewUnit) - 26.3f) < 0.01f);
+    QVERIFY(qAbs(celsius(m_pPage->PhotoSave().mintemp_ruler, nNewUnit) - 21.5f) < 0.01f);
+    m_pPage->slot_btnOfflineSave();
+    QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片保存成功"));
+
+    const PhotoParamInfo stored = FileParams(sPath);
+    QVERIFY(stored.isuse_ruler);
+    QCOMPARE(stored.tempunit_id_ruler, nNewUnit);
+    QVERIFY2(qAbs(celsius(stored.maxtemp_ruler, nNewUnit) - 26.3f) < 0.01f, qPrintable(QString::number(stored.maxtemp_ruler)));
+    QVERIFY2(qAbs(celsius(stored.mintemp_ruler, nNewUnit) - 21.5f) < 0.01f, qPrintable(QString::number(stored.mintemp_ruler)));
 }
 
 // A rectangle of a photo that covers no cell of the plane shows no reading and no hottest or coldest mark.

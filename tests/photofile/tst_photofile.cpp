@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <cfloat>
+#include <climits>
 #include <cstring>
 #include <functional>
 
@@ -503,7 +504,7 @@ private slots:
         QTest::newRow("0 reads as 1") << 0 << 1;
         QTest::newRow("1") << 1 << 1;
         QTest::newRow("4") << 4 << 4;
-        QTest::newRow("255, unsigned") << 255 << 255;
+        QTest::newRow("255, unsigned, beyond the largest zoom: 1") << 255 << 1;
     }
 
     void oldLayoutAMultiple()
@@ -567,11 +568,31 @@ private slots:
             info.multiple = nMultiple;
             return info;
         };
-        QTest::newRow("multiple 0 reads as 1") << QByteArray("{\"multiple\": 0}") << KeySet::Short << withMultiple(1);
-        QTest::newRow("multiple -5 reads as 1") << QByteArray("{\"multiple\": -5}") << KeySet::Full << withMultiple(1);
-        QTest::newRow("multiple as text reads as 1") << QByteArray("{\"multiple\": \"4\"}") << KeySet::Full
-                                                     << withMultiple(1);
+        // Unchecked here: the check replaces what is out of range (replacedParams).
+        QTest::newRow("multiple 0") << QByteArray("{\"multiple\": 0}") << KeySet::Short << withMultiple(0);
+        QTest::newRow("multiple -5") << QByteArray("{\"multiple\": -5}") << KeySet::Full << withMultiple(-5);
+        QTest::newRow("multiple as text reads as 0") << QByteArray("{\"multiple\": \"4\"}") << KeySet::Full
+                                                     << withMultiple(0);
         QTest::newRow("multiple 3") << QByteArray("{\"multiple\": 3}") << KeySet::Full << withMultiple(3);
+        QTest::newRow("multiple 2.5 lies beyond") << QByteArray("{\"multiple\": 2.5}") << KeySet::Full
+                                                  << withMultiple(INT_MAX);
+
+        // Numbers JSON cannot hold cost nothing else of the text: they read beyond the range on their side.
+        PhotoParamInfo loose = caller;
+        loose.correct_ems = FLT_MAX;
+        loose.correct_ta = -FLT_MAX;
+        loose.correct_dist = 1.5f;
+        loose.multiple = INT_MAX;
+        loose.photo_rotate = INT_MIN;
+        loose.colorize_id = 4;
+        loose.device_type = QStringLiteral("VR310");
+        QTest::newRow("NaN, -1e999, Infinity, -inf among valid keys")
+            << QByteArray("{\"correct_ems\": NaN, \"correct_ta\": -1e999, \"multiple\": Infinity,"
+                          " \"photo_rotate\": -inf, \"correct_dist\": 1.5, \"colorize_id\": 4,"
+                          " \"device_type\": \"VR310\"}")
+            << KeySet::Full << loose;
+        QTest::newRow("a word that is no number still spoils the text")
+            << QByteArray("{\"correct_ems\": NaN, \"colorize_id\": four}") << KeySet::Full << caller;
 
         PhotoParamInfo huge = caller;
         huge.maxtemp_ruler = FLT_MAX;
@@ -651,6 +672,27 @@ private slots:
                                           << with([](PhotoParamInfo& i) { i.correct_ta = -10.0f; }) << int(None);
         QTest::newRow("ambient 50 kept") << QByteArray(R"({"correct_ta": 50})")
                                          << with([](PhotoParamInfo& i) { i.correct_ta = 50.0f; }) << int(None);
+        QTest::newRow("emissivity NaN") << QByteArray(R"({"correct_ems": NaN, "correct_dist": 2})")
+                                        << with([&](PhotoParamInfo& i) {
+                                               i.correct_ems = defaults.correct_ems;
+                                               i.correct_dist = 2.0f;
+                                           })
+                                        << int(Emissivity);
+        QTest::newRow("ambient 1e999") << QByteArray(R"({"correct_ta": 1e999})")
+                                       << with([&](PhotoParamInfo& i) { i.correct_ta = defaults.correct_ta; })
+                                       << int(AmbientTemp);
+        QTest::newRow("multiple 1,000,000") << QByteArray(R"({"multiple": 1000000})")
+                                            << with([](PhotoParamInfo& i) { i.multiple = 1; }) << int(Multiple);
+        QTest::newRow("multiple 1e999") << QByteArray(R"({"multiple": 1e999})")
+                                        << with([](PhotoParamInfo& i) { i.multiple = 1; }) << int(Multiple);
+        QTest::newRow("multiple 0") << QByteArray(R"({"multiple": 0})")
+                                    << with([](PhotoParamInfo& i) { i.multiple = 1; }) << int(Multiple);
+        QTest::newRow("multiple 9") << QByteArray(R"({"multiple": 9})")
+                                    << with([](PhotoParamInfo& i) { i.multiple = 1; }) << int(Multiple);
+        QTest::newRow("multiple 8 kept") << QByteArray(R"({"multiple": 8})")
+                                         << with([](PhotoParamInfo& i) { i.multiple = 8; }) << int(None);
+        QTest::newRow("rotation 1.5") << QByteArray(R"({"photo_rotate": 1.5})")
+                                      << with([](PhotoParamInfo& i) { i.photo_rotate = 0; }) << int(Rotate);
         QTest::newRow("all three at once")
             << QByteArray(R"({"correct_ems": 0, "correct_dist": -100, "correct_ta": 1e30})")
             << with([&](PhotoParamInfo& i) {
@@ -670,16 +712,63 @@ private slots:
         content.info = CallerParams();
         ReadDataJson(json, KeySet::Full, content);
         CompareInfo(content.info, expected);
-        QCOMPARE(int(content.replaced), replaced);
+        // None of these texts names a model (modelReadByOneRule).
+        QCOMPARE(int(content.replaced & ~PhotoParamCheck::Model), replaced);
     }
 
-    // Saved again, a photo keeps what it was read as: unturned, with the correction values it was measured with.
-    void resaveWritesWhatWasRead()
+    // A photo whose model is missing or in no row is read as one stand-in model, whatever the reader read before,
+    // and the check says so.
+    void modelReadByOneRule_data()
     {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("bListed");
+        QTest::newRow("unknown name") << QByteArray(R"({"device_type": "Foo"})") << false;
+        QTest::newRow("no key") << QByteArray(R"({"correct_ems": 0.9})") << false;
+        QTest::newRow("not an object") << QByteArray("[1,2,3]") << false;
+        QTest::newRow("a number for a name") << QByteArray(R"({"device_type": 5})") << false;
+        QTest::newRow("not JSON at all") << QByteArray("{\"device_type\": \"VX310") << false;
+        QTest::newRow("listed") << QByteArray(R"({"device_type": "VX340"})") << true;
+    }
+
+    void modelReadByOneRule()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, bListed);
+        PhotoContent content;
+        content.device = LookupPhotoDevice(QStringLiteral("VX340"), KeySet::Full); // what a reader held before
+        ReadDataJson(json, KeySet::Full, content);
+        QCOMPARE(bool(content.replaced & PhotoParamCheck::Model), !bListed);
+        const PhotoDevice expected = bListed ? LookupPhotoDevice(QStringLiteral("VX340"), KeySet::Full) : kStandInDevice;
+        QCOMPARE(content.device.eDeviceType, expected.eDeviceType);
+        QCOMPARE(content.device.nFrameRotate, expected.nFrameRotate);
+        QCOMPARE(content.device.bCorrect, expected.bCorrect);
+
+        // A file without parameters at all is read by the same rule.
+        PhotoContent oldA;
+        QCOMPARE(ReadPhotoContent(OldLayoutA(Png(), 1, Plane()), ReadMode::Display, PhotoParamInfo(), oldA),
+                 ReadError::None);
+        QVERIFY(oldA.replaced & PhotoParamCheck::Model);
+        QCOMPARE(oldA.device.eDeviceType, kStandInDevice.eDeviceType);
+    }
+
+    // Saved again, a photo keeps what its file said of what the view does not change: values the check replaced,
+    // numbers JSON cannot hold, the model; a rotation code the check replaced too while the view keeps it unturned.
+    void resaveKeepsWhatTheFileSaid_data()
+    {
+        QTest::addColumn<int>("nTurn");
+        QTest::addColumn<QByteArray>("rotateText");
+        QTest::newRow("left unturned") << 0 << QByteArray("7");
+        QTest::newRow("turned") << 1 << QByteArray("1");
+    }
+
+    void resaveKeepsWhatTheFileSaid()
+    {
+        QFETCH(int, nTurn);
+        QFETCH(QByteArray, rotateText);
         const QString sPath = Path(QStringLiteral("outside.png"));
         const QByteArray plane = Plane(3);
         const QByteArray dataJson = R"({"photo_rotate": 7, "correct_ems": 0, "correct_dist": 2.5,)"
-                                    R"( "device_type": "VX310"})";
+                                    R"( "correct_ta": NaN, "multiple": 1e999, "gain": "x", "device_type": "VX310"})";
         QVERIFY(WriteAll(sPath, FullPhoto(EncodePicture(Picture(240, 320, Qt::red), "PNG"),
                                           EncodePicture(Picture(240, 320, Qt::blue), "PNG"), ItemJson(), dataJson,
                                           plane)));
@@ -692,10 +781,15 @@ private slots:
                                &content));
         QCOMPARE(info.photo_rotate, 0);
         QCOMPARE(info.correct_ems, PhotoParamInfo().correct_ems);
-        QCOMPARE(content.replaced, PhotoParamCheck::ReplacedValues(PhotoParamCheck::Rotate | PhotoParamCheck::Emissivity));
+        QCOMPARE(info.correct_ta, PhotoParamInfo().correct_ta);
+        QCOMPARE(info.multiple, 1);
+        QCOMPARE(info.device_type, QStringLiteral("VX310"));
+        QCOMPARE(content.replaced,
+                 PhotoParamCheck::ReplacedValues(PhotoParamCheck::Rotate | PhotoParamCheck::Emissivity |
+                                                 PhotoParamCheck::AmbientTemp | PhotoParamCheck::Multiple));
 
         PhotoSaveInfo saveInfo;
-        saveInfo.photo_rotate = info.photo_rotate;
+        saveInfo.photo_rotate = nTurn;
         const auto render = [](QImage& picture, QString& sShapes) {
             picture = Picture(240, 320, Qt::green);
             sShapes = QStringLiteral("[]");
@@ -704,11 +798,44 @@ private slots:
         QCOMPARE(SavePhoto(saveInfo, sPath, 0, render), SaveResult::Saved);
         const QByteArray saved = ReadAll(sPath);
         const int nFirst = saved.indexOf(kDataJsonMarker) + kMarkerSize;
-        const QJsonObject written =
-            QJsonDocument::fromJson(saved.mid(nFirst, saved.lastIndexOf(kDataJsonMarker) - nFirst)).object();
-        QCOMPARE(written.value(Key::PhotoRotate).toInt(), 0);
-        QCOMPARE(written.value(Key::CorrectEms).toDouble(), double(PhotoParamInfo().correct_ems));
-        QCOMPARE(written.value(Key::CorrectDist).toDouble(), double(2.5f));
+        const QByteArray written = saved.mid(nFirst, saved.lastIndexOf(kDataJsonMarker) - nFirst);
+        const auto line = [](const char* key, const QByteArray& value) {
+            return "\n    \"" + QByteArray(key) + "\": " + value;
+        };
+        QVERIFY2(written.contains(line(Key::PhotoRotate, rotateText + ",")), written.constData());
+        QVERIFY2(written.contains(line(Key::CorrectEms, "0,")), written.constData());
+        QVERIFY2(written.contains(line(Key::CorrectDist, "2.5,")), written.constData());
+        QVERIFY2(written.contains(line(Key::CorrectTa, "NaN,")), written.constData());
+        QVERIFY2(written.contains(line(Key::Multiple, "1e999,")), written.constData());
+        QVERIFY2(written.contains(line(Key::Gain, "\"x\",")), written.constData());
+        QVERIFY2(written.contains(line(Key::DeviceType, "\"VX310\",")), written.constData());
+
+        // Read again, it reads as it did.
+        PhotoContent again;
+        QCOMPARE(ReadPhotoFile(sPath, ReadMode::Display, PhotoParamInfo(), again), ReadError::None);
+        QCOMPARE(again.replaced, content.replaced & ~PhotoParamCheck::ReplacedValues(nTurn ? PhotoParamCheck::Rotate
+                                                                                          : PhotoParamCheck::None));
+        CompareInfo(again.fileInfo, [&] {
+            PhotoParamInfo expected = content.fileInfo;
+            expected.photo_rotate = nTurn ? nTurn : 7;
+            return expected;
+        }());
+    }
+
+    // The picture read to show is no larger than the view can use, whatever the file holds.
+    void shownPictureDecodedAtShownSize()
+    {
+        const QImage huge = Picture(4096, 2048, Qt::darkCyan);
+        PhotoContent shown;
+        QCOMPARE(ReadPhotoContent(FullPhoto(Png(), EncodePicture(huge, "PNG"), ItemJson(), "{}", Plane()),
+                                  ReadMode::Display, PhotoParamInfo(), shown),
+                 ReadError::None);
+        QCOMPARE(shown.image.size(), QSize(kMaxShownSide, kMaxShownSide / 2));
+        QCOMPARE(shown.image.pixelColor(10, 10), QColor(Qt::darkCyan));
+        // The photos the program writes are read at their own size.
+        PhotoContent small;
+        QCOMPARE(ReadPhotoContent(FullPhoto(), ReadMode::Display, PhotoParamInfo(), small), ReadError::None);
+        QCOMPARE(small.image.size(), QImage::fromData(Png()).size());
     }
 
     void dataJsonWritten()

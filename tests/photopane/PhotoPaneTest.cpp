@@ -192,7 +192,9 @@ void PhotoPaneTest::loadPhoto_data()
                                                       << false;
     QTest::newRow("VX310MAX three quarters, left-right") << "VX310MAX" << 3 << 1 << QSizeF(384, 288)
                                                          << int(VX310Max) << 3 << true;
-    QTest::newRow("no device_type") << "" << 0 << 2 << QSizeF(288, 384) << 0 << 0 << false;
+    // A model missing or in no row is read as the stand-in, a VX310.
+    QTest::newRow("no device_type") << "" << 0 << 2 << QSizeF(288, 384) << int(VX310) << 3 << true;
+    QTest::newRow("unknown model") << "Foo" << 0 << 0 << QSizeF(288, 384) << int(VX310) << 3 << true;
 }
 
 void PhotoPaneTest::loadPhoto()
@@ -526,7 +528,7 @@ void PhotoPaneTest::cursorReadout_data()
     QTest::newRow("VX340 turned: each axis on its own") << "VX340" << 1 << 0 << QPoint(300, 150) << int(VX340) << 0
                                                         << false;
     QTest::newRow("VX350 upright, top-bottom") << "VX350" << 0 << 2 << QPoint(20, 370) << int(VX350) << 0 << false;
-    QTest::newRow("no device_type: uncorrected") << "" << 0 << 0 << QPoint(150, 30) << 0 << 0 << false;
+    QTest::newRow("no device_type: as a VX310") << "" << 0 << 0 << QPoint(150, 30) << int(VX310) << 3 << true;
 }
 
 void PhotoPaneTest::cursorReadout()

@@ -502,8 +502,9 @@ void PhotoUnitsTest::photoCorrectTemp_data()
     QTest::newRow("VX310MAX") << "VX310MAX" << true << int(VX310Max);
     QTest::newRow("VX340 is read without correction") << "VX340" << true << -1;
     QTest::newRow("VX350 is read without correction") << "VX350" << true << -1;
-    QTest::newRow("unlisted string") << "vx310" << true << -1;
-    QTest::newRow("no device_type key") << "" << false << -1;
+    // A model missing or in no row is corrected as the stand-in, a VX310.
+    QTest::newRow("unlisted string") << "vx310" << true << int(VX310);
+    QTest::newRow("no device_type key") << "" << false << int(VX310);
 }
 
 void PhotoUnitsTest::photoCorrectTemp()

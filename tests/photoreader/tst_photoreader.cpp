@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 
 #include "CorrectTemp.h"
 #include "DebugCapture.h"
@@ -288,9 +289,14 @@ private slots:
         QVERIFY(reader.analysisPhotoData(sPath, image, sItemJson, sDataJson, info));
         QCOMPARE(sDataJson, QString("kept"));
         QCOMPARE(info.colorize_id, 6);
-        // Device type 0 without correction object reads 0.0.
-        reader.analysisItemJson(Shapes(R"({"type": "P", "id": 1, "x": 10, "y": 10})"));
-        QCOMPARE(reader.getAreaMap().value("P1").avgTemp, 0.0f);
+        // Without a model it is read as the stand-in, a VX310 with the default correction values.
+        const QString sShapes = Shapes(R"({"type": "P", "id": 1, "x": 10, "y": 10})");
+        reader.analysisItemJson(sShapes);
+        PhotoParamInfo vx310;
+        vx310.device_type = QStringLiteral("VX310");
+        const float fAsVx310 = AreasOf(sShapes, DataJsonText(vx310, false)).value("P1").avgTemp;
+        QVERIFY(fAsVx310 != 0.0f);
+        QCOMPARE(reader.getAreaMap().value("P1").avgTemp, fAsVx310);
     }
 
     // ---- Parameters and device ---------------------------------------------------------------------------
@@ -306,10 +312,12 @@ private slots:
                                                                             << nRaw / 64.0f - 50.0f;
         QTest::newRow("VX340: raw / 10") << "VX340" << 0 << nRaw << float(nRaw / 10.0f - 273.15);
         QTest::newRow("VX350 in kelvin") << "VX350" << 1 << nRaw << float(nRaw / 10.0f - 273.15) + 273.15f;
-        QTest::newRow("unknown model: no correction, 0 C") << "VX999" << 0 << nRaw << 0.0f;
-        QTest::newRow("unknown model in kelvin") << "VX999" << 1 << nRaw << 273.15f;
-        QTest::newRow("unknown model in Fahrenheit") << "VX999" << 2 << nRaw << 32.0f;
-        QTest::newRow("model names are case-sensitive") << "vx340" << 0 << nRaw << 0.0f;
+        // A model in no row is read as the stand-in, a VX310 (NaN: as the same photo of a VX310 reads).
+        const float fAsVx310 = std::numeric_limits<float>::quiet_NaN();
+        QTest::newRow("unknown model: as a VX310") << "VX999" << 0 << nRaw << fAsVx310;
+        QTest::newRow("unknown model in kelvin") << "VX999" << 1 << nRaw << fAsVx310;
+        QTest::newRow("unknown model in Fahrenheit") << "VX999" << 2 << nRaw << fAsVx310;
+        QTest::newRow("model names are case-sensitive") << "vx340" << 0 << nRaw << fAsVx310;
     }
 
     void deviceStep()
@@ -319,8 +327,12 @@ private slots:
         QFETCH(uint16_t, nRaw);
         QFETCH(float, fExpected);
         const UnitGuard unit(nUnit);
-        const QMap<QString, PhotoAreaInfo> areas =
-            AreasOf(Shapes(R"({"type": "P", "id": 1, "x": 30, "y": 30})"), DataJson(sDeviceType), FilledPlane(nRaw));
+        const QString sShapes = Shapes(R"({"type": "P", "id": 1, "x": 30, "y": 30})");
+        const QMap<QString, PhotoAreaInfo> areas = AreasOf(sShapes, DataJson(sDeviceType), FilledPlane(nRaw));
+        if (std::isnan(fExpected)) {
+            fExpected = AreasOf(sShapes, DataJson("VX310"), FilledPlane(nRaw)).value("P1").avgTemp;
+            QVERIFY(fExpected != 0.0f);
+        }
         QCOMPARE(areas.value("P1").avgTemp, fExpected);
     }
 

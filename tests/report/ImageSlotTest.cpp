@@ -3,11 +3,14 @@
 #include "PhotoFixtures.h"
 #include "QEditorChartItem.h"
 #include "QEditorPhotoItem.h"
+#include "PublicDefsData.h"
+#include "QEditorTableItem.h"
 #include "QImageDisplayWidget.h"
 #include "QReportEditorDialog.h"
 #include "QReportFileItemWidget.h"
 #include "QReportGraphicsView.h"
 #include "ReportControlType.h"
+#include "ReportTableRows.h"
 #include "ReportTestSupport.h"
 
 #include <QDir>
@@ -599,4 +602,50 @@ void ImageSlotTest::areaThePhotoLacksLeavesTheChart()
     QCOMPARE(pChart->AreaName(), QString("R1"));
     QCOMPARE(pChart->TemperatureData(), samples);
     QCOMPARE(editor.findChild<QLabel*>("labelValueBySelectedArea")->text(), QString("R1"));
+}
+
+// A table bound to the photo of a slot follows the slot when another photo takes its place: its number, its
+// "From:" name and its rows are the new photo's. A table bound to another slot's photo stays as it was.
+void ImageSlotTest::boundTableFollowsTheSlotsPhoto()
+{
+    ScriptedEditor editor;
+    const ControlPositionInfo photo = Added(editor, IrPhotoControl);
+    const ControlPositionInfo other = Added(editor, IrPhotoControl);
+    editor.irFiles = QStringList{ThermalPhoto("IR_A.jpg"), ThermalPhoto("IR_C.jpg")};
+    editor.slot_setSelectCtrl(1, photo.pElement);
+    editor.slot_setIrImageByAttribute();
+    editor.slot_setSelectCtrl(1, other.pElement);
+    editor.slot_setIrImageByAttribute();
+    QEditorTableItem* tables[2] = {};
+    for (QEditorTableItem*& pTable : tables) {
+        pTable = qobject_cast<QEditorTableItem*>(Added(editor, TemperatureTableControl).pElement);
+        QVERIFY(pTable);
+    }
+    QWKGraphicsProxyWidget* const pSlots[2] = {photo.pElement, other.pElement};
+    for (int i = 0; i < 2; ++i) {
+        editor.slot_setSelectCtrl(1, tables[i]);
+        editor.SetIrPhotoChooserTarget(QReportEditorDialog::TemperatureTableTarget);
+        editor.slot_setIrPhoto(editor.GetPhotoInfoMap().value(pSlots[i]).nPhotoIndex);
+    }
+    const QVector<QStringList> rowsOfA = tables[0]->Rows();
+    const QVector<QStringList> rowsOfOther = tables[1]->Rows();
+
+    // Photo B, with one point only, in place of A.
+    const QString sB = g_files->filePath("IR_B.jpg");
+    QVERIFY(ReportTestSupport::WriteThermalPhoto(sB, R"([{"id":1,"type":"P","x":20,"y":30}])"));
+    editor.slot_setSelectCtrl(1, photo.pElement);
+    editor.irFiles = QStringList{sB};
+    editor.slot_setIrImageByAttribute();
+    const ReportPhotoInfo recordB = editor.GetPhotoInfoMap().value(photo.pElement);
+    QCOMPARE(recordB.sName, QString("IR_B.jpg"));
+    QCOMPARE(tables[0]->PhotoIndex(), recordB.nPhotoIndex);
+    QCOMPARE(tables[0]->text(), QString("IR_B.jpg"));
+    QCOMPARE(tables[0]->Rows(), ReportTableRows::RowsFor(0, recordB, g_nTemperatureUnitId));
+    QVERIFY(tables[0]->Rows() != rowsOfA);
+    const ControlPositionInfo shown = ControlOf(*Page(editor, 1), tables[0]);
+    QVERIFY(shown.bCaptionShown);
+    QVERIFY2(shown.pCaption->toPlainText().contains("IR_B.jpg"), qPrintable(shown.pCaption->toPlainText()));
+
+    QCOMPARE(tables[1]->text(), QString("IR_C.jpg"));
+    QCOMPARE(tables[1]->Rows(), rowsOfOther);
 }

@@ -38,4 +38,5 @@ private slots:
     void backslashIsALetterOfAName();
     void barChartBindsToAnArea();
     void areaThePhotoLacksLeavesTheChart();
+    void boundTableFollowsTheSlotsPhoto();
 };

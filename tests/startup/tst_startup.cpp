@@ -486,6 +486,8 @@ private slots:
     void privateFolderIsTheUsersOwn_data();
     void privateFolderIsTheUsersOwn();
     void startWithoutSingleInstanceToldInTheWindow();
+    void noLogToldInTheWindowOnce_data();
+    void noLogToldInTheWindowOnce();
     void quitSignalClosesCameraAndLog_data();
     void quitSignalClosesCameraAndLog();
 };
@@ -2133,6 +2135,48 @@ void TestStartUp::startWithoutSingleInstanceToldInTheWindow()
              qPrintable(sLog));
     listBoxes.first()->close();
     QTRY_VERIFY(!window.findChild<TipMessageBox*>());
+}
+
+void TestStartUp::noLogToldInTheWindowOnce_data()
+{
+    QTest::addColumn<QString>("sHolder");
+    QTest::newRow("a link") << "link";
+    QTest::newRow("a pipe") << "pipe";
+}
+
+// When something else than a plain file holds the log's name, the records go to standard error only, and the window
+// says so once; a run that keeps its log file says nothing.
+void TestStartUp::noLogToldInTheWindowOnce()
+{
+    QFETCH(QString, sHolder);
+    AppDirFixture app;
+    QWidget window;
+    StartQuietly(window);
+    const QString sLogDir = app.path() + "/logs";
+    QVERIFY(QDir().mkpath(sLogDir));
+    const QString sLog = AppLog::LogFilePath(sLogDir, QDate::currentDate());
+    if (sHolder == "link")
+        QVERIFY(QFile::link(app.path() + "/elsewhere.txt", sLog));
+    else
+        QCOMPARE(::mkfifo(QFile::encodeName(sLog).constData(), 0600), 0);
+    QVERIFY(!AppLog::Setup(sLogDir));
+    StartUp::TellNoLog(&window);
+    StartUp::TellNoLog(&window);
+    AppLog::Shutdown();
+    const QList<TipMessageBox*> listBoxes = window.findChildren<TipMessageBox*>();
+    QCOMPARE(listBoxes.size(), 1);
+    QTRY_VERIFY(listBoxes.first()->isVisible());
+    QCOMPARE(listBoxes.first()->findChild<QLabel*>("labelMessageInfoTitle")->text(), QString("不保存日志"));
+    QCOMPARE(listBoxes.first()->findChild<QLabel*>("labelMessageInfo")->text(),
+             QString("日志文件 %1 无法使用，本次运行不保存日志").arg(sLog));
+    listBoxes.first()->close();
+    QTRY_VERIFY(!window.findChild<TipMessageBox*>());
+
+    QVERIFY(QFile::remove(sLog));
+    QVERIFY(AppLog::Setup(sLogDir));
+    StartUp::TellNoLog(&window);
+    AppLog::Shutdown();
+    QVERIFY(!window.findChild<TipMessageBox*>());
 }
 
 void TestStartUp::quitSignalClosesCameraAndLog_data()

@@ -745,8 +745,9 @@ void CameraViewTest::jsonFourPoints()
     ShapeEventLog log(pView);
     pView->SetItemJson(R"([{"type":"P","id":1,"x":1,"y":1},{"type":"P","id":2,"x":2,"y":2},
                            {"type":"P","id":3,"x":3,"y":3},{"type":"P","id":4,"x":4,"y":4}])");
-    // Only what stays is made: the first point, pushed out by the fourth, never is.
-    QCOMPARE(log.vEvents, QStringList({"add 1 0", "add 2 0", "add 3 0"}));
+    // Only what stays is made: the first point, pushed out by the fourth, never is. The text lists the last entered
+    // first, so they are made from its end.
+    QCOMPARE(log.vEvents, QStringList({"add 3 0", "add 2 0", "add 1 0"}));
     QCOMPARE(Sorted(ShapeSummary(pView)), QStringList({"P1 2,2", "P2 3,3", "P3 4,4"}));
 }
 
@@ -762,7 +763,7 @@ void CameraViewTest::jsonTwentyThousandShapes()
     for (int i = 0; i < kShapes; ++i)
         array.append(QJsonObject({{"type", "R"}, {"id", 1}, {"x", i % 200}, {"y", 10}, {"w", 20}, {"h", 30}}));
     pView->SetItemJson(ItemJson::ToText(array));
-    QCOMPARE(log.vEvents, QStringList({"add 1 2", "add 2 2", "add 3 2"}));
+    QCOMPARE(log.vEvents, QStringList({"add 3 2", "add 2 2", "add 1 2"}));
     QCOMPARE(spyPlane.count(), 1);
     QCOMPARE(Sorted(ShapeSummary(pView)), QStringList({"R1 197,10 20x30", "R2 198,10 20x30", "R3 199,10 20x30"}));
 }
@@ -778,7 +779,7 @@ void CameraViewTest::jsonReadBesideShownShapes()
     ShapeEventLog log(pView);
     pView->SetItemJson(R"([{"type":"R","id":1,"x":3,"y":3,"w":10,"h":10},
                            {"type":"R","id":1,"x":4,"y":4,"w":10,"h":10}])");
-    QCOMPARE(log.vEvents, QStringList({"remove 1 2", "add 2 2", "add 3 2"}));
+    QCOMPARE(log.vEvents, QStringList({"remove 1 2", "add 3 2", "add 2 2"}));
     QCOMPARE(Sorted(ShapeSummary(pView)), QStringList({"R1 2,2 10x10", "R2 3,3 10x10", "R3 4,4 10x10"}));
 }
 
@@ -802,14 +803,15 @@ void CameraViewTest::jsonIdsOutOfRangeOrTaken_data()
     QTest::addColumn<QList<qint64>>("vIds");
     QTest::addColumn<QStringList>("vEvents");
     QTest::addColumn<QStringList>("vShapes");
-    QTest::newRow("out of range") << QList<qint64>{-3, 0, 2147483647} << QStringList{"add 1 0", "add 2 0", "add 3 0"}
+    // Made from the text's end, the last entered being listed first.
+    QTest::newRow("out of range") << QList<qint64>{-3, 0, 2147483647} << QStringList{"add 3 0", "add 2 0", "add 1 0"}
                                   << QStringList{"P1 1,1", "P2 2,2", "P3 3,3"};
-    QTest::newRow("duplicates") << QList<qint64>{2, 2, 2} << QStringList{"add 2 0", "add 1 0", "add 3 0"}
+    QTest::newRow("duplicates") << QList<qint64>{2, 2, 2} << QStringList{"add 3 0", "add 1 0", "add 2 0"}
                                 << QStringList{"P1 2,2", "P2 1,1", "P3 3,3"};
-    QTest::newRow("id 4 first") << QList<qint64>{4, 1} << QStringList{"add 1 0", "add 2 0"}
+    QTest::newRow("id 4 first") << QList<qint64>{4, 1} << QStringList{"add 2 0", "add 1 0"}
                                 << QStringList{"P1 1,1", "P2 2,2"};
     QTest::newRow("duplicate when full: makes room")
-        << QList<qint64>{1, 2, 3, 3} << QStringList{"add 1 0", "add 2 0", "add 3 0"}
+        << QList<qint64>{1, 2, 3, 3} << QStringList{"add 3 0", "add 2 0", "add 1 0"}
         << QStringList{"P1 2,2", "P2 3,3", "P3 4,4"};
 }
 

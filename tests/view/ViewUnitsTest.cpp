@@ -444,6 +444,29 @@ void ViewUnitsTest::loadPlan()
     QCOMPARE(PlanText(ItemJson::PlanLoad(ShapesOf(vShapes), nHeld, 3)), sPlan);
 }
 
+void ViewUnitsTest::entryOrder_data()
+{
+    QTest::addColumn<QStringList>("vShapes");
+    QTest::addColumn<QString>("sOrder"); // the places read, in the order the shapes are made
+    QTest::newRow("nothing") << QStringList() << "";
+    QTest::newRow("three points as a save writes them") << QStringList{"0:3", "0:2", "0:1"} << "2 1 0";
+    QTest::newRow("kinds keep their order, each from its end")
+        << QStringList{"0:2", "0:1", "1:2", "1:1", "4:1"} << "1 0 3 2 4";
+    QTest::newRow("a kind coming back later") << QStringList{"2:1", "0:1", "2:2"} << "2 0 1";
+}
+
+// Shapes are made in the order they were entered: a text lists each kind topmost (last entered) first.
+void ViewUnitsTest::entryOrder()
+{
+    QFETCH(QStringList, vShapes);
+    QFETCH(QString, sOrder);
+    const ItemJson::LoadPlan plan = ItemJson::PlanLoad(ShapesOf(vShapes), {}, 3);
+    QStringList vMade;
+    for (int nPos : ItemJson::EntryOrder(plan))
+        vMade << QString::number(plan.vPlaced.at(nPos).shape.geometry.startPoint.x());
+    QCOMPARE(vMade.join(' '), sOrder);
+}
+
 // However many shapes a text holds, what stays is three of each kind: the last three read.
 void ViewUnitsTest::loadPlanOfManyShapes()
 {

@@ -31,4 +31,6 @@ private slots:
     void loadPlan_data();
     void loadPlan();
     void loadPlanOfManyShapes();
+    void entryOrder_data();
+    void entryOrder();
 };

@@ -33,10 +33,6 @@ constexpr UsbMarkers kVX340SEFirmware{"VID_0525", "PID_A4A7"};
 constexpr quint16 kFirmwareSerialVendorId = 0x0525;
 constexpr quint16 kFirmwareSerialProductId = 0xA4A7;
 
-// Frame rotation codes of the cameras.
-constexpr int kRotatePortrait = 1;
-constexpr int kRotateLandscape = 3;
-
 // Driver services that a camera used from user space may be bound to.
 constexpr const char* kLibusbKService = "libusbK";
 constexpr const char* kWinUsbService = "WinUSB";
@@ -317,10 +313,8 @@ bool CameraDetection::ScanUsb(ScanAnnounce eAnnounce, QStringList* pFindings, co
     return false;
 }
 
-void CameraDetection::Announce(const QString& sCameraPath, DeviceType eType, int nFrameRotate,
-                               const QString& sCameraName)
+void CameraDetection::Announce(const QString& sCameraPath, DeviceType eType, const QString& sCameraName)
 {
-    g_nFrameRotate = nFrameRotate;
     m_sCameraName = sCameraName;
     m_bIsCameraInsert = true;
     m_eDeviceType = eType;
@@ -329,7 +323,7 @@ void CameraDetection::Announce(const QString& sCameraPath, DeviceType eType, int
     m_found.erase(std::remove_if(m_found.begin(), m_found.end(),
                                  [&sCameraPath](const Found& found) { return IsSameDevice(found.sPath, sCameraPath); }),
                   m_found.end());
-    m_found.append({sCameraPath, eType, nFrameRotate, sCameraName});
+    m_found.append({sCameraPath, eType, sCameraName});
     emit signal_setCameraStatus(true, m_sCameraName, m_eDeviceType, sCameraPath);
 }
 
@@ -343,11 +337,11 @@ const CameraDetection::Found* CameraDetection::FoundAt(const QString& sPath) con
 void CameraDetection::FindCamera(QString sDevicePath)
 {
     if (Is(sDevicePath, kVQ72)) {
-        Announce(sDevicePath, PublicDefsData::VQ72, kRotatePortrait, QString());
+        Announce(sDevicePath, PublicDefsData::VQ72, QString());
         return;
     }
     if (Is(sDevicePath, kVX310Max)) {
-        Announce(sDevicePath, PublicDefsData::VX310Max, kRotateLandscape, QString());
+        Announce(sDevicePath, PublicDefsData::VX310Max, QString());
         return;
     }
     if (Is(sDevicePath, kUvcFamily)) {
@@ -355,7 +349,7 @@ void CameraDetection::FindCamera(QString sDevicePath)
         // Announced before and still plugged in: its model is known, and the probe would go through the driver its
         // stream may be using.
         if (const Found* pFound = FoundAt(sDevicePath)) {
-            Announce(pFound->sPath, pFound->eType, pFound->nFrameRotate, pFound->sName);
+            Announce(pFound->sPath, pFound->eType, pFound->sName);
             return;
         }
         if (m_fnProbeDriverInUse && m_fnProbeDriverInUse()) {
@@ -368,13 +362,13 @@ void CameraDetection::FindCamera(QString sDevicePath)
         DeviceType eType = m_eDeviceType;
         bool bDriverNotLoaded = false;
         if (CheckDeviceType(eType, &bDriverNotLoaded)) {
-            Announce(sDevicePath, eType, kRotateLandscape, QString());
+            Announce(sDevicePath, eType, QString());
         } else if (bDriverNotLoaded) {
             // The camera is there, only its model cannot be read: it is announced as one of the family, so that
             // the live page tells the user which driver file is missing.
             LOG_INFO(QString("the product probe could not run, the camera is announced as type %1")
                          .arg(static_cast<int>(PublicDefsData::VX310Unknown)));
-            Announce(sDevicePath, PublicDefsData::VX310Unknown, kRotateLandscape, QString());
+            Announce(sDevicePath, PublicDefsData::VX310Unknown, QString());
         } else {
             LOG_INFO(QString("VX310Plus/VX310/VR310 插入失败, 第%1次重试").arg(0));
         }
@@ -393,13 +387,12 @@ void CameraDetection::FindCamera(QString sDevicePath)
         if (HasDevice(m_excluded, sUpperName))
             continue;
         if (Is(sUpperName, kVX340SE)) {
-            Announce(sUpperName, PublicDefsData::VX340SE, kRotatePortrait, kCaptureNamePrefix + camera.sDescription);
+            Announce(sUpperName, PublicDefsData::VX340SE, kCaptureNamePrefix + camera.sDescription);
             return;
         }
         if (Is(sUpperName, kVX320CDuo)) {
             LOG_INFO("VX320CDUO 插入");
-            Announce(sUpperName, PublicDefsData::VX320CDuo, kRotateLandscape,
-                     kCaptureNamePrefix + camera.sDescription);
+            Announce(sUpperName, PublicDefsData::VX320CDuo, kCaptureNamePrefix + camera.sDescription);
             return;
         }
     }
@@ -469,7 +462,7 @@ bool CameraDetection::AnnounceFoundBefore()
     if (!pBefore)
         return false;
     const Found again = *pBefore;
-    Announce(again.sPath, again.eType, again.nFrameRotate, again.sName);
+    Announce(again.sPath, again.eType, again.sName);
     return true;
 }
 

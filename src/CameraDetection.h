@@ -108,14 +108,12 @@ private:
     void OnUsbArrival(const QString& sPath);
     void OnUsbRemoval(const QString& sPath);
     void OnDiskArrival(const QString& sPath);
-    void Announce(const QString& sCameraPath, PublicDefsData::DeviceType eType, int nFrameRotate,
-                  const QString& sCameraName);
+    void Announce(const QString& sCameraPath, PublicDefsData::DeviceType eType, const QString& sCameraName);
 
     // A camera announced and still plugged in, as it was announced.
     struct Found {
         QString sPath;
         PublicDefsData::DeviceType eType;
-        int nFrameRotate;
         QString sName;
     };
     [[nodiscard]] const Found* FoundAt(const QString& sPath) const;

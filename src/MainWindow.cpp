@@ -110,7 +110,8 @@ void MainWindow::ConnectSettingDialog()
             Qt::DirectConnection);
     connect(pSetting, &QSettingDialog::signal_startUpgrade, pOnline, &QOnlineAnalysisWidget::slot_upgradeByFirmware);
     connect(pSetting, &QSettingDialog::signal_endUpgrade, pOnline, &QOnlineAnalysisWidget::slot_endUpgrade);
-    connect(this, &MainWindow::signal_setCameraStatus, pSetting, &QSettingDialog::slot_setCameraStatus);
+    // The settings menu hears of the camera the live page shows, not of every camera detection announces.
+    connect(pOnline, &QOnlineAnalysisWidget::signal_cameraShown, pSetting, &QSettingDialog::slot_setCameraStatus);
     connect(this, &MainWindow::signal_setCameraStatusByVX340SE, pSetting,
             &QSettingDialog::slot_setCameraStatusByVX340SE);
     connect(pSetting, &QSettingDialog::signal_setHidden, pSetting, [this]() { m_bIsSettingMenuOpen = false; });
@@ -343,9 +344,7 @@ void MainWindow::slot_setOffineTitleStatus(bool bIsEnabeld, bool bIsVideo)
 
 void MainWindow::slot_getDeviceInsert(bool& bIsInset, QString& sCameraName, PublicDefsData::DeviceType& eDeviceType)
 {
-    bIsInset = m_pCameraDetection->IsCameraInsert();
-    sCameraName = m_pCameraDetection->CameraName();
-    eDeviceType = m_pCameraDetection->CurrentDeviceType();
+    ui->pagePartOnlineAnalysis->GetCameraShown(bIsInset, sCameraName, eDeviceType);
 }
 
 void MainWindow::slot_moveApp(QPoint, bool bIsMove)

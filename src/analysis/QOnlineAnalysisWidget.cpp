@@ -849,6 +849,7 @@ void QOnlineAnalysisWidget::ShowInserting(const QString& sCameraName, int eDevic
     m_sCameraTitle = pModel ? QString::fromLatin1(pModel->pszTitle) : QString();
     if (pModel && pModel->bEmissivityOnInsert)
         SetEmissivityById();
+    emit signal_cameraShown(true, m_sCameraName, m_eAnnouncedType);
 
     PrepareCorrectTemp();
     const bool bPaneCorrection = !pModel || pModel->bPaneCorrection;
@@ -929,11 +930,19 @@ void QOnlineAnalysisWidget::PrepareCorrectTemp()
     m_pCorrectTemp->SetAtmosphericTemp(g_fAtmosphericTemp);
 }
 
+void QOnlineAnalysisWidget::GetCameraShown(bool& bIsInsert, QString& sCameraName, DeviceType& eDeviceType) const
+{
+    bIsInsert = m_bIsCameraInsert;
+    sCameraName = m_sCameraName;
+    eDeviceType = m_eAnnouncedType;
+}
+
 void QOnlineAnalysisWidget::LeaveLiveView()
 {
     if (m_pLoadingTimer)
         m_pLoadingTimer->stop();
-    m_bIsCameraInsert = false;
+    if (std::exchange(m_bIsCameraInsert, false))
+        emit signal_cameraShown(false, m_sCameraName, m_eAnnouncedType);
     m_bIsFirstFrame = false;
     m_bIsStreamShown = false;
     ShowNoCameraPages();

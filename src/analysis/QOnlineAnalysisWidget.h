@@ -75,6 +75,9 @@ public:
     // calibration) while the user sees the page.
     ToastTip* GetOnceNoticeTip() const { return m_pOnceNotice; }
     bool IsCameraInsert() const { return m_bIsCameraInsert; }
+    // The camera the page shows (in use, or opening in its place): whether there is one, its name and its type as
+    // announced. A camera opening beside it is not the page's until it takes over.
+    void GetCameraShown(bool& bIsInsert, QString& sCameraName, PublicDefsData::DeviceType& eDeviceType) const;
     bool IsContrastOpen() const { return m_bIsContrastOpen; }
     bool IsContrastLoaded() const { return m_bIsContrastLoaded; }
 
@@ -91,6 +94,9 @@ signals:
     void signal_setShowMeasureParam(bool bIsShowMeasureParam);
     void signal_setRefreshRuler();
     void signal_setCloseSettingDialog();
+    // The camera the page shows came (true) or went (false, with its own name and type): what the settings menu
+    // knows of the camera, which no announcement of another camera changes.
+    void signal_cameraShown(bool bIsInsert, QString sCameraName, PublicDefsData::DeviceType eDeviceType);
     void signal_openCamera(QString sCameraName);
     void signal_setTVData(QString sData);
     // The camera announced as sCameraName and eDeviceType could not be opened, for the reason sWhy.

@@ -3,19 +3,23 @@
 #include "CameraDetection.h"
 #include "DeviceBase.h"
 #include "DuoTestHost.h"
+#include "LiveViewMouse.h"
 #include "PublicDefsData.h"
+#include "QCameraGraphicsView.h"
 #include "QOnlineAnalysisWidget.h"
 #include "QVideoViewWidget.h"
 #include "SimDeviceProvider.h"
 #include "SteppedClock.h"
 
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace DuoTestHost;
@@ -77,6 +81,25 @@ bool StreamsOn(int nIndex)
 }
 
 const QString kVX310 = QStringLiteral(R"({"model": "VX310", "fps": 25})");
+
+// The readings of point shapes the pane told from the nFrom-th reading on.
+QVector<float> PointReadings(const QSignalSpy& values, int nFrom)
+{
+    static const QRegularExpression reNumber(QStringLiteral("-?\\d+(\\.\\d+)?"));
+    QVector<float> readings;
+    for (int i = nFrom; i < values.count(); ++i) {
+        if (values.at(i).at(1).value<PublicDefsData::WKItemShapeType>() == PublicDefsData::ShapePoint)
+            readings.append(reNumber.match(values.at(i).at(2).toString()).captured(0).toFloat());
+    }
+    return readings;
+}
+
+// Whether every reading lies on the hot spot (clipped at 150 degrees, far above anything else in the scene).
+bool AllOnTheHotSpot(const QVector<float>& readings)
+{
+    constexpr float kHotSpotAtLeast = 100.0f;
+    return std::all_of(readings.begin(), readings.end(), [](float f) { return f > kHotSpotAtLeast; });
+}
 
 } // namespace
 
@@ -244,4 +267,44 @@ void DuoBesideTest::probeLeavesTheStreamInUse()
     QTRY_VERIFY_WITH_TIMEOUT(!pFirst && host.Shows("QCameraVX310"), kWaitMs);
     QCOMPARE(CountLogText("CheckDeviceType in"), 2);
     QVERIFY(StreamsOn(1));
+}
+
+void DuoBesideTest::cameraInUseKeepsItsRotationWhileADuoOpens()
+{
+    AppDir app;
+    QTemporaryDir dir;
+    SimTestHost::UseScenario(dir, QString(R"({"devices": [{"model": "VQ72", "fps": 25}, %1]})")
+                                      .arg(DuoDevice(R"("plugged": false, "not_ready_polls": 4)")));
+    SteppedClock clock;
+    LiveHost host;
+    QTRY_VERIFY_WITH_TIMEOUT(host.Shows("QCameraVQ72"), kWaitMs);
+    const QPointer<DeviceBase> pVQ72 = host.pPage->GetCamera();
+    qRegisterMetaType<PublicDefsData::WKItemShapeType>("PublicDefsData::WKItemShapeType");
+    QSignalSpy values(host.Pane(), &QVideoViewWidget::signal_setTempValue);
+
+    // A point on the hot spot, placed as the VQ72 lays out its frames (a rotation of its own, not the Duo's).
+    QCameraGraphicsView* pView = host.Pane()->GetCameraGraphicsView();
+    const QPoint ptHot = LiveViewMouse::ViewPosOfFramePixel(pView, QPoint(208, 36), PublicDefsData::VQ72);
+    host.pPage->slot_btnOnlinePoint();
+    LiveViewMouse::Drag(pView, ptHot, ptHot);
+    QTRY_VERIFY_WITH_TIMEOUT(!PointReadings(values, 0).isEmpty(), kWaitMs);
+    QVERIFY(AllOnTheHotSpot(PointReadings(values, 0)));
+
+    // The Duo is plugged in, announced, and its open waits for the camera: the VQ72 goes on in use meanwhile.
+    clock.HoldNextWaitOffGui();
+    // A check that fails leaves no wait held.
+    const auto release = qScopeGuard([&clock] { clock.Release(); });
+    host.pDevices->SetPlugged(1, true);
+    QTRY_VERIFY_WITH_TIMEOUT(clock.IsHolding(), kWaitMs);
+    const int nFrom = values.count();
+    constexpr int kReadings = 3;
+    QTRY_VERIFY_WITH_TIMEOUT(PointReadings(values, nFrom).size() >= kReadings, kWaitMs);
+    QVERIFY(clock.IsHolding());
+    QCOMPARE(host.pPage->GetCamera(), pVQ72.data());
+    // Its frames are measured as before, where the point lies.
+    const QVector<float> during = PointReadings(values, nFrom);
+    QVERIFY2(AllOnTheHotSpot(during), qPrintable(QString::number(during.front())));
+
+    clock.Release();
+    QTRY_VERIFY_WITH_TIMEOUT(host.Shows("QCameraVX320CDuo"), kWaitMs);
 }

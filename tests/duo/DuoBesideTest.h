@@ -19,4 +19,5 @@ private slots:
     void plugInDuringACommandIsCheckedFirst();
     void probeLeavesTheStreamInUse_data();
     void probeLeavesTheStreamInUse();
+    void cameraInUseKeepsItsRotationWhileADuoOpens();
 };

@@ -7,6 +7,7 @@
 #include "PublicDefsData.h"
 #include "DevicePaths.h"
 #include "FakeDeviceProvider.h"
+#include "FrameRotation.h"
 #include "SimDeviceProvider.h"
 #include "SimSerialCamera.h"
 #include "UsbPkt.h"
@@ -33,7 +34,6 @@ constexpr int kUvcFamily[] = {0x0BDA, 0x5830};
 constexpr int kVX340SE[] = {0x1D6B, 0x0102};
 constexpr int kVX320CDuo[] = {0x2BDF, 0x0102};
 constexpr int kFirmwareSerial[] = {0x0525, 0xA4A7};
-constexpr int kRotateUnset = -1;
 constexpr const char* kProbeFailed = "VX310Plus/VX310/VR310 插入失败, 第0次重试";
 constexpr const char* kNotCurrentCamera = "not the current camera, nothing to close: ";
 
@@ -163,7 +163,6 @@ void TestCameraDetection::init()
 {
     AppSettings::SetApplicationDirectory(CORVALE_APP_DIR);
     UseDevice(m_dir, R"({"model": "VX310"})");
-    g_nFrameRotate = kRotateUnset;
     g_bAppClosing = false;
     ClearCapture();
 }
@@ -248,7 +247,8 @@ void TestCameraDetection::knownCameras()
     }
 
     QCOMPARE(rig.announced, QStringList{Status(true, sName, eType)});
-    QCOMPARE(g_nFrameRotate, nRotate);
+    // The rotation the view measures its frames with goes with the model announced.
+    QCOMPARE(FrameRotation::OfDeviceType(eType), nRotate);
     QVERIFY(rig.detection.IsCameraInsert());
     QCOMPARE(rig.detection.CameraName(), sName);
     QCOMPARE(int(rig.detection.CurrentDeviceType()), eType);
@@ -412,7 +412,6 @@ void TestCameraDetection::failedProbeKeepsCurrentCamera()
     QVERIFY(HasLog("CameraDetection::FindCamera", kProbeFailed));
     QVERIFY(rig.detection.IsCameraInsert());
     QCOMPARE(rig.detection.CurrentDeviceType(), PublicDefsData::VQ72);
-    QCOMPARE(g_nFrameRotate, 1);
 }
 
 void TestCameraDetection::probeWithoutDriverLibrary()
@@ -427,7 +426,6 @@ void TestCameraDetection::probeWithoutDriverLibrary()
     // live page can tell which file is missing.
     QCOMPARE(rig.announced, QStringList{Status(true, "", PublicDefsData::VX310Unknown)});
     QVERIFY(rig.detection.IsCameraInsert());
-    QCOMPARE(g_nFrameRotate, 3);
     const QString sLibrary = appDir.path() + "/dll/dll_x310/libsenuvc.so";
     QVERIFY(HasDebug(sLibrary));
     // One line names the file that is missing, and no other path.
@@ -898,7 +896,6 @@ void TestCameraDetection::defaultScenarioAnnouncesVX310()
     Rig rig(std::move(pProvider));
     rig.detection.RegisterDeviceNotify();
     QCOMPARE(rig.announced, QStringList{Status(true, "", PublicDefsData::VX310)});
-    QCOMPARE(g_nFrameRotate, 3);
 }
 
 void TestCameraDetection::scenarioPlugsAndUnplugs()
@@ -937,7 +934,6 @@ void TestCameraDetection::simulatedVX340SE()
     rig.detection.RegisterDeviceNotify();
     const QString sName = "video=VX340SE Thermal Camera";
     QCOMPARE(rig.announced, QStringList{Status(true, sName, PublicDefsData::VX340SE)});
-    QCOMPARE(g_nFrameRotate, 1);
 
     camera.Control("unplug");
     QTRY_COMPARE(rig.announced.size(), 3);

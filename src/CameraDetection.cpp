@@ -68,6 +68,16 @@ bool IsUsbDriverCamera(const QString& sPath)
 
 bool IsCaptureCamera(const QString& sPath) { return Is(sPath, kVX340SE) || Is(sPath, kVX320CDuo); }
 
+// Two paths of capture cameras of one USB identity.
+bool IsSameIdentity(const QString& sPath, const QString& sOtherPath)
+{
+    for (const UsbMarkers& markers : {kVX340SE, kVX320CDuo}) {
+        if (Is(sPath, markers))
+            return Is(sOtherPath, markers);
+    }
+    return false;
+}
+
 // Device paths reach detection upper-cased or as received.
 bool IsSameDevice(const QString& sPath, const QString& sOtherPath)
 {
@@ -380,11 +390,14 @@ void CameraDetection::FindCamera(QString sDevicePath)
         qDebug() << "没有找到摄像头设备";
         return;
     }
-    m_bIsCameraInsert = false;
-    m_sCameraName.clear();
+    // The camera that arrived is the one announced: a capture interface names itself; a camera's USB device (from a
+    // scan) leads to a capture interface of its own identity. The camera state changes only when one is announced.
+    const bool bCaptureInterface = ShapeOfCapturePath(sDevicePath) == CaptureShape::FirstInterface;
     for (const CaptureDeviceRecord& camera : cameras) {
         const QString sUpperName = camera.sDeviceName.toUpper();
         if (HasDevice(m_excluded, sUpperName))
+            continue;
+        if (bCaptureInterface ? !IsSameDevice(sUpperName, sDevicePath) : !IsSameIdentity(sUpperName, sDevicePath))
             continue;
         if (Is(sUpperName, kVX340SE)) {
             Announce(sUpperName, PublicDefsData::VX340SE, kCaptureNamePrefix + camera.sDescription);

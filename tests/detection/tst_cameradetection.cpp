@@ -147,6 +147,8 @@ private slots:
     void scenarioPlugsAndUnplugs();
     void simulatedVX340SE();
     void simulatedVX340SEFirmwareMode();
+    void arrivingCaptureCameraIsAnnounced_data();
+    void arrivingCaptureCameraIsAnnounced();
 
 private:
     QTemporaryDir m_dir;
@@ -976,6 +978,40 @@ void TestCameraDetection::simulatedVX340SEFirmwareMode()
     QTRY_COMPARE_WITH_TIMEOUT(rig.announced.size(), 6, 10000);
     QCOMPARE(rig.announced.mid(4), (QStringList{Firmware(false), Status(true, "video=VX340SE Thermal Camera", 0)}));
     QCOMPARE(pProvider->SerialPorts().value(0).nProductId, quint16(kVX340SE[1]));
+}
+
+void TestCameraDetection::arrivingCaptureCameraIsAnnounced_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second"); // plugged in later
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("type");
+    QTest::newRow("a VX320CDuo beside a VX340SE")
+        << R"({"model": "VX340SE"})" << R"({"model": "VX320CDuo", "plugged": false})"
+        << "video=VX320CDuo Thermal Camera" << int(PublicDefsData::VX320CDuo);
+    QTest::newRow("a second VX320CDuo")
+        << R"({"model": "VX320CDuo", "name": "First Duo"})"
+        << R"({"model": "VX320CDuo", "name": "Second Duo", "plugged": false})" << "video=Second Duo"
+        << int(PublicDefsData::VX320CDuo);
+}
+
+void TestCameraDetection::arrivingCaptureCameraIsAnnounced()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, name);
+    QFETCH(int, type);
+    UseScenario(m_dir, QString(R"({"devices": [%1, %2]})").arg(first, second));
+    auto* pProvider = new SimDeviceProvider;
+    Rig rig((std::unique_ptr<DeviceProvider>(pProvider)));
+    rig.detection.RegisterDeviceNotify();
+    QCOMPARE(rig.announced.size(), 1);
+
+    // The capture camera listed first is still there: the one plugged in is announced, not that one again.
+    pProvider->SetPlugged(1, true);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.announced.size(), 2, 30000);
+    QCOMPARE(rig.announced.last(), Status(true, name, type));
+    QCOMPARE(rig.detection.CameraName(), name);
 }
 
 QTEST_MAIN(TestCameraDetection)

@@ -152,8 +152,10 @@ void MainWindow::RegisterDeviceNotify()
             &CameraDetection::slot_cameraNotOpened, Qt::QueuedConnection);
     connect(m_pCameraDetection, &CameraDetection::signal_cameraPassedOver, pOnline,
             &QOnlineAnalysisWidget::slot_cameraPassedOver);
-    // The SKU probe goes through the driver of a VX310: not while the page holds one.
-    m_pCameraDetection->SetProbeDriverInUse([pOnline] { return pOnline->HoldsDriversOf(PublicDefsData::VX310); });
+    // The SKU probe goes through a copy of the family's driver that the page does not hold.
+    m_pCameraDetection->SetDriversHeld([pOnline](int eStoredType) { return pOnline->HoldsDriversOf(eStoredType); });
+    connect(m_pCameraDetection, &CameraDetection::signal_cameraWaiting, pOnline,
+            &QOnlineAnalysisWidget::slot_cameraWaiting);
     connect(pOnline, &QOnlineAnalysisWidget::signal_cameraDriversFreed, m_pCameraDetection,
             &CameraDetection::slot_driversFreed, Qt::QueuedConnection);
     // Opening a camera may take long (one that does not answer is waited for): cameras are looked for from the

@@ -239,6 +239,8 @@ void CameraOwner::RunWaiting()
             if (!m_bInUse && !std::exchange(next.bToldHeld, true)) {
                 emit signal_inserting(next.sCameraName, next.eDeviceType);
                 emit signal_closingPrevious();
+            } else if (m_bInUse && !std::exchange(next.bToldPending, true)) {
+                emit signal_waitingForClose();
             }
             return;
         }

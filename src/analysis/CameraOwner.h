@@ -140,6 +140,9 @@ signals:
     // A camera before the one plugged in is still closing, which the next one's open waits for (they share their
     // drivers).
     void signal_closingPrevious();
+    // A plug-in waits for the close of a camera before it (they share their drivers) while the camera in use goes
+    // on: it is pending.
+    void signal_waitingForClose();
     // The camera plugged in beside the working one in use could not be opened (nResult, a code of OpenDevice or
     // DeviceBase::CheckOpenable): it is passed over, and the camera in use goes on as it was.
     void signal_notTaken(QString sCameraName, int eDeviceType, int nResult);
@@ -165,6 +168,7 @@ private:
         quint64 nGeneration = 0;
         CameraCall fnCall;
         bool bToldHeld = false; // the page was told that this plug-in waits for a close
+        bool bToldPending = false; // the page, showing the camera in use, was told that this plug-in is pending
         // A reopening or reset whose camera was closed already: it opens the camera again once that close returned.
         bool bAfterClose = false;
     };

@@ -111,6 +111,9 @@ public slots:
                               QString sDevicePath = QString());
     // Detection passed over the camera of eDeviceType, which could not be opened (sWhy), for another one.
     void slot_cameraPassedOver(PublicDefsData::DeviceType eDeviceType, QString sWhy);
+    // A camera plugged in waits before it can be taken: until it can be told apart from the camera in use
+    // (bNotToldApart), or until a camera the page holds lets go of its driver. The user is told from the plug-in on.
+    void slot_cameraWaiting(QString sDevicePath, bool bNotToldApart);
     void slot_showVideoTimer();
     void slot_setSelectPhotoByOnlineAnalysis(QStringList listFilePath, QStringList listFileName);
     void slot_resetTemperatureUnit(int nTemperatureUnitId);
@@ -223,6 +226,7 @@ private:
     void ShowOpening(int eStoredType);
     // The camera before waits to be closed: the loading page says so until the next one opens.
     void ShowClosingPrevious();
+    void ShowWaitingForClose();
     // The camera plugged in beside the one in use was passed over (nResult why): detection hears of it, and the
     // camera in use goes on.
     void ShowNotTaken(const QString& sCameraName, int eDeviceType, int nResult);

@@ -53,7 +53,9 @@ struct LiveHost {
                          &CameraDetection::slot_cameraNotOpened, Qt::QueuedConnection);
         QObject::connect(pDetection.get(), &CameraDetection::signal_cameraPassedOver, pOnline,
                          &QOnlineAnalysisWidget::slot_cameraPassedOver);
-        pDetection->SetProbeDriverInUse([pOnline] { return pOnline->HoldsDriversOf(PublicDefsData::VX310); });
+        pDetection->SetDriversHeld([pOnline](int eStoredType) { return pOnline->HoldsDriversOf(eStoredType); });
+        QObject::connect(pDetection.get(), &CameraDetection::signal_cameraWaiting, pOnline,
+                         &QOnlineAnalysisWidget::slot_cameraWaiting);
         QObject::connect(pOnline, &QOnlineAnalysisWidget::signal_cameraDriversFreed, pDetection.get(),
                          &CameraDetection::slot_driversFreed, Qt::QueuedConnection);
         pDetection->RegisterDeviceNotify();

@@ -199,7 +199,7 @@ void TestCameraDetection::knownCameras_data()
         {"VQ72", kVQ72, "libusbK", "", PublicDefsData::VQ72, 1, ""},
         {"VX310Max on libusbK", kVX310Max, "libusbK", "", PublicDefsData::VX310Max, 3, ""},
         {"VX310Max on WinUSB", kVX310Max, "WinUSB", "", PublicDefsData::VX310Max, 3, ""},
-        {"VX310 family", kUvcFamily, "libusbK", "", PublicDefsData::VX310, 3, ""},
+        {"VX310 family", kUvcFamily, "libusbK", "", PublicDefsData::VX310, 3, "VX310 Thermal Camera"},
         {"VX340SE", kVX340SE, "uvcvideo", "VX340SE Camera", PublicDefsData::VX340SE, 1, "video=VX340SE Camera"},
         {"VX320CDuo", kVX320CDuo, "", "VX320CDuo Camera", PublicDefsData::VX320CDuo, 3, "video=VX320CDuo Camera"},
     };
@@ -301,7 +301,8 @@ void TestCameraDetection::serialNumberSku()
     rig.pFake->AddUsbDevice(Usb(kUvcFamily));
     rig.detection.RegisterDeviceNotify();
 
-    QCOMPARE(rig.announced, QStringList{Status(true, "", eType)});
+    // Announced by the name the driver lists it under.
+    QCOMPARE(rig.announced, QStringList{Status(true, "VX310 Thermal Camera", eType)});
     QVERIFY(HasLog("CameraDetection::FindCamera", "VX310Plus/VX310 插入"));
     QVERIFY(HasLog("CameraDetection::CheckDeviceType", "CheckDeviceType in"));
     QVERIFY(HasLog("CameraDetection::CheckDeviceType", QString("CheckDeviceType out, sProductInfo: FW 2.0.1, SN: %1, sku: %2, "
@@ -591,13 +592,13 @@ void TestCameraDetection::refusedSecondCameraKeepsCurrent()
     auto* pProvider = new SimDeviceProvider;
     Rig rig((std::unique_ptr<DeviceProvider>(pProvider)));
     rig.detection.RegisterDeviceNotify();
-    QCOMPARE(rig.announced, QStringList{Status(true, "", PublicDefsData::VX310)});
+    QCOMPARE(rig.announced, QStringList{Status(true, "VX310 Thermal Camera", PublicDefsData::VX310)});
 
     const QString sVQ72 = pProvider->DevicePath(1);
     QTRY_COMPARE_WITH_TIMEOUT(CountLogText(kNotCurrentCamera + sVQ72), 2, 30000);
     QVERIFY(HasLog("CameraDetection::CheckUsbDevice", "没有安装驱动"));
     QVERIFY(!HasLog("CameraDetection::CheckUsbDevice", "找到设备:" + pProvider->DevicePath(0)));
-    QCOMPARE(rig.announced, QStringList{Status(true, "", PublicDefsData::VX310)});
+    QCOMPARE(rig.announced, QStringList{Status(true, "VX310 Thermal Camera", PublicDefsData::VX310)});
     QVERIFY(rig.detection.IsCameraInsert());
     QCOMPARE(rig.detection.CurrentDeviceType(), PublicDefsData::VX310);
 }
@@ -675,7 +676,7 @@ void TestCameraDetection::currentCameraGoneAnnouncesAnother()
     // The one still plugged in is announced when its driver is usable.
     QStringList expected{Title(false), Status(false, sName, eType)};
     if (bHandedOver)
-        expected << Status(true, "", PublicDefsData::VX310);
+        expected << Status(true, "VX310 Thermal Camera", PublicDefsData::VX310);
     QCOMPARE(rig.announced, expected);
     QCOMPARE(rig.detection.IsCameraInsert(), bHandedOver);
 }
@@ -897,7 +898,7 @@ void TestCameraDetection::defaultScenarioAnnouncesVX310()
     QVERIFY(dynamic_cast<SimDeviceProvider*>(pProvider.get()));
     Rig rig(std::move(pProvider));
     rig.detection.RegisterDeviceNotify();
-    QCOMPARE(rig.announced, QStringList{Status(true, "", PublicDefsData::VX310)});
+    QCOMPARE(rig.announced, QStringList{Status(true, "VX310 Thermal Camera", PublicDefsData::VX310)});
 }
 
 void TestCameraDetection::scenarioPlugsAndUnplugs()
@@ -908,8 +909,8 @@ void TestCameraDetection::scenarioPlugsAndUnplugs()
     rig.detection.RegisterDeviceNotify();
     QVERIFY(rig.announced.isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(rig.announced.size(), 3, 30000);
-    QCOMPARE(rig.announced, (QStringList{Status(true, "", PublicDefsData::VX310Plus), Title(false),
-                                         Status(false, "", PublicDefsData::VX310Plus)}));
+    QCOMPARE(rig.announced, (QStringList{Status(true, "VX310Plus Thermal Camera", PublicDefsData::VX310Plus), Title(false),
+                                         Status(false, "VX310Plus Thermal Camera", PublicDefsData::VX310Plus)}));
     QVERIFY(!sim::Hardware::Instance().Cameras()[0]->Plugged());
 }
 

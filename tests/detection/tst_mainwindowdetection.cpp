@@ -98,15 +98,17 @@ void TestMainWindowDetection::announcesSimulatedCameraAtStart_data()
 {
     QTest::addColumn<QString>("scenario");
     QTest::addColumn<PublicDefsData::DeviceType>("type");
-    QTest::newRow("the default VX310") << "default.json" << PublicDefsData::VX310;
-    QTest::newRow("a VQ72") << "vq72.json" << PublicDefsData::VQ72;
-    QTest::newRow("a VX310Max") << "vx310max.json" << PublicDefsData::VX310Max;
+    QTest::addColumn<QString>("name"); // the VX310 family's by the name its driver lists it under
+    QTest::newRow("the default VX310") << "default.json" << PublicDefsData::VX310 << "VX310 Thermal Camera";
+    QTest::newRow("a VQ72") << "vq72.json" << PublicDefsData::VQ72 << QString();
+    QTest::newRow("a VX310Max") << "vx310max.json" << PublicDefsData::VX310Max << QString();
 }
 
 void TestMainWindowDetection::announcesSimulatedCameraAtStart()
 {
     QFETCH(QString, scenario);
     QFETCH(PublicDefsData::DeviceType, type);
+    QFETCH(QString, name);
     UseScenarioFile(QString(CORVALE_SOURCE_DIR) + "/sim/scenarios/" + scenario);
     MainWindow window;
     QSignalSpy status(&window, &MainWindow::signal_setCameraStatus);
@@ -117,7 +119,7 @@ void TestMainWindowDetection::announcesSimulatedCameraAtStart()
     window.show();
     QTRY_COMPARE_WITH_TIMEOUT(status.count(), 1, kWaitMs);
     QCOMPARE(status[0][0].toBool(), true);
-    QCOMPARE(status[0][1].toString(), QString());
+    QCOMPARE(status[0][1].toString(), name);
     QCOMPARE(status[0][2].value<PublicDefsData::DeviceType>(), type);
     QCOMPARE(firmware.count(), 0);
 
@@ -127,7 +129,7 @@ void TestMainWindowDetection::announcesSimulatedCameraAtStart()
     PublicDefsData::DeviceType eType = PublicDefsData::VX340SE;
     emit window.findChild<QSettingDialog*>()->signal_getDeviceInsert(bIsInsert, sName, eType);
     QVERIFY(bIsInsert);
-    QCOMPARE(sName, QString());
+    QCOMPARE(sName, name);
     QCOMPARE(eType, type);
 }
 

@@ -4,6 +4,7 @@
 #include "DeviceBase.h"
 #include "DuoTestHost.h"
 #include "LiveViewMouse.h"
+#include "NoticeRecorder.h"
 #include "PublicDefsData.h"
 #include "QCameraGraphicsView.h"
 #include "QOnlineAnalysisWidget.h"
@@ -309,4 +310,100 @@ void DuoBesideTest::cameraInUseKeepsItsRotationWhileADuoOpens()
 
     clock.Release();
     QTRY_VERIFY_WITH_TIMEOUT(host.Shows("QCameraVX320CDuo"), kWaitMs);
+}
+
+void DuoBesideTest::familyCameraPluggedInBesideARecording_data()
+{
+    QTest::addColumn<QString>("first");  // in use, recording
+    QTest::addColumn<QString>("second"); // plugged in beside it
+    QTest::addColumn<int>("secondType");
+    const struct {
+        const char* pszModel;
+        DeviceType eType;
+    } family[] = {{"VX310", PublicDefsData::VX310}, {"VX310Plus", PublicDefsData::VX310Plus},
+                  {"VR310", PublicDefsData::VR310}};
+    for (const auto& inUse : family) {
+        for (const auto& next : family) {
+            if (inUse.eType != next.eType)
+                QTest::addRow("%s in use, %s plugged in", inUse.pszModel, next.pszModel)
+                    << inUse.pszModel << next.pszModel << int(next.eType);
+        }
+    }
+}
+
+void DuoBesideTest::familyCameraPluggedInBesideARecording()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(int, secondType);
+    AppDir app;
+    QTemporaryDir dir;
+    SimTestHost::UseScenario(dir, QString(R"({"devices": [{"model": "%1", "fps": 25},
+                                                          {"model": "%2", "fps": 25, "plugged": false}]})")
+                                      .arg(first, second));
+    LiveHost host;
+    const QByteArray firstClass = "QCamera" + first.toLatin1();
+    const QByteArray secondClass = "QCamera" + second.toLatin1();
+    QTRY_VERIFY_WITH_TIMEOUT(host.Shows(firstClass.constData()), kWaitMs);
+    const QPointer<DeviceBase> pFirst = host.pPage->GetCamera();
+    QVERIFY(QMetaObject::invokeMethod(host.Pane(), "slot_record", Q_ARG(bool, true)));
+    QSignalSpy finished(host.Pane(), &QVideoViewWidget::signal_recordFinish);
+
+    // Plugged in: identified as its own model, opened on its own device, and taken into use once open.
+    host.pDevices->SetPlugged(1, true);
+    QTRY_VERIFY_WITH_TIMEOUT(!pFirst && host.Shows(secondClass.constData()), kWaitMs);
+    const QRegularExpression probedAsSecond(QString("^CheckDeviceType out, .*eDeviceType: %1$").arg(secondType));
+    QCOMPARE(LogTexts().filter(probedAsSecond).size(), 1);
+    QVERIFY(StreamsOn(1));
+    QVERIFY(!Camera(0)->Streaming());
+    // The first camera's stream was never broken: its recording ended as the page took leave of it for the new one.
+    QVERIFY(LogTexts().filter("uvc_frame_get failed").isEmpty());
+    QCOMPARE(LogTexts().filter(QRegularExpression("^the camera in use leaves \\(Replaced\\)")).size(), 1);
+    QCOMPARE(finished.count(), 1);
+
+    // The first, no longer in use, pulled out: the new one records on, untouched.
+    const QPointer<DeviceBase> pSecond = host.pPage->GetCamera();
+    QVERIFY(QMetaObject::invokeMethod(host.Pane(), "slot_record", Q_ARG(bool, true)));
+    host.pDevices->SetPlugged(0, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!LogTexts().filter(QRegularExpression("^not a camera in use, nothing to close")).isEmpty(),
+                             kWaitMs);
+    QVERIFY(StreamsOn(1));
+    QCOMPARE(host.pPage->GetCamera(), pSecond.data());
+    QVERIFY(g_bIsRecording);
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(LogTexts().filter("uvc_frame_get failed").isEmpty());
+    host.Pane()->StopRecord();
+}
+
+void DuoBesideTest::familyCameraOfTheSameNameWaits()
+{
+    AppDir app;
+    QTemporaryDir dir;
+    SimTestHost::UseScenario(dir, QString(R"({"devices": [%1, {"model": "VX310", "fps": 25, "plugged": false}]})")
+                                      .arg(kVX310));
+    LiveHost host;
+    QTRY_VERIFY_WITH_TIMEOUT(host.Shows("QCameraVX310"), kWaitMs);
+    const QPointer<DeviceBase> pFirst = host.pPage->GetCamera();
+    QVERIFY(QMetaObject::invokeMethod(host.Pane(), "slot_record", Q_ARG(bool, true)));
+    QSignalSpy finished(host.Pane(), &QVideoViewWidget::signal_recordFinish);
+    QSignalSpy waiting(host.pDetection.get(), &CameraDetection::signal_cameraWaiting);
+    NoticeRecorder notices(host.pPage->GetOnceNoticeTip());
+
+    // The driver lists both under one name: the second cannot be told apart, so it waits and the user is told.
+    host.pDevices->SetPlugged(1, true);
+    QTRY_COMPARE_WITH_TIMEOUT(waiting.count(), 1, kWaitMs);
+    QVERIFY(waiting.at(0).at(1).toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        notices.shown.contains(QStringLiteral("新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机")), kWaitMs);
+    QVERIFY(StreamsOn(0));
+    QCOMPARE(host.pPage->GetCamera(), pFirst.data());
+    QVERIFY(g_bIsRecording);
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(!Camera(1)->Streaming());
+    QVERIFY(LogTexts().filter("uvc_frame_get failed").isEmpty());
+
+    // The first pulled out: the second is told apart now, and opened.
+    host.pDevices->SetPlugged(0, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!pFirst && host.Shows("QCameraVX310"), kWaitMs);
+    QVERIFY(StreamsOn(1));
 }

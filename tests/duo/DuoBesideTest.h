@@ -20,4 +20,7 @@ private slots:
     void probeLeavesTheStreamInUse_data();
     void probeLeavesTheStreamInUse();
     void cameraInUseKeepsItsRotationWhileADuoOpens();
+    void familyCameraPluggedInBesideARecording_data();
+    void familyCameraPluggedInBesideARecording();
+    void familyCameraOfTheSameNameWaits();
 };

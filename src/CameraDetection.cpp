@@ -365,7 +365,8 @@ void CameraDetection::FindCamera(QString sDevicePath)
     }
     if (Is(sDevicePath, kUvcFamily)) {
         LOG_INFO("VX310Plus/VX310 插入");
-        FindFamilyCamera(sDevicePath);
+        if (!FindFamilyCamera(sDevicePath))
+            LOG_INFO(QString("VX310Plus/VX310/VR310 插入失败, 第%1次重试").arg(0));
         return;
     }
 
@@ -395,19 +396,19 @@ void CameraDetection::FindCamera(QString sDevicePath)
     }
 }
 
-void CameraDetection::FindFamilyCamera(const QString& sDevicePath)
+bool CameraDetection::FindFamilyCamera(const QString& sDevicePath)
 {
     // Announced before and still plugged in: its model and driver name are known, and the probe would go through a
     // driver its stream may be using.
     if (const Found* pFound = FoundAt(sDevicePath)) {
         Announce(pFound->sPath, pFound->eType, pFound->sName);
-        return;
+        return true;
     }
     Probe probe;
     probe.sFolder = FreeProbeFolder();
     if (probe.sFolder.isEmpty()) {
         HoldBack(sDevicePath, CameraWait::DriverHeld);
-        return;
+        return true;
     }
     // The devices of the family announced and still plugged in are not the one that arrived: the probe opens a listed
     // device that none of them is.
@@ -416,7 +417,7 @@ void CameraDetection::FindFamilyCamera(const QString& sDevicePath)
             probe.taken.append(found.sName);
     }
     // The camera state changes only when the camera is announced.
-    if (RunProbe(probe)) {
+    if (CheckDeviceType(probe)) {
         AnnounceOrKeep(sDevicePath, probe.eType, probe.sEntryName);
     } else if (probe.bNotToldApart) {
         HoldBack(sDevicePath, CameraWait::NotToldApart);
@@ -427,8 +428,9 @@ void CameraDetection::FindFamilyCamera(const QString& sDevicePath)
                      .arg(static_cast<int>(PublicDefsData::VX310Unknown)));
         AnnounceOrKeep(sDevicePath, PublicDefsData::VX310Unknown, QString());
     } else {
-        LOG_INFO(QString("VX310Plus/VX310/VR310 插入失败, 第%1次重试").arg(0));
+        return false;
     }
+    return true;
 }
 
 QString CameraDetection::FreeProbeFolder() const
@@ -579,13 +581,13 @@ DeviceType CameraDetection::DeviceTypeOfSku(const QString& sSku)
 bool CameraDetection::CheckDeviceType(DeviceType& eDeviceType)
 {
     Probe probe;
-    if (!RunProbe(probe))
+    if (!CheckDeviceType(probe))
         return false;
     eDeviceType = probe.eType;
     return true;
 }
 
-bool CameraDetection::RunProbe(Probe& probe)
+bool CameraDetection::CheckDeviceType(Probe& probe)
 {
     LOG_INFO("CheckDeviceType in");
     const QString sLibraryPath = DriverLibrary::ModelLibraryPath(probe.sFolder, kUvcLibraryName);

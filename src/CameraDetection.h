@@ -117,9 +117,10 @@ private:
     // The USB scan over the devices fnConsidered admits; hands its findings for the log to pFindings.
     bool ScanUsb(ScanAnnounce eAnnounce, QStringList* pFindings, const PathFilter& fnConsidered);
     // The SKU probe: true when it read the model of a listed device.
-    bool RunProbe(Probe& probe);
-    // A camera of the VX310 family: probed through a free copy of the driver and announced, or held back.
-    void FindFamilyCamera(const QString& sDevicePath);
+    bool CheckDeviceType(Probe& probe);
+    // A camera of the VX310 family: probed through a free copy of the driver and announced, or held back; false
+    // when its probe failed.
+    bool FindFamilyCamera(const QString& sDevicePath);
     // The model folder of a driver copy that no camera of the live page holds; empty when every one is held.
     [[nodiscard]] QString FreeProbeFolder() const;
     // Keeps a camera back until it can be looked at, and says so.

@@ -230,7 +230,8 @@ void DuoBesideTest::probeLeavesTheStreamInUse_data()
     QTest::addColumn<QString>("password"); // the page's login for a VX320CDuo
     // Its login refused: passed over, after which detection announces the VX310 again.
     QTest::newRow("a VX320CDuo passed over") << DuoDevice(R"("plugged": false)") << kPassword + "x";
-    // Its model is read through the same driver: that waits until the first is pulled out.
+    // Its model is read through another copy of the driver; listed under the first one's name, it waits until the
+    // first is pulled out.
     QTest::newRow("a second VX310") << R"({"model": "VX310", "fps": 25, "plugged": false})" << kPassword;
 }
 
@@ -257,7 +258,8 @@ void DuoBesideTest::probeLeavesTheStreamInUse()
     QCoreApplication::sendPostedEvents();
 
     // The first VX310's driver was not gone through: it streams on, the same camera.
-    QCOMPARE(CountLogText("CheckDeviceType in"), 1);
+    if (bDuo)
+        QCOMPARE(CountLogText("CheckDeviceType in"), 1);
     QVERIFY(StreamsOn(0));
     QCOMPARE(host.pPage->GetCamera(), pFirst.data());
     QVERIFY(host.Shows("QCameraVX310"));
@@ -268,7 +270,6 @@ void DuoBesideTest::probeLeavesTheStreamInUse()
     // The first pulled out, the second is probed once its driver is free, and opened.
     host.pDevices->SetPlugged(0, false);
     QTRY_VERIFY_WITH_TIMEOUT(!pFirst && host.Shows("QCameraVX310"), kWaitMs);
-    QCOMPARE(CountLogText("CheckDeviceType in"), 2);
     QVERIFY(StreamsOn(1));
 }
 

@@ -189,6 +189,8 @@ private:
     static bool IsStatus(const Request& request);
     // A plug-in, or a removal of the camera in use, waits: what runs now is about to be overtaken by it.
     [[nodiscard]] bool IsStatusWaiting() const;
+    // A removal of the camera in use waits.
+    [[nodiscard]] bool IsRemovalOfCameraInUseWaiting() const;
     // Whether a removal names the camera held as sDevicePath (a removal without a device names every camera).
     [[nodiscard]] static bool Names(const Request& removal, const QString& sDevicePath);
     // What a removal or plug-in does at once to what runs: the camera it takes away gives up its wait.
@@ -279,6 +281,8 @@ private:
     bool m_bInUse = false;
     // The camera object in use has opened (not yet while it opens, is reset or reopened).
     bool m_bOpened = false;
+    // The camera in use is reset or reopened: still the camera in use, which a plug-in does not give up.
+    bool m_bRestarting = false;
     QString m_sCameraName;
     // The device the camera in use (or the plug-in that failed to open) was plugged in as.
     QString m_sDevicePath;

@@ -235,9 +235,10 @@ void CameraOwner::RunWaiting()
     while (!IsBusy() && !m_bClosed && !m_waiting.empty()) {
         Request& next = m_waiting.front();
         if (IsHeldByClose(next)) {
-            // A camera coming back after its close is moot once it is pulled out or replaced: that runs now.
+            // A camera coming back after its close is moot once it is pulled out: that runs now. A plug-in is checked
+            // once it is back, as during any change of the camera in use.
             if (next.eKind != Kind::Insert) {
-                if (!IsStatusWaiting())
+                if (!IsRemovalOfCameraInUseWaiting())
                     return;
                 m_waiting.pop_front();
                 continue;

@@ -7,6 +7,7 @@
 #include "NoticeRecorder.h"
 #include "PublicDefsData.h"
 #include "QCameraGraphicsView.h"
+#include "QCameraVX320CDuo.h"
 #include "QOnlineAnalysisWidget.h"
 #include "QVideoViewWidget.h"
 #include "SimDeviceProvider.h"
@@ -84,6 +85,20 @@ bool StreamsOn(int nIndex)
 }
 
 const QString kVX310 = QStringLiteral(R"({"model": "VX310", "fps": 25})");
+// A Duo whose stream stops after a few frames, so that its heartbeat asks for a reset.
+const QString kStallingDuo = QStringLiteral(R"("stall_after_frames": 8, "stall_ms": 50, "not_ready_polls": 4)");
+
+// Steps the heartbeat of a Duo whose stream has stalled until it asks for its reset (the fourth tick); the wait of
+// the reset's open is held when bHoldTheOpen.
+void StepUntilReset(SteppedClock& clock, bool bHoldTheOpen)
+{
+    for (int nTick = 0; nTick < 3; ++nTick)
+        clock.Step(QCameraVX320CDuo::kHeartbeatMs);
+    QCoreApplication::processEvents();
+    if (bHoldTheOpen)
+        clock.HoldNextWaitOffGui();
+    clock.Step(QCameraVX320CDuo::kHeartbeatMs);
+}
 
 // The readings of point shapes the pane told from the nFrom-th reading on.
 QVector<float> PointReadings(const QSignalSpy& values, int nFrom)
@@ -407,4 +422,65 @@ void DuoBesideTest::familyCameraOfTheSameNameWaits()
     host.pDevices->SetPlugged(0, false);
     QTRY_VERIFY_WITH_TIMEOUT(!pFirst && host.Shows("QCameraVX310"), kWaitMs);
     QVERIFY(StreamsOn(1));
+}
+
+void DuoBesideTest::plugInDuringAResetIsCheckedFirst()
+{
+    // The VX310Plus's driver folder is missing: it cannot open, which its check finds without the device.
+    AppDirOptions options;
+    options.sDriverLeftOut = QStringLiteral("dll_x310p");
+    AppDir app(options);
+    QTemporaryDir dir;
+    SimTestHost::UseScenario(dir, QString(R"({"devices": [%1, {"model": "VX310Plus", "plugged": false}]})")
+                                      .arg(DuoDevice(kStallingDuo)));
+    SteppedClock clock;
+    LiveHost host;
+    QTRY_VERIFY_WITH_TIMEOUT(host.Shows("QCameraVX320CDuo"), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Camera(0)->FramesProduced(), 8LL, kWaitMs);
+    QVERIFY(QMetaObject::invokeMethod(host.Pane(), "slot_record", Q_ARG(bool, true)));
+    QSignalSpy finished(host.Pane(), &QVideoViewWidget::signal_recordFinish);
+    QSignalSpy passedOver(host.pDetection.get(), &CameraDetection::signal_cameraPassedOver);
+
+    // The stream stalls, the Duo is reset, and while the reset's open waits for the camera the VX310Plus is plugged in.
+    const auto release = qScopeGuard([&clock] { clock.Release(); });
+    StepUntilReset(clock, true);
+    QTRY_VERIFY_WITH_TIMEOUT(clock.IsHolding(), kWaitMs);
+    QVERIFY(LogTexts().contains("reset camera in"));
+    host.pDevices->SetPlugged(1, true);
+    QTRY_VERIFY_WITH_TIMEOUT(!LogTexts().filter(QRegularExpression("^SetCameraStatus out:.*VID_0BDA")).isEmpty(),
+                             kWaitMs);
+    clock.Release();
+
+    // The Duo comes back, the plug-in is checked then and passed over: the recording goes on.
+    QTRY_COMPARE_WITH_TIMEOUT(passedOver.count(), 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(LogTexts().contains("reset camera out"), kWaitMs);
+    QVERIFY(host.Shows("QCameraVX320CDuo"));
+    QVERIFY(LogTexts().filter(QRegularExpression("^the camera in use leaves")).isEmpty());
+    QVERIFY(g_bIsRecording);
+    QCOMPARE(finished.count(), 0);
+    host.Pane()->StopRecord();
+}
+
+void DuoBesideTest::resetThatFailsLosesTheCamera()
+{
+    AppDir app;
+    QTemporaryDir dir;
+    SimTestHost::UseScenario(dir, QString(R"({"devices": [%1]})")
+                                      .arg(DuoDevice(kStallingDuo + R"(, "restarts_fail": true)")));
+    SteppedClock clock;
+    LiveHost host;
+    NoticeRecorder notices(host.pPage->GetOnceNoticeTip());
+    QTRY_VERIFY_WITH_TIMEOUT(host.Shows("QCameraVX320CDuo"), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Camera(0)->FramesProduced(), 8LL, kWaitMs);
+    QSignalSpy title(host.pPage.get(), &QOnlineAnalysisWidget::signal_setOnlineTitleStatus);
+
+    // The stream stalls and the reset's opens fail: the user is told as of any stream lost, and no camera is in use.
+    StepUntilReset(clock, false);
+    QTRY_VERIFY_WITH_TIMEOUT(LogTexts().contains("reset camera out"), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(notices.shown.contains(QStringLiteral("设备视频流中断，请重新连接设备")), kWaitMs);
+    QCOMPARE(LogTexts().filter(QRegularExpression("^the camera in use leaves \\(Lost\\)")).size(), 1);
+    QVERIFY(!host.pPage->IsCameraInsert());
+    QVERIFY(!host.pPage->GetCamera());
+    QVERIFY(!title.isEmpty());
+    QCOMPARE(title.last().at(0).toBool(), false);
 }

@@ -23,4 +23,6 @@ private slots:
     void familyCameraPluggedInBesideARecording_data();
     void familyCameraPluggedInBesideARecording();
     void familyCameraOfTheSameNameWaits();
+    void plugInDuringAResetIsCheckedFirst();
+    void resetThatFailsLosesTheCamera();
 };

@@ -484,3 +484,41 @@ void DuoBesideTest::resetThatFailsLosesTheCamera()
     QVERIFY(!title.isEmpty());
     QCOMPARE(title.last().at(0).toBool(), false);
 }
+
+void DuoBesideTest::cameraThatWaitedStaysBehindALaterOne()
+{
+    AppDir app;
+    QTemporaryDir dir;
+    SimTestHost::UseScenario(dir, QString(R"({"devices": [%1, {"model": "VX310", "fps": 25, "plugged": false},
+                                                          {"model": "VX310Max", "fps": 25, "plugged": false}]})")
+                                      .arg(kVX310));
+    LiveHost host;
+    QTRY_VERIFY_WITH_TIMEOUT(host.Shows("QCameraVX310"), kWaitMs);
+    QSignalSpy waiting(host.pDetection.get(), &CameraDetection::signal_cameraWaiting);
+
+    // A second VX310 of the first one's name waits; a VX310Max plugged in after it is taken into use.
+    host.pDevices->SetPlugged(1, true);
+    QTRY_COMPARE_WITH_TIMEOUT(waiting.count(), 1, kWaitMs);
+    host.pDevices->SetPlugged(2, true);
+    QTRY_VERIFY_WITH_TIMEOUT(host.Shows("QCameraVX310Max"), kWaitMs);
+    const QPointer<DeviceBase> pMax = host.pPage->GetCamera();
+    QVERIFY(QMetaObject::invokeMethod(host.Pane(), "slot_record", Q_ARG(bool, true)));
+    QSignalSpy finished(host.Pane(), &QVideoViewWidget::signal_recordFinish);
+
+    // The first VX310 pulled out: the one that waited can be told apart now, but it does not displace the VX310Max.
+    host.pDevices->SetPlugged(0, false);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !LogTexts().filter(QRegularExpression("^a camera that waited stays behind the one plugged in after it")).isEmpty(),
+        kWaitMs);
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(StreamsOn(2));
+    QCOMPARE(host.pPage->GetCamera(), pMax.data());
+    QVERIFY(g_bIsRecording);
+    QCOMPARE(finished.count(), 0);
+    host.Pane()->StopRecord();
+
+    // The VX310Max pulled out: the VX310 that waited takes its place.
+    host.pDevices->SetPlugged(2, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!pMax && host.Shows("QCameraVX310"), kWaitMs);
+    QVERIFY(StreamsOn(1));
+}

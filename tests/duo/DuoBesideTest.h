@@ -25,4 +25,5 @@ private slots:
     void familyCameraOfTheSameNameWaits();
     void plugInDuringAResetIsCheckedFirst();
     void resetThatFailsLosesTheCamera();
+    void cameraThatWaitedStaysBehindALaterOne();
 };

@@ -110,7 +110,8 @@ void MainWindow::ConnectSettingDialog()
             Qt::DirectConnection);
     connect(pSetting, &QSettingDialog::signal_startUpgrade, pOnline, &QOnlineAnalysisWidget::slot_upgradeByFirmware);
     connect(pSetting, &QSettingDialog::signal_endUpgrade, pOnline, &QOnlineAnalysisWidget::slot_endUpgrade);
-    connect(this, &MainWindow::signal_setCameraStatus, pSetting, &QSettingDialog::slot_setCameraStatus);
+    // The settings menu hears of the camera the live page shows, not of every camera detection announces.
+    connect(pOnline, &QOnlineAnalysisWidget::signal_cameraShown, pSetting, &QSettingDialog::slot_setCameraStatus);
     connect(this, &MainWindow::signal_setCameraStatusByVX340SE, pSetting,
             &QSettingDialog::slot_setCameraStatusByVX340SE);
     connect(pSetting, &QSettingDialog::signal_setHidden, pSetting, [this]() { m_bIsSettingMenuOpen = false; });
@@ -151,8 +152,10 @@ void MainWindow::RegisterDeviceNotify()
             &CameraDetection::slot_cameraNotOpened, Qt::QueuedConnection);
     connect(m_pCameraDetection, &CameraDetection::signal_cameraPassedOver, pOnline,
             &QOnlineAnalysisWidget::slot_cameraPassedOver);
-    // The SKU probe goes through the driver of a VX310: not while the page holds one.
-    m_pCameraDetection->SetProbeDriverInUse([pOnline] { return pOnline->HoldsDriversOf(PublicDefsData::VX310); });
+    // The SKU probe goes through a copy of the family's driver that the page does not hold.
+    m_pCameraDetection->SetDriversHeld([pOnline](int eStoredType) { return pOnline->HoldsDriversOf(eStoredType); });
+    connect(m_pCameraDetection, &CameraDetection::signal_cameraWaiting, pOnline,
+            &QOnlineAnalysisWidget::slot_cameraWaiting);
     connect(pOnline, &QOnlineAnalysisWidget::signal_cameraDriversFreed, m_pCameraDetection,
             &CameraDetection::slot_driversFreed, Qt::QueuedConnection);
     // Opening a camera may take long (one that does not answer is waited for): cameras are looked for from the
@@ -343,9 +346,7 @@ void MainWindow::slot_setOffineTitleStatus(bool bIsEnabeld, bool bIsVideo)
 
 void MainWindow::slot_getDeviceInsert(bool& bIsInset, QString& sCameraName, PublicDefsData::DeviceType& eDeviceType)
 {
-    bIsInset = m_pCameraDetection->IsCameraInsert();
-    sCameraName = m_pCameraDetection->CameraName();
-    eDeviceType = m_pCameraDetection->CurrentDeviceType();
+    ui->pagePartOnlineAnalysis->GetCameraShown(bIsInset, sCameraName, eDeviceType);
 }
 
 void MainWindow::slot_moveApp(QPoint, bool bIsMove)

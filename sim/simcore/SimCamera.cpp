@@ -39,7 +39,12 @@ bool SimCamera::TakeOpenFailure()
 bool SimCamera::TakeStreamStartFailure()
 {
     std::lock_guard lock(m_mutex);
-    return TakeFailure(m_nStreamStartFailsLeft);
+    if (m_spec.bRestartsFail && m_bStartedOnce)
+        return true;
+    if (TakeFailure(m_nStreamStartFailsLeft))
+        return true;
+    m_bStartedOnce = true;
+    return false;
 }
 
 void SimCamera::StartStream()

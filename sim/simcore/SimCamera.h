@@ -88,6 +88,7 @@ private:
     std::condition_variable m_wake;
     int m_nInitFailsLeft, m_nOpenFailsLeft, m_nStreamStartFailsLeft;
     int m_nReadFailuresDone = 0;
+    bool m_bStartedOnce = false; // a stream start has gone through (restarts_fail)
     bool m_bStreaming = false;
     bool m_bPlugged;
     Pacer m_pacer;

@@ -172,6 +172,7 @@ bool ReadDevice(const cJSON* pObject, DeviceSpec& device, std::string& sError)
         {"calibration_unreadable", &device.bCalibrationUnreadable},
         {"faults_on_every_plug", &device.bFaultsOnEveryPlug},
         {"stall_holds", &device.bStallHolds},
+        {"restarts_fail", &device.bRestartsFail},
     };
     struct TextField {
         const char* pszKey;

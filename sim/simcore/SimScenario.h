@@ -38,6 +38,7 @@ struct DeviceSpec {
     int nInitFails = 0;                 // the first N driver inits fail
     int nOpenFails = 0;                 // the first N device opens fail
     int nStreamStartFails = 0;          // the first N stream starts fail
+    bool bRestartsFail = false;         // once its stream has started, every later start fails (no way back from a reset)
     int nReadFailsAfter = kNever;       // after this many good frames the reads fail ...
     int nReadFailsCount = kNever;       // ... this many times (kNever: for good)
     int nStallAfterFrames = kNever;     // after this many frames the device stops sending

@@ -115,6 +115,13 @@ void CameraOwner::Submit(Request request)
         RunWaiting();
 }
 
+bool CameraOwner::IsRemovalOfCameraInUseWaiting() const
+{
+    return std::any_of(m_waiting.begin(), m_waiting.end(), [this](const Request& waiting) {
+        return waiting.eKind == Kind::Remove && Names(waiting, m_sDevicePath);
+    });
+}
+
 bool CameraOwner::Names(const Request& removal, const QString& sDevicePath)
 {
     return removal.sDevicePath.isEmpty() || IsSameDevice(removal.sDevicePath, sDevicePath);
@@ -139,10 +146,11 @@ void CameraOwner::AbandonFor(const Request& request)
                 || (m_pOpening && IsSameDevice(request.sDevicePath, m_sOpeningPath))))
             break;
         // The latest plug-in counts: one opening beside gives up, and a camera in use that has not opened yet. A
-        // working camera goes on; the plug-in is checked once what runs on it has returned.
+        // working camera goes on, and one reset or reopened is still the camera in use: the plug-in is checked once
+        // what runs on it has returned.
         if (m_pOpening)
             m_pOpening->Abandon();
-        if (m_pCamera && IsBusy() && !m_bOpened)
+        if (m_pCamera && IsBusy() && !m_bOpened && !m_bRestarting)
             m_pCamera->Abandon();
         break;
     default:
@@ -227,9 +235,10 @@ void CameraOwner::RunWaiting()
     while (!IsBusy() && !m_bClosed && !m_waiting.empty()) {
         Request& next = m_waiting.front();
         if (IsHeldByClose(next)) {
-            // A camera coming back after its close is moot once it is pulled out or replaced: that runs now.
+            // A camera coming back after its close is moot once it is pulled out: that runs now. A plug-in is checked
+            // once it is back, as during any change of the camera in use.
             if (next.eKind != Kind::Insert) {
-                if (!IsStatusWaiting())
+                if (!IsRemovalOfCameraInUseWaiting())
                     return;
                 m_waiting.pop_front();
                 continue;
@@ -239,6 +248,8 @@ void CameraOwner::RunWaiting()
             if (!m_bInUse && !std::exchange(next.bToldHeld, true)) {
                 emit signal_inserting(next.sCameraName, next.eDeviceType);
                 emit signal_closingPrevious();
+            } else if (m_bInUse && !std::exchange(next.bToldPending, true)) {
+                emit signal_waitingForClose();
             }
             return;
         }
@@ -645,8 +656,9 @@ void CameraOwner::ReopenLaterOrLose()
 
 void CameraOwner::RunReopen(bool bAfterClose)
 {
-    // Left from a camera that has since been pulled out or replaced, or that is about to be: nothing to do.
-    if (!m_bInUse || m_pRecovery->Tries() == 0 || IsStatusWaiting())
+    // Left from a camera that has since been pulled out or replaced, or that is about to be pulled out: nothing to do.
+    // A plug-in that waits is checked once the camera in use has come back, as during any change.
+    if (!m_bInUse || m_pRecovery->Tries() == 0 || IsRemovalOfCameraInUseWaiting())
         return;
     if (!bAfterClose)
         TakeAway(Leave::Reopened);
@@ -654,7 +666,9 @@ void CameraOwner::RunReopen(bool bAfterClose)
         WaitForClose({Kind::Reopen});
         return;
     }
+    m_bRestarting = true;
     OpenNew(nullptr, [this](int nOpened) {
+        m_bRestarting = false;
         if (nOpened != 0 && nOpened != DeviceBase::kAbandoned)
             ReopenLaterOrLose();
     });
@@ -662,7 +676,7 @@ void CameraOwner::RunReopen(bool bAfterClose)
 
 void CameraOwner::RunReset(const Request& request)
 {
-    if (m_eStoredType != PublicDefsData::VX320CDuo || IsStatusWaiting())
+    if (m_eStoredType != PublicDefsData::VX320CDuo || IsRemovalOfCameraInUseWaiting())
         return;
     if (request.bAfterClose) {
         if (!m_bInUse || m_pCamera)
@@ -683,10 +697,15 @@ void CameraOwner::RunReset(const Request& request)
         LOG_INFO(QString("reset camera out"));
         return;
     }
+    m_bRestarting = true;
     OpenThen(*m_pCamera, m_sCameraName, &LiveCamera::ResetCamera, [this](int nReset) {
+        m_bRestarting = false;
         if (nReset == 0 && m_pCamera)
             m_bOpened = true;
         LOG_INFO(QString("reset camera out"));
+        // It did not come back, though nothing took it away: it is lost, as a stream that failed for good.
+        if (nReset != 0 && nReset != DeviceBase::kAbandoned && m_bInUse)
+            LoseCamera();
     });
 }
 

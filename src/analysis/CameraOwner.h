@@ -140,6 +140,9 @@ signals:
     // A camera before the one plugged in is still closing, which the next one's open waits for (they share their
     // drivers).
     void signal_closingPrevious();
+    // A plug-in waits for the close of a camera before it (they share their drivers) while the camera in use goes
+    // on: it is pending.
+    void signal_waitingForClose();
     // The camera plugged in beside the working one in use could not be opened (nResult, a code of OpenDevice or
     // DeviceBase::CheckOpenable): it is passed over, and the camera in use goes on as it was.
     void signal_notTaken(QString sCameraName, int eDeviceType, int nResult);
@@ -165,6 +168,7 @@ private:
         quint64 nGeneration = 0;
         CameraCall fnCall;
         bool bToldHeld = false; // the page was told that this plug-in waits for a close
+        bool bToldPending = false; // the page, showing the camera in use, was told that this plug-in is pending
         // A reopening or reset whose camera was closed already: it opens the camera again once that close returned.
         bool bAfterClose = false;
     };
@@ -185,6 +189,8 @@ private:
     static bool IsStatus(const Request& request);
     // A plug-in, or a removal of the camera in use, waits: what runs now is about to be overtaken by it.
     [[nodiscard]] bool IsStatusWaiting() const;
+    // A removal of the camera in use waits.
+    [[nodiscard]] bool IsRemovalOfCameraInUseWaiting() const;
     // Whether a removal names the camera held as sDevicePath (a removal without a device names every camera).
     [[nodiscard]] static bool Names(const Request& removal, const QString& sDevicePath);
     // What a removal or plug-in does at once to what runs: the camera it takes away gives up its wait.
@@ -275,6 +281,8 @@ private:
     bool m_bInUse = false;
     // The camera object in use has opened (not yet while it opens, is reset or reopened).
     bool m_bOpened = false;
+    // The camera in use is reset or reopened: still the camera in use, which a plug-in does not give up.
+    bool m_bRestarting = false;
     QString m_sCameraName;
     // The device the camera in use (or the plug-in that failed to open) was plugged in as.
     QString m_sDevicePath;

@@ -675,6 +675,7 @@ void QOnlineAnalysisWidget::ConnectCameraOwner()
     connect(m_pCameraOwner, &CameraOwner::signal_inserting, this, &QOnlineAnalysisWidget::ShowInserting);
     connect(m_pCameraOwner, &CameraOwner::signal_opening, this, &QOnlineAnalysisWidget::ShowOpening);
     connect(m_pCameraOwner, &CameraOwner::signal_closingPrevious, this, &QOnlineAnalysisWidget::ShowClosingPrevious);
+    connect(m_pCameraOwner, &CameraOwner::signal_waitingForClose, this, &QOnlineAnalysisWidget::ShowWaitingForClose);
     connect(m_pCameraOwner, &CameraOwner::signal_notTaken, this, &QOnlineAnalysisWidget::ShowNotTaken);
     connect(m_pCameraOwner, &CameraOwner::signal_inserted, this, &QOnlineAnalysisWidget::ShowInserted);
     connect(m_pCameraOwner, &CameraOwner::signal_removed, this, &QOnlineAnalysisWidget::ShowRemoved);
@@ -849,6 +850,7 @@ void QOnlineAnalysisWidget::ShowInserting(const QString& sCameraName, int eDevic
     m_sCameraTitle = pModel ? QString::fromLatin1(pModel->pszTitle) : QString();
     if (pModel && pModel->bEmissivityOnInsert)
         SetEmissivityById();
+    emit signal_cameraShown(true, m_sCameraName, m_eAnnouncedType);
 
     PrepareCorrectTemp();
     const bool bPaneCorrection = !pModel || pModel->bPaneCorrection;
@@ -929,11 +931,19 @@ void QOnlineAnalysisWidget::PrepareCorrectTemp()
     m_pCorrectTemp->SetAtmosphericTemp(g_fAtmosphericTemp);
 }
 
+void QOnlineAnalysisWidget::GetCameraShown(bool& bIsInsert, QString& sCameraName, DeviceType& eDeviceType) const
+{
+    bIsInsert = m_bIsCameraInsert;
+    sCameraName = m_sCameraName;
+    eDeviceType = m_eAnnouncedType;
+}
+
 void QOnlineAnalysisWidget::LeaveLiveView()
 {
     if (m_pLoadingTimer)
         m_pLoadingTimer->stop();
-    m_bIsCameraInsert = false;
+    if (std::exchange(m_bIsCameraInsert, false))
+        emit signal_cameraShown(false, m_sCameraName, m_eAnnouncedType);
     m_bIsFirstFrame = false;
     m_bIsStreamShown = false;
     ShowNoCameraPages();
@@ -1041,6 +1051,20 @@ void QOnlineAnalysisWidget::slot_cameraPassedOver(DeviceType eDeviceType, QStrin
         m_sPassedOverNotice = sNotice;
     else
         TellOnce(sNotice, ToastTip::PlainTip);
+}
+
+void QOnlineAnalysisWidget::slot_cameraWaiting(QString sDevicePath, bool bNotToldApart)
+{
+    LOG_INFO("the user is told that a camera plugged in waits: " + sDevicePath);
+    TellOnce(bNotToldApart ? tr("新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机")
+                           : tr("新连接的相机正在等待上一台相机释放驱动"),
+             ToastTip::PlainTip);
+}
+
+void QOnlineAnalysisWidget::ShowWaitingForClose()
+{
+    // The camera in use goes on until the close that the plug-in waits for has returned; the plug-in is pending.
+    TellOnce(tr("新连接的相机正在等待上一台相机关闭"), ToastTip::PlainTip);
 }
 
 void QOnlineAnalysisWidget::TellOnce(const QString& sText, int nKind)

@@ -75,6 +75,9 @@ public:
     // calibration) while the user sees the page.
     ToastTip* GetOnceNoticeTip() const { return m_pOnceNotice; }
     bool IsCameraInsert() const { return m_bIsCameraInsert; }
+    // The camera the page shows (in use, or opening in its place): whether there is one, its name and its type as
+    // announced. A camera opening beside it is not the page's until it takes over.
+    void GetCameraShown(bool& bIsInsert, QString& sCameraName, PublicDefsData::DeviceType& eDeviceType) const;
     bool IsContrastOpen() const { return m_bIsContrastOpen; }
     bool IsContrastLoaded() const { return m_bIsContrastLoaded; }
 
@@ -91,6 +94,9 @@ signals:
     void signal_setShowMeasureParam(bool bIsShowMeasureParam);
     void signal_setRefreshRuler();
     void signal_setCloseSettingDialog();
+    // The camera the page shows came (true) or went (false, with its own name and type): what the settings menu
+    // knows of the camera, which no announcement of another camera changes.
+    void signal_cameraShown(bool bIsInsert, QString sCameraName, PublicDefsData::DeviceType eDeviceType);
     void signal_openCamera(QString sCameraName);
     void signal_setTVData(QString sData);
     // The camera announced as sCameraName and eDeviceType could not be opened, for the reason sWhy.
@@ -105,6 +111,9 @@ public slots:
                               QString sDevicePath = QString());
     // Detection passed over the camera of eDeviceType, which could not be opened (sWhy), for another one.
     void slot_cameraPassedOver(PublicDefsData::DeviceType eDeviceType, QString sWhy);
+    // A camera plugged in waits before it can be taken: until it can be told apart from the camera in use
+    // (bNotToldApart), or until a camera the page holds lets go of its driver. The user is told from the plug-in on.
+    void slot_cameraWaiting(QString sDevicePath, bool bNotToldApart);
     void slot_showVideoTimer();
     void slot_setSelectPhotoByOnlineAnalysis(QStringList listFilePath, QStringList listFileName);
     void slot_resetTemperatureUnit(int nTemperatureUnitId);
@@ -217,6 +226,7 @@ private:
     void ShowOpening(int eStoredType);
     // The camera before waits to be closed: the loading page says so until the next one opens.
     void ShowClosingPrevious();
+    void ShowWaitingForClose();
     // The camera plugged in beside the one in use was passed over (nResult why): detection hears of it, and the
     // camera in use goes on.
     void ShowNotTaken(const QString& sCameraName, int eDeviceType, int nResult);

@@ -82,6 +82,5 @@ QString g_sAppSecret;
 int g_nSdkLog = 0;
 QString g_sSdkLogPath;
 QTranslator* g_translator = nullptr;
-int g_nFrameRotate = 0;
 bool g_bAppClosing = false;
 float g_fFusionDistanceTable[kFusionDistanceCount] = {};

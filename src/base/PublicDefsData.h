@@ -143,6 +143,5 @@ extern QString g_sAppSecret;
 extern int g_nSdkLog;
 extern QString g_sSdkLogPath;
 extern QTranslator* g_translator;
-extern int g_nFrameRotate;
 extern bool g_bAppClosing;
 extern float g_fFusionDistanceTable[kFusionDistanceCount];

@@ -33,10 +33,6 @@ constexpr UsbMarkers kVX340SEFirmware{"VID_0525", "PID_A4A7"};
 constexpr quint16 kFirmwareSerialVendorId = 0x0525;
 constexpr quint16 kFirmwareSerialProductId = 0xA4A7;
 
-// Frame rotation codes of the cameras.
-constexpr int kRotatePortrait = 1;
-constexpr int kRotateLandscape = 3;
-
 // Driver services that a camera used from user space may be bound to.
 constexpr const char* kLibusbKService = "libusbK";
 constexpr const char* kWinUsbService = "WinUSB";
@@ -71,6 +67,16 @@ bool IsUsbDriverCamera(const QString& sPath)
 }
 
 bool IsCaptureCamera(const QString& sPath) { return Is(sPath, kVX340SE) || Is(sPath, kVX320CDuo); }
+
+// Two paths of capture cameras of one USB identity.
+bool IsSameIdentity(const QString& sPath, const QString& sOtherPath)
+{
+    for (const UsbMarkers& markers : {kVX340SE, kVX320CDuo}) {
+        if (Is(sPath, markers))
+            return Is(sOtherPath, markers);
+    }
+    return false;
+}
 
 // Device paths reach detection upper-cased or as received.
 bool IsSameDevice(const QString& sPath, const QString& sOtherPath)
@@ -147,23 +153,32 @@ const char* ResolveProbeCalls(QLibrary& library, ProbeCalls& calls)
     return pszMissing;
 }
 
-// Lists the cameras of the started driver and opens the first of the VX310 family; returns what failed,
-// empty when the camera is open.
-QString OpenProbeCamera(const ProbeCalls& calls)
+// Lists the cameras of the started driver and opens the first of the VX310 family that none of the cameras announced
+// before is (by the name the driver lists it under); returns what failed, empty when the camera is open. A device
+// of the family whose name is taken already cannot be told apart from that camera: it is not opened.
+QString OpenProbeCamera(const ProbeCalls& calls, CameraDetection::Probe& probe)
 {
     UvcDeviceEntry devices[UvcDriver::kMaxDevices] = {};
     int nResult = calls.uvc_camera_list(devices);
     if (nResult < 0)
         return QString("uvc_camera_list:%1").arg(nResult);
     const UvcDeviceEntry* pCamera = nullptr;
+    bool bTakenListed = false;
     for (int i = 0; i < UvcDriver::kMaxDevices && !pCamera; ++i) {
-        if (devices[i].nVendorId == UvcDriver::kVendorId && devices[i].nProductId == UvcDriver::kProductId) {
-            pCamera = &devices[i];
-            qDebug().noquote() << "name: " + UvcDriver::DeviceName(devices[i]);
-            qDebug() << "cur_index: " << i;
+        if (devices[i].nVendorId != UvcDriver::kVendorId || devices[i].nProductId != UvcDriver::kProductId)
+            continue;
+        const QString sName = UvcDriver::DeviceName(devices[i]);
+        if (probe.taken.contains(sName)) {
+            bTakenListed = true;
+            continue;
         }
+        pCamera = &devices[i];
+        probe.sEntryName = sName;
+        qDebug().noquote() << "name: " + sName;
+        qDebug() << "cur_index: " << i;
     }
     if (!pCamera) {
+        probe.bNotToldApart = bTakenListed;
         qDebug() << "can not get this device!";
         return "can not get this device!";
     }
@@ -317,10 +332,8 @@ bool CameraDetection::ScanUsb(ScanAnnounce eAnnounce, QStringList* pFindings, co
     return false;
 }
 
-void CameraDetection::Announce(const QString& sCameraPath, DeviceType eType, int nFrameRotate,
-                               const QString& sCameraName)
+void CameraDetection::Announce(const QString& sCameraPath, DeviceType eType, const QString& sCameraName)
 {
-    g_nFrameRotate = nFrameRotate;
     m_sCameraName = sCameraName;
     m_bIsCameraInsert = true;
     m_eDeviceType = eType;
@@ -329,7 +342,7 @@ void CameraDetection::Announce(const QString& sCameraPath, DeviceType eType, int
     m_found.erase(std::remove_if(m_found.begin(), m_found.end(),
                                  [&sCameraPath](const Found& found) { return IsSameDevice(found.sPath, sCameraPath); }),
                   m_found.end());
-    m_found.append({sCameraPath, eType, nFrameRotate, sCameraName});
+    m_found.append({sCameraPath, eType, sCameraName});
     emit signal_setCameraStatus(true, m_sCameraName, m_eDeviceType, sCameraPath);
 }
 
@@ -343,41 +356,17 @@ const CameraDetection::Found* CameraDetection::FoundAt(const QString& sPath) con
 void CameraDetection::FindCamera(QString sDevicePath)
 {
     if (Is(sDevicePath, kVQ72)) {
-        Announce(sDevicePath, PublicDefsData::VQ72, kRotatePortrait, QString());
+        Announce(sDevicePath, PublicDefsData::VQ72, QString());
         return;
     }
     if (Is(sDevicePath, kVX310Max)) {
-        Announce(sDevicePath, PublicDefsData::VX310Max, kRotateLandscape, QString());
+        Announce(sDevicePath, PublicDefsData::VX310Max, QString());
         return;
     }
     if (Is(sDevicePath, kUvcFamily)) {
         LOG_INFO("VX310Plus/VX310 插入");
-        // Announced before and still plugged in: its model is known, and the probe would go through the driver its
-        // stream may be using.
-        if (const Found* pFound = FoundAt(sDevicePath)) {
-            Announce(pFound->sPath, pFound->eType, pFound->nFrameRotate, pFound->sName);
-            return;
-        }
-        if (m_fnProbeDriverInUse && m_fnProbeDriverInUse()) {
-            LOG_INFO("the product probe waits until the camera in use lets go of its driver: " + sDevicePath);
-            if (!HasDevice(m_probeWaiting, sDevicePath))
-                m_probeWaiting.append(sDevicePath);
-            return;
-        }
-        // The camera state changes only when the camera is announced.
-        DeviceType eType = m_eDeviceType;
-        bool bDriverNotLoaded = false;
-        if (CheckDeviceType(eType, &bDriverNotLoaded)) {
-            Announce(sDevicePath, eType, kRotateLandscape, QString());
-        } else if (bDriverNotLoaded) {
-            // The camera is there, only its model cannot be read: it is announced as one of the family, so that
-            // the live page tells the user which driver file is missing.
-            LOG_INFO(QString("the product probe could not run, the camera is announced as type %1")
-                         .arg(static_cast<int>(PublicDefsData::VX310Unknown)));
-            Announce(sDevicePath, PublicDefsData::VX310Unknown, kRotateLandscape, QString());
-        } else {
+        if (!FindFamilyCamera(sDevicePath))
             LOG_INFO(QString("VX310Plus/VX310/VR310 插入失败, 第%1次重试").arg(0));
-        }
         return;
     }
 
@@ -386,32 +375,121 @@ void CameraDetection::FindCamera(QString sDevicePath)
         qDebug() << "没有找到摄像头设备";
         return;
     }
-    m_bIsCameraInsert = false;
-    m_sCameraName.clear();
+    // The camera that arrived is the one announced: a capture interface names itself; a camera's USB device (from a
+    // scan) leads to a capture interface of its own identity. The camera state changes only when one is announced.
+    const bool bCaptureInterface = ShapeOfCapturePath(sDevicePath) == CaptureShape::FirstInterface;
     for (const CaptureDeviceRecord& camera : cameras) {
         const QString sUpperName = camera.sDeviceName.toUpper();
         if (HasDevice(m_excluded, sUpperName))
             continue;
+        if (bCaptureInterface ? !IsSameDevice(sUpperName, sDevicePath) : !IsSameIdentity(sUpperName, sDevicePath))
+            continue;
         if (Is(sUpperName, kVX340SE)) {
-            Announce(sUpperName, PublicDefsData::VX340SE, kRotatePortrait, kCaptureNamePrefix + camera.sDescription);
+            Announce(sUpperName, PublicDefsData::VX340SE, kCaptureNamePrefix + camera.sDescription);
             return;
         }
         if (Is(sUpperName, kVX320CDuo)) {
             LOG_INFO("VX320CDUO 插入");
-            Announce(sUpperName, PublicDefsData::VX320CDuo, kRotateLandscape,
-                     kCaptureNamePrefix + camera.sDescription);
+            Announce(sUpperName, PublicDefsData::VX320CDuo, kCaptureNamePrefix + camera.sDescription);
             return;
         }
     }
 }
 
-void CameraDetection::slot_driversFreed()
+bool CameraDetection::FindFamilyCamera(const QString& sDevicePath)
 {
-    if (g_bAppClosing || m_probeWaiting.isEmpty() || (m_fnProbeDriverInUse && m_fnProbeDriverInUse()))
+    // Announced before and still plugged in: its model and driver name are known, and the probe would go through a
+    // driver its stream may be using.
+    if (const Found* pFound = FoundAt(sDevicePath)) {
+        Announce(pFound->sPath, pFound->eType, pFound->sName);
+        return true;
+    }
+    Probe probe;
+    probe.sFolder = FreeProbeFolder();
+    if (probe.sFolder.isEmpty()) {
+        HoldBack(sDevicePath, CameraWait::DriverHeld);
+        return true;
+    }
+    // The devices of the family announced and still plugged in are not the one that arrived: the probe opens a listed
+    // device that none of them is.
+    for (const Found& found : qAsConst(m_found)) {
+        if (Is(found.sPath, kUvcFamily) && !IsSameDevice(found.sPath, sDevicePath))
+            probe.taken.append(found.sName);
+    }
+    // The camera state changes only when the camera is announced.
+    if (CheckDeviceType(probe)) {
+        AnnounceOrKeep(sDevicePath, probe.eType, probe.sEntryName);
+    } else if (probe.bNotToldApart) {
+        HoldBack(sDevicePath, CameraWait::NotToldApart);
+    } else if (probe.bDriverNotLoaded) {
+        // The camera is there, only its model cannot be read: it is announced as one of the family, so that
+        // the live page tells the user which driver file is missing.
+        LOG_INFO(QString("the product probe could not run, the camera is announced as type %1")
+                     .arg(static_cast<int>(PublicDefsData::VX310Unknown)));
+        AnnounceOrKeep(sDevicePath, PublicDefsData::VX310Unknown, QString());
+    } else {
+        return false;
+    }
+    return true;
+}
+
+QString CameraDetection::FreeProbeFolder() const
+{
+    // Each model folder holds a copy of the driver; a copy that a camera of the live page holds is not loaded and
+    // released under it.
+    struct Copy {
+        DeviceType eType;
+        const char* pszFolder;
+    };
+    static constexpr Copy kCopies[] = {{PublicDefsData::VX310, kUvcLibraryFolder},
+                                       {PublicDefsData::VX310Plus, "/dll/dll_x310p"},
+                                       {PublicDefsData::VR310, "/dll/dll_r310"}};
+    for (const Copy& copy : kCopies) {
+        if (!m_fnDriversHeld || !m_fnDriversHeld(copy.eType))
+            return QString::fromLatin1(copy.pszFolder);
+    }
+    return QString();
+}
+
+void CameraDetection::HoldBack(const QString& sDevicePath, CameraWait eWhy)
+{
+    LOG_INFO(QString("the camera waits (%1): %2")
+                 .arg(eWhy == CameraWait::DriverHeld ? "its driver is held" : "not told apart from one in use",
+                      sDevicePath));
+    const auto waiting = std::find_if(m_probeWaiting.begin(), m_probeWaiting.end(), [&sDevicePath](const Waiting& each) {
+        return IsSameDevice(each.sPath, sDevicePath);
+    });
+    if (waiting == m_probeWaiting.end())
+        m_probeWaiting.append({sDevicePath, m_arrivals.value(sDevicePath.toUpper())});
+    emit signal_cameraWaiting(sDevicePath, eWhy == CameraWait::NotToldApart);
+}
+
+void CameraDetection::AnnounceOrKeep(const QString& sDevicePath, DeviceType eType, const QString& sName)
+{
+    // A camera that waited never displaces one plugged in after it: it is kept to take that one's place once it goes.
+    const quint64 nArrival = m_arrivals.value(sDevicePath.toUpper());
+    const quint64 nCurrentArrival = m_arrivals.value(m_sCameraPath.toUpper());
+    if (m_bIsCameraInsert && nCurrentArrival > nArrival) {
+        LOG_INFO("a camera that waited stays behind the one plugged in after it: " + sDevicePath);
+        m_found.insert(m_found.isEmpty() ? 0 : m_found.size() - 1, {sDevicePath, eType, sName});
         return;
-    // Each waiting camera still plugged in, as it arrived; a removal took those that went out of the list.
-    for (const QString& sPath : std::exchange(m_probeWaiting, {}))
-        SetCameraStatus(true, sPath);
+    }
+    Announce(sDevicePath, eType, sName);
+}
+
+void CameraDetection::slot_driversFreed() { RetryWaiting(); }
+
+void CameraDetection::RetryWaiting()
+{
+    if (g_bAppClosing || m_probeWaiting.isEmpty())
+        return;
+    // Each waiting camera still plugged in, as it arrived; a removal took those that went out of the list. One that
+    // cannot be looked at yet waits again.
+    for (const Waiting& waiting : std::exchange(m_probeWaiting, {})) {
+        LOG_INFO("SetCameraStatus in:" + waiting.sPath);
+        FindCamera(waiting.sPath);
+        LOG_INFO("SetCameraStatus out:" + waiting.sPath);
+    }
 }
 
 void CameraDetection::SetCameraStatus(bool bIsInsert, const QString& sDevicePath)
@@ -424,13 +502,17 @@ void CameraDetection::SetCameraStatus(bool bIsInsert, const QString& sDevicePath
     RemoveDevice(m_passedOver, sDevicePath);
     RemoveDevice(m_loginRefused, sDevicePath);
     if (bIsInsert) {
+        m_arrivals.insert(sDevicePath.toUpper(), ++m_nArrivals);
         LOG_INFO("SetCameraStatus in:" + sDevicePath);
         FindCamera(sDevicePath);
         LOG_INFO("SetCameraStatus out:" + sDevicePath);
         return;
     }
     LOG_INFO("捕捉设备拔出:" + sDevicePath);
-    RemoveDevice(m_probeWaiting, sDevicePath);
+    m_arrivals.remove(sDevicePath.toUpper());
+    m_probeWaiting.erase(std::remove_if(m_probeWaiting.begin(), m_probeWaiting.end(),
+                                        [&sDevicePath](const Waiting& each) { return IsSameDevice(each.sPath, sDevicePath); }),
+                         m_probeWaiting.end());
     const Found* pFound = FoundAt(sDevicePath);
     if (!pFound) {
         LOG_INFO("not the current camera, nothing to close: " + sDevicePath);
@@ -449,7 +531,10 @@ void CameraDetection::SetCameraStatus(bool bIsInsert, const QString& sDevicePath
     if (bWasLast)
         m_bIsCameraInsert = false;
     emit signal_setCameraStatus(false, gone.sName, gone.eType, gone.sPath);
-    if (!bWasLast)
+    // A camera that could not be told apart from the one that went can be now; it arrived after those found before.
+    const int nAnnouncedBefore = m_nAnnounced;
+    RetryWaiting();
+    if (!bWasLast || m_nAnnounced != nAnnouncedBefore)
         return;
     if (!AnnounceFoundBefore())
         FindCameraInstead(sDevicePath);
@@ -469,7 +554,7 @@ bool CameraDetection::AnnounceFoundBefore()
     if (!pBefore)
         return false;
     const Found again = *pBefore;
-    Announce(again.sPath, again.eType, again.nFrameRotate, again.sName);
+    Announce(again.sPath, again.eType, again.sName);
     return true;
 }
 
@@ -495,18 +580,21 @@ DeviceType CameraDetection::DeviceTypeOfSku(const QString& sSku)
 
 bool CameraDetection::CheckDeviceType(DeviceType& eDeviceType)
 {
-    return CheckDeviceType(eDeviceType, nullptr);
+    Probe probe;
+    if (!CheckDeviceType(probe))
+        return false;
+    eDeviceType = probe.eType;
+    return true;
 }
 
-bool CameraDetection::CheckDeviceType(DeviceType& eDeviceType, bool* pbDriverNotLoaded)
+bool CameraDetection::CheckDeviceType(Probe& probe)
 {
     LOG_INFO("CheckDeviceType in");
-    const QString sLibraryPath = DriverLibrary::ModelLibraryPath(kUvcLibraryFolder, kUvcLibraryName);
+    const QString sLibraryPath = DriverLibrary::ModelLibraryPath(probe.sFolder, kUvcLibraryName);
     qDebug().noquote() << sLibraryPath;
     QLibrary library(sLibraryPath);
     if (!DriverLibrary::Load(library)) {
-        if (pbDriverNotLoaded)
-            *pbDriverNotLoaded = true;
+        probe.bDriverNotLoaded = true;
         return false;
     }
     ProbeCalls calls;
@@ -523,7 +611,7 @@ bool CameraDetection::CheckDeviceType(DeviceType& eDeviceType, bool* pbDriverNot
         library.unload();
         return false;
     }
-    const QString sFailure = OpenProbeCamera(calls);
+    const QString sFailure = OpenProbeCamera(calls, probe);
     if (!sFailure.isEmpty()) {
         LOG_INFO(sFailure);
         calls.uvc_camera_release();
@@ -553,10 +641,10 @@ bool CameraDetection::CheckDeviceType(DeviceType& eDeviceType, bool* pbDriverNot
     calls.uvc_camera_release();
     library.unload();
 
-    eDeviceType = DeviceTypeOfSku(sSku);
+    probe.eType = DeviceTypeOfSku(sSku);
     const QString sResult = QString("CheckDeviceType out, sProductInfo: %1, SN: %2, sku: %3, eDeviceType: %4")
                                 .arg(sDeviceInfo, sSerialNumber, sSku)
-                                .arg(static_cast<int>(eDeviceType));
+                                .arg(static_cast<int>(probe.eType));
     LOG_INFO(sResult);
     qDebug().noquote() << sResult;
     return true;

@@ -6,6 +6,7 @@
 #include "PublicDefsData.h"
 #include "DeviceProvider.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -36,9 +37,10 @@ public:
     void FindCamera(QString sDevicePath);
     // The SKU probe of the VX310 family: on success writes the type into eDeviceType.
     bool CheckDeviceType(PublicDefsData::DeviceType& eDeviceType);
-    // Tells whether the live page holds a camera that streams through the driver the SKU probe loads (while it does,
-    // the probe would break that stream; a camera that needs it waits until the page lets go of that driver).
-    void SetProbeDriverInUse(std::function<bool()> fnInUse) { m_fnProbeDriverInUse = std::move(fnInUse); }
+    // Tells whether the live page holds a camera that uses the drivers of a camera of a stored type: the SKU probe
+    // loads a copy of its driver that no camera of the page holds, since loading and releasing one would break that
+    // camera's stream; while every copy is held, a camera that needs the probe waits until the page lets one go.
+    void SetDriversHeld(std::function<bool(int eStoredType)> fnHeld) { m_fnDriversHeld = std::move(fnHeld); }
     // Gate and entry of arrivals and removals of cameras.
     void SetCameraStatus(bool bIsInsert, const QString& sDevicePath);
 
@@ -47,6 +49,22 @@ public:
     [[nodiscard]] static QString SkuOfSerialNumber(const QString& sSerialNumber);
     // The type of a VX310-family camera by its SKU: 9 when there is none or it is in no list.
     [[nodiscard]] static PublicDefsData::DeviceType DeviceTypeOfSku(const QString& sSku);
+
+    // Why a camera plugged in waits before it is announced.
+    enum class CameraWait {
+        DriverHeld,   // every copy of the driver its model probe needs is held by a camera of the live page
+        NotToldApart, // the driver lists it under the name of a camera announced before, still plugged in
+    };
+
+    // What the SKU probe is given (the driver copy, the names of the family's devices announced already) and finds.
+    struct Probe {
+        QString sFolder = kUvcLibraryFolder;
+        QStringList taken;
+        PublicDefsData::DeviceType eType = PublicDefsData::VX310Unknown;
+        QString sEntryName;           // the name the driver lists the device under
+        bool bDriverNotLoaded = false; // its driver library did not load
+        bool bNotToldApart = false;    // only devices of names taken are listed
+    };
 
     // The camera state read by the settings menu.
     [[nodiscard]] bool IsCameraInsert() const { return m_bIsCameraInsert; }
@@ -71,6 +89,9 @@ signals:
     void signal_setOnlineTitleStatus(bool bIsEnabeld);
     // The camera of eDeviceType could not be opened (sWhy) and another one plugged in was announced in its place.
     void signal_cameraPassedOver(PublicDefsData::DeviceType eDeviceType, QString sWhy);
+    // The camera plugged in as sDevicePath waits before it can be announced: until it can be told apart from a
+    // camera announced before (bNotToldApart) or until the live page lets go of a copy of its driver.
+    void signal_cameraWaiting(QString sDevicePath, bool bNotToldApart);
 
 public slots:
     // The live page could not open the camera announced as sCameraName and eDeviceType, for the reason sWhy: it is
@@ -95,8 +116,19 @@ private:
     enum class ScanAnnounce { None, First, UntilAnnounced };
     // The USB scan over the devices fnConsidered admits; hands its findings for the log to pFindings.
     bool ScanUsb(ScanAnnounce eAnnounce, QStringList* pFindings, const PathFilter& fnConsidered);
-    // The SKU probe; *pbDriverNotLoaded (when given) tells a failure because its driver library did not load.
-    bool CheckDeviceType(PublicDefsData::DeviceType& eDeviceType, bool* pbDriverNotLoaded);
+    // The SKU probe: true when it read the model of a listed device.
+    bool CheckDeviceType(Probe& probe);
+    // A camera of the VX310 family: probed through a free copy of the driver and announced, or held back; false
+    // when its probe failed.
+    bool FindFamilyCamera(const QString& sDevicePath);
+    // The model folder of a driver copy that no camera of the live page holds; empty when every one is held.
+    [[nodiscard]] QString FreeProbeFolder() const;
+    // Keeps a camera back until it can be looked at, and says so.
+    void HoldBack(const QString& sDevicePath, CameraWait eWhy);
+    // Announces a camera found, unless it waited and the camera announced last was plugged in after it.
+    void AnnounceOrKeep(const QString& sDevicePath, PublicDefsData::DeviceType eType, const QString& sName);
+    // Looks again at the cameras held back.
+    void RetryWaiting();
     // The current camera went away: another usable camera still present takes its place.
     void FindCameraInstead(const QString& sRemovedPath);
     // Announces the first camera present that none of the excluded device paths names; true when one was. A search
@@ -108,14 +140,12 @@ private:
     void OnUsbArrival(const QString& sPath);
     void OnUsbRemoval(const QString& sPath);
     void OnDiskArrival(const QString& sPath);
-    void Announce(const QString& sCameraPath, PublicDefsData::DeviceType eType, int nFrameRotate,
-                  const QString& sCameraName);
+    void Announce(const QString& sCameraPath, PublicDefsData::DeviceType eType, const QString& sCameraName);
 
     // A camera announced and still plugged in, as it was announced.
     struct Found {
         QString sPath;
         PublicDefsData::DeviceType eType;
-        int nFrameRotate;
         QString sName;
     };
     [[nodiscard]] const Found* FoundAt(const QString& sPath) const;
@@ -135,9 +165,16 @@ private:
     // announced with its own path, name and type, and one announced again keeps the type found before (its SKU is
     // not probed again).
     QVector<Found> m_found;
-    // Cameras of the VX310 family whose SKU probe waits until the live page lets go of the probe's driver.
-    QStringList m_probeWaiting;
-    std::function<bool()> m_fnProbeDriverInUse;
+    // Cameras of the VX310 family held back (HoldBack), with the number of their arrival.
+    struct Waiting {
+        QString sPath;
+        quint64 nArrival;
+    };
+    QVector<Waiting> m_probeWaiting;
+    std::function<bool(int eStoredType)> m_fnDriversHeld;
+    // The order in which the cameras still plugged in arrived, by upper-cased device path.
+    QHash<QString, quint64> m_arrivals;
+    quint64 m_nArrivals = 0;
     // Announcements made so far: a search tells by it whether it announced a camera.
     int m_nAnnounced = 0;
     // Device paths of the cameras the live page could not open, while they stay plugged in.

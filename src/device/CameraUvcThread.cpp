@@ -220,9 +220,14 @@ int CameraUvcThread::IrCameraOpen()
         return nRet;
 
     const UvcDeviceEntry* pEnd = devices + UvcDriver::kMaxDevices;
-    const UvcDeviceEntry* pDevice = std::find_if(static_cast<const UvcDeviceEntry*>(devices), pEnd, [](const UvcDeviceEntry& entry) {
-        return entry.nVendorId == UvcDriver::kVendorId && entry.nProductId == UvcDriver::kProductId;
-    });
+    // The device this camera object was made for, by the name the driver gives it: never another camera of the
+    // family, which may be in use by another copy of the driver.
+    const QString sEntryName = m_sEntryName;
+    const UvcDeviceEntry* pDevice =
+        std::find_if(static_cast<const UvcDeviceEntry*>(devices), pEnd, [&sEntryName](const UvcDeviceEntry& entry) {
+            return entry.nVendorId == UvcDriver::kVendorId && entry.nProductId == UvcDriver::kProductId
+                   && (sEntryName.isEmpty() || UvcDriver::DeviceName(entry) == sEntryName);
+        });
     if (pDevice == pEnd) {
         Log(pszFunction, "can not get this device!");
         return -1;

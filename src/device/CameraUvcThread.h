@@ -55,6 +55,9 @@ public:
     // GUI thread. Loads libsenuvc, libsentemp and libfrmconv from the model folder and resolves their entry
     // points; false when libsenuvc does not load.
     bool LoadDeviceLibraries();
+    // GUI thread, before an open: the driver's name of the device to open (the one detection identified);
+    // empty: the first camera of the family the driver lists.
+    void SetDeviceEntry(const QString& sEntryName) { m_sEntryName = sEntryName; }
     // GUI thread, just before the start signal: the stream's start slot is on its way.
     void PrepareStart();
     // True from PrepareStart until the start slot has returned.
@@ -118,6 +121,8 @@ protected:
 private:
     // The stream could not start or stopped by itself: the camera is told (signal_cameraFailed).
     void ReportFailure();
+    // Set before the start slot runs (PrepareStart orders it before the start signal), read by that slot.
+    QString m_sEntryName;
     int IrCameraOpen();
     void CreateDataDemo();
     void DestroyDataDemo();

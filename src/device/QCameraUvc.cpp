@@ -60,6 +60,8 @@ int QCameraUvc::OpenDevice()
     return 0;
 }
 
+void QCameraUvc::SetDeviceName(QString sDeviceName) { m_pWorker->SetDeviceEntry(sDeviceName); }
+
 int QCameraUvc::CheckOpenable()
 {
     // The libraries stay loaded for the open that follows, or go with the camera object.

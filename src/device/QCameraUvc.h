@@ -25,6 +25,8 @@ public:
     void CloseDeviceThen(Closed fnClosed) override;
     bool FinishCloseWithin(int nWaitMs) override;
     int CheckOpenable() override;
+    // The name the driver lists the device under, as detection identified it: the device this object opens.
+    void SetDeviceName(QString sDeviceName) override;
     void SetTempValueFromRuler(float fUpperLimit, float fLowerLimit, int nUnitId) override;
     void ClearTempValueFromRuler() override;
     bool SetColorizeType(int nColorizeType, bool bDeferred) override;

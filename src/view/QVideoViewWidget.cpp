@@ -21,6 +21,7 @@
 #include "AppSettings.h"
 #include "CursorReadout.h"
 #include "DrawToolGeometry.h"
+#include "FrameRotation.h"
 #include "OwnedWindow.h"
 #include "PhotoPicture.h"
 #include "QCameraGraphicsView.h"
@@ -253,8 +254,9 @@ void QVideoViewWidget::SetCameraTempData(uint8_t* pTempData, int eDeviceType, Co
     if (step.bRequestWholePlane)
         RequestTempValue(plane.get(), eDeviceType, TempPlane::IsPortrait(eDeviceType) ? nullptr : pCorrectTemp);
     ReadCursorTemp(plane.get(), eDeviceType, step.bReadCursor);
+    // The rotation of the camera this plane came from, never that of one announced since.
     if (step.bSubmitShapes)
-        ui->gvCameraView->SubmitTempData(plane.get(), g_nFrameRotate);
+        ui->gvCameraView->SubmitTempData(plane.get(), FrameRotation::OfDeviceType(eDeviceType));
     m_mutexLive.unlock();
 }
 
@@ -288,7 +290,7 @@ void QVideoViewWidget::ReadCursorTemp(const uint8_t* pTempData, int eDeviceType,
     // Nothing shown yet: the read-out stays as it is.
     if (!ptShown)
         return;
-    const QPoint ptFrame = MapToFramePoint(*ptShown, g_nFrameRotate);
+    const QPoint ptFrame = MapToFramePoint(*ptShown, FrameRotation::OfDeviceType(eDeviceType));
     if (!CursorReadout::IsInsidePlane(ptFrame, eDeviceType))
         return;
     if (bIsRefresh)

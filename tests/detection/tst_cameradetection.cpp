@@ -7,6 +7,7 @@
 #include "PublicDefsData.h"
 #include "DevicePaths.h"
 #include "FakeDeviceProvider.h"
+#include "FrameRotation.h"
 #include "SimDeviceProvider.h"
 #include "SimSerialCamera.h"
 #include "UsbPkt.h"
@@ -33,7 +34,6 @@ constexpr int kUvcFamily[] = {0x0BDA, 0x5830};
 constexpr int kVX340SE[] = {0x1D6B, 0x0102};
 constexpr int kVX320CDuo[] = {0x2BDF, 0x0102};
 constexpr int kFirmwareSerial[] = {0x0525, 0xA4A7};
-constexpr int kRotateUnset = -1;
 constexpr const char* kProbeFailed = "VX310Plus/VX310/VR310 插入失败, 第0次重试";
 constexpr const char* kNotCurrentCamera = "not the current camera, nothing to close: ";
 
@@ -147,6 +147,8 @@ private slots:
     void scenarioPlugsAndUnplugs();
     void simulatedVX340SE();
     void simulatedVX340SEFirmwareMode();
+    void arrivingCaptureCameraIsAnnounced_data();
+    void arrivingCaptureCameraIsAnnounced();
 
 private:
     QTemporaryDir m_dir;
@@ -163,7 +165,6 @@ void TestCameraDetection::init()
 {
     AppSettings::SetApplicationDirectory(CORVALE_APP_DIR);
     UseDevice(m_dir, R"({"model": "VX310"})");
-    g_nFrameRotate = kRotateUnset;
     g_bAppClosing = false;
     ClearCapture();
 }
@@ -198,7 +199,7 @@ void TestCameraDetection::knownCameras_data()
         {"VQ72", kVQ72, "libusbK", "", PublicDefsData::VQ72, 1, ""},
         {"VX310Max on libusbK", kVX310Max, "libusbK", "", PublicDefsData::VX310Max, 3, ""},
         {"VX310Max on WinUSB", kVX310Max, "WinUSB", "", PublicDefsData::VX310Max, 3, ""},
-        {"VX310 family", kUvcFamily, "libusbK", "", PublicDefsData::VX310, 3, ""},
+        {"VX310 family", kUvcFamily, "libusbK", "", PublicDefsData::VX310, 3, "VX310 Thermal Camera"},
         {"VX340SE", kVX340SE, "uvcvideo", "VX340SE Camera", PublicDefsData::VX340SE, 1, "video=VX340SE Camera"},
         {"VX320CDuo", kVX320CDuo, "", "VX320CDuo Camera", PublicDefsData::VX320CDuo, 3, "video=VX320CDuo Camera"},
     };
@@ -248,7 +249,8 @@ void TestCameraDetection::knownCameras()
     }
 
     QCOMPARE(rig.announced, QStringList{Status(true, sName, eType)});
-    QCOMPARE(g_nFrameRotate, nRotate);
+    // The rotation the view measures its frames with goes with the model announced.
+    QCOMPARE(FrameRotation::OfDeviceType(eType), nRotate);
     QVERIFY(rig.detection.IsCameraInsert());
     QCOMPARE(rig.detection.CameraName(), sName);
     QCOMPARE(int(rig.detection.CurrentDeviceType()), eType);
@@ -299,7 +301,8 @@ void TestCameraDetection::serialNumberSku()
     rig.pFake->AddUsbDevice(Usb(kUvcFamily));
     rig.detection.RegisterDeviceNotify();
 
-    QCOMPARE(rig.announced, QStringList{Status(true, "", eType)});
+    // Announced by the name the driver lists it under.
+    QCOMPARE(rig.announced, QStringList{Status(true, "VX310 Thermal Camera", eType)});
     QVERIFY(HasLog("CameraDetection::FindCamera", "VX310Plus/VX310 插入"));
     QVERIFY(HasLog("CameraDetection::CheckDeviceType", "CheckDeviceType in"));
     QVERIFY(HasLog("CameraDetection::CheckDeviceType", QString("CheckDeviceType out, sProductInfo: FW 2.0.1, SN: %1, sku: %2, "
@@ -412,7 +415,6 @@ void TestCameraDetection::failedProbeKeepsCurrentCamera()
     QVERIFY(HasLog("CameraDetection::FindCamera", kProbeFailed));
     QVERIFY(rig.detection.IsCameraInsert());
     QCOMPARE(rig.detection.CurrentDeviceType(), PublicDefsData::VQ72);
-    QCOMPARE(g_nFrameRotate, 1);
 }
 
 void TestCameraDetection::probeWithoutDriverLibrary()
@@ -427,7 +429,6 @@ void TestCameraDetection::probeWithoutDriverLibrary()
     // live page can tell which file is missing.
     QCOMPARE(rig.announced, QStringList{Status(true, "", PublicDefsData::VX310Unknown)});
     QVERIFY(rig.detection.IsCameraInsert());
-    QCOMPARE(g_nFrameRotate, 3);
     const QString sLibrary = appDir.path() + "/dll/dll_x310/libsenuvc.so";
     QVERIFY(HasDebug(sLibrary));
     // One line names the file that is missing, and no other path.
@@ -591,13 +592,13 @@ void TestCameraDetection::refusedSecondCameraKeepsCurrent()
     auto* pProvider = new SimDeviceProvider;
     Rig rig((std::unique_ptr<DeviceProvider>(pProvider)));
     rig.detection.RegisterDeviceNotify();
-    QCOMPARE(rig.announced, QStringList{Status(true, "", PublicDefsData::VX310)});
+    QCOMPARE(rig.announced, QStringList{Status(true, "VX310 Thermal Camera", PublicDefsData::VX310)});
 
     const QString sVQ72 = pProvider->DevicePath(1);
     QTRY_COMPARE_WITH_TIMEOUT(CountLogText(kNotCurrentCamera + sVQ72), 2, 30000);
     QVERIFY(HasLog("CameraDetection::CheckUsbDevice", "没有安装驱动"));
     QVERIFY(!HasLog("CameraDetection::CheckUsbDevice", "找到设备:" + pProvider->DevicePath(0)));
-    QCOMPARE(rig.announced, QStringList{Status(true, "", PublicDefsData::VX310)});
+    QCOMPARE(rig.announced, QStringList{Status(true, "VX310 Thermal Camera", PublicDefsData::VX310)});
     QVERIFY(rig.detection.IsCameraInsert());
     QCOMPARE(rig.detection.CurrentDeviceType(), PublicDefsData::VX310);
 }
@@ -675,7 +676,7 @@ void TestCameraDetection::currentCameraGoneAnnouncesAnother()
     // The one still plugged in is announced when its driver is usable.
     QStringList expected{Title(false), Status(false, sName, eType)};
     if (bHandedOver)
-        expected << Status(true, "", PublicDefsData::VX310);
+        expected << Status(true, "VX310 Thermal Camera", PublicDefsData::VX310);
     QCOMPARE(rig.announced, expected);
     QCOMPARE(rig.detection.IsCameraInsert(), bHandedOver);
 }
@@ -897,8 +898,7 @@ void TestCameraDetection::defaultScenarioAnnouncesVX310()
     QVERIFY(dynamic_cast<SimDeviceProvider*>(pProvider.get()));
     Rig rig(std::move(pProvider));
     rig.detection.RegisterDeviceNotify();
-    QCOMPARE(rig.announced, QStringList{Status(true, "", PublicDefsData::VX310)});
-    QCOMPARE(g_nFrameRotate, 3);
+    QCOMPARE(rig.announced, QStringList{Status(true, "VX310 Thermal Camera", PublicDefsData::VX310)});
 }
 
 void TestCameraDetection::scenarioPlugsAndUnplugs()
@@ -909,8 +909,8 @@ void TestCameraDetection::scenarioPlugsAndUnplugs()
     rig.detection.RegisterDeviceNotify();
     QVERIFY(rig.announced.isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(rig.announced.size(), 3, 30000);
-    QCOMPARE(rig.announced, (QStringList{Status(true, "", PublicDefsData::VX310Plus), Title(false),
-                                         Status(false, "", PublicDefsData::VX310Plus)}));
+    QCOMPARE(rig.announced, (QStringList{Status(true, "VX310Plus Thermal Camera", PublicDefsData::VX310Plus), Title(false),
+                                         Status(false, "VX310Plus Thermal Camera", PublicDefsData::VX310Plus)}));
     QVERIFY(!sim::Hardware::Instance().Cameras()[0]->Plugged());
 }
 
@@ -937,7 +937,6 @@ void TestCameraDetection::simulatedVX340SE()
     rig.detection.RegisterDeviceNotify();
     const QString sName = "video=VX340SE Thermal Camera";
     QCOMPARE(rig.announced, QStringList{Status(true, sName, PublicDefsData::VX340SE)});
-    QCOMPARE(g_nFrameRotate, 1);
 
     camera.Control("unplug");
     QTRY_COMPARE(rig.announced.size(), 3);
@@ -980,6 +979,40 @@ void TestCameraDetection::simulatedVX340SEFirmwareMode()
     QTRY_COMPARE_WITH_TIMEOUT(rig.announced.size(), 6, 10000);
     QCOMPARE(rig.announced.mid(4), (QStringList{Firmware(false), Status(true, "video=VX340SE Thermal Camera", 0)}));
     QCOMPARE(pProvider->SerialPorts().value(0).nProductId, quint16(kVX340SE[1]));
+}
+
+void TestCameraDetection::arrivingCaptureCameraIsAnnounced_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second"); // plugged in later
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("type");
+    QTest::newRow("a VX320CDuo beside a VX340SE")
+        << R"({"model": "VX340SE"})" << R"({"model": "VX320CDuo", "plugged": false})"
+        << "video=VX320CDuo Thermal Camera" << int(PublicDefsData::VX320CDuo);
+    QTest::newRow("a second VX320CDuo")
+        << R"({"model": "VX320CDuo", "name": "First Duo"})"
+        << R"({"model": "VX320CDuo", "name": "Second Duo", "plugged": false})" << "video=Second Duo"
+        << int(PublicDefsData::VX320CDuo);
+}
+
+void TestCameraDetection::arrivingCaptureCameraIsAnnounced()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, name);
+    QFETCH(int, type);
+    UseScenario(m_dir, QString(R"({"devices": [%1, %2]})").arg(first, second));
+    auto* pProvider = new SimDeviceProvider;
+    Rig rig((std::unique_ptr<DeviceProvider>(pProvider)));
+    rig.detection.RegisterDeviceNotify();
+    QCOMPARE(rig.announced.size(), 1);
+
+    // The capture camera listed first is still there: the one plugged in is announced, not that one again.
+    pProvider->SetPlugged(1, true);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.announced.size(), 2, 30000);
+    QCOMPARE(rig.announced.last(), Status(true, name, type));
+    QCOMPARE(rig.detection.CameraName(), name);
 }
 
 QTEST_MAIN(TestCameraDetection)

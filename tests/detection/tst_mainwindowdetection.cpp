@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -63,6 +64,7 @@ private slots:
     void announcesSimulatedCameraAtStart();
     void stuckLoginHoldsNoWindow();
     void handOverPassesCameraThatCannotOpen();
+    void settingsHearOnlyTheCameraInUse();
 
 private:
     QTemporaryDir m_appDir;
@@ -96,19 +98,18 @@ void TestMainWindowDetection::announcesSimulatedCameraAtStart_data()
 {
     QTest::addColumn<QString>("scenario");
     QTest::addColumn<PublicDefsData::DeviceType>("type");
-    QTest::addColumn<int>("frameRotate");
-    QTest::newRow("the default VX310") << "default.json" << PublicDefsData::VX310 << 3;
-    QTest::newRow("a VQ72") << "vq72.json" << PublicDefsData::VQ72 << 1;
-    QTest::newRow("a VX310Max") << "vx310max.json" << PublicDefsData::VX310Max << 3;
+    QTest::addColumn<QString>("name"); // the VX310 family's by the name its driver lists it under
+    QTest::newRow("the default VX310") << "default.json" << PublicDefsData::VX310 << "VX310 Thermal Camera";
+    QTest::newRow("a VQ72") << "vq72.json" << PublicDefsData::VQ72 << QString();
+    QTest::newRow("a VX310Max") << "vx310max.json" << PublicDefsData::VX310Max << QString();
 }
 
 void TestMainWindowDetection::announcesSimulatedCameraAtStart()
 {
     QFETCH(QString, scenario);
     QFETCH(PublicDefsData::DeviceType, type);
-    QFETCH(int, frameRotate);
+    QFETCH(QString, name);
     UseScenarioFile(QString(CORVALE_SOURCE_DIR) + "/sim/scenarios/" + scenario);
-    g_nFrameRotate = -1;
     MainWindow window;
     QSignalSpy status(&window, &MainWindow::signal_setCameraStatus);
     QSignalSpy firmware(&window, &MainWindow::signal_setCameraStatusByVX340SE);
@@ -118,18 +119,17 @@ void TestMainWindowDetection::announcesSimulatedCameraAtStart()
     window.show();
     QTRY_COMPARE_WITH_TIMEOUT(status.count(), 1, kWaitMs);
     QCOMPARE(status[0][0].toBool(), true);
-    QCOMPARE(status[0][1].toString(), QString());
+    QCOMPARE(status[0][1].toString(), name);
     QCOMPARE(status[0][2].value<PublicDefsData::DeviceType>(), type);
     QCOMPARE(firmware.count(), 0);
-    QCOMPARE(g_nFrameRotate, frameRotate);
 
-    // The settings menu asks the page host for the camera state.
+    // The settings menu asks the page host for the camera state: the camera the live page shows.
     bool bIsInsert = false;
     QString sName = "unset";
     PublicDefsData::DeviceType eType = PublicDefsData::VX340SE;
     emit window.findChild<QSettingDialog*>()->signal_getDeviceInsert(bIsInsert, sName, eType);
     QVERIFY(bIsInsert);
-    QCOMPARE(sName, QString());
+    QCOMPARE(sName, name);
     QCOMPARE(eType, type);
 }
 
@@ -164,6 +164,32 @@ void TestMainWindowDetection::handOverPassesCameraThatCannotOpen()
     QTRY_VERIFY_WITH_TIMEOUT(
         host.notices.shown.contains(QStringLiteral("已跳过无法打开的相机 VX320C Duo Camera：相机登录未配置")), kWaitMs);
     QVERIFY(host.page.IsCameraInsert());
+}
+
+void TestMainWindowDetection::settingsHearOnlyTheCameraInUse()
+{
+    // No login is configured for the VX320CDuo: plugged in beside the VQ72 in use it is passed over, then pulled out.
+    UseScenario(m_scenarioDir, R"({"devices": [{"model": "VQ72"}, {"model": "VX320CDuo", "plugged": false}],
+                                   "events": [{"at_ms": 1000, "plug": 1}, {"at_ms": 2500, "unplug": 1}]})");
+    ShownHost host;
+    const QSettingDialog* pSettings = host.window.findChild<QSettingDialog*>();
+    host.window.show();
+    QTRY_VERIFY_WITH_TIMEOUT(host.page.GetCamera() && host.page.GetCamera()->inherits("QCameraVQ72"), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        host.notices.shown.contains(QStringLiteral("已跳过无法打开的相机 VX320C Duo Camera：相机登录未配置")), kWaitMs);
+    // The owner hears of the Duo's removal and leaves the VQ72 as it is.
+    QTRY_VERIFY_WITH_TIMEOUT(!SimTestHost::LogTexts().filter(QRegularExpression("^not a camera in use, nothing to close")).isEmpty(),
+                             kWaitMs);
+    QCoreApplication::sendPostedEvents();
+
+    // Neither the Duo's announcement nor its removal changed what the settings menu knows: the VQ72, in use.
+    QCOMPARE(pSettings->GetDeviceType(), PublicDefsData::VQ72);
+    bool bIsInsert = false;
+    QString sName = "unset";
+    PublicDefsData::DeviceType eType = PublicDefsData::VX340SE;
+    emit host.window.findChild<QSettingDialog*>()->signal_getDeviceInsert(bIsInsert, sName, eType);
+    QVERIFY(bIsInsert);
+    QCOMPARE(eType, PublicDefsData::VQ72);
 }
 
 QTEST_MAIN(TestMainWindowDetection)

@@ -3,19 +3,25 @@
 #include "CameraDetection.h"
 #include "DeviceBase.h"
 #include "DuoTestHost.h"
+#include "LiveViewMouse.h"
+#include "NoticeRecorder.h"
 #include "PublicDefsData.h"
+#include "QCameraGraphicsView.h"
+#include "QCameraVX320CDuo.h"
 #include "QOnlineAnalysisWidget.h"
 #include "QVideoViewWidget.h"
 #include "SimDeviceProvider.h"
 #include "SteppedClock.h"
 
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace DuoTestHost;
@@ -49,7 +55,9 @@ struct LiveHost {
                          &CameraDetection::slot_cameraNotOpened, Qt::QueuedConnection);
         QObject::connect(pDetection.get(), &CameraDetection::signal_cameraPassedOver, pOnline,
                          &QOnlineAnalysisWidget::slot_cameraPassedOver);
-        pDetection->SetProbeDriverInUse([pOnline] { return pOnline->HoldsDriversOf(PublicDefsData::VX310); });
+        pDetection->SetDriversHeld([pOnline](int eStoredType) { return pOnline->HoldsDriversOf(eStoredType); });
+        QObject::connect(pDetection.get(), &CameraDetection::signal_cameraWaiting, pOnline,
+                         &QOnlineAnalysisWidget::slot_cameraWaiting);
         QObject::connect(pOnline, &QOnlineAnalysisWidget::signal_cameraDriversFreed, pDetection.get(),
                          &CameraDetection::slot_driversFreed, Qt::QueuedConnection);
         pDetection->RegisterDeviceNotify();
@@ -77,6 +85,39 @@ bool StreamsOn(int nIndex)
 }
 
 const QString kVX310 = QStringLiteral(R"({"model": "VX310", "fps": 25})");
+// A Duo whose stream stops after a few frames, so that its heartbeat asks for a reset.
+const QString kStallingDuo = QStringLiteral(R"("stall_after_frames": 8, "stall_ms": 50, "not_ready_polls": 4)");
+
+// Steps the heartbeat of a Duo whose stream has stalled until it asks for its reset (the fourth tick); the wait of
+// the reset's open is held when bHoldTheOpen.
+void StepUntilReset(SteppedClock& clock, bool bHoldTheOpen)
+{
+    for (int nTick = 0; nTick < 3; ++nTick)
+        clock.Step(QCameraVX320CDuo::kHeartbeatMs);
+    QCoreApplication::processEvents();
+    if (bHoldTheOpen)
+        clock.HoldNextWaitOffGui();
+    clock.Step(QCameraVX320CDuo::kHeartbeatMs);
+}
+
+// The readings of point shapes the pane told from the nFrom-th reading on.
+QVector<float> PointReadings(const QSignalSpy& values, int nFrom)
+{
+    static const QRegularExpression reNumber(QStringLiteral("-?\\d+(\\.\\d+)?"));
+    QVector<float> readings;
+    for (int i = nFrom; i < values.count(); ++i) {
+        if (values.at(i).at(1).value<PublicDefsData::WKItemShapeType>() == PublicDefsData::ShapePoint)
+            readings.append(reNumber.match(values.at(i).at(2).toString()).captured(0).toFloat());
+    }
+    return readings;
+}
+
+// Whether every reading lies on the hot spot (clipped at 150 degrees, far above anything else in the scene).
+bool AllOnTheHotSpot(const QVector<float>& readings)
+{
+    constexpr float kHotSpotAtLeast = 100.0f;
+    return std::all_of(readings.begin(), readings.end(), [](float f) { return f > kHotSpotAtLeast; });
+}
 
 } // namespace
 
@@ -204,7 +245,8 @@ void DuoBesideTest::probeLeavesTheStreamInUse_data()
     QTest::addColumn<QString>("password"); // the page's login for a VX320CDuo
     // Its login refused: passed over, after which detection announces the VX310 again.
     QTest::newRow("a VX320CDuo passed over") << DuoDevice(R"("plugged": false)") << kPassword + "x";
-    // Its model is read through the same driver: that waits until the first is pulled out.
+    // Its model is read through another copy of the driver; listed under the first one's name, it waits until the
+    // first is pulled out.
     QTest::newRow("a second VX310") << R"({"model": "VX310", "fps": 25, "plugged": false})" << kPassword;
 }
 
@@ -231,7 +273,8 @@ void DuoBesideTest::probeLeavesTheStreamInUse()
     QCoreApplication::sendPostedEvents();
 
     // The first VX310's driver was not gone through: it streams on, the same camera.
-    QCOMPARE(CountLogText("CheckDeviceType in"), 1);
+    if (bDuo)
+        QCOMPARE(CountLogText("CheckDeviceType in"), 1);
     QVERIFY(StreamsOn(0));
     QCOMPARE(host.pPage->GetCamera(), pFirst.data());
     QVERIFY(host.Shows("QCameraVX310"));
@@ -242,6 +285,240 @@ void DuoBesideTest::probeLeavesTheStreamInUse()
     // The first pulled out, the second is probed once its driver is free, and opened.
     host.pDevices->SetPlugged(0, false);
     QTRY_VERIFY_WITH_TIMEOUT(!pFirst && host.Shows("QCameraVX310"), kWaitMs);
-    QCOMPARE(CountLogText("CheckDeviceType in"), 2);
+    QVERIFY(StreamsOn(1));
+}
+
+void DuoBesideTest::cameraInUseKeepsItsRotationWhileADuoOpens()
+{
+    AppDir app;
+    QTemporaryDir dir;
+    SimTestHost::UseScenario(dir, QString(R"({"devices": [{"model": "VQ72", "fps": 25}, %1]})")
+                                      .arg(DuoDevice(R"("plugged": false, "not_ready_polls": 4)")));
+    SteppedClock clock;
+    LiveHost host;
+    QTRY_VERIFY_WITH_TIMEOUT(host.Shows("QCameraVQ72"), kWaitMs);
+    const QPointer<DeviceBase> pVQ72 = host.pPage->GetCamera();
+    qRegisterMetaType<PublicDefsData::WKItemShapeType>("PublicDefsData::WKItemShapeType");
+    QSignalSpy values(host.Pane(), &QVideoViewWidget::signal_setTempValue);
+
+    // A point on the hot spot, placed as the VQ72 lays out its frames (a rotation of its own, not the Duo's).
+    QCameraGraphicsView* pView = host.Pane()->GetCameraGraphicsView();
+    const QPoint ptHot = LiveViewMouse::ViewPosOfFramePixel(pView, QPoint(208, 36), PublicDefsData::VQ72);
+    host.pPage->slot_btnOnlinePoint();
+    LiveViewMouse::Drag(pView, ptHot, ptHot);
+    QTRY_VERIFY_WITH_TIMEOUT(!PointReadings(values, 0).isEmpty(), kWaitMs);
+    QVERIFY(AllOnTheHotSpot(PointReadings(values, 0)));
+
+    // The Duo is plugged in, announced, and its open waits for the camera: the VQ72 goes on in use meanwhile.
+    clock.HoldNextWaitOffGui();
+    // A check that fails leaves no wait held.
+    const auto release = qScopeGuard([&clock] { clock.Release(); });
+    host.pDevices->SetPlugged(1, true);
+    QTRY_VERIFY_WITH_TIMEOUT(clock.IsHolding(), kWaitMs);
+    const int nFrom = values.count();
+    constexpr int kReadings = 3;
+    QTRY_VERIFY_WITH_TIMEOUT(PointReadings(values, nFrom).size() >= kReadings, kWaitMs);
+    QVERIFY(clock.IsHolding());
+    QCOMPARE(host.pPage->GetCamera(), pVQ72.data());
+    // Its frames are measured as before, where the point lies.
+    const QVector<float> during = PointReadings(values, nFrom);
+    QVERIFY2(AllOnTheHotSpot(during), qPrintable(QString::number(during.front())));
+
+    clock.Release();
+    QTRY_VERIFY_WITH_TIMEOUT(host.Shows("QCameraVX320CDuo"), kWaitMs);
+}
+
+void DuoBesideTest::familyCameraPluggedInBesideARecording_data()
+{
+    QTest::addColumn<QString>("first");  // in use, recording
+    QTest::addColumn<QString>("second"); // plugged in beside it
+    QTest::addColumn<int>("secondType");
+    const struct {
+        const char* pszModel;
+        DeviceType eType;
+    } family[] = {{"VX310", PublicDefsData::VX310}, {"VX310Plus", PublicDefsData::VX310Plus},
+                  {"VR310", PublicDefsData::VR310}};
+    for (const auto& inUse : family) {
+        for (const auto& next : family) {
+            if (inUse.eType != next.eType)
+                QTest::addRow("%s in use, %s plugged in", inUse.pszModel, next.pszModel)
+                    << inUse.pszModel << next.pszModel << int(next.eType);
+        }
+    }
+}
+
+void DuoBesideTest::familyCameraPluggedInBesideARecording()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(int, secondType);
+    AppDir app;
+    QTemporaryDir dir;
+    SimTestHost::UseScenario(dir, QString(R"({"devices": [{"model": "%1", "fps": 25},
+                                                          {"model": "%2", "fps": 25, "plugged": false}]})")
+                                      .arg(first, second));
+    LiveHost host;
+    const QByteArray firstClass = "QCamera" + first.toLatin1();
+    const QByteArray secondClass = "QCamera" + second.toLatin1();
+    QTRY_VERIFY_WITH_TIMEOUT(host.Shows(firstClass.constData()), kWaitMs);
+    const QPointer<DeviceBase> pFirst = host.pPage->GetCamera();
+    QVERIFY(QMetaObject::invokeMethod(host.Pane(), "slot_record", Q_ARG(bool, true)));
+    QSignalSpy finished(host.Pane(), &QVideoViewWidget::signal_recordFinish);
+
+    // Plugged in: identified as its own model, opened on its own device, and taken into use once open.
+    host.pDevices->SetPlugged(1, true);
+    QTRY_VERIFY_WITH_TIMEOUT(!pFirst && host.Shows(secondClass.constData()), kWaitMs);
+    const QRegularExpression probedAsSecond(QString("^CheckDeviceType out, .*eDeviceType: %1$").arg(secondType));
+    QCOMPARE(LogTexts().filter(probedAsSecond).size(), 1);
+    QVERIFY(StreamsOn(1));
+    QVERIFY(!Camera(0)->Streaming());
+    // The first camera's stream was never broken: its recording ended as the page took leave of it for the new one.
+    QVERIFY(LogTexts().filter("uvc_frame_get failed").isEmpty());
+    QCOMPARE(LogTexts().filter(QRegularExpression("^the camera in use leaves \\(Replaced\\)")).size(), 1);
+    QCOMPARE(finished.count(), 1);
+
+    // The first, no longer in use, pulled out: the new one records on, untouched.
+    const QPointer<DeviceBase> pSecond = host.pPage->GetCamera();
+    QVERIFY(QMetaObject::invokeMethod(host.Pane(), "slot_record", Q_ARG(bool, true)));
+    host.pDevices->SetPlugged(0, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!LogTexts().filter(QRegularExpression("^not a camera in use, nothing to close")).isEmpty(),
+                             kWaitMs);
+    QVERIFY(StreamsOn(1));
+    QCOMPARE(host.pPage->GetCamera(), pSecond.data());
+    QVERIFY(g_bIsRecording);
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(LogTexts().filter("uvc_frame_get failed").isEmpty());
+    host.Pane()->StopRecord();
+}
+
+void DuoBesideTest::familyCameraOfTheSameNameWaits()
+{
+    AppDir app;
+    QTemporaryDir dir;
+    SimTestHost::UseScenario(dir, QString(R"({"devices": [%1, {"model": "VX310", "fps": 25, "plugged": false}]})")
+                                      .arg(kVX310));
+    LiveHost host;
+    QTRY_VERIFY_WITH_TIMEOUT(host.Shows("QCameraVX310"), kWaitMs);
+    const QPointer<DeviceBase> pFirst = host.pPage->GetCamera();
+    QVERIFY(QMetaObject::invokeMethod(host.Pane(), "slot_record", Q_ARG(bool, true)));
+    QSignalSpy finished(host.Pane(), &QVideoViewWidget::signal_recordFinish);
+    QSignalSpy waiting(host.pDetection.get(), &CameraDetection::signal_cameraWaiting);
+    NoticeRecorder notices(host.pPage->GetOnceNoticeTip());
+
+    // The driver lists both under one name: the second cannot be told apart, so it waits and the user is told.
+    host.pDevices->SetPlugged(1, true);
+    QTRY_COMPARE_WITH_TIMEOUT(waiting.count(), 1, kWaitMs);
+    QVERIFY(waiting.at(0).at(1).toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        notices.shown.contains(QStringLiteral("新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机")), kWaitMs);
+    QVERIFY(StreamsOn(0));
+    QCOMPARE(host.pPage->GetCamera(), pFirst.data());
+    QVERIFY(g_bIsRecording);
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(!Camera(1)->Streaming());
+    QVERIFY(LogTexts().filter("uvc_frame_get failed").isEmpty());
+
+    // The first pulled out: the second is told apart now, and opened.
+    host.pDevices->SetPlugged(0, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!pFirst && host.Shows("QCameraVX310"), kWaitMs);
+    QVERIFY(StreamsOn(1));
+}
+
+void DuoBesideTest::plugInDuringAResetIsCheckedFirst()
+{
+    // The VX310Plus's driver folder is missing: it cannot open, which its check finds without the device.
+    AppDirOptions options;
+    options.sDriverLeftOut = QStringLiteral("dll_x310p");
+    AppDir app(options);
+    QTemporaryDir dir;
+    SimTestHost::UseScenario(dir, QString(R"({"devices": [%1, {"model": "VX310Plus", "plugged": false}]})")
+                                      .arg(DuoDevice(kStallingDuo)));
+    SteppedClock clock;
+    LiveHost host;
+    QTRY_VERIFY_WITH_TIMEOUT(host.Shows("QCameraVX320CDuo"), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Camera(0)->FramesProduced(), 8LL, kWaitMs);
+    QVERIFY(QMetaObject::invokeMethod(host.Pane(), "slot_record", Q_ARG(bool, true)));
+    QSignalSpy finished(host.Pane(), &QVideoViewWidget::signal_recordFinish);
+    QSignalSpy passedOver(host.pDetection.get(), &CameraDetection::signal_cameraPassedOver);
+
+    // The stream stalls, the Duo is reset, and while the reset's open waits for the camera the VX310Plus is plugged in.
+    const auto release = qScopeGuard([&clock] { clock.Release(); });
+    StepUntilReset(clock, true);
+    QTRY_VERIFY_WITH_TIMEOUT(clock.IsHolding(), kWaitMs);
+    QVERIFY(LogTexts().contains("reset camera in"));
+    host.pDevices->SetPlugged(1, true);
+    QTRY_VERIFY_WITH_TIMEOUT(!LogTexts().filter(QRegularExpression("^SetCameraStatus out:.*VID_0BDA")).isEmpty(),
+                             kWaitMs);
+    clock.Release();
+
+    // The Duo comes back, the plug-in is checked then and passed over: the recording goes on.
+    QTRY_COMPARE_WITH_TIMEOUT(passedOver.count(), 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(LogTexts().contains("reset camera out"), kWaitMs);
+    QVERIFY(host.Shows("QCameraVX320CDuo"));
+    QVERIFY(LogTexts().filter(QRegularExpression("^the camera in use leaves")).isEmpty());
+    QVERIFY(g_bIsRecording);
+    QCOMPARE(finished.count(), 0);
+    host.Pane()->StopRecord();
+}
+
+void DuoBesideTest::resetThatFailsLosesTheCamera()
+{
+    AppDir app;
+    QTemporaryDir dir;
+    SimTestHost::UseScenario(dir, QString(R"({"devices": [%1]})")
+                                      .arg(DuoDevice(kStallingDuo + R"(, "restarts_fail": true)")));
+    SteppedClock clock;
+    LiveHost host;
+    NoticeRecorder notices(host.pPage->GetOnceNoticeTip());
+    QTRY_VERIFY_WITH_TIMEOUT(host.Shows("QCameraVX320CDuo"), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Camera(0)->FramesProduced(), 8LL, kWaitMs);
+    QSignalSpy title(host.pPage.get(), &QOnlineAnalysisWidget::signal_setOnlineTitleStatus);
+
+    // The stream stalls and the reset's opens fail: the user is told as of any stream lost, and no camera is in use.
+    StepUntilReset(clock, false);
+    QTRY_VERIFY_WITH_TIMEOUT(LogTexts().contains("reset camera out"), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(notices.shown.contains(QStringLiteral("设备视频流中断，请重新连接设备")), kWaitMs);
+    QCOMPARE(LogTexts().filter(QRegularExpression("^the camera in use leaves \\(Lost\\)")).size(), 1);
+    QVERIFY(!host.pPage->IsCameraInsert());
+    QVERIFY(!host.pPage->GetCamera());
+    QVERIFY(!title.isEmpty());
+    QCOMPARE(title.last().at(0).toBool(), false);
+}
+
+void DuoBesideTest::cameraThatWaitedStaysBehindALaterOne()
+{
+    AppDir app;
+    QTemporaryDir dir;
+    SimTestHost::UseScenario(dir, QString(R"({"devices": [%1, {"model": "VX310", "fps": 25, "plugged": false},
+                                                          {"model": "VX310Max", "fps": 25, "plugged": false}]})")
+                                      .arg(kVX310));
+    LiveHost host;
+    QTRY_VERIFY_WITH_TIMEOUT(host.Shows("QCameraVX310"), kWaitMs);
+    QSignalSpy waiting(host.pDetection.get(), &CameraDetection::signal_cameraWaiting);
+
+    // A second VX310 of the first one's name waits; a VX310Max plugged in after it is taken into use.
+    host.pDevices->SetPlugged(1, true);
+    QTRY_COMPARE_WITH_TIMEOUT(waiting.count(), 1, kWaitMs);
+    host.pDevices->SetPlugged(2, true);
+    QTRY_VERIFY_WITH_TIMEOUT(host.Shows("QCameraVX310Max"), kWaitMs);
+    const QPointer<DeviceBase> pMax = host.pPage->GetCamera();
+    QVERIFY(QMetaObject::invokeMethod(host.Pane(), "slot_record", Q_ARG(bool, true)));
+    QSignalSpy finished(host.Pane(), &QVideoViewWidget::signal_recordFinish);
+
+    // The first VX310 pulled out: the one that waited can be told apart now, but it does not displace the VX310Max.
+    host.pDevices->SetPlugged(0, false);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !LogTexts().filter(QRegularExpression("^a camera that waited stays behind the one plugged in after it")).isEmpty(),
+        kWaitMs);
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(StreamsOn(2));
+    QCOMPARE(host.pPage->GetCamera(), pMax.data());
+    QVERIFY(g_bIsRecording);
+    QCOMPARE(finished.count(), 0);
+    host.Pane()->StopRecord();
+
+    // The VX310Max pulled out: the VX310 that waited takes its place.
+    host.pDevices->SetPlugged(2, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!pMax && host.Shows("QCameraVX310"), kWaitMs);
     QVERIFY(StreamsOn(1));
 }

@@ -19,4 +19,11 @@ private slots:
     void plugInDuringACommandIsCheckedFirst();
     void probeLeavesTheStreamInUse_data();
     void probeLeavesTheStreamInUse();
+    void cameraInUseKeepsItsRotationWhileADuoOpens();
+    void familyCameraPluggedInBesideARecording_data();
+    void familyCameraPluggedInBesideARecording();
+    void familyCameraOfTheSameNameWaits();
+    void plugInDuringAResetIsCheckedFirst();
+    void resetThatFailsLosesTheCamera();
+    void cameraThatWaitedStaysBehindALaterOne();
 };

@@ -126,7 +126,6 @@ void DuoLiveTest::detectionFindsItFromAScenario()
     detection.RegisterDeviceNotify();
     QCOMPARE(announced.count(), 1);
     QCOMPARE(Status(announced.at(0)), QString("1 %1 7").arg(kCameraName));
-    QCOMPARE(g_nFrameRotate, 3);
     QVERIFY(SimTestHost::HasLogText("VX320CDUO 插入"));
 }
 

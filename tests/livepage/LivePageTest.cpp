@@ -23,7 +23,7 @@
 #include "QTempValueWidget.h"
 #include "QVideoMenuDialog.h"
 #include "QVideoViewWidget.h"
-#include "SensorMapping.h"
+#include "LiveViewMouse.h"
 #include "SteppedClock.h"
 #include "ToastTip.h"
 
@@ -56,13 +56,15 @@
 using namespace PublicDefsData;
 
 
+using LiveViewMouse::Drag;
+using LiveViewMouse::ViewPosOfFramePixel;
+
 namespace {
 
 const QString kInserted = QStringLiteral("设备插入，启动视频流");
 
 const QString kRemoved = QStringLiteral("设备拔出");
 // The simulated VX310's pictures are turned a quarter turn, as camera detection reports for it.
-constexpr int kVX310FrameRotate = 3;
 // How long a test waits for the camera's frames and the workers' answers (a loaded machine may be slow).
 constexpr int kWaitMs = 30000;
 
@@ -175,43 +177,6 @@ QStringList LogSince(int nFrom)
     return LiveTest::LogLines().mid(nFrom);
 }
 
-// ---- Mouse on the live view ----
-
-Qt::MouseButtons g_buttonsHeld;
-
-void SendMouse(QCameraGraphicsView* pView, QEvent::Type eType, QPoint pos, Qt::MouseButton button)
-{
-    QWidget* pViewport = pView->viewport();
-    QMouseEvent event(eType, pos, pViewport->mapToGlobal(pos), button, g_buttonsHeld, Qt::NoModifier);
-    QApplication::sendEvent(pViewport, &event);
-}
-
-void Drag(QCameraGraphicsView* pView, QPoint from, QPoint to)
-{
-    g_buttonsHeld = Qt::LeftButton;
-    SendMouse(pView, QEvent::MouseButtonPress, from, Qt::LeftButton);
-    SendMouse(pView, QEvent::MouseMove, (from + to) / 2, Qt::NoButton);
-    SendMouse(pView, QEvent::MouseMove, to, Qt::NoButton);
-    g_buttonsHeld = Qt::NoButton;
-    SendMouse(pView, QEvent::MouseButtonRelease, to, Qt::LeftButton);
-}
-
-// The viewport position over the centre of a raw frame pixel, for the live view of the VX310.
-QPoint ViewPosOfFramePixel(QCameraGraphicsView* pView, QPoint ptFrame)
-{
-    const QSizeF sizeScene = pView->GetScene()->sceneRect().size();
-    const SensorMapping mapping(sizeScene, VX310, kVX310FrameRotate, pView->GetRotate(), pView->GetMirror(), 1);
-    for (int y = 0; y < mapping.SensorHeight(); ++y)
-        for (int x = 0; x < mapping.SensorWidth(); ++x)
-            if (mapping.MapToFramePoint(QPoint(x, y)) == ptFrame) {
-                const QPointF ptCell = QPointF(mapping.MapToScenePoint(QPoint(x, y)))
-                                       + QPointF(sizeScene.width() / mapping.SensorWidth() / 2,
-                                                 sizeScene.height() / mapping.SensorHeight() / 2);
-                return pView->mapFromScene(ptCell);
-            }
-    return {};
-}
-
 float Number(const QString& sText)
 {
     static const QRegularExpression reNumber(QStringLiteral("-?\\d+(\\.\\d+)?"));
@@ -260,7 +225,6 @@ StallingCameraBeside(const QTemporaryDir& dir, const QString& sModel, const QStr
                                           {"model": "%1", "fps": 25, "stall_after_frames": 80, "stall_ms": 40000},
                                           {"model": "%2", "fps": 25}]})")
                                       .arg(sModel, sNext));
-    g_nFrameRotate = kVX310FrameRotate;
     const auto cameras = sim::Hardware::Instance().Cameras();
     return {cameras.at(0), cameras.at(1)};
 }
@@ -320,7 +284,6 @@ void LivePageTest::init()
     LiveTest::ClearCapture();
     g_bIsRecording = 0;
     g_nTemperatureUnitId = 0;
-    g_nFrameRotate = 0;
 }
 
 // ---- Form, tools, compare view --------------------------------------------------------------------------------
@@ -1040,7 +1003,6 @@ void LivePageTest::liveFramesEndToEnd()
     scenario.close();
     qputenv("CORVALE_SIM", scenario.fileName().toLocal8Bit());
     sim::Hardware::Instance().Reset();
-    g_nFrameRotate = kVX310FrameRotate;
 
     const auto pPage = MakePage();
     pPage->SetPageActive(true);
@@ -1071,12 +1033,12 @@ void LivePageTest::liveFramesEndToEnd()
     QTRY_VERIFY_WITH_TIMEOUT(pView->grab().toImage() != before, kWaitMs);
 
     // A point on the hot spot and a rectangle in the cold corner, drawn with the tools.
-    const QPoint ptHot = ViewPosOfFramePixel(pView, QPoint(208, 36));
+    const QPoint ptHot = ViewPosOfFramePixel(pView, QPoint(208, 36), VX310);
     const QPoint ptFirst(2, 2), ptLast(20, 20);
     pPage->slot_btnOnlinePoint();
     Drag(pView, ptHot, ptHot);
     pPage->slot_btnOnlineRectangle();
-    Drag(pView, ViewPosOfFramePixel(pView, ptFirst), ViewPosOfFramePixel(pView, ptLast));
+    Drag(pView, ViewPosOfFramePixel(pView, ptFirst, VX310), ViewPosOfFramePixel(pView, ptLast, VX310));
     QCOMPARE(pPage->GetTempValueWidget()->GetTempValueData().size(), 2);
 
     auto lastValues = [&spyValues](WKItemShapeType eKind) {
@@ -1206,7 +1168,6 @@ void LivePageTest::vq72StreamsOnThePage()
     scenario.close();
     qputenv("CORVALE_SIM", scenario.fileName().toLocal8Bit());
     sim::Hardware::Instance().Reset();
-    g_nFrameRotate = 1;
     g_eColorizeType = Rainbow;
 
     const auto pPage = MakePage();
@@ -1251,7 +1212,6 @@ void LivePageTest::distanceChangesLivePoint()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     SimTestHost::UseScenario(dir, R"({"devices": [{"model": "VX310", "name": "VX310 Thermal Camera", "fps": 25}]})");
-    g_nFrameRotate = kVX310FrameRotate;
     LiveTest::LinkedAppDir app;
 
     const auto pPage = MakePage();
@@ -1265,7 +1225,7 @@ void LivePageTest::distanceChangesLivePoint()
     QVERIFY(pCorrect->Snapshot().IsLoaded());
 
     // A point on the hot spot, whose scene temperature is clipped at 150 degrees.
-    const QPoint ptHot = ViewPosOfFramePixel(pView, QPoint(208, 36));
+    const QPoint ptHot = ViewPosOfFramePixel(pView, QPoint(208, 36), VX310);
     pPage->slot_btnOnlinePoint();
     Drag(pView, ptHot, ptHot);
     auto pointValueAfter = [&spyValues](int nFrom) {
@@ -1324,7 +1284,6 @@ void LivePageTest::failedCameraIsReopened()
     QTemporaryDir dir;
     SimTestHost::UseScenario(dir, QString(R"({"clock": "stepped", "devices": [{"model": "%1", "fps": 25, %2}]})")
                                       .arg(model, faults));
-    g_nFrameRotate = type == VQ72 ? 1 : kVX310FrameRotate;
     const QString sCameraName = type == VX310 ? QStringLiteral("VX310 Thermal Camera") : QString();
     const auto eType = static_cast<DeviceType>(type);
     const auto camera = sim::Hardware::Instance().Cameras().front();
@@ -1393,7 +1352,6 @@ void LivePageTest::reopenedCameraKeepsWhatTheUserDoes()
     QTemporaryDir dir;
     SimTestHost::UseScenario(dir, R"({"clock": "stepped", "devices": [{"model": "VX310", "fps": 25,
                                       "read_fails_after": 60, "read_fails_count": 3}]})");
-    g_nFrameRotate = kVX310FrameRotate;
     const auto camera = sim::Hardware::Instance().Cameras().front();
     const auto pPage = MakePage();
     pPage->SetPageActive(true);
@@ -1489,7 +1447,6 @@ void LivePageTest::unusableCameraBesideKeepsTheRecording()
                                       .arg(sPassword, duo));
     // The Duo's waits for its login pass at once.
     SteppedClock clock;
-    g_nFrameRotate = kVX310FrameRotate;
     const auto pPage = MakePage();
     pPage->SetPageActive(true);
     QVideoViewWidget* pPane = pPage->GetVideoView();
@@ -1649,7 +1606,6 @@ void LivePageTest::lateFrameLoopKeepsItsDriver()
     SimTestHost::UseScenario(dir, R"({"clock": "stepped", "devices": [{"model": "VX310", "fps": 25,
                                      "stall_after_frames": 80, "stall_ms": 120000, "stall_holds": true,
                                      "faults_on_every_plug": true}]})");
-    g_nFrameRotate = kVX310FrameRotate;
     sim::Hardware& hardware = sim::Hardware::Instance();
     const auto pSim = hardware.Cameras().at(0);
     const auto pPage = MakePage();
@@ -1711,7 +1667,6 @@ void LivePageTest::dualLightOffersFusionByCalibration()
     QTemporaryDir dir;
     SimTestHost::UseScenario(dir, SimTestHost::DevicesScenario(QString(R"({"model": "VX310Max", "fps": 100%1})")
                                                                    .arg(extra)));
-    g_nFrameRotate = 3;
     const auto pPage = MakePage();
     pPage->SetPageActive(true);
     NoticeRecorder notices(pPage->GetOnceNoticeTip());

@@ -116,7 +116,6 @@ public:
             return;
         SimTestHost::UseScenario(m_scenarioDir, SimTestHost::DevicesScenario(
                                                     R"({"model": "VX310", "name": "VX310 Thermal Camera", "fps": 25})"));
-        g_nFrameRotate = kVX310FrameRotate;
         page = std::make_unique<QOnlineAnalysisWidget>();
         page->resize(1540, 953);
         page->show();
@@ -272,7 +271,6 @@ void LivePhotoTest::init()
     LiveTest::ClearCapture();
     g_bIsRecording = 0;
     g_nTemperatureUnitId = 0;
-    g_nFrameRotate = 0;
     g_eColorizeType = 7;
     g_nGain = 1;
     g_fDistance = 0.5f;
@@ -351,7 +349,6 @@ void LivePhotoTest::photoOfAMovingSceneKeepsItsMoment()
     QTemporaryDir scenarioDir;
     SimTestHost::UseScenario(scenarioDir, R"({"clock": "stepped", "devices": [{"model": "VX310",
                                                "name": "VX310 Thermal Camera", "fps": 25}]})");
-    g_nFrameRotate = kVX310FrameRotate;
     const std::shared_ptr<sim::SimCamera> pCamera = sim::Hardware::Instance().Cameras().front();
     auto pPage = std::make_unique<QOnlineAnalysisWidget>();
     pPage->resize(1540, 953);

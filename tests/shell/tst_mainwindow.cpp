@@ -232,7 +232,7 @@ const QList<ConnectionCase>& ConnectionCases()
                                         w.GetOnlineAnalysisWidget(), &Live::slot_upgradeByFirmware);
          }},
         {"camera status to settings", [](MainWindow& w) {
-             return QObject::disconnect(&w, &MainWindow::signal_setCameraStatus, SettingDialog(w),
+             return QObject::disconnect(w.GetOnlineAnalysisWidget(), &Live::signal_cameraShown, SettingDialog(w),
                                         &QSettingDialog::slot_setCameraStatus);
          }},
         {"firmware-mode camera to settings", [](MainWindow& w) {

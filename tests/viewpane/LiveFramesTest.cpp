@@ -150,11 +150,8 @@ void CheckPacing(const QVector<FrameRecord>& vHandled, int nMinSubmissions)
 
 void LiveFramesTest::init()
 {
-    g_nFrameRotate = 1;
     g_nTemperatureUnitId = 0;
 }
-
-void LiveFramesTest::cleanup() { g_nFrameRotate = 0; }
 
 void LiveFramesTest::twentyFiveFramesPerSecond()
 {

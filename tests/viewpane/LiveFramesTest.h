@@ -8,7 +8,6 @@ class LiveFramesTest : public QObject {
     Q_OBJECT
 private slots:
     void init();
-    void cleanup();
     void twentyFiveFramesPerSecond();
     void simulatedCameraAtTwentyFiveFramesPerSecond();
     void busyLockDropsFramesInTheStream();

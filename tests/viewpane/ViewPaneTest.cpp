@@ -133,13 +133,11 @@ void ViewPaneTest::init()
     m_pAppDir = std::make_unique<QTemporaryDir>();
     AppSettings::SetApplicationDirectory(m_pAppDir->path());
     g_nTemperatureUnitId = 0;
-    g_nFrameRotate = 1;
     g_bIsRecording = 0;
 }
 
 void ViewPaneTest::cleanup()
 {
-    g_nFrameRotate = 0;
     m_pAppDir.reset();
 }
 
@@ -549,7 +547,6 @@ void ViewPaneTest::cursorReadoutFollowsTheRequestedFrames()
     QVERIFY(SceneTexts(pView).isEmpty());
 
     // The portrait models refresh the reading with every frame: displayed (100, 2) is their column 100, row 2.
-    g_nFrameRotate = 0;
     pView->SetDeviceType(VX340);
     pPane->SetTrackTemp();
     Move(*pPane, QPoint(150, 3));
@@ -595,7 +592,6 @@ void ViewPaneTest::wholePlaneAnswerReachesTheRuler()
 {
     auto pPane = MakePane();
     QSignalSpy spyRuler(pPane.get(), &QVideoViewWidget::signal_setIsothermalRuler);
-    g_nFrameRotate = 0;
     FeedFrame(*pPane, VX340, 3000, 5000, 3500);
     QVERIFY(spyRuler.wait(kWaitMs));
     QCOMPARE(spyRuler.at(0).at(0).toFloat(), static_cast<float>(3500 / 10.0f - 273.15));

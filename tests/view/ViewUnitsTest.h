@@ -1,4 +1,5 @@
-// The view's widget-free arithmetic: zoom steps, label placement and the shape JSON reader.
+// The view's widget-free arithmetic: zoom steps, label placement, the shape JSON reader and the moment of a live
+// photo.
 #pragma once
 
 #include <QObject>
@@ -31,4 +32,7 @@ private slots:
     void loadPlan_data();
     void loadPlan();
     void loadPlanOfManyShapes();
+
+    void photoMoment_data();
+    void photoMoment();
 };

@@ -1411,8 +1411,12 @@ void QOnlineAnalysisWidget::ShowNotice(ToastTip* pNotice, const QString& sText)
 
 void QOnlineAnalysisWidget::slot_takePhoto()
 {
-    // The photo comes once the shapes are measured on the plane of the picture shown.
-    if (!m_pVideoView->GetCameraGraphicsView()->TakePhoto(m_bIsUseRuler))
+    // The photo comes once the shapes are measured on the plane of the picture shown; a second request meanwhile
+    // is one within the same second.
+    QCameraGraphicsView* pView = m_pVideoView->GetCameraGraphicsView();
+    if (pView->IsTakingPhoto())
+        slot_takePhotoByFrequently();
+    else if (!pView->TakePhoto(m_bIsUseRuler))
         ShowNotice(m_pToastTip, tr("拍照失败"));
 }
 

@@ -1325,7 +1325,7 @@ bool QCameraGraphicsView::GetPhotoData(
 bool QCameraGraphicsView::TakePhoto(bool bIsUseRuler)
 {
     if (m_photoMoment.IsUnderWay()) {
-        return true;
+        return false;
     }
     QMutexLocker lockerTempData(&m_mutexTempData);
     {

@@ -114,8 +114,9 @@ public:
     // Starts a photo of the live frame shown whose labels and markers are measured on that frame's own plane: the
     // picture stays until the worker has measured the shapes on it, then signal_photoTaken brings the photo (as
     // GetPhotoData makes it). False, and no signal, before the first frame and while the frame shown came
-    // without a plane; a request while a photo is under way is that photo.
+    // without a plane, and while a photo is under way.
     bool TakePhoto(bool bIsUseRuler);
+    [[nodiscard]] bool IsTakingPhoto() const { return m_photoMoment.IsUnderWay(); }
     bool GetSaveImageData(QImage& image, QString& sItemJson);
 
 signals:

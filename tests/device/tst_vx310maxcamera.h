@@ -16,6 +16,8 @@ private slots:
     void standInCalibrationFile_data();
     void standInCalibrationFile();
     void picturesLineUpAtTheChosenDistance();
+    void hotSpotLiesUnderItsPicture_data();
+    void hotSpotLiesUnderItsPicture();
     void streamsEachPhotoMode_data();
     void streamsEachPhotoMode();
     void fusionDistance();

@@ -513,6 +513,63 @@ void TestVX310MaxCamera::streamsEachPhotoMode()
     QCOMPARE(Calls("basic_gain_set").at(0).nFramesProduced, (long long)CameraVX310MaxThread::kRangeFrame);
 }
 
+void TestVX310MaxCamera::planeScaledAsThePicture_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<int>("planeRows");
+    QTest::addColumn<int>("planeCols");
+    QTest::addColumn<bool>("scaled");
+    QTest::newRow("the camera's sizes") << kOutRows << kOutCols << 192 << 256 << true;
+    QTest::newRow("unequal factors") << 8 << 12 << 4 << 3 << true;
+    QTest::newRow("the same size") << 6 << 4 << 6 << 4 << true;
+    QTest::newRow("not a whole factor") << 10 << 12 << 4 << 3 << false;
+    QTest::newRow("no plane") << 8 << 8 << 0 << 4 << false;
+}
+
+// Each cell of the plane is the rounded mean of the block its picture pixel covers, as a smooth scaling of a picture
+// of those values gives it.
+void TestVX310MaxCamera::planeScaledAsThePicture()
+{
+    QFETCH(int, rows);
+    QFETCH(int, cols);
+    QFETCH(int, planeRows);
+    QFETCH(int, planeCols);
+    QFETCH(bool, scaled);
+    QImage grey(cols, rows, QImage::Format_Grayscale8);
+    std::vector<uint16_t> remapped(static_cast<size_t>(rows) * cols);
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < cols; ++x) {
+            const int nValue = (x * 37 + y * 101 + x * y * 7) % 256;
+            grey.scanLine(y)[x] = static_cast<uchar>(nValue);
+            remapped[static_cast<size_t>(y) * cols + x] = static_cast<uint16_t>(nValue * 64);
+        }
+    }
+    std::vector<uint8_t> plane(static_cast<size_t>(std::max(planeRows, 1)) * std::max(planeCols, 1) * 2, 0xAB);
+    QCOMPARE(FusedPlane::ScaleToPicture(remapped.data(), rows, cols, planeRows, planeCols, plane.data()), scaled);
+    if (!scaled) {
+        QVERIFY(std::all_of(plane.begin(), plane.end(), [](uint8_t b) { return b == 0xAB; }));
+        return;
+    }
+    const QImage shown = grey.scaled(planeCols, planeRows, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const int nBlock = (rows / planeRows) * (cols / planeCols);
+    for (int y = 0; y < planeRows; ++y) {
+        for (int x = 0; x < planeCols; ++x) {
+            const size_t n = static_cast<size_t>(y) * planeCols + x;
+            const int nCell = plane[2 * n] | plane[2 * n + 1] << 8;
+            int nSum = 0;
+            for (int r = 0; r < rows / planeRows; ++r)
+                for (int c = 0; c < cols / planeCols; ++c)
+                    nSum += remapped[static_cast<size_t>(y * (rows / planeRows) + r) * cols + x * (cols / planeCols) + c];
+            QCOMPARE(nCell, (nSum + nBlock / 2) / nBlock);
+            // The picture of the same values, scaled smoothly, shows the same cell within its rounding.
+            QVERIFY2(std::abs(nCell / 64.0 - shown.constScanLine(y)[x]) <= 1.0,
+                     qPrintable(QString("(%1, %2): %3 against %4").arg(x).arg(y).arg(nCell / 64.0)
+                                    .arg(shown.constScanLine(y)[x])));
+        }
+    }
+}
+
 void TestVX310MaxCamera::hotSpotLiesUnderItsPicture_data()
 {
     QTest::addColumn<int>("mode");

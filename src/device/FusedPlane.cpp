@@ -1,5 +1,6 @@
 #include "FusedPlane.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace FusedPlane {

@@ -295,9 +295,11 @@ bool CameraVX310MaxThread::StreamFunction()
             pRaw += pPart->nByteSize;
         }
         if (m_bRunning && !StopRequested()) {
-            ApplyPhotoMode();
+            // One mode for the whole frame, whatever the window's thread sets meanwhile.
+            const int nPhotoMode = m_nPhotoMode;
+            ApplyPhotoMode(nPhotoMode);
             if (i >= kFirstShownFrame)
-                HandOn();
+                HandOn(nPhotoMode);
             ++i;
         }
         ApplyDeferred(i);
@@ -358,12 +360,11 @@ void CameraVX310MaxThread::KeepFusionDistanceInRange()
                  .arg(nUsed));
 }
 
-void CameraVX310MaxThread::ApplyPhotoMode()
+void CameraVX310MaxThread::ApplyPhotoMode(int nMode)
 {
     using namespace dual_align_fusion;
     if (!m_bFusionReady)
         return;
-    const int nMode = m_nPhotoMode;
     int nEngineMode = kNoEngineMode;
     switch (nMode) {
     case PublicDefsData::DetailFusion:
@@ -394,11 +395,11 @@ void CameraVX310MaxThread::ApplyPhotoMode()
         UseGreyThermal();
 }
 
-void CameraVX310MaxThread::HandOn()
+void CameraVX310MaxThread::HandOn(int nPhotoMode)
 {
     if (m_framesInFlight.Count() >= static_cast<size_t>(kFramesInFlight))
         return; // the camera is behind: drop this frame rather than queue it
-    const int nMode = ShownMode(m_nPhotoMode);
+    const int nMode = ShownMode(nPhotoMode);
     const StreamFramePart& visible = m_frameInfo.temp;
     const bool bNeedsVisible = nMode != PublicDefsData::ThermalOnly;
     if (bNeedsVisible && visible.nByteSize == 0)

@@ -124,8 +124,9 @@ private:
     void SetUpFusion();
     // The stored fusion distance brought into the calibration's disparity range.
     void KeepFusionDistanceInRange();
-    void ApplyPhotoMode();
-    void HandOn();
+    // The engine set up for the photo mode of the frame just read, and the frame handed on as that mode shows it.
+    void ApplyPhotoMode(int nMode);
+    void HandOn(int nPhotoMode);
     // The engine's picture of the frame in the mode applied, and the plane under it in place of the sensor's plane of
     // pIrAndTemp; null when the frame cannot be made.
     std::unique_ptr<uint8_t[]> Fuse(int nMode, const uint8_t* pVl, uint8_t* pIrAndTemp);

@@ -209,7 +209,8 @@ std::optional<FusionParams> ReadFusionParams(const DeviceBase* pCamera)
     pDualLight->GetFusionParams(&params.nPhotoMode, &params.nMinDisparity, &params.nMaxDisparity,
                                 &params.nFusionDistance);
     params.bFusedModesOffered = pDualLight->FusedModesAvailable();
-    if (!params.bFusedModesOffered && (params.nPhotoMode == DetailFusion || params.nPhotoMode == MeanFusion))
+    // Without the calibration only the thermal picture has a plane under it.
+    if (!params.bFusedModesOffered)
         params.nPhotoMode = ThermalOnly;
     return params;
 }

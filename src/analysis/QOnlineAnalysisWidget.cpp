@@ -248,6 +248,8 @@ void QOnlineAnalysisWidget::ConnectPageSignals()
     connect(this, &QOnlineAnalysisWidget::signal_setRefreshRuler, pRuler,
             &QIsothermalRulerWidget::slot_setRefreshRuler);
     connect(m_pVideoView, &QVideoViewWidget::signal_takePhoto, this, &QOnlineAnalysisWidget::slot_takePhoto);
+    connect(m_pVideoView->GetCameraGraphicsView(), &QCameraGraphicsView::signal_photoTaken, this,
+            &QOnlineAnalysisWidget::slot_photoTaken);
     connect(m_pVideoView, &QVideoViewWidget::signal_recordFinish, this, &QOnlineAnalysisWidget::slot_recordFinish);
     connect(m_pVideoView, &QVideoViewWidget::signal_recordKeptWithoutLength, this,
             &QOnlineAnalysisWidget::slot_recordKeptWithoutLength);
@@ -1433,19 +1435,25 @@ void QOnlineAnalysisWidget::ShowNotice(ToastTip* pNotice, const QString& sText)
 
 void QOnlineAnalysisWidget::slot_takePhoto()
 {
-    const QString sNotice = WritePhoto();
+    // The photo comes once the shapes are measured on the plane of the picture shown; a second request meanwhile
+    // is one within the same second.
+    QCameraGraphicsView* pView = m_pVideoView->GetCameraGraphicsView();
+    if (pView->IsTakingPhoto())
+        slot_takePhotoByFrequently();
+    else if (!pView->TakePhoto(m_bIsUseRuler))
+        ShowNotice(m_pToastTip, tr("拍照失败"));
+}
+
+void QOnlineAnalysisWidget::slot_photoTaken(const LivePhoto& photo)
+{
+    const QString sNotice = WritePhoto(photo);
     if (!sNotice.isEmpty())
         ShowNotice(m_pToastTip, sNotice);
 }
 
-QString QOnlineAnalysisWidget::WritePhoto()
+QString QOnlineAnalysisWidget::WritePhoto(const LivePhoto& photo)
 {
-    std::vector<uint8_t> plane(ThermalPhotoFile::kTempDataSize);
-    QImage image;
-    QImage imageSrc;
-    QString sItemJson;
-    if (!m_pVideoView->GetCameraGraphicsView()->GetPhotoData(image, imageSrc, plane.data(), sItemJson,
-                                                             m_bIsUseRuler))
+    if (!photo.bTaken || photo.plane.size() != ThermalPhotoFile::kTempDataSize)
         return tr("拍照失败");
 
     const QString sFolder = LibraryFiles::PhotoFolder();
@@ -1473,7 +1481,8 @@ QString QOnlineAnalysisWidget::WritePhoto()
     info.correct_ta = g_fAtmosphericTemp;
     // The file appears under its name only once it is whole: a failure leaves nothing that looks like a photo.
     const ThermalPhotoFile::SaveResult eResult =
-        ThermalPhotoFile::SaveLivePhoto(sPath, image, imageSrc, sItemJson, plane.data(), info, m_eDeviceType);
+        ThermalPhotoFile::SaveLivePhoto(sPath, photo.image, photo.imageSrc, photo.sItemJson,
+                                        reinterpret_cast<const uint8_t*>(photo.plane.constData()), info, m_eDeviceType);
     if (eResult != ThermalPhotoFile::SaveResult::Saved) {
         LOG_ERROR(QString("photo not written: %1").arg(sPath));
         return tr("拍照失败");

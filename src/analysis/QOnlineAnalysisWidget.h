@@ -8,6 +8,7 @@
 #include "CameraOwner.h"
 #include "CommandGuard.h"
 #include "LiveCamera.h"
+#include "LivePhoto.h"
 #include "PendingNotices.h"
 #include "PublicDefsData.h"
 #include "TwoStateIcon.h"
@@ -160,6 +161,8 @@ private slots:
     void on_btnDeleteTVItem_clicked();
     void slot_showCameraStream(QImage imageSrc, QImage imageDest, uint8_t* pTempData);
     void slot_takePhoto();
+    // The photo the pane's view made once its labels were measured on its own plane.
+    void slot_photoTaken(const LivePhoto& photo);
     void slot_recordFinish(bool bIsSuccess);
     // The finished recording could not be rewritten as a standard MP4 (a full disk): it stays as recorded.
     void slot_recordKeptWithoutLength();
@@ -210,7 +213,7 @@ private:
     // A text-only notice over the main pane that hides when it loses activation.
     void ShowNotice(ToastTip* pNotice, const QString& sText);
     // Writes the photo; the text of the notice that tells the outcome.
-    QString WritePhoto();
+    QString WritePhoto(const LivePhoto& photo);
     void ShowColorizeDialog();
 
     // What the camera owner says, shown.

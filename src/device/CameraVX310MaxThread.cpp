@@ -7,6 +7,7 @@
 #include "DriverLibrary.h"
 #include "FrameContract.h"
 #include "FusionDistanceTable.h"
+#include "FusedPlane.h"
 #include "FusionEngine.h"
 #include "PublicDefsData.h"
 #include "StereoRectification.h"
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -246,7 +248,8 @@ void CameraVX310MaxThread::ReadCalibration()
         return;
     }
     std::printf("read %s failed : %d, %d bytes\n", kCalibrationFile, nRet, nSize);
-    LOG_INFO(QString("dual_fusion.bin unreadable (%1, %2 bytes): the fused photo modes show the thermal picture")
+    LOG_INFO(QString("dual_fusion.bin unreadable (%1, %2 bytes): the fused and visible photo modes show the thermal "
+                     "picture")
                  .arg(nRet)
                  .arg(nSize));
 }
@@ -292,9 +295,11 @@ bool CameraVX310MaxThread::StreamFunction()
             pRaw += pPart->nByteSize;
         }
         if (m_bRunning && !StopRequested()) {
-            ApplyPhotoMode();
+            // One mode for the whole frame, whatever the window's thread sets meanwhile.
+            const int nPhotoMode = m_nPhotoMode;
+            ApplyPhotoMode(nPhotoMode);
             if (i >= kFirstShownFrame)
-                HandOn(m_frameInfo.pRawBuffer);
+                HandOn(nPhotoMode);
             ++i;
         }
         ApplyDeferred(i);
@@ -313,8 +318,8 @@ void CameraVX310MaxThread::SetUpFusion()
         m_bFusionReady = nSteps > 0;
         if (!m_bFusionReady) {
             std::printf("fusion_init failed : %d\n", nSteps);
-            LOG_INFO(QString("the camera's calibration sets up no fusion (%1): the fused photo modes show the "
-                             "thermal picture")
+            LOG_INFO(QString("the camera's calibration sets up no fusion (%1): the fused and visible photo modes "
+                             "show the thermal picture")
                          .arg(nSteps));
         }
     }
@@ -335,8 +340,7 @@ void CameraVX310MaxThread::SetUpFusion()
         m_nMaxDisparity = fusion_get_max_disparity();
         KeepFusionDistanceInRange();
     }
-    m_bDetailApplied = false;
-    m_bMeanApplied = false;
+    m_nEngineMode = kNoEngineMode;
 }
 
 void CameraVX310MaxThread::KeepFusionDistanceInRange()
@@ -356,37 +360,46 @@ void CameraVX310MaxThread::KeepFusionDistanceInRange()
                  .arg(nUsed));
 }
 
-void CameraVX310MaxThread::ApplyPhotoMode()
+void CameraVX310MaxThread::ApplyPhotoMode(int nMode)
 {
     using namespace dual_align_fusion;
     if (!m_bFusionReady)
         return;
-    const int nMode = m_nPhotoMode;
-    const int nDisparity = m_nMinDisparity + m_nMaxDisparity - m_nFusionDistance;
-    if (nMode == PublicDefsData::MeanFusion && !m_bMeanApplied) {
-        m_bMeanApplied = true;
-        m_bDetailApplied = false;
-        fusion_set_mode(kMeanFusion);
-        fusion_set_palette(PaletteCode(m_nCurrentPalette).constData());
-        fusion_set_mean_weight(kMeanWeight);
-        fusion_set_disparity(nDisparity);
-    } else if (nMode == PublicDefsData::DetailFusion && !m_bDetailApplied) {
-        m_bDetailApplied = true;
-        m_bMeanApplied = false;
-        fusion_set_mode(kLPYFusion);
-        fusion_set_palette(PaletteCode(m_nCurrentPalette).constData());
-        fusion_set_lpy_gain(kLpyGain);
-        fusion_set_disparity(nDisparity);
+    int nEngineMode = kNoEngineMode;
+    switch (nMode) {
+    case PublicDefsData::DetailFusion:
+        nEngineMode = kLPYFusion;
+        break;
+    case PublicDefsData::MeanFusion:
+        nEngineMode = kMeanFusion;
+        break;
+    case PublicDefsData::VisibleOnly:
+        // The visible picture too is shown as the engine brings it over the thermal one, so that the plane the
+        // engine brings along lies under it.
+        nEngineMode = kVLOnly;
+        break;
+    default:
+        return;
     }
-    if (nMode == PublicDefsData::MeanFusion || nMode == PublicDefsData::DetailFusion)
+    if (nEngineMode != m_nEngineMode) {
+        m_nEngineMode = nEngineMode;
+        fusion_set_mode(nEngineMode);
+        fusion_set_palette(PaletteCode(m_nCurrentPalette).constData());
+        if (nEngineMode == kMeanFusion)
+            fusion_set_mean_weight(kMeanWeight);
+        else if (nEngineMode == kLPYFusion)
+            fusion_set_lpy_gain(kLpyGain);
+        fusion_set_disparity(m_nMinDisparity + m_nMaxDisparity - m_nFusionDistance);
+    }
+    if (nEngineMode != kVLOnly)
         UseGreyThermal();
 }
 
-void CameraVX310MaxThread::HandOn(const uint8_t* pRaw)
+void CameraVX310MaxThread::HandOn(int nPhotoMode)
 {
     if (m_framesInFlight.Count() >= static_cast<size_t>(kFramesInFlight))
         return; // the camera is behind: drop this frame rather than queue it
-    const int nMode = ShownMode(m_nPhotoMode);
+    const int nMode = ShownMode(nPhotoMode);
     const StreamFramePart& visible = m_frameInfo.temp;
     const bool bNeedsVisible = nMode != PublicDefsData::ThermalOnly;
     if (bNeedsVisible && visible.nByteSize == 0)
@@ -400,31 +413,49 @@ void CameraVX310MaxThread::HandOn(const uint8_t* pRaw)
     if (pVl)
         std::memcpy(pVl.get(), visible.pBuffer, visible.nByteSize);
 
-    if (nMode == PublicDefsData::ThermalOnly || nMode == PublicDefsData::VisibleOnly) {
+    if (nMode == PublicDefsData::ThermalOnly) {
         m_framesInFlight.Add({pIrAndTemp.get(), pVl.get()}, nMode);
         uint8_t* pVlData = pVl.release();
         emit signal_cameraFrameReceived(pIrAndTemp.release(), pVlData);
         return;
     }
-
-    constexpr int kVisiblePixels = kVisibleWidth * kVisibleHeight;
-    m_visibleRgb.resize(static_cast<size_t>(kVisiblePixels) * 3);
-    m_thermalGrey.resize(kThermalBytes / 2);
-    m_temperatures.resize(kThermalBytes / 2);
-    if (yuv422_to_rgb(pVl.get(), kVisiblePixels, m_visibleRgb.data()) != FRMCONV_OK)
-        return;
-    for (size_t n = 0; n < m_thermalGrey.size(); ++n)
-        m_thermalGrey[n] = pRaw[2 * n];
-    std::memcpy(m_temperatures.data(), pRaw + kThermalBytes, kThermalBytes);
-    std::unique_ptr<uint8_t[]> pFusion(new (std::nothrow) uint8_t[static_cast<size_t>(kVisiblePixels) * 4]);
+    std::unique_ptr<uint8_t[]> pFusion = Fuse(nMode, pVl.get(), pIrAndTemp.get());
     if (!pFusion)
         return;
-    dual_align_fusion::fusion_process(m_visibleRgb.data(), nullptr, m_thermalGrey.data(), nullptr,
-                                      m_temperatures.data(), nullptr, reinterpret_cast<uint32_t*>(pFusion.get()));
     m_framesInFlight.Add({pFusion.get(), pIrAndTemp.get(), pVl.get()}, nMode);
     uint8_t* pFusionData = pFusion.release();
     uint8_t* pIrData = pIrAndTemp.release();
     emit signal_cameraFrameReceivedEx(pFusionData, pIrData, pVl.release());
+}
+
+std::unique_ptr<uint8_t[]> CameraVX310MaxThread::Fuse(int nMode, const uint8_t* pVl, uint8_t* pIrAndTemp)
+{
+    constexpr int kVisiblePixels = kVisibleWidth * kVisibleHeight;
+    m_visibleRgb.resize(static_cast<size_t>(kVisiblePixels) * 3);
+    m_thermalGrey.resize(kThermalBytes / 2);
+    m_temperatures.resize(kThermalBytes / 2);
+    m_remappedPlane.resize(static_cast<size_t>(kVisiblePixels));
+    if (yuv422_to_rgb(pVl, kVisiblePixels, m_visibleRgb.data()) != FRMCONV_OK)
+        return nullptr;
+    if (nMode == PublicDefsData::VisibleOnly) {
+        // The visible picture passes through unchanged into words read as 0xAARRGGBB: blue goes first.
+        for (size_t n = 0; n < m_visibleRgb.size(); n += 3)
+            std::swap(m_visibleRgb[n], m_visibleRgb[n + 2]);
+    }
+    for (size_t n = 0; n < m_thermalGrey.size(); ++n)
+        m_thermalGrey[n] = pIrAndTemp[2 * n];
+    std::memcpy(m_temperatures.data(), pIrAndTemp + kThermalBytes, kThermalBytes);
+    std::unique_ptr<uint8_t[]> pFusion(new (std::nothrow) uint8_t[static_cast<size_t>(kVisiblePixels) * 4]);
+    if (!pFusion)
+        return nullptr;
+    dual_align_fusion::fusion_process(m_visibleRgb.data(), nullptr, m_thermalGrey.data(), nullptr,
+                                      m_temperatures.data(), m_remappedPlane.data(),
+                                      reinterpret_cast<uint32_t*>(pFusion.get()));
+    // The sensor's plane lies under the thermal picture only; the fused and visible pictures have the engine's.
+    if (!FusedPlane::ScaleToPicture(m_remappedPlane.data(), kVisibleHeight, kVisibleWidth, kThermalRows,
+                                    kThermalCols, pIrAndTemp + kThermalBytes))
+        return nullptr;
+    return pFusion;
 }
 
 void CameraVX310MaxThread::ApplyDeferred(int nFrames)
@@ -512,9 +543,11 @@ bool CameraVX310MaxThread::SetColorizeType(int nType)
 
 int CameraVX310MaxThread::ShownMode(int nPhotoMode) const
 {
-    const bool bFused = nPhotoMode == PublicDefsData::DetailFusion || nPhotoMode == PublicDefsData::MeanFusion;
-    // Once the stream found no calibration, the fused modes show the thermal picture in the camera's colours.
-    return bFused && !FusedModesAvailable() ? int(PublicDefsData::ThermalOnly) : nPhotoMode;
+    // Once the stream found no calibration, the modes that need it show the thermal picture in the camera's colours.
+    const bool bNeedsCalibration = nPhotoMode == PublicDefsData::DetailFusion
+                                   || nPhotoMode == PublicDefsData::MeanFusion
+                                   || nPhotoMode == PublicDefsData::VisibleOnly;
+    return bNeedsCalibration && !FusedModesAvailable() ? int(PublicDefsData::ThermalOnly) : nPhotoMode;
 }
 
 int CameraVX310MaxThread::SetDevicePalette(int nIndex)

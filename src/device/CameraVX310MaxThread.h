@@ -73,8 +73,9 @@ public:
     double ApplyFusionDistance(int nDistance);
     // True once the engine was set up from a calibration read from the camera.
     bool FusionReady() const { return m_bFusionReady.load(); }
-    // False once the stream has found the calibration unreadable or unusable, after which the fused photo modes
-    // show the thermal picture; true before the stream has tried.
+    // False once the stream has found the calibration unreadable or unusable, after which the fused and the visible
+    // photo modes show the thermal picture (only the calibration tells where the plane lies under their pictures);
+    // true before the stream has tried.
     bool FusedModesAvailable() const { return !m_bFusionSetUp || m_bFusionReady; }
 
     // Commands. SetColorizeType follows the photo mode: the engine's palette (0, 1), the camera's (2) or nothing (3).
@@ -88,7 +89,11 @@ public:
     // The frames handed on carry the photo mode they were made in as their tag (StreamWorker::TakeFrame).
 
 signals:
+    // The thermal mode's frames: the raw frame's thermal picture with its plane, and its visible picture.
     void signal_cameraFrameReceived(uint8_t* pYuvDataByIrAndTemp, uint8_t* pYuvDataByVl);
+    // The fused and visible modes' frames, made by the engine: its output picture (kVisibleWidth x kVisibleHeight
+    // words 0xAARRGGBB), the thermal picture followed by the plane that lies under the output picture (the engine's
+    // remapped plane scaled to the sensor's size as the picture is shown, FusedPlane), and the visible picture.
     void signal_cameraFrameReceivedEx(uint8_t* pDataByFusion, uint8_t* pYuvDataByIrAndTemp, uint8_t* pYuvDataByVl);
 
 private:
@@ -119,8 +124,12 @@ private:
     void SetUpFusion();
     // The stored fusion distance brought into the calibration's disparity range.
     void KeepFusionDistanceInRange();
-    void ApplyPhotoMode();
-    void HandOn(const uint8_t* pRaw);
+    // The engine set up for the photo mode of the frame just read, and the frame handed on as that mode shows it.
+    void ApplyPhotoMode(int nMode);
+    void HandOn(int nPhotoMode);
+    // The engine's picture of the frame in the mode applied, and the plane under it in place of the sensor's plane of
+    // pIrAndTemp; null when the frame cannot be made.
+    std::unique_ptr<uint8_t[]> Fuse(int nMode, const uint8_t* pVl, uint8_t* pIrAndTemp);
     // The photo mode whose pictures a frame made in nPhotoMode shows.
     int ShownMode(int nPhotoMode) const;
     // The camera's palette by its own index; the command's result.
@@ -155,8 +164,9 @@ private:
     std::atomic<int> m_nPhotoMode{0};
     std::atomic<bool> m_bFusionSetUp{false};
     std::atomic<bool> m_bFusionReady{false};
-    std::atomic<bool> m_bDetailApplied{false};
-    std::atomic<bool> m_bMeanApplied{false};
+    // The engine's mode (dual_align_fusion::FusionMode) that this worker applied last; kNoEngineMode before.
+    static constexpr int kNoEngineMode = -1;
+    std::atomic<int> m_nEngineMode{kNoEngineMode};
     std::atomic<bool> m_bPaletteMapBuilt{false};
     std::atomic<int> m_nMinDisparity{0};
     std::atomic<int> m_nMaxDisparity{0};
@@ -168,6 +178,7 @@ private:
     std::vector<uint8_t> m_visibleRgb;
     std::vector<uint8_t> m_thermalGrey;
     std::vector<uint16_t> m_temperatures;
+    std::vector<uint16_t> m_remappedPlane;
 
     QLibrary* m_pLibSencam = nullptr;
     QLibrary* m_pLibSendvs = nullptr;

@@ -8,7 +8,6 @@
 #include "PublicDefsData.h"
 #include "StreamCloser.h"
 #include "UvcPicture.h"
-#include "VisiblePicture.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -196,7 +195,7 @@ bool QCameraVX310Max::SetPhotoModeType(int eType)
 }
 
 QImage QCameraVX310Max::Picture(int nPhotoMode, const uint8_t* pDataByFusion, const uint8_t* pIrAndTemp,
-                                const uint8_t* pVl, QImage& isotherm) const
+                                QImage& isotherm) const
 {
     using FrameContract::kSensorHeight;
     using FrameContract::kSensorWidth;
@@ -213,16 +212,11 @@ QImage QCameraVX310Max::Picture(int nPhotoMode, const uint8_t* pDataByFusion, co
         isotherm = colour;
         return colour;
     }
-    QImage large;
-    if (nPhotoMode == PublicDefsData::VisibleOnly) {
-        if (!pVl)
-            return QImage(); // no visible picture: nothing to convert
-        large = VisiblePicture::FromYuyv(pVl);
-    } else {
-        large = QImage(pDataByFusion, VisiblePicture::kWidth, VisiblePicture::kHeight, QImage::Format_ARGB32);
-    }
-    if (large.isNull())
+    // The fused and visible modes show the engine's picture, with the plane under it in place of the sensor's.
+    if (!pDataByFusion)
         return QImage();
+    const QImage large(pDataByFusion, CameraVX310MaxThread::kVisibleWidth, CameraVX310MaxThread::kVisibleHeight,
+                       QImage::Format_ARGB32);
     const QImage picture = large.scaled(kSensorWidth, kSensorHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                .convertToFormat(QImage::Format_RGB32);
     isotherm = m_bIsotherm ? FrameContract::IsothermPicture(picture, pPlane, m_fLowerLimit, m_fUpperLimit) : picture;
@@ -257,7 +251,7 @@ void QCameraVX310Max::slot_cameraFrameReceivedEx(uint8_t* pDataByFusion, uint8_t
         return;
     try {
         QImage isotherm;
-        const QImage picture = Picture(nPhotoMode, pDataByFusion, pYuvDataByIrAndTemp, pYuvDataByVl, isotherm);
+        const QImage picture = Picture(nPhotoMode, pDataByFusion, pYuvDataByIrAndTemp, isotherm);
         if (!picture.isNull())
             EmitFrame(picture, isotherm, pYuvDataByIrAndTemp);
     } catch (const std::exception& e) {

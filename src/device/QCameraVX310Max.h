@@ -38,8 +38,8 @@ public:
 
     // The photo mode, the disparity range of the fusion and the slider position of the fusion distance.
     void GetFusionParams(int* photoModeType, int* minDisparity, int* maxDisparity, int* fusionDistance) const;
-    // False once the stream has found the camera's calibration unusable: the fused photo modes then show the
-    // thermal picture, so they are not worth offering.
+    // False once the stream has found the camera's calibration unusable: the fused and visible photo modes then show
+    // the thermal picture, so they are not worth offering.
     bool FusedModesAvailable() const;
     // The distance in metres that the slider position stands for (the largest position the largest distance);
     // 0 before the fusion is set up, which is then left alone.
@@ -68,8 +68,7 @@ private:
     // The last step of a close, once the frame loop has ended or the close wait has passed.
     void FinishClose();
     // The 256 x 192 picture of a frame made in nPhotoMode; null when there is none.
-    QImage Picture(int nPhotoMode, const uint8_t* pDataByFusion, const uint8_t* pIrAndTemp, const uint8_t* pVl,
-                   QImage& isotherm) const;
+    QImage Picture(int nPhotoMode, const uint8_t* pDataByFusion, const uint8_t* pIrAndTemp, QImage& isotherm) const;
     void EmitFrame(const QImage& picture, const QImage& isotherm, const uint8_t* pIrAndTemp);
 
     CameraVX310MaxThread* m_pWorker;

@@ -26,11 +26,11 @@ inline constexpr Row kRows[] = {
      ":/icon/image/icon/Fusion/fusion_calibration.png"},
 };
 
-// Whether the popup offers a row: the two fused modes and the fusion distance only while the camera can fuse.
+// Whether the popup offers a row: the two fused modes, the visible mode and the fusion distance only while the
+// camera can fuse (the visible picture is shown as the fusion brings it over the plane).
 inline bool IsOffered(const Row& row, bool bFusedModesOffered)
 {
-    const bool bNeedsFusion = row.nType == kCalibration || row.nPhotoMode == PublicDefsData::DetailFusion
-                              || row.nPhotoMode == PublicDefsData::MeanFusion;
+    const bool bNeedsFusion = row.nType == kCalibration || row.nPhotoMode != PublicDefsData::ThermalOnly;
     return bFusedModesOffered || !bNeedsFusion;
 }
 

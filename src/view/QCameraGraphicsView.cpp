@@ -176,6 +176,7 @@ QCameraGraphicsView::QCameraGraphicsView(QWidget* parent) : QGraphicsView(parent
     m_fontLabel.setPointSize(kLabelFontPointSize);
 
     qRegisterMetaType<WKItemInfoMap>("WKItemInfoMap");
+    qRegisterMetaType<LivePhoto>("LivePhoto");
     m_pCalculateThread = new CalculateTempValueThread();
     connect(this, &QCameraGraphicsView::signal_calculateTempValue, m_pCalculateThread,
         &CalculateTempValueThread::slot_calculateTempValue, Qt::QueuedConnection);
@@ -205,7 +206,7 @@ bool QCameraGraphicsView::eventFilter(QObject* watched, QEvent* event)
 bool QCameraGraphicsView::SetImage(QImage imageShow, QImage imageSrc)
 {
     // A photo is being taken: this frame is dropped, the next one will be shown.
-    if (!m_mutexImage.tryLock(0)) {
+    if (m_photoMoment.IsUnderWay() || !m_mutexImage.tryLock(0)) {
         return false;
     }
     const QRectF rectScene = m_pScene->sceneRect();
@@ -224,10 +225,11 @@ bool QCameraGraphicsView::SetImage(QImage imageShow, QImage imageSrc)
     return true;
 }
 
-void QCameraGraphicsView::SetShownTempData(const uint8_t* pTempData)
+void QCameraGraphicsView::SetShownTempData(const uint8_t* pTempData, int nFrameRotate)
 {
     QMutexLocker locker(&m_mutexImage);
     m_bHasShownTempData = pTempData != nullptr;
+    m_nShownFrameRotate = nFrameRotate;
     if (!pTempData) {
         return;
     }
@@ -354,7 +356,8 @@ int QCameraGraphicsView::GetSensorGridHeight() const
 
 void QCameraGraphicsView::SubmitTempData(const uint8_t* pTempData, int nFrameRotate)
 {
-    if (!pTempData) {
+    // While a photo waits for its labels the worker measures the photo's plane only.
+    if (!pTempData || m_photoMoment.IsUnderWay()) {
         return;
     }
     // A previous hand-off or a photo being taken: this plane is not measured.
@@ -383,6 +386,7 @@ void QCameraGraphicsView::StartTempCalculation()
     // a still photo whose shapes changed meanwhile is measured again once the run has delivered.
     m_bIsTempDataPending = !m_pCalculateThread->SetTempParams(params);
     if (!m_bIsTempDataPending) {
+        m_photoMoment.HandedOff();
         emit signal_calculateTempValue();
     }
 }
@@ -817,6 +821,9 @@ void QCameraGraphicsView::slot_calculateTempValue(WKItemInfoMap mapWKItemInfo)
         if (it != mapWKItemInfo.constEnd()) {
             UpdateTempLabels(eKind, it.value());
         }
+    }
+    if (m_photoMoment.Answered()) {
+        FinishPhoto();
     }
     if (m_bIsTempDataPending && m_mutexTempData.tryLock(0)) {
         StartTempCalculation();
@@ -1315,6 +1322,40 @@ bool QCameraGraphicsView::GetPhotoData(
     }
     sItemJson = ItemJson::ToText(GetItemJson());
     return true;
+}
+
+bool QCameraGraphicsView::TakePhoto(bool bIsUseRuler)
+{
+    if (m_photoMoment.IsUnderWay()) {
+        return false;
+    }
+    QMutexLocker lockerTempData(&m_mutexTempData);
+    {
+        QMutexLocker lockerImage(&m_mutexImage);
+        if (!m_pBackgroundItem || m_pBackgroundItem->pixmap().isNull() || !m_bHasShownTempData) {
+            return false;
+        }
+        // From here on the picture and its plane stay as they are until the photo is made.
+        m_photoMoment.Begin();
+        m_bIsPhotoUseRuler = bIsUseRuler;
+        m_nFrameRotate = m_nShownFrameRotate;
+        std::memcpy(m_tempData.data(), m_shownTempData.data(), m_tempData.size());
+    }
+    // Refused while the worker computes: handed over again with that run's result.
+    StartTempCalculation();
+    return true;
+}
+
+void QCameraGraphicsView::FinishPhoto()
+{
+    LivePhoto photo;
+    photo.plane.resize(TempPlane::kBytes);
+    photo.bTaken = GetPhotoData(photo.image, photo.imageSrc, reinterpret_cast<uint8_t*>(photo.plane.data()),
+                                photo.sItemJson, m_bIsPhotoUseRuler);
+    if (!photo.bTaken) {
+        photo = LivePhoto();
+    }
+    emit signal_photoTaken(photo);
 }
 
 bool QCameraGraphicsView::GetSaveImageData(QImage& image, QString& sItemJson)

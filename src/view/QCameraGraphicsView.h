@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "LivePhoto.h"
+#include "PhotoMoment.h"
 #include "PublicDefsData.h"
 #include "ViewZoom.h"
 #include "WKItemInfo.h"
@@ -58,8 +60,9 @@ public:
     // Pictures. A live picture is dropped while a photo is being taken: false then.
     bool SetImage(QImage imageShow, QImage imageSrc);
     // The plane of the frame whose picture SetImage showed last, which a photo takes with that picture (null:
-    // that picture came without one). Any picture shown by SetImage drops the plane of the picture before.
-    void SetShownTempData(const uint8_t* pTempData);
+    // that picture came without one), with the frame's rotation code as SubmitTempData takes it. Any picture
+    // shown by SetImage drops the plane of the picture before.
+    void SetShownTempData(const uint8_t* pTempData, int nFrameRotate = 0);
     void SetPhotoImage(QImage image);
     void SetVideoImage(QImage image, int nWidth, int nHeight);
     void SetVideoPixmap(QPixmap pixmap);
@@ -105,9 +108,15 @@ public:
     QJsonArray GetItemJson() const;
     void SetItemJson(QString sItemJson);
     QImage GetSceneImage() const;
-    // The photo of the live frame shown: both pictures, the plane that came with that frame and the shapes; false
-    // before the first frame and while the frame shown came without a plane.
+    // The photo of the live frame shown, as it is drawn now: both pictures, the plane that came with that frame and
+    // the shapes; false before the first frame and while the frame shown came without a plane.
     bool GetPhotoData(QImage& image, QImage& imageSrc, uint8_t* pTempData, QString& sItemJson, bool bIsUseRuler);
+    // Starts a photo of the live frame shown whose labels and markers are measured on that frame's own plane: the
+    // picture stays until the worker has measured the shapes on it, then signal_photoTaken brings the photo (as
+    // GetPhotoData makes it). False, and no signal, before the first frame and while the frame shown came
+    // without a plane, and while a photo is under way.
+    bool TakePhoto(bool bIsUseRuler);
+    [[nodiscard]] bool IsTakingPhoto() const { return m_photoMoment.IsUnderWay(); }
     bool GetSaveImageData(QImage& image, QString& sItemJson);
 
 signals:
@@ -124,6 +133,7 @@ signals:
     void signal_setTempValueByPhoto();
     void signal_removeItem(int nIndex, PublicDefsData::WKItemShapeType eWKItemShapeType);
     void signal_calculateTempValue();
+    void signal_photoTaken(const LivePhoto& photo);
 
 public slots:
     void slot_removeItem(int nIndex, PublicDefsData::WKItemShapeType eWKItemShapeType);
@@ -206,6 +216,8 @@ private:
     WKItemInfoMap SnapshotItemLists();
     // The one place that talks to the worker.
     void StartTempCalculation();
+    // The photo under way, now that its labels are the results of its own plane.
+    void FinishPhoto();
 
     QGraphicsScene* m_pScene = nullptr;
     QGraphicsPixmapItem* m_pBackgroundItem = nullptr;
@@ -224,6 +236,7 @@ private:
     // Under m_mutexImage, with the picture it belongs to; the shape worker's plane above may be a second older.
     std::vector<uint8_t> m_shownTempData;
     bool m_bHasShownTempData = false;
+    int m_nShownFrameRotate = 0;
     QMutex m_mutexImage;
     CorrectTemp* m_pCorrectTemp = nullptr;
     int m_eDeviceType = 0;
@@ -233,6 +246,9 @@ private:
     CalculateTempValueThread* m_pCalculateThread = nullptr;
     // The worker refused a hand-off while it was computing: the newest plane is handed over again with its result.
     bool m_bIsTempDataPending = false;
+    // A photo of the live picture waiting for its labels; the picture and the worker's plane stay meanwhile.
+    PhotoMoment m_photoMoment;
+    bool m_bIsPhotoUseRuler = false;
     // Shape items put into the scene so far (see AddShapeToScene).
     qint64 m_nShapesEntered = 0;
     QGraphicsItem* m_pRaisedItem = nullptr;

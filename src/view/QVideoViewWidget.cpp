@@ -246,7 +246,7 @@ void QVideoViewWidget::SetCameraTempData(uint8_t* pTempData, int eDeviceType, Co
     const std::unique_ptr<uint8_t[]> plane(pTempData);
     // A photo takes the plane of the frame whose picture it shows, whether or not the calculations below take it.
     if (m_bIsLivePictureShown)
-        ui->gvCameraView->SetShownTempData(plane.get());
+        ui->gvCameraView->SetShownTempData(plane.get(), FrameRotation::OfDeviceType(eDeviceType));
     m_bIsLivePictureShown = false;
     if (!plane || !m_mutexLive.tryLock())
         return;

@@ -4,12 +4,12 @@
 #include "CameraVX310MaxThread.h"
 #include "DevicePalette.h"
 #include "FrameContract.h"
+#include "FusedPlane.h"
 #include "FusionDistanceTable.h"
 #include "FusionEngine.h"
 #include "PublicDefsData.h"
 #include "QCameraVX310Max.h"
 #include "UvcPicture.h"
-#include "VisiblePicture.h"
 #include "cameratesthost.h"
 #include "frmconv.h"
 #include "sencam.h"
@@ -33,6 +33,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace CameraTestHost;
@@ -118,7 +119,56 @@ QImage Shown(const QImage& large)
         90);
 }
 
-QImage ExpectedVisible(long long k) { return Shown(VisiblePicture::FromYuyv(Visible(k).data())); }
+// The engine's picture of the camera's frame k with its strategy in force (the visible picture first turned to
+// blue, green, red for the visible mode, whose words the camera reads as 0xAARRGGBB), and the plane under it.
+QImage EngineFrame(long long k, int nPhotoMode, QByteArray* pPlane = nullptr)
+{
+    constexpr int kPixels = sim::kVisibleWidth * sim::kVisibleHeight;
+    std::vector<uint8_t> rgb(static_cast<size_t>(kPixels) * 3);
+    if (yuv422_to_rgb(Visible(k).data(), kPixels, rgb.data()) != FRMCONV_OK)
+        return QImage();
+    if (nPhotoMode == VisibleOnly)
+        for (size_t n = 0; n < rgb.size(); n += 3)
+            std::swap(rgb[n], rgb[n + 2]);
+    const std::vector<uint8_t> part = ImagePart(k, DevicePaletteIndex(WhiteHot));
+    std::vector<uint8_t> grey(sim::kSensorPixels);
+    for (int n = 0; n < sim::kSensorPixels; ++n)
+        grey[static_cast<size_t>(n)] = part[2 * static_cast<size_t>(n)];
+    std::vector<uint16_t> remapped(kPixels);
+    QImage fused(kOutCols, kOutRows, QImage::Format_ARGB32);
+    dual_align_fusion::fusion_process(rgb.data(), nullptr, grey.data(), nullptr,
+                                      reinterpret_cast<const uint16_t*>(part.data() + FrameContract::kTempDataBytes),
+                                      remapped.data(), reinterpret_cast<uint32_t*>(fused.bits()));
+    if (pPlane) {
+        pPlane->resize(FrameContract::kTempDataBytes);
+        if (!FusedPlane::ScaleToPicture(remapped.data(), kOutRows, kOutCols, FrameContract::kSensorHeight,
+                                        FrameContract::kSensorWidth, reinterpret_cast<uint8_t*>(pPlane->data())))
+            pPlane->clear();
+    }
+    return fused;
+}
+
+// The camera's frame whose plane, as the fused and visible modes carry it, a received frame has, looked for among
+// the frames from nFrom on that a sink may have missed: -1 for none.
+long long EngineIndex(const QByteArray& plane, long long nFrom)
+{
+    constexpr long long kFramesLookedAt = 24;
+    const auto camera = Camera();
+    const long long nEnd = camera ? std::min(camera->FramesProduced(), std::max(nFrom, 0LL) + kFramesLookedAt) : 0;
+    for (long long k = std::max(nFrom, 0LL); k < nEnd; ++k) {
+        QByteArray expected;
+        EngineFrame(k, MeanFusion, &expected);
+        if (expected == plane)
+            return k;
+    }
+    return -1;
+}
+
+// The frame's number as its photo mode carries it.
+long long FrameIndex(const ReceivedFrame& frame, int nPhotoMode, long long nFrom)
+{
+    return nPhotoMode == ThermalOnly ? ProducedIndex(frame.plane, nFrom) : EngineIndex(frame.plane, nFrom);
+}
 
 struct Box {
     int nLeft = kOutCols, nRight = -1, nTop = kOutRows, nBottom = -1;
@@ -253,6 +303,54 @@ void MakeAppDir(const QTemporaryDir& dir, const QJsonObject& product, bool bWith
         file.write(QJsonDocument(products).toJson());
 }
 
+// Where the lamp on the hot spot lies in a picture of the camera (turned back to the sensor's orientation) and where
+// the plane that came with it is hot, in the sensor's cells; empty when either is missing. The lamp is found by
+// its colour in the visible picture, and, in the mean fusion, where its light and the hot spot's white meet.
+struct HotSpotPlaces {
+    QPointF inPicture;
+    QPointF inPlane;
+    float fCelsiusUnderLamp = 0.0f;
+};
+
+std::optional<HotSpotPlaces> FindHotSpot(const QImage& imageSrc, const QByteArray& plane, int nPhotoMode)
+{
+    constexpr float kHotCelsius = 100.0f;
+    const QImage picture = FrameContract::TurnPicture(imageSrc, 270);
+    if (picture.size() != QSize(FrameContract::kSensorWidth, FrameContract::kSensorHeight)
+        || plane.size() != FrameContract::kTempDataBytes)
+        return std::nullopt;
+    const auto* pRaw = reinterpret_cast<const uint8_t*>(plane.constData());
+    const auto celsiusAt = [pRaw](int x, int y) {
+        const int n = y * FrameContract::kSensorWidth + x;
+        return (pRaw[2 * n] | pRaw[2 * n + 1] << 8) / 64.0f - 273.15f;
+    };
+    const auto isLamp = [nPhotoMode](QRgb rgb) {
+        if (nPhotoMode == VisibleOnly)
+            return qRed(rgb) >= 235 && qGreen(rgb) >= 210 && qBlue(rgb) <= 200;
+        return qRed(rgb) >= 238 && qGreen(rgb) >= 238 && qBlue(rgb) >= 238;
+    };
+    QPointF sumPicture, sumPlane;
+    int nPicture = 0, nPlane = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (isLamp(picture.pixel(x, y))) {
+                sumPicture += QPointF(x, y);
+                ++nPicture;
+            }
+            if (celsiusAt(x, y) > kHotCelsius) {
+                sumPlane += QPointF(x, y);
+                ++nPlane;
+            }
+        }
+    }
+    if (nPicture == 0 || nPlane == 0)
+        return std::nullopt;
+    HotSpotPlaces places{sumPicture / nPicture, sumPlane / nPlane};
+    const QPoint lamp = places.inPicture.toPoint();
+    places.fCelsiusUnderLamp = celsiusAt(lamp.x(), lamp.y());
+    return places;
+}
+
 } // namespace
 
 void TestVX310MaxCamera::initTestCase() { InstallCapture(); }
@@ -383,10 +481,10 @@ void TestVX310MaxCamera::streamsEachPhotoMode()
     camera.CloseDevice();
 
     // The first frame shown is the 21st the camera sent; frames follow in order.
-    QCOMPARE(ProducedIndex(sink.frames.first().plane, 0), kFirstShown);
+    QCOMPARE(FrameIndex(sink.frames.first(), mode, 0), kFirstShown);
     long long nPrevious = kFirstShown - 1;
     for (const ReceivedFrame& frame : sink.frames) {
-        const long long k = ProducedIndex(frame.plane, nPrevious + 1);
+        const long long k = FrameIndex(frame, mode, nPrevious + 1);
         QVERIFY(k > nPrevious);
         nPrevious = k;
         QCOMPARE(frame.imageSrc.size(), QSize(FrameContract::kSensorHeight, FrameContract::kSensorWidth));
@@ -395,9 +493,9 @@ void TestVX310MaxCamera::streamsEachPhotoMode()
         if (mode == ThermalOnly)
             QVERIFY(frame.imageSrc == thermal);
         else if (mode == VisibleOnly)
-            QVERIFY(frame.imageSrc == ExpectedVisible(k));
+            QVERIFY(frame.imageSrc == Shown(EngineFrame(k, VisibleOnly)));
         else
-            QVERIFY(frame.imageSrc != thermal && frame.imageSrc != ExpectedVisible(k));
+            QVERIFY(frame.imageSrc != thermal && frame.imageSrc != Shown(EngineFrame(k, VisibleOnly)));
     }
     QCOMPARE(Calls("single_file_read").size(), size_t(1));
     QCOMPARE(Calls("single_file_read")[0].args.back(), 0LL);
@@ -413,6 +511,116 @@ void TestVX310MaxCamera::streamsEachPhotoMode()
         QVERIFY(paletteCalls[0].nFramesProduced < kFirstShown);
     }
     QCOMPARE(Calls("basic_gain_set").at(0).nFramesProduced, (long long)CameraVX310MaxThread::kRangeFrame);
+}
+
+void TestVX310MaxCamera::planeScaledAsThePicture_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<int>("planeRows");
+    QTest::addColumn<int>("planeCols");
+    QTest::addColumn<bool>("scaled");
+    QTest::newRow("the camera's sizes") << kOutRows << kOutCols << 192 << 256 << true;
+    QTest::newRow("unequal factors") << 8 << 12 << 4 << 3 << true;
+    QTest::newRow("the same size") << 6 << 4 << 6 << 4 << true;
+    QTest::newRow("not a whole factor") << 10 << 12 << 4 << 3 << false;
+    QTest::newRow("no plane") << 8 << 8 << 0 << 4 << false;
+}
+
+// Each cell of the plane is the rounded mean of the block its picture pixel covers, as a smooth scaling of a picture
+// of those values gives it.
+void TestVX310MaxCamera::planeScaledAsThePicture()
+{
+    QFETCH(int, rows);
+    QFETCH(int, cols);
+    QFETCH(int, planeRows);
+    QFETCH(int, planeCols);
+    QFETCH(bool, scaled);
+    QImage grey(cols, rows, QImage::Format_Grayscale8);
+    std::vector<uint16_t> remapped(static_cast<size_t>(rows) * cols);
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < cols; ++x) {
+            const int nValue = (x * 37 + y * 101 + x * y * 7) % 256;
+            grey.scanLine(y)[x] = static_cast<uchar>(nValue);
+            remapped[static_cast<size_t>(y) * cols + x] = static_cast<uint16_t>(nValue * 64);
+        }
+    }
+    std::vector<uint8_t> plane(static_cast<size_t>(std::max(planeRows, 1)) * std::max(planeCols, 1) * 2, 0xAB);
+    QCOMPARE(FusedPlane::ScaleToPicture(remapped.data(), rows, cols, planeRows, planeCols, plane.data()), scaled);
+    if (!scaled) {
+        QVERIFY(std::all_of(plane.begin(), plane.end(), [](uint8_t b) { return b == 0xAB; }));
+        return;
+    }
+    const QImage shown = grey.scaled(planeCols, planeRows, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const int nBlock = (rows / planeRows) * (cols / planeCols);
+    for (int y = 0; y < planeRows; ++y) {
+        for (int x = 0; x < planeCols; ++x) {
+            const size_t n = static_cast<size_t>(y) * planeCols + x;
+            const int nCell = plane[2 * n] | plane[2 * n + 1] << 8;
+            int nSum = 0;
+            for (int r = 0; r < rows / planeRows; ++r)
+                for (int c = 0; c < cols / planeCols; ++c)
+                    nSum += remapped[static_cast<size_t>(y * (rows / planeRows) + r) * cols + x * (cols / planeCols) + c];
+            QCOMPARE(nCell, (nSum + nBlock / 2) / nBlock);
+            // The picture of the same values, scaled smoothly, shows the same cell within its rounding.
+            QVERIFY2(std::abs(nCell / 64.0 - shown.constScanLine(y)[x]) <= 1.0,
+                     qPrintable(QString("(%1, %2): %3 against %4").arg(x).arg(y).arg(nCell / 64.0)
+                                    .arg(shown.constScanLine(y)[x])));
+        }
+    }
+}
+
+void TestVX310MaxCamera::hotSpotLiesUnderItsPicture_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("sceneMm");
+    QTest::newRow("mean fusion, 0.5 m") << int(MeanFusion) << 500;
+    QTest::newRow("mean fusion, 1.5 m") << int(MeanFusion) << 1500;
+    QTest::newRow("visible only, 0.5 m") << int(VisibleOnly) << 500;
+    QTest::newRow("visible only, 1.5 m") << int(VisibleOnly) << 1500;
+}
+
+// The wall with its lamp on the hot spot stands at the fusion distance chosen: the lamp the picture shows lies where
+// the plane that comes with the picture is hot, and the plane reads the hot spot's heat under it.
+void TestVX310MaxCamera::hotSpotLiesUnderItsPicture()
+{
+    QFETCH(int, mode);
+    QFETCH(int, sceneMm);
+    constexpr double kSamePlace = 1.5;  // sensor cells; the plane of the sensor lies about 12 away
+    constexpr float kLampCelsius = 150.0f;
+    QTemporaryDir dir;
+    UseScenario(dir, Max(QString(R"("scene_distance_mm": %1)").arg(sceneMm)));
+    FrameSink sink;
+    QCameraVX310Max camera;
+    QVERIFY(StreamInto(sink, camera, mode, WhiteHot, 1));
+
+    // The slider position whose distance is the scene's, by the engine's distance table.
+    int nMin = 0, nMax = 0;
+    camera.GetFusionParams(nullptr, &nMin, &nMax, nullptr);
+    const FusionDistanceTable table = FusionDistanceTable::Read();
+    int nBest = 1;
+    for (int i = 1; i < table.Count(); ++i)
+        if (std::abs(table.Distance(i) - sceneMm / 1000.0) < std::abs(table.Distance(nBest) - sceneMm / 1000.0))
+            nBest = i;
+    const double fDistance = camera.SetFusionDistance(nMin + nMax - (nMin + nBest));
+    QVERIFY2(std::abs(fDistance - sceneMm / 1000.0) < 0.05 * sceneMm / 1000.0, qPrintable(QString::number(fDistance)));
+    // Frames fused before the change may still come.
+    const int nBefore = sink.frames.size();
+    QVERIFY(QTest::qWaitFor([&] { return sink.frames.size() > nBefore + 2 * CameraVX310MaxThread::kFramesInFlight; },
+                            kWaitMs));
+    camera.CloseDevice();
+
+    const ReceivedFrame& frame = sink.frames.back();
+    const std::optional<HotSpotPlaces> places = FindHotSpot(frame.imageSrc, frame.plane, mode);
+    QVERIFY(places);
+    const QPointF offset = places->inPicture - places->inPlane;
+    QVERIFY2(std::hypot(offset.x(), offset.y()) <= kSamePlace,
+             qPrintable(QString("lamp at (%1, %2) in the picture, the plane hot at (%3, %4)")
+                            .arg(places->inPicture.x())
+                            .arg(places->inPicture.y())
+                            .arg(places->inPlane.x())
+                            .arg(places->inPlane.y())));
+    QVERIFY2(places->fCelsiusUnderLamp > kLampCelsius, qPrintable(QString::number(places->fCelsiusUnderLamp)));
 }
 
 void TestVX310MaxCamera::fusionDistance()
@@ -506,20 +714,22 @@ void TestVX310MaxCamera::fusedFromTheGreyThermalPicture()
     const sim::CallRecord grey = Calls("basic_palette_idx_set").back();
     QCOMPARE(grey.args.at(0), (long long)DevicePaletteIndex(WhiteHot));
     const int nShown = sink.frames.size();
-    // Frames read before the camera took the new palette may still come: wait for one read after it.
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            return sink.frames.size() > nShown
-                && ProducedIndex(sink.frames.back().plane, 0) > grey.nFramesProduced + 1;
-        },
-        kWaitMs));
+    // Frames read before the camera took the new palette may still come: a few more are read after it.
+    constexpr int kFramesAfter = 2 * CameraVX310MaxThread::kFramesInFlight + 2;
+    QVERIFY(QTest::qWaitFor([&] { return sink.frames.size() > nShown + kFramesAfter; }, kWaitMs));
     camera.CloseDevice();
     QCOMPARE(Calls("basic_palette_idx_set").size(), size_t(2));
 
     // A frame read after that is the engine's fusion of the white hot picture with the visible one.
     int nChecked = 0;
+    long long nFrom = std::max(0LL, grey.nFramesProduced - kFramesAfter);
     for (int i = nShown; i < sink.frames.size(); ++i) {
-        const long long k = ProducedIndex(sink.frames[i].plane, 0);
+        // Frames made before the mode changed carry the sensor's plane.
+        if (ProducedIndex(sink.frames[i].plane, nFrom) >= 0)
+            continue;
+        const long long k = EngineIndex(sink.frames[i].plane, nFrom);
+        QVERIFY(k >= 0);
+        nFrom = k + 1;
         if (k <= grey.nFramesProduced + 1)
             continue;
         std::vector<uint8_t> rgb(static_cast<size_t>(sim::kVisibleWidth) * sim::kVisibleHeight * 3);

@@ -16,6 +16,10 @@ private slots:
     void standInCalibrationFile_data();
     void standInCalibrationFile();
     void picturesLineUpAtTheChosenDistance();
+    void planeScaledAsThePicture_data();
+    void planeScaledAsThePicture();
+    void hotSpotLiesUnderItsPicture_data();
+    void hotSpotLiesUnderItsPicture();
     void streamsEachPhotoMode_data();
     void streamsEachPhotoMode();
     void fusionDistance();

@@ -1688,7 +1688,7 @@ void LivePageTest::dualLightOffersFusionByCalibration()
             sChecked = sText;
     }
     const QStringList all{"双光1", "双光2", "红外", "可见光", "配准"};
-    QCOMPARE(rows, fusedOffered ? all : QStringList({"红外", "可见光"}));
+    QCOMPARE(rows, fusedOffered ? all : QStringList({"红外"}));
     QCOMPARE(sChecked, fusedOffered ? QString("双光2") : QString("红外"));
     pModes->hide();
 

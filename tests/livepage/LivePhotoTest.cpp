@@ -12,6 +12,7 @@
 #include "PublicDefsData.h"
 #include "QCameraGraphicsView.h"
 #include "QIsothermalRulerWidget.h"
+#include "QOfflineAnalysisWidget.h"
 #include "QOnlineAnalysisWidget.h"
 #include "QVideoMenuDialog.h"
 #include "QVideoViewWidget.h"
@@ -26,6 +27,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -259,6 +262,108 @@ std::optional<DiscPlaces> FindDisc(const QImage& picture, const QByteArray& plan
     return DiscPlaces{sumPicture / nPicture, sumPlane / nPlane};
 }
 
+// The page of a simulated VX310 on a stepped clock, shown and active, streaming once Start has seen a plane measured;
+// its photos go to an application directory of its own.
+class SteppedVX310 {
+public:
+    bool Start()
+    {
+        if (!m_appDir.IsValid())
+            return false;
+        SimTestHost::UseScenario(m_scenarioDir, R"({"clock": "stepped", "devices": [{"model": "VX310",
+                                                   "name": "VX310 Thermal Camera", "fps": 25}]})");
+        m_pCamera = sim::Hardware::Instance().Cameras().front();
+        page = std::make_unique<QOnlineAnalysisWidget>();
+        page->resize(1540, 953);
+        page->show();
+        page->SetPageActive(true);
+        QSignalSpy spyValues(page->GetVideoView(), &QVideoViewWidget::signal_setIsothermalRuler);
+        page->slot_setCameraStatus(true, QStringLiteral("VX310 Thermal Camera"), VX310);
+        return StepUntil([&] { return spyValues.count() > 0; });
+    }
+    ~SteppedVX310()
+    {
+        if (!page)
+            return;
+        sim::Hardware::Instance().RunClock();
+        page->slot_setCameraStatus(false, QString(), VX310);
+        page.reset();
+        qputenv("CORVALE_SIM", QByteArray());
+        sim::Hardware::Instance().Reset();
+    }
+    SteppedVX310() = default;
+    SteppedVX310(const SteppedVX310&) = delete;
+    SteppedVX310& operator=(const SteppedVX310&) = delete;
+
+    // Steps the camera a frame at a time, letting the page take each, until fnDone holds.
+    bool StepUntil(const std::function<bool()>& fnDone)
+    {
+        QDeadlineTimer deadline(4 * kWaitMs);
+        while (!fnDone() && !deadline.hasExpired()) {
+            if (m_pCamera->Streaming() && !SimTestHost::StepFrames(*m_pCamera, 1))
+                return false;
+            QTest::qWait(1);
+        }
+        return fnDone();
+    }
+
+    const sim::SimCamera& Camera() const { return *m_pCamera; }
+
+    std::unique_ptr<QOnlineAnalysisWidget> page;
+
+private:
+    LinkedAppDir m_appDir;
+    QTemporaryDir m_scenarioDir;
+    std::shared_ptr<sim::SimCamera> m_pCamera;
+};
+
+// The labels a view shows, in a fixed order.
+QStringList LabelTexts(QCameraGraphicsView& view)
+{
+    QStringList vTexts;
+    for (QGraphicsItem* pItem : view.GetScene()->items()) {
+        if (auto* pText = dynamic_cast<QGraphicsTextItem*>(pItem); pText && pText->isVisible())
+            vTexts << pText->toPlainText();
+    }
+    vTexts.sort();
+    return vTexts;
+}
+
+// The offline page, opening photo files as the library hands them over.
+class OfflineReader {
+public:
+    OfflineReader()
+    {
+        m_page.resize(1540, 953);
+        m_page.show();
+    }
+
+    // The labels the page shows for the photo once every shape of it has its reading.
+    QStringList Labels(const QString& sPath)
+    {
+        QCameraGraphicsView* pView = m_page.GetVideoView()->GetCameraGraphicsView();
+        QSignalSpy spyResults(pView, &QCameraGraphicsView::signal_setTempValue);
+        m_page.slot_setSelectFileByOfflineAnalysis({sPath}, {QFileInfo(sPath).fileName()});
+        const int nShapes = QJsonDocument::fromJson(ReadItemJson(sPath).toUtf8()).array().size();
+        if (!QTest::qWaitFor([&] { return spyResults.count() >= nShapes; }, kWaitMs))
+            return {QStringLiteral("no readings")};
+        return LabelTexts(*pView);
+    }
+
+private:
+    static QString ReadItemJson(const QString& sPath)
+    {
+        QImage picture;
+        QByteArray plane(ThermalPhotoFile::kTempDataSize, '\0');
+        QString sItemJson;
+        PhotoParamInfo info;
+        ThermalPhotoFile::ParsePhotoFile(sPath, picture, reinterpret_cast<uint8_t*>(plane.data()), sItemJson, info);
+        return sItemJson;
+    }
+
+    QOfflineAnalysisWidget m_page;
+};
+
 } // namespace
 
 void LivePhotoTest::initTestCase() { LiveTest::RegisterPageTypes(); }
@@ -322,7 +427,7 @@ void LivePhotoTest::photoFromTheToolbar()
     QSignalSpy spyRefresh(&page, &QOnlineAnalysisWidget::signal_refreshDocument);
 
     ToolbarButton(page, "btnTakePhoto")->click();
-    QCOMPARE(NoticeText(page.GetToastTip()), kSaved);
+    QTRY_COMPARE_WITH_TIMEOUT(NoticeText(page.GetToastTip()), kSaved, kWaitMs);
     QCOMPARE(spyRefresh.count(), 1);
     QCOMPARE(spyRefresh.at(0).at(0).toString(), LibraryFiles::PhotoFolder());
 
@@ -344,35 +449,14 @@ void LivePhotoTest::photoOfAMovingSceneKeepsItsMoment()
     constexpr int kSceneFrames = 50;
     constexpr double kSamePlace = 3.0; // picture pixels; the disc moves tens of them in two seconds
     g_eColorizeType = WhiteHot;
-    LinkedAppDir appDir;
-    QVERIFY(appDir.IsValid());
-    QTemporaryDir scenarioDir;
-    SimTestHost::UseScenario(scenarioDir, R"({"clock": "stepped", "devices": [{"model": "VX310",
-                                               "name": "VX310 Thermal Camera", "fps": 25}]})");
-    const std::shared_ptr<sim::SimCamera> pCamera = sim::Hardware::Instance().Cameras().front();
-    auto pPage = std::make_unique<QOnlineAnalysisWidget>();
-    pPage->resize(1540, 953);
-    pPage->show();
-    pPage->SetPageActive(true);
-    QSignalSpy spyValues(pPage->GetVideoView(), &QVideoViewWidget::signal_setIsothermalRuler);
-    const auto fnStepUntil = [&](const std::function<bool()>& fnDone) {
-        QDeadlineTimer deadline(4 * kWaitMs);
-        while (!fnDone() && !deadline.hasExpired()) {
-            if (pCamera->Streaming() && !SimTestHost::StepFrames(*pCamera, 1))
-                return false;
-            QTest::qWait(1);
-        }
-        return fnDone();
-    };
-    pPage->slot_setCameraStatus(true, QStringLiteral("VX310 Thermal Camera"), VX310);
-    // Streaming, and a plane measured.
-    QVERIFY(fnStepUntil([&] { return spyValues.count() > 0; }));
-    const long long nFramesBefore = pCamera->FramesProduced();
-    QVERIFY(fnStepUntil([&] { return pCamera->FramesProduced() >= nFramesBefore + kSceneFrames; }));
+    SteppedVX310 live;
+    QVERIFY(live.Start());
+    const long long nFramesBefore = live.Camera().FramesProduced();
+    QVERIFY(live.StepUntil([&] { return live.Camera().FramesProduced() >= nFramesBefore + kSceneFrames; }));
     QTest::qWait(50);
 
-    emit pPage->GetVideoView()->signal_takePhoto();
-    QCOMPARE(NoticeText(pPage->GetToastTip()), kSaved);
+    emit live.page->GetVideoView()->signal_takePhoto();
+    QTRY_COMPARE_WITH_TIMEOUT(NoticeText(live.page->GetToastTip()), kSaved, kWaitMs);
     const QStringList vFiles = PhotoFiles();
     QCOMPARE(vFiles.size(), 1);
     QImage picture;
@@ -381,7 +465,7 @@ void LivePhotoTest::photoOfAMovingSceneKeepsItsMoment()
     PhotoParamInfo info;
     QVERIFY(ThermalPhotoFile::ParsePhotoFile(QDir(LibraryFiles::PhotoFolder()).filePath(vFiles.first()), picture,
                                              reinterpret_cast<uint8_t*>(plane.data()), sItemJson, info));
-    QVERIFY(IsCameraPlane(*pCamera, plane));
+    QVERIFY(IsCameraPlane(live.Camera(), plane));
     const std::optional<DiscPlaces> disc = FindDisc(picture, plane);
     QVERIFY(disc);
     const QPointF offset = disc->inPicture - disc->inPlane;
@@ -391,12 +475,56 @@ void LivePhotoTest::photoOfAMovingSceneKeepsItsMoment()
                             .arg(disc->inPicture.y())
                             .arg(disc->inPlane.x())
                             .arg(disc->inPlane.y())));
+}
 
-    sim::Hardware::Instance().RunClock();
-    pPage->slot_setCameraStatus(false, QString(), VX310);
-    pPage.reset();
-    qputenv("CORVALE_SIM", QByteArray());
-    sim::Hardware::Instance().Reset();
+// The warm disc crosses the shapes while they are measured once a second. The labels drawn into each photo are
+// those of its own plane: the offline page, reading the file, shows the same numbers.
+void LivePhotoTest::photoLabelsAreOfItsMoment()
+{
+    constexpr int kPhotos = 4;
+    constexpr int kFramesBetween = 20;
+    SteppedVX310 live;
+    QVERIFY(live.Start());
+    QCameraGraphicsView* pView = live.page->GetVideoView()->GetCameraGraphicsView();
+    const QSizeF scene = pView->GetScene()->sceneRect().size();
+    const auto at = [&scene](double x, double y) { return QPointF(x * scene.width(), y * scene.height()); };
+    // Over the middle of the disc's path.
+    pView->AddRectItem(1, QRectF(at(0.3, 0.35), at(0.7, 0.55)), true);
+    pView->AddLineItem(1, at(0.2, 0.6), at(0.8, 0.4), true);
+    pView->AddPointItem(1, at(0.5, 0.5), true);
+    QSignalSpy spyResults(pView, &QCameraGraphicsView::signal_setTempValue);
+    QVERIFY(live.StepUntil([&] { return spyResults.count() > 0; }));
+
+    QStringList vAtPhoto;
+    connect(pView, &QCameraGraphicsView::signal_photoTaken, this, [&] { vAtPhoto = LabelTexts(*pView); });
+    QSignalSpy spyRefresh(live.page.get(), &QOnlineAnalysisWidget::signal_refreshDocument);
+    OfflineReader offline;
+    int nMovedSinceMeasured = 0;
+    for (int nPhoto = 0; nPhoto < kPhotos; ++nPhoto) {
+        const long long nFrom = live.Camera().FramesProduced();
+        QVERIFY(live.StepUntil([&] { return live.Camera().FramesProduced() >= nFrom + kFramesBetween; }));
+        // A new second for a new name.
+        const QStringList vBefore = PhotoFiles();
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(QDir(LibraryFiles::PhotoFolder())
+                                                        .filePath(QDateTime::currentDateTime().toString(
+                                                                      QStringLiteral("yyyyMMddhhmmss"))
+                                                                  + QStringLiteral(".png"))),
+                                 kWaitMs);
+        const QStringList vMeasuredBefore = LabelTexts(*pView);
+        ToolbarButton(*live.page, "btnTakePhoto")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(spyRefresh.count(), nPhoto + 1, kWaitMs);
+        QStringList vNew = PhotoFiles();
+        for (const QString& sName : vBefore)
+            vNew.removeOne(sName);
+        QCOMPARE(vNew.size(), 1);
+
+        const QStringList vRead = offline.Labels(QDir(LibraryFiles::PhotoFolder()).filePath(vNew.first()));
+        QCOMPARE(vAtPhoto, vRead);
+        if (vMeasuredBefore != vRead)
+            ++nMovedSinceMeasured;
+    }
+    // The scene moved between the last measurement and the photo at least once, or this proves nothing.
+    QVERIFY(nMovedSinceMeasured > 0);
 }
 
 void LivePhotoTest::photoWithTheIsothermBand()
@@ -412,7 +540,7 @@ void LivePhotoTest::photoWithTheIsothermBand()
     QVERIFY(spyRange.wait(kWaitMs));
 
     emit page.GetVideoView()->signal_takePhoto();
-    QCOMPARE(NoticeText(page.GetToastTip()), kSaved);
+    QTRY_COMPARE_WITH_TIMEOUT(NoticeText(page.GetToastTip()), kSaved, kWaitMs);
     const QStringList vFiles = PhotoFiles();
     QCOMPARE(vFiles.size(), 1);
     // The limits as the ruler gave them, in the unit in force (Fahrenheit).
@@ -439,7 +567,7 @@ void LivePhotoTest::photoNeverReplacesAFile()
     }
     // The photo takes the next free name of its second.
     emit page.GetVideoView()->signal_takePhoto();
-    QCOMPARE(NoticeText(page.GetToastTip()), kSaved);
+    QTRY_COMPARE_WITH_TIMEOUT(NoticeText(page.GetToastTip()), kSaved, kWaitMs);
     QCOMPARE(spyRefresh.count(), 1);
     QStringList vFiles = PhotoFiles();
     for (const QString& sName : vNames)
@@ -460,27 +588,39 @@ void LivePhotoTest::secondPhotoInOneSecondIsRefused()
     QVERIFY(live.bStreaming);
     QOnlineAnalysisWidget& page = *live.page;
     QVideoViewWidget* pPane = page.GetVideoView();
+    ToastTip* pFrequent = page.GetFrequentToastTip();
     QSignalSpy spyRefresh(&page, &QOnlineAnalysisWidget::signal_refreshDocument);
+    const auto fnSecond = [] { return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")); };
 
-    // Two requests right after each other; a pair that straddles a second is tried again.
+    // A request while a photo waits for its labels, and one after it was written within its second; a photo that
+    // straddles a second is tried again.
     bool bSameSecond = false;
     for (int nTry = 0; nTry < 5 && !bSameSecond; ++nTry) {
-        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(QDir(LibraryFiles::PhotoFolder())
-                                                        .filePath(QDateTime::currentDateTime().toString(
-                                                                      QStringLiteral("yyyyMMddhhmmss")) +
-                                                                  QStringLiteral(".png"))),
-                                 kWaitMs);
-        const int nFilesBefore = PhotoFiles().size();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !QFileInfo::exists(QDir(LibraryFiles::PhotoFolder()).filePath(fnSecond() + QStringLiteral(".png"))),
+            kWaitMs);
+        const QStringList vFilesBefore = PhotoFiles();
         const int nRefreshBefore = spyRefresh.count();
-        const qint64 nSecond = QDateTime::currentSecsSinceEpoch();
+        pFrequent->setTipMessage(QString(), ToastTip::PlainTip);
         emit pPane->signal_takePhoto();
         emit pPane->signal_takePhoto();
-        bSameSecond = QDateTime::currentSecsSinceEpoch() == nSecond;
+        QCOMPARE(NoticeText(pFrequent), kFrequent);
+        QTRY_COMPARE_WITH_TIMEOUT(spyRefresh.count(), nRefreshBefore + 1, kWaitMs);
+        QCOMPARE(NoticeText(page.GetToastTip()), kSaved);
+        QStringList vNew = PhotoFiles();
+        for (const QString& sName : vFilesBefore)
+            vNew.removeOne(sName);
+        QCOMPARE(vNew.size(), 1);
+
+        pFrequent->setTipMessage(QString(), ToastTip::PlainTip);
+        emit pPane->signal_takePhoto();
+        QTRY_VERIFY_WITH_TIMEOUT(NoticeText(pFrequent) == kFrequent || spyRefresh.count() > nRefreshBefore + 1,
+                                 kWaitMs);
+        // Still the photo's second once the request was answered: it was answered within that second.
+        bSameSecond = vNew.first() == fnSecond() + QStringLiteral(".png");
         if (bSameSecond) {
-            QCOMPARE(PhotoFiles().size(), nFilesBefore + 1);
             QCOMPARE(spyRefresh.count(), nRefreshBefore + 1);
-            QCOMPARE(NoticeText(page.GetToastTip()), kSaved);
-            QCOMPARE(NoticeText(page.GetFrequentToastTip()), kFrequent);
+            QCOMPARE(PhotoFiles().size(), vFilesBefore.size() + 1);
         }
     }
     QVERIFY(bSameSecond);

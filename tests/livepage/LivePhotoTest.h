@@ -18,6 +18,7 @@ private slots:
 
     void photoFromTheToolbar();
     void photoOfAMovingSceneKeepsItsMoment();
+    void photoLabelsAreOfItsMoment();
     void photoWithTheIsothermBand();
     void photoNeverReplacesAFile();
     void secondPhotoInOneSecondIsRefused();

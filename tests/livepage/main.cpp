@@ -1,6 +1,7 @@
 // The live page's tests: the camera connection and its owner first, then the page itself.
 #include "CameraChoiceTest.h"
 #include "CameraOwnerTest.h"
+#include "LiveDualLightTest.h"
 #include "LiveCameraTest.h"
 #include "LivePageTest.h"
 #include "LiveParamsTest.h"
@@ -12,6 +13,7 @@
 
 int main(int argc, char* argv[])
 {
-    return TestMain::Run<QApplication, LiveCameraTest, CameraOwnerTest, CameraChoiceTest, LivePageTest, LiveParamsTest, LiveVX340SETest, LivePhotoTest>(
+    return TestMain::Run<QApplication, LiveCameraTest, CameraOwnerTest, CameraChoiceTest, LivePageTest, LiveParamsTest, LiveVX340SETest, LivePhotoTest,
+                         LiveDualLightTest>(
         argc, argv);
 }

@@ -465,22 +465,22 @@ void TestPopups::fusedRowsOnlyWhenOffered()
     dialog.ResetPhotoModeList(ThermalOnly);
     QCOMPARE(dialog.size(), QSize(248, 216));
 
-    // A camera that cannot fuse: the thermal and visible rows alone, the popup fitted to them.
+    // A camera that cannot fuse: the thermal row alone (only the fusion puts a plane under the visible picture),
+    // the popup fitted to it.
     dialog.SetFusedModesOffered(false);
     dialog.ResetPhotoModeList(ThermalOnly);
     QVector<int> types;
     for (QPhotoModeItemWidget* pRow : Rows(dialog))
         types << pRow->GetType();
-    QCOMPARE(types, (QVector<int>{3, 4}));
+    QCOMPARE(types, (QVector<int>{3}));
     QCOMPARE(CheckedRow(dialog), 3);
-    QCOMPARE(dialog.size(), QSize(248, 8 + 2 * 40 + 8));
-    QCOMPARE(dialog.mask().boundingRect(), QRect(0, 0, 248, 96));
+    QCOMPARE(dialog.size(), QSize(248, 8 + 40 + 8));
+    QCOMPARE(dialog.mask().boundingRect(), QRect(0, 0, 248, 56));
     dialog.show();
     QSignalSpy spyMode(&dialog, &QPhotoModeDialog::signal_setPhotoModeType);
-    QPhotoModeItemWidget* pVisible = Rows(dialog).at(1);
-    QTest::mousePress(pVisible, Qt::LeftButton, {}, QPoint(100, 20));
+    QTest::mousePress(Rows(dialog).at(0), Qt::LeftButton, {}, QPoint(100, 20));
     QCOMPARE(spyMode.count(), 1);
-    QCOMPARE(spyMode.at(0).at(0).value<PhotoModeType>(), VisibleOnly);
+    QCOMPARE(spyMode.at(0).at(0).value<PhotoModeType>(), ThermalOnly);
     dialog.hide();
 
     // Offered again from the next opening.

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "ItemJson.h"
+#include "PhotoMoment.h"
 #include "PublicDefsData.h"
 #include "ShapeLabelLayout.h"
 #include "ViewZoom.h"
@@ -480,4 +481,42 @@ void ViewUnitsTest::loadPlanOfManyShapes()
         QCOMPARE(plan.vPlaced.at(n).shape.geometry.startPoint.x(), double(kShapes - 15 + n));
         QCOMPARE(plan.vPlaced.at(n).nIndex, n / 5 + 1);
     }
+}
+
+// ---- Live photo ---------------------------------------------------------------------------------------------
+
+void ViewUnitsTest::photoMoment_data()
+{
+    // Events in order: B a photo asked for, H a hand-off the worker accepted, A the worker's answer to one. The
+    // outcome of each: Begin's and Answered's result (t or f), - for a hand-off.
+    QTest::addColumn<QString>("sEvents");
+    QTest::addColumn<QString>("sOutcomes");
+
+    QTest::newRow("an idle worker measures the photo's plane") << "BHA" << "t-t";
+    QTest::newRow("answers to earlier hand-offs come first") << "HHBHAAA" << "--t-fft";
+    QTest::newRow("refused while the worker ran: handed again after its answer") << "HBAHA" << "-tf-t";
+    QTest::newRow("a request while a photo waits is that photo") << "BBHA" << "tf-t";
+    QTest::newRow("answers without a photo") << "HAHA" << "-f-f";
+    QTest::newRow("hand-offs after the photo's own") << "BHHAA" << "t--tf";
+    QTest::newRow("one photo after another") << "BHABHA" << "t-tt-t";
+}
+
+void ViewUnitsTest::photoMoment()
+{
+    QFETCH(QString, sEvents);
+    QFETCH(QString, sOutcomes);
+    PhotoMoment moment;
+    QString sActual;
+    for (const QChar event : sEvents) {
+        if (event == QLatin1Char('B')) {
+            sActual += moment.Begin() ? QLatin1Char('t') : QLatin1Char('f');
+        } else if (event == QLatin1Char('H')) {
+            moment.HandedOff();
+            sActual += QLatin1Char('-');
+        } else {
+            sActual += moment.Answered() ? QLatin1Char('t') : QLatin1Char('f');
+        }
+    }
+    QCOMPARE(sActual, sOutcomes);
+    QCOMPARE(moment.IsUnderWay(), sOutcomes.count(QLatin1Char('t')) % 2 != 0);
 }

@@ -1,4 +1,5 @@
-// The view's widget-free arithmetic: zoom steps, label placement and the shape JSON reader.
+// The view's widget-free arithmetic: zoom steps, label placement, the shape JSON reader and the moment of a live
+// photo.
 #pragma once
 
 #include <QObject>
@@ -33,4 +34,7 @@ private slots:
     void loadPlanOfManyShapes();
     void entryOrder_data();
     void entryOrder();
+
+    void photoMoment_data();
+    void photoMoment();
 };

@@ -3,12 +3,13 @@
 #include "AppLog.h"
 #include "AppSettings.h"
 #include "FileBaseName.h"
+#include "FileWriter.h"
+#include "FreeFileName.h"
 #include "SavedFile.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <qplatformdefs.h>
 
 namespace ReportFiles {
@@ -93,31 +94,38 @@ bool IsSameFile(const QString& sPath, const QString& sOtherPath)
 QString CopyFileToFreeName(const QString& sSrcPath)
 {
     const QFileInfo source(sSrcPath);
-    if (!source.exists()) {
+    QFile file(sSrcPath);
+    if (!source.exists() || !file.open(QIODevice::ReadOnly)) {
         qWarning() << "Source file does not exist:" << sSrcPath;
+        return QString();
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        qWarning() << "Failed to copy file:" << file.errorString();
         return QString();
     }
     const QString sSuffix = source.suffix();
     const QString sFolder = source.absolutePath();
-    QString sCandidate;
-    for (int n = 1;; ++n) {
-        QString sTail = QString(" (%1)").arg(n);
+    const auto row = [&](int nSuffix) {
+        if (nSuffix >= FreeFileName::kMaxSuffix)
+            return QString();
+        QString sTail = QString(" (%1)").arg(nSuffix + 1);
         if (!sSuffix.isEmpty())
             sTail += "." + sSuffix;
         // The copy is saved in place later on, which its name must leave room for.
         const int nBaseBytes =
             SavedFile::kMaxFileNameBytes - SavedFile::kTemporarySuffixBytes - QFile::encodeName(sTail).size();
-        sCandidate = sFolder + "/" + SavedFile::Shortened(source.completeBaseName(), nBaseBytes) + sTail;
-        if (!IsNameHeld(sCandidate))
-            break;
-    }
-    QFile file(sSrcPath);
-    if (!file.copy(sCandidate)) {
-        qWarning() << "Failed to copy file:" << file.errorString();
+        return sFolder + "/" + SavedFile::Shortened(source.completeBaseName(), nBaseBytes) + sTail;
+    };
+    // A new file at the first name nothing holds (a link that leads nowhere holds its name too).
+    QString sCopy;
+    QString sError;
+    if (FileWriter::WriteNew(row, bytes, &sCopy, &sError) != FileWriter::Result::Written) {
+        qWarning() << "Failed to copy file:" << sError;
         return QString();
     }
-    qDebug() << "File copied to:" << sCandidate;
-    return sCandidate;
+    qDebug() << "File copied to:" << sCopy;
+    return sCopy;
 }
 
 bool IsNameHeld(const QString& sPath)
@@ -137,50 +145,35 @@ bool IsWritableName(const QString& sPath)
     return QT_LSTAT(QFile::encodeName(sPath).constData(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-namespace {
-
-const char kNotWritable[] = "a link or a special file holds the name";
-
-} // namespace
-
 bool WriteWhole(const QString& sPath, const QByteArray& bytes, QString* psError)
 {
-    // The file written beside is renamed over the name: a link put there later is replaced, never written through.
-    if (!IsWritableName(sPath)) {
-        if (psError)
-            *psError = QString::fromLatin1(kNotWritable);
-        return false;
-    }
-    QSaveFile file(sPath);
-    bool bSaved = file.open(QIODevice::WriteOnly);
-    if (bSaved && file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        bSaved = false;
-    }
-    bSaved = bSaved && SavedFile::CommitWhole(file);
+    // One writer for every file: a link or special file at the name, whenever it comes there, is neither written
+    // through nor replaced.
+    QString sError;
+    const bool bSaved = FileWriter::WriteWhole(sPath, bytes, &sError) == FileWriter::Result::Written;
     if (!bSaved && psError)
-        *psError = file.errorString();
+        *psError = sError;
     return bSaved;
 }
 
 bool SaveCover(const QImage& image, const QString& sPath)
 {
-    if (!IsWritableName(sPath)) {
-        LOG_INFO(QString("cover picture %1 not written (%2); its file is saved without it").arg(sPath, kNotWritable));
+    FileWriter writer = FileWriter::Replacing(sPath);
+    FileWriter::Result eResult = writer.Open();
+    // The picture writer does not look at the results of its writes: the commit sees the file's state.
+    if (eResult == FileWriter::Result::Written && !image.save(&writer.File(), "JPG")) {
+        writer.Cancel();
+        eResult = FileWriter::Result::WriteFailed;
+    }
+    if (eResult == FileWriter::Result::Written)
+        eResult = writer.Commit();
+    if (eResult != FileWriter::Result::Written) {
+        LOG_INFO(QString("cover picture %1 not written (%2); its file is saved without it")
+                     .arg(sPath, writer.ErrorText().isEmpty() ? QStringLiteral("the picture cannot be encoded")
+                                                              : writer.ErrorText()));
         return false;
     }
-    QSaveFile file(sPath);
-    bool bSaved = file.open(QIODevice::WriteOnly);
-    // The picture writer does not look at the results of its writes.
-    if (bSaved && !image.save(&file, "JPG")) {
-        file.cancelWriting();
-        bSaved = false;
-    }
-    bSaved = bSaved && SavedFile::CommitWhole(file);
-    if (!bSaved)
-        LOG_INFO(QString("cover picture %1 not written (%2); its file is saved without it")
-                     .arg(sPath, file.errorString()));
-    return bSaved;
+    return true;
 }
 
 } // namespace ReportFiles

@@ -347,7 +347,7 @@ void RecorderThread::FinishFile(bool bIsWhole)
     // What holds the recording's name now is what the user gets: a recording whose name was taken by something
     // else meanwhile is not saved, and that something is neither removed nor rewritten.
     const bool bIsNamed = IsNamedFileOurs();
-    if (!bIsNamed)
+    if (m_bReady && !bIsNamed)
         LOG_ERROR(QString("recording file %1: the name no longer leads to the recording").arg(m_sPath));
     // A file holding no picture is no recording.
     const bool bIsRemoved = bIsNamed && (!bIsWhole || !bHasPictures) && RecordingFile::RemoveIfEmpty(m_sPath);

@@ -5,6 +5,7 @@
 #include "AnalysisFileNames.h"
 #include "AppLog.h"
 #include "AskingStep.h"
+#include "FreeFileName.h"
 #include "ItemJson.h"
 #include "LibraryFiles.h"
 #include "MaskLayerDialog.h"
@@ -104,16 +105,6 @@ void LogUnreadablePhoto(const QString& sPath)
 {
     qDebug() << "photo cannot be read:" << sPath;
     LOG_ERROR(QStringLiteral("photo cannot be read: %1").arg(sPath));
-}
-
-// A path that names no file yet: the given one, or the same name with "_1", "_2", ... before its ending.
-QString FreePath(const QString& sFolder, const QString& sStem, const QString& sEnding)
-{
-    const QDir dir(sFolder);
-    QString sPath = dir.filePath(sStem + sEnding);
-    for (int n = 1; QFileInfo::exists(sPath); ++n)
-        sPath = dir.filePath(QStringLiteral("%1_%2%3").arg(sStem).arg(n).arg(sEnding));
-    return sPath;
 }
 
 TempGrid::Source PaneGridSource(QVideoViewWidget* pPane)
@@ -1406,8 +1397,10 @@ void QOfflineAnalysisWidget::slot_btnOfflineSaveAs()
     for (const char* pszType : kSaveAsDeviceTypes)
         bJpeg = bJpeg || m_pVideoView->GetPhotoDeviceType() == QLatin1String(pszType);
     // Two saves in one second never share a name, and nothing already in the folder is replaced.
-    const QString sTarget = FreePath(sFolder, sStamp, bJpeg ? QStringLiteral("-IR.jpg") : QStringLiteral(".png"));
-    const bool bSaved = m_pVideoView->SavePhotoAs(m_photoSaveInfo, m_curPhotoFile.path, sTarget);
+    // A link there, even one that leads nowhere, holds its name; one put there meanwhile fails the save.
+    const QString sTarget =
+        FreeFileName::FirstFree(sFolder, sStamp, bJpeg ? QStringLiteral("-IR.jpg") : QStringLiteral(".png"));
+    const bool bSaved = !sTarget.isEmpty() && m_pVideoView->SavePhotoAs(m_photoSaveInfo, m_curPhotoFile.path, sTarget);
     if (bSaved)
         emit signal_refreshDocument(sTarget);
     PlaceNoticeOverPane(bSaved ? tr("图片保存成功") : tr("图片保存失败"));

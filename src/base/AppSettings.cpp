@@ -1,6 +1,7 @@
 #include "AppSettings.h"
 
 #include "AppLog.h"
+#include "FileWriter.h"
 #include "SettingsFileRewrite.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,8 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QSettings>
+#include <QTemporaryDir>
+#include <QDir>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -128,9 +131,11 @@ void ForgetReading()
     g_reading.reset();
 }
 
-std::unique_ptr<QSettings> Open()
+// Qt's settings class writes its file through a link at the file's name: it writes here the file of a folder of
+// this process's own, and the program's one writer puts what it wrote in place.
+std::unique_ptr<QSettings> OpenScratch(const QTemporaryDir& scratch)
 {
-    auto settings = std::make_unique<QSettings>(SettingsFilePath(), QSettings::IniFormat);
+    auto settings = std::make_unique<QSettings>(scratch.filePath("config.ini"), QSettings::IniFormat);
     settings->setIniCodec("UTF-8");
     return settings;
 }
@@ -152,19 +157,48 @@ void DropWrite(const QString& sWhat, const QString& sWhy)
 }
 
 // Runs the change on a settings object of its own and writes the file at once; the file is read again at the
-// next read. Nothing is written to a file that is not handed to Qt.
+// next read. Nothing is written to a file that is not handed to Qt, nor through or over a link or a special file.
 void Change(const QString& sWhat, const std::function<void(QSettings&)>& change)
 {
     if (!IsHandedToQt()) {
         DropWrite(sWhat, QStringLiteral("cannot be read"));
         return;
     }
-    const std::unique_ptr<QSettings> pSettings = Open();
-    change(*pSettings);
-    pSettings->sync();
+    const QString sPath = SettingsFilePath();
+    QByteArray bytes;
+    QFile file(sPath);
+    if (OpenPlainFile(file))
+        bytes = file.readAll();
+    file.close();
+    QTemporaryDir scratch;
+    QFile copy(scratch.filePath("config.ini"));
+    if (!scratch.isValid() || !copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() || !copy.flush()) {
+        DropWrite(sWhat, QStringLiteral("cannot be written (no room to prepare it)"));
+        return;
+    }
+    copy.close();
+    {
+        const std::unique_ptr<QSettings> pSettings = OpenScratch(scratch);
+        change(*pSettings);
+        pSettings->sync();
+        if (pSettings->status() != QSettings::NoError) {
+            DropWrite(sWhat, QString("cannot be written (%1)").arg(StatusText(pSettings->status())));
+            return;
+        }
+    }
+    QFile written(scratch.filePath("config.ini"));
+    if (!written.open(QIODevice::ReadOnly)) {
+        DropWrite(sWhat, QStringLiteral("cannot be written (no room to prepare it)"));
+        return;
+    }
+    QDir().mkpath(QFileInfo(sPath).absolutePath());
+    QString sError;
+    const FileWriter::Result eResult = FileWriter::WriteWhole(sPath, written.readAll(), &sError);
     ForgetReading();
-    if (pSettings->status() != QSettings::NoError)
-        DropWrite(sWhat, QString("cannot be written (%1)").arg(StatusText(pSettings->status())));
+    if (eResult == FileWriter::Result::NameRefused)
+        DropWrite(sWhat, QString("cannot be written (%1)").arg(sError));
+    else if (eResult != FileWriter::Result::Written)
+        DropWrite(sWhat, QString("cannot be written (%1)").arg(StatusText(QSettings::AccessError)));
 }
 
 // The text of a key as a text: nothing for a value in a serialised form.
@@ -364,7 +398,10 @@ UnreadableFile KeepUnreadableFile(const QDateTime& now)
     }
     result.bFound = true;
     result.sKeptPath = result.sPath + ".unreadable-" + now.toString("yyyyMMdd-HHmmss");
-    result.bKept = QFile::copy(result.sPath, result.sKeptPath);
+    QFile file(result.sPath);
+    result.bKept = OpenPlainFile(file) &&
+                   FileWriter::WriteNew(FileWriter::OnlyName(result.sKeptPath), file.readAll()) ==
+                       FileWriter::Result::Written;
     // Without a copy the user's file is the only one: it stays, and Qt is never given it.
     if (!result.bKept)
         return result;

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -13,7 +12,6 @@
 #include <unistd.h>
 #endif
 
-#include "NewFileMode.h"
 
 namespace FreeFileName {
 
@@ -59,58 +57,21 @@ QString PathFor(const QString& sFolder, const QString& sStem, const QString& sEn
     return QDir(sFolder).filePath(sName);
 }
 
-bool CreateNew(QFile& file, const QString& sFolder, const QString& sStem, const QString& sEnding)
-{
-    for (int nSuffix = 0; nSuffix <= kMaxSuffix; ++nSuffix) {
-        file.setFileName(PathFor(sFolder, sStem, sEnding, nSuffix));
-        if (IsHeld(file.fileName()))
-            continue;
-        // NewOnly: a file or link made by someone else since the test above is never opened, let alone emptied.
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return true;
-        if (!IsHeld(file.fileName()))
-            return false;
-    }
-    return false;
-}
-
-QString MoveToNew(const QString& sWritten, const QString& sFolder, const QString& sStem, const QString& sEnding)
+QString FirstFree(const QString& sFolder, const QString& sStem, const QString& sEnding)
 {
     for (int nSuffix = 0; nSuffix <= kMaxSuffix; ++nSuffix) {
         const QString sPath = PathFor(sFolder, sStem, sEnding, nSuffix);
-        if (IsHeld(sPath))
-            continue;
-        switch (MoveWithoutReplacing(sWritten, sPath)) {
-        case Move::Moved:
+        if (!IsHeld(sPath))
             return sPath;
-        case Move::NameHeld:
-            continue;
-        case Move::Failed:
-            return QString();
-        }
     }
     return QString();
 }
 
-WriteResult WriteNew(const QString& sFolder, const QString& sStem, const QString& sEnding, const QByteArray& bytes,
-                     QString* psPath)
+std::function<QString(int nSuffix)> Row(const QString& sFolder, const QString& sStem, const QString& sEnding)
 {
-    // A kill or a full disk in mid-write leaves no half file under a name of the row.
-    QTemporaryFile file(QDir(sFolder).filePath(QStringLiteral(".%1-XXXXXX.part").arg(sStem)));
-    if (!file.open())
-        return WriteResult::OpenFailed;
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return WriteResult::WriteFailed;
-    file.close();
-    if (!NewFileMode::Give(file.fileName()))
-        return WriteResult::WriteFailed;
-    const QString sPath = MoveToNew(file.fileName(), sFolder, sStem, sEnding);
-    if (sPath.isEmpty())
-        return WriteResult::WriteFailed;
-    file.setAutoRemove(false);
-    if (psPath)
-        *psPath = sPath;
-    return WriteResult::Written;
+    return [sFolder, sStem, sEnding](int nSuffix) {
+        return nSuffix > kMaxSuffix ? QString() : PathFor(sFolder, sStem, sEnding, nSuffix);
+    };
 }
 
 } // namespace FreeFileName

@@ -4,10 +4,9 @@
 // through a link that someone placed under its name.
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
-class QFile;
+#include <functional>
 
 namespace FreeFileName {
 
@@ -27,25 +26,11 @@ Move MoveWithoutReplacing(const QString& sFrom, const QString& sTo);
 // Name number nSuffix of the row: the plain name for 0 (or less), "_n" before the ending for n.
 [[nodiscard]] QString PathFor(const QString& sFolder, const QString& sStem, const QString& sEnding, int nSuffix);
 
-// Creates the first name of the row that is free, as a new empty file left open for writing in file; a name that
-// comes into being meanwhile is passed over, never opened. False, with file closed, when none could be created.
-bool CreateNew(QFile& file, const QString& sFolder, const QString& sStem, const QString& sEnding);
+// The first name of the row that nothing holds (a link that leads nowhere holds its name); empty when none.
+[[nodiscard]] QString FirstFree(const QString& sFolder, const QString& sStem, const QString& sEnding);
 
-// Gives a file already written whole the first name of the row that is free, in one step that never replaces a
-// file or follows a link, and never copies the file (a name that comes into being meanwhile is passed over). The
-// path given, or empty when none could be.
-[[nodiscard]] QString MoveToNew(const QString& sWritten, const QString& sFolder, const QString& sStem,
-                                const QString& sEnding);
-
-enum class WriteResult {
-    Written,
-    OpenFailed,  // no file could be made in the folder; nothing written
-    WriteFailed, // the bytes could not be written whole, or no name was free; nothing is left
-};
-
-// Writes the bytes as a new file of the row: whole into a file of a name of its own in the folder first, which
-// then takes the first free name with the mode of a plain new file. The path written in *psPath.
-WriteResult WriteNew(const QString& sFolder, const QString& sStem, const QString& sEnding, const QByteArray& bytes,
-                     QString* psPath = nullptr);
+// The row of names "<stem><ending>", "<stem>_1<ending>", ... up to kMaxSuffix, for FileWriter.
+[[nodiscard]] std::function<QString(int nSuffix)> Row(const QString& sFolder, const QString& sStem,
+                                                       const QString& sEnding);
 
 } // namespace FreeFileName

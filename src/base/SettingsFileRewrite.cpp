@@ -1,16 +1,15 @@
 #include "SettingsFileRewrite.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QMap>
 #include <QSettings>
-#include <QTemporaryFile>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <optional>
 
-#include "NewFileMode.h"
+#include "FileWriter.h"
 
 namespace SettingsFileRewrite {
 
@@ -97,17 +96,6 @@ QByteArray WrittenLines(const QString& sKey)
     return header + "\n" + EscapedKey(nSlash == -1 ? sKey : sKey.mid(nSlash + 1)) + "=x\n";
 }
 
-// The file that sPath names: sPath itself, or the file at the end of the links it is. A link that leads nowhere
-// names the path it points to.
-QString FileBehind(const QString& sPath)
-{
-    const QFileInfo info(sPath);
-    if (!info.isSymLink())
-        return sPath;
-    const QString sCanonical = info.canonicalFilePath();
-    return sCanonical.isEmpty() ? info.symLinkTarget() : sCanonical;
-}
-
 } // namespace
 
 bool KeyReadsBack(const QString& sKey)
@@ -148,19 +136,17 @@ QList<Entry> KeptEntries(const SettingsFileText& text, const std::function<bool(
     return kept;
 }
 
-bool Replace(const QString& sPathGiven, const QList<Entry>& entries)
+bool Replace(const QString& sPath, const QList<Entry>& entries)
 {
-    // A link stays a link: the file it names is the one written anew, as every other write of the settings reaches
-    // it, and the new file is made beside that one.
-    const QString sPath = FileBehind(sPathGiven);
-    // An empty file of a name of its own, for Qt's writer to fill: it would merge what a file of a fixed name
-    // left behind by an earlier attempt still held.
-    QTemporaryFile beside(sPath + QLatin1String(".new-XXXXXX"));
-    if (!beside.open())
+    // Qt's writer fills an empty file in a folder of this process's own (it would follow a link at the name, and
+    // merge what a file of a fixed name left behind by an earlier attempt still held); the program's one writer
+    // puts what it wrote in place.
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
         return false;
-    beside.close();
+    const QString sScratch = scratch.filePath(QStringLiteral("config.ini"));
     {
-        QSettings settings(beside.fileName(), QSettings::IniFormat);
+        QSettings settings(sScratch, QSettings::IniFormat);
         settings.setIniCodec("UTF-8");
         for (const Entry& entry : entries) {
             if (entry.bIsList) {
@@ -176,22 +162,9 @@ bool Replace(const QString& sPathGiven, const QList<Entry>& entries)
         if (settings.status() != QSettings::NoError)
             return false;
     }
-    // The old file's mode, but one that lets its owner read and write it: a file its owner cannot read or write in
-    // its place would keep every later setting out (the flags of the user who runs the program are no part of a
-    // mode); a plain new file's mode where there was none yet.
-    constexpr QFile::Permissions kUserFlags = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
-    if (QFileInfo::exists(sPath)) {
-        if (!QFile::setPermissions(beside.fileName(), (QFileInfo(sPath).permissions() & ~kUserFlags)
-                                                          | QFile::ReadOwner | QFile::WriteOwner))
-            return false;
-    } else if (!NewFileMode::Give(beside.fileName(), QString())) {
-        return false;
-    }
-    // rename() puts the new file in the old one's place in one step.
-    if (std::rename(QFile::encodeName(beside.fileName()).constData(), QFile::encodeName(sPath).constData()) != 0)
-        return false;
-    beside.setAutoRemove(false);
-    return true;
+    QFile written(sScratch);
+    return written.open(QIODevice::ReadOnly) &&
+           FileWriter::WriteWhole(sPath, written.readAll()) == FileWriter::Result::Written;
 }
 
 } // namespace SettingsFileRewrite

@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QTextCodec>
 
+#include "FileWriter.h"
 #include "FreeFileName.h"
 
 namespace {
@@ -78,11 +79,11 @@ TempDataCsvFile::Result TempDataCsvFile::Write(const QString& sFolder, const QDa
 {
     const QString sStem = QStringLiteral("VX_") + time.toString(QStringLiteral("yyyyMMddhhmmss"));
     // Two exports in one second never share a file, and nothing already there is replaced.
-    switch (FreeFileName::WriteNew(sFolder, sStem, QStringLiteral(".csv"),
-                                   QTextCodec::codecForLocale()->fromUnicode(sText), psPath)) {
-    case FreeFileName::WriteResult::Written:
+    switch (FileWriter::WriteNew(FreeFileName::Row(sFolder, sStem, QStringLiteral(".csv")),
+                                 QTextCodec::codecForLocale()->fromUnicode(sText), psPath)) {
+    case FileWriter::Result::Written:
         return Result::Written;
-    case FreeFileName::WriteResult::OpenFailed:
+    case FileWriter::Result::OpenFailed:
         qDebug() << "Cannot open file for writing";
         return Result::OpenFailed;
     default:

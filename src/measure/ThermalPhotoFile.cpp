@@ -1,5 +1,6 @@
 #include "ThermalPhotoFile.h"
 
+#include "FileWriter.h"
 #include "FreeFileName.h"
 #include "PublicDefsData.h"
 
@@ -10,7 +11,6 @@
 #include <QImageReader>
 #include <QJsonDocument>
 #include <QJsonValue>
-#include <QSaveFile>
 
 #include <cfloat>
 #include <climits>
@@ -505,19 +505,38 @@ QByteArray BuildPhotoBytes(const QByteArray& image, const QByteArray& imageSrc, 
     return bytes;
 }
 
-SaveResult WritePhotoFile(const QString& sPath, const QByteArray& bytes)
+namespace {
+
+SaveResult ToSaveResult(FileWriter::Result eResult, const QString& sPath)
 {
-    // The target is replaced only by a complete file: a failed write leaves the old photo in place.
-    QSaveFile file(sPath);
-    if (!file.open(QIODevice::WriteOnly)) {
+    switch (eResult) {
+    case FileWriter::Result::Written:
+        return SaveResult::Saved;
+    case FileWriter::Result::OpenFailed:
+    case FileWriter::Result::NameRefused:
         qDebug().noquote() << QStringLiteral("文件打开失败");
         return SaveResult::OpenFailed;
+    case FileWriter::Result::WriteFailed:
+        break;
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        qDebug().noquote() << QStringLiteral("Failed to open PNG file for writing: %1").arg(sPath);
-        return SaveResult::WriteFailed;
-    }
-    return SaveResult::Saved;
+    qDebug().noquote() << QStringLiteral("Failed to open PNG file for writing: %1").arg(sPath);
+    return SaveResult::WriteFailed;
+}
+
+} // namespace
+
+SaveResult WritePhotoFile(const QString& sPath, const QByteArray& bytes)
+{
+    // The target is replaced only by a complete file, and only when it is a photo file of this user's: a failed
+    // write leaves the old photo in place, and a link at its name is neither written through nor replaced.
+    return ToSaveResult(FileWriter::WriteWhole(sPath, bytes), sPath);
+}
+
+SaveResult WriteNewPhotoFile(const QString& sFolder, const QString& sStem, const QString& sEnding,
+                             const QByteArray& bytes, QString* psWritten)
+{
+    return ToSaveResult(FileWriter::WriteNew(FreeFileName::Row(sFolder, sStem, sEnding), bytes, psWritten),
+                        FreeFileName::PathFor(sFolder, sStem, sEnding, 0));
 }
 
 SaveResult SaveLivePhoto(const QString& sPath, const QImage& image, const QImage& imageSrc,
@@ -541,16 +560,7 @@ SaveResult SaveLivePhoto(const QString& sPath, const QImage& image, const QImage
         sStem.chop(sEnding.size());
     else
         sEnding.clear();
-    switch (FreeFileName::WriteNew(target.absolutePath(), sStem, sEnding, bytes, psWritten)) {
-    case FreeFileName::WriteResult::Written:
-        return SaveResult::Saved;
-    case FreeFileName::WriteResult::OpenFailed:
-        qDebug().noquote() << QStringLiteral("文件打开失败");
-        return SaveResult::OpenFailed;
-    default:
-        qDebug().noquote() << QStringLiteral("Failed to open PNG file for writing: %1").arg(sPath);
-        return SaveResult::WriteFailed;
-    }
+    return WriteNewPhotoFile(target.absolutePath(), sStem, sEnding, bytes, psWritten);
 }
 
 SaveResult SavePhotoAs(const PhotoSaveInfo& saveInfo, const QString& sSourcePath, const QString& sTargetPath,

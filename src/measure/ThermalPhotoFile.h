@@ -201,8 +201,13 @@ QByteArray EncodePicture(const QImage& image, const char* format);
 // The whole file: picture, the three marked sections and the plane (kTempDataSize bytes).
 QByteArray BuildPhotoBytes(const QByteArray& image, const QByteArray& imageSrc, const QString& sItemJson,
                            const QByteArray& dataJson, const QByteArray& tempData);
-// Writes the bytes through a temporary file that replaces the target only once it is complete.
+// Writes the bytes through a temporary file that replaces the target only once it is complete, and only when the
+// target is free or a plain file of this user's (FileWriter): a link, a special file or another user's file at
+// the name is left as it is, and the save fails (OpenFailed).
 SaveResult WritePhotoFile(const QString& sPath, const QByteArray& bytes);
+// Writes the bytes as a new file at the first free name "<stem><ending>", "<stem>_1<ending>", ... of the folder.
+SaveResult WriteNewPhotoFile(const QString& sFolder, const QString& sStem, const QString& sEnding,
+                             const QByteArray& bytes, QString* psWritten);
 
 // The live page's photo: both pictures as JPEG for the portrait models (5, 6), else PNG; "device_type" from
 // eDeviceType (no key outside the table); the other parameters from info. Always a new file: at sPath, or when

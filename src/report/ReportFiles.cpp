@@ -3,12 +3,13 @@
 #include "AppLog.h"
 #include "AppSettings.h"
 #include "FileBaseName.h"
+#include "FileWriter.h"
+#include "FreeFileName.h"
 #include "SavedFile.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <qplatformdefs.h>
 
 #include <algorithm>
@@ -94,65 +95,92 @@ bool IsSameFile(const QString& sPath, const QString& sOtherPath)
 
 namespace {
 
-// The first free "Base (n).suffix" beside the source; with bWithCover, n is also free for the name's cover.
-QString FreeCopyName(const QFileInfo& source, bool bWithCover)
+// "Base (n).suffix" beside the source, shortened so that the copy, and with bWithCover its cover, can later be
+// saved in place under it.
+QString CopyName(const QFileInfo& source, int nNumber, bool bWithCover)
 {
     const QString sSuffix = source.suffix();
-    const QString sFolder = source.absolutePath();
-    for (int n = 1;; ++n) {
-        const QString sNumber = QString(" (%1)").arg(n);
-        const QString sTail = sSuffix.isEmpty() ? sNumber : sNumber + "." + sSuffix;
-        // The copy is saved in place later on, which its name, and its cover's, must leave room for.
-        int nTailBytes = QFile::encodeName(sTail).size();
-        if (bWithCover)
-            nTailBytes = std::max(nTailBytes, int(QFile::encodeName(sNumber + ".jpg").size()));
-        const int nBaseBytes = SavedFile::kMaxFileNameBytes - SavedFile::kTemporarySuffixBytes - nTailBytes;
-        const QString sCandidate =
-            sFolder + "/" + SavedFile::Shortened(source.completeBaseName(), nBaseBytes) + sTail;
-        if (!IsNameHeld(sCandidate) && !(bWithCover && IsNameHeld(CoverPath(sCandidate))))
-            return sCandidate;
-    }
+    const QString sNumber = QString(" (%1)").arg(nNumber);
+    const QString sTail = sSuffix.isEmpty() ? sNumber : sNumber + "." + sSuffix;
+    int nTailBytes = QFile::encodeName(sTail).size();
+    if (bWithCover)
+        nTailBytes = std::max(nTailBytes, int(QFile::encodeName(sNumber + ".jpg").size()));
+    const int nBaseBytes = SavedFile::kMaxFileNameBytes - SavedFile::kTemporarySuffixBytes - nTailBytes;
+    return source.absolutePath() + "/" + SavedFile::Shortened(source.completeBaseName(), nBaseBytes) + sTail;
 }
 
-bool CopyTo(const QString& sSrcPath, const QString& sDstPath)
+bool ReadWhole(const QString& sPath, QByteArray* pBytes)
 {
-    QFile file(sSrcPath);
-    if (!file.copy(sDstPath)) {
+    QFile file(sPath);
+    if (!QFileInfo(sPath).isFile() || !file.open(QIODevice::ReadOnly)) {
+        qWarning() << "Source file does not exist:" << sPath;
+        return false;
+    }
+    *pBytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
         qWarning() << "Failed to copy file:" << file.errorString();
         return false;
     }
-    qDebug() << "File copied to:" << sDstPath;
     return true;
+}
+
+// A new file of the bytes at the first name of the row that nothing holds (a link that leads nowhere holds its
+// name too); its name, or an empty text.
+QString WriteCopy(const FileWriter::NameRow& row, const QByteArray& bytes)
+{
+    QString sCopy;
+    QString sError;
+    if (FileWriter::WriteNew(row, bytes, &sCopy, &sError) != FileWriter::Result::Written) {
+        qWarning() << "Failed to copy file:" << sError;
+        return QString();
+    }
+    qDebug() << "File copied to:" << sCopy;
+    return sCopy;
 }
 
 } // namespace
 
 QString CopyFileToFreeName(const QString& sSrcPath)
 {
-    const QFileInfo source(sSrcPath);
-    if (!source.exists()) {
-        qWarning() << "Source file does not exist:" << sSrcPath;
+    QByteArray bytes;
+    if (!ReadWhole(sSrcPath, &bytes))
         return QString();
-    }
-    const QString sCandidate = FreeCopyName(source, false);
-    return CopyTo(sSrcPath, sCandidate) ? sCandidate : QString();
+    const QFileInfo source(sSrcPath);
+    return WriteCopy(
+        [&](int nSuffix) {
+            return nSuffix < FreeFileName::kMaxSuffix ? CopyName(source, nSuffix + 1, false) : QString();
+        },
+        bytes);
 }
 
 CopyWithCover CopyFileAndCover(const QString& sSrcPath)
 {
     CopyWithCover copy;
+    QByteArray bytes;
+    if (!ReadWhole(sSrcPath, &bytes))
+        return copy;
     const QFileInfo source(sSrcPath);
-    if (!source.exists()) {
-        qWarning() << "Source file does not exist:" << sSrcPath;
+    // The copy and its cover share one number: numbers whose cover name is held are passed over. The writer asks
+    // for the names of its row in order, once each.
+    int nNumber = 0;
+    copy.sPath = WriteCopy(
+        [&](int) {
+            while (++nNumber <= FreeFileName::kMaxSuffix) {
+                const QString sCandidate = CopyName(source, nNumber, true);
+                if (!IsNameHeld(CoverPath(sCandidate)))
+                    return sCandidate;
+            }
+            return QString();
+        },
+        bytes);
+    if (copy.sPath.isEmpty())
         return copy;
-    }
-    const QString sCandidate = FreeCopyName(source, true);
-    if (!CopyTo(sSrcPath, sCandidate))
-        return copy;
-    copy.sPath = sCandidate;
     const QString sCover = CoverPath(sSrcPath);
-    copy.bCoverCopied = QFileInfo(sCover).isFile() && CopyTo(sCover, CoverPath(sCandidate));
+    QByteArray cover;
+    copy.bCoverCopied = QFileInfo(sCover).isFile() && ReadWhole(sCover, &cover) &&
+                        !WriteCopy(FileWriter::OnlyName(CoverPath(copy.sPath)), cover).isEmpty();
     return copy;
+}
 }
 
 bool IsNameHeld(const QString& sPath)
@@ -172,50 +200,35 @@ bool IsWritableName(const QString& sPath)
     return QT_LSTAT(QFile::encodeName(sPath).constData(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-namespace {
-
-const char kNotWritable[] = "a link or a special file holds the name";
-
-} // namespace
-
 bool WriteWhole(const QString& sPath, const QByteArray& bytes, QString* psError)
 {
-    // The file written beside is renamed over the name: a link put there later is replaced, never written through.
-    if (!IsWritableName(sPath)) {
-        if (psError)
-            *psError = QString::fromLatin1(kNotWritable);
-        return false;
-    }
-    QSaveFile file(sPath);
-    bool bSaved = file.open(QIODevice::WriteOnly);
-    if (bSaved && file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        bSaved = false;
-    }
-    bSaved = bSaved && SavedFile::CommitWhole(file);
+    // One writer for every file: a link or special file at the name, whenever it comes there, is neither written
+    // through nor replaced.
+    QString sError;
+    const bool bSaved = FileWriter::WriteWhole(sPath, bytes, &sError) == FileWriter::Result::Written;
     if (!bSaved && psError)
-        *psError = file.errorString();
+        *psError = sError;
     return bSaved;
 }
 
 bool SaveCover(const QImage& image, const QString& sPath)
 {
-    if (!IsWritableName(sPath)) {
-        LOG_INFO(QString("cover picture %1 not written (%2); its file is saved without it").arg(sPath, kNotWritable));
+    FileWriter writer = FileWriter::Replacing(sPath);
+    FileWriter::Result eResult = writer.Open();
+    // The picture writer does not look at the results of its writes: the commit sees the file's state.
+    if (eResult == FileWriter::Result::Written && !image.save(&writer.File(), "JPG")) {
+        writer.Cancel();
+        eResult = FileWriter::Result::WriteFailed;
+    }
+    if (eResult == FileWriter::Result::Written)
+        eResult = writer.Commit();
+    if (eResult != FileWriter::Result::Written) {
+        LOG_INFO(QString("cover picture %1 not written (%2); its file is saved without it")
+                     .arg(sPath, writer.ErrorText().isEmpty() ? QStringLiteral("the picture cannot be encoded")
+                                                              : writer.ErrorText()));
         return false;
     }
-    QSaveFile file(sPath);
-    bool bSaved = file.open(QIODevice::WriteOnly);
-    // The picture writer does not look at the results of its writes.
-    if (bSaved && !image.save(&file, "JPG")) {
-        file.cancelWriting();
-        bSaved = false;
-    }
-    bSaved = bSaved && SavedFile::CommitWhole(file);
-    if (!bSaved)
-        LOG_INFO(QString("cover picture %1 not written (%2); its file is saved without it")
-                     .arg(sPath, file.errorString()));
-    return bSaved;
+    return true;
 }
 
 } // namespace ReportFiles

@@ -1,11 +1,12 @@
 #include "ReportPdfFile.h"
 
+#include "FileWriter.h"
 #include "ReportPdfSink.h"
 
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QDebug>
 
 namespace ReportPdfFile {
 
@@ -40,14 +41,20 @@ bool WritePages(QIODevice& device, int nPages, const PageDrawer& fDrawPage)
 
 bool WriteFile(const QString& sPath, int nPages, const PageDrawer& fDrawPage)
 {
-    QSaveFile file(sPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!WritePages(file, nPages, fDrawPage)) {
-        file.cancelWriting();
+    FileWriter writer = FileWriter::Replacing(sPath);
+    if (writer.Open() != FileWriter::Result::Written) {
+        qDebug().noquote() << QStringLiteral("PDF %1 not written: %2").arg(sPath, writer.ErrorText());
         return false;
     }
-    return file.commit();
+    if (!WritePages(writer.File(), nPages, fDrawPage)) {
+        writer.Cancel();
+        return false;
+    }
+    if (writer.Commit() != FileWriter::Result::Written) {
+        qDebug().noquote() << QStringLiteral("PDF %1 not written: %2").arg(sPath, writer.ErrorText());
+        return false;
+    }
+    return true;
 }
 
 } // namespace ReportPdfFile

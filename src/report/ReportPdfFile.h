@@ -26,8 +26,9 @@ using PageDrawer = std::function<void(QPainter& painter, int nPage)>;
 // each write's own result is checked, and a file device's error state once its buffer is flushed.
 [[nodiscard]] bool WritePages(QIODevice& device, int nPages, const PageDrawer& fDrawPage);
 
-// Writes the pages to the file at sPath through a temporary file beside it, moved over sPath on success; on
-// failure sPath keeps what it held and the temporary file is removed.
+// Writes the pages to the file at sPath through a temporary file beside it, moved over sPath on success (FileWriter:
+// only over a plain file of this user's or a free name); on failure sPath keeps what it held and the temporary
+// file is removed.
 [[nodiscard]] bool WriteFile(const QString& sPath, int nPages, const PageDrawer& fDrawPage);
 
 } // namespace ReportPdfFile

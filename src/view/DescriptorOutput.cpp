@@ -21,8 +21,14 @@ DescriptorOutput::DescriptorOutput(int nFile) : m_nFile(nFile)
         return;
     m_pContext = avio_alloc_context(pBuffer, kBufferBytes, 1, this, nullptr, &DescriptorOutput::Write,
                                     &DescriptorOutput::Seek);
-    if (!m_pContext)
+    if (!m_pContext) {
         av_free(pBuffer);
+        return;
+    }
+    // A pipe or device cannot go back: the muxer then writes only forward, as it does for a stream.
+    struct stat info {};
+    if (::fstat(nFile, &info) != 0 || !S_ISREG(info.st_mode))
+        m_pContext->seekable = 0;
 }
 
 DescriptorOutput::~DescriptorOutput()

@@ -89,7 +89,7 @@ void QVideoPlayer::slot_sendVideoFrameData(QPixmap pixMap, int nCurrentTime)
 
 void QVideoPlayer::slot_sendPlayFinish() { emit signal_sendPlayFinish(); }
 
-bool QVideoPlayer::StartRecord(QString sPath)
+bool QVideoPlayer::StartRecord(QString sPath, int nFile)
 {
     StopRecord();
     auto* pRecorder = new RecorderThread(m_recordClock ? m_recordClock : RecorderThread::SteadyClock());
@@ -103,7 +103,7 @@ bool QVideoPlayer::StartRecord(QString sPath)
     m_vRecorders.removeAll(nullptr);
     m_vRecorders.append(pRecorder);
     m_pRecorder = pRecorder;
-    const bool bIsReady = pRecorder->InitRecord(sPath);
+    const bool bIsReady = pRecorder->InitRecord(sPath, nFile);
     pRecorder->BeginRecord();
     return bIsReady;
 }

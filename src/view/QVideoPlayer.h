@@ -41,9 +41,10 @@ public:
     // Ends playback; the decoder and the file are freed once the playback thread has ended.
     void StopVideo();
 
-    // Stops a previous recording (which finishes on its own) and starts one into sPath; false when the encoder
-    // could not be set up (the recorder then records nothing and its finish reports false).
-    bool StartRecord(QString sPath);
+    // Stops a previous recording (which finishes on its own) and starts one into sPath, written through nFile, the
+    // descriptor that made it (the recorder's from then on), or through a file made new at sPath; false when the
+    // encoder could not be set up (the recorder then records nothing and its finish reports false).
+    bool StartRecord(QString sPath, int nFile = -1);
     // Stops the recording, if one runs, and returns at once: its recorder finishes the file on its own thread,
     // however long the disk takes, then signal_recordFinished. Its rewrite as a standard MP4 follows there;
     // signal_recordKeptWithoutLength when that fails.

@@ -1243,10 +1243,12 @@ bool QVideoViewWidget::StartRecord()
     QDir().mkpath(sFolder);
     m_nRecordElapsedMs = 0;
     m_bIsRecording = true;
-    m_sRecordPath = RecordingFile::CreateNew(sFolder, LocalTime());
+    // The recorder writes through the descriptor that made the file.
+    int nFile = -1;
+    m_sRecordPath = RecordingFile::CreateNew(sFolder, LocalTime(), &nFile);
     g_sRecordFilePath = m_sRecordPath;
     g_bIsRecording = 1;
-    const bool bIsReady = !m_sRecordPath.isEmpty() && m_pVideoPlayer->StartRecord(m_sRecordPath);
+    const bool bIsReady = !m_sRecordPath.isEmpty() && m_pVideoPlayer->StartRecord(m_sRecordPath, nFile);
     if (m_nRecordTimerId != 0)
         killTimer(m_nRecordTimerId);
     m_nRecordTimerId = startTimer(kRecordIntervalMs, Qt::PreciseTimer);

@@ -6,9 +6,16 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <utility>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "AppLog.h"
+#include "DescriptorOutput.h"
+#include "FileWriter.h"
 #include "RecordingFile.h"
 
 namespace {
@@ -53,30 +60,46 @@ RecorderThread::~RecorderThread()
     FreeAll();
 }
 
-bool RecorderThread::InitRecord(const QString& sPath)
+bool RecorderThread::InitRecord(const QString& sPath, int nFile)
 {
     m_sPath = sPath;
+    // The recording is written through the descriptor that made it, never by its name again: whatever comes to
+    // hold the name meanwhile (a link to another file) is not written.
+    QString sMade;
+    m_nFile = nFile >= 0 ? nFile : FileWriter::CreateInPlace(FileWriter::OnlyName(sPath), &sMade);
+    if (m_nFile < 0 || ::fstat(m_nFile, &m_made) != 0) {
+        qDebug() << "Could not open output file" << sPath;
+        m_bFailed = true;
+        FreeAll();
+        return false;
+    }
     const QByteArray path = sPath.toUtf8();
     if (avformat_alloc_output_context2(&m_pOutput, nullptr, kMuxer, path.constData()) < 0 || !m_pOutput) {
         qDebug() << "Could not allocate output context";
         m_bFailed = true;
+        FreeAll();
         return false;
     }
-    // Only a file this recorder made may be removed again (never a device or anything that was there).
-    const bool bExisted = QFileInfo::exists(sPath);
-    // Until the file is finished, a start after a crash knows it as a recording of this program's.
-    RecordingFile::Note(sPath);
-    m_bReady = OpenEncoder() && OpenOutput(path);
+    // Until the file is finished, a start after a crash knows it as a recording of this program's; a name that no
+    // longer leads to the file made gets no note, and the recording does not begin.
+    m_bReady = RecordingFile::Note(sPath, m_nFile) && OpenEncoder() && OpenOutput();
     if (!m_bReady) {
         m_bFailed = true;
-        const bool bHasFile = m_pOutput->pb != nullptr;
+        // A file holding at most a header is no recording; only the file made here goes, never what holds its name.
+        const bool bIsOurs = IsNamedFileOurs();
         FreeAll();
-        // A file holding at most a header is no recording.
-        if (bHasFile && !bExisted)
+        if (bIsOurs)
             QFile::remove(sPath);
         RecordingFile::ClearNote(sPath);
     }
     return m_bReady;
+}
+
+bool RecorderThread::IsNamedFileOurs() const
+{
+    struct stat named {};
+    return ::lstat(QFile::encodeName(m_sPath).constData(), &named) == 0 && named.st_dev == m_made.st_dev &&
+           named.st_ino == m_made.st_ino;
 }
 
 bool RecorderThread::OpenEncoder()
@@ -124,13 +147,15 @@ bool RecorderThread::OpenEncoder()
     return true;
 }
 
-bool RecorderThread::OpenOutput(const QByteArray& path)
+bool RecorderThread::OpenOutput()
 {
-    const int nOpened = avio_open(&m_pOutput->pb, path.constData(), AVIO_FLAG_WRITE);
-    if (nOpened < 0) {
-        qDebug() << "Could not open output file" << nOpened;
+    m_pFileOutput = std::make_unique<DescriptorOutput>(m_nFile);
+    if (!m_pFileOutput->Context()) {
+        qDebug() << "Could not open output file" << m_sPath;
         return false;
     }
+    m_pOutput->pb = m_pFileOutput->Context();
+    m_pOutput->flags |= AVFMT_FLAG_CUSTOM_IO;
     AVDictionary* pOptions = nullptr;
     av_dict_set(&pOptions, "movflags", kMovFlags, 0);
     av_dict_set(&pOptions, "flush_packets", "1", 0);
@@ -167,6 +192,9 @@ void RecorderThread::BeginRecord()
     m_nPicturesDone = 0;
     m_nPicturesLost = 0;
     m_bDropping = false;
+    m_nStopPts = -1;
+    m_nLastPts = -1;
+    m_lastPicture = QImage();
     m_queue.Reopen();
     m_bRecording = true;
     start(QThread::InheritPriority);
@@ -177,6 +205,8 @@ void RecorderThread::run()
     // Ends once FinishRecord has closed the queue and every picture handed over before is encoded.
     for (PictureQueue::Entry entry = m_queue.Pop(); !entry.image.isNull() && !m_bAbandoned; entry = m_queue.Pop())
         EncodePicture(std::move(entry));
+    if (!m_bAbandoned && m_nStopPts > m_nLastPts + 1 && !m_lastPicture.isNull())
+        EncodePicture({m_lastPicture, m_nStopPts - 1});
     const bool bIsWhole = m_bReady && !m_bAbandoned && WriteEnd();
     FreeAll();
     if (!m_bAbandoned)
@@ -238,6 +268,8 @@ void RecorderThread::EncodePicture(PictureQueue::Entry entry)
         m_queue.Clear();
         return;
     }
+    m_lastPicture = image;
+    m_nLastPts = entry.nPts;
     ++m_nPicturesDone;
 }
 
@@ -273,7 +305,10 @@ bool RecorderThread::WriteEnd()
         qDebug() << "Error while writing trailer,nRet" << nTrailer;
         bIsWhole = false;
     }
-    const int nClosed = avio_closep(&m_pOutput->pb);
+    int nClosed = m_pFileOutput->Close();
+    m_pOutput->pb = nullptr;
+    if (::close(std::exchange(m_nFile, -1)) != 0 && nClosed == 0)
+        nClosed = AVERROR(errno);
     if (nClosed != 0) {
         qDebug() << "Error while closing file,nRet" << nClosed;
         bIsWhole = false;
@@ -286,6 +321,10 @@ void RecorderThread::FinishRecord()
     if (!m_bRecording)
         return;
     m_bRecording = false;
+    // Pictures dropped up to the stop, while the disk held the recorder up, are time the recording ran: the file
+    // lasts until the stop, showing the last picture it got.
+    if (m_bDropping)
+        m_nStopPts = NextPts();
     m_queue.Close();
 }
 
@@ -305,9 +344,14 @@ void RecorderThread::FinishFile(bool bIsWhole)
                       .arg(m_sPath)
                       .arg(nLost));
     const bool bHasPictures = m_nPicturesDone > 0;
+    // What holds the recording's name now is what the user gets: a recording whose name was taken by something
+    // else meanwhile is not saved, and that something is neither removed nor rewritten.
+    const bool bIsNamed = IsNamedFileOurs();
+    if (m_bReady && !bIsNamed)
+        LOG_ERROR(QString("recording file %1: the name no longer leads to the recording").arg(m_sPath));
     // A file holding no picture is no recording.
-    const bool bIsRemoved = (!bIsWhole || !bHasPictures) && RecordingFile::RemoveIfEmpty(m_sPath);
-    const bool bIsSaved = bIsWhole && !bIsRemoved;
+    const bool bIsRemoved = bIsNamed && (!bIsWhole || !bHasPictures) && RecordingFile::RemoveIfEmpty(m_sPath);
+    const bool bIsSaved = bIsNamed && bIsWhole && !bIsRemoved;
     if (!bIsSaved || !bHasPictures) {
         RecordingFile::ClearNote(m_sPath);
         emit signal_recordFinished(bIsSaved, nLost);
@@ -336,10 +380,13 @@ void RecorderThread::FreeAll()
     m_pScaler.reset();
     m_pEncoder.reset();
     if (m_pOutput) {
-        if (m_pOutput->pb)
-            avio_closep(&m_pOutput->pb);
+        // The context is the file's own, not the format context's.
+        m_pOutput->pb = nullptr;
         avformat_free_context(m_pOutput);
         m_pOutput = nullptr;
     }
+    m_pFileOutput.reset();
+    if (m_nFile >= 0)
+        ::close(std::exchange(m_nFile, -1));
     m_pStream = nullptr;
 }

@@ -13,7 +13,11 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
+#include <sys/stat.h>
+
+#include "DescriptorOutput.h"
 #include "FfmpegPointers.h"
 #include "PictureQueue.h"
 
@@ -42,9 +46,13 @@ public:
     // recording is stopped and a wait is acceptable.
     ~RecorderThread() override;
 
-    // Sets up muxer, encoder, scaler and frame for sPath and writes the file's header. False, with the failing
-    // step on the debug stream, when any step fails: the recorder then encodes nothing and its file is removed.
-    bool InitRecord(const QString& sPath);
+    // Sets up muxer, encoder, scaler and frame for sPath and writes the file's header, through nFile, the
+    // descriptor that made the file (the recorder's from then on, which closes it), or else through a file it
+    // makes new at sPath itself (FileWriter::CreateInPlace; anything already there fails the set-up). False, with
+    // the failing step on the debug stream, when any step fails (a path that no longer leads to the file made gets
+    // no note, and fails too): the recorder then encodes nothing and its file, when still under its name, is
+    // removed.
+    bool InitRecord(const QString& sPath, int nFile = -1);
     // Frame counter 0, recording on, the encoding thread started.
     void BeginRecord();
     // Ends the recording and returns at once. The recorder's thread goes on with the pictures still waiting,
@@ -86,7 +94,9 @@ protected:
 
 private:
     bool OpenEncoder();
-    bool OpenOutput(const QByteArray& path);
+    bool OpenOutput();
+    // The recording's name still leads to the file made for it.
+    [[nodiscard]] bool IsNamedFileOurs() const;
     void EncodePicture(PictureQueue::Entry entry);
     // Drains the encoder, writes the trailer and closes the file; true when all of it succeeded.
     bool WriteEnd();
@@ -101,6 +111,9 @@ private:
     Clock m_clock;
     QString m_sPath;
     Ffmpeg::Codec m_pEncoder;
+    int m_nFile = -1;
+    struct stat m_made {};
+    std::unique_ptr<DescriptorOutput> m_pFileOutput;
     AVFormatContext* m_pOutput = nullptr;
     AVStream* m_pStream = nullptr;
     Ffmpeg::Scaler m_pScaler;
@@ -118,4 +131,9 @@ private:
     PictureQueue m_queue{kMaxWaitingBytes};
     // Pictures are being dropped since the last one taken (so that a run of drops is told once).
     bool m_bDropping = false;
+    // The frame of the stop when pictures were being dropped up to it, and the last picture encoded with its frame:
+    // the file lasts until the stop all the same.
+    std::atomic<int64_t> m_nStopPts{-1};
+    QImage m_lastPicture;
+    int64_t m_nLastPts = -1;
 };

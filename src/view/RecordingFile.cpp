@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -19,8 +18,8 @@
 
 #include "DescriptorOutput.h"
 #include "FfmpegPointers.h"
+#include "FileWriter.h"
 #include "FreeFileName.h"
-#include "NewFileMode.h"
 #include "RecordingNote.h"
 
 namespace RecordingFile {
@@ -169,16 +168,21 @@ bool CopyStreams(const QString& sSource, int nTarget, QString* psCause)
     return bCopied;
 }
 
-QString CreateNew(const QString& sFolder, const QDateTime& time)
+QString CreateNew(const QString& sFolder, const QDateTime& time, int* pnFile)
 {
-    QFile file;
-    if (!FreeFileName::CreateNew(file, sFolder, time.toString(QString::fromLatin1(kStampFormat)),
-                                 QString::fromLatin1(kEnding))) {
+    QString sPath;
+    const int nFile = FileWriter::CreateInPlace(
+        FreeFileName::Row(sFolder, time.toString(QString::fromLatin1(kStampFormat)), QString::fromLatin1(kEnding)),
+        &sPath);
+    if (nFile < 0) {
         qDebug() << "Could not create a recording file in" << sFolder;
         return QString();
     }
-    file.close();
-    return file.fileName();
+    if (pnFile)
+        *pnFile = nFile;
+    else
+        ::close(nFile);
+    return sPath;
 }
 
 QString FinishingPath(const QString& sPath)
@@ -193,29 +197,29 @@ QString NotePath(const QString& sPath)
     return info.dir().filePath(QLatin1Char('.') + info.completeBaseName() + QString::fromLatin1(kNoteEnding));
 }
 
-bool Note(const QString& sPath)
+bool Note(const QString& sPath, int nFile)
 {
-    const QFileInfo info(sPath);
-    if (info.exists() && (!info.isFile() || info.isSymLink()))
+    // The recording's name must still be the file its recorder writes: a link, a device or another file put there
+    // in its place gets no note, and no recording.
+    struct stat named {};
+    struct stat written {};
+    const bool bNamed = ::lstat(QFile::encodeName(sPath).constData(), &named) == 0;
+    if (nFile >= 0 ? !bNamed || ::fstat(nFile, &written) != 0 || named.st_dev != written.st_dev ||
+                         named.st_ino != written.st_ino
+                   : bNamed && !S_ISREG(named.st_mode))
         return false;
-    // Written whole beside it, then put in its place: whatever held the note's name (a link too) is replaced, never
-    // written through. Readable as a plain new file is, so that a program of another user sharing the folder
-    // learns who writes the recording.
+    // Readable as a plain new file is, so that a program of another user sharing the folder learns who writes the
+    // recording; only a note of this user's is replaced, never a link or anything else at its name.
     const QString sNote = NotePath(sPath);
-    QTemporaryFile note(sNote + QStringLiteral("-XXXXXX"));
-    bool bNoted = note.open();
+    FileWriter::Result eNoted = FileWriter::WriteWhole(sNote, RecordingNote::TextOfThisProcess());
     // A full disk still takes an empty note, which names no writer: the recording is then known as one of this
     // program's all the same, and one begun on that disk is removed by a later start.
-    const QByteArray text = RecordingNote::TextOfThisProcess();
-    if (bNoted && ::write(note.handle(), text.constData(), size_t(text.size())) != ssize_t(text.size()))
-        bNoted = ::ftruncate(note.handle(), 0) == 0;
-    bNoted = bNoted && NewFileMode::Give(note.fileName()) &&
-             std::rename(QFile::encodeName(note.fileName()).constData(), QFile::encodeName(sNote).constData()) == 0;
-    if (!bNoted) {
+    if (eNoted == FileWriter::Result::WriteFailed)
+        eNoted = FileWriter::WriteWhole(sNote, QByteArray());
+    if (eNoted != FileWriter::Result::Written) {
         qDebug() << "Could not note the recording" << sPath;
         return false;
     }
-    note.setAutoRemove(false);
     return true;
 }
 
@@ -311,49 +315,35 @@ bool IsUnchanged(const struct stat& before, const std::optional<struct stat>& af
 }
 
 // The rewrite into sTemp, made new for it (nothing that held the name is opened, followed or replaced), given the
-// recording's mode through its own descriptor, and put in the recording's place once whole, when neither it nor
-// the recording changed meanwhile. An empty text, or what failed.
+// recording's mode, and put in the recording's place once whole (FileWriter), when neither it nor the recording
+// changed meanwhile. An empty text, or what failed.
 QString WriteAndReplace(const QString& sPath, const QString& sTemp, const CopyTellingCause& copy)
 {
     const std::optional<struct stat> before = Entry(sPath);
     if (!before || !S_ISREG(before->st_mode))
         return QStringLiteral("the recording is no plain file");
-    const int nFile = ::open(QFile::encodeName(sTemp).constData(),
-                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (nFile < 0) {
-        return errno == EEXIST
+    FileWriter writer = FileWriter::Replacing(sPath, sTemp);
+    switch (writer.Open()) {
+    case FileWriter::Result::Written:
+        break;
+    case FileWriter::Result::NameRefused:
+        return QStringLiteral("the recording cannot be replaced: ") + writer.ErrorText();
+    default:
+        return FreeFileName::IsHeld(sTemp)
                    ? QStringLiteral("the name of its rewrite %1 is taken by something else, which is left as it is")
                          .arg(sTemp)
-                   : QStringLiteral("the rewrite cannot be made: ") + SystemText();
+                   : QStringLiteral("the rewrite cannot be made: ") + writer.ErrorText();
     }
-    struct stat made {};
     QString sCause;
-    if (::fstat(nFile, &made) != 0) {
-        sCause = QStringLiteral("the rewrite cannot be made: ") + SystemText();
-    } else if (!copy(sPath, nFile, &sCause)) {
-        if (sCause.isEmpty())
-            sCause = QStringLiteral("the copy failed");
-    } else if ((made.st_mode & 07777) != (before->st_mode & 07777) && ::fchmod(nFile, before->st_mode & 07777) != 0) {
-        sCause = QStringLiteral("the rewrite cannot be given the recording's mode: ") + SystemText();
-    }
-    if (::close(nFile) != 0 && sCause.isEmpty())
-        sCause = QStringLiteral("the copy cannot be written: ") + SystemText();
-    const std::optional<struct stat> temp = Entry(sTemp);
-    const bool bIsOurs = temp && made.st_ino != 0 && IsSameFile(made, *temp);
-    if (sCause.isEmpty()) {
-        // The library may have removed or renamed the recording meanwhile: it is not brought back.
-        if (!IsUnchanged(*before, Entry(sPath)))
-            sCause = QStringLiteral("the recording was changed, moved or removed during the rewrite");
-        else if (!bIsOurs)
-            sCause = QStringLiteral("the rewrite was moved or replaced while it was made");
-        // Replaces the recording in one step (POSIX rename), so that it is always one whole file or the other.
-        else if (std::rename(QFile::encodeName(sTemp).constData(), QFile::encodeName(sPath).constData()) != 0)
-            sCause = QStringLiteral("the rewrite cannot take the recording's place: ") + SystemText();
-    }
-    // Only the file made here goes again.
-    if (!sCause.isEmpty() && bIsOurs)
-        ::unlink(QFile::encodeName(sTemp).constData());
-    return sCause;
+    if (!copy(sPath, writer.Descriptor(), &sCause))
+        return sCause.isEmpty() ? QStringLiteral("the copy failed") : sCause;
+    // The library may have removed or renamed the recording meanwhile: it is not brought back.
+    if (!IsUnchanged(*before, Entry(sPath)))
+        return QStringLiteral("the recording was changed, moved or removed during the rewrite");
+    // Replaces the recording in one step, so that it is always one whole file or the other.
+    if (writer.Commit() != FileWriter::Result::Written)
+        return QStringLiteral("the rewrite cannot take the recording's place: ") + writer.ErrorText();
+    return QString();
 }
 
 bool Rewrite(const QString& sPath, const CopyTellingCause& copy, QString* psCause)

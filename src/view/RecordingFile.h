@@ -22,19 +22,22 @@ inline constexpr char kFinishingEnding[] = ".finishing";
 inline constexpr char kNoteEnding[] = ".unfinished";
 
 // Creates the recording file of this local time, empty: "<folder>/yyyyMMddhhmmss.mp4", or the first free
-// "yyyyMMddhhmmss_n.mp4" when that is taken, so that no recording ever replaces a file. The path, or an empty
-// text when no file can be created in the folder.
-[[nodiscard]] QString CreateNew(const QString& sFolder, const QDateTime& time);
+// "yyyyMMddhhmmss_n.mp4" when that is taken (a link, even one that leads nowhere, takes its name), made new there
+// so that no recording ever replaces or writes through anything (FileWriter::CreateInPlace). The path, or an empty
+// text when no file can be created in the folder; its descriptor, open for writing, in *pnFile (the recording is
+// written through it, never by its name again), else closed.
+[[nodiscard]] QString CreateNew(const QString& sFolder, const QDateTime& time, int* pnFile = nullptr);
 
 // "<folder>/<base name>.finishing" beside the recording.
 [[nodiscard]] QString FinishingPath(const QString& sPath);
 
 // "<folder>/.<base name>.unfinished" beside the recording.
 [[nodiscard]] QString NotePath(const QString& sPath);
-// Notes that a recording into sPath begins, by this process (RecordingNote; a note of a few bytes, written whole
-// beside it and then put in its place; an empty one, naming no writer, on a full disk); nothing for a path that
-// exists and is no plain file (a device). True when noted.
-bool Note(const QString& sPath);
+// Notes that a recording into sPath begins, by this process (RecordingNote; a note of a few bytes, written by
+// FileWriter, which replaces only a note of this user's; an empty one, naming no writer, on a full disk); nothing
+// for a path that exists and is no plain file (a device, a link), nor, given the recorder's descriptor nFile, for
+// a path that no longer names the file it writes. True when noted.
+bool Note(const QString& sPath, int nFile = -1);
 // The recorder has finished with the file: whole, cut short or removed.
 void ClearNote(const QString& sPath);
 

@@ -52,23 +52,19 @@ FileFacts Facts(const QString& sPath)
     return {int(info.st_mode & 07777), info.st_ino};
 }
 
-// A recording of half a second in a file that was there with the user's mode (*pnInode: the file as it was made);
+// A recording of half a second, given the user's mode while it is recorded (*pnInode: the file as it was made);
 // the player finishes it, and its rewrite, before it goes.
-QString RecordOverUsersFile(const QDir& dir, ino_t* pnInode)
+QString RecordWithUsersMode(const QDir& dir, ino_t* pnInode)
 {
     const QString sPath = dir.filePath("20240101120000.mp4");
-    QFile file(sPath);
-    if (!file.open(QIODevice::WriteOnly) || ::chmod(QFile::encodeName(sPath).constData(), kUsersMode) != 0)
-        return QString();
-    file.close();
-    *pnInode = Facts(sPath).nInode;
     QImage picture(288, 384, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
     QVideoPlayer player(false);
     bool bIsSaved = false;
     QObject::connect(&player, &QVideoPlayer::signal_recordFinished, [&bIsSaved](bool bSaved) { bIsSaved = bSaved; });
-    if (!player.StartRecord(sPath))
+    if (!player.StartRecord(sPath) || ::chmod(QFile::encodeName(sPath).constData(), kUsersMode) != 0)
         return QString();
+    *pnInode = Facts(sPath).nInode;
     for (int n = 0; n < 12; ++n)
         player.slot_encodeFrame(picture);
     player.StopRecord();
@@ -118,7 +114,7 @@ void TestFileModes::writtenFileTakesThePlainOrTheReplacedMode()
         break;
     case Writer::RecordingMadeStandard: {
         ino_t nRecorded = 0;
-        sPath = RecordOverUsersFile(dir, &nRecorded);
+        sPath = RecordWithUsersMode(dir, &nRecorded);
         QVERIFY(!sPath.isEmpty());
         // The rewrite took the recording's place.
         QVERIFY(Facts(sPath).nInode != nRecorded);

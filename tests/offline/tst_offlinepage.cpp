@@ -19,6 +19,8 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <memory>
 
 #include <Q3DSurface>
@@ -275,6 +277,8 @@ private slots:
     void bandFromRuler();
     void saveAsNamesByDeviceType_data();
     void saveAsNamesByDeviceType();
+    void saveNeverWritesThroughALinkAtThePhotosName();
+    void saveAsPassesOverLinksLeadingNowhere();
     void csvOfUnturnedPhoto();
     void csvOfTurnedPhotoWithComparison();
     void csvNeverReplaces();
@@ -1124,6 +1128,58 @@ void OfflinePageTest::saveAsNamesByDeviceType()
     m_pPage->sFolder.clear();
     m_pPage->slot_btnOfflineSaveAs();
     QCOMPARE(spyRefresh.size(), 2);
+}
+
+// The shown photo's file replaced by a link to another user's file: the Save neither writes through it nor replaces
+// it, and says it failed.
+void OfflinePageTest::saveNeverWritesThroughALinkAtThePhotosName()
+{
+    Import(WritePhotos(1, QStringLiteral("l")));
+    WaitForPhoto(QStringLiteral("l000.png"));
+    const QString sPath = m_pPage->CurrentPhotoFile().path;
+    QTemporaryDir elsewhere;
+    const QString sVictim = elsewhere.filePath(QStringLiteral("victim.png"));
+    const QByteArray victim = PhotoBytes(7, Params());
+    QVERIFY(WriteFile(sVictim, victim));
+    QCOMPARE(::chmod(QFile::encodeName(sVictim).constData(), 0600), 0);
+    QVERIFY(QFile::remove(sPath));
+    QVERIFY(QFile::link(sVictim, sPath));
+
+    m_pPage->slot_btnOfflineTurn();
+    m_pPage->slot_btnOfflineSave();
+    QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片保存失败"));
+    QCOMPARE(QFileInfo(sPath).symLinkTarget(), sVictim);
+    QFile file(sVictim);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), victim);
+    QCOMPARE(QFileInfo(sVictim).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+             QFileDevice::Permissions());
+}
+
+// Links that lead nowhere under the names a Save As would take in the next seconds: each holds its name, the photo
+// is written as a new plain file in the folder, and nothing is made where the links lead.
+void OfflinePageTest::saveAsPassesOverLinksLeadingNowhere()
+{
+    Import(WritePhotos(1, QStringLiteral("d")));
+    WaitForPhoto(QStringLiteral("d000.png"));
+    QTemporaryDir target;
+    QTemporaryDir elsewhere;
+    const QDateTime now = QDateTime::currentDateTime();
+    constexpr int kSeconds = 120;
+    for (int nSecond = 0; nSecond < kSeconds; ++nSecond) {
+        const QString sName = now.addSecs(nSecond).toString(QStringLiteral("yyyyMMddhhmmss")) + ".png";
+        QVERIFY(QFile::link(elsewhere.filePath(sName), QDir(target.path()).filePath(sName)));
+    }
+    m_pPage->sFolder = target.path();
+    QSignalSpy spyRefresh(m_pPage, &QOfflineAnalysisWidget::signal_refreshDocument);
+    m_pPage->slot_btnOfflineSaveAs();
+    QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片保存成功"));
+    QCOMPARE(spyRefresh.size(), 1);
+    const QString sWritten = spyRefresh.first().at(0).toString();
+    QVERIFY2(sWritten.endsWith(QStringLiteral("_1.png")), qPrintable(sWritten));
+    QVERIFY(QFileInfo(sWritten).isFile() && !QFileInfo(sWritten).isSymLink());
+    QCOMPARE(QDir(target.path()).entryList(QDir::Files | QDir::NoSymLinks), QStringList({QFileInfo(sWritten).fileName()}));
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 // ---- CSV ----------------------------------------------------------------------------------------------------------

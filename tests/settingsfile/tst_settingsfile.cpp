@@ -428,9 +428,11 @@ void TestSettingsFile::fileWrittenAnewWhereItIs_data()
     QTest::addColumn<int>("nNewMode");
     QTest::newRow("a link to the user's file") << true << 0640 << 0640;
     QTest::newRow("readable by group and others only") << false << 0044 << 0644;
-    QTest::newRow("a link to a file its owner cannot write") << true << 0444 << 0644;
+    QTest::newRow("a link to a file its owner cannot write") << true << 0444 << 0444;
 }
 
+// A plain file is written anew in its place; a link at the name is neither written through nor replaced: the file
+// it leads to keeps its bytes and mode, and the program runs on what it read.
 void TestSettingsFile::fileWrittenAnewWhereItIs()
 {
     QFETCH(bool, bLink);
@@ -442,27 +444,38 @@ void TestSettingsFile::fileWrittenAnewWhereItIs()
     const QString sFile = bLink ? elsewhere.filePath("mine.ini") : sLink;
     if (bLink)
         QVERIFY(QFile::link(sFile, sLink));
+    const QByteArray written = kCraftedFile + "[software]\ntempunit=2\n";
     {
         QFile file(sFile);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(kCraftedFile + "[software]\ntempunit=2\n");
+        file.write(written);
     }
     QCOMPARE(::chmod(QFile::encodeName(sFile).constData(), mode_t(nMode)), 0);
 
     const AppSettings::UnreadableFile found = AppSettings::KeepUnreadableFile(QDateTime::currentDateTime());
-    QVERIFY(found.bKept && found.bRewritten);
-    // The link is still the link, and the file it names holds what could be read; nothing is left beside it.
+    QVERIFY(found.bKept);
+    QCOMPARE(found.bRewritten, !bLink);
     QCOMPARE(QFileInfo(sLink).isSymLink(), bLink);
-    if (bLink)
-        QCOMPARE(QFileInfo(sLink).symLinkTarget(), sFile);
     const QString sText = QString::fromUtf8(AppDirFixture::ReadAll(sFile));
-    QVERIFY2(sText.contains("tempunit=2\n") && !sText.contains("@Variant"), qPrintable(sText));
-    QCOMPARE(QDir(QFileInfo(sFile).path()).entryList({"*.new-*"}, QDir::Files | QDir::Hidden), QStringList());
+    if (bLink) {
+        QCOMPARE(QFileInfo(sLink).symLinkTarget(), sFile);
+        QCOMPARE(AppDirFixture::ReadAll(sFile), written);
+    } else {
+        QVERIFY2(sText.contains("tempunit=2\n") && !sText.contains("@Variant"), qPrintable(sText));
+    }
+    // Nothing is left beside either.
+    QCOMPARE(QDir(QFileInfo(sLink).path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList({"config.ini", QFileInfo(found.sKeptPath).fileName()}));
+    QCOMPARE(QDir(QFileInfo(sFile).path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), bLink ? 1 : 2);
     // Its owner can read and write it; the rest of the mode is the old one.
     struct stat status {};
     QCOMPARE(::stat(QFile::encodeName(sFile).constData(), &status), 0);
     QCOMPARE(int(status.st_mode & 07777), nNewMode);
-    QCOMPARE(AppDirFixture::ReadAll(found.sKeptPath), kCraftedFile + "[software]\ntempunit=2\n");
+    QCOMPARE(AppDirFixture::ReadAll(found.sKeptPath), written);
+    // Later writes are not stored through the link either.
+    AppSettings::Write("software/tempunit", 1);
+    if (bLink)
+        QCOMPARE(AppDirFixture::ReadAll(sFile), written);
 }
 
 void TestSettingsFile::pathThatIsNoPlainFileLeftAsItIs_data()

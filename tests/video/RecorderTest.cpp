@@ -312,7 +312,7 @@ namespace {
 // the writer closes it; dropped, its reader goes and the waiting write fails.
 class HeldPipe {
 public:
-    explicit HeldPipe(const QString& sPath)
+    explicit HeldPipe(const QString& sPath) : m_sPath(sPath)
     {
         const QByteArray path = QFile::encodeName(sPath);
         if (::mkfifo(path.constData(), 0600) != 0)
@@ -334,6 +334,14 @@ public:
 
     [[nodiscard]] bool IsOpen() const { return m_nReader >= 0; }
     [[nodiscard]] int BytesWaiting() const { return PipeBytesWaiting(m_nReader); }
+    // A descriptor that writes into the pipe, for the recorder, which writes through the descriptor it is given.
+    [[nodiscard]] int Writer() const
+    {
+        const int nWriter = ::open(QFile::encodeName(m_sPath).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (nWriter >= 0)
+            ::fcntl(nWriter, F_SETFL, ::fcntl(nWriter, F_GETFL) & ~O_NONBLOCK);
+        return nWriter;
+    }
 
     // Reads everything from now on into sCopy, on a thread of its own, until the writer closes the pipe.
     void ReleaseInto(const QString& sCopy)
@@ -368,7 +376,7 @@ public:
     }
 
 private:
-
+    QString m_sPath;
     std::atomic<int> m_nReader{-1};
     std::unique_ptr<QThread> m_pReader;
     std::atomic<bool> m_bReadToTheEnd{false};
@@ -463,7 +471,7 @@ void RecorderTest::stalledWriteLeavesTheWindowAnswering()
     // that hang: the write fails, the thread comes back, and the test fails.
     Watchdog watchdog(kWaitMs, [&pipe] { pipe.Drop(); });
 
-    QVERIFY(player.StartRecord(sPath));
+    QVERIFY(player.StartRecord(sPath, pipe.Writer()));
     NoiseFeed feed(player);
     feed.HandOver(6 * RecorderThread::kGopSize);
     QVERIFY2(!watchdog.HasFired(), "the window's thread waited for the write");
@@ -514,7 +522,7 @@ void RecorderTest::startingAgainDoesNotWaitForAStalledRecording()
     QSignalSpy spyFinished(&player, &QVideoPlayer::signal_recordFinished);
     Watchdog watchdog(kWaitMs, [&pipe] { pipe.Drop(); });
 
-    QVERIFY(player.StartRecord(sStalled));
+    QVERIFY(player.StartRecord(sStalled, pipe.Writer()));
     NoiseFeed feed(player);
     feed.HandOver(6 * RecorderThread::kGopSize);
     const QString sTask = RecorderTask();
@@ -539,10 +547,19 @@ void RecorderTest::startingAgainDoesNotWaitForAStalledRecording()
     QCOMPARE(ProbeFile(sNext).nFrames, kFrameRate);
 }
 
+void RecorderTest::stalledDiskKeepsTheRecordingsClock_data()
+{
+    QTest::addColumn<bool>("bStopWhileHeld");
+    QTest::newRow("the disk answers again before the stop") << false;
+    QTest::newRow("stopped while the disk still holds the writes") << true;
+}
+
 // A disk that holds the writes longer than the pictures waiting may cover: the pictures beyond are dropped, and
-// the file keeps its clock (the time they cover passes in it), and the loss is told with its count.
+// the file keeps its clock (the time they cover passes in it, up to the stop even when the disk holds the writes
+// until then), and the loss is told with its count.
 void RecorderTest::stalledDiskKeepsTheRecordingsClock()
 {
+    QFETCH(bool, bStopWhileHeld);
     const QString sPath = m_dir.filePath("slow.mp4");
     const QString sCopy = m_dir.filePath("slow-copy.mp4");
     HeldPipe pipe(sPath);
@@ -550,9 +567,10 @@ void RecorderTest::stalledDiskKeepsTheRecordingsClock()
     LogCapture log;
     QVideoPlayer player(false);
     player.SetRecordClock(PictureClock());
+    QSignalSpy spyFinished(&player, &QVideoPlayer::signal_recordFinished);
     Watchdog watchdog(4 * kWaitMs, [&pipe] { pipe.Drop(); });
 
-    QVERIFY(player.StartRecord(sPath));
+    QVERIFY(player.StartRecord(sPath, pipe.Writer()));
     NoiseFeed feed(player);
     feed.HandOver(6 * RecorderThread::kGopSize);
     const QString sTask = RecorderTask();
@@ -562,11 +580,19 @@ void RecorderTest::stalledDiskKeepsTheRecordingsClock()
     const int64_t nLost = player.RecordPicturesLost();
     QVERIFY(nLost > 0);
 
-    // The disk answers again; once the recorder has caught up, the recording goes on.
-    pipe.ReleaseInto(sCopy);
-    QTRY_COMPARE_WITH_TIMEOUT(player.RecordedFrames() + player.RecordPicturesLost(), int64_t(feed.HandedOver()),
-                              kWaitMs);
-    feed.HandOver(RecorderThread::kGopSize);
+    if (bStopWhileHeld) {
+        // The stop comes while the recorder still waits in its write; the disk answers afterwards.
+        player.StopRecord();
+        QCOMPARE(TaskSyscall(sTask), long(SYS_write));
+        QCOMPARE(spyFinished.count(), 0);
+        pipe.ReleaseInto(sCopy);
+    } else {
+        // The disk answers again; once the recorder has caught up, the recording goes on.
+        pipe.ReleaseInto(sCopy);
+        QTRY_COMPARE_WITH_TIMEOUT(player.RecordedFrames() + player.RecordPicturesLost(),
+                                  int64_t(feed.HandedOver()), kWaitMs);
+        feed.HandOver(RecorderThread::kGopSize);
+    }
     const RecordEnd end = StopAndWait(player);
     QVERIFY(!watchdog.Disarm());
     QVERIFY(pipe.WaitForTheEnd());
@@ -576,10 +602,11 @@ void RecorderTest::stalledDiskKeepsTheRecordingsClock()
         QStringLiteral("recording file %1: %2 pictures lost, the disk did not take them in time").arg(sPath).arg(nLost);
     QVERIFY2(log.Texts().contains(sLogged), qPrintable(log.Texts().join('\n')));
 
-    // Every picture taken is in the file, and the file lasts as long as the recording did.
+    // Every picture taken is in the file (the last one again at the stop, when pictures were dropped up to it), and
+    // the file lasts as long as the recording did.
     const Probe probe = ProbeFile(sCopy);
     QCOMPARE(StreamFault(probe), QString());
-    QCOMPARE(probe.nFrames, int(feed.HandedOver() - nLost));
+    QCOMPARE(probe.nFrames, int(feed.HandedOver() - nLost) + (bStopWhileHeld ? 1 : 0));
     const double dRecorded = double(feed.HandedOver()) / kFrameRate;
     QVERIFY2(qAbs(probe.dDuration - dRecorded) < 1.5 / kFrameRate,
              qPrintable(QStringLiteral("%1 s for %2 s").arg(probe.dDuration).arg(dRecorded)));
@@ -647,6 +674,36 @@ void RecorderTest::recordingNameHeldByALinkIsPassedOver()
     QCOMPARE(sPath, dir.filePath("20241027023051_1.mp4"));
     QVERIFY(QFileInfo(sPath).isFile() && !QFileInfo(sPath).isSymLink());
     QCOMPARE(Entries(elsewhere.path()), QStringList());
+}
+
+// The name of a new recording taken by a link to another user's file between the file's making and the recording's
+// start: the recording, which writes only through the descriptor that made its file, does not begin; the other
+// file is not written, and the link stays.
+void RecorderTest::recordingNameTakenAfterItsMakingIsNotWrittenThrough()
+{
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    const QString sTheirs = elsewhere.filePath("theirs.mp4");
+    QVERIFY(WriteFile(sTheirs, "someone's"));
+    QCOMPARE(::chmod(QFile::encodeName(sTheirs).constData(), 0600), 0);
+    int nFile = -1;
+    const QString sPath = RecordingFile::CreateNew(dir.path(), QDateTime(QDate(2024, 10, 27), QTime(2, 30, 52)), &nFile);
+    QVERIFY(nFile >= 0);
+    QVERIFY(QFile::remove(sPath));
+    QVERIFY(QFile::link(sTheirs, sPath));
+
+    QVideoPlayer player(false);
+    player.SetRecordClock(PictureClock());
+    QVERIFY(!player.StartRecord(sPath, nFile));
+    for (const QImage& picture : SecondsOfPictures(1))
+        player.slot_encodeFrame(picture);
+    const RecordEnd end = StopAndWait(player);
+    QVERIFY(end.bTold && !end.bIsSaved);
+    QFile theirs(sTheirs);
+    QVERIFY(theirs.open(QIODevice::ReadOnly));
+    QCOMPARE(theirs.readAll(), QByteArray("someone's"));
+    QCOMPARE(QFileInfo(sPath).symLinkTarget(), sTheirs);
+    QCOMPARE(Entries(dir.path()), QStringList({QFileInfo(sPath).fileName()}));
 }
 
 void RecorderTest::recordingKilledInItsFirstSecondIsRemovedAtStart()

@@ -19,11 +19,13 @@ private slots:
     void destroyingTheRecorderFinishesTheFile();
     void recorderThreadSleepsBetweenPictures();
     void stalledWriteLeavesTheWindowAnswering();
+    void stalledDiskKeepsTheRecordingsClock_data();
     void stalledDiskKeepsTheRecordingsClock();
     void startingAgainDoesNotWaitForAStalledRecording();
     void recordingCutOffByAKillKeepsAllButItsLastSeconds();
     void normalStopWritesDurationAndFrameCountIntoTheHeader();
     void recordingNameHeldByALinkIsPassedOver();
+    void recordingNameTakenAfterItsMakingIsNotWrittenThrough();
     void recordingKilledInItsFirstSecondIsRemovedAtStart();
     void recordingKilledAfterSomeSecondsIsFinishedAtStart();
     void recordingOfARunningWriterIsLeftAlone();

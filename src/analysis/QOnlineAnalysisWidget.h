@@ -151,7 +151,7 @@ private slots:
     void on_btnDeleteTVItem_clicked();
     void slot_showCameraStream(QImage imageSrc, QImage imageDest, uint8_t* pTempData);
     void slot_takePhoto();
-    void slot_recordFinish(bool bIsSuccess);
+    void slot_recordFinish(bool bIsSuccess, const QString& sPath);
     // The finished recording could not be rewritten as a standard MP4 (a full disk): it stays as recorded.
     void slot_recordKeptWithoutLength();
     // The saved recording lost nPictures pictures to a disk that did not take them in time.

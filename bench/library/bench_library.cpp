@@ -14,14 +14,20 @@
 // thumbnail, as a user who looks. Printed: the longest turn of the event loop during the scroll (goal: 50 ms),
 // the resident memory per photo once back at the top, with the heap as the program left it, untrimmed (goal:
 // 20 KB), and the CPU time of the whole process for 40 wheel clicks at the grid's end near its top and deep in the
-// folder (goal: at most twice as much deep). Then a photo taken beside a hidden page of 10,000 photos: the page
-// takes it into its listing; the longest turn meanwhile (goal: 50 ms) and the cells made (goal: none). Last, 50
-// photos taken one after another beside that hidden page, against the same 50 photos without a library page: the
-// window thread's CPU time and the resident memory each photo costs.
+// folder (goal: at most twice as much deep). Then a photo taken beside a hidden page of 10,000 photos, as the
+// program takes it: the window's page host with the library listing the photo folder, then the live page shown
+// with a simulated VX310 and its toolbar's photo button pressed; the page takes the file the live page names into
+// its listing; the longest turn meanwhile (goal: 50 ms) and the cells made (goal: none). Last, 20 photos taken so
+// one after another (the live page names a photo by its second, so one a second) beside that hidden page, against
+// the same photos with a library page that lists no folder: the window thread's CPU time and the resident memory
+// each photo costs. The camera runs on a clock the benchmark steps: once the live view shows its first frames it
+// waits, so that the window thread does nothing but what the photos cost.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
@@ -31,6 +37,7 @@
 #include <QMap>
 #include <QPainter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadialGradient>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -48,19 +55,28 @@
 #include <vector>
 #include <unistd.h>
 
+#include <SimCamera.h>
+#include <SimHardware.h>
+#include <SimPacer.h>
+
 #include "AppSettings.h"
 #include "LibraryGrid.h"
+#include "MainWindow.h"
+#include "PublicDefsData.h"
 #include "QDocumentItemWidget.h"
 #include "QDocumentWidget.h"
 #include "QFilelistDialog.h"
+#include "QOnlineAnalysisWidget.h"
 #include "QPhotoFileItemByER.h"
+#include "QVideoMenuDialog.h"
+#include "QVideoViewWidget.h"
 #include "ThermalPhotoFile.h"
 
 namespace {
 
 constexpr int kPhotoCount = 10000;
-// Photos taken one after another beside a folder of kPhotoCount.
-constexpr int kAddedPhotos = 50;
+// Photos taken one after another beside a folder of kPhotoCount (one a second, as the live page names them).
+constexpr int kAddedPhotos = 20;
 // The folder sizes of the scrolling runs.
 constexpr int kScrollCounts[] = {3000, 10000};
 // The page answers the user: no turn of its event loop takes longer.
@@ -106,11 +122,16 @@ QByteArray LivePhoto()
         ThermalPhotoFile::DataJsonText(info, false), plane);
 }
 
-// An application directory with its photo folder of nCount photos.
+// An application directory with its photo folder of nCount photos; it reaches the build's driver stand-ins, stream
+// configuration and correction tables through links, for the live page's camera.
 class PhotoFolder {
 public:
     explicit PhotoFolder(int nCount)
     {
+        const QDir build(QStringLiteral(CORVALE_APP_DIR));
+        QDir().mkpath(m_dir.filePath(QStringLiteral("config")));
+        for (const char* pszEntry : {"dll", "cfg", "config/tpform"})
+            QFile::link(build.filePath(QLatin1String(pszEntry)), m_dir.filePath(QLatin1String(pszEntry)));
         AppSettings::SetApplicationDirectory(m_dir.path());
         const QDir photos(m_dir.path() + QStringLiteral("/Photo"));
         photos.mkpath(QStringLiteral("."));
@@ -124,7 +145,9 @@ public:
         m_sPath = photos.path();
     }
     QString Path() const { return m_sPath; }
-    // Another photo, as the camera page saves one.
+
+private:
+    // Another photo: a link to the first.
     void AddPhoto(const QString& sName) const
     {
         const QString sFirst = QDir(m_dir.path() + QStringLiteral("/Photo")).filePath(QStringLiteral("20260101000000.png"));
@@ -132,7 +155,6 @@ public:
             std::fprintf(stderr, "cannot link %s\n", qPrintable(sName));
     }
 
-private:
     QTemporaryDir m_dir;
     QString m_sPath;
 };
@@ -306,6 +328,24 @@ bool ListingEnded(const QObject& view)
     return pWatcher && pWatcher->isFinished() &&
            std::none_of(timers.begin(), timers.end(),
                         [](const QTimer* pTimer) { return pTimer->interval() == 10 && pTimer->isActive(); });
+}
+
+// Lets the event loop run, sleeping while it has nothing to do, until fnDone says so (looked at every
+// millisecond); false on a hang. For the figures of a thread's CPU time, which a spinning wait would swell.
+bool SleepUntil(const std::function<bool()>& fnDone)
+{
+    QEventLoop loop;
+    QTimer look;
+    look.setInterval(1);
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (fnDone())
+            loop.quit();
+    });
+    QTimer::singleShot(kHangMs, &loop, [&loop] { loop.exit(1); });
+    if (fnDone())
+        return true;
+    look.start();
+    return loop.exec() == 0;
 }
 
 // ---- Listing the folder on the page --------------------------------------------------------------------------
@@ -574,63 +614,132 @@ bool ListAndScroll(Shown& shown, QObject& owner, int nPhotos, Figures& figures)
     return true;
 }
 
-// A photo taken beside a hidden page of nPhotos photos that had shown its first screen: the page takes it into its
-// listing.
-bool HiddenRefresh(const PhotoFolder& folder, int nPhotos, Figures& figures)
+// The program's page host as the user takes photos on its live page: its library lists the photo folder (then
+// hidden, as the live page is shown) or lists none; a simulated VX310 on the live page, its clock stepped until
+// the live view has shown its first frames and then left waiting.
+class LiveHost {
+public:
+    explicit LiveHost(bool bWithLibrary)
+    {
+        QFile scenario(m_scenarioDir.filePath(QStringLiteral("scenario.json")));
+        scenario.open(QIODevice::WriteOnly);
+        scenario.write(R"({"clock": "stepped", "devices": [{"model": "VX310", "name": "VX310 Thermal Camera",
+                          "fps": 25}]})");
+        scenario.close();
+        qputenv("CORVALE_SIM", QFile::encodeName(scenario.fileName()));
+        sim::Hardware::Instance().Reset();
+        m_pWindow = std::make_unique<MainWindow>();
+        m_pWindow->resize(1540, 953);
+        m_pWindow->show();
+        QCoreApplication::processEvents();
+        QDocumentWidget* pLibrary = m_pWindow->GetDocumentWidget();
+        pGrid = pLibrary->findChild<QListWidget*>(QStringLiteral("listWidgetDocument"));
+        m_pCount = pLibrary->findChild<QLabel*>(QStringLiteral("labelDocumentCount"));
+        view = ViewOf<QDocumentItemWidget>(pGrid, "labelDocumentImage");
+        if (bWithLibrary) {
+            auto* pFolders = pLibrary->findChild<QListWidget*>(QStringLiteral("listWidgetDirectory"));
+            emit pFolders->itemClicked(pFolders->item(0));
+        }
+    }
+    ~LiveHost()
+    {
+        // The camera's thread ends once its clock runs again.
+        sim::Hardware::Instance().RunClock();
+        m_pWindow.reset();
+        qputenv("CORVALE_SIM", QByteArray());
+        sim::Hardware::Instance().Reset();
+    }
+    LiveHost(const LiveHost&) = delete;
+    LiveHost& operator=(const LiveHost&) = delete;
+
+    bool IsListed(int nCount) const { return m_pCount->text() == QStringLiteral("%1个项目").arg(nCount); }
+    // The live page shown (by its button), its camera plugged, and its frames stepped until the view shows them.
+    bool ShowLivePage()
+    {
+        m_pWindow->findChild<QPushButton*>(QStringLiteral("btnOnlineAnalysis"))->click();
+        QOnlineAnalysisWidget* pLive = m_pWindow->GetOnlineAnalysisWidget();
+        bool bShown = false;
+        QObject::connect(pLive->GetVideoView(), &QVideoViewWidget::signal_setIsothermalRuler, pLive,
+                         [&bShown] { bShown = true; });
+        pLive->slot_setCameraStatus(true, QStringLiteral("VX310 Thermal Camera"), PublicDefsData::VX310);
+        const auto cameras = sim::Hardware::Instance().Cameras();
+        if (cameras.empty())
+            return false;
+        const std::shared_ptr<sim::SimCamera> pCamera = cameras.front();
+        return RunUntil([&] {
+            if (pCamera->WaitingForClock())
+                sim::Hardware::Instance().StepClock(sim::Pacer::Period(pCamera->Spec().nFps));
+            return bShown;
+        });
+    }
+    // The toolbar's photo button, pressed in a second of its own.
+    bool TakePhoto()
+    {
+        if (!SleepUntil([this] { return QDateTime::currentSecsSinceEpoch() != m_nLastSecond; }))
+            return false;
+        m_nLastSecond = QDateTime::currentSecsSinceEpoch();
+        m_pWindow->GetOnlineAnalysisWidget()
+            ->GetVideoView()
+            ->findChild<QVideoMenuDialog*>()
+            ->findChild<QPushButton*>(QStringLiteral("btnTakePhoto"))
+            ->click();
+        return true;
+    }
+
+    QListWidget* pGrid = nullptr;
+    GridView view;
+
+private:
+    QTemporaryDir m_scenarioDir;
+    std::unique_ptr<MainWindow> m_pWindow;
+    QLabel* m_pCount = nullptr;
+    qint64 m_nLastSecond = 0;
+};
+
+// A photo taken on the live page beside the hidden library page of nPhotos photos that had shown its first
+// screen: the page takes it into its listing.
+bool HiddenRefresh(int nPhotos, Figures& figures)
 {
-    ShownPage shown;
-    shown.OpenFolder();
-    if (!RunUntil([&] { return shown.IsListed(nPhotos) && shown.view.ScreenShown(); }))
+    LiveHost host(true);
+    if (!RunUntil([&] { return host.IsListed(nPhotos) && host.view.ScreenShown(); }))
         return false;
-    const int nCellsBefore = shown.view.CellCount();
-    const int nShownBefore = shown.view.ShownCellCount();
-    shown.page.hide();
-    const QString sNew = QDir(folder.Path()).filePath(QStringLiteral("20260103000000.png"));
-    folder.AddPhoto(sNew);
+    const int nCellsBefore = host.view.CellCount();
+    const int nShownBefore = host.view.ShownCellCount();
+    if (!host.ShowLivePage())
+        return false;
     StallWatch watch;
     watch.Start();
-    shown.page.slot_refreshDocument(QDir::toNativeSeparators(sNew));
-    if (!RunUntil([&] { return shown.IsListed(nPhotos + 1); }))
+    if (!host.TakePhoto() || !SleepUntil([&] { return host.IsListed(nPhotos + 1); }))
         return false;
     watch.Stop();
     RecordTurns(figures, "hidden", watch);
     figures["hidden_listing_ms"] = watch.ElapsedMs();
-    figures["cells_made"] = shown.view.CellCount() - nCellsBefore;
-    figures["cells_shown"] = shown.view.ShownCellCount();
+    figures["cells_made"] = host.view.CellCount() - nCellsBefore;
+    figures["cells_shown"] = host.view.ShownCellCount();
     figures["cells_shown_before"] = nShownBefore;
     return true;
 }
 
-// Photos taken one after another beside the photo folder of nPhotos: with the library page, which listed the
-// folder and was then hidden (another page shown), or without one. Each photo is written the same way (a link to a
-// photo, so that writing costs both sides alike and little) and, with the page, told to it as the camera page
-// tells it, and waited for until the page counts it. The window thread's CPU time and the resident memory (untrimmed)
-// that each photo costs.
-bool PhotosBeside(const PhotoFolder& folder, int nPhotos, bool bWithLibrary, Figures& figures)
+// Photos taken one after another on the live page beside the photo folder of nPhotos: with the library page, which
+// listed the folder and was then hidden (the live page shown), each waited for until the page counts it; or with a
+// library page that lists no folder. The window thread's CPU time and the resident memory (untrimmed) that each
+// photo costs, the waits for the next second included (the camera waits meanwhile).
+bool PhotosBeside(int nPhotos, bool bWithLibrary, Figures& figures)
 {
-    std::unique_ptr<ShownPage> pShown;
-    if (bWithLibrary) {
-        pShown = std::make_unique<ShownPage>();
-        pShown->OpenFolder();
-        if (!RunUntil([&] { return pShown->IsListed(nPhotos) && pShown->view.ScreenShown(); }))
-            return false;
-        pShown->page.hide();
-    }
+    LiveHost host(bWithLibrary);
+    if (bWithLibrary && !RunUntil([&] { return host.IsListed(nPhotos) && host.view.ScreenShown(); }))
+        return false;
+    if (!host.ShowLivePage())
+        return false;
     QCoreApplication::processEvents();
     const double dBeforeKb = ResidentKb();
     const qint64 nCpuStartNs = ThreadCpuNs();
     QElapsedTimer elapsed;
     elapsed.start();
     for (int i = 0; i < kAddedPhotos; ++i) {
-        const QString sNew =
-            QDir(folder.Path()).filePath(QStringLiteral("20260104%1.png").arg(i, 6, 10, QLatin1Char('0')));
-        folder.AddPhoto(sNew);
-        if (!pShown) {
-            QCoreApplication::processEvents();
-            continue;
-        }
-        pShown->page.slot_refreshDocument(QDir::toNativeSeparators(sNew));
-        if (!RunUntil([&] { return pShown->IsListed(nPhotos + i + 1); }))
+        if (!host.TakePhoto())
+            return false;
+        if (bWithLibrary && !SleepUntil([&] { return host.IsListed(nPhotos + i + 1); }))
             return false;
     }
     figures["photos_ms"] = elapsed.nsecsElapsed() / 1e6;
@@ -658,11 +767,11 @@ int RunScenario(const QString& sScenario)
         ShownPicker shown;
         bDone = ListAndScroll(shown, shown.dialog, nPhotos, figures);
     } else if (parts.first() == QLatin1String("hidden")) {
-        bDone = HiddenRefresh(folder, nPhotos, figures);
+        bDone = HiddenRefresh(nPhotos, figures);
     } else if (parts.first() == QLatin1String("beside")) {
-        bDone = PhotosBeside(folder, nPhotos, true, figures);
+        bDone = PhotosBeside(nPhotos, true, figures);
     } else if (parts.first() == QLatin1String("without")) {
-        bDone = PhotosBeside(folder, nPhotos, false, figures);
+        bDone = PhotosBeside(nPhotos, false, figures);
     }
     if (!bDone)
         return 1;
@@ -698,8 +807,8 @@ Figures RunChild(const QString& sScenario)
 
 // One child run: the view and the folder's size.
 struct ScenarioRun {
-    // "library", "picker", "hidden" (the page, hidden when a photo is taken), "beside" (photos taken one after
-    // another beside the hidden page) or "without" (the same photos, no library page)
+    // "library", "picker", "hidden" (the page, hidden when a photo is taken on the live page), "beside" (photos
+    // taken one after another beside the hidden page) or "without" (the same photos, the library listing nothing)
     QString sView;
     int nPhotos = 0;
     QString Variable() const { return QStringLiteral("%1 %2").arg(sView).arg(nPhotos); }
@@ -755,7 +864,7 @@ void PrintTurns(const char* pWhat, const char* pStretch, const char* pKey, Figur
                 Verdict(dLongest <= kGoalTurnMs));
 }
 
-// The photos taken beside the hidden page against the same photos without a library page.
+// The photos taken beside the hidden page against the same photos with a library listing nothing.
 void PrintPhotosBeside()
 {
     const auto find = [](const char* pView) -> Figures* {
@@ -769,8 +878,8 @@ void PrintPhotosBeside()
     Figures* pWithout = find("without");
     if (!pBeside && !pWithout)
         return;
-    std::printf("\n%d photos taken one after another beside a photo folder of %d photos (each waited for until the "
-                "page counts it)\n",
+    std::printf("\n%d photos taken one a second on the live page beside a photo folder of %d photos (each waited for "
+                "until the page counts it)\n",
                 kAddedPhotos, kPhotoCount);
     std::printf("%-32s %28s %28s %12s\n", "", "window thread CPU a photo", "resident memory a photo", "all photos");
     const auto row = [](const char* pName, Figures* pFigures) {
@@ -781,9 +890,9 @@ void PrintPhotosBeside()
                     f["photos_ms"]);
     };
     row("beside the hidden library page", pBeside);
-    row("without a library page", pWithout);
+    row("the library listing nothing", pWithout);
     if (pBeside && pWithout)
-        std::printf("the hidden library page costs the window thread %.2f ms and %.1f KB a photo more\n",
+        std::printf("the hidden library page's listing costs the window thread %.2f ms and %.1f KB a photo more\n",
                     (*pBeside)["gui_cpu_ms_per_photo"] - (*pWithout)["gui_cpu_ms_per_photo"],
                     (*pBeside)["kb_per_photo"] - (*pWithout)["kb_per_photo"]);
 }

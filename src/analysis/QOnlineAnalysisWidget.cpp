@@ -1480,23 +1480,25 @@ QString QOnlineAnalysisWidget::WritePhoto(const LivePhoto& photo)
     info.correct_ems = g_fEmissivity;
     info.correct_ta = g_fAtmosphericTemp;
     // The file appears under its name only once it is whole: a failure leaves nothing that looks like a photo.
-    const ThermalPhotoFile::SaveResult eResult =
-        ThermalPhotoFile::SaveLivePhoto(sPath, photo.image, photo.imageSrc, photo.sItemJson,
-                                        reinterpret_cast<const uint8_t*>(photo.plane.constData()), info, m_eDeviceType);
+    QString sWritten;
+    const ThermalPhotoFile::SaveResult eResult = ThermalPhotoFile::SaveLivePhoto(
+        sPath, photo.image, photo.imageSrc, photo.sItemJson, reinterpret_cast<const uint8_t*>(photo.plane.constData()),
+        info, m_eDeviceType, &sWritten);
     if (eResult != ThermalPhotoFile::SaveResult::Saved) {
         LOG_ERROR(QString("photo not written: %1").arg(sPath));
         return tr("拍照失败");
     }
     m_sLastPhotoPath = sPath;
-    emit signal_refreshDocument(sFolder);
+    // The library lists the file written (its name may be the next free one).
+    emit signal_refreshDocument(sWritten);
     return tr("图片已保存到素材库“Photo”");
 }
 
-void QOnlineAnalysisWidget::slot_recordFinish(bool bIsSuccess)
+void QOnlineAnalysisWidget::slot_recordFinish(bool bIsSuccess, const QString& sPath)
 {
     const QString sText = bIsSuccess ? tr("视频已保存到素材库“Photo”") : tr("录像失败");
     if (bIsSuccess)
-        emit signal_refreshDocument(LibraryFiles::PhotoFolder());
+        emit signal_refreshDocument(sPath);
     // Stopped because the camera went: told in turn with what the page tells of that, once the user looks.
     if (m_bIsRecordEndedByLeave || m_bIsTakingLeave)
         TellOnce(sText, ToastTip::PlainTip);

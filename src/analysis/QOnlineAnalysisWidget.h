@@ -163,7 +163,7 @@ private slots:
     void slot_takePhoto();
     // The photo the pane's view made once its labels were measured on its own plane.
     void slot_photoTaken(const LivePhoto& photo);
-    void slot_recordFinish(bool bIsSuccess);
+    void slot_recordFinish(bool bIsSuccess, const QString& sPath);
     // The finished recording could not be rewritten as a standard MP4 (a full disk): it stays as recorded.
     void slot_recordKeptWithoutLength();
     // The saved recording lost nPictures pictures to a disk that did not take them in time.

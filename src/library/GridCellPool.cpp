@@ -47,6 +47,15 @@ bool GridCellPool::IsSettled() const { return !m_pUpdateTimer->isActive() && m_p
 
 void GridCellPool::Schedule() { m_pUpdateTimer->start(); }
 
+void GridCellPool::Reshow(int nRecord)
+{
+    QWidget* pCell = m_shown.value(nRecord);
+    if (!pCell)
+        return;
+    if (const ThumbnailLoader::Make fnMake = m_hooks.fnShow(pCell, nRecord))
+        m_pLoader->Request(pCell, fnMake);
+}
+
 bool GridCellPool::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     if (pWatched == m_pGrid->viewport() && (pEvent->type() == QEvent::Show || pEvent->type() == QEvent::Resize))

@@ -54,6 +54,8 @@ public:
     [[nodiscard]] int CellCount() const { return m_shown.size() + m_vAside.size(); }
     // Nothing left to place and no thumbnail waiting or being read.
     [[nodiscard]] bool IsSettled() const;
+    // The cell showing the record, if any, shows it again, its thumbnail read anew (the file was written again).
+    void Reshow(int nRecord);
 
 private:
     // Places the cells for the rows in or near the view, those in view first: at once when the grid scrolls, and

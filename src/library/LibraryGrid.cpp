@@ -132,6 +132,25 @@ bool LibraryGrid::AppendFile(const LibraryListing::AddedFile& added)
     return m_listing.AppendFile(added, [this](DocumentFileRecord& record) { AppendRow(record); });
 }
 
+bool LibraryGrid::RenewFile(const LibraryListing::AddedFile& added)
+{
+    if (!m_listing.Renew(added))
+        return false;
+    m_pCells->Reshow(m_listing.IndexOf(added.fileInfo.fileName()));
+    return true;
+}
+
+int LibraryGrid::DropFiles(const QSet<QString>& setFileNames)
+{
+    const QVector<DocumentFileRecord> vTaken = m_listing.TakeRecords(setFileNames);
+    // A row's cell is put aside with the row.
+    for (const DocumentFileRecord& record : vTaken)
+        delete record.pItem;
+    if (!vTaken.isEmpty() && m_fnRecordsDropped)
+        m_fnRecordsDropped();
+    return vTaken.size();
+}
+
 void LibraryGrid::AppendRow(DocumentFileRecord& record)
 {
     auto* pItem = new QListWidgetItem(m_pGrid);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFutureWatcher>
 #include <QMutex>
+#include <QSet>
 #include <QSize>
 #include <QVector>
 
@@ -62,6 +63,12 @@ public:
     void OnRecordsDropped(std::function<void()> fnChanged) { m_fnRecordsDropped = std::move(fnChanged); }
     // A file added to the folder once the listing ended, taken as its last entry (LibraryListing::AppendFile).
     bool AppendFile(const LibraryListing::AddedFile& added);
+    // A listed file written anew: its record takes what was found of it, and its cell, when one shows it, shows
+    // it anew (its thumbnail read again). False when the file has no record.
+    bool RenewFile(const LibraryListing::AddedFile& added);
+    // Listed files that are no longer in the folder (moved or removed from outside) leave the listing with their
+    // rows; the number that left.
+    int DropFiles(const QSet<QString>& setFileNames);
     // The record index of a grid row; -1 for none.
     [[nodiscard]] static int RecordOf(const QListWidgetItem* pRow) { return GridCellPool::RecordOf(pRow); }
 

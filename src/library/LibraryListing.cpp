@@ -57,10 +57,40 @@ void LibraryListing::Start(const FileScanResult& result)
     m_collator = LibraryFiles::Collator(m_sortFlags);
 }
 
-bool LibraryListing::IsListed(const QString& sFileName) const
+bool LibraryListing::IsListed(const QString& sFileName) const { return IndexOf(sFileName) >= 0; }
+
+int LibraryListing::IndexOf(const QString& sFileName) const
 {
-    return std::any_of(m_mapRecord.cbegin(), m_mapRecord.cend(),
-                       [&sFileName](const DocumentFileRecord& record) { return record.sFileName == sFileName; });
+    const auto it = std::find_if(m_mapRecord.cbegin(), m_mapRecord.cend(), [&sFileName](const DocumentFileRecord& record) {
+        return record.sFileName == sFileName;
+    });
+    return it == m_mapRecord.cend() ? -1 : it->nIndex;
+}
+
+QVector<DocumentFileRecord> LibraryListing::TakeRecords(const QSet<QString>& setFileNames)
+{
+    QVector<DocumentFileRecord> vTaken;
+    for (auto it = m_mapRecord.begin(); it != m_mapRecord.end();) {
+        if (setFileNames.contains(it->sFileName)) {
+            vTaken << *it;
+            it = m_mapRecord.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return vTaken;
+}
+
+bool LibraryListing::Renew(const AddedFile& added)
+{
+    const auto it = m_mapRecord.find(IndexOf(added.fileInfo.fileName()));
+    if (it == m_mapRecord.end())
+        return false;
+    if (added.bChecked) {
+        it->bIsThermal = added.bIsThermal;
+        it->nOldLayout = added.nOldLayout;
+    }
+    return true;
 }
 
 bool LibraryListing::SortsLast(const QFileInfo& fileInfo) const
@@ -75,15 +105,12 @@ bool LibraryListing::AppendFile(const AddedFile& added, const MakeCell& fnMakeCe
     DocumentFileRecord record = LibraryFiles::MakeRecord(m_nNextIndex, m_sDirPath, added.fileInfo);
     record.bIsVideo = added.bIsVideo;
     if (m_nCellCursor == m_nNextIndex && (added.bIsVideo || added.bChecked)) {
-        const bool bPasses = added.bIsVideo || added.bIsThermal;
-        if (!bPasses && m_nCellCursor < m_rules.nFirstCells)
+        if (!added.bIsVideo && !added.bIsThermal)
             return false;
         ++m_nCellCursor;
-        if (bPasses) {
-            record.bIsThermal = added.bIsThermal;
-            record.nOldLayout = added.nOldLayout;
-            fnMakeCell(record);
-        }
+        record.bIsThermal = added.bIsThermal;
+        record.nOldLayout = added.nOldLayout;
+        fnMakeCell(record);
     }
     // The scanned list ends with it, as a scan now would end: the next file added is placed after it.
     m_listFileInfo.append(added.fileInfo);
@@ -172,13 +199,11 @@ int LibraryListing::MakeNextCells(const MakeCell& fnMakeCell)
         const auto it = m_mapRecord.constFind(nIndex);
         if (it == m_mapRecord.constEnd() || it->bCellMade)
             continue;
-        // Later records were made without the check; one that fails it now keeps its record but gets no cell,
-        // unless its file is gone: a count of files that are not there would be wrong.
+        // Later records were made without the check; one that fails it now (its file gone, or no thermal photo)
+        // leaves as it would have among the first records.
         DocumentFileRecord record = *it;
         if (!PassesCheck(record)) {
-            const QFileInfo file(record.sPath);
-            if (!file.exists() && !file.isSymLink())
-                m_mapRecord.remove(nIndex);
+            m_mapRecord.remove(nIndex);
             continue;
         }
         fnMakeCell(record);

@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QFileInfoList>
 #include <QMap>
+#include <QSet>
+#include <QVector>
 #include <QString>
 
 #include <functional>
@@ -58,20 +60,28 @@ public:
 
     // One batch; true when every scanned entry has been taken.
     bool ListNextBatch(const MakeCell& fnMakeCell);
-    // Cells for the next nCellsPerStep records that have had no chance of one; the number made. A record whose file
-    // has gone meanwhile (moved or removed from outside) leaves the listing.
+    // Cells for the next nCellsPerStep records that have had no chance of one; the number made. A record whose photo
+    // fails the check, or whose file has gone meanwhile (moved or removed from outside), leaves the listing, as it
+    // would have among the first records: the count is of the files the user can reach.
     int MakeNextCells(const MakeCell& fnMakeCell);
     // Records are left that have had no chance of a cell (a step that made none may be followed by another).
     [[nodiscard]] bool HasRecordsWithoutChance() const { return m_nCellCursor < m_nNextIndex; }
 
     // Whether the file has a record of this listing already (by name).
     [[nodiscard]] bool IsListed(const QString& sFileName) const;
+    // The index of the file's record (by name); -1 when it has none.
+    [[nodiscard]] int IndexOf(const QString& sFileName) const;
+    // Takes the records of these files (by name) out of the listing and returns them (their rows are the grid's).
+    QVector<DocumentFileRecord> TakeRecords(const QSet<QString>& setFileNames);
+    // A listed file written anew (saved again in place): the record takes what the look found of it now; false
+    // when it has no record. Its cell, when it has one, is the grid's to show anew.
+    bool Renew(const AddedFile& added);
     // Whether a listing of the folder now would put the file after every entry it scanned.
     [[nodiscard]] bool SortsLast(const QFileInfo& fileInfo) const;
     // Takes a file added to the folder once the listing has ended, as the listing would have taken it as its last
     // entry: its record, and, when every earlier record has had its chance of a cell and the file was checked,
-    // that chance too (a photo that failed the check is then not listed among the first cells, and keeps its
-    // record without a cell after them; one not checked waits for the next scroll step). True when it is listed.
+    // that chance too (a photo that failed the check is then not listed; one not checked waits for the next scroll
+    // step). True when it is listed.
     bool AppendFile(const AddedFile& added, const MakeCell& fnMakeCell);
 
     [[nodiscard]] bool HasScannedEntries() const { return !m_listFileInfo.isEmpty(); }

@@ -25,6 +25,7 @@
 
 #include "AppSettings.h"
 #include "FileBaseName.h"
+#include "FolderDepartures.h"
 #include "FreeFileName.h"
 #include "MaskLayerDialog.h"
 #include "QDocumentImportTip.h"
@@ -85,6 +86,15 @@ QDocumentWidget::QDocumentWidget(QWidget* parent)
         kGridSpacing, this, [this] { onDirectoryScanFinished(); }, [this] { slot_loadingFileNextBatch(); },
         GridCellKind());
     m_pGrid->OnRecordsDropped([this] { ShowCountOfRecords(); });
+    m_pDepartures = new FolderDepartures(
+        [this] {
+            QStringList listNames;
+            listNames.reserve(Listing().Records().size());
+            for (const DocumentFileRecord& record : qAsConst(Listing().Records()))
+                listNames << record.sFileName;
+            return listNames;
+        },
+        [this](const QSet<QString>& setNames) { DropDepartedFiles(setNames); }, this);
     setAttribute(Qt::WA_StyledBackground);
 
     for (QWidget* pChild : findChildren<QWidget*>())
@@ -195,6 +205,8 @@ void QDocumentWidget::ShowDirectoryMenu(const QPoint& posViewport, const QPoint&
 void QDocumentWidget::ClearListing()
 {
     m_pGrid->Clear();
+    m_pDepartures->Watch(QString());
+    m_bLookAfterListing = false;
     m_bRelistPending = false;
     m_bRelistWhenShown = false;
     m_nSelectedCount = 0;
@@ -277,6 +289,7 @@ bool QDocumentWidget::ScanDirectory(QString sPath)
     }
     ClearListing();
     m_pGrid->StartScan(sPath, LibraryFiles::SortFlags(m_eSortKey, m_bAscending));
+    m_pDepartures->Watch(sPath);
     return true;
 }
 
@@ -349,6 +362,10 @@ void QDocumentWidget::slot_loadingFileNextBatch()
         return;
     }
     TakeAddedFiles();
+    if (m_bLookAfterListing) {
+        m_bLookAfterListing = false;
+        m_pDepartures->Look();
+    }
     if (ui->listWidgetDocument->count() < 1)
         return;
     m_vSelected.clear();
@@ -458,16 +475,27 @@ void QDocumentWidget::AppendAddedFiles(const QVector<LibraryListing::AddedFile>&
         // Another folder opened meanwhile, or no file a listing takes.
         if (!LibraryFiles::IsSamePath(added.fileInfo.path(), m_sOpenedPath) || !added.bListed)
             continue;
-        // A file that sorts after every scanned entry is none of them; one that does not may be listed already.
-        if (Listing().SortsLast(added.fileInfo)) {
-            bAppended = m_pGrid->AppendFile(added) || bAppended;
-        } else if (!Listing().IsListed(added.fileInfo.fileName())) {
+        // A listed file written again (a photo saved in place) stays in its cell, which shows it anew: a save
+        // that makes it sort last (by time) lists it no second time.
+        if (m_pGrid->RenewFile(added))
+            continue;
+        if (!Listing().SortsLast(added.fileInfo)) {
             RelistOpenedFolder();
             return;
         }
+        bAppended = m_pGrid->AppendFile(added) || bAppended;
     }
     if (bAppended)
         ShowCountOfRecords();
+}
+
+void QDocumentWidget::DropDepartedFiles(const QSet<QString>& setNames)
+{
+    if (m_pGrid->IsBusy()) {
+        m_bLookAfterListing = true;
+        return;
+    }
+    m_pGrid->DropFiles(setNames);
 }
 
 void QDocumentWidget::ShowCountOfRecords()

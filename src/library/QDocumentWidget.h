@@ -7,6 +7,7 @@
 #include <QFutureWatcher>
 #include <QMutex>
 #include <QPoint>
+#include <QSet>
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
@@ -17,6 +18,7 @@
 #include "LibraryGrid.h"
 #include "PublicDefsData.h"
 
+class FolderDepartures;
 class MaskLayerDialog;
 class QAction;
 class QDocumentImportTip;
@@ -114,6 +116,8 @@ private:
     // put it last, and a file that a listing would put elsewhere has the folder listed again.
     void TakeAddedFiles();
     void AppendAddedFiles(const QVector<LibraryListing::AddedFile>& vAdded);
+    // Listed files no longer in the opened folder (FolderDepartures) leave the listing, or once it has ended.
+    void DropDepartedFiles(const QSet<QString>& setNames);
     // The count line after records came or went without a listing.
     void ShowCountOfRecords();
     void ReselectOpenedRow();
@@ -164,6 +168,8 @@ private:
     bool m_bIsSelectAll = false;
     QStringList m_listAddedPaths; // saved into the opened folder, not yet looked into
     QFutureWatcher<QVector<LibraryListing::AddedFile>>* m_pAddWatcher = nullptr;
+    FolderDepartures* m_pDepartures = nullptr;
+    bool m_bLookAfterListing = false; // files left the folder while it was listed
     bool m_bRelistPending = false;   // asked for while a listing ran
     bool m_bRelistWhenShown = false; // asked for while the page was hidden
     QTimer* m_pRefreshGuard = nullptr;

@@ -66,9 +66,9 @@ signals:
     void signal_sendVideoFrameData(QPixmap pixMap, int nCurrentTime);
     void signal_sendPlayFinish();
     void signal_encodeFrame(QImage image);
-    // A recording's file is finished: bIsSaved when it holds the recording whole; nPicturesLost pictures were
+    // A recording's file sPath is finished: bIsSaved when it holds the recording whole; nPicturesLost pictures were
     // dropped while the disk held the recorder up (the file keeps their time).
-    void signal_recordFinished(bool bIsSaved, qint64 nPicturesLost);
+    void signal_recordFinished(bool bIsSaved, qint64 nPicturesLost, QString sPath = QString());
     // The finished recording sPath stays fragmented: it plays, but its header has no duration.
     void signal_recordKeptWithoutLength(QString sPath);
 

@@ -1293,9 +1293,9 @@ void QVideoViewWidget::EndRecording()
     m_sRecordPath.clear();
 }
 
-void QVideoViewWidget::slot_recordFinished(bool bIsSaved, qint64 nPicturesLost)
+void QVideoViewWidget::slot_recordFinished(bool bIsSaved, qint64 nPicturesLost, const QString& sPath)
 {
-    emit signal_recordFinish(bIsSaved);
+    emit signal_recordFinish(bIsSaved, sPath);
     if (bIsSaved && nPicturesLost > 0)
         emit signal_recordPicturesLost(nPicturesLost);
 }

@@ -168,7 +168,8 @@ signals:
     void signal_playNext();
     void signal_playFinish();
     void signal_encodeFrame(QImage image);
-    void signal_recordFinish(bool bIsSuccess);
+    // A recording has ended: saved into sPath, or failed (sPath then names the file it was to be, if any).
+    void signal_recordFinish(bool bIsSuccess, QString sPath = QString());
     // After a successful signal_recordFinish: nPictures pictures were dropped while the disk held the recorder
     // up (the recording keeps their time, showing the picture before them meanwhile).
     void signal_recordPicturesLost(qint64 nPictures);
@@ -261,7 +262,7 @@ private:
     // Ends a running recording: timer, flags, and the player's file, which its recorder finishes on its own (a
     // file without any picture is removed); signal_recordFinish follows.
     void EndRecording();
-    void slot_recordFinished(bool bIsSaved, qint64 nPicturesLost);
+    void slot_recordFinished(bool bIsSaved, qint64 nPicturesLost, const QString& sPath);
     void TogglePopup(QWidget* pPopup, bool& bIsShown);
     // Centres the camera toolbar at the pane's foot, as wide as its buttons make it.
     void PlaceVideoMenu();

@@ -349,7 +349,8 @@ void DocumentPageTest::hiddenLibraryMakesNoCells()
 }
 
 // A run of more files without thermal data than a scroll step takes, then photos: the photos after it are reached
-// by scrolling alone, and every file stays counted.
+// by scrolling alone, and the files without thermal data leave the count as the scrolling reaches them, as they
+// are never counted among the first screen: the count is of the entries the user can reach.
 void DocumentPageTest::photosAfterARunOfFilesWithoutThermalData()
 {
     PageHost host;
@@ -358,8 +359,30 @@ void DocumentPageTest::photosAfterARunOfFilesWithoutThermalData()
     QVERIFY(host.OpenFolder(0));
     QVERIFY(host.WaitForCount(285));
     QVERIFY(ScrollAsTheUserUntilRows(host, 260));
-    QCOMPARE(host.CountLabel()->text(), QString("285个项目"));
+    QCOMPARE(host.CountLabel()->text(), QString("260个项目"));
     QCOMPARE(host.RowIndexes().mid(59, 2), QVector<int>({59, 85}));
+}
+
+// Files whose cells were made, moved away from outside: their cells leave and the count follows, without a
+// refresh or a scroll.
+void DocumentPageTest::cellsOfFilesMovedAwayLeave()
+{
+    PageHost host;
+    const QDir dir(host.PhotoFolder());
+    QVERIFY(WriteNumbered(dir, 0, 50));
+    QVERIFY(host.OpenFolder(0));
+    QVERIFY(host.WaitForCount(50));
+    QTRY_VERIFY(host.Cell(35));
+    QTemporaryDir elsewhere;
+    for (int i = 30; i < 40; ++i) {
+        const QString sName = QString("p%1.png").arg(i, 3, 10, QLatin1Char('0'));
+        QVERIFY(QFile::rename(dir.filePath(sName), elsewhere.filePath(sName)));
+    }
+    QVERIFY(host.WaitForCount(40));
+    QCOMPARE(host.RowIndexes(), Range(0, 30) + Range(40, 42));
+    QTRY_VERIFY(host.Cell(41) && !host.Cell(35));
+    for (QDocumentItemWidget* pCell : host.ShownCells())
+        QVERIFY(pCell->GetIndex() < 30 || pCell->GetIndex() >= 40);
 }
 
 // Listed files moved away from outside: scrolling goes on past them, and they leave the count.

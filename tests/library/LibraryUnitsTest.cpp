@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "AppSettings.h"
+#include "FolderDepartures.h"
 #include "LibraryFiles.h"
 #include "LibraryListing.h"
 #include "LibraryTestSupport.h"
@@ -225,16 +226,17 @@ void LibraryUnitsTest::listingLogsEachSkippedFileOnce()
         skipped("e.png", QStringLiteral("it is larger than %1 bytes").arg(ThermalPhotoFile::kMaxFileSize)),
     };
 
-    // Two cells while listing; the others are checked one at a time as the grid scrolls, and again for nothing.
+    // Two cells while listing; the others are checked one at a time as the grid scrolls, and leave the listing.
     LibraryListing listing({2, 1, true, 0});
     const LogCapture capture;
     listing.Start(scan);
     QVERIFY(listing.ListNextBatch(fnMakeCell));
     QCOMPARE(capture.Texts(), expected.mid(0, 1));
+    QCOMPARE(listing.Records().size(), 5);
     for (int nStep = 0; nStep < 5; ++nStep)
         listing.MakeNextCells(fnMakeCell);
     QCOMPARE(capture.Texts(), expected);
-    QCOMPARE(listing.Records().size(), 5);
+    QCOMPARE(listing.Records().size(), 2);
 
     // A new listing of the folder (a refresh) tells again; this time every check runs while listing.
     LibraryListing listingAll({42, 21, true, 0});
@@ -349,23 +351,61 @@ void LibraryUnitsTest::addedFileTakenAsLastEntry()
     QCOMPARE(listing.Records().size(), 3);
     QVERIFY(listing.Records().value(2).bCellMade && listing.Records().value(2).bIsThermal);
     QCOMPARE(listing.Records().value(2).sFileName, QString("e.png"));
-    // Past them, as every record before it had its chance: one that fails the check is counted without a cell.
-    QVERIFY(fnAdd("f.png", PhotoFixtures::Png()));
-    QVERIFY(!listing.Records().value(3).bCellMade);
+    // Past them, as every record before it had its chance: one that fails the check is not listed either.
+    QVERIFY(!fnAdd("f.png", PhotoFixtures::Png()));
+    QVERIFY(fnAdd("g.png", PhotoFixtures::FullPhoto()));
+    QVERIFY(listing.Records().value(3).bCellMade);
     QCOMPARE(listing.CellCursor(), 4);
     // Listed already, a name that is not listed, a link, a name a listing puts before the others.
     QVERIFY(!fnAdd("e.png", QByteArray()));
-    QVERIFY(!fnAdd("g.txt", "notes"));
+    QVERIFY(!fnAdd("n.txt", "notes"));
     QVERIFY(QFile::link(folder.filePath("e.png"), folder.filePath("h.png")));
     QVERIFY(!fnAdd("h.png", QByteArray()));
     QVERIFY(WriteFile(folder.filePath("a.png"), PhotoFixtures::FullPhoto()));
     QVERIFY(!listing.SortsLast(QFileInfo(folder.filePath("a.png"))));
     QCOMPARE(listing.Records().size(), 4);
     QCOMPARE(listing.NextIndex(), 4);
+    // A listed file written again keeps its record; one not listed has none to renew.
+    QVERIFY(listing.Renew(LibraryListing::CheckAddedFile(folder.filePath("c.png"), false, true)));
+    QVERIFY(!listing.Renew(LibraryListing::CheckAddedFile(folder.filePath("a.png"), false, true)));
+    QCOMPARE(listing.Records().size(), 4);
 }
 
-// A scroll step whose files all fail the check makes no cell but says that records are left; one whose files are
-// gone takes their records out of the listing.
+// Files moved out of a watched folder from outside are told once the folder has changed, by the names the listing
+// held; a look for an earlier listing tells nothing.
+void LibraryUnitsTest::departuresFromTheFolder()
+{
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    const QDir folder(dir.path());
+    for (const char* pszName : {"a.png", "b.png", "c.mp4"})
+        QVERIFY(WriteFile(folder.filePath(pszName), "x"));
+    QStringList listListed{"a.png", "b.png", "c.mp4"};
+    QList<QSet<QString>> gone;
+    FolderDepartures departures([&listListed] { return listListed; },
+                                [&gone](const QSet<QString>& setNames) { gone << setNames; }, nullptr);
+    departures.Watch(QDir::toNativeSeparators(dir.path()));
+    QVERIFY(QFile::rename(folder.filePath("b.png"), elsewhere.filePath("b.png")));
+    QVERIFY(QFile::remove(folder.filePath("c.mp4")));
+    QTRY_VERIFY(!gone.isEmpty());
+    QSet<QString> setAll;
+    for (const QSet<QString>& setNames : qAsConst(gone))
+        setAll.unite(setNames);
+    QCOMPARE(setAll, (QSet<QString>{"b.png", "c.mp4"}));
+
+    // A new listing begins while the look runs: what it found is not told.
+    gone.clear();
+    listListed = QStringList{"a.png", "x.png"};
+    departures.Look();
+    departures.Watch(dir.path());
+    listListed = QStringList{"a.png"};
+    QVERIFY(QFile::rename(folder.filePath("a.png"), elsewhere.filePath("a.png")));
+    QTRY_COMPARE(gone, QList<QSet<QString>>{QSet<QString>{"a.png"}});
+    QCOMPARE(FolderDepartures::Absent(dir.path() + "/gone", {"x.png"}), QSet<QString>{"x.png"});
+}
+
+// A scroll step whose files all fail the check or are gone makes no cell, takes their records out of the listing
+// (the count is of the files the user can reach) and says that records are left.
 void LibraryUnitsTest::stepsPastFilesWithoutCells()
 {
     QTemporaryDir dir;
@@ -382,14 +422,14 @@ void LibraryUnitsTest::stepsPastFilesWithoutCells()
     QCOMPARE(listing.Records().size(), 8);
     QCOMPARE(listing.MakeNextCells(fnMakeCell), 0);
     QVERIFY(listing.HasRecordsWithoutChance());
+    QCOMPARE(listing.Records().size(), 6);
     QVERIFY(QFile::remove(folder.filePath("photo04.png")));
     QVERIFY(QFile::remove(folder.filePath("photo06.png")));
     QCOMPARE(listing.MakeNextCells(fnMakeCell), 0);
-    QCOMPARE(listing.Records().size(), 7);
+    QCOMPARE(listing.Records().size(), 4);
     QCOMPARE(listing.MakeNextCells(fnMakeCell), 1);
     QVERIFY(!listing.HasRecordsWithoutChance());
-    QCOMPARE(listing.Records().size(), 6);
-    QCOMPARE(listing.Records().keys(), QList<int>({0, 1, 2, 3, 5, 7}));
+    QCOMPARE(listing.Records().keys(), QList<int>({0, 1, 7}));
 }
 
 void LibraryUnitsTest::recordOfEntry()

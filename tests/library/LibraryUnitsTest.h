@@ -27,6 +27,7 @@ private slots:
     void sortFlags_data();
     void sortFlags();
     void addedFileTakenAsLastEntry();
+    void departuresFromTheFolder();
     void stepsPastFilesWithoutCells();
     void recordOfEntry();
     void comparablePaths_data();

@@ -428,12 +428,12 @@ void LivePhotoTest::photoFromTheToolbar()
 
     ToolbarButton(page, "btnTakePhoto")->click();
     QTRY_COMPARE_WITH_TIMEOUT(NoticeText(page.GetToastTip()), kSaved, kWaitMs);
-    QCOMPARE(spyRefresh.count(), 1);
-    QCOMPARE(spyRefresh.at(0).at(0).toString(), LibraryFiles::PhotoFolder());
 
-    // One file named by its second, nothing else (no temporary file left behind).
+    // One file named by its second, nothing else (no temporary file left behind); the library is told its name.
     const QStringList vFiles = PhotoFiles();
     QCOMPARE(vFiles.size(), 1);
+    QCOMPARE(spyRefresh.count(), 1);
+    QCOMPARE(spyRefresh.at(0).at(0).toString(), QDir(LibraryFiles::PhotoFolder()).filePath(vFiles.first()));
     QVERIFY2(QRegularExpression(QStringLiteral("^\\d{14}\\.png$")).match(vFiles.first()).hasMatch(),
              qPrintable(vFiles.first()));
     const QByteArray plane =
@@ -573,6 +573,7 @@ void LivePhotoTest::photoNeverReplacesAFile()
     for (const QString& sName : vNames)
         QVERIFY(vFiles.removeOne(sName));
     QCOMPARE(vFiles.size(), 1);
+    QCOMPARE(spyRefresh.at(0).at(0).toString(), QDir(LibraryFiles::PhotoFolder()).filePath(vFiles.first()));
     QVERIFY2(vNames.contains(QString(vFiles.first()).replace(QStringLiteral("_1.png"), QStringLiteral(".png"))),
              qPrintable(vFiles.first()));
     for (const QString& sName : vNames) {
@@ -702,7 +703,7 @@ void LivePhotoTest::recordingLandsWithItsNotice()
     // Told once the recorder has finished the file.
     QTRY_COMPARE_WITH_TIMEOUT(NoticeText(page.GetToastTip()), QStringLiteral("视频已保存到素材库“Photo”"), kWaitMs);
     QCOMPARE(spyRefresh.count(), 1);
-    QCOMPARE(spyRefresh.at(0).at(0).toString(), LibraryFiles::PhotoFolder());
+    QCOMPARE(spyRefresh.at(0).at(0).toString(), g_sRecordFilePath);
     QCOMPARE(QFileInfo(g_sRecordFilePath).absolutePath(), LibraryFiles::PhotoFolder());
     if (QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty())
         QSKIP("ffprobe is needed to look at the file");

@@ -1,0 +1,17 @@
+// The media library page in the program's window, fed by the other pages through the window's own wiring: photos
+// and recordings of the live page's toolbar, photos saved again by the offline page's Save.
+#pragma once
+
+#include <QObject>
+
+class LibraryWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void livePhotoAndRecordingListed();
+    void photoSavedAgainShownInItsCell();
+};

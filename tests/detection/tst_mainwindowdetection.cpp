@@ -47,7 +47,7 @@ struct ShownHost {
         window.findChild<QPushButton*>("btnOnlineAnalysis")->click();
         window.StartUp();
     }
-    ~ShownHost() { page.CloseCamera(); }
+    ~ShownHost() { page.Quit(); }
 };
 
 } // namespace

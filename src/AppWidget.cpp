@@ -882,9 +882,10 @@ void AppWidget::slot_quitApp()
     g_bAppClosing = true;
     qDebug() << "Cleaning up resources...";
     TopLevelWindows::CloseEachOnce();
-    // The camera is closed and the log written out before the process ends itself.
+    // The recording is ended and the cameras closed, within one deadline, and the log written out before the
+    // process ends itself.
     if (m_pMainWindow)
-        m_pMainWindow->GetOnlineAnalysisWidget()->CloseCamera();
+        m_pMainWindow->GetOnlineAnalysisWidget()->Quit();
     LOG_INFO(QString("Application finished"));
     AppLog::Shutdown();
     s_pfnProcessEnd(kExitCode);

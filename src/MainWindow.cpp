@@ -191,7 +191,7 @@ void MainWindow::StartUp()
     const UpdateCheckOutcome outcome = QServerUser::instance()->CheckForUpdate(PackageLanguageId(g_nLanguageId));
     m_bHasNewVersion = (outcome.Result() == 1);
     ui->labelUpdateTipIcon->setVisible(m_bHasNewVersion);
-    m_pSettingDialog->SetUpdateCheckFailure(outcome.sFailure);
+    m_pSettingDialog->SetUpdateCheckOutcome(outcome);
 }
 
 int MainWindow::PackageLanguageId(int nLanguageId)

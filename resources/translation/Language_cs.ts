@@ -1685,6 +1685,46 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <source>更新服务返回错误%1</source>
         <translation>Služba aktualizací odpověděla chybou %1</translation>
     </message>
+    <message>
+        <source>更新服务以HTTP状态%1应答</source>
+        <translation>Služba aktualizací odpověděla stavem HTTP %1</translation>
+    </message>
+    <message>
+        <source>更新服务以HTTP状态%1（%2）应答</source>
+        <translation>Služba aktualizací odpověděla stavem HTTP %1 (%2)</translation>
+    </message>
+    <message>
+        <source>更新服务拒绝了连接</source>
+        <translation>Služba aktualizací odmítla spojení</translation>
+    </message>
+    <message>
+        <source>更新服务在应答前关闭了连接</source>
+        <translation>Služba aktualizací ukončila spojení před odpovědí</translation>
+    </message>
+    <message>
+        <source>找不到更新服务的服务器</source>
+        <translation>Server služby aktualizací nebyl nalezen</translation>
+    </message>
+    <message>
+        <source>连接更新服务超时</source>
+        <translation>Vypršel časový limit spojení se službou aktualizací</translation>
+    </message>
+    <message>
+        <source>无法与更新服务建立安全连接（证书不受信任或无效）</source>
+        <translation>Nelze navázat zabezpečené spojení se službou aktualizací (její certifikát není důvěryhodný nebo není platný)</translation>
+    </message>
+    <message>
+        <source>网络不可用</source>
+        <translation>Síť není dostupná</translation>
+    </message>
+    <message>
+        <source>代理服务器出错（%1）</source>
+        <translation>Chyba proxy serveru (%1)</translation>
+    </message>
+    <message>
+        <source>网络错误（%1）</source>
+        <translation>Chyba sítě (%1)</translation>
+    </message>
 </context>
 <context>
     <name>QSettingDialog</name>

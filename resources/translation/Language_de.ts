@@ -1685,6 +1685,46 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <source>更新服务返回错误%1</source>
         <translation>Der Aktualisierungsdienst hat mit Fehler %1 geantwortet</translation>
     </message>
+    <message>
+        <source>更新服务以HTTP状态%1应答</source>
+        <translation>Der Aktualisierungsdienst hat mit HTTP-Status %1 geantwortet</translation>
+    </message>
+    <message>
+        <source>更新服务以HTTP状态%1（%2）应答</source>
+        <translation>Der Aktualisierungsdienst hat mit HTTP-Status %1 (%2) geantwortet</translation>
+    </message>
+    <message>
+        <source>更新服务拒绝了连接</source>
+        <translation>Der Aktualisierungsdienst hat die Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>更新服务在应答前关闭了连接</source>
+        <translation>Der Aktualisierungsdienst hat die Verbindung vor der Antwort geschlossen</translation>
+    </message>
+    <message>
+        <source>找不到更新服务的服务器</source>
+        <translation>Der Server des Aktualisierungsdienstes wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>连接更新服务超时</source>
+        <translation>Die Verbindung zum Aktualisierungsdienst hat zu lange gedauert</translation>
+    </message>
+    <message>
+        <source>无法与更新服务建立安全连接（证书不受信任或无效）</source>
+        <translation>Es konnte keine sichere Verbindung zum Aktualisierungsdienst hergestellt werden (sein Zertifikat ist nicht vertrauenswürdig oder ungültig)</translation>
+    </message>
+    <message>
+        <source>网络不可用</source>
+        <translation>Das Netzwerk ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>代理服务器出错（%1）</source>
+        <translation>Fehler des Proxyservers (%1)</translation>
+    </message>
+    <message>
+        <source>网络错误（%1）</source>
+        <translation>Netzwerkfehler (%1)</translation>
+    </message>
 </context>
 <context>
     <name>QSettingDialog</name>

@@ -1685,6 +1685,46 @@ Upload the firmware package downloaded from the official website.</translation>
         <source>更新服务返回错误%1</source>
         <translation>The update service answered with error %1</translation>
     </message>
+    <message>
+        <source>更新服务以HTTP状态%1应答</source>
+        <translation>The update service answered with HTTP status %1</translation>
+    </message>
+    <message>
+        <source>更新服务以HTTP状态%1（%2）应答</source>
+        <translation>The update service answered with HTTP status %1 (%2)</translation>
+    </message>
+    <message>
+        <source>更新服务拒绝了连接</source>
+        <translation>The update service refused the connection</translation>
+    </message>
+    <message>
+        <source>更新服务在应答前关闭了连接</source>
+        <translation>The update service closed the connection before answering</translation>
+    </message>
+    <message>
+        <source>找不到更新服务的服务器</source>
+        <translation>The update service's server was not found</translation>
+    </message>
+    <message>
+        <source>连接更新服务超时</source>
+        <translation>The connection to the update service timed out</translation>
+    </message>
+    <message>
+        <source>无法与更新服务建立安全连接（证书不受信任或无效）</source>
+        <translation>No secure connection to the update service could be made (its certificate is not trusted or not valid)</translation>
+    </message>
+    <message>
+        <source>网络不可用</source>
+        <translation>The network is not available</translation>
+    </message>
+    <message>
+        <source>代理服务器出错（%1）</source>
+        <translation>The proxy server failed (%1)</translation>
+    </message>
+    <message>
+        <source>网络错误（%1）</source>
+        <translation>Network error (%1)</translation>
+    </message>
 </context>
 <context>
     <name>QSettingDialog</name>

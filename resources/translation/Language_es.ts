@@ -1685,6 +1685,46 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <source>更新服务返回错误%1</source>
         <translation>El servicio de actualizaciones respondió con el error %1</translation>
     </message>
+    <message>
+        <source>更新服务以HTTP状态%1应答</source>
+        <translation>El servicio de actualizaciones respondió con el estado HTTP %1</translation>
+    </message>
+    <message>
+        <source>更新服务以HTTP状态%1（%2）应答</source>
+        <translation>El servicio de actualizaciones respondió con el estado HTTP %1 (%2)</translation>
+    </message>
+    <message>
+        <source>更新服务拒绝了连接</source>
+        <translation>El servicio de actualizaciones rechazó la conexión</translation>
+    </message>
+    <message>
+        <source>更新服务在应答前关闭了连接</source>
+        <translation>El servicio de actualizaciones cerró la conexión antes de responder</translation>
+    </message>
+    <message>
+        <source>找不到更新服务的服务器</source>
+        <translation>No se encontró el servidor del servicio de actualizaciones</translation>
+    </message>
+    <message>
+        <source>连接更新服务超时</source>
+        <translation>Se agotó el tiempo de conexión con el servicio de actualizaciones</translation>
+    </message>
+    <message>
+        <source>无法与更新服务建立安全连接（证书不受信任或无效）</source>
+        <translation>No se pudo establecer una conexión segura con el servicio de actualizaciones (su certificado no es de confianza o no es válido)</translation>
+    </message>
+    <message>
+        <source>网络不可用</source>
+        <translation>La red no está disponible</translation>
+    </message>
+    <message>
+        <source>代理服务器出错（%1）</source>
+        <translation>Error del servidor proxy (%1)</translation>
+    </message>
+    <message>
+        <source>网络错误（%1）</source>
+        <translation>Error de red (%1)</translation>
+    </message>
 </context>
 <context>
     <name>QSettingDialog</name>

@@ -1685,6 +1685,46 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <source>更新服务返回错误%1</source>
         <translation>Le service de mise à jour a répondu par l'erreur %1</translation>
     </message>
+    <message>
+        <source>更新服务以HTTP状态%1应答</source>
+        <translation>Le service de mise à jour a répondu avec le statut HTTP %1</translation>
+    </message>
+    <message>
+        <source>更新服务以HTTP状态%1（%2）应答</source>
+        <translation>Le service de mise à jour a répondu avec le statut HTTP %1 (%2)</translation>
+    </message>
+    <message>
+        <source>更新服务拒绝了连接</source>
+        <translation>Le service de mise à jour a refusé la connexion</translation>
+    </message>
+    <message>
+        <source>更新服务在应答前关闭了连接</source>
+        <translation>Le service de mise à jour a fermé la connexion avant de répondre</translation>
+    </message>
+    <message>
+        <source>找不到更新服务的服务器</source>
+        <translation>Le serveur du service de mise à jour est introuvable</translation>
+    </message>
+    <message>
+        <source>连接更新服务超时</source>
+        <translation>La connexion au service de mise à jour a expiré</translation>
+    </message>
+    <message>
+        <source>无法与更新服务建立安全连接（证书不受信任或无效）</source>
+        <translation>Impossible d'établir une connexion sécurisée avec le service de mise à jour (son certificat n'est pas fiable ou pas valide)</translation>
+    </message>
+    <message>
+        <source>网络不可用</source>
+        <translation>Le réseau n'est pas disponible</translation>
+    </message>
+    <message>
+        <source>代理服务器出错（%1）</source>
+        <translation>Erreur du serveur proxy (%1)</translation>
+    </message>
+    <message>
+        <source>网络错误（%1）</source>
+        <translation>Erreur réseau (%1)</translation>
+    </message>
 </context>
 <context>
     <name>QSettingDialog</name>

@@ -1685,6 +1685,46 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <source>更新服务返回错误%1</source>
         <translation>Il servizio di aggiornamento ha risposto con l'errore %1</translation>
     </message>
+    <message>
+        <source>更新服务以HTTP状态%1应答</source>
+        <translation>Il servizio di aggiornamento ha risposto con lo stato HTTP %1</translation>
+    </message>
+    <message>
+        <source>更新服务以HTTP状态%1（%2）应答</source>
+        <translation>Il servizio di aggiornamento ha risposto con lo stato HTTP %1 (%2)</translation>
+    </message>
+    <message>
+        <source>更新服务拒绝了连接</source>
+        <translation>Il servizio di aggiornamento ha rifiutato la connessione</translation>
+    </message>
+    <message>
+        <source>更新服务在应答前关闭了连接</source>
+        <translation>Il servizio di aggiornamento ha chiuso la connessione prima di rispondere</translation>
+    </message>
+    <message>
+        <source>找不到更新服务的服务器</source>
+        <translation>Il server del servizio di aggiornamento non è stato trovato</translation>
+    </message>
+    <message>
+        <source>连接更新服务超时</source>
+        <translation>La connessione al servizio di aggiornamento è scaduta</translation>
+    </message>
+    <message>
+        <source>无法与更新服务建立安全连接（证书不受信任或无效）</source>
+        <translation>Impossibile stabilire una connessione sicura con il servizio di aggiornamento (il suo certificato non è attendibile o non è valido)</translation>
+    </message>
+    <message>
+        <source>网络不可用</source>
+        <translation>La rete non è disponibile</translation>
+    </message>
+    <message>
+        <source>代理服务器出错（%1）</source>
+        <translation>Errore del server proxy (%1)</translation>
+    </message>
+    <message>
+        <source>网络错误（%1）</source>
+        <translation>Errore di rete (%1)</translation>
+    </message>
 </context>
 <context>
     <name>QSettingDialog</name>

@@ -1685,6 +1685,46 @@
         <source>更新服务返回错误%1</source>
         <translation>更新サービスがエラー%1を返しました</translation>
     </message>
+    <message>
+        <source>更新服务以HTTP状态%1应答</source>
+        <translation>更新サービスがHTTPステータス%1で応答しました</translation>
+    </message>
+    <message>
+        <source>更新服务以HTTP状态%1（%2）应答</source>
+        <translation>更新サービスがHTTPステータス%1（%2）で応答しました</translation>
+    </message>
+    <message>
+        <source>更新服务拒绝了连接</source>
+        <translation>更新サービスが接続を拒否しました</translation>
+    </message>
+    <message>
+        <source>更新服务在应答前关闭了连接</source>
+        <translation>更新サービスが応答する前に接続を閉じました</translation>
+    </message>
+    <message>
+        <source>找不到更新服务的服务器</source>
+        <translation>更新サービスのサーバーが見つかりません</translation>
+    </message>
+    <message>
+        <source>连接更新服务超时</source>
+        <translation>更新サービスへの接続がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>无法与更新服务建立安全连接（证书不受信任或无效）</source>
+        <translation>更新サービスと安全な接続を確立できません（証明書が信頼されていないか無効です）</translation>
+    </message>
+    <message>
+        <source>网络不可用</source>
+        <translation>ネットワークを利用できません</translation>
+    </message>
+    <message>
+        <source>代理服务器出错（%1）</source>
+        <translation>プロキシサーバーのエラー（%1）</translation>
+    </message>
+    <message>
+        <source>网络错误（%1）</source>
+        <translation>ネットワークエラー（%1）</translation>
+    </message>
 </context>
 <context>
     <name>QSettingDialog</name>

@@ -1685,6 +1685,46 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <source>更新服务返回错误%1</source>
         <translation>De updatedienst antwoordde met fout %1</translation>
     </message>
+    <message>
+        <source>更新服务以HTTP状态%1应答</source>
+        <translation>De updatedienst antwoordde met HTTP-status %1</translation>
+    </message>
+    <message>
+        <source>更新服务以HTTP状态%1（%2）应答</source>
+        <translation>De updatedienst antwoordde met HTTP-status %1 (%2)</translation>
+    </message>
+    <message>
+        <source>更新服务拒绝了连接</source>
+        <translation>De updatedienst weigerde de verbinding</translation>
+    </message>
+    <message>
+        <source>更新服务在应答前关闭了连接</source>
+        <translation>De updatedienst sloot de verbinding voordat hij antwoordde</translation>
+    </message>
+    <message>
+        <source>找不到更新服务的服务器</source>
+        <translation>De server van de updatedienst is niet gevonden</translation>
+    </message>
+    <message>
+        <source>连接更新服务超时</source>
+        <translation>De verbinding met de updatedienst is verlopen</translation>
+    </message>
+    <message>
+        <source>无法与更新服务建立安全连接（证书不受信任或无效）</source>
+        <translation>Er kon geen beveiligde verbinding met de updatedienst worden gemaakt (het certificaat is niet vertrouwd of niet geldig)</translation>
+    </message>
+    <message>
+        <source>网络不可用</source>
+        <translation>Het netwerk is niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>代理服务器出错（%1）</source>
+        <translation>Fout van de proxyserver (%1)</translation>
+    </message>
+    <message>
+        <source>网络错误（%1）</source>
+        <translation>Netwerkfout (%1)</translation>
+    </message>
 </context>
 <context>
     <name>QSettingDialog</name>

@@ -1685,6 +1685,46 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <source>更新服务返回错误%1</source>
         <translation>Usługa aktualizacji odpowiedziała błędem %1</translation>
     </message>
+    <message>
+        <source>更新服务以HTTP状态%1应答</source>
+        <translation>Usługa aktualizacji odpowiedziała stanem HTTP %1</translation>
+    </message>
+    <message>
+        <source>更新服务以HTTP状态%1（%2）应答</source>
+        <translation>Usługa aktualizacji odpowiedziała stanem HTTP %1 (%2)</translation>
+    </message>
+    <message>
+        <source>更新服务拒绝了连接</source>
+        <translation>Usługa aktualizacji odrzuciła połączenie</translation>
+    </message>
+    <message>
+        <source>更新服务在应答前关闭了连接</source>
+        <translation>Usługa aktualizacji zamknęła połączenie przed odpowiedzią</translation>
+    </message>
+    <message>
+        <source>找不到更新服务的服务器</source>
+        <translation>Nie znaleziono serwera usługi aktualizacji</translation>
+    </message>
+    <message>
+        <source>连接更新服务超时</source>
+        <translation>Upłynął limit czasu połączenia z usługą aktualizacji</translation>
+    </message>
+    <message>
+        <source>无法与更新服务建立安全连接（证书不受信任或无效）</source>
+        <translation>Nie można nawiązać bezpiecznego połączenia z usługą aktualizacji (jej certyfikat nie jest zaufany lub jest nieprawidłowy)</translation>
+    </message>
+    <message>
+        <source>网络不可用</source>
+        <translation>Sieć jest niedostępna</translation>
+    </message>
+    <message>
+        <source>代理服务器出错（%1）</source>
+        <translation>Błąd serwera proxy (%1)</translation>
+    </message>
+    <message>
+        <source>网络错误（%1）</source>
+        <translation>Błąd sieci (%1)</translation>
+    </message>
 </context>
 <context>
     <name>QSettingDialog</name>

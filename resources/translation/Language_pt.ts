@@ -1685,6 +1685,46 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <source>更新服务返回错误%1</source>
         <translation>O serviço de atualização respondeu com o erro %1</translation>
     </message>
+    <message>
+        <source>更新服务以HTTP状态%1应答</source>
+        <translation>O serviço de atualização respondeu com o estado HTTP %1</translation>
+    </message>
+    <message>
+        <source>更新服务以HTTP状态%1（%2）应答</source>
+        <translation>O serviço de atualização respondeu com o estado HTTP %1 (%2)</translation>
+    </message>
+    <message>
+        <source>更新服务拒绝了连接</source>
+        <translation>O serviço de atualização recusou a ligação</translation>
+    </message>
+    <message>
+        <source>更新服务在应答前关闭了连接</source>
+        <translation>O serviço de atualização fechou a ligação antes de responder</translation>
+    </message>
+    <message>
+        <source>找不到更新服务的服务器</source>
+        <translation>O servidor do serviço de atualização não foi encontrado</translation>
+    </message>
+    <message>
+        <source>连接更新服务超时</source>
+        <translation>A ligação ao serviço de atualização excedeu o tempo limite</translation>
+    </message>
+    <message>
+        <source>无法与更新服务建立安全连接（证书不受信任或无效）</source>
+        <translation>Não foi possível estabelecer uma ligação segura ao serviço de atualização (o seu certificado não é fidedigno ou não é válido)</translation>
+    </message>
+    <message>
+        <source>网络不可用</source>
+        <translation>A rede não está disponível</translation>
+    </message>
+    <message>
+        <source>代理服务器出错（%1）</source>
+        <translation>Erro do servidor proxy (%1)</translation>
+    </message>
+    <message>
+        <source>网络错误（%1）</source>
+        <translation>Erro de rede (%1)</translation>
+    </message>
 </context>
 <context>
     <name>QSettingDialog</name>

@@ -1685,6 +1685,46 @@
         <source>更新服务返回错误%1</source>
         <translation>Служба обновлений ответила ошибкой %1</translation>
     </message>
+    <message>
+        <source>更新服务以HTTP状态%1应答</source>
+        <translation>Служба обновлений ответила с HTTP-статусом %1</translation>
+    </message>
+    <message>
+        <source>更新服务以HTTP状态%1（%2）应答</source>
+        <translation>Служба обновлений ответила с HTTP-статусом %1 (%2)</translation>
+    </message>
+    <message>
+        <source>更新服务拒绝了连接</source>
+        <translation>Служба обновлений отклонила подключение</translation>
+    </message>
+    <message>
+        <source>更新服务在应答前关闭了连接</source>
+        <translation>Служба обновлений закрыла подключение, не ответив</translation>
+    </message>
+    <message>
+        <source>找不到更新服务的服务器</source>
+        <translation>Сервер службы обновлений не найден</translation>
+    </message>
+    <message>
+        <source>连接更新服务超时</source>
+        <translation>Истекло время ожидания подключения к службе обновлений</translation>
+    </message>
+    <message>
+        <source>无法与更新服务建立安全连接（证书不受信任或无效）</source>
+        <translation>Не удалось установить защищённое подключение к службе обновлений (её сертификат не является доверенным или недействителен)</translation>
+    </message>
+    <message>
+        <source>网络不可用</source>
+        <translation>Сеть недоступна</translation>
+    </message>
+    <message>
+        <source>代理服务器出错（%1）</source>
+        <translation>Ошибка прокси-сервера (%1)</translation>
+    </message>
+    <message>
+        <source>网络错误（%1）</source>
+        <translation>Ошибка сети (%1)</translation>
+    </message>
 </context>
 <context>
     <name>QSettingDialog</name>

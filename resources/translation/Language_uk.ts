@@ -1685,6 +1685,46 @@
         <source>更新服务返回错误%1</source>
         <translation>Служба оновлень відповіла помилкою %1</translation>
     </message>
+    <message>
+        <source>更新服务以HTTP状态%1应答</source>
+        <translation>Служба оновлень відповіла з HTTP-статусом %1</translation>
+    </message>
+    <message>
+        <source>更新服务以HTTP状态%1（%2）应答</source>
+        <translation>Служба оновлень відповіла з HTTP-статусом %1 (%2)</translation>
+    </message>
+    <message>
+        <source>更新服务拒绝了连接</source>
+        <translation>Служба оновлень відхилила з'єднання</translation>
+    </message>
+    <message>
+        <source>更新服务在应答前关闭了连接</source>
+        <translation>Служба оновлень закрила з'єднання, не відповівши</translation>
+    </message>
+    <message>
+        <source>找不到更新服务的服务器</source>
+        <translation>Сервер служби оновлень не знайдено</translation>
+    </message>
+    <message>
+        <source>连接更新服务超时</source>
+        <translation>Вичерпано час очікування з'єднання зі службою оновлень</translation>
+    </message>
+    <message>
+        <source>无法与更新服务建立安全连接（证书不受信任或无效）</source>
+        <translation>Не вдалося встановити захищене з'єднання зі службою оновлень (її сертифікат не є довіреним або недійсний)</translation>
+    </message>
+    <message>
+        <source>网络不可用</source>
+        <translation>Мережа недоступна</translation>
+    </message>
+    <message>
+        <source>代理服务器出错（%1）</source>
+        <translation>Помилка проксі-сервера (%1)</translation>
+    </message>
+    <message>
+        <source>网络错误（%1）</source>
+        <translation>Помилка мережі (%1)</translation>
+    </message>
 </context>
 <context>
     <name>QSettingDialog</name>

@@ -1685,6 +1685,46 @@
         <source>更新服务返回错误%1</source>
         <translation>更新服务返回错误%1</translation>
     </message>
+    <message>
+        <source>更新服务以HTTP状态%1应答</source>
+        <translation>更新服务以HTTP状态%1应答</translation>
+    </message>
+    <message>
+        <source>更新服务以HTTP状态%1（%2）应答</source>
+        <translation>更新服务以HTTP状态%1（%2）应答</translation>
+    </message>
+    <message>
+        <source>更新服务拒绝了连接</source>
+        <translation>更新服务拒绝了连接</translation>
+    </message>
+    <message>
+        <source>更新服务在应答前关闭了连接</source>
+        <translation>更新服务在应答前关闭了连接</translation>
+    </message>
+    <message>
+        <source>找不到更新服务的服务器</source>
+        <translation>找不到更新服务的服务器</translation>
+    </message>
+    <message>
+        <source>连接更新服务超时</source>
+        <translation>连接更新服务超时</translation>
+    </message>
+    <message>
+        <source>无法与更新服务建立安全连接（证书不受信任或无效）</source>
+        <translation>无法与更新服务建立安全连接（证书不受信任或无效）</translation>
+    </message>
+    <message>
+        <source>网络不可用</source>
+        <translation>网络不可用</translation>
+    </message>
+    <message>
+        <source>代理服务器出错（%1）</source>
+        <translation>代理服务器出错（%1）</translation>
+    </message>
+    <message>
+        <source>网络错误（%1）</source>
+        <translation>网络错误（%1）</translation>
+    </message>
 </context>
 <context>
     <name>QSettingDialog</name>

@@ -1685,6 +1685,46 @@
         <source>更新服务返回错误%1</source>
         <translation>更新服務返回錯誤%1</translation>
     </message>
+    <message>
+        <source>更新服务以HTTP状态%1应答</source>
+        <translation>更新服務以HTTP狀態%1回應</translation>
+    </message>
+    <message>
+        <source>更新服务以HTTP状态%1（%2）应答</source>
+        <translation>更新服務以HTTP狀態%1（%2）回應</translation>
+    </message>
+    <message>
+        <source>更新服务拒绝了连接</source>
+        <translation>更新服務拒絕了連線</translation>
+    </message>
+    <message>
+        <source>更新服务在应答前关闭了连接</source>
+        <translation>更新服務在回應前關閉了連線</translation>
+    </message>
+    <message>
+        <source>找不到更新服务的服务器</source>
+        <translation>找不到更新服務的伺服器</translation>
+    </message>
+    <message>
+        <source>连接更新服务超时</source>
+        <translation>連線更新服務逾時</translation>
+    </message>
+    <message>
+        <source>无法与更新服务建立安全连接（证书不受信任或无效）</source>
+        <translation>無法與更新服務建立安全連線（憑證不受信任或無效）</translation>
+    </message>
+    <message>
+        <source>网络不可用</source>
+        <translation>網路無法使用</translation>
+    </message>
+    <message>
+        <source>代理服务器出错（%1）</source>
+        <translation>代理伺服器出錯（%1）</translation>
+    </message>
+    <message>
+        <source>网络错误（%1）</source>
+        <translation>網路錯誤（%1）</translation>
+    </message>
 </context>
 <context>
     <name>QSettingDialog</name>

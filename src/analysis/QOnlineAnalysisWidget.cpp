@@ -32,6 +32,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QEvent>
@@ -71,8 +72,6 @@ constexpr int kZoomOut = 1;
 constexpr int kNoticeTop = 83;
 constexpr int kColorizePopupTop = 56;
 constexpr int kDeviceRowHeight = 48;
-// The quit waits at most this long in all for the cameras' frame loops to end.
-constexpr int kQuitCloseWaitMs = 1000;
 
 const char* const kIconDelete = ":/icon/image/icon/delete.png";
 const char* const kIconDeleteProhibit = ":/icon/image/icon/delete-prohibit.png";
@@ -1126,11 +1125,15 @@ LiveCamera::OpenParams QOnlineAnalysisWidget::CurrentOpenParams(const QString& s
     return params;
 }
 
-void QOnlineAnalysisWidget::CloseCamera()
+void QOnlineAnalysisWidget::Quit()
 {
+    LOG_INFO(QString("Ending the recording and closing the cameras, waiting at most %1 ms").arg(kQuitWaitMs));
+    const QDeadlineTimer deadline(kQuitWaitMs);
+    // Everything is asked to end before anything is waited for, so that the waits run side by side.
     m_pCameraOwner->Close();
-    // A camera whose stream ends at once is closed cleanly; one its driver holds is left to the process's end.
-    m_pCameraOwner->FinishClosesWithin(kQuitCloseWaitMs);
+    m_pVideoView->EndRecordingsBy(deadline);
+    // A camera whose stream ends in time is closed cleanly; one its driver holds is left to the process's end.
+    m_pCameraOwner->FinishClosesWithin(static_cast<int>(qMax<qint64>(0, deadline.remainingTime())));
 }
 
 void QOnlineAnalysisWidget::slot_showVideoTimer()

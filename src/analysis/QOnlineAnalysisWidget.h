@@ -47,6 +47,8 @@ public:
     static constexpr int kRightColumnWidth = 360;
     static constexpr int kRulerWidth = 72;
     static constexpr int kLoadingIntervalMs = 1000;
+    // The one deadline of the quit, for everything it waits for.
+    static constexpr int kQuitWaitMs = 2000;
 
     explicit QOnlineAnalysisWidget(QWidget* parent = nullptr);
     ~QOnlineAnalysisWidget() override;
@@ -62,8 +64,10 @@ public:
     DeviceBase* GetCamera() const { return m_pCameraOwner->Camera(); }
     // Whether a camera the page holds (in use, opening or closing) uses the drivers of a camera of eStoredType.
     [[nodiscard]] bool HoldsDriversOf(int eStoredType) const { return m_pCameraOwner->HoldsDriversOf(eStoredType); }
-    // The program quits: the camera is closed (the process then ends without destroying the page).
-    void CloseCamera();
+    // The program quits: the recording is ended and the cameras are closed, and the quit waits at most kQuitWaitMs
+    // in all for the recorder to finish its file and the cameras' frame loops to end; what a disk or a driver
+    // holds longer is left to the process's end (the process then ends without destroying the page).
+    void Quit();
     QVideoViewWidget* GetVideoView() const { return m_pVideoView; }
     QVideoViewWidget* GetContrastView() const { return m_pContrastView; }
     QTempValueWidget* GetTempValueWidget() const { return m_pTempValueWidget; }

@@ -161,7 +161,9 @@ void StartLog()
 void ReadSdkLogSettings()
 {
     g_nSdkLog = AppSettings::ReadInt("software/sdklog");
-    g_sSdkLogPath = AppSettings::ReadString("software/sdklogpath");
+    // A relative folder (the default "logs") lies in the application folder this start runs from.
+    g_sSdkLogPath = QDir::cleanPath(
+        QDir(AppSettings::ApplicationDirectory()).filePath(AppSettings::ReadString("software/sdklogpath")));
 }
 
 } // namespace AppLog

@@ -38,6 +38,7 @@ void Shutdown();
 // becomes of the file reaches the log.
 void StartLog();
 // Start-up step, once the settings file holds its defaults: the two settings of the dual-light camera SDK's own log.
+// A relative folder is taken inside the application folder of this start.
 void ReadSdkLogSettings();
 
 // Writes one record through the default logger. Any thread may write at any time: one still running while the

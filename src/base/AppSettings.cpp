@@ -322,7 +322,8 @@ QList<DefaultEntry> DefaultEntries()
         // Supplied by the operator of the update service; empty until then.
         {kServerAddressKey, QString()},
         {"software/sdklog", 0},
-        {"software/sdklogpath", ApplicationDirectory() + "/logs"},
+        // Inside the application folder, wherever it is copied or moved (read as such at start, AppLog).
+        {"software/sdklogpath", QStringLiteral("logs")},
         {kPhotoModeKey, 0},
         {kFusionDistanceKey, 10},
         // Float-typed: they are read as numbers, and written as decimal text.

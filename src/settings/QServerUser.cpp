@@ -114,29 +114,75 @@ UpdateCheckOutcome QServerUser::RunCheck(const UpdateRequest& request, int nWait
             qDebug() << "Update check: no reply within" << nWaitMs << "ms";
         pReply->abort();
         delete pReply;
-        return UpdateCheckOutcome::FailedFor(bTooLong ? UnreadableAnswer()
-                                                      : tr("更新服务在%1秒内没有应答").arg((nWaitMs + 999) / 1000));
+        return bTooLong ? UpdateCheckOutcome::FailedFor(UpdateCheckOutcome::UnreadableAnswer)
+                        : UpdateCheckOutcome::FailedFor(UpdateCheckOutcome::NoAnswerInTime, (nWaitMs + 999) / 1000);
     }
-    // Refused, unreachable, an untrusted certificate, an error status: the transport's own words say why.
+    // Refused, unreachable, an untrusted certificate, an error status: told by its cause, as the transport's own
+    // words name the whole request (its key and signature) and come in one language only.
     if (pReply->error() != QNetworkReply::NoError) {
-        qDebug() << "Update check:" << pReply->errorString();
-        const QString sError = pReply->errorString();
+        const UpdateCheckOutcome outcome = TransportFailure(*pReply);
+        qDebug() << "Update check failed:" << pReply->error() << "HTTP status"
+                 << pReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         delete pReply;
-        return UpdateCheckOutcome::FailedFor(sError);
+        return outcome;
     }
     const QByteArray body = pReply->read(kMaxReplyBytes + 1);
     delete pReply;
     if (body.size() > kMaxReplyBytes) {
         qDebug() << "Update check: the reply is longer than" << kMaxReplyBytes << "bytes";
-        return UpdateCheckOutcome::FailedFor(UnreadableAnswer());
+        return UpdateCheckOutcome::FailedFor(UpdateCheckOutcome::UnreadableAnswer);
     }
     qDebug() << body;
     return ReadReply(body);
 }
 
-QString QServerUser::UnreadableAnswer()
+UpdateCheckOutcome QServerUser::TransportFailure(const QNetworkReply& reply)
 {
-    return tr("更新服务的应答无法识别");
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid() && status.toInt() >= 300)
+        return UpdateCheckOutcome::FailedFor(
+            UpdateCheckOutcome::HttpError, status.toInt(),
+            QString::fromLatin1(reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray()).trimmed());
+    return UpdateCheckOutcome::FailedFor(UpdateCheckOutcome::NetworkError, reply.error());
+}
+
+QString QServerUser::FailureText(const UpdateCheckOutcome& outcome)
+{
+    switch (outcome.eCause) {
+    case UpdateCheckOutcome::NoCause:
+        return QString();
+    case UpdateCheckOutcome::NoAnswerInTime:
+        return tr("更新服务在%1秒内没有应答").arg(outcome.nCode);
+    case UpdateCheckOutcome::UnreadableAnswer:
+        return tr("更新服务的应答无法识别");
+    case UpdateCheckOutcome::ServiceError:
+        return tr("更新服务返回错误%1").arg(outcome.nCode);
+    case UpdateCheckOutcome::HttpError:
+        return outcome.sReason.isEmpty() ? tr("更新服务以HTTP状态%1应答").arg(outcome.nCode)
+                                         : tr("更新服务以HTTP状态%1（%2）应答").arg(outcome.nCode).arg(outcome.sReason);
+    case UpdateCheckOutcome::NetworkError:
+        break;
+    }
+    switch (outcome.nCode) {
+    case QNetworkReply::ConnectionRefusedError:
+        return tr("更新服务拒绝了连接");
+    case QNetworkReply::RemoteHostClosedError:
+        return tr("更新服务在应答前关闭了连接");
+    case QNetworkReply::HostNotFoundError:
+        return tr("找不到更新服务的服务器");
+    case QNetworkReply::TimeoutError:
+        return tr("连接更新服务超时");
+    case QNetworkReply::SslHandshakeFailedError:
+        return tr("无法与更新服务建立安全连接（证书不受信任或无效）");
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+        return tr("网络不可用");
+    default:
+        break;
+    }
+    if (outcome.nCode >= QNetworkReply::ProxyConnectionRefusedError && outcome.nCode <= QNetworkReply::UnknownProxyError)
+        return tr("代理服务器出错（%1）").arg(outcome.nCode);
+    return tr("网络错误（%1）").arg(outcome.nCode);
 }
 
 QString QServerUser::SignedQuery(const QString& sAppKey, const QString& sAppSecret, qint32 nNonce,
@@ -166,7 +212,7 @@ UpdateCheckOutcome QServerUser::ReadReply(const QByteArray& body)
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject())
-        return UpdateCheckOutcome::FailedFor(UnreadableAnswer());
+        return UpdateCheckOutcome::FailedFor(UpdateCheckOutcome::UnreadableAnswer);
     QJsonObject reply = document.object();
 
     if (reply.contains("code")) {
@@ -176,23 +222,22 @@ UpdateCheckOutcome QServerUser::ReadReply(const QByteArray& body)
         else
             qDebug() << reply.value("msg").toString();
         if (nCode != kCodeSuccess)
-            return UpdateCheckOutcome::FailedFor(tr("更新服务返回错误%1").arg(nCode));
+            return UpdateCheckOutcome::FailedFor(UpdateCheckOutcome::ServiceError, nCode);
     }
 
     const QJsonValue data = reply.value("data");
     if (!data.isArray())
-        return UpdateCheckOutcome::FailedFor(UnreadableAnswer());
+        return UpdateCheckOutcome::FailedFor(UpdateCheckOutcome::UnreadableAnswer);
     // The last package decides, as each one's comparison replaces the one before.
     UpdateCheckOutcome outcome;
     outcome.eState = UpdateCheckOutcome::UpToDate;
     for (const QJsonValue& package : data.toArray()) {
         const QJsonValue versionNo = package.toObject().value("versionNo");
         if (!versionNo.isString())
-            outcome = UpdateCheckOutcome::FailedFor(UnreadableAnswer());
+            outcome = UpdateCheckOutcome::FailedFor(UpdateCheckOutcome::UnreadableAnswer);
         else
             outcome = {compareVersion(kAppVersion, versionNo.toString()) ? UpdateCheckOutcome::NewerVersion
-                                                                           : UpdateCheckOutcome::UpToDate,
-                       QString()};
+                                                                           : UpdateCheckOutcome::UpToDate};
     }
     return outcome;
 }

@@ -8,6 +8,8 @@
 #include <QSharedPointer>
 #include <QString>
 
+class QNetworkReply;
+
 class QServerUser : public QObject
 {
     Q_OBJECT
@@ -54,9 +56,12 @@ public:
     // success, no list of packages, a last package without a version).
     static UpdateCheckOutcome ReadReply(const QByteArray& body);
     static bool compareVersion(const QString& sLocal, const QString& sRemote);
+    // Why a check failed, in the language in force now; empty for an outcome that is no failure. Never the
+    // request's address, key or signature.
+    static QString FailureText(const UpdateCheckOutcome& outcome);
 
 private:
     QServerUser() = default;
-    // Why a check failed when the service's answer made no sense.
-    static QString UnreadableAnswer();
+    // A reply that ended in an error: an HTTP error status with its reason, or the transport's error.
+    static UpdateCheckOutcome TransportFailure(const QNetworkReply& reply);
 };

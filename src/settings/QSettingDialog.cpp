@@ -12,6 +12,7 @@
 #include "QMeasureMenuDialog.h"
 #include "QSettingGeneralDialog.h"
 #include "QSettingMenuItemWidget.h"
+#include "QServerUser.h"
 #include "ReportModal.h"
 #include "TipMessageBox.h"
 #include "UpdateServiceSetup.h"
@@ -91,9 +92,9 @@ QString QSettingDialog::ItemName(int nItemId)
     }
 }
 
-void QSettingDialog::SetUpdateCheckFailure(const QString& sFailure)
+void QSettingDialog::SetUpdateCheckOutcome(const UpdateCheckOutcome& outcome)
 {
-    m_sUpdateCheckFailure = sFailure;
+    m_updateCheck = outcome;
 }
 
 QString QSettingDialog::SoftwareUpdateText(bool bHasNewVersion, const QStringList& missingSetup,
@@ -272,7 +273,8 @@ void QSettingDialog::showSoftwareUpdateTip()
     QPointer<TipMessageBox> pTip(new TipMessageBox(MainWindowOf()));
     pTip->setMessageBoxType(TipMessageBox::InfoType);
     pTip->setInfoText(tr("软件更新"),
-                      SoftwareUpdateText(m_bHasNewVersion, UpdateServiceSetup::MissingNow(), m_sUpdateCheckFailure));
+                      SoftwareUpdateText(m_bHasNewVersion, UpdateServiceSetup::MissingNow(),
+                                         QServerUser::FailureText(m_updateCheck)));
     ExecOverMask(pTip);
     delete pTip;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "PublicDefsData.h"
+#include "UpdateCheckOutcome.h"
 
 #include <QDialog>
 #include <QPoint>
@@ -61,8 +62,8 @@ public:
     QSettingMenuItemWidget* GetItem(int nItemId) const;
     QFirmwareUpdateDialog* GetFirmwareDialog() const { return m_pFirmwareUpdateDialog; }
     PublicDefsData::DeviceType GetDeviceType() const { return m_eDeviceType; }
-    // Why the start-up update check failed; empty when it was answered or asked nothing.
-    void SetUpdateCheckFailure(const QString& sFailure);
+    // What the start-up update check found out; a failure is told in the language in force when the notice shows.
+    void SetUpdateCheckOutcome(const UpdateCheckOutcome& outcome);
     // The update notice's text: what the start-up check found, that it asked nothing for want of the settings keys
     // in missingSetup, or that it failed and why (sFailure).
     static QString SoftwareUpdateText(bool bHasNewVersion, const QStringList& missingSetup,
@@ -125,7 +126,7 @@ private:
     int m_nLanguageId = 0;
     int m_nTemperatureUnitId = 0;
     bool m_bHasNewVersion = false;
-    QString m_sUpdateCheckFailure;
+    UpdateCheckOutcome m_updateCheck;
     bool m_bIsMeasureMenuOpen = false;
     bool m_bIsLanguageDialogOpen = false;
     bool m_bIsTemperatureUnitDialogOpen = false;

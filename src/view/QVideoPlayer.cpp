@@ -120,10 +120,9 @@ void QVideoPlayer::StopRecord()
     }
 }
 
-bool QVideoPlayer::EndRecordings(int nWaitMs)
+bool QVideoPlayer::EndRecordings(QDeadlineTimer deadline)
 {
     StopRecord();
-    const QDeadlineTimer deadline(nWaitMs);
     bool bAllDone = true;
     for (const QPointer<RecorderThread>& pRecorder : qAsConst(m_vRecorders)) {
         if (!pRecorder)
@@ -148,6 +147,11 @@ bool QVideoPlayer::EndRecordings(int nWaitMs)
 }
 
 void QVideoPlayer::SetRecordClock(std::function<qint64()> clock) { m_recordClock = std::move(clock); }
+
+qint64 QVideoPlayer::RecordingMs() const
+{
+    return m_pRecorder && m_pRecorder->IsRecording() ? m_pRecorder->RecordingMs() : 0;
+}
 
 bool QVideoPlayer::IsRecordFailed() const { return m_pRecorder && m_pRecorder->IsRecording() && m_pRecorder->HasFailed(); }
 

@@ -2,6 +2,7 @@
 // the pane's pictures into an H.264 MP4 file.
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QMutex>
 #include <QObject>
@@ -49,10 +50,11 @@ public:
     // however long the disk takes, then signal_recordFinished. Its rewrite as a standard MP4 follows there;
     // signal_recordKeptWithoutLength when that fails.
     void StopRecord();
-    // Stops the recording and waits, at most nWaitMs in all, for every recorder still finishing its file. One
-    // that has not finished by then is left to itself with its note, so that the next start finishes its
-    // recording. True when all were done. For the end of the program (and tests), where such a wait is due.
-    bool EndRecordings(int nWaitMs);
+    // Stops the recording and waits, until deadline (or at most nWaitMs in all), for every recorder still finishing
+    // its file. One that has not finished by then is left to itself with its note, so that the next start finishes
+    // its recording. True when all were done. For the end of the program (and tests), where such a wait is due.
+    bool EndRecordings(QDeadlineTimer deadline);
+    bool EndRecordings(int nWaitMs) { return EndRecordings(QDeadlineTimer(nWaitMs)); }
     // The running recording can no longer be finished whole (a write failed). The recorder's thread finds
     // that out while it writes, so it shows a little after the picture whose write failed was handed over.
     bool IsRecordFailed() const;
@@ -60,6 +62,8 @@ public:
     int64_t RecordedFrames() const;
     // Pictures of the last recording dropped because too many waited for its disk.
     int64_t RecordPicturesLost() const;
+    // The running recording's time at its last picture, by the clock that stamps them (0 without one).
+    qint64 RecordingMs() const;
 
 signals:
     void signal_sendVideoTime(int64_t nTimeStamp);

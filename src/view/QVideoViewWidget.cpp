@@ -59,7 +59,6 @@ constexpr int kBottomAreaWithoutPlayer = 32;
 constexpr int kPlayerStopWaitMs = 20;
 
 constexpr int kRecordIntervalMs = 40;
-constexpr int kRecordTimeShowMs = 360;
 constexpr int kMicrosecondsPerSecond = 1000000;
 
 const char* const kIconLeft1 = ":/icon/image/icon/left1.png";
@@ -183,12 +182,6 @@ void QVideoViewWidget::ConnectPlayer()
     connect(m_pVideoPlayer, &QVideoPlayer::signal_sendVideoFrameData, this,
             &QVideoViewWidget::slot_sendVideoFrameData);
     connect(m_pVideoPlayer, &QVideoPlayer::signal_sendPlayFinish, this, &QVideoViewWidget::slot_sendPlayFinish);
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
-        if (m_bIsRecording)
-            EndRecording();
-        // A recording still finishing gets a moment; one held up by its disk is finished by the next start.
-        m_pVideoPlayer->EndRecordings(QVideoPlayer::kEndWaitMs);
-    });
 
     ui->labelTimeCurrent->setText(QString::fromLatin1(kZeroTime));
     ui->labelTimeTotal->setText(QString::fromLatin1(kZeroTime));
@@ -1241,7 +1234,7 @@ bool QVideoViewWidget::StartRecord()
 {
     const QString sFolder = AppSettings::ApplicationDirectory() + QStringLiteral("/Photo");
     QDir().mkpath(sFolder);
-    m_nRecordElapsedMs = 0;
+    m_recordTime = RecordTimeSteps();
     m_bIsRecording = true;
     // The recorder writes through the descriptor that made the file.
     int nFile = -1;
@@ -1267,6 +1260,13 @@ void QVideoViewWidget::StopRecord()
         m_pVideoMenu->StopRecord();
     else
         slot_record(false);
+}
+
+bool QVideoViewWidget::EndRecordingsBy(QDeadlineTimer deadline)
+{
+    if (m_bIsRecording)
+        EndRecording();
+    return m_pVideoPlayer->EndRecordings(deadline);
 }
 
 void QVideoViewWidget::slot_record(bool bIsRecording)
@@ -1321,17 +1321,15 @@ void QVideoViewWidget::timerEvent(QTimerEvent* event)
         StopRecord();
         return;
     }
-    const int nElapsed = m_nRecordElapsedMs;
-    if (m_pVideoMenu) {
-        if (nElapsed == kRecordTimeShowMs)
-            m_pVideoMenu->ShowRecordTime();
-        const int nSecond = (nElapsed + kRecordIntervalMs) / 1000;
-        if (nSecond != nElapsed / 1000) {
-            m_pVideoMenu->SetRecordTime(nSecond - 1);
-            // From two seconds on the recording may be stopped by the button.
-            if (nSecond == 2 || nSecond == 3)
-                m_pVideoMenu->SetRecordEnabled(true);
-        }
-    }
-    m_nRecordElapsedMs += kRecordIntervalMs;
+    if (!m_pVideoMenu)
+        return;
+    // The recording's own time, whatever the ticks: a loaded window runs them late.
+    const RecordTimeSteps::Step step = m_recordTime.At(m_pVideoPlayer->RecordingMs());
+    if (step.bShowTime)
+        m_pVideoMenu->ShowRecordTime();
+    if (step.nSeconds >= 0)
+        m_pVideoMenu->SetRecordTime(step.nSeconds);
+    // From two seconds on the recording may be stopped by the button.
+    if (step.bAllowStop)
+        m_pVideoMenu->SetRecordEnabled(true);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFont>
 #include <QImage>
@@ -25,6 +26,7 @@
 #include "LiveFramePacer.h"
 #include "PhotoParamCheck.h"
 #include "PublicDefsData.h"
+#include "RecordTimeSteps.h"
 #include "TempValueThread.h"
 
 class CorrectTemp;
@@ -107,6 +109,9 @@ public:
     // Ends a running recording through the camera toolbar (or directly without one) and returns at once:
     // signal_recordFinish once the recorder has finished the file, however long its disk takes.
     void StopRecord();
+    // The program quits: a running recording is ended, and the pane waits until deadline at most for its
+    // recorders to finish their files; one its disk holds longer is left to the next start. True when all did.
+    bool EndRecordingsBy(QDeadlineTimer deadline);
     // "hh:mm:ss" of a whole number of seconds.
     static QString FormatVideoTime(int nSeconds);
 
@@ -317,7 +322,8 @@ private:
     QMutex m_mutexPlayButton;
     bool m_bIsRecording = false;
     int m_nRecordTimerId = 0;
-    int m_nRecordElapsedMs = 0;
+    // What the toolbar shows of the running recording's time.
+    RecordTimeSteps m_recordTime;
     QString m_sRecordPath;
 
     QVideoMenuDialog* m_pVideoMenu = nullptr;

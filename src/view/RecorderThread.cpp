@@ -188,6 +188,7 @@ bool RecorderThread::OpenOutput()
 void RecorderThread::BeginRecord()
 {
     m_nStartMs = -1;
+    m_nLastMs = -1;
     m_nNextPts = 0;
     m_nPicturesDone = 0;
     m_nPicturesLost = 0;
@@ -218,6 +219,7 @@ int64_t RecorderThread::NextPts()
     const qint64 nNowMs = m_clock();
     if (m_nStartMs < 0)
         m_nStartMs = nNowMs;
+    m_nLastMs = nNowMs;
     // To the nearest frame: a picture handed over a little early or late keeps its place, one after a pause
     // (a window held up, pictures dropped) comes after the time that passed.
     const int64_t nFrame = ((nNowMs - m_nStartMs) * kFrameRate + 500) / 1000;

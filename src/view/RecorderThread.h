@@ -72,6 +72,9 @@ public:
     int64_t FramesEncoded() const { return m_nPicturesDone; }
     // Pictures refused because too many waited for the disk.
     int64_t PicturesLost() const { return m_nPicturesLost; }
+    // The recording's time at the last picture handed over (kept or dropped), on the clock that stamps them: 0
+    // up to its first picture. GUI thread, where the pictures are handed over.
+    qint64 RecordingMs() const { return m_nStartMs < 0 ? 0 : m_nLastMs - m_nStartMs; }
 
 signals:
     // The file is finished: bIsSaved when it holds the recording whole (its trailer and close succeeded); false
@@ -121,6 +124,7 @@ private:
     Ffmpeg::Packet m_pPacket;
     // The clock's time of the recording's first picture, and the time of the next one at the earliest.
     qint64 m_nStartMs = -1;
+    qint64 m_nLastMs = -1;
     int64_t m_nNextPts = 0;
     std::atomic<int64_t> m_nPicturesDone{0};
     std::atomic<int64_t> m_nPicturesLost{0};

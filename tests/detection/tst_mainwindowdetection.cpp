@@ -48,7 +48,7 @@ struct ShownHost {
         window.findChild<QPushButton*>("btnOnlineAnalysis")->click();
         window.StartUp();
     }
-    ~ShownHost() { page.CloseCamera(); }
+    ~ShownHost() { page.Quit(); }
 };
 
 } // namespace

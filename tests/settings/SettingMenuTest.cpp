@@ -95,19 +95,19 @@ void SettingMenuTest::updateDotAndNotice_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("text");
-    // Why the start-up check failed, empty when it did not.
-    QTest::addColumn<QString>("failure");
+    // Why the start-up check failed (an HTTP status), 0 when it did not.
+    QTest::addColumn<int>("failure");
     const QString sAddress = "https://update.example";
     QTest::newRow("newer version") << true << sAddress << "KEY" << QStringLiteral("当前软件有新版本，请到官网下载最新版本！")
-                                   << "";
-    QTest::newRow("up to date") << false << sAddress << "KEY" << QStringLiteral("当前软件是最新版本，无需更新！") << "";
+                                   << 0;
+    QTest::newRow("up to date") << false << sAddress << "KEY" << QStringLiteral("当前软件是最新版本，无需更新！") << 0;
     // The check failed: the notice says so, and why, never that the program is up to date.
-    QTest::newRow("check failed") << false << sAddress << "KEY" << QStringLiteral("检查更新失败：Connection refused")
-                                  << "Connection refused";
+    QTest::newRow("check failed") << false << sAddress << "KEY"
+                                  << QStringLiteral("检查更新失败：更新服务以HTTP状态502（Bad Gateway）应答") << 502;
     // The check asked nothing: no update service is set up, or not wholly; the notice says so.
-    QTest::newRow("no service address") << false << "" << "KEY" << QStringLiteral("未设置更新服务，未检查更新。") << "";
+    QTest::newRow("no service address") << false << "" << "KEY" << QStringLiteral("未设置更新服务，未检查更新。") << 0;
     QTest::newRow("no app key") << false << sAddress << ""
-                                << QStringLiteral("更新服务的设置不完整，缺少software/appkey，未检查更新。") << "";
+                                << QStringLiteral("更新服务的设置不完整，缺少software/appkey，未检查更新。") << 0;
 }
 
 void SettingMenuTest::updateDotAndNotice()
@@ -116,7 +116,7 @@ void SettingMenuTest::updateDotAndNotice()
     QFETCH(QString, address);
     QFETCH(QString, key);
     QFETCH(QString, text);
-    QFETCH(QString, failure);
+    QFETCH(int, failure);
     g_sServerAddress = address;
     g_sAppKey = key;
     g_sAppSecret = "SECRET";
@@ -126,7 +126,9 @@ void SettingMenuTest::updateDotAndNotice()
         g_sAppSecret.clear();
     });
     MenuHost host;
-    host.menu->SetUpdateCheckFailure(failure);
+    if (failure != 0)
+        host.menu->SetUpdateCheckOutcome(
+            UpdateCheckOutcome::FailedFor(UpdateCheckOutcome::HttpError, failure, QStringLiteral("Bad Gateway")));
     host.menu->initSettingMenu(0, 0, hasNewVersion, true);
     for (int nId : RowIds(*host.menu))
         QCOMPARE(Row(*host.menu, nId)->IsNewTipShown(), nId == QSettingDialog::ItemSoftwareUpdate && hasNewVersion);

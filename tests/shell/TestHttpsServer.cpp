@@ -144,7 +144,7 @@ void TestHttpsServer::incomingConnection(qintptr nSocketDescriptor)
         request.raw = buffer;
         requests.append(request);
 
-        const QByteArray reply = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+        const QByteArray reply = "HTTP/1.1 " + m_status + "\r\nContent-Type: application/json\r\nContent-Length: " +
                                  QByteArray::number(m_replyBody.size()) + "\r\nConnection: close\r\n\r\n" +
                                  m_replyBody;
         QPointer<QSslSocket> pGuard(pSocket);

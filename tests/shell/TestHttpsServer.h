@@ -42,6 +42,8 @@ public:
     bool Start();
     QString BaseAddress(const QString& sHost = "127.0.0.1") const;
     void SetReply(const QByteArray& body, int nDelayMs = 0);
+    // The reply's status: code and reason phrase ("200 OK" unless set).
+    void SetStatus(const QByteArray& status) { m_status = status; }
 
     QList<RecordedRequest> requests;
     int nEncryptedConnections = 0;
@@ -53,5 +55,6 @@ private:
     QSslCertificate m_certificate;
     QSslKey m_key;
     QByteArray m_replyBody;
+    QByteArray m_status = "200 OK";
     int m_nReplyDelayMs = 0;
 };

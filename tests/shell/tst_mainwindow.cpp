@@ -20,6 +20,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTcpServer>
@@ -29,6 +30,7 @@
 #include <QTranslator>
 
 #include <functional>
+#include <memory>
 
 
 namespace {
@@ -99,6 +101,7 @@ private slots:
     void updateBadge_data();
     void updateBadge();
     void startUpWithoutServerShowsNoBadge();
+    void failedUpdateCheckIsTold_data();
     void failedUpdateCheckIsTold();
 
 private:
@@ -640,43 +643,83 @@ void TestMainWindow::startUpWithoutServerShowsNoBadge()
     QVERIFY(window.findChild<QLabel*>("labelUpdateTipIcon")->isHidden());
 }
 
-// Nothing listens at the update service's address: no badge, and the update notice says that the check failed and
-// why, not that the program is up to date.
+void TestMainWindow::failedUpdateCheckIsTold_data()
+{
+    QTest::addColumn<QByteArray>("status"); // the service's HTTP status; none: nothing listens at its address
+    QTest::addColumn<QString>("sChinese");
+    QTest::addColumn<QString>("sGerman");
+    QTest::newRow("nothing listens") << QByteArray() << QString("检查更新失败：更新服务拒绝了连接")
+                                     << QString("Die Suche nach Aktualisierungen ist fehlgeschlagen: Der "
+                                                "Aktualisierungsdienst hat die Verbindung abgelehnt");
+    QTest::newRow("HTTP 500") << QByteArray("500 Internal Server Error")
+                              << QString("检查更新失败：更新服务以HTTP状态500（Internal Server Error）应答")
+                              << QString("Die Suche nach Aktualisierungen ist fehlgeschlagen: Der Aktualisierungsdienst "
+                                         "hat mit HTTP-Status 500 (Internal Server Error) geantwortet");
+}
+
+// The start-up check fails: no badge, and the update notice says that the check failed and why, not that the
+// program is up to date; in the language in force when it shows, also after a change of language, and without
+// anything of the request (its address, key, nonce or signature).
 void TestMainWindow::failedUpdateCheckIsTold()
 {
-    quint16 nPort = 0;
-    {
+    QFETCH(QByteArray, status);
+    QFETCH(QString, sChinese);
+    QFETCH(QString, sGerman);
+    std::unique_ptr<TestHttpsServer> pServer;
+    if (status.isEmpty()) {
         QTcpServer closed;
         QVERIFY(closed.listen(QHostAddress::LocalHost));
-        nPort = closed.serverPort();
+        g_sServerAddress = QString("https://127.0.0.1:%1").arg(closed.serverPort());
+    } else {
+        pServer = std::make_unique<TestHttpsServer>(m_certificates.serverCertificate, m_certificates.serverKey);
+        QVERIFY(pServer->Start());
+        pServer->SetReply(R"({"code":2000,"data":[{"versionNo":"V1.21"}]})");
+        pServer->SetStatus(status);
+        g_sServerAddress = pServer->BaseAddress();
     }
-    g_sServerAddress = QString("https://127.0.0.1:%1").arg(nPort);
     g_sAppKey = "0123456789ABCDEF0123456789ABCDEF";
     g_sAppSecret = "FEDCBA9876543210FEDCBA9876543210";
     g_nLanguageId = 13;
+    const auto forget = qScopeGuard([] {
+        g_sServerAddress.clear();
+        g_sAppKey.clear();
+        g_sAppSecret.clear();
+        if (g_translator)
+            QCoreApplication::removeTranslator(g_translator);
+        QtOwnTranslation::Install(QString());
+    });
 
     MainWindow window;
     window.StartUp();
     QVERIFY(window.findChild<QLabel*>("labelUpdateTipIcon")->isHidden());
 
     QSettingDialog* pMenu = SettingDialog(window);
-    pMenu->initSettingMenu(g_nLanguageId, 0, false, false);
-    pMenu->show();
-    QString sNotice;
-    QTimer::singleShot(0, pMenu, [&sNotice] {
-        QWidget* pBox = nullptr;
-        if (!QTest::qWaitFor([&pBox] { return (pBox = QApplication::activeModalWidget()) != nullptr; }))
-            return;
-        sNotice = pBox->findChild<QLabel*>("labelMessageInfo")->text();
-        pBox->close();
-    });
-    // Without the measurement row the update row is the first.
-    QSettingListWidget* pList = pMenu->GetList();
-    emit pList->signal_mousePressPos(pList->visualItemRect(pList->item(0)).center());
-    QCOMPARE(sNotice, QString("检查更新失败：Connection refused"));
-    g_sServerAddress.clear();
-    g_sAppKey.clear();
-    g_sAppSecret.clear();
+    // The update notice as the menu's update row shows it.
+    const auto fnNotice = [pMenu] {
+        pMenu->initSettingMenu(g_nLanguageId, 0, false, false);
+        pMenu->show();
+        QString sNotice;
+        QTimer::singleShot(0, pMenu, [&sNotice] {
+            QWidget* pBox = nullptr;
+            if (!QTest::qWaitFor([&pBox] { return (pBox = QApplication::activeModalWidget()) != nullptr; }))
+                return;
+            sNotice = pBox->findChild<QLabel*>("labelMessageInfo")->text();
+            pBox->close();
+        });
+        // Without the measurement row the update row is the first.
+        QSettingListWidget* pList = pMenu->GetList();
+        emit pList->signal_mousePressPos(pList->visualItemRect(pList->item(0)).center());
+        return sNotice;
+    };
+    QCOMPARE(fnNotice(), sChinese);
+    // The user switches to German: the same failure, told in German.
+    emit pMenu->signal_resetLanguage(3);
+    QCOMPARE(g_nLanguageId, 3);
+    const QString sNotice = fnNotice();
+    QCOMPARE(sNotice, sGerman);
+    for (const QString& sPart : {g_sAppKey, QString("appkey"), QString("nonceStr"), QString("sign="),
+                                 QString(QServerUser::kRequestPath), g_sServerAddress})
+        QVERIFY2(!sNotice.contains(sPart, Qt::CaseInsensitive), qPrintable(sNotice));
 }
 
 QTEST_MAIN(TestMainWindow)

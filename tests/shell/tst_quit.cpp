@@ -22,6 +22,8 @@
 #include "MaskLayerDialog.h"
 #include "QSettingDialog.h"
 #include "QTipMessageBoxByER.h"
+#include "QVideoPlayer.h"
+#include "QVideoViewWidget.h"
 #include "QuitSignals.h"
 #include "SimHardware.h"
 #include "SingleApplication.h"
@@ -38,6 +40,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -45,7 +48,10 @@
 
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <functional>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -55,6 +61,12 @@ namespace {
 constexpr int kHangDeadlineMs = 180000;
 constexpr int kFunctionDeadlineMs = 1700000;
 constexpr int kPollMs = 20;
+// A quit "at once": its one deadline, and what a loaded machine takes to deliver the quit and end the process; far
+// below any wait for a driver (CameraUvcThread::kCloseWaitMs).
+constexpr int kQuitAtOnceMs = QOnlineAnalysisWidget::kQuitWaitMs + 3000;
+static_assert(kQuitAtOnceMs < CameraUvcThread::kCloseWaitMs, "a quit that waited for a driver would pass");
+// The quit's first line in the log.
+const char* const kQuitLogLine = "Ending the recording and closing the cameras";
 const char* const kChildArgument = "--child";
 // The settings file, which a start has to survive before it can show its notice.
 const QByteArray kCraftedSettings = "[measure]\natmospherictemp=@Variant(\\0\\0\\0\\t87\\x41\\xc8\\0\\0)\n";
@@ -194,11 +206,42 @@ QWidget* StalledCameras(const char* pszInUse)
     return pPage;
 }
 
+// The live page once its VX310 in use stalls and a recording of its pane is held by its disk: a pipe that nobody
+// reads stands for a disk that stopped answering, and once the pipe is full the recorder's thread waits in its
+// write. Null until then; each call hands the recorder one more picture of noise, which encodes large.
+QWidget* StalledCameraAndHeldRecording(const QString& sPipe)
+{
+    auto* pPage = static_cast<QOnlineAnalysisWidget*>(StalledCameras("QCameraVX310"));
+    if (!pPage)
+        return nullptr;
+    static int s_nReader = -1;
+    QVideoPlayer* pPlayer = pPage->GetVideoView()->GetVideoPlayer();
+    if (s_nReader < 0) {
+        const QByteArray path = QFile::encodeName(sPipe);
+        ::unlink(path.constData());
+        if (::mkfifo(path.constData(), 0600) != 0)
+            return nullptr;
+        s_nReader = ::open(path.constData(), O_RDONLY | O_NONBLOCK);
+        // A pipe of one page is full after a picture or two.
+        ::fcntl(s_nReader, F_SETPIPE_SZ, 4096);
+        if (!pPlayer->StartRecord(sPipe))
+            return nullptr;
+    }
+    QImage noise(QSize(288, 384), QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y)
+        QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(noise.scanLine(y)), noise.width());
+    pPlayer->slot_encodeFrame(noise);
+    int nWaiting = 0;
+    return ::ioctl(s_nReader, FIONREAD, &nWaiting) == 0 && nWaiting >= 4096 ? pPage : nullptr;
+}
+
 Opening OpeningOf(const QString& sDialog, const QString& sAppDir)
 {
     // The cameras come by themselves, as the scenario plugs them in.
     if (sDialog == "stalled camera in use")
         return {[](AppWidget&) {}, [] { return StalledCameras("QCameraVX310"); }};
+    if (sDialog == "stalled camera in use, recording held by its disk")
+        return {[](AppWidget&) {}, [sAppDir] { return StalledCameraAndHeldRecording(sAppDir + "/held.mp4"); }};
     if (sDialog == "stalled camera in use, another closing")
         return {[](AppWidget&) {}, [] { return StalledCameras("QCameraVX310Max"); }};
     if (sDialog == "about box")
@@ -288,6 +331,12 @@ int RunChild(int& argc, char** argv)
 }
 
 // ---- The parent: one child per case ----------------------------------------------------------------------------
+
+// The time of a log line, from its leading "[yyyy-MM-dd hh:mm:ss.zzz]".
+QDateTime LogLineTime(const QString& sLine)
+{
+    return QDateTime::fromString(sLine.mid(1, 23), "yyyy-MM-dd hh:mm:ss.zzz");
+}
 
 QString ReadText(const QString& sPath)
 {
@@ -434,6 +483,8 @@ void TestQuit::quitWithStalledCameras_data()
         QTest::addRow("stalled camera in use, %s", pszRoute) << "stalled camera in use" << "stalled.json" << pszRoute;
         QTest::addRow("stalled camera in use, another closing, %s", pszRoute)
             << "stalled camera in use, another closing" << "stalled-two.json" << pszRoute;
+        QTest::addRow("stalled camera in use, recording held by its disk, %s", pszRoute)
+            << "stalled camera in use, recording held by its disk" << "stalled.json" << pszRoute;
     }
 }
 
@@ -477,12 +528,19 @@ void TestQuit::quitWithStalledCameras()
     QVERIFY2(sErrors.contains("open: QOnlineAnalysisWidget\n"), qPrintable(sErrors.right(4000)));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
-    // Not a measure of speed: a quit that waited for a driver would have waited out its close wait, once per camera.
-    QVERIFY2(nQuitMs < CameraUvcThread::kCloseWaitMs, qPrintable(QString("%1 ms").arg(nQuitMs)));
+    // At once, whatever holds the drivers and the disk.
+    QVERIFY2(nQuitMs < kQuitAtOnceMs, qPrintable(QString("%1 ms").arg(nQuitMs)));
     const QString sLog = ReadText(AppLog::LogFilePath(m_appDir.filePath("logs"), QDate::currentDate()));
     const QStringList lines = sLog.split("\r\n", Qt::SkipEmptyParts);
     QVERIFY(!lines.isEmpty());
     QVERIFY2(lines.last().endsWith("AppWidget::slot_quitApp] Application finished"), qPrintable(lines.last()));
+    // One deadline for all it waited for, recordings and cameras: the waits end together, well before a second
+    // deadline after the first could.
+    const QStringList quitLines = lines.filter(kQuitLogLine);
+    QCOMPARE(quitLines.size(), 1);
+    const qint64 nWaitedMs = LogLineTime(quitLines.first()).msecsTo(LogLineTime(lines.last()));
+    QVERIFY2(nWaitedMs >= 0 && nWaitedMs < QOnlineAnalysisWidget::kQuitWaitMs * 3 / 2,
+             qPrintable(QString("%1 ms: %2").arg(nWaitedMs).arg(sLog.right(2000))));
     // The instance is gone with the process: the next start is the running one.
     QProcess next;
     next.setProcessEnvironment(env);

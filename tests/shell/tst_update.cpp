@@ -11,6 +11,8 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 #include <QUrlQuery>
 
 namespace {
@@ -58,7 +60,8 @@ private slots:
     void longReplyCountsAsNone_data();
     void longReplyCountsAsNone();
     void untrustedPeerIsRefused();
-    void closedPortIsAFailure();
+    void failureToldByItsCause_data();
+    void failureToldByItsCause();
     void incompleteSetupSendsNothing_data();
     void incompleteSetupSendsNothing();
     void checkSignsWithTheConfiguredKeyAndFreshNonce();
@@ -186,7 +189,8 @@ void TestUpdate::readReply()
     const UpdateCheckOutcome outcome = QServerUser::ReadReply(body);
     QCOMPARE(outcome.Result(), result);
     QCOMPARE(int(outcome.eState), state);
-    QCOMPARE(outcome.sFailure.isEmpty(), state != UpdateCheckOutcome::Failed);
+    QCOMPARE(outcome.eCause == UpdateCheckOutcome::NoCause, state != UpdateCheckOutcome::Failed);
+    QCOMPARE(QServerUser::FailureText(outcome).isEmpty(), state != UpdateCheckOutcome::Failed);
 }
 
 void TestUpdate::exchangeSendsTheSignedRequest()
@@ -244,7 +248,7 @@ void TestUpdate::slowReplyCountsAsNone()
     const UpdateCheckOutcome outcome =
         QServerUser::instance()->RunCheck(FixedRequest(server.BaseAddress()), QServerUser::kReplyWaitMs);
     QCOMPARE(outcome.Result(), 0);
-    QCOMPARE(outcome.sFailure, QString("更新服务在3秒内没有应答"));
+    QCOMPARE(QServerUser::FailureText(outcome), QString("更新服务在3秒内没有应答"));
     QCOMPARE(server.requests.size(), 1);
 }
 
@@ -282,20 +286,53 @@ void TestUpdate::untrustedPeerIsRefused()
     QVERIFY(server.requests.isEmpty());
 }
 
-// Nothing listens at the address: the check failed, and says why; it never reads as "up to date".
-void TestUpdate::closedPortIsAFailure()
+void TestUpdate::failureToldByItsCause_data()
 {
-    quint16 nPort = 0;
-    {
+    QTest::addColumn<QString>("sPeer");
+    QTest::addColumn<QByteArray>("status");
+    QTest::addColumn<QString>("sText");
+    QTest::newRow("nothing listens") << "none" << QByteArray() << "更新服务拒绝了连接";
+    QTest::newRow("HTTP 500") << "trusted" << QByteArray("500 Internal Server Error")
+                              << "更新服务以HTTP状态500（Internal Server Error）应答";
+    QTest::newRow("HTTP 404") << "trusted" << QByteArray("404 Not Found") << "更新服务以HTTP状态404（Not Found）应答";
+    QTest::newRow("HTTP 503 without a reason") << "trusted" << QByteArray("503 ") << "更新服务以HTTP状态503应答";
+    QTest::newRow("untrusted certificate") << "untrusted" << QByteArray()
+                                           << "无法与更新服务建立安全连接（证书不受信任或无效）";
+}
+
+// The check failed: it says why, in the interface's words (the source language here), with an HTTP error's status
+// and reason, and nothing of the request: neither its address nor its key, nonce or signature. It never reads as
+// "up to date".
+void TestUpdate::failureToldByItsCause()
+{
+    QFETCH(QString, sPeer);
+    QFETCH(QByteArray, status);
+    QFETCH(QString, sText);
+    std::unique_ptr<TestHttpsServer> pServer;
+    QString sAddress;
+    if (sPeer == "none") {
         QTcpServer closed;
         QVERIFY(closed.listen(QHostAddress::LocalHost));
-        nPort = closed.serverPort();
+        sAddress = QString("https://127.0.0.1:%1").arg(closed.serverPort());
+    } else {
+        pServer = sPeer == "trusted"
+                      ? std::make_unique<TestHttpsServer>(m_certificates.serverCertificate, m_certificates.serverKey)
+                      : std::make_unique<TestHttpsServer>(m_certificates.untrustedCertificate,
+                                                          m_certificates.untrustedKey);
+        QVERIFY(pServer->Start());
+        pServer->SetReply(kNewerReply);
+        if (!status.isEmpty())
+            pServer->SetStatus(status);
+        sAddress = pServer->BaseAddress();
     }
-    const UpdateCheckOutcome outcome =
-        QServerUser::instance()->RunCheck(FixedRequest(QString("https://127.0.0.1:%1").arg(nPort)), kAnswerWaitMs);
+    const UpdateCheckOutcome outcome = QServerUser::instance()->RunCheck(FixedRequest(sAddress), kAnswerWaitMs);
     QCOMPARE(int(outcome.eState), int(UpdateCheckOutcome::Failed));
-    QCOMPARE(outcome.sFailure, QString("Connection refused"));
     QCOMPARE(outcome.Result(), 0);
+    const QString sFailure = QServerUser::FailureText(outcome);
+    QCOMPARE(sFailure, sText);
+    for (const QString& sPart : {QString(kKey), QString("appkey"), QString("nonceStr"), QString("sign"),
+                                 QString("127.0.0.1"), QString(QServerUser::kRequestPath)})
+        QVERIFY2(!sFailure.contains(sPart, Qt::CaseInsensitive), qPrintable(sFailure));
 }
 
 void TestUpdate::incompleteSetupSendsNothing_data()

@@ -432,6 +432,8 @@ private slots:
     void addMissingKeepsPresentAndUnknownKeys();
     void floatsReadInBothForms();
     void startUpReadsSettings();
+    void sdkLogFolderOfACopiedApplicationFolder_data();
+    void sdkLogFolderOfACopiedApplicationFolder();
     void settingsFileReadOncePerStart();
     void invalidSettingFallsBackToDefault_data();
     void invalidSettingFallsBackToDefault();
@@ -568,7 +570,8 @@ void TestStartUp::defaultsWrittenWhenNoFile()
         QCOMPARE(settings->value(entry.sKey).toString(), AppSettings::PlainValue(entry.defaultValue).toString());
     }
     QCOMPARE(settings->value("software/language").toInt(), -1);
-    QCOMPARE(settings->value("software/sdklogpath").toString(), app.path() + "/logs");
+    // Relative to the application folder: nothing of the folder it was made in.
+    QCOMPARE(settings->value("software/sdklogpath").toString(), QString("logs"));
     QVERIFY(settings->value("software/serveraddress").toString().isEmpty());
     // No key or secret of the update service is ever written by the program.
     QVERIFY(!settings->contains(AppSettings::kAppKeyKey));
@@ -610,6 +613,36 @@ void TestStartUp::floatsReadInBothForms()
     AppSettings::Write("measure/emissivity", "abc");
     QCOMPARE(AppSettings::ReadFloat("measure/emissivity"), 0.0f); // not a number
     QCOMPARE(AppSettings::ReadInt("software/nosuchkey"), 0);
+}
+
+void TestStartUp::sdkLogFolderOfACopiedApplicationFolder_data()
+{
+    QTest::addColumn<QString>("sStored");
+    QTest::addColumn<QString>("sFolder");
+    QTest::newRow("default") << QString() << "<copy>/logs";
+    QTest::newRow("relative, chosen") << "sdk/trace" << "<copy>/sdk/trace";
+    QTest::newRow("absolute, chosen") << "/var/tmp/sdk" << "/var/tmp/sdk";
+}
+
+// A folder made with its settings file and then copied elsewhere: the copy's camera SDK logs into the copy.
+void TestStartUp::sdkLogFolderOfACopiedApplicationFolder()
+{
+    QFETCH(QString, sStored);
+    QFETCH(QString, sFolder);
+    QTemporaryDir copy;
+    {
+        AppDirFixture made;
+        StartUp::PrepareSettingsFile();
+        if (!sStored.isEmpty())
+            AppSettings::Write("software/sdklogpath", sStored);
+        QVERIFY(QDir().mkpath(copy.filePath("config")));
+        QVERIFY(QFile::copy(AppSettings::SettingsFilePath(), copy.filePath("config/config.ini")));
+    }
+    AppSettings::SetApplicationDirectory(copy.path());
+    StartUp::PrepareSettingsFile();
+    AppLog::ReadSdkLogSettings();
+    AppSettings::SetApplicationDirectory(QString());
+    QCOMPARE(g_sSdkLogPath, QString(sFolder).replace("<copy>", copy.path()));
 }
 
 void TestStartUp::startUpReadsSettings()

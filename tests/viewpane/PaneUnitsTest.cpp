@@ -10,6 +10,7 @@
 #include "LiveFramePacer.h"
 #include "PaneTestSupport.h"
 #include "PublicDefsData.h"
+#include "RecordTimeSteps.h"
 #include "TempPixelRule.h"
 
 using namespace PublicDefsData;
@@ -317,4 +318,38 @@ void PaneUnitsTest::pointTempValue()
     const float fValue = CursorReadout::PointTempValue(plane.get(), ptFrame, eDeviceType,
                                                        bWithCorrection ? &correct : nullptr, nUnit);
     QVERIFY2(qAbs(fValue - fExpected) < 1e-3f, qPrintable(QString::number(fValue, 'f', 5)));
+}
+
+void PaneUnitsTest::recordTimeSteps_data()
+{
+    // The recording's times at the ticks, and what the toolbar is told at the last one.
+    QTest::addColumn<QList<qint64>>("times");
+    QTest::addColumn<bool>("bShowTime");
+    QTest::addColumn<int>("nSeconds");
+    QTest::addColumn<bool>("bAllowStop");
+    QTest::newRow("first picture") << QList<qint64>{0} << false << -1 << false;
+    QTest::newRow("time box at 360 ms") << QList<qint64>{0, 320, 360} << true << -1 << false;
+    QTest::newRow("time box shown once") << QList<qint64>{0, 360, 400} << false << -1 << false;
+    QTest::newRow("first second") << QList<qint64>{0, 360, 999, 1000} << false << 1 << false;
+    QTest::newRow("same second") << QList<qint64>{0, 360, 1000, 1960} << false << -1 << false;
+    QTest::newRow("stop from two seconds on") << QList<qint64>{0, 360, 1000, 2000} << false << 2 << true;
+    QTest::newRow("stop allowed once") << QList<qint64>{0, 360, 2000, 3000} << false << 3 << false;
+    // Ticks that came late: the recording's time, however few ticks ran.
+    QTest::newRow("late ticks") << QList<qint64>{0, 11500} << true << 11 << true;
+    QTest::newRow("an hour") << QList<qint64>{0, 360, 3600000} << false << 3600 << true;
+}
+
+void PaneUnitsTest::recordTimeSteps()
+{
+    QFETCH(QList<qint64>, times);
+    QFETCH(bool, bShowTime);
+    QFETCH(int, nSeconds);
+    QFETCH(bool, bAllowStop);
+    RecordTimeSteps steps;
+    RecordTimeSteps::Step step;
+    for (const qint64 nMs : times)
+        step = steps.At(nMs);
+    QCOMPARE(step.bShowTime, bShowTime);
+    QCOMPARE(step.nSeconds, nSeconds);
+    QCOMPARE(step.bAllowStop, bAllowStop);
 }

@@ -1,4 +1,4 @@
-// The pane's widget-free arithmetic: the pacing of live planes, the drawing tools' shapes and the cursor readout.
+// The pane's widget-free arithmetic: the pacing of live planes, the recording time shown, the drawing tools' shapes and the cursor readout.
 #pragma once
 
 #include <QObject>
@@ -9,6 +9,8 @@ private slots:
     void pacer_data();
     void pacer();
     void pacerAtTwentyFiveFramesPerSecond();
+    void recordTimeSteps_data();
+    void recordTimeSteps();
 
     void rectFromCorners_data();
     void rectFromCorners();

@@ -813,9 +813,19 @@ void ViewPaneTest::recordingRendersAndStops()
     auto pPane = MakePane();
     QVideoMenuDialog* pMenu = Menu(*pPane);
     pPane->ShowVideoMenu(true);
+    // The recording's clock, stepped by the test: the ticks of the pane's timer may come as late as they like.
+    auto pNowMs = std::make_shared<qint64>(0);
+    pPane->GetVideoPlayer()->SetRecordClock([pNowMs] { return *pNowMs; });
     QSignalSpy spyEncode(pPane.get(), &QVideoViewWidget::signal_encodeFrame);
     QSignalSpy spyFinish(pPane.get(), &QVideoViewWidget::signal_recordFinish);
     auto* pRecord = Child<QPushButton>(pMenu, "btnRecord");
+    auto* pTime = Child<QLabel>(pMenu, "labelRecordTime");
+    // The next tick of the pane's timer, with the clock at nNowMs.
+    const auto fnTickAt = [&](qint64 nNowMs) {
+        *pNowMs = nNowMs;
+        const int nEncoded = spyEncode.count();
+        return QTest::qWaitFor([&] { return spyEncode.count() > nEncoded; }, kWaitMs);
+    };
 
     pRecord->click();
     QCOMPARE(g_bIsRecording, 1);
@@ -825,16 +835,22 @@ void ViewPaneTest::recordingRendersAndStops()
                 .match(g_sRecordFilePath)
                 .hasMatch());
     QVERIFY(!pRecord->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(spyEncode.count() >= 5, kWaitMs);
+    QVERIFY(fnTickAt(1000));
     QCOMPARE(spyEncode.first().first().value<QImage>().size(), QSize(288, 384));
+    QVERIFY(Child<QWidget>(pMenu, "widgetRecordTime")->isHidden());
 
-    // Two seconds in (fifty frames of 40 ms), the button can stop the recording; the time box shows the
-    // recorded seconds, counted by frames.
-    QTRY_VERIFY_WITH_TIMEOUT(pRecord->isEnabled(), kWaitMs);
-    const int nFrames = spyEncode.count();
-    QVERIFY2(nFrames >= 50, qPrintable(QString::number(nFrames)));
+    // The time box and the recorded seconds follow the recording's clock, not the count of ticks.
+    QVERIFY(fnTickAt(1360));
     QVERIFY(!Child<QWidget>(pMenu, "widgetRecordTime")->isHidden());
-    QCOMPARE(Child<QLabel>(pMenu, "labelRecordTime")->text(), QVideoMenuDialog::RecordTimeText(nFrames / 25 - 1));
+    QCOMPARE(pTime->text(), QString("00:00:00"));
+    QVERIFY(!pRecord->isEnabled());
+    QVERIFY(fnTickAt(2999));
+    QCOMPARE(pTime->text(), QString("00:00:01"));
+    QVERIFY(!pRecord->isEnabled());
+    // Two seconds in, the button can stop the recording.
+    QVERIFY(fnTickAt(12500));
+    QCOMPARE(pTime->text(), QVideoMenuDialog::RecordTimeText(11));
+    QVERIFY(pRecord->isEnabled());
 
     const QString sPath = g_sRecordFilePath;
     pPane->StopRecord();

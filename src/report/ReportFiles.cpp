@@ -181,7 +181,6 @@ CopyWithCover CopyFileAndCover(const QString& sSrcPath)
                         !WriteCopy(FileWriter::OnlyName(CoverPath(copy.sPath)), cover).isEmpty();
     return copy;
 }
-}
 
 bool IsNameHeld(const QString& sPath)
 {

@@ -528,7 +528,7 @@ void TestVX310MaxCamera::planeScaledAsThePicture_data()
 }
 
 // Each cell of the plane is the rounded mean of the block its picture pixel covers, as a smooth scaling of a picture
-// of those values gives it.
+// of the same values shows it.
 void TestVX310MaxCamera::planeScaledAsThePicture()
 {
     QFETCH(int, rows);
@@ -540,7 +540,9 @@ void TestVX310MaxCamera::planeScaledAsThePicture()
     std::vector<uint16_t> remapped(static_cast<size_t>(rows) * cols);
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < cols; ++x) {
-            const int nValue = (x * 37 + y * 101 + x * y * 7) % 256;
+            const double dPi = 3.14159265358979;
+            const int nValue = static_cast<int>(std::lround(
+                128 + 100 * std::sin(2 * dPi * x / cols) * std::cos(2 * dPi * y / rows)));
             grey.scanLine(y)[x] = static_cast<uchar>(nValue);
             remapped[static_cast<size_t>(y) * cols + x] = static_cast<uint16_t>(nValue * 64);
         }
@@ -563,9 +565,9 @@ void TestVX310MaxCamera::planeScaledAsThePicture()
                     nSum += remapped[static_cast<size_t>(y * (rows / planeRows) + r) * cols + x * (cols / planeCols) + c];
             QCOMPARE(nCell, (nSum + nBlock / 2) / nBlock);
             // The picture of the same values, scaled smoothly, shows the same cell within its rounding.
-            QVERIFY2(std::abs(nCell / 64.0 - shown.constScanLine(y)[x]) <= 1.0,
+            QVERIFY2(std::abs(nCell / 64.0 - qGray(shown.pixel(x, y))) <= 1.0,
                      qPrintable(QString("(%1, %2): %3 against %4").arg(x).arg(y).arg(nCell / 64.0)
-                                    .arg(shown.constScanLine(y)[x])));
+                                    .arg(qGray(shown.pixel(x, y)))));
         }
     }
 }

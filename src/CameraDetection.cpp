@@ -467,9 +467,12 @@ void CameraDetection::HoldBack(const QString& sDevicePath, CameraWait eWhy)
 void CameraDetection::AnnounceOrKeep(const QString& sDevicePath, DeviceType eType, const QString& sName)
 {
     // A camera that waited never displaces one plugged in after it: it is kept to take that one's place once it goes.
+    const bool bWaited = HasDevice(m_retrying, sDevicePath)
+                         || std::any_of(m_probeWaiting.begin(), m_probeWaiting.end(),
+                                        [&sDevicePath](const Waiting& each) { return IsSameDevice(each.sPath, sDevicePath); });
     const quint64 nArrival = m_arrivals.value(sDevicePath.toUpper());
     const quint64 nCurrentArrival = m_arrivals.value(m_sCameraPath.toUpper());
-    if (m_bIsCameraInsert && nCurrentArrival > nArrival) {
+    if (bWaited && m_bIsCameraInsert && nCurrentArrival > nArrival) {
         LOG_INFO("a camera that waited stays behind the one plugged in after it: " + sDevicePath);
         m_found.insert(m_found.isEmpty() ? 0 : m_found.size() - 1, {sDevicePath, eType, sName});
         return;
@@ -485,11 +488,15 @@ void CameraDetection::RetryWaiting()
         return;
     // Each waiting camera still plugged in, as it arrived; a removal took those that went out of the list. One that
     // cannot be looked at yet waits again.
-    for (const Waiting& waiting : std::exchange(m_probeWaiting, {})) {
-        LOG_INFO("SetCameraStatus in:" + waiting.sPath);
-        FindCamera(waiting.sPath);
-        LOG_INFO("SetCameraStatus out:" + waiting.sPath);
+    const QVector<Waiting> waiting = std::exchange(m_probeWaiting, {});
+    for (const Waiting& each : waiting)
+        m_retrying.append(each.sPath);
+    for (const Waiting& each : waiting) {
+        LOG_INFO("SetCameraStatus in:" + each.sPath);
+        FindCamera(each.sPath);
+        LOG_INFO("SetCameraStatus out:" + each.sPath);
     }
+    m_retrying.clear();
 }
 
 void CameraDetection::SetCameraStatus(bool bIsInsert, const QString& sDevicePath)

@@ -171,6 +171,8 @@ private:
         quint64 nArrival;
     };
     QVector<Waiting> m_probeWaiting;
+    // Those looked at again now (RetryWaiting).
+    QStringList m_retrying;
     std::function<bool(int eStoredType)> m_fnDriversHeld;
     // The order in which the cameras still plugged in arrived, by upper-cased device path.
     QHash<QString, quint64> m_arrivals;

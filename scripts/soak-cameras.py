@@ -15,13 +15,17 @@ starts a recording, switches the range (a command the camera answers slowly) and
 that wait, and keeps it open over the removal.
 
 Afterwards the run is checked for what a user would see go wrong:
-  - a removal of the camera in use that reaches the page more than 2 s after the camera was pulled out;
+  - a removal of the camera in use whose leave-taking (as pulled out, replaced or lost) comes more than 2 s after the
+    camera was pulled out;
   - a camera in use closed as pulled out while it was still plugged in (a removal of another camera reached it);
   - a camera taken into use after it was pulled out;
   - a recording that goes on more than 2 s past a change of camera: the takeover by another camera (not its plug-in,
     while the new one opens beside the recording one), a removal, a loss;
   - a file in Photo/ that is not whole: a photo whose layout does not parse, a recording that ffprobe cannot read or
     that holds no picture, an empty file, or a recording never finished;
+  - a camera in use whose frames the live view measures as another model;
+  - a stream in use stopped as a model probe ran (the probe reached the device in use);
+  - a camera that waited before it could be looked at, taken into use in place of one plugged in after it;
   - a run without a heartbeat reset.
 
   generate SEED SECONDS OUT.json           writes the scenario
@@ -42,7 +46,8 @@ import sys
 import time
 import zlib
 
-MODELS = ["VX310", "VX310Plus", "VR310", "VQ72", "VX310Max", "VX340SE", "VX320CDuo"]
+# A second VX310 (the driver lists it under the first one's name) after them: pairs of the family in every order.
+MODELS = ["VX310", "VX310Plus", "VR310", "VQ72", "VX310Max", "VX340SE", "VX320CDuo", "VX310"]
 UVC = {"VX310", "VX310Plus", "VR310"}
 # The models whose stream the program starts again after a failure.
 RESTARTED = UVC | {"VQ72", "VX310Max"}
@@ -67,6 +72,15 @@ IN_USE = "camera in use: "
 DETECTION_ARRIVALS = ("USB摄像头插入02:", "摄像头插入01:")
 DETECTION_REMOVAL = "捕捉设备拔出:"
 LEAVES = re.compile(r"^the camera in use leaves \((Removed|Replaced|Lost)\): (.*)$")
+# Camera detection holds a camera back until it can be looked at (its path last).
+WAITS = re.compile(r"^the camera waits \([^)]*\): (.*)$")
+# The type the live view measures frames as, whenever it changes to a camera that opens.
+MEASURES = re.compile(r"^the live view measures frames as type (\d+)$")
+STORED_TYPES = {"VX340SE": 0, "VQ72": 1, "VR310": 2, "VX310": 3, "VX310Plus": 4, "VX320CDuo": 7, "VX310Max": 8}
+# The SKU probe starts, and a stream of the family found stopped under it (not streaming).
+PROBE = "CheckDeviceType in"
+STREAM_STOPPED = "uvc_frame_get failed:-8"
+PROBE_BREAKS_WITHIN_S = 1.0
 RESET = "reset camera in"
 DUO_NOT_READY = "Not Ready: Previous request has not completed"
 LOG_LINE = re.compile(r"^\[(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3})\] \[[a-z]+\] \[thread \d+\] \[[^\]]*\] (.*)$")
@@ -183,9 +197,10 @@ def leaves(records):
 # ---- The checks -----------------------------------------------------------------------------------------------
 
 def held_removals(records, scenario_data, origin, end_time):
-    """Every camera pulled out while in use leaves the page within the time allowed."""
+    """Every camera pulled out while in use leaves the page within the time allowed, whatever the leave-taking says
+    (replaced by another plugged in meanwhile, lost as its stream failed first)."""
     faults = []
-    removed = [(stamp, index) for stamp, why, index in leaves(records) if why == "Removed"]
+    removed = [(stamp, index) for stamp, _, index in leaves(records)]
     for start, until, index in uses(records):
         for pulled_at in unplug_times(scenario_data, origin).get(index, []):
             # Pulled out once it had left use (replaced, lost): no removal of it is for the page.
@@ -233,6 +248,61 @@ def wrong_cameras(records):
     for start, _, index in uses(records):
         if index is not None and last_heard(index, start) is False:
             faults.append("%s taken into use at %s after it was pulled out" % (MODELS[index], clock(start)))
+    return faults
+
+
+def measured_as_another(records):
+    """A camera in use whose frames the live view measures as another model."""
+    faults = []
+    spans = uses(records)
+    for stamp, text in records:
+        match = MEASURES.match(text)
+        if not match:
+            continue
+        for start, until, index in spans:
+            if index is None or stamp <= start or (until is not None and stamp >= until):
+                continue
+            if int(match.group(1)) != STORED_TYPES[MODELS[index]]:
+                faults.append("%s in use measured as type %s at %s" % (MODELS[index], match.group(1), clock(stamp)))
+    return faults
+
+
+def probes_breaking_streams(records):
+    """A stream stopped under the camera in use right after a model probe started (the probe reached its device)."""
+    faults = []
+    probes = [stamp for stamp, text in records if text == PROBE]
+    for stamp, text in records:
+        if STREAM_STOPPED in text and any(0 <= stamp - probe <= PROBE_BREAKS_WITHIN_S for probe in probes):
+            faults.append("a stream in use stopped at %s as a model probe ran" % clock(stamp))
+    return faults
+
+
+def waited_displacing(records):
+    """A camera that waited before it could be looked at, taken into use in place of one plugged in after it."""
+    faults = []
+    heard = heard_plugs(records)
+
+    def last_arrival(index, before):
+        times = [stamp for stamp, device, plugged in heard if device == index and plugged and stamp <= before]
+        return times[-1] if times else None
+
+    waited = [(stamp, device_of(match.group(1))) for stamp, text in records for match in [WAITS.match(text)] if match]
+    replaced = None
+    for stamp, text in records:
+        match = LEAVES.match(text)
+        if match:
+            replaced = device_of(match.group(2)) if match.group(1) == "Replaced" else None
+            continue
+        if not text.startswith(IN_USE) or replaced is None:
+            continue
+        index, displaced, replaced = device_of(text[len(IN_USE):]), replaced, None
+        arrival = last_arrival(index, stamp) if index is not None else None
+        if arrival is None or not any(device == index and arrival <= at <= stamp for at, device in waited):
+            continue
+        displaced_arrival = last_arrival(displaced, stamp)
+        if displaced_arrival is not None and displaced_arrival > arrival:
+            faults.append("%s, which waited, displaced %s plugged in after it, at %s"
+                          % (MODELS[index], MODELS[displaced], clock(stamp)))
     return faults
 
 
@@ -340,6 +410,9 @@ def check(scenario_path, log_path, photo_dir, end_time):
         origin = records[0][0] if records else end_time
     faults += held_removals(records, scenario_data, origin, end_time)
     faults += wrong_cameras(records)
+    faults += measured_as_another(records)
+    faults += probes_breaking_streams(records)
+    faults += waited_displacing(records)
     file_faults, counts = broken_files(photo_dir, camera_changes(records, scenario_data, origin))
     faults += file_faults
     resets = sum(1 for _, text in records if text == RESET)

@@ -10,7 +10,8 @@
 #   Usage: scripts/soak-replug.sh <build dir> <display, e.g. :41>
 #
 # Random plugging of every model (--random): scripts/soak-cameras.py makes a scenario in which every model that
-# detection reports is plugged in and pulled out at random (several at once, bursts of re-plugs), each with a
+# detection reports, and a second VX310 of the first one's driver name (so that cameras of the VX310 family meet in
+# every order), is plugged in and pulled out at random (several at once, bursts of re-plugs), each with a
 # random stall or failure, the VX320CDuo slow to answer its commands and left alone at first until its heartbeat
 # resets it, and clicks at random on the live page's commands, the full-screen view, the palette and the settings
 # menu meanwhile, opening the full-screen view during a slow command before each removal of the VX320CDuo. Meant
@@ -18,7 +19,8 @@
 # when the program ended by itself or a sanitizer report appeared, and when the check of soak-cameras.py finds a
 # removal that reached the page late, a camera in use closed as pulled out while still plugged in, a camera taken into
 # use after it was pulled out, a recording that went on past a change of camera (counted from the takeover, not from
-# a plug-in beside it), a file in Photo/ that is not whole, or no heartbeat reset.
+# a plug-in beside it), a camera in use measured as another model, a stream in use stopped as a model probe ran, a
+# camera that waited displacing one plugged in after it, a file in Photo/ that is not whole, or no heartbeat reset.
 #   Usage: scripts/soak-replug.sh --random [seconds, default 600] [seed, default the time] <build dir> <display>
 set -uo pipefail
 cd "$(dirname "$0")/.."

@@ -862,6 +862,7 @@ void QOnlineAnalysisWidget::ShowInserting(const QString& sCameraName, int eDevic
 
 void QOnlineAnalysisWidget::ShowOpening(int eStoredType)
 {
+    LOG_INFO(QString("the live view measures frames as type %1").arg(eStoredType));
     m_pVideoView->GetCameraGraphicsView()->SetDeviceType(eStoredType);
     // The camera in use reopened while its pictures show: the last one stays, with the toolbar, the recording and
     // the views over it, until the new stream's frames follow on.

@@ -456,20 +456,18 @@ void CameraDetection::HoldBack(const QString& sDevicePath, CameraWait eWhy)
     LOG_INFO(QString("the camera waits (%1): %2")
                  .arg(eWhy == CameraWait::DriverHeld ? "its driver is held" : "not told apart from one in use",
                       sDevicePath));
-    const auto waiting = std::find_if(m_probeWaiting.begin(), m_probeWaiting.end(), [&sDevicePath](const Waiting& each) {
-        return IsSameDevice(each.sPath, sDevicePath);
-    });
-    if (waiting == m_probeWaiting.end())
-        m_probeWaiting.append({sDevicePath, m_arrivals.value(sDevicePath.toUpper())});
+    if (!HasDevice(m_probeWaiting, sDevicePath))
+        m_probeWaiting.append(sDevicePath);
     emit signal_cameraWaiting(sDevicePath, eWhy == CameraWait::NotToldApart);
 }
 
 void CameraDetection::AnnounceOrKeep(const QString& sDevicePath, DeviceType eType, const QString& sName)
 {
     // A camera that waited never displaces one plugged in after it: it is kept to take that one's place once it goes.
+    const bool bWaited = HasDevice(m_retrying, sDevicePath) || HasDevice(m_probeWaiting, sDevicePath);
     const quint64 nArrival = m_arrivals.value(sDevicePath.toUpper());
     const quint64 nCurrentArrival = m_arrivals.value(m_sCameraPath.toUpper());
-    if (m_bIsCameraInsert && nCurrentArrival > nArrival) {
+    if (bWaited && m_bIsCameraInsert && nCurrentArrival > nArrival) {
         LOG_INFO("a camera that waited stays behind the one plugged in after it: " + sDevicePath);
         m_found.insert(m_found.isEmpty() ? 0 : m_found.size() - 1, {sDevicePath, eType, sName});
         return;
@@ -485,11 +483,13 @@ void CameraDetection::RetryWaiting()
         return;
     // Each waiting camera still plugged in, as it arrived; a removal took those that went out of the list. One that
     // cannot be looked at yet waits again.
-    for (const Waiting& waiting : std::exchange(m_probeWaiting, {})) {
-        LOG_INFO("SetCameraStatus in:" + waiting.sPath);
-        FindCamera(waiting.sPath);
-        LOG_INFO("SetCameraStatus out:" + waiting.sPath);
+    m_retrying = std::exchange(m_probeWaiting, {});
+    for (const QString& sPath : qAsConst(m_retrying)) {
+        LOG_INFO("SetCameraStatus in:" + sPath);
+        FindCamera(sPath);
+        LOG_INFO("SetCameraStatus out:" + sPath);
     }
+    m_retrying.clear();
 }
 
 void CameraDetection::SetCameraStatus(bool bIsInsert, const QString& sDevicePath)
@@ -510,9 +510,7 @@ void CameraDetection::SetCameraStatus(bool bIsInsert, const QString& sDevicePath
     }
     LOG_INFO("捕捉设备拔出:" + sDevicePath);
     m_arrivals.remove(sDevicePath.toUpper());
-    m_probeWaiting.erase(std::remove_if(m_probeWaiting.begin(), m_probeWaiting.end(),
-                                        [&sDevicePath](const Waiting& each) { return IsSameDevice(each.sPath, sDevicePath); }),
-                         m_probeWaiting.end());
+    RemoveDevice(m_probeWaiting, sDevicePath);
     const Found* pFound = FoundAt(sDevicePath);
     if (!pFound) {
         LOG_INFO("not the current camera, nothing to close: " + sDevicePath);

@@ -165,12 +165,10 @@ private:
     // announced with its own path, name and type, and one announced again keeps the type found before (its SKU is
     // not probed again).
     QVector<Found> m_found;
-    // Cameras of the VX310 family held back (HoldBack), with the number of their arrival.
-    struct Waiting {
-        QString sPath;
-        quint64 nArrival;
-    };
-    QVector<Waiting> m_probeWaiting;
+    // Cameras of the VX310 family held back (HoldBack).
+    QStringList m_probeWaiting;
+    // Those looked at again now (RetryWaiting).
+    QStringList m_retrying;
     std::function<bool(int eStoredType)> m_fnDriversHeld;
     // The order in which the cameras still plugged in arrived, by upper-cased device path.
     QHash<QString, quint64> m_arrivals;

@@ -658,7 +658,10 @@ void TestCameraDetection::currentCameraGoneAnnouncesAnother()
         rig.pFake->AddCaptureDevice(capture);
     rig.pFake->AddUsbDevice(Usb(kUvcFamily, sOtherDriver, "1-2"));
     rig.detection.RegisterDeviceNotify();
-    const QString sName = sCapture.isEmpty() ? QString() : "video=" + sCapture;
+    // A camera of the VX310 family by the name its driver lists it under.
+    const QString sName = !sCapture.isEmpty()             ? "video=" + sCapture
+                          : eType == PublicDefsData::VX310 ? QStringLiteral("VX310 Thermal Camera")
+                                                           : QString();
     QCOMPARE(rig.announced, QStringList{Status(true, sName, eType)});
 
     // The camera in use leaves: a capture camera's interface first, while its USB device is still listed.

@@ -171,6 +171,8 @@ void TestMainWindowDetection::settingsHearOnlyTheCameraInUse()
     // No login is configured for the VX320CDuo: plugged in beside the VQ72 in use it is passed over, then pulled out.
     UseScenario(m_scenarioDir, R"({"devices": [{"model": "VQ72"}, {"model": "VX320CDuo", "plugged": false}],
                                    "events": [{"at_ms": 1000, "plug": 1}, {"at_ms": 2500, "unplug": 1}]})");
+    // The windows before shut the process log down as they went.
+    InstallCapture();
     ShownHost host;
     const QSettingDialog* pSettings = host.window.findChild<QSettingDialog*>();
     host.window.show();

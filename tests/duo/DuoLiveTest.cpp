@@ -644,7 +644,7 @@ void DuoLiveTest::refusedCameraIsNotTakenAgain()
     QCoreApplication::sendPostedEvents();
     QCOMPARE(announced.count(), 3);
     QCOMPARE(Status(announced.at(0)), QString("1 %1 7").arg(kCameraName));
-    QCOMPARE(Status(announced.at(2)), QString("0  3"));
+    QCOMPARE(Status(announced.at(2)), QString("0 VX310 Thermal Camera 3"));
     QCOMPARE(Calls("USB_Login").size(), size_t(1));
 
     // Plugged in again, it is tried again, once.

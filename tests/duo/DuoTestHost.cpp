@@ -35,6 +35,9 @@ AppDir::AppDir(const AppDirOptions& options)
             if (sFolder != options.sDriverLeftOut)
                 QFile::link(drivers.filePath(sFolder), m_sPath + "/dll/" + sFolder);
     }
+    // The stream configurations of the cameras beside the Duo (VQ72, VX310Max).
+    if (options.bDrivers && options.sSdkLibrary.isEmpty())
+        QFile::link(QString(CORVALE_APP_DIR) + "/cfg", m_sPath + "/cfg");
     AppSettings::SetApplicationDirectory(m_sPath);
     if (!options.sPassword.isNull())
         AppSettings::Write(AppSettings::kVX320CDuoPasswordKey, options.sPassword);

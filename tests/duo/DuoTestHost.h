@@ -31,7 +31,8 @@ using SimTestHost::HasDebug;
 using SimTestHost::InstallCapture;
 using SimTestHost::LogTexts;
 
-// An application directory in a temporary folder: the build's driver folders and simulated hardware linked in
+// An application directory in a temporary folder: the build's driver folders, stream configurations and simulated
+// hardware linked in
 // (or the given SDK library alone in the camera's folder), and a settings file holding the login password (none
 // when it is null). sSubPath makes the directory a folder that deep inside the temporary one.
 struct AppDirOptions {

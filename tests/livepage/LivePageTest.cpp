@@ -740,8 +740,9 @@ void LivePageTest::insertionByModel()
     const QStringList log = LiveTest::LogLines();
     QCOMPARE(log.value(0), kInserted);
     QCOMPARE(log.value(1), QString("OpenCamera in, camera name is cam"));
+    QCOMPARE(log.value(2), QString("the live view measures frames as type %1").arg(stored));
     if (!opened) {
-        QCOMPARE(log.size(), 2);
+        QCOMPARE(log.size(), 3);
         QCOMPARE(PageOf(*pPage, "stackedWidgetOnlineAnalysis"), 0);
         QCOMPARE(PageOf(*pPage, "stackedWidgetDeviceList"), 0);
         QCOMPARE(Child<QListWidget>(*pPage, "listWidgetDeviceList")->count(), 0);
@@ -780,6 +781,7 @@ void LivePageTest::insertionReplacesOpenCamera()
     QVERIFY(pPage->GetCamera());
     QCOMPARE(LogSince(nFrom), (QStringList{kInserted, "the camera in use leaves (Replaced): ",
                                            "OpenCamera in, camera name is second",
+                                           "the live view measures frames as type 6",
                                            "OpenCamera out, camera name is second", "camera in use: "}));
     QCOMPARE(Child<QListWidget>(*pPage, "listWidgetDeviceList")->count(), 1);
 }

@@ -13,11 +13,13 @@ SOAK_SCRIPT.loader.exec_module(soak)
 
 ORIGIN = datetime.datetime(2026, 1, 5, 10, 0, 0).timestamp()
 VX310_PATH = r"\\?\USB#VID_0BDA&PID_5830#SIM-1#{A5DCBF10-6530-11D2-901F-00C04FB951ED}"
+VX310PLUS_PATH = r"\\?\USB#VID_0BDA&PID_5830#SIM-2#{A5DCBF10-6530-11D2-901F-00C04FB951ED}"
+SECOND_VX310_PATH = r"\\?\USB#VID_0BDA&PID_5830#SIM-8#{A5DCBF10-6530-11D2-901F-00C04FB951ED}"
 DUO_PATH = r"\\?\USB#VID_2BDF&PID_0102&MI_00#SIM-7&1&0000#{65E8773D-8F56-11D0-A3B9-00A0C9223196}"
 
 
 def scenario(events):
-    devices = [{"model": model, "plugged": model == "VX310"} for model in soak.MODELS]
+    devices = [{"model": model, "plugged": index == 0} for index, model in enumerate(soak.MODELS)]
     return {"devices": devices, "events": events}
 
 
@@ -103,6 +105,57 @@ class SoakChecksTest(unittest.TestCase):
                     self.assertIn(text, faults)
                 if not expected:
                     self.assertEqual(faults, "")
+
+    def test_any_leave_taking_of_a_camera_pulled_out(self):
+        # Replaced by one plugged in just before, or lost as its stream failed first: the camera left the page in time.
+        for why in ("Replaced", "Lost"):
+            with self.subTest(why=why):
+                self.assertEqual(self.faults([{"at_ms": 12000, "unplug": 0}], [
+                    (1, soak.IN_USE + VX310_PATH),
+                    (12.6, "the camera in use leaves (%s): %s" % (why, VX310_PATH)),
+                ], recorded_until=12.6), [])
+
+    def test_camera_in_use_measured_as_another(self):
+        log = records([
+            (1, soak.IN_USE + VX310_PATH),
+            (9, plugged(DUO_PATH)),
+            (10, "the live view measures frames as type 7"),
+        ])
+        self.assertIn("VX310 in use measured as type 7", " ".join(soak.measured_as_another(log)))
+        self.assertEqual(soak.measured_as_another(records([
+            (1, "the live view measures frames as type 3"),
+            (1.5, soak.IN_USE + VX310_PATH),
+            (9, "the camera in use leaves (Replaced): " + VX310_PATH),
+            (9, soak.IN_USE + DUO_PATH),
+            (9, "the live view measures frames as type 7"),
+        ])), [])
+
+    def test_stream_stopped_by_a_probe(self):
+        log = records([
+            (1, soak.IN_USE + VX310_PATH),
+            (9, soak.DETECTION_ARRIVALS[0] + VX310PLUS_PATH),
+            (9, soak.PROBE),
+            (9.001, "CameraUvcThread::slot_startCameraStreaming uvc_frame_get failed:-8"),
+        ])
+        self.assertEqual(len(soak.probes_breaking_streams(log)), 1)
+
+    def test_camera_that_waited_displacing_a_later_one(self):
+        lines = [
+            (1, soak.IN_USE + VX310_PATH),
+            (5, soak.DETECTION_ARRIVALS[0] + SECOND_VX310_PATH),
+            (5, "the camera waits (not told apart from one in use): " + SECOND_VX310_PATH),
+            (8, plugged(DUO_PATH)),
+            (10, "the camera in use leaves (Replaced): " + VX310_PATH),
+            (10, soak.IN_USE + DUO_PATH),
+            (20, "the camera in use leaves (Replaced): " + DUO_PATH),
+            (20, soak.IN_USE + SECOND_VX310_PATH),
+        ]
+        self.assertIn("VX310, which waited, displaced VX320CDuo", " ".join(soak.waited_displacing(records(lines))))
+        # Taking the place of one plugged in before it is the plug-in's right.
+        self.assertEqual(soak.waited_displacing(records(lines[:3] + [
+            (20, "the camera in use leaves (Replaced): " + VX310_PATH),
+            (20, soak.IN_USE + SECOND_VX310_PATH),
+        ])), [])
 
 
 if __name__ == "__main__":

@@ -527,9 +527,9 @@ void ViewPaneTest::cursorReadoutFollowsTheRequestedFrames()
     QCameraGraphicsView* pView = pPane->GetCameraGraphicsView();
     pView->SetDeviceType(VX310);
     pPane->SetTrackTemp();
-    // Scene (150, 3) is displayed pixel (100, 2); the frame turned 1 puts it at column 253, row 100.
+    // Scene (150, 3) is displayed pixel (100, 2); the VX310's frames, turned 3, put it at column 2, row 91.
     Move(*pPane, QPoint(150, 3));
-    const int nIndex = 100 * 256 + 253;
+    const int nIndex = 91 * 256 + 2;
     FeedFrame(*pPane, VX310, 17000, nIndex, 19402); // 30.00625 C, refreshed: the first frame is requested
     QVERIFY(SceneTexts(pView).contains(QStringLiteral("30.0")));
     FeedFrame(*pPane, VX310, 17000, nIndex, 20042); // 40.00625 C, shown with the old reading

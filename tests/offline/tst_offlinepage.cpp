@@ -41,6 +41,7 @@
 #include "QOfflineAnalysisWidget.h"
 #include "QIsothermalRulerWidget.h"
 #include "QTemplateSelectDialog.h"
+#include "QTempValueItemWidget.h"
 #include "QTempValueWidget.h"
 #include "QTipMessageBoxByER.h"
 #include "QWKGraphicsPointItem.h"
@@ -210,10 +211,16 @@ PhotoParamInfo FileParams(const QString& sPath, PhotoParamCheck::ReplacedValues*
     return content.fileInfo;
 }
 
-// The names of the temperature list's rows, top to bottom (the CSV's shape rows, in their order).
+// The names of the temperature list's rows as shown, top to bottom, then those of the CSV's shape rows.
 QStringList RowNames(const QOfflineAnalysisWidget& page)
 {
     QStringList listNames;
+    const auto* pList = page.GetTempValueWidget()->findChild<QListWidget*>(QStringLiteral("listWidgetTempValue"));
+    for (int nRow = 0; pList && nRow < pList->count(); ++nRow) {
+        if (const auto* pRow = qobject_cast<QTempValueItemWidget*>(pList->itemWidget(pList->item(nRow))))
+            listNames << pRow->GetName();
+    }
+    listNames << QStringLiteral("|");
     for (const QStringList& row : page.GetTempValueWidget()->GetTempValueData())
         listNames << row.value(0);
     return listNames;
@@ -964,7 +971,7 @@ void OfflinePageTest::pointsKeepTheirOrder()
     Import(listPath);
     ClickPhoto(0);
     WaitForPhoto(QStringLiteral("points.png"));
-    const QStringList listOrder = {QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3")};
+    const QStringList listOrder = {"P1", "P2", "P3", "|", "P1", "P2", "P3"};
     QTRY_COMPARE_WITH_TIMEOUT(RowNames(*m_pPage), listOrder, kWaitMs);
     m_pPage->slot_btnOfflineSave();
     QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片保存成功"));

@@ -572,22 +572,22 @@ void PhotoPaneTest::cursorReadout()
 void PhotoPaneTest::cursorReadoutLeavesWithTheMouse()
 {
     const QString sPath = PhotoPath("leave.png");
-    QVERIFY(WriteFile(sPath, PhotoBytes(Params(""), PhotoTest::FilledPlane(19402), "[]")));
+    QVERIFY(WriteFile(sPath, PhotoBytes(Params("VX320C Duo"), PhotoTest::FilledPlane(19402), "[]")));
     QVideoViewWidget pane(0, true, true);
     PhotoParamInfo info;
     pane.LoadPhoto(sPath, "leave.png", info);
     QCameraGraphicsView* pView = pane.GetCameraGraphicsView();
     pane.SetTrackTemp();
-    // No device_type: the reading is the uncorrected 30.00625 C.
+    // The dual-light model's rule: 19402 / 64 - 50 = 253.16 C.
     emit pView->signal_mouseMovePoint(QPoint(50, 60));
-    QCOMPARE(SceneTexts(pView), QStringList{"30.0"});
+    QCOMPARE(SceneTexts(pView), QStringList{"253.2"});
     emit pView->signal_mouseOutByView(MouseOutViewType(1));
     QVERIFY(SceneTexts(pView).isEmpty());
     emit pView->signal_mouseMovePoint(QPoint(55, 60));
     QVERIFY(SceneTexts(pView).isEmpty());
     emit pView->signal_mouseOutByView(MouseOutViewType(0));
     emit pView->signal_mouseMovePoint(QPoint(55, 60));
-    QCOMPARE(SceneTexts(pView), QStringList{"30.0"});
+    QCOMPARE(SceneTexts(pView), QStringList{"253.2"});
     pane.SetMoveItem();
     QVERIFY(SceneTexts(pView).isEmpty());
 }

@@ -374,17 +374,21 @@ private slots:
         QCOMPARE(reader.getAreaMap().keys(), QStringList{"P1"});
     }
 
-    // An unreadable DataJson gives no parameters and no correction; the plane still counts.
+    // An unreadable DataJson gives no parameters; the photo is read as the stand-in model, and the plane counts.
     void unparsableDataJson()
     {
+        const QString sPoint = Shapes(R"({"type": "P", "id": 1, "x": 1, "y": 1})");
         PhotoDataAnalysis reader;
         PhotoParamInfo info;
+        reader.analysisPhotoDataByJson(sPoint, R"({"device_type": "VX310"})", Bytes(FilledPlane(19200)), info);
+        const float fAsVx310 = reader.getAreaMap().value("P1").avgTemp;
+        QVERIFY(fAsVx310 != 0.0f);
+        info = PhotoParamInfo();
         info.colorize_id = 4;
-        reader.analysisPhotoDataByJson(Shapes(R"({"type": "P", "id": 1, "x": 1, "y": 1})"), "{not json",
-                                       Bytes(FilledPlane(19200)), info);
+        reader.analysisPhotoDataByJson(sPoint, "{not json", Bytes(FilledPlane(19200)), info);
         QCOMPARE(info.colorize_id, 4);
         QVERIFY(reader.getTempData() != nullptr);
-        QCOMPARE(reader.getAreaMap().value("P1").avgTemp, 0.0f);
+        QCOMPARE(reader.getAreaMap().value("P1").avgTemp, fAsVx310);
     }
 
     // Each read starts from the defaults: one photo never carries another's rotation, zoom or device.
@@ -406,9 +410,13 @@ private slots:
                                        Bytes(IndexPlane()), info);
         reader.analysisPhotoDataByJson(sPoint, R"({"device_type": "VX320C Duo"})", Bytes(IndexPlane()), info);
         QCOMPARE(DuoIndex(reader.getAreaMap().value("P1").avgTemp), DuoShownIndex(100, 20));
-        // No device at all: type 0 without correction reads 0 however the last photo was made.
+        // No device at all: read as the stand-in model however the last photo was made.
+        reader.analysisPhotoDataByJson(sPoint, R"({"device_type": "VX310"})", Bytes(IndexPlane()), info);
+        const float fAsVx310 = reader.getAreaMap().value("P1").avgTemp;
+        reader.analysisPhotoDataByJson(sPoint, QString::fromUtf8(DataJson("VX340", 1, 0, 2)), Bytes(IndexPlane()),
+                                       info);
         reader.analysisPhotoDataByJson(sPoint, "{}", Bytes(IndexPlane()), info);
-        QCOMPARE(reader.getAreaMap().value("P1").avgTemp, 0.0f);
+        QCOMPARE(reader.getAreaMap().value("P1").avgTemp, fAsVx310);
     }
 
     // An old layout B photo is never turned or mirrored by the photo read before it.

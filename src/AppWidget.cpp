@@ -423,7 +423,10 @@ void AppWidget::on_btnAppMax_clicked()
         // Back on the screen the window is on now (the window manager may have taken it to another, or the one it
         // left may be gone), whole on it.
         const QRect normalAreaNow = m_pNormalScreen ? m_pNormalScreen->availableGeometry() : QRect();
-        SetScreenLimits(pScreen);
+        if (m_pNormalScreen == pScreen)
+            setMaximumSize(pScreen->geometry().width(), pScreen->availableGeometry().height());
+        else
+            SetScreenLimits(pScreen);
         setGeometry(ScreenFit::Restored(m_rectNormal, m_normalArea, normalAreaNow, m_wantedSize, minimumSizeHint(),
                                         pScreen->availableGeometry()));
         ui->btnAppMax->setIcon(QIcon(kMaxIcon));

@@ -805,6 +805,9 @@ void AppWidget::FollowScreenArea(QScreen* pScreen)
 {
     connect(pScreen, &QScreen::geometryChanged, this, &AppWidget::FitToScreenAreas);
     connect(pScreen, &QScreen::availableGeometryChanged, this, &AppWidget::FitToScreenAreas);
+    // With screens of their own scale factors, Qt takes a new resolution in as it takes the screen's new dots per
+    // inch, and then tells of that change alone.
+    connect(pScreen, &QScreen::logicalDotsPerInchChanged, this, &AppWidget::FitToScreenAreas);
 }
 
 void AppWidget::FitToScreenAreas()
@@ -827,6 +830,8 @@ void AppWidget::FitToScreenAreas()
         if (m_bIsMax) {
             if (geometry() == available)
                 return;
+            // A screen made smaller than the layout's least size: the layout gives up the difference.
+            setMinimumSize(minimumSize().boundedTo(available.size()));
             setGeometry(available);
             emit signal_moveApp(QPoint(0, 0), false);
             return;

@@ -481,6 +481,8 @@ void TestScreens::monitorChangesItsResolution()
     const QList<QScreen*> screens = QGuiApplication::screens();
     QCOMPARE(screens.size(), 2);
     QCOMPARE(screens.at(0)->devicePixelRatio(), 1.0);
+    // At its first resolution again after the row before.
+    QTRY_COMPARE_WITH_TIMEOUT(screens.at(0)->geometry(), Monitor(0), kHangMs);
     DesktopWindows desktop;
     QVERIFY(desktop.IsOpen());
     AppWidget window;
@@ -490,7 +492,7 @@ void TestScreens::monitorChangesItsResolution()
     const QRect onFirst(QPoint(150, 27), wanted);
     window.setGeometry(onFirst);
     QTRY_COMPARE_WITH_TIMEOUT(window.geometry(), onFirst, kHangMs);
-    QCOMPARE(window.windowHandle()->screen(), screens.at(0));
+    QTRY_COMPARE_WITH_TIMEOUT(window.windowHandle()->screen(), screens.at(0), kHangMs);
     auto* pMax = window.findChild<QPushButton*>("btnAppMax");
     if (bMaximised) {
         pMax->click();
@@ -529,8 +531,8 @@ void TestScreens::maximisedWindowMovedByTheManager()
     QVERIFY(QTest::qWaitForWindowExposed(&window, kHangMs));
     QCOMPARE(window.windowHandle()->screen(), screens.at(0));
     const WId windowId = DesktopWindows::WindowOf(&window);
-    // A size that both monitors hold.
-    const QSize wanted(1000, 700);
+    // A size that both monitors hold, larger than the layout's least.
+    const QSize wanted(1300, 750);
     desktop.MoveResize(windowId, QRect(QPoint(150, 60), wanted));
     QTRY_COMPARE_WITH_TIMEOUT(window.size(), wanted, kHangMs);
     auto* pMax = window.findChild<QPushButton*>("btnAppMax");

@@ -851,12 +851,14 @@ void AppWidget::NoteResizeByWindowManager(const QResizeEvent* pEvent)
 {
     // Only the window system's own resizes of a normal window that stays on the screen and scale it was fitted to:
     // the program's resizes are not spontaneous, and a move to a screen of another scale changes the size in Qt's
-    // pixels before the window is fitted there. During a drag the manager may answer a move with the limits of the
-    // screen the window came from, which the user did not choose.
+    // pixels before the window is fitted there (Qt gives the new size before it names the new screen; the native
+    // window's place tells it at once). During a drag the manager may answer a move with the limits of the screen
+    // the window came from, which the user did not choose.
     QWindow* pWindow = windowHandle();
     if (!pEvent->spontaneous() || !pWindow || !isVisible() || m_bIsMax || s_bIsDragging || s_bIsResizing
         || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
-        || pWindow->screen() != m_pFittedScreen || !qFuzzyCompare(pWindow->devicePixelRatio(), m_dFittedScale))
+        || pWindow->screen() != m_pFittedScreen || WindowFrame::ScreenAt(pWindow->geometry()) != m_pFittedScreen
+        || !qFuzzyCompare(pWindow->devicePixelRatio(), m_dFittedScale))
         return;
     m_wantedSize = pEvent->size();
 }

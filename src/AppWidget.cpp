@@ -423,7 +423,10 @@ void AppWidget::on_btnAppMax_clicked()
         // Back on the screen the window is on now (the window manager may have taken it to another, or the one it
         // left may be gone), whole on it.
         const QRect normalAreaNow = m_pNormalScreen ? m_pNormalScreen->availableGeometry() : QRect();
-        SetScreenLimits(pScreen);
+        if (m_pNormalScreen == pScreen)
+            setMaximumSize(pScreen->geometry().width(), pScreen->availableGeometry().height());
+        else
+            SetScreenLimits(pScreen);
         setGeometry(ScreenFit::Restored(m_rectNormal, m_normalArea, normalAreaNow, m_wantedSize, minimumSizeHint(),
                                         pScreen->availableGeometry()));
         ui->btnAppMax->setIcon(QIcon(kMaxIcon));
@@ -802,6 +805,9 @@ void AppWidget::FollowScreenArea(QScreen* pScreen)
 {
     connect(pScreen, &QScreen::geometryChanged, this, &AppWidget::FitToScreenAreas);
     connect(pScreen, &QScreen::availableGeometryChanged, this, &AppWidget::FitToScreenAreas);
+    // With screens of their own scale factors, Qt takes a new resolution in as it takes the screen's new dots per
+    // inch, and then tells of that change alone.
+    connect(pScreen, &QScreen::logicalDotsPerInchChanged, this, &AppWidget::FitToScreenAreas);
 }
 
 void AppWidget::FitToScreenAreas()
@@ -824,6 +830,8 @@ void AppWidget::FitToScreenAreas()
         if (m_bIsMax) {
             if (geometry() == available)
                 return;
+            // A screen made smaller than the layout's least size: the layout gives up the difference.
+            setMinimumSize(minimumSize().boundedTo(available.size()));
             setGeometry(available);
             emit signal_moveApp(QPoint(0, 0), false);
             return;
@@ -843,12 +851,14 @@ void AppWidget::NoteResizeByWindowManager(const QResizeEvent* pEvent)
 {
     // Only the window system's own resizes of a normal window that stays on the screen and scale it was fitted to:
     // the program's resizes are not spontaneous, and a move to a screen of another scale changes the size in Qt's
-    // pixels before the window is fitted there. During a drag the manager may answer a move with the limits of the
-    // screen the window came from, which the user did not choose.
+    // pixels before the window is fitted there (Qt gives the new size before it names the new screen; the native
+    // window's place tells it at once). During a drag the manager may answer a move with the limits of the screen
+    // the window came from, which the user did not choose.
     QWindow* pWindow = windowHandle();
     if (!pEvent->spontaneous() || !pWindow || !isVisible() || m_bIsMax || s_bIsDragging || s_bIsResizing
         || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
-        || pWindow->screen() != m_pFittedScreen || !qFuzzyCompare(pWindow->devicePixelRatio(), m_dFittedScale))
+        || pWindow->screen() != m_pFittedScreen || WindowFrame::ScreenAt(pWindow->geometry()) != m_pFittedScreen
+        || !qFuzzyCompare(pWindow->devicePixelRatio(), m_dFittedScale))
         return;
     m_wantedSize = pEvent->size();
 }

@@ -63,7 +63,7 @@ QRect Restored(const QRect& normal, const QRect& normalArea, const QRect& normal
     if (normalAreaNow.isEmpty())
         return Fitted(normal, wanted, layoutMinimum, available);
     if (normalAreaNow == available)
-        return Fitted(normal, normal.size(), layoutMinimum, available);
+        return available.contains(normal) ? normal : Fitted(normal, normal.size(), layoutMinimum, available);
     // On another screen: at the same offset from its area's corner as it had on the one it left.
     const QRect moved = normal.translated(available.topLeft() - normalArea.topLeft());
     return MovedInto(QRect(moved.topLeft(), Size(wanted, layoutMinimum, available.size())), available);

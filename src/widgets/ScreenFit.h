@@ -34,8 +34,8 @@ namespace ScreenFit {
 [[nodiscard]] bool IsWholeIn(const QRect& geometry, const QVector<QRect>& areas);
 // The rectangle a maximised window goes back to. normal is the rectangle it had before, on a screen whose available
 // area was normalArea then and is normalAreaNow (empty when that screen is gone); available is the area of the
-// screen it is on now. On the screen it left, it is normal as far as that screen's area (perhaps changed meanwhile)
-// holds it; taken to another screen (by the window manager), it keeps its place relative to the screen and takes
+// screen it is on now. On the screen it left, it is normal where that screen's area (perhaps changed meanwhile)
+// holds it whole, else Fitted at the size of normal; taken to another screen (by the window manager), it keeps its place relative to the screen and takes
 // the size the user chose as far as that screen holds it; from a screen that is gone, it is Fitted.
 [[nodiscard]] QRect Restored(const QRect& normal, const QRect& normalArea, const QRect& normalAreaNow, QSize wanted,
                              QSize layoutMinimum, const QRect& available);

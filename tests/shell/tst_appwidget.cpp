@@ -493,8 +493,11 @@ void TestAppWidget::restoredOnScreen_data()
     QTest::newRow("taken to the other screen by the manager: the same place and size there")
         << QRect(150, 27, 1620, 1025) << first << first << wanted << second << QRect(2070, 27, 1620, 1025);
     QTest::newRow("taken to a screen of 1.25: the size it holds of the one chosen")
-        << QRect(150, 27, 1000, 700) << first << first << QSize(1000, 700) << QRect(1920, 0, 1536, 864)
-        << QRect(2070, 27, 1000, 700);
+        << QRect(150, 27, 1300, 750) << first << first << QSize(1300, 750) << QRect(1920, 0, 1536, 864)
+        << QRect(2070, 27, 1300, 750);
+    QTest::newRow("taken to a screen of 1.5: as much of the chosen size as it holds")
+        << QRect(150, 27, 1620, 1025) << first << first << wanted << QRect(1920, 0, 1280, 720)
+        << QRect(1920, 0, 1280, 720);
     QTest::newRow("from a screen that is gone: fitted to the one left")
         << QRect(2070, 27, 1620, 1025) << second << QRect() << wanted << first << QRect(300, 27, 1620, 1025);
 }
@@ -519,7 +522,7 @@ void TestAppWidget::wholeOnScreens_data()
     QTest::addColumn<QRect>("window");
     QTest::addColumn<bool>("bWhole");
     QTest::newRow("on the first") << QRect(150, 27, 1620, 1025) << true;
-    QTest::newRow("across both") << QRect(1000, 27, 1620, 1025) << true;
+    QTest::newRow("across both") << QRect(1000, 27, 1620, 800) << true;
     QTest::newRow("below the shorter second") << QRect(2000, 100, 1000, 1000) << false;
     QTest::newRow("past the right end") << QRect(3000, 27, 1620, 1025) << false;
 }

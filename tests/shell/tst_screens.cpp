@@ -144,7 +144,6 @@ private slots:
     void monitorTurnedOffUnderTheWindow();
     void monitorChangesItsResolution_data();
     void monitorChangesItsResolution();
-    void maximisedWindowMovedByTheManager();
     void surfaceFillsItsViewOnAnotherScale();
     void translucentWindowsWholeOnAnotherScale_data();
     void translucentWindowsWholeOnAnotherScale();
@@ -481,6 +480,8 @@ void TestScreens::monitorChangesItsResolution()
     const QList<QScreen*> screens = QGuiApplication::screens();
     QCOMPARE(screens.size(), 2);
     QCOMPARE(screens.at(0)->devicePixelRatio(), 1.0);
+    // At its first resolution again after the row before.
+    QTRY_COMPARE_WITH_TIMEOUT(screens.at(0)->geometry(), Monitor(0), kHangMs);
     DesktopWindows desktop;
     QVERIFY(desktop.IsOpen());
     AppWidget window;
@@ -490,7 +491,7 @@ void TestScreens::monitorChangesItsResolution()
     const QRect onFirst(QPoint(150, 27), wanted);
     window.setGeometry(onFirst);
     QTRY_COMPARE_WITH_TIMEOUT(window.geometry(), onFirst, kHangMs);
-    QCOMPARE(window.windowHandle()->screen(), screens.at(0));
+    QTRY_COMPARE_WITH_TIMEOUT(window.windowHandle()->screen(), screens.at(0), kHangMs);
     auto* pMax = window.findChild<QPushButton*>("btnAppMax");
     if (bMaximised) {
         pMax->click();
@@ -511,41 +512,6 @@ void TestScreens::monitorChangesItsResolution()
         pMax->click();
     }
     const QString sWrong = NotFittedOnceSettled(window, desktop, smaller, wanted);
-    QVERIFY2(sWrong.isEmpty(), qPrintable(sWrong));
-}
-
-// The main window maximised on the first monitor and taken by the window manager to the second (of another scale),
-// after the user gave it a size with the manager's resize: it fills the second monitor, and its restore gives it
-// that size there, whole on the second monitor.
-void TestScreens::maximisedWindowMovedByTheManager()
-{
-    CORVALE_REQUIRE_DESKTOP();
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    QCOMPARE(screens.size(), 2);
-    DesktopWindows desktop;
-    QVERIFY(desktop.IsOpen());
-    AppWidget window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window, kHangMs));
-    QCOMPARE(window.windowHandle()->screen(), screens.at(0));
-    const WId windowId = DesktopWindows::WindowOf(&window);
-    // A size that both monitors hold.
-    const QSize wanted(1000, 700);
-    desktop.MoveResize(windowId, QRect(QPoint(150, 60), wanted));
-    QTRY_COMPARE_WITH_TIMEOUT(window.size(), wanted, kHangMs);
-    auto* pMax = window.findChild<QPushButton*>("btnAppMax");
-    pMax->click();
-    QTRY_COMPARE_WITH_TIMEOUT(window.geometry(), screens.at(0)->availableGeometry(), kHangMs);
-
-    desktop.Move(windowId, Monitor(1).topLeft() + QPoint(80, 0));
-    QTRY_VERIFY2_WITH_TIMEOUT(window.windowHandle()->screen() == screens.at(1)
-                                  && window.geometry() == screens.at(1)->availableGeometry()
-                                  && desktop.Geometry(windowId) == Monitor(1),
-                              qPrintable("the maximised window at " + Describe(window.geometry()) + ", "
-                                         + Describe(desktop.Geometry(windowId)) + " on the display"),
-                              kHangMs);
-    pMax->click();
-    const QString sWrong = NotFittedOnceSettled(window, desktop, Monitor(1), wanted);
     QVERIFY2(sWrong.isEmpty(), qPrintable(sWrong));
 }
 

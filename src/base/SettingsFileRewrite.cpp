@@ -145,6 +145,11 @@ bool Replace(const QString& sPath, const QList<Entry>& entries)
     if (!scratch.isValid())
         return false;
     const QString sScratch = scratch.filePath(QStringLiteral("config.ini"));
+    // Without any entry Qt's writer writes no file: the file in place is then an empty one.
+    QFile empty(sScratch);
+    if (!empty.open(QIODevice::WriteOnly))
+        return false;
+    empty.close();
     {
         QSettings settings(sScratch, QSettings::IniFormat);
         settings.setIniCodec("UTF-8");

@@ -206,8 +206,12 @@ void RecorderThread::run()
     // Ends once FinishRecord has closed the queue and every picture handed over before is encoded.
     for (PictureQueue::Entry entry = m_queue.Pop(); !entry.image.isNull() && !m_bAbandoned; entry = m_queue.Pop())
         EncodePicture(std::move(entry));
-    if (!m_bAbandoned && m_nStopPts > m_nLastPts + 1 && !m_lastPicture.isNull())
-        EncodePicture({m_lastPicture, m_nStopPts - 1});
+    // The last picture again up to the stop: twice, at the stop's last two frames, so that the encoder's one frame
+    // of reordering does not end the file's timeline at the picture before the gap.
+    for (int64_t nPts = m_nStopPts - 2; !m_bAbandoned && nPts < m_nStopPts && !m_lastPicture.isNull(); ++nPts) {
+        if (nPts > m_nLastPts)
+            EncodePicture({m_lastPicture, nPts});
+    }
     const bool bIsWhole = m_bReady && !m_bAbandoned && WriteEnd();
     FreeAll();
     if (!m_bAbandoned)

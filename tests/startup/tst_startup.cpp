@@ -1442,9 +1442,10 @@ void TestStartUp::readOnlySettingsFileWrittenAnewWritable()
     QProcess program;
     program.setProcessEnvironment(ProgramEnvironment(tmp.path()));
     if (bRoot) {
-        // The folders are made in this test's temporary folder, which the other user must pass through.
+        // The folders are made in this test's temporary folder, which the other user must pass through; the settings
+        // file is that user's own (only a file of its own is replaced).
         QVERIFY(QFile::setPermissions(QDir::tempPath(), QFileInfo(QDir::tempPath()).permissions() | QFile::ExeOther));
-        for (const QString& sFolder : {appDir.path(), appDir.path() + "/config", tmp.path()})
+        for (const QString& sFolder : {appDir.path(), appDir.path() + "/config", tmp.path(), sPath})
             QCOMPARE(::chown(QFile::encodeName(sFolder).constData(), kOtherUser, kOtherUser), 0);
         program.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", sExe});
     } else {

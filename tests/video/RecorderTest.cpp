@@ -560,8 +560,8 @@ void RecorderTest::stalledDiskKeepsTheRecordingsClock_data()
 void RecorderTest::stalledDiskKeepsTheRecordingsClock()
 {
     QFETCH(bool, bStopWhileHeld);
-    const QString sPath = m_dir.filePath("slow.mp4");
-    const QString sCopy = m_dir.filePath("slow-copy.mp4");
+    const QString sPath = m_dir.filePath(bStopWhileHeld ? "held-at-stop.mp4" : "slow.mp4");
+    const QString sCopy = sPath + "-copy.mp4";
     HeldPipe pipe(sPath);
     QVERIFY(pipe.IsOpen());
     LogCapture log;
@@ -602,11 +602,13 @@ void RecorderTest::stalledDiskKeepsTheRecordingsClock()
         QStringLiteral("recording file %1: %2 pictures lost, the disk did not take them in time").arg(sPath).arg(nLost);
     QVERIFY2(log.Texts().contains(sLogged), qPrintable(log.Texts().join('\n')));
 
-    // Every picture taken is in the file (the last one again at the stop, when pictures were dropped up to it), and
-    // the file lasts as long as the recording did.
+    // Every picture taken is in the file (when pictures were dropped up to the stop, the last one again up to it),
+    // and the file lasts as long as the recording did.
     const Probe probe = ProbeFile(sCopy);
     QCOMPARE(StreamFault(probe), QString());
-    QCOMPARE(probe.nFrames, int(feed.HandedOver() - nLost) + (bStopWhileHeld ? 1 : 0));
+    const int nTaken = int(feed.HandedOver() - nLost);
+    QVERIFY2(bStopWhileHeld ? probe.nFrames > nTaken && probe.nFrames <= nTaken + 2 : probe.nFrames == nTaken,
+             qPrintable(QStringLiteral("%1 pictures in the file, %2 taken").arg(probe.nFrames).arg(nTaken)));
     const double dRecorded = double(feed.HandedOver()) / kFrameRate;
     QVERIFY2(qAbs(probe.dDuration - dRecorded) < 1.5 / kFrameRate,
              qPrintable(QStringLiteral("%1 s for %2 s").arg(probe.dDuration).arg(dRecorded)));

@@ -50,7 +50,6 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <functional>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -65,13 +64,19 @@ constexpr int kPollMs = 20;
 // below any wait for a driver (CameraUvcThread::kCloseWaitMs).
 constexpr int kQuitAtOnceMs = QOnlineAnalysisWidget::kQuitWaitMs + 3000;
 static_assert(kQuitAtOnceMs < CameraUvcThread::kCloseWaitMs, "a quit that waited for a driver would pass");
-// The quit's first line in the log.
-const char* const kQuitLogLine = "Ending the recording and closing the cameras";
+// The child's line in the log just before it asks to quit.
+const char* const kAskingLogLine = "the test asks to quit";
 const char* const kChildArgument = "--child";
 // The settings file, which a start has to survive before it can show its notice.
 const QByteArray kCraftedSettings = "[measure]\natmospherictemp=@Variant(\\0\\0\\0\\t87\\x41\\xc8\\0\\0)\n";
 // A package large enough for its upload to last while the quit is asked.
 constexpr int kImageBytes = 4 * 1024 * 1024;
+
+QString ReadText(const QString& sPath)
+{
+    QFile file(sPath);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
 
 // ---- The child: the program's window with one dialog open ---------------------------------------------------
 
@@ -206,6 +211,18 @@ QWidget* StalledCameras(const char* pszInUse)
     return pPage;
 }
 
+// Whether the recorder's thread of this process waits in a write to a pipe.
+bool RecorderWaitsInItsWrite()
+{
+    QDirIterator tasks("/proc/self/task", QDir::Dirs | QDir::NoDotAndDotDot);
+    while (tasks.hasNext()) {
+        const QString sTask = tasks.next();
+        if (ReadText(sTask + "/comm").trimmed() == "RecorderThread" && ReadText(sTask + "/wchan").contains("pipe_write"))
+            return true;
+    }
+    return false;
+}
+
 // The live page once its VX310 in use stalls and a recording of its pane is held by its disk: a pipe that nobody
 // reads stands for a disk that stopped answering, and once the pipe is full the recorder's thread waits in its
 // write. Null until then; each call hands the recorder one more picture of noise, which encodes large.
@@ -227,12 +244,13 @@ QWidget* StalledCameraAndHeldRecording(const QString& sPipe)
         if (!pPlayer->StartRecord(sPipe))
             return nullptr;
     }
+    if (RecorderWaitsInItsWrite())
+        return pPage;
     QImage noise(QSize(288, 384), QImage::Format_RGB32);
     for (int y = 0; y < noise.height(); ++y)
         QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(noise.scanLine(y)), noise.width());
     pPlayer->slot_encodeFrame(noise);
-    int nWaiting = 0;
-    return ::ioctl(s_nReader, FIONREAD, &nWaiting) == 0 && nWaiting >= 4096 ? pPage : nullptr;
+    return nullptr;
 }
 
 Opening OpeningOf(const QString& sDialog, const QString& sAppDir)
@@ -324,6 +342,7 @@ int RunChild(int& argc, char** argv)
             return false;
         std::fprintf(stderr, "open: %s\n", pOpen->metaObject()->className());
         std::fflush(stderr);
+        LOG_INFO(QString(kAskingLogLine));
         AskToQuit(window, sRoute);
         return true;
     });
@@ -338,11 +357,6 @@ QDateTime LogLineTime(const QString& sLine)
     return QDateTime::fromString(sLine.mid(1, 23), "yyyy-MM-dd hh:mm:ss.zzz");
 }
 
-QString ReadText(const QString& sPath)
-{
-    QFile file(sPath);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 // The build's application directory without the program, its settings and its documents.
 bool CopyAppDir(const QString& sTo)
@@ -534,11 +548,11 @@ void TestQuit::quitWithStalledCameras()
     const QStringList lines = sLog.split("\r\n", Qt::SkipEmptyParts);
     QVERIFY(!lines.isEmpty());
     QVERIFY2(lines.last().endsWith("AppWidget::slot_quitApp] Application finished"), qPrintable(lines.last()));
-    // One deadline for all it waited for, recordings and cameras: the waits end together, well before a second
-    // deadline after the first could.
-    const QStringList quitLines = lines.filter(kQuitLogLine);
-    QCOMPARE(quitLines.size(), 1);
-    const qint64 nWaitedMs = LogLineTime(quitLines.first()).msecsTo(LogLineTime(lines.last()));
+    // One deadline for all it waited for, recordings and cameras: from the ask to the end, the waits end together,
+    // well before a second deadline after the first could.
+    const QStringList askLines = lines.filter(kAskingLogLine);
+    QCOMPARE(askLines.size(), 1);
+    const qint64 nWaitedMs = LogLineTime(askLines.first()).msecsTo(LogLineTime(lines.last()));
     QVERIFY2(nWaitedMs >= 0 && nWaitedMs < QOnlineAnalysisWidget::kQuitWaitMs * 3 / 2,
              qPrintable(QString("%1 ms: %2").arg(nWaitedMs).arg(sLog.right(2000))));
     // The instance is gone with the process: the next start is the running one.

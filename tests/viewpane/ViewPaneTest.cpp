@@ -827,6 +827,8 @@ void ViewPaneTest::recordingRendersAndStops()
         return QTest::qWaitFor([&] { return spyEncode.count() > nEncoded; }, kWaitMs);
     };
 
+    // The recording starts at 1000 on its clock (the toolbar's click lets the timer tick meanwhile).
+    *pNowMs = 1000;
     pRecord->click();
     QCOMPARE(g_bIsRecording, 1);
     const QString sFolder = QDir(m_pAppDir->path()).filePath(QStringLiteral("Photo"));

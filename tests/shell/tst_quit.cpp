@@ -241,7 +241,9 @@ QWidget* StalledCameraAndHeldRecording(const QString& sPipe)
         s_nReader = ::open(path.constData(), O_RDONLY | O_NONBLOCK);
         // A pipe of one page is full after a picture or two.
         ::fcntl(s_nReader, F_SETPIPE_SZ, 4096);
-        if (!pPlayer->StartRecord(sPipe))
+        // The recorder writes through the descriptor it is given, one that blocks once the pipe is full.
+        const int nWriter = ::open(path.constData(), O_WRONLY | O_CLOEXEC);
+        if (nWriter < 0 || !pPlayer->StartRecord(sPipe, nWriter))
             return nullptr;
     }
     if (RecorderWaitsInItsWrite())

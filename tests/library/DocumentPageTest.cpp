@@ -372,17 +372,17 @@ void DocumentPageTest::cellsOfFilesMovedAwayLeave()
     QVERIFY(WriteNumbered(dir, 0, 50));
     QVERIFY(host.OpenFolder(0));
     QVERIFY(host.WaitForCount(50));
-    QTRY_VERIFY(host.Cell(35));
+    QTRY_VERIFY(host.Cell(15));
     QTemporaryDir elsewhere;
-    for (int i = 30; i < 40; ++i) {
+    for (int i = 10; i < 20; ++i) {
         const QString sName = QString("p%1.png").arg(i, 3, 10, QLatin1Char('0'));
         QVERIFY(QFile::rename(dir.filePath(sName), elsewhere.filePath(sName)));
     }
     QVERIFY(host.WaitForCount(40));
-    QCOMPARE(host.RowIndexes(), Range(0, 30) + Range(40, 42));
-    QTRY_VERIFY(host.Cell(41) && !host.Cell(35));
+    QCOMPARE(host.RowIndexes(), Range(0, 10) + Range(20, 42));
+    QTRY_VERIFY(host.Cell(20) && !host.Cell(15));
     for (QDocumentItemWidget* pCell : host.ShownCells())
-        QVERIFY(pCell->GetIndex() < 30 || pCell->GetIndex() >= 40);
+        QVERIFY(pCell->GetIndex() < 10 || pCell->GetIndex() >= 20);
 }
 
 // Listed files moved away from outside: scrolling goes on past them, and they leave the count.

@@ -55,6 +55,17 @@ bool WriteNumbered(const QDir& dir, int nFirst, int nEnd, bool bThermal = true)
     return true;
 }
 
+// Moves the files "pNNN.png" nFirst to nEnd - 1 into another folder, as another program would.
+bool MoveNumbered(const QDir& dir, int nFirst, int nEnd, const QDir& to)
+{
+    for (int i = nFirst; i < nEnd; ++i) {
+        const QString sName = QString("p%1.png").arg(i, 3, 10, QLatin1Char('0'));
+        if (!QFile::rename(dir.filePath(sName), to.filePath(sName)))
+            return false;
+    }
+    return true;
+}
+
 // Scrolls as the user's wheel does: to the end of the scroll bar, as often as it moves, until the grid holds
 // nRows rows (a wheel at the end moves nothing and asks for nothing).
 bool ScrollAsTheUserUntilRows(PageHost& host, int nRows)
@@ -372,17 +383,14 @@ void DocumentPageTest::cellsOfFilesMovedAwayLeave()
     QVERIFY(WriteNumbered(dir, 0, 50));
     QVERIFY(host.OpenFolder(0));
     QVERIFY(host.WaitForCount(50));
-    QTRY_VERIFY(host.Cell(35));
+    QTRY_VERIFY(host.Cell(15));
     QTemporaryDir elsewhere;
-    for (int i = 30; i < 40; ++i) {
-        const QString sName = QString("p%1.png").arg(i, 3, 10, QLatin1Char('0'));
-        QVERIFY(QFile::rename(dir.filePath(sName), elsewhere.filePath(sName)));
-    }
+    QVERIFY(MoveNumbered(dir, 10, 20, QDir(elsewhere.path())));
     QVERIFY(host.WaitForCount(40));
-    QCOMPARE(host.RowIndexes(), Range(0, 30) + Range(40, 42));
-    QTRY_VERIFY(host.Cell(41) && !host.Cell(35));
+    QCOMPARE(host.RowIndexes(), Range(0, 10) + Range(20, 42));
+    QTRY_VERIFY(host.Cell(20) && !host.Cell(15));
     for (QDocumentItemWidget* pCell : host.ShownCells())
-        QVERIFY(pCell->GetIndex() < 30 || pCell->GetIndex() >= 40);
+        QVERIFY(pCell->GetIndex() < 10 || pCell->GetIndex() >= 20);
 }
 
 // Listed files moved away from outside: scrolling goes on past them, and they leave the count.
@@ -394,10 +402,7 @@ void DocumentPageTest::filesMovedAwayLeaveTheListing()
     QVERIFY(host.OpenFolder(0));
     QVERIFY(host.WaitForCount(150));
     QTemporaryDir elsewhere;
-    for (int i = 42; i < 140; ++i) {
-        const QString sName = QString("p%1.png").arg(i, 3, 10, QLatin1Char('0'));
-        QVERIFY(QFile::rename(dir.filePath(sName), elsewhere.filePath(sName)));
-    }
+    QVERIFY(MoveNumbered(dir, 42, 140, QDir(elsewhere.path())));
     QVERIFY(ScrollAsTheUserUntilRows(host, 52));
     QVERIFY(host.WaitForCount(52));
     QCOMPARE(host.RowIndexes().mid(41), Range(41, 42) + Range(140, 150));

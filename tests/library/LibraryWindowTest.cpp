@@ -90,10 +90,14 @@ public:
         emit pFolders->itemClicked(pFolders->item(0));
         return WaitForCount(nCount);
     }
+    // The count line says nCount entries (and how many are selected, if any).
     bool WaitForCount(int nCount)
     {
         const QString sExpected = QStringLiteral("%1个项目").arg(nCount);
-        return QTest::qWaitFor([&] { return CountText() == sExpected; }, kWaitMs);
+        return QTest::qWaitFor([&] {
+            const QString sText = CountText();
+            return sText == sExpected || sText.startsWith(sExpected + QLatin1Char(' '));
+        }, kWaitMs);
     }
     // The cell of the library that shows the file; null when none does.
     QDocumentItemWidget* CellOf(const QString& sFileName)
@@ -212,7 +216,11 @@ void LibraryWindowTest::photoSavedAgainShownInItsCell()
     QCOMPARE(FilesIn(folder.path()).size(), kPhotos);
 
     program.Button("btnDocument")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(program.CellOf(sName) && Thumbnail(program.CellOf(sName)) != before, kWaitMs);
+    const auto shownAnew = [&] {
+        QDocumentItemWidget* pCell = program.CellOf(sName);
+        return pCell && !Thumbnail(pCell).isNull() && Thumbnail(pCell) != before;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(shownAnew(), kWaitMs);
     const QImage after = Thumbnail(program.CellOf(sName));
     // The picture turned a quarter: its thumbnail is as wide as the first one was high.
     QVERIFY2(before.width() < before.height() && after.width() > after.height(),

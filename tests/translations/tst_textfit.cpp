@@ -156,7 +156,7 @@ StartUp::Notice NoticeOf(const QString& sKind)
         left.listFinished = QStringList{"20240101120010.mp4", "20240101120011.mp4", "20240101120012.mp4"};
         left.listRemoved = QStringList{"20240101120013.mp4"};
         left.listUnreadable = QStringList{"20240101120014.mp4"};
-        left.listNotFinished.append({"20240101120015.mp4", "no room on the disk"});
+        left.listNotFinished.append(RecordingFile::LeftUnfinished::NotFinished{"20240101120015.mp4", "no room on the disk"});
         return *StartUp::FinishedRecordingsNotice(left);
     }
     if (sKind == "nothing recovered") {

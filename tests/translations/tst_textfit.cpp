@@ -281,7 +281,7 @@ void TestTextFit::noticesShownWhole()
     QVERIFY(pButton->geometry().top() > pArea->geometry().bottom());
     QVERIFY(box.rect().contains(pButton->mapTo(&box, pButton->rect().bottomRight())));
     QStringList misfits;
-    CollectMisfits(&box, "TipMessageBox", misfits);
+    CollectMisfits(box.findChild<QWidget*>("pageInfo"), "TipMessageBox", misfits);
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
 }
 

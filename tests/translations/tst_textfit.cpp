@@ -186,6 +186,9 @@ private slots:
     void cleanup();
 
 private:
+    // The language of the id and key shown, as the start loads it.
+    bool UseLanguage(int nLanguageId, const QString& sLanguageKey);
+
     std::unique_ptr<TestAppDir> m_pAppDir;
     QTranslator m_translator;
 };
@@ -216,9 +219,7 @@ void TestTextFit::textsFit()
     QFETCH(int, languageId);
     QFETCH(QString, languageKey);
     QFETCH(int, form);
-    g_nLanguageId = languageId;
-    QVERIFY(m_translator.load(QString(StartUp::kTranslationPrefix) + languageKey));
-    QApplication::installTranslator(&m_translator);
+    QVERIFY(UseLanguage(languageId, languageKey));
 
     QWidget host;
     host.resize(1920, 1080);
@@ -251,9 +252,7 @@ void TestTextFit::noticesShownWhole()
     QFETCH(int, languageId);
     QFETCH(QString, languageKey);
     QFETCH(QString, kind);
-    g_nLanguageId = languageId;
-    QVERIFY(m_translator.load(QString(StartUp::kTranslationPrefix) + languageKey));
-    QApplication::installTranslator(&m_translator);
+    QVERIFY(UseLanguage(languageId, languageKey));
 
     QWidget host;
     host.resize(800, 600);
@@ -283,6 +282,15 @@ void TestTextFit::noticesShownWhole()
     QStringList misfits;
     CollectMisfits(box.findChild<QWidget*>("pageInfo"), "TipMessageBox", misfits);
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
+}
+
+bool TestTextFit::UseLanguage(int nLanguageId, const QString& sLanguageKey)
+{
+    g_nLanguageId = nLanguageId;
+    if (!m_translator.load(QString(StartUp::kTranslationPrefix) + sLanguageKey))
+        return false;
+    QApplication::installTranslator(&m_translator);
+    return true;
 }
 
 void TestTextFit::cleanup()

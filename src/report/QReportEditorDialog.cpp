@@ -227,6 +227,8 @@ void QReportEditorDialog::InitDocument(ReportFileType eType, int nIndex, QString
     ui->labelReportEditorTitle->setText(sTitle);
     setWindowTitle(sTitle);
     UpdateDeleteButton();
+    // What reading did (a page made for the overflow of the one before tracks from the start) is not the user's.
+    ClearModified();
     m_bReady = true;
     for (QReportGraphicsView* pPage : qAsConst(m_pageMap))
         pPage->SetTrackChanges(true);

@@ -365,7 +365,8 @@ void MeasureDialogsTest::entryConfirm_data()
     QTest::newRow("C empty is no zero") << 0 << 2 << "" << false << 0.0f;
     QTest::newRow("K 263 below the hint's range") << 1 << 2 << "263" << false << 0.0f;
     QTest::newRow("K 264") << 1 << 2 << "264" << true << -9.1f;
-    QTest::newRow("K 298 keeps one decimal") << 1 << 2 << "298" << true << 24.9f;
+    // 298 is what the field shows for the 25 °C in force, which it keeps (unchangedEntryKeepsTheStoredValue).
+    QTest::newRow("K 299 keeps one decimal") << 1 << 2 << "299" << true << 25.9f;
     QTest::newRow("K 323") << 1 << 2 << "323" << true << 49.9f;
     QTest::newRow("K empty") << 1 << 2 << "" << false << 0.0f;
     QTest::newRow("F 77") << 2 << 2 << "77" << true << 25.0f;

@@ -575,6 +575,32 @@ void FileCodecTest::partsNotRead_data()
             controls[1] = QJsonObject{{"type", 1}, {"imageData", kNotAPicture}};
         });
     }) << QStringList{"page 1: a logo that could not be decoded"};
+    QTest::newRow("a header title longer than the editor takes") << nReport << Change([](QJsonObject& root) {
+        ChangeControls(root, 1, [](QJsonArray& controls) {
+            controls[0] = QJsonObject{{"type", 0}, {"text", QString(501, 't')}};
+        });
+    }) << QStringList{"page 1: a header title of 501 characters, more than the 500 the editor takes"};
+    QTest::newRow("a text longer than the editor takes")
+        << nReport << ChangeContent(2, 7, [](QJsonObject& data) { data["text"] = QString(2001, 'b'); })
+        << QStringList{"page 2, element 8: a text of 2001 characters, more than the 2000 the editor takes"};
+    QTest::newRow("a font size the editor does not take")
+        << nReport << ChangeContent(2, 7, [](QJsonObject& data) { data["fontSize"] = 100000; })
+        << QStringList{"page 2, element 8: a font size of 100000 px, outside the 8 to 40 px the editor takes"};
+    QTest::newRow("a position off the page") << nReport << Change([](QJsonObject& root) {
+        ChangeControls(root, 2, [](QJsonArray& controls) {
+            QJsonObject control = controls[0].toObject();
+            control["position"] = QJsonObject{{"x", 1e300}, {"y", 1e300}};
+            controls[0] = control;
+        });
+    }) << QStringList{"page 2, element 1: a position or size the page does not allow (x 1e+300, y 1e+300, width 516, "
+                      "height 49)"};
+    QTest::newRow("a template's geometry is laid out anew") << nTemplate << Change([](QJsonObject& root) {
+        ChangeControls(root, 2, [](QJsonArray& controls) {
+            QJsonObject control = controls[0].toObject();
+            control["size"] = QJsonObject{{"width", 1e300}, {"height", 1e300}};
+            controls[0] = control;
+        });
+    }) << QStringList();
     QTest::newRow("content in a template")
         << nTemplate << AppendControl(1, QJsonObject{{"index", 1}, {"type", 4}, {"itemData", QJsonObject()}})
         << QStringList{"page 1, element 6: unknown member \"itemData\""};

@@ -830,12 +830,12 @@ void ReportFileTest::valuesTheEditorCannotTakeAreTold()
         ChangeControl(root, 1, 0, [&sTitle](QJsonObject& title) { title["text"] = sTitle; });
     } else if (sValue.contains("position")) {
         ChangeControl(root, 2, 2, [](QJsonObject& body) { body["position"] = QJsonObject{{"x", 1e300}, {"y", 1e300}}; });
+    } else if (sValue.contains("font size")) {
+        ChangeContent(root, 2, 2, [](QJsonObject& body) { body["fontSize"] = 100000; });
     } else if (sValue.contains("size")) {
         ChangeControl(root, 1, 2, [](QJsonObject& photo) {
             photo["size"] = QJsonObject{{"width", 1e300}, {"height", 1e300}};
         });
-    } else if (sValue.contains("font size")) {
-        ChangeContent(root, 2, 2, [](QJsonObject& body) { body["fontSize"] = 100000; });
     } else {
         ChangeContent(root, 2, 2, [&sText](QJsonObject& body) { body["text"] = sText; });
     }

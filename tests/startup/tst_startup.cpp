@@ -307,6 +307,20 @@ void VerifyRunsAndEnd(QProcess& program, const QString& sAppDir)
 }
 
 // A start on a readable file, its window shown: nothing to say over it.
+// Bytes of no video the library knows, nor the beginning of one: the same on every run.
+QByteArray RandomBytes(int nSize)
+{
+    QByteArray bytes(nSize, 0);
+    quint32 nState = 2463534242u;
+    for (char& c : bytes) {
+        nState ^= nState << 13;
+        nState ^= nState >> 17;
+        nState ^= nState << 5;
+        c = char(nState >> 24);
+    }
+    return bytes;
+}
+
 void StartQuietly(QWidget& window)
 {
     window.resize(800, 600);
@@ -1208,14 +1222,7 @@ void TestStartUp::notedRecordingOfOtherBytesKept()
     const QString sPath = photo.filePath("20240101120020.mp4");
     QByteArray bytes;
     if (sKind == "random") {
-        bytes.resize(256 * 1024);
-        quint32 nState = 2463534242u;
-        for (char& c : bytes) {
-            nState ^= nState << 13;
-            nState ^= nState >> 17;
-            nState ^= nState << 5;
-            c = char(nState >> 24);
-        }
+        bytes = RandomBytes(256 * 1024);
     } else if (sKind != "empty") {
         if (QStandardPaths::findExecutable("ffmpeg").isEmpty())
             QSKIP("the ffmpeg program is needed to make the clips");
@@ -1267,15 +1274,7 @@ void TestStartUp::removedAndKeptRecordingsNamed()
     StartQuietly(window);
     QDir photo(app.path() + "/Photo");
     QVERIFY(photo.mkpath("."));
-    // Bytes of no video the library knows.
-    QByteArray unreadable(64 * 1024, 0);
-    quint32 nState = 2463534242u;
-    for (char& c : unreadable) {
-        nState ^= nState << 13;
-        nState ^= nState >> 17;
-        nState ^= nState << 5;
-        c = char(nState >> 24);
-    }
+    const QByteArray unreadable = RandomBytes(64 * 1024);
     for (const auto& [sStem, bytes] : {std::pair{QString("20240101120030"), QByteArray()},
                                        std::pair{QString("20240101120031"), unreadable}}) {
         QFile file(photo.filePath(sStem + ".mp4"));

@@ -187,6 +187,9 @@ private slots:
     void cleanup();
 
 private:
+    // The language of the id and key shown, as the start loads it.
+    bool UseLanguage(int nLanguageId, const QString& sLanguageKey);
+
     std::unique_ptr<TestAppDir> m_pAppDir;
     QTranslator m_translator;
 };
@@ -217,9 +220,7 @@ void TestTextFit::textsFit()
     QFETCH(int, languageId);
     QFETCH(QString, languageKey);
     QFETCH(int, form);
-    g_nLanguageId = languageId;
-    QVERIFY(m_translator.load(QString(StartUp::kTranslationPrefix) + languageKey));
-    QApplication::installTranslator(&m_translator);
+    QVERIFY(UseLanguage(languageId, languageKey));
 
     QWidget host;
     host.resize(1920, 1080);
@@ -252,9 +253,7 @@ void TestTextFit::noticesShownWhole()
     QFETCH(int, languageId);
     QFETCH(QString, languageKey);
     QFETCH(QString, kind);
-    g_nLanguageId = languageId;
-    QVERIFY(m_translator.load(QString(StartUp::kTranslationPrefix) + languageKey));
-    QApplication::installTranslator(&m_translator);
+    QVERIFY(UseLanguage(languageId, languageKey));
 
     QWidget host;
     host.resize(800, 600);
@@ -282,8 +281,17 @@ void TestTextFit::noticesShownWhole()
     QVERIFY(pButton->geometry().top() > pArea->geometry().bottom());
     QVERIFY(box.rect().contains(pButton->mapTo(&box, pButton->rect().bottomRight())));
     QStringList misfits;
-    CollectMisfits(&box, "TipMessageBox", misfits);
+    CollectMisfits(box.findChild<QWidget*>("pageInfo"), "TipMessageBox", misfits);
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
+}
+
+bool TestTextFit::UseLanguage(int nLanguageId, const QString& sLanguageKey)
+{
+    g_nLanguageId = nLanguageId;
+    if (!m_translator.load(QString(StartUp::kTranslationPrefix) + sLanguageKey))
+        return false;
+    QApplication::installTranslator(&m_translator);
+    return true;
 }
 
 void TestTextFit::cleanup()

@@ -13,6 +13,7 @@
 #include <qplatformdefs.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace ReportFiles {
 
@@ -160,17 +161,17 @@ CopyWithCover CopyFileAndCover(const QString& sSrcPath)
     if (!ReadWhole(sSrcPath, &bytes))
         return copy;
     const QFileInfo source(sSrcPath);
-    // The copy and its cover share one number: numbers whose cover name is held are passed over. The writer asks
-    // for the names of its row in order, once each.
-    int nNumber = 0;
+    // The copy and its cover share one number: numbers whose cover name is held are passed over. The writer may
+    // ask for a name of its row more than once, so the numbers found stay as they were first found.
+    std::vector<int> vNumbers;
     copy.sPath = WriteCopy(
-        [&](int) {
-            while (++nNumber <= FreeFileName::kMaxSuffix) {
-                const QString sCandidate = CopyName(source, nNumber, true);
-                if (!IsNameHeld(CoverPath(sCandidate)))
-                    return sCandidate;
+        [&](int nSuffix) {
+            for (int nNumber = vNumbers.empty() ? 1 : vNumbers.back() + 1;
+                 int(vNumbers.size()) <= nSuffix && nNumber <= FreeFileName::kMaxSuffix; ++nNumber) {
+                if (!IsNameHeld(CoverPath(CopyName(source, nNumber, true))))
+                    vNumbers.push_back(nNumber);
             }
-            return QString();
+            return nSuffix < int(vNumbers.size()) ? CopyName(source, vNumbers[nSuffix], true) : QString();
         },
         bytes);
     if (copy.sPath.isEmpty())

@@ -1366,6 +1366,18 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <source>视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面</source>
         <translation>Video bylo uloženo do složky knihovny „Photo“, ale disk byl příliš pomalý: ztraceno snímků: %1</translation>
     </message>
+    <message>
+        <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
+        <translation>Novou kameru nelze odlišit od používané kamery; nejprve odpojte používanou kameru</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机释放驱动</source>
+        <translation>Nová kamera čeká, až předchozí kamera uvolní ovladač</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机关闭</source>
+        <translation>Nová kamera čeká na zavření předchozí kamery</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1366,6 +1366,18 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <source>视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面</source>
         <translation>Video in der Medienbibliothek im Ordner „Photo“ gespeichert, aber der Datenträger war zu langsam: %1 Bilder gingen verloren</translation>
     </message>
+    <message>
+        <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
+        <translation>Die neue Kamera lässt sich nicht von der verwendeten unterscheiden; trennen Sie zuerst die verwendete Kamera</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机释放驱动</source>
+        <translation>Die neue Kamera wartet, bis die vorherige Kamera ihren Treiber freigibt</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机关闭</source>
+        <translation>Die neue Kamera wartet, bis die vorherige Kamera geschlossen ist</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

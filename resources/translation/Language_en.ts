@@ -1366,6 +1366,18 @@ Upload the firmware package downloaded from the official website.</translation>
         <source>视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面</source>
         <translation>Video saved to the library folder "Photo", but the disk was too slow: %1 pictures were lost</translation>
     </message>
+    <message>
+        <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
+        <translation>The new camera cannot be told apart from the camera in use; unplug the camera in use first</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机释放驱动</source>
+        <translation>The new camera is waiting for the previous camera to release its driver</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机关闭</source>
+        <translation>The new camera is waiting for the previous camera to close</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

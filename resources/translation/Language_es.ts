@@ -1366,6 +1366,18 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <source>视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面</source>
         <translation>Vídeo guardado en la carpeta «Photo» de la biblioteca multimedia, pero el disco era demasiado lento: se perdieron %1 imágenes</translation>
     </message>
+    <message>
+        <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
+        <translation>La cámara nueva no se puede distinguir de la cámara en uso; desconecte primero la cámara en uso</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机释放驱动</source>
+        <translation>La cámara nueva espera a que la cámara anterior libere su controlador</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机关闭</source>
+        <translation>La cámara nueva espera a que se cierre la cámara anterior</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

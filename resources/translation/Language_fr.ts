@@ -1366,6 +1366,18 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <source>视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面</source>
         <translation>Vidéo enregistrée dans le dossier « Photo » de la médiathèque, mais le disque était trop lent : %1 images perdues</translation>
     </message>
+    <message>
+        <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
+        <translation>La nouvelle caméra ne peut pas être distinguée de la caméra utilisée ; débranchez d'abord la caméra utilisée</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机释放驱动</source>
+        <translation>La nouvelle caméra attend que la caméra précédente libère son pilote</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机关闭</source>
+        <translation>La nouvelle caméra attend la fermeture de la caméra précédente</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

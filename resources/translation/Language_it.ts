@@ -1366,6 +1366,18 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <source>视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面</source>
         <translation>Video salvato nella cartella “Photo” della libreria multimediale, ma il disco era troppo lento: %1 immagini perse</translation>
     </message>
+    <message>
+        <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
+        <translation>La nuova telecamera non si distingue da quella in uso; scollegare prima la telecamera in uso</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机释放驱动</source>
+        <translation>La nuova telecamera attende che la telecamera precedente liberi il suo driver</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机关闭</source>
+        <translation>La nuova telecamera attende la chiusura della telecamera precedente</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1366,6 +1366,18 @@
         <source>视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面</source>
         <translation>動画をメディアライブラリの「Photo」フォルダーに保存しましたが、ディスクの書き込みが遅く、%1 コマが失われました</translation>
     </message>
+    <message>
+        <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
+        <translation>新しく接続したカメラは使用中のカメラと区別できません。先に使用中のカメラを取り外してください</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机释放驱动</source>
+        <translation>新しく接続したカメラは前のカメラがドライバーを解放するのを待っています</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机关闭</source>
+        <translation>新しく接続したカメラは前のカメラが閉じるのを待っています</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

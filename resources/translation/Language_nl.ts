@@ -1366,6 +1366,18 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <source>视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面</source>
         <translation>Video opgeslagen in de map ‘Photo’ van de mediabibliotheek, maar de schijf was te traag: %1 beelden gingen verloren</translation>
     </message>
+    <message>
+        <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
+        <translation>De nieuwe camera is niet te onderscheiden van de gebruikte camera; koppel eerst de gebruikte camera los</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机释放驱动</source>
+        <translation>De nieuwe camera wacht tot de vorige camera zijn stuurprogramma vrijgeeft</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机关闭</source>
+        <translation>De nieuwe camera wacht tot de vorige camera is gesloten</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1366,6 +1366,18 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <source>视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面</source>
         <translation>Film zapisano w folderze biblioteki „Photo”, ale dysk był zbyt wolny: utracono klatek: %1</translation>
     </message>
+    <message>
+        <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
+        <translation>Nowej kamery nie można odróżnić od używanej; najpierw odłącz używaną kamerę</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机释放驱动</source>
+        <translation>Nowa kamera czeka, aż poprzednia kamera zwolni sterownik</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机关闭</source>
+        <translation>Nowa kamera czeka na zamknięcie poprzedniej kamery</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

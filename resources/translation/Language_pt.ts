@@ -1366,6 +1366,18 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <source>视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面</source>
         <translation>Vídeo salvo na pasta “Photo” da biblioteca de mídia, mas o disco estava lento demais: %1 quadros foram perdidos</translation>
     </message>
+    <message>
+        <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
+        <translation>A nova câmara não pode ser distinguida da câmara em uso; desligue primeiro a câmara em uso</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机释放驱动</source>
+        <translation>A nova câmara aguarda que a câmara anterior liberte o seu controlador</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机关闭</source>
+        <translation>A nova câmara aguarda que a câmara anterior seja fechada</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1366,6 +1366,18 @@
         <source>视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面</source>
         <translation>Видео сохранено в папку медиатеки «Photo», но диск не успевал записывать: потеряно кадров: %1</translation>
     </message>
+    <message>
+        <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
+        <translation>Новую камеру нельзя отличить от используемой; сначала отключите используемую камеру</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机释放驱动</source>
+        <translation>Новая камера ждёт, пока предыдущая камера освободит драйвер</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机关闭</source>
+        <translation>Новая камера ждёт закрытия предыдущей камеры</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

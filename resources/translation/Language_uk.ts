@@ -1366,6 +1366,18 @@
         <source>视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面</source>
         <translation>Відео збережено в папку медіатеки «Photo», але диск не встигав записувати: втрачено кадрів: %1</translation>
     </message>
+    <message>
+        <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
+        <translation>Нову камеру неможливо відрізнити від камери, що використовується; спершу від'єднайте камеру, що використовується</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机释放驱动</source>
+        <translation>Нова камера чекає, доки попередня камера звільнить драйвер</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机关闭</source>
+        <translation>Нова камера чекає на закриття попередньої камери</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1366,6 +1366,18 @@
         <source>视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面</source>
         <translation>视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面</translation>
     </message>
+    <message>
+        <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
+        <translation>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机释放驱动</source>
+        <translation>新连接的相机正在等待上一台相机释放驱动</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机关闭</source>
+        <translation>新连接的相机正在等待上一台相机关闭</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

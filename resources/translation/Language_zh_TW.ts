@@ -1366,6 +1366,18 @@
         <source>视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面</source>
         <translation>影片已儲存至媒體庫「Photo」，但磁碟寫入過慢，遺失了 %1 幀畫面</translation>
     </message>
+    <message>
+        <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
+        <translation>新連接的相機與正在使用的相機無法區分，請先拔下正在使用的相機</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机释放驱动</source>
+        <translation>新連接的相機正在等待上一台相機釋放驅動</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机关闭</source>
+        <translation>新連接的相機正在等待上一台相機關閉</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -34,4 +34,7 @@ ENGLISH = {
     '相机画面停止，已重新启动相机': 'The camera stopped sending pictures and was restarted',
     '相机视频流中断，正在重新打开相机': "The camera's stream broke off; opening the camera again",
     '正在关闭上一台相机...': 'Closing the previous camera...',
+    '新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机': 'The new camera cannot be told apart from the camera in use; unplug the camera in use first',
+    '新连接的相机正在等待上一台相机释放驱动': 'The new camera is waiting for the previous camera to release its driver',
+    '新连接的相机正在等待上一台相机关闭': 'The new camera is waiting for the previous camera to close',
 }

@@ -367,4 +367,7 @@ TEXTS = {
     '相机视频流中断，正在重新打开相机': 'Přenos z kamery se přerušil; kamera se znovu otevírá',
     '正在关闭上一台相机...': 'Zavírání předchozí kamery...',
     '图片的测温参数超出范围，已改用默认值': 'Parametry měření snímku byly mimo rozsah; použijí se výchozí hodnoty',
+    '新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机': 'Novou kameru nelze odlišit od používané kamery; nejprve odpojte používanou kameru',
+    '新连接的相机正在等待上一台相机释放驱动': 'Nová kamera čeká, až předchozí kamera uvolní ovladač',
+    '新连接的相机正在等待上一台相机关闭': 'Nová kamera čeká na zavření předchozí kamery',
 }

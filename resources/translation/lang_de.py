@@ -367,4 +367,7 @@ TEXTS = {
     '相机视频流中断，正在重新打开相机': 'Der Bildstrom der Kamera ist abgebrochen; die Kamera wird erneut geöffnet',
     '正在关闭上一台相机...': 'Die vorherige Kamera wird geschlossen...',
     '图片的测温参数超出范围，已改用默认值': 'Die Messwerte des Fotos lagen außerhalb des Bereichs; es werden die Standardwerte verwendet',
+    '新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机': 'Die neue Kamera lässt sich nicht von der verwendeten unterscheiden; trennen Sie zuerst die verwendete Kamera',
+    '新连接的相机正在等待上一台相机释放驱动': 'Die neue Kamera wartet, bis die vorherige Kamera ihren Treiber freigibt',
+    '新连接的相机正在等待上一台相机关闭': 'Die neue Kamera wartet, bis die vorherige Kamera geschlossen ist',
 }

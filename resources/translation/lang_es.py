@@ -367,4 +367,7 @@ TEXTS = {
     '相机视频流中断，正在重新打开相机': 'La transmisión de la cámara se interrumpió; abriendo la cámara de nuevo',
     '正在关闭上一台相机...': 'Cerrando la cámara anterior...',
     '图片的测温参数超出范围，已改用默认值': 'Los valores de medición de la foto estaban fuera de rango; se usan los valores predeterminados',
+    '新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机': 'La cámara nueva no se puede distinguir de la cámara en uso; desconecte primero la cámara en uso',
+    '新连接的相机正在等待上一台相机释放驱动': 'La cámara nueva espera a que la cámara anterior libere su controlador',
+    '新连接的相机正在等待上一台相机关闭': 'La cámara nueva espera a que se cierre la cámara anterior',
 }

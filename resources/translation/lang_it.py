@@ -367,4 +367,7 @@ TEXTS = {
     '相机视频流中断，正在重新打开相机': 'Il flusso della termocamera si è interrotto; la termocamera viene riaperta',
     '正在关闭上一台相机...': 'Chiusura della termocamera precedente...',
     '图片的测温参数超出范围，已改用默认值': 'I valori di misura della foto erano fuori intervallo; vengono usati i valori predefiniti',
+    '新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机': 'La nuova telecamera non si distingue da quella in uso; scollegare prima la telecamera in uso',
+    '新连接的相机正在等待上一台相机释放驱动': 'La nuova telecamera attende che la telecamera precedente liberi il suo driver',
+    '新连接的相机正在等待上一台相机关闭': 'La nuova telecamera attende la chiusura della telecamera precedente',
 }

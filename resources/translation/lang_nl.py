@@ -367,4 +367,7 @@ TEXTS = {
     '相机视频流中断，正在重新打开相机': 'De beeldstroom van de camera is onderbroken; de camera wordt opnieuw geopend',
     '正在关闭上一台相机...': 'De vorige camera wordt gesloten...',
     '图片的测温参数超出范围，已改用默认值': 'De meetwaarden van de foto lagen buiten het bereik; de standaardwaarden worden gebruikt',
+    '新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机': 'De nieuwe camera is niet te onderscheiden van de gebruikte camera; koppel eerst de gebruikte camera los',
+    '新连接的相机正在等待上一台相机释放驱动': 'De nieuwe camera wacht tot de vorige camera zijn stuurprogramma vrijgeeft',
+    '新连接的相机正在等待上一台相机关闭': 'De nieuwe camera wacht tot de vorige camera is gesloten',
 }

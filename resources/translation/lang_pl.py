@@ -367,4 +367,7 @@ TEXTS = {
     '相机视频流中断，正在重新打开相机': 'Strumień kamery został przerwany; ponowne otwieranie kamery',
     '正在关闭上一台相机...': 'Zamykanie poprzedniej kamery...',
     '图片的测温参数超出范围，已改用默认值': 'Parametry pomiaru zdjęcia były poza zakresem; użyto wartości domyślnych',
+    '新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机': 'Nowej kamery nie można odróżnić od używanej; najpierw odłącz używaną kamerę',
+    '新连接的相机正在等待上一台相机释放驱动': 'Nowa kamera czeka, aż poprzednia kamera zwolni sterownik',
+    '新连接的相机正在等待上一台相机关闭': 'Nowa kamera czeka na zamknięcie poprzedniej kamery',
 }

@@ -367,4 +367,7 @@ TEXTS = {
     '相机视频流中断，正在重新打开相机': 'A transmissão da câmera foi interrompida; abrindo a câmera novamente',
     '正在关闭上一台相机...': 'Fechando a câmera anterior...',
     '图片的测温参数超出范围，已改用默认值': 'Os valores de medição da foto estavam fora do intervalo; são usados os valores padrão',
+    '新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机': 'A nova câmara não pode ser distinguida da câmara em uso; desligue primeiro a câmara em uso',
+    '新连接的相机正在等待上一台相机释放驱动': 'A nova câmara aguarda que a câmara anterior liberte o seu controlador',
+    '新连接的相机正在等待上一台相机关闭': 'A nova câmara aguarda que a câmara anterior seja fechada',
 }

@@ -177,14 +177,14 @@ void Change(const QString& sWhat, const std::function<void(QSettings&)>& change)
         return;
     }
     copy.close();
+    // Qt writes the change even where its reading of the file met a format error; that status is told as before,
+    // once what it wrote is in place.
+    QSettings::Status eStatus = QSettings::NoError;
     {
         const std::unique_ptr<QSettings> pSettings = OpenScratch(scratch);
         change(*pSettings);
         pSettings->sync();
-        if (pSettings->status() != QSettings::NoError) {
-            DropWrite(sWhat, QString("cannot be written (%1)").arg(StatusText(pSettings->status())));
-            return;
-        }
+        eStatus = pSettings->status();
     }
     QFile written(scratch.filePath("config.ini"));
     if (!written.open(QIODevice::ReadOnly)) {
@@ -199,6 +199,8 @@ void Change(const QString& sWhat, const std::function<void(QSettings&)>& change)
         DropWrite(sWhat, QString("cannot be written (%1)").arg(sError));
     else if (eResult != FileWriter::Result::Written)
         DropWrite(sWhat, QString("cannot be written (%1)").arg(StatusText(QSettings::AccessError)));
+    else if (eStatus != QSettings::NoError)
+        DropWrite(sWhat, QString("cannot be written (%1)").arg(StatusText(eStatus)));
 }
 
 // The text of a key as a text: nothing for a value in a serialised form.

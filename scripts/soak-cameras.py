@@ -271,8 +271,12 @@ def probes_breaking_streams(records):
     """A stream stopped under the camera in use right after a model probe started (the probe reached its device)."""
     faults = []
     probes = [stamp for stamp, text in records if text == PROBE]
+    # A camera that left use (pulled out, replaced, lost) stops its stream by itself.
+    leaves = [stamp for stamp, text in records if LEAVES.match(text)]
     for stamp, text in records:
-        if STREAM_STOPPED in text and any(0 <= stamp - probe <= PROBE_BREAKS_WITHIN_S for probe in probes):
+        if STREAM_STOPPED not in text or any(0 <= stamp - leave <= PROBE_BREAKS_WITHIN_S for leave in leaves):
+            continue
+        if any(0 <= stamp - probe <= PROBE_BREAKS_WITHIN_S for probe in probes):
             faults.append("a stream in use stopped at %s as a model probe ran" % clock(stamp))
     return faults
 

@@ -91,6 +91,7 @@ AppWidget::AppWidget(QWidget* parent)
     , ui(new Ui::AppWidget)
 {
     ui->setupUi(this);
+    SharpPicture::ShowNamedPictures(this);
     InitToolBars();
     setMaximumSize(kMaxWindowWidth, kMaxWindowHeight);
 

@@ -3,6 +3,7 @@
 #include "ui_QMeasureMenuItemWidget.h"
 
 #include "MeasureParamText.h"
+#include "SharpPicture.h"
 
 #include <QEvent>
 
@@ -17,6 +18,7 @@ QMeasureMenuItemWidget::QMeasureMenuItemWidget(QWidget* parent)
     , ui(new Ui::QMeasureMenuItemWidget)
 {
     ui->setupUi(this);
+    SharpPicture::ShowNamedPictures(this);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     ui->stackedWidgetMeasureMenu->setCurrentIndex(PageArrow);

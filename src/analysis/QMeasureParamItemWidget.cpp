@@ -5,6 +5,7 @@
 #include "EmissivityPresetTable.h"
 #include "MeasureParamText.h"
 #include "PublicDefsData.h"
+#include "SharpPicture.h"
 
 #include <QEvent>
 
@@ -17,6 +18,7 @@ QMeasureParamItemWidget::QMeasureParamItemWidget(QWidget* parent)
     , ui(new Ui::QMeasureParamItemWidget)
 {
     ui->setupUi(this);
+    SharpPicture::ShowNamedPictures(this);
     setWindowFlags(windowFlags() ^ Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     ui->labelMeasureParamItemEditIcon->installEventFilter(this);

@@ -20,6 +20,7 @@
 #include "QTipMessageBoxByER.h"
 #include "QVideoViewWidget.h"
 #include "RotateMirrorSteps.h"
+#include "SharpPicture.h"
 #include "TempDataCsvFile.h"
 #include "TempGrid.h"
 #include "TempPixelRule.h"
@@ -129,6 +130,7 @@ QOfflineAnalysisWidget::QOfflineAnalysisWidget(QWidget* parent)
 {
     // Builds and translates the form and connects the four on_ button slots by name.
     ui->setupUi(this);
+    SharpPicture::ShowNamedPictures(this);
     setAttribute(Qt::WA_StyledBackground);
     m_photo.pList = ui->listWidgetPhotoFileByOffine;
     m_video.pList = ui->listWidgetVideoFileByOffine;

@@ -20,6 +20,7 @@
 #include "QIsothermalRulerWidget.h"
 #include "QTempValueWidget.h"
 #include "QVideoViewWidget.h"
+#include "SharpPicture.h"
 #include "ThermalPhotoFile.h"
 #include "ToastTip.h"
 #include "DeviceBase.h"
@@ -109,6 +110,7 @@ QOnlineAnalysisWidget::QOnlineAnalysisWidget(QWidget* parent)
 {
     // Builds and translates the form and connects the delete button to on_btnDeleteTVItem_clicked by name.
     ui->setupUi(this);
+    SharpPicture::ShowNamedPictures(this);
     m_deleteIcon = TwoStateIcon(kIconDeleteProhibit, kIconDelete);
     setAttribute(Qt::WA_StyledBackground);
     FrameContract::RegisterFrameTypes();

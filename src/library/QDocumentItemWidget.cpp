@@ -28,6 +28,7 @@ const QSize kImageSize(160, 212);
 QDocumentItemWidget::QDocumentItemWidget(QWidget* parent) : QWidget(parent), ui(new Ui::QDocumentItemWidget)
 {
     ui->setupUi(this);
+    SharpPicture::ShowNamedPictures(this);
     for (QWidget* pChild : findChildren<QWidget*>())
         pChild->setAttribute(Qt::WA_MouseTracking);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);

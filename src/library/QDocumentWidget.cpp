@@ -31,6 +31,7 @@
 #include "QDocumentImportTip.h"
 #include "QDocumentItemWidget.h"
 #include "QFileSortDialog.h"
+#include "SharpPicture.h"
 #include "TipMessageBox.h"
 #include "ToastTip.h"
 
@@ -80,6 +81,7 @@ QDocumentWidget::QDocumentWidget(QWidget* parent)
     : QWidget(parent), ui(new Ui::QDocumentWidget)
 {
     ui->setupUi(this);
+    SharpPicture::ShowNamedPictures(this);
     FitEmptyHintHeight();
     m_pGrid = std::make_unique<LibraryGrid>(
         ui->listWidgetDocument, LibraryListing::Rules{kFirstCells, kCellsPerStep, true, kBatchBudgetMs}, kCellSize,

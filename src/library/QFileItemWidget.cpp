@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include "LibraryFiles.h"
+#include "SharpPicture.h"
 #include "VideoFrameReader.h"
 
 namespace {
@@ -18,6 +19,7 @@ constexpr int kElideMargin = 8;
 QFileItemWidget::QFileItemWidget(QWidget* parent) : QWidget(parent), ui(new Ui::QFileItemWidget)
 {
     ui->setupUi(this);
+    SharpPicture::ShowNamedPictures(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     ui->labelFileItemToVideoIcon->hide();
 }

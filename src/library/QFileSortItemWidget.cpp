@@ -1,10 +1,12 @@
 #include "QFileSortItemWidget.h"
 
 #include "ui_QFileSortItemWidget.h"
+#include "SharpPicture.h"
 
 QFileSortItemWidget::QFileSortItemWidget(QWidget* parent) : QTickRowWidget(parent), ui(new Ui::QFileSortItemWidget)
 {
     ui->setupUi(this);
+    SharpPicture::ShowNamedPictures(this);
     SetRowLabels(ui->labelFileSortTick, ui->labelFileSortType);
     SetTranslucent();
 }

@@ -6,6 +6,7 @@
 
 #include "LibraryFiles.h"
 #include "QDocumentItemWidget.h"
+#include "SharpPicture.h"
 
 namespace {
 // The picture label's size in the form.
@@ -15,6 +16,7 @@ const QSize kImageSize(160, 212);
 QPhotoFileItemByER::QPhotoFileItemByER(QWidget* parent) : QWidget(parent), ui(new Ui::QPhotoFileItemByER)
 {
     ui->setupUi(this);
+    SharpPicture::ShowNamedPictures(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
 }
 

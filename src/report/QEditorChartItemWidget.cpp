@@ -2,6 +2,7 @@
 
 #include "QEditorBarChartWidget.h"
 #include "QEditorLineChartWidget.h"
+#include "SharpPicture.h"
 #include "ui_QEditorChartItemWidget.h"
 
 #include <QEvent>
@@ -14,6 +15,7 @@ QEditorChartItemWidget::QEditorChartItemWidget(QWidget* parent, int nChartKind, 
     , m_nHeight(nHeight)
 {
     ui->setupUi(this);
+    SharpPicture::ShowNamedPictures(this);
     if (m_nChartKind == BarChartKind) {
         m_pChart = new QEditorBarChartWidget(this);
         ui->vlBarShowByChartItem->addWidget(m_pChart);

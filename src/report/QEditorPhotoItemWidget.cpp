@@ -3,6 +3,7 @@
 #include "ui_QEditorPhotoItemWidget.h"
 
 #include "ReportPictureLabel.h"
+#include "SharpPicture.h"
 
 #include <QEvent>
 
@@ -13,6 +14,7 @@ QEditorPhotoItemWidget::QEditorPhotoItemWidget(PhotoItemType eType, QWidget* par
 {
     qRegisterMetaType<QEditorPhotoItemWidget::PhotoItemType>("QEditorPhotoItemWidget::PhotoItemType");
     ui->setupUi(this);
+    SharpPicture::ShowNamedPictures(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     ResetImage();
 }

@@ -14,6 +14,7 @@
 #include "ReportFileListFiller.h"
 #include "ReportFiles.h"
 #include "ReportModal.h"
+#include "SharpPicture.h"
 #include "ToastTip.h"
 #include "WindowFrame.h"
 #include "ui_QExportReportWidget.h"
@@ -48,6 +49,7 @@ QExportReportWidget::QExportReportWidget(QWidget* parent)
 {
     qRegisterMetaType<ReportFileType>("ReportFileType");
     ui->setupUi(this);
+    SharpPicture::ShowNamedPictures(this);
     setAttribute(Qt::WA_StyledBackground);
 
     m_pMask = new MaskLayerDialog(this);

@@ -1,6 +1,7 @@
 #include "QImageDisplayWidget.h"
 
 #include "ReportPictureFile.h"
+#include "SharpPicture.h"
 #include "ui_QImageDisplayWidget.h"
 
 #include <QDebug>
@@ -15,6 +16,7 @@ QImageDisplayWidget::QImageDisplayWidget(QWidget* parent)
 {
     qRegisterMetaType<ImageDisplayTypeByER>("ImageDisplayTypeByER");
     ui->setupUi(this);
+    SharpPicture::ShowNamedPictures(this);
     // The placeholder pages light up under the pointer, so that the empty box reads as one button.
     for (QWidget* pPage : {ui->pageNoPhotoByTitleSetting, ui->pageNoPhotoByIrImage, ui->pageNoPhotoByVlImage})
         pPage->setAttribute(Qt::WA_Hover);

@@ -69,6 +69,7 @@ QReportEditorDialog::QReportEditorDialog(QWidget* parent)
 {
     qRegisterMetaType<ReportFileType>("ReportFileType");
     ui->setupUi(this);
+    SharpPicture::ShowNamedPictures(this);
     InitWindow();
     InitPopups();
 }

@@ -39,6 +39,7 @@ QFirmwareUpdateDialog::QFirmwareUpdateDialog(QWidget* parent)
       m_pTimer(m_clock.CreateTimer(this))
 {
     ui->setupUi(this);
+    SharpPicture::ShowNamedPictures(this);
     // A dialog of the main window, which the window system keeps above it (a plain window it would not).
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);

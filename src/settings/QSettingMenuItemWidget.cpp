@@ -1,12 +1,14 @@
 #include "QSettingMenuItemWidget.h"
 
 #include "ui_QSettingMenuItemWidget.h"
+#include "SharpPicture.h"
 
 QSettingMenuItemWidget::QSettingMenuItemWidget(QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::QSettingMenuItemWidget)
 {
     ui->setupUi(this);
+    SharpPicture::ShowNamedPictures(this);
 }
 
 QSettingMenuItemWidget::~QSettingMenuItemWidget()

@@ -1,11 +1,13 @@
 #include "QUpgradeTip.h"
 
 #include "ui_QUpgradeTip.h"
+#include "SharpPicture.h"
 
 QUpgradeTip::QUpgradeTip(QWidget* parent)
     : QDialog(parent), ui(new Ui::QUpgradeTip)
 {
     ui->setupUi(this);
+    SharpPicture::ShowNamedPictures(this);
     setWindowFlags(windowFlags() ^ Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     ui->stackedWidgetUpgrade->setCurrentWidget(ui->pageUpgradeSuccess);

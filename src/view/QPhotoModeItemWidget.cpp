@@ -3,11 +3,13 @@
 #include <QPixmap>
 
 #include "PhotoModeRows.h"
+#include "SharpPicture.h"
 #include "ui_QPhotoModeItemWidget.h"
 
 QPhotoModeItemWidget::QPhotoModeItemWidget(QWidget* parent) : QWidget(parent), ui(new Ui::QPhotoModeItemWidget)
 {
     ui->setupUi(this);
+    SharpPicture::ShowNamedPictures(this);
     setWindowFlags(Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     ui->labelPhotoModeItemIcon1->hide();
@@ -21,7 +23,7 @@ void QPhotoModeItemWidget::SetItemData(int nType, const QString& sText, bool bIs
     const PhotoModeRows::Row* pRow = PhotoModeRows::Find(nType);
     SetSelected(pRow && bIsSelected);
     SetText(sText);
-    ui->labelPhotoModeItemIcon2->setPixmap(pRow ? QPixmap(QString::fromLatin1(pRow->pIcon)) : QPixmap());
+    ui->labelPhotoModeItemIcon2->setPixmap(pRow ? SharpPicture::Load(QString::fromLatin1(pRow->pIcon)) : QPixmap());
 }
 
 void QPhotoModeItemWidget::SetSelected(bool bIsSelected) { ui->labelPhotoModeItemIcon1->setVisible(bIsSelected); }

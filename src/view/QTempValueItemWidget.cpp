@@ -186,7 +186,7 @@ QString QTempValueItemWidget::GetMinTempValue() const
 void QTempValueItemWidget::ShowIndex()
 {
     const ShapeLook* pLook = LookOf(m_eShapeType);
-    m_pLabelIndexIcon->setPixmap(pLook ? QPixmap(pLook->sIcon) : QPixmap());
+    m_pLabelIndexIcon->setPixmap(pLook ? SharpPicture::Load(pLook->sIcon) : QPixmap());
     m_sName = ItemName(m_nIndex, m_eShapeType);
     m_pLabelIndex->setText(m_sName);
 }

@@ -30,6 +30,7 @@
 #include "QVideoMenuDialog.h"
 #include "QVideoPlayer.h"
 #include "RecordingFile.h"
+#include "SharpPicture.h"
 #include "TempPixelRule.h"
 #include "TempValueRequest.h"
 #include "ThermalPhotoFile.h"
@@ -100,6 +101,7 @@ QVideoViewWidget::QVideoViewWidget(int nIndex, bool bIsOffline, bool bIsPlayer)
       m_sTotalTime(QString::fromLatin1(kZeroTime))
 {
     ui->setupUi(this);
+    SharpPicture::ShowNamedPictures(this);
     // The pane's own border is drawn by its style sheet.
     setAttribute(Qt::WA_StyledBackground);
     m_timerLive.start();

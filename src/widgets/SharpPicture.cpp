@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QImageReader>
+#include <QLabel>
 
 namespace SharpPicture {
 
@@ -11,6 +12,16 @@ QPixmap Load(const QString& sPath)
     if (!size.isValid())
         return QPixmap();
     return QIcon(sPath).pixmap(size);
+}
+
+void ShowNamedPictures(QWidget* pRoot)
+{
+    const auto labels = pRoot->findChildren<QLabel*>();
+    for (QLabel* pLabel : labels) {
+        const QString sPath = pLabel->property(kProperty).toString();
+        if (!sPath.isEmpty())
+            pLabel->setPixmap(Load(sPath));
+    }
 }
 
 } // namespace SharpPicture

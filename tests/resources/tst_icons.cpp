@@ -1,6 +1,7 @@
 // The icons on a screen scaled to 2 (QT_SCALE_FACTOR, set before the application is made): drawn from a picture
 // of twice their size, rendered from their vector source at build time, not from their picture enlarged, and the
-// same picture as on a screen of scale 1 (a text rendered in another font than the picture's would not be).
+// same picture as on a screen of scale 1 (a text rendered in another font than the picture's would not be). Every
+// picture has such a twin.
 #include <QDirIterator>
 #include <QGuiApplication>
 #include <QIcon>
@@ -45,6 +46,7 @@ private slots:
     void sharpPicture_data();
     void sharpPicture();
     void everyRenderedPictureIsItsPictureTwiceAsLarge();
+    void everyPictureHasItsTwin();
 };
 
 void TestIcons::sharpPicture_data()
@@ -104,6 +106,27 @@ void TestIcons::everyRenderedPictureIsItsPictureTwiceAsLarge()
     }
     QVERIFY2(nCompared > 0, "no rendered pictures in the bundles");
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+}
+
+// Every picture of the bundles has its picture twice as large, but the palettes' colour strips, which the ruler
+// draws stretched to its own length at any scale.
+void TestIcons::everyPictureHasItsTwin()
+{
+    QStringList missing;
+    for (const char* pszBundle : {":/icon", ":/group", ":/logo"}) {
+        QDirIterator it(QString::fromLatin1(pszBundle), {QStringLiteral("*.png")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString sPicture = it.next();
+            if (sPicture.endsWith(QLatin1String("@2x.png")) || sPicture.contains(QLatin1String("/colorize/")))
+                continue;
+            QString sSharp = sPicture;
+            sSharp.insert(sSharp.lastIndexOf('.'), QStringLiteral("@2x"));
+            if (!QFile::exists(sSharp))
+                missing << sPicture;
+        }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable("no picture twice as large for " + missing.join(", ")));
 }
 
 int main(int argc, char** argv)

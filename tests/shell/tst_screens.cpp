@@ -144,6 +144,7 @@ private slots:
     void monitorTurnedOffUnderTheWindow();
     void monitorChangesItsResolution_data();
     void monitorChangesItsResolution();
+    void maximisedWindowMovedByTheManager();
     void surfaceFillsItsViewOnAnotherScale();
     void translucentWindowsWholeOnAnotherScale_data();
     void translucentWindowsWholeOnAnotherScale();
@@ -512,6 +513,48 @@ void TestScreens::monitorChangesItsResolution()
         pMax->click();
     }
     const QString sWrong = NotFittedOnceSettled(window, desktop, smaller, wanted);
+    QVERIFY2(sWrong.isEmpty(), qPrintable(sWrong));
+}
+
+// The main window maximised on the first monitor and taken by the window manager to the second (of another scale),
+// after the user gave it a size with the manager's resize: it fills the second monitor's work area, and its restore
+// gives it that size there, whole on the second monitor. A panel along the bottom of the desktop keeps the
+// maximised window off the monitor's full size, as on most desktops: a frameless window that fills its monitor is
+// one openbox takes for a full-screen program of old and moves, or not, by the time the request comes.
+void TestScreens::maximisedWindowMovedByTheManager()
+{
+    CORVALE_REQUIRE_DESKTOP();
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QCOMPARE(screens.size(), 2);
+    QVERIFY(screens.at(1)->devicePixelRatio() != screens.at(0)->devicePixelRatio());
+    DesktopWindows desktop;
+    QVERIFY(desktop.IsOpen());
+    desktop.AddBottomPanel(0, 2 * kMonitorWidth, 40);
+    QTRY_VERIFY_WITH_TIMEOUT(screens.at(0)->availableGeometry().height() < screens.at(0)->geometry().height()
+                                 && screens.at(1)->availableGeometry().height() < screens.at(1)->geometry().height(),
+                             kHangMs);
+    AppWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kHangMs));
+    QCOMPARE(window.windowHandle()->screen(), screens.at(0));
+    const WId windowId = DesktopWindows::WindowOf(&window);
+    // A size that both monitors hold, larger than the layout's least.
+    const QSize wanted(1300, 750);
+    desktop.MoveResize(windowId, QRect(QPoint(150, 60), wanted));
+    QTRY_COMPARE_WITH_TIMEOUT(window.size(), wanted, kHangMs);
+    auto* pMax = window.findChild<QPushButton*>("btnAppMax");
+    QVERIFY(pMax);
+    pMax->click();
+    QTRY_COMPARE_WITH_TIMEOUT(window.geometry(), screens.at(0)->availableGeometry(), kHangMs);
+
+    desktop.Move(windowId, Monitor(1).topLeft() + QPoint(80, 0));
+    QTRY_VERIFY2_WITH_TIMEOUT(window.windowHandle()->screen() == screens.at(1)
+                                  && window.geometry() == screens.at(1)->availableGeometry(),
+                              qPrintable("the maximised window at " + Describe(window.geometry()) + ", "
+                                         + Describe(desktop.Geometry(windowId)) + " on the display"),
+                              kHangMs);
+    pMax->click();
+    const QString sWrong = NotFittedOnceSettled(window, desktop, Monitor(1), wanted);
     QVERIFY2(sWrong.isEmpty(), qPrintable(sWrong));
 }
 

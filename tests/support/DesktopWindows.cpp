@@ -308,6 +308,28 @@ void DesktopWindows::Move(WId window, QPoint globalPos)
     XSync(m_pDisplay, False);
 }
 
+void DesktopWindows::AddBottomPanel(int nLeft, int nWidth, int nHeight)
+{
+    if (!m_pDisplay)
+        return;
+    const Window root = DefaultRootWindow(m_pDisplay);
+    XWindowAttributes rootAttributes;
+    XGetWindowAttributes(m_pDisplay, root, &rootAttributes);
+    const Window panel = XCreateSimpleWindow(m_pDisplay, root, nLeft, rootAttributes.height - nHeight,
+                                             unsigned(nWidth), unsigned(nHeight), 0, 0, 0);
+    const ::Atom dock = InternAtom("_NET_WM_WINDOW_TYPE_DOCK");
+    XChangeProperty(m_pDisplay, panel, InternAtom("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&dock), 1);
+    // Left, right, top and bottom reserved; then the spans they cover (EWMH _NET_WM_STRUT_PARTIAL).
+    const long strut[12] = {0, 0, 0, nHeight, 0, 0, 0, 0, 0, 0, nLeft, nLeft + nWidth - 1};
+    XChangeProperty(m_pDisplay, panel, InternAtom("_NET_WM_STRUT_PARTIAL"), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(strut), 12);
+    XChangeProperty(m_pDisplay, panel, InternAtom("_NET_WM_STRUT"), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(strut), 4);
+    XMapWindow(m_pDisplay, panel);
+    XSync(m_pDisplay, False);
+}
+
 void DesktopWindows::Maximise(WId window, bool bMaximised)
 {
     if (m_pDisplay)

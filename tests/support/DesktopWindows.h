@@ -71,6 +71,10 @@ public:
     // Moves the window as a program that moves other programs' windows does (xdotool windowmove): a request to move
     // it, which the manager carries out, the window keeping its size on the display.
     void Move(WId window, QPoint globalPos);
+    // Puts a panel along the bottom of the display over the given span of it (display pixels), as a desktop's task
+    // bar: a dock window that reserves its height, so that the manager's work area, and a maximised window, end
+    // above it. The panel lasts as long as this object.
+    void AddBottomPanel(int nLeft, int nWidth, int nHeight);
     // Asks the manager to maximise the window, or to restore it, as its keys and menus do.
     void Maximise(WId window, bool bMaximised);
     // Returns once the manager has handled everything that reached it before (it answers a question of ours

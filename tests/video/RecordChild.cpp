@@ -1,5 +1,6 @@
 // A recording process for the test that kills one midway: records argv[2] pictures into the file argv[1] with
-// the program's recorder, says "recorded N" on its standard output and then waits to be killed. Should the test
+// the program's recorder, a frame apart on the recording's clock however fast the machine hands them over, says
+// "recorded N" on its standard output and then waits to be killed. Should the test
 // go away first (its standard input ends), the process ends as abruptly as a crash would.
 #include <QCoreApplication>
 #include <QThread>
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     const QString sPath = QString::fromLocal8Bit(argv[1]);
     const int nPictures = QString::fromLocal8Bit(argv[2]).toInt();
     QVideoPlayer recorder(false);
+    recorder.SetRecordClock(VideoTest::PictureClock());
     if (!recorder.StartRecord(sPath))
         return 1;
     for (int n = 0; n < nPictures; ++n) {

@@ -254,15 +254,22 @@ void DocumentPageTest::listedNames()
 }
 
 // 100 photos: 42 rows while listing, the rest counted and given rows 21 at a time at the scroll bar's end. A cell
-// ticked while the listing runs shows the selection the listing's end empties.
+// ticked while the listing runs shows the selection the listing's end empties; on a busy machine the folder may be
+// listed whole before the first cell shows, and a tick then stays until it is taken back.
 void DocumentPageTest::hundredPhotos()
 {
     PageHost host;
     QVERIFY(WritePhotos(QDir(host.PhotoFolder()), 100));
     QVERIFY(host.OpenFolder(0));
     QTRY_VERIFY(host.Cell(0));
+    // The listing's end is the page's own doing, on this thread: running now, it ends after the tick.
+    const bool bTickedWhileListing = host.ListingRuns();
     QTest::mousePress(host.Cell(0), Qt::LeftButton, {}, QPoint(80, 100));
     QVERIFY(host.Cell(0)->IsSelected());
+    if (!bTickedWhileListing) {
+        QCOMPARE(host.CountLabel()->text(), QString("100个项目 选中1个项目"));
+        QTest::mousePress(host.Cell(0), Qt::LeftButton, {}, QPoint(80, 100));
+    }
     QVERIFY(host.WaitForCount(100));
     QVERIFY(!host.Cell(0)->IsSelected());
     QVERIFY(Tick(host.Cell(0))->isHidden());

@@ -58,6 +58,8 @@ QVector<QPair<QString, QByteArray>> Files()
                                     "e=@String(\\0h)\nf=@DateTime(\\0\\0\\0\\x10)\n")},
         // Keys that Qt's writer would not write back as themselves.
         {"keys-not-written-back.ini", QByteArray("//=/\n/a=1\n[s]\nb/=2\n[%general]\nc=3\n")},
+        // A key with an empty part beside the key Qt reads it as.
+        {"empty-part-beside-its-key.ini", QByteArray("[x]\na=text\n/a=\n")},
     };
 }
 

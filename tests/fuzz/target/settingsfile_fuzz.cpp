@@ -41,7 +41,11 @@ void RequireSameReading(const SettingsFileText& text)
     settings.setIniCodec("UTF-8");
     const QStringList keys = settings.allKeys();
     for (const SettingsFileText::Entry& entry : text.Entries()) {
-        if (!keys.contains(entry.sKey))
+        // Qt lists a key with an empty part ("x//a" of "/a=" in [x]) as it stands, but reads it as the key without
+        // that part ("x/a"), which another line may hold.
+        const bool bNamedAsQtReadsIt = !entry.sKey.contains(QLatin1String("//")) && !entry.sKey.startsWith('/')
+            && !entry.sKey.endsWith('/');
+        if (!bNamedAsQtReadsIt || !keys.contains(entry.sKey))
             continue;
         const QVariant value = settings.value(entry.sKey);
         bool bAtForm = false;

@@ -1631,6 +1631,10 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
         <translation>Části souboru „%1“ nelze přečíst. Uložení soubor nahradí a tyto části se ztratí; „Uložit jako“ zachová původní soubor. Uložit?</translation>
     </message>
+    <message>
+        <source>模板中有部分内容无法读取，新报告中不含这些内容</source>
+        <translation>Části šablony nelze přečíst; nová zpráva je neobsahuje</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

@@ -1631,6 +1631,10 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
         <translation>Teile von „%1“ konnten nicht gelesen werden. Speichern ersetzt die Datei, und sie gehen verloren; „Speichern unter“ behält das Original. Speichern?</translation>
     </message>
+    <message>
+        <source>模板中有部分内容无法读取，新报告中不含这些内容</source>
+        <translation>Teile der Vorlage konnten nicht gelesen werden; der neue Bericht enthält sie nicht</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

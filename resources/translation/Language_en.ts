@@ -1631,6 +1631,10 @@ Upload the firmware package downloaded from the official website.</translation>
         <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
         <translation>Parts of “%1” could not be read. Saving replaces the file and loses them; Save as keeps the original. Save?</translation>
     </message>
+    <message>
+        <source>模板中有部分内容无法读取，新报告中不含这些内容</source>
+        <translation>Parts of the template could not be read; the new report does not hold them</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

@@ -1631,6 +1631,10 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
         <translation>No se pudieron leer partes de «%1». Guardar reemplaza el archivo y las pierde; «Guardar como» conserva el original. ¿Guardar?</translation>
     </message>
+    <message>
+        <source>模板中有部分内容无法读取，新报告中不含这些内容</source>
+        <translation>No se pudieron leer partes de la plantilla; el nuevo informe no las contiene</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

@@ -1631,6 +1631,10 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
         <translation>Certaines parties de « %1 » n’ont pas pu être lues. Enregistrer remplace le fichier et les perd ; « Enregistrer sous » conserve l’original. Enregistrer ?</translation>
     </message>
+    <message>
+        <source>模板中有部分内容无法读取，新报告中不含这些内容</source>
+        <translation>Certaines parties du modèle n’ont pas pu être lues ; le nouveau rapport ne les contient pas</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

@@ -1631,6 +1631,10 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
         <translation>Alcune parti di «%1» non sono leggibili. Salvando, il file viene sostituito e vanno perse; «Salva con nome» conserva l’originale. Salvare?</translation>
     </message>
+    <message>
+        <source>模板中有部分内容无法读取，新报告中不含这些内容</source>
+        <translation>Alcune parti del modello non sono leggibili; il nuovo rapporto non le contiene</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

@@ -1631,6 +1631,10 @@
         <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
         <translation>「%1」の一部を読み込めませんでした。保存するとファイルが置き換えられ、その内容は失われます。「名前を付けて保存」なら元のファイルが残ります。保存しますか？</translation>
     </message>
+    <message>
+        <source>模板中有部分内容无法读取，新报告中不含这些内容</source>
+        <translation>テンプレートの一部を読み込めませんでした。新しいレポートには含まれません</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

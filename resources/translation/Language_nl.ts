@@ -1631,6 +1631,10 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
         <translation>Delen van “%1” konden niet worden gelezen. Opslaan vervangt het bestand en ze gaan verloren; “Opslaan als” behoudt het origineel. Opslaan?</translation>
     </message>
+    <message>
+        <source>模板中有部分内容无法读取，新报告中不含这些内容</source>
+        <translation>Delen van de sjabloon konden niet worden gelezen; het nieuwe rapport bevat ze niet</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

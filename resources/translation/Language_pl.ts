@@ -1631,6 +1631,10 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
         <translation>Części pliku „%1” nie można odczytać. Zapisanie zastąpi plik i spowoduje ich utratę; „Zapisz jako” zachowa oryginał. Zapisać?</translation>
     </message>
+    <message>
+        <source>模板中有部分内容无法读取，新报告中不含这些内容</source>
+        <translation>Części szablonu nie można odczytać; nowy raport ich nie zawiera</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

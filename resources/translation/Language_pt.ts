@@ -1631,6 +1631,10 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
         <translation>Partes de “%1” não puderam ser lidas. Salvar substitui o arquivo e as perde; “Salvar como” mantém o original. Salvar?</translation>
     </message>
+    <message>
+        <source>模板中有部分内容无法读取，新报告中不含这些内容</source>
+        <translation>Partes do modelo não puderam ser lidas; o novo relatório não as contém</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

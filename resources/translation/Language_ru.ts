@@ -1631,6 +1631,10 @@
         <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
         <translation>Часть файла «%1» не удалось прочитать. Сохранение заменит файл, и она будет потеряна; «Сохранить как» оставит исходный файл. Сохранить?</translation>
     </message>
+    <message>
+        <source>模板中有部分内容无法读取，新报告中不含这些内容</source>
+        <translation>Часть шаблона не удалось прочитать; в новом отчёте её нет</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

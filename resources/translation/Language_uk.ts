@@ -1631,6 +1631,10 @@
         <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
         <translation>Частину файлу «%1» не вдалося прочитати. Збереження замінить файл, і її буде втрачено; «Зберегти як» залишить вихідний файл. Зберегти?</translation>
     </message>
+    <message>
+        <source>模板中有部分内容无法读取，新报告中不含这些内容</source>
+        <translation>Частину шаблону не вдалося прочитати; у новому звіті її немає</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

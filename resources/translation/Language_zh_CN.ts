@@ -1631,6 +1631,10 @@
         <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
         <translation>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</translation>
     </message>
+    <message>
+        <source>模板中有部分内容无法读取，新报告中不含这些内容</source>
+        <translation>模板中有部分内容无法读取，新报告中不含这些内容</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

@@ -1631,6 +1631,10 @@
         <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
         <translation>「%1」中有部分內容無法讀取，儲存將覆寫此檔案並遺失這些內容；「另存新檔」可保留原檔案。是否儲存？</translation>
     </message>
+    <message>
+        <source>模板中有部分内容无法读取，新报告中不含这些内容</source>
+        <translation>範本中有部分內容無法讀取，新報告中不含這些內容</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

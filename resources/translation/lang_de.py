@@ -370,4 +370,5 @@ TEXTS = {
     '新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机': 'Die neue Kamera lässt sich nicht von der verwendeten unterscheiden; trennen Sie zuerst die verwendete Kamera',
     '新连接的相机正在等待上一台相机释放驱动': 'Die neue Kamera wartet, bis die vorherige Kamera ihren Treiber freigibt',
     '新连接的相机正在等待上一台相机关闭': 'Die neue Kamera wartet, bis die vorherige Kamera geschlossen ist',
+    '模板中有部分内容无法读取，新报告中不含这些内容': 'Teile der Vorlage konnten nicht gelesen werden; der neue Bericht enthält sie nicht',
 }

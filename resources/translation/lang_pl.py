@@ -370,4 +370,5 @@ TEXTS = {
     '新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机': 'Nowej kamery nie można odróżnić od używanej; najpierw odłącz używaną kamerę',
     '新连接的相机正在等待上一台相机释放驱动': 'Nowa kamera czeka, aż poprzednia kamera zwolni sterownik',
     '新连接的相机正在等待上一台相机关闭': 'Nowa kamera czeka na zamknięcie poprzedniej kamery',
+    '模板中有部分内容无法读取，新报告中不含这些内容': 'Części szablonu nie można odczytać; nowy raport ich nie zawiera',
 }

@@ -216,7 +216,10 @@ void QReportEditorDialog::InitDocument(ReportFileType eType, int nIndex, QString
                                                                                     : tr("文件打开失败"),
                        ToastTip::FailureTip);
         } else if (m_bNew) {
-            // A template read as the start of a new report is never written over by it.
+            // A template read as the start of a new report is never written over by it, but what the new report
+            // could not take from it (a text longer than the editor takes) is told.
+            if (!m_unreadParts.isEmpty())
+                ShowNotice(tr("模板中有部分内容无法读取，新报告中不含这些内容"), ToastTip::FailureTip);
             m_unreadParts.clear();
         } else if (!m_unreadParts.isEmpty()) {
             ShowNotice(tr("文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容"), ToastTip::FailureTip);

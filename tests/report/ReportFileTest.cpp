@@ -895,6 +895,30 @@ void ReportFileTest::valuesTheEditorCannotTakeAreTold()
     QCOMPARE(ReadAll(sPath), stored);
 }
 
+// A new report made from a template whose header title is longer than the editor takes shows what it can of it
+// and tells that the rest of the template could not be taken; the template stays as it is.
+void ReportFileTest::templateReadInPartIsTold()
+{
+    TempAppDir app;
+    const QString sPath = app.TemplateFolder() + "/Long.tpt";
+    {
+        std::unique_ptr<QReportEditorDialog> pWriter(FilledReport());
+        QVERIFY(pWriter->SaveTemplateFile(sPath, "Long"));
+    }
+    const QString sTitle = Words(595, 't');
+    QJsonObject root = RootOfFile(sPath);
+    ChangeControl(root, 1, 0, [&sTitle](QJsonObject& title) { title["text"] = sTitle; });
+    const QByteArray stored = QJsonDocument(root).toJson();
+    WriteBytes(sPath, stored);
+
+    std::unique_ptr<QReportEditorDialog> pReport(OpenEditor(ReportFileKind, sPath, "Long"));
+    QVERIFY(pReport->IsNewDocument());
+    QCOMPARE(pReport->GetPageMap().value(1)->GetTitleItem()->GetText(), sTitle.left(500));
+    QCOMPARE(NoticeText(*pReport), QString::fromUtf8("模板中有部分内容无法读取，新报告中不含这些内容"));
+    QVERIFY(!pReport->HasChanges());
+    QCOMPARE(ReadAll(sPath), stored);
+}
+
 void ReportFileTest::photoWithoutAValidNumberBindsNothing_data()
 {
     QTest::addColumn<QJsonValue>("number");

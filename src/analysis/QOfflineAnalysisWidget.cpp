@@ -739,7 +739,7 @@ void QOfflineAnalysisWidget::LoadVideoItem(QListWidgetItem* item)
     m_curVideoFile = record;
     qDebug() << "选择的文件路径:" << record.path;
     const auto* pTile = qobject_cast<QFileItemWidget*>(m_video.pList->itemWidget(item));
-    m_pVideoView->LoadVideo(record.path, record.name, pTile->GetImage());
+    LoadVideoIntoPane(record, pTile->GetImage());
     slot_playFinish();
     SetPlayButtons(nRow, m_video.pList->count());
 }
@@ -783,8 +783,17 @@ void QOfflineAnalysisWidget::StepVideo(int nStep)
     m_curVideoFile = record;
     qDebug() << "选择的文件路径:" << record.path;
     const auto* pTile = qobject_cast<QFileItemWidget*>(m_video.pList->itemWidget(pItem));
-    m_pVideoView->LoadVideo(record.path, record.name, pTile->GetImage());
+    LoadVideoIntoPane(record, pTile->GetImage());
     SetPlayButtons(nRow, m_video.pList->count());
+}
+
+void QOfflineAnalysisWidget::LoadVideoIntoPane(const OfflineFileRecord& record, const QImage& firstFrame)
+{
+    if (m_pVideoView->LoadVideo(record.path, record.name, firstFrame))
+        return;
+    qDebug() << "video cannot be read:" << record.path;
+    LOG_ERROR(QStringLiteral("video cannot be read: %1").arg(record.path));
+    PlaceNoticeOverPane(tr("视频加载失败"));
 }
 
 void QOfflineAnalysisWidget::slot_playFinish()

@@ -106,6 +106,7 @@ enum class ReadError {
     SingleSourceMarker, // refused without a message
     NoDataJson,         // "DataJson not found:" (report reader only, old layout A)
     TooLarge,           // "Photo file too large:" (larger than kMaxFileSize; not read)
+    NotPlainFile,       // "Not a plain file, not read:" (a folder, pipe, device or socket at the name)
 };
 
 // One row of the device table: what a "device_type" string stands for.

@@ -4,6 +4,7 @@
 
 #include "ReportPictureLabel.h"
 #include "SharpPicture.h"
+#include "PlainFileReader.h"
 
 #include <QEvent>
 
@@ -34,7 +35,7 @@ void QEditorPhotoItemWidget::SetImage(const QImage& image)
 
 void QEditorPhotoItemWidget::SetImagePath(const QString& sPath)
 {
-    m_image = QImage(sPath);
+    m_image = PlainFileReader::Picture(sPath);
     m_sPath = sPath;
     ui->swEditorPhotoItemWidget->setCurrentIndex(kPicturePage);
     UpdateImage();

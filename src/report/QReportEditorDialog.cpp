@@ -30,6 +30,7 @@
 #include "SharpPicture.h"
 #include "ToastTip.h"
 #include "ui_QReportEditorDialog.h"
+#include "PlainFileReader.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -1140,7 +1141,7 @@ void QReportEditorDialog::slot_setVlImageByAttribute()
         ShowChosenPicture(sPath, ui->widgetVLPhotoByVLImage, QEditorPhotoItemWidget::VlImagePhoto);
     if (!pPhoto)
         return;
-    m_imageInfoMap.insert(pPhoto, ReportImageInfo{sPath, PhotoPathName::Of(sPath), QImage(sPath)});
+    m_imageInfoMap.insert(pPhoto, ReportImageInfo{sPath, PhotoPathName::Of(sPath), PlainFileReader::Picture(sPath)});
     ShowBoundPhoto(pPhoto);
 }
 
@@ -1987,13 +1988,12 @@ bool QReportEditorDialog::LoadTemplateFile(QString sPath)
 
 bool QReportEditorDialog::LoadDocumentFile(const QString& sPath, ReportFileType eMode)
 {
-    QFile file(sPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << "Failed to open report file:" << sPath;
+    QByteArray bytes;
+    const PlainFileReader::Refusal eRefusal = PlainFileReader::ReadAll(sPath, bytes);
+    if (eRefusal != PlainFileReader::Refusal::None) {
+        qDebug().noquote() << "Failed to open report file:" << sPath << PlainFileReader::Reason(eRefusal);
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
     ReportFileCodec::DocumentRecord document;
     if (!ReportFileCodec::Read(bytes, eMode, document, &m_eLoadError)) {
         qDebug() << "Failed to No data:" << sPath;

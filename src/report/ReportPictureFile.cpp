@@ -1,4 +1,5 @@
 #include "ReportPictureFile.h"
+#include "PlainFileReader.h"
 
 #include <QDebug>
 
@@ -6,8 +7,10 @@ namespace ReportPictureFile {
 
 QPixmap Load(const QString& sPath)
 {
-    QPixmap pixmap;
-    if (!sPath.isEmpty() && !pixmap.load(sPath))
+    if (sPath.isEmpty())
+        return QPixmap();
+    const QPixmap pixmap = QPixmap::fromImage(PlainFileReader::Picture(sPath));
+    if (pixmap.isNull())
         qWarning() << "Failed to load image:" << sPath;
     return pixmap;
 }

@@ -38,6 +38,7 @@
 #include "MaskLayerDialog.h"
 #include "OpenGLTestDisplay.h"
 #include "PhotoPicture.h"
+#include "PlantedThing.h"
 #include "QOfflineAnalysisWidget.h"
 #include "QIsothermalRulerWidget.h"
 #include "QTemplateSelectDialog.h"
@@ -49,6 +50,7 @@
 #include "TestAppDir.h"
 #include "ThermalPhotoFile.h"
 #include "ToastTip.h"
+#include "VideoFixtures.h"
 
 using namespace QtDataVisualization;
 
@@ -266,6 +268,8 @@ private slots:
     void highlightStaysOnTheShownPhoto();
     void rulerKeysGoPastAPhotoThatCannotBeLoaded();
     void unreadablePhotoIsLogged();
+    void whatIsNoPlainFileIsToldAndPassedOver_data();
+    void whatIsNoPlainFileIsToldAndPassedOver();
     void deleteButtonRemovesEntries();
     void libraryDeleteOfUntiledEntry();
     void libraryDeleteOfAnotherFileKeepsTheShownWork();
@@ -709,6 +713,66 @@ void OfflinePageTest::unreadablePhotoIsLogged()
 }
 
 // ---- Removing and renaming --------------------------------------------------------------------------------------
+
+// Whatever comes to stand at a listed file's name that is no plain file (a pipe, a device, a folder) is told and
+// passed over at once: clicking its row, or saving the photo shown, never waits on it.
+void OfflinePageTest::whatIsNoPlainFileIsToldAndPassedOver_data()
+{
+    QTest::addColumn<QString>("sAction");
+    QTest::addColumn<int>("eKind");
+    QTest::addColumn<QString>("sNotice");
+    const struct {
+        const char* action;
+        const char* notice;
+    } actions[] = {{"click a photo", "图片加载失败"}, {"turn and save", "图片保存失败"}, {"click a video", "视频加载失败"}};
+    for (const auto& action : actions) {
+        for (int eKind : {PlantedThing::Pipe, PlantedThing::LinkToDevice, PlantedThing::LinkToPipe, PlantedThing::Folder})
+            QTest::addRow("%s, %s", action.action, PlantedThing::Name(PlantedThing::Kind(eKind)))
+                << QString::fromLatin1(action.action) << eKind << QString::fromUtf8(action.notice);
+    }
+}
+
+void OfflinePageTest::whatIsNoPlainFileIsToldAndPassedOver()
+{
+    QFETCH(QString, sAction);
+    QFETCH(int, eKind);
+    QFETCH(QString, sNotice);
+    const bool bVideo = sAction == QLatin1String("click a video");
+    QStringList listPath;
+    if (bVideo) {
+        for (const char* name : {"a.mp4", "b.mp4"}) {
+            listPath << m_pDir->filePath(QLatin1String(name));
+            QVERIFY(VideoFixtures::WriteMp4(listPath.last(), QVector<QImage>(5, Picture(1))));
+        }
+    } else {
+        listPath = WritePhotos(2, QStringLiteral("n"));
+    }
+    Import(listPath);
+    const QString sShown = QFileInfo(listPath.last()).fileName();
+    if (bVideo)
+        QTRY_COMPARE_WITH_TIMEOUT(m_pPage->CurrentVideoFile().name, sShown, kWaitMs);
+    else
+        WaitForPhoto(sShown);
+    QCOMPARE(NoticeText(*m_pPage), QStringLiteral("导入文件成功"));
+
+    // The shown photo is saved; the other file is clicked.
+    const QString sPlanted = sAction == QLatin1String("turn and save") ? listPath.last() : listPath.first();
+    const PlantedThing planted(PlantedThing::Kind(eKind), sPlanted);
+    QVERIFY(planted.IsPlanted());
+    if (sAction == QLatin1String("turn and save")) {
+        m_pPage->slot_btnOfflineTurn();
+        m_pPage->slot_btnOfflineSave();
+    } else {
+        QListWidget* pList = bVideo ? m_pPage->VideoList().pList : m_pPage->PhotoList().pList;
+        pList->setCurrentRow(0);
+        emit pList->itemClicked(pList->item(0));
+    }
+    QVERIFY2(!planted.WasWaitedOn(), "the page waited on the pipe");
+    QCOMPARE(NoticeText(*m_pPage), sNotice);
+    // A photo passed over leaves the page showing what it showed.
+    if (!bVideo)
+        QCOMPARE(m_pPage->CurrentPhotoFile().name, sShown);
+}
 
 void OfflinePageTest::deleteButtonRemovesEntries()
 {

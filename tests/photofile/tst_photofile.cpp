@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <cfloat>
 #include <climits>
 #include <cstring>
@@ -30,7 +32,8 @@ namespace ThermalPhotoFile {
 char* toString(ReadError eError)
 {
     static const char* names[] = {"None",       "OpenFailed",         "NoTempData", "ImageFailed",
-                                  "NoItemJson", "SingleSourceMarker", "NoDataJson", "TooLarge"};
+                                  "NoItemJson", "SingleSourceMarker", "NoDataJson", "TooLarge",
+                                  "NotPlainFile"};
     return qstrdup(names[static_cast<int>(eError)]);
 }
 char* toString(SaveResult eResult)
@@ -974,23 +977,37 @@ private slots:
         CompareInfo(info, CallerParams());
     }
 
+    // Whatever stands at a photo's name that is no plain file is passed over at once, without waiting on it.
     void openFailures_data()
     {
         QTest::addColumn<QString>("sName");
-        QTest::newRow("missing file") << "missing.png";
-        QTest::newRow("a folder") << "folder.png";
+        QTest::addColumn<ReadError>("eError");
+        QTest::addColumn<QString>("sMessage");
+        QTest::newRow("missing file") << "missing.png" << ReadError::OpenFailed << "Failed to open PNG file:";
+        QTest::newRow("a folder") << "folder.png" << ReadError::NotPlainFile << "Not a plain file, not read:";
+        QTest::newRow("a pipe") << "pipe.png" << ReadError::NotPlainFile << "Not a plain file, not read:";
+        QTest::newRow("a link to a device") << "zero.png" << ReadError::NotPlainFile << "Not a plain file, not read:";
+        QTest::newRow("a link to a pipe") << "to-pipe.png" << ReadError::NotPlainFile << "Not a plain file, not read:";
+        QTest::newRow("a link leading nowhere") << "nowhere.png" << ReadError::OpenFailed << "Failed to open PNG file:";
     }
 
     void openFailures()
     {
         QFETCH(QString, sName);
+        QFETCH(ReadError, eError);
+        QFETCH(QString, sMessage);
         QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder.png")));
+        if (!QFileInfo::exists(Path(QStringLiteral("pipe.png"))))
+            QCOMPARE(::mkfifo(QFile::encodeName(Path(QStringLiteral("pipe.png"))).constData(), 0600), 0);
+        QFile::link(QStringLiteral("/dev/zero"), Path(QStringLiteral("zero.png")));
+        QFile::link(Path(QStringLiteral("pipe.png")), Path(QStringLiteral("to-pipe.png")));
+        QFile::link(Path(QStringLiteral("gone.png")), Path(QStringLiteral("nowhere.png")));
         const QString sPath = Path(sName);
         PhotoContent content;
-        QCOMPARE(ReadPhotoFile(sPath, ReadMode::Display, PhotoParamInfo(), content), ReadError::OpenFailed);
+        QCOMPARE(ReadPhotoFile(sPath, ReadMode::Display, PhotoParamInfo(), content), eError);
         QCOMPARE(CheckLibraryPhotoFile(sPath).bIsThermal, false);
-        const QString sMessage = QStringLiteral("Failed to open PNG file: ") + sPath;
-        QCOMPARE(TakeMessages(), QStringList({sMessage, sMessage}));
+        const QString sLine = sMessage + QLatin1Char(' ') + sPath;
+        QCOMPARE(TakeMessages(), QStringList({sLine, sLine}));
     }
 
     void readOnlyFileIsRead()

@@ -26,5 +26,12 @@ ENGLISH = {
     '左视': 'Left',
     '右视': 'Right',
     '正视': 'Front',
-    '图片的测温参数超出范围，已改用默认值': "The photo's measurement values were out of range; the defaults are used",
+    '图片未记录相机型号，已按 %1 读取': 'The photo names no camera model; it is read as a %1',
+    '图片的相机型号“%1”未知，已按 %2 读取': "The photo's camera model “%1” is unknown; it is read as a %2",
+    '图片的以下测温参数超出范围，已改用默认值：%1': 'These measurement values of the photo were out of range; the defaults are used: %1',
+    '旋转角度': 'Rotation',
+    '镜像方式': 'Mirroring',
+    '缩放倍数': 'Zoom',
+    '、': ', ',
+    '视频加载失败': 'The video could not be loaded',
 }

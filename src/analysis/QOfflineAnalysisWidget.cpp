@@ -25,6 +25,7 @@
 #include "TempGrid.h"
 #include "TempPixelRule.h"
 #include "ToastTip.h"
+#include "ReplacedParamsNotice.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -307,11 +308,12 @@ void QOfflineAnalysisWidget::PlaceNoticeOverFileView(const QString& sText)
     m_pToastTip->showTip(false);
 }
 
-void QOfflineAnalysisWidget::TellReplacedParams(const QVideoViewWidget* pPane)
+void QOfflineAnalysisWidget::TellReplacedParams(const QVideoViewWidget* pPane, const PhotoParamInfo& info)
 {
     // Whatever the check replaced (the model too) changes what the readings are taken from.
-    if (pPane->GetReplacedPhotoParams() != PhotoParamCheck::None)
-        PlaceNoticeOverPane(tr("图片的测温参数超出范围，已改用默认值"));
+    const QString sText = ReplacedParamsNotice::Text(pPane->GetReplacedPhotoParams(), info.device_type);
+    if (!sText.isEmpty())
+        PlaceNoticeOverPane(sText);
 }
 
 void QOfflineAnalysisWidget::PlaceNoticeOverPane(const QString& sText)
@@ -658,7 +660,7 @@ void QOfflineAnalysisWidget::LoadPhotoItem(QListWidgetItem* item)
     m_photoSaveInfo = PhotoSaveInfo();
     m_photoParamInfo = PhotoParamInfo();
     m_pVideoView->LoadPhoto(record.path, record.name, m_photoParamInfo);
-    TellReplacedParams(m_pVideoView);
+    TellReplacedParams(m_pVideoView, m_photoParamInfo);
     // A code outside 0-3 in the file is taken as 0, so no stale turn is kept.
     m_photoSaveInfo.photo_rotate = RotateMirrorSteps::ValidCode(m_photoParamInfo.photo_rotate);
     m_photoSaveInfo.photo_mirror = RotateMirrorSteps::ValidCode(m_photoParamInfo.photo_mirror);
@@ -1255,7 +1257,7 @@ void QOfflineAnalysisWidget::LoadContrastFile(QStringList listFilePath, QStringL
         m_pContrastTempValueWidget->ClearTempValueItem();
         m_contrastParamInfo = PhotoParamInfo();
         m_pContrastView->LoadContrastPhoto({sPath}, {sName}, m_contrastParamInfo);
-        TellReplacedParams(m_pContrastView);
+        TellReplacedParams(m_pContrastView, m_contrastParamInfo);
         m_contrastSaveInfo.photo_rotate = RotateMirrorSteps::ValidCode(m_contrastParamInfo.photo_rotate);
         m_contrastSaveInfo.photo_mirror = RotateMirrorSteps::ValidCode(m_contrastParamInfo.photo_mirror);
         m_pContrastTempValueWidget->show();

@@ -286,7 +286,10 @@ QJsonObject ApplyDataJson(const QByteArray& dataJsonUtf8, KeySet eKeySet, PhotoP
                           LooseJson::Tokens* pTokens)
 {
     const QJsonObject object = LooseJson::ParseObject(dataJsonUtf8, pTokens);
-    const auto has = [&object](const char* key) { return object.contains(QLatin1String(key)); };
+    // A key whose value is null (or missing, in a text read loosely) says nothing, as a missing key.
+    const auto has = [&object](const char* key) {
+        return object.contains(QLatin1String(key)) && !object.value(QLatin1String(key)).isNull();
+    };
     const auto value = [&object](const char* key) { return object.value(QLatin1String(key)); };
     const auto readInt = [&](const char* key, int& field) {
         if (has(key))

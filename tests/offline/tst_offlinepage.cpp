@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -281,6 +282,8 @@ private slots:
     void photoFromOutsideReadsAsItsPictureShows();
     void shapeOverNoCellShowsNoReading();
     void unknownModelReadsTheSameAfterAnyPhoto();
+    void modelSurvivesABadNumber_data();
+    void modelSurvivesABadNumber();
     void pointsKeepTheirOrder();
     void bandSavedAfterUnitChangeReopensTheSame_data();
     void bandSavedAfterUnitChangeReopensTheSame();
@@ -933,17 +936,32 @@ void OfflinePageTest::codesOutsideRangeReadAsZero()
 void OfflinePageTest::photoFromOutsideReadsAsItsPictureShows_data()
 {
     QTest::addColumn<QByteArray>("sOverride");
-    QTest::newRow("rotation 7") << QByteArray(R"({"photo_rotate": 7})");
-    QTest::newRow("rotation -2, mirror 5") << QByteArray(R"({"photo_rotate": -2, "photo_mirror": 5})");
+    QTest::addColumn<QString>("sNotice");
+    const auto values = [](const char* names) {
+        return QStringLiteral("图片的以下测温参数超出范围，已改用默认值：") + QString::fromUtf8(names);
+    };
+    QTest::newRow("rotation 7") << QByteArray(R"({"photo_rotate": 7})") << values("旋转角度");
+    QTest::newRow("rotation -2, mirror 5") << QByteArray(R"({"photo_rotate": -2, "photo_mirror": 5})")
+                                           << values("旋转角度、镜像方式");
     QTest::newRow("emissivity 0, distance -100, ambient 1e30")
-        << QByteArray(R"({"correct_ems": 0, "correct_dist": -100, "correct_ta": 1e30})");
-    QTest::newRow("emissivity -1, distance 1e9") << QByteArray(R"({"correct_ems": -1, "correct_dist": 1e9})");
+        << QByteArray(R"({"correct_ems": 0, "correct_dist": -100, "correct_ta": 1e30})")
+        << values("距离、发射率、环境温度");
+    QTest::newRow("emissivity -1, distance 1e9") << QByteArray(R"({"correct_ems": -1, "correct_dist": 1e9})")
+                                                 << values("距离、发射率");
     // Not JSON: the rest of the text is read as it stands, the model too.
     QTest::newRow("emissivity NaN, ambient 1e999")
-        << QByteArray(R"({"correct_ems": NaN, "correct_ta": 1e999, "correct_dist": -Infinity})");
-    QTest::newRow("zoom 1,000,000") << QByteArray(R"({"multiple": 1000000})");
-    QTest::newRow("zoom 1e999") << QByteArray(R"({"multiple": 1e999})");
-    QTest::newRow("unknown model") << QByteArray(R"({"device_type": "Foo"})");
+        << QByteArray(R"({"correct_ems": NaN, "correct_ta": 1e999, "correct_dist": -Infinity})")
+        << values("距离、发射率、环境温度");
+    QTest::newRow("emissivity 1e-999") << QByteArray(R"({"correct_ems": 1e-999})") << values("发射率");
+    QTest::newRow("zoom 1,000,000") << QByteArray(R"({"multiple": 1000000})") << values("缩放倍数");
+    QTest::newRow("zoom 1e999") << QByteArray(R"({"multiple": 1e999})") << values("缩放倍数");
+    QTest::newRow("unknown model") << QByteArray(R"({"device_type": "Foo"})")
+                                   << QStringLiteral("图片的相机型号“Foo”未知，已按 VX310 读取");
+    QTest::newRow("no model") << QByteArray(R"({"device_type": null})")
+                              << QStringLiteral("图片未记录相机型号，已按 VX310 读取");
+    QTest::newRow("unknown model, zoom 0") << QByteArray(R"({"device_type": "Foo", "multiple": 0})")
+                                           << QStringLiteral("图片的相机型号“Foo”未知，已按 VX310 读取\n") +
+                                                  values("缩放倍数");
 }
 
 // A photo whose rotation code the picture takes as unturned is measured unturned too; correction values and a zoom
@@ -953,6 +971,7 @@ void OfflinePageTest::photoFromOutsideReadsAsItsPictureShows_data()
 void OfflinePageTest::photoFromOutsideReadsAsItsPictureShows()
 {
     QFETCH(QByteArray, sOverride);
+    QFETCH(QString, sNotice);
     const QString sShapes = R"([{"type": "P", "id": 1, "x": 40, "y": 50},
                                 {"type": "R", "id": 1, "x": 100, "y": 60, "w": 80, "h": 120}])";
     const QStringList listNames = {QStringLiteral("P1"), QStringLiteral("R1")};
@@ -961,7 +980,7 @@ void OfflinePageTest::photoFromOutsideReadsAsItsPictureShows()
     QVERIFY(WriteFile(listPath.at(1), PhotoBytesWith(sOverride, sShapes)));
     Import(listPath);
     WaitForPhoto(QStringLiteral("outside.png"));
-    QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片的测温参数超出范围，已改用默认值"));
+    QCOMPARE(NoticeText(*m_pPage), sNotice);
     QCOMPARE(m_pPage->GetVideoView()->GetCameraGraphicsView()->GetRotate(), 0);
     QMap<QString, QStringList> mapOutside;
     QTRY_VERIFY_WITH_TIMEOUT(!(mapOutside = ShownReadings(*m_pPage, listNames)).isEmpty(), kWaitMs);
@@ -989,6 +1008,56 @@ void OfflinePageTest::photoFromOutsideReadsAsItsPictureShows()
     QCOMPARE(replacedAfter, replacedBefore);
 }
 
+// A number too small or too large for a double, or none at all, in any one parameter costs nothing else of the
+// parameters: the photo is read as its model, and a save keeps the model and what the file said.
+void OfflinePageTest::modelSurvivesABadNumber_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QByteArray>("value");
+    using namespace ThermalPhotoFile::Key;
+    for (const char* key : {Multiple, ColorizeId, PhotoRotate, PhotoMirror, IsUseRuler, MaxTempRuler, MinTempRuler,
+                            TempUnitIdRuler, Gain, CorrectDist, CorrectEms, CorrectTa}) {
+        QTest::addRow("%s underflowing", key) << QByteArray(key) << QByteArray("1e-999");
+        QTest::addRow("%s overflowing", key) << QByteArray(key) << QByteArray("-1e999");
+        QTest::addRow("%s missing", key) << QByteArray(key) << QByteArray();
+    }
+}
+
+void OfflinePageTest::modelSurvivesABadNumber()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(QByteArray, value);
+    using namespace ThermalPhotoFile;
+    QByteArray dataJson = DataJsonText(Params(QStringLiteral("VX320C Duo")), false);
+    const QRegularExpression line(QStringLiteral("\"%1\": [^,\n]*").arg(QString::fromLatin1(key)));
+    dataJson = QString::fromUtf8(dataJson).replace(line, QStringLiteral("\"%1\": %2").arg(key, value)).toUtf8();
+    const QImage source = Picture(2);
+    const QString sPath = m_pDir->filePath("duo.png");
+    QVERIFY(WriteFile(sPath, BuildPhotoBytes(EncodePicture(source.scaled(120, 160), "PNG"), EncodePicture(source, "PNG"),
+                                             QStringLiteral("[]"), dataJson, PatternPlane(2))));
+    Import({sPath});
+    WaitForPhoto(QStringLiteral("duo.png"));
+    QCOMPARE(m_pPage->GetVideoView()->GetCameraGraphicsView()->GetDeviceType(), int(PublicDefsData::VX320CDuo));
+    QVERIFY2(!(m_pPage->GetVideoView()->GetReplacedPhotoParams() & PhotoParamCheck::Model), dataJson.constData());
+
+    m_pPage->slot_btnOfflineSave();
+    QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片保存成功"));
+    QFile saved(sPath);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    const int nFirst = bytes.indexOf(kDataJsonMarker) + kMarkerSize;
+    const QByteArray written = bytes.mid(nFirst, bytes.lastIndexOf(kDataJsonMarker) - nFirst);
+    QVERIFY2(written.contains("\"device_type\": \"VX320C Duo\""), written.constData());
+    // What the view does not change is written back as the file said it.
+    const QList<QByteArray> keptKeys = {Key::Multiple, Key::ColorizeId, Key::Gain, Key::CorrectDist, Key::CorrectEms,
+                                        Key::CorrectTa};
+    if (!value.isEmpty() && keptKeys.contains(key))
+        QVERIFY2(written.contains("\"" + key + "\": " + value), written.constData());
+    PhotoContent again;
+    QCOMPARE(ReadPhotoFile(sPath, ReadMode::Display, PhotoParamInfo(), again), ReadError::None);
+    QCOMPARE(again.device.eDeviceType, int(PublicDefsData::VX320CDuo));
+}
+
 // A photo whose model is in no row reads the same after a photo of a portrait model as after a VX310's: as the
 // stand-in model, a VX310, tells the user so, and is corrected as such.
 void OfflinePageTest::unknownModelReadsTheSameAfterAnyPhoto()
@@ -1010,7 +1079,7 @@ void OfflinePageTest::unknownModelReadsTheSameAfterAnyPhoto()
         QTRY_VERIFY_WITH_TIMEOUT(!ShownReadings(*m_pPage, listNames).isEmpty(), kWaitMs);
         ClickPhoto(2);
         WaitForPhoto(QStringLiteral("foo.png"));
-        QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片的测温参数超出范围，已改用默认值"));
+        QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片的相机型号“Foo”未知，已按 VX310 读取"));
         QMap<QString, QStringList> mapReadings;
         QTRY_VERIFY_WITH_TIMEOUT(!(mapReadings = ShownReadings(*m_pPage, listNames)).isEmpty(), kWaitMs);
         listReadings << mapReadings;

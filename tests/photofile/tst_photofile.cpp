@@ -594,8 +594,37 @@ private slots:
                           " \"photo_rotate\": -inf, \"correct_dist\": 1.5, \"colorize_id\": 4,"
                           " \"device_type\": \"VR310\"}")
             << KeySet::Full << loose;
-        QTest::newRow("a word that is no number still spoils the text")
-            << QByteArray("{\"correct_ems\": NaN, \"colorize_id\": four}") << KeySet::Full << caller;
+        // Any other value JSON cannot hold costs nothing else either.
+        PhotoParamInfo word = caller;
+        word.correct_ems = FLT_MAX;
+        word.colorize_id = INT_MAX;
+        word.device_type = QStringLiteral("VR310");
+        QTest::newRow("a word that is no number")
+            << QByteArray("{\"correct_ems\": NaN, \"colorize_id\": four, \"device_type\": \"VR310\"}") << KeySet::Full
+            << word;
+        PhotoParamInfo tiny = caller;
+        tiny.correct_ems = 0.0f;
+        tiny.correct_ta = -0.0f;
+        tiny.correct_dist = 1.5f;
+        tiny.multiple = 0;
+        tiny.device_type = QStringLiteral("VR310");
+        QTest::newRow("numbers too small for a double read as zero")
+            << QByteArray("{\"correct_ems\": 1e-999, \"correct_ta\": -2.5e-400, \"multiple\": 1e-999,"
+                          " \"correct_dist\": 1.5, \"device_type\": \"VR310\"}")
+            << KeySet::Full << tiny;
+        PhotoParamInfo gaps = caller;
+        gaps.correct_dist = 1.5f;
+        gaps.device_type = QStringLiteral("VR310");
+        QTest::newRow("values missing or null read as keys missing")
+            << QByteArray("{\"correct_ems\": , \"correct_ta\": null, \"correct_dist\": 1.5, \"multiple\": ,"
+                          " \"device_type\": \"VR310\", \"gain\": }")
+            << KeySet::Full << gaps;
+        PhotoParamInfo forms = caller;
+        forms.correct_ems = 0.5f;
+        forms.colorize_id = 5;
+        forms.correct_ta = FLT_MAX;
+        QTest::newRow("numbers in forms JSON does not take")
+            << QByteArray("{\"correct_ems\": .5, \"colorize_id\": +5, \"correct_ta\": 0x10}") << KeySet::Full << forms;
 
         PhotoParamInfo huge = caller;
         huge.maxtemp_ruler = FLT_MAX;

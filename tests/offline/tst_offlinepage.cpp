@@ -30,6 +30,7 @@
 #include <QValue3DAxis>
 
 #include "CsvReader.h"
+#include "LiveViewMouse.h"
 #include "LogCapture.h"
 #include "PublicDefsData.h"
 #include "Q3DAnalysisDialog.h"
@@ -284,7 +285,8 @@ private slots:
     void unknownModelReadsTheSameAfterAnyPhoto();
     void modelSurvivesABadNumber_data();
     void modelSurvivesABadNumber();
-    void pointsKeepTheirOrder();
+    void shapesKeepTheirOrderAndNames_data();
+    void shapesKeepTheirOrderAndNames();
     void bandSavedAfterUnitChangeReopensTheSame_data();
     void bandSavedAfterUnitChangeReopensTheSame();
     void comparisonStates();
@@ -1092,19 +1094,64 @@ void OfflinePageTest::unknownModelReadsTheSameAfterAnyPhoto()
     QCOMPARE(listReadings.at(0), mapVx310);
 }
 
-// Points drawn as P1, P2, P3 are listed in that order from the file a save writes (topmost, the last drawn, first),
-// and again after it is saved and read once more; the CSV takes its shape rows from the list.
-void OfflinePageTest::pointsKeepTheirOrder()
+void OfflinePageTest::shapesKeepTheirOrderAndNames_data()
 {
+    QTest::addColumn<QString>("sShapes");
+    QTest::addColumn<QString>("sSteps");
+    QTest::addColumn<QStringList>("listNames");
+    const auto points = [](std::initializer_list<int> ids) {
+        QStringList listShapes;
+        for (int nId : ids)
+            listShapes << QStringLiteral(R"({"type": "P", "id": %1, "x": %2, "y": %2})").arg(nId).arg(nId * 10);
+        return listShapes;
+    };
+    const QString sRect = QStringLiteral(R"({"type": "R", "id": 1, "x": 150, "y": 150, "w": 60, "h": 40})");
+    const auto text = [](const QStringList& listShapes) { return "[" + listShapes.join(",") + "]"; };
+    // Older photos list each kind newest first.
+    QTest::newRow("points of an older photo") << text(points({3, 2, 1})) << QString()
+                                              << QStringList{"P1", "P2", "P3"};
+    QTest::newRow("kinds as entered") << text(QStringList{sRect} + points({1, 2, 3})) << QString()
+                                      << QStringList{"R1", "P1", "P2", "P3"};
+    QTest::newRow("nine points: the first three stay")
+        << text(points({1, 2, 3, 4, 5, 6, 7, 8, 9})) << QString() << QStringList{"P1", "P2", "P3"};
+    QTest::newRow("a point clicked, then a line drawn")
+        << text(points({1, 2, 3})) << QStringLiteral("click P1, draw a line") << QStringList{"P1", "P2", "P3", "L1"};
+    QTest::newRow("a point moved") << text(QStringList{sRect} + points({1, 2})) << QStringLiteral("move P1")
+                                   << QStringList{"R1", "P1", "P2"};
+}
+
+// Shapes come back from a save in the order the temperature list showed them and under the same names, so the CSV
+// (which takes the list's rows by name) names the same shapes; each point keeps its own place.
+void OfflinePageTest::shapesKeepTheirOrderAndNames()
+{
+    QFETCH(QString, sShapes);
+    QFETCH(QString, sSteps);
+    QFETCH(QStringList, listNames);
     const QStringList listPath = {m_pDir->filePath("points.png"), m_pDir->filePath("other.png")};
-    QVERIFY(WriteFile(listPath.at(0), PhotoBytesWith("{}", R"([{"type": "P", "id": 3, "x": 30, "y": 30},
-                                                             {"type": "P", "id": 2, "x": 20, "y": 20},
-                                                             {"type": "P", "id": 1, "x": 10, "y": 10}])")));
+    QVERIFY(WriteFile(listPath.at(0), PhotoBytesWith("{}", sShapes)));
     QVERIFY(WriteFile(listPath.at(1), PhotoBytesWith("{}", "[]")));
     Import(listPath);
+    WaitForPhoto(QStringLiteral("other.png"));
     ClickPhoto(0);
     WaitForPhoto(QStringLiteral("points.png"));
-    const QStringList listOrder = {"P1", "P2", "P3", "|", "P1", "P2", "P3"};
+    QCameraGraphicsView* pView = m_pPage->GetVideoView()->GetCameraGraphicsView();
+    const auto viewPos = [pView](QPointF ptScene) { return pView->mapFromScene(ptScene); };
+    if (sSteps.contains(QLatin1String("click P1"))) {
+        m_pPage->slot_btnOfflineMove();
+        LiveViewMouse::Drag(pView, viewPos(QPointF(10, 10)), viewPos(QPointF(10, 10)));
+    }
+    if (sSteps.contains(QLatin1String("draw a line"))) {
+        m_pPage->slot_btnOfflineLine();
+        LiveViewMouse::Drag(pView, viewPos(QPointF(100, 300)), viewPos(QPointF(200, 320)));
+    }
+    if (sSteps.contains(QLatin1String("move P1"))) {
+        m_pPage->slot_btnOfflineMove();
+        LiveViewMouse::Drag(pView, viewPos(QPointF(10, 10)), viewPos(QPointF(60, 80)));
+    }
+    // The CSV takes the list's rows in name order.
+    QStringList listByName = listNames;
+    listByName.sort();
+    const QStringList listOrder = listNames + QStringList{"|"} + listByName;
     QTRY_COMPARE_WITH_TIMEOUT(RowNames(*m_pPage), listOrder, kWaitMs);
     m_pPage->slot_btnOfflineSave();
     QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片保存成功"));
@@ -1113,6 +1160,12 @@ void OfflinePageTest::pointsKeepTheirOrder()
     ClickPhoto(0);
     WaitForPhoto(QStringLiteral("points.png"));
     QTRY_COMPARE_WITH_TIMEOUT(RowNames(*m_pPage), listOrder, kWaitMs);
+    // A point not moved is where it was drawn: Pn at (10n, 10n).
+    for (const QJsonValue& value : pView->GetItemJson()) {
+        const QJsonObject shape = value.toObject();
+        if (shape.value("type").toString() == QLatin1String("P") && !sSteps.contains(QLatin1String("move")))
+            QCOMPARE(shape.value("x").toDouble(), shape.value("id").toInt() * 10.0);
+    }
 }
 
 void OfflinePageTest::bandSavedAfterUnitChangeReopensTheSame_data()

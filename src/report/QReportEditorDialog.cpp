@@ -1110,7 +1110,7 @@ void QReportEditorDialog::slot_setIrImageByAttribute()
         return;
 
     ReportPhotoInfo record;
-    record.nPhotoIndex = m_nIrPhotoCounter++;
+    record.nPhotoIndex = TakePhotoNumber();
     record.sPath = sPath;
     record.sName = PhotoPathName::Of(sPath);
     record.pElement = pPhoto;
@@ -2098,6 +2098,16 @@ void QReportEditorDialog::FillPageList()
     ui->btnDeleteByAttribute->hide();
     ui->swAttributeByReportEditor->setCurrentIndex(0);
     ScheduleThumbnailRefresh();
+}
+
+int QReportEditorDialog::TakePhotoNumber()
+{
+    QSet<int> taken;
+    for (const ReportPhotoInfo& info : qAsConst(m_photoInfoMap))
+        taken.insert(info.nPhotoIndex);
+    for (const QReportGraphicsView* pPage : qAsConst(m_pageMap))
+        taken.unite(pPage->ShownPhotoNumbers());
+    return ReportPhotoNumber::Take(m_nIrPhotoCounter, taken);
 }
 
 int QReportEditorDialog::GetPhotoCounter() const

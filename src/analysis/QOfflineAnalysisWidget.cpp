@@ -19,13 +19,13 @@
 #include "QTempValueWidget.h"
 #include "QTipMessageBoxByER.h"
 #include "QVideoViewWidget.h"
+#include "ReplacedParamsNotice.h"
 #include "RotateMirrorSteps.h"
 #include "SharpPicture.h"
 #include "TempDataCsvFile.h"
 #include "TempGrid.h"
 #include "TempPixelRule.h"
 #include "ToastTip.h"
-#include "ReplacedParamsNotice.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

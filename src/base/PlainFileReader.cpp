@@ -1,8 +1,5 @@
 #include "PlainFileReader.h"
 
-#include <QDebug>
-#include <QImageReader>
-
 #include <cerrno>
 
 #include <fcntl.h>
@@ -95,26 +92,6 @@ Refusal ReadAll(const QString& sPath, QByteArray& content, qint64 nMaxBytes, Lin
         return Refusal::Unreadable;
     content = std::move(bytes);
     return Refusal::None;
-}
-
-Refusal ReadPicture(const QString& sPath, QImage& image, Links eLinks)
-{
-    QFile file(sPath);
-    const Refusal eOpen = Open(file, eLinks);
-    if (eOpen != Refusal::None)
-        return eOpen;
-    QImageReader reader(&file);
-    image = reader.read();
-    return Refusal::None;
-}
-
-QImage Picture(const QString& sPath, Links eLinks)
-{
-    QImage image;
-    const Refusal eRefusal = ReadPicture(sPath, image, eLinks);
-    if (eRefusal != Refusal::None && eRefusal != Refusal::Missing)
-        qDebug().noquote() << "Picture" << sPath << "not read:" << Reason(eRefusal);
-    return image;
 }
 
 QString Reason(Refusal eRefusal)

@@ -9,7 +9,6 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QImage>
 #include <QString>
 
 namespace PlainFileReader {
@@ -37,14 +36,6 @@ enum class Refusal {
 // while it is read is not taken.
 [[nodiscard]] Refusal ReadAll(const QString& sPath, QByteArray& content, qint64 nMaxBytes = -1,
                               Links eLinks = Links::Follow);
-
-// The picture of the file, decoded from the descriptor opened as above, as QImage(path) decodes it. A plain file
-// that is no picture the decoders know gives Refusal::None and a null image.
-[[nodiscard]] Refusal ReadPicture(const QString& sPath, QImage& image, Links eLinks = Links::Follow);
-
-// The same picture for a caller that has nothing more to say than an empty picture: null when the file is refused
-// (the refusal written to the debug stream with the path) or is no picture.
-[[nodiscard]] QImage Picture(const QString& sPath, Links eLinks = Links::Follow);
 
 // Words for the log: "it is no plain file" and the like; empty for Refusal::None.
 [[nodiscard]] QString Reason(Refusal eRefusal);

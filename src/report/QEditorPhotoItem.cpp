@@ -1,7 +1,7 @@
 #include "QEditorPhotoItem.h"
 
 #include "PhotoPathName.h"
-#include "PlainFileReader.h"
+#include "PlainFilePicture.h"
 
 QEditorPhotoItem::QEditorPhotoItem(QEditorPhotoItemWidget::PhotoItemType eType, int nWidth, int nHeight,
                                    QGraphicsItem* parent)
@@ -42,7 +42,7 @@ void QEditorPhotoItem::SetImagePath(const QString& sPath)
 {
     m_sPhotoPath = sPath;
     // Read once; the body shows what the element keeps.
-    m_image = PlainFileReader::Picture(sPath);
+    m_image = PlainFilePicture::Load(sPath);
     m_pPhotoWidget->SetImage(m_image);
 }
 

@@ -2,9 +2,9 @@
 
 #include "ui_QEditorPhotoItemWidget.h"
 
+#include "PlainFilePicture.h"
 #include "ReportPictureLabel.h"
 #include "SharpPicture.h"
-#include "PlainFileReader.h"
 
 #include <QEvent>
 
@@ -35,7 +35,7 @@ void QEditorPhotoItemWidget::SetImage(const QImage& image)
 
 void QEditorPhotoItemWidget::SetImagePath(const QString& sPath)
 {
-    m_image = PlainFileReader::Picture(sPath);
+    m_image = PlainFilePicture::Load(sPath);
     m_sPath = sPath;
     ui->swEditorPhotoItemWidget->setCurrentIndex(kPicturePage);
     UpdateImage();

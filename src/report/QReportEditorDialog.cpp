@@ -16,6 +16,8 @@
 #include "QReportPdfFileDialog.h"
 #include "QSelectIrPhotoDialog.h"
 #include "PhotoPathName.h"
+#include "PlainFilePicture.h"
+#include "PlainFileReader.h"
 #include "QTipMessageBoxByER.h"
 #include "ReportControlType.h"
 #include "ReportChartAreas.h"
@@ -30,7 +32,6 @@
 #include "SharpPicture.h"
 #include "ToastTip.h"
 #include "ui_QReportEditorDialog.h"
-#include "PlainFileReader.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -1141,7 +1142,7 @@ void QReportEditorDialog::slot_setVlImageByAttribute()
         ShowChosenPicture(sPath, ui->widgetVLPhotoByVLImage, QEditorPhotoItemWidget::VlImagePhoto);
     if (!pPhoto)
         return;
-    m_imageInfoMap.insert(pPhoto, ReportImageInfo{sPath, PhotoPathName::Of(sPath), PlainFileReader::Picture(sPath)});
+    m_imageInfoMap.insert(pPhoto, ReportImageInfo{sPath, PhotoPathName::Of(sPath), PlainFilePicture::Load(sPath)});
     ShowBoundPhoto(pPhoto);
 }
 

@@ -1,8 +1,8 @@
 #include "ReportFileListFiller.h"
 
+#include "PlainFilePicture.h"
 #include "QExportFileItemWidget.h"
 #include "ReportFiles.h"
-#include "PlainFileReader.h"
 
 #include <QImage>
 #include <QListWidget>
@@ -133,7 +133,7 @@ void ReportFileListFiller::MakeTile(ReportFileRecord& record)
 {
     auto* pTile = new QExportFileItemWidget(m_pList);
     // A missing cover gives an empty picture, and so does anything at its name that is no plain file.
-    pTile->SetFilePhoto(PlainFileReader::Picture(ReportFiles::CoverPath(record.sPath)));
+    pTile->SetFilePhoto(PlainFilePicture::Load(ReportFiles::CoverPath(record.sPath)));
     pTile->SetFileInfo(record.sBaseName, record.lastModified, record.bDefault);
     pTile->SetIndex(record.nIndex);
     m_pList->setItemWidget(record.pItem, pTile);

@@ -5,8 +5,8 @@
 #include "FileBaseName.h"
 #include "FileWriter.h"
 #include "FreeFileName.h"
-#include "SavedFile.h"
 #include "PlainFileReader.h"
+#include "SavedFile.h"
 
 #include <QDebug>
 #include <QDir>

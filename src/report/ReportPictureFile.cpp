@@ -1,5 +1,6 @@
 #include "ReportPictureFile.h"
-#include "PlainFileReader.h"
+
+#include "PlainFilePicture.h"
 
 #include <QDebug>
 
@@ -9,7 +10,7 @@ QPixmap Load(const QString& sPath)
 {
     if (sPath.isEmpty())
         return QPixmap();
-    const QPixmap pixmap = QPixmap::fromImage(PlainFileReader::Picture(sPath));
+    const QPixmap pixmap = QPixmap::fromImage(PlainFilePicture::Load(sPath));
     if (pixmap.isNull())
         qWarning() << "Failed to load image:" << sPath;
     return pixmap;

@@ -1,7 +1,7 @@
 #include "FirmwarePackage.h"
 
-#include "SavedFile.h"
 #include "PlainFileReader.h"
+#include "SavedFile.h"
 
 #include <quazip5/quazip.h>
 #include <quazip5/quazipfile.h>

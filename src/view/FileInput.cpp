@@ -2,7 +2,6 @@
 
 #include <cerrno>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 extern "C" {
@@ -10,6 +9,7 @@ extern "C" {
 #include <libavutil/mem.h>
 }
 
+#include "DescriptorSeek.h"
 #include "PlainFileReader.h"
 
 namespace Ffmpeg {
@@ -37,13 +37,7 @@ int Read(void* pOpaque, uint8_t* pBuffer, int nSize)
 
 int64_t Seek(void* pOpaque, int64_t nOffset, int nWhence)
 {
-    const int nFile = static_cast<Source*>(pOpaque)->nFile;
-    if (nWhence & AVSEEK_SIZE) {
-        struct stat info {};
-        return ::fstat(nFile, &info) == 0 ? int64_t(info.st_size) : AVERROR(errno);
-    }
-    const off_t nAt = ::lseek(nFile, off_t(nOffset), nWhence & ~AVSEEK_FORCE);
-    return nAt < 0 ? AVERROR(errno) : int64_t(nAt);
+    return SeekDescriptor(static_cast<Source*>(pOpaque)->nFile, nOffset, nWhence);
 }
 
 int ErrorOf(PlainFileReader::Refusal eRefusal)

@@ -2037,6 +2037,10 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <source>、</source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>

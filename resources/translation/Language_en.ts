@@ -2037,6 +2037,10 @@ Upload the firmware package downloaded from the official website.</translation>
         <source>、</source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>

@@ -2037,6 +2037,10 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <source>、</source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>

@@ -2037,6 +2037,10 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <source>、</source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>

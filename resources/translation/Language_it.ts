@@ -2037,6 +2037,10 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <source>、</source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>

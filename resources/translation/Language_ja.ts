@@ -2037,6 +2037,10 @@
         <source>、</source>
         <translation>、</translation>
     </message>
+    <message>
+        <source>。</source>
+        <translation>。</translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>

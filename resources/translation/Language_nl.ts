@@ -2037,6 +2037,10 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <source>、</source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>

@@ -2037,6 +2037,10 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <source>、</source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>

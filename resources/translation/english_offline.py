@@ -34,4 +34,5 @@ ENGLISH = {
     '缩放倍数': 'Zoom',
     '、': ', ',
     '视频加载失败': 'The video could not be loaded',
+    '。': '. ',
 }

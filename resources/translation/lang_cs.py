@@ -377,4 +377,5 @@ TEXTS = {
     '缩放倍数': 'Přiblížení',
     '、': ', ',
     '视频加载失败': 'Video se nepodařilo načíst',
+    '。': '. ',
 }

@@ -377,4 +377,5 @@ TEXTS = {
     '缩放倍数': 'Powiększenie',
     '、': ', ',
     '视频加载失败': 'Nie udało się wczytać filmu',
+    '。': '. ',
 }

@@ -377,4 +377,5 @@ TEXTS = {
     '缩放倍数': 'Zoom',
     '、': ', ',
     '视频加载失败': 'Não foi possível carregar o vídeo',
+    '。': '. ',
 }

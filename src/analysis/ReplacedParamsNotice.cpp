@@ -33,5 +33,6 @@ QString ReplacedParamsNotice::Text(PhotoParamCheck::ReplacedValues replaced, con
     }
     if (!listNames.isEmpty())
         listSentences << tr("图片的以下测温参数超出范围，已改用默认值：%1").arg(listNames.join(tr("、")));
-    return listSentences.join(QLatin1Char('\n'));
+    // One line: the notice is one line high.
+    return listSentences.join(tr("。"));
 }

@@ -962,7 +962,7 @@ void OfflinePageTest::photoFromOutsideReadsAsItsPictureShows_data()
     QTest::newRow("no model") << QByteArray(R"({"device_type": null})")
                               << QStringLiteral("图片未记录相机型号，已按 VX310 读取");
     QTest::newRow("unknown model, zoom 0") << QByteArray(R"({"device_type": "Foo", "multiple": 0})")
-                                           << QStringLiteral("图片的相机型号“Foo”未知，已按 VX310 读取\n") +
+                                           << QStringLiteral("图片的相机型号“Foo”未知，已按 VX310 读取。") +
                                                   values("缩放倍数");
 }
 

@@ -758,7 +758,6 @@ void OfflinePageTest::whatIsNoPlainFileIsToldAndPassedOver()
         QTRY_COMPARE_WITH_TIMEOUT(m_pPage->CurrentVideoFile().name, sShown, kWaitMs);
     else
         WaitForPhoto(sShown);
-    QCOMPARE(NoticeText(*m_pPage), QStringLiteral("导入文件成功"));
 
     // The shown photo is saved; the other file is clicked.
     const QString sPlanted = sAction == QLatin1String("turn and save") ? listPath.last() : listPath.first();

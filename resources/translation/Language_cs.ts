@@ -1084,8 +1084,8 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <translation>Uložit změny v „%1“?</translation>
     </message>
     <message>
-        <source>图片的测温参数超出范围，已改用默认值</source>
-        <translation>Parametry měření snímku byly mimo rozsah; použijí se výchozí hodnoty</translation>
+        <source>视频加载失败</source>
+        <translation>Video se nepodařilo načíst</translation>
     </message>
 </context>
 <context>
@@ -1997,6 +1997,53 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
     <message>
         <source>对比分析</source>
         <translation>Porovnání</translation>
+    </message>
+</context>
+<context>
+    <name>ReplacedParamsNotice</name>
+    <message>
+        <source>图片未记录相机型号，已按 %1 读取</source>
+        <translation>Snímek neuvádí model kamery; je načten jako %1</translation>
+    </message>
+    <message>
+        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
+        <translation>Model kamery „%1“ snímku je neznámý; je načten jako %2</translation>
+    </message>
+    <message>
+        <source>旋转角度</source>
+        <translation>Otočení</translation>
+    </message>
+    <message>
+        <source>镜像方式</source>
+        <translation>Zrcadlení</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Vzdálenost</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emisivita</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Teplota okolí</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>Přiblížení</translation>
+    </message>
+    <message>
+        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
+        <translation>Tyto parametry měření snímku byly mimo rozsah; použijí se výchozí hodnoty: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
     </message>
 </context>
 <context>

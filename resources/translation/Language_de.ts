@@ -1084,8 +1084,8 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <translation>Möchten Sie die Änderungen an „%1“ speichern?</translation>
     </message>
     <message>
-        <source>图片的测温参数超出范围，已改用默认值</source>
-        <translation>Die Messwerte des Fotos lagen außerhalb des Bereichs; es werden die Standardwerte verwendet</translation>
+        <source>视频加载失败</source>
+        <translation>Das Video konnte nicht geladen werden</translation>
     </message>
 </context>
 <context>
@@ -1997,6 +1997,53 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     <message>
         <source>对比分析</source>
         <translation>Vergleich</translation>
+    </message>
+</context>
+<context>
+    <name>ReplacedParamsNotice</name>
+    <message>
+        <source>图片未记录相机型号，已按 %1 读取</source>
+        <translation>Das Foto nennt kein Kameramodell; es wird als %1 gelesen</translation>
+    </message>
+    <message>
+        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
+        <translation>Das Kameramodell „%1“ des Fotos ist unbekannt; es wird als %2 gelesen</translation>
+    </message>
+    <message>
+        <source>旋转角度</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>镜像方式</source>
+        <translation>Spiegelung</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Entfernung</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissionsgrad</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Umgebungstemperatur</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
+        <translation>Diese Messwerte des Fotos lagen außerhalb des Bereichs; es werden die Standardwerte verwendet: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
     </message>
 </context>
 <context>

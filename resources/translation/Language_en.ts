@@ -1084,8 +1084,8 @@ Upload the firmware package downloaded from the official website.</translation>
         <translation>Do you want to save the changes to “%1”?</translation>
     </message>
     <message>
-        <source>图片的测温参数超出范围，已改用默认值</source>
-        <translation>The photo's measurement values were out of range; the defaults are used</translation>
+        <source>视频加载失败</source>
+        <translation>The video could not be loaded</translation>
     </message>
 </context>
 <context>
@@ -1997,6 +1997,53 @@ Upload the firmware package downloaded from the official website.</translation>
     <message>
         <source>对比分析</source>
         <translation>Comparison</translation>
+    </message>
+</context>
+<context>
+    <name>ReplacedParamsNotice</name>
+    <message>
+        <source>图片未记录相机型号，已按 %1 读取</source>
+        <translation>The photo names no camera model; it is read as a %1</translation>
+    </message>
+    <message>
+        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
+        <translation>The photo's camera model “%1” is unknown; it is read as a %2</translation>
+    </message>
+    <message>
+        <source>旋转角度</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>镜像方式</source>
+        <translation>Mirroring</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissivity</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Ambient Temperature</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
+        <translation>These measurement values of the photo were out of range; the defaults are used: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
     </message>
 </context>
 <context>

@@ -1084,8 +1084,8 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <translation>¿Desea guardar los cambios en «%1»?</translation>
     </message>
     <message>
-        <source>图片的测温参数超出范围，已改用默认值</source>
-        <translation>Los valores de medición de la foto estaban fuera de rango; se usan los valores predeterminados</translation>
+        <source>视频加载失败</source>
+        <translation>No se pudo cargar el vídeo</translation>
     </message>
 </context>
 <context>
@@ -1997,6 +1997,53 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
     <message>
         <source>对比分析</source>
         <translation>Comparación</translation>
+    </message>
+</context>
+<context>
+    <name>ReplacedParamsNotice</name>
+    <message>
+        <source>图片未记录相机型号，已按 %1 读取</source>
+        <translation>La foto no indica ningún modelo de cámara; se lee como %1</translation>
+    </message>
+    <message>
+        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
+        <translation>El modelo de cámara «%1» de la foto es desconocido; se lee como %2</translation>
+    </message>
+    <message>
+        <source>旋转角度</source>
+        <translation>Rotación</translation>
+    </message>
+    <message>
+        <source>镜像方式</source>
+        <translation>Reflejo</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emisividad</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
+        <translation>Estos valores de medición de la foto estaban fuera de rango; se usan los valores predeterminados: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
     </message>
 </context>
 <context>

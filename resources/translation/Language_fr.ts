@@ -1084,8 +1084,8 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <translation>Voulez-vous enregistrer les modifications apportées à « %1 » ?</translation>
     </message>
     <message>
-        <source>图片的测温参数超出范围，已改用默认值</source>
-        <translation>Les valeurs de mesure de la photo étaient hors plage ; les valeurs par défaut sont utilisées</translation>
+        <source>视频加载失败</source>
+        <translation>Impossible de charger la vidéo</translation>
     </message>
 </context>
 <context>
@@ -1997,6 +1997,53 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     <message>
         <source>对比分析</source>
         <translation>Comparaison</translation>
+    </message>
+</context>
+<context>
+    <name>ReplacedParamsNotice</name>
+    <message>
+        <source>图片未记录相机型号，已按 %1 读取</source>
+        <translation>La photo n’indique aucun modèle de caméra ; elle est lue comme %1</translation>
+    </message>
+    <message>
+        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
+        <translation>Le modèle de caméra « %1 » de la photo est inconnu ; elle est lue comme %2</translation>
+    </message>
+    <message>
+        <source>旋转角度</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>镜像方式</source>
+        <translation>Miroir</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Émissivité</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Température ambiante</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
+        <translation>Ces valeurs de mesure de la photo étaient hors plage ; les valeurs par défaut sont utilisées : %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
     </message>
 </context>
 <context>

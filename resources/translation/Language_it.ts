@@ -1084,8 +1084,8 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <translation>Salvare le modifiche a “%1”?</translation>
     </message>
     <message>
-        <source>图片的测温参数超出范围，已改用默认值</source>
-        <translation>I valori di misura della foto erano fuori intervallo; vengono usati i valori predefiniti</translation>
+        <source>视频加载失败</source>
+        <translation>Impossibile caricare il video</translation>
     </message>
 </context>
 <context>
@@ -1997,6 +1997,53 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
     <message>
         <source>对比分析</source>
         <translation>Confronto</translation>
+    </message>
+</context>
+<context>
+    <name>ReplacedParamsNotice</name>
+    <message>
+        <source>图片未记录相机型号，已按 %1 读取</source>
+        <translation>La foto non indica alcun modello di fotocamera; viene letta come %1</translation>
+    </message>
+    <message>
+        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
+        <translation>Il modello di fotocamera “%1” della foto è sconosciuto; viene letta come %2</translation>
+    </message>
+    <message>
+        <source>旋转角度</source>
+        <translation>Rotazione</translation>
+    </message>
+    <message>
+        <source>镜像方式</source>
+        <translation>Specchiatura</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distanza</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissività</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
+        <translation>Questi valori di misura della foto erano fuori intervallo; vengono usati i valori predefiniti: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
     </message>
 </context>
 <context>

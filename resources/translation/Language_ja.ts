@@ -1084,8 +1084,8 @@
         <translation>「%1」への変更を保存しますか？</translation>
     </message>
     <message>
-        <source>图片的测温参数超出范围，已改用默认值</source>
-        <translation>画像の測温パラメータが範囲外のため、既定値を使用します</translation>
+        <source>视频加载失败</source>
+        <translation>動画を読み込めませんでした</translation>
     </message>
 </context>
 <context>
@@ -1997,6 +1997,53 @@
     <message>
         <source>对比分析</source>
         <translation>比較分析</translation>
+    </message>
+</context>
+<context>
+    <name>ReplacedParamsNotice</name>
+    <message>
+        <source>图片未记录相机型号，已按 %1 读取</source>
+        <translation>画像にカメラの機種が記録されていないため、%1 として読み込みました</translation>
+    </message>
+    <message>
+        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
+        <translation>画像のカメラ機種「%1」は不明のため、%2 として読み込みました</translation>
+    </message>
+    <message>
+        <source>旋转角度</source>
+        <translation>回転角度</translation>
+    </message>
+    <message>
+        <source>镜像方式</source>
+        <translation>ミラー方向</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>距離</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>放射率</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>環境温度</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>ズーム倍率</translation>
+    </message>
+    <message>
+        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
+        <translation>画像の次の測温パラメータが範囲外のため、既定値を使用します：%1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>。</translation>
     </message>
 </context>
 <context>

@@ -1084,8 +1084,8 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <translation>Wilt u de wijzigingen in ‘%1’ opslaan?</translation>
     </message>
     <message>
-        <source>图片的测温参数超出范围，已改用默认值</source>
-        <translation>De meetwaarden van de foto lagen buiten het bereik; de standaardwaarden worden gebruikt</translation>
+        <source>视频加载失败</source>
+        <translation>De video kon niet worden geladen</translation>
     </message>
 </context>
 <context>
@@ -1997,6 +1997,53 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
     <message>
         <source>对比分析</source>
         <translation>Vergelijking</translation>
+    </message>
+</context>
+<context>
+    <name>ReplacedParamsNotice</name>
+    <message>
+        <source>图片未记录相机型号，已按 %1 读取</source>
+        <translation>De foto noemt geen cameramodel; hij wordt gelezen als %1</translation>
+    </message>
+    <message>
+        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
+        <translation>Het cameramodel “%1” van de foto is onbekend; hij wordt gelezen als %2</translation>
+    </message>
+    <message>
+        <source>旋转角度</source>
+        <translation>Draaiing</translation>
+    </message>
+    <message>
+        <source>镜像方式</source>
+        <translation>Spiegeling</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Afstand</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissiviteit</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Omgevingstemperatuur</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
+        <translation>Deze meetwaarden van de foto lagen buiten het bereik; de standaardwaarden worden gebruikt: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
     </message>
 </context>
 <context>

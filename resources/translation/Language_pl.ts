@@ -1084,8 +1084,8 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <translation>Czy zapisać zmiany w „%1”?</translation>
     </message>
     <message>
-        <source>图片的测温参数超出范围，已改用默认值</source>
-        <translation>Parametry pomiaru zdjęcia były poza zakresem; użyto wartości domyślnych</translation>
+        <source>视频加载失败</source>
+        <translation>Nie udało się wczytać filmu</translation>
     </message>
 </context>
 <context>
@@ -1997,6 +1997,53 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
     <message>
         <source>对比分析</source>
         <translation>Porównanie</translation>
+    </message>
+</context>
+<context>
+    <name>ReplacedParamsNotice</name>
+    <message>
+        <source>图片未记录相机型号，已按 %1 读取</source>
+        <translation>Zdjęcie nie podaje modelu kamery; odczytano je jako %1</translation>
+    </message>
+    <message>
+        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
+        <translation>Model kamery „%1” ze zdjęcia jest nieznany; odczytano je jako %2</translation>
+    </message>
+    <message>
+        <source>旋转角度</source>
+        <translation>Obrót</translation>
+    </message>
+    <message>
+        <source>镜像方式</source>
+        <translation>Odbicie</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Odległość</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emisyjność</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Temperatura otoczenia</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>Powiększenie</translation>
+    </message>
+    <message>
+        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
+        <translation>Te parametry pomiaru zdjęcia były poza zakresem; użyto wartości domyślnych: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
     </message>
 </context>
 <context>

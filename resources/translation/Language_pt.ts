@@ -1084,8 +1084,8 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <translation>Deseja salvar as alterações em “%1”?</translation>
     </message>
     <message>
-        <source>图片的测温参数超出范围，已改用默认值</source>
-        <translation>Os valores de medição da foto estavam fora do intervalo; são usados os valores padrão</translation>
+        <source>视频加载失败</source>
+        <translation>Não foi possível carregar o vídeo</translation>
     </message>
 </context>
 <context>
@@ -1997,6 +1997,53 @@ Envie o pacote de firmware baixado do site oficial.</translation>
     <message>
         <source>对比分析</source>
         <translation>Comparação</translation>
+    </message>
+</context>
+<context>
+    <name>ReplacedParamsNotice</name>
+    <message>
+        <source>图片未记录相机型号，已按 %1 读取</source>
+        <translation>A foto não indica nenhum modelo de câmara; é lida como %1</translation>
+    </message>
+    <message>
+        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
+        <translation>O modelo de câmara “%1” da foto é desconhecido; é lida como %2</translation>
+    </message>
+    <message>
+        <source>旋转角度</source>
+        <translation>Rotação</translation>
+    </message>
+    <message>
+        <source>镜像方式</source>
+        <translation>Espelhamento</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distância</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissividade</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
+        <translation>Estes valores de medição da foto estavam fora do intervalo; são usados os valores padrão: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
     </message>
 </context>
 <context>

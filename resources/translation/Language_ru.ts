@@ -1084,8 +1084,8 @@
         <translation>Сохранить изменения в «%1»?</translation>
     </message>
     <message>
-        <source>图片的测温参数超出范围，已改用默认值</source>
-        <translation>Параметры измерения снимка вне допустимого диапазона; используются значения по умолчанию</translation>
+        <source>视频加载失败</source>
+        <translation>Не удалось загрузить видео</translation>
     </message>
 </context>
 <context>
@@ -1997,6 +1997,53 @@
     <message>
         <source>对比分析</source>
         <translation>Сравнение</translation>
+    </message>
+</context>
+<context>
+    <name>ReplacedParamsNotice</name>
+    <message>
+        <source>图片未记录相机型号，已按 %1 读取</source>
+        <translation>В снимке не указана модель камеры; он прочитан как %1</translation>
+    </message>
+    <message>
+        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
+        <translation>Модель камеры снимка «%1» неизвестна; он прочитан как %2</translation>
+    </message>
+    <message>
+        <source>旋转角度</source>
+        <translation>Поворот</translation>
+    </message>
+    <message>
+        <source>镜像方式</source>
+        <translation>Отражение</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Расстояние</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Коэф. излучения</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Температура среды</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>Увеличение</translation>
+    </message>
+    <message>
+        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
+        <translation>Эти параметры измерения снимка вне допустимого диапазона; используются значения по умолчанию: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
     </message>
 </context>
 <context>

@@ -1084,8 +1084,8 @@
         <translation>Зберегти зміни в «%1»?</translation>
     </message>
     <message>
-        <source>图片的测温参数超出范围，已改用默认值</source>
-        <translation>Параметри вимірювання знімка поза допустимим діапазоном; використано типові значення</translation>
+        <source>视频加载失败</source>
+        <translation>Не вдалося завантажити відео</translation>
     </message>
 </context>
 <context>
@@ -1997,6 +1997,53 @@
     <message>
         <source>对比分析</source>
         <translation>Порівняння</translation>
+    </message>
+</context>
+<context>
+    <name>ReplacedParamsNotice</name>
+    <message>
+        <source>图片未记录相机型号，已按 %1 读取</source>
+        <translation>У знімку не вказано модель камери; його прочитано як %1</translation>
+    </message>
+    <message>
+        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
+        <translation>Модель камери знімка «%1» невідома; його прочитано як %2</translation>
+    </message>
+    <message>
+        <source>旋转角度</source>
+        <translation>Поворот</translation>
+    </message>
+    <message>
+        <source>镜像方式</source>
+        <translation>Віддзеркалення</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Відстань</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Коеф. випромінювання</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Темп. середовища</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>Збільшення</translation>
+    </message>
+    <message>
+        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
+        <translation>Ці параметри вимірювання знімка поза допустимим діапазоном; використано типові значення: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
     </message>
 </context>
 <context>

@@ -1084,8 +1084,8 @@
         <translation>是否保存对“%1”的更改？</translation>
     </message>
     <message>
-        <source>图片的测温参数超出范围，已改用默认值</source>
-        <translation>图片的测温参数超出范围，已改用默认值</translation>
+        <source>视频加载失败</source>
+        <translation>视频加载失败</translation>
     </message>
 </context>
 <context>
@@ -1997,6 +1997,53 @@
     <message>
         <source>对比分析</source>
         <translation>对比分析</translation>
+    </message>
+</context>
+<context>
+    <name>ReplacedParamsNotice</name>
+    <message>
+        <source>图片未记录相机型号，已按 %1 读取</source>
+        <translation>图片未记录相机型号，已按 %1 读取</translation>
+    </message>
+    <message>
+        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
+        <translation>图片的相机型号“%1”未知，已按 %2 读取</translation>
+    </message>
+    <message>
+        <source>旋转角度</source>
+        <translation>旋转角度</translation>
+    </message>
+    <message>
+        <source>镜像方式</source>
+        <translation>镜像方式</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>距离</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>发射率</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>环境温度</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>缩放倍数</translation>
+    </message>
+    <message>
+        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
+        <translation>图片的以下测温参数超出范围，已改用默认值：%1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>。</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,7 @@
 #include "QTempValueWidget.h"
 #include "QTipMessageBoxByER.h"
 #include "QVideoViewWidget.h"
+#include "ReplacedParamsNotice.h"
 #include "RotateMirrorSteps.h"
 #include "SharpPicture.h"
 #include "TempDataCsvFile.h"
@@ -307,11 +308,12 @@ void QOfflineAnalysisWidget::PlaceNoticeOverFileView(const QString& sText)
     m_pToastTip->showTip(false);
 }
 
-void QOfflineAnalysisWidget::TellReplacedParams(const QVideoViewWidget* pPane)
+void QOfflineAnalysisWidget::TellReplacedParams(const QVideoViewWidget* pPane, const PhotoParamInfo& info)
 {
     // Whatever the check replaced (the model too) changes what the readings are taken from.
-    if (pPane->GetReplacedPhotoParams() != PhotoParamCheck::None)
-        PlaceNoticeOverPane(tr("图片的测温参数超出范围，已改用默认值"));
+    const QString sText = ReplacedParamsNotice::Text(pPane->GetReplacedPhotoParams(), info.device_type);
+    if (!sText.isEmpty())
+        PlaceNoticeOverPane(sText);
 }
 
 void QOfflineAnalysisWidget::PlaceNoticeOverPane(const QString& sText)
@@ -658,7 +660,7 @@ void QOfflineAnalysisWidget::LoadPhotoItem(QListWidgetItem* item)
     m_photoSaveInfo = PhotoSaveInfo();
     m_photoParamInfo = PhotoParamInfo();
     m_pVideoView->LoadPhoto(record.path, record.name, m_photoParamInfo);
-    TellReplacedParams(m_pVideoView);
+    TellReplacedParams(m_pVideoView, m_photoParamInfo);
     // A code outside 0-3 in the file is taken as 0, so no stale turn is kept.
     m_photoSaveInfo.photo_rotate = RotateMirrorSteps::ValidCode(m_photoParamInfo.photo_rotate);
     m_photoSaveInfo.photo_mirror = RotateMirrorSteps::ValidCode(m_photoParamInfo.photo_mirror);
@@ -739,7 +741,7 @@ void QOfflineAnalysisWidget::LoadVideoItem(QListWidgetItem* item)
     m_curVideoFile = record;
     qDebug() << "选择的文件路径:" << record.path;
     const auto* pTile = qobject_cast<QFileItemWidget*>(m_video.pList->itemWidget(item));
-    m_pVideoView->LoadVideo(record.path, record.name, pTile->GetImage());
+    LoadVideoIntoPane(record, pTile->GetImage());
     slot_playFinish();
     SetPlayButtons(nRow, m_video.pList->count());
 }
@@ -783,8 +785,17 @@ void QOfflineAnalysisWidget::StepVideo(int nStep)
     m_curVideoFile = record;
     qDebug() << "选择的文件路径:" << record.path;
     const auto* pTile = qobject_cast<QFileItemWidget*>(m_video.pList->itemWidget(pItem));
-    m_pVideoView->LoadVideo(record.path, record.name, pTile->GetImage());
+    LoadVideoIntoPane(record, pTile->GetImage());
     SetPlayButtons(nRow, m_video.pList->count());
+}
+
+void QOfflineAnalysisWidget::LoadVideoIntoPane(const OfflineFileRecord& record, const QImage& firstFrame)
+{
+    if (m_pVideoView->LoadVideo(record.path, record.name, firstFrame))
+        return;
+    qDebug() << "video cannot be read:" << record.path;
+    LOG_ERROR(QStringLiteral("video cannot be read: %1").arg(record.path));
+    PlaceNoticeOverPane(tr("视频加载失败"));
 }
 
 void QOfflineAnalysisWidget::slot_playFinish()
@@ -1246,7 +1257,7 @@ void QOfflineAnalysisWidget::LoadContrastFile(QStringList listFilePath, QStringL
         m_pContrastTempValueWidget->ClearTempValueItem();
         m_contrastParamInfo = PhotoParamInfo();
         m_pContrastView->LoadContrastPhoto({sPath}, {sName}, m_contrastParamInfo);
-        TellReplacedParams(m_pContrastView);
+        TellReplacedParams(m_pContrastView, m_contrastParamInfo);
         m_contrastSaveInfo.photo_rotate = RotateMirrorSteps::ValidCode(m_contrastParamInfo.photo_rotate);
         m_contrastSaveInfo.photo_mirror = RotateMirrorSteps::ValidCode(m_contrastParamInfo.photo_mirror);
         m_pContrastTempValueWidget->show();

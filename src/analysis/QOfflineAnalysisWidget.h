@@ -229,7 +229,9 @@ private:
     void PlaceNoticeOverFileView(const QString& sText);
     void PlaceNoticeOverPane(const QString& sText);
     // Tells the user when the photo the pane read brought correction values it could not use.
-    void TellReplacedParams(const QVideoViewWidget* pPane);
+    void TellReplacedParams(const QVideoViewWidget* pPane, const PhotoParamInfo& info);
+    // The video into the main pane; one that cannot be opened is told.
+    void LoadVideoIntoPane(const OfflineFileRecord& record, const QImage& firstFrame);
     QWidget* MaskHost() const;
     void CentreOnScreen(QWidget* pDialog) const;
     MaskLayerDialog* ShowMask(QWidget* pHost) const;

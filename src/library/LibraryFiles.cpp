@@ -7,6 +7,7 @@
 
 #include "AppSettings.h"
 #include "FileBaseName.h"
+#include "PlainFileReader.h"
 #include "ThermalPhotoFile.h"
 
 namespace LibraryFiles {
@@ -117,6 +118,9 @@ void IsThermalPhoto(const QString& sPath, bool* pbIsThermal, int* pnOldLayout, Q
     case ReadError::OpenFailed:
         *psWhyNot = QStringLiteral("it cannot be opened");
         break;
+    case ReadError::NotPlainFile:
+        *psWhyNot = QStringLiteral("it is no plain file");
+        break;
     case ReadError::TooLarge:
         *psWhyNot = QStringLiteral("it is larger than %1 bytes").arg(ThermalPhotoFile::kMaxFileSize);
         break;
@@ -128,7 +132,14 @@ void IsThermalPhoto(const QString& sPath, bool* pbIsThermal, int* pnOldLayout, Q
 
 QImage LoadPicture(const QString& sPath, QSize box, Qt::AspectRatioMode eMode)
 {
-    QImageReader reader(sPath);
+    // A pipe or device in the folder gives no picture, and never holds the loader.
+    QFile file(sPath);
+    const PlainFileReader::Refusal eRefusal = PlainFileReader::Open(file);
+    if (eRefusal != PlainFileReader::Refusal::None) {
+        qDebug().noquote() << "No picture of" << sPath << "read:" << PlainFileReader::Reason(eRefusal);
+        return QImage();
+    }
+    QImageReader reader(&file);
     const QSize size = reader.size();
     const int nCap = ThermalPhotoFile::kMaxPictureSide;
     if (!size.isValid() || size.isEmpty() || size.width() > nCap || size.height() > nCap || box.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "FileWriter.h"
 #include "FreeFileName.h"
+#include "PlainFileReader.h"
 #include "PublicDefsData.h"
 
 #include <QBuffer>
@@ -285,7 +286,10 @@ QJsonObject ApplyDataJson(const QByteArray& dataJsonUtf8, KeySet eKeySet, PhotoP
                           LooseJson::Tokens* pTokens)
 {
     const QJsonObject object = LooseJson::ParseObject(dataJsonUtf8, pTokens);
-    const auto has = [&object](const char* key) { return object.contains(QLatin1String(key)); };
+    // A key whose value is null (or missing, in a text read loosely) says nothing, as a missing key.
+    const auto has = [&object](const char* key) {
+        return object.contains(QLatin1String(key)) && !object.value(QLatin1String(key)).isNull();
+    };
     const auto value = [&object](const char* key) { return object.value(QLatin1String(key)); };
     const auto readInt = [&](const char* key, int& field) {
         if (has(key))
@@ -403,15 +407,16 @@ QByteArray DataJsonText(const PhotoParamInfo& info, bool bWithEmptyDeviceType)
 
 ReadError ReadWholeFile(const QString& sPath, QByteArray& content)
 {
-    QFile file(sPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return ReadError::OpenFailed;
-    const qint64 nSize = file.size();
-    if (nSize > kMaxFileSize)
-        return ReadError::TooLarge;
-    // What a file grows by while it is read is not taken.
-    content = file.read(nSize);
-    return ReadError::None;
+    // Only a plain file is read, and nothing at the name can make the read wait (a pipe, a device).
+    switch (PlainFileReader::ReadAll(sPath, content, kMaxFileSize)) {
+    case PlainFileReader::Refusal::None: return ReadError::None;
+    case PlainFileReader::Refusal::TooLarge: return ReadError::TooLarge;
+    case PlainFileReader::Refusal::NotPlainFile:
+    case PlainFileReader::Refusal::Link: return ReadError::NotPlainFile;
+    case PlainFileReader::Refusal::Missing:
+    case PlainFileReader::Refusal::Unreadable: break;
+    }
+    return ReadError::OpenFailed;
 }
 
 ReadError ReadPhotoContent(const QByteArray& content, ReadMode eMode, const PhotoParamInfo& info,
@@ -442,6 +447,7 @@ QString ReadErrorMessage(ReadError eError, const QString& sPath)
     switch (eError) {
     case ReadError::OpenFailed: return withPath("Failed to open PNG file:");
     case ReadError::TooLarge: return withPath("Photo file too large:");
+    case ReadError::NotPlainFile: return withPath("Not a plain file, not read:");
     case ReadError::NoTempData: return withPath("No TempData found in PNG file:");
     case ReadError::ImageFailed: return withPath("Image loadFromData failed:");
     case ReadError::NoItemJson: return QStringLiteral("image json data is none");

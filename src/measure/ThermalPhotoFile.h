@@ -106,6 +106,7 @@ enum class ReadError {
     SingleSourceMarker, // refused without a message
     NoDataJson,         // "DataJson not found:" (report reader only, old layout A)
     TooLarge,           // "Photo file too large:" (larger than kMaxFileSize; not read)
+    NotPlainFile,       // "Not a plain file, not read:" (a folder, pipe, device or socket at the name)
 };
 
 // One row of the device table: what a "device_type" string stands for.
@@ -179,7 +180,9 @@ QByteArray DataJsonText(const PhotoParamInfo& info, bool bWithEmptyDeviceType);
 // Reads a photo held in memory; info is the starting point of the parameters. out changes only on success.
 ReadError ReadPhotoContent(const QByteArray& content, ReadMode eMode, const PhotoParamInfo& info,
                            PhotoContent& out);
-// The bytes of a file opened read-only: OpenFailed, or TooLarge above kMaxFileSize (then nothing is read).
+// The bytes of the file when a plain file stands at the name (PlainFileReader: never waiting on a pipe or a
+// device): NotPlainFile for anything else, OpenFailed when it cannot be opened, TooLarge above kMaxFileSize (then
+// nothing is read).
 ReadError ReadWholeFile(const QString& sPath, QByteArray& content);
 // The same on a file opened read-only; writes the failure's message to the debug stream.
 ReadError ReadPhotoFile(const QString& sPath, ReadMode eMode, const PhotoParamInfo& info, PhotoContent& out);

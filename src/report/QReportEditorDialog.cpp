@@ -16,6 +16,8 @@
 #include "QReportPdfFileDialog.h"
 #include "QSelectIrPhotoDialog.h"
 #include "PhotoPathName.h"
+#include "PlainFilePicture.h"
+#include "PlainFileReader.h"
 #include "QTipMessageBoxByER.h"
 #include "ReportControlType.h"
 #include "ReportChartAreas.h"
@@ -1112,7 +1114,7 @@ void QReportEditorDialog::slot_setIrImageByAttribute()
         return;
 
     ReportPhotoInfo record;
-    record.nPhotoIndex = m_nIrPhotoCounter++;
+    record.nPhotoIndex = TakePhotoNumber();
     record.sPath = sPath;
     record.sName = PhotoPathName::Of(sPath);
     record.pElement = pPhoto;
@@ -1143,7 +1145,7 @@ void QReportEditorDialog::slot_setVlImageByAttribute()
         ShowChosenPicture(sPath, ui->widgetVLPhotoByVLImage, QEditorPhotoItemWidget::VlImagePhoto);
     if (!pPhoto)
         return;
-    m_imageInfoMap.insert(pPhoto, ReportImageInfo{sPath, PhotoPathName::Of(sPath), QImage(sPath)});
+    m_imageInfoMap.insert(pPhoto, ReportImageInfo{sPath, PhotoPathName::Of(sPath), PlainFilePicture::Load(sPath)});
     ShowBoundPhoto(pPhoto);
 }
 
@@ -1990,13 +1992,12 @@ bool QReportEditorDialog::LoadTemplateFile(QString sPath)
 
 bool QReportEditorDialog::LoadDocumentFile(const QString& sPath, ReportFileType eMode)
 {
-    QFile file(sPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << "Failed to open report file:" << sPath;
+    QByteArray bytes;
+    const PlainFileReader::Refusal eRefusal = PlainFileReader::ReadAll(sPath, bytes);
+    if (eRefusal != PlainFileReader::Refusal::None) {
+        qDebug().noquote() << "Failed to open report file:" << sPath << PlainFileReader::Reason(eRefusal);
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
     ReportFileCodec::DocumentRecord document;
     if (!ReportFileCodec::Read(bytes, eMode, document, &m_eLoadError)) {
         qDebug() << "Failed to No data:" << sPath;
@@ -2101,6 +2102,16 @@ void QReportEditorDialog::FillPageList()
     ui->btnDeleteByAttribute->hide();
     ui->swAttributeByReportEditor->setCurrentIndex(0);
     ScheduleThumbnailRefresh();
+}
+
+int QReportEditorDialog::TakePhotoNumber()
+{
+    QSet<int> taken;
+    for (const ReportPhotoInfo& info : qAsConst(m_photoInfoMap))
+        taken.insert(info.nPhotoIndex);
+    for (const QReportGraphicsView* pPage : qAsConst(m_pageMap))
+        taken.unite(pPage->ShownPhotoNumbers());
+    return ReportPhotoNumber::Take(m_nIrPhotoCounter, taken);
 }
 
 int QReportEditorDialog::GetPhotoCounter() const

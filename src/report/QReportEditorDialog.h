@@ -325,6 +325,8 @@ private:
     bool LoadDocumentFile(const QString& sPath, ReportFileType eMode);
     void ApplyHeaderSettings(const ReportFileCodec::DocumentRecord& document, ReportFileType eMode);
     void TakePhotoRecordsFromPages();
+    // The number for a thermal photo placed now (ReportPhotoNumber::Take).
+    int TakePhotoNumber();
     void FillPageList();
 
     Ui::QReportEditorDialog* ui;

@@ -5,6 +5,7 @@
 #include "FileBaseName.h"
 #include "FileWriter.h"
 #include "FreeFileName.h"
+#include "PlainFileReader.h"
 #include "SavedFile.h"
 
 #include <QDebug>
@@ -112,14 +113,9 @@ QString CopyName(const QFileInfo& source, int nNumber, bool bWithCover)
 
 bool ReadWhole(const QString& sPath, QByteArray* pBytes)
 {
-    QFile file(sPath);
-    if (!QFileInfo(sPath).isFile() || !file.open(QIODevice::ReadOnly)) {
-        qWarning() << "Source file does not exist:" << sPath;
-        return false;
-    }
-    *pBytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        qWarning() << "Failed to copy file:" << file.errorString();
+    const PlainFileReader::Refusal eRefusal = PlainFileReader::ReadAll(sPath, *pBytes);
+    if (eRefusal != PlainFileReader::Refusal::None) {
+        qWarning().noquote() << "Source file not read:" << sPath << PlainFileReader::Reason(eRefusal);
         return false;
     }
     return true;

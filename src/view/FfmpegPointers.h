@@ -12,8 +12,15 @@ extern "C" {
 
 namespace Ffmpeg {
 
+void FreeFileInput(AVIOContext* pContext);
+// An input with its reading context, when the program gave it one (OpenFileInput).
 struct InputCloser {
-    void operator()(AVFormatContext* pContext) const { avformat_close_input(&pContext); }
+    void operator()(AVFormatContext* pContext) const
+    {
+        AVIOContext* pOwnReading = (pContext->flags & AVFMT_FLAG_CUSTOM_IO) ? pContext->pb : nullptr;
+        avformat_close_input(&pContext);
+        FreeFileInput(pOwnReading);
+    }
 };
 // An output context with its file, if one was opened.
 struct OutputCloser {

@@ -749,10 +749,13 @@ void QCameraGraphicsView::ReplaceItem(int eKind, int nIndex, const ShapeGeometry
         });
         if (it != vInfo.end()) {
             // The old item is the sender, still inside its mouse release: it is deleted once that has returned.
+            const QVariant entered = it->pItem->data(kEntryOrderKey);
             RemoveRecordItems(*it, true);
             QWKGraphicsItem* pItem = CreateShapeItem(eKind, nIndex, geometry);
             *it = NewRecord(eKind, nIndex, pItem, geometry);
             AddShapeToScene(pItem, kShapeZValue[eKind]);
+            // It keeps its place among the shapes, as its record keeps its place in the list.
+            pItem->setData(kEntryOrderKey, entered);
         }
         update();
     }
@@ -1171,8 +1174,8 @@ void QCameraGraphicsView::ClearCursorTemp()
 
 QJsonArray QCameraGraphicsView::GetItemJson() const
 {
-    // The scene keeps no index, and without one it lists its items in no stacking order: the shapes are put in
-    // that order here, topmost first.
+    // Listed in the order the shapes were entered, as the temperature list shows them (a shape moved, resized or
+    // lifted keeps its place), so that a photo read again lists them as they were.
     QVector<const QWKGraphicsItem*> vShapes;
     for (QGraphicsItem* pItem : m_pScene->items()) {
         const auto* pShape = dynamic_cast<const QWKGraphicsItem*>(pItem);
@@ -1181,10 +1184,7 @@ QJsonArray QCameraGraphicsView::GetItemJson() const
         }
     }
     std::sort(vShapes.begin(), vShapes.end(), [](const QWKGraphicsItem* pItem1, const QWKGraphicsItem* pItem2) {
-        if (pItem1->zValue() != pItem2->zValue()) {
-            return pItem1->zValue() > pItem2->zValue();
-        }
-        return pItem1->data(kEntryOrderKey).toLongLong() > pItem2->data(kEntryOrderKey).toLongLong();
+        return pItem1->data(kEntryOrderKey).toLongLong() < pItem2->data(kEntryOrderKey).toLongLong();
     });
     QJsonArray array;
     for (const QWKGraphicsItem* pShape : vShapes) {
@@ -1196,9 +1196,9 @@ QJsonArray QCameraGraphicsView::GetItemJson() const
 void QCameraGraphicsView::SetItemJson(QString sItemJson)
 {
     const QVector<ItemJson::Shape> vShapes = ItemJson::Parse(sItemJson, m_pScene->sceneRect().size());
-    // The file's id is kept when it is a free number of its kind, otherwise the shape is numbered as a drawn one
-    // would be, and a kind never takes more than three shapes: a further one makes room like a fourth drawn one.
-    // Only what stays is made, once; the plane goes to the worker once for all of them.
+    // The file's id is kept when it is a free number of its kind, and a kind never takes more than three shapes:
+    // the first three by id stay. Only what stays is made, once, in the order the shapes were entered; the plane
+    // goes to the worker once for all of them.
     std::array<int, kShapeKindCount> nHeld{};
     for (int eKind = 0; eKind < kShapeKindCount; ++eKind) {
         QMutexLocker locker(&m_mutexItemList[eKind]);
@@ -1206,62 +1206,14 @@ void QCameraGraphicsView::SetItemJson(QString sItemJson)
     }
     const ItemJson::LoadPlan plan = ItemJson::PlanLoad(vShapes, nHeld, kMaxShapesPerKind);
     if (vShapes.size() > plan.vPlaced.size()) {
-        qDebug() << "ItemJson:" << vShapes.size() - plan.vPlaced.size() << "shapes made room for later ones";
+        qDebug() << "ItemJson:" << vShapes.size() - plan.vPlaced.size() << "shapes beyond a kind's room left out";
     }
-    for (int eKind = 0; eKind < kShapeKindCount; ++eKind) {
-        QMutexLocker locker(&m_mutexItemList[eKind]);
-        for (int n = 0; n < plan.nPushedOut[eKind]; ++n) {
-            RenumberItems(eKind, true);
-        }
+    for (const ItemJson::LoadPlan::Placed& placed : plan.vPlaced) {
+        AddListedItem(placed.shape.eShapeType, placed.nIndex, placed.shape.geometry);
     }
-    // Made in the order they were entered, so the lists keep it; stacked as the text lists them.
-    QVector<QGraphicsItem*> vAdded(plan.vPlaced.size());
-    for (int nPos : ItemJson::EntryOrder(plan)) {
-        const ItemJson::LoadPlan::Placed& placed = plan.vPlaced.at(nPos);
-        vAdded[nPos] = AddListedItem(placed.shape.eShapeType, placed.nIndex, placed.shape.geometry);
-    }
-    StackAsListed(vAdded);
-    if (!vAdded.isEmpty()) {
+    if (!plan.vPlaced.isEmpty()) {
         emit signal_setTempValueByPhoto();
     }
-}
-
-void QCameraGraphicsView::StackAsListed(const QVector<QGraphicsItem*>& vAdded)
-{
-    // The text lists each kind topmost first, while a shape added later lies above the earlier ones: each shape is
-    // put below the one listed before it, so that reading and writing again keeps the order. Shapes of different
-    // kinds lie on their own levels anyway.
-    std::array<QGraphicsItem*, kShapeKindCount> pAbove{};
-    for (QGraphicsItem* pItem : vAdded) {
-        // A shape that a later one of its kind made room for is gone already.
-        const int eKind = ListedKind(pItem);
-        if (eKind < 0) {
-            continue;
-        }
-        if (pAbove[eKind] && pAbove[eKind] != pItem) {
-            pItem->stackBefore(pAbove[eKind]);
-        }
-        pAbove[eKind] = pItem;
-    }
-    // The entry order, which GetItemJson writes by, follows: the last listed counts as entered first.
-    for (auto it = vAdded.crbegin(); it != vAdded.crend(); ++it) {
-        if (ListedKind(*it) >= 0) {
-            (*it)->setData(kEntryOrderKey, ++m_nShapesEntered);
-        }
-    }
-}
-
-int QCameraGraphicsView::ListedKind(const QGraphicsItem* pItem)
-{
-    for (int eKind = 0; eKind < kShapeKindCount; ++eKind) {
-        QMutexLocker locker(&m_mutexItemList[eKind]);
-        for (const WKItemInfo& info : m_vItemInfo[eKind]) {
-            if (info.pItem == pItem) {
-                return eKind;
-            }
-        }
-    }
-    return -1;
 }
 
 QImage QCameraGraphicsView::RenderScene(QImage::Format eFormat) const

@@ -194,13 +194,9 @@ private:
     static bool HasReading(const WKItemInfo& info);
     static void SetResultItemsVisible(const WKItemInfo& info, bool bIsVisible);
 
-    // Puts a shape item into the scene at its stacking level and notes when it entered, which orders items of
-    // one level (the later above the earlier).
+    // Puts a shape item into the scene at its stacking level and notes when it entered: the order in which the
+    // shapes are listed (GetItemJson).
     void AddShapeToScene(QGraphicsItem* pItem, qreal dZValue);
-    // Stacks the shapes read from a text (in its order) so that within a kind the first listed lies on top.
-    void StackAsListed(const QVector<QGraphicsItem*>& vAdded);
-    // The kind whose list holds the item; -1 for none.
-    int ListedKind(const QGraphicsItem* pItem);
     // Lifts the smallest measurement item under a press above the others until the release.
     void RaisePressedItem(QPointF scenePos);
     void RestoreRaisedItem();

@@ -1022,10 +1022,10 @@ void QVideoViewWidget::ShowFirstVideoFrame()
     ui->gvVideoView->SetVideoImage(m_imageFirstFrame, nWidth, nHeight);
 }
 
-void QVideoViewWidget::LoadVideo(QString sPath, QString sName, QImage imageFirstFrame)
+bool QVideoViewWidget::LoadVideo(QString sPath, QString sName, QImage imageFirstFrame)
 {
     if (sPath.isEmpty())
-        return;
+        return false;
     ui->btnPlay->setEnabled(false);
     m_imageFirstFrame = imageFirstFrame;
     ShowFirstVideoFrame();
@@ -1036,8 +1036,9 @@ void QVideoViewWidget::LoadVideo(QString sPath, QString sName, QImage imageFirst
     StopPlayerAndWait();
     m_nPlayState = PlayStopped;
     SetPlayIcon(false);
-    m_pVideoPlayer->OpenVideo(sPath);
+    const bool bOpened = m_pVideoPlayer->OpenVideo(sPath);
     ui->btnPlay->setEnabled(true);
+    return bOpened;
 }
 
 void QVideoViewWidget::StopVideo()

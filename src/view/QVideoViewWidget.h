@@ -97,7 +97,8 @@ public:
     void SetTemperatureUnit(int nTempUnitId);
 
     // Video playback and recording.
-    void LoadVideo(QString sPath, QString sName, QImage imageFirstFrame);
+    // False when the video cannot be opened (not there, no video, no plain file): the pane then has nothing to play.
+    bool LoadVideo(QString sPath, QString sName, QImage imageFirstFrame);
     void StopVideo();
     void PauseVideo();
     void SetPlayerVisible(bool bIsVisible);

@@ -20,6 +20,7 @@
 #include "FfmpegPointers.h"
 #include "FileWriter.h"
 #include "FreeFileName.h"
+#include "PlainFileReader.h"
 #include "RecordingNote.h"
 
 namespace RecordingFile {
@@ -34,13 +35,9 @@ const char* const kStampFormat = "yyyyMMddhhmmss";
 class HeldFile {
 public:
     explicit HeldFile(const QString& sPath)
-        : m_nFile(::open(QFile::encodeName(sPath).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC))
     {
-        struct stat info {};
-        if (m_nFile >= 0 && (::fstat(m_nFile, &info) != 0 || !S_ISREG(info.st_mode))) {
-            ::close(m_nFile);
-            m_nFile = -1;
-        }
+        PlainFileReader::Refusal eRefusal = PlainFileReader::Refusal::None;
+        m_nFile = PlainFileReader::OpenDescriptor(sPath, PlainFileReader::Links::NotFollowed, &eRefusal);
         m_sPath = QStringLiteral("/proc/self/fd/%1").arg(m_nFile);
         // Without the process's own folder of descriptors, the name is read again.
         if (m_nFile >= 0 && !QFileInfo::exists(m_sPath))
@@ -58,7 +55,7 @@ public:
     [[nodiscard]] const QString& Path() const { return m_sPath; }
 
 private:
-    int m_nFile;
+    int m_nFile = -1;
     QString m_sPath;
 };
 

@@ -13,6 +13,8 @@
 #include <unistd.h>
 #endif
 
+#include "PlainFileReader.h"
+
 namespace RecordingNote {
 
 namespace {
@@ -101,21 +103,16 @@ Writer WriterOf(const QString& sNotePath)
 {
 #ifdef Q_OS_UNIX
     // Never through a link, never waiting on something that is not a file (a pipe put under the note's name).
-    const int nFile = ::open(QFile::encodeName(sNotePath).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    PlainFileReader::Refusal eRefusal = PlainFileReader::Refusal::None;
+    const int nFile = PlainFileReader::OpenDescriptor(sNotePath, PlainFileReader::Links::NotFollowed, &eRefusal);
     if (nFile < 0)
         return Writer::Unknown;
-    struct stat info {};
-    QByteArray text;
-    if (::fstat(nFile, &info) == 0 && S_ISREG(info.st_mode)) {
-        text.resize(kMaxNoteBytes);
-        const ssize_t nRead = ::read(nFile, text.data(), size_t(text.size()));
-        text.resize(nRead > 0 ? int(nRead) : 0);
-        if (nRead < 0)
-            info.st_mode = 0;
-    }
+    QByteArray text(kMaxNoteBytes, '\0');
+    const ssize_t nRead = ::read(nFile, text.data(), size_t(text.size()));
     ::close(nFile);
-    if (!S_ISREG(info.st_mode))
+    if (nRead < 0)
         return Writer::Unknown;
+    text.resize(int(nRead));
     return WriterOfText(text);
 #else
     QFile file(sNotePath);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -29,6 +30,7 @@
 #include <QValue3DAxis>
 
 #include "CsvReader.h"
+#include "LiveViewMouse.h"
 #include "LogCapture.h"
 #include "PublicDefsData.h"
 #include "Q3DAnalysisDialog.h"
@@ -38,6 +40,7 @@
 #include "MaskLayerDialog.h"
 #include "OpenGLTestDisplay.h"
 #include "PhotoPicture.h"
+#include "PlantedThing.h"
 #include "QOfflineAnalysisWidget.h"
 #include "QIsothermalRulerWidget.h"
 #include "QTemplateSelectDialog.h"
@@ -49,6 +52,7 @@
 #include "TestAppDir.h"
 #include "ThermalPhotoFile.h"
 #include "ToastTip.h"
+#include "VideoFixtures.h"
 
 using namespace QtDataVisualization;
 
@@ -266,6 +270,8 @@ private slots:
     void highlightStaysOnTheShownPhoto();
     void rulerKeysGoPastAPhotoThatCannotBeLoaded();
     void unreadablePhotoIsLogged();
+    void whatIsNoPlainFileIsToldAndPassedOver_data();
+    void whatIsNoPlainFileIsToldAndPassedOver();
     void deleteButtonRemovesEntries();
     void libraryDeleteOfUntiledEntry();
     void libraryDeleteOfAnotherFileKeepsTheShownWork();
@@ -277,7 +283,10 @@ private slots:
     void photoFromOutsideReadsAsItsPictureShows();
     void shapeOverNoCellShowsNoReading();
     void unknownModelReadsTheSameAfterAnyPhoto();
-    void pointsKeepTheirOrder();
+    void modelSurvivesABadNumber_data();
+    void modelSurvivesABadNumber();
+    void shapesKeepTheirOrderAndNames_data();
+    void shapesKeepTheirOrderAndNames();
     void bandSavedAfterUnitChangeReopensTheSame_data();
     void bandSavedAfterUnitChangeReopensTheSame();
     void comparisonStates();
@@ -710,6 +719,65 @@ void OfflinePageTest::unreadablePhotoIsLogged()
 
 // ---- Removing and renaming --------------------------------------------------------------------------------------
 
+// Whatever comes to stand at a listed file's name that is no plain file (a pipe, a device, a folder) is told and
+// passed over at once: clicking its row, or saving the photo shown, never waits on it.
+void OfflinePageTest::whatIsNoPlainFileIsToldAndPassedOver_data()
+{
+    QTest::addColumn<QString>("sAction");
+    QTest::addColumn<int>("eKind");
+    QTest::addColumn<QString>("sNotice");
+    const struct {
+        const char* action;
+        const char* notice;
+    } actions[] = {{"click a photo", "图片加载失败"}, {"turn and save", "图片保存失败"}, {"click a video", "视频加载失败"}};
+    for (const auto& action : actions) {
+        for (int eKind : {PlantedThing::Pipe, PlantedThing::LinkToDevice, PlantedThing::LinkToPipe, PlantedThing::Folder})
+            QTest::addRow("%s, %s", action.action, PlantedThing::Name(PlantedThing::Kind(eKind)))
+                << QString::fromLatin1(action.action) << eKind << QString::fromUtf8(action.notice);
+    }
+}
+
+void OfflinePageTest::whatIsNoPlainFileIsToldAndPassedOver()
+{
+    QFETCH(QString, sAction);
+    QFETCH(int, eKind);
+    QFETCH(QString, sNotice);
+    const bool bVideo = sAction == QLatin1String("click a video");
+    QStringList listPath;
+    if (bVideo) {
+        for (const char* name : {"a.mp4", "b.mp4"}) {
+            listPath << m_pDir->filePath(QLatin1String(name));
+            QVERIFY(VideoFixtures::WriteMp4(listPath.last(), QVector<QImage>(5, Picture(1))));
+        }
+    } else {
+        listPath = WritePhotos(2, QStringLiteral("n"));
+    }
+    Import(listPath);
+    const QString sShown = QFileInfo(listPath.last()).fileName();
+    if (bVideo)
+        QTRY_COMPARE_WITH_TIMEOUT(m_pPage->CurrentVideoFile().name, sShown, kWaitMs);
+    else
+        WaitForPhoto(sShown);
+
+    // The shown photo is saved; the other file is clicked.
+    const QString sPlanted = sAction == QLatin1String("turn and save") ? listPath.last() : listPath.first();
+    const PlantedThing planted(PlantedThing::Kind(eKind), sPlanted);
+    QVERIFY(planted.IsPlanted());
+    if (sAction == QLatin1String("turn and save")) {
+        m_pPage->slot_btnOfflineTurn();
+        m_pPage->slot_btnOfflineSave();
+    } else {
+        QListWidget* pList = bVideo ? m_pPage->VideoList().pList : m_pPage->PhotoList().pList;
+        pList->setCurrentRow(0);
+        emit pList->itemClicked(pList->item(0));
+    }
+    QVERIFY2(!planted.WasWaitedOn(), "the page waited on the pipe");
+    QCOMPARE(NoticeText(*m_pPage), sNotice);
+    // A photo passed over leaves the page showing what it showed.
+    if (!bVideo)
+        QCOMPARE(m_pPage->CurrentPhotoFile().name, sShown);
+}
+
 void OfflinePageTest::deleteButtonRemovesEntries()
 {
     Import(WritePhotos(3, QStringLiteral("d")));
@@ -869,17 +937,32 @@ void OfflinePageTest::codesOutsideRangeReadAsZero()
 void OfflinePageTest::photoFromOutsideReadsAsItsPictureShows_data()
 {
     QTest::addColumn<QByteArray>("sOverride");
-    QTest::newRow("rotation 7") << QByteArray(R"({"photo_rotate": 7})");
-    QTest::newRow("rotation -2, mirror 5") << QByteArray(R"({"photo_rotate": -2, "photo_mirror": 5})");
+    QTest::addColumn<QString>("sNotice");
+    const auto values = [](const char* names) {
+        return QStringLiteral("图片的以下测温参数超出范围，已改用默认值：") + QString::fromUtf8(names);
+    };
+    QTest::newRow("rotation 7") << QByteArray(R"({"photo_rotate": 7})") << values("旋转角度");
+    QTest::newRow("rotation -2, mirror 5") << QByteArray(R"({"photo_rotate": -2, "photo_mirror": 5})")
+                                           << values("旋转角度、镜像方式");
     QTest::newRow("emissivity 0, distance -100, ambient 1e30")
-        << QByteArray(R"({"correct_ems": 0, "correct_dist": -100, "correct_ta": 1e30})");
-    QTest::newRow("emissivity -1, distance 1e9") << QByteArray(R"({"correct_ems": -1, "correct_dist": 1e9})");
+        << QByteArray(R"({"correct_ems": 0, "correct_dist": -100, "correct_ta": 1e30})")
+        << values("距离、发射率、环境温度");
+    QTest::newRow("emissivity -1, distance 1e9") << QByteArray(R"({"correct_ems": -1, "correct_dist": 1e9})")
+                                                 << values("距离、发射率");
     // Not JSON: the rest of the text is read as it stands, the model too.
     QTest::newRow("emissivity NaN, ambient 1e999")
-        << QByteArray(R"({"correct_ems": NaN, "correct_ta": 1e999, "correct_dist": -Infinity})");
-    QTest::newRow("zoom 1,000,000") << QByteArray(R"({"multiple": 1000000})");
-    QTest::newRow("zoom 1e999") << QByteArray(R"({"multiple": 1e999})");
-    QTest::newRow("unknown model") << QByteArray(R"({"device_type": "Foo"})");
+        << QByteArray(R"({"correct_ems": NaN, "correct_ta": 1e999, "correct_dist": -Infinity})")
+        << values("距离、发射率、环境温度");
+    QTest::newRow("emissivity 1e-999") << QByteArray(R"({"correct_ems": 1e-999})") << values("发射率");
+    QTest::newRow("zoom 1,000,000") << QByteArray(R"({"multiple": 1000000})") << values("缩放倍数");
+    QTest::newRow("zoom 1e999") << QByteArray(R"({"multiple": 1e999})") << values("缩放倍数");
+    QTest::newRow("unknown model") << QByteArray(R"({"device_type": "Foo"})")
+                                   << QStringLiteral("图片的相机型号“Foo”未知，已按 VX310 读取");
+    QTest::newRow("no model") << QByteArray(R"({"device_type": null})")
+                              << QStringLiteral("图片未记录相机型号，已按 VX310 读取");
+    QTest::newRow("unknown model, zoom 0") << QByteArray(R"({"device_type": "Foo", "multiple": 0})")
+                                           << QStringLiteral("图片的相机型号“Foo”未知，已按 VX310 读取。") +
+                                                  values("缩放倍数");
 }
 
 // A photo whose rotation code the picture takes as unturned is measured unturned too; correction values and a zoom
@@ -889,6 +972,7 @@ void OfflinePageTest::photoFromOutsideReadsAsItsPictureShows_data()
 void OfflinePageTest::photoFromOutsideReadsAsItsPictureShows()
 {
     QFETCH(QByteArray, sOverride);
+    QFETCH(QString, sNotice);
     const QString sShapes = R"([{"type": "P", "id": 1, "x": 40, "y": 50},
                                 {"type": "R", "id": 1, "x": 100, "y": 60, "w": 80, "h": 120}])";
     const QStringList listNames = {QStringLiteral("P1"), QStringLiteral("R1")};
@@ -897,7 +981,7 @@ void OfflinePageTest::photoFromOutsideReadsAsItsPictureShows()
     QVERIFY(WriteFile(listPath.at(1), PhotoBytesWith(sOverride, sShapes)));
     Import(listPath);
     WaitForPhoto(QStringLiteral("outside.png"));
-    QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片的测温参数超出范围，已改用默认值"));
+    QCOMPARE(NoticeText(*m_pPage), sNotice);
     QCOMPARE(m_pPage->GetVideoView()->GetCameraGraphicsView()->GetRotate(), 0);
     QMap<QString, QStringList> mapOutside;
     QTRY_VERIFY_WITH_TIMEOUT(!(mapOutside = ShownReadings(*m_pPage, listNames)).isEmpty(), kWaitMs);
@@ -925,6 +1009,56 @@ void OfflinePageTest::photoFromOutsideReadsAsItsPictureShows()
     QCOMPARE(replacedAfter, replacedBefore);
 }
 
+// A number too small or too large for a double, or none at all, in any one parameter costs nothing else of the
+// parameters: the photo is read as its model, and a save keeps the model and what the file said.
+void OfflinePageTest::modelSurvivesABadNumber_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QByteArray>("value");
+    using namespace ThermalPhotoFile::Key;
+    for (const char* key : {Multiple, ColorizeId, PhotoRotate, PhotoMirror, IsUseRuler, MaxTempRuler, MinTempRuler,
+                            TempUnitIdRuler, Gain, CorrectDist, CorrectEms, CorrectTa}) {
+        QTest::addRow("%s underflowing", key) << QByteArray(key) << QByteArray("1e-999");
+        QTest::addRow("%s overflowing", key) << QByteArray(key) << QByteArray("-1e999");
+        QTest::addRow("%s missing", key) << QByteArray(key) << QByteArray();
+    }
+}
+
+void OfflinePageTest::modelSurvivesABadNumber()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(QByteArray, value);
+    using namespace ThermalPhotoFile;
+    QByteArray dataJson = DataJsonText(Params(QStringLiteral("VX320C Duo")), false);
+    const QRegularExpression line(QStringLiteral("\"%1\": [^,\n]*").arg(QString::fromLatin1(key)));
+    dataJson = QString::fromUtf8(dataJson).replace(line, QStringLiteral("\"%1\": %2").arg(key, value)).toUtf8();
+    const QImage source = Picture(2);
+    const QString sPath = m_pDir->filePath("duo.png");
+    QVERIFY(WriteFile(sPath, BuildPhotoBytes(EncodePicture(source.scaled(120, 160), "PNG"), EncodePicture(source, "PNG"),
+                                             QStringLiteral("[]"), dataJson, PatternPlane(2))));
+    Import({sPath});
+    WaitForPhoto(QStringLiteral("duo.png"));
+    QCOMPARE(m_pPage->GetVideoView()->GetCameraGraphicsView()->GetDeviceType(), int(PublicDefsData::VX320CDuo));
+    QVERIFY2(!(m_pPage->GetVideoView()->GetReplacedPhotoParams() & PhotoParamCheck::Model), dataJson.constData());
+
+    m_pPage->slot_btnOfflineSave();
+    QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片保存成功"));
+    QFile saved(sPath);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    const int nFirst = bytes.indexOf(kDataJsonMarker) + kMarkerSize;
+    const QByteArray written = bytes.mid(nFirst, bytes.lastIndexOf(kDataJsonMarker) - nFirst);
+    QVERIFY2(written.contains("\"device_type\": \"VX320C Duo\""), written.constData());
+    // What the view does not change is written back as the file said it.
+    const QList<QByteArray> keptKeys = {Key::Multiple, Key::ColorizeId, Key::Gain, Key::CorrectDist, Key::CorrectEms,
+                                        Key::CorrectTa};
+    if (!value.isEmpty() && keptKeys.contains(key))
+        QVERIFY2(written.contains("\"" + key + "\": " + value), written.constData());
+    PhotoContent again;
+    QCOMPARE(ReadPhotoFile(sPath, ReadMode::Display, PhotoParamInfo(), again), ReadError::None);
+    QCOMPARE(again.device.eDeviceType, int(PublicDefsData::VX320CDuo));
+}
+
 // A photo whose model is in no row reads the same after a photo of a portrait model as after a VX310's: as the
 // stand-in model, a VX310, tells the user so, and is corrected as such.
 void OfflinePageTest::unknownModelReadsTheSameAfterAnyPhoto()
@@ -946,7 +1080,7 @@ void OfflinePageTest::unknownModelReadsTheSameAfterAnyPhoto()
         QTRY_VERIFY_WITH_TIMEOUT(!ShownReadings(*m_pPage, listNames).isEmpty(), kWaitMs);
         ClickPhoto(2);
         WaitForPhoto(QStringLiteral("foo.png"));
-        QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片的测温参数超出范围，已改用默认值"));
+        QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片的相机型号“Foo”未知，已按 VX310 读取"));
         QMap<QString, QStringList> mapReadings;
         QTRY_VERIFY_WITH_TIMEOUT(!(mapReadings = ShownReadings(*m_pPage, listNames)).isEmpty(), kWaitMs);
         listReadings << mapReadings;
@@ -959,19 +1093,64 @@ void OfflinePageTest::unknownModelReadsTheSameAfterAnyPhoto()
     QCOMPARE(listReadings.at(0), mapVx310);
 }
 
-// Points drawn as P1, P2, P3 are listed in that order from the file a save writes (topmost, the last drawn, first),
-// and again after it is saved and read once more; the CSV takes its shape rows from the list.
-void OfflinePageTest::pointsKeepTheirOrder()
+void OfflinePageTest::shapesKeepTheirOrderAndNames_data()
 {
+    QTest::addColumn<QString>("sShapes");
+    QTest::addColumn<QString>("sSteps");
+    QTest::addColumn<QStringList>("listNames");
+    const auto points = [](std::initializer_list<int> ids) {
+        QStringList listShapes;
+        for (int nId : ids)
+            listShapes << QStringLiteral(R"({"type": "P", "id": %1, "x": %2, "y": %2})").arg(nId).arg(nId * 10);
+        return listShapes;
+    };
+    const QString sRect = QStringLiteral(R"({"type": "R", "id": 1, "x": 150, "y": 150, "w": 60, "h": 40})");
+    const auto text = [](const QStringList& listShapes) { return "[" + listShapes.join(",") + "]"; };
+    // Older photos list each kind newest first.
+    QTest::newRow("points of an older photo") << text(points({3, 2, 1})) << QString()
+                                              << QStringList{"P1", "P2", "P3"};
+    QTest::newRow("kinds as entered") << text(QStringList{sRect} + points({1, 2, 3})) << QString()
+                                      << QStringList{"R1", "P1", "P2", "P3"};
+    QTest::newRow("nine points: the first three stay")
+        << text(points({1, 2, 3, 4, 5, 6, 7, 8, 9})) << QString() << QStringList{"P1", "P2", "P3"};
+    QTest::newRow("a point clicked, then a line drawn")
+        << text(points({1, 2, 3})) << QStringLiteral("click P1, draw a line") << QStringList{"P1", "P2", "P3", "L1"};
+    QTest::newRow("a point moved") << text(QStringList{sRect} + points({1, 2})) << QStringLiteral("move P1")
+                                   << QStringList{"R1", "P1", "P2"};
+}
+
+// Shapes come back from a save in the order the temperature list showed them and under the same names, so the CSV
+// (which takes the list's rows by name) names the same shapes; each point keeps its own place.
+void OfflinePageTest::shapesKeepTheirOrderAndNames()
+{
+    QFETCH(QString, sShapes);
+    QFETCH(QString, sSteps);
+    QFETCH(QStringList, listNames);
     const QStringList listPath = {m_pDir->filePath("points.png"), m_pDir->filePath("other.png")};
-    QVERIFY(WriteFile(listPath.at(0), PhotoBytesWith("{}", R"([{"type": "P", "id": 3, "x": 30, "y": 30},
-                                                             {"type": "P", "id": 2, "x": 20, "y": 20},
-                                                             {"type": "P", "id": 1, "x": 10, "y": 10}])")));
+    QVERIFY(WriteFile(listPath.at(0), PhotoBytesWith("{}", sShapes)));
     QVERIFY(WriteFile(listPath.at(1), PhotoBytesWith("{}", "[]")));
     Import(listPath);
+    WaitForPhoto(QStringLiteral("other.png"));
     ClickPhoto(0);
     WaitForPhoto(QStringLiteral("points.png"));
-    const QStringList listOrder = {"P1", "P2", "P3", "|", "P1", "P2", "P3"};
+    QCameraGraphicsView* pView = m_pPage->GetVideoView()->GetCameraGraphicsView();
+    const auto viewPos = [pView](QPointF ptScene) { return pView->mapFromScene(ptScene); };
+    if (sSteps.contains(QLatin1String("click P1"))) {
+        m_pPage->slot_btnOfflineMove();
+        LiveViewMouse::Drag(pView, viewPos(QPointF(10, 10)), viewPos(QPointF(10, 10)));
+    }
+    if (sSteps.contains(QLatin1String("draw a line"))) {
+        m_pPage->slot_btnOfflineLine();
+        LiveViewMouse::Drag(pView, viewPos(QPointF(100, 300)), viewPos(QPointF(200, 320)));
+    }
+    if (sSteps.contains(QLatin1String("move P1"))) {
+        m_pPage->slot_btnOfflineMove();
+        LiveViewMouse::Drag(pView, viewPos(QPointF(10, 10)), viewPos(QPointF(60, 80)));
+    }
+    // The CSV takes the list's rows in name order.
+    QStringList listByName = listNames;
+    listByName.sort();
+    const QStringList listOrder = listNames + QStringList{"|"} + listByName;
     QTRY_COMPARE_WITH_TIMEOUT(RowNames(*m_pPage), listOrder, kWaitMs);
     m_pPage->slot_btnOfflineSave();
     QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片保存成功"));
@@ -980,6 +1159,12 @@ void OfflinePageTest::pointsKeepTheirOrder()
     ClickPhoto(0);
     WaitForPhoto(QStringLiteral("points.png"));
     QTRY_COMPARE_WITH_TIMEOUT(RowNames(*m_pPage), listOrder, kWaitMs);
+    // A point not moved is where it was drawn: Pn at (10n, 10n).
+    for (const QJsonValue& value : pView->GetItemJson()) {
+        const QJsonObject shape = value.toObject();
+        if (shape.value("type").toString() == QLatin1String("P") && !sSteps.contains(QLatin1String("move")))
+            QCOMPARE(shape.value("x").toDouble(), shape.value("id").toInt() * 10.0);
+    }
 }
 
 void OfflinePageTest::bandSavedAfterUnitChangeReopensTheSame_data()

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <cfloat>
 #include <climits>
 #include <cstring>
@@ -30,7 +32,8 @@ namespace ThermalPhotoFile {
 char* toString(ReadError eError)
 {
     static const char* names[] = {"None",       "OpenFailed",         "NoTempData", "ImageFailed",
-                                  "NoItemJson", "SingleSourceMarker", "NoDataJson", "TooLarge"};
+                                  "NoItemJson", "SingleSourceMarker", "NoDataJson", "TooLarge",
+                                  "NotPlainFile"};
     return qstrdup(names[static_cast<int>(eError)]);
 }
 char* toString(SaveResult eResult)
@@ -591,8 +594,37 @@ private slots:
                           " \"photo_rotate\": -inf, \"correct_dist\": 1.5, \"colorize_id\": 4,"
                           " \"device_type\": \"VR310\"}")
             << KeySet::Full << loose;
-        QTest::newRow("a word that is no number still spoils the text")
-            << QByteArray("{\"correct_ems\": NaN, \"colorize_id\": four}") << KeySet::Full << caller;
+        // Any other value JSON cannot hold costs nothing else either.
+        PhotoParamInfo word = caller;
+        word.correct_ems = FLT_MAX;
+        word.colorize_id = INT_MAX;
+        word.device_type = QStringLiteral("VR310");
+        QTest::newRow("a word that is no number")
+            << QByteArray("{\"correct_ems\": NaN, \"colorize_id\": four, \"device_type\": \"VR310\"}") << KeySet::Full
+            << word;
+        PhotoParamInfo tiny = caller;
+        tiny.correct_ems = 0.0f;
+        tiny.correct_ta = -0.0f;
+        tiny.correct_dist = 1.5f;
+        tiny.multiple = 0;
+        tiny.device_type = QStringLiteral("VR310");
+        QTest::newRow("numbers too small for a double read as zero")
+            << QByteArray("{\"correct_ems\": 1e-999, \"correct_ta\": -2.5e-400, \"multiple\": 1e-999,"
+                          " \"correct_dist\": 1.5, \"device_type\": \"VR310\"}")
+            << KeySet::Full << tiny;
+        PhotoParamInfo gaps = caller;
+        gaps.correct_dist = 1.5f;
+        gaps.device_type = QStringLiteral("VR310");
+        QTest::newRow("values missing or null read as keys missing")
+            << QByteArray("{\"correct_ems\": , \"correct_ta\": null, \"correct_dist\": 1.5, \"multiple\": ,"
+                          " \"device_type\": \"VR310\", \"gain\": }")
+            << KeySet::Full << gaps;
+        PhotoParamInfo forms = caller;
+        forms.correct_ems = 0.5f;
+        forms.colorize_id = 5;
+        forms.correct_ta = FLT_MAX;
+        QTest::newRow("numbers in forms JSON does not take")
+            << QByteArray("{\"correct_ems\": .5, \"colorize_id\": +5, \"correct_ta\": 0x10}") << KeySet::Full << forms;
 
         PhotoParamInfo huge = caller;
         huge.maxtemp_ruler = FLT_MAX;
@@ -974,23 +1006,37 @@ private slots:
         CompareInfo(info, CallerParams());
     }
 
+    // Whatever stands at a photo's name that is no plain file is passed over at once, without waiting on it.
     void openFailures_data()
     {
         QTest::addColumn<QString>("sName");
-        QTest::newRow("missing file") << "missing.png";
-        QTest::newRow("a folder") << "folder.png";
+        QTest::addColumn<ReadError>("eError");
+        QTest::addColumn<QString>("sMessage");
+        QTest::newRow("missing file") << "missing.png" << ReadError::OpenFailed << "Failed to open PNG file:";
+        QTest::newRow("a folder") << "folder.png" << ReadError::NotPlainFile << "Not a plain file, not read:";
+        QTest::newRow("a pipe") << "pipe.png" << ReadError::NotPlainFile << "Not a plain file, not read:";
+        QTest::newRow("a link to a device") << "zero.png" << ReadError::NotPlainFile << "Not a plain file, not read:";
+        QTest::newRow("a link to a pipe") << "to-pipe.png" << ReadError::NotPlainFile << "Not a plain file, not read:";
+        QTest::newRow("a link leading nowhere") << "nowhere.png" << ReadError::OpenFailed << "Failed to open PNG file:";
     }
 
     void openFailures()
     {
         QFETCH(QString, sName);
+        QFETCH(ReadError, eError);
+        QFETCH(QString, sMessage);
         QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder.png")));
+        if (!QFileInfo::exists(Path(QStringLiteral("pipe.png"))))
+            QCOMPARE(::mkfifo(QFile::encodeName(Path(QStringLiteral("pipe.png"))).constData(), 0600), 0);
+        QFile::link(QStringLiteral("/dev/zero"), Path(QStringLiteral("zero.png")));
+        QFile::link(Path(QStringLiteral("pipe.png")), Path(QStringLiteral("to-pipe.png")));
+        QFile::link(Path(QStringLiteral("gone.png")), Path(QStringLiteral("nowhere.png")));
         const QString sPath = Path(sName);
         PhotoContent content;
-        QCOMPARE(ReadPhotoFile(sPath, ReadMode::Display, PhotoParamInfo(), content), ReadError::OpenFailed);
+        QCOMPARE(ReadPhotoFile(sPath, ReadMode::Display, PhotoParamInfo(), content), eError);
         QCOMPARE(CheckLibraryPhotoFile(sPath).bIsThermal, false);
-        const QString sMessage = QStringLiteral("Failed to open PNG file: ") + sPath;
-        QCOMPARE(TakeMessages(), QStringList({sMessage, sMessage}));
+        const QString sLine = sMessage + QLatin1Char(' ') + sPath;
+        QCOMPARE(TakeMessages(), QStringList({sLine, sLine}));
     }
 
     void readOnlyFileIsRead()

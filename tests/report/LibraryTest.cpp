@@ -1,5 +1,8 @@
 #include "LibraryTest.h"
 
+#include "DebugCapture.h"
+#include "PlantedThing.h"
+
 #include "FileManager.h"
 #include "QExportFileItemWidget.h"
 #include "QExportReportMenuDialog.h"
@@ -445,6 +448,64 @@ void LibraryTest::dottedNameAndCover()
     const QLabel* pCover = Tile(pList, 0)->findChild<QLabel*>("labelExportFileItemImage");
     QVERIFY(!pCover->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(pPage->Records().value(0).sPath, QDir::toNativeSeparators(sPath));
+}
+
+// Whatever stands at a report's, a template's or a cover's name that is no plain file (a pipe, a device, a folder)
+// is told and passed over at once: the page lists the file without its cover, and the editor opening the file
+// says it cannot be opened. Nothing waits on it.
+void LibraryTest::whatIsNoPlainFileIsToldAndPassedOver_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("bCover");
+    QTest::addColumn<int>("eThing");
+    for (int eThing : {PlantedThing::Pipe, PlantedThing::LinkToDevice, PlantedThing::LinkToPipe, PlantedThing::Folder}) {
+        const char* thing = PlantedThing::Name(PlantedThing::Kind(eThing));
+        QTest::addRow("report, %s", thing) << int(ReportFileKind) << false << eThing;
+        QTest::addRow("template, %s", thing) << int(TemplateFileKind) << false << eThing;
+        QTest::addRow("report's cover, %s", thing) << int(ReportFileKind) << true << eThing;
+        QTest::addRow("template's cover, %s", thing) << int(TemplateFileKind) << true << eThing;
+    }
+}
+
+void LibraryTest::whatIsNoPlainFileIsToldAndPassedOver()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, bCover);
+    QFETCH(int, eThing);
+    const auto eKind = ReportFileType(kind);
+    TempAppDir app;
+    const QString sPath = eKind == ReportFileKind ? app.ReportFolder() + "/K1.tpr" : app.TemplateFolder() + "/K1.tpt";
+    WriteFile(sPath);
+    WriteCover(sPath);
+    const DebugCapture capture;
+    std::unique_ptr<PlantedThing> pPlanted;
+    if (bCover) {
+        pPlanted = std::make_unique<PlantedThing>(PlantedThing::Kind(eThing), ReportFiles::CoverPath(sPath));
+        QVERIFY(pPlanted->IsPlanted());
+    }
+    auto pPage = NewPage();
+    if (eKind == TemplateFileKind)
+        pPage->on_btnByTemplate_clicked();
+    QListWidget* pList = List(*pPage, eKind);
+    WaitForTiles(pList, 1);
+    const QLabel* pCover = Tile(pList, 0)->findChild<QLabel*>("labelExportFileItemImage");
+    if (bCover) {
+        QVERIFY2(!pPlanted->WasWaitedOn(), "the page waited on the pipe");
+        QVERIFY(pCover->pixmap(Qt::ReturnByValue).isNull());
+        QVERIFY(capture.Has(QStringLiteral("not read: it is no plain file")));
+        return;
+    }
+    QVERIFY(!pCover->pixmap(Qt::ReturnByValue).isNull());
+
+    const PlantedThing planted(PlantedThing::Kind(eThing), sPath);
+    QVERIFY(planted.IsPlanted());
+    emit pList->itemDoubleClicked(pList->item(0));
+    QVERIFY2(!planted.WasWaitedOn(), "the editor waited on the pipe");
+    QCOMPARE(pPage->OpenEditors(eKind).size(), 1);
+    QReportEditorDialog* pEditor = pPage->OpenEditors(eKind).first();
+    QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("文件打开失败"));
+    QVERIFY(pEditor->GetFilePath().isEmpty());
+    delete pEditor;
 }
 
 void LibraryTest::chooser()

@@ -804,7 +804,9 @@ void ReportFileTest::valuesTheEditorCannotTakeAreTold_data()
 {
     QTest::addColumn<QString>("sValue");
     for (const char* sValue : {"a header title of 595 characters", "a position of 1e300", "a size of 1e300",
-                               "a font size of 100000", "a text of 2100 characters"})
+                               "a font size of 100000", "a text of 2100 characters", "a chart's contents not JSON",
+                               "a line chart without its samples", "a table's contents not JSON",
+                               "a table with data but no rows"})
         QTest::newRow(sValue) << QString(sValue);
 }
 
@@ -830,6 +832,25 @@ void ReportFileTest::valuesTheEditorCannotTakeAreTold()
         ChangeControl(root, 1, 0, [&sTitle](QJsonObject& title) { title["text"] = sTitle; });
     } else if (sValue.contains("position")) {
         ChangeControl(root, 2, 2, [](QJsonObject& body) { body["position"] = QJsonObject{{"x", 1e300}, {"y", 1e300}}; });
+    } else if (sValue.contains("chart") || sValue.contains("table")) {
+        // One more element on page 2, in a free place, whose stored contents its element cannot read.
+        const bool bTable = sValue.contains("table");
+        const int nType = bTable ? int(TemperatureTableControl) : sValue.contains("line") ? int(LineChartControl)
+                                                                                         : int(BarChartControl);
+        const char* contents = sValue.contains("not JSON") ? "{broken" : bTable ? R"({"isHaveChartData": true})"
+                                                                                : R"({"isHaveChartData": true})";
+        QJsonObject data{{"photoIndex", -1}, {bTable ? "tableData" : "chartData", QString::fromLatin1(contents)}};
+        if (!bTable)
+            data.insert("chartType", nType == LineChartControl ? 1 : 0);
+        QJsonArray pages = root["graphicsViewData"].toArray();
+        QJsonObject page = pages[1].toObject();
+        QJsonArray controls = page["controls"].toArray();
+        controls.append(QJsonObject{{"index", 9}, {"type", nType},
+                                    {"position", QJsonObject{{"x", 20}, {"y", 560}}},
+                                    {"size", QJsonObject{{"width", 300}, {"height", 200}}}, {"itemData", data}});
+        page["controls"] = controls;
+        pages[1] = page;
+        root["graphicsViewData"] = pages;
     } else if (sValue.contains("font size")) {
         ChangeContent(root, 2, 2, [](QJsonObject& body) { body["fontSize"] = 100000; });
     } else if (sValue.contains("size")) {

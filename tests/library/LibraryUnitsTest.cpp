@@ -10,6 +10,7 @@
 #include "LibraryFiles.h"
 #include "LibraryListing.h"
 #include "LibraryTestSupport.h"
+#include "NameLines.h"
 #include "PhotoFixtures.h"
 #include "QDocumentItemWidget.h"
 #include "ThermalPhotoFile.h"
@@ -497,10 +498,11 @@ void LibraryUnitsTest::splitFileName_data()
     QTest::newRow("two lines") << "20240305070809-with-a-longer-name.png" << true;
     QTest::newRow("two lines, elided") << QString(90, QLatin1Char('w')) + ".png" << true;
     QTest::newRow("no badge, two lines") << QString(40, QLatin1Char('m')) + ".mp4" << false;
+    QTest::newRow("live photo of the same second") << "20261217070703_1.png" << true;
 }
 
-// The first line takes the longest start that fits its fixed width (140 with the badge, else 160), the second
-// the rest, elided to its width less 8.
+// The first line has its fixed width (140 with the badge, else 160) and ends where the name breaks; the second
+// holds the rest, elided to its width less 8.
 void LibraryUnitsTest::splitFileName()
 {
     QFETCH(QString, sName);
@@ -519,14 +521,52 @@ void LibraryUnitsTest::splitFileName()
         QCOMPARE(second.toolTip(), QString());
         return;
     }
-    QVERIFY(sName.startsWith(first.text()));
+    QCOMPARE(first.text(), sName.left(NameLines::FirstLineLength(sName, metrics, first.width(), 160 - 8)));
     QVERIFY(metrics.horizontalAdvance(first.text()) <= first.width());
-    QVERIFY(metrics.horizontalAdvance(sName.left(first.text().size() + 1)) > first.width());
     const QString sRest = sName.mid(first.text().size());
     QCOMPARE(second.text(), metrics.elidedText(sRest, Qt::ElideRight, 160 - 8));
     QCOMPARE(second.toolTip(), sName);
+    // The extension goes to the second line whole, after a part of the name.
+    QVERIFY2(sRest.size() > sName.size() - sName.lastIndexOf('.'), qPrintable(first.text() + " / " + second.text()));
     if (QTest::currentDataTag() == QLatin1String("two lines, elided"))
         QVERIFY(second.text().endsWith(QChar(0x2026)));
+}
+
+void LibraryUnitsTest::nameLineBreaks_data()
+{
+    QTest::addColumn<QString>("sName");
+    // The first line is as wide as this start of the name, so that the rows hold in any font.
+    QTest::addColumn<QString>("sWidthOf");
+    QTest::addColumn<QString>("sFirst");
+    QTest::newRow("fits whole") << "a.png" << "a.png" << "a.png";
+    QTest::newRow("time and number: not inside the extension")
+        << "20261217070703_1.png" << "20261217070703_1.pn" << "20261217070703_";
+    QTest::newRow("time, -IR") << "20261217070703-IR.jpg" << "20261217070703-IR.j" << "20261217070703-";
+    QTest::newRow("one word: the extension keeps a letter before it")
+        << "202612170707031234.png" << "202612170707031234.p" << "20261217070703123";
+    QTest::newRow("one word: not just before the dot")
+        << "202612170707031234.png" << "202612170707031234" << "20261217070703123";
+    QTest::newRow("between words") << "boiler room north wall.png" << "boiler room north wa" << "boiler room north ";
+    QTest::newRow("dotted name") << "site.2026.12.17.png" << "site.2026.12.1" << "site.2026.12.";
+    QTest::newRow("an early word and a long rest: inside a word")
+        << "a_bcdefghijklmnopqrstuvwxyz0123456789abcdefghij.png" << "a_bcdefghijklmnopqrs"
+        << "a_bcdefghijklmnopqrs";
+    QTest::newRow("one letter and a long extension")
+        << "a.bcdefghijklmnopqrstuvwxyz0123456789" << "a.bcdefghijklm" << "a.bcdefghijklm";
+    QTest::newRow("no dot") << "abcdefghijklmnopqrstuvwxyz" << "abcdefghijklm" << "abcdefghijklm";
+}
+
+// Where a name on two lines breaks: between words, never inside the extension nor just before its dot.
+void LibraryUnitsTest::nameLineBreaks()
+{
+    QFETCH(QString, sName);
+    QFETCH(QString, sWidthOf);
+    QFETCH(QString, sFirst);
+    QFont font;
+    font.setPixelSize(13);
+    const QFontMetrics metrics(font);
+    const int nFirst = NameLines::FirstLineLength(sName, metrics, metrics.horizontalAdvance(sWidthOf), 152);
+    QCOMPARE(sName.left(nFirst), sFirst);
 }
 
 // Pictures are decoded straight at the box size; a picture over the writer's cap is not decoded at all.

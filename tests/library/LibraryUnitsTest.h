@@ -36,6 +36,8 @@ private slots:
 
     void splitFileName_data();
     void splitFileName();
+    void nameLineBreaks_data();
+    void nameLineBreaks();
     void pictureDecodedAtBoxSize();
 
 private:

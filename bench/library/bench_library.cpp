@@ -320,14 +320,12 @@ bool RunUntil(const std::function<bool()>& fnDone)
     return true;
 }
 
-// The listing has taken every scanned entry: no batch of the view is planned any more.
+// The listing has taken every scanned entry: no scan or batch check of the view is under way any more.
 bool ListingEnded(const QObject& view)
 {
-    const QList<QTimer*> timers = view.findChildren<QTimer*>();
-    const auto* pWatcher = view.findChild<QFutureWatcherBase*>();
-    return pWatcher && pWatcher->isFinished() &&
-           std::none_of(timers.begin(), timers.end(),
-                        [](const QTimer* pTimer) { return pTimer->interval() == 10 && pTimer->isActive(); });
+    const QList<QFutureWatcherBase*> watchers = view.findChildren<QFutureWatcherBase*>();
+    return std::all_of(watchers.begin(), watchers.end(),
+                       [](const QFutureWatcherBase* pWatcher) { return pWatcher->isFinished(); });
 }
 
 // Lets the event loop run, sleeping while it has nothing to do, until fnDone says so (looked at every

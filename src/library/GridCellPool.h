@@ -33,6 +33,8 @@ public:
         std::function<void(QWidget* pCell, int nRecord)> fnPutAside;
         // The thumbnail of the file the cell shows.
         std::function<void(QWidget* pCell, const QImage& thumbnail)> fnShowThumbnail;
+        // The cells of the shown view have been placed (after every move and change of it); may be empty.
+        std::function<void()> fnPlaced;
     };
 
     // The item data role of a row that holds its record index.

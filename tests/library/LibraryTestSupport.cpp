@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include "PhotoFixtures.h"
 
 namespace LibraryTest {
@@ -22,6 +24,18 @@ bool WritePhotos(const QDir& dir, int nCount, int nFirst)
             return false;
     }
     return true;
+}
+
+QFutureWatcherBase* ScanWatcher(const QObject& view)
+{
+    return view.findChild<QFutureWatcherBase*>(QStringLiteral("folderScan"));
+}
+
+bool WorkRuns(const QObject& view)
+{
+    const QList<QFutureWatcherBase*> watchers = view.findChildren<QFutureWatcherBase*>();
+    return std::any_of(watchers.cbegin(), watchers.cend(),
+                       [](const QFutureWatcherBase* pWatcher) { return !pWatcher->isFinished(); });
 }
 
 int MostCells(const QListWidget* pGrid)

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFutureWatcher>
 #include <QString>
 #include <QListWidget>
 #include <QSet>
@@ -19,6 +20,12 @@ bool WriteFile(const QString& sPath, const QByteArray& bytes);
 QByteArray ThermalPhoto();
 // Writes nCount thermal photos "photoNN.png" (NN from nFirst, two digits) into the folder.
 bool WritePhotos(const QDir& dir, int nCount, int nFirst = 0);
+
+// The watcher of a library view's folder scan.
+QFutureWatcherBase* ScanWatcher(const QObject& view);
+// A scan, a check of the listing or a look into changed files of the view is under way (its result not yet
+// taken).
+bool WorkRuns(const QObject& view);
 
 // The most cells a library grid may hold: those for the rows of two view heights, as a band of whole grid lines
 // can meet them.

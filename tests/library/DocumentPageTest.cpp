@@ -72,6 +72,9 @@ bool ScrollAsTheUserUntilRows(PageHost& host, int nRows)
 {
     QScrollBar* pBar = host.Grid()->verticalScrollBar();
     return QTest::qWaitFor([&] {
+        // The rows as they show: laid out, with the scroll bar's range of the rows there are.
+        if (host.Grid()->count() > 0)
+            host.Grid()->visualItemRect(host.Grid()->item(host.Grid()->count() - 1));
         if (pBar->value() != pBar->maximum())
             pBar->setValue(pBar->maximum());
         return host.Grid()->count() >= nRows;

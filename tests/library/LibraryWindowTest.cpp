@@ -108,11 +108,14 @@ public:
         }, kWaitMs);
     }
     // Scrolls the library's grid as the user does, to the end whenever it is not there (at the end, the wheel and
-    // the scroll bar move nothing), until the grid holds nRows rows.
+    // the scroll bar move nothing), until the grid holds nRows rows. The user acts on the rows as they show: laid
+    // out, with the scroll bar's range of the rows there are.
     bool ScrollUntilRows(int nRows)
     {
         QScrollBar* pBar = Grid()->verticalScrollBar();
         return QTest::qWaitFor([&] {
+            if (Grid()->count() > 0)
+                Grid()->visualItemRect(Grid()->item(Grid()->count() - 1));
             if (pBar->value() != pBar->maximum())
                 pBar->setValue(pBar->maximum());
             return Grid()->count() >= nRows;

@@ -256,6 +256,7 @@ void PickerTest::photosAfterARunWithoutThermalData()
     OpenFolder(dialog, 0);
     QScrollBar* pBar = Grid(dialog)->verticalScrollBar();
     QVERIFY(QTest::qWaitFor([&] {
+        Grid(dialog)->visualItemRect(Grid(dialog)->item(Grid(dialog)->count() - 1));
         if (pBar->value() != pBar->maximum())
             pBar->setValue(pBar->maximum());
         return Grid(dialog)->count() >= 80;

@@ -2,6 +2,7 @@
 
 #include "AppLog.h"
 #include "FileWriter.h"
+#include "PlainFile.h"
 #include "SettingsFileRewrite.h"
 
 #include <QCoreApplication>
@@ -12,9 +13,6 @@
 #include <QTemporaryDir>
 #include <QDir>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
@@ -75,33 +73,11 @@ bool HoldsOnlyReadableForms(const SettingsFileText& text)
            std::all_of(text.ReplacedSerialised().cbegin(), text.ReplacedSerialised().cend(), isReadable);
 }
 
-// Opens the file for reading when it is a plain file. Nothing else is opened in a way that could wait: a pipe,
-// a device or a socket at the path is left as it is, like a folder.
-bool OpenPlainFile(QFile& file)
-{
-    const QByteArray path = QFile::encodeName(file.fileName());
-    // A device is not even opened (opening some of them acts); one put in the file's place meanwhile is not read.
-    struct stat status {};
-    if (::stat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode))
-        return false;
-    const int nFd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (nFd < 0)
-        return false;
-    if (::fstat(nFd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(nFd);
-        return false;
-    }
-    if (file.open(nFd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        return true;
-    ::close(nFd);
-    return false;
-}
-
 FileReading ReadFile(const QString& sPath)
 {
     FileReading reading{sPath, nullptr, true, false};
     QFile file(sPath);
-    reading.bOpened = OpenPlainFile(file);
+    reading.bOpened = PlainFile::OpenForReading(file);
     if (reading.bOpened) {
         const auto pText = std::make_shared<SettingsFileText>(SettingsFileText::Parse(file.readAll()));
         reading.bHandedToQt = !pText->HasFormatError() && HoldsOnlyReadableForms(*pText);
@@ -167,7 +143,7 @@ void Change(const QString& sWhat, const std::function<void(QSettings&)>& change)
     const QString sPath = SettingsFilePath();
     QByteArray bytes;
     QFile file(sPath);
-    if (OpenPlainFile(file))
+    if (PlainFile::OpenForReading(file))
         bytes = file.readAll();
     file.close();
     QTemporaryDir scratch;
@@ -402,7 +378,7 @@ UnreadableFile KeepUnreadableFile(const QDateTime& now)
     result.bFound = true;
     result.sKeptPath = result.sPath + ".unreadable-" + now.toString("yyyyMMdd-HHmmss");
     QFile file(result.sPath);
-    result.bKept = OpenPlainFile(file) &&
+    result.bKept = PlainFile::OpenForReading(file) &&
                    FileWriter::WriteNew(FileWriter::OnlyName(result.sKeptPath), file.readAll()) ==
                        FileWriter::Result::Written;
     // Without a copy the user's file is the only one: it stays, and Qt is never given it.

@@ -29,7 +29,7 @@ void FolderFollower::Follow(const QString& sFolder)
     m_setNames.clear();
     m_pSettle->stop();
     m_sFolder = sFolder.isEmpty() ? QString() : LibraryFiles::ComparablePath(sFolder);
-    if (m_sFolder != m_pWatch->Folder() || m_sFolder.isEmpty())
+    if (m_sFolder != m_pWatch->Folder() || !m_pWatch->IsWatching())
         m_pWatch->Watch(m_sFolder);
 }
 

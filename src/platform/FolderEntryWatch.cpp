@@ -65,6 +65,7 @@ void FolderEntryWatch::ReadEvents()
     alignas(inotify_event) char buffer[16384];
     QStringList listNames;
     bool bTrackLost = false;
+    bool bFolderGone = false;
     for (;;) {
         const ssize_t nRead = ::read(m_nFd, buffer, sizeof buffer);
         if (nRead <= 0)
@@ -80,13 +81,16 @@ void FolderEntryWatch::ReadEvents()
             if (pEvent->wd != m_nWatch)
                 continue;
             if (pEvent->mask & kTrackLost) {
-                bTrackLost = true;
+                bTrackLost = bFolderGone = true;
                 continue;
             }
             if (pEvent->len > 0 && !(pEvent->mask & IN_ISDIR))
                 listNames << QFile::decodeName(pEvent->name);
         }
     }
+    // The folder's entries are no longer watched: what follows of that watch is not told again.
+    if (bFolderGone)
+        StopWatching();
     if (!listNames.isEmpty())
         emit signal_entriesChanged(listNames);
     if (bTrackLost)

@@ -23,13 +23,15 @@ public:
     // system watches nothing for it.
     bool Watch(const QString& sFolder);
     [[nodiscard]] QString Folder() const { return m_sFolder; }
+    // A folder is watched (it is not once it went, or when the system refused).
+    [[nodiscard]] bool IsWatching() const { return m_nWatch >= 0; }
 
 signals:
     // Entries of the folder, by name, each made, written, renamed or moved in or out, or removed since the last
     // signal.
     void signal_entriesChanged(const QStringList& listNames);
-    // The folder itself went (removed, moved or its file system unmounted), or the system lost count of its
-    // changes (its queue overflowed): the names told no longer say all that changed.
+    // The folder itself went (removed, moved or its file system unmounted: it is watched no longer), or the system
+    // lost count of its changes (its queue overflowed): the names told no longer say all that changed.
     void signal_trackLost();
 
 private:

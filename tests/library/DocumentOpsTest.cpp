@@ -550,7 +550,9 @@ void DocumentOpsTest::deleteWhileRescanning()
         // A photo saved meanwhile, taken into the listing.
         WriteFile(QDir(host.PhotoFolder()).filePath("e.png"), ThermalPhoto());
         host.Page().slot_refreshDocument(QDir(host.PhotoFolder()).filePath("e.png"));
-        QTest::qWaitFor([&host] { return host.CountLabel()->text() == QString("5个项目 选中2个项目"); }, 60000);
+        // Checked by the count once the box is answered.
+        [[maybe_unused]] const bool bTaken =
+            QTest::qWaitFor([&host] { return host.CountLabel()->text() == QString("5个项目 选中2个项目"); }, 60000);
     });
     Button(host, "btnDeleteFile")->click();
     QCOMPARE(FilesOnDisk(host.PhotoFolder()), (QStringList{"a.png", "d.png", "e.png"}));

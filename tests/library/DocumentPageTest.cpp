@@ -66,19 +66,9 @@ bool MoveNumbered(const QDir& dir, int nFirst, int nEnd, const QDir& to)
     return true;
 }
 
-// Scrolls as the user's wheel does: to the end of the scroll bar, as often as it moves, until the grid holds
-// nRows rows (a wheel at the end moves nothing and asks for nothing).
 bool ScrollAsTheUserUntilRows(PageHost& host, int nRows)
 {
-    QScrollBar* pBar = host.Grid()->verticalScrollBar();
-    return QTest::qWaitFor([&] {
-        // The rows as they show: laid out, with the scroll bar's range of the rows there are.
-        if (host.Grid()->count() > 0)
-            host.Grid()->visualItemRect(host.Grid()->item(host.Grid()->count() - 1));
-        if (pBar->value() != pBar->maximum())
-            pBar->setValue(pBar->maximum());
-        return host.Grid()->count() >= nRows;
-    }, 30000) && host.Grid()->count() == nRows;
+    return LibraryTest::ScrollAsTheUserUntilRows(host.Grid(), nRows);
 }
 
 QFutureWatcherBase* ScanWatcher(PageHost& host) { return LibraryTest::ScanWatcher(host.Page()); }

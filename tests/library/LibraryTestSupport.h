@@ -27,6 +27,14 @@ QFutureWatcherBase* ScanWatcher(const QObject& view);
 // taken).
 bool WorkRuns(const QObject& view);
 
+// Scrolls a library grid as the user does, to the end whenever it is not there (at the end, the wheel and the
+// scroll bar move nothing), until it holds nRows rows; false when it holds another number once a hang would be
+// caught. The user acts on the rows as they show: laid out, with the scroll bar's range of the rows there are.
+bool ScrollAsTheUserUntilRows(QListWidget* pGrid, int nRows);
+// The name of the file a row of the library page's grid shows, once the grid is scrolled to it and its cell shows
+// it; empty when none does.
+QString NameAtRow(QListWidget* pGrid, int nRow);
+
 // The most cells a library grid may hold: those for the rows of two view heights, as a band of whole grid lines
 // can meet them.
 int MostCells(const QListWidget* pGrid);

@@ -107,37 +107,8 @@ public:
             return sText == sExpected || sText.startsWith(sExpected + QLatin1Char(' '));
         }, kWaitMs);
     }
-    // Scrolls the library's grid as the user does, to the end whenever it is not there (at the end, the wheel and
-    // the scroll bar move nothing), until the grid holds nRows rows. The user acts on the rows as they show: laid
-    // out, with the scroll bar's range of the rows there are.
-    bool ScrollUntilRows(int nRows)
-    {
-        QScrollBar* pBar = Grid()->verticalScrollBar();
-        return QTest::qWaitFor([&] {
-            if (Grid()->count() > 0)
-                Grid()->visualItemRect(Grid()->item(Grid()->count() - 1));
-            if (pBar->value() != pBar->maximum())
-                pBar->setValue(pBar->maximum());
-            return Grid()->count() >= nRows;
-        }, kWaitMs) && Grid()->count() == nRows;
-    }
-    // The name of the file the grid's row shows, once the grid is scrolled to it.
-    QString NameAtRow(int nRow)
-    {
-        QListWidgetItem* pRow = Grid()->item(nRow);
-        if (!pRow)
-            return QString();
-        Grid()->scrollToItem(pRow);
-        QDocumentItemWidget* pCell = nullptr;
-        QTest::qWaitFor([&] {
-            for (auto* pShown : Grid()->viewport()->findChildren<QDocumentItemWidget*>()) {
-                if (!pShown->isHidden() && pShown->GetIndex() == LibraryGrid::RecordOf(pRow))
-                    pCell = pShown;
-            }
-            return pCell != nullptr;
-        }, kWaitMs);
-        return pCell ? pCell->findChild<QLabel*>("labelDocumentName1Part")->toolTip() : QString();
-    }
+    bool ScrollUntilRows(int nRows) { return ScrollAsTheUserUntilRows(Grid(), nRows); }
+    QString NameAtRow(int nRow) { return LibraryTest::NameAtRow(Grid(), nRow); }
     // Answers the delete question when it opens, confirming it; its title goes to *psTitle.
     void ConfirmNextDelete(QString* psTitle)
     {

@@ -96,16 +96,7 @@ QDocumentItemWidget* PageHost::Cell(int nIndex)
     return nullptr;
 }
 
-QString PageHost::NameAtRow(int nRow)
-{
-    QListWidgetItem* pRow = Grid()->item(nRow);
-    if (!pRow)
-        return QString();
-    Grid()->scrollToItem(pRow);
-    QDocumentItemWidget* pCell = nullptr;
-    QTest::qWaitFor([&] { return (pCell = Cell(LibraryGrid::RecordOf(pRow))) != nullptr; }, 30000);
-    return pCell ? pCell->findChild<QLabel*>("labelDocumentName1Part")->toolTip() : QString();
-}
+QString PageHost::NameAtRow(int nRow) { return LibraryTest::NameAtRow(Grid(), nRow); }
 
 bool PageHost::ScrollUntilRows(int nRows)
 {

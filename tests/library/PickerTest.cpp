@@ -254,13 +254,7 @@ void PickerTest::photosAfterARunWithoutThermalData()
     QFilelistDialog dialog;
     dialog.show();
     OpenFolder(dialog, 0);
-    QScrollBar* pBar = Grid(dialog)->verticalScrollBar();
-    QVERIFY(QTest::qWaitFor([&] {
-        Grid(dialog)->visualItemRect(Grid(dialog)->item(Grid(dialog)->count() - 1));
-        if (pBar->value() != pBar->maximum())
-            pBar->setValue(pBar->maximum());
-        return Grid(dialog)->count() >= 80;
-    }, kHangMs));
+    QVERIFY(ScrollAsTheUserUntilRows(Grid(dialog), 80));
     QCOMPARE(RowIndexes(dialog), Range(0, 80));
     QTRY_VERIFY_WITH_TIMEOUT(Tile(dialog, 79), kHangMs);
     QCOMPARE(Tile(dialog, 79)->findChild<QLabel*>("labelDocumentName1PartByER")->toolTip(), QString("q149.png"));

@@ -24,7 +24,7 @@ struct DocumentDirRecord {
 // One listed file.
 struct DocumentFileRecord {
     int nIndex = 0;                  // running number in the listing; also the cell's index
-    QListWidgetItem* pItem = nullptr; // the grid row; null while the file has had no chance of a cell
+    QListWidgetItem* pItem = nullptr; // the grid row; null while the record has none yet
     QWidget* pCell = nullptr;         // the library cell or the picker's tile showing the row; null while its row
                                       // is not in or near the grid's view
     QString sPath;                    // folder path, separator, file name, in native separators

@@ -26,6 +26,8 @@ FolderEntryWatch::FolderEntryWatch(QObject* parent) : QObject(parent) {}
 
 FolderEntryWatch::~FolderEntryWatch()
 {
+    // The notifier leaves the event loop before its descriptor is closed.
+    delete m_pNotifier;
     if (m_nFd >= 0)
         ::close(m_nFd);
 }

@@ -320,14 +320,12 @@ bool RunUntil(const std::function<bool()>& fnDone)
     return true;
 }
 
-// The listing has taken every scanned entry: no batch of the view is planned any more.
+// The listing has taken every scanned entry: no scan or batch check of the view is under way any more.
 bool ListingEnded(const QObject& view)
 {
-    const QList<QTimer*> timers = view.findChildren<QTimer*>();
-    const auto* pWatcher = view.findChild<QFutureWatcherBase*>();
-    return pWatcher && pWatcher->isFinished() &&
-           std::none_of(timers.begin(), timers.end(),
-                        [](const QTimer* pTimer) { return pTimer->interval() == 10 && pTimer->isActive(); });
+    const QList<QFutureWatcherBase*> watchers = view.findChildren<QFutureWatcherBase*>();
+    return std::all_of(watchers.begin(), watchers.end(),
+                       [](const QFutureWatcherBase* pWatcher) { return pWatcher->isFinished(); });
 }
 
 // Lets the event loop run, sleeping while it has nothing to do, until fnDone says so (looked at every
@@ -722,8 +720,10 @@ bool HiddenRefresh(int nPhotos, Figures& figures)
 
 // Photos taken one after another on the live page beside the photo folder of nPhotos: with the library page, which
 // listed the folder and was then hidden (the live page shown), each waited for until the page counts it; or with a
-// library page that lists no folder. The window thread's CPU time and the resident memory (untrimmed) that each
-// photo costs, the waits for the next second included (the camera waits meanwhile).
+// library page that lists no folder. The window thread's CPU time and the resident memory (untrimmed) that each of
+// the first kAddedPhotos costs, the waits for the next second included (the camera waits meanwhile); then the
+// resident memory each of kAddedPhotos more costs, once what the first photos made for good (heaps, threads, the
+// growth of the listing's tables) is made.
 bool PhotosBeside(int nPhotos, bool bWithLibrary, Figures& figures)
 {
     LiveHost host(bWithLibrary);
@@ -747,6 +747,13 @@ bool PhotosBeside(int nPhotos, bool bWithLibrary, Figures& figures)
     figures["before_kb"] = dBeforeKb;
     figures["after_kb"] = ResidentKb();
     figures["kb_per_photo"] = (figures["after_kb"] - dBeforeKb) / kAddedPhotos;
+    for (int i = kAddedPhotos; i < 2 * kAddedPhotos; ++i) {
+        if (!host.TakePhoto())
+            return false;
+        if (bWithLibrary && !SleepUntil([&] { return host.IsListed(nPhotos + i + 1); }))
+            return false;
+    }
+    figures["later_kb_per_photo"] = (ResidentKb() - figures["after_kb"]) / kAddedPhotos;
     return true;
 }
 
@@ -879,22 +886,30 @@ void PrintPhotosBeside()
     if (!pBeside && !pWithout)
         return;
     std::printf("\n%d photos taken one a second on the live page beside a photo folder of %d photos (each waited for "
-                "until the page counts it)\n",
-                kAddedPhotos, kPhotoCount);
-    std::printf("%-32s %28s %28s %12s\n", "", "window thread CPU a photo", "resident memory a photo", "all photos");
+                "until the page counts it), then %d more\n",
+                kAddedPhotos, kPhotoCount, kAddedPhotos);
+    std::printf("%-32s %28s %28s %12s %28s\n", "", "window thread CPU a photo", "resident memory a photo",
+                "all photos", "a photo of the next ones");
     const auto row = [](const char* pName, Figures* pFigures) {
         if (!pFigures)
             return;
         Figures& f = *pFigures;
-        std::printf("%-32s %25.2f ms %25.1f KB %9.0f ms\n", pName, f["gui_cpu_ms_per_photo"], f["kb_per_photo"],
-                    f["photos_ms"]);
+        std::printf("%-32s %25.2f ms %25.1f KB %9.0f ms %25.1f KB\n", pName, f["gui_cpu_ms_per_photo"],
+                    f["kb_per_photo"], f["photos_ms"], f["later_kb_per_photo"]);
     };
     row("beside the hidden library page", pBeside);
     row("the library listing nothing", pWithout);
-    if (pBeside && pWithout)
+    if (pBeside && pWithout) {
         std::printf("the hidden library page's listing costs the window thread %.2f ms and %.1f KB a photo more\n",
                     (*pBeside)["gui_cpu_ms_per_photo"] - (*pWithout)["gui_cpu_ms_per_photo"],
                     (*pBeside)["kb_per_photo"] - (*pWithout)["kb_per_photo"]);
+        for (const auto& [pKey, pWhich] : {std::pair{"kb_per_photo", "the first"}, {"later_kb_per_photo", "the next"}}) {
+            std::printf("resident memory a photo of %s %d beside the hidden library page of %d photos: %.1f KB, with "
+                        "the library listing nothing: %.1f KB (goal: no more) %s\n",
+                        pWhich, kAddedPhotos, kPhotoCount, (*pBeside)[pKey], (*pWithout)[pKey],
+                        Verdict((*pBeside)[pKey] <= (*pWithout)[pKey]));
+        }
+    }
 }
 
 void PrintScrolling()

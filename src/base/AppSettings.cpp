@@ -2,6 +2,7 @@
 
 #include "AppLog.h"
 #include "FileWriter.h"
+#include "PlainFileReader.h"
 #include "SettingsFileRewrite.h"
 
 #include <QCoreApplication>
@@ -12,9 +13,6 @@
 #include <QTemporaryDir>
 #include <QDir>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
@@ -26,6 +24,12 @@ namespace AppSettings {
 namespace {
 
 QString g_sApplicationDirectory;
+
+// Opens the settings file for reading when a plain file stands at its name; nothing else there is waited on.
+bool IsOpenForReading(QFile& file)
+{
+    return PlainFileReader::Open(file) == PlainFileReader::Refusal::None;
+}
 
 // The file as read, for the path it was read from.
 struct FileReading {
@@ -75,33 +79,11 @@ bool HoldsOnlyReadableForms(const SettingsFileText& text)
            std::all_of(text.ReplacedSerialised().cbegin(), text.ReplacedSerialised().cend(), isReadable);
 }
 
-// Opens the file for reading when it is a plain file. Nothing else is opened in a way that could wait: a pipe,
-// a device or a socket at the path is left as it is, like a folder.
-bool OpenPlainFile(QFile& file)
-{
-    const QByteArray path = QFile::encodeName(file.fileName());
-    // A device is not even opened (opening some of them acts); one put in the file's place meanwhile is not read.
-    struct stat status {};
-    if (::stat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode))
-        return false;
-    const int nFd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (nFd < 0)
-        return false;
-    if (::fstat(nFd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(nFd);
-        return false;
-    }
-    if (file.open(nFd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        return true;
-    ::close(nFd);
-    return false;
-}
-
 FileReading ReadFile(const QString& sPath)
 {
     FileReading reading{sPath, nullptr, true, false};
     QFile file(sPath);
-    reading.bOpened = OpenPlainFile(file);
+    reading.bOpened = IsOpenForReading(file);
     if (reading.bOpened) {
         const auto pText = std::make_shared<SettingsFileText>(SettingsFileText::Parse(file.readAll()));
         reading.bHandedToQt = !pText->HasFormatError() && HoldsOnlyReadableForms(*pText);
@@ -167,7 +149,7 @@ void Change(const QString& sWhat, const std::function<void(QSettings&)>& change)
     const QString sPath = SettingsFilePath();
     QByteArray bytes;
     QFile file(sPath);
-    if (OpenPlainFile(file))
+    if (IsOpenForReading(file))
         bytes = file.readAll();
     file.close();
     QTemporaryDir scratch;
@@ -402,7 +384,7 @@ UnreadableFile KeepUnreadableFile(const QDateTime& now)
     result.bFound = true;
     result.sKeptPath = result.sPath + ".unreadable-" + now.toString("yyyyMMdd-HHmmss");
     QFile file(result.sPath);
-    result.bKept = OpenPlainFile(file) &&
+    result.bKept = IsOpenForReading(file) &&
                    FileWriter::WriteNew(FileWriter::OnlyName(result.sKeptPath), file.readAll()) ==
                        FileWriter::Result::Written;
     // Without a copy the user's file is the only one: it stays, and Qt is never given it.

@@ -64,14 +64,14 @@ int OpenDescriptor(const QString& sPath, Links eLinks, Refusal* peRefusal)
     return nFile;
 }
 
-Refusal Open(QFile& file, Links eLinks)
+Refusal Open(QFile& file, Links eLinks, QIODevice::OpenMode extraFlags)
 {
     file.close();
     Refusal eRefusal = Refusal::None;
     const int nFile = OpenDescriptor(file.fileName(), eLinks, &eRefusal);
     if (nFile < 0)
         return eRefusal;
-    if (!file.open(nFile, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (!file.open(nFile, QIODevice::ReadOnly | extraFlags, QFileDevice::AutoCloseHandle)) {
         ::close(nFile);
         return Refusal::Unreadable;
     }

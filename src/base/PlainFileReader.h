@@ -28,9 +28,9 @@ enum class Refusal {
 // *peRefusal. The caller closes it. A device is not even opened, and nothing is opened in a way that waits.
 [[nodiscard]] int OpenDescriptor(const QString& sPath, Links eLinks, Refusal* peRefusal);
 
-// Opens file (named by its fileName()) for reading on a descriptor that was checked to be a plain file. A device
-// is not even opened. The file is closed again on a refusal.
-[[nodiscard]] Refusal Open(QFile& file, Links eLinks = Links::Follow);
+// Opens file (named by its fileName()) for reading, with extraFlags (QIODevice::Unbuffered, say), on a descriptor
+// that was checked to be a plain file. A device is not even opened. The file is closed again on a refusal.
+[[nodiscard]] Refusal Open(QFile& file, Links eLinks = Links::Follow, QIODevice::OpenMode extraFlags = {});
 
 // The whole file, when it is a plain file of at most nMaxBytes (no bound when negative). What the file grows by
 // while it is read is not taken.

@@ -8,6 +8,7 @@
 #include <QPixmap>
 
 #include "LibraryFiles.h"
+#include "NameLines.h"
 #include "SharpPicture.h"
 #include "VideoFrameReader.h"
 
@@ -124,11 +125,9 @@ void QDocumentItemWidget::SplitFileName(QLabel* pLabelFirst, QLabel* pLabelSecon
         pLabelSecond->setToolTip(QString());
         return;
     }
-    int nFits = 0;
-    while (nFits < sFileName.size() && metrics.horizontalAdvance(sFileName.left(nFits + 1)) <= nFirstWidth)
-        ++nFits;
-    pLabelFirst->setText(sFileName.left(nFits));
-    pLabelSecond->setText(metrics.elidedText(sFileName.mid(nFits), Qt::ElideRight, nSecondWidth - kElideMargin));
+    const int nFirst = NameLines::FirstLineLength(sFileName, metrics, nFirstWidth, nSecondWidth - kElideMargin);
+    pLabelFirst->setText(sFileName.left(nFirst));
+    pLabelSecond->setText(metrics.elidedText(sFileName.mid(nFirst), Qt::ElideRight, nSecondWidth - kElideMargin));
     pLabelFirst->setToolTip(sFileName);
     pLabelSecond->setToolTip(sFileName);
 }

@@ -405,10 +405,9 @@ QByteArray DataJsonText(const PhotoParamInfo& info, bool bWithEmptyDeviceType)
 
 // ---- Reading ---------------------------------------------------------------------------------------------
 
-ReadError ReadWholeFile(const QString& sPath, QByteArray& content)
+ReadError ReadErrorOf(PlainFileReader::Refusal eRefusal)
 {
-    // Only a plain file is read, and nothing at the name can make the read wait (a pipe, a device).
-    switch (PlainFileReader::ReadAll(sPath, content, kMaxFileSize)) {
+    switch (eRefusal) {
     case PlainFileReader::Refusal::None: return ReadError::None;
     case PlainFileReader::Refusal::TooLarge: return ReadError::TooLarge;
     case PlainFileReader::Refusal::NotPlainFile:
@@ -417,6 +416,12 @@ ReadError ReadWholeFile(const QString& sPath, QByteArray& content)
     case PlainFileReader::Refusal::Unreadable: break;
     }
     return ReadError::OpenFailed;
+}
+
+ReadError ReadWholeFile(const QString& sPath, QByteArray& content)
+{
+    // Only a plain file is read, and nothing at the name can make the read wait (a pipe, a device).
+    return ReadErrorOf(PlainFileReader::ReadAll(sPath, content, kMaxFileSize));
 }
 
 ReadError ReadPhotoContent(const QByteArray& content, ReadMode eMode, const PhotoParamInfo& info,
@@ -608,17 +613,27 @@ QString PhotoFileName(const QDateTime& time, int eDeviceType)
 
 // ---- Media library check -----------------------------------------------------------------------------------
 
-LibraryPhotoCheck CheckLibraryPhoto(const QByteArray& content, const QString& sPath)
+namespace {
+
+// Where a library check looks in a file: its size, the first and the last shapes marker, the last PNG end chunk
+// (-1: none).
+struct LibraryMarks {
+    qint64 nSize = 0;
+    qint64 nFirstItems = -1;
+    qint64 nLastItems = -1;
+    qint64 nLastEnd = -1;
+};
+
+LibraryPhotoCheck JudgeLibraryPhoto(const LibraryMarks& marks, const QString& sPath)
 {
     LibraryPhotoCheck check;
     const QString sSuffix = sPath.right(4).toUpper();
     const bool bIsPng = sSuffix == QLatin1String(".PNG");
     if (!bIsPng && sSuffix != QLatin1String(".JPG"))
         return check;
-
-    const Markers items = FindMarkers(content, kItemJsonMarker);
-    if (items.first >= 0) {
-        check.bIsThermal = items.IsPair() && BytesFrom(content, items.last) - kMarkerSize > kTempDataSize;
+    if (marks.nFirstItems >= 0) {
+        check.bIsThermal =
+            marks.nLastItems != marks.nFirstItems && marks.nSize - marks.nLastItems - kMarkerSize > kTempDataSize;
         return check;
     }
     // Without a shapes section only the old PNG layouts are photos: the plane follows the picture's end chunk.
@@ -626,23 +641,75 @@ LibraryPhotoCheck CheckLibraryPhoto(const QByteArray& content, const QString& sP
     // embedded preview ends early) is not one.
     if (!bIsPng)
         return check;
-    const int nEnd = content.lastIndexOf(kPngEndChunk);
-    check.bIsThermal = nEnd >= 0 && BytesFrom(content, nEnd) - kPngEndChunkSize > kTempDataSize;
+    check.bIsThermal = marks.nLastEnd >= 0 && marks.nSize - marks.nLastEnd - kPngEndChunkSize > kTempDataSize;
     check.nOldLayout = check.bIsThermal ? 1 : 0;
     return check;
 }
 
+// The marks of the bytes from nOffset on that follow the carried ones; every occurrence found is new, as the carried
+// bytes are fewer than a marker's.
+void TakeMarks(const QByteArray& bytes, qint64 nOffset, LibraryMarks& marks)
+{
+    for (int n = bytes.indexOf(kItemJsonMarker); n >= 0; n = bytes.indexOf(kItemJsonMarker, n + 1)) {
+        if (marks.nFirstItems < 0)
+            marks.nFirstItems = nOffset + n;
+        marks.nLastItems = nOffset + n;
+    }
+    const int nEnd = bytes.lastIndexOf(kPngEndChunk);
+    if (nEnd >= 0)
+        marks.nLastEnd = nOffset + nEnd;
+}
+
+} // namespace
+
+LibraryPhotoCheck CheckLibraryPhoto(const QByteArray& content, const QString& sPath)
+{
+    LibraryMarks marks;
+    marks.nSize = content.size();
+    TakeMarks(content, 0, marks);
+    return JudgeLibraryPhoto(marks, sPath);
+}
+
 LibraryPhotoCheck CheckLibraryPhotoFile(const QString& sPath)
 {
-    QByteArray content;
-    const ReadError eError = ReadWholeFile(sPath, content);
-    if (eError != ReadError::None) {
-        qDebug().noquote() << ReadErrorMessage(eError, sPath);
-        LibraryPhotoCheck check;
-        check.eReadError = eError;
+    LibraryPhotoCheck check;
+    // Only a plain file is read: whatever took the name since it was listed (a FIFO) never holds the thread.
+    QFile file(sPath);
+    check.eReadError =
+        ReadErrorOf(PlainFileReader::Open(file, PlainFileReader::Links::Follow, QIODevice::Unbuffered));
+    if (check.eReadError == ReadError::None && file.size() > kMaxFileSize)
+        check.eReadError = ReadError::TooLarge;
+    if (check.eReadError != ReadError::None) {
+        qDebug().noquote() << ReadErrorMessage(check.eReadError, sPath);
         return check;
     }
-    return CheckLibraryPhoto(content, sPath);
+    // Read a piece at a time, so that a library checking thousands of photos holds one piece, never a whole file;
+    // a marker across two pieces is found in the bytes carried over. What a file grows by while it is read is not
+    // taken.
+    constexpr int kPiece = 64 * 1024;
+    constexpr int kCarried = kMarkerSize - 1;
+    const qint64 nSize = file.size();
+    LibraryMarks marks;
+    QByteArray bytes;
+    bytes.reserve(kCarried + kPiece);
+    qint64 nOffset = 0; // of bytes[0] in the file
+    while (marks.nSize < nSize) {
+        const int nCarried = bytes.size();
+        bytes.resize(nCarried + int(qMin<qint64>(kPiece, nSize - marks.nSize)));
+        const qint64 nRead = file.read(bytes.data() + nCarried, bytes.size() - nCarried);
+        if (nRead <= 0)
+            break;
+        bytes.resize(nCarried + int(nRead));
+        marks.nSize += nRead;
+        TakeMarks(bytes, nOffset, marks);
+        const int nKeep = qMin(bytes.size(), kCarried);
+        nOffset += bytes.size() - nKeep;
+        bytes.remove(0, bytes.size() - nKeep);
+    }
+    const LibraryPhotoCheck judged = JudgeLibraryPhoto(marks, sPath);
+    check.bIsThermal = judged.bIsThermal;
+    check.nOldLayout = judged.nOldLayout;
+    return check;
 }
 
 } // namespace ThermalPhotoFile

@@ -246,8 +246,8 @@ struct LibraryPhotoCheck {
     ReadError eReadError = ReadError::None; // why the file was not read (None: read, and judged by its content)
 };
 LibraryPhotoCheck CheckLibraryPhoto(const QByteArray& content, const QString& sPath);
-// The same on a file opened read-only; "Failed to open PNG file:" when it cannot be opened, and not thermal
-// above kMaxFileSize.
+// The same on a file opened read-only and read a piece at a time; "Failed to open PNG file:" when it cannot be
+// opened or is no regular file, and not thermal above kMaxFileSize.
 LibraryPhotoCheck CheckLibraryPhotoFile(const QString& sPath);
 
 } // namespace ThermalPhotoFile

@@ -16,6 +16,7 @@
 #include <climits>
 #include <cstring>
 #include <functional>
+#include <sys/stat.h>
 
 using namespace ThermalPhotoFile;
 using namespace PhotoFixtures;
@@ -1201,6 +1202,51 @@ private slots:
         const LibraryPhotoCheck check = CheckLibraryPhoto(content, sName);
         QCOMPARE(check.bIsThermal, bIsThermal);
         QCOMPARE(check.nOldLayout, nOldLayout);
+        // The file, read a piece at a time, is judged as its bytes are.
+        QVERIFY(WriteAll(Path(sName), content));
+        const LibraryPhotoCheck fileCheck = CheckLibraryPhotoFile(Path(sName));
+        QCOMPARE(fileCheck.bIsThermal, bIsThermal);
+        QCOMPARE(fileCheck.nOldLayout, nOldLayout);
+        QVERIFY(fileCheck.eReadError == ReadError::None);
+    }
+
+    // A marker that lies across two of the pieces a file is read in is found as in the whole bytes: the first and the
+    // last shapes marker, and the old layouts' PNG end, at every offset around the end of the first 64 KiB.
+    void libraryCheckAcrossPieces()
+    {
+        const QString sPath = Path(QStringLiteral("pieces.png"));
+        for (int nAt = 64 * 1024 - kMarkerSize - 2; nAt <= 64 * 1024 + 2; ++nAt) {
+            const QByteArray layouts[] = {
+                QByteArray(nAt, 'p') + kItemJsonMarker + "[]" + kItemJsonMarker + Plane() + "x",
+                QByteArray(40, 'p') + kItemJsonMarker + QByteArray(nAt - 40 - kMarkerSize, 's') + kItemJsonMarker +
+                    Plane() + "x",
+                QByteArray(nAt, 'p') + "IEND" + QByteArray(4, 'c') + Plane() + "x",
+                QByteArray(nAt, 'p') + kItemJsonMarker + Plane() + Plane(),
+            };
+            for (const QByteArray& content : layouts) {
+                QVERIFY(WriteAll(sPath, content));
+                const LibraryPhotoCheck inMemory = CheckLibraryPhoto(content, sPath);
+                const LibraryPhotoCheck fromFile = CheckLibraryPhotoFile(sPath);
+                QCOMPARE(fromFile.bIsThermal, inMemory.bIsThermal);
+                QCOMPARE(fromFile.nOldLayout, inMemory.nOldLayout);
+            }
+        }
+        // The layouts are what they were meant to be: two photos, an old one and one with a single marker.
+        QVERIFY(CheckLibraryPhoto(QByteArray(100, 'p') + kItemJsonMarker + "[]" + kItemJsonMarker + Plane() + "x",
+                                  sPath).bIsThermal);
+        QCOMPARE(CheckLibraryPhoto(QByteArray(100, 'p') + "IEND" + QByteArray(4, 'c') + Plane() + "x", sPath).nOldLayout,
+                 1);
+        QVERIFY(!CheckLibraryPhoto(QByteArray(100, 'p') + kItemJsonMarker + Plane() + Plane(), sPath).bIsThermal);
+    }
+
+    // A FIFO put at a photo's name is not read (the check would wait for a writer): it is no plain file.
+    void libraryCheckOfAFifo()
+    {
+        const QString sPath = Path(QStringLiteral("fifo.png"));
+        QVERIFY(::mkfifo(QFile::encodeName(sPath).constData(), 0600) == 0);
+        const LibraryPhotoCheck check = CheckLibraryPhotoFile(sPath);
+        QVERIFY(!check.bIsThermal);
+        QVERIFY(check.eReadError == ReadError::NotPlainFile);
     }
 
     void photoFileName_data()

@@ -37,6 +37,10 @@ namespace {
 
 // Only catches a hang: a sanitizer build on a loaded machine may take many seconds to map a window.
 constexpr int kHangMs = 60000;
+// A drag at a user's pace: many small motions, each a moment after the last (a pace, not a deadline: each step waits
+// for the program to have had its motion).
+constexpr int kDragSteps = 20;
+constexpr int kDragStepMs = 50;
 
 QString Describe(const QRect& rect)
 {
@@ -83,6 +87,83 @@ QPoint DisplayPoint(const QWidget* pWidget, QPoint local)
     const QPoint global = pWidget->mapToGlobal(local);
     const QPoint origin = pScreen->geometry().topLeft();
     return origin + (global - origin) * pScreen->devicePixelRatio();
+}
+
+// Each screen's scale, in the order of the monitors.
+qreal ScaleOfMonitor(int nIndex)
+{
+    return QGuiApplication::screens().at(nIndex)->devicePixelRatio();
+}
+
+// The monitor that holds a point of the display, -1 for none.
+int MonitorAt(QPoint displayPoint)
+{
+    for (int n = 0; n < QGuiApplication::screens().size(); ++n)
+        if (Monitor(n).contains(displayPoint))
+            return n;
+    return -1;
+}
+
+// A point of the display in Qt's scaled pixels: from the place of the screen of the monitor that holds it.
+QPoint QtPoint(QPoint displayPoint)
+{
+    const int nMonitor = std::max(MonitorAt(displayPoint), 0);
+    const QPoint origin = QGuiApplication::screens().at(nMonitor)->geometry().topLeft();
+    const QPointF scaled = QPointF(displayPoint - Monitor(nMonitor).topLeft()) / ScaleOfMonitor(nMonitor);
+    return origin + scaled.toPoint();
+}
+
+// The global position of the last motion of the pointer that reached the program, in Qt's pixels.
+class PointerMotions : public QObject
+{
+public:
+    PointerMotions() { qApp->installEventFilter(this); }
+    ~PointerMotions() override { qApp->removeEventFilter(this); }
+    bool HasReached(QPoint displayPoint) const
+    {
+        const QPoint at = QtPoint(displayPoint);
+        return m_bMoved && std::abs(m_last.x() - at.x()) <= 1 && std::abs(m_last.y() - at.y()) <= 1;
+    }
+
+protected:
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::MouseMove) {
+            m_last = static_cast<QMouseEvent*>(pEvent)->globalPos();
+            m_bMoved = true;
+        }
+        return QObject::eventFilter(pObject, pEvent);
+    }
+
+private:
+    QPoint m_last;
+    bool m_bMoved = false;
+};
+
+// The main window as the user sees it in the middle of a drag by its title, the pointer at a point of the display:
+// its title bar under the pointer, on the display at the scale of the screen Qt has it on, no larger than a
+// monitor. Empty when so, else what is wrong.
+QString NotUnderThePointer(const QWidget& window, const DesktopWindows& desktop, QPoint pointer)
+{
+    const QRect onDisplay = desktop.Geometry(DesktopWindows::WindowOf(&window));
+    const int nMonitor = MonitorAt(onDisplay.center());
+    if (nMonitor < 0)
+        return "the window at " + Describe(onDisplay) + " on the display has its centre on no monitor";
+    const qreal dScale = ScaleOfMonitor(nMonitor);
+    const int nTitleHeight = qRound(window.findChild<QWidget*>("widgetTitle")->height() * dScale);
+    QString sWrong;
+    if (!QRect(onDisplay.topLeft(), QSize(onDisplay.width(), nTitleHeight)).contains(pointer))
+        sWrong += " its title bar not under the pointer";
+    if (onDisplay.width() > kMonitorWidth || onDisplay.height() > kMonitorHeight)
+        sWrong += " larger than a monitor";
+    if (window.windowHandle()->screen() != QGuiApplication::screens().at(nMonitor))
+        sWrong += " on another screen for Qt than on the display";
+    if (!SameInDevicePixels(onDisplay, window.size(), dScale))
+        sWrong += " of another size on the display than for Qt (" + Describe(window.geometry()) + ")";
+    if (sWrong.isEmpty())
+        return sWrong;
+    return QString("the pointer at %1,%2, the window at ").arg(pointer.x()).arg(pointer.y()) + Describe(onDisplay)
+        + " on the display:" + sWrong;
 }
 
 // What the user sees of the main window on the screen it is on: all of it, in Qt's pixels and in the display's, at
@@ -138,8 +219,8 @@ class TestScreens : public QObject {
 private slots:
     void mainWindowOnItsScreen();
     void toolBarWholeOnAnotherScale();
-    void mainWindowFittedToAnotherScale_data();
-    void mainWindowFittedToAnotherScale();
+    void mainWindowTakenToTheOtherMonitor_data();
+    void mainWindowTakenToTheOtherMonitor();
     void monitorTurnedOffUnderTheWindow_data();
     void monitorTurnedOffUnderTheWindow();
     void monitorChangesItsResolution_data();
@@ -262,21 +343,56 @@ void TestScreens::TakeTo(AppWidget& window, DesktopWindows& desktop, int nMonito
 {
     const QScreen* pTarget = QGuiApplication::screens().at(nMonitor);
     const WId windowId = DesktopWindows::WindowOf(&window);
+    QVERIFY(windowId);
     if (bDrag) {
-        // Held by the title bar's logo, let go a third of the way into the monitor.
+        // Held by the title bar's logo, and taken in small steps, the pointer crossing from one monitor to the other,
+        // to where the window's left edge comes 40 pixels into the monitor at the size it has there (at the scale of
+        // the monitor it came from, the grip's distance from the edge would be that much in the other's pixels).
         const QWidget* pLogo = window.findChild<QWidget*>("labelLogo");
         const QPoint hold = DisplayPoint(pLogo, pLogo->rect().center());
+        const int nFrom = MonitorAt(hold);
+        QVERIFY(nFrom >= 0 && nFrom != nMonitor);
+        const qreal dGrip
+            = (hold.x() - desktop.Geometry(windowId).x()) * ScaleOfMonitor(nMonitor) / ScaleOfMonitor(nFrom);
+        const QPoint letGo(Monitor(nMonitor).x() + 40 + qRound(dGrip), hold.y());
+        PointerMotions motions;
+        const auto moveTo = [&](QPoint at) {
+            desktop.MovePointer(at);
+            QVERIFY2(QTest::qWaitFor([&] { return motions.HasReached(at); }, kHangMs),
+                     qPrintable(QString("the program never had the pointer's motion to %1,%2")
+                                    .arg(at.x())
+                                    .arg(at.y())));
+            QTest::qWait(kDragStepMs);
+        };
         desktop.PressAt(hold);
-        desktop.MovePointer(QPoint(Monitor(nMonitor).x() + kMonitorWidth / 3, hold.y()));
-        QTRY_COMPARE_WITH_TIMEOUT(window.windowHandle()->screen(), pTarget, kHangMs);
+        // A case that fails on the way lets go all the same, for the rows after it.
+        auto letGoOnFailure = qScopeGuard([&desktop] {
+            desktop.Release();
+            QTest::qWaitFor([] { return !(QGuiApplication::mouseButtons() & Qt::LeftButton); }, kHangMs);
+        });
+        for (int nStep = 1; nStep <= kDragSteps; ++nStep) {
+            const QPoint at = hold + (letGo - hold) * nStep / kDragSteps;
+            moveTo(at);
+            if (QTest::currentTestFailed())
+                return;
+            // Under the pointer at each step, once the window manager has placed it.
+            QString sWrong;
+            if (!QTest::qWaitFor([&] { return (sWrong = NotUnderThePointer(window, desktop, at)).isEmpty(); },
+                                 kHangMs))
+                QFAIL(qPrintable(QString("step %1 of %2: ").arg(nStep).arg(kDragSteps) + sWrong));
+        }
+        QCOMPARE(window.windowHandle()->screen(), pTarget);
         if (onTheWay) {
             onTheWay();
             if (QTest::currentTestFailed())
                 return;
         }
-        // On a little, the window fitted to the monitor under the pointer.
-        desktop.MovePointer(QPoint(Monitor(nMonitor).x() + kMonitorWidth / 3 + 40, hold.y() + 20));
+        // On a little, and let go.
+        moveTo(letGo + QPoint(10, 0));
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(desktop.SyncWithWindowManager());
+        letGoOnFailure.dismiss();
         desktop.Release();
     } else {
         desktop.Move(windowId, Monitor(nMonitor).topLeft() + QPoint(200, 40));
@@ -287,23 +403,28 @@ void TestScreens::TakeTo(AppWidget& window, DesktopWindows& desktop, int nMonito
     }
 }
 
-// Dragged by its title or moved by the window manager to a monitor of another scale, and dragged back, twice: the
-// window is whole on each monitor, at least as large as its layout needs, and of the same size each time on each
-// monitor. The manager may answer a move of the drag with another size (the limits of the screen the window came
-// from, in the display's pixels, as they were when the move reached it): let go, the window has its size again. A
-// size the user gave the window with the manager's own resize before is the one it keeps.
-void TestScreens::mainWindowFittedToAnotherScale_data()
+// Dragged by its title at a user's pace or moved by the window manager to the other monitor (of another scale, or of
+// the same), and dragged back, twice: on the way the window follows the pointer, held by its title bar, fitted to
+// the monitor under the pointer; let go, it is whole on that monitor, at least as large as its layout needs, and of
+// the same size each time on each monitor. The manager may answer a move of the drag with another size (the limits
+// of the screen the window came from, in the display's pixels, as they were when the move reached it): let go, the
+// window has its size again. A size the user gave the window with the manager's own resize before is the one it
+// keeps; a size the program gave it is never taken for one the user chose.
+void TestScreens::mainWindowTakenToTheOtherMonitor_data()
 {
     QTest::addColumn<bool>("bDrag");
     QTest::addColumn<bool>("bResizedOnTheWay");
     QTest::addColumn<bool>("bResizedByTheManagerFirst");
     QTest::newRow("dragged by its title") << true << false << false;
-    QTest::newRow("dragged by its title, resized by the manager on the way") << true << true << false;
+    // The manager's answer with the last screen's limits comes only from a change of scale.
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() == 2 && screens.at(0)->devicePixelRatio() != screens.at(1)->devicePixelRatio())
+        QTest::newRow("dragged by its title, resized by the manager on the way") << true << true << false;
     QTest::newRow("moved by the window manager") << false << false << false;
     QTest::newRow("moved by the window manager, resized by it first") << false << false << true;
 }
 
-void TestScreens::mainWindowFittedToAnotherScale()
+void TestScreens::mainWindowTakenToTheOtherMonitor()
 {
     CORVALE_REQUIRE_DESKTOP();
     QFETCH(bool, bDrag);
@@ -311,7 +432,6 @@ void TestScreens::mainWindowFittedToAnotherScale()
     QFETCH(bool, bResizedByTheManagerFirst);
     const QList<QScreen*> screens = QGuiApplication::screens();
     QCOMPARE(screens.size(), 2);
-    QVERIFY(screens.at(1)->devicePixelRatio() != screens.at(0)->devicePixelRatio());
     DesktopWindows desktop;
     QVERIFY(desktop.IsOpen());
     AppWidget window;
@@ -337,9 +457,12 @@ void TestScreens::mainWindowFittedToAnotherScale()
         if (!bResizedOnTheWay)
             return {};
         return [&window, &desktop, nMonitor, wanted] {
-            const QString sWrong = NotFittedOnceSettled(window, desktop, Monitor(nMonitor), wanted);
-            QVERIFY2(sWrong.isEmpty(), qPrintable(sWrong));
             const QScreen* pScreen = window.windowHandle()->screen();
+            QCOMPARE(pScreen, QGuiApplication::screens().at(nMonitor));
+            // Fitted to the monitor under the pointer; placed whole on it only when let go.
+            QTRY_COMPARE_WITH_TIMEOUT(window.size(), ScreenFit::Size(wanted, window.minimumSizeHint(),
+                                                                      pScreen->availableGeometry().size()),
+                                      kHangMs);
             const qreal dScale = pScreen->devicePixelRatio();
             const QSize least = ScreenFit::Minimum(window.minimumSizeHint(), pScreen->availableGeometry().size());
             QVERIFY(least != window.size());

@@ -15,7 +15,10 @@
 #include "QAppAboutDialog.h"
 #include "QFusionDistanceDialog.h"
 #include "QPhotoModeDialog.h"
+#include "MaskLayerDialog.h"
 #include "QSettingDialog.h"
+#include "QSettingMenuItemWidget.h"
+#include "TipMessageBox.h"
 #include "QVideoMenuDialog.h"
 #include "QVideoViewWidget.h"
 #include "ScreenFit.h"
@@ -24,6 +27,7 @@
 #include "WindowFrame.h"
 
 #include <Q3DSurface>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -223,6 +227,8 @@ private slots:
     void mainWindowTakenToTheOtherMonitor();
     void monitorTurnedOffUnderTheWindow_data();
     void monitorTurnedOffUnderTheWindow();
+    void settingsBoxesAfterTheMonitorCameBack_data();
+    void settingsBoxesAfterTheMonitorCameBack();
     void monitorChangesItsResolution_data();
     void monitorChangesItsResolution();
     void maximisedWindowMovedByTheManager();
@@ -585,6 +591,147 @@ void TestScreens::monitorTurnedOffUnderTheWindow()
         }
         QVERIFY(window.geometry() != pLeft->availableGeometry());
     }
+}
+
+void TestScreens::settingsBoxesAfterTheMonitorCameBack_data()
+{
+    QTest::addColumn<int>("nItem");
+    QTest::newRow("About") << int(QSettingDialog::ItemAbout);
+    QTest::newRow("Software Update") << int(QSettingDialog::ItemSoftwareUpdate);
+}
+
+// The main window on the second monitor (of another scale) with its settings menu opened there once; the monitor
+// turned off and on again, and the window put back on it. The settings menu opens there drawn at that monitor's
+// scale; a box of the menu opens centred on the window's monitor over the mask that dims the window; and with the
+// monitor turned off once more under the box, the mask comes back over the whole window, the box centred on it.
+void TestScreens::settingsBoxesAfterTheMonitorCameBack()
+{
+    CORVALE_REQUIRE_DESKTOP();
+    QFETCH(int, nItem);
+    // (The second monitor on again after the row before.)
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().size(), 2, kHangMs);
+    const qreal dScale = ScaleOfMonitor(1);
+    QVERIFY(dScale != ScaleOfMonitor(0));
+    DesktopWindows desktop;
+    QVERIFY(desktop.IsOpen());
+    AppWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kHangMs));
+    const auto putOnSecond = [&window] {
+        const QRect second = QGuiApplication::screens().at(1)->availableGeometry();
+        window.setGeometry(ScreenFit::Fitted(QRect(second.topLeft(), window.size()), window.size(),
+                                             window.minimumSizeHint(), second));
+        QTRY_COMPARE_WITH_TIMEOUT(window.windowHandle()->screen(), QGuiApplication::screens().at(1), kHangMs);
+    };
+    putOnSecond();
+    auto* pSetting = window.findChild<QPushButton*>("btnSetting");
+    auto* pMenu = window.findChild<QSettingDialog*>();
+    QVERIFY(pSetting && pMenu);
+    const auto clickSetting = [&] {
+        QVERIFY(desktop.SyncWithWindowManager());
+        desktop.Click(DisplayPoint(pSetting, pSetting->rect().center()));
+    };
+    const auto menuOnScreen = [&] {
+        return QTest::qWaitFor(
+            [&] { return pMenu->isVisible() && desktop.IsOnScreen(DesktopWindows::WindowOf(pMenu)); }, kHangMs);
+    };
+    clickSetting();
+    QVERIFY(menuOnScreen());
+    QTRY_COMPARE_WITH_TIMEOUT(pMenu->windowHandle()->screen(), QGuiApplication::screens().at(1), kHangMs);
+    clickSetting();
+    QTRY_VERIFY_WITH_TIMEOUT(!pMenu->isVisible(), kHangMs);
+
+    QVERIFY(DesktopTestDisplay::SetSecondMonitor(false));
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().size(), 1, kHangMs);
+    QTRY_COMPARE_WITH_TIMEOUT(window.windowHandle()->screen(), QGuiApplication::screens().at(0), kHangMs);
+    QVERIFY(DesktopTestDisplay::SetSecondMonitor(true));
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().size(), 2, kHangMs);
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().at(1)->geometry(),
+                              QRect(Monitor(1).topLeft(), Monitor(1).size() / dScale), kHangMs);
+    // Dragged back by its title.
+    QVERIFY(desktop.SyncWithWindowManager());
+    TakeTo(window, desktop, 1, true);
+    if (QTest::currentTestFailed())
+        return;
+    {
+        const QString sWrong = NotFittedOnceSettled(window, desktop, Monitor(1), window.size());
+        QVERIFY2(sWrong.isEmpty(), qPrintable(sWrong));
+    }
+
+    // The menu, over the window on the second monitor, at that monitor's scale.
+    clickSetting();
+    QVERIFY(menuOnScreen());
+    const WId menuWindow = DesktopWindows::WindowOf(pMenu);
+    QTRY_VERIFY2_WITH_TIMEOUT(pMenu->windowHandle()->screen() == QGuiApplication::screens().at(1)
+                                  && pMenu->devicePixelRatioF() == dScale
+                                  && SameInDevicePixels(desktop.Geometry(menuWindow), pMenu->size(), dScale)
+                                  && Monitor(1).contains(desktop.Geometry(menuWindow)),
+                              qPrintable(QString("the menu at a scale of %1, ").arg(pMenu->devicePixelRatioF())
+                                         + Describe(desktop.Geometry(menuWindow)) + " on the display, "
+                                         + Describe(pMenu->geometry()) + " for Qt"),
+                              kHangMs);
+
+    // A box of the menu, checked while it runs.
+    QListWidget* pList = pMenu->findChild<QListWidget*>("listWidgetSettingMenu");
+    QPoint rowPoint;
+    for (int nRow = 0; nRow < pList->count(); ++nRow) {
+        const auto* pRow = qobject_cast<QSettingMenuItemWidget*>(pList->itemWidget(pList->item(nRow)));
+        if (pRow && pRow->GetItemId() == nItem)
+            rowPoint = DisplayPoint(pList->viewport(), pList->visualItemRect(pList->item(nRow)).center());
+    }
+    QVERIFY(!rowPoint.isNull());
+    QString sWrong;
+    bool bChecked = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* pBox = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!pBox || !QTest::qWaitForWindowExposed(pBox, 0))
+            return;
+        poll.stop();
+        const auto closing = qScopeGuard([&] {
+            pBox->reject();
+            bChecked = true;
+        });
+        const MaskLayerDialog* pMask = window.findChild<MaskLayerDialog*>();
+        // Whole on the window's screen (centred across it where it opened) and over the mask, which covers the
+        // window.
+        const auto placed = [&](const QScreen* pScreen, bool bCentredOnScreen) {
+            const QRect available = pScreen->availableGeometry();
+            const int nCentreOffset = pBox->geometry().center().x() - pScreen->geometry().center().x();
+            sWrong.clear();
+            if (!available.contains(pBox->geometry()) || (bCentredOnScreen && std::abs(nCentreOffset) > 1))
+                sWrong += " the box at " + Describe(pBox->geometry()) + " on a screen at " + Describe(available);
+            if (pBox->windowHandle()->screen() != pScreen)
+                sWrong += " the box on another screen for Qt";
+            if (!pMask || pMask->geometry() != window.geometry())
+                sWrong += " the mask at " + (pMask ? Describe(pMask->geometry()) : QString("nowhere"))
+                    + " over the window at " + Describe(window.geometry());
+            return sWrong.isEmpty();
+        };
+        if (!QTest::qWaitFor([&] { return placed(QGuiApplication::screens().at(1), true); }, kHangMs)) {
+            sWrong = "on the second monitor:" + sWrong;
+            return;
+        }
+        // The monitor goes under the box: the window fits itself to the first, the mask and the box follow it.
+        if (!DesktopTestDisplay::SetSecondMonitor(false)) {
+            sWrong = "the second monitor was not turned off";
+            return;
+        }
+        if (!QTest::qWaitFor([&] { return QGuiApplication::screens().size() == 1; }, kHangMs)
+            || !QTest::qWaitFor([&] {
+                   if (!NotFitted(window, desktop, Monitor(0), window.size()).isEmpty()
+                       || !placed(QGuiApplication::screens().at(0), false))
+                       return false;
+                   const QPoint offset = pBox->geometry().center() - window.geometry().center();
+                   return std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1;
+               }, kHangMs))
+            sWrong = "back on the first monitor: the window at " + Describe(window.geometry()) + sWrong;
+    });
+    poll.start(50);
+    const auto secondBack = qScopeGuard([] { DesktopTestDisplay::SetSecondMonitor(true); });
+    desktop.Click(rowPoint);
+    QTRY_VERIFY_WITH_TIMEOUT(bChecked, kHangMs);
+    QVERIFY2(sWrong.isEmpty(), qPrintable(sWrong));
 }
 
 // The first monitor given a smaller resolution under the main window: maximised, the window fills the smaller

@@ -1,6 +1,7 @@
 #include "ScreenLossWatch.h"
 
 #include "MaskLayerDialog.h"
+#include "RoomFitting.h"
 #include "ScreenFit.h"
 #include "WindowFrame.h"
 
@@ -69,7 +70,12 @@ void ScreenLossWatch::BringBack()
         if (!pScreen)
             continue;
         const QRect available = pScreen->availableGeometry();
-        const QSize size = stranded.size.boundedTo(available.size()).expandedTo(pWindow->minimumSize());
+        QSize size = stranded.size.boundedTo(available.size()).expandedTo(pWindow->minimumSize());
+        if (auto* pFitting = dynamic_cast<RoomFitting*>(pWindow)) {
+            // Laid out for the room it has now, rather than kept at the size the smaller screen gave it.
+            pFitting->FitInto(available.size());
+            size = pWindow->size();
+        }
         const QRect centred = ScreenFit::Resized(QRect(pOwner->geometry().center(), QSize(0, 0)), size);
         pWindow->setGeometry(ScreenFit::MovedInto(centred, available));
     }

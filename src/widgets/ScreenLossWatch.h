@@ -3,7 +3,8 @@
 // the display's pixels, which on a screen of another scale is another size in Qt's: a box open there could be
 // neither seen nor answered. The main window fits itself to its new screen (AppWidget); every other window that was
 // on the screen that went gets back the size it had (as far as the new screen holds it) and is centred on its owner,
-// whole on the screen its owner is on now; a mask lies again over the part of its window it covered.
+// whole on the screen its owner is on now; a window laid out for its screen's room (RoomFitting) is laid out for the
+// room it has now; a mask lies again over the part of its window it covered.
 #pragma once
 
 #include <QList>

@@ -22,6 +22,7 @@
 #include "QVideoMenuDialog.h"
 #include "QVideoViewWidget.h"
 #include "ScreenFit.h"
+#include "Surface3DFit.h"
 #include "ToastTip.h"
 #include "TranslucentWindowShape.h"
 #include "WindowFrame.h"
@@ -227,6 +228,7 @@ private slots:
     void mainWindowTakenToTheOtherMonitor();
     void monitorTurnedOffUnderTheWindow_data();
     void monitorTurnedOffUnderTheWindow();
+    void surfaceViewBroughtBackAtItsSize();
     void settingsBoxesAfterTheMonitorCameBack_data();
     void settingsBoxesAfterTheMonitorCameBack();
     void monitorChangesItsResolution_data();
@@ -591,6 +593,46 @@ void TestScreens::monitorTurnedOffUnderTheWindow()
         }
         QVERIFY(window.geometry() != pLeft->availableGeometry());
     }
+}
+
+// The 3D view open over the main window on the second monitor, laid out for its smaller room there: turned off, the
+// monitor leaves the view on the first, laid out for the room it has there (its whole 3D view and axis labels), whole
+// on it and centred on the window.
+void TestScreens::surfaceViewBroughtBackAtItsSize()
+{
+    CORVALE_REQUIRE_DESKTOP();
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().size(), 2, kHangMs);
+    DesktopWindows desktop;
+    QVERIFY(desktop.IsOpen());
+    AppWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kHangMs));
+    const QScreen* pSecond = QGuiApplication::screens().at(1);
+    const QRect second = pSecond->availableGeometry();
+    window.setGeometry(
+        ScreenFit::Fitted(QRect(second.topLeft(), window.size()), window.size(), window.minimumSizeHint(), second));
+    QTRY_COMPARE_WITH_TIMEOUT(window.windowHandle()->screen(), pSecond, kHangMs);
+    Q3DAnalysisDialog dialog(&window);
+    dialog.FitInto(second.size());
+    dialog.move(WindowFrame::CenteredOnScreen(dialog.size(), pSecond->geometry(), second));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, kHangMs));
+    QTRY_COMPARE_WITH_TIMEOUT(dialog.windowHandle()->screen(), pSecond, kHangMs);
+    const QSize onFirst = Surface3DFit::For(QGuiApplication::screens().at(0)->availableGeometry().size()).window;
+    QVERIFY(dialog.size() != onFirst);
+
+    QVERIFY(DesktopTestDisplay::SetSecondMonitor(false));
+    const auto secondBack = qScopeGuard([] { DesktopTestDisplay::SetSecondMonitor(true); });
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().size(), 1, kHangMs);
+    const QScreen* pFirst = QGuiApplication::screens().at(0);
+    const WId dialogWindow = DesktopWindows::WindowOf(&dialog);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        dialog.size() == onFirst && pFirst->availableGeometry().contains(dialog.geometry())
+            && SameInDevicePixels(desktop.Geometry(dialogWindow), onFirst, 1.0)
+            && (dialog.geometry().center() - window.geometry().center()).manhattanLength() <= 2,
+        qPrintable("the 3D view at " + Describe(dialog.geometry()) + ", " + Describe(desktop.Geometry(dialogWindow))
+                   + " on the display, the window at " + Describe(window.geometry())),
+        kHangMs);
 }
 
 void TestScreens::settingsBoxesAfterTheMonitorCameBack_data()

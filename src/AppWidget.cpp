@@ -485,7 +485,7 @@ void AppWidget::on_btnAppMax_clicked()
         m_rectNormal = geometry();
         m_pNormalScreen = pScreen;
         m_normalArea = pScreen->availableGeometry();
-        GiveGeometry(pScreen->availableGeometry());
+        FillArea(pScreen->availableGeometry());
         ui->btnAppMax->setIcon(QIcon(kRestoreIcon));
     }
     m_bIsMax = !m_bIsMax;
@@ -831,7 +831,7 @@ void AppWidget::FitToScreen()
     m_dFittedScale = pScreen->devicePixelRatio();
     const QRect available = pScreen->availableGeometry();
     if (m_bIsMax) {
-        GiveGeometry(available);
+        FillArea(available);
         emit signal_moveApp(QPoint(0, 0), false);
         return;
     }
@@ -889,9 +889,7 @@ void AppWidget::FitToScreenAreas()
         if (m_bIsMax) {
             if (geometry() == available)
                 return;
-            // A screen made smaller than the layout's least size: the layout gives up the difference.
-            setMinimumSize(minimumSize().boundedTo(available.size()));
-            GiveGeometry(available);
+            FillArea(available);
             emit signal_moveApp(QPoint(0, 0), false);
             return;
         }
@@ -932,6 +930,14 @@ void AppWidget::GiveGeometry(const QRect& geometry)
     if (const QScreen* pScreen = WindowFrame::ScreenAt(geometry))
         m_givenSizes.Note(geometry.size() * pScreen->devicePixelRatio());
     setGeometry(geometry);
+}
+
+void AppWidget::FillArea(const QRect& available)
+{
+    // A screen smaller than the layout's least size: the layout gives up the difference, rather than the maximised
+    // window reaching past the screen.
+    setMinimumSize(minimumSize().boundedTo(available.size()));
+    GiveGeometry(available);
 }
 
 void AppWidget::LiftScreenLimits()

@@ -186,6 +186,8 @@ private:
     // as the screen's available area holds it.
     void SetScreenLimits(const QScreen* pScreen);
     void LiftScreenLimits();
+    // The maximised window over the whole available area of its screen.
+    void FillArea(const QRect& available);
     // The program's own placing of the window, noted as its own (GivenSizes).
     void GiveGeometry(const QRect& geometry);
 

@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QtMath>
 #include <QtTest>
 
 #include <cmath>
@@ -835,13 +836,14 @@ void TestScreens::monitorChangesItsResolution()
 // one openbox takes for a full-screen program of old and moves, or not, by the time the request comes.
 void TestScreens::maximisedWindowMovedByTheManager()
 {
+    constexpr int kPanelHeight = 40;
     CORVALE_REQUIRE_DESKTOP();
     const QList<QScreen*> screens = QGuiApplication::screens();
     QCOMPARE(screens.size(), 2);
     QVERIFY(screens.at(1)->devicePixelRatio() != screens.at(0)->devicePixelRatio());
     DesktopWindows desktop;
     QVERIFY(desktop.IsOpen());
-    desktop.AddBottomPanel(0, 2 * kMonitorWidth, 40);
+    desktop.AddBottomPanel(0, 2 * kMonitorWidth, kPanelHeight);
     QTRY_VERIFY_WITH_TIMEOUT(screens.at(0)->availableGeometry().height() < screens.at(0)->geometry().height()
                                  && screens.at(1)->availableGeometry().height() < screens.at(1)->geometry().height(),
                              kHangMs);
@@ -860,11 +862,24 @@ void TestScreens::maximisedWindowMovedByTheManager()
     QTRY_COMPARE_WITH_TIMEOUT(window.geometry(), screens.at(0)->availableGeometry(), kHangMs);
 
     desktop.Move(windowId, Monitor(1).topLeft() + QPoint(80, 0));
-    QTRY_VERIFY2_WITH_TIMEOUT(window.windowHandle()->screen() == screens.at(1)
-                                  && window.geometry() == screens.at(1)->availableGeometry(),
+    // It fills the second monitor's work area, on the display as for Qt: no wider, nor past the desktop.
+    const qreal dScale = screens.at(1)->devicePixelRatio();
+    const QRect workArea = Monitor(1).adjusted(0, 0, 0, -kPanelHeight);
+    const auto fillsWorkArea = [&] {
+        const QRect onDisplay = desktop.Geometry(windowId);
+        return window.windowHandle()->screen() == screens.at(1)
+            && window.geometry() == screens.at(1)->availableGeometry() && workArea.contains(onDisplay)
+            && std::abs(onDisplay.width() - workArea.width()) <= qCeil(dScale)
+            && std::abs(onDisplay.height() - workArea.height()) <= qCeil(dScale);
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(fillsWorkArea(),
                               qPrintable("the maximised window at " + Describe(window.geometry()) + ", "
-                                         + Describe(desktop.Geometry(windowId)) + " on the display"),
+                                         + Describe(desktop.Geometry(windowId)) + " on the display, in a work area at "
+                                         + Describe(workArea)),
                               kHangMs);
+    QVERIFY(desktop.SyncWithWindowManager());
+    QVERIFY2(fillsWorkArea(), qPrintable("once settled, the maximised window at " + Describe(window.geometry())
+                                         + ", " + Describe(desktop.Geometry(windowId)) + " on the display"));
     pMax->click();
     const QString sWrong = NotFittedOnceSettled(window, desktop, Monitor(1), wanted);
     QVERIFY2(sWrong.isEmpty(), qPrintable(sWrong));

@@ -13,8 +13,10 @@
 #include "Q3DAnalysisDialog.h"
 #include "Q3DAnalysisGraph.h"
 #include "QAppAboutDialog.h"
+#include "QFilelistDialog.h"
 #include "QFusionDistanceDialog.h"
 #include "QPhotoModeDialog.h"
+#include "QReportEditorDialog.h"
 #include "MaskLayerDialog.h"
 #include "QSettingDialog.h"
 #include "QSettingMenuItemWidget.h"
@@ -230,6 +232,7 @@ private slots:
     void monitorTurnedOffUnderTheWindow_data();
     void monitorTurnedOffUnderTheWindow();
     void surfaceViewBroughtBackAtItsSize();
+    void photoPickerOnASmallScreen();
     void settingsBoxesAfterTheMonitorCameBack_data();
     void settingsBoxesAfterTheMonitorCameBack();
     void monitorChangesItsResolution_data();
@@ -634,6 +637,68 @@ void TestScreens::surfaceViewBroughtBackAtItsSize()
         qPrintable("the 3D view at " + Describe(dialog.geometry()) + ", " + Describe(desktop.Geometry(dialogWindow))
                    + " on the display, the window at " + Describe(window.geometry())),
         kHangMs);
+}
+
+// On a laptop's screen of 1280x720, the report editor's photo picker (1032x753 at its form's size) opens whole on the
+// screen: its title bar with its close button, and its OK and Cancel, on the screen and in reach.
+void TestScreens::photoPickerOnASmallScreen()
+{
+    CORVALE_REQUIRE_DESKTOP();
+    const QScreen* pScreen = QGuiApplication::primaryScreen();
+    const QRect available = pScreen->availableGeometry();
+    QVERIFY2(available.height() < 753, qPrintable("a screen at " + Describe(available)));
+    DesktopWindows desktop;
+    QVERIFY(desktop.IsOpen());
+    QReportEditorDialog editor(nullptr);
+    editor.InitDocument(ReportFileKind, 1, QString(), "report", "report");
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor, kHangMs));
+    QVERIFY(desktop.SyncWithWindowManager());
+
+    QString sWrong;
+    bool bChecked = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* pPicker = qobject_cast<QFilelistDialog*>(QApplication::activeModalWidget());
+        if (!pPicker || !desktop.IsOnScreen(DesktopWindows::WindowOf(pPicker)))
+            return;
+        poll.stop();
+        const auto closing = qScopeGuard([&] {
+            pPicker->reject();
+            bChecked = true;
+        });
+        const WId pickerWindow = DesktopWindows::WindowOf(pPicker);
+        const QRect screen = pScreen->geometry();
+        // Where the display has each part, once the window manager has placed the picker.
+        const auto partOnDisplay = [&](const char* pszPart) {
+            const QWidget* pPart = pPicker->findChild<QWidget*>(pszPart);
+            return pPart ? QRect(desktop.Geometry(pickerWindow).topLeft() + pPart->mapTo(pPicker, QPoint()),
+                                 pPart->size())
+                         : QRect();
+        };
+        const auto whole = [&] {
+            sWrong.clear();
+            if (!available.contains(desktop.Geometry(pickerWindow)) || !available.contains(pPicker->geometry()))
+                sWrong += " the picker at " + Describe(desktop.Geometry(pickerWindow)) + " on the display, "
+                    + Describe(pPicker->geometry()) + " for Qt";
+            for (const char* pszPart :
+                 {"widgetTitleByFilelist", "btnCloseByFilelistDialog", "btnYesByFilelistDialog",
+                  "btnCancelByFilelistDialog"}) {
+                const QRect part = partOnDisplay(pszPart);
+                if (part.isEmpty() || !screen.contains(part))
+                    sWrong += QString(" %1 at %2").arg(pszPart, Describe(part));
+            }
+            return sWrong.isEmpty();
+        };
+        if (!desktop.SyncWithWindowManager() || !QTest::qWaitFor(whole, kHangMs))
+            sWrong = "on a screen at " + Describe(available) + ":" + sWrong;
+    });
+    poll.start(50);
+    // The editor's thermal photo slot asks for a photo, as its click does.
+    QVERIFY(QMetaObject::invokeMethod(editor.findChild<QWidget*>("widgetIRPhotoByIRImage"), "signal_setIrImage",
+                                      Qt::QueuedConnection));
+    QTRY_VERIFY_WITH_TIMEOUT(bChecked, kHangMs);
+    QVERIFY2(sWrong.isEmpty(), qPrintable(sWrong));
 }
 
 void TestScreens::settingsBoxesAfterTheMonitorCameBack_data()

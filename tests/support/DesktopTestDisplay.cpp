@@ -27,8 +27,10 @@ namespace {
 const char* const kRunVariable = "CORVALE_TEST_DESKTOP";
 // Set to 2 for a desktop of two monitors side by side.
 const char* const kScreensVariable = "CORVALE_TEST_DESKTOP_SCREENS";
-// Room for the program's window (1620 x 1025) and the boxes beside it.
+// Room for the program's window (1620 x 1025) and the boxes beside it; or the size CORVALE_TEST_DESKTOP_SIZE gives
+// ("1280x720", a small laptop's screen).
 const char* const kScreenGeometry = "1920x1200x24";
+const char* const kSizeVariable = "CORVALE_TEST_DESKTOP_SIZE";
 // Qt's scale factor of each screen, separated by commas ("1,1.25").
 const char* const kScalesVariable = "CORVALE_TEST_DESKTOP_SCALES";
 // Set for the runs whose cases show an OpenGL view (the 3D surface).
@@ -324,8 +326,10 @@ bool PrivateDesktop::StartServer(Clock::time_point deadline)
                           m_serverLog.Path(), "-nolisten", "tcp", "-noreset"},
                          fds[1], std::string(), SIGTERM);
     } else {
-        m_server = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", kScreenGeometry,
-                          "-nolisten", "tcp", "-noreset"},
+        const char* pszSize = std::getenv(kSizeVariable);
+        const std::string sGeometry = pszSize && *pszSize ? std::string(pszSize) + "x24" : kScreenGeometry;
+        m_server = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", sGeometry, "-nolisten",
+                          "tcp", "-noreset"},
                          fds[1], std::string(), SIGTERM);
     }
     ::close(fds[1]);

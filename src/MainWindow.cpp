@@ -12,6 +12,7 @@
 #include "QSettingDialog.h"
 #include "QtOwnTranslation.h"
 #include "StartUp.h"
+#include "WindowFrame.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -284,6 +285,8 @@ void MainWindow::on_btnSetting_clicked()
     m_pSettingDialog->initSettingMenu(g_nLanguageId, g_nTemperatureUnitId, m_bHasNewVersion, m_bShowMeasureParam);
     m_pSettingDialog->move(settingPos.x() + kSettingMenuOffsetX,
                            settingPos.y() - m_pSettingDialog->height() - kSettingMenuGapY);
+    // Shown over the window, perhaps on another screen than the menu was last shown on (or on one that came back).
+    WindowFrame::PutOnScreenOfPlace(m_pSettingDialog);
     m_pSettingDialog->show();
 }
 

@@ -16,6 +16,7 @@
 #include "TestAppDir.h"
 #include "TipMessageBox.h"
 #include "UpdateServiceSetup.h"
+#include "WrapAnywhereLabel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -148,9 +149,22 @@ void CollectMisfitsOnEveryPage(QWidget* pRoot, const QString& sForm, QStringList
     }
 }
 
-// The notices the start shows and the update notice that once lost its last word: what is longest of each.
+// A folder name of one word wider than any notice.
+const char* const kLongFolder = "Corvale_thermal_camera_software_V1.20_linux_x86_64_portable_build_2026-12-16";
+
+// The notices the start shows and the update notice that once lost its last word: what is longest of each, and
+// words wider than the notice.
 StartUp::Notice NoticeOf(const QString& sKind)
 {
+    if (sKind == "no log in a long folder")
+        return StartUp::NoLogNotice(QString("/home/user/%1/logs/Corvale.log").arg(kLongFolder));
+    if (sKind == "recording with a long run of digits") {
+        RecordingFile::LeftUnfinished left;
+        left.listFinished = QStringList{"20240101120010.mp4", QString(80, QLatin1Char('7')) + ".mp4",
+                                        "20240101120012.mp4"};
+        left.listUnreadable = QStringList{"20240101120014.mp4"};
+        return *StartUp::FinishedRecordingsNotice(left);
+    }
     if (sKind == "recordings") {
         RecordingFile::LeftUnfinished left;
         left.listFinished = QStringList{"20240101120010.mp4", "20240101120011.mp4", "20240101120012.mp4"};
@@ -241,13 +255,41 @@ void TestTextFit::noticesShownWhole_data()
     QTest::addColumn<QString>("languageKey");
     QTest::addColumn<QString>("kind");
     for (auto it = LanguageKeyMap.cbegin(); it != LanguageKeyMap.cend(); ++it) {
-        for (const char* sKind : {"recordings", "nothing recovered", "single instance", "update setup"})
+        for (const char* sKind : {"recordings", "nothing recovered", "single instance", "update setup",
+                                  "no log in a long folder", "recording with a long run of digits"})
             QTest::addRow("%s %s", qPrintable(it.value()), sKind) << it.key() << it.value() << QString(sKind);
     }
 }
 
+// The widest line of a wrapped label as it lays its text out at its width.
+int WidestShownLine(const QLabel* pLabel)
+{
+    if (const auto* pWrapping = qobject_cast<const WrapAnywhereLabel*>(pLabel)) {
+        int nWidest = 0;
+        for (const QString& sLine : pWrapping->ShownLines())
+            nWidest = qMax(nWidest, pLabel->fontMetrics().horizontalAdvance(sLine.trimmed()));
+        return nWidest;
+    }
+    return pLabel->fontMetrics()
+        .boundingRect(QRect(0, 0, pLabel->contentsRect().width(), 1 << 20), Qt::TextWordWrap, pLabel->text())
+        .width();
+}
+
+// Every line of the label lies within its width, and its lines hold the whole text.
+void VerifyWholeWithinWidth(const QLabel* pLabel)
+{
+    const int nWidest = WidestShownLine(pLabel);
+    QVERIFY2(nWidest <= pLabel->contentsRect().width(),
+             qPrintable(QString("'%1' has a line of %2 px in %3 px")
+                            .arg(pLabel->text())
+                            .arg(nWidest)
+                            .arg(pLabel->contentsRect().width())));
+    if (const auto* pWrapping = qobject_cast<const WrapAnywhereLabel*>(pLabel))
+        QCOMPARE(pWrapping->ShownLines().join(QString()), QString(pLabel->text()).remove(QLatin1Char('\n')));
+}
+
 // The message box grows with its text: a notice's title and every line of its message show, above its button,
-// inside the box, in every language.
+// inside the box, in every language; a word wider than the box is broken, not cut at its edge.
 void TestTextFit::noticesShownWhole()
 {
     QFETCH(int, languageId);
@@ -277,6 +319,9 @@ void TestTextFit::noticesShownWhole()
     QVERIFY(pArea && pArea->isAncestorOf(pMessage));
     QCOMPARE(pArea->verticalScrollBar()->maximum(), 0);
     QVERIFY2(pMessage->heightForWidth(pMessage->width()) <= pArea->viewport()->height(), qPrintable(notice.sText));
+    QVERIFY2(pMessage->width() <= pArea->viewport()->width(), qPrintable(notice.sText));
+    VerifyWholeWithinWidth(pTitle);
+    VerifyWholeWithinWidth(pMessage);
     QVERIFY(pArea->geometry().top() >= pTitle->geometry().bottom());
     QVERIFY(pButton->geometry().top() > pArea->geometry().bottom());
     QVERIFY(box.rect().contains(pButton->mapTo(&box, pButton->rect().bottomRight())));

@@ -111,6 +111,9 @@ QOnlineAnalysisWidget::QOnlineAnalysisWidget(QWidget* parent)
     // Builds and translates the form and connects the delete button to on_btnDeleteTVItem_clicked by name.
     ui->setupUi(this);
     SharpPicture::ShowNamedPictures(this);
+    // Why no camera shows may name a file of the program's folder.
+    for (QLabel* pLabel : {ui->labelNoDeviceTip1, ui->labelNoDeviceTip2})
+        pLabel->setTextFormat(Qt::PlainText);
     m_deleteIcon = TwoStateIcon(kIconDeleteProhibit, kIconDelete);
     setAttribute(Qt::WA_StyledBackground);
     FrameContract::RegisterFrameTypes();

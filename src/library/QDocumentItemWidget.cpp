@@ -8,6 +8,7 @@
 #include <QPixmap>
 
 #include "LibraryFiles.h"
+#include "PlainText.h"
 #include "SharpPicture.h"
 #include "VideoFrameReader.h"
 
@@ -29,6 +30,7 @@ QDocumentItemWidget::QDocumentItemWidget(QWidget* parent) : QWidget(parent), ui(
 {
     ui->setupUi(this);
     SharpPicture::ShowNamedPictures(this);
+    PlainText::ForLabelsOf(this);
     for (QWidget* pChild : findChildren<QWidget*>())
         pChild->setAttribute(Qt::WA_MouseTracking);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
@@ -119,7 +121,7 @@ void QDocumentItemWidget::SplitFileName(QLabel* pLabelFirst, QLabel* pLabelSecon
 
     if (metrics.elidedText(sFileName, Qt::ElideRight, nFirstWidth) == sFileName) {
         pLabelFirst->setText(sFileName);
-        pLabelFirst->setToolTip(sFileName);
+        PlainText::SetToolTip(pLabelFirst, sFileName);
         pLabelSecond->setText(QString());
         pLabelSecond->setToolTip(QString());
         return;
@@ -129,8 +131,8 @@ void QDocumentItemWidget::SplitFileName(QLabel* pLabelFirst, QLabel* pLabelSecon
         ++nFits;
     pLabelFirst->setText(sFileName.left(nFits));
     pLabelSecond->setText(metrics.elidedText(sFileName.mid(nFits), Qt::ElideRight, nSecondWidth - kElideMargin));
-    pLabelFirst->setToolTip(sFileName);
-    pLabelSecond->setToolTip(sFileName);
+    PlainText::SetToolTip(pLabelFirst, sFileName);
+    PlainText::SetToolTip(pLabelSecond, sFileName);
 }
 
 void QDocumentItemWidget::ShowTick(bool bIsSelected)

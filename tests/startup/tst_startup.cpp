@@ -12,6 +12,7 @@
 #include "QtOwnTranslation.h"
 #include "RecordingFile.h"
 #include "SingleApplication.h"
+#include "ShownText.h"
 #include "StartUp.h"
 #include "TipMessageBox.h"
 
@@ -2173,19 +2174,22 @@ void TestStartUp::startWithoutSingleInstanceToldInTheWindow()
 void TestStartUp::noLogToldInTheWindowOnce_data()
 {
     QTest::addColumn<QString>("sHolder");
-    QTest::newRow("a link") << "link";
-    QTest::newRow("a pipe") << "pipe";
+    QTest::addColumn<QString>("sFolder");
+    QTest::newRow("a link") << "link" << "logs";
+    QTest::newRow("a pipe") << "pipe" << "logs";
+    QTest::newRow("a link, in a folder named with markup") << "link" << ShownText::kMarkupName;
 }
 
 // When something else than a plain file holds the log's name, the records go to standard error only, and the window
-// says so once; a run that keeps its log file says nothing.
+// says so once, naming the file as its path is written; a run that keeps its log file says nothing.
 void TestStartUp::noLogToldInTheWindowOnce()
 {
     QFETCH(QString, sHolder);
+    QFETCH(QString, sFolder);
     AppDirFixture app;
     QWidget window;
     StartQuietly(window);
-    const QString sLogDir = app.path() + "/logs";
+    const QString sLogDir = app.path() + "/" + sFolder;
     QVERIFY(QDir().mkpath(sLogDir));
     const QString sLog = AppLog::LogFilePath(sLogDir, QDate::currentDate());
     if (sHolder == "link")
@@ -2200,8 +2204,8 @@ void TestStartUp::noLogToldInTheWindowOnce()
     QCOMPARE(listBoxes.size(), 1);
     QTRY_VERIFY(listBoxes.first()->isVisible());
     QCOMPARE(listBoxes.first()->findChild<QLabel*>("labelMessageInfoTitle")->text(), QString("不保存日志"));
-    QCOMPARE(listBoxes.first()->findChild<QLabel*>("labelMessageInfo")->text(),
-             QString("日志文件 %1 无法使用，本次运行不保存日志").arg(sLog));
+    const QLabel* pMessage = listBoxes.first()->findChild<QLabel*>("labelMessageInfo");
+    QCOMPARE(ShownText::OfLabel(pMessage), QString("日志文件 %1 无法使用，本次运行不保存日志").arg(sLog));
     listBoxes.first()->close();
     QTRY_VERIFY(!window.findChild<TipMessageBox*>());
 

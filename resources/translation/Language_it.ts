@@ -1243,10 +1243,6 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <translation>Mancano le tabelle di correzione della temperatura; le temperature non sono corrette</translation>
     </message>
     <message>
-        <source>相机的双光标定不可用，融合模式已关闭</source>
-        <translation>La calibrazione bispettrale della termocamera non è utilizzabile; le modalità di fusione sono disattivate</translation>
-    </message>
-    <message>
         <source>相机驱动文件缺失</source>
         <translation>Manca il file del driver della termocamera</translation>
     </message>
@@ -1377,6 +1373,10 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
     <message>
         <source>新连接的相机正在等待上一台相机关闭</source>
         <translation>La nuova telecamera attende la chiusura della telecamera precedente</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
+        <translation>La calibrazione bispettrale non è utilizzabile; le modalità di fusione e quella visibile sono disattivate</translation>
     </message>
 </context>
 <context>

@@ -1184,7 +1184,7 @@ void QOnlineAnalysisWidget::slot_showCameraStream(QImage imageSrc, QImage imageD
                                           fusion->nFusionDistance);
             // Told once per open: the first frame of an open comes once.
             if (!fusion->bFusedModesOffered)
-                TellOnce(tr("相机的双光标定不可用，融合模式已关闭"), ToastTip::PlainTip);
+                TellOnce(tr("相机的双光标定不可用，融合模式和可见光模式已关闭"), ToastTip::PlainTip);
         }
         if (m_bIsPageActive && !m_bIsWindowMin)
             m_pVideoView->ShowVideoMenu(true);

@@ -53,6 +53,8 @@ private:
     // Makes the shown page and the box as much higher as its title and message need to be shown whole: a title or
     // message of more lines than the form has room for moves what lies under it down.
     void FitToText();
+    // The page's buttons as wide as their texts need ("Verwijderen", "Supprimer"), never narrower than the form's.
+    void FitButtonsToText(int nPage);
     // How much higher than in the form the label must be for its whole text, at its width.
     [[nodiscard]] int TextGrowth(QLabel* pLabel) const;
     // The most the information page's message may grow on the box's screen.

@@ -8,20 +8,25 @@
 #include "QMeasureMenuDialog.h"
 #include "QMeasureParamDialog.h"
 #include "QMeasureParamEditDialog.h"
+#include "QOnlineAnalysisWidget.h"
 #include "QEditorPhotoItemWidget.h"
 #include "QReportEditorDialog.h"
 #include "QSettingDialog.h"
 #include "QTipMessageBoxByER.h"
+#include "QVideoViewWidget.h"
 #include "StartUp.h"
 #include "TestAppDir.h"
 #include "TipMessageBox.h"
+#include "ToastTip.h"
 #include "UpdateServiceSetup.h"
 #include "WrapAnywhereLabel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -58,6 +63,23 @@ const Form kForms[] = {
     {"QReportEditorDialog", [](QWidget* pHost) -> QWidget* { return new QReportEditorDialog(pHost); }},
     {"QTipMessageBoxByER", [](QWidget* pHost) -> QWidget* { return new QTipMessageBoxByER(pHost); }},
     {"QEditorPhotoItemWidget", [](QWidget*) -> QWidget* { return PhotoElement(QEditorPhotoItemWidget::IrImagePhoto); }},
+    {"TipMessageBox", [](QWidget* pHost) -> QWidget* { return new TipMessageBox(pHost); }},
+};
+
+// The notices the live page lays over its picture (context "QOnlineAnalysisWidget"), with a likely value for a
+// number they name.
+const char* const kLiveNotices[] = {
+    "缺少温度校正表，温度未经校正",
+    "设备视频流中断，请重新连接设备",
+    "相机未响应登录，请拔下相机后重新连接",
+    "相机拒绝登录，请拔下相机后重新连接",
+    "用户被锁定，剩余锁定时间%1秒",
+    "新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机",
+    "新连接的相机正在等待上一台相机释放驱动",
+    "新连接的相机正在等待上一台相机关闭",
+    "相机的双光标定不可用，融合模式和可见光模式已关闭",
+    "相机画面停止，已重新启动相机",
+    "相机视频流中断，正在重新打开相机",
 };
 
 // Fixed by its limits or its policy, placed by its geometry outside any layout, or a label in a fixed-size window.
@@ -198,6 +220,9 @@ private slots:
     void textsFit();
     void noticesShownWhole_data();
     void noticesShownWhole();
+    void liveNoticesFitThePicture_data();
+    void liveNoticesFitThePicture();
+    void germanHintsUseADecimalComma();
     void cleanup();
 
 private:
@@ -328,6 +353,55 @@ void TestTextFit::noticesShownWhole()
     QStringList misfits;
     CollectMisfits(box.findChild<QWidget*>("pageInfo"), "TipMessageBox", misfits);
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
+}
+
+void TestTextFit::liveNoticesFitThePicture_data()
+{
+    QTest::addColumn<int>("languageId");
+    QTest::addColumn<QString>("languageKey");
+    for (auto it = LanguageKeyMap.cbegin(); it != LanguageKeyMap.cend(); ++it)
+        QTest::addRow("%s", qPrintable(it.value())) << it.key() << it.value();
+}
+
+// Each notice the live page lays over its picture is no wider than the picture is in the program's window at its
+// least size, in every language.
+void TestTextFit::liveNoticesFitThePicture()
+{
+    QFETCH(int, languageId);
+    QFETCH(QString, languageKey);
+    QVERIFY(UseLanguage(languageId, languageKey));
+
+    AppWidget window;
+    window.resize(window.minimumSize());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    const int nPicture = window.findChild<QOnlineAnalysisWidget*>()->GetVideoView()->width();
+    QVERIFY(nPicture > 0);
+    ToastTip notice(&window);
+    QStringList misfits;
+    for (const char* pSource : kLiveNotices) {
+        const QString sText = QCoreApplication::translate("QOnlineAnalysisWidget", pSource).arg(300);
+        notice.setTipMessage(sText, ToastTip::PlainTip);
+        if (notice.width() > nPicture)
+            misfits << QStringLiteral("'%1' is %2 px wide over %3 px").arg(sText).arg(notice.width()).arg(nPicture);
+    }
+    QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
+}
+
+// German writes a decimal comma: the entries' hints give their ranges so (the entries take either mark).
+void TestTextFit::germanHintsUseADecimalComma()
+{
+    QVERIFY(UseLanguage(3, "Language_de"));
+    QWidget host;
+    QMeasureParamEditDialog entry(&host);
+    for (const char* pName : {"labelEmissivityErrorInfo", "labelDistanceErrorInfo"}) {
+        const QString sHint = entry.findChild<QLabel*>(pName)->text();
+        QVERIFY2(sHint.contains(QRegularExpression("\\b0,\\d")), qPrintable(sHint));
+        QVERIFY2(!sHint.contains(QRegularExpression("\\d\\.\\d")), qPrintable(sHint));
+    }
+    const QString sPlaceholder = entry.findChild<QLineEdit*>("lineEditEmissivity")->placeholderText();
+    QVERIFY2(sPlaceholder.contains("0,01"), qPrintable(sPlaceholder));
 }
 
 bool TestTextFit::UseLanguage(int nLanguageId, const QString& sLanguageKey)

@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTranslator>
+#include <QWindow>
 #include <QtConcurrent>
 
 namespace StartUp {
@@ -238,6 +239,14 @@ static void ShowNoticeBox(QWidget* pWindow, const Notice& notice)
     if (QScreen* pScreen = WindowFrame::ScreenOf(pWindow))
         pBox->move(WindowFrame::CenteredOnScreen(pBox->size(), pScreen->geometry(), pScreen->availableGeometry()));
     QObject::connect(pBox, &QDialog::finished, pMask, &QObject::deleteLater);
+    // The keyboard is the notice's in front: the window manager gives the focus to the window the notices block
+    // when it shows under them and when the notice over this one is answered, and the window hands it on.
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, pBox, [pBox, pWindow](QWindow* pFocus) {
+        if (pFocus && pFocus == pWindow->windowHandle() && QApplication::activeModalWidget() == pBox) {
+            pBox->raise();
+            pBox->activateWindow();
+        }
+    });
     pBox->open();
 }
 

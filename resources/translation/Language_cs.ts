@@ -2061,6 +2061,14 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>Soubor protokolu %1 nelze použít: tento běh neukládá žádný protokol</translation>
     </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Otevřít složku</translation>
+    </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>Nebyl nalezen správce souborů, který by otevřel složku.</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

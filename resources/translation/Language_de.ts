@@ -2061,6 +2061,14 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>Die Protokolldatei %1 kann nicht verwendet werden: Bei diesem Lauf wird kein Protokoll geführt</translation>
     </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>Kein Dateimanager gefunden, um den Ordner zu öffnen.</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

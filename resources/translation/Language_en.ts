@@ -2061,6 +2061,14 @@ Upload the firmware package downloaded from the official website.</translation>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>The log file %1 cannot be used: this run keeps no log</translation>
     </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Open a Folder</translation>
+    </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>No file manager was found to open the folder.</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

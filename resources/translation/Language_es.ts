@@ -2061,6 +2061,14 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>No se puede usar el archivo de registro %1: en esta ejecución no se guarda ningún registro</translation>
     </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>No se encontró ningún administrador de archivos para abrir la carpeta.</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

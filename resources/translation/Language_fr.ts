@@ -2061,6 +2061,14 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>Le fichier journal %1 ne peut pas être utilisé : cette exécution ne conserve aucun journal</translation>
     </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>Aucun gestionnaire de fichiers trouvé pour ouvrir le dossier.</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -2061,6 +2061,14 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>Il file di registro %1 non può essere usato: in questa esecuzione non viene salvato alcun registro</translation>
     </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Apri cartella</translation>
+    </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>Nessun file manager trovato per aprire la cartella.</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -2061,6 +2061,14 @@
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>ログファイル %1 を使用できません。今回の実行ではログを保存しません</translation>
     </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>フォルダーを開くファイルマネージャーが見つかりません</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

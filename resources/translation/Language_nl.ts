@@ -2061,6 +2061,14 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>Het logbestand %1 kan niet worden gebruikt: deze keer wordt geen logboek bijgehouden</translation>
     </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Map openen</translation>
+    </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>Geen bestandsbeheerder gevonden om de map te openen.</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

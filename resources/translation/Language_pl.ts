@@ -2061,6 +2061,14 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>Nie można użyć pliku dziennika %1: w tym uruchomieniu dziennik nie jest zapisywany</translation>
     </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Otwórz folder</translation>
+    </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>Nie znaleziono menedżera plików, aby otworzyć folder.</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -2061,6 +2061,14 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>Não é possível usar o ficheiro de registo %1: nesta execução não é guardado nenhum registo</translation>
     </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Abrir pasta</translation>
+    </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>Nenhum gerenciador de arquivos encontrado para abrir a pasta.</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

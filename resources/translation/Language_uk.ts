@@ -2061,6 +2061,14 @@
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>Файл журналу %1 не можна використати: під час цього запуску журнал не зберігається</translation>
     </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Відкрити папку</translation>
+    </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>Не знайдено файлового менеджера, щоб відкрити теку.</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

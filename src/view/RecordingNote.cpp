@@ -20,6 +20,7 @@ namespace {
 constexpr char kPidKey[] = "pid";
 constexpr char kBootKey[] = "boot";
 constexpr char kStartKey[] = "start";
+constexpr char kToldKey[] = "told";
 // More than any note this program writes.
 constexpr qint64 kMaxNoteBytes = 512;
 
@@ -97,13 +98,13 @@ Writer WriterOfText(const QByteArray& text)
     return Writer::Running;
 }
 
-Writer WriterOf(const QString& sNotePath)
+std::optional<QByteArray> ReadText(const QString& sNotePath)
 {
 #ifdef Q_OS_UNIX
     // Never through a link, never waiting on something that is not a file (a pipe put under the note's name).
     const int nFile = ::open(QFile::encodeName(sNotePath).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (nFile < 0)
-        return Writer::Unknown;
+        return std::nullopt;
     struct stat info {};
     QByteArray text;
     if (::fstat(nFile, &info) == 0 && S_ISREG(info.st_mode)) {
@@ -115,14 +116,35 @@ Writer WriterOf(const QString& sNotePath)
     }
     ::close(nFile);
     if (!S_ISREG(info.st_mode))
-        return Writer::Unknown;
-    return WriterOfText(text);
+        return std::nullopt;
+    return text;
 #else
     QFile file(sNotePath);
     if (!file.open(QIODevice::ReadOnly))
-        return Writer::Unknown;
-    return WriterOfText(file.read(kMaxNoteBytes));
+        return std::nullopt;
+    return file.read(kMaxNoteBytes);
 #endif
+}
+
+Writer WriterOf(const QString& sNotePath)
+{
+    const std::optional<QByteArray> text = ReadText(sNotePath);
+    return text ? WriterOfText(*text) : Writer::Unknown;
+}
+
+QByteArray TextTold(const QByteArray& text)
+{
+    if (IsTold(text))
+        return text;
+    QByteArray told = text;
+    if (!told.isEmpty() && !told.endsWith('\n'))
+        told += '\n';
+    return told + kToldKey + "=1\n";
+}
+
+bool IsTold(const QByteArray& text)
+{
+    return Field(text, kToldKey) == "1";
 }
 
 } // namespace RecordingNote

@@ -55,6 +55,7 @@ TipMessageBox::TipMessageBox(QWidget* parent)
         m_formGeometry.insert(pPart, pPart->geometry());
     m_formGeometry.insert(this, QRect(QPoint(0, 0), minimumSize()));
     PrepareMessageScroll();
+    PrepareInfoAction();
     for (int nPage = PageInfo; nPage <= PageQuestion; ++nPage)
         FitButtonsToText(nPage);
     // However the page is changed, its texts and buttons are fitted to it.
@@ -76,6 +77,20 @@ void TipMessageBox::PrepareMessageScroll()
     m_pMessageScroll->setWidget(pMessage);
     m_pMessageScroll->viewport()->setAutoFillBackground(false);
     m_formGeometry.insert(m_pMessageScroll, m_formGeometry.value(pMessage));
+}
+
+void TipMessageBox::PrepareInfoAction()
+{
+    m_pInfoAction = new QPushButton(ui->pageInfo);
+    m_pInfoAction->setObjectName("btnActionInfo");
+    m_pInfoAction->setStyleSheet(kButtonStyle);
+    m_pInfoAction->setGeometry(ui->btnCancelDelete->geometry());
+    m_pInfoAction->setFixedSize(ui->btnCancelDelete->size());
+    m_pInfoAction->hide();
+    m_formGeometry.insert(m_pInfoAction, m_formGeometry.value(ui->btnCancelDelete));
+    connect(m_pInfoAction, &QPushButton::clicked, this, &TipMessageBox::signal_infoActionClicked);
+    // Keys go from it to OK, which keeps the focus the page gives it.
+    setTabOrder(m_pInfoAction, ui->btnYesInfo);
 }
 
 int TipMessageBox::TextGrowth(QLabel* pLabel) const
@@ -100,7 +115,8 @@ int TipMessageBox::MaxMessageGrowth(int nTitleGrowth) const
 void TipMessageBox::FitButtonsToText(int nPage)
 {
     QPushButton* const yesButtons[] = {ui->btnYesInfo, ui->btnYesDeleteFile, ui->btnYesRename, ui->btnYesQuestion};
-    QPushButton* const cancelButtons[] = {nullptr, ui->btnCancelDelete, ui->btnCancelRename, ui->btnCancelQuestion};
+    QPushButton* const cancelButtons[] = {m_pInfoAction, ui->btnCancelDelete, ui->btnCancelRename,
+                                          ui->btnCancelQuestion};
     const auto fit = [this](QPushButton* pButton, int nRight) {
         pButton->ensurePolished();
         const QRect form = m_formGeometry.value(pButton);
@@ -218,6 +234,13 @@ void TipMessageBox::setInfoText(const QString& sTitle, const QString& sText)
     ui->labelMessageInfo->setText(sText);
     FitToText();
     ui->btnYesInfo->setFocus();
+}
+
+void TipMessageBox::setInfoAction(const QString& sText)
+{
+    m_pInfoAction->setText(sText);
+    m_pInfoAction->show();
+    FitButtonsToText(PageInfo);
 }
 
 void TipMessageBox::setDeleteFileCount(int nCount)

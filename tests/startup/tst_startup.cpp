@@ -4,6 +4,7 @@
 #include "AppSettings.h"
 #include "CheckedSettings.h"
 #include "ConfinedFolder.h"
+#include "FileManager.h"
 #include "InstanceNames.h"
 #include "LogCapture.h"
 #include "MaskLayerDialog.h"
@@ -11,8 +12,8 @@
 #include "PublicDefsData.h"
 #include "QtOwnTranslation.h"
 #include "RecordingFile.h"
-#include "SingleApplication.h"
 #include "ShownText.h"
+#include "SingleApplication.h"
 #include "StartUp.h"
 #include "TipMessageBox.h"
 
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -1267,7 +1269,7 @@ void TestStartUp::notedRecordingOfOtherBytesKept()
 }
 
 // Recordings the start removed (nothing in them) or kept as they were (unreadable) are named over the window as
-// the recovered ones are, not only in the log.
+// the recovered ones are, not only in the log; one kept unreadable is told once, and the notice shows where it is.
 void TestStartUp::removedAndKeptRecordingsNamed()
 {
     AppDirFixture app;
@@ -1296,8 +1298,39 @@ void TestStartUp::removedAndKeptRecordingsNamed()
                      "上次运行中断的录像无法读取或无法完成，已原样保留：20240101120031.mp4"));
     QCOMPARE(photo.entryList(QDir::Files | QDir::Hidden),
              QStringList({".20240101120031.unfinished", "20240101120031.mp4"}));
+    // The library does not list the one kept: the notice opens its folder, the file selected, and stays; where no
+    // file manager opens it, it says so.
+    FakeFileManager files;
+    FileManager::SetCurrent(&files);
+    const auto restore = qScopeGuard([] { FileManager::SetCurrent(nullptr); });
+    auto* pOpen = listBoxes.first()->findChild<QPushButton*>("btnActionInfo");
+    QVERIFY(pOpen && pOpen->isVisible());
+    QCOMPARE(pOpen->text(), QString("打开文件夹"));
+    pOpen->click();
+    QCOMPARE(files.shownItems, QStringList({photo.filePath("20240101120031.mp4")}));
+    QVERIFY(listBoxes.first()->isVisible());
+    files.bPresent = false;
+    pOpen->click();
+    QVERIFY(listBoxes.first()->findChild<QLabel*>("labelMessageInfo")->text().endsWith("\n未找到文件管理器，无法打开文件夹"));
     listBoxes.first()->close();
     QTRY_VERIFY(!window.findChild<TipMessageBox*>());
+
+    // The next start keeps it as it is and names it in the log, but tells the user no more.
+    QVERIFY(AppLog::Setup(app.path() + "/logs"));
+    QFuture<RecordingFile::LeftUnfinished> again = StartUp::FinishUnfinishedRecordings();
+    StartUp::TellFinishedRecordings(&window, again);
+    again.waitForFinished();
+    AppLog::Shutdown();
+    QCOMPARE(again.result().listUnreadableTold, QStringList({"20240101120031.mp4"}));
+    QTest::qWait(100);
+    QVERIFY(!window.findChild<TipMessageBox*>());
+    QCOMPARE(photo.entryList(QDir::Files | QDir::Hidden),
+             QStringList({".20240101120031.unfinished", "20240101120031.mp4"}));
+    QFile kept(photo.filePath("20240101120031.mp4"));
+    QVERIFY(kept.open(QIODevice::ReadOnly) && kept.readAll() == unreadable);
+    const QString sLog = ReadFile(AppLog::LogFilePath(app.path() + "/logs", QDate::currentDate()));
+    QVERIFY2(sLog.contains("recording file 20240101120031.mp4 left unfinished by an earlier run still cannot be read"),
+             qPrintable(sLog));
 }
 
 void TestStartUp::settingsNoticeOverTheWindow()

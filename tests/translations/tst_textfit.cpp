@@ -329,6 +329,8 @@ void TestTextFit::noticesShownWhole()
     TipMessageBox box(&host);
     box.setMessageBoxType(TipMessageBox::InfoType);
     box.setInfoText(notice.sTitle, notice.sText);
+    if (!notice.sShownFile.isEmpty())
+        box.setInfoAction(QCoreApplication::translate("StartUp", "打开文件夹"));
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QCoreApplication::processEvents();

@@ -1229,17 +1229,24 @@ void TestOwnedWindows::stackedStartNoticesAnswerTheKeys()
     const QPointer<TipMessageBox> pUnder(boxes.first());
     const QPointer<TipMessageBox> pFront(boxes.last());
     const WId front = DesktopWindows::WindowOf(pFront);
-    QVERIFY(WaitUntil([&] {
-        return m_pDesktop->IsOnScreen(front) && m_pDesktop->ActiveWindow() == front && pFront->isActiveWindow();
-    }));
-    QVERIFY(m_pDesktop->SyncWithWindowManager());
+    // Settled: the manager has handled both notices' showing and the front one still has the keyboard.
+    const auto frontHasKeys = [&] {
+        return m_pDesktop->IsOnScreen(front) && m_pDesktop->ActiveWindow() == front && pFront->isActiveWindow()
+               && QApplication::focusWidget() == pFront->findChild<QPushButton*>("btnYesInfo");
+    };
+    for (int nSettled = 0; nSettled < 3; ++nSettled)
+        QVERIFY(WaitUntil(frontHasKeys) && m_pDesktop->SyncWithWindowManager());
 
     m_pDesktop->PressKey(XK_Return);
     QVERIFY(WaitUntil([&] { return !pFront; }));
     QVERIFY(pUnder && pUnder->isVisible());
     const WId under = DesktopWindows::WindowOf(pUnder);
-    QVERIFY(WaitUntil([&] { return m_pDesktop->ActiveWindow() == under && pUnder->isActiveWindow(); }));
-    QVERIFY(m_pDesktop->SyncWithWindowManager());
+    const auto underHasKeys = [&] {
+        return pUnder && m_pDesktop->ActiveWindow() == under && pUnder->isActiveWindow()
+               && QApplication::focusWidget() == pUnder->findChild<QPushButton*>("btnYesInfo");
+    };
+    for (int nSettled = 0; nSettled < 3; ++nSettled)
+        QVERIFY(WaitUntil(underHasKeys) && m_pDesktop->SyncWithWindowManager());
     m_pDesktop->PressKey(XK_space);
     QVERIFY(WaitUntil([&] { return !pUnder; }));
 }

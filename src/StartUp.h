@@ -41,13 +41,15 @@ void ReadMeasureValues();
 QFuture<RecordingFile::LeftUnfinished> FinishUnfinishedRecordings();
 // The dual-light camera reads its two settings when it opens; a value it would refuse is named in the log now.
 void CheckCameraSettings();
-// A notice over the window.
+// A notice over the window; one with a file lets the user open the file's folder from it.
 struct Notice {
     QString sTitle;
     QString sText;
+    QString sShownFile;
 };
 // The one notice of the recordings the start touched: which it finished, which it removed and which it kept as
-// they were because it could not read or finish them. Nothing when it touched none.
+// they were because it could not read or finish them (one that cannot be read only at the first start that finds
+// it, with the file to show, as the library does not list it). Nothing when it touched none.
 [[nodiscard]] std::optional<Notice> FinishedRecordingsNotice(const RecordingFile::LeftUnfinished& left);
 // Once the future has its result: that notice over the window, when there is one.
 void TellFinishedRecordings(QWidget* pWindow, const QFuture<RecordingFile::LeftUnfinished>& future);

@@ -1243,10 +1243,6 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <translation>Chybí tabulky korekce teploty; teploty nejsou korigovány</translation>
     </message>
     <message>
-        <source>相机的双光标定不可用，融合模式已关闭</source>
-        <translation>Dvojitou kalibraci kamery nelze použít; režimy fúze jsou vypnuty</translation>
-    </message>
-    <message>
         <source>相机驱动文件缺失</source>
         <translation>Chybí soubor ovladače kamery</translation>
     </message>
@@ -1377,6 +1373,10 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
     <message>
         <source>新连接的相机正在等待上一台相机关闭</source>
         <translation>Nová kamera čeká na zavření předchozí kamery</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
+        <translation>Dvojitou kalibraci kamery nelze použít; režimy fúze a režim viditelného světla jsou vypnuty</translation>
     </message>
 </context>
 <context>
@@ -2111,6 +2111,14 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
     <message>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>Soubor protokolu %1 nelze použít: tento běh neukládá žádný protokol</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Otevřít složku</translation>
+    </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>Nebyl nalezen správce souborů, který by otevřel složku.</translation>
     </message>
 </context>
 <context>

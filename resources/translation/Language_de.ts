@@ -958,7 +958,7 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     </message>
     <message>
         <source>请输入0.01～1的区间</source>
-        <translation>Bitte geben Sie einen Wert von 0.01 bis 1 ein.</translation>
+        <translation>Bitte geben Sie einen Wert von 0,01 bis 1 ein.</translation>
     </message>
     <message>
         <source>取消</source>
@@ -978,7 +978,7 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     </message>
     <message>
         <source>请输入0.3m~5m的区间</source>
-        <translation>Bitte geben Sie einen Wert von 0.3 m bis 5 m ein.</translation>
+        <translation>Bitte geben Sie einen Wert von 0,3 m bis 5 m ein.</translation>
     </message>
     <message>
         <source>请输入%1%2～%3%4的区间</source>
@@ -1243,10 +1243,6 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <translation>Temperaturkorrekturtabellen fehlen; Temperaturen werden nicht korrigiert</translation>
     </message>
     <message>
-        <source>相机的双光标定不可用，融合模式已关闭</source>
-        <translation>Die Bispektral-Kalibrierung der Kamera ist unbrauchbar; die Fusionsmodi sind aus</translation>
-    </message>
-    <message>
         <source>相机驱动文件缺失</source>
         <translation>Die Treiberdatei der Kamera fehlt</translation>
     </message>
@@ -1368,15 +1364,19 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     </message>
     <message>
         <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
-        <translation>Die neue Kamera lässt sich nicht von der verwendeten unterscheiden; trennen Sie zuerst die verwendete Kamera</translation>
+        <translation>Die neue Kamera ist von der verwendeten nicht zu unterscheiden; bitte zuerst die verwendete trennen</translation>
     </message>
     <message>
         <source>新连接的相机正在等待上一台相机释放驱动</source>
-        <translation>Die neue Kamera wartet, bis die vorherige Kamera ihren Treiber freigibt</translation>
+        <translation>Die neue Kamera wartet auf die Freigabe des Treibers</translation>
     </message>
     <message>
         <source>新连接的相机正在等待上一台相机关闭</source>
-        <translation>Die neue Kamera wartet, bis die vorherige Kamera geschlossen ist</translation>
+        <translation>Die neue Kamera wartet, bis die vorherige geschlossen ist</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
+        <translation>Die Bispektral-Kalibrierung der Kamera ist unbrauchbar; Fusionsmodi und sichtbares Licht sind aus</translation>
     </message>
 </context>
 <context>
@@ -2111,6 +2111,14 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     <message>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>Die Protokolldatei %1 kann nicht verwendet werden: Bei diesem Lauf wird kein Protokoll geführt</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>Kein Dateimanager gefunden, um den Ordner zu öffnen.</translation>
     </message>
 </context>
 <context>

@@ -1243,10 +1243,6 @@ Upload the firmware package downloaded from the official website.</translation>
         <translation>Temperature correction tables are missing; temperatures are not corrected</translation>
     </message>
     <message>
-        <source>相机的双光标定不可用，融合模式已关闭</source>
-        <translation>The camera's dual-light calibration cannot be used; the fused modes are off</translation>
-    </message>
-    <message>
         <source>相机驱动文件缺失</source>
         <translation>The camera's driver file is missing</translation>
     </message>
@@ -1377,6 +1373,10 @@ Upload the firmware package downloaded from the official website.</translation>
     <message>
         <source>新连接的相机正在等待上一台相机关闭</source>
         <translation>The new camera is waiting for the previous camera to close</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
+        <translation>The camera's dual-light calibration cannot be used; the fused modes and the visible-light mode are off</translation>
     </message>
 </context>
 <context>
@@ -2111,6 +2111,14 @@ Upload the firmware package downloaded from the official website.</translation>
     <message>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>The log file %1 cannot be used: this run keeps no log</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Open a Folder</translation>
+    </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>No file manager was found to open the folder.</translation>
     </message>
 </context>
 <context>

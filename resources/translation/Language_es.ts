@@ -1243,10 +1243,6 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <translation>Faltan las tablas de corrección de temperatura; las temperaturas no se corrigen</translation>
     </message>
     <message>
-        <source>相机的双光标定不可用，融合模式已关闭</source>
-        <translation>La calibración biespectral de la cámara no se puede usar; los modos de fusión están desactivados</translation>
-    </message>
-    <message>
         <source>相机驱动文件缺失</source>
         <translation>Falta el archivo del controlador de la cámara</translation>
     </message>
@@ -1377,6 +1373,10 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
     <message>
         <source>新连接的相机正在等待上一台相机关闭</source>
         <translation>La cámara nueva espera a que se cierre la cámara anterior</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
+        <translation>La calibración biespectral no se puede usar; los modos de fusión y el visible están desactivados</translation>
     </message>
 </context>
 <context>
@@ -2111,6 +2111,14 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
     <message>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>No se puede usar el archivo de registro %1: en esta ejecución no se guarda ningún registro</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>No se encontró ningún administrador de archivos para abrir la carpeta.</translation>
     </message>
 </context>
 <context>

@@ -1243,10 +1243,6 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <translation>Tables de correction de température manquantes ; températures non corrigées</translation>
     </message>
     <message>
-        <source>相机的双光标定不可用，融合模式已关闭</source>
-        <translation>L’étalonnage bispectral de la caméra est inutilisable ; les modes fusionnés sont désactivés</translation>
-    </message>
-    <message>
         <source>相机驱动文件缺失</source>
         <translation>Le fichier du pilote de la caméra est manquant</translation>
     </message>
@@ -1377,6 +1373,10 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     <message>
         <source>新连接的相机正在等待上一台相机关闭</source>
         <translation>La nouvelle caméra attend la fermeture de la caméra précédente</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
+        <translation>L’étalonnage bispectral est inutilisable ; les modes fusionnés et le mode visible sont désactivés</translation>
     </message>
 </context>
 <context>
@@ -2111,6 +2111,14 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     <message>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>Le fichier journal %1 ne peut pas être utilisé : cette exécution ne conserve aucun journal</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>Aucun gestionnaire de fichiers trouvé pour ouvrir le dossier.</translation>
     </message>
 </context>
 <context>

@@ -1243,10 +1243,6 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <translation>Mancano le tabelle di correzione della temperatura; le temperature non sono corrette</translation>
     </message>
     <message>
-        <source>相机的双光标定不可用，融合模式已关闭</source>
-        <translation>La calibrazione bispettrale della termocamera non è utilizzabile; le modalità di fusione sono disattivate</translation>
-    </message>
-    <message>
         <source>相机驱动文件缺失</source>
         <translation>Manca il file del driver della termocamera</translation>
     </message>
@@ -1377,6 +1373,10 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
     <message>
         <source>新连接的相机正在等待上一台相机关闭</source>
         <translation>La nuova telecamera attende la chiusura della telecamera precedente</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
+        <translation>La calibrazione bispettrale non è utilizzabile; le modalità di fusione e quella visibile sono disattivate</translation>
     </message>
 </context>
 <context>
@@ -2111,6 +2111,14 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
     <message>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>Il file di registro %1 non può essere usato: in questa esecuzione non viene salvato alcun registro</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Apri cartella</translation>
+    </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>Nessun file manager trovato per aprire la cartella.</translation>
     </message>
 </context>
 <context>

@@ -1243,10 +1243,6 @@
         <translation>温度補正テーブルがないため、温度は補正されていません</translation>
     </message>
     <message>
-        <source>相机的双光标定不可用，融合模式已关闭</source>
-        <translation>カメラのデュアル較正を使用できないため、フュージョンモードはオフです</translation>
-    </message>
-    <message>
         <source>相机驱动文件缺失</source>
         <translation>カメラのドライバーファイルがありません</translation>
     </message>
@@ -1377,6 +1373,10 @@
     <message>
         <source>新连接的相机正在等待上一台相机关闭</source>
         <translation>新しく接続したカメラは前のカメラが閉じるのを待っています</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
+        <translation>カメラのデュアル較正を使用できないため、フュージョンモードと可視光モードはオフです</translation>
     </message>
 </context>
 <context>
@@ -2111,6 +2111,14 @@
     <message>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>ログファイル %1 を使用できません。今回の実行ではログを保存しません</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>フォルダーを開くファイルマネージャーが見つかりません</translation>
     </message>
 </context>
 <context>

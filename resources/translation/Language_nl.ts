@@ -1243,10 +1243,6 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <translation>Temperatuurcorrectietabellen ontbreken; temperaturen worden niet gecorrigeerd</translation>
     </message>
     <message>
-        <source>相机的双光标定不可用，融合模式已关闭</source>
-        <translation>De bispectrale kalibratie van de camera is onbruikbaar; de fusiemodi staan uit</translation>
-    </message>
-    <message>
         <source>相机驱动文件缺失</source>
         <translation>Het stuurprogrammabestand van de camera ontbreekt</translation>
     </message>
@@ -1377,6 +1373,10 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
     <message>
         <source>新连接的相机正在等待上一台相机关闭</source>
         <translation>De nieuwe camera wacht tot de vorige camera is gesloten</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
+        <translation>De bispectrale kalibratie van de camera is onbruikbaar; de fusiemodi en zichtbaar licht staan uit</translation>
     </message>
 </context>
 <context>
@@ -2111,6 +2111,14 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
     <message>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>Het logbestand %1 kan niet worden gebruikt: deze keer wordt geen logboek bijgehouden</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Map openen</translation>
+    </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>Geen bestandsbeheerder gevonden om de map te openen.</translation>
     </message>
 </context>
 <context>

@@ -1243,10 +1243,6 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <translation>Brak tabel korekcji temperatury; temperatury nie są korygowane</translation>
     </message>
     <message>
-        <source>相机的双光标定不可用，融合模式已关闭</source>
-        <translation>Kalibracji podwójnej kamery nie można użyć; tryby fuzji są wyłączone</translation>
-    </message>
-    <message>
         <source>相机驱动文件缺失</source>
         <translation>Brak pliku sterownika kamery</translation>
     </message>
@@ -1377,6 +1373,10 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
     <message>
         <source>新连接的相机正在等待上一台相机关闭</source>
         <translation>Nowa kamera czeka na zamknięcie poprzedniej kamery</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
+        <translation>Kalibracji podwójnej kamery nie można użyć; tryby fuzji i tryb światła widzialnego są wyłączone</translation>
     </message>
 </context>
 <context>
@@ -2111,6 +2111,14 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
     <message>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>Nie można użyć pliku dziennika %1: w tym uruchomieniu dziennik nie jest zapisywany</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Otwórz folder</translation>
+    </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>Nie znaleziono menedżera plików, aby otworzyć folder.</translation>
     </message>
 </context>
 <context>

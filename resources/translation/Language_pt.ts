@@ -1243,10 +1243,6 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <translation>Faltam as tabelas de correção de temperatura; as temperaturas não são corrigidas</translation>
     </message>
     <message>
-        <source>相机的双光标定不可用，融合模式已关闭</source>
-        <translation>A calibração biespectral da câmera não pode ser usada; os modos de fusão estão desativados</translation>
-    </message>
-    <message>
         <source>相机驱动文件缺失</source>
         <translation>O arquivo do driver da câmera está faltando</translation>
     </message>
@@ -1377,6 +1373,10 @@ Envie o pacote de firmware baixado do site oficial.</translation>
     <message>
         <source>新连接的相机正在等待上一台相机关闭</source>
         <translation>A nova câmara aguarda que a câmara anterior seja fechada</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
+        <translation>A calibração biespectral da câmera não pode ser usada; os modos de fusão e o visível estão desativados</translation>
     </message>
 </context>
 <context>
@@ -2111,6 +2111,14 @@ Envie o pacote de firmware baixado do site oficial.</translation>
     <message>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>Não é possível usar o ficheiro de registo %1: nesta execução não é guardado nenhum registo</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Abrir pasta</translation>
+    </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>Nenhum gerenciador de arquivos encontrado para abrir a pasta.</translation>
     </message>
 </context>
 <context>

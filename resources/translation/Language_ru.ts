@@ -1243,10 +1243,6 @@
         <translation>Нет таблиц коррекции температуры; температуры не корректируются</translation>
     </message>
     <message>
-        <source>相机的双光标定不可用，融合模式已关闭</source>
-        <translation>Двойную калибровку камеры нельзя использовать; режимы совмещения отключены</translation>
-    </message>
-    <message>
         <source>相机驱动文件缺失</source>
         <translation>Отсутствует файл драйвера камеры</translation>
     </message>
@@ -1377,6 +1373,10 @@
     <message>
         <source>新连接的相机正在等待上一台相机关闭</source>
         <translation>Новая камера ждёт закрытия предыдущей камеры</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
+        <translation>Двойная калибровка камеры недоступна; режимы совмещения и видимого света отключены</translation>
     </message>
 </context>
 <context>
@@ -2111,6 +2111,14 @@
     <message>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>Файл журнала %1 нельзя использовать: при этом запуске журнал не сохраняется</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>Не найден файловый менеджер, чтобы открыть папку.</translation>
     </message>
 </context>
 <context>

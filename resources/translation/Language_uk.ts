@@ -1243,10 +1243,6 @@
         <translation>Бракує таблиць корекції температури; температури не коригуються</translation>
     </message>
     <message>
-        <source>相机的双光标定不可用，融合模式已关闭</source>
-        <translation>Подвійне калібрування камери не можна використати; режими поєднання вимкнено</translation>
-    </message>
-    <message>
         <source>相机驱动文件缺失</source>
         <translation>Відсутній файл драйвера камери</translation>
     </message>
@@ -1368,7 +1364,7 @@
     </message>
     <message>
         <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
-        <translation>Нову камеру неможливо відрізнити від камери, що використовується; спершу від'єднайте камеру, що використовується</translation>
+        <translation>Нову камеру не відрізнити від поточної; спершу від'єднайте поточну камеру</translation>
     </message>
     <message>
         <source>新连接的相机正在等待上一台相机释放驱动</source>
@@ -1377,6 +1373,10 @@
     <message>
         <source>新连接的相机正在等待上一台相机关闭</source>
         <translation>Нова камера чекає на закриття попередньої камери</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
+        <translation>Подвійне калібрування камери недоступне; режими поєднання та видимого світла вимкнено</translation>
     </message>
 </context>
 <context>
@@ -2111,6 +2111,14 @@
     <message>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>Файл журналу %1 не можна використати: під час цього запуску журнал не зберігається</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Відкрити папку</translation>
+    </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>Не знайдено файлового менеджера, щоб відкрити теку.</translation>
     </message>
 </context>
 <context>

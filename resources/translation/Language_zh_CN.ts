@@ -1243,10 +1243,6 @@
         <translation>缺少温度校正表，温度未经校正</translation>
     </message>
     <message>
-        <source>相机的双光标定不可用，融合模式已关闭</source>
-        <translation>相机的双光标定不可用，融合模式已关闭</translation>
-    </message>
-    <message>
         <source>相机驱动文件缺失</source>
         <translation>相机驱动文件缺失</translation>
     </message>
@@ -1377,6 +1373,10 @@
     <message>
         <source>新连接的相机正在等待上一台相机关闭</source>
         <translation>新连接的相机正在等待上一台相机关闭</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
+        <translation>相机的双光标定不可用，融合模式和可见光模式已关闭</translation>
     </message>
 </context>
 <context>
@@ -2111,6 +2111,14 @@
     <message>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>日志文件 %1 无法使用，本次运行不保存日志</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>未找到文件管理器，无法打开文件夹</translation>
     </message>
 </context>
 <context>

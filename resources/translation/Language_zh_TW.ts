@@ -1243,10 +1243,6 @@
         <translation>缺少溫度校正表，溫度未經校正</translation>
     </message>
     <message>
-        <source>相机的双光标定不可用，融合模式已关闭</source>
-        <translation>相機的雙光校準無法使用，已關閉融合模式</translation>
-    </message>
-    <message>
         <source>相机驱动文件缺失</source>
         <translation>相機驅動檔案缺失</translation>
     </message>
@@ -1377,6 +1373,10 @@
     <message>
         <source>新连接的相机正在等待上一台相机关闭</source>
         <translation>新連接的相機正在等待上一台相機關閉</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
+        <translation>相機的雙光校準無法使用，已關閉融合模式和可見光模式</translation>
     </message>
 </context>
 <context>
@@ -2111,6 +2111,14 @@
     <message>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>日誌檔案 %1 無法使用，本次執行不儲存日誌</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>開啟資料夾</translation>
+    </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>找不到檔案管理器，無法開啟資料夾</translation>
     </message>
 </context>
 <context>

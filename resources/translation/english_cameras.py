@@ -10,7 +10,7 @@ ENGLISH = {
     '请将软件安装到路径不超过 %1 字节的文件夹': 'Install the program in a folder whose path has at most %1 bytes',
     '相机驱动文件缺失：%1': 'Camera driver file missing: %1',
     '程序文件夹路径过长，此相机最多支持 %1 字节': "The program's folder path is too long for this camera (at most %1 bytes)",
-    '相机的双光标定不可用，融合模式已关闭': "The camera's dual-light calibration cannot be used; the fused modes are off",
+    '相机的双光标定不可用，融合模式和可见光模式已关闭': "The camera's dual-light calibration cannot be used; the fused modes and the visible-light mode are off",
     '缺少温度校正表，温度未经校正': 'Temperature correction tables are missing; temperatures are not corrected',
     '相机无法打开': 'The camera cannot be opened',
     '相机未响应登录': 'The camera does not answer its login',

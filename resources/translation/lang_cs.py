@@ -239,7 +239,7 @@ TEXTS = {
     '环境温度': 'Teplota okolí',
     '白热': 'Bílá horká',
     '相机登录未配置': 'Přihlášení kamery není nastaveno',
-    '相机的双光标定不可用，融合模式已关闭': 'Dvojitou kalibraci kamery nelze použít; režimy fúze jsou vypnuty',
+    '相机的双光标定不可用，融合模式和可见光模式已关闭': 'Dvojitou kalibraci kamery nelze použít; režimy fúze a režim viditelného světla jsou vypnuty',
     '矩形': 'Obdélník',
     '砖': 'Cihla',
     '确定': 'OK',

@@ -239,7 +239,7 @@ TEXTS = {
     '环境温度': 'Temperatura ambiente',
     '白热': 'Blanco caliente',
     '相机登录未配置': 'El inicio de sesión de la cámara no está configurado',
-    '相机的双光标定不可用，融合模式已关闭': 'La calibración biespectral de la cámara no se puede usar; los modos de fusión están desactivados',
+    '相机的双光标定不可用，融合模式和可见光模式已关闭': 'La calibración biespectral no se puede usar; los modos de fusión y el visible están desactivados',
     '矩形': 'Rectángulo',
     '砖': 'Ladrillo',
     '确定': 'Aceptar',

@@ -239,7 +239,7 @@ TEXTS = {
     '环境温度': 'Température ambiante',
     '白热': 'Blanc chaud',
     '相机登录未配置': 'La connexion de la caméra n’est pas configurée',
-    '相机的双光标定不可用，融合模式已关闭': 'L’étalonnage bispectral de la caméra est inutilisable ; les modes fusionnés sont désactivés',
+    '相机的双光标定不可用，融合模式和可见光模式已关闭': 'L’étalonnage bispectral est inutilisable ; les modes fusionnés et le mode visible sont désactivés',
     '矩形': 'Rectangle',
     '砖': 'Brique',
     '确定': 'OK',

@@ -239,7 +239,7 @@ TEXTS = {
     '环境温度': 'Temperatura ambiente',
     '白热': 'Bianco caldo',
     '相机登录未配置': 'L’accesso della termocamera non è configurato',
-    '相机的双光标定不可用，融合模式已关闭': 'La calibrazione bispettrale della termocamera non è utilizzabile; le modalità di fusione sono disattivate',
+    '相机的双光标定不可用，融合模式和可见光模式已关闭': 'La calibrazione bispettrale non è utilizzabile; le modalità di fusione e quella visibile sono disattivate',
     '矩形': 'Rettangolo',
     '砖': 'Mattone',
     '确定': 'OK',

@@ -239,7 +239,7 @@ TEXTS = {
     '环境温度': 'Omgevingstemperatuur',
     '白热': 'Wit heet',
     '相机登录未配置': 'De aanmelding van de camera is niet ingesteld',
-    '相机的双光标定不可用，融合模式已关闭': 'De bispectrale kalibratie van de camera is onbruikbaar; de fusiemodi staan uit',
+    '相机的双光标定不可用，融合模式和可见光模式已关闭': 'De bispectrale kalibratie van de camera is onbruikbaar; de fusiemodi en zichtbaar licht staan uit',
     '矩形': 'Rechthoek',
     '砖': 'Baksteen',
     '确定': 'OK',

@@ -239,7 +239,7 @@ TEXTS = {
     '环境温度': 'Temperatura otoczenia',
     '白热': 'Biały gorący',
     '相机登录未配置': 'Logowanie kamery nie jest skonfigurowane',
-    '相机的双光标定不可用，融合模式已关闭': 'Kalibracji podwójnej kamery nie można użyć; tryby fuzji są wyłączone',
+    '相机的双光标定不可用，融合模式和可见光模式已关闭': 'Kalibracji podwójnej kamery nie można użyć; tryby fuzji i tryb światła widzialnego są wyłączone',
     '矩形': 'Prostokąt',
     '砖': 'Cegła',
     '确定': 'OK',

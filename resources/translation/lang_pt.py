@@ -239,7 +239,7 @@ TEXTS = {
     '环境温度': 'Temperatura ambiente',
     '白热': 'Branco quente',
     '相机登录未配置': 'O login da câmera não está configurado',
-    '相机的双光标定不可用，融合模式已关闭': 'A calibração biespectral da câmera não pode ser usada; os modos de fusão estão desativados',
+    '相机的双光标定不可用，融合模式和可见光模式已关闭': 'A calibração biespectral da câmera não pode ser usada; os modos de fusão e o visível estão desativados',
     '矩形': 'Retângulo',
     '砖': 'Tijolo',
     '确定': 'OK',

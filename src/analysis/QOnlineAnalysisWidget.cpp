@@ -111,6 +111,9 @@ QOnlineAnalysisWidget::QOnlineAnalysisWidget(QWidget* parent)
     // Builds and translates the form and connects the delete button to on_btnDeleteTVItem_clicked by name.
     ui->setupUi(this);
     SharpPicture::ShowNamedPictures(this);
+    // Why no camera shows may name a file of the program's folder.
+    for (QLabel* pLabel : {ui->labelNoDeviceTip1, ui->labelNoDeviceTip2})
+        pLabel->setTextFormat(Qt::PlainText);
     m_deleteIcon = TwoStateIcon(kIconDeleteProhibit, kIconDelete);
     setAttribute(Qt::WA_StyledBackground);
     FrameContract::RegisterFrameTypes();
@@ -1181,7 +1184,7 @@ void QOnlineAnalysisWidget::slot_showCameraStream(QImage imageSrc, QImage imageD
                                           fusion->nFusionDistance);
             // Told once per open: the first frame of an open comes once.
             if (!fusion->bFusedModesOffered)
-                TellOnce(tr("相机的双光标定不可用，融合模式已关闭"), ToastTip::PlainTip);
+                TellOnce(tr("相机的双光标定不可用，融合模式和可见光模式已关闭"), ToastTip::PlainTip);
         }
         if (m_bIsPageActive && !m_bIsWindowMin)
             m_pVideoView->ShowVideoMenu(true);

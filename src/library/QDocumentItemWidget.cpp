@@ -9,6 +9,7 @@
 
 #include "LibraryFiles.h"
 #include "NameLines.h"
+#include "PlainText.h"
 #include "SharpPicture.h"
 #include "VideoFrameReader.h"
 
@@ -30,6 +31,7 @@ QDocumentItemWidget::QDocumentItemWidget(QWidget* parent) : QWidget(parent), ui(
 {
     ui->setupUi(this);
     SharpPicture::ShowNamedPictures(this);
+    PlainText::ForLabelsOf(this);
     for (QWidget* pChild : findChildren<QWidget*>())
         pChild->setAttribute(Qt::WA_MouseTracking);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
@@ -120,7 +122,7 @@ void QDocumentItemWidget::SplitFileName(QLabel* pLabelFirst, QLabel* pLabelSecon
 
     if (metrics.elidedText(sFileName, Qt::ElideRight, nFirstWidth) == sFileName) {
         pLabelFirst->setText(sFileName);
-        pLabelFirst->setToolTip(sFileName);
+        PlainText::SetToolTip(pLabelFirst, sFileName);
         pLabelSecond->setText(QString());
         pLabelSecond->setToolTip(QString());
         return;
@@ -128,8 +130,8 @@ void QDocumentItemWidget::SplitFileName(QLabel* pLabelFirst, QLabel* pLabelSecon
     const int nFirst = NameLines::FirstLineLength(sFileName, metrics, nFirstWidth, nSecondWidth - kElideMargin);
     pLabelFirst->setText(sFileName.left(nFirst));
     pLabelSecond->setText(metrics.elidedText(sFileName.mid(nFirst), Qt::ElideRight, nSecondWidth - kElideMargin));
-    pLabelFirst->setToolTip(sFileName);
-    pLabelSecond->setToolTip(sFileName);
+    PlainText::SetToolTip(pLabelFirst, sFileName);
+    PlainText::SetToolTip(pLabelSecond, sFileName);
 }
 
 void QDocumentItemWidget::ShowTick(bool bIsSelected)

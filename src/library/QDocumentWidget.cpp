@@ -28,6 +28,7 @@
 #include "FolderFollower.h"
 #include "FreeFileName.h"
 #include "MaskLayerDialog.h"
+#include "PlainText.h"
 #include "QDocumentImportTip.h"
 #include "QDocumentItemWidget.h"
 #include "QFileSortDialog.h"
@@ -80,6 +81,8 @@ QDocumentWidget::QDocumentWidget(QWidget* parent)
 {
     ui->setupUi(this);
     SharpPicture::ShowNamedPictures(this);
+    // The folder's path.
+    ui->labelDocumentPath->setTextFormat(Qt::PlainText);
     FitEmptyHintHeight();
     m_pGrid = std::make_unique<LibraryGrid>(
         ui->listWidgetDocument, LibraryListing::Rules{kFirstCells, kCellsPerStep, true}, kCellSize, kGridSpacing,
@@ -454,7 +457,7 @@ void QDocumentWidget::SetDocumentPathText(QString sText)
         nCost += IsWideChar(sText.at(i)) ? kWideCharCost : kNarrowCharCost;
         if (nCost > kPathBudget) {
             ui->labelDocumentPath->setText(sText.left(i) + QStringLiteral("..."));
-            ui->labelDocumentPath->setToolTip(sText);
+            PlainText::SetToolTip(ui->labelDocumentPath, sText);
             return;
         }
     }

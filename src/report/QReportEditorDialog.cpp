@@ -2,6 +2,7 @@
 
 #include "AppLog.h"
 #include "AskingStep.h"
+#include "PlainText.h"
 #include "QEditorChartItem.h"
 #include "QEditorComboDialog.h"
 #include "QEditorPhotoItem.h"
@@ -72,6 +73,7 @@ QReportEditorDialog::QReportEditorDialog(QWidget* parent)
     qRegisterMetaType<ReportFileType>("ReportFileType");
     ui->setupUi(this);
     SharpPicture::ShowNamedPictures(this);
+    PlainText::ForLabelsOf(this);
     InitWindow();
     InitPopups();
 }
@@ -885,7 +887,7 @@ void QReportEditorDialog::ShowPhotoInSlot(QImageDisplayWidget* pSlot, QEditorPho
 void QReportEditorDialog::ShowValue(QLabel* pLabel, const QString& sText)
 {
     pLabel->setText(QFontMetrics(pLabel->font()).elidedText(sText, Qt::ElideRight, pLabel->width()));
-    pLabel->setToolTip(sText);
+    PlainText::SetToolTip(pLabel, sText);
 }
 
 // ---- Text of the selected element ----

@@ -24,6 +24,7 @@
 #include "FrameRotation.h"
 #include "OwnedWindow.h"
 #include "PhotoPicture.h"
+#include "PlainText.h"
 #include "QCameraGraphicsView.h"
 #include "QFusionDistanceDialog.h"
 #include "QPhotoModeDialog.h"
@@ -102,6 +103,8 @@ QVideoViewWidget::QVideoViewWidget(int nIndex, bool bIsOffline, bool bIsPlayer)
 {
     ui->setupUi(this);
     SharpPicture::ShowNamedPictures(this);
+    // The file's name.
+    ui->labelVideoItemName->setTextFormat(Qt::PlainText);
     // The pane's own border is drawn by its style sheet.
     setAttribute(Qt::WA_StyledBackground);
     m_timerLive.start();
@@ -770,7 +773,7 @@ void QVideoViewWidget::SetTitle(QString sTitle)
     if (!m_mutexTitle.tryLock())
         return;
     m_sTitle = sTitle;
-    ui->labelVideoItemName->setToolTip(sTitle);
+    PlainText::SetToolTip(ui->labelVideoItemName, sTitle);
     // A pane not shown yet has not laid out its title bar.
     if (!isVisible())
         layout()->activate();
@@ -787,7 +790,7 @@ void QVideoViewWidget::SetCameraName(QString sName)
 {
     QCoreApplication::processEvents();
     ui->labelVideoItemName->setText(sName);
-    ui->labelVideoItemName->setToolTip(sName);
+    PlainText::SetToolTip(ui->labelVideoItemName, sName);
     // What a language change puts back is what is shown now.
     m_sElidedTitle = sName;
 }

@@ -418,6 +418,22 @@ bool IsCutOffBeforeItsPictures(const QString& sPath)
     return true;
 }
 
+// A recording that cannot be read is kept with its note, and the user is told of it at the first start that finds
+// it: the note says so from then on.
+void KeepUnreadable(const QString& sPath, LeftUnfinished& left)
+{
+    const QString sName = QFileInfo(sPath).fileName();
+    const QString sNote = NotePath(sPath);
+    const std::optional<QByteArray> note = RecordingNote::ReadText(sNote);
+    if (note && RecordingNote::IsTold(*note)) {
+        left.listUnreadableTold << sName;
+        return;
+    }
+    left.listUnreadable << sName;
+    if (note && FileWriter::WriteWhole(sNote, RecordingNote::TextTold(*note)) != FileWriter::Result::Written)
+        qDebug() << "Could not note that the user was told of the recording" << sPath;
+}
+
 } // namespace
 
 LeftUnfinished FinishUnfinished(const QStringList& listPaths)
@@ -444,12 +460,12 @@ LeftUnfinished FinishUnfinished(const QStringList& listPaths)
             switch (ContentOf(sPath)) {
             case Content::Unreadable:
                 // Kept, and its note with it: a later start, once it can be read, finishes it.
-                left.listUnreadable << sName;
+                KeepUnreadable(sPath, left);
                 continue;
             case Content::NoPicture:
                 // Undecodable, not empty: kept with its note as one that cannot be read.
                 if (!IsCutOffBeforeItsPictures(sPath)) {
-                    left.listUnreadable << sName;
+                    KeepUnreadable(sPath, left);
                     continue;
                 }
                 if (QFile::remove(sPath))

@@ -22,6 +22,7 @@ namespace {
 constexpr char kPidKey[] = "pid";
 constexpr char kBootKey[] = "boot";
 constexpr char kStartKey[] = "start";
+constexpr char kToldKey[] = "told";
 // More than any note this program writes.
 constexpr qint64 kMaxNoteBytes = 512;
 
@@ -99,27 +100,48 @@ Writer WriterOfText(const QByteArray& text)
     return Writer::Running;
 }
 
-Writer WriterOf(const QString& sNotePath)
+std::optional<QByteArray> ReadText(const QString& sNotePath)
 {
 #ifdef Q_OS_UNIX
     // Never through a link, never waiting on something that is not a file (a pipe put under the note's name).
     PlainFileReader::Refusal eRefusal = PlainFileReader::Refusal::None;
     const int nFile = PlainFileReader::OpenDescriptor(sNotePath, PlainFileReader::Links::NotFollowed, &eRefusal);
     if (nFile < 0)
-        return Writer::Unknown;
+        return std::nullopt;
     QByteArray text(kMaxNoteBytes, '\0');
     const ssize_t nRead = ::read(nFile, text.data(), size_t(text.size()));
     ::close(nFile);
     if (nRead < 0)
-        return Writer::Unknown;
+        return std::nullopt;
     text.resize(int(nRead));
-    return WriterOfText(text);
+    return text;
 #else
     QFile file(sNotePath);
     if (!file.open(QIODevice::ReadOnly))
-        return Writer::Unknown;
-    return WriterOfText(file.read(kMaxNoteBytes));
+        return std::nullopt;
+    return file.read(kMaxNoteBytes);
 #endif
+}
+
+Writer WriterOf(const QString& sNotePath)
+{
+    const std::optional<QByteArray> text = ReadText(sNotePath);
+    return text ? WriterOfText(*text) : Writer::Unknown;
+}
+
+QByteArray TextTold(const QByteArray& text)
+{
+    if (IsTold(text))
+        return text;
+    QByteArray told = text;
+    if (!told.isEmpty() && !told.endsWith('\n'))
+        told += '\n';
+    return told + kToldKey + "=1\n";
+}
+
+bool IsTold(const QByteArray& text)
+{
+    return Field(text, kToldKey) == "1";
 }
 
 } // namespace RecordingNote

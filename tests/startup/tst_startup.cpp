@@ -4,6 +4,7 @@
 #include "AppSettings.h"
 #include "CheckedSettings.h"
 #include "ConfinedFolder.h"
+#include "FileManager.h"
 #include "InstanceNames.h"
 #include "LogCapture.h"
 #include "MaskLayerDialog.h"
@@ -11,6 +12,7 @@
 #include "PublicDefsData.h"
 #include "QtOwnTranslation.h"
 #include "RecordingFile.h"
+#include "ShownText.h"
 #include "SingleApplication.h"
 #include "StartUp.h"
 #include "TipMessageBox.h"
@@ -27,6 +29,7 @@
 #include <QPushButton>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -1266,7 +1269,7 @@ void TestStartUp::notedRecordingOfOtherBytesKept()
 }
 
 // Recordings the start removed (nothing in them) or kept as they were (unreadable) are named over the window as
-// the recovered ones are, not only in the log.
+// the recovered ones are, not only in the log; one kept unreadable is told once, and the notice shows where it is.
 void TestStartUp::removedAndKeptRecordingsNamed()
 {
     AppDirFixture app;
@@ -1295,8 +1298,39 @@ void TestStartUp::removedAndKeptRecordingsNamed()
                      "上次运行中断的录像无法读取或无法完成，已原样保留：20240101120031.mp4"));
     QCOMPARE(photo.entryList(QDir::Files | QDir::Hidden),
              QStringList({".20240101120031.unfinished", "20240101120031.mp4"}));
+    // The library does not list the one kept: the notice opens its folder, the file selected, and stays; where no
+    // file manager opens it, it says so.
+    FakeFileManager files;
+    FileManager::SetCurrent(&files);
+    const auto restore = qScopeGuard([] { FileManager::SetCurrent(nullptr); });
+    auto* pOpen = listBoxes.first()->findChild<QPushButton*>("btnActionInfo");
+    QVERIFY(pOpen && pOpen->isVisible());
+    QCOMPARE(pOpen->text(), QString("打开文件夹"));
+    pOpen->click();
+    QCOMPARE(files.shownItems, QStringList({photo.filePath("20240101120031.mp4")}));
+    QVERIFY(listBoxes.first()->isVisible());
+    files.bPresent = false;
+    pOpen->click();
+    QVERIFY(listBoxes.first()->findChild<QLabel*>("labelMessageInfo")->text().endsWith("\n未找到文件管理器，无法打开文件夹"));
     listBoxes.first()->close();
     QTRY_VERIFY(!window.findChild<TipMessageBox*>());
+
+    // The next start keeps it as it is and names it in the log, but tells the user no more.
+    QVERIFY(AppLog::Setup(app.path() + "/logs"));
+    QFuture<RecordingFile::LeftUnfinished> again = StartUp::FinishUnfinishedRecordings();
+    StartUp::TellFinishedRecordings(&window, again);
+    again.waitForFinished();
+    AppLog::Shutdown();
+    QCOMPARE(again.result().listUnreadableTold, QStringList({"20240101120031.mp4"}));
+    QTest::qWait(100);
+    QVERIFY(!window.findChild<TipMessageBox*>());
+    QCOMPARE(photo.entryList(QDir::Files | QDir::Hidden),
+             QStringList({".20240101120031.unfinished", "20240101120031.mp4"}));
+    QFile kept(photo.filePath("20240101120031.mp4"));
+    QVERIFY(kept.open(QIODevice::ReadOnly) && kept.readAll() == unreadable);
+    const QString sLog = ReadFile(AppLog::LogFilePath(app.path() + "/logs", QDate::currentDate()));
+    QVERIFY2(sLog.contains("recording file 20240101120031.mp4 left unfinished by an earlier run still cannot be read"),
+             qPrintable(sLog));
 }
 
 void TestStartUp::settingsNoticeOverTheWindow()
@@ -2173,19 +2207,22 @@ void TestStartUp::startWithoutSingleInstanceToldInTheWindow()
 void TestStartUp::noLogToldInTheWindowOnce_data()
 {
     QTest::addColumn<QString>("sHolder");
-    QTest::newRow("a link") << "link";
-    QTest::newRow("a pipe") << "pipe";
+    QTest::addColumn<QString>("sFolder");
+    QTest::newRow("a link") << "link" << "logs";
+    QTest::newRow("a pipe") << "pipe" << "logs";
+    QTest::newRow("a link, in a folder named with markup") << "link" << ShownText::kMarkupName;
 }
 
 // When something else than a plain file holds the log's name, the records go to standard error only, and the window
-// says so once; a run that keeps its log file says nothing.
+// says so once, naming the file as its path is written; a run that keeps its log file says nothing.
 void TestStartUp::noLogToldInTheWindowOnce()
 {
     QFETCH(QString, sHolder);
+    QFETCH(QString, sFolder);
     AppDirFixture app;
     QWidget window;
     StartQuietly(window);
-    const QString sLogDir = app.path() + "/logs";
+    const QString sLogDir = app.path() + "/" + sFolder;
     QVERIFY(QDir().mkpath(sLogDir));
     const QString sLog = AppLog::LogFilePath(sLogDir, QDate::currentDate());
     if (sHolder == "link")
@@ -2200,8 +2237,8 @@ void TestStartUp::noLogToldInTheWindowOnce()
     QCOMPARE(listBoxes.size(), 1);
     QTRY_VERIFY(listBoxes.first()->isVisible());
     QCOMPARE(listBoxes.first()->findChild<QLabel*>("labelMessageInfoTitle")->text(), QString("不保存日志"));
-    QCOMPARE(listBoxes.first()->findChild<QLabel*>("labelMessageInfo")->text(),
-             QString("日志文件 %1 无法使用，本次运行不保存日志").arg(sLog));
+    const QLabel* pMessage = listBoxes.first()->findChild<QLabel*>("labelMessageInfo");
+    QCOMPARE(ShownText::OfLabel(pMessage), QString("日志文件 %1 无法使用，本次运行不保存日志").arg(sLog));
     listBoxes.first()->close();
     QTRY_VERIFY(!window.findChild<TipMessageBox*>());
 

@@ -240,6 +240,16 @@ void DesktopWindows::Click(QPoint globalPos, Qt::MouseButton eButton)
     XSync(m_pDisplay, False);
 }
 
+void DesktopWindows::PressKey(unsigned long nKeySym)
+{
+    if (!m_pDisplay)
+        return;
+    const KeyCode nKey = XKeysymToKeycode(m_pDisplay, nKeySym);
+    XTestFakeKeyEvent(m_pDisplay, nKey, True, CurrentTime);
+    XTestFakeKeyEvent(m_pDisplay, nKey, False, CurrentTime);
+    XSync(m_pDisplay, False);
+}
+
 void DesktopWindows::PressAt(QPoint globalPos)
 {
     if (!m_pDisplay)

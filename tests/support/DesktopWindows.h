@@ -61,6 +61,9 @@ public:
     void PressAt(QPoint globalPos);
     void MovePointer(QPoint globalPos);
     void Release();
+    // Presses and releases a key of the real keyboard (an X key symbol: XK_Return, XK_space), for the window that
+    // has the focus.
+    void PressKey(unsigned long nKeySym);
     // Asks the manager to minimise the window, as a task bar does.
     void Minimise(WId window);
     // Asks the manager to activate the window, as a task bar or the window list does.

@@ -39,8 +39,10 @@ private slots:
     void everyCloseAsks_data();
     void everyCloseAsks();
     void closeDuringAWaitAsksAfterIt();
-    void nameTooLongToSaveAgain_data();
-    void nameTooLongToSaveAgain();
+    void fileOfALongNameSavedInPlace_data();
+    void fileOfALongNameSavedInPlace();
+    void readOnlyFileNotSavedOver();
+    void saveOnAFullDiskLogsItsCause();
     void closeWithAFailedSaveStaysOpen();
     void saveAsKeepsTheDocument();
     void dottedNameSavedToItsOwnFile();

@@ -655,6 +655,10 @@
         <source>已保存，但未能保存封面图片</source>
         <translation>Uloženo bez obrázku obálky</translation>
     </message>
+    <message>
+        <source>已复制，但未能复制封面图片</source>
+        <translation>Zkopírováno bez obrázku obálky</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1087,6 +1091,10 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <source>图片的测温参数超出范围，已改用默认值</source>
         <translation>Parametry měření snímku byly mimo rozsah; použijí se výchozí hodnoty</translation>
     </message>
+    <message>
+        <source>“%1”为只读文件，无法保存，请另存为</source>
+        <translation>„%1“ je jen pro čtení a nelze jej přepsat; uložte jej jako nový soubor</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>
@@ -1378,6 +1386,10 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <source>新连接的相机正在等待上一台相机关闭</source>
         <translation>Nová kamera čeká na zavření předchozí kamery</translation>
     </message>
+    <message>
+        <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
+        <translation>Nahrávání videa se nezdařilo; nahraná část je ve složce knihovny „Photo“: %1</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>
@@ -1620,16 +1632,16 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <translation>Uloženo bez obrázku obálky</translation>
     </message>
     <message>
-        <source>名称过长，无法再次保存</source>
-        <translation>Název je příliš dlouhý pro další uložení.</translation>
-    </message>
-    <message>
         <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
         <translation>Části tohoto souboru nelze přečíst; jeho přepsáním by se ztratily</translation>
     </message>
     <message>
         <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
         <translation>Části souboru „%1“ nelze přečíst. Uložení soubor nahradí a tyto části se ztratí; „Uložit jako“ zachová původní soubor. Uložit?</translation>
+    </message>
+    <message>
+        <source>保存失败：文件为只读</source>
+        <translation>Uložení se nezdařilo: soubor je jen pro čtení</translation>
     </message>
 </context>
 <context>
@@ -2060,6 +2072,10 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
     <message>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>Soubor protokolu %1 nelze použít: tento běh neukládá žádný protokol</translation>
+    </message>
+    <message>
+        <source>设置文件为只读；更改的设置不会保留</source>
+        <translation>Soubor nastavení je jen pro čtení; změny nebudou zachovány</translation>
     </message>
 </context>
 <context>

@@ -655,6 +655,10 @@
         <source>已保存，但未能保存封面图片</source>
         <translation>Ohne Titelbild gespeichert</translation>
     </message>
+    <message>
+        <source>已复制，但未能复制封面图片</source>
+        <translation>Ohne Titelbild kopiert</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1087,6 +1091,10 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <source>图片的测温参数超出范围，已改用默认值</source>
         <translation>Die Messwerte des Fotos lagen außerhalb des Bereichs; es werden die Standardwerte verwendet</translation>
     </message>
+    <message>
+        <source>“%1”为只读文件，无法保存，请另存为</source>
+        <translation>„%1“ ist schreibgeschützt und kann nicht überschrieben werden; speichern Sie es als neue Datei</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>
@@ -1378,6 +1386,10 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <source>新连接的相机正在等待上一台相机关闭</source>
         <translation>Die neue Kamera wartet, bis die vorherige Kamera geschlossen ist</translation>
     </message>
+    <message>
+        <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
+        <translation>Die Videoaufnahme ist fehlgeschlagen; das Aufgenommene liegt in der Medienbibliothek im Ordner „Photo“: %1</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>
@@ -1620,16 +1632,16 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <translation>Ohne Titelbild gespeichert</translation>
     </message>
     <message>
-        <source>名称过长，无法再次保存</source>
-        <translation>Der Name ist zu lang, um erneut zu speichern.</translation>
-    </message>
-    <message>
         <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
         <translation>Teile dieser Datei konnten nicht gelesen werden; beim Überschreiben gehen sie verloren</translation>
     </message>
     <message>
         <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
         <translation>Teile von „%1“ konnten nicht gelesen werden. Speichern ersetzt die Datei, und sie gehen verloren; „Speichern unter“ behält das Original. Speichern?</translation>
+    </message>
+    <message>
+        <source>保存失败：文件为只读</source>
+        <translation>Speichern fehlgeschlagen: Die Datei ist schreibgeschützt</translation>
     </message>
 </context>
 <context>
@@ -2060,6 +2072,10 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     <message>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>Die Protokolldatei %1 kann nicht verwendet werden: Bei diesem Lauf wird kein Protokoll geführt</translation>
+    </message>
+    <message>
+        <source>设置文件为只读；更改的设置不会保留</source>
+        <translation>Die Einstellungsdatei ist schreibgeschützt; Änderungen werden nicht gespeichert</translation>
     </message>
 </context>
 <context>

@@ -655,6 +655,10 @@
         <source>已保存，但未能保存封面图片</source>
         <translation>Saved without its cover picture</translation>
     </message>
+    <message>
+        <source>已复制，但未能复制封面图片</source>
+        <translation>Copied without its cover picture</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1087,6 +1091,10 @@ Upload the firmware package downloaded from the official website.</translation>
         <source>图片的测温参数超出范围，已改用默认值</source>
         <translation>The photo's measurement values were out of range; the defaults are used</translation>
     </message>
+    <message>
+        <source>“%1”为只读文件，无法保存，请另存为</source>
+        <translation>“%1” is read-only and cannot be saved over; save it as a new file</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>
@@ -1378,6 +1386,10 @@ Upload the firmware package downloaded from the official website.</translation>
         <source>新连接的相机正在等待上一台相机关闭</source>
         <translation>The new camera is waiting for the previous camera to close</translation>
     </message>
+    <message>
+        <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
+        <translation>Recording failed; what was recorded is in the library folder "Photo": %1</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>
@@ -1620,16 +1632,16 @@ Upload the firmware package downloaded from the official website.</translation>
         <translation>Saved without its cover picture</translation>
     </message>
     <message>
-        <source>名称过长，无法再次保存</source>
-        <translation>The name is too long to save again.</translation>
-    </message>
-    <message>
         <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
         <translation>Parts of this file could not be read; saving over it would lose them</translation>
     </message>
     <message>
         <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
         <translation>Parts of “%1” could not be read. Saving replaces the file and loses them; Save as keeps the original. Save?</translation>
+    </message>
+    <message>
+        <source>保存失败：文件为只读</source>
+        <translation>Save failed: the file is read-only</translation>
     </message>
 </context>
 <context>
@@ -2060,6 +2072,10 @@ Upload the firmware package downloaded from the official website.</translation>
     <message>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>The log file %1 cannot be used: this run keeps no log</translation>
+    </message>
+    <message>
+        <source>设置文件为只读；更改的设置不会保留</source>
+        <translation>The settings file is read-only; changes will not be kept</translation>
     </message>
 </context>
 <context>

@@ -655,6 +655,10 @@
         <source>已保存，但未能保存封面图片</source>
         <translation>Guardado sin la imagen de portada</translation>
     </message>
+    <message>
+        <source>已复制，但未能复制封面图片</source>
+        <translation>Copiado sin la imagen de portada</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1087,6 +1091,10 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <source>图片的测温参数超出范围，已改用默认值</source>
         <translation>Los valores de medición de la foto estaban fuera de rango; se usan los valores predeterminados</translation>
     </message>
+    <message>
+        <source>“%1”为只读文件，无法保存，请另存为</source>
+        <translation>«%1» es de solo lectura y no se puede sobrescribir; guárdelo como un archivo nuevo</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>
@@ -1378,6 +1386,10 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <source>新连接的相机正在等待上一台相机关闭</source>
         <translation>La cámara nueva espera a que se cierre la cámara anterior</translation>
     </message>
+    <message>
+        <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
+        <translation>Error al grabar el vídeo; lo grabado está en la carpeta «Photo» de la biblioteca multimedia: %1</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>
@@ -1620,16 +1632,16 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <translation>Guardado sin la imagen de portada</translation>
     </message>
     <message>
-        <source>名称过长，无法再次保存</source>
-        <translation>El nombre es demasiado largo para guardar de nuevo.</translation>
-    </message>
-    <message>
         <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
         <translation>No se pudieron leer partes de este archivo; se perderían al guardar encima</translation>
     </message>
     <message>
         <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
         <translation>No se pudieron leer partes de «%1». Guardar reemplaza el archivo y las pierde; «Guardar como» conserva el original. ¿Guardar?</translation>
+    </message>
+    <message>
+        <source>保存失败：文件为只读</source>
+        <translation>Error al guardar: el archivo es de solo lectura</translation>
     </message>
 </context>
 <context>
@@ -2060,6 +2072,10 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
     <message>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>No se puede usar el archivo de registro %1: en esta ejecución no se guarda ningún registro</translation>
+    </message>
+    <message>
+        <source>设置文件为只读；更改的设置不会保留</source>
+        <translation>El archivo de configuración es de solo lectura; los cambios no se conservarán</translation>
     </message>
 </context>
 <context>

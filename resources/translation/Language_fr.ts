@@ -655,6 +655,10 @@
         <source>已保存，但未能保存封面图片</source>
         <translation>Enregistré sans image de couverture</translation>
     </message>
+    <message>
+        <source>已复制，但未能复制封面图片</source>
+        <translation>Copié sans image de couverture</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1087,6 +1091,10 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <source>图片的测温参数超出范围，已改用默认值</source>
         <translation>Les valeurs de mesure de la photo étaient hors plage ; les valeurs par défaut sont utilisées</translation>
     </message>
+    <message>
+        <source>“%1”为只读文件，无法保存，请另存为</source>
+        <translation>« %1 » est en lecture seule et ne peut pas être remplacé ; enregistrez-le sous un nouveau nom</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>
@@ -1378,6 +1386,10 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <source>新连接的相机正在等待上一台相机关闭</source>
         <translation>La nouvelle caméra attend la fermeture de la caméra précédente</translation>
     </message>
+    <message>
+        <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
+        <translation>L’enregistrement vidéo a échoué ; la partie enregistrée se trouve dans le dossier « Photo » de la médiathèque : %1</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>
@@ -1620,16 +1632,16 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <translation>Enregistré sans image de couverture</translation>
     </message>
     <message>
-        <source>名称过长，无法再次保存</source>
-        <translation>Le nom est trop long pour enregistrer à nouveau.</translation>
-    </message>
-    <message>
         <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
         <translation>Certaines parties de ce fichier n’ont pas pu être lues ; elles seraient perdues en l’écrasant</translation>
     </message>
     <message>
         <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
         <translation>Certaines parties de « %1 » n’ont pas pu être lues. Enregistrer remplace le fichier et les perd ; « Enregistrer sous » conserve l’original. Enregistrer ?</translation>
+    </message>
+    <message>
+        <source>保存失败：文件为只读</source>
+        <translation>Échec de l’enregistrement : le fichier est en lecture seule</translation>
     </message>
 </context>
 <context>
@@ -2060,6 +2072,10 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     <message>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>Le fichier journal %1 ne peut pas être utilisé : cette exécution ne conserve aucun journal</translation>
+    </message>
+    <message>
+        <source>设置文件为只读；更改的设置不会保留</source>
+        <translation>Le fichier de paramètres est en lecture seule ; les modifications ne seront pas conservées</translation>
     </message>
 </context>
 <context>

@@ -655,6 +655,10 @@
         <source>已保存，但未能保存封面图片</source>
         <translation>Salvato senza immagine di copertina</translation>
     </message>
+    <message>
+        <source>已复制，但未能复制封面图片</source>
+        <translation>Copiato senza immagine di copertina</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1087,6 +1091,10 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <source>图片的测温参数超出范围，已改用默认值</source>
         <translation>I valori di misura della foto erano fuori intervallo; vengono usati i valori predefiniti</translation>
     </message>
+    <message>
+        <source>“%1”为只读文件，无法保存，请另存为</source>
+        <translation>“%1” è di sola lettura e non può essere sovrascritto; salvalo come nuovo file</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>
@@ -1378,6 +1386,10 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <source>新连接的相机正在等待上一台相机关闭</source>
         <translation>La nuova telecamera attende la chiusura della telecamera precedente</translation>
     </message>
+    <message>
+        <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
+        <translation>Registrazione video non riuscita; la parte registrata è nella cartella “Photo” della libreria multimediale: %1</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>
@@ -1620,16 +1632,16 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <translation>Salvato senza immagine di copertina</translation>
     </message>
     <message>
-        <source>名称过长，无法再次保存</source>
-        <translation>Il nome è troppo lungo per salvare di nuovo.</translation>
-    </message>
-    <message>
         <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
         <translation>Alcune parti di questo file non sono leggibili; sovrascrivendolo andrebbero perse</translation>
     </message>
     <message>
         <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
         <translation>Alcune parti di «%1» non sono leggibili. Salvando, il file viene sostituito e vanno perse; «Salva con nome» conserva l’originale. Salvare?</translation>
+    </message>
+    <message>
+        <source>保存失败：文件为只读</source>
+        <translation>Salvataggio non riuscito: il file è di sola lettura</translation>
     </message>
 </context>
 <context>
@@ -2060,6 +2072,10 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
     <message>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>Il file di registro %1 non può essere usato: in questa esecuzione non viene salvato alcun registro</translation>
+    </message>
+    <message>
+        <source>设置文件为只读；更改的设置不会保留</source>
+        <translation>Il file delle impostazioni è di sola lettura; le modifiche non verranno conservate</translation>
     </message>
 </context>
 <context>

@@ -655,6 +655,10 @@
         <source>已保存，但未能保存封面图片</source>
         <translation>表紙画像なしで保存しました</translation>
     </message>
+    <message>
+        <source>已复制，但未能复制封面图片</source>
+        <translation>表紙画像なしでコピーしました</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1087,6 +1091,10 @@
         <source>图片的测温参数超出范围，已改用默认值</source>
         <translation>画像の測温パラメータが範囲外のため、既定値を使用します</translation>
     </message>
+    <message>
+        <source>“%1”为只读文件，无法保存，请另存为</source>
+        <translation>「%1」は読み取り専用のため上書き保存できません。新しいファイルとして保存してください</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>
@@ -1378,6 +1386,10 @@
         <source>新连接的相机正在等待上一台相机关闭</source>
         <translation>新しく接続したカメラは前のカメラが閉じるのを待っています</translation>
     </message>
+    <message>
+        <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
+        <translation>録画に失敗しました。録画できた部分はメディアライブラリの「Photo」フォルダーにあります：%1</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>
@@ -1620,16 +1632,16 @@
         <translation>表紙画像なしで保存しました</translation>
     </message>
     <message>
-        <source>名称过长，无法再次保存</source>
-        <translation>名前が長すぎるため、再度保存できません</translation>
-    </message>
-    <message>
         <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
         <translation>このファイルの一部を読み込めませんでした。上書き保存すると失われます</translation>
     </message>
     <message>
         <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
         <translation>「%1」の一部を読み込めませんでした。保存するとファイルが置き換えられ、その内容は失われます。「名前を付けて保存」なら元のファイルが残ります。保存しますか？</translation>
+    </message>
+    <message>
+        <source>保存失败：文件为只读</source>
+        <translation>保存に失敗しました：ファイルは読み取り専用です</translation>
     </message>
 </context>
 <context>
@@ -2060,6 +2072,10 @@
     <message>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>ログファイル %1 を使用できません。今回の実行ではログを保存しません</translation>
+    </message>
+    <message>
+        <source>设置文件为只读；更改的设置不会保留</source>
+        <translation>設定ファイルは読み取り専用です。変更した設定は保持されません</translation>
     </message>
 </context>
 <context>

@@ -655,6 +655,10 @@
         <source>已保存，但未能保存封面图片</source>
         <translation>Opgeslagen zonder omslagafbeelding</translation>
     </message>
+    <message>
+        <source>已复制，但未能复制封面图片</source>
+        <translation>Gekopieerd zonder omslagafbeelding</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1087,6 +1091,10 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <source>图片的测温参数超出范围，已改用默认值</source>
         <translation>De meetwaarden van de foto lagen buiten het bereik; de standaardwaarden worden gebruikt</translation>
     </message>
+    <message>
+        <source>“%1”为只读文件，无法保存，请另存为</source>
+        <translation>‘%1’ is alleen-lezen en kan niet worden overschreven; sla het op als nieuw bestand</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>
@@ -1378,6 +1386,10 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <source>新连接的相机正在等待上一台相机关闭</source>
         <translation>De nieuwe camera wacht tot de vorige camera is gesloten</translation>
     </message>
+    <message>
+        <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
+        <translation>Video-opname mislukt; het opgenomen deel staat in de map ‘Photo’ van de mediabibliotheek: %1</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>
@@ -1620,16 +1632,16 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <translation>Opgeslagen zonder omslagafbeelding</translation>
     </message>
     <message>
-        <source>名称过长，无法再次保存</source>
-        <translation>De naam is te lang om opnieuw op te slaan.</translation>
-    </message>
-    <message>
         <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
         <translation>Delen van dit bestand konden niet worden gelezen; bij overschrijven gaan ze verloren</translation>
     </message>
     <message>
         <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
         <translation>Delen van “%1” konden niet worden gelezen. Opslaan vervangt het bestand en ze gaan verloren; “Opslaan als” behoudt het origineel. Opslaan?</translation>
+    </message>
+    <message>
+        <source>保存失败：文件为只读</source>
+        <translation>Opslaan mislukt: het bestand is alleen-lezen</translation>
     </message>
 </context>
 <context>
@@ -2060,6 +2072,10 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
     <message>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>Het logbestand %1 kan niet worden gebruikt: deze keer wordt geen logboek bijgehouden</translation>
+    </message>
+    <message>
+        <source>设置文件为只读；更改的设置不会保留</source>
+        <translation>Het instellingenbestand is alleen-lezen; wijzigingen worden niet bewaard</translation>
     </message>
 </context>
 <context>

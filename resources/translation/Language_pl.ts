@@ -655,6 +655,10 @@
         <source>已保存，但未能保存封面图片</source>
         <translation>Zapisano bez obrazu okładki</translation>
     </message>
+    <message>
+        <source>已复制，但未能复制封面图片</source>
+        <translation>Skopiowano bez obrazu okładki</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1087,6 +1091,10 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <source>图片的测温参数超出范围，已改用默认值</source>
         <translation>Parametry pomiaru zdjęcia były poza zakresem; użyto wartości domyślnych</translation>
     </message>
+    <message>
+        <source>“%1”为只读文件，无法保存，请另存为</source>
+        <translation>„%1” jest tylko do odczytu i nie można go nadpisać; zapisz go jako nowy plik</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>
@@ -1378,6 +1386,10 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <source>新连接的相机正在等待上一台相机关闭</source>
         <translation>Nowa kamera czeka na zamknięcie poprzedniej kamery</translation>
     </message>
+    <message>
+        <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
+        <translation>Nie udało się nagrać wideo; nagrana część jest w folderze biblioteki „Photo”: %1</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>
@@ -1620,16 +1632,16 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <translation>Zapisano bez obrazu okładki</translation>
     </message>
     <message>
-        <source>名称过长，无法再次保存</source>
-        <translation>Nazwa jest za długa, aby zapisać ponownie.</translation>
-    </message>
-    <message>
         <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
         <translation>Części tego pliku nie można odczytać; nadpisanie go spowoduje ich utratę</translation>
     </message>
     <message>
         <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
         <translation>Części pliku „%1” nie można odczytać. Zapisanie zastąpi plik i spowoduje ich utratę; „Zapisz jako” zachowa oryginał. Zapisać?</translation>
+    </message>
+    <message>
+        <source>保存失败：文件为只读</source>
+        <translation>Nie udało się zapisać: plik jest tylko do odczytu</translation>
     </message>
 </context>
 <context>
@@ -2060,6 +2072,10 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
     <message>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>Nie można użyć pliku dziennika %1: w tym uruchomieniu dziennik nie jest zapisywany</translation>
+    </message>
+    <message>
+        <source>设置文件为只读；更改的设置不会保留</source>
+        <translation>Plik ustawień jest tylko do odczytu; zmiany nie zostaną zachowane</translation>
     </message>
 </context>
 <context>

@@ -655,6 +655,10 @@
         <source>已保存，但未能保存封面图片</source>
         <translation>Salvo sem a imagem de capa</translation>
     </message>
+    <message>
+        <source>已复制，但未能复制封面图片</source>
+        <translation>Copiado sem a imagem de capa</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1087,6 +1091,10 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <source>图片的测温参数超出范围，已改用默认值</source>
         <translation>Os valores de medição da foto estavam fora do intervalo; são usados os valores padrão</translation>
     </message>
+    <message>
+        <source>“%1”为只读文件，无法保存，请另存为</source>
+        <translation>“%1” é somente leitura e não pode ser substituído; salve-o como um novo arquivo</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>
@@ -1378,6 +1386,10 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <source>新连接的相机正在等待上一台相机关闭</source>
         <translation>A nova câmara aguarda que a câmara anterior seja fechada</translation>
     </message>
+    <message>
+        <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
+        <translation>Falha na gravação de vídeo; a parte gravada está na pasta “Photo” da biblioteca de mídia: %1</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>
@@ -1620,16 +1632,16 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <translation>Salvo sem a imagem de capa</translation>
     </message>
     <message>
-        <source>名称过长，无法再次保存</source>
-        <translation>O nome é longo demais para salvar novamente.</translation>
-    </message>
-    <message>
         <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
         <translation>Partes deste arquivo não puderam ser lidas; seriam perdidas ao salvar por cima dele</translation>
     </message>
     <message>
         <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
         <translation>Partes de “%1” não puderam ser lidas. Salvar substitui o arquivo e as perde; “Salvar como” mantém o original. Salvar?</translation>
+    </message>
+    <message>
+        <source>保存失败：文件为只读</source>
+        <translation>Falha ao salvar: o arquivo é somente leitura</translation>
     </message>
 </context>
 <context>
@@ -2060,6 +2072,10 @@ Envie o pacote de firmware baixado do site oficial.</translation>
     <message>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>Não é possível usar o ficheiro de registo %1: nesta execução não é guardado nenhum registo</translation>
+    </message>
+    <message>
+        <source>设置文件为只读；更改的设置不会保留</source>
+        <translation>O arquivo de configurações é somente leitura; as alterações não serão mantidas</translation>
     </message>
 </context>
 <context>

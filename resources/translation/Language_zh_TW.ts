@@ -655,6 +655,10 @@
         <source>已保存，但未能保存封面图片</source>
         <translation>已儲存，但未能儲存封面圖片</translation>
     </message>
+    <message>
+        <source>已复制，但未能复制封面图片</source>
+        <translation>已複製，但未能複製封面圖片</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1087,6 +1091,10 @@
         <source>图片的测温参数超出范围，已改用默认值</source>
         <translation>圖片的測溫參數超出範圍，已改用預設值</translation>
     </message>
+    <message>
+        <source>“%1”为只读文件，无法保存，请另存为</source>
+        <translation>「%1」為唯讀檔案，無法儲存，請另存新檔</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>
@@ -1378,6 +1386,10 @@
         <source>新连接的相机正在等待上一台相机关闭</source>
         <translation>新連接的相機正在等待上一台相機關閉</translation>
     </message>
+    <message>
+        <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
+        <translation>錄影失敗，已錄下的部分儲存在媒體庫「Photo」：%1</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>
@@ -1620,16 +1632,16 @@
         <translation>已儲存，但未能儲存封面圖片</translation>
     </message>
     <message>
-        <source>名称过长，无法再次保存</source>
-        <translation>名稱過長，無法再次儲存</translation>
-    </message>
-    <message>
         <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
         <translation>檔案中有部分內容無法讀取，儲存覆寫此檔案將遺失這些內容</translation>
     </message>
     <message>
         <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
         <translation>「%1」中有部分內容無法讀取，儲存將覆寫此檔案並遺失這些內容；「另存新檔」可保留原檔案。是否儲存？</translation>
+    </message>
+    <message>
+        <source>保存失败：文件为只读</source>
+        <translation>儲存失敗：檔案為唯讀</translation>
     </message>
 </context>
 <context>
@@ -2060,6 +2072,10 @@
     <message>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>日誌檔案 %1 無法使用，本次執行不儲存日誌</translation>
+    </message>
+    <message>
+        <source>设置文件为只读；更改的设置不会保留</source>
+        <translation>設定檔為唯讀；變更的設定不會保留</translation>
     </message>
 </context>
 <context>

@@ -27,4 +27,5 @@ ENGLISH = {
     '右视': 'Right',
     '正视': 'Front',
     '图片的测温参数超出范围，已改用默认值': "The photo's measurement values were out of range; the defaults are used",
+    '“%1”为只读文件，无法保存，请另存为': '“%1” is read-only and cannot be saved over; save it as a new file',
 }

@@ -56,51 +56,55 @@ int linkat(int nOldFolder, const char* pszOld, int nNewFolder, const char* pszNe
 }
 
 /* A file without a name is made only where a link can name it later. */
-typedef int (*OpenFunction)(const char*, int, ...);
 typedef int (*OpenAtFunction)(int, const char*, int, ...);
 
 static int IsUnnamed(int nFlags) { return (nFlags & O_TMPFILE) == O_TMPFILE; }
 
-static mode_t ModeOf(int nFlags, va_list arguments)
+/* The library's own call of the name, given the folder (AT_FDCWD for the calls without one). */
+static int OpenThrough(const char* pszName, int nFolder, const char* pszPath, int nFlags, mode_t nMode)
 {
-    return (nFlags & O_CREAT) || IsUnnamed(nFlags) ? (mode_t)va_arg(arguments, int) : 0;
+    if (IsUnnamed(nFlags)) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    if (strcmp(pszName, "open") == 0 || strcmp(pszName, "open64") == 0) {
+        int (*fnNext)(const char*, int, ...) = (int (*)(const char*, int, ...))dlsym(RTLD_NEXT, pszName);
+        return fnNext(pszPath, nFlags, nMode);
+    }
+    OpenAtFunction fnNext = (OpenAtFunction)dlsym(RTLD_NEXT, pszName);
+    return fnNext(nFolder, pszPath, nFlags, nMode);
 }
 
-#define OPEN_STAND_IN(name)                                                                                           \
-    int name(const char* pszPath, int nFlags, ...)                                                                    \
-    {                                                                                                                 \
+/* The mode, which only a call that may make a file passes. */
+#define MODE_ARGUMENT(nFlags, nMode)                                                                                  \
+    mode_t nMode = 0;                                                                                                 \
+    if ((nFlags & O_CREAT) || IsUnnamed(nFlags)) {                                                                    \
         va_list arguments;                                                                                            \
         va_start(arguments, nFlags);                                                                                  \
-        const mode_t nMode = ModeOf(nFlags, arguments);                                                               \
+        nMode = (mode_t)va_arg(arguments, int);                                                                       \
         va_end(arguments);                                                                                            \
-        if (IsUnnamed(nFlags)) {                                                                                      \
-            errno = EOPNOTSUPP;                                                                                       \
-            return -1;                                                                                                \
-        }                                                                                                             \
-        static OpenFunction fnNext = 0;                                                                               \
-        if (!fnNext)                                                                                                  \
-            fnNext = (OpenFunction)dlsym(RTLD_NEXT, #name);                                                           \
-        return fnNext(pszPath, nFlags, nMode);                                                                        \
     }
 
-#define OPENAT_STAND_IN(name)                                                                                         \
-    int name(int nFolder, const char* pszPath, int nFlags, ...)                                                       \
-    {                                                                                                                 \
-        va_list arguments;                                                                                            \
-        va_start(arguments, nFlags);                                                                                  \
-        const mode_t nMode = ModeOf(nFlags, arguments);                                                               \
-        va_end(arguments);                                                                                            \
-        if (IsUnnamed(nFlags)) {                                                                                      \
-            errno = EOPNOTSUPP;                                                                                       \
-            return -1;                                                                                                \
-        }                                                                                                             \
-        static OpenAtFunction fnNext = 0;                                                                             \
-        if (!fnNext)                                                                                                  \
-            fnNext = (OpenAtFunction)dlsym(RTLD_NEXT, #name);                                                         \
-        return fnNext(nFolder, pszPath, nFlags, nMode);                                                               \
-    }
+int open(const char* pszPath, int nFlags, ...)
+{
+    MODE_ARGUMENT(nFlags, nMode)
+    return OpenThrough("open", AT_FDCWD, pszPath, nFlags, nMode);
+}
 
-OPEN_STAND_IN(open)
-OPEN_STAND_IN(open64)
-OPENAT_STAND_IN(openat)
-OPENAT_STAND_IN(openat64)
+int open64(const char* pszPath, int nFlags, ...)
+{
+    MODE_ARGUMENT(nFlags, nMode)
+    return OpenThrough("open64", AT_FDCWD, pszPath, nFlags, nMode);
+}
+
+int openat(int nFolder, const char* pszPath, int nFlags, ...)
+{
+    MODE_ARGUMENT(nFlags, nMode)
+    return OpenThrough("openat", nFolder, pszPath, nFlags, nMode);
+}
+
+int openat64(int nFolder, const char* pszPath, int nFlags, ...)
+{
+    MODE_ARGUMENT(nFlags, nMode)
+    return OpenThrough("openat64", nFolder, pszPath, nFlags, nMode);
+}

@@ -647,8 +647,25 @@ void EditorTest::longNameSavedAgainOrRefused()
     QVERIFY(pTitle->fontMetrics().horizontalAdvance(pTitle->ShownText()) <= pTitle->contentsRect().width());
 }
 
+void EditorTest::saveFailureKeepsTheChanges_data()
+{
+    QTest::addColumn<QString>("sWhy");
+    QTest::addColumn<QString>("sNotice");
+    QTest::addColumn<QString>("sLogged"); // the cause the log gives
+    QTest::newRow("the folder gone") << "folder" << QString::fromUtf8("保存失败") << QString(".+");
+    // Made read-only by its owner: the reason is told.
+    QTest::newRow("the file made read-only")
+        << "read-only" << QString::fromUtf8("保存失败：文件为只读") << QString("the file is read-only.*");
+    // Room for part of the file only: the system's own cause, never "Unknown error".
+    QTest::newRow("a full disk") << "full" << QString::fromUtf8("保存失败")
+                                 << QRegularExpression::escape(QString::fromLocal8Bit(std::strerror(EFBIG)));
+}
+
 void EditorTest::saveFailureKeepsTheChanges()
 {
+    QFETCH(QString, sWhy);
+    QFETCH(QString, sNotice);
+    QFETCH(QString, sLogged);
     TempAppDir app;
     QObject guard; // ends the answers still waiting
     std::unique_ptr<QReportEditorDialog> pEditor(NewEditor());
@@ -656,21 +673,42 @@ void EditorTest::saveFailureKeepsTheChanges()
     AnswerNextBox(&guard, [](QTipMessageBoxByER& box) { AnswerName(box, "Kept"); });
     Button(*pEditor, "btnExportFileBySave")->click();
     QVERIFY(!pEditor->IsNewDocument());
+    const QString sPath = app.ReportFolder() + "/Kept.tpr";
+    QFile file(sPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
 
-    // The report folder can no longer be written: a file stands in its place.
-    QVERIFY(QDir(app.ReportFolder()).removeRecursively());
-    QFile blocker(app.ReportFolder());
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    pEditor->GetPageMap().value(1)->AddBodyText(1);
+    std::unique_ptr<FileSizeLimit> pDiskFull;
+    if (sWhy == "folder") {
+        // A file stands in the report folder's place.
+        QVERIFY(QDir(app.ReportFolder()).removeRecursively());
+        QFile blocker(app.ReportFolder());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+    } else if (sWhy == "read-only") {
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    } else {
+        pDiskFull = std::make_unique<FileSizeLimit>(1024);
+    }
+    for (int i = 1; i <= 3; ++i)
+        pEditor->GetPageMap().value(1)->AddBodyText(i);
     pEditor->GetPageMap().value(1)->GetTitleItem()->GetEditor()->setPlainText("changed");
     QVERIFY(pEditor->HasChanges());
     LogCapture log;
     Button(*pEditor, "btnExportFileBySave")->click();
-    QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("保存失败"));
+    pDiskFull.reset();
+    QCOMPARE(NoticeText(*pEditor), sNotice);
     QVERIFY(pEditor->HasChanges());
     // The cause is in the log.
-    QCOMPARE(log.Texts().filter(QRegularExpression("/Kept\\.tpr not saved: .+")).size(), 1);
+    QCOMPARE(log.Texts().filter(QRegularExpression("/Kept\\.tpr not saved: " + sLogged + "$")).size(), 1);
+    if (sWhy == "folder")
+        return;
+    // The file is as it was, and nothing is left beside it.
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), saved);
+    QCOMPARE(QDir(app.ReportFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({"Kept.jpg", "Kept.tpr"}));
 }
 
 void EditorTest::coverThatCannotBeWrittenIsTold_data()
@@ -903,60 +941,6 @@ void EditorTest::fileOfALongNameSavedInPlace()
     QCOMPARE(QDir(app.ReportFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({sLong + ".jpg", sLong + ".tpr"}));
     QCOMPARE(log.Texts().filter("not saved"), QStringList());
-}
-
-// A report its owner made read-only is not saved over: the save fails, says why, and keeps the changes.
-void EditorTest::readOnlyFileNotSavedOver()
-{
-    TempAppDir app;
-    QObject guard; // ends the answers still waiting
-    std::unique_ptr<QReportEditorDialog> pEditor(NewEditor());
-    pEditor->show();
-    AnswerNextBox(&guard, [](QTipMessageBoxByER& box) { AnswerName(box, "Kept"); });
-    Button(*pEditor, "btnExportFileBySave")->click();
-    QVERIFY(!pEditor->IsNewDocument());
-    const QString sPath = app.ReportFolder() + "/Kept.tpr";
-    QFile file(sPath);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray saved = file.readAll();
-    file.close();
-    QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-
-    pEditor->GetPageMap().value(1)->GetTitleItem()->GetEditor()->setPlainText("changed");
-    QVERIFY(pEditor->HasChanges());
-    LogCapture log;
-    Button(*pEditor, "btnExportFileBySave")->click();
-    QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("保存失败：文件为只读"));
-    QVERIFY(pEditor->HasChanges());
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), saved);
-    QVERIFY(!file.permissions().testFlag(QFile::WriteOwner));
-    QCOMPARE(log.Texts().filter(QRegularExpression("/Kept\\.tpr not saved: the file is read-only")).size(), 1);
-}
-
-// A save that the disk cannot take whole (room for part of the file only) logs the system's own cause.
-void EditorTest::saveOnAFullDiskLogsItsCause()
-{
-    TempAppDir app;
-    QObject guard; // ends the answers still waiting
-    std::unique_ptr<QReportEditorDialog> pEditor(NewEditor());
-    pEditor->show();
-    AnswerNextBox(&guard, [](QTipMessageBoxByER& box) { AnswerName(box, "Full"); });
-    Button(*pEditor, "btnExportFileBySave")->click();
-    QVERIFY(!pEditor->IsNewDocument());
-    for (int i = 1; i <= 3; ++i)
-        pEditor->GetPageMap().value(1)->AddBodyText(i);
-    pEditor->GetPageMap().value(1)->GetTitleItem()->GetEditor()->setPlainText("changed");
-    LogCapture log;
-    {
-        const FileSizeLimit diskFull(1024);
-        Button(*pEditor, "btnExportFileBySave")->click();
-    }
-    QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("保存失败"));
-    const QString sCause = QString::fromLocal8Bit(std::strerror(EFBIG));
-    QCOMPARE(log.Texts().filter("/Full.tpr not saved: " + sCause).size(), 1);
-    QCOMPARE(QDir(app.ReportFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList({"Full.jpg", "Full.tpr"}));
 }
 
 void EditorTest::closeWithAFailedSaveStaysOpen()

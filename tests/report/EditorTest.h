@@ -30,6 +30,7 @@ private slots:
     void nameNoFileCanHaveRefused();
     void longNameSavedAgainOrRefused_data();
     void longNameSavedAgainOrRefused();
+    void saveFailureKeepsTheChanges_data();
     void saveFailureKeepsTheChanges();
     void coverThatCannotBeWrittenIsTold_data();
     void coverThatCannotBeWrittenIsTold();
@@ -41,8 +42,6 @@ private slots:
     void closeDuringAWaitAsksAfterIt();
     void fileOfALongNameSavedInPlace_data();
     void fileOfALongNameSavedInPlace();
-    void readOnlyFileNotSavedOver();
-    void saveOnAFullDiskLogsItsCause();
     void closeWithAFailedSaveStaysOpen();
     void saveAsKeepsTheDocument();
     void dottedNameSavedToItsOwnFile();

@@ -558,8 +558,14 @@ void TestSettingsFile::settingsLinkWrittenAtItsTarget()
 void TestSettingsFile::writtenBesideThemselves()
 {
     AppDirFixture app;
+    // A temporary folder that no one can write into, root neither: a plain file.
     const QByteArray temporary = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(app.dir.filePath("no such folder")));
+    const QString sNoFolder = app.dir.filePath("a file");
+    {
+        QFile file(sNoFolder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    qputenv("TMPDIR", QFile::encodeName(sNoFolder));
     AppSettings::WriteAllDefaults();
     AppSettings::Write("software/tempunit", 2);
     qputenv("TMPDIR", temporary);

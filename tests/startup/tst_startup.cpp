@@ -1513,27 +1513,29 @@ void TestStartUp::settingsWrittenWhateverTheTemporaryFolder_data()
     QTest::addColumn<QString>("sTemporaryFolder");
     QTest::newRow("full") << "full";
     QTest::newRow("read-only") << "read-only";
-    QTest::newRow("missing") << "missing";
+    QTest::newRow("a plain file") << "file";
 }
 
 // The first start writes the settings with their defaults beside the file, whatever the system's temporary folder
-// is: full, read-only, or not there at all.
+// is: full, read-only, or a plain file (which no one can write into, root neither).
 void TestStartUp::settingsWrittenWhateverTheTemporaryFolder()
 {
     QFETCH(QString, sTemporaryFolder);
     QTemporaryDir appDir, tmp;
     QString sWhyNot;
-    if (sTemporaryFolder != "missing" && !ConfinedFolder::IsAvailable(&sWhyNot))
+    if (sTemporaryFolder != "file" && !ConfinedFolder::IsAvailable(&sWhyNot))
         QSKIP(qPrintable(sWhyNot));
     const QString sExe = CopyProgramTo(appDir.path());
     QProcess program;
     QProcessEnvironment env = ProgramEnvironment(tmp.path());
-    if (sTemporaryFolder == "missing")
-        env.insert("TMPDIR", tmp.path() + "/missing");
+    if (sTemporaryFolder == "file") {
+        Touch(tmp.path() + "/a file");
+        env.insert("TMPDIR", tmp.path() + "/a file");
+    }
     program.setProcessEnvironment(env);
     const ConfinedFolder confined(tmp.path(),
                                   sTemporaryFolder == "full" ? ConfinedFolder::Full : ConfinedFolder::ReadOnly);
-    if (sTemporaryFolder == "missing")
+    if (sTemporaryFolder == "file")
         program.start(sExe, QStringList());
     else
         confined.Start(program, sExe);

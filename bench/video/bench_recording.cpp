@@ -291,7 +291,8 @@ public:
             return Fail("the recording was not finished within the deadline");
         }
         m_pRecorder.reset();
-        if (bDone && !m_bSaved)
+        // One given no picture is no recording, and is removed.
+        if (bDone && !m_bSaved && m_nHandedOver > 0)
             return Fail("the recording was not saved whole");
         return bDone;
     }

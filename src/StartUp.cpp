@@ -11,11 +11,15 @@
 #include "QtOwnTranslation.h"
 #include "QuitSignals.h"
 #include "RecordingFile.h"
+#include "ReportFiles.h"
+#include "SettingsFileWrite.h"
+#include "TemporaryFiles.h"
 #include "TipMessageBox.h"
 #include "WindowFrame.h"
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
@@ -178,6 +182,33 @@ QFuture<RecordingFile::LeftUnfinished> FinishUnfinishedRecordings()
     });
 }
 
+QFuture<void> ClearLeftTemporaries()
+{
+    const QString sAppDir = AppSettings::ApplicationDirectory();
+    QStringList listFolders = {sAppDir + QStringLiteral("/Photo"), ReportFiles::Folder(ReportFileKind),
+                               ReportFiles::Folder(TemplateFileKind), sAppDir + QStringLiteral("/config")};
+    // The settings are written beside the file a link of the user's at their name leads to.
+    const QString sSettings = SettingsFileWrite::Target(AppSettings::SettingsFilePath());
+    if (!sSettings.isEmpty() && !listFolders.contains(QFileInfo(sSettings).path()))
+        listFolders << QFileInfo(sSettings).path();
+    const QString sTempFolder = QDir::tempPath();
+    const QString sApplicationName = QCoreApplication::applicationName();
+    return QtConcurrent::run([listFolders, sTempFolder, sApplicationName] {
+        const auto Log = [](const QString& sFolder, const TemporaryFiles::Cleared& cleared) {
+            for (const QString& sName : cleared.listRemoved)
+                LOG_INFO(QString("temporary %1 in %2, left by a save cut off in an earlier run, removed")
+                             .arg(sName, sFolder));
+            for (const QString& sName : cleared.listLeft)
+                LOG_INFO(QString("%1 in %2 is named like a temporary of the program, but is none it left: left "
+                                 "as it is")
+                             .arg(sName, sFolder));
+        };
+        for (const QString& sFolder : listFolders)
+            Log(sFolder, TemporaryFiles::ClearLeft(sFolder));
+        Log(sTempFolder, TemporaryFiles::ClearEarlierSettingsScratch(sTempFolder, sApplicationName));
+    });
+}
+
 std::optional<Notice> FinishedRecordingsNotice(const RecordingFile::LeftUnfinished& left)
 {
     QStringList listKept = left.listUnreadable;
@@ -209,6 +240,12 @@ void CheckCameraSettings()
     (void)CheckedSettings::ReadInt(AppSettings::kFusionDistanceKey);
 }
 
+// The settings file is one its owner made read-only.
+static QString ReadOnlyText()
+{
+    return QCoreApplication::translate("StartUp", "设置文件为只读；更改的设置不会保留");
+}
+
 std::optional<SettingsNotice> SettingsNoticeFor(const AppSettings::UnreadableFile& file, bool bWriteFailed)
 {
     if (!file.bFound && !file.bNoAccess && !bWriteFailed)
@@ -222,7 +259,9 @@ std::optional<SettingsNotice> SettingsNoticeFor(const AppSettings::UnreadableFil
         notice.sTitle = WriteFailureNotice().sTitle;
     // A file that is kept aside is written anew, and takes changes; one that is not is never written.
     notice.bTellsWritesFail = !(file.bFound && file.bKept);
-    if (file.bFound && file.bKept)
+    if (file.bProtected)
+        notice.sText = ReadOnlyText();
+    else if (file.bFound && file.bKept)
         notice.sText = QCoreApplication::translate("StartUp", "设置文件无法读取，已另存为 %1")
                            .arg(QFileInfo(file.sKeptPath).fileName());
     else if (file.bFound)
@@ -237,7 +276,9 @@ std::optional<SettingsNotice> SettingsNoticeFor(const AppSettings::UnreadableFil
 SettingsNotice WriteFailureNotice()
 {
     return {{QCoreApplication::translate("StartUp", "设置无法保存"),
-             QCoreApplication::translate("StartUp", "设置文件无法写入；更改的设置不会保留")},
+             AppSettings::FirstWriteFailure() == AppSettings::WriteFailure::ReadOnly
+                 ? ReadOnlyText()
+                 : QCoreApplication::translate("StartUp", "设置文件无法写入；更改的设置不会保留")},
             true};
 }
 

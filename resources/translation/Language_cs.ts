@@ -655,6 +655,10 @@
         <source>已保存，但未能保存封面图片</source>
         <translation>Uloženo bez obrázku obálky</translation>
     </message>
+    <message>
+        <source>已复制，但未能复制封面图片</source>
+        <translation>Zkopírováno bez obrázku obálky</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1087,6 +1091,10 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <source>视频加载失败</source>
         <translation>Video se nepodařilo načíst</translation>
     </message>
+    <message>
+        <source>“%1”为只读文件，无法保存，请另存为</source>
+        <translation>„%1“ je jen pro čtení a nelze jej přepsat; uložte jej jako nový soubor</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>
@@ -1378,6 +1386,10 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
         <translation>Dvojitou kalibraci kamery nelze použít; režimy fúze a režim viditelného světla jsou vypnuty</translation>
     </message>
+    <message>
+        <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
+        <translation>Nahrávání videa se nezdařilo; nahraná část je ve složce knihovny „Photo“: %1</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>
@@ -1620,10 +1632,6 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <translation>Uloženo bez obrázku obálky</translation>
     </message>
     <message>
-        <source>名称过长，无法再次保存</source>
-        <translation>Název je příliš dlouhý pro další uložení.</translation>
-    </message>
-    <message>
         <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
         <translation>Části tohoto souboru nelze přečíst; jeho přepsáním by se ztratily</translation>
     </message>
@@ -1634,6 +1642,10 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
     <message>
         <source>模板中有部分内容无法读取，新报告中不含这些内容</source>
         <translation>Části šablony nelze přečíst; nová zpráva je neobsahuje</translation>
+    </message>
+    <message>
+        <source>保存失败：文件为只读</source>
+        <translation>Uložení se nezdařilo: soubor je jen pro čtení</translation>
     </message>
 </context>
 <context>
@@ -2119,6 +2131,10 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
     <message>
         <source>未找到文件管理器，无法打开文件夹</source>
         <translation>Nebyl nalezen správce souborů, který by otevřel složku.</translation>
+    </message>
+    <message>
+        <source>设置文件为只读；更改的设置不会保留</source>
+        <translation>Soubor nastavení je jen pro čtení; změny nebudou zachovány</translation>
     </message>
 </context>
 <context>

@@ -655,6 +655,10 @@
         <source>已保存，但未能保存封面图片</source>
         <translation>Ohne Titelbild gespeichert</translation>
     </message>
+    <message>
+        <source>已复制，但未能复制封面图片</source>
+        <translation>Ohne Titelbild kopiert</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1087,6 +1091,10 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <source>视频加载失败</source>
         <translation>Das Video konnte nicht geladen werden</translation>
     </message>
+    <message>
+        <source>“%1”为只读文件，无法保存，请另存为</source>
+        <translation>„%1“ ist schreibgeschützt und kann nicht überschrieben werden; speichern Sie es als neue Datei</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>
@@ -1378,6 +1386,10 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
         <translation>Die Bispektral-Kalibrierung der Kamera ist unbrauchbar; Fusionsmodi und sichtbares Licht sind aus</translation>
     </message>
+    <message>
+        <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
+        <translation>Die Videoaufnahme ist fehlgeschlagen; das Aufgenommene liegt in der Medienbibliothek im Ordner „Photo“: %1</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>
@@ -1620,10 +1632,6 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <translation>Ohne Titelbild gespeichert</translation>
     </message>
     <message>
-        <source>名称过长，无法再次保存</source>
-        <translation>Der Name ist zu lang, um erneut zu speichern.</translation>
-    </message>
-    <message>
         <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
         <translation>Teile dieser Datei konnten nicht gelesen werden; beim Überschreiben gehen sie verloren</translation>
     </message>
@@ -1634,6 +1642,10 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     <message>
         <source>模板中有部分内容无法读取，新报告中不含这些内容</source>
         <translation>Teile der Vorlage konnten nicht gelesen werden; der neue Bericht enthält sie nicht</translation>
+    </message>
+    <message>
+        <source>保存失败：文件为只读</source>
+        <translation>Speichern fehlgeschlagen: Die Datei ist schreibgeschützt</translation>
     </message>
 </context>
 <context>
@@ -2119,6 +2131,10 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     <message>
         <source>未找到文件管理器，无法打开文件夹</source>
         <translation>Kein Dateimanager gefunden, um den Ordner zu öffnen.</translation>
+    </message>
+    <message>
+        <source>设置文件为只读；更改的设置不会保留</source>
+        <translation>Die Einstellungsdatei ist schreibgeschützt; Änderungen werden nicht gespeichert</translation>
     </message>
 </context>
 <context>

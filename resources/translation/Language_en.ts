@@ -655,6 +655,10 @@
         <source>已保存，但未能保存封面图片</source>
         <translation>Saved without its cover picture</translation>
     </message>
+    <message>
+        <source>已复制，但未能复制封面图片</source>
+        <translation>Copied without its cover picture</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1087,6 +1091,10 @@ Upload the firmware package downloaded from the official website.</translation>
         <source>视频加载失败</source>
         <translation>The video could not be loaded</translation>
     </message>
+    <message>
+        <source>“%1”为只读文件，无法保存，请另存为</source>
+        <translation>“%1” is read-only and cannot be saved over; save it as a new file</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>
@@ -1378,6 +1386,10 @@ Upload the firmware package downloaded from the official website.</translation>
         <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
         <translation>The camera's dual-light calibration cannot be used; the fused modes and the visible-light mode are off</translation>
     </message>
+    <message>
+        <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
+        <translation>Recording failed; what was recorded is in the library folder "Photo": %1</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>
@@ -1620,10 +1632,6 @@ Upload the firmware package downloaded from the official website.</translation>
         <translation>Saved without its cover picture</translation>
     </message>
     <message>
-        <source>名称过长，无法再次保存</source>
-        <translation>The name is too long to save again.</translation>
-    </message>
-    <message>
         <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
         <translation>Parts of this file could not be read; saving over it would lose them</translation>
     </message>
@@ -1634,6 +1642,10 @@ Upload the firmware package downloaded from the official website.</translation>
     <message>
         <source>模板中有部分内容无法读取，新报告中不含这些内容</source>
         <translation>Parts of the template could not be read; the new report does not hold them</translation>
+    </message>
+    <message>
+        <source>保存失败：文件为只读</source>
+        <translation>Save failed: the file is read-only</translation>
     </message>
 </context>
 <context>
@@ -2119,6 +2131,10 @@ Upload the firmware package downloaded from the official website.</translation>
     <message>
         <source>未找到文件管理器，无法打开文件夹</source>
         <translation>No file manager was found to open the folder.</translation>
+    </message>
+    <message>
+        <source>设置文件为只读；更改的设置不会保留</source>
+        <translation>The settings file is read-only; changes will not be kept</translation>
     </message>
 </context>
 <context>

@@ -655,6 +655,10 @@
         <source>已保存，但未能保存封面图片</source>
         <translation>Guardado sin la imagen de portada</translation>
     </message>
+    <message>
+        <source>已复制，但未能复制封面图片</source>
+        <translation>Copiado sin la imagen de portada</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1087,6 +1091,10 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <source>视频加载失败</source>
         <translation>No se pudo cargar el vídeo</translation>
     </message>
+    <message>
+        <source>“%1”为只读文件，无法保存，请另存为</source>
+        <translation>«%1» es de solo lectura y no se puede sobrescribir; guárdelo como un archivo nuevo</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>
@@ -1378,6 +1386,10 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
         <translation>La calibración biespectral no se puede usar; los modos de fusión y el visible están desactivados</translation>
     </message>
+    <message>
+        <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
+        <translation>Error al grabar el vídeo; lo grabado está en la carpeta «Photo» de la biblioteca multimedia: %1</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>
@@ -1620,10 +1632,6 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <translation>Guardado sin la imagen de portada</translation>
     </message>
     <message>
-        <source>名称过长，无法再次保存</source>
-        <translation>El nombre es demasiado largo para guardar de nuevo.</translation>
-    </message>
-    <message>
         <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
         <translation>No se pudieron leer partes de este archivo; se perderían al guardar encima</translation>
     </message>
@@ -1634,6 +1642,10 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
     <message>
         <source>模板中有部分内容无法读取，新报告中不含这些内容</source>
         <translation>No se pudieron leer partes de la plantilla; el nuevo informe no las contiene</translation>
+    </message>
+    <message>
+        <source>保存失败：文件为只读</source>
+        <translation>Error al guardar: el archivo es de solo lectura</translation>
     </message>
 </context>
 <context>
@@ -2119,6 +2131,10 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
     <message>
         <source>未找到文件管理器，无法打开文件夹</source>
         <translation>No se encontró ningún administrador de archivos para abrir la carpeta.</translation>
+    </message>
+    <message>
+        <source>设置文件为只读；更改的设置不会保留</source>
+        <translation>El archivo de configuración es de solo lectura; los cambios no se conservarán</translation>
     </message>
 </context>
 <context>

@@ -655,6 +655,10 @@
         <source>已保存，但未能保存封面图片</source>
         <translation>Enregistré sans image de couverture</translation>
     </message>
+    <message>
+        <source>已复制，但未能复制封面图片</source>
+        <translation>Copié sans image de couverture</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1087,6 +1091,10 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <source>视频加载失败</source>
         <translation>Impossible de charger la vidéo</translation>
     </message>
+    <message>
+        <source>“%1”为只读文件，无法保存，请另存为</source>
+        <translation>« %1 » est en lecture seule et ne peut pas être remplacé ; enregistrez-le sous un nouveau nom</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>
@@ -1378,6 +1386,10 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
         <translation>L’étalonnage bispectral est inutilisable ; les modes fusionnés et le mode visible sont désactivés</translation>
     </message>
+    <message>
+        <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
+        <translation>L’enregistrement vidéo a échoué ; la partie enregistrée se trouve dans le dossier « Photo » de la médiathèque : %1</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>
@@ -1620,10 +1632,6 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <translation>Enregistré sans image de couverture</translation>
     </message>
     <message>
-        <source>名称过长，无法再次保存</source>
-        <translation>Le nom est trop long pour enregistrer à nouveau.</translation>
-    </message>
-    <message>
         <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
         <translation>Certaines parties de ce fichier n’ont pas pu être lues ; elles seraient perdues en l’écrasant</translation>
     </message>
@@ -1634,6 +1642,10 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     <message>
         <source>模板中有部分内容无法读取，新报告中不含这些内容</source>
         <translation>Certaines parties du modèle n’ont pas pu être lues ; le nouveau rapport ne les contient pas</translation>
+    </message>
+    <message>
+        <source>保存失败：文件为只读</source>
+        <translation>Échec de l’enregistrement : le fichier est en lecture seule</translation>
     </message>
 </context>
 <context>
@@ -2119,6 +2131,10 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     <message>
         <source>未找到文件管理器，无法打开文件夹</source>
         <translation>Aucun gestionnaire de fichiers trouvé pour ouvrir le dossier.</translation>
+    </message>
+    <message>
+        <source>设置文件为只读；更改的设置不会保留</source>
+        <translation>Le fichier de paramètres est en lecture seule ; les modifications ne seront pas conservées</translation>
     </message>
 </context>
 <context>

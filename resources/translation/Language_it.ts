@@ -655,6 +655,10 @@
         <source>已保存，但未能保存封面图片</source>
         <translation>Salvato senza immagine di copertina</translation>
     </message>
+    <message>
+        <source>已复制，但未能复制封面图片</source>
+        <translation>Copiato senza immagine di copertina</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1087,6 +1091,10 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <source>视频加载失败</source>
         <translation>Impossibile caricare il video</translation>
     </message>
+    <message>
+        <source>“%1”为只读文件，无法保存，请另存为</source>
+        <translation>“%1” è di sola lettura e non può essere sovrascritto; salvalo come nuovo file</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>
@@ -1378,6 +1386,10 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
         <translation>La calibrazione bispettrale non è utilizzabile; le modalità di fusione e quella visibile sono disattivate</translation>
     </message>
+    <message>
+        <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
+        <translation>Registrazione video non riuscita; la parte registrata è nella cartella “Photo” della libreria multimediale: %1</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>
@@ -1620,10 +1632,6 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <translation>Salvato senza immagine di copertina</translation>
     </message>
     <message>
-        <source>名称过长，无法再次保存</source>
-        <translation>Il nome è troppo lungo per salvare di nuovo.</translation>
-    </message>
-    <message>
         <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
         <translation>Alcune parti di questo file non sono leggibili; sovrascrivendolo andrebbero perse</translation>
     </message>
@@ -1634,6 +1642,10 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
     <message>
         <source>模板中有部分内容无法读取，新报告中不含这些内容</source>
         <translation>Alcune parti del modello non sono leggibili; il nuovo rapporto non le contiene</translation>
+    </message>
+    <message>
+        <source>保存失败：文件为只读</source>
+        <translation>Salvataggio non riuscito: il file è di sola lettura</translation>
     </message>
 </context>
 <context>
@@ -2119,6 +2131,10 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
     <message>
         <source>未找到文件管理器，无法打开文件夹</source>
         <translation>Nessun file manager trovato per aprire la cartella.</translation>
+    </message>
+    <message>
+        <source>设置文件为只读；更改的设置不会保留</source>
+        <translation>Il file delle impostazioni è di sola lettura; le modifiche non verranno conservate</translation>
     </message>
 </context>
 <context>

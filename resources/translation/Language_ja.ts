@@ -655,6 +655,10 @@
         <source>已保存，但未能保存封面图片</source>
         <translation>表紙画像なしで保存しました</translation>
     </message>
+    <message>
+        <source>已复制，但未能复制封面图片</source>
+        <translation>表紙画像なしでコピーしました</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1087,6 +1091,10 @@
         <source>视频加载失败</source>
         <translation>動画を読み込めませんでした</translation>
     </message>
+    <message>
+        <source>“%1”为只读文件，无法保存，请另存为</source>
+        <translation>「%1」は読み取り専用のため上書き保存できません。新しいファイルとして保存してください</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>
@@ -1378,6 +1386,10 @@
         <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
         <translation>カメラのデュアル較正を使用できないため、フュージョンモードと可視光モードはオフです</translation>
     </message>
+    <message>
+        <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
+        <translation>録画に失敗しました。録画できた部分はメディアライブラリの「Photo」フォルダーにあります：%1</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>
@@ -1620,10 +1632,6 @@
         <translation>表紙画像なしで保存しました</translation>
     </message>
     <message>
-        <source>名称过长，无法再次保存</source>
-        <translation>名前が長すぎるため、再度保存できません</translation>
-    </message>
-    <message>
         <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
         <translation>このファイルの一部を読み込めませんでした。上書き保存すると失われます</translation>
     </message>
@@ -1634,6 +1642,10 @@
     <message>
         <source>模板中有部分内容无法读取，新报告中不含这些内容</source>
         <translation>テンプレートの一部を読み込めませんでした。新しいレポートには含まれません</translation>
+    </message>
+    <message>
+        <source>保存失败：文件为只读</source>
+        <translation>保存に失敗しました：ファイルは読み取り専用です</translation>
     </message>
 </context>
 <context>
@@ -2119,6 +2131,10 @@
     <message>
         <source>未找到文件管理器，无法打开文件夹</source>
         <translation>フォルダーを開くファイルマネージャーが見つかりません</translation>
+    </message>
+    <message>
+        <source>设置文件为只读；更改的设置不会保留</source>
+        <translation>設定ファイルは読み取り専用です。変更した設定は保持されません</translation>
     </message>
 </context>
 <context>

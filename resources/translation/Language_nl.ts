@@ -655,6 +655,10 @@
         <source>已保存，但未能保存封面图片</source>
         <translation>Opgeslagen zonder omslagafbeelding</translation>
     </message>
+    <message>
+        <source>已复制，但未能复制封面图片</source>
+        <translation>Gekopieerd zonder omslagafbeelding</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1087,6 +1091,10 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <source>视频加载失败</source>
         <translation>De video kon niet worden geladen</translation>
     </message>
+    <message>
+        <source>“%1”为只读文件，无法保存，请另存为</source>
+        <translation>‘%1’ is alleen-lezen en kan niet worden overschreven; sla het op als nieuw bestand</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>
@@ -1378,6 +1386,10 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
         <translation>De bispectrale kalibratie van de camera is onbruikbaar; de fusiemodi en zichtbaar licht staan uit</translation>
     </message>
+    <message>
+        <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
+        <translation>Video-opname mislukt; het opgenomen deel staat in de map ‘Photo’ van de mediabibliotheek: %1</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>
@@ -1620,10 +1632,6 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <translation>Opgeslagen zonder omslagafbeelding</translation>
     </message>
     <message>
-        <source>名称过长，无法再次保存</source>
-        <translation>De naam is te lang om opnieuw op te slaan.</translation>
-    </message>
-    <message>
         <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
         <translation>Delen van dit bestand konden niet worden gelezen; bij overschrijven gaan ze verloren</translation>
     </message>
@@ -1634,6 +1642,10 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
     <message>
         <source>模板中有部分内容无法读取，新报告中不含这些内容</source>
         <translation>Delen van de sjabloon konden niet worden gelezen; het nieuwe rapport bevat ze niet</translation>
+    </message>
+    <message>
+        <source>保存失败：文件为只读</source>
+        <translation>Opslaan mislukt: het bestand is alleen-lezen</translation>
     </message>
 </context>
 <context>
@@ -2119,6 +2131,10 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
     <message>
         <source>未找到文件管理器，无法打开文件夹</source>
         <translation>Geen bestandsbeheerder gevonden om de map te openen.</translation>
+    </message>
+    <message>
+        <source>设置文件为只读；更改的设置不会保留</source>
+        <translation>Het instellingenbestand is alleen-lezen; wijzigingen worden niet bewaard</translation>
     </message>
 </context>
 <context>

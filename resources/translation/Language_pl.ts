@@ -655,6 +655,10 @@
         <source>已保存，但未能保存封面图片</source>
         <translation>Zapisano bez obrazu okładki</translation>
     </message>
+    <message>
+        <source>已复制，但未能复制封面图片</source>
+        <translation>Skopiowano bez obrazu okładki</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1087,6 +1091,10 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <source>视频加载失败</source>
         <translation>Nie udało się wczytać filmu</translation>
     </message>
+    <message>
+        <source>“%1”为只读文件，无法保存，请另存为</source>
+        <translation>„%1” jest tylko do odczytu i nie można go nadpisać; zapisz go jako nowy plik</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>
@@ -1378,6 +1386,10 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
         <translation>Kalibracji podwójnej kamery nie można użyć; tryby fuzji i tryb światła widzialnego są wyłączone</translation>
     </message>
+    <message>
+        <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
+        <translation>Nie udało się nagrać wideo; nagrana część jest w folderze biblioteki „Photo”: %1</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>
@@ -1620,10 +1632,6 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <translation>Zapisano bez obrazu okładki</translation>
     </message>
     <message>
-        <source>名称过长，无法再次保存</source>
-        <translation>Nazwa jest za długa, aby zapisać ponownie.</translation>
-    </message>
-    <message>
         <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
         <translation>Części tego pliku nie można odczytać; nadpisanie go spowoduje ich utratę</translation>
     </message>
@@ -1634,6 +1642,10 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
     <message>
         <source>模板中有部分内容无法读取，新报告中不含这些内容</source>
         <translation>Części szablonu nie można odczytać; nowy raport ich nie zawiera</translation>
+    </message>
+    <message>
+        <source>保存失败：文件为只读</source>
+        <translation>Nie udało się zapisać: plik jest tylko do odczytu</translation>
     </message>
 </context>
 <context>
@@ -2119,6 +2131,10 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
     <message>
         <source>未找到文件管理器，无法打开文件夹</source>
         <translation>Nie znaleziono menedżera plików, aby otworzyć folder.</translation>
+    </message>
+    <message>
+        <source>设置文件为只读；更改的设置不会保留</source>
+        <translation>Plik ustawień jest tylko do odczytu; zmiany nie zostaną zachowane</translation>
     </message>
 </context>
 <context>

@@ -655,6 +655,10 @@
         <source>已保存，但未能保存封面图片</source>
         <translation>Salvo sem a imagem de capa</translation>
     </message>
+    <message>
+        <source>已复制，但未能复制封面图片</source>
+        <translation>Copiado sem a imagem de capa</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1087,6 +1091,10 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <source>视频加载失败</source>
         <translation>Não foi possível carregar o vídeo</translation>
     </message>
+    <message>
+        <source>“%1”为只读文件，无法保存，请另存为</source>
+        <translation>“%1” é somente leitura e não pode ser substituído; salve-o como um novo arquivo</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>
@@ -1378,6 +1386,10 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
         <translation>A calibração biespectral da câmera não pode ser usada; os modos de fusão e o visível estão desativados</translation>
     </message>
+    <message>
+        <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
+        <translation>Falha na gravação de vídeo; a parte gravada está na pasta “Photo” da biblioteca de mídia: %1</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>
@@ -1620,10 +1632,6 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <translation>Salvo sem a imagem de capa</translation>
     </message>
     <message>
-        <source>名称过长，无法再次保存</source>
-        <translation>O nome é longo demais para salvar novamente.</translation>
-    </message>
-    <message>
         <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
         <translation>Partes deste arquivo não puderam ser lidas; seriam perdidas ao salvar por cima dele</translation>
     </message>
@@ -1634,6 +1642,10 @@ Envie o pacote de firmware baixado do site oficial.</translation>
     <message>
         <source>模板中有部分内容无法读取，新报告中不含这些内容</source>
         <translation>Partes do modelo não puderam ser lidas; o novo relatório não as contém</translation>
+    </message>
+    <message>
+        <source>保存失败：文件为只读</source>
+        <translation>Falha ao salvar: o arquivo é somente leitura</translation>
     </message>
 </context>
 <context>
@@ -2119,6 +2131,10 @@ Envie o pacote de firmware baixado do site oficial.</translation>
     <message>
         <source>未找到文件管理器，无法打开文件夹</source>
         <translation>Nenhum gerenciador de arquivos encontrado para abrir a pasta.</translation>
+    </message>
+    <message>
+        <source>设置文件为只读；更改的设置不会保留</source>
+        <translation>O arquivo de configurações é somente leitura; as alterações não serão mantidas</translation>
     </message>
 </context>
 <context>

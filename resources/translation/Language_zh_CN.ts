@@ -655,6 +655,10 @@
         <source>已保存，但未能保存封面图片</source>
         <translation>已保存，但未能保存封面图片</translation>
     </message>
+    <message>
+        <source>已复制，但未能复制封面图片</source>
+        <translation>已复制，但未能复制封面图片</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1087,6 +1091,10 @@
         <source>视频加载失败</source>
         <translation>视频加载失败</translation>
     </message>
+    <message>
+        <source>“%1”为只读文件，无法保存，请另存为</source>
+        <translation>“%1”为只读文件，无法保存，请另存为</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>
@@ -1378,6 +1386,10 @@
         <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
         <translation>相机的双光标定不可用，融合模式和可见光模式已关闭</translation>
     </message>
+    <message>
+        <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
+        <translation>录像失败，已录下的部分保存在素材库“Photo”：%1</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>
@@ -1620,10 +1632,6 @@
         <translation>已保存，但未能保存封面图片</translation>
     </message>
     <message>
-        <source>名称过长，无法再次保存</source>
-        <translation>名称过长，无法再次保存</translation>
-    </message>
-    <message>
         <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
         <translation>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</translation>
     </message>
@@ -1634,6 +1642,10 @@
     <message>
         <source>模板中有部分内容无法读取，新报告中不含这些内容</source>
         <translation>模板中有部分内容无法读取，新报告中不含这些内容</translation>
+    </message>
+    <message>
+        <source>保存失败：文件为只读</source>
+        <translation>保存失败：文件为只读</translation>
     </message>
 </context>
 <context>
@@ -2119,6 +2131,10 @@
     <message>
         <source>未找到文件管理器，无法打开文件夹</source>
         <translation>未找到文件管理器，无法打开文件夹</translation>
+    </message>
+    <message>
+        <source>设置文件为只读；更改的设置不会保留</source>
+        <translation>设置文件为只读；更改的设置不会保留</translation>
     </message>
 </context>
 <context>

@@ -655,6 +655,10 @@
         <source>已保存，但未能保存封面图片</source>
         <translation>已儲存，但未能儲存封面圖片</translation>
     </message>
+    <message>
+        <source>已复制，但未能复制封面图片</source>
+        <translation>已複製，但未能複製封面圖片</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1087,6 +1091,10 @@
         <source>视频加载失败</source>
         <translation>影片載入失敗</translation>
     </message>
+    <message>
+        <source>“%1”为只读文件，无法保存，请另存为</source>
+        <translation>「%1」為唯讀檔案，無法儲存，請另存新檔</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>
@@ -1378,6 +1386,10 @@
         <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
         <translation>相機的雙光校準無法使用，已關閉融合模式和可見光模式</translation>
     </message>
+    <message>
+        <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
+        <translation>錄影失敗，已錄下的部分儲存在媒體庫「Photo」：%1</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>
@@ -1620,10 +1632,6 @@
         <translation>已儲存，但未能儲存封面圖片</translation>
     </message>
     <message>
-        <source>名称过长，无法再次保存</source>
-        <translation>名稱過長，無法再次儲存</translation>
-    </message>
-    <message>
         <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
         <translation>檔案中有部分內容無法讀取，儲存覆寫此檔案將遺失這些內容</translation>
     </message>
@@ -1634,6 +1642,10 @@
     <message>
         <source>模板中有部分内容无法读取，新报告中不含这些内容</source>
         <translation>範本中有部分內容無法讀取，新報告中不含這些內容</translation>
+    </message>
+    <message>
+        <source>保存失败：文件为只读</source>
+        <translation>儲存失敗：檔案為唯讀</translation>
     </message>
 </context>
 <context>
@@ -2119,6 +2131,10 @@
     <message>
         <source>未找到文件管理器，无法打开文件夹</source>
         <translation>找不到檔案管理器，無法開啟資料夾</translation>
+    </message>
+    <message>
+        <source>设置文件为只读；更改的设置不会保留</source>
+        <translation>設定檔為唯讀；變更的設定不會保留</translation>
     </message>
 </context>
 <context>

@@ -35,4 +35,5 @@ ENGLISH = {
     '、': ', ',
     '视频加载失败': 'The video could not be loaded',
     '。': '. ',
+    '“%1”为只读文件，无法保存，请另存为': '“%1” is read-only and cannot be saved over; save it as a new file',
 }

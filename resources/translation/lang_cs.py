@@ -306,7 +306,6 @@ TEXTS = {
     '请输入0.3m~5m的区间': 'Zadejte hodnotu od 0.3m do 5m',
     '请输入文件名称': 'Zadejte název souboru.',
     '名称过长': 'Název je příliš dlouhý.',
-    '名称过长，无法再次保存': 'Název je příliš dlouhý pro další uložení.',
     '请连接设备': 'Připojte zařízení',
     '请连接设备，并选择设备图库文件夹例如“DCIM”': 'Připojte zařízení a vyberte jeho složku galerie, například „DCIM“',
     '请退出报告编辑器再进行重命名': 'Před přejmenováním zavřete editor zpráv.',
@@ -379,4 +378,9 @@ TEXTS = {
     '、': ', ',
     '视频加载失败': 'Video se nepodařilo načíst',
     '。': '. ',
+    '“%1”为只读文件，无法保存，请另存为': '„%1“ je jen pro čtení a nelze jej přepsat; uložte jej jako nový soubor',
+    '保存失败：文件为只读': 'Uložení se nezdařilo: soubor je jen pro čtení',
+    '设置文件为只读；更改的设置不会保留': 'Soubor nastavení je jen pro čtení; změny nebudou zachovány',
+    '录像失败，已录下的部分保存在素材库“Photo”：%1': 'Nahrávání videa se nezdařilo; nahraná část je ve složce knihovny „Photo“: %1',
+    '已复制，但未能复制封面图片': 'Zkopírováno bez obrázku obálky',
 }

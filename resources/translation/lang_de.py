@@ -306,7 +306,6 @@ TEXTS = {
     '请输入0.3m~5m的区间': 'Bitte geben Sie einen Wert von 0,3 m bis 5 m ein.',
     '请输入文件名称': 'Bitte geben Sie den Dateinamen ein.',
     '名称过长': 'Der Name ist zu lang.',
-    '名称过长，无法再次保存': 'Der Name ist zu lang, um erneut zu speichern.',
     '请连接设备': 'Gerät anschließen',
     '请连接设备，并选择设备图库文件夹例如“DCIM”': 'Bitte schließen Sie das Gerät an und wählen Sie seinen Galerieordner, z. B. „DCIM“.',
     '请退出报告编辑器再进行重命名': 'Bitte schließen Sie den Berichtseditor, bevor Sie umbenennen.',
@@ -380,4 +379,9 @@ TEXTS = {
     '新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机': 'Die neue Kamera ist von der verwendeten nicht zu unterscheiden; bitte zuerst die verwendete trennen',
     '新连接的相机正在等待上一台相机释放驱动': 'Die neue Kamera wartet auf die Freigabe des Treibers',
     '新连接的相机正在等待上一台相机关闭': 'Die neue Kamera wartet, bis die vorherige geschlossen ist',
+    '“%1”为只读文件，无法保存，请另存为': '„%1“ ist schreibgeschützt und kann nicht überschrieben werden; speichern Sie es als neue Datei',
+    '保存失败：文件为只读': 'Speichern fehlgeschlagen: Die Datei ist schreibgeschützt',
+    '设置文件为只读；更改的设置不会保留': 'Die Einstellungsdatei ist schreibgeschützt; Änderungen werden nicht gespeichert',
+    '录像失败，已录下的部分保存在素材库“Photo”：%1': 'Die Videoaufnahme ist fehlgeschlagen; das Aufgenommene liegt in der Medienbibliothek im Ordner „Photo“: %1',
+    '已复制，但未能复制封面图片': 'Ohne Titelbild kopiert',
 }

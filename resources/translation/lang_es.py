@@ -306,7 +306,6 @@ TEXTS = {
     '请输入0.3m~5m的区间': 'Introduzca un valor entre 0.3 m y 5 m.',
     '请输入文件名称': 'Introduzca el nombre del archivo.',
     '名称过长': 'El nombre es demasiado largo.',
-    '名称过长，无法再次保存': 'El nombre es demasiado largo para guardar de nuevo.',
     '请连接设备': 'Conecte el dispositivo',
     '请连接设备，并选择设备图库文件夹例如“DCIM”': 'Conecte el dispositivo y elija su carpeta de galería, por ejemplo «DCIM».',
     '请退出报告编辑器再进行重命名': 'Cierre el editor de informes antes de cambiar el nombre.',
@@ -379,4 +378,9 @@ TEXTS = {
     '、': ', ',
     '视频加载失败': 'No se pudo cargar el vídeo',
     '。': '. ',
+    '“%1”为只读文件，无法保存，请另存为': '«%1» es de solo lectura y no se puede sobrescribir; guárdelo como un archivo nuevo',
+    '保存失败：文件为只读': 'Error al guardar: el archivo es de solo lectura',
+    '设置文件为只读；更改的设置不会保留': 'El archivo de configuración es de solo lectura; los cambios no se conservarán',
+    '录像失败，已录下的部分保存在素材库“Photo”：%1': 'Error al grabar el vídeo; lo grabado está en la carpeta «Photo» de la biblioteca multimedia: %1',
+    '已复制，但未能复制封面图片': 'Copiado sin la imagen de portada',
 }

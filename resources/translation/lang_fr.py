@@ -306,7 +306,6 @@ TEXTS = {
     '请输入0.3m~5m的区间': 'Veuillez saisir une valeur comprise entre 0.3 m et 5 m.',
     '请输入文件名称': 'Veuillez saisir le nom du fichier.',
     '名称过长': 'Le nom est trop long.',
-    '名称过长，无法再次保存': 'Le nom est trop long pour enregistrer à nouveau.',
     '请连接设备': 'Connecter l’appareil',
     '请连接设备，并选择设备图库文件夹例如“DCIM”': 'Veuillez connecter l’appareil et choisir son dossier de galerie, par exemple « DCIM ».',
     '请退出报告编辑器再进行重命名': 'Veuillez fermer l’éditeur de rapports avant de renommer.',
@@ -379,4 +378,9 @@ TEXTS = {
     '、': ', ',
     '视频加载失败': 'Impossible de charger la vidéo',
     '。': '. ',
+    '“%1”为只读文件，无法保存，请另存为': '« %1 » est en lecture seule et ne peut pas être remplacé ; enregistrez-le sous un nouveau nom',
+    '保存失败：文件为只读': 'Échec de l’enregistrement : le fichier est en lecture seule',
+    '设置文件为只读；更改的设置不会保留': 'Le fichier de paramètres est en lecture seule ; les modifications ne seront pas conservées',
+    '录像失败，已录下的部分保存在素材库“Photo”：%1': 'L’enregistrement vidéo a échoué ; la partie enregistrée se trouve dans le dossier « Photo » de la médiathèque : %1',
+    '已复制，但未能复制封面图片': 'Copié sans image de couverture',
 }

@@ -306,7 +306,6 @@ TEXTS = {
     '请输入0.3m~5m的区间': 'Inserire un valore compreso tra 0.3 m e 5 m.',
     '请输入文件名称': 'Inserire il nome del file.',
     '名称过长': 'Il nome è troppo lungo.',
-    '名称过长，无法再次保存': 'Il nome è troppo lungo per salvare di nuovo.',
     '请连接设备': 'Collegare il dispositivo',
     '请连接设备，并选择设备图库文件夹例如“DCIM”': 'Collegare il dispositivo e scegliere la sua cartella galleria, ad esempio “DCIM”.',
     '请退出报告编辑器再进行重命名': 'Chiudere l’editor di rapporti prima di rinominare.',
@@ -379,4 +378,9 @@ TEXTS = {
     '、': ', ',
     '视频加载失败': 'Impossibile caricare il video',
     '。': '. ',
+    '“%1”为只读文件，无法保存，请另存为': '“%1” è di sola lettura e non può essere sovrascritto; salvalo come nuovo file',
+    '保存失败：文件为只读': 'Salvataggio non riuscito: il file è di sola lettura',
+    '设置文件为只读；更改的设置不会保留': 'Il file delle impostazioni è di sola lettura; le modifiche non verranno conservate',
+    '录像失败，已录下的部分保存在素材库“Photo”：%1': 'Registrazione video non riuscita; la parte registrata è nella cartella “Photo” della libreria multimediale: %1',
+    '已复制，但未能复制封面图片': 'Copiato senza immagine di copertina',
 }

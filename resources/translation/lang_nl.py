@@ -306,7 +306,6 @@ TEXTS = {
     '请输入0.3m~5m的区间': 'Voer een waarde in van 0.3 m tot 5 m.',
     '请输入文件名称': 'Voer de bestandsnaam in.',
     '名称过长': 'De naam is te lang.',
-    '名称过长，无法再次保存': 'De naam is te lang om opnieuw op te slaan.',
     '请连接设备': 'Sluit het apparaat aan',
     '请连接设备，并选择设备图库文件夹例如“DCIM”': 'Sluit het apparaat aan en kies de galerijmap ervan, bijvoorbeeld ‘DCIM’.',
     '请退出报告编辑器再进行重命名': 'Sluit de rapporteditor voordat u de naam wijzigt.',
@@ -379,4 +378,9 @@ TEXTS = {
     '、': ', ',
     '视频加载失败': 'De video kon niet worden geladen',
     '。': '. ',
+    '“%1”为只读文件，无法保存，请另存为': '‘%1’ is alleen-lezen en kan niet worden overschreven; sla het op als nieuw bestand',
+    '保存失败：文件为只读': 'Opslaan mislukt: het bestand is alleen-lezen',
+    '设置文件为只读；更改的设置不会保留': 'Het instellingenbestand is alleen-lezen; wijzigingen worden niet bewaard',
+    '录像失败，已录下的部分保存在素材库“Photo”：%1': 'Video-opname mislukt; het opgenomen deel staat in de map ‘Photo’ van de mediabibliotheek: %1',
+    '已复制，但未能复制封面图片': 'Gekopieerd zonder omslagafbeelding',
 }

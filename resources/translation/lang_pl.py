@@ -306,7 +306,6 @@ TEXTS = {
     '请输入0.3m~5m的区间': 'Wpisz wartość od 0.3m do 5m',
     '请输入文件名称': 'Wpisz nazwę pliku.',
     '名称过长': 'Nazwa jest za długa.',
-    '名称过长，无法再次保存': 'Nazwa jest za długa, aby zapisać ponownie.',
     '请连接设备': 'Podłącz urządzenie',
     '请连接设备，并选择设备图库文件夹例如“DCIM”': 'Podłącz urządzenie i wybierz jego folder galerii, np. „DCIM”',
     '请退出报告编辑器再进行重命名': 'Zamknij edytor raportów przed zmianą nazwy.',
@@ -379,4 +378,9 @@ TEXTS = {
     '、': ', ',
     '视频加载失败': 'Nie udało się wczytać filmu',
     '。': '. ',
+    '“%1”为只读文件，无法保存，请另存为': '„%1” jest tylko do odczytu i nie można go nadpisać; zapisz go jako nowy plik',
+    '保存失败：文件为只读': 'Nie udało się zapisać: plik jest tylko do odczytu',
+    '设置文件为只读；更改的设置不会保留': 'Plik ustawień jest tylko do odczytu; zmiany nie zostaną zachowane',
+    '录像失败，已录下的部分保存在素材库“Photo”：%1': 'Nie udało się nagrać wideo; nagrana część jest w folderze biblioteki „Photo”: %1',
+    '已复制，但未能复制封面图片': 'Skopiowano bez obrazu okładki',
 }

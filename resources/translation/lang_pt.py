@@ -306,7 +306,6 @@ TEXTS = {
     '请输入0.3m~5m的区间': 'Insira um valor entre 0.3 m e 5 m.',
     '请输入文件名称': 'Insira o nome do arquivo.',
     '名称过长': 'O nome é longo demais.',
-    '名称过长，无法再次保存': 'O nome é longo demais para salvar novamente.',
     '请连接设备': 'Conecte o dispositivo',
     '请连接设备，并选择设备图库文件夹例如“DCIM”': 'Conecte o dispositivo e escolha a pasta da galeria dele, por exemplo “DCIM”.',
     '请退出报告编辑器再进行重命名': 'Feche o editor de relatórios antes de renomear.',
@@ -379,4 +378,9 @@ TEXTS = {
     '、': ', ',
     '视频加载失败': 'Não foi possível carregar o vídeo',
     '。': '. ',
+    '“%1”为只读文件，无法保存，请另存为': '“%1” é somente leitura e não pode ser substituído; salve-o como um novo arquivo',
+    '保存失败：文件为只读': 'Falha ao salvar: o arquivo é somente leitura',
+    '设置文件为只读；更改的设置不会保留': 'O arquivo de configurações é somente leitura; as alterações não serão mantidas',
+    '录像失败，已录下的部分保存在素材库“Photo”：%1': 'Falha na gravação de vídeo; a parte gravada está na pasta “Photo” da biblioteca de mídia: %1',
+    '已复制，但未能复制封面图片': 'Copiado sem a imagem de capa',
 }

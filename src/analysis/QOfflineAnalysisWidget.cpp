@@ -1326,7 +1326,14 @@ bool QOfflineAnalysisWidget::SaveShownPhoto()
     StopDrawing(false);
     const QString sPath = m_curPhotoFile.path;
     // The pane writes a new file beside the photo and puts it in place only once it is whole.
-    const bool bSaved = !sPath.isEmpty() && m_pVideoView->SavePhoto(m_photoSaveInfo, sPath);
+    ThermalPhotoFile::SaveResult eResult = ThermalPhotoFile::SaveResult::NoImage;
+    const bool bSaved = !sPath.isEmpty() && m_pVideoView->SavePhoto(m_photoSaveInfo, sPath, &eResult);
+    if (eResult == ThermalPhotoFile::SaveResult::WriteProtected) {
+        // The file its owner made read-only stays as it is; the work may go into a new file.
+        PlaceNoticeOverPane(tr("“%1”为只读文件，无法保存，请另存为").arg(m_curPhotoFile.name));
+        lock.unlock();
+        return SaveShownPhotoAs();
+    }
     if (bSaved) {
         emit signal_refreshDocument(sPath);
         if (AnalysisFileNames::IsPhotoPath(sPath)) {
@@ -1398,13 +1405,18 @@ OfflinePhotoChanges::Answer QOfflineAnalysisWidget::AskAboutShownPhoto()
 
 void QOfflineAnalysisWidget::slot_btnOfflineSaveAs()
 {
+    SaveShownPhotoAs();
+}
+
+bool QOfflineAnalysisWidget::SaveShownPhotoAs()
+{
     StopDrawing(false);
     // Without a loaded photo there is nothing to write, and no folder is asked for.
     if (m_curPhotoFile.path.isEmpty())
-        return;
+        return false;
     const QString sFolder = ChooseFolder(tr("另存为"), QString());
     if (sFolder.isEmpty())
-        return;
+        return false;
     const QString sStamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
     bool bJpeg = false;
     for (const char* pszType : kSaveAsDeviceTypes)
@@ -1417,6 +1429,7 @@ void QOfflineAnalysisWidget::slot_btnOfflineSaveAs()
     if (bSaved)
         emit signal_refreshDocument(sTarget);
     PlaceNoticeOverPane(bSaved ? tr("图片保存成功") : tr("图片保存失败"));
+    return bSaved;
 }
 
 // ---- Full screen, 3D, report --------------------------------------------------------------------------------------

@@ -212,8 +212,11 @@ private:
     // The work on the shown photo.
     OfflinePhotoChanges::State ShownPhotoState() const;
     OfflinePhotoChanges::Answer AskAboutShownPhoto();
-    // Writes the shown photo back to its file with what the page shows; says how it went.
+    // Writes the shown photo back to its file with what the page shows; says how it went. A file its owner made
+    // read-only is not saved over: the page says so and offers Save As.
     bool SaveShownPhoto();
+    // Writes the shown photo with what the page shows as a new file in a folder the user chooses; says how it went.
+    bool SaveShownPhotoAs();
 
     // Tools.
     template <typename Fn>

@@ -1505,8 +1505,12 @@ QString QOnlineAnalysisWidget::WritePhoto(const LivePhoto& photo)
 
 void QOnlineAnalysisWidget::slot_recordFinish(bool bIsSuccess, const QString& sPath)
 {
-    const QString sText = bIsSuccess ? tr("视频已保存到素材库“Photo”") : tr("录像失败");
-    if (bIsSuccess)
+    // A recording cut short by its disk is named: what reached the disk plays.
+    const QString sText = bIsSuccess         ? tr("视频已保存到素材库“Photo”")
+                          : sPath.isEmpty() ? tr("录像失败")
+                                            : tr("录像失败，已录下的部分保存在素材库“Photo”：%1")
+                                                  .arg(QFileInfo(sPath).fileName());
+    if (!sPath.isEmpty())
         emit signal_refreshDocument(sPath);
     // Stopped because the camera went: told in turn with what the page tells of that, once the user looks.
     if (m_bIsRecordEndedByLeave || m_bIsTakingLeave)

@@ -1,5 +1,6 @@
 #include "ThermalPhotoFile.h"
 
+#include "AppLog.h"
 #include "FileWriter.h"
 #include "FreeFileName.h"
 #include "PlainFileReader.h"
@@ -518,11 +519,16 @@ QByteArray BuildPhotoBytes(const QByteArray& image, const QByteArray& imageSrc, 
 
 namespace {
 
-SaveResult ToSaveResult(FileWriter::Result eResult, const QString& sPath)
+SaveResult ToSaveResult(FileWriter::Result eResult, const QString& sPath, const QString& sError)
 {
+    if (eResult == FileWriter::Result::Written)
+        return SaveResult::Saved;
+    LOG_ERROR(QString("photo %1 not saved: %2").arg(sPath, sError));
     switch (eResult) {
     case FileWriter::Result::Written:
-        return SaveResult::Saved;
+        break;
+    case FileWriter::Result::Protected:
+        return SaveResult::WriteProtected;
     case FileWriter::Result::OpenFailed:
     case FileWriter::Result::NameRefused:
         qDebug().noquote() << QStringLiteral("文件打开失败");
@@ -538,16 +544,21 @@ SaveResult ToSaveResult(FileWriter::Result eResult, const QString& sPath)
 
 SaveResult WritePhotoFile(const QString& sPath, const QByteArray& bytes)
 {
-    // The target is replaced only by a complete file, and only when it is a photo file of this user's: a failed
-    // write leaves the old photo in place, and a link at its name is neither written through nor replaced.
-    return ToSaveResult(FileWriter::WriteWhole(sPath, bytes), sPath);
+    // The target is replaced only by a complete file, and only when it is a photo file of this user's that its
+    // owner may write: a failed write leaves the old photo in place, and a link at its name is neither written
+    // through nor replaced.
+    QString sError;
+    const FileWriter::Result eResult = FileWriter::WriteWhole(sPath, bytes, &sError);
+    return ToSaveResult(eResult, sPath, sError);
 }
 
 SaveResult WriteNewPhotoFile(const QString& sFolder, const QString& sStem, const QString& sEnding,
                              const QByteArray& bytes, QString* psWritten)
 {
-    return ToSaveResult(FileWriter::WriteNew(FreeFileName::Row(sFolder, sStem, sEnding), bytes, psWritten),
-                        FreeFileName::PathFor(sFolder, sStem, sEnding, 0));
+    QString sError;
+    const FileWriter::Result eResult =
+        FileWriter::WriteNew(FreeFileName::Row(sFolder, sStem, sEnding), bytes, psWritten, &sError);
+    return ToSaveResult(eResult, FreeFileName::PathFor(sFolder, sStem, sEnding, 0), sError);
 }
 
 SaveResult SaveLivePhoto(const QString& sPath, const QImage& image, const QImage& imageSrc,
@@ -580,15 +591,16 @@ SaveResult SavePhotoAs(const PhotoSaveInfo& saveInfo, const QString& sSourcePath
     PhotoContent source;
     if (ReadPhotoFile(sSourcePath, ReadMode::Source, PhotoParamInfo(), source) != ReadError::None) {
         qDebug().noquote() << QStringLiteral("SavePhoto GetImageData failed: %1").arg(sSourcePath);
+        LOG_ERROR(QString("photo %1 not saved: its source %2 cannot be read").arg(sTargetPath, sSourcePath));
         return SaveResult::SourceUnreadable;
     }
     QImage image;
     QString sItemJson;
-    if (!render || !render(image, sItemJson))
+    const QByteArray mainBytes = render && render(image, sItemJson) ? EncodePicture(image, "PNG") : QByteArray();
+    if (mainBytes.isEmpty()) {
+        LOG_ERROR(QString("photo %1 not saved: the view gave no picture to write").arg(sTargetPath));
         return SaveResult::NoImage;
-    const QByteArray mainBytes = EncodePicture(image, "PNG");
-    if (mainBytes.isEmpty())
-        return SaveResult::NoImage;
+    }
 
     return WritePhotoFile(sTargetPath,
                           BuildPhotoBytes(mainBytes, source.imageBytes, sItemJson,

@@ -147,6 +147,7 @@ enum class SaveResult {
     SourceUnreadable, // "SavePhoto GetImageData failed:"; nothing written
     NoImage,          // the view gave no picture; nothing written
     OpenFailed,       // "文件打开失败"; an existing target is left as it was
+    WriteProtected,   // the target is a file its owner made read-only; it is left as it was
     WriteFailed,      // "Failed to open PNG file for writing:"; an existing target is left as it was
 };
 

@@ -22,13 +22,11 @@
 #include "QTipMessageBoxByER.h"
 #include "ReportControlType.h"
 #include "ReportChartAreas.h"
-#include "ReportFileName.h"
 #include "ReportFiles.h"
 #include "ReportModal.h"
 #include "ReportPdfFile.h"
 #include "ReportPhotoNumber.h"
 #include "ReportTableRows.h"
-#include "SavedFile.h"
 #include "PublicDefsData.h"
 #include "SharpPicture.h"
 #include "ToastTip.h"
@@ -1629,14 +1627,12 @@ void QReportEditorDialog::ShowNotice(const QString& sText, int nType)
     m_pToast->showTip(true);
 }
 
-QString QReportEditorDialog::AskForName(ReportFileType eKind, const QString& sPreset, const QString& sReason)
+QString QReportEditorDialog::AskForName(ReportFileType eKind, const QString& sPreset)
 {
     auto* pBox = new QTipMessageBoxByER(this);
     pBox->SetMessageBoxType(eKind == TemplateFileKind ? QTipMessageBoxByER::SaveAsTemplateType
                                                       : QTipMessageBoxByER::SaveAsReportType,
                             sPreset);
-    if (!sReason.isEmpty())
-        pBox->ShowSaveAsReason(sReason);
     const int nResult = ReportModal::ExecOverMask(pBox, this);
     const QString sName = nResult == QDialog::Accepted ? pBox->GetSaveAsText().trimmed() : QString();
     delete pBox;
@@ -1648,10 +1644,9 @@ void QReportEditorDialog::LogFailedSave(const QString& sPath, const QString& sCa
     LOG_ERROR(QString("%1 not saved: %2").arg(sPath, sCause));
 }
 
-bool QReportEditorDialog::SaveNewFile(ReportFileType eKind, bool bKeepDocument, const QString& sPreset,
-                                      const QString& sReason)
+bool QReportEditorDialog::SaveNewFile(ReportFileType eKind, bool bKeepDocument, const QString& sPreset)
 {
-    const QString sName = AskForName(eKind, sPreset, sReason);
+    const QString sName = AskForName(eKind, sPreset);
     if (sName.isEmpty())
         return false;
     QDir().mkpath(ReportFiles::Folder(eKind));
@@ -1692,17 +1687,12 @@ bool QReportEditorDialog::SaveNewTemplateFile()
 
 bool QReportEditorDialog::SaveToOwnFile(const QString& sPath)
 {
-    // Earlier versions took longer names, and a user may copy such a file in: it opens, but its file cannot be
-    // replaced, since the file written beside it needs a still longer name.
-    if (ReportFileName::Check(m_sBaseName, ReportFiles::Marker(m_eDocumentType).mid(1))
-        == ReportFileName::Refusal::TooLong)
-        return SaveUnderShorterName(sPath);
     if (!MayReplaceReadInPart())
         return false;
     const bool bSaved = m_eDocumentType == TemplateFileKind ? SaveTemplateFile(sPath, m_sBaseName)
                                                             : SaveReportFile(sPath, m_sBaseName);
     if (!bSaved)
-        ShowNotice(tr("保存失败"), ToastTip::FailureTip);
+        ShowNotice(m_bWriteProtected ? tr("保存失败：文件为只读") : tr("保存失败"), ToastTip::FailureTip);
     else
         m_unreadParts.clear();
     return bSaved;
@@ -1725,17 +1715,6 @@ bool QReportEditorDialog::MayReplaceReadInPart()
     if (!bReplace)
         LOG_INFO(QString("%1 not saved over: parts of it could not be read").arg(m_sFilePath));
     return bReplace;
-}
-
-bool QReportEditorDialog::SaveUnderShorterName(const QString& sPath)
-{
-    LogFailedSave(sPath, QStringLiteral("its name is too long to be saved again"));
-    const QString sMarker = ReportFiles::Marker(m_eDocumentType);
-    const int nMaxBytes =
-        SavedFile::kMaxFileNameBytes - SavedFile::kTemporarySuffixBytes - QFile::encodeName(sMarker).size();
-    // The document goes on as the file under the shorter name; the old file stays as it is.
-    return SaveNewFile(m_eDocumentType, false, SavedFile::Shortened(m_sBaseName, nMaxBytes),
-                       tr("名称过长，无法再次保存"));
 }
 
 bool QReportEditorDialog::SaveDocument()
@@ -1918,7 +1897,9 @@ bool QReportEditorDialog::WriteDocument(const QString& sPath, ReportFileType eMo
 
     // Written beside the file and renamed over it: a failed write leaves the old file whole.
     QString sError;
-    if (!ReportFiles::WriteWhole(sPath, ReportFileCodec::Write(document, eMode), &sError)) {
+    const FileWriter::Result eResult = ReportFiles::WriteWhole(sPath, ReportFileCodec::Write(document, eMode), &sError);
+    m_bWriteProtected = eResult == FileWriter::Result::Protected;
+    if (eResult != FileWriter::Result::Written) {
         LogFailedSave(sPath, sError);
         return false;
     }

@@ -253,11 +253,6 @@ void QTipMessageBoxByER::on_btnYesDeleteByER_clicked()
     accept();
 }
 
-void QTipMessageBoxByER::ShowSaveAsReason(const QString& sReason)
-{
-    ui->labelSaveAsReasonByER->setText(sReason);
-}
-
 void QTipMessageBoxByER::SetFileSuffix(const QString& sSuffix)
 {
     m_sSuffix = sSuffix;

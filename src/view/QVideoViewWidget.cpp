@@ -457,19 +457,22 @@ void QVideoViewWidget::SetPhotoIsotherm(float fMaxTemp, float fMinTemp)
         pView->SetPhotoImage(GreyedPhoto(picture, fMaxTemp, fMinTemp));
 }
 
-bool QVideoViewWidget::SavePhotoAs(const PhotoSaveInfo& saveInfo, QString sSourcePath, QString sTargetPath)
+bool QVideoViewWidget::SavePhotoAs(const PhotoSaveInfo& saveInfo, QString sSourcePath, QString sTargetPath,
+                                   ThermalPhotoFile::SaveResult* peResult)
 {
     // The source is read into the writer's own buffers: the pane's photo and plane stay as they are.
     QCameraGraphicsView* pView = ui->gvCameraView;
     const ThermalPhotoFile::SaveResult eResult = ThermalPhotoFile::SavePhotoAs(
         saveInfo, sSourcePath, sTargetPath, g_nTemperatureUnitId,
         [pView](QImage& image, QString& sItemJson) { return pView->GetSaveImageData(image, sItemJson); });
+    if (peResult)
+        *peResult = eResult;
     return eResult == ThermalPhotoFile::SaveResult::Saved;
 }
 
-bool QVideoViewWidget::SavePhoto(const PhotoSaveInfo& saveInfo, QString sPath)
+bool QVideoViewWidget::SavePhoto(const PhotoSaveInfo& saveInfo, QString sPath, ThermalPhotoFile::SaveResult* peResult)
 {
-    return SavePhotoAs(saveInfo, sPath, sPath);
+    return SavePhotoAs(saveInfo, sPath, sPath, peResult);
 }
 
 float QVideoViewWidget::ConvertTempUnit(int nFromUnit, int nToUnit, float fValue)

@@ -28,6 +28,7 @@
 #include "PublicDefsData.h"
 #include "RecordTimeSteps.h"
 #include "TempValueThread.h"
+#include "ThermalPhotoFile.h"
 
 class CorrectTemp;
 struct PhotoParamInfo;
@@ -127,9 +128,11 @@ public:
     void SetPhotoIsotherm(float fMaxTemp, float fMinTemp);
     // Reads a photo for display and, on success only, takes over its model, frame rotation and correction.
     bool ParsePhotoFile(QString sPath, QImage& image, uint8_t* pTempData, QString& sItemJson, PhotoParamInfo& info);
-    // Write the photo again from the view as it now stands; true only once the whole file is in place.
-    bool SavePhoto(const PhotoSaveInfo& saveInfo, QString sPath);
-    bool SavePhotoAs(const PhotoSaveInfo& saveInfo, QString sSourcePath, QString sTargetPath);
+    // Write the photo again from the view as it now stands; true only once the whole file is in place. What became
+    // of it in *peResult when given.
+    bool SavePhoto(const PhotoSaveInfo& saveInfo, QString sPath, ThermalPhotoFile::SaveResult* peResult = nullptr);
+    bool SavePhotoAs(const PhotoSaveInfo& saveInfo, QString sSourcePath, QString sTargetPath,
+                     ThermalPhotoFile::SaveResult* peResult = nullptr);
     static float ConvertTempUnit(int nFromUnit, int nToUnit, float fValue);
     // The photo's plane; null while no photo with a plane was read.
     uint8_t* GetTempData();
@@ -174,7 +177,7 @@ signals:
     void signal_playNext();
     void signal_playFinish();
     void signal_encodeFrame(QImage image);
-    // A recording has ended: saved into sPath, or failed (sPath then names the file it was to be, if any).
+    // A recording has ended: saved into sPath, or failed (sPath then names the file cut short that it left, if any).
     void signal_recordFinish(bool bIsSuccess, QString sPath = QString());
     // After a successful signal_recordFinish: nPictures pictures were dropped while the disk held the recorder
     // up (the recording keeps their time, showing the picture before them meanwhile).

@@ -720,6 +720,25 @@ void LivePhotoTest::recordingKeptWithoutLengthIsTold()
     QCOMPARE(NoticeText(page.GetToastTip()), QStringLiteral("视频已保存到素材库“Photo”，但未能写入时长，仍可播放"));
 }
 
+// A recording cut short by a write that failed (a full disk) names the file it left, which the library lists.
+void LivePhotoTest::recordingCutShortNamesItsFile()
+{
+    LinkedAppDir appDir;
+    QVERIFY(appDir.IsValid());
+    QOnlineAnalysisWidget page;
+    QSignalSpy spyRefresh(&page, &QOnlineAnalysisWidget::signal_refreshDocument);
+    const QString sPath = LibraryFiles::PhotoFolder() + QStringLiteral("/20261217071244.mp4");
+    emit page.GetVideoView()->signal_recordFinish(false, sPath);
+    QCOMPARE(NoticeText(page.GetToastTip()),
+             QStringLiteral("录像失败，已录下的部分保存在素材库“Photo”：20261217071244.mp4"));
+    QCOMPARE(spyRefresh.count(), 1);
+    QCOMPARE(spyRefresh.at(0).at(0).toString(), sPath);
+    // One that left nothing says only that it failed.
+    emit page.GetVideoView()->signal_recordFinish(false, QString());
+    QCOMPARE(NoticeText(page.GetToastTip()), QStringLiteral("录像失败"));
+    QCOMPARE(spyRefresh.count(), 1);
+}
+
 void LivePhotoTest::recordingThatLostPicturesIsTold()
 {
     LinkedAppDir appDir;

@@ -26,6 +26,7 @@ private slots:
     void commandsAreGuardedOnThePageClock();
     void recordingLandsWithItsNotice();
     void recordingKeptWithoutLengthIsTold();
+    void recordingCutShortNamesItsFile();
     void recordingThatLostPicturesIsTold();
     void queuedFramesAreFreedWithThePage();
 };

@@ -176,8 +176,15 @@ public:
         };
     }
 
+    // What the page's notice said each time a folder was asked for.
+    QStringList listNoticesAtChoice;
+
 protected:
-    QString ChooseFolder(const QString&, const QString&) override { return sFolder; }
+    QString ChooseFolder(const QString&, const QString&) override
+    {
+        listNoticesAtChoice << NoticeText(*this);
+        return sFolder;
+    }
     int RunDialog(QDialog* pDialog) override
     {
         ++nDialogs;
@@ -294,6 +301,7 @@ private slots:
     void saveAsNamesByDeviceType_data();
     void saveAsNamesByDeviceType();
     void saveNeverWritesThroughALinkAtThePhotosName();
+    void readOnlyPhotoNotSavedOverButSavedAs();
     void saveAsPassesOverLinksLeadingNowhere();
     void csvOfUnturnedPhoto();
     void csvOfTurnedPhotoWithComparison();
@@ -1337,15 +1345,63 @@ void OfflinePageTest::saveNeverWritesThroughALinkAtThePhotosName()
     QVERIFY(QFile::remove(sPath));
     QVERIFY(QFile::link(sVictim, sPath));
 
+    const LogCapture log;
     m_pPage->slot_btnOfflineTurn();
     m_pPage->slot_btnOfflineSave();
     QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片保存失败"));
+    // The cause is in the log.
+    QCOMPARE(log.Texts().filter(QStringLiteral("photo %1 not saved: a link or a special file holds the name").arg(sPath))
+                 .size(),
+             1);
     QCOMPARE(QFileInfo(sPath).symLinkTarget(), sVictim);
     QFile file(sVictim);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), victim);
     QCOMPARE(QFileInfo(sVictim).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
              QFileDevice::Permissions());
+}
+
+// The shown photo's file made read-only by its owner: Save leaves it as it is, says why and offers Save As, which
+// writes the work into a new file of the folder chosen; without a folder nothing is written.
+void OfflinePageTest::readOnlyPhotoNotSavedOverButSavedAs()
+{
+    Import(WritePhotos(1, QStringLiteral("r")));
+    WaitForPhoto(QStringLiteral("r000.png"));
+    const QString sPath = m_pPage->CurrentPhotoFile().path;
+    QFile file(sPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    constexpr QFile::Permissions kReadOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    QVERIFY(file.setPermissions(kReadOnly));
+    QTemporaryDir target;
+    m_pPage->sFolder = target.path();
+    m_pPage->listNoticesAtChoice.clear();
+    QSignalSpy spyRefresh(m_pPage, &QOfflineAnalysisWidget::signal_refreshDocument);
+    const LogCapture log;
+
+    m_pPage->slot_btnOfflineTurn();
+    m_pPage->slot_btnOfflineSave();
+    QCOMPARE(m_pPage->listNoticesAtChoice, QStringList(QStringLiteral("“r000.png”为只读文件，无法保存，请另存为")));
+    QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片保存成功"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    file.close();
+    QCOMPARE(file.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), kReadOnly);
+    QCOMPARE(log.Texts().filter(QStringLiteral("photo %1 not saved: the file is read-only").arg(sPath)).size(), 1);
+    const QStringList files = QDir(target.path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(files.size(), 1);
+    const QString sWritten = QDir(target.path()).filePath(files.first());
+    QCOMPARE(StoredTurn(sWritten), 1);
+    QCOMPARE(spyRefresh.size(), 1);
+    QCOMPARE(spyRefresh.first().at(0).toString(), sWritten);
+
+    // No folder chosen: nothing is written, and the photo stays as it was.
+    m_pPage->sFolder.clear();
+    m_pPage->slot_btnOfflineSave();
+    QCOMPARE(m_pPage->listNoticesAtChoice.size(), 2);
+    QCOMPARE(QDir(target.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    QCOMPARE(QDir(QFileInfo(sPath).path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 // Links that lead nowhere under the names a Save As would take in the next seconds: each holds its name, the photo

@@ -272,6 +272,7 @@ private slots:
     void libraryDeleteOfShownPhoto();
     void renameKeepsPlaceAndSaveFollows();
     void turnAndMirror();
+    void deletedShapesLeaveNothingOnScreen();
     void codesOutsideRangeReadAsZero();
     void photoFromOutsideReadsAsItsPictureShows_data();
     void photoFromOutsideReadsAsItsPictureShows();
@@ -850,6 +851,38 @@ void OfflinePageTest::turnAndMirror()
     QCOMPARE(pView->GetMirror(), 3);
     m_pPage->slot_btnOfflineMirrorHorizontal();
     QCOMPARE(m_pPage->PhotoSave().photo_mirror, 2);
+}
+
+// A point drawn with the tool shows its name label on screen, and once every shape is deleted through the temperature
+// list nothing of it stays there: the screen is what a repaint of the whole view gives, after each step.
+void OfflinePageTest::deletedShapesLeaveNothingOnScreen()
+{
+    Import(WritePhotos(1, QStringLiteral("n")));
+    WaitForPhoto(QStringLiteral("n000.png"));
+    QCameraGraphicsView* pView = m_pPage->GetVideoView()->GetCameraGraphicsView();
+    const auto fnOnScreen = [this] {
+        QCoreApplication::processEvents();
+        return m_pPage->screen()->grabWindow(m_pPage->winId()).toImage();
+    };
+    const auto fnRepainted = [&] {
+        pView->viewport()->repaint();
+        return fnOnScreen();
+    };
+    const QImage withoutShapes = fnRepainted();
+
+    m_pPage->slot_btnOfflinePoint();
+    QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, pView->mapFromScene(QPointF(100, 150)));
+    QTRY_VERIFY_WITH_TIMEOUT(!ShownReadings(*m_pPage, {QStringLiteral("P1")}).isEmpty(), kWaitMs);
+    const QImage withPoint = fnOnScreen();
+    QVERIFY(withPoint != withoutShapes);
+    QVERIFY(withPoint == fnRepainted());
+
+    QTempValueWidget* pList = m_pPage->GetTempValueWidget();
+    QTest::mouseClick(pList->findChild<QLabel*>(QStringLiteral("labelTempValueAllItemStatus")), Qt::LeftButton);
+    QTest::mouseClick(m_pPage->findChild<QPushButton*>(QStringLiteral("btnDeleteTVItemByOffine")), Qt::LeftButton);
+    QCOMPARE(pView->GetItemJson().size(), 0);
+    QVERIFY(fnOnScreen() == withoutShapes);
+    QVERIFY(fnRepainted() == withoutShapes);
 }
 
 void OfflinePageTest::codesOutsideRangeReadAsZero()

@@ -860,9 +860,12 @@ void OfflinePageTest::deletedShapesLeaveNothingOnScreen()
     Import(WritePhotos(1, QStringLiteral("n")));
     WaitForPhoto(QStringLiteral("n000.png"));
     QCameraGraphicsView* pView = m_pPage->GetVideoView()->GetCameraGraphicsView();
-    const auto fnOnScreen = [this] {
+    // What the view shows on screen (the notices, which fade, lie elsewhere).
+    const auto fnOnScreen = [this, pView] {
         QCoreApplication::processEvents();
-        return m_pPage->screen()->grabWindow(m_pPage->winId()).toImage();
+        const QRect area(pView->viewport()->mapTo(m_pPage, QPoint(0, 0)), pView->viewport()->size());
+        return m_pPage->screen()->grabWindow(m_pPage->winId(), area.x(), area.y(), area.width(), area.height())
+            .toImage();
     };
     const auto fnRepainted = [&] {
         pView->viewport()->repaint();

@@ -1087,6 +1087,10 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <source>图片的测温参数超出范围，已改用默认值</source>
         <translation>Parametry měření snímku byly mimo rozsah; použijí se výchozí hodnoty</translation>
     </message>
+    <message>
+        <source>“%1”已被删除或移走，请选择保存的位置</source>
+        <translation>„%1“ byl smazán nebo přesunut; zvolte, kam jej uložit</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

@@ -1087,6 +1087,10 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <source>图片的测温参数超出范围，已改用默认值</source>
         <translation>Die Messwerte des Fotos lagen außerhalb des Bereichs; es werden die Standardwerte verwendet</translation>
     </message>
+    <message>
+        <source>“%1”已被删除或移走，请选择保存的位置</source>
+        <translation>„%1“ wurde gelöscht oder verschoben; wählen Sie, wo es gespeichert werden soll</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

@@ -1087,6 +1087,10 @@ Upload the firmware package downloaded from the official website.</translation>
         <source>图片的测温参数超出范围，已改用默认值</source>
         <translation>The photo's measurement values were out of range; the defaults are used</translation>
     </message>
+    <message>
+        <source>“%1”已被删除或移走，请选择保存的位置</source>
+        <translation>“%1” was deleted or moved; choose where to save it</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

@@ -1087,6 +1087,10 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <source>图片的测温参数超出范围，已改用默认值</source>
         <translation>Los valores de medición de la foto estaban fuera de rango; se usan los valores predeterminados</translation>
     </message>
+    <message>
+        <source>“%1”已被删除或移走，请选择保存的位置</source>
+        <translation>«%1» se eliminó o se movió; elija dónde guardarla</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

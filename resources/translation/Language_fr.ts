@@ -1087,6 +1087,10 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <source>图片的测温参数超出范围，已改用默认值</source>
         <translation>Les valeurs de mesure de la photo étaient hors plage ; les valeurs par défaut sont utilisées</translation>
     </message>
+    <message>
+        <source>“%1”已被删除或移走，请选择保存的位置</source>
+        <translation>« %1 » a été supprimé ou déplacé ; choisissez où l’enregistrer</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

@@ -1087,6 +1087,10 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <source>图片的测温参数超出范围，已改用默认值</source>
         <translation>I valori di misura della foto erano fuori intervallo; vengono usati i valori predefiniti</translation>
     </message>
+    <message>
+        <source>“%1”已被删除或移走，请选择保存的位置</source>
+        <translation>“%1” è stato eliminato o spostato; scegliere dove salvarlo</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

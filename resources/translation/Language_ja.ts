@@ -1087,6 +1087,10 @@
         <source>图片的测温参数超出范围，已改用默认值</source>
         <translation>画像の測温パラメータが範囲外のため、既定値を使用します</translation>
     </message>
+    <message>
+        <source>“%1”已被删除或移走，请选择保存的位置</source>
+        <translation>「%1」は削除または移動されました。保存先を選択してください</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

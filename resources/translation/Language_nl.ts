@@ -1087,6 +1087,10 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <source>图片的测温参数超出范围，已改用默认值</source>
         <translation>De meetwaarden van de foto lagen buiten het bereik; de standaardwaarden worden gebruikt</translation>
     </message>
+    <message>
+        <source>“%1”已被删除或移走，请选择保存的位置</source>
+        <translation>‘%1’ is verwijderd of verplaatst; kies waar u het wilt opslaan</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

@@ -1087,6 +1087,10 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <source>图片的测温参数超出范围，已改用默认值</source>
         <translation>Parametry pomiaru zdjęcia były poza zakresem; użyto wartości domyślnych</translation>
     </message>
+    <message>
+        <source>“%1”已被删除或移走，请选择保存的位置</source>
+        <translation>„%1” został usunięty lub przeniesiony; wybierz, gdzie go zapisać</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

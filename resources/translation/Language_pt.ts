@@ -1087,6 +1087,10 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <source>图片的测温参数超出范围，已改用默认值</source>
         <translation>Os valores de medição da foto estavam fora do intervalo; são usados os valores padrão</translation>
     </message>
+    <message>
+        <source>“%1”已被删除或移走，请选择保存的位置</source>
+        <translation>“%1” foi excluída ou movida; escolha onde salvá-la</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

@@ -1087,6 +1087,10 @@
         <source>图片的测温参数超出范围，已改用默认值</source>
         <translation>Параметры измерения снимка вне допустимого диапазона; используются значения по умолчанию</translation>
     </message>
+    <message>
+        <source>“%1”已被删除或移走，请选择保存的位置</source>
+        <translation>«%1» удалён или перемещён; выберите, куда его сохранить</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

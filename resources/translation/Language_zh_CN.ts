@@ -1087,6 +1087,10 @@
         <source>图片的测温参数超出范围，已改用默认值</source>
         <translation>图片的测温参数超出范围，已改用默认值</translation>
     </message>
+    <message>
+        <source>“%1”已被删除或移走，请选择保存的位置</source>
+        <translation>“%1”已被删除或移走，请选择保存的位置</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

@@ -370,4 +370,5 @@ TEXTS = {
     '新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机': 'Novou kameru nelze odlišit od používané kamery; nejprve odpojte používanou kameru',
     '新连接的相机正在等待上一台相机释放驱动': 'Nová kamera čeká, až předchozí kamera uvolní ovladač',
     '新连接的相机正在等待上一台相机关闭': 'Nová kamera čeká na zavření předchozí kamery',
+    '“%1”已被删除或移走，请选择保存的位置': '„%1“ byl smazán nebo přesunut; zvolte, kam jej uložit',
 }

@@ -370,4 +370,5 @@ TEXTS = {
     '新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机': 'La cámara nueva no se puede distinguir de la cámara en uso; desconecte primero la cámara en uso',
     '新连接的相机正在等待上一台相机释放驱动': 'La cámara nueva espera a que la cámara anterior libere su controlador',
     '新连接的相机正在等待上一台相机关闭': 'La cámara nueva espera a que se cierre la cámara anterior',
+    '“%1”已被删除或移走，请选择保存的位置': '«%1» se eliminó o se movió; elija dónde guardarla',
 }

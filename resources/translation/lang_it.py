@@ -370,4 +370,5 @@ TEXTS = {
     '新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机': 'La nuova telecamera non si distingue da quella in uso; scollegare prima la telecamera in uso',
     '新连接的相机正在等待上一台相机释放驱动': 'La nuova telecamera attende che la telecamera precedente liberi il suo driver',
     '新连接的相机正在等待上一台相机关闭': 'La nuova telecamera attende la chiusura della telecamera precedente',
+    '“%1”已被删除或移走，请选择保存的位置': '“%1” è stato eliminato o spostato; scegliere dove salvarlo',
 }

@@ -370,4 +370,5 @@ TEXTS = {
     '新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机': 'De nieuwe camera is niet te onderscheiden van de gebruikte camera; koppel eerst de gebruikte camera los',
     '新连接的相机正在等待上一台相机释放驱动': 'De nieuwe camera wacht tot de vorige camera zijn stuurprogramma vrijgeeft',
     '新连接的相机正在等待上一台相机关闭': 'De nieuwe camera wacht tot de vorige camera is gesloten',
+    '“%1”已被删除或移走，请选择保存的位置': '‘%1’ is verwijderd of verplaatst; kies waar u het wilt opslaan',
 }

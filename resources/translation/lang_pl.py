@@ -370,4 +370,5 @@ TEXTS = {
     '新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机': 'Nowej kamery nie można odróżnić od używanej; najpierw odłącz używaną kamerę',
     '新连接的相机正在等待上一台相机释放驱动': 'Nowa kamera czeka, aż poprzednia kamera zwolni sterownik',
     '新连接的相机正在等待上一台相机关闭': 'Nowa kamera czeka na zamknięcie poprzedniej kamery',
+    '“%1”已被删除或移走，请选择保存的位置': '„%1” został usunięty lub przeniesiony; wybierz, gdzie go zapisać',
 }

@@ -370,4 +370,5 @@ TEXTS = {
     '新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机': 'A nova câmara não pode ser distinguida da câmara em uso; desligue primeiro a câmara em uso',
     '新连接的相机正在等待上一台相机释放驱动': 'A nova câmara aguarda que a câmara anterior liberte o seu controlador',
     '新连接的相机正在等待上一台相机关闭': 'A nova câmara aguarda que a câmara anterior seja fechada',
+    '“%1”已被删除或移走，请选择保存的位置': '“%1” foi excluída ou movida; escolha onde salvá-la',
 }

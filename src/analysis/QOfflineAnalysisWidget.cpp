@@ -68,6 +68,13 @@ constexpr int kTileSide = 268;
 constexpr int kTilesAboveTop = 3;
 constexpr int kTilesBelowTop = 2;
 
+// Nothing is at the name any more, not even a link: the file was deleted or moved away.
+bool IsGone(const QString& sPath)
+{
+    const QFileInfo file(sPath);
+    return !file.exists() && !file.isSymLink();
+}
+
 constexpr int kZoomIn = 0;
 constexpr int kZoomOut = 1;
 
@@ -1314,6 +1321,8 @@ bool QOfflineAnalysisWidget::SaveShownPhoto()
     }
     StopDrawing(false);
     const QString sPath = m_curPhotoFile.path;
+    if (!sPath.isEmpty() && IsGone(sPath))
+        return SaveGonePhoto();
     // The pane writes a new file beside the photo and puts it in place only once it is whole.
     const bool bSaved = !sPath.isEmpty() && m_pVideoView->SavePhoto(m_photoSaveInfo, sPath);
     if (bSaved) {
@@ -1385,15 +1394,35 @@ OfflinePhotoChanges::Answer QOfflineAnalysisWidget::AskAboutShownPhoto()
     return bSaveChosen ? OfflinePhotoChanges::Answer::Save : OfflinePhotoChanges::Answer::Discard;
 }
 
+bool QOfflineAnalysisWidget::SaveGonePhoto()
+{
+    // The photo's file went while it was shown (deleted or moved from outside). The page holds the photo: the user
+    // is told and chooses where it goes, as with Save As, and its entry then names the new file, which later saves
+    // write. Nothing is made under the old name, which the user may have emptied on purpose.
+    const OfflineFileRecord gone = m_curPhotoFile;
+    PlaceNoticeOverPane(tr("“%1”已被删除或移走，请选择保存的位置").arg(gone.name));
+    const QString sTarget = SaveShownPhotoAs();
+    if (sTarget.isEmpty())
+        return false;
+    slot_resetAnalysisFileByReName(sTarget, QFileInfo(sTarget).fileName(), gone.path, gone.name);
+    m_photoChanges.Loaded(ShownPhotoState());
+    return true;
+}
+
 void QOfflineAnalysisWidget::slot_btnOfflineSaveAs()
 {
     StopDrawing(false);
     // Without a loaded photo there is nothing to write, and no folder is asked for.
     if (m_curPhotoFile.path.isEmpty())
         return;
+    SaveShownPhotoAs();
+}
+
+QString QOfflineAnalysisWidget::SaveShownPhotoAs()
+{
     const QString sFolder = ChooseFolder(tr("另存为"), QString());
     if (sFolder.isEmpty())
-        return;
+        return QString();
     const QString sStamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
     bool bJpeg = false;
     for (const char* pszType : kSaveAsDeviceTypes)
@@ -1402,10 +1431,11 @@ void QOfflineAnalysisWidget::slot_btnOfflineSaveAs()
     // A link there, even one that leads nowhere, holds its name; one put there meanwhile fails the save.
     const QString sTarget =
         FreeFileName::FirstFree(sFolder, sStamp, bJpeg ? QStringLiteral("-IR.jpg") : QStringLiteral(".png"));
-    const bool bSaved = !sTarget.isEmpty() && m_pVideoView->SavePhotoAs(m_photoSaveInfo, m_curPhotoFile.path, sTarget);
+    const bool bSaved = !sTarget.isEmpty() && m_pVideoView->SavePhotoAs(m_photoSaveInfo, sTarget);
     if (bSaved)
         emit signal_refreshDocument(sTarget);
     PlaceNoticeOverPane(bSaved ? tr("图片保存成功") : tr("图片保存失败"));
+    return bSaved ? sTarget : QString();
 }
 
 // ---- Full screen, 3D, report --------------------------------------------------------------------------------------

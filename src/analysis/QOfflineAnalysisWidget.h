@@ -214,6 +214,11 @@ private:
     OfflinePhotoChanges::Answer AskAboutShownPhoto();
     // Writes the shown photo back to its file with what the page shows; says how it went.
     bool SaveShownPhoto();
+    // The same when its file has gone: asks where to, then the entry names the new file.
+    bool SaveGonePhoto();
+    // Writes the shown photo as a new file in a folder the user chooses; says how it went. The path written, empty
+    // when nothing was.
+    QString SaveShownPhotoAs();
 
     // Tools.
     template <typename Fn>

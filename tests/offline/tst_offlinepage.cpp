@@ -154,6 +154,7 @@ class TestPage : public QOfflineAnalysisWidget
 {
 public:
     QString sFolder;
+    int nFolderQuestions = 0;
     std::function<void(QDialog*)> fnOnDialog;
     int nDialogs = 0;
     int nDialogResult = QDialog::Rejected;
@@ -173,7 +174,11 @@ public:
     }
 
 protected:
-    QString ChooseFolder(const QString&, const QString&) override { return sFolder; }
+    QString ChooseFolder(const QString&, const QString&) override
+    {
+        ++nFolderQuestions;
+        return sFolder;
+    }
     int RunDialog(QDialog* pDialog) override
     {
         ++nDialogs;
@@ -287,6 +292,8 @@ private slots:
     void saveAsNamesByDeviceType();
     void saveNeverWritesThroughALinkAtThePhotosName();
     void saveAsPassesOverLinksLeadingNowhere();
+    void removedPhotoIsSavedWhole_data();
+    void removedPhotoIsSavedWhole();
     void csvOfUnturnedPhoto();
     void csvOfTurnedPhotoWithComparison();
     void csvNeverReplaces();
@@ -1223,6 +1230,80 @@ void OfflinePageTest::saveAsPassesOverLinksLeadingNowhere()
     QVERIFY(QFileInfo(sWritten).isFile() && !QFileInfo(sWritten).isSymLink());
     QCOMPARE(QDir(target.path()).entryList(QDir::Files | QDir::NoSymLinks), QStringList({QFileInfo(sWritten).fileName()}));
     QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void OfflinePageTest::removedPhotoIsSavedWhole_data()
+{
+    QTest::addColumn<QString>("sButton");
+    QTest::addColumn<bool>("bFolderChosen");
+    QTest::newRow("save") << "save" << true;
+    QTest::newRow("save, no folder chosen") << "save" << false;
+    QTest::newRow("save as") << "save as" << true;
+}
+
+// The shown photo's file removed from outside, with work on the photo: Save tells the user and asks where the photo
+// goes, and its entry then names the new file; Save As writes it as it does for any photo. Either way the photo is
+// written whole, its picture and plane as the page read them.
+void OfflinePageTest::removedPhotoIsSavedWhole()
+{
+    QFETCH(QString, sButton);
+    QFETCH(bool, bFolderChosen);
+    const bool bSave = sButton == QLatin1String("save");
+    const QString sPath = WritePhotos(1, QStringLiteral("g")).value(0);
+    Import({sPath});
+    WaitForPhoto(QStringLiteral("g000.png"));
+    ThermalPhotoFile::PhotoContent original;
+    QCOMPARE(ThermalPhotoFile::ReadPhotoFile(sPath, ThermalPhotoFile::ReadMode::Source, PhotoParamInfo(), original),
+             ThermalPhotoFile::ReadError::None);
+    m_pPage->slot_btnOfflineTurn();
+    m_pPage->GetVideoView()->GetCameraGraphicsView()->AddRectItem(1, QRectF(20, 20, 60, 40), true);
+    QVERIFY(QFile::remove(sPath));
+    QTemporaryDir target;
+    m_pPage->sFolder = bFolderChosen ? target.path() : QString();
+    QSignalSpy spyRefresh(m_pPage, &QOfflineAnalysisWidget::signal_refreshDocument);
+
+    if (bSave)
+        m_pPage->slot_btnOfflineSave();
+    else
+        m_pPage->slot_btnOfflineSaveAs();
+    QCOMPARE(m_pPage->nFolderQuestions, 1);
+    QVERIFY(!QFileInfo::exists(sPath));
+    const QStringList listWritten = QDir(target.path()).entryList(QDir::Files);
+    if (!bFolderChosen) {
+        // Told, and nothing written: the work stays on the page.
+        QCOMPARE(NoticeText(*m_pPage), QStringLiteral("“g000.png”已被删除或移走，请选择保存的位置"));
+        QVERIFY(listWritten.isEmpty());
+        QCOMPARE(spyRefresh.size(), 0);
+        QVERIFY(m_pPage->IsShownPhotoChanged());
+        return;
+    }
+    QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片保存成功"));
+    QCOMPARE(listWritten.size(), 1);
+    const QString sWritten = QDir(target.path()).filePath(listWritten.first());
+    QCOMPARE(spyRefresh.size(), 1);
+    QCOMPARE(spyRefresh.first().at(0).toString(), sWritten);
+    ThermalPhotoFile::PhotoContent written;
+    QCOMPARE(ThermalPhotoFile::ReadPhotoFile(sWritten, ThermalPhotoFile::ReadMode::Source, PhotoParamInfo(), written),
+             ThermalPhotoFile::ReadError::None);
+    QVERIFY(written.imageBytes == original.imageBytes);
+    QVERIFY(written.tempData == original.tempData);
+    QCOMPARE(written.info.photo_rotate, 1);
+    QCOMPARE(StoredShapes(sWritten), 1);
+    if (!bSave) {
+        // Save As leaves the entry as it was, its work not saved to it.
+        QCOMPARE(m_pPage->CurrentPhotoFile().name, QStringLiteral("g000.png"));
+        QVERIFY(m_pPage->IsShownPhotoChanged());
+        return;
+    }
+    // The entry names the new file, whose photo is what the page shows: the next Save writes there.
+    QCOMPARE(m_pPage->CurrentPhotoFile().name, listWritten.first());
+    QCOMPARE(m_pPage->PhotoList().pList->count(), 1);
+    QVERIFY(!m_pPage->IsShownPhotoChanged());
+    m_pPage->slot_btnOfflineTurn();
+    m_pPage->slot_btnOfflineSave();
+    QCOMPARE(m_pPage->nFolderQuestions, 1);
+    QCOMPARE(StoredTurn(sWritten), 2);
+    QCOMPARE(QDir(target.path()).entryList(QDir::Files), listWritten);
 }
 
 // ---- CSV ----------------------------------------------------------------------------------------------------------

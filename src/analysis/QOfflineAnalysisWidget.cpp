@@ -190,8 +190,11 @@ void QOfflineAnalysisWidget::InitFileLists()
             &QOfflineAnalysisWidget::slot_listWidgetPhotoFileByOffine_itemClicked);
     connect(m_video.pList, &QListWidget::itemClicked, this,
             &QOfflineAnalysisWidget::slot_listWidgetVideoFileByOffine_itemClicked);
-    m_photo.pList->installEventFilter(this);
-    m_video.pList->installEventFilter(this);
+    for (QListWidget* pList : {m_photo.pList, m_video.pList}) {
+        pList->installEventFilter(this);
+        // The page takes the mouse of each list: see ClickListByMouse.
+        pList->viewport()->installEventFilter(this);
+    }
 }
 
 void QOfflineAnalysisWidget::InitViews()
@@ -533,9 +536,9 @@ void QOfflineAnalysisWidget::SelectLastRow(FileList& list)
     // A video takes the pane from the photo shown (a photo asks when it loads).
     if (list.bIsVideo && nLast >= 0 && !MayLeaveShownPhoto([this, &list] { SelectLastRow(list); }))
         return;
-    list.pList->setCurrentRow(nLast);
     ShowTab(list);
     if (nLast < 0) {
+        list.pList->setCurrentRow(nLast);
         ShowEmptyList(list);
         return;
     }
@@ -579,7 +582,7 @@ void QOfflineAnalysisWidget::on_btnVideoFileByOffine_clicked()
 
 void QOfflineAnalysisWidget::LoadRow(FileList& list, int nRow)
 {
-    list.pList->setCurrentRow(nRow);
+    // The load marks the row once it is shown.
     LoadItem(list, list.pList->item(nRow));
 }
 
@@ -678,6 +681,7 @@ void QOfflineAnalysisWidget::LoadPhotoItem(QListWidgetItem* item)
     ui->stackedWidgetOfflineAnalysis->setCurrentIndex(PageAnalysis);
     ui->stackedWidgetOffineView->setCurrentIndex(PageOffineView);
     m_bIsPhotoShown = true;
+    MarkShownRow(m_photo);
     emit signal_setOfflineTitleStatus(true, false);
     if (m_bIsContrastOpen && m_bIsContrastLoaded) {
         if (m_photoSaveInfo.isuse_ruler)
@@ -736,6 +740,7 @@ void QOfflineAnalysisWidget::LoadVideoItem(QListWidgetItem* item)
     }
     const int nRow = m_video.pList->row(item);
     m_video.nCurRow = nRow;
+    MarkShownRow(m_video);
     m_photoChanges.Closed();
     ui->stackedWidgetOfflineAnalysis->setCurrentIndex(PageAnalysis);
     ui->stackedWidgetOffineView->setCurrentIndex(PageOffineView);
@@ -806,6 +811,8 @@ void QOfflineAnalysisWidget::slot_playFinish()
 void QOfflineAnalysisWidget::RemoveEntry(FileList& list, int nKey)
 {
     const OfflineFileRecord record = list.mapFile.take(nKey);
+    if (record.item == list.pPressedItem)
+        list.pPressedItem = nullptr;
     const int nRow = list.pList->row(record.item);
     delete list.pList->takeItem(nRow);
     --list.nFileCount;
@@ -943,8 +950,39 @@ void QOfflineAnalysisWidget::MarkShownRow(FileList& list)
         list.pList->setCurrentRow(list.nCurRow);
 }
 
+bool QOfflineAnalysisWidget::ClickListByMouse(FileList& list, QEvent* event)
+{
+    // The list would mark the entry under a press at once, before the question about the photo shown, and leave it
+    // marked whatever the answer. The page takes the click itself instead: the entry is loaded on the release over
+    // the entry pressed, and the load marks it once it is shown.
+    const QEvent::Type eType = event->type();
+    if (eType != QEvent::MouseButtonPress && eType != QEvent::MouseButtonDblClick &&
+        eType != QEvent::MouseButtonRelease && eType != QEvent::MouseMove)
+        return false;
+    const auto* pMouse = static_cast<QMouseEvent*>(event);
+    // No dragging a mark across the entries either.
+    if (eType == QEvent::MouseMove)
+        return pMouse->buttons() != Qt::NoButton;
+    QListWidgetItem* pItem = list.pList->itemAt(pMouse->pos());
+    const bool bLeft = pMouse->button() == Qt::LeftButton;
+    if (eType != QEvent::MouseButtonRelease) {
+        list.pPressedItem = bLeft ? pItem : nullptr;
+        list.pList->setFocus(Qt::MouseFocusReason);
+        return true;
+    }
+    const bool bClick = bLeft && pItem && pItem == list.pPressedItem;
+    list.pPressedItem = nullptr;
+    if (bClick)
+        LoadItem(list, pItem);
+    return true;
+}
+
 bool QOfflineAnalysisWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    for (FileList* pList : {&m_photo, &m_video}) {
+        if (watched == pList->pList->viewport() && ClickListByMouse(*pList, event))
+            return true;
+    }
     if (event->type() == QEvent::KeyPress && (watched == m_photo.pList || watched == m_video.pList)) {
         FileList& list = watched == m_photo.pList ? m_photo : m_video;
         std::unique_lock<QMutex> lock(list.mutexKey, std::try_to_lock);

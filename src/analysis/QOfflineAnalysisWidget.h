@@ -59,6 +59,7 @@ public:
         QMutex mutexClick;
         QMutex mutexKey;
         ListKeyStep keyStep;
+        QListWidgetItem* pPressedItem = nullptr; // the entry under the left button's press, until its release
     };
 
     explicit QOfflineAnalysisWidget(QWidget* parent = nullptr);
@@ -196,6 +197,8 @@ private:
     bool StepByKey(FileList& list, bool bForward, bool bIsWait);
     // The list's mark on the row last loaded from it (none when none is).
     void MarkShownRow(FileList& list);
+    // The mouse over the list's entries, taken by the page; true when the event was.
+    bool ClickListByMouse(FileList& list, QEvent* event);
     void StepVideo(int nStep);
     void LoadPhotoOfKey(int nKey);
     void SetPlayButtons(int nRow, int nRows);

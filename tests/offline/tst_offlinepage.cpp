@@ -312,6 +312,8 @@ private slots:
     void whatIsAskedAbout();
     void everyWayOfLeavingAsks_data();
     void everyWayOfLeavingAsks();
+    void markMovesOnceTheAnswerLetsGo_data();
+    void markMovesOnceTheAnswerLetsGo();
     void emptyVideoTabKeepsThePhotoWork_data();
     void emptyVideoTabKeepsThePhotoWork();
     void quitQuestionStandsOverThePhoto_data();
@@ -1717,6 +1719,56 @@ void OfflinePageTest::everyWayOfLeavingAsks()
     QVERIFY(m_pPage->PhotoList().mapFile.contains(1));
     QCOMPARE(pList->currentRow(), 1);
     QVERIFY(m_pPage->IsShownPhotoChanged());
+}
+
+void OfflinePageTest::markMovesOnceTheAnswerLetsGo_data()
+{
+    QTest::addColumn<QString>("sWay");
+    QTest::addColumn<QString>("sButton");
+    QTest::addColumn<int>("nRowAfter");
+    // Rows: v000, v001 (shown, with work), and for the import v002.
+    QTest::newRow("click, save") << "click" << "btnYesSaveCloseSaveTipByER" << 0;
+    QTest::newRow("click, do not save") << "click" << "btnNoSaveCloseSaveTipByER" << 0;
+    QTest::newRow("click, cancel") << "click" << "btnCanceCloseSaveTipByER" << 1;
+    QTest::newRow("import, do not save") << "import" << "btnNoSaveCloseSaveTipByER" << 2;
+    QTest::newRow("import, cancel") << "import" << "btnCanceCloseSaveTipByER" << 1;
+}
+
+// Another photo clicked in the list (by the mouse, on its tile) or imported while the shown one has work: while the
+// question stands the list still marks the photo shown, and the mark moves only when the answer lets the page go on.
+void OfflinePageTest::markMovesOnceTheAnswerLetsGo()
+{
+    QFETCH(QString, sWay);
+    QFETCH(QString, sButton);
+    QFETCH(int, nRowAfter);
+    const QStringList listPath = WritePhotos(3, QStringLiteral("v"));
+    Import(listPath.mid(0, 2));
+    WaitForPhoto(QStringLiteral("v001.png"));
+    QListWidget* pList = m_pPage->PhotoList().pList;
+    QCOMPARE(pList->currentRow(), 1);
+    m_pPage->GetVideoView()->GetCameraGraphicsView()->AddPointItem(1, QPointF(40, 50), true);
+    m_pPage->AnswerSaveQuestionWith(sButton);
+    const auto fnAnswer = m_pPage->fnOnDialog;
+    QList<int> listMarkedWhileAsked;
+    m_pPage->fnOnDialog = [&](QDialog* pDialog) {
+        listMarkedWhileAsked << pList->currentRow();
+        for (QListWidgetItem* pItem : pList->selectedItems())
+            listMarkedWhileAsked << pList->row(pItem);
+        fnAnswer(pDialog);
+    };
+
+    if (sWay == QLatin1String("click")) {
+        QWidget* pTile = pList->itemWidget(pList->item(0));
+        QVERIFY(pTile);
+        QTest::mouseClick(pTile, Qt::LeftButton, Qt::NoModifier, pTile->rect().center());
+    } else {
+        Import({listPath.at(2)});
+    }
+    QTRY_COMPARE(m_pPage->listQuestions.size(), 1);
+    QCOMPARE(listMarkedWhileAsked, (QList<int>{1, 1}));
+    QTRY_COMPARE(pList->currentRow(), nRowAfter);
+    QCOMPARE(m_pPage->CurrentPhotoFile().name, QFileInfo(listPath.at(nRowAfter)).fileName());
+    QCOMPARE(pList->selectedItems(), QList<QListWidgetItem*>{pList->item(nRowAfter)});
 }
 
 void OfflinePageTest::emptyVideoTabKeepsThePhotoWork_data()

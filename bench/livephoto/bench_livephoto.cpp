@@ -21,17 +21,16 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
-#include <SimCamera.h>
 #include <SimHardware.h>
-#include <SimPacer.h>
 
 #include "AppSettings.h"
+#include "EventLoopWatch.h"
+#include "SteppedVX310.h"
 #include "PublicDefsData.h"
 #include "QCameraGraphicsView.h"
 #include "QOnlineAnalysisWidget.h"
@@ -41,90 +40,15 @@
 
 namespace {
 
+using EventLoopWatch::ProcessCpuMs;
+using EventLoopWatch::StallWatch;
+using EventLoopWatch::ThreadCpuNs;
+
 constexpr int kPhotos = 20;
 // No photo costs the window's thread more than a frame of a 60 Hz screen.
 constexpr double kGoalMs = 16;
 // A wait that takes this long has hung.
 constexpr int kHangMs = 120000;
-
-qint64 ThreadCpuNs()
-{
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
-}
-
-qint64 ProcessCpuNs()
-{
-    timespec time{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
-    return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
-}
-
-// The longest gap between two turns of the window thread's event loop while it runs, marked by a timer of 1 ms (one
-// of 0 ms would keep the thread busy and count its own spinning), in wall time and in the thread's CPU time within that
-// gap (on a machine shared with other work a turn can last longer than the work it does).
-class TurnWatch : public QObject {
-public:
-    TurnWatch()
-    {
-        m_timer.setInterval(1);
-        m_timer.setTimerType(Qt::PreciseTimer);
-        connect(&m_timer, &QTimer::timeout, this, [this] { Mark(); });
-    }
-    void Start()
-    {
-        m_elapsed.start();
-        m_nLastNs = 0;
-        m_nLastCpuNs = ThreadCpuNs();
-        m_nLongestNs = 0;
-        m_nCpuOfLongestNs = 0;
-        m_timer.start();
-    }
-    // The work done since the last turn counts too.
-    void Stop()
-    {
-        Mark();
-        m_timer.stop();
-    }
-    double LongestMs() const { return m_nLongestNs / 1e6; }
-    double CpuOfLongestMs() const { return m_nCpuOfLongestNs / 1e6; }
-
-private:
-    void Mark()
-    {
-        const qint64 nNowNs = m_elapsed.nsecsElapsed();
-        const qint64 nCpuNs = ThreadCpuNs();
-        if (nNowNs - m_nLastNs > m_nLongestNs) {
-            m_nLongestNs = nNowNs - m_nLastNs;
-            m_nCpuOfLongestNs = nCpuNs - m_nLastCpuNs;
-        }
-        m_nLastNs = nNowNs;
-        m_nLastCpuNs = nCpuNs;
-    }
-
-    QTimer m_timer;
-    QElapsedTimer m_elapsed;
-    qint64 m_nLastNs = 0;
-    qint64 m_nLastCpuNs = 0;
-    qint64 m_nLongestNs = 0;
-    qint64 m_nCpuOfLongestNs = 0;
-};
-
-// Lets the event loop run, sleeping while it has nothing to do, until fnDone says so; false on a hang.
-bool SleepUntil(const std::function<bool()>& fnDone)
-{
-    QEventLoop loop;
-    QTimer look;
-    look.setInterval(1);
-    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
-        if (fnDone())
-            loop.quit();
-    });
-    QTimer::singleShot(kHangMs, &loop, [&loop] { loop.exit(1); });
-    look.start();
-    return fnDone() || loop.exec() == 0;
-}
 
 // What one photo cost.
 struct PhotoCost {
@@ -145,13 +69,6 @@ public:
         for (const char* pszEntry : {"dll", "cfg", "config/tpform"})
             QFile::link(build.filePath(QLatin1String(pszEntry)), m_appDir.filePath(QLatin1String(pszEntry)));
         AppSettings::SetApplicationDirectory(m_appDir.path());
-        QFile scenario(m_appDir.filePath(QStringLiteral("scenario.json")));
-        scenario.open(QIODevice::WriteOnly);
-        scenario.write(R"({"clock": "stepped", "devices": [{"model": "VX310", "name": "VX310 Thermal Camera",
-                          "fps": 25}]})");
-        scenario.close();
-        qputenv("CORVALE_SIM", QFile::encodeName(scenario.fileName()));
-        sim::Hardware::Instance().Reset();
         m_pPage = std::make_unique<QOnlineAnalysisWidget>();
         m_pPage->resize(1540, 953);
         m_pPage->show();
@@ -159,11 +76,8 @@ public:
     }
     ~LivePage()
     {
-        // The camera's thread ends once its clock runs again.
-        sim::Hardware::Instance().RunClock();
+        SteppedVX310::RunClock();
         m_pPage.reset();
-        qputenv("CORVALE_SIM", QByteArray());
-        sim::Hardware::Instance().Reset();
     }
     LivePage(const LivePage&) = delete;
     LivePage& operator=(const LivePage&) = delete;
@@ -175,12 +89,9 @@ public:
         int nShown = 0;
         QObject::connect(m_pPage->GetVideoView(), &QVideoViewWidget::signal_setIsothermalRuler, &receiver,
                          [&nShown] { ++nShown; });
-        m_pPage->slot_setCameraStatus(true, QStringLiteral("VX310 Thermal Camera"), PublicDefsData::VX310);
-        const auto cameras = sim::Hardware::Instance().Cameras();
-        if (cameras.empty())
-            return false;
-        m_pCamera = cameras.front();
-        if (!StepUntil([&nShown] { return nShown > 0; }))
+        m_pPage->slot_setCameraStatus(true, QLatin1String(SteppedVX310::kName), PublicDefsData::VX310);
+        if (sim::Hardware::Instance().Cameras().empty() ||
+            !SteppedVX310::StepUntil([&nShown] { return nShown > 0; }, kHangMs))
             return false;
         QCameraGraphicsView* pView = View();
         const QSizeF scene = pView->GetScene()->sceneRect().size();
@@ -190,14 +101,15 @@ public:
         pView->AddPointItem(1, at(0.5, 0.5), true);
         int nMeasured = 0;
         QObject::connect(pView, &QCameraGraphicsView::signal_setTempValue, &receiver, [&nMeasured] { ++nMeasured; });
-        return StepUntil([&nMeasured] { return nMeasured >= 3; });
+        return SteppedVX310::StepUntil([&nMeasured] { return nMeasured >= 3; }, kHangMs);
     }
 
     // A photo from the toolbar's button, in a second of its own, waited for until the page tells it is saved. With
     // bWatchTurns the turns of the event loop are marked, at the cost of the marks' own CPU time.
     bool TakePhoto(PhotoCost& cost, bool bWatchTurns)
     {
-        if (!SleepUntil([this] { return QDateTime::currentSecsSinceEpoch() != m_nLastSecond; }))
+        if (!EventLoopWatch::SleepUntil([this] { return QDateTime::currentSecsSinceEpoch() != m_nLastSecond; },
+                                        kHangMs))
             return false;
         m_nLastSecond = QDateTime::currentSecsSinceEpoch();
         // The button waits a moment in a loop of its own, in which the photo may be saved already.
@@ -210,9 +122,9 @@ public:
         QTimer::singleShot(kHangMs, &loop, [&loop] { loop.exit(1); });
         QPushButton* pButton =
             m_pPage->GetVideoView()->findChild<QVideoMenuDialog*>()->findChild<QPushButton*>(QStringLiteral("btnTakePhoto"));
-        TurnWatch watch;
+        StallWatch watch(kGoalMs);
         const qint64 nThreadStartNs = ThreadCpuNs();
-        const qint64 nProcessStartNs = ProcessCpuNs();
+        const double dProcessStartMs = ProcessCpuMs();
         if (bWatchTurns)
             watch.Start();
         pButton->click();
@@ -220,7 +132,7 @@ public:
             return false;
         const qint64 nThreadNs = ThreadCpuNs() - nThreadStartNs;
         cost.dWindowCpuMs = nThreadNs / 1e6;
-        cost.dElsewhereCpuMs = (ProcessCpuNs() - nProcessStartNs - nThreadNs) / 1e6;
+        cost.dElsewhereCpuMs = ProcessCpuMs() - dProcessStartMs - nThreadNs / 1e6;
         if (bWatchTurns) {
             watch.Stop();
             cost.dLongestTurnMs = watch.LongestMs();
@@ -258,25 +170,10 @@ public:
 private:
     QCameraGraphicsView* View() const { return m_pPage->GetVideoView()->GetCameraGraphicsView(); }
 
-    // Steps the camera a frame at a time, letting the page take each, until fnDone holds.
-    bool StepUntil(const std::function<bool()>& fnDone)
-    {
-        QElapsedTimer elapsed;
-        elapsed.start();
-        while (!fnDone()) {
-            if (elapsed.hasExpired(kHangMs))
-                return false;
-            if (m_pCamera->WaitingForClock())
-                sim::Hardware::Instance().StepClock(sim::Pacer::Period(m_pCamera->Spec().nFps));
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        }
-        return true;
-    }
-
     QTemporaryDir m_appDir;
     QTemporaryDir m_photoDir;
+    SteppedVX310 m_camera;
     std::unique_ptr<QOnlineAnalysisWidget> m_pPage;
-    std::shared_ptr<sim::SimCamera> m_pCamera;
     qint64 m_nLastSecond = 0;
 };
 

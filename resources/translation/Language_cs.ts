@@ -1091,6 +1091,10 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <source>“%1”已被删除或移走，请选择保存的位置</source>
         <translation>„%1“ byl smazán nebo přesunut; zvolte, kam jej uložit</translation>
     </message>
+    <message>
+        <source>找不到图片文件</source>
+        <translation>Soubor snímku nebyl nalezen</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

@@ -1091,6 +1091,10 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <source>“%1”已被删除或移走，请选择保存的位置</source>
         <translation>«%1» se eliminó o se movió; elija dónde guardarla</translation>
     </message>
+    <message>
+        <source>找不到图片文件</source>
+        <translation>No se encuentra el archivo de la foto</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

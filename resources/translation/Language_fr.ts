@@ -1091,6 +1091,10 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <source>“%1”已被删除或移走，请选择保存的位置</source>
         <translation>« %1 » a été supprimé ou déplacé ; choisissez où l’enregistrer</translation>
     </message>
+    <message>
+        <source>找不到图片文件</source>
+        <translation>Fichier de la photo introuvable</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

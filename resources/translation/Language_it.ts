@@ -1091,6 +1091,10 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <source>“%1”已被删除或移走，请选择保存的位置</source>
         <translation>“%1” è stato eliminato o spostato; scegliere dove salvarlo</translation>
     </message>
+    <message>
+        <source>找不到图片文件</source>
+        <translation>File della foto non trovato</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

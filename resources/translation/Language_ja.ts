@@ -1091,6 +1091,10 @@
         <source>“%1”已被删除或移走，请选择保存的位置</source>
         <translation>「%1」は削除または移動されました。保存先を選択してください</translation>
     </message>
+    <message>
+        <source>找不到图片文件</source>
+        <translation>画像ファイルが見つかりません</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

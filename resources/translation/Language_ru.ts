@@ -1091,6 +1091,10 @@
         <source>“%1”已被删除或移走，请选择保存的位置</source>
         <translation>«%1» удалён или перемещён; выберите, куда его сохранить</translation>
     </message>
+    <message>
+        <source>找不到图片文件</source>
+        <translation>Файл снимка не найден</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

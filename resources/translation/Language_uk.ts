@@ -1091,6 +1091,10 @@
         <source>“%1”已被删除或移走，请选择保存的位置</source>
         <translation>«%1» видалено або переміщено; виберіть, куди його зберегти</translation>
     </message>
+    <message>
+        <source>找不到图片文件</source>
+        <translation>Файл знімка не знайдено</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

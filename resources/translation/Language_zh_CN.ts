@@ -1091,6 +1091,10 @@
         <source>“%1”已被删除或移走，请选择保存的位置</source>
         <translation>“%1”已被删除或移走，请选择保存的位置</translation>
     </message>
+    <message>
+        <source>找不到图片文件</source>
+        <translation>找不到图片文件</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

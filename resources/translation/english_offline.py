@@ -28,4 +28,5 @@ ENGLISH = {
     '正视': 'Front',
     '图片的测温参数超出范围，已改用默认值': "The photo's measurement values were out of range; the defaults are used",
     '“%1”已被删除或移走，请选择保存的位置': '“%1” was deleted or moved; choose where to save it',
+    '找不到图片文件': 'Photo file not found',
 }

@@ -371,4 +371,5 @@ TEXTS = {
     '新连接的相机正在等待上一台相机释放驱动': 'Nová kamera čeká, až předchozí kamera uvolní ovladač',
     '新连接的相机正在等待上一台相机关闭': 'Nová kamera čeká na zavření předchozí kamery',
     '“%1”已被删除或移走，请选择保存的位置': '„%1“ byl smazán nebo přesunut; zvolte, kam jej uložit',
+    '找不到图片文件': 'Soubor snímku nebyl nalezen',
 }

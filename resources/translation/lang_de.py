@@ -371,4 +371,5 @@ TEXTS = {
     '新连接的相机正在等待上一台相机释放驱动': 'Die neue Kamera wartet, bis die vorherige Kamera ihren Treiber freigibt',
     '新连接的相机正在等待上一台相机关闭': 'Die neue Kamera wartet, bis die vorherige Kamera geschlossen ist',
     '“%1”已被删除或移走，请选择保存的位置': '„%1“ wurde gelöscht oder verschoben; wählen Sie, wo es gespeichert werden soll',
+    '找不到图片文件': 'Fotodatei nicht gefunden',
 }

@@ -371,4 +371,5 @@ TEXTS = {
     '新连接的相机正在等待上一台相机释放驱动': 'La cámara nueva espera a que la cámara anterior libere su controlador',
     '新连接的相机正在等待上一台相机关闭': 'La cámara nueva espera a que se cierre la cámara anterior',
     '“%1”已被删除或移走，请选择保存的位置': '«%1» se eliminó o se movió; elija dónde guardarla',
+    '找不到图片文件': 'No se encuentra el archivo de la foto',
 }

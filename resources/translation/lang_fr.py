@@ -371,4 +371,5 @@ TEXTS = {
     '新连接的相机正在等待上一台相机释放驱动': 'La nouvelle caméra attend que la caméra précédente libère son pilote',
     '新连接的相机正在等待上一台相机关闭': 'La nouvelle caméra attend la fermeture de la caméra précédente',
     '“%1”已被删除或移走，请选择保存的位置': '« %1 » a été supprimé ou déplacé ; choisissez où l’enregistrer',
+    '找不到图片文件': 'Fichier de la photo introuvable',
 }

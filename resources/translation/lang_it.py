@@ -371,4 +371,5 @@ TEXTS = {
     '新连接的相机正在等待上一台相机释放驱动': 'La nuova telecamera attende che la telecamera precedente liberi il suo driver',
     '新连接的相机正在等待上一台相机关闭': 'La nuova telecamera attende la chiusura della telecamera precedente',
     '“%1”已被删除或移走，请选择保存的位置': '“%1” è stato eliminato o spostato; scegliere dove salvarlo',
+    '找不到图片文件': 'File della foto non trovato',
 }

@@ -371,4 +371,5 @@ TEXTS = {
     '新连接的相机正在等待上一台相机释放驱动': 'De nieuwe camera wacht tot de vorige camera zijn stuurprogramma vrijgeeft',
     '新连接的相机正在等待上一台相机关闭': 'De nieuwe camera wacht tot de vorige camera is gesloten',
     '“%1”已被删除或移走，请选择保存的位置': '‘%1’ is verwijderd of verplaatst; kies waar u het wilt opslaan',
+    '找不到图片文件': 'Fotobestand niet gevonden',
 }

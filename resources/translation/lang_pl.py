@@ -371,4 +371,5 @@ TEXTS = {
     '新连接的相机正在等待上一台相机释放驱动': 'Nowa kamera czeka, aż poprzednia kamera zwolni sterownik',
     '新连接的相机正在等待上一台相机关闭': 'Nowa kamera czeka na zamknięcie poprzedniej kamery',
     '“%1”已被删除或移走，请选择保存的位置': '„%1” został usunięty lub przeniesiony; wybierz, gdzie go zapisać',
+    '找不到图片文件': 'Nie znaleziono pliku zdjęcia',
 }

@@ -371,4 +371,5 @@ TEXTS = {
     '新连接的相机正在等待上一台相机释放驱动': 'A nova câmara aguarda que a câmara anterior liberte o seu controlador',
     '新连接的相机正在等待上一台相机关闭': 'A nova câmara aguarda que a câmara anterior seja fechada',
     '“%1”已被删除或移走，请选择保存的位置': '“%1” foi excluída ou movida; escolha onde salvá-la',
+    '找不到图片文件': 'Arquivo da foto não encontrado',
 }

@@ -24,6 +24,7 @@
 #include "TempDataCsvFile.h"
 #include "TempGrid.h"
 #include "TempPixelRule.h"
+#include "TipMessageBox.h"
 #include "ToastTip.h"
 
 #include <QCoreApplication>
@@ -1438,13 +1439,27 @@ bool QOfflineAnalysisWidget::SaveGonePhoto()
     // is told and chooses where it goes, as with Save As, and its entry then names the new file, which later saves
     // write. Nothing is made under the old name, which the user may have emptied on purpose.
     const OfflineFileRecord gone = m_curPhotoFile;
-    PlaceNoticeOverPane(tr("“%1”已被删除或移走，请选择保存的位置").arg(gone.name));
+    TellPhotoGone(gone.name);
     const QString sTarget = SaveShownPhotoAs();
     if (sTarget.isEmpty())
         return false;
     slot_resetAnalysisFileByReName(sTarget, QFileInfo(sTarget).fileName(), gone.path, gone.name);
     m_photoChanges.Loaded(ShownPhotoState());
     return true;
+}
+
+void QOfflineAnalysisWidget::TellPhotoGone(const QString& sName)
+{
+    // A box, not a notice: the folder question that follows would hide a notice before it is read.
+    QWidget* pHost = MaskHost();
+    MaskLayerDialog* pMask = ShowMask(pHost);
+    auto* pBox = new TipMessageBox(pHost);
+    pBox->setMessageBoxType(TipMessageBox::InfoType);
+    pBox->setInfoText(tr("找不到图片文件"), tr("“%1”已被删除或移走，请选择保存的位置").arg(sName));
+    CentreOnScreen(pBox);
+    RunDialog(pBox);
+    delete pBox;
+    delete pMask;
 }
 
 void QOfflineAnalysisWidget::slot_btnOfflineSaveAs()

@@ -219,6 +219,7 @@ private:
     bool SaveShownPhoto();
     // The same when its file has gone: asks where to, then the entry names the new file.
     bool SaveGonePhoto();
+    void TellPhotoGone(const QString& sName);
     // Writes the shown photo as a new file in a folder the user chooses; says how it went. The path written, empty
     // when nothing was.
     QString SaveShownPhotoAs();

@@ -48,6 +48,7 @@
 #include "QVideoViewWidget.h"
 #include "TestAppDir.h"
 #include "ThermalPhotoFile.h"
+#include "TipMessageBox.h"
 #include "ToastTip.h"
 
 using namespace QtDataVisualization;
@@ -1263,17 +1264,26 @@ void OfflinePageTest::removedPhotoIsSavedWhole()
     QTemporaryDir target;
     m_pPage->sFolder = bFolderChosen ? target.path() : QString();
     QSignalSpy spyRefresh(m_pPage, &QOfflineAnalysisWidget::signal_refreshDocument);
+    QStringList listTold;
+    m_pPage->fnOnDialog = [&listTold](QDialog* pDialog) {
+        if (auto* pBox = qobject_cast<TipMessageBox*>(pDialog))
+            listTold << pBox->findChild<QLabel*>(QStringLiteral("labelMessageInfoTitle"))->text()
+                     << pBox->findChild<QLabel*>(QStringLiteral("labelMessageInfo"))->text();
+    };
 
     if (bSave)
         m_pPage->slot_btnOfflineSave();
     else
         m_pPage->slot_btnOfflineSaveAs();
+    // Save says why it asks where the photo goes, before it asks.
+    const QStringList listGone = {QStringLiteral("找不到图片文件"),
+                                  QStringLiteral("“g000.png”已被删除或移走，请选择保存的位置")};
+    QCOMPARE(listTold, bSave ? listGone : QStringList());
     QCOMPARE(m_pPage->nFolderQuestions, 1);
     QVERIFY(!QFileInfo::exists(sPath));
     const QStringList listWritten = QDir(target.path()).entryList(QDir::Files);
     if (!bFolderChosen) {
-        // Told, and nothing written: the work stays on the page.
-        QCOMPARE(NoticeText(*m_pPage), QStringLiteral("“g000.png”已被删除或移走，请选择保存的位置"));
+        // Nothing written: the work stays on the page.
         QVERIFY(listWritten.isEmpty());
         QCOMPARE(spyRefresh.size(), 0);
         QVERIFY(m_pPage->IsShownPhotoChanged());

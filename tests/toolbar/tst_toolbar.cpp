@@ -12,6 +12,7 @@
 #include "QOnlineAnalysisWidget.h"
 #include "QVideoViewWidget.h"
 #include "ThermalPhotoFile.h"
+#include "TipMessageBox.h"
 
 #include <QApplication>
 #include <QDir>
@@ -970,18 +971,27 @@ void TestToolBar::removedOfflinePhotoSaves()
     pOffline->GetVideoView()->GetCameraGraphicsView()->AddRectItem(1, QRectF(20, 20, 60, 40), true);
     QVERIFY(QFile::remove(sPath));
 
+    // The boxes that come are answered as the user would: the one that tells is taken note of, the folder chosen.
+    QStringList listTold;
     bool bAsked = false;
-    QObject answerer; // the answer is dropped with the case when no question came
-    QTimer::singleShot(0, &answerer, [&] {
-        QFileDialog* pDialog = nullptr;
-        if (!QTest::qWaitFor([&] { return (pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())); }))
-            return;
-        bAsked = true;
-        pDialog->setDirectory(target.path());
-        pDialog->selectFile(target.path());
-        static_cast<QDialog*>(pDialog)->accept();
+    QTimer answerer; // stops with the case, whatever came
+    answerer.setInterval(10);
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        QWidget* pModal = QApplication::activeModalWidget();
+        if (auto* pBox = qobject_cast<TipMessageBox*>(pModal)) {
+            listTold << pBox->findChild<QLabel*>(QStringLiteral("labelMessageInfoTitle"))->text();
+            pBox->findChild<QPushButton*>(QStringLiteral("btnYesInfo"))->click();
+        } else if (auto* pDialog = qobject_cast<QFileDialog*>(pModal)) {
+            bAsked = true;
+            pDialog->setDirectory(target.path());
+            pDialog->selectFile(target.path());
+            static_cast<QDialog*>(pDialog)->accept();
+        }
     });
+    answerer.start();
     ButtonOf(window, Offline, qPrintable(button))->click();
+    answerer.stop();
+    QCOMPARE(listTold, button == QLatin1String("Save") ? QStringList{QStringLiteral("找不到图片文件")} : QStringList());
     QVERIFY(bAsked);
     const QStringList listWritten = QDir(target.path()).entryList(QDir::Files);
     QCOMPARE(listWritten.size(), 1);

@@ -1095,6 +1095,14 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <source>“%1”为只读文件，无法保存，请另存为</source>
         <translation>„%1“ je jen pro čtení a nelze jej přepsat; uložte jej jako nový soubor</translation>
     </message>
+    <message>
+        <source>“%1”已被删除或移走，请选择保存的位置</source>
+        <translation>„%1“ byl smazán nebo přesunut; zvolte, kam jej uložit</translation>
+    </message>
+    <message>
+        <source>找不到图片文件</source>
+        <translation>Soubor snímku nebyl nalezen</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

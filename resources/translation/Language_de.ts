@@ -1095,6 +1095,14 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <source>“%1”为只读文件，无法保存，请另存为</source>
         <translation>„%1“ ist schreibgeschützt und kann nicht überschrieben werden; speichern Sie es als neue Datei</translation>
     </message>
+    <message>
+        <source>“%1”已被删除或移走，请选择保存的位置</source>
+        <translation>„%1“ wurde gelöscht oder verschoben; wählen Sie, wo es gespeichert werden soll</translation>
+    </message>
+    <message>
+        <source>找不到图片文件</source>
+        <translation>Fotodatei nicht gefunden</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

@@ -1095,6 +1095,14 @@ Upload the firmware package downloaded from the official website.</translation>
         <source>“%1”为只读文件，无法保存，请另存为</source>
         <translation>“%1” is read-only and cannot be saved over; save it as a new file</translation>
     </message>
+    <message>
+        <source>“%1”已被删除或移走，请选择保存的位置</source>
+        <translation>“%1” was deleted or moved; choose where to save it</translation>
+    </message>
+    <message>
+        <source>找不到图片文件</source>
+        <translation>Photo file not found</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

@@ -1095,6 +1095,14 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <source>“%1”为只读文件，无法保存，请另存为</source>
         <translation>«%1» es de solo lectura y no se puede sobrescribir; guárdelo como un archivo nuevo</translation>
     </message>
+    <message>
+        <source>“%1”已被删除或移走，请选择保存的位置</source>
+        <translation>«%1» se eliminó o se movió; elija dónde guardarla</translation>
+    </message>
+    <message>
+        <source>找不到图片文件</source>
+        <translation>No se encuentra el archivo de la foto</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

@@ -1095,6 +1095,14 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <source>“%1”为只读文件，无法保存，请另存为</source>
         <translation>« %1 » est en lecture seule et ne peut pas être remplacé ; enregistrez-le sous un nouveau nom</translation>
     </message>
+    <message>
+        <source>“%1”已被删除或移走，请选择保存的位置</source>
+        <translation>« %1 » a été supprimé ou déplacé ; choisissez où l’enregistrer</translation>
+    </message>
+    <message>
+        <source>找不到图片文件</source>
+        <translation>Fichier de la photo introuvable</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

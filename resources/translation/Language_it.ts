@@ -1095,6 +1095,14 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <source>“%1”为只读文件，无法保存，请另存为</source>
         <translation>“%1” è di sola lettura e non può essere sovrascritto; salvalo come nuovo file</translation>
     </message>
+    <message>
+        <source>“%1”已被删除或移走，请选择保存的位置</source>
+        <translation>“%1” è stato eliminato o spostato; scegliere dove salvarlo</translation>
+    </message>
+    <message>
+        <source>找不到图片文件</source>
+        <translation>File della foto non trovato</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

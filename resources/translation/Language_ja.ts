@@ -1095,6 +1095,14 @@
         <source>“%1”为只读文件，无法保存，请另存为</source>
         <translation>「%1」は読み取り専用のため上書き保存できません。新しいファイルとして保存してください</translation>
     </message>
+    <message>
+        <source>“%1”已被删除或移走，请选择保存的位置</source>
+        <translation>「%1」は削除または移動されました。保存先を選択してください</translation>
+    </message>
+    <message>
+        <source>找不到图片文件</source>
+        <translation>画像ファイルが見つかりません</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

@@ -1095,6 +1095,14 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <source>“%1”为只读文件，无法保存，请另存为</source>
         <translation>‘%1’ is alleen-lezen en kan niet worden overschreven; sla het op als nieuw bestand</translation>
     </message>
+    <message>
+        <source>“%1”已被删除或移走，请选择保存的位置</source>
+        <translation>‘%1’ is verwijderd of verplaatst; kies waar u het wilt opslaan</translation>
+    </message>
+    <message>
+        <source>找不到图片文件</source>
+        <translation>Fotobestand niet gevonden</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

@@ -1095,6 +1095,14 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <source>“%1”为只读文件，无法保存，请另存为</source>
         <translation>„%1” jest tylko do odczytu i nie można go nadpisać; zapisz go jako nowy plik</translation>
     </message>
+    <message>
+        <source>“%1”已被删除或移走，请选择保存的位置</source>
+        <translation>„%1” został usunięty lub przeniesiony; wybierz, gdzie go zapisać</translation>
+    </message>
+    <message>
+        <source>找不到图片文件</source>
+        <translation>Nie znaleziono pliku zdjęcia</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

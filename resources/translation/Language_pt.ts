@@ -1095,6 +1095,14 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <source>“%1”为只读文件，无法保存，请另存为</source>
         <translation>“%1” é somente leitura e não pode ser substituído; salve-o como um novo arquivo</translation>
     </message>
+    <message>
+        <source>“%1”已被删除或移走，请选择保存的位置</source>
+        <translation>“%1” foi excluída ou movida; escolha onde salvá-la</translation>
+    </message>
+    <message>
+        <source>找不到图片文件</source>
+        <translation>Arquivo da foto não encontrado</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

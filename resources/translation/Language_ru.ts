@@ -1095,6 +1095,14 @@
         <source>“%1”为只读文件，无法保存，请另存为</source>
         <translation>«%1» доступен только для чтения и не может быть перезаписан; сохраните его как новый файл</translation>
     </message>
+    <message>
+        <source>“%1”已被删除或移走，请选择保存的位置</source>
+        <translation>«%1» удалён или перемещён; выберите, куда его сохранить</translation>
+    </message>
+    <message>
+        <source>找不到图片文件</source>
+        <translation>Файл снимка не найден</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

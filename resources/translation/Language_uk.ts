@@ -1095,6 +1095,14 @@
         <source>“%1”为只读文件，无法保存，请另存为</source>
         <translation>«%1» доступний лише для читання й не може бути перезаписаний; збережіть його як новий файл</translation>
     </message>
+    <message>
+        <source>“%1”已被删除或移走，请选择保存的位置</source>
+        <translation>«%1» видалено або переміщено; виберіть, куди його зберегти</translation>
+    </message>
+    <message>
+        <source>找不到图片文件</source>
+        <translation>Файл знімка не знайдено</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

@@ -1095,6 +1095,14 @@
         <source>“%1”为只读文件，无法保存，请另存为</source>
         <translation>“%1”为只读文件，无法保存，请另存为</translation>
     </message>
+    <message>
+        <source>“%1”已被删除或移走，请选择保存的位置</source>
+        <translation>“%1”已被删除或移走，请选择保存的位置</translation>
+    </message>
+    <message>
+        <source>找不到图片文件</source>
+        <translation>找不到图片文件</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

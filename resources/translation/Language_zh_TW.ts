@@ -1095,6 +1095,14 @@
         <source>“%1”为只读文件，无法保存，请另存为</source>
         <translation>「%1」為唯讀檔案，無法儲存，請另存新檔</translation>
     </message>
+    <message>
+        <source>“%1”已被删除或移走，请选择保存的位置</source>
+        <translation>「%1」已被刪除或移走，請選擇儲存的位置</translation>
+    </message>
+    <message>
+        <source>找不到图片文件</source>
+        <translation>找不到圖片檔案</translation>
+    </message>
 </context>
 <context>
     <name>QOnlineAnalysisWidget</name>

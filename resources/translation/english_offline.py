@@ -36,4 +36,6 @@ ENGLISH = {
     '视频加载失败': 'The video could not be loaded',
     '。': '. ',
     '“%1”为只读文件，无法保存，请另存为': '“%1” is read-only and cannot be saved over; save it as a new file',
+    '“%1”已被删除或移走，请选择保存的位置': '“%1” was deleted or moved; choose where to save it',
+    '找不到图片文件': 'Photo file not found',
 }

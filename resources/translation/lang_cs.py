@@ -383,4 +383,6 @@ TEXTS = {
     '设置文件为只读；更改的设置不会保留': 'Soubor nastavení je jen pro čtení; změny nebudou zachovány',
     '录像失败，已录下的部分保存在素材库“Photo”：%1': 'Nahrávání videa se nezdařilo; nahraná část je ve složce knihovny „Photo“: %1',
     '已复制，但未能复制封面图片': 'Zkopírováno bez obrázku obálky',
+    '“%1”已被删除或移走，请选择保存的位置': '„%1“ byl smazán nebo přesunut; zvolte, kam jej uložit',
+    '找不到图片文件': 'Soubor snímku nebyl nalezen',
 }

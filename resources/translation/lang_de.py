@@ -384,4 +384,6 @@ TEXTS = {
     '设置文件为只读；更改的设置不会保留': 'Die Einstellungsdatei ist schreibgeschützt; Änderungen werden nicht gespeichert',
     '录像失败，已录下的部分保存在素材库“Photo”：%1': 'Die Videoaufnahme ist fehlgeschlagen; das Aufgenommene liegt in der Medienbibliothek im Ordner „Photo“: %1',
     '已复制，但未能复制封面图片': 'Ohne Titelbild kopiert',
+    '“%1”已被删除或移走，请选择保存的位置': '„%1“ wurde gelöscht oder verschoben; wählen Sie, wo es gespeichert werden soll',
+    '找不到图片文件': 'Fotodatei nicht gefunden',
 }

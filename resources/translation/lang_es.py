@@ -383,4 +383,6 @@ TEXTS = {
     '设置文件为只读；更改的设置不会保留': 'El archivo de configuración es de solo lectura; los cambios no se conservarán',
     '录像失败，已录下的部分保存在素材库“Photo”：%1': 'Error al grabar el vídeo; lo grabado está en la carpeta «Photo» de la biblioteca multimedia: %1',
     '已复制，但未能复制封面图片': 'Copiado sin la imagen de portada',
+    '“%1”已被删除或移走，请选择保存的位置': '«%1» se eliminó o se movió; elija dónde guardarla',
+    '找不到图片文件': 'No se encuentra el archivo de la foto',
 }

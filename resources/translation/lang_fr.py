@@ -383,4 +383,6 @@ TEXTS = {
     '设置文件为只读；更改的设置不会保留': 'Le fichier de paramètres est en lecture seule ; les modifications ne seront pas conservées',
     '录像失败，已录下的部分保存在素材库“Photo”：%1': 'L’enregistrement vidéo a échoué ; la partie enregistrée se trouve dans le dossier « Photo » de la médiathèque : %1',
     '已复制，但未能复制封面图片': 'Copié sans image de couverture',
+    '“%1”已被删除或移走，请选择保存的位置': '« %1 » a été supprimé ou déplacé ; choisissez où l’enregistrer',
+    '找不到图片文件': 'Fichier de la photo introuvable',
 }

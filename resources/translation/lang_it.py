@@ -383,4 +383,6 @@ TEXTS = {
     '设置文件为只读；更改的设置不会保留': 'Il file delle impostazioni è di sola lettura; le modifiche non verranno conservate',
     '录像失败，已录下的部分保存在素材库“Photo”：%1': 'Registrazione video non riuscita; la parte registrata è nella cartella “Photo” della libreria multimediale: %1',
     '已复制，但未能复制封面图片': 'Copiato senza immagine di copertina',
+    '“%1”已被删除或移走，请选择保存的位置': '“%1” è stato eliminato o spostato; scegliere dove salvarlo',
+    '找不到图片文件': 'File della foto non trovato',
 }

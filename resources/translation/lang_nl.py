@@ -383,4 +383,6 @@ TEXTS = {
     '设置文件为只读；更改的设置不会保留': 'Het instellingenbestand is alleen-lezen; wijzigingen worden niet bewaard',
     '录像失败，已录下的部分保存在素材库“Photo”：%1': 'Video-opname mislukt; het opgenomen deel staat in de map ‘Photo’ van de mediabibliotheek: %1',
     '已复制，但未能复制封面图片': 'Gekopieerd zonder omslagafbeelding',
+    '“%1”已被删除或移走，请选择保存的位置': '‘%1’ is verwijderd of verplaatst; kies waar u het wilt opslaan',
+    '找不到图片文件': 'Fotobestand niet gevonden',
 }

@@ -383,4 +383,6 @@ TEXTS = {
     '设置文件为只读；更改的设置不会保留': 'Plik ustawień jest tylko do odczytu; zmiany nie zostaną zachowane',
     '录像失败，已录下的部分保存在素材库“Photo”：%1': 'Nie udało się nagrać wideo; nagrana część jest w folderze biblioteki „Photo”: %1',
     '已复制，但未能复制封面图片': 'Skopiowano bez obrazu okładki',
+    '“%1”已被删除或移走，请选择保存的位置': '„%1” został usunięty lub przeniesiony; wybierz, gdzie go zapisać',
+    '找不到图片文件': 'Nie znaleziono pliku zdjęcia',
 }

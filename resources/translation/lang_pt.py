@@ -383,4 +383,6 @@ TEXTS = {
     '设置文件为只读；更改的设置不会保留': 'O arquivo de configurações é somente leitura; as alterações não serão mantidas',
     '录像失败，已录下的部分保存在素材库“Photo”：%1': 'Falha na gravação de vídeo; a parte gravada está na pasta “Photo” da biblioteca de mídia: %1',
     '已复制，但未能复制封面图片': 'Copiado sem a imagem de capa',
+    '“%1”已被删除或移走，请选择保存的位置': '“%1” foi excluída ou movida; escolha onde salvá-la',
+    '找不到图片文件': 'Arquivo da foto não encontrado',
 }

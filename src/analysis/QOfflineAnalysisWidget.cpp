@@ -25,6 +25,7 @@
 #include "TempDataCsvFile.h"
 #include "TempGrid.h"
 #include "TempPixelRule.h"
+#include "TipMessageBox.h"
 #include "ToastTip.h"
 
 #include <QCoreApplication>
@@ -68,6 +69,13 @@ constexpr int kTileSide = 268;
 // Tiles built around the top row of the viewport when the list scrolls: rows top - 3 to top + 2.
 constexpr int kTilesAboveTop = 3;
 constexpr int kTilesBelowTop = 2;
+
+// Nothing is at the name any more, not even a link: the file was deleted or moved away.
+bool IsGone(const QString& sPath)
+{
+    const QFileInfo file(sPath);
+    return !file.exists() && !file.isSymLink();
+}
 
 constexpr int kZoomIn = 0;
 constexpr int kZoomOut = 1;
@@ -184,8 +192,11 @@ void QOfflineAnalysisWidget::InitFileLists()
             &QOfflineAnalysisWidget::slot_listWidgetPhotoFileByOffine_itemClicked);
     connect(m_video.pList, &QListWidget::itemClicked, this,
             &QOfflineAnalysisWidget::slot_listWidgetVideoFileByOffine_itemClicked);
-    m_photo.pList->installEventFilter(this);
-    m_video.pList->installEventFilter(this);
+    for (QListWidget* pList : {m_photo.pList, m_video.pList}) {
+        pList->installEventFilter(this);
+        // The page takes the mouse of each list: see ClickListByMouse.
+        pList->viewport()->installEventFilter(this);
+    }
 }
 
 void QOfflineAnalysisWidget::InitViews()
@@ -528,9 +539,9 @@ void QOfflineAnalysisWidget::SelectLastRow(FileList& list)
     // A video takes the pane from the photo shown (a photo asks when it loads).
     if (list.bIsVideo && nLast >= 0 && !MayLeaveShownPhoto([this, &list] { SelectLastRow(list); }))
         return;
-    list.pList->setCurrentRow(nLast);
     ShowTab(list);
     if (nLast < 0) {
+        list.pList->setCurrentRow(nLast);
         ShowEmptyList(list);
         return;
     }
@@ -574,7 +585,7 @@ void QOfflineAnalysisWidget::on_btnVideoFileByOffine_clicked()
 
 void QOfflineAnalysisWidget::LoadRow(FileList& list, int nRow)
 {
-    list.pList->setCurrentRow(nRow);
+    // The load marks the row once it is shown.
     LoadItem(list, list.pList->item(nRow));
 }
 
@@ -673,6 +684,7 @@ void QOfflineAnalysisWidget::LoadPhotoItem(QListWidgetItem* item)
     ui->stackedWidgetOfflineAnalysis->setCurrentIndex(PageAnalysis);
     ui->stackedWidgetOffineView->setCurrentIndex(PageOffineView);
     m_bIsPhotoShown = true;
+    MarkShownRow(m_photo);
     emit signal_setOfflineTitleStatus(true, false);
     if (m_bIsContrastOpen && m_bIsContrastLoaded) {
         if (m_photoSaveInfo.isuse_ruler)
@@ -731,6 +743,7 @@ void QOfflineAnalysisWidget::LoadVideoItem(QListWidgetItem* item)
     }
     const int nRow = m_video.pList->row(item);
     m_video.nCurRow = nRow;
+    MarkShownRow(m_video);
     m_photoChanges.Closed();
     ui->stackedWidgetOfflineAnalysis->setCurrentIndex(PageAnalysis);
     ui->stackedWidgetOffineView->setCurrentIndex(PageOffineView);
@@ -810,6 +823,8 @@ void QOfflineAnalysisWidget::slot_playFinish()
 void QOfflineAnalysisWidget::RemoveEntry(FileList& list, int nKey)
 {
     const OfflineFileRecord record = list.mapFile.take(nKey);
+    if (record.item == list.pPressedItem)
+        list.pPressedItem = nullptr;
     const int nRow = list.pList->row(record.item);
     delete list.pList->takeItem(nRow);
     --list.nFileCount;
@@ -947,8 +962,39 @@ void QOfflineAnalysisWidget::MarkShownRow(FileList& list)
         list.pList->setCurrentRow(list.nCurRow);
 }
 
+bool QOfflineAnalysisWidget::ClickListByMouse(FileList& list, QEvent* event)
+{
+    // The list would mark the entry under a press at once, before the question about the photo shown, and leave it
+    // marked whatever the answer. The page takes the click itself instead: the entry is loaded on the release over
+    // the entry pressed, and the load marks it once it is shown.
+    const QEvent::Type eType = event->type();
+    if (eType != QEvent::MouseButtonPress && eType != QEvent::MouseButtonDblClick &&
+        eType != QEvent::MouseButtonRelease && eType != QEvent::MouseMove)
+        return false;
+    const auto* pMouse = static_cast<QMouseEvent*>(event);
+    // No dragging a mark across the entries either.
+    if (eType == QEvent::MouseMove)
+        return pMouse->buttons() != Qt::NoButton;
+    QListWidgetItem* pItem = list.pList->itemAt(pMouse->pos());
+    const bool bLeft = pMouse->button() == Qt::LeftButton;
+    if (eType != QEvent::MouseButtonRelease) {
+        list.pPressedItem = bLeft ? pItem : nullptr;
+        list.pList->setFocus(Qt::MouseFocusReason);
+        return true;
+    }
+    const bool bClick = bLeft && pItem && pItem == list.pPressedItem;
+    list.pPressedItem = nullptr;
+    if (bClick)
+        LoadItem(list, pItem);
+    return true;
+}
+
 bool QOfflineAnalysisWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    for (FileList* pList : {&m_photo, &m_video}) {
+        if (watched == pList->pList->viewport() && ClickListByMouse(*pList, event))
+            return true;
+    }
     if (event->type() == QEvent::KeyPress && (watched == m_photo.pList || watched == m_video.pList)) {
         FileList& list = watched == m_photo.pList ? m_photo : m_video;
         std::unique_lock<QMutex> lock(list.mutexKey, std::try_to_lock);
@@ -1325,6 +1371,8 @@ bool QOfflineAnalysisWidget::SaveShownPhoto()
     }
     StopDrawing(false);
     const QString sPath = m_curPhotoFile.path;
+    if (!sPath.isEmpty() && IsGone(sPath))
+        return SaveGonePhoto();
     // The pane writes a new file beside the photo and puts it in place only once it is whole.
     ThermalPhotoFile::SaveResult eResult = ThermalPhotoFile::SaveResult::NoImage;
     const bool bSaved = !sPath.isEmpty() && m_pVideoView->SavePhoto(m_photoSaveInfo, sPath, &eResult);
@@ -1332,7 +1380,7 @@ bool QOfflineAnalysisWidget::SaveShownPhoto()
         // The file its owner made read-only stays as it is; the work may go into a new file.
         PlaceNoticeOverPane(tr("“%1”为只读文件，无法保存，请另存为").arg(m_curPhotoFile.name));
         lock.unlock();
-        return SaveShownPhotoAs();
+        return !SaveShownPhotoAs().isEmpty();
     }
     if (bSaved) {
         emit signal_refreshDocument(sPath);
@@ -1403,20 +1451,49 @@ OfflinePhotoChanges::Answer QOfflineAnalysisWidget::AskAboutShownPhoto()
     return bSaveChosen ? OfflinePhotoChanges::Answer::Save : OfflinePhotoChanges::Answer::Discard;
 }
 
-void QOfflineAnalysisWidget::slot_btnOfflineSaveAs()
+bool QOfflineAnalysisWidget::SaveGonePhoto()
 {
-    SaveShownPhotoAs();
+    // The photo's file went while it was shown (deleted or moved from outside). The page holds the photo: the user
+    // is told and chooses where it goes, as with Save As, and its entry then names the new file, which later saves
+    // write. Nothing is made under the old name, which the user may have emptied on purpose.
+    const OfflineFileRecord gone = m_curPhotoFile;
+    TellPhotoGone(gone.name);
+    const QString sTarget = SaveShownPhotoAs();
+    if (sTarget.isEmpty())
+        return false;
+    slot_resetAnalysisFileByReName(sTarget, QFileInfo(sTarget).fileName(), gone.path, gone.name);
+    m_photoChanges.Loaded(ShownPhotoState());
+    return true;
 }
 
-bool QOfflineAnalysisWidget::SaveShownPhotoAs()
+void QOfflineAnalysisWidget::TellPhotoGone(const QString& sName)
+{
+    // A box, not a notice: the folder question that follows would hide a notice before it is read.
+    QWidget* pHost = MaskHost();
+    MaskLayerDialog* pMask = ShowMask(pHost);
+    auto* pBox = new TipMessageBox(pHost);
+    pBox->setMessageBoxType(TipMessageBox::InfoType);
+    pBox->setInfoText(tr("找不到图片文件"), tr("“%1”已被删除或移走，请选择保存的位置").arg(sName));
+    CentreOnScreen(pBox);
+    RunDialog(pBox);
+    delete pBox;
+    delete pMask;
+}
+
+void QOfflineAnalysisWidget::slot_btnOfflineSaveAs()
 {
     StopDrawing(false);
     // Without a loaded photo there is nothing to write, and no folder is asked for.
     if (m_curPhotoFile.path.isEmpty())
-        return false;
+        return;
+    SaveShownPhotoAs();
+}
+
+QString QOfflineAnalysisWidget::SaveShownPhotoAs()
+{
     const QString sFolder = ChooseFolder(tr("另存为"), QString());
     if (sFolder.isEmpty())
-        return false;
+        return QString();
     const QString sStamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
     bool bJpeg = false;
     for (const char* pszType : kSaveAsDeviceTypes)
@@ -1425,11 +1502,11 @@ bool QOfflineAnalysisWidget::SaveShownPhotoAs()
     // A link there, even one that leads nowhere, holds its name; one put there meanwhile fails the save.
     const QString sTarget =
         FreeFileName::FirstFree(sFolder, sStamp, bJpeg ? QStringLiteral("-IR.jpg") : QStringLiteral(".png"));
-    const bool bSaved = !sTarget.isEmpty() && m_pVideoView->SavePhotoAs(m_photoSaveInfo, m_curPhotoFile.path, sTarget);
+    const bool bSaved = !sTarget.isEmpty() && m_pVideoView->SavePhotoAs(m_photoSaveInfo, sTarget);
     if (bSaved)
         emit signal_refreshDocument(sTarget);
     PlaceNoticeOverPane(bSaved ? tr("图片保存成功") : tr("图片保存失败"));
-    return bSaved;
+    return bSaved ? sTarget : QString();
 }
 
 // ---- Full screen, 3D, report --------------------------------------------------------------------------------------

@@ -59,6 +59,7 @@ public:
         QMutex mutexClick;
         QMutex mutexKey;
         ListKeyStep keyStep;
+        QListWidgetItem* pPressedItem = nullptr; // the entry under the left button's press, until its release
     };
 
     explicit QOfflineAnalysisWidget(QWidget* parent = nullptr);
@@ -196,6 +197,8 @@ private:
     bool StepByKey(FileList& list, bool bForward, bool bIsWait);
     // The list's mark on the row last loaded from it (none when none is).
     void MarkShownRow(FileList& list);
+    // The mouse over the list's entries, taken by the page; true when the event was.
+    bool ClickListByMouse(FileList& list, QEvent* event);
     void StepVideo(int nStep);
     void LoadPhotoOfKey(int nKey);
     void SetPlayButtons(int nRow, int nRows);
@@ -215,8 +218,12 @@ private:
     // Writes the shown photo back to its file with what the page shows; says how it went. A file its owner made
     // read-only is not saved over: the page says so and offers Save As.
     bool SaveShownPhoto();
-    // Writes the shown photo with what the page shows as a new file in a folder the user chooses; says how it went.
-    bool SaveShownPhotoAs();
+    // The same when its file has gone: asks where to, then the entry names the new file.
+    bool SaveGonePhoto();
+    void TellPhotoGone(const QString& sName);
+    // Writes the shown photo as a new file in a folder the user chooses; says how it went. The path written, empty
+    // when nothing was.
+    QString SaveShownPhotoAs();
 
     // Tools.
     template <typename Fn>

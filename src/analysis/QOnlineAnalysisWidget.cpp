@@ -254,6 +254,8 @@ void QOnlineAnalysisWidget::ConnectPageSignals()
     connect(m_pVideoView, &QVideoViewWidget::signal_takePhoto, this, &QOnlineAnalysisWidget::slot_takePhoto);
     connect(m_pVideoView->GetCameraGraphicsView(), &QCameraGraphicsView::signal_photoTaken, this,
             &QOnlineAnalysisWidget::slot_photoTaken);
+    m_pPhotoWriter = new LivePhotoWriter(this);
+    connect(m_pPhotoWriter, &LivePhotoWriter::signal_written, this, &QOnlineAnalysisWidget::slot_photoWritten);
     connect(m_pVideoView, &QVideoViewWidget::signal_recordFinish, this, &QOnlineAnalysisWidget::slot_recordFinish);
     connect(m_pVideoView, &QVideoViewWidget::signal_recordKeptWithoutLength, this,
             &QOnlineAnalysisWidget::slot_recordKeptWithoutLength);
@@ -1455,12 +1457,12 @@ void QOnlineAnalysisWidget::slot_takePhoto()
 
 void QOnlineAnalysisWidget::slot_photoTaken(const LivePhoto& photo)
 {
-    const QString sNotice = WritePhoto(photo);
+    const QString sNotice = StartWritingPhoto(photo);
     if (!sNotice.isEmpty())
         ShowNotice(m_pToastTip, sNotice);
 }
 
-QString QOnlineAnalysisWidget::WritePhoto(const LivePhoto& photo)
+QString QOnlineAnalysisWidget::StartWritingPhoto(const LivePhoto& photo)
 {
     if (!photo.bTaken || photo.plane.size() != ThermalPhotoFile::kTempDataSize)
         return tr("拍照失败");
@@ -1468,14 +1470,18 @@ QString QOnlineAnalysisWidget::WritePhoto(const LivePhoto& photo)
     const QString sFolder = LibraryFiles::PhotoFolder();
     const QString sPath = QStringLiteral("%1//%2").arg(
         sFolder, ThermalPhotoFile::PhotoFileName(QDateTime::currentDateTime(), m_eDeviceType));
-    // A second photo within the same second is refused; a name that a file has already (an earlier run, a clock
-    // set back) gives way to the next free one.
+    // A second photo within the same second is refused, also while the first is still being written; a name that a
+    // file has already (an earlier run, a clock set back) gives way to the next free one.
     if (sPath == m_sLastPhotoPath) {
         slot_takePhotoByFrequently();
         return QString();
     }
 
-    PhotoParamInfo info;
+    LivePhotoWriter::Request request;
+    request.photo = photo;
+    request.sPath = sPath;
+    request.eDeviceType = m_eDeviceType;
+    PhotoParamInfo& info = request.info;
     info.multiple = 1;
     info.colorize_id = g_eColorizeType;
     info.photo_rotate = 0;
@@ -1488,19 +1494,26 @@ QString QOnlineAnalysisWidget::WritePhoto(const LivePhoto& photo)
     info.correct_dist = g_fDistance;
     info.correct_ems = g_fEmissivity;
     info.correct_ta = g_fAtmosphericTemp;
-    // The file appears under its name only once it is whole: a failure leaves nothing that looks like a photo.
-    QString sWritten;
-    const ThermalPhotoFile::SaveResult eResult = ThermalPhotoFile::SaveLivePhoto(
-        sPath, photo.image, photo.imageSrc, photo.sItemJson, reinterpret_cast<const uint8_t*>(photo.plane.constData()),
-        info, m_eDeviceType, &sWritten);
-    if (eResult != ThermalPhotoFile::SaveResult::Saved) {
-        LOG_ERROR(QString("photo not written: %1").arg(sPath));
-        return tr("拍照失败");
-    }
     m_sLastPhotoPath = sPath;
+    // The pictures are made, encoded and written off the window's thread; the file appears under its name only
+    // once it is whole, so a failure leaves nothing that looks like a photo.
+    m_pPhotoWriter->Write(request);
+    return QString();
+}
+
+void QOnlineAnalysisWidget::slot_photoWritten(const QString& sPath, const QString& sWritten)
+{
+    if (sWritten.isEmpty()) {
+        LOG_ERROR(QString("photo not written: %1").arg(sPath));
+        // The second may be tried again.
+        if (m_sLastPhotoPath == sPath)
+            m_sLastPhotoPath.clear();
+        ShowNotice(m_pToastTip, tr("拍照失败"));
+        return;
+    }
     // The library lists the file written (its name may be the next free one).
     emit signal_refreshDocument(sWritten);
-    return tr("图片已保存到素材库“Photo”");
+    ShowNotice(m_pToastTip, tr("图片已保存到素材库“Photo”"));
 }
 
 void QOnlineAnalysisWidget::slot_recordFinish(bool bIsSuccess, const QString& sPath)

@@ -9,6 +9,7 @@
 #include "CommandGuard.h"
 #include "LiveCamera.h"
 #include "LivePhoto.h"
+#include "LivePhotoWriter.h"
 #include "PendingNotices.h"
 #include "PublicDefsData.h"
 #include "TwoStateIcon.h"
@@ -165,8 +166,10 @@ private slots:
     void on_btnDeleteTVItem_clicked();
     void slot_showCameraStream(QImage imageSrc, QImage imageDest, uint8_t* pTempData);
     void slot_takePhoto();
-    // The photo the pane's view made once its labels were measured on its own plane.
+    // The photo's moment the pane's view took once its labels were measured on its own plane.
     void slot_photoTaken(const LivePhoto& photo);
+    // The photo asked for under sPath written as sWritten (empty: not written).
+    void slot_photoWritten(const QString& sPath, const QString& sWritten);
     void slot_recordFinish(bool bIsSuccess, const QString& sPath);
     // The finished recording could not be rewritten as a standard MP4 (a full disk): it stays as recorded.
     void slot_recordKeptWithoutLength();
@@ -216,8 +219,8 @@ private:
     void PlaceNoticeOverPane(ToastTip* pNotice) const;
     // A text-only notice over the main pane that hides when it loses activation.
     void ShowNotice(ToastTip* pNotice, const QString& sText);
-    // Writes the photo; the text of the notice that tells the outcome.
-    QString WritePhoto(const LivePhoto& photo);
+    // Hands the photo to the writer; the text of the notice that tells why it was not, empty when it was.
+    QString StartWritingPhoto(const LivePhoto& photo);
     void ShowColorizeDialog();
 
     // What the camera owner says, shown.
@@ -338,8 +341,9 @@ private:
     int m_nPhotoRotate = 0;
     int m_nPhotoMirror = 0;
 
-    // Photos and camera commands.
+    // Photos and camera commands. The last photo's name, taken when it is handed to the writer.
     QString m_sLastPhotoPath;
+    LivePhotoWriter* m_pPhotoWriter = nullptr;
     CameraClock& m_clockCommand;
     CommandGuard m_guardShutter;
     // The range (guarded as the shutter is) and the palette the user chose, and what the camera has.

@@ -146,7 +146,9 @@ ReadError ReadWithSource(const QByteArray& content, const Markers& source, ReadM
 
     switch (eMode) {
     case ReadMode::Display:
-        if (!DecodePicture(SectionBytes(content, source), result.image, kMaxShownSide))
+        // The bytes stay too: the photo is saved again from what was read, not from its file.
+        result.imageBytes = SectionBytes(content, source);
+        if (!DecodePicture(result.imageBytes, result.image, kMaxShownSide))
             return ReadError::ImageFailed;
         break;
     case ReadMode::Source:
@@ -186,9 +188,10 @@ ReadError ReadOldLayout(const QByteArray& content, ReadMode eMode, PhotoContent&
     if (nPictureEnd < 0)
         return ReadError::NoTempData;
     const QByteArray picture = content.left(nPictureEnd);
-    if (eMode == ReadMode::Source)
+    if (eMode != ReadMode::Report)
         result.imageBytes = picture;
-    else if (!DecodePicture(picture, result.image, eMode == ReadMode::Display ? kMaxShownSide : kMaxPictureSide))
+    if (eMode != ReadMode::Source &&
+        !DecodePicture(picture, result.image, eMode == ReadMode::Display ? kMaxShownSide : kMaxPictureSide))
         return ReadError::ImageFailed;
 
     const Markers data = FindMarkers(content, kDataJsonMarker);
@@ -585,13 +588,11 @@ SaveResult SaveLivePhoto(const QString& sPath, const QImage& image, const QImage
     return WriteNewPhotoFile(target.absolutePath(), sStem, sEnding, bytes, psWritten);
 }
 
-SaveResult SavePhotoAs(const PhotoSaveInfo& saveInfo, const QString& sSourcePath, const QString& sTargetPath,
-                       int nTempUnitId, const RenderPhotoFunction& render)
+SaveResult SavePhotoAs(const PhotoSaveInfo& saveInfo, const PhotoContent& source, const QString& sTargetPath,
+                       int nTempUnitId, const RenderPhotoFunction& render, PhotoContent* pWritten)
 {
-    PhotoContent source;
-    if (ReadPhotoFile(sSourcePath, ReadMode::Source, PhotoParamInfo(), source) != ReadError::None) {
-        qDebug().noquote() << QStringLiteral("SavePhoto GetImageData failed: %1").arg(sSourcePath);
-        LOG_ERROR(QString("photo %1 not saved: its source %2 cannot be read").arg(sTargetPath, sSourcePath));
+    if (source.imageBytes.isEmpty() || source.tempData.size() != kTempDataSize) {
+        LOG_ERROR(QString("photo %1 not saved: the photo shown holds no source picture or plane").arg(sTargetPath));
         return SaveResult::SourceUnreadable;
     }
     QImage image;
@@ -602,9 +603,24 @@ SaveResult SavePhotoAs(const PhotoSaveInfo& saveInfo, const QString& sSourcePath
         return SaveResult::NoImage;
     }
 
-    return WritePhotoFile(sTargetPath,
-                          BuildPhotoBytes(mainBytes, source.imageBytes, sItemJson,
-                                          ResavedDataJsonText(source, saveInfo, nTempUnitId), source.tempData));
+    const QByteArray bytes = BuildPhotoBytes(mainBytes, source.imageBytes, sItemJson,
+                                             ResavedDataJsonText(source, saveInfo, nTempUnitId), source.tempData);
+    const SaveResult eResult = WritePhotoFile(sTargetPath, bytes);
+    if (eResult == SaveResult::Saved && pWritten)
+        ReadPhotoContent(bytes, ReadMode::Source, PhotoParamInfo(), *pWritten);
+    return eResult;
+}
+
+SaveResult SavePhotoAs(const PhotoSaveInfo& saveInfo, const QString& sSourcePath, const QString& sTargetPath,
+                       int nTempUnitId, const RenderPhotoFunction& render)
+{
+    PhotoContent source;
+    if (ReadPhotoFile(sSourcePath, ReadMode::Source, PhotoParamInfo(), source) != ReadError::None) {
+        qDebug().noquote() << QStringLiteral("SavePhoto GetImageData failed: %1").arg(sSourcePath);
+        LOG_ERROR(QString("photo %1 not saved: its source %2 cannot be read").arg(sTargetPath, sSourcePath));
+        return SaveResult::SourceUnreadable;
+    }
+    return SavePhotoAs(saveInfo, source, sTargetPath, nTempUnitId, render);
 }
 
 SaveResult SavePhoto(const PhotoSaveInfo& saveInfo, const QString& sPath, int nTempUnitId,

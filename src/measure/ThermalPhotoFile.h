@@ -126,7 +126,7 @@ inline constexpr PhotoDevice kStandInDevice = {false, 3, 3, true};
 struct PhotoContent {
     Layout eLayout = Layout::WithSource;
     QImage image;          // Display: source picture; Report: main picture (null for a JPEG photo)
-    QByteArray imageBytes; // Source: the source picture's encoded bytes
+    QByteArray imageBytes; // Display and Source: the source picture's encoded bytes
     bool bHasItemJson = false;
     QString sItemJson;
     bool bHasDataJson = false;
@@ -223,10 +223,15 @@ SaveResult SaveLivePhoto(const QString& sPath, const QImage& image, const QImage
 
 // Renders the view as it now stands: the main picture and the ItemJson of its shapes; false without picture.
 using RenderPhotoFunction = std::function<bool(QImage& image, QString& sItemJson)>;
-// Saves a photo again from the view: the source picture and plane are copied from sSourcePath unchanged,
-// the picture and shapes come from render, the band, rotation and mirroring from saveInfo and the unit is
-// nTempUnitId; every other parameter is kept from the source as its file wrote it (a value the check replaced
-// too, and a rotation or mirror code saveInfo holds as the check made it). The main picture is always PNG.
+// Saves a photo again from the view: the source picture and plane are copied unchanged from the photo as it was
+// read (source, read for display or as source), the picture and shapes come from render, the band, rotation and
+// mirroring from saveInfo and the unit is nTempUnitId; every other parameter is kept from the source as its file
+// wrote it (a value the check replaced too, and a rotation or mirror code saveInfo holds as the check made it). The
+// main picture is always PNG. Nothing is read from the disk: the photo's file may have gone meanwhile.
+// pWritten, when given, receives on success the photo as written, as reading the new file would give it.
+SaveResult SavePhotoAs(const PhotoSaveInfo& saveInfo, const PhotoContent& source, const QString& sTargetPath,
+                       int nTempUnitId, const RenderPhotoFunction& render, PhotoContent* pWritten = nullptr);
+// The same with the source read from sSourcePath first.
 SaveResult SavePhotoAs(const PhotoSaveInfo& saveInfo, const QString& sSourcePath, const QString& sTargetPath,
                        int nTempUnitId, const RenderPhotoFunction& render);
 SaveResult SavePhoto(const PhotoSaveInfo& saveInfo, const QString& sPath, int nTempUnitId,

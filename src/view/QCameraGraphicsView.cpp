@@ -39,9 +39,6 @@ constexpr int kEntryOrderKey = 0x454e54;
 // Map keys of the worker's lists are the kind plus one.
 constexpr int kMapKeyOffset = 1;
 
-// Photo pictures are stored at this size (turned for a quarter-turned view when re-saving).
-constexpr int kPhotoImageWidth = 240;
-constexpr int kPhotoImageHeight = 320;
 
 const QColor kMaxLabelColor(0xFF, 0x00, 0x00);
 const QColor kMinLabelColor(0x04, 0xD2, 0xFF);
@@ -132,7 +129,7 @@ QPixmap ScaledPixmap(const QImage& image, QSize size, Qt::AspectRatioMode eMode)
 
 // Every item is painted afresh for the picture: a rendering outside a view would reuse the pixmap an item cached
 // when it was last painted there (a label showing an earlier result), so the caches are off while it runs.
-void DrawWholeScene(QGraphicsScene* pScene, QImage& image)
+void DrawWholeScene(QGraphicsScene* pScene, QPaintDevice& device)
 {
     std::vector<std::pair<QGraphicsItem*, QGraphicsItem::CacheMode>> vCached;
     for (QGraphicsItem* pItem : pScene->items()) {
@@ -142,10 +139,11 @@ void DrawWholeScene(QGraphicsScene* pScene, QImage& image)
         }
     }
     {
-        QPainter painter(&image);
+        QPainter painter(&device);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.setRenderHint(QPainter::Antialiasing);
-        pScene->render(&painter, QRectF(), pScene->sceneRect(), Qt::KeepAspectRatio);
+        const QRectF scene = pScene->sceneRect();
+        pScene->render(&painter, QRectF(QPointF(0, 0), scene.size()), scene, Qt::KeepAspectRatio);
     }
     for (const auto& [pItem, eMode] : vCached) {
         pItem->setCacheMode(eMode);
@@ -1235,9 +1233,16 @@ QImage QCameraGraphicsView::GetSceneImage() const
 bool QCameraGraphicsView::GetPhotoData(
     QImage& image, QImage& imageSrc, uint8_t* pTempData, QString& sItemJson, bool bIsUseRuler)
 {
-    if (!pTempData) {
+    LivePhoto photo;
+    if (!pTempData || !TakePhotoMoment(photo, bIsUseRuler) || !photo.MakePictures(image, imageSrc))
         return false;
-    }
+    std::memcpy(pTempData, photo.plane.constData(), photo.plane.size());
+    sItemJson = photo.sItemJson;
+    return true;
+}
+
+bool QCameraGraphicsView::TakePhotoMoment(LivePhoto& photo, bool bIsUseRuler)
+{
     QMutexLocker lockerTempData(&m_mutexTempData);
     QMutexLocker lockerImage(&m_mutexImage);
     // Before the first frame there is nothing to take; a picture without its own plane makes no photo, as the
@@ -1245,34 +1250,26 @@ bool QCameraGraphicsView::GetPhotoData(
     if (!m_pBackgroundItem || m_pBackgroundItem->pixmap().isNull() || !m_bHasShownTempData) {
         return false;
     }
-    std::memcpy(pTempData, m_shownTempData.data(), m_shownTempData.size());
-    image = RenderScene(QImage::Format_ARGB32).scaled(
-        kPhotoImageWidth, kPhotoImageHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    if (image.isNull()) {
-        return false;
-    }
+    // What is drawn over the picture is recorded as it would be drawn now (the items live in this thread), not drawn:
+    // the photo is drawn where it is made, from the recording and the picture, handed over as it is.
+    const qreal dOpacity = m_pBackgroundItem->opacity();
+    m_pBackgroundItem->setOpacity(0);
+    photo.overlay = QPicture();
+    DrawWholeScene(m_pScene, photo.overlay);
+    m_pBackgroundItem->setOpacity(dOpacity);
+    photo.sceneSize = m_pScene->sceneRect().size().toSize();
+    photo.picture = m_pBackgroundItem->pixmap().toImage();
+    photo.pictureTransform =
+        QTransform::fromTranslate(m_pBackgroundItem->offset().x(), m_pBackgroundItem->offset().y()) *
+        m_pBackgroundItem->sceneTransform();
+    photo.bSmoothPicture = m_pBackgroundItem->transformationMode() == Qt::SmoothTransformation;
     if (bIsUseRuler) {
-        imageSrc = m_imageSrc;
-    } else {
-        // Only the picture: everything drawn over it is made transparent for this one rendering.
-        const QList<QGraphicsItem*> vItems = m_pScene->items();
-        for (QGraphicsItem* pItem : vItems) {
-            if (pItem->type() != QGraphicsPixmapItem::Type) {
-                pItem->setOpacity(0);
-            }
-        }
-        imageSrc = RenderScene(QImage::Format_ARGB32);
-        for (QGraphicsItem* pItem : vItems) {
-            if (pItem->type() != QGraphicsPixmapItem::Type) {
-                pItem->setOpacity(1);
-            }
-        }
+        photo.imageSrc = m_imageSrc;
     }
-    imageSrc = imageSrc.scaled(kPhotoImageWidth, kPhotoImageHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    if (imageSrc.isNull()) {
-        return false;
-    }
-    sItemJson = ItemJson::ToText(GetItemJson());
+    photo.plane = QByteArray(reinterpret_cast<const char*>(m_shownTempData.data()),
+                             static_cast<int>(m_shownTempData.size()));
+    photo.sItemJson = ItemJson::ToText(GetItemJson());
+    photo.bTaken = true;
     return true;
 }
 
@@ -1301,10 +1298,7 @@ bool QCameraGraphicsView::TakePhoto(bool bIsUseRuler)
 void QCameraGraphicsView::FinishPhoto()
 {
     LivePhoto photo;
-    photo.plane.resize(TempPlane::kBytes);
-    photo.bTaken = GetPhotoData(photo.image, photo.imageSrc, reinterpret_cast<uint8_t*>(photo.plane.data()),
-                                photo.sItemJson, m_bIsPhotoUseRuler);
-    if (!photo.bTaken) {
+    if (!TakePhotoMoment(photo, m_bIsPhotoUseRuler)) {
         photo = LivePhoto();
     }
     emit signal_photoTaken(photo);
@@ -1314,8 +1308,8 @@ bool QCameraGraphicsView::GetSaveImageData(QImage& image, QString& sItemJson)
 {
     QMutexLocker lockerTempData(&m_mutexTempData);
     const bool bIsQuarterTurn = m_nRotate == 1 || m_nRotate == 3;
-    const QSize sizeBox = bIsQuarterTurn ? QSize(kPhotoImageHeight, kPhotoImageWidth)
-                                         : QSize(kPhotoImageWidth, kPhotoImageHeight);
+    const QSize sizeBox = bIsQuarterTurn ? QSize(LivePhoto::kPictureHeight, LivePhoto::kPictureWidth)
+                                         : QSize(LivePhoto::kPictureWidth, LivePhoto::kPictureHeight);
     image = RenderScene(QImage::Format_ARGB32).scaled(sizeBox, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     if (image.isNull()) {
         return false;

@@ -328,6 +328,7 @@ bool QVideoViewWidget::ParsePhotoFile(QString sPath, QImage& image, uint8_t* pTe
         return false;
     m_bHasPhotoTempData = true;
     m_photoReplaced = content.replaced;
+    m_photoSource = content;
     QCameraGraphicsView* pView = ui->gvCameraView;
     // The photo's model, or the stand-in for a missing or unknown one: nothing of the photo before stays.
     pView->SetDeviceType(content.device.eDeviceType);
@@ -457,22 +458,32 @@ void QVideoViewWidget::SetPhotoIsotherm(float fMaxTemp, float fMinTemp)
         pView->SetPhotoImage(GreyedPhoto(picture, fMaxTemp, fMinTemp));
 }
 
-bool QVideoViewWidget::SavePhotoAs(const PhotoSaveInfo& saveInfo, QString sSourcePath, QString sTargetPath,
-                                   ThermalPhotoFile::SaveResult* peResult)
+bool QVideoViewWidget::WritePhoto(const PhotoSaveInfo& saveInfo, const QString& sPath,
+                                  ThermalPhotoFile::PhotoContent* pWritten, ThermalPhotoFile::SaveResult* peResult)
 {
-    // The source is read into the writer's own buffers: the pane's photo and plane stay as they are.
     QCameraGraphicsView* pView = ui->gvCameraView;
     const ThermalPhotoFile::SaveResult eResult = ThermalPhotoFile::SavePhotoAs(
-        saveInfo, sSourcePath, sTargetPath, g_nTemperatureUnitId,
-        [pView](QImage& image, QString& sItemJson) { return pView->GetSaveImageData(image, sItemJson); });
+        saveInfo, m_photoSource, sPath, g_nTemperatureUnitId,
+        [pView](QImage& image, QString& sItemJson) { return pView->GetSaveImageData(image, sItemJson); }, pWritten);
     if (peResult)
         *peResult = eResult;
     return eResult == ThermalPhotoFile::SaveResult::Saved;
 }
 
+bool QVideoViewWidget::SavePhotoAs(const PhotoSaveInfo& saveInfo, QString sTargetPath,
+                                   ThermalPhotoFile::SaveResult* peResult)
+{
+    return WritePhoto(saveInfo, sTargetPath, nullptr, peResult);
+}
+
 bool QVideoViewWidget::SavePhoto(const PhotoSaveInfo& saveInfo, QString sPath, ThermalPhotoFile::SaveResult* peResult)
 {
-    return SavePhotoAs(saveInfo, sPath, sPath, peResult);
+    ThermalPhotoFile::PhotoContent written;
+    if (!WritePhoto(saveInfo, sPath, &written, peResult))
+        return false;
+    // The file now holds what was written: a code the check replaced before is written as the file gives it now.
+    m_photoSource = std::move(written);
+    return true;
 }
 
 float QVideoViewWidget::ConvertTempUnit(int nFromUnit, int nToUnit, float fValue)

@@ -17,6 +17,7 @@ private slots:
     void commandGuard();
 
     void photoFromTheToolbar();
+    void photoIsWrittenOffTheWindowThread();
     void photoOfAMovingSceneKeepsItsMoment();
     void photoLabelsAreOfItsMoment();
     void photoWithTheIsothermBand();

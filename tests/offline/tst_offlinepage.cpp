@@ -51,6 +51,7 @@
 #include "QVideoViewWidget.h"
 #include "TestAppDir.h"
 #include "ThermalPhotoFile.h"
+#include "TipMessageBox.h"
 #include "ToastTip.h"
 #include "VideoFixtures.h"
 
@@ -158,6 +159,7 @@ class TestPage : public QOfflineAnalysisWidget
 {
 public:
     QString sFolder;
+    int nFolderQuestions = 0;
     std::function<void(QDialog*)> fnOnDialog;
     int nDialogs = 0;
     int nDialogResult = QDialog::Rejected;
@@ -183,6 +185,7 @@ protected:
     QString ChooseFolder(const QString&, const QString&) override
     {
         listNoticesAtChoice << NoticeText(*this);
+        ++nFolderQuestions;
         return sFolder;
     }
     int RunDialog(QDialog* pDialog) override
@@ -285,6 +288,7 @@ private slots:
     void libraryDeleteOfShownPhoto();
     void renameKeepsPlaceAndSaveFollows();
     void turnAndMirror();
+    void deletedShapesLeaveNothingOnScreen();
     void codesOutsideRangeReadAsZero();
     void photoFromOutsideReadsAsItsPictureShows_data();
     void photoFromOutsideReadsAsItsPictureShows();
@@ -303,6 +307,8 @@ private slots:
     void saveNeverWritesThroughALinkAtThePhotosName();
     void readOnlyPhotoNotSavedOverButSavedAs();
     void saveAsPassesOverLinksLeadingNowhere();
+    void removedPhotoIsSavedWhole_data();
+    void removedPhotoIsSavedWhole();
     void csvOfUnturnedPhoto();
     void csvOfTurnedPhotoWithComparison();
     void csvNeverReplaces();
@@ -321,6 +327,8 @@ private slots:
     void whatIsAskedAbout();
     void everyWayOfLeavingAsks_data();
     void everyWayOfLeavingAsks();
+    void markMovesOnceTheAnswerLetsGo_data();
+    void markMovesOnceTheAnswerLetsGo();
     void emptyVideoTabKeepsThePhotoWork_data();
     void emptyVideoTabKeepsThePhotoWork();
     void quitQuestionStandsOverThePhoto_data();
@@ -928,6 +936,41 @@ void OfflinePageTest::turnAndMirror()
     QCOMPARE(m_pPage->PhotoSave().photo_mirror, 2);
 }
 
+// A point drawn with the tool shows its name label on screen, and once every shape is deleted through the temperature
+// list nothing of it stays there: the screen is what a repaint of the whole view gives, after each step.
+void OfflinePageTest::deletedShapesLeaveNothingOnScreen()
+{
+    Import(WritePhotos(1, QStringLiteral("n")));
+    WaitForPhoto(QStringLiteral("n000.png"));
+    QCameraGraphicsView* pView = m_pPage->GetVideoView()->GetCameraGraphicsView();
+    // What the view shows on screen (the notices, which fade, lie elsewhere).
+    const auto fnOnScreen = [this, pView] {
+        QCoreApplication::processEvents();
+        const QRect area(pView->viewport()->mapTo(m_pPage, QPoint(0, 0)), pView->viewport()->size());
+        return m_pPage->screen()->grabWindow(m_pPage->winId(), area.x(), area.y(), area.width(), area.height())
+            .toImage();
+    };
+    const auto fnRepainted = [&] {
+        pView->viewport()->repaint();
+        return fnOnScreen();
+    };
+    const QImage withoutShapes = fnRepainted();
+
+    m_pPage->slot_btnOfflinePoint();
+    QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, pView->mapFromScene(QPointF(100, 150)));
+    QTRY_VERIFY_WITH_TIMEOUT(!ShownReadings(*m_pPage, {QStringLiteral("P1")}).isEmpty(), kWaitMs);
+    const QImage withPoint = fnOnScreen();
+    QVERIFY(withPoint != withoutShapes);
+    QVERIFY(withPoint == fnRepainted());
+
+    QTempValueWidget* pList = m_pPage->GetTempValueWidget();
+    QTest::mouseClick(pList->findChild<QLabel*>(QStringLiteral("labelTempValueAllItemStatus")), Qt::LeftButton);
+    QTest::mouseClick(m_pPage->findChild<QPushButton*>(QStringLiteral("btnDeleteTVItemByOffine")), Qt::LeftButton);
+    QCOMPARE(pView->GetItemJson().size(), 0);
+    QVERIFY(fnOnScreen() == withoutShapes);
+    QVERIFY(fnRepainted() == withoutShapes);
+}
+
 void OfflinePageTest::codesOutsideRangeReadAsZero()
 {
     PhotoParamInfo info = Params();
@@ -1430,6 +1473,89 @@ void OfflinePageTest::saveAsPassesOverLinksLeadingNowhere()
     QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
+void OfflinePageTest::removedPhotoIsSavedWhole_data()
+{
+    QTest::addColumn<QString>("sButton");
+    QTest::addColumn<bool>("bFolderChosen");
+    QTest::newRow("save") << "save" << true;
+    QTest::newRow("save, no folder chosen") << "save" << false;
+    QTest::newRow("save as") << "save as" << true;
+}
+
+// The shown photo's file removed from outside, with work on the photo: Save tells the user and asks where the photo
+// goes, and its entry then names the new file; Save As writes it as it does for any photo. Either way the photo is
+// written whole, its picture and plane as the page read them.
+void OfflinePageTest::removedPhotoIsSavedWhole()
+{
+    QFETCH(QString, sButton);
+    QFETCH(bool, bFolderChosen);
+    const bool bSave = sButton == QLatin1String("save");
+    const QString sPath = WritePhotos(1, QStringLiteral("g")).value(0);
+    Import({sPath});
+    WaitForPhoto(QStringLiteral("g000.png"));
+    ThermalPhotoFile::PhotoContent original;
+    QCOMPARE(ThermalPhotoFile::ReadPhotoFile(sPath, ThermalPhotoFile::ReadMode::Source, PhotoParamInfo(), original),
+             ThermalPhotoFile::ReadError::None);
+    m_pPage->slot_btnOfflineTurn();
+    m_pPage->GetVideoView()->GetCameraGraphicsView()->AddRectItem(1, QRectF(20, 20, 60, 40), true);
+    QVERIFY(QFile::remove(sPath));
+    QTemporaryDir target;
+    m_pPage->sFolder = bFolderChosen ? target.path() : QString();
+    QSignalSpy spyRefresh(m_pPage, &QOfflineAnalysisWidget::signal_refreshDocument);
+    QStringList listTold;
+    m_pPage->fnOnDialog = [&listTold](QDialog* pDialog) {
+        if (auto* pBox = qobject_cast<TipMessageBox*>(pDialog))
+            listTold << pBox->findChild<QLabel*>(QStringLiteral("labelMessageInfoTitle"))->text()
+                     << pBox->findChild<QLabel*>(QStringLiteral("labelMessageInfo"))->text();
+    };
+
+    if (bSave)
+        m_pPage->slot_btnOfflineSave();
+    else
+        m_pPage->slot_btnOfflineSaveAs();
+    // Save says why it asks where the photo goes, before it asks.
+    const QStringList listGone = {QStringLiteral("找不到图片文件"),
+                                  QStringLiteral("“g000.png”已被删除或移走，请选择保存的位置")};
+    QCOMPARE(listTold, bSave ? listGone : QStringList());
+    QCOMPARE(m_pPage->nFolderQuestions, 1);
+    QVERIFY(!QFileInfo::exists(sPath));
+    const QStringList listWritten = QDir(target.path()).entryList(QDir::Files);
+    if (!bFolderChosen) {
+        // Nothing written: the work stays on the page.
+        QVERIFY(listWritten.isEmpty());
+        QCOMPARE(spyRefresh.size(), 0);
+        QVERIFY(m_pPage->IsShownPhotoChanged());
+        return;
+    }
+    QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片保存成功"));
+    QCOMPARE(listWritten.size(), 1);
+    const QString sWritten = QDir(target.path()).filePath(listWritten.first());
+    QCOMPARE(spyRefresh.size(), 1);
+    QCOMPARE(spyRefresh.first().at(0).toString(), sWritten);
+    ThermalPhotoFile::PhotoContent written;
+    QCOMPARE(ThermalPhotoFile::ReadPhotoFile(sWritten, ThermalPhotoFile::ReadMode::Source, PhotoParamInfo(), written),
+             ThermalPhotoFile::ReadError::None);
+    QVERIFY(written.imageBytes == original.imageBytes);
+    QVERIFY(written.tempData == original.tempData);
+    QCOMPARE(written.info.photo_rotate, 1);
+    QCOMPARE(StoredShapes(sWritten), 1);
+    if (!bSave) {
+        // Save As leaves the entry as it was, its work not saved to it.
+        QCOMPARE(m_pPage->CurrentPhotoFile().name, QStringLiteral("g000.png"));
+        QVERIFY(m_pPage->IsShownPhotoChanged());
+        return;
+    }
+    // The entry names the new file, whose photo is what the page shows: the next Save writes there.
+    QCOMPARE(m_pPage->CurrentPhotoFile().name, listWritten.first());
+    QCOMPARE(m_pPage->PhotoList().pList->count(), 1);
+    QVERIFY(!m_pPage->IsShownPhotoChanged());
+    m_pPage->slot_btnOfflineTurn();
+    m_pPage->slot_btnOfflineSave();
+    QCOMPARE(m_pPage->nFolderQuestions, 1);
+    QCOMPARE(StoredTurn(sWritten), 2);
+    QCOMPARE(QDir(target.path()).entryList(QDir::Files), listWritten);
+}
+
 // ---- CSV ----------------------------------------------------------------------------------------------------------
 
 void OfflinePageTest::csvOfUnturnedPhoto()
@@ -1841,6 +1967,56 @@ void OfflinePageTest::everyWayOfLeavingAsks()
     QVERIFY(m_pPage->PhotoList().mapFile.contains(1));
     QCOMPARE(pList->currentRow(), 1);
     QVERIFY(m_pPage->IsShownPhotoChanged());
+}
+
+void OfflinePageTest::markMovesOnceTheAnswerLetsGo_data()
+{
+    QTest::addColumn<QString>("sWay");
+    QTest::addColumn<QString>("sButton");
+    QTest::addColumn<int>("nRowAfter");
+    // Rows: v000, v001 (shown, with work), and for the import v002.
+    QTest::newRow("click, save") << "click" << "btnYesSaveCloseSaveTipByER" << 0;
+    QTest::newRow("click, do not save") << "click" << "btnNoSaveCloseSaveTipByER" << 0;
+    QTest::newRow("click, cancel") << "click" << "btnCanceCloseSaveTipByER" << 1;
+    QTest::newRow("import, do not save") << "import" << "btnNoSaveCloseSaveTipByER" << 2;
+    QTest::newRow("import, cancel") << "import" << "btnCanceCloseSaveTipByER" << 1;
+}
+
+// Another photo clicked in the list (by the mouse, on its tile) or imported while the shown one has work: while the
+// question stands the list still marks the photo shown, and the mark moves only when the answer lets the page go on.
+void OfflinePageTest::markMovesOnceTheAnswerLetsGo()
+{
+    QFETCH(QString, sWay);
+    QFETCH(QString, sButton);
+    QFETCH(int, nRowAfter);
+    const QStringList listPath = WritePhotos(3, QStringLiteral("v"));
+    Import(listPath.mid(0, 2));
+    WaitForPhoto(QStringLiteral("v001.png"));
+    QListWidget* pList = m_pPage->PhotoList().pList;
+    QCOMPARE(pList->currentRow(), 1);
+    m_pPage->GetVideoView()->GetCameraGraphicsView()->AddPointItem(1, QPointF(40, 50), true);
+    m_pPage->AnswerSaveQuestionWith(sButton);
+    const auto fnAnswer = m_pPage->fnOnDialog;
+    QList<int> listMarkedWhileAsked;
+    m_pPage->fnOnDialog = [&](QDialog* pDialog) {
+        listMarkedWhileAsked << pList->currentRow();
+        for (QListWidgetItem* pItem : pList->selectedItems())
+            listMarkedWhileAsked << pList->row(pItem);
+        fnAnswer(pDialog);
+    };
+
+    if (sWay == QLatin1String("click")) {
+        QWidget* pTile = pList->itemWidget(pList->item(0));
+        QVERIFY(pTile);
+        QTest::mouseClick(pTile, Qt::LeftButton, Qt::NoModifier, pTile->rect().center());
+    } else {
+        Import({listPath.at(2)});
+    }
+    QTRY_COMPARE(m_pPage->listQuestions.size(), 1);
+    QCOMPARE(listMarkedWhileAsked, (QList<int>{1, 1}));
+    QTRY_COMPARE(pList->currentRow(), nRowAfter);
+    QCOMPARE(m_pPage->CurrentPhotoFile().name, QFileInfo(listPath.at(nRowAfter)).fileName());
+    QCOMPARE(pList->selectedItems(), QList<QListWidgetItem*>{pList->item(nRowAfter)});
 }
 
 void OfflinePageTest::emptyVideoTabKeepsThePhotoWork_data()

@@ -497,7 +497,8 @@ private slots:
         if (eExpected == ReadError::None) {
             QCOMPARE(result.eLayout, eLayout);
             QCOMPARE(result.tempData, content.right(kTempDataSize));
-            QCOMPARE(result.imageBytes.isEmpty(), eMode != ReadMode::Source);
+            // Display keeps the bytes too: the pane saves the photo again from what it read.
+            QCOMPARE(result.imageBytes.isEmpty(), eMode == ReadMode::Report);
         }
     }
 

@@ -639,7 +639,7 @@ void PhotoPaneTest::roundTripFromPane()
 }
 
 // Saving again from the pane keeps the file's source picture and plane byte for byte and writes the pane's
-// shapes, rotation, mirroring and band.
+// shapes, rotation, mirroring and band; they come from the photo as read, also once its file has gone.
 void PhotoPaneTest::saveAgainFromPane()
 {
     const QByteArray plane = PhotoFixtures::Plane(4);
@@ -666,9 +666,14 @@ void PhotoPaneTest::saveAgainFromPane()
     g_nTemperatureUnitId = 1;
 
     const QString sTarget = PhotoPath("again-copy.png");
-    QVERIFY(pane.SavePhotoAs(saveInfo, sPath, sTarget));
+    QVERIFY(pane.SavePhotoAs(saveInfo, sTarget));
     QVERIFY(pane.SavePhoto(saveInfo, sPath));
-    for (const QString& sFile : {sTarget, sPath}) {
+    // The photo's file removed from outside: the pane still writes the photo whole.
+    const QString sAfterRemoval = PhotoPath("again-after-removal.png");
+    QVERIFY(QFile::remove(sPath));
+    QVERIFY(pane.SavePhotoAs(saveInfo, sAfterRemoval));
+    QVERIFY(pane.SavePhoto(saveInfo, sPath));
+    for (const QString& sFile : {sTarget, sPath, sAfterRemoval}) {
         ThermalPhotoFile::PhotoContent after;
         QCOMPARE(ThermalPhotoFile::ReadPhotoFile(sFile, ThermalPhotoFile::ReadMode::Source, PhotoParamInfo(), after),
                  ThermalPhotoFile::ReadError::None);
@@ -684,9 +689,12 @@ void PhotoPaneTest::saveAgainFromPane()
         QCOMPARE(items.size(), 1);
         QCOMPARE(items.at(0).toObject().value("type").toString(), QString("P"));
     }
-    // A source that cannot be read writes nothing.
-    const QString sMissing = PhotoPath("missing.png");
-    QVERIFY(!pane.SavePhotoAs(saveInfo, sMissing, PhotoPath("never.png")));
+    // A pane that read no photo writes nothing, nor does one whose photo could not be read.
+    QVideoViewWidget paneWithout(0, true, true);
+    QVERIFY(!paneWithout.SavePhotoAs(saveInfo, PhotoPath("never.png")));
+    PhotoParamInfo infoMissing;
+    paneWithout.LoadPhoto(PhotoPath("missing.png"), "missing.png", infoMissing);
+    QVERIFY(!paneWithout.SavePhoto(saveInfo, PhotoPath("never.png")));
     QVERIFY(!QFile::exists(PhotoPath("never.png")));
     // The pane still holds its photo's plane.
     QVERIFY(PlaneOf(pane) == plane);

@@ -1077,6 +1077,71 @@ void CameraViewTest::newestPlaneMeasuredAfterBusyWorker()
     QCOMPARE(sPointValue, QStringLiteral("262.5"));
 }
 
+// The photo's pictures are made from its moment away from the view: they are the view's scene as it renders it, with
+// every shape, label, marker and the cursor read-out, and the picture alone, at the stored size.
+void CameraViewTest::photoPicturesAreTheSceneAsShown()
+{
+    ViewFixture fixture;
+    QCameraGraphicsView* pView = fixture.pView;
+    QImage picture(192, 256, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(40 + x / 3, 30 + (x * y) % 50, 90 + y / 4));
+    }
+    pView->SetImage(picture, picture);
+    const std::vector<uint8_t> vShown = Plane(0x2468);
+    pView->SetShownTempData(vShown.data());
+    pView->AddPointItem(1, QPointF(40, 40), true);
+    pView->AddLineItem(1, QPointF(20, 80), QPointF(260, 120), true);
+    pView->AddRectItem(1, QRectF(30, 150, 120, 80), true);
+    ApplyResults(pView,
+        {{1, {Result(pView, 0, 1, {40, 40}, {}, "", "", "36.4")}},
+            {2, {Result(pView, 1, 1, {258, 120}, {22, 80}, "41.2", "19.8", "30.1")}},
+            {3, {Result(pView, 2, 1, {140, 160}, {40, 220}, "38.0", "22.5", "28.3")}}});
+    pView->SetCursorTemp(QPointF(120, 60), "27.5");
+    const auto fnStored = [](const QImage& scene) {
+        return scene.scaled(240, 320, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage expectedImage = fnStored(pView->GetSceneImage());
+    QList<QGraphicsItem*> vOver;
+    for (QGraphicsItem* pItem : pView->GetScene()->items()) {
+        if (pItem->type() != QGraphicsPixmapItem::Type && pItem->isVisible())
+            vOver << pItem;
+    }
+    for (QGraphicsItem* pItem : vOver)
+        pItem->setVisible(false);
+    const QImage expectedSource = fnStored(pView->GetSceneImage());
+    for (QGraphicsItem* pItem : vOver)
+        pItem->setVisible(true);
+
+    QImage image;
+    QImage imageSrc;
+    std::vector<uint8_t> vPlane(TempPlane::kBytes);
+    QString sItemJson;
+    QVERIFY(pView->GetPhotoData(image, imageSrc, vPlane.data(), sItemJson, false));
+    QVERIFY(vPlane == vShown);
+    // Drawn over the picture at once or over nothing and then laid on it, a pixel rounds at most a step apart.
+    const auto fnLargestStep = [](const QImage& a, const QImage& b) {
+        int nLargest = a.size() == b.size() ? 0 : 256;
+        for (int y = 0; nLargest < 256 && y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb pa = a.pixel(x, y);
+                const QRgb pb = b.pixel(x, y);
+                nLargest = std::max({nLargest, std::abs(qRed(pa) - qRed(pb)), std::abs(qGreen(pa) - qGreen(pb)),
+                                     std::abs(qBlue(pa) - qBlue(pb)), std::abs(qAlpha(pa) - qAlpha(pb))});
+            }
+        }
+        return nLargest;
+    };
+    QVERIFY2(fnLargestStep(image, expectedImage) <= 2, qPrintable(QString::number(fnLargestStep(image, expectedImage))));
+    QVERIFY2(fnLargestStep(imageSrc, expectedSource) <= 2,
+             qPrintable(QString::number(fnLargestStep(imageSrc, expectedSource))));
+    QVERIFY(image != imageSrc);
+    for (QGraphicsItem* pItem : pView->GetScene()->items())
+        QCOMPARE(pItem->opacity(), 1.0);
+}
+
 void CameraViewTest::renderWithShapes()
 {
     ViewFixture fixture;

@@ -367,7 +367,11 @@ TEXTS = {
     '相机视频流中断，正在重新打开相机': 'Přenos z kamery se přerušil; kamera se znovu otevírá',
     '正在关闭上一台相机...': 'Zavírání předchozí kamery...',
     '图片的测温参数超出范围，已改用默认值': 'Parametry měření snímku byly mimo rozsah; použijí se výchozí hodnoty',
-    '新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机': 'Novou kameru nelze odlišit od používané kamery; nejprve odpojte používanou kameru',
+    '同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接': 'Několik kamer stejné řady bylo připojeno současně a nelze je rozlišit; jednu z nich odpojte a znovu připojte',
+    '新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台': 'Novou kameru nelze odlišit od jiné připojené kamery stejného názvu; jednu z nich odpojte',
+    '无法读取新连接相机的型号，正在重试': 'Model nové kamery se nepodařilo přečíst; zkouší se to znovu',
+    '新连接的相机正在等待正在使用的相机重新启动': 'Nová kamera čeká na restart používané kamery',
+    '新连接的相机': 'Nová kamera',
     '新连接的相机正在等待上一台相机释放驱动': 'Nová kamera čeká, až předchozí kamera uvolní ovladač',
     '新连接的相机正在等待上一台相机关闭': 'Nová kamera čeká na zavření předchozí kamery',
 }

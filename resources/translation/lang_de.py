@@ -367,7 +367,11 @@ TEXTS = {
     '相机视频流中断，正在重新打开相机': 'Der Bildstrom der Kamera ist abgebrochen; die Kamera wird erneut geöffnet',
     '正在关闭上一台相机...': 'Die vorherige Kamera wird geschlossen...',
     '图片的测温参数超出范围，已改用默认值': 'Die Messwerte des Fotos lagen außerhalb des Bereichs; es werden die Standardwerte verwendet',
-    '新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机': 'Die neue Kamera lässt sich nicht von der verwendeten unterscheiden; trennen Sie zuerst die verwendete Kamera',
+    '同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接': 'Mehrere Kameras derselben Serie wurden zusammen angeschlossen und lassen sich nicht unterscheiden; ziehen Sie eine davon ab und schließen Sie sie erneut an',
+    '新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台': 'Die neue Kamera lässt sich nicht von einer anderen angeschlossenen Kamera gleichen Namens unterscheiden; ziehen Sie eine davon ab',
+    '无法读取新连接相机的型号，正在重试': 'Das Modell der neuen Kamera konnte nicht gelesen werden; neuer Versuch läuft',
+    '新连接的相机正在等待正在使用的相机重新启动': 'Die neue Kamera wartet, bis die verwendete Kamera neu gestartet ist',
+    '新连接的相机': 'Neue Kamera',
     '新连接的相机正在等待上一台相机释放驱动': 'Die neue Kamera wartet, bis die vorherige Kamera ihren Treiber freigibt',
     '新连接的相机正在等待上一台相机关闭': 'Die neue Kamera wartet, bis die vorherige Kamera geschlossen ist',
 }

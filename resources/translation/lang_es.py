@@ -367,7 +367,11 @@ TEXTS = {
     '相机视频流中断，正在重新打开相机': 'La transmisión de la cámara se interrumpió; abriendo la cámara de nuevo',
     '正在关闭上一台相机...': 'Cerrando la cámara anterior...',
     '图片的测温参数超出范围，已改用默认值': 'Los valores de medición de la foto estaban fuera de rango; se usan los valores predeterminados',
-    '新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机': 'La cámara nueva no se puede distinguir de la cámara en uso; desconecte primero la cámara en uso',
+    '同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接': 'Se conectaron a la vez varias cámaras de la misma serie y no se pueden distinguir; desconecte una de ellas y vuelva a conectarla',
+    '新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台': 'La cámara nueva no se puede distinguir de otra cámara conectada con el mismo nombre; desconecte una de ellas',
+    '无法读取新连接相机的型号，正在重试': 'No se pudo leer el modelo de la cámara nueva; se vuelve a intentar',
+    '新连接的相机正在等待正在使用的相机重新启动': 'La cámara nueva espera a que la cámara en uso se reinicie',
+    '新连接的相机': 'Cámara nueva',
     '新连接的相机正在等待上一台相机释放驱动': 'La cámara nueva espera a que la cámara anterior libere su controlador',
     '新连接的相机正在等待上一台相机关闭': 'La cámara nueva espera a que se cierre la cámara anterior',
 }

@@ -367,7 +367,11 @@ TEXTS = {
     '相机视频流中断，正在重新打开相机': 'Strumień kamery został przerwany; ponowne otwieranie kamery',
     '正在关闭上一台相机...': 'Zamykanie poprzedniej kamery...',
     '图片的测温参数超出范围，已改用默认值': 'Parametry pomiaru zdjęcia były poza zakresem; użyto wartości domyślnych',
-    '新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机': 'Nowej kamery nie można odróżnić od używanej; najpierw odłącz używaną kamerę',
+    '同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接': 'Kilka kamer tej samej serii podłączono jednocześnie i nie da się ich rozróżnić; odłącz jedną z nich i podłącz ją ponownie',
+    '新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台': 'Nowej kamery nie da się odróżnić od innej podłączonej kamery o tej samej nazwie; odłącz jedną z nich',
+    '无法读取新连接相机的型号，正在重试': 'Nie udało się odczytać modelu nowej kamery; ponawianie próby',
+    '新连接的相机正在等待正在使用的相机重新启动': 'Nowa kamera czeka na ponowne uruchomienie używanej kamery',
+    '新连接的相机': 'Nowa kamera',
     '新连接的相机正在等待上一台相机释放驱动': 'Nowa kamera czeka, aż poprzednia kamera zwolni sterownik',
     '新连接的相机正在等待上一台相机关闭': 'Nowa kamera czeka na zamknięcie poprzedniej kamery',
 }

@@ -4,6 +4,7 @@
 #include "DeviceBase.h"
 #include "DuoTestHost.h"
 #include "LiveViewMouse.h"
+#include "MainWindow.h"
 #include "NoticeRecorder.h"
 #include "PublicDefsData.h"
 #include "QCameraGraphicsView.h"
@@ -51,15 +52,7 @@ struct LiveHost {
         QOnlineAnalysisWidget* pOnline = pPage.get();
         QObject::connect(pDetection.get(), &CameraDetection::signal_setCameraStatus, pOnline,
                          &QOnlineAnalysisWidget::slot_setCameraStatus);
-        QObject::connect(pOnline, &QOnlineAnalysisWidget::signal_cameraNotOpened, pDetection.get(),
-                         &CameraDetection::slot_cameraNotOpened, Qt::QueuedConnection);
-        QObject::connect(pDetection.get(), &CameraDetection::signal_cameraPassedOver, pOnline,
-                         &QOnlineAnalysisWidget::slot_cameraPassedOver);
-        pDetection->SetDriversHeld([pOnline](int eStoredType) { return pOnline->HoldsDriversOf(eStoredType); });
-        QObject::connect(pDetection.get(), &CameraDetection::signal_cameraWaiting, pOnline,
-                         &QOnlineAnalysisWidget::slot_cameraWaiting);
-        QObject::connect(pOnline, &QOnlineAnalysisWidget::signal_cameraDriversFreed, pDetection.get(),
-                         &CameraDetection::slot_driversFreed, Qt::QueuedConnection);
+        MainWindow::ConnectDetectionToPage(pDetection.get(), pOnline);
         pDetection->RegisterDeviceNotify();
     }
     ~LiveHost() { pDetection.reset(); }
@@ -408,9 +401,9 @@ void DuoBesideTest::familyCameraOfTheSameNameWaits()
     // The driver lists both under one name: the second cannot be told apart, so it waits and the user is told.
     host.pDevices->SetPlugged(1, true);
     QTRY_COMPARE_WITH_TIMEOUT(waiting.count(), 1, kWaitMs);
-    QVERIFY(waiting.at(0).at(1).toBool());
+    QCOMPARE(waiting.at(0).at(1).value<CameraWait>(), CameraWait::NotToldApart);
     QTRY_VERIFY_WITH_TIMEOUT(
-        notices.shown.contains(QStringLiteral("新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机")), kWaitMs);
+        notices.shown.contains(QStringLiteral("新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台")), kWaitMs);
     QVERIFY(StreamsOn(0));
     QCOMPARE(host.pPage->GetCamera(), pFirst.data());
     QVERIFY(g_bIsRecording);

@@ -744,8 +744,9 @@ void CameraOwner::RunReset(const Request& request)
         if (nReset == 0 && m_pCamera)
             m_bOpened = true;
         LOG_INFO(QString("reset camera out"));
-        // It did not come back, though nothing took it away: it is lost, as a stream that failed for good.
-        if (nReset != 0 && nReset != DeviceBase::kAbandoned && m_bInUse)
+        // It did not come back, though nothing took it away: it is lost, as a stream that failed for good. One pulled
+        // out meanwhile failed for that: its removal follows, and tells the page so.
+        if (nReset != 0 && nReset != DeviceBase::kAbandoned && m_bInUse && !IsRemovalOfCameraInUseWaiting())
             LoseCamera();
     });
 }

@@ -478,6 +478,37 @@ void DuoBesideTest::resetThatFailsLosesTheCamera()
     QCOMPARE(title.last().at(0).toBool(), false);
 }
 
+void DuoBesideTest::pulledOutDuringItsResetIsToldAsRemoved()
+{
+    AppDir app;
+    QTemporaryDir dir;
+    SimTestHost::UseScenario(dir, QString(R"({"devices": [%1]})").arg(DuoDevice(kStallingDuo)));
+    SteppedClock clock;
+    LiveHost host;
+    NoticeRecorder notices(host.pPage->GetOnceNoticeTip());
+    QTRY_VERIFY_WITH_TIMEOUT(host.Shows("QCameraVX320CDuo"), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Camera(0)->FramesProduced(), 8LL, kWaitMs);
+    QSignalSpy title(host.pPage.get(), &QOnlineAnalysisWidget::signal_setOnlineTitleStatus);
+
+    // The stream stalls, the Duo is reset, and while the reset's open waits for the camera it is pulled out.
+    const auto release = qScopeGuard([&clock] { clock.Release(); });
+    StepUntilReset(clock, true);
+    QTRY_VERIFY_WITH_TIMEOUT(clock.IsHolding(), kWaitMs);
+    host.pDevices->SetPlugged(0, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!LogTexts().filter(QRegularExpression("^USB摄像头拔出|^捕捉设备拔出")).isEmpty(), kWaitMs);
+    clock.Release();
+
+    // The page takes leave of it as pulled out, not as a camera whose stream failed.
+    QTRY_VERIFY_WITH_TIMEOUT(LogTexts().contains("reset camera out"), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(LogTexts().filter(QRegularExpression("^the camera in use leaves \\(Removed\\)")).size(), 1,
+                              kWaitMs);
+    QCoreApplication::processEvents();
+    QVERIFY(LogTexts().filter(QRegularExpression("^the camera in use leaves \\(Lost\\)|^camera stream lost")).isEmpty());
+    QVERIFY(!notices.shown.contains(QStringLiteral("设备视频流中断，请重新连接设备")));
+    QVERIFY(!host.pPage->IsCameraInsert());
+    QVERIFY(!host.pPage->GetCamera());
+}
+
 void DuoBesideTest::cameraThatWaitedStaysBehindALaterOne()
 {
     AppDir app;

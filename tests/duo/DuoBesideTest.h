@@ -25,5 +25,6 @@ private slots:
     void familyCameraOfTheSameNameWaits();
     void plugInDuringAResetIsCheckedFirst();
     void resetThatFailsLosesTheCamera();
+    void pulledOutDuringItsResetIsToldAsRemoved();
     void cameraThatWaitedStaysBehindALaterOne();
 };

@@ -10,16 +10,15 @@
 #include "PublicDefsData.h"
 #include "QOnlineAnalysisWidget.h"
 #include "QVideoViewWidget.h"
-#include "QWaitingDeviceItemWidget.h"
 #include "ShownHost.h"
 #include "SimDeviceProvider.h"
 #include "SteppedClock.h"
 #include "ToastTip.h"
+#include "WaitingRows.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -105,20 +104,6 @@ int DeviceOf(const QString& sPath)
     static const QRegularExpression reDevice(QStringLiteral("#SIM-(\\d+)#"), QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = reDevice.match(sPath);
     return match.hasMatch() ? match.captured(1).toInt() - 1 : -1;
-}
-
-// What the page lists as waiting: each row's title and why.
-QStringList WaitingRows(const QOnlineAnalysisWidget& page)
-{
-    const auto* pList = page.findChild<QListWidget*>("listWidgetDeviceList");
-    const auto* pStack = page.findChild<QStackedWidget*>("stackedWidgetDeviceList");
-    QStringList rows;
-    for (int i = 0; i < pList->count(); ++i) {
-        if (const auto* pRow = qobject_cast<QWaitingDeviceItemWidget*>(pList->itemWidget(pList->item(i))))
-            rows << pRow->GetTitle() + ": " + pRow->GetWhy();
-    }
-    // Listed where the user sees it.
-    return pStack->currentWidget() == pList->parentWidget() ? rows : QStringList();
 }
 
 // Plugs the simulated camera in or pulls it out, and waits until detection has heard it.

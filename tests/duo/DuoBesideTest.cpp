@@ -13,6 +13,7 @@
 #include "QVideoViewWidget.h"
 #include "SimDeviceProvider.h"
 #include "SteppedClock.h"
+#include "WaitingRows.h"
 
 #include <QPointer>
 #include <QRegularExpression>
@@ -428,6 +429,7 @@ void DuoBesideTest::plugInDuringAResetIsCheckedFirst()
                                       .arg(DuoDevice(kStallingDuo)));
     SteppedClock clock;
     LiveHost host;
+    NoticeRecorder notices(host.pPage->GetOnceNoticeTip());
     QTRY_VERIFY_WITH_TIMEOUT(host.Shows("QCameraVX320CDuo"), kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(Camera(0)->FramesProduced(), 8LL, kWaitMs);
     QVERIFY(QMetaObject::invokeMethod(host.Pane(), "slot_record", Q_ARG(bool, true)));
@@ -442,11 +444,16 @@ void DuoBesideTest::plugInDuringAResetIsCheckedFirst()
     host.pDevices->SetPlugged(1, true);
     QTRY_VERIFY_WITH_TIMEOUT(!LogTexts().filter(QRegularExpression("^SetCameraStatus out:.*VID_0BDA")).isEmpty(),
                              kWaitMs);
+    // Meanwhile the page says that it waits, and lists it.
+    const QString sWaits = QStringLiteral("新连接的相机正在等待正在使用的相机重新启动");
+    QTRY_VERIFY_WITH_TIMEOUT(notices.shown.contains(sWaits), kWaitMs);
+    QCOMPARE(WaitingRows(*host.pPage), QStringList{"VX310Plus Camera: " + sWaits});
     clock.Release();
 
-    // The Duo comes back, the plug-in is checked then and passed over: the recording goes on.
+    // The Duo comes back, the plug-in is checked then and passed over: the recording goes on, and nothing waits.
     QTRY_COMPARE_WITH_TIMEOUT(passedOver.count(), 1, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(LogTexts().contains("reset camera out"), kWaitMs);
+    QVERIFY(WaitingRows(*host.pPage).isEmpty());
     QVERIFY(host.Shows("QCameraVX320CDuo"));
     QVERIFY(LogTexts().filter(QRegularExpression("^the camera in use leaves")).isEmpty());
     QVERIFY(g_bIsRecording);

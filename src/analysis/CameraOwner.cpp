@@ -256,6 +256,9 @@ void CameraOwner::RunWaiting()
         }
         const Request request = std::move(next);
         m_waiting.pop_front();
+        // A plug-in that waited waits no more before it runs.
+        if (request.eKind == Kind::Insert)
+            TellWaits();
         Run(request);
     }
     TellWaits();

@@ -461,12 +461,20 @@ void DuoBesideTest::plugInDuringAResetIsCheckedFirst()
     host.Pane()->StopRecord();
 }
 
-void DuoBesideTest::resetThatFailsLosesTheCamera()
+void DuoBesideTest::resetThatDoesNotComeBack_data()
 {
+    QTest::addColumn<bool>("pulledOut"); // pulled out while the reset's open waits for it, else it fails by itself
+    QTest::newRow("its opens fail") << false;
+    QTest::newRow("pulled out during it") << true;
+}
+
+void DuoBesideTest::resetThatDoesNotComeBack()
+{
+    QFETCH(bool, pulledOut);
     AppDir app;
     QTemporaryDir dir;
     SimTestHost::UseScenario(dir, QString(R"({"devices": [%1]})")
-                                      .arg(DuoDevice(kStallingDuo + R"(, "restarts_fail": true)")));
+                                      .arg(DuoDevice(kStallingDuo + (pulledOut ? "" : R"(, "restarts_fail": true)"))));
     SteppedClock clock;
     LiveHost host;
     NoticeRecorder notices(host.pPage->GetOnceNoticeTip());
@@ -474,46 +482,32 @@ void DuoBesideTest::resetThatFailsLosesTheCamera()
     QTRY_COMPARE_WITH_TIMEOUT(Camera(0)->FramesProduced(), 8LL, kWaitMs);
     QSignalSpy title(host.pPage.get(), &QOnlineAnalysisWidget::signal_setOnlineTitleStatus);
 
-    // The stream stalls and the reset's opens fail: the user is told as of any stream lost, and no camera is in use.
-    StepUntilReset(clock, false);
+    // The stream stalls and the Duo is reset; the reset's opens fail, or it is pulled out while the open waits for it.
+    const auto release = qScopeGuard([&clock] { clock.Release(); });
+    StepUntilReset(clock, pulledOut);
+    if (pulledOut) {
+        QTRY_VERIFY_WITH_TIMEOUT(clock.IsHolding(), kWaitMs);
+        host.pDevices->SetPlugged(0, false);
+        QTRY_VERIFY_WITH_TIMEOUT(!LogTexts().filter(QRegularExpression("^捕捉设备拔出")).isEmpty(), kWaitMs);
+        clock.Release();
+    }
     QTRY_VERIFY_WITH_TIMEOUT(LogTexts().contains("reset camera out"), kWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(notices.shown.contains(QStringLiteral("设备视频流中断，请重新连接设备")), kWaitMs);
-    QCOMPARE(LogTexts().filter(QRegularExpression("^the camera in use leaves \\(Lost\\)")).size(), 1);
+
+    // The page takes leave of it as of any stream lost, or as pulled out: the user is told to reconnect only a camera
+    // still plugged in. No camera is in use.
+    const QString sLost = QStringLiteral("设备视频流中断，请重新连接设备");
+    const QString sLeave = pulledOut ? "Removed" : "Lost";
+    QTRY_COMPARE_WITH_TIMEOUT(LogTexts().filter(QRegularExpression("^the camera in use leaves \\(" + sLeave + "\\)")).size(),
+                              1, kWaitMs);
+    if (!pulledOut)
+        QTRY_VERIFY_WITH_TIMEOUT(notices.shown.contains(sLost), kWaitMs);
+    QCoreApplication::processEvents();
+    QCOMPARE(LogTexts().filter(QRegularExpression("^the camera in use leaves")).size(), 1);
+    QCOMPARE(notices.shown.contains(sLost), !pulledOut);
     QVERIFY(!host.pPage->IsCameraInsert());
     QVERIFY(!host.pPage->GetCamera());
     QVERIFY(!title.isEmpty());
     QCOMPARE(title.last().at(0).toBool(), false);
-}
-
-void DuoBesideTest::pulledOutDuringItsResetIsToldAsRemoved()
-{
-    AppDir app;
-    QTemporaryDir dir;
-    SimTestHost::UseScenario(dir, QString(R"({"devices": [%1]})").arg(DuoDevice(kStallingDuo)));
-    SteppedClock clock;
-    LiveHost host;
-    NoticeRecorder notices(host.pPage->GetOnceNoticeTip());
-    QTRY_VERIFY_WITH_TIMEOUT(host.Shows("QCameraVX320CDuo"), kWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(Camera(0)->FramesProduced(), 8LL, kWaitMs);
-    QSignalSpy title(host.pPage.get(), &QOnlineAnalysisWidget::signal_setOnlineTitleStatus);
-
-    // The stream stalls, the Duo is reset, and while the reset's open waits for the camera it is pulled out.
-    const auto release = qScopeGuard([&clock] { clock.Release(); });
-    StepUntilReset(clock, true);
-    QTRY_VERIFY_WITH_TIMEOUT(clock.IsHolding(), kWaitMs);
-    host.pDevices->SetPlugged(0, false);
-    QTRY_VERIFY_WITH_TIMEOUT(!LogTexts().filter(QRegularExpression("^USB摄像头拔出|^捕捉设备拔出")).isEmpty(), kWaitMs);
-    clock.Release();
-
-    // The page takes leave of it as pulled out, not as a camera whose stream failed.
-    QTRY_VERIFY_WITH_TIMEOUT(LogTexts().contains("reset camera out"), kWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(LogTexts().filter(QRegularExpression("^the camera in use leaves \\(Removed\\)")).size(), 1,
-                              kWaitMs);
-    QCoreApplication::processEvents();
-    QVERIFY(LogTexts().filter(QRegularExpression("^the camera in use leaves \\(Lost\\)|^camera stream lost")).isEmpty());
-    QVERIFY(!notices.shown.contains(QStringLiteral("设备视频流中断，请重新连接设备")));
-    QVERIFY(!host.pPage->IsCameraInsert());
-    QVERIFY(!host.pPage->GetCamera());
 }
 
 void DuoBesideTest::cameraThatWaitedStaysBehindALaterOne()

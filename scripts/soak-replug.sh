@@ -68,7 +68,8 @@ if [ "$random_mode" -eq 1 ]; then
         "$work/stderr.txt")
     echo "plug-ins: $(grep -c "设备插入，启动视频流" "$log"), removals: $(grep -c "设备拔出" "$log"), " \
          "losses: $(grep -c "camera stream lost" "$log"), resets: $(grep -c "reset camera in" "$log"), " \
-         "reopenings: $(grep -c "camera stopped, reopening it" "$log")"
+         "reopenings: $(grep -c "camera stopped, reopening it" "$log"), " \
+         "cameras told to wait: $(grep -c "the camera waits" "$log"), failed model probes: $(grep -c "插入失败" "$log")"
     echo "sanitizer reports: $reports; program ended by itself: $ended_by_itself (exit status $status)"
     python3 scripts/soak-cameras.py check "$scenario" "$log" "$work/app/Photo" "$end_time"
     checked=$?

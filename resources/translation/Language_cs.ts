@@ -1379,10 +1379,6 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <translation>Video bylo uloženo do složky knihovny „Photo“, ale disk byl příliš pomalý: ztraceno snímků: %1</translation>
     </message>
     <message>
-        <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
-        <translation>Novou kameru nelze odlišit od používané kamery; nejprve odpojte používanou kameru</translation>
-    </message>
-    <message>
         <source>新连接的相机正在等待上一台相机释放驱动</source>
         <translation>Nová kamera čeká, až předchozí kamera uvolní ovladač</translation>
     </message>
@@ -1397,6 +1393,26 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
     <message>
         <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
         <translation>Nahrávání videa se nezdařilo; nahraná část je ve složce knihovny „Photo“: %1</translation>
+    </message>
+    <message>
+        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
+        <translation>Několik kamer stejné řady bylo připojeno současně a nelze je rozlišit; jednu z nich odpojte a znovu připojte</translation>
+    </message>
+    <message>
+        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>Novou kameru nelze odlišit od jiné připojené kamery stejného názvu; jednu z nich odpojte</translation>
+    </message>
+    <message>
+        <source>无法读取新连接相机的型号，正在重试</source>
+        <translation>Model nové kamery se nepodařilo přečíst; zkouší se to znovu</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待正在使用的相机重新启动</source>
+        <translation>Nová kamera čeká na restart používané kamery</translation>
+    </message>
+    <message>
+        <source>新连接的相机</source>
+        <translation>Nová kamera</translation>
     </message>
 </context>
 <context>

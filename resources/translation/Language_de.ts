@@ -1379,10 +1379,6 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <translation>Video in der Medienbibliothek im Ordner „Photo“ gespeichert, aber der Datenträger war zu langsam: %1 Bilder gingen verloren</translation>
     </message>
     <message>
-        <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
-        <translation>Die neue Kamera ist von der verwendeten nicht zu unterscheiden; bitte zuerst die verwendete trennen</translation>
-    </message>
-    <message>
         <source>新连接的相机正在等待上一台相机释放驱动</source>
         <translation>Die neue Kamera wartet auf die Freigabe des Treibers</translation>
     </message>
@@ -1397,6 +1393,26 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     <message>
         <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
         <translation>Die Videoaufnahme ist fehlgeschlagen; das Aufgenommene liegt in der Medienbibliothek im Ordner „Photo“: %1</translation>
+    </message>
+    <message>
+        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
+        <translation>Mehrere Kameras derselben Serie wurden zusammen angeschlossen und lassen sich nicht unterscheiden; ziehen Sie eine davon ab und schließen Sie sie erneut an</translation>
+    </message>
+    <message>
+        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>Die neue Kamera lässt sich nicht von einer anderen angeschlossenen Kamera gleichen Namens unterscheiden; ziehen Sie eine davon ab</translation>
+    </message>
+    <message>
+        <source>无法读取新连接相机的型号，正在重试</source>
+        <translation>Das Modell der neuen Kamera konnte nicht gelesen werden; neuer Versuch läuft</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待正在使用的相机重新启动</source>
+        <translation>Die neue Kamera wartet, bis die verwendete Kamera neu gestartet ist</translation>
+    </message>
+    <message>
+        <source>新连接的相机</source>
+        <translation>Neue Kamera</translation>
     </message>
 </context>
 <context>

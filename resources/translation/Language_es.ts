@@ -1379,10 +1379,6 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <translation>Vídeo guardado en la carpeta «Photo» de la biblioteca multimedia, pero el disco era demasiado lento: se perdieron %1 imágenes</translation>
     </message>
     <message>
-        <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
-        <translation>La cámara nueva no se puede distinguir de la cámara en uso; desconecte primero la cámara en uso</translation>
-    </message>
-    <message>
         <source>新连接的相机正在等待上一台相机释放驱动</source>
         <translation>La cámara nueva espera a que la cámara anterior libere su controlador</translation>
     </message>
@@ -1397,6 +1393,26 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
     <message>
         <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
         <translation>Error al grabar el vídeo; lo grabado está en la carpeta «Photo» de la biblioteca multimedia: %1</translation>
+    </message>
+    <message>
+        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
+        <translation>Se conectaron a la vez varias cámaras de la misma serie y no se pueden distinguir; desconecte una de ellas y vuelva a conectarla</translation>
+    </message>
+    <message>
+        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>La cámara nueva no se puede distinguir de otra cámara conectada con el mismo nombre; desconecte una de ellas</translation>
+    </message>
+    <message>
+        <source>无法读取新连接相机的型号，正在重试</source>
+        <translation>No se pudo leer el modelo de la cámara nueva; se vuelve a intentar</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待正在使用的相机重新启动</source>
+        <translation>La cámara nueva espera a que la cámara en uso se reinicie</translation>
+    </message>
+    <message>
+        <source>新连接的相机</source>
+        <translation>Cámara nueva</translation>
     </message>
 </context>
 <context>

@@ -1379,10 +1379,6 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <translation>Vidéo enregistrée dans le dossier « Photo » de la médiathèque, mais le disque était trop lent : %1 images perdues</translation>
     </message>
     <message>
-        <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
-        <translation>La nouvelle caméra ne peut pas être distinguée de la caméra utilisée ; débranchez d'abord la caméra utilisée</translation>
-    </message>
-    <message>
         <source>新连接的相机正在等待上一台相机释放驱动</source>
         <translation>La nouvelle caméra attend que la caméra précédente libère son pilote</translation>
     </message>
@@ -1397,6 +1393,26 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     <message>
         <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
         <translation>L’enregistrement vidéo a échoué ; la partie enregistrée se trouve dans le dossier « Photo » de la médiathèque : %1</translation>
+    </message>
+    <message>
+        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
+        <translation>Plusieurs caméras de la même série ont été branchées ensemble et ne peuvent pas être distinguées ; débranchez-en une et rebranchez-la</translation>
+    </message>
+    <message>
+        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>La nouvelle caméra ne peut pas être distinguée d’une autre caméra branchée du même nom ; débranchez l’une des deux</translation>
+    </message>
+    <message>
+        <source>无法读取新连接相机的型号，正在重试</source>
+        <translation>Impossible de lire le modèle de la nouvelle caméra ; nouvelle tentative</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待正在使用的相机重新启动</source>
+        <translation>La nouvelle caméra attend le redémarrage de la caméra utilisée</translation>
+    </message>
+    <message>
+        <source>新连接的相机</source>
+        <translation>Nouvelle caméra</translation>
     </message>
 </context>
 <context>

@@ -1379,10 +1379,6 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <translation>Video salvato nella cartella “Photo” della libreria multimediale, ma il disco era troppo lento: %1 immagini perse</translation>
     </message>
     <message>
-        <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
-        <translation>La nuova telecamera non si distingue da quella in uso; scollegare prima la telecamera in uso</translation>
-    </message>
-    <message>
         <source>新连接的相机正在等待上一台相机释放驱动</source>
         <translation>La nuova telecamera attende che la telecamera precedente liberi il suo driver</translation>
     </message>
@@ -1397,6 +1393,26 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
     <message>
         <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
         <translation>Registrazione video non riuscita; la parte registrata è nella cartella “Photo” della libreria multimediale: %1</translation>
+    </message>
+    <message>
+        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
+        <translation>Più telecamere della stessa serie sono state collegate insieme e non si possono distinguere; scollegatene una e ricollegatela</translation>
+    </message>
+    <message>
+        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>La nuova telecamera non si distingue da un’altra telecamera collegata con lo stesso nome; scollegatene una</translation>
+    </message>
+    <message>
+        <source>无法读取新连接相机的型号，正在重试</source>
+        <translation>Impossibile leggere il modello della nuova telecamera; nuovo tentativo in corso</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待正在使用的相机重新启动</source>
+        <translation>La nuova telecamera attende il riavvio della telecamera in uso</translation>
+    </message>
+    <message>
+        <source>新连接的相机</source>
+        <translation>Nuova telecamera</translation>
     </message>
 </context>
 <context>

@@ -1379,10 +1379,6 @@
         <translation>動画をメディアライブラリの「Photo」フォルダーに保存しましたが、ディスクの書き込みが遅く、%1 コマが失われました</translation>
     </message>
     <message>
-        <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
-        <translation>新しく接続したカメラは使用中のカメラと区別できません。先に使用中のカメラを取り外してください</translation>
-    </message>
-    <message>
         <source>新连接的相机正在等待上一台相机释放驱动</source>
         <translation>新しく接続したカメラは前のカメラがドライバーを解放するのを待っています</translation>
     </message>
@@ -1397,6 +1393,26 @@
     <message>
         <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
         <translation>録画に失敗しました。録画できた部分はメディアライブラリの「Photo」フォルダーにあります：%1</translation>
+    </message>
+    <message>
+        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
+        <translation>同じシリーズのカメラが同時に複数接続されたため区別できません。いずれか1台を取り外して接続し直してください</translation>
+    </message>
+    <message>
+        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>新しく接続したカメラは、接続済みの同じ名前のカメラと区別できません。いずれか1台を取り外してください</translation>
+    </message>
+    <message>
+        <source>无法读取新连接相机的型号，正在重试</source>
+        <translation>新しく接続したカメラの機種を読み取れませんでした。再試行しています</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待正在使用的相机重新启动</source>
+        <translation>新しく接続したカメラは使用中のカメラの再起動を待っています</translation>
+    </message>
+    <message>
+        <source>新连接的相机</source>
+        <translation>新しく接続したカメラ</translation>
     </message>
 </context>
 <context>

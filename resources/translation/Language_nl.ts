@@ -1379,10 +1379,6 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <translation>Video opgeslagen in de map ‘Photo’ van de mediabibliotheek, maar de schijf was te traag: %1 beelden gingen verloren</translation>
     </message>
     <message>
-        <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
-        <translation>De nieuwe camera is niet te onderscheiden van de gebruikte camera; koppel eerst de gebruikte camera los</translation>
-    </message>
-    <message>
         <source>新连接的相机正在等待上一台相机释放驱动</source>
         <translation>De nieuwe camera wacht tot de vorige camera zijn stuurprogramma vrijgeeft</translation>
     </message>
@@ -1397,6 +1393,26 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
     <message>
         <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
         <translation>Video-opname mislukt; het opgenomen deel staat in de map ‘Photo’ van de mediabibliotheek: %1</translation>
+    </message>
+    <message>
+        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
+        <translation>Meerdere camera’s van dezelfde serie zijn tegelijk aangesloten en zijn niet van elkaar te onderscheiden; koppel er één los en sluit hem opnieuw aan</translation>
+    </message>
+    <message>
+        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>De nieuwe camera is niet te onderscheiden van een andere aangesloten camera met dezelfde naam; koppel er één los</translation>
+    </message>
+    <message>
+        <source>无法读取新连接相机的型号，正在重试</source>
+        <translation>Het model van de nieuwe camera kon niet worden gelezen; er wordt opnieuw geprobeerd</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待正在使用的相机重新启动</source>
+        <translation>De nieuwe camera wacht tot de gebruikte camera opnieuw is gestart</translation>
+    </message>
+    <message>
+        <source>新连接的相机</source>
+        <translation>Nieuwe camera</translation>
     </message>
 </context>
 <context>

@@ -1379,10 +1379,6 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <translation>Vídeo salvo na pasta “Photo” da biblioteca de mídia, mas o disco estava lento demais: %1 quadros foram perdidos</translation>
     </message>
     <message>
-        <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
-        <translation>A nova câmara não pode ser distinguida da câmara em uso; desligue primeiro a câmara em uso</translation>
-    </message>
-    <message>
         <source>新连接的相机正在等待上一台相机释放驱动</source>
         <translation>A nova câmara aguarda que a câmara anterior liberte o seu controlador</translation>
     </message>
@@ -1397,6 +1393,26 @@ Envie o pacote de firmware baixado do site oficial.</translation>
     <message>
         <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
         <translation>Falha na gravação de vídeo; a parte gravada está na pasta “Photo” da biblioteca de mídia: %1</translation>
+    </message>
+    <message>
+        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
+        <translation>Várias câmaras da mesma série foram ligadas em conjunto e não é possível distingui-las; desligue uma delas e volte a ligá-la</translation>
+    </message>
+    <message>
+        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>A nova câmara não se distingue de outra câmara ligada com o mesmo nome; desligue uma delas</translation>
+    </message>
+    <message>
+        <source>无法读取新连接相机的型号，正在重试</source>
+        <translation>Não foi possível ler o modelo da nova câmara; a tentar novamente</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待正在使用的相机重新启动</source>
+        <translation>A nova câmara aguarda que a câmara em uso reinicie</translation>
+    </message>
+    <message>
+        <source>新连接的相机</source>
+        <translation>Nova câmara</translation>
     </message>
 </context>
 <context>

@@ -1379,10 +1379,6 @@
         <translation>Видео сохранено в папку медиатеки «Photo», но диск не успевал записывать: потеряно кадров: %1</translation>
     </message>
     <message>
-        <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
-        <translation>Новую камеру нельзя отличить от используемой; сначала отключите используемую камеру</translation>
-    </message>
-    <message>
         <source>新连接的相机正在等待上一台相机释放驱动</source>
         <translation>Новая камера ждёт, пока предыдущая камера освободит драйвер</translation>
     </message>
@@ -1397,6 +1393,26 @@
     <message>
         <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
         <translation>Не удалось записать видео; записанная часть находится в папке медиатеки «Photo»: %1</translation>
+    </message>
+    <message>
+        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
+        <translation>Несколько камер одной серии подключены одновременно, и их невозможно различить; отключите одну из них и подключите снова</translation>
+    </message>
+    <message>
+        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>Новую камеру невозможно отличить от другой подключённой камеры с тем же именем; отключите одну из них</translation>
+    </message>
+    <message>
+        <source>无法读取新连接相机的型号，正在重试</source>
+        <translation>Не удалось определить модель новой камеры; повторная попытка</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待正在使用的相机重新启动</source>
+        <translation>Новая камера ждёт перезапуска используемой камеры</translation>
+    </message>
+    <message>
+        <source>新连接的相机</source>
+        <translation>Новая камера</translation>
     </message>
 </context>
 <context>

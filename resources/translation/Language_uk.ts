@@ -1379,10 +1379,6 @@
         <translation>Відео збережено в папку медіатеки «Photo», але диск не встигав записувати: втрачено кадрів: %1</translation>
     </message>
     <message>
-        <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
-        <translation>Нову камеру не відрізнити від поточної; спершу від'єднайте поточну камеру</translation>
-    </message>
-    <message>
         <source>新连接的相机正在等待上一台相机释放驱动</source>
         <translation>Нова камера чекає, доки попередня камера звільнить драйвер</translation>
     </message>
@@ -1397,6 +1393,26 @@
     <message>
         <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
         <translation>Не вдалося записати відео; записана частина в папці медіатеки «Photo»: %1</translation>
+    </message>
+    <message>
+        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
+        <translation>Кілька камер однієї серії підключено одночасно, і їх неможливо розрізнити; від’єднайте одну з них і підключіть знову</translation>
+    </message>
+    <message>
+        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>Нову камеру неможливо відрізнити від іншої підключеної камери з тією самою назвою; від’єднайте одну з них</translation>
+    </message>
+    <message>
+        <source>无法读取新连接相机的型号，正在重试</source>
+        <translation>Не вдалося визначити модель нової камери; повторна спроба</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待正在使用的相机重新启动</source>
+        <translation>Нова камера чекає на перезапуск камери, що використовується</translation>
+    </message>
+    <message>
+        <source>新连接的相机</source>
+        <translation>Нова камера</translation>
     </message>
 </context>
 <context>

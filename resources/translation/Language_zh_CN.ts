@@ -1379,10 +1379,6 @@
         <translation>视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面</translation>
     </message>
     <message>
-        <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
-        <translation>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</translation>
-    </message>
-    <message>
         <source>新连接的相机正在等待上一台相机释放驱动</source>
         <translation>新连接的相机正在等待上一台相机释放驱动</translation>
     </message>
@@ -1397,6 +1393,26 @@
     <message>
         <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
         <translation>录像失败，已录下的部分保存在素材库“Photo”：%1</translation>
+    </message>
+    <message>
+        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
+        <translation>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</translation>
+    </message>
+    <message>
+        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</translation>
+    </message>
+    <message>
+        <source>无法读取新连接相机的型号，正在重试</source>
+        <translation>无法读取新连接相机的型号，正在重试</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待正在使用的相机重新启动</source>
+        <translation>新连接的相机正在等待正在使用的相机重新启动</translation>
+    </message>
+    <message>
+        <source>新连接的相机</source>
+        <translation>新连接的相机</translation>
     </message>
 </context>
 <context>

@@ -1379,10 +1379,6 @@
         <translation>影片已儲存至媒體庫「Photo」，但磁碟寫入過慢，遺失了 %1 幀畫面</translation>
     </message>
     <message>
-        <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
-        <translation>新連接的相機與正在使用的相機無法區分，請先拔下正在使用的相機</translation>
-    </message>
-    <message>
         <source>新连接的相机正在等待上一台相机释放驱动</source>
         <translation>新連接的相機正在等待上一台相機釋放驅動</translation>
     </message>
@@ -1397,6 +1393,26 @@
     <message>
         <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
         <translation>錄影失敗，已錄下的部分儲存在媒體庫「Photo」：%1</translation>
+    </message>
+    <message>
+        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
+        <translation>同系列的多台相機同時連接，無法區分，請拔下其中一台後重新連接</translation>
+    </message>
+    <message>
+        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>新連接的相機與另一台已連接的同名相機無法區分，請拔下其中一台</translation>
+    </message>
+    <message>
+        <source>无法读取新连接相机的型号，正在重试</source>
+        <translation>無法讀取新連接相機的型號，正在重試</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待正在使用的相机重新启动</source>
+        <translation>新連接的相機正在等待正在使用的相機重新啟動</translation>
+    </message>
+    <message>
+        <source>新连接的相机</source>
+        <translation>新連接的相機</translation>
     </message>
 </context>
 <context>

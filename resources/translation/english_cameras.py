@@ -34,7 +34,11 @@ ENGLISH = {
     '相机画面停止，已重新启动相机': 'The camera stopped sending pictures and was restarted',
     '相机视频流中断，正在重新打开相机': "The camera's stream broke off; opening the camera again",
     '正在关闭上一台相机...': 'Closing the previous camera...',
-    '新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机': 'The new camera cannot be told apart from the camera in use; unplug the camera in use first',
     '新连接的相机正在等待上一台相机释放驱动': 'The new camera is waiting for the previous camera to release its driver',
     '新连接的相机正在等待上一台相机关闭': 'The new camera is waiting for the previous camera to close',
+    '同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接': 'Several cameras of the same series were connected together and cannot be told apart; unplug one of them and connect it again',
+    '新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台': 'The new camera cannot be told apart from another connected camera of the same name; unplug one of them',
+    '无法读取新连接相机的型号，正在重试': 'The model of the new camera could not be read; trying again',
+    '新连接的相机正在等待正在使用的相机重新启动': 'The new camera is waiting for the camera in use to restart',
+    '新连接的相机': 'New camera',
 }

@@ -365,7 +365,6 @@ TEXTS = {
     '相机画面停止，已重新启动相机': 'Kamera přestala posílat obraz a byla znovu spuštěna',
     '相机视频流中断，正在重新打开相机': 'Přenos z kamery se přerušil; kamera se znovu otevírá',
     '正在关闭上一台相机...': 'Zavírání předchozí kamery...',
-    '新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机': 'Novou kameru nelze odlišit od používané kamery; nejprve odpojte používanou kameru',
     '新连接的相机正在等待上一台相机释放驱动': 'Nová kamera čeká, až předchozí kamera uvolní ovladač',
     '新连接的相机正在等待上一台相机关闭': 'Nová kamera čeká na zavření předchozí kamery',
     '模板中有部分内容无法读取，新报告中不含这些内容': 'Části šablony nelze přečíst; nová zpráva je neobsahuje',
@@ -385,4 +384,9 @@ TEXTS = {
     '已复制，但未能复制封面图片': 'Zkopírováno bez obrázku obálky',
     '“%1”已被删除或移走，请选择保存的位置': '„%1“ byl smazán nebo přesunut; zvolte, kam jej uložit',
     '找不到图片文件': 'Soubor snímku nebyl nalezen',
+    '同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接': 'Několik kamer stejné řady bylo připojeno současně a nelze je rozlišit; jednu z nich odpojte a znovu připojte',
+    '新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台': 'Novou kameru nelze odlišit od jiné připojené kamery stejného názvu; jednu z nich odpojte',
+    '无法读取新连接相机的型号，正在重试': 'Model nové kamery se nepodařilo přečíst; zkouší se to znovu',
+    '新连接的相机正在等待正在使用的相机重新启动': 'Nová kamera čeká na restart používané kamery',
+    '新连接的相机': 'Nová kamera',
 }

@@ -376,7 +376,6 @@ TEXTS = {
     '视频加载失败': 'Das Video konnte nicht geladen werden',
     '。': '. ',
     '图片的测温参数超出范围，已改用默认值': 'Die Messwerte des Fotos lagen außerhalb des Bereichs; es werden die Standardwerte verwendet',
-    '新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机': 'Die neue Kamera ist von der verwendeten nicht zu unterscheiden; bitte zuerst die verwendete trennen',
     '新连接的相机正在等待上一台相机释放驱动': 'Die neue Kamera wartet auf die Freigabe des Treibers',
     '新连接的相机正在等待上一台相机关闭': 'Die neue Kamera wartet, bis die vorherige geschlossen ist',
     '“%1”为只读文件，无法保存，请另存为': '„%1“ ist schreibgeschützt und kann nicht überschrieben werden; speichern Sie es als neue Datei',
@@ -386,4 +385,9 @@ TEXTS = {
     '已复制，但未能复制封面图片': 'Ohne Titelbild kopiert',
     '“%1”已被删除或移走，请选择保存的位置': '„%1“ wurde gelöscht oder verschoben; wählen Sie, wo es gespeichert werden soll',
     '找不到图片文件': 'Fotodatei nicht gefunden',
+    '同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接': 'Mehrere Kameras derselben Serie wurden zusammen angeschlossen und lassen sich nicht unterscheiden; ziehen Sie eine davon ab und schließen Sie sie erneut an',
+    '新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台': 'Die neue Kamera lässt sich nicht von einer anderen angeschlossenen Kamera gleichen Namens unterscheiden; ziehen Sie eine davon ab',
+    '无法读取新连接相机的型号，正在重试': 'Das Modell der neuen Kamera konnte nicht gelesen werden; neuer Versuch läuft',
+    '新连接的相机正在等待正在使用的相机重新启动': 'Die neue Kamera wartet, bis die verwendete Kamera neu gestartet ist',
+    '新连接的相机': 'Neue Kamera',
 }

@@ -365,7 +365,6 @@ TEXTS = {
     '相机画面停止，已重新启动相机': 'La cámara dejó de enviar imágenes y se ha reiniciado',
     '相机视频流中断，正在重新打开相机': 'La transmisión de la cámara se interrumpió; abriendo la cámara de nuevo',
     '正在关闭上一台相机...': 'Cerrando la cámara anterior...',
-    '新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机': 'La cámara nueva no se puede distinguir de la cámara en uso; desconecte primero la cámara en uso',
     '新连接的相机正在等待上一台相机释放驱动': 'La cámara nueva espera a que la cámara anterior libere su controlador',
     '新连接的相机正在等待上一台相机关闭': 'La cámara nueva espera a que se cierre la cámara anterior',
     '模板中有部分内容无法读取，新报告中不含这些内容': 'No se pudieron leer partes de la plantilla; el nuevo informe no las contiene',
@@ -385,4 +384,9 @@ TEXTS = {
     '已复制，但未能复制封面图片': 'Copiado sin la imagen de portada',
     '“%1”已被删除或移走，请选择保存的位置': '«%1» se eliminó o se movió; elija dónde guardarla',
     '找不到图片文件': 'No se encuentra el archivo de la foto',
+    '同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接': 'Se conectaron a la vez varias cámaras de la misma serie y no se pueden distinguir; desconecte una de ellas y vuelva a conectarla',
+    '新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台': 'La cámara nueva no se puede distinguir de otra cámara conectada con el mismo nombre; desconecte una de ellas',
+    '无法读取新连接相机的型号，正在重试': 'No se pudo leer el modelo de la cámara nueva; se vuelve a intentar',
+    '新连接的相机正在等待正在使用的相机重新启动': 'La cámara nueva espera a que la cámara en uso se reinicie',
+    '新连接的相机': 'Cámara nueva',
 }

@@ -365,7 +365,6 @@ TEXTS = {
     '相机画面停止，已重新启动相机': 'La caméra n’envoyait plus d’images et a été redémarrée',
     '相机视频流中断，正在重新打开相机': 'Le flux de la caméra s’est interrompu ; réouverture de la caméra',
     '正在关闭上一台相机...': 'Fermeture de la caméra précédente...',
-    '新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机': "La nouvelle caméra ne peut pas être distinguée de la caméra utilisée ; débranchez d'abord la caméra utilisée",
     '新连接的相机正在等待上一台相机释放驱动': 'La nouvelle caméra attend que la caméra précédente libère son pilote',
     '新连接的相机正在等待上一台相机关闭': 'La nouvelle caméra attend la fermeture de la caméra précédente',
     '模板中有部分内容无法读取，新报告中不含这些内容': 'Certaines parties du modèle n’ont pas pu être lues ; le nouveau rapport ne les contient pas',
@@ -385,4 +384,9 @@ TEXTS = {
     '已复制，但未能复制封面图片': 'Copié sans image de couverture',
     '“%1”已被删除或移走，请选择保存的位置': '« %1 » a été supprimé ou déplacé ; choisissez où l’enregistrer',
     '找不到图片文件': 'Fichier de la photo introuvable',
+    '同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接': 'Plusieurs caméras de la même série ont été branchées ensemble et ne peuvent pas être distinguées ; débranchez-en une et rebranchez-la',
+    '新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台': 'La nouvelle caméra ne peut pas être distinguée d’une autre caméra branchée du même nom ; débranchez l’une des deux',
+    '无法读取新连接相机的型号，正在重试': 'Impossible de lire le modèle de la nouvelle caméra ; nouvelle tentative',
+    '新连接的相机正在等待正在使用的相机重新启动': 'La nouvelle caméra attend le redémarrage de la caméra utilisée',
+    '新连接的相机': 'Nouvelle caméra',
 }

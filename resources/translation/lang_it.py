@@ -365,7 +365,6 @@ TEXTS = {
     '相机画面停止，已重新启动相机': 'La termocamera ha smesso di inviare immagini ed è stata riavviata',
     '相机视频流中断，正在重新打开相机': 'Il flusso della termocamera si è interrotto; la termocamera viene riaperta',
     '正在关闭上一台相机...': 'Chiusura della termocamera precedente...',
-    '新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机': 'La nuova telecamera non si distingue da quella in uso; scollegare prima la telecamera in uso',
     '新连接的相机正在等待上一台相机释放驱动': 'La nuova telecamera attende che la telecamera precedente liberi il suo driver',
     '新连接的相机正在等待上一台相机关闭': 'La nuova telecamera attende la chiusura della telecamera precedente',
     '模板中有部分内容无法读取，新报告中不含这些内容': 'Alcune parti del modello non sono leggibili; il nuovo rapporto non le contiene',
@@ -385,4 +384,9 @@ TEXTS = {
     '已复制，但未能复制封面图片': 'Copiato senza immagine di copertina',
     '“%1”已被删除或移走，请选择保存的位置': '“%1” è stato eliminato o spostato; scegliere dove salvarlo',
     '找不到图片文件': 'File della foto non trovato',
+    '同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接': 'Più telecamere della stessa serie sono state collegate insieme e non si possono distinguere; scollegatene una e ricollegatela',
+    '新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台': 'La nuova telecamera non si distingue da un’altra telecamera collegata con lo stesso nome; scollegatene una',
+    '无法读取新连接相机的型号，正在重试': 'Impossibile leggere il modello della nuova telecamera; nuovo tentativo in corso',
+    '新连接的相机正在等待正在使用的相机重新启动': 'La nuova telecamera attende il riavvio della telecamera in uso',
+    '新连接的相机': 'Nuova telecamera',
 }

@@ -365,7 +365,6 @@ TEXTS = {
     '相机画面停止，已重新启动相机': 'De camera verstuurde geen beelden meer en is opnieuw gestart',
     '相机视频流中断，正在重新打开相机': 'De beeldstroom van de camera is onderbroken; de camera wordt opnieuw geopend',
     '正在关闭上一台相机...': 'De vorige camera wordt gesloten...',
-    '新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机': 'De nieuwe camera is niet te onderscheiden van de gebruikte camera; koppel eerst de gebruikte camera los',
     '新连接的相机正在等待上一台相机释放驱动': 'De nieuwe camera wacht tot de vorige camera zijn stuurprogramma vrijgeeft',
     '新连接的相机正在等待上一台相机关闭': 'De nieuwe camera wacht tot de vorige camera is gesloten',
     '模板中有部分内容无法读取，新报告中不含这些内容': 'Delen van de sjabloon konden niet worden gelezen; het nieuwe rapport bevat ze niet',
@@ -385,4 +384,9 @@ TEXTS = {
     '已复制，但未能复制封面图片': 'Gekopieerd zonder omslagafbeelding',
     '“%1”已被删除或移走，请选择保存的位置': '‘%1’ is verwijderd of verplaatst; kies waar u het wilt opslaan',
     '找不到图片文件': 'Fotobestand niet gevonden',
+    '同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接': 'Meerdere camera’s van dezelfde serie zijn tegelijk aangesloten en zijn niet van elkaar te onderscheiden; koppel er één los en sluit hem opnieuw aan',
+    '新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台': 'De nieuwe camera is niet te onderscheiden van een andere aangesloten camera met dezelfde naam; koppel er één los',
+    '无法读取新连接相机的型号，正在重试': 'Het model van de nieuwe camera kon niet worden gelezen; er wordt opnieuw geprobeerd',
+    '新连接的相机正在等待正在使用的相机重新启动': 'De nieuwe camera wacht tot de gebruikte camera opnieuw is gestart',
+    '新连接的相机': 'Nieuwe camera',
 }

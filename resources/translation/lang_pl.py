@@ -365,7 +365,6 @@ TEXTS = {
     '相机画面停止，已重新启动相机': 'Kamera przestała przesyłać obraz i została uruchomiona ponownie',
     '相机视频流中断，正在重新打开相机': 'Strumień kamery został przerwany; ponowne otwieranie kamery',
     '正在关闭上一台相机...': 'Zamykanie poprzedniej kamery...',
-    '新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机': 'Nowej kamery nie można odróżnić od używanej; najpierw odłącz używaną kamerę',
     '新连接的相机正在等待上一台相机释放驱动': 'Nowa kamera czeka, aż poprzednia kamera zwolni sterownik',
     '新连接的相机正在等待上一台相机关闭': 'Nowa kamera czeka na zamknięcie poprzedniej kamery',
     '模板中有部分内容无法读取，新报告中不含这些内容': 'Części szablonu nie można odczytać; nowy raport ich nie zawiera',
@@ -385,4 +384,9 @@ TEXTS = {
     '已复制，但未能复制封面图片': 'Skopiowano bez obrazu okładki',
     '“%1”已被删除或移走，请选择保存的位置': '„%1” został usunięty lub przeniesiony; wybierz, gdzie go zapisać',
     '找不到图片文件': 'Nie znaleziono pliku zdjęcia',
+    '同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接': 'Kilka kamer tej samej serii podłączono jednocześnie i nie da się ich rozróżnić; odłącz jedną z nich i podłącz ją ponownie',
+    '新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台': 'Nowej kamery nie da się odróżnić od innej podłączonej kamery o tej samej nazwie; odłącz jedną z nich',
+    '无法读取新连接相机的型号，正在重试': 'Nie udało się odczytać modelu nowej kamery; ponawianie próby',
+    '新连接的相机正在等待正在使用的相机重新启动': 'Nowa kamera czeka na ponowne uruchomienie używanej kamery',
+    '新连接的相机': 'Nowa kamera',
 }

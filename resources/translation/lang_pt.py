@@ -365,7 +365,6 @@ TEXTS = {
     '相机画面停止，已重新启动相机': 'A câmera parou de enviar imagens e foi reiniciada',
     '相机视频流中断，正在重新打开相机': 'A transmissão da câmera foi interrompida; abrindo a câmera novamente',
     '正在关闭上一台相机...': 'Fechando a câmera anterior...',
-    '新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机': 'A nova câmara não pode ser distinguida da câmara em uso; desligue primeiro a câmara em uso',
     '新连接的相机正在等待上一台相机释放驱动': 'A nova câmara aguarda que a câmara anterior liberte o seu controlador',
     '新连接的相机正在等待上一台相机关闭': 'A nova câmara aguarda que a câmara anterior seja fechada',
     '模板中有部分内容无法读取，新报告中不含这些内容': 'Partes do modelo não puderam ser lidas; o novo relatório não as contém',
@@ -385,4 +384,9 @@ TEXTS = {
     '已复制，但未能复制封面图片': 'Copiado sem a imagem de capa',
     '“%1”已被删除或移走，请选择保存的位置': '“%1” foi excluída ou movida; escolha onde salvá-la',
     '找不到图片文件': 'Arquivo da foto não encontrado',
+    '同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接': 'Várias câmaras da mesma série foram ligadas em conjunto e não é possível distingui-las; desligue uma delas e volte a ligá-la',
+    '新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台': 'A nova câmara não se distingue de outra câmara ligada com o mesmo nome; desligue uma delas',
+    '无法读取新连接相机的型号，正在重试': 'Não foi possível ler o modelo da nova câmara; a tentar novamente',
+    '新连接的相机正在等待正在使用的相机重新启动': 'A nova câmara aguarda que a câmara em uso reinicie',
+    '新连接的相机': 'Nova câmara',
 }

@@ -16,6 +16,7 @@
 #include "QCameraVX340SE.h"
 #include "QColorizeDialog.h"
 #include "QDeviceItemWidget.h"
+#include "QWaitingDeviceItemWidget.h"
 #include "QFullScreenShow.h"
 #include "QIsothermalRulerWidget.h"
 #include "QTempValueWidget.h"
@@ -643,6 +644,7 @@ void QOnlineAnalysisWidget::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         ShowNoCameraTexts();
+        ShowWaits();
         InitColorize();
         UpdateTempValueTitles();
     }
@@ -683,7 +685,11 @@ void QOnlineAnalysisWidget::ConnectCameraOwner()
     connect(m_pCameraOwner, &CameraOwner::signal_inserting, this, &QOnlineAnalysisWidget::ShowInserting);
     connect(m_pCameraOwner, &CameraOwner::signal_opening, this, &QOnlineAnalysisWidget::ShowOpening);
     connect(m_pCameraOwner, &CameraOwner::signal_closingPrevious, this, &QOnlineAnalysisWidget::ShowClosingPrevious);
-    connect(m_pCameraOwner, &CameraOwner::signal_waitingForClose, this, &QOnlineAnalysisWidget::ShowWaitingForClose);
+    connect(m_pCameraOwner, &CameraOwner::signal_plugInWaiting, this,
+            [this](const QString& sDevicePath, int eDeviceType, CameraWait eWhy) {
+                slot_cameraWaiting(sDevicePath, eWhy, eDeviceType);
+            });
+    connect(m_pCameraOwner, &CameraOwner::signal_plugInWaitOver, this, &QOnlineAnalysisWidget::slot_cameraWaitOver);
     connect(m_pCameraOwner, &CameraOwner::signal_notTaken, this, &QOnlineAnalysisWidget::ShowNotTaken);
     connect(m_pCameraOwner, &CameraOwner::signal_inserted, this, &QOnlineAnalysisWidget::ShowInserted);
     connect(m_pCameraOwner, &CameraOwner::signal_removed, this, &QOnlineAnalysisWidget::ShowRemoved);
@@ -698,6 +704,7 @@ void QOnlineAnalysisWidget::ShowNoCameraPages()
     ui->stackedWidgetDeviceList->setCurrentIndex(PageNoDeviceTip);
     ui->stackedWidgetOnlineAnalysis->setCurrentIndex(PageNoDevice);
     ui->listWidgetDeviceList->clear();
+    ShowWaits();
 }
 
 QString QOnlineAnalysisWidget::OpenFailureText() const { return OpenFailureText(m_eNoCameraReason, m_sNoCameraDetail); }
@@ -775,6 +782,7 @@ void QOnlineAnalysisWidget::AddDeviceRow()
     pItem->setSizeHint(QSize(pRow->width(), kDeviceRowHeight));
     ui->listWidgetDeviceList->setItemWidget(pItem, pRow);
     ui->listWidgetDeviceList->setCurrentItem(pItem);
+    ShowWaits();
 }
 
 void QOnlineAnalysisWidget::TakeLeave(CameraOwner::Leave eWhy)
@@ -1062,18 +1070,69 @@ void QOnlineAnalysisWidget::slot_cameraPassedOver(DeviceType eDeviceType, QStrin
         TellOnce(sNotice, ToastTip::PlainTip);
 }
 
-void QOnlineAnalysisWidget::slot_cameraWaiting(QString sDevicePath, bool bNotToldApart)
+void QOnlineAnalysisWidget::slot_cameraWaiting(QString sDevicePath, CameraWait eWhy, int eDeviceType, QString sDetail)
 {
+    const CameraWaits::Wait wait{sDevicePath, eWhy, eDeviceType, sDetail};
+    const bool bNews = m_waits.Set(wait);
+    ShowWaits();
+    if (!bNews)
+        return;
     LOG_INFO("the user is told that a camera plugged in waits: " + sDevicePath);
-    TellOnce(bNotToldApart ? tr("新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机")
-                           : tr("新连接的相机正在等待上一台相机释放驱动"),
-             ToastTip::PlainTip);
+    TellOnce(WaitText(wait), ToastTip::PlainTip);
 }
 
-void QOnlineAnalysisWidget::ShowWaitingForClose()
+void QOnlineAnalysisWidget::slot_cameraWaitOver(QString sDevicePath)
 {
-    // The camera in use goes on until the close that the plug-in waits for has returned; the plug-in is pending.
-    TellOnce(tr("新连接的相机正在等待上一台相机关闭"), ToastTip::PlainTip);
+    if (m_waits.Clear(sDevicePath))
+        ShowWaits();
+}
+
+QString QOnlineAnalysisWidget::WaitText(const CameraWaits::Wait& wait) const
+{
+    // A driver file is named as it lies in the program's folder, where a reinstallation puts it back.
+    const QString sFile = QDir(AppSettings::ApplicationDirectory()).relativeFilePath(wait.sDetail);
+    switch (wait.eWhy) {
+    case CameraWait::DriverHeld:
+        return tr("新连接的相机正在等待上一台相机释放驱动");
+    case CameraWait::DriverMissing:
+        return tr("相机驱动文件缺失：%1").arg(sFile);
+    case CameraWait::DriverNotLoadable:
+        return tr("相机驱动文件无法加载：%1").arg(sFile);
+    case CameraWait::NotIdentified:
+        return tr("同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接");
+    case CameraWait::NotToldApart:
+        return tr("新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台");
+    case CameraWait::ProbeFailed:
+        return tr("无法读取新连接相机的型号，正在重试");
+    case CameraWait::ForClose:
+        return tr("新连接的相机正在等待上一台相机关闭");
+    case CameraWait::ForRestart:
+        return tr("新连接的相机正在等待正在使用的相机重新启动");
+    }
+    return QString();
+}
+
+void QOnlineAnalysisWidget::ShowWaits()
+{
+    // The rows of the waits follow the row of the camera shown; the list shows while anything waits.
+    QListWidget* pList = ui->listWidgetDeviceList;
+    for (int i = pList->count() - 1; i >= 0; --i) {
+        if (qobject_cast<QWaitingDeviceItemWidget*>(pList->itemWidget(pList->item(i))))
+            delete pList->takeItem(i);
+    }
+    for (const CameraWaits::Wait& wait : m_waits.All()) {
+        const LiveCamera::Model* pModel = LiveCamera::FindModel(wait.eDeviceType);
+        auto* pItem = new QListWidgetItem(QString(), pList);
+        pItem->setFlags(Qt::ItemIsEnabled);
+        auto* pRow = new QWaitingDeviceItemWidget(pList);
+        pRow->SetWait(pModel ? QString::fromLatin1(pModel->pszTitle) : tr("新连接的相机"), WaitText(wait));
+        pItem->setSizeHint(pRow->size());
+        pList->setItemWidget(pItem, pRow);
+    }
+    if (!m_waits.All().isEmpty())
+        ui->stackedWidgetDeviceList->setCurrentIndex(PageDeviceList);
+    else if (pList->count() == 0)
+        ui->stackedWidgetDeviceList->setCurrentIndex(PageNoDeviceTip);
 }
 
 void QOnlineAnalysisWidget::TellOnce(const QString& sText, int nKind)

@@ -6,6 +6,7 @@
 
 #include "CameraChoice.h"
 #include "CameraOwner.h"
+#include "CameraWaits.h"
 #include "CommandGuard.h"
 #include "LiveCamera.h"
 #include "LivePhoto.h"
@@ -117,9 +118,11 @@ public slots:
                               QString sDevicePath = QString());
     // Detection passed over the camera of eDeviceType, which could not be opened (sWhy), for another one.
     void slot_cameraPassedOver(PublicDefsData::DeviceType eDeviceType, QString sWhy);
-    // A camera plugged in waits before it can be taken: until it can be told apart from the camera in use
-    // (bNotToldApart), or until a camera the page holds lets go of its driver. The user is told from the plug-in on.
-    void slot_cameraWaiting(QString sDevicePath, bool bNotToldApart);
+    // A camera plugged in as sDevicePath waits before it can be taken, for the reason eWhy (sDetail: the driver file
+    // it names); eDeviceType is its model when known, else -1. The device list shows it, and why, until its wait is
+    // over; the user is told when the wait begins.
+    void slot_cameraWaiting(QString sDevicePath, CameraWait eWhy, int eDeviceType, QString sDetail = QString());
+    void slot_cameraWaitOver(QString sDevicePath);
     void slot_showVideoTimer();
     void slot_setSelectPhotoByOnlineAnalysis(QStringList listFilePath, QStringList listFileName);
     void slot_resetTemperatureUnit(int nTemperatureUnitId);
@@ -236,7 +239,9 @@ private:
     void ShowOpening(int eStoredType);
     // The camera before waits to be closed: the loading page says so until the next one opens.
     void ShowClosingPrevious();
-    void ShowWaitingForClose();
+    // The device list's rows of the cameras that wait, after the row of the camera shown, if any.
+    void ShowWaits();
+    [[nodiscard]] QString WaitText(const CameraWaits::Wait& wait) const;
     // The camera plugged in beside the one in use was passed over (nResult why): detection hears of it, and the
     // camera in use goes on.
     void ShowNotTaken(const QString& sCameraName, int eDeviceType, int nResult);
@@ -291,6 +296,8 @@ private:
     ToastTip* m_pFrequentToastTip = nullptr;
     // The notices told once, and the notice that shows them.
     PendingNotices m_notices;
+    // The cameras plugged in that wait.
+    CameraWaits m_waits;
     ToastTip* m_pOnceNotice = nullptr;
     // The notice told once that shows says that the camera comes back (a reset or a reopening).
     bool m_bIsComebackShown = false;

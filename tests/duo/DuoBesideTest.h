@@ -24,6 +24,7 @@ private slots:
     void familyCameraPluggedInBesideARecording();
     void familyCameraOfTheSameNameWaits();
     void plugInDuringAResetIsCheckedFirst();
-    void resetThatFailsLosesTheCamera();
+    void resetThatDoesNotComeBack_data();
+    void resetThatDoesNotComeBack();
     void cameraThatWaitedStaysBehindALaterOne();
 };

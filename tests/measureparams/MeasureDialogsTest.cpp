@@ -544,25 +544,29 @@ void MeasureDialogsTest::entryHints()
     QVERIFY(pDistanceHint->isVisible());
 }
 
-void MeasureDialogsTest::rangeHintsWriteAPoint_data()
+void MeasureDialogsTest::rangeHintsWriteTheLanguagesMark_data()
 {
     QTest::addColumn<QString>("sLanguageKey");
     for (auto it = LanguageKeyMap.cbegin(); it != LanguageKeyMap.cend(); ++it)
         QTest::newRow(qPrintable(it.value())) << it.value();
 }
 
-void MeasureDialogsTest::rangeHintsWriteAPoint()
+void MeasureDialogsTest::rangeHintsWriteTheLanguagesMark()
 {
     QFETCH(QString, sLanguageKey);
     QTranslator translator;
     QVERIFY(translator.load(":/translation/" + sLanguageKey));
     QCoreApplication::installTranslator(&translator);
-    // The decimal fields take a point only: their hints write the range so in every language.
+    // The decimal fields take a point or a comma; German hints write the range with its decimal comma,
+    // every other language with a point.
+    const QString sMark = sLanguageKey == "Language_de" ? "," : ".";
+    const QString sOther = sLanguageKey == "Language_de" ? "\\d\\.\\d" : "\\d,\\d";
     const QString sEmissivity = QCoreApplication::translate("QMeasureParamEditDialog", "请输入0.01～1的区间");
     const QString sDistance = QCoreApplication::translate("QMeasureParamEditDialog", "请输入0.3m~5m的区间");
-    QVERIFY2(sEmissivity.contains("0.01") && !sEmissivity.contains(QRegularExpression("\\d,\\d")),
+    QVERIFY2(sEmissivity.contains("0" + sMark + "01") && !sEmissivity.contains(QRegularExpression(sOther)),
              qPrintable(sEmissivity));
-    QVERIFY2(sDistance.contains("0.3") && !sDistance.contains(QRegularExpression("\\d,\\d")), qPrintable(sDistance));
+    QVERIFY2(sDistance.contains("0" + sMark + "3") && !sDistance.contains(QRegularExpression(sOther)),
+             qPrintable(sDistance));
 }
 
 void MeasureDialogsTest::entryCommaUnderGerman_data()
@@ -572,8 +576,8 @@ void MeasureDialogsTest::entryCommaUnderGerman_data()
     QTest::addColumn<QString>("kept");
     QTest::addColumn<float>("value");
     QTest::addColumn<QString>("number"); // as the hint writes the bottom of the range
-    QTest::newRow("emissivity") << 1 << "0,95" << "0.95" << 0.95f << "0.01";
-    QTest::newRow("distance") << 3 << "1,5" << "1.5" << 1.5f << "0.3";
+    QTest::newRow("emissivity") << 1 << "0,95" << "0.95" << 0.95f << "0,01";
+    QTest::newRow("distance") << 3 << "1,5" << "1.5" << 1.5f << "0,3";
 }
 
 void MeasureDialogsTest::entryCommaUnderGerman()
@@ -594,10 +598,10 @@ void MeasureDialogsTest::entryCommaUnderGerman()
     auto* pLineEdit = dialog.findChild<QLineEdit*>("lineEdit" + sPage);
     auto* pHint = dialog.findChild<QLabel*>("label" + sPage + "ErrorInfo");
 
-    // The hints write numbers as the field takes them.
+    // The hints write numbers as German writes them, and the field takes them so.
     for (const QString& sHint : {pHint->text(), pLineEdit->placeholderText()}) {
         QVERIFY2(sHint.startsWith("Bitte") && sHint.contains(" " + number + " "), qPrintable(sHint));
-        QVERIFY2(!sHint.contains(QRegularExpression("\\d,\\d")), qPrintable(sHint));
+        QVERIFY2(!sHint.contains(QRegularExpression("\\d\\.\\d")), qPrintable(sHint));
     }
     // A decimal comma typed enters the decimal point, and the value is taken whole.
     QMetaObject::invokeMethod(&dialog, "slot_timerTimeout");

@@ -24,8 +24,8 @@ private slots:
     void entryTypedBounds_data();
     void entryTypedBounds();
     void entryHints();
-    void rangeHintsWriteAPoint_data();
-    void rangeHintsWriteAPoint();
+    void rangeHintsWriteTheLanguagesMark_data();
+    void rangeHintsWriteTheLanguagesMark();
     void entryCommaUnderGerman_data();
     void entryCommaUnderGerman();
     void entryInitialValueOutOfRangeCues();

@@ -232,13 +232,13 @@ void LiveVX340SETest::paletteRefusedKeepsSettings()
         QVERIFY2(nInForce == int(Rainbow) || nInForce == int(Jungle), qPrintable(QString::number(nInForce)));
     }
     // Only what reached the page while the camera was its own sets the file; a notice sent after the page gave the
-    // camera up is heard by nobody but the spy. While the camera stays, the page shows what it was last told too
-    // (once the camera has gone, the palette chosen last waits for the next one).
-    if (nToldInUse >= 0) {
-        QCOMPARE(nInFile, nToldInUse);
-        if (pAsked && live.pPage->GetCamera() == pAsked)
-            QCOMPARE(g_eColorizeType, nToldInUse);
-    }
+    // camera up is heard by nobody but the spy. The camera's taking Jungle, if it did, puts Jungle in force as well,
+    // also after a report of a frame that still showed rainbow. While the camera stays, the page shows the palette in
+    // the file too (once the camera has gone, the palette chosen last waits for the next one).
+    if (nToldInUse >= 0)
+        QVERIFY2(nInFile == nToldInUse || nInFile == int(Jungle), qPrintable(QString::number(nToldInUse)));
+    if (pAsked && live.pPage->GetCamera() == pAsked)
+        QCOMPARE(g_eColorizeType, nInFile);
 }
 
 void LiveVX340SETest::paletteChosenWhileTheChannelWaits()

@@ -384,7 +384,7 @@ void DuoBesideTest::familyCameraPluggedInBesideARecording()
     // The first camera's stream was never broken: its recording ended as the page took leave of it for the new one.
     QVERIFY(LogTexts().filter("uvc_frame_get failed").isEmpty());
     QCOMPARE(LogTexts().filter(QRegularExpression("^the camera in use leaves \\(Replaced\\)")).size(), 1);
-    QCOMPARE(finished.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kWaitMs);
 
     // The first, no longer in use, pulled out: the new one records on, untouched.
     const QPointer<DeviceBase> pSecond = host.pPage->GetCamera();

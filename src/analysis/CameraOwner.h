@@ -40,7 +40,6 @@
 #include <QString>
 
 #include <cstdint>
-
 #include <deque>
 #include <functional>
 #include <memory>
@@ -48,9 +47,9 @@
 #include <vector>
 
 class CameraCommandThread;
-class ClockTimer;
 class CameraRecovery;
 class CameraReports;
+class ClockTimer;
 
 class CameraOwner : public QObject
 {

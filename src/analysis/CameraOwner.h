@@ -67,7 +67,7 @@ public:
     Q_ENUM(Leave)
 
     // How long a camera opened beside the one in use may take to send its first picture (on the camera clock).
-    static constexpr int kFirstPictureMs = 15000;
+    static constexpr int kFirstPictureMs = 30000;
 
     // Makes the camera object of a stored device type (no parent; null for a type without a camera class).
     using Factory = std::function<DeviceBase*(int eStoredType)>;

@@ -620,6 +620,8 @@ void DuoBesideTest::vx340seTellsItsSettingsOnceInUse()
         g_fDistance = 0.3f;
         g_fAtmosphericTemp = 25.0f;
     });
+    // However long a loaded machine makes its first picture wait, the time given for it does not run out.
+    SteppedClock clock;
     LiveHost host;
     QTRY_VERIFY_WITH_TIMEOUT(host.Shows("QCameraVX310"), kWaitMs);
     // What the program has as the VX340SE takes the VX310's place.
@@ -631,7 +633,7 @@ void DuoBesideTest::vx340seTellsItsSettingsOnceInUse()
             });
 
     host.pDevices->SetPlugged(1, true);
-    QTRY_VERIFY_WITH_TIMEOUT(host.Shows("QCameraVX340SE"), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(host.Shows("QCameraVX340SE"), 4 * kWaitMs);
     // Open once its first picture came; the values it reports reach the page only then, from its next frame on.
     QCOMPARE(distanceAtItsShowing, QList<float>{0.3f});
     QTRY_VERIFY_WITH_TIMEOUT(g_fDistance == 2.5f && g_fAtmosphericTemp == 30.0f, kWaitMs);

@@ -12,7 +12,7 @@ packages=(
     libbenchmark-dev libyuv-dev
     clang libclang-rt-14-dev
     xvfb xauth libgl1-mesa-dri imagemagick poppler-utils ffmpeg socat openssl python3
-    openbox x11-utils x11-xserver-utils xdotool libxtst-dev xserver-xorg-core xserver-xorg-video-dummy
+    openbox fluxbox x11-utils x11-xserver-utils xdotool libxtst-dev xserver-xorg-core xserver-xorg-video-dummy
     fonts-wqy-microhei
 )
 

@@ -4,9 +4,13 @@
 Every model that camera detection reports (VX310, VX310Plus, VR310, VQ72, VX310Max, VX340SE, VX320CDuo) is in one
 simulated scenario, each plugged in and pulled out at random times, several at once at times (so the program hands
 over from one to another), some in quick bursts, each with a random fault that starts anew at every plug-in:
-its stream stalls for a while or for good, reads fail, or its stream does not start at first. The VX320CDuo answers every
-command slowly (its command state reads "not ready" for two to four seconds), and the run begins with it alone for
-long enough that its heartbeat resets it at least once.
+its stream stalls for a while or for good, reads fail, or its stream does not start at first. Some cameras are
+plugged in when the program starts (cameras of the VX310 family among them, which the program cannot tell apart
+until one of them goes), the model probe of a camera of the family may fail at first (its driver does not start or
+its device does not open), and one of the family's three driver copies may be missing from the program's folder
+(`missing` names it). The VX320CDuo answers every command slowly (its command state reads "not ready" for two to four
+seconds), and the run begins with it in use, no camera plugged in or pulled out meanwhile, for long enough that its
+heartbeat resets it at least once.
 
 Meanwhile the user clicks at random on what the live page offers: the camera tool bar's buttons (photo, recording,
 shutter, range, photo mode), the full-screen view, the palette, the settings menu with its measurement menu and
@@ -26,9 +30,11 @@ Afterwards the run is checked for what a user would see go wrong:
   - a camera in use whose frames the live view measures as another model;
   - a stream in use stopped as a model probe ran (the probe reached the device in use);
   - a camera that waited before it could be looked at, taken into use in place of one plugged in after it;
+  - a camera taken into use under a device's path while opened by another device's name (or by none);
   - a run without a heartbeat reset.
 
   generate SEED SECONDS OUT.json           writes the scenario
+  missing SEED                             prints the driver folder to leave out of the program's folder, if any
   click SEED SECONDS PID SCENARIO LOG      clicks on the program's window until the scenario's events are played or
                                            the process ends
   check SCENARIO LOG PHOTO_DIR END_TIME    prints what went wrong (END_TIME: when the program was told to quit,
@@ -64,9 +70,18 @@ DUO_NOT_READY_POLLS = (100, 200)
 REMOVAL_REACHES_PAGE_S = 2.0
 RECORDING_ENDS_S = 2.0
 
+# The driver folders of the family, one of which a run may leave out.
+DRIVER_COPIES = ["dll_x310", "dll_x310p", "dll_r310"]
+# Cameras plugged in when the program starts, each with this chance (the VX320CDuo is plugged in later).
+AT_START_CHANCE = 0.3
+# The model probe of a camera of the family fails at first, at every plug-in, with this chance.
+PROBE_FAULT_CHANCE = 0.3
+
 # Log texts of the program.
 EVENTS_START = "simulated plug events start"
-# The live page's camera owner: a camera taken into use, and the page told to take leave of it (why, its device).
+# The live page's camera owner: a camera object opened by the name detection announced, a camera taken into use, and
+# the page told to take leave of it (why, its device).
+OPEN_IN = "OpenCamera in, camera name is "
 IN_USE = "camera in use: "
 # Camera detection: a device plugged in (USB, capture) or pulled out.
 DETECTION_ARRIVALS = ("USB摄像头插入02:", "摄像头插入01:")
@@ -95,6 +110,8 @@ def device(rng, model):
         entry["stall_ms"] = 40000
         entry["not_ready_polls"] = rng.randint(*DUO_NOT_READY_POLLS)
         return entry
+    if model in UVC and rng.random() < PROBE_FAULT_CHANCE:
+        entry[rng.choice(["init_fails", "open_fails"])] = 1
     fault = rng.choice(faults)
     if fault == "stall":
         entry["stall_after_frames"] = rng.randint(30, 600)
@@ -118,7 +135,9 @@ def scenario(seed, seconds):
         events.append({"at_ms": alone_end_ms, "unplug": DUO})
     for index, model in enumerate(MODELS):
         devices.append(device(rng, model))
-        at_ms, plugged = alone_end_ms + rng.randint(500, 30000), False
+        plugged = index != DUO and rng.random() < AT_START_CHANCE
+        devices[-1]["plugged"] = plugged
+        at_ms = alone_end_ms + rng.randint(500, 30000)
         while at_ms < end_ms:
             events.append({"at_ms": at_ms, "unplug" if plugged else "plug": index})
             plugged = not plugged
@@ -126,6 +145,22 @@ def scenario(seed, seconds):
             at_ms += rng.choice([rng.randint(50, 1500), rng.randint(3000, 20000), rng.randint(20000, 90000)])
     events.sort(key=lambda event: event["at_ms"])
     return {"devices": devices, "events": events}
+
+
+def missing_copy(seed):
+    """The driver folder of the family that the run leaves out of the program's folder; None for none."""
+    return random.Random(seed + 2).choice([None, None] + DRIVER_COPIES)
+
+
+def listed_name(entry):
+    """The name the live page opens a device of the scenario by: the family's by their driver's name, the capture
+    cameras' by "video=" and their description, the others by none."""
+    name = entry.get("name", entry["model"] + " Thermal Camera")
+    if entry["model"] in UVC:
+        return name
+    if entry["model"] in ("VX340SE", "VX320CDuo"):
+        return "video=" + name
+    return ""
 
 
 # ---- The log --------------------------------------------------------------------------------------------------
@@ -310,6 +345,23 @@ def waited_displacing(records):
     return faults
 
 
+def opened_under_another(records, scenario_data):
+    """A camera taken into use under a device's path whose camera object was opened by another device's name."""
+    faults, opened = [], None
+    devices = scenario_data["devices"]
+    for stamp, text in records:
+        if text.startswith(OPEN_IN):
+            opened = text[len(OPEN_IN):]
+            continue
+        if not text.startswith(IN_USE) or opened is None:
+            continue
+        index = device_of(text[len(IN_USE):])
+        if index is not None and index < len(devices) and opened != listed_name(devices[index]):
+            faults.append('%s taken into use at %s, opened as "%s"' % (MODELS[index], clock(stamp), opened))
+        opened = None
+    return faults
+
+
 def camera_changes(records, scenario_data, origin):
     """The times the camera in use changed for the user: taken over by another, pulled out (when it was pulled, so that
     a removal heard late counts from there), lost."""
@@ -417,6 +469,7 @@ def check(scenario_path, log_path, photo_dir, end_time):
     faults += measured_as_another(records)
     faults += probes_breaking_streams(records)
     faults += waited_displacing(records)
+    faults += opened_under_another(records, scenario_data)
     file_faults, counts = broken_files(photo_dir, camera_changes(records, scenario_data, origin))
     faults += file_faults
     resets = sum(1 for _, text in records if text == RESET)
@@ -576,6 +629,8 @@ def main():
     if len(sys.argv) == 5 and sys.argv[1] == "generate":
         with open(sys.argv[4], "w") as out:
             json.dump(scenario(int(sys.argv[2]), int(sys.argv[3])), out, indent=1)
+    elif len(sys.argv) == 3 and sys.argv[1] == "missing":
+        print(missing_copy(int(sys.argv[2])) or "")
     elif len(sys.argv) == 7 and sys.argv[1] == "click":
         click(int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4]), sys.argv[5], sys.argv[6])
     elif len(sys.argv) == 6 and sys.argv[1] == "check":

@@ -11,16 +11,18 @@
 #
 # Random plugging of every model (--random): scripts/soak-cameras.py makes a scenario in which every model that
 # detection reports, and a second VX310 of the first one's driver name (so that cameras of the VX310 family meet in
-# every order), is plugged in and pulled out at random (several at once, bursts of re-plugs), each with a
-# random stall or failure, the VX320CDuo slow to answer its commands and left alone at first until its heartbeat
-# resets it, and clicks at random on the live page's commands, the full-screen view, the palette and the settings
-# menu meanwhile, opening the full-screen view during a slow command before each removal of the VX320CDuo. Meant
-# for a build with the sanitizers (CORVALE_SANITIZE=ON), which end the program at the first report. The run fails
-# when the program ended by itself or a sanitizer report appeared, and when the check of soak-cameras.py finds a
-# removal that reached the page late, a camera in use closed as pulled out while still plugged in, a camera taken into
-# use after it was pulled out, a recording that went on past a change of camera (counted from the takeover, not from
-# a plug-in beside it), a camera in use measured as another model, a stream in use stopped as a model probe ran, a
-# camera that waited displacing one plugged in after it, a file in Photo/ that is not whole, or no heartbeat reset.
+# every order), is plugged in and pulled out at random (several at once, bursts of re-plugs), some plugged in when the
+# program starts, each with a random stall or failure, the family's model probe failing at first now and then, one of
+# the family's driver copies left out of the program's folder in some runs, the VX320CDuo slow to answer its commands
+# and left alone at first until its heartbeat resets it, and clicks at random on the live page's commands, the
+# full-screen view, the palette and the settings menu meanwhile, opening the full-screen view during a slow command
+# before each removal of the VX320CDuo. Meant for a build with the sanitizers (CORVALE_SANITIZE=ON), which end the
+# program at the first report. The run fails when the program ended by itself or a sanitizer report appeared, and when
+# the check of soak-cameras.py finds a removal that reached the page late, a camera in use closed as pulled out while
+# still plugged in, a camera taken into use after it was pulled out, a recording that went on past a change of camera
+# (counted from the takeover, not from a plug-in beside it), a camera in use measured as another model, a stream in
+# use stopped as a model probe ran, a camera that waited displacing one plugged in after it, a camera opened under
+# another's path (by another device's name), a file in Photo/ that is not whole, or no heartbeat reset.
 #   Usage: scripts/soak-replug.sh --random [seconds, default 600] [seed, default the time] <build dir> <display>
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -46,7 +48,10 @@ log="$work/app/logs/Log_$(date +%Y%m%d).log"
 if [ "$random_mode" -eq 1 ]; then
     scenario="$work/scenario.json"
     python3 scripts/soak-cameras.py generate "$seed" "$seconds" "$scenario"
-    echo "random soak: $seconds s, seed $seed, $(grep -c '"at_ms"' "$scenario") plug events"
+    missing=$(python3 scripts/soak-cameras.py missing "$seed")
+    [ -n "$missing" ] && rm -rf "${work:?}/app/dll/$missing"
+    echo "random soak: $seconds s, seed $seed, $(grep -c '"at_ms"' "$scenario") plug events," \
+         "$(grep -c '"plugged": true' "$scenario") cameras plugged in at start, driver copy left out: ${missing:-none}"
     # Leaks are not looked for: the program ends itself without freeing what lives as long as it does.
     DISPLAY=$display CORVALE_SIM="$scenario" TMPDIR="$work" XDG_RUNTIME_DIR="$work" ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
         "$work/app/Corvale" >"$work/stdout.txt" 2>"$work/stderr.txt" &
@@ -63,7 +68,8 @@ if [ "$random_mode" -eq 1 ]; then
         "$work/stderr.txt")
     echo "plug-ins: $(grep -c "设备插入，启动视频流" "$log"), removals: $(grep -c "设备拔出" "$log"), " \
          "losses: $(grep -c "camera stream lost" "$log"), resets: $(grep -c "reset camera in" "$log"), " \
-         "reopenings: $(grep -c "camera stopped, reopening it" "$log")"
+         "reopenings: $(grep -c "camera stopped, reopening it" "$log"), " \
+         "cameras told to wait: $(grep -c "the camera waits" "$log"), failed model probes: $(grep -c "插入失败" "$log")"
     echo "sanitizer reports: $reports; program ended by itself: $ended_by_itself (exit status $status)"
     python3 scripts/soak-cameras.py check "$scenario" "$log" "$work/app/Photo" "$end_time"
     checked=$?

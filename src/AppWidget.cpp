@@ -47,10 +47,16 @@ const char* const kRestoreIcon = ":/icon/image/icon/fagnda2.png";
 // There is one window, so the drag state lives here rather than in the object.
 bool s_bIsDragging = false;
 bool s_bIsResizing = false;
-int s_nDragOffsetX = 0;
-int s_nDragOffsetY = 0;
-// The pointer's global position at the drag's last move.
+// The point of the window the drag holds (the pointer's global position less the window's), and the pointer's global
+// position at the drag's last move.
+QPoint s_dragGrip;
 QPoint s_dragPointer;
+
+// A title drag runs: begun, and the button still held (a drag whose release never came, its grab lost, is over).
+bool IsDragging()
+{
+    return s_bIsDragging && (QGuiApplication::mouseButtons() & Qt::LeftButton);
+}
 
 void EndProcess(int nExitCode)
 {
@@ -117,6 +123,9 @@ AppWidget::AppWidget(QWidget* parent)
 
 AppWidget::~AppWidget()
 {
+    // A drag or an edge drag that the window's end cut short ends with it.
+    s_bIsDragging = false;
+    s_bIsResizing = false;
     delete ui;
 }
 
@@ -363,14 +372,14 @@ void AppWidget::HandleMoveAndResize(QObject* pObject, QEvent* pEvent)
         } else {
             s_bIsDragging = true;
             s_dragPointer = pMouseEvent->globalPos();
-            s_nDragOffsetX = pMouseEvent->globalPos().x() - pos().x();
-            s_nDragOffsetY = pMouseEvent->globalPos().y() - pos().y();
+            s_dragGrip = pMouseEvent->globalPos() - pos();
         }
     } else if (eType == QEvent::MouseButtonRelease) {
-        if (s_bIsDragging && m_bPlaceAfterDrag && windowHandle()) {
+        if (s_bIsDragging && m_bPlaceAfterDrag && m_pFittedScreen) {
+            // Let go on the screen the drag fitted the window to, the one under the pointer.
             m_bPlaceAfterDrag = false;
-            setGeometry(ScreenFit::Dropped(geometry(), m_wantedSize, minimumSizeHint(),
-                                           windowHandle()->screen()->availableGeometry()));
+            GiveGeometry(ScreenFit::Dropped(geometry(), m_wantedSize, minimumSizeHint(),
+                                            m_pFittedScreen->availableGeometry()));
             emit signal_moveApp(pos(), true);
         }
         s_bIsDragging = false;
@@ -387,17 +396,57 @@ void AppWidget::HandleMoveAndResize(QObject* pObject, QEvent* pEvent)
         }
         setCursor(WindowFrame::CursorFor(m_eResizeRegion));
         const QPoint globalPos = pMouseEvent->globalPos();
-        const QPoint windowTopLeft(globalPos.x() - s_nDragOffsetX, globalPos.y() - s_nDragOffsetY);
         if (s_bIsResizing) {
             setGeometry(WindowFrame::ResizedGeometry(m_eResizeRegion, geometry(), globalPos, minimumSize()));
             m_wantedSize = size();
-            emit signal_moveApp(windowTopLeft, false);
+            emit signal_moveApp(pos(), false);
         } else if (s_bIsDragging && (pMouseEvent->buttons() & Qt::LeftButton) && pObject == ui->widgetTitle) {
             s_dragPointer = globalPos;
-            move(windowTopLeft);
-            emit signal_moveApp(windowTopLeft, true);
+            DragTo(globalPos);
         }
     }
+}
+
+void AppWidget::DragTo(QPoint pointer)
+{
+    QScreen* pScreen = QGuiApplication::screenAt(pointer);
+    if (!pScreen)
+        pScreen = m_pFittedScreen ? m_pFittedScreen.data() : WindowFrame::ScreenOf(this);
+    const auto sameScale = [pScreen](const QScreen* pOther) {
+        return pOther && qFuzzyCompare(pOther->devicePixelRatio(), pScreen->devicePixelRatio());
+    };
+    QRect target(pointer - s_dragGrip, size());
+    const QScreen* pWindowScreen = windowHandle() ? windowHandle()->screen() : nullptr;
+    // (A window never shown has no screen to fit to yet.)
+    const bool bRefit
+        = m_pFittedScreen && (!sameScale(m_pFittedScreen) || (pWindowScreen && !sameScale(pWindowScreen)));
+    const QSize fitted = ScreenFit::Size(m_wantedSize, minimumSizeHint(), pScreen->availableGeometry().size());
+    if (bRefit) {
+        // The pointer came over a screen of another scale: the window takes its size there at once, held by the same
+        // part of its title bar, and is placed whole on that screen when it is let go.
+        s_dragGrip = ScreenFit::Grip(s_dragGrip, size(), fitted);
+        target = QRect(pointer - s_dragGrip, fitted);
+        m_pFittedScreen = pScreen;
+        m_dFittedScale = pScreen->devicePixelRatio();
+        m_bPlaceAfterDrag = true;
+        // The limits of the screen it leaves would hold it to its old size there.
+        LiftScreenLimits();
+    } else if (m_bPlaceAfterDrag && !m_bLimitsPending) {
+        // Qt reads the window's size again at the scale of the screen it comes to, a pixel off at times.
+        target.setSize(fitted);
+    }
+    // The window goes to the screen that holds its centre, at that screen's scale: while the pointer is over a screen,
+    // the window's centre stays on one of that screen's scale.
+    if (!sameScale(QGuiApplication::screenAt(target.center())))
+        target = ScreenFit::CentredOn(target, pScreen->geometry());
+    GiveGeometry(target);
+    // Qt tells the window manager the limits in the pixels of the screen it has the window on, which it changes
+    // only once the window system has moved the window there (FitToScreen sets them then).
+    if (bRefit && pWindowScreen == pScreen)
+        SetScreenLimits(pScreen);
+    else if (bRefit)
+        m_bLimitsPending = true;
+    emit signal_moveApp(pos(), true);
 }
 
 void AppWidget::CheckResizeRegion(QObject* pObject, QPoint point)
@@ -428,15 +477,15 @@ void AppWidget::on_btnAppMax_clicked()
             setMaximumSize(pScreen->geometry().width(), pScreen->availableGeometry().height());
         else
             SetScreenLimits(pScreen);
-        setGeometry(ScreenFit::Restored(m_rectNormal, m_normalArea, normalAreaNow, m_wantedSize, minimumSizeHint(),
-                                        pScreen->availableGeometry()));
+        GiveGeometry(ScreenFit::Restored(m_rectNormal, m_normalArea, normalAreaNow, m_wantedSize, minimumSizeHint(),
+                                         pScreen->availableGeometry()));
         ui->btnAppMax->setIcon(QIcon(kMaxIcon));
     } else {
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         m_rectNormal = geometry();
         m_pNormalScreen = pScreen;
         m_normalArea = pScreen->availableGeometry();
-        setGeometry(pScreen->availableGeometry());
+        FillArea(pScreen->availableGeometry());
         ui->btnAppMax->setIcon(QIcon(kRestoreIcon));
     }
     m_bIsMax = !m_bIsMax;
@@ -764,13 +813,25 @@ void AppWidget::FitToScreen()
     if (!pScreen || !isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
     const bool bCameFromElsewhere = !m_pFittedScreen || !qFuzzyCompare(pScreen->devicePixelRatio(), m_dFittedScale);
-    if (pScreen == m_pFittedScreen && !bCameFromElsewhere)
+    if (pScreen == m_pFittedScreen && !bCameFromElsewhere) {
+        if (m_bLimitsPending) {
+            SetScreenLimits(pScreen);
+            if (IsDragging())
+                DragTo(s_dragPointer);
+        }
         return;
+    }
+    if (IsDragging() && bCameFromElsewhere && !m_bIsMax) {
+        // Taken to a screen of another scale than the one under the pointer (by the window manager): the drag puts
+        // it back under the pointer, fitted to that screen.
+        DragTo(s_dragPointer);
+        return;
+    }
     m_pFittedScreen = pScreen;
     m_dFittedScale = pScreen->devicePixelRatio();
     const QRect available = pScreen->availableGeometry();
     if (m_bIsMax) {
-        setGeometry(available);
+        FillArea(available);
         emit signal_moveApp(QPoint(0, 0), false);
         return;
     }
@@ -779,13 +840,10 @@ void AppWidget::FitToScreen()
     // Between screens of one scale a window may lie across both, as the window manager and the user put it.
     if (bCameFromElsewhere)
         fitted = ScreenFit::MovedInto(fitted, available);
-    setGeometry(fitted);
-    if (s_bIsDragging) {
-        // The drag goes on from where the window is now, and places it whole on the screen it ends on.
-        s_nDragOffsetX = s_dragPointer.x() - fitted.x();
-        s_nDragOffsetY = s_dragPointer.y() - fitted.y();
-        m_bPlaceAfterDrag = m_bPlaceAfterDrag || bCameFromElsewhere;
-    }
+    GiveGeometry(fitted);
+    // Between screens of one scale the drag goes on from where the window is now.
+    if (IsDragging())
+        s_dragGrip = s_dragPointer - fitted.topLeft();
     emit signal_moveApp(pos(), false);
 }
 
@@ -824,16 +882,14 @@ void AppWidget::FitToScreenAreas()
         QScreen* pScreen = pWindow ? pWindow->screen() : nullptr;
         // A window that changed its screen is fitted by FitToScreen, which that change has queued; the window
         // manager's own states are its to fit, and a drag or an edge drag places the window as it ends.
-        if (!pScreen || pScreen != m_pFittedScreen || !isVisible() || s_bIsDragging || s_bIsResizing
+        if (!pScreen || pScreen != m_pFittedScreen || !isVisible() || IsDragging() || s_bIsResizing
             || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
             return;
         const QRect available = pScreen->availableGeometry();
         if (m_bIsMax) {
             if (geometry() == available)
                 return;
-            // A screen made smaller than the layout's least size: the layout gives up the difference.
-            setMinimumSize(minimumSize().boundedTo(available.size()));
-            setGeometry(available);
+            FillArea(available);
             emit signal_moveApp(QPoint(0, 0), false);
             return;
         }
@@ -843,7 +899,7 @@ void AppWidget::FitToScreenAreas()
             areas.append(pEach->availableGeometry());
         if (ScreenFit::IsWholeIn(geometry(), areas))
             return;
-        setGeometry(ScreenFit::Fitted(geometry(), m_wantedSize, minimumSizeHint(), available));
+        GiveGeometry(ScreenFit::Fitted(geometry(), m_wantedSize, minimumSizeHint(), available));
         emit signal_moveApp(pos(), false);
     }, Qt::QueuedConnection);
 }
@@ -856,25 +912,55 @@ void AppWidget::NoteResizeByWindowManager(const QResizeEvent* pEvent)
     // window's place tells it at once). During a drag the manager may answer a move with the limits of the screen
     // the window came from, which the user did not choose.
     QWindow* pWindow = windowHandle();
-    if (!pEvent->spontaneous() || !pWindow || !isVisible() || m_bIsMax || s_bIsDragging || s_bIsResizing
+    if (!pEvent->spontaneous() || !pWindow || !isVisible() || m_bIsMax || IsDragging() || s_bIsResizing
         || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
         || pWindow->screen() != m_pFittedScreen || WindowFrame::ScreenAt(pWindow->geometry()) != m_pFittedScreen
         || !qFuzzyCompare(pWindow->devicePixelRatio(), m_dFittedScale))
         return;
+    // The manager's late answer to a request of the program's own, or its limits applied to one, is no size the
+    // user chose.
+    if (m_givenSizes.Explains(pEvent->size() * m_dFittedScale))
+        return;
     m_wantedSize = pEvent->size();
+}
+
+void AppWidget::GiveGeometry(const QRect& geometry)
+{
+    // Qt puts the window on the screen that holds the rectangle's centre, and the display's pixels are that screen's.
+    if (const QScreen* pScreen = WindowFrame::ScreenAt(geometry))
+        m_givenSizes.Note(geometry.size() * pScreen->devicePixelRatio());
+    setGeometry(geometry);
+}
+
+void AppWidget::FillArea(const QRect& available)
+{
+    // A screen smaller than the layout's least size: the layout gives up the difference, rather than the maximised
+    // window reaching past the screen.
+    setMinimumSize(minimumSize().boundedTo(available.size()));
+    GiveGeometry(available);
+}
+
+void AppWidget::LiftScreenLimits()
+{
+    // A minimum of its own, however small: without one the layout sets its own (in the pixels of the screen the window
+    // is still on for Qt).
+    setMinimumSize(1, 1);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 void AppWidget::SetScreenLimits(const QScreen* pScreen)
 {
+    m_bLimitsPending = false;
     const QRect available = pScreen->availableGeometry();
     const QSize minimum = ScreenFit::Minimum(minimumSizeHint(), available.size());
     const QSize maximum(pScreen->geometry().width(), available.height());
     // The window manager holds the limits in the pixels of the screen they were set on and keeps the window to
     // them: lifted and set again, they reach it in this screen's. (Qt sends nothing for limits that do not change.)
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    LiftScreenLimits();
     setMinimumSize(minimum);
     setMaximumSize(maximum.expandedTo(minimum));
+    m_givenSizes.Note(minimum * pScreen->devicePixelRatio());
+    m_givenSizes.Note(maximum.expandedTo(minimum) * pScreen->devicePixelRatio());
 }
 
 void AppWidget::changeEvent(QEvent* pEvent)

@@ -1,6 +1,7 @@
 // The program's only top-level window: frameless, with its own title bar, moving, resizing and maximising.
 #pragma once
 
+#include "GivenSizes.h"
 #include "ModeToolBar.h"
 #include "WindowFrame.h"
 #include "WindowRestoreWatch.h"
@@ -160,6 +161,9 @@ private:
     // save. False keeps the program: a Cancel, or questions that come once a wait of the window's thread has
     // ended (the quit then follows them).
     bool AskBeforeQuit();
+    // A move of the title bar's drag to the pointer's global position: the window follows the pointer, fitted to the
+    // screen under it.
+    void DragTo(QPoint pointer);
     // The region of the event's position, which is in the coordinates of pObject (the window or a child of it).
     void CheckResizeRegion(QObject* pObject, QPoint point);
     // Fits the window to each screen its native window is taken to, whoever took it there (the title bar's drag,
@@ -181,6 +185,11 @@ private:
     // The size limits for a screen: at most its width and available height, at least the layout's minimum as far
     // as the screen's available area holds it.
     void SetScreenLimits(const QScreen* pScreen);
+    void LiftScreenLimits();
+    // The maximised window over the whole available area of its screen.
+    void FillArea(const QRect& available);
+    // The program's own placing of the window, noted as its own (GivenSizes).
+    void GiveGeometry(const QRect& geometry);
 
     Ui::AppWidget* ui;
     QVBoxLayout* m_pMainWindowLayout = nullptr;
@@ -196,8 +205,12 @@ private:
     QPointer<QWindow> m_pFollowedWindow;
     QPointer<QScreen> m_pFittedScreen;
     qreal m_dFittedScale = 1.0;
-    // The window came to a screen of another scale during the drag that runs: it is placed whole when it ends.
+    // The drag that runs took the window to a screen of another scale: it is placed whole there when it ends.
     bool m_bPlaceAfterDrag = false;
+    // A drag took the window to a screen of another scale with its limits lifted: they are set once Qt has it there.
+    bool m_bLimitsPending = false;
+    // The sizes the program gave the window and the limits it set.
+    GivenSizes m_givenSizes;
     // A fit to the screens' areas is queued.
     bool m_bAreaFitQueued = false;
     WindowFrame::Region m_eResizeRegion = WindowFrame::RegionNone;

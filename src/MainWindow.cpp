@@ -12,6 +12,7 @@
 #include "QSettingDialog.h"
 #include "QtOwnTranslation.h"
 #include "StartUp.h"
+#include "WindowFrame.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -147,17 +148,7 @@ void MainWindow::RegisterDeviceNotify()
 {
     QOnlineAnalysisWidget* pOnline = ui->pagePartOnlineAnalysis;
     connect(this, &MainWindow::signal_setCameraStatus, pOnline, &QOnlineAnalysisWidget::slot_setCameraStatus);
-    // Queued: detection hears of a camera the page could not open once the page is done with it.
-    connect(pOnline, &QOnlineAnalysisWidget::signal_cameraNotOpened, m_pCameraDetection,
-            &CameraDetection::slot_cameraNotOpened, Qt::QueuedConnection);
-    connect(m_pCameraDetection, &CameraDetection::signal_cameraPassedOver, pOnline,
-            &QOnlineAnalysisWidget::slot_cameraPassedOver);
-    // The SKU probe goes through a copy of the family's driver that the page does not hold.
-    m_pCameraDetection->SetDriversHeld([pOnline](int eStoredType) { return pOnline->HoldsDriversOf(eStoredType); });
-    connect(m_pCameraDetection, &CameraDetection::signal_cameraWaiting, pOnline,
-            &QOnlineAnalysisWidget::slot_cameraWaiting);
-    connect(pOnline, &QOnlineAnalysisWidget::signal_cameraDriversFreed, m_pCameraDetection,
-            &CameraDetection::slot_driversFreed, Qt::QueuedConnection);
+    ConnectDetectionToPage(m_pCameraDetection, pOnline);
     // Opening a camera may take long (one that does not answer is waited for): cameras are looked for from the
     // event loop once the window is on screen, so the window never waits for one.
     QWidget* pWindow = window();
@@ -165,6 +156,22 @@ void MainWindow::RegisterDeviceNotify()
         QMetaObject::invokeMethod(this, &MainWindow::StartCameraDetection, Qt::QueuedConnection);
     else
         pWindow->installEventFilter(this);
+}
+
+void MainWindow::ConnectDetectionToPage(CameraDetection* pDetection, QOnlineAnalysisWidget* pOnline)
+{
+    // Queued: detection hears of a camera the page could not open once the page is done with it.
+    connect(pOnline, &QOnlineAnalysisWidget::signal_cameraNotOpened, pDetection, &CameraDetection::slot_cameraNotOpened,
+            Qt::QueuedConnection);
+    connect(pDetection, &CameraDetection::signal_cameraPassedOver, pOnline,
+            &QOnlineAnalysisWidget::slot_cameraPassedOver);
+    // The SKU probe goes through a copy of the family's driver that the page does not hold.
+    pDetection->SetDriversHeld([pOnline](int eStoredType) { return pOnline->HoldsDriversOf(eStoredType); });
+    connect(pDetection, &CameraDetection::signal_cameraWaiting, pOnline, &QOnlineAnalysisWidget::slot_cameraWaiting);
+    connect(pDetection, &CameraDetection::signal_cameraWaitOver, pOnline,
+            &QOnlineAnalysisWidget::slot_cameraWaitOver);
+    connect(pOnline, &QOnlineAnalysisWidget::signal_cameraDriversFreed, pDetection,
+            &CameraDetection::slot_driversFreed, Qt::QueuedConnection);
 }
 
 bool MainWindow::eventFilter(QObject* pWatched, QEvent* pEvent)
@@ -284,6 +291,8 @@ void MainWindow::on_btnSetting_clicked()
     m_pSettingDialog->initSettingMenu(g_nLanguageId, g_nTemperatureUnitId, m_bHasNewVersion, m_bShowMeasureParam);
     m_pSettingDialog->move(settingPos.x() + kSettingMenuOffsetX,
                            settingPos.y() - m_pSettingDialog->height() - kSettingMenuGapY);
+    // Shown over the window, perhaps on another screen than the menu was last shown on (or on one that came back).
+    WindowFrame::PutOnScreenOfPlace(m_pSettingDialog);
     m_pSettingDialog->show();
 }
 

@@ -51,6 +51,9 @@ public:
 
     // The update service's package language for a user-interface language id.
     static int PackageLanguageId(int nLanguageId);
+    // What camera detection and the live page tell each other besides the announcements: a camera the page could not
+    // open, the cameras that wait, the drivers the page holds and lets go.
+    static void ConnectDetectionToPage(CameraDetection* pDetection, QOnlineAnalysisWidget* pOnline);
 
 signals:
     void signal_showToolBar(int nIndex);

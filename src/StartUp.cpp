@@ -5,16 +5,21 @@
 #include "AppSettings.h"
 #include "AppWidget.h"
 #include "CheckedSettings.h"
+#include "FileManager.h"
 #include "MaskLayerDialog.h"
 #include "PublicDefsData.h"
 #include "QtOwnTranslation.h"
 #include "QuitSignals.h"
 #include "RecordingFile.h"
+#include "ReportFiles.h"
+#include "SettingsFileWrite.h"
+#include "TemporaryFiles.h"
 #include "TipMessageBox.h"
 #include "WindowFrame.h"
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
@@ -22,6 +27,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTranslator>
+#include <QWindow>
 #include <QtConcurrent>
 
 namespace StartUp {
@@ -129,9 +135,15 @@ void ReadMeasureValues()
     g_fEmissivityByCustom = CheckedSettings::ReadFloat("measure/emissivitycustom");
 }
 
+// Where recordings are made.
+static QString PhotoFolder()
+{
+    return AppSettings::ApplicationDirectory() + QStringLiteral("/Photo");
+}
+
 QFuture<RecordingFile::LeftUnfinished> FinishUnfinishedRecordings()
 {
-    const QString sFolder = AppSettings::ApplicationDirectory() + QStringLiteral("/Photo");
+    const QString sFolder = PhotoFolder();
     // Read now, before a recording of this run can begin; looked into apart from the window.
     const QStringList listUnfinished = RecordingFile::UnfinishedRecordings(sFolder);
     if (listUnfinished.isEmpty())
@@ -153,6 +165,10 @@ QFuture<RecordingFile::LeftUnfinished> FinishUnfinishedRecordings()
         for (const QString& sName : left.listUnreadable)
             LOG_ERROR(QString("recording file %1 left unfinished by the last run cannot be read: kept as it is")
                           .arg(sName));
+        for (const QString& sName : left.listUnreadableTold)
+            LOG_ERROR(QString("recording file %1 left unfinished by an earlier run still cannot be read: kept as it "
+                              "is, the user was told before")
+                          .arg(sName));
         for (const QString& sName : left.listOwnedByOthers)
             LOG_INFO(QString("recording file %1 left unfinished by another user's program: left for its owner")
                          .arg(sName));
@@ -163,6 +179,33 @@ QFuture<RecordingFile::LeftUnfinished> FinishUnfinishedRecordings()
                               "cannot be told: left alone")
                           .arg(sName));
         return left;
+    });
+}
+
+QFuture<void> ClearLeftTemporaries()
+{
+    const QString sAppDir = AppSettings::ApplicationDirectory();
+    QStringList listFolders = {sAppDir + QStringLiteral("/Photo"), ReportFiles::Folder(ReportFileKind),
+                               ReportFiles::Folder(TemplateFileKind), sAppDir + QStringLiteral("/config")};
+    // The settings are written beside the file a link of the user's at their name leads to.
+    const QString sSettings = SettingsFileWrite::Target(AppSettings::SettingsFilePath());
+    if (!sSettings.isEmpty() && !listFolders.contains(QFileInfo(sSettings).path()))
+        listFolders << QFileInfo(sSettings).path();
+    const QString sTempFolder = QDir::tempPath();
+    const QString sApplicationName = QCoreApplication::applicationName();
+    return QtConcurrent::run([listFolders, sTempFolder, sApplicationName] {
+        const auto Log = [](const QString& sFolder, const TemporaryFiles::Cleared& cleared) {
+            for (const QString& sName : cleared.listRemoved)
+                LOG_INFO(QString("temporary %1 in %2, left by a save cut off in an earlier run, removed")
+                             .arg(sName, sFolder));
+            for (const QString& sName : cleared.listLeft)
+                LOG_INFO(QString("%1 in %2 is named like a temporary of the program, but is none it left: left "
+                                 "as it is")
+                             .arg(sName, sFolder));
+        };
+        for (const QString& sFolder : listFolders)
+            Log(sFolder, TemporaryFiles::ClearLeft(sFolder));
+        Log(sTempFolder, TemporaryFiles::ClearEarlierSettingsScratch(sTempFolder, sApplicationName));
     });
 }
 
@@ -182,15 +225,25 @@ std::optional<Notice> FinishedRecordingsNotice(const RecordingFile::LeftUnfinish
     Tell(QT_TRANSLATE_NOOP("StartUp", "上次运行中断的录像无法读取或无法完成，已原样保留：%1"), listKept);
     if (listParagraphs.isEmpty())
         return std::nullopt;
-    return Notice{left.listFinished.isEmpty() ? QCoreApplication::translate("StartUp", "中断的录像")
+    Notice notice{left.listFinished.isEmpty() ? QCoreApplication::translate("StartUp", "中断的录像")
                                               : QCoreApplication::translate("StartUp", "录像已恢复"),
                   listParagraphs.join(QLatin1Char('\n'))};
+    // The library lists no recording it cannot read: the notice shows where one is.
+    if (!left.listUnreadable.isEmpty())
+        notice.sShownFile = PhotoFolder() + QLatin1Char('/') + left.listUnreadable.first();
+    return notice;
 }
 
 void CheckCameraSettings()
 {
     (void)CheckedSettings::ReadInt(AppSettings::kPhotoModeKey);
     (void)CheckedSettings::ReadInt(AppSettings::kFusionDistanceKey);
+}
+
+// The settings file is one its owner made read-only.
+static QString ReadOnlyText()
+{
+    return QCoreApplication::translate("StartUp", "设置文件为只读；更改的设置不会保留");
 }
 
 std::optional<SettingsNotice> SettingsNoticeFor(const AppSettings::UnreadableFile& file, bool bWriteFailed)
@@ -206,7 +259,9 @@ std::optional<SettingsNotice> SettingsNoticeFor(const AppSettings::UnreadableFil
         notice.sTitle = WriteFailureNotice().sTitle;
     // A file that is kept aside is written anew, and takes changes; one that is not is never written.
     notice.bTellsWritesFail = !(file.bFound && file.bKept);
-    if (file.bFound && file.bKept)
+    if (file.bProtected)
+        notice.sText = ReadOnlyText();
+    else if (file.bFound && file.bKept)
         notice.sText = QCoreApplication::translate("StartUp", "设置文件无法读取，已另存为 %1")
                            .arg(QFileInfo(file.sKeptPath).fileName());
     else if (file.bFound)
@@ -220,8 +275,26 @@ std::optional<SettingsNotice> SettingsNoticeFor(const AppSettings::UnreadableFil
 
 SettingsNotice WriteFailureNotice()
 {
-    return {QCoreApplication::translate("StartUp", "设置无法保存"),
-            QCoreApplication::translate("StartUp", "设置文件无法写入；更改的设置不会保留"), true};
+    return {{QCoreApplication::translate("StartUp", "设置无法保存"),
+             AppSettings::FirstWriteFailure() == AppSettings::WriteFailure::ReadOnly
+                 ? ReadOnlyText()
+                 : QCoreApplication::translate("StartUp", "设置文件无法写入；更改的设置不会保留")},
+            true};
+}
+
+// The notice's second button opens the folder of its file in the desktop's file manager, the file selected; the notice
+// stays, and says so where no file manager opens it.
+static void OfferToShowFile(TipMessageBox* pBox, const Notice& notice)
+{
+    pBox->setInfoAction(QCoreApplication::translate("StartUp", "打开文件夹"));
+    QObject::connect(pBox, &TipMessageBox::signal_infoActionClicked, pBox, [pBox, notice] {
+        FileManager::Current().ShowItem(notice.sShownFile, pBox, [pBox, notice](bool bShown) {
+            if (!bShown)
+                pBox->setInfoText(notice.sTitle,
+                                  notice.sText + QLatin1Char('\n')
+                                      + QCoreApplication::translate("StartUp", "未找到文件管理器，无法打开文件夹"));
+        });
+    });
 }
 
 // Over the window as the close question is, but without a modal loop of its own: the program goes on.
@@ -235,9 +308,19 @@ static void ShowNoticeBox(QWidget* pWindow, const Notice& notice)
     pBox->setAttribute(Qt::WA_DeleteOnClose);
     pBox->setMessageBoxType(TipMessageBox::InfoType);
     pBox->setInfoText(notice.sTitle, notice.sText);
+    if (!notice.sShownFile.isEmpty())
+        OfferToShowFile(pBox, notice);
     if (QScreen* pScreen = WindowFrame::ScreenOf(pWindow))
         pBox->move(WindowFrame::CenteredOnScreen(pBox->size(), pScreen->geometry(), pScreen->availableGeometry()));
     QObject::connect(pBox, &QDialog::finished, pMask, &QObject::deleteLater);
+    // The keyboard is the notice's in front: the window manager gives the focus to the window the notices block
+    // when it shows under them and when the notice over this one is answered, and the window hands it on.
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, pBox, [pBox, pWindow](QWindow* pFocus) {
+        if (pFocus && pFocus == pWindow->windowHandle() && QApplication::activeModalWidget() == pBox) {
+            pBox->raise();
+            pBox->activateWindow();
+        }
+    });
     pBox->open();
 }
 

@@ -39,15 +39,23 @@ void ReadMeasureValues();
 // stop finishes it, and one that another running program writes or that cannot be read stays. No other file is
 // looked at. main waits for the result before it returns; a canceled future when there was nothing to look into.
 QFuture<RecordingFile::LeftUnfinished> FinishUnfinishedRecordings();
+// Once the window is shown: the temporaries that saves of an earlier run left when they were cut off (a kill, a
+// crash) are cleared on a thread of the pool, each named in the log: in the photo, report, template and settings
+// folders (and the folder a link of the user's at the settings file leads to), only those no running program holds
+// (TemporaryFiles::ClearLeft), and the settings folders earlier versions left in the system's temporary folder.
+// Nothing else is removed. main waits for it before it returns.
+QFuture<void> ClearLeftTemporaries();
 // The dual-light camera reads its two settings when it opens; a value it would refuse is named in the log now.
 void CheckCameraSettings();
-// A notice over the window.
+// A notice over the window; one with a file lets the user open the file's folder from it.
 struct Notice {
     QString sTitle;
     QString sText;
+    QString sShownFile;
 };
 // The one notice of the recordings the start touched: which it finished, which it removed and which it kept as
-// they were because it could not read or finish them. Nothing when it touched none.
+// they were because it could not read or finish them (one that cannot be read only at the first start that finds
+// it, with the file to show, as the library does not list it). Nothing when it touched none.
 [[nodiscard]] std::optional<Notice> FinishedRecordingsNotice(const RecordingFile::LeftUnfinished& left);
 // Once the future has its result: that notice over the window, when there is one.
 void TellFinishedRecordings(QWidget* pWindow, const QFuture<RecordingFile::LeftUnfinished>& future);
@@ -69,7 +77,7 @@ struct SettingsNotice : Notice {
 // Nothing to say when the file was read in full and every write of the start was taken.
 [[nodiscard]] std::optional<SettingsNotice> SettingsNoticeFor(const AppSettings::UnreadableFile& file,
                                                               bool bWriteFailed);
-// What is said at a later write that the settings file does not take.
+// What is said at a later write that the settings file does not take, with why when its owner made it read-only.
 [[nodiscard]] SettingsNotice WriteFailureNotice();
 // Once the window is shown: the start notice over it, when there is one to give; and, unless it said so, a notice
 // at the first later write that the settings file does not take, that settings cannot be kept.

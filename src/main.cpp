@@ -54,9 +54,11 @@ int main(int argc, char** argv)
             StartUp::TellSingleInstanceOff(&appWidget, app.InstanceFolder(), app.UnprotectedWhy());
         QFuture<RecordingFile::LeftUnfinished> unfinishedRecordings = StartUp::FinishUnfinishedRecordings();
         StartUp::TellFinishedRecordings(&appWidget, unfinishedRecordings);
+        QFuture<void> leftTemporaries = StartUp::ClearLeftTemporaries();
         quitSignals.Deliver();
         nExitCode = app.exec();
         unfinishedRecordings.waitForFinished();
+        leftTemporaries.waitForFinished();
     }
     return nExitCode;
 }

@@ -60,6 +60,8 @@
 #include <SimPacer.h>
 
 #include "AppSettings.h"
+#include "EventLoopWatch.h"
+#include "SteppedVX310.h"
 #include "LibraryGrid.h"
 #include "MainWindow.h"
 #include "PublicDefsData.h"
@@ -73,6 +75,10 @@
 #include "ThermalPhotoFile.h"
 
 namespace {
+
+using EventLoopWatch::ProcessCpuMs;
+using EventLoopWatch::StallWatch;
+using EventLoopWatch::ThreadCpuNs;
 
 constexpr int kPhotoCount = 10000;
 // Photos taken one after another beside a folder of kPhotoCount (one a second, as the live page names them).
@@ -159,80 +165,6 @@ private:
     QString m_sPath;
 };
 
-// The CPU time of the calling thread, in ns.
-qint64 ThreadCpuNs()
-{
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
-}
-
-// Records the longest gap between two turns of the event loop while it runs, in wall time and in the GUI thread's
-// CPU time (a turn on a machine shared with other work can take longer than the work it does). A timer of 1 ms
-// marks the turns: one of 0 ms would keep the thread busy and count its own spinning as the program's CPU.
-class StallWatch : public QObject {
-public:
-    StallWatch()
-    {
-        m_timer.setInterval(1);
-        m_timer.setTimerType(Qt::PreciseTimer);
-        connect(&m_timer, &QTimer::timeout, this, [this] { Mark(); });
-    }
-    void Start()
-    {
-        m_elapsed.start();
-        m_nLastNs = 0;
-        m_nLastCpuNs = ThreadCpuNs();
-        m_nLongestNs = 0;
-        m_nLongestCpuNs = 0;
-        m_nCpuOfLongestNs = 0;
-        m_nTurns = 0;
-        m_nLongTurns = 0;
-        m_timer.start();
-    }
-    // Counts the work just done in the GUI thread as a stall too.
-    void Stop()
-    {
-        Mark();
-        m_timer.stop();
-    }
-    double LongestMs() const { return m_nLongestNs / 1e6; }
-    double LongestCpuMs() const { return m_nLongestCpuNs / 1e6; }
-    // The GUI thread's CPU time in the turn that took longest.
-    double CpuOfLongestMs() const { return m_nCpuOfLongestNs / 1e6; }
-    int Turns() const { return m_nTurns; }
-    // Turns longer than the goal.
-    int LongTurns() const { return m_nLongTurns; }
-    double ElapsedMs() const { return m_elapsed.nsecsElapsed() / 1e6; }
-
-private:
-    void Mark()
-    {
-        const qint64 nNowNs = m_elapsed.nsecsElapsed();
-        const qint64 nCpuNs = ThreadCpuNs();
-        if (nNowNs - m_nLastNs > m_nLongestNs) {
-            m_nLongestNs = nNowNs - m_nLastNs;
-            m_nCpuOfLongestNs = nCpuNs - m_nLastCpuNs;
-        }
-        m_nLongestCpuNs = std::max(m_nLongestCpuNs, nCpuNs - m_nLastCpuNs);
-        ++m_nTurns;
-        if (nNowNs - m_nLastNs > kGoalTurnMs * 1e6)
-            ++m_nLongTurns;
-        m_nLastNs = nNowNs;
-        m_nLastCpuNs = nCpuNs;
-    }
-
-    QTimer m_timer;
-    QElapsedTimer m_elapsed;
-    qint64 m_nLastNs = 0;
-    qint64 m_nLastCpuNs = 0;
-    qint64 m_nLongestNs = 0;
-    qint64 m_nLongestCpuNs = 0;
-    qint64 m_nCpuOfLongestNs = 0;
-    int m_nTurns = 0;
-    int m_nLongTurns = 0;
-};
-
 // The process's resident memory in KB (VmRSS), 0 when it cannot be read.
 double ResidentKb()
 {
@@ -243,14 +175,6 @@ double ResidentKb()
             return std::stod(sLine.substr(6));
     }
     return 0;
-}
-
-// The CPU time of the whole process (the thumbnail readers too), in ms.
-double ProcessCpuMs()
-{
-    timespec time{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
-    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
 }
 
 // A library grid as the user sees it: its rows, and the cells over them of the view's kind.
@@ -320,32 +244,18 @@ bool RunUntil(const std::function<bool()>& fnDone)
     return true;
 }
 
-// The listing has taken every scanned entry: no batch of the view is planned any more.
+// The listing has taken every scanned entry: no scan or batch check of the view is under way any more.
 bool ListingEnded(const QObject& view)
 {
-    const QList<QTimer*> timers = view.findChildren<QTimer*>();
-    const auto* pWatcher = view.findChild<QFutureWatcherBase*>();
-    return pWatcher && pWatcher->isFinished() &&
-           std::none_of(timers.begin(), timers.end(),
-                        [](const QTimer* pTimer) { return pTimer->interval() == 10 && pTimer->isActive(); });
+    const QList<QFutureWatcherBase*> watchers = view.findChildren<QFutureWatcherBase*>();
+    return std::all_of(watchers.begin(), watchers.end(),
+                       [](const QFutureWatcherBase* pWatcher) { return pWatcher->isFinished(); });
 }
 
-// Lets the event loop run, sleeping while it has nothing to do, until fnDone says so (looked at every
-// millisecond); false on a hang. For the figures of a thread's CPU time, which a spinning wait would swell.
+// Sleeps through the event loop until fnDone says so; false on a hang.
 bool SleepUntil(const std::function<bool()>& fnDone)
 {
-    QEventLoop loop;
-    QTimer look;
-    look.setInterval(1);
-    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
-        if (fnDone())
-            loop.quit();
-    });
-    QTimer::singleShot(kHangMs, &loop, [&loop] { loop.exit(1); });
-    if (fnDone())
-        return true;
-    look.start();
-    return loop.exec() == 0;
+    return EventLoopWatch::SleepUntil(fnDone, kHangMs);
 }
 
 // ---- Listing the folder on the page --------------------------------------------------------------------------
@@ -423,7 +333,7 @@ void ListingOurs(benchmark::State& state)
     std::vector<ListingTimes>& runs = g_ours;
     for (auto _ : state) {
         ShownPage shown;
-        StallWatch watch;
+        StallWatch watch(kGoalTurnMs);
         ListingTimes times;
         watch.Start();
         shown.OpenFolder();
@@ -456,7 +366,7 @@ void ListingPlain(benchmark::State& state)
         grid.resize(1200, 900);
         grid.show();
         QCoreApplication::processEvents();
-        StallWatch watch;
+        StallWatch watch(kGoalTurnMs);
         watch.Start();
         const QFileInfoList entries =
             QDir(g_pFolder->Path()).entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name | QDir::LocaleAware);
@@ -534,7 +444,7 @@ bool Burst(const GridView& view, double* pCpuMs)
 bool ScrollThrough(const GridView& view, int nPhotos, Figures& figures)
 {
     QScrollBar* pBar = view.pGrid->verticalScrollBar();
-    StallWatch watch;
+    StallWatch watch(kGoalTurnMs);
     int nMostCells = 0;
     const auto step = [&](int nValue) {
         pBar->setValue(nValue);
@@ -596,7 +506,7 @@ template <class Shown>
 bool ListAndScroll(Shown& shown, QObject& owner, int nPhotos, Figures& figures)
 {
     const double dBeforeKb = ResidentKb();
-    StallWatch watch;
+    StallWatch watch(kGoalTurnMs);
     watch.Start();
     shown.OpenFolder();
     if (!RunUntil([&] { return shown.view.pGrid->count() > 0 && shown.view.ScreenShown(); }))
@@ -621,13 +531,6 @@ class LiveHost {
 public:
     explicit LiveHost(bool bWithLibrary)
     {
-        QFile scenario(m_scenarioDir.filePath(QStringLiteral("scenario.json")));
-        scenario.open(QIODevice::WriteOnly);
-        scenario.write(R"({"clock": "stepped", "devices": [{"model": "VX310", "name": "VX310 Thermal Camera",
-                          "fps": 25}]})");
-        scenario.close();
-        qputenv("CORVALE_SIM", QFile::encodeName(scenario.fileName()));
-        sim::Hardware::Instance().Reset();
         m_pWindow = std::make_unique<MainWindow>();
         m_pWindow->resize(1540, 953);
         m_pWindow->show();
@@ -643,11 +546,8 @@ public:
     }
     ~LiveHost()
     {
-        // The camera's thread ends once its clock runs again.
-        sim::Hardware::Instance().RunClock();
+        SteppedVX310::RunClock();
         m_pWindow.reset();
-        qputenv("CORVALE_SIM", QByteArray());
-        sim::Hardware::Instance().Reset();
     }
     LiveHost(const LiveHost&) = delete;
     LiveHost& operator=(const LiveHost&) = delete;
@@ -661,16 +561,10 @@ public:
         bool bShown = false;
         QObject::connect(pLive->GetVideoView(), &QVideoViewWidget::signal_setIsothermalRuler, pLive,
                          [&bShown] { bShown = true; });
-        pLive->slot_setCameraStatus(true, QStringLiteral("VX310 Thermal Camera"), PublicDefsData::VX310);
-        const auto cameras = sim::Hardware::Instance().Cameras();
-        if (cameras.empty())
+        pLive->slot_setCameraStatus(true, QLatin1String(SteppedVX310::kName), PublicDefsData::VX310);
+        if (sim::Hardware::Instance().Cameras().empty())
             return false;
-        const std::shared_ptr<sim::SimCamera> pCamera = cameras.front();
-        return RunUntil([&] {
-            if (pCamera->WaitingForClock())
-                sim::Hardware::Instance().StepClock(sim::Pacer::Period(pCamera->Spec().nFps));
-            return bShown;
-        });
+        return SteppedVX310::StepUntil([&bShown] { return bShown; }, kHangMs);
     }
     // The toolbar's photo button, pressed in a second of its own.
     bool TakePhoto()
@@ -690,7 +584,7 @@ public:
     GridView view;
 
 private:
-    QTemporaryDir m_scenarioDir;
+    SteppedVX310 m_camera;
     std::unique_ptr<MainWindow> m_pWindow;
     QLabel* m_pCount = nullptr;
     qint64 m_nLastSecond = 0;
@@ -707,7 +601,7 @@ bool HiddenRefresh(int nPhotos, Figures& figures)
     const int nShownBefore = host.view.ShownCellCount();
     if (!host.ShowLivePage())
         return false;
-    StallWatch watch;
+    StallWatch watch(kGoalTurnMs);
     watch.Start();
     if (!host.TakePhoto() || !SleepUntil([&] { return host.IsListed(nPhotos + 1); }))
         return false;
@@ -722,8 +616,10 @@ bool HiddenRefresh(int nPhotos, Figures& figures)
 
 // Photos taken one after another on the live page beside the photo folder of nPhotos: with the library page, which
 // listed the folder and was then hidden (the live page shown), each waited for until the page counts it; or with a
-// library page that lists no folder. The window thread's CPU time and the resident memory (untrimmed) that each
-// photo costs, the waits for the next second included (the camera waits meanwhile).
+// library page that lists no folder. The window thread's CPU time and the resident memory (untrimmed) that each of
+// the first kAddedPhotos costs, the waits for the next second included (the camera waits meanwhile); then the
+// resident memory each of kAddedPhotos more costs, once what the first photos made for good (heaps, threads, the
+// growth of the listing's tables) is made.
 bool PhotosBeside(int nPhotos, bool bWithLibrary, Figures& figures)
 {
     LiveHost host(bWithLibrary);
@@ -747,6 +643,13 @@ bool PhotosBeside(int nPhotos, bool bWithLibrary, Figures& figures)
     figures["before_kb"] = dBeforeKb;
     figures["after_kb"] = ResidentKb();
     figures["kb_per_photo"] = (figures["after_kb"] - dBeforeKb) / kAddedPhotos;
+    for (int i = kAddedPhotos; i < 2 * kAddedPhotos; ++i) {
+        if (!host.TakePhoto())
+            return false;
+        if (bWithLibrary && !SleepUntil([&] { return host.IsListed(nPhotos + i + 1); }))
+            return false;
+    }
+    figures["later_kb_per_photo"] = (ResidentKb() - figures["after_kb"]) / kAddedPhotos;
     return true;
 }
 
@@ -879,22 +782,30 @@ void PrintPhotosBeside()
     if (!pBeside && !pWithout)
         return;
     std::printf("\n%d photos taken one a second on the live page beside a photo folder of %d photos (each waited for "
-                "until the page counts it)\n",
-                kAddedPhotos, kPhotoCount);
-    std::printf("%-32s %28s %28s %12s\n", "", "window thread CPU a photo", "resident memory a photo", "all photos");
+                "until the page counts it), then %d more\n",
+                kAddedPhotos, kPhotoCount, kAddedPhotos);
+    std::printf("%-32s %28s %28s %12s %28s\n", "", "window thread CPU a photo", "resident memory a photo",
+                "all photos", "a photo of the next ones");
     const auto row = [](const char* pName, Figures* pFigures) {
         if (!pFigures)
             return;
         Figures& f = *pFigures;
-        std::printf("%-32s %25.2f ms %25.1f KB %9.0f ms\n", pName, f["gui_cpu_ms_per_photo"], f["kb_per_photo"],
-                    f["photos_ms"]);
+        std::printf("%-32s %25.2f ms %25.1f KB %9.0f ms %25.1f KB\n", pName, f["gui_cpu_ms_per_photo"],
+                    f["kb_per_photo"], f["photos_ms"], f["later_kb_per_photo"]);
     };
     row("beside the hidden library page", pBeside);
     row("the library listing nothing", pWithout);
-    if (pBeside && pWithout)
+    if (pBeside && pWithout) {
         std::printf("the hidden library page's listing costs the window thread %.2f ms and %.1f KB a photo more\n",
                     (*pBeside)["gui_cpu_ms_per_photo"] - (*pWithout)["gui_cpu_ms_per_photo"],
                     (*pBeside)["kb_per_photo"] - (*pWithout)["kb_per_photo"]);
+        for (const auto& [pKey, pWhich] : {std::pair{"kb_per_photo", "the first"}, {"later_kb_per_photo", "the next"}}) {
+            std::printf("resident memory a photo of %s %d beside the hidden library page of %d photos: %.1f KB, with "
+                        "the library listing nothing: %.1f KB (goal: no more) %s\n",
+                        pWhich, kAddedPhotos, kPhotoCount, (*pBeside)[pKey], (*pWithout)[pKey],
+                        Verdict((*pBeside)[pKey] <= (*pWithout)[pKey]));
+        }
+    }
 }
 
 void PrintScrolling()

@@ -24,6 +24,7 @@
 #include "sidebyside.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QGraphicsScene>
 #include <QTemporaryDir>
@@ -38,6 +39,7 @@
 #include <SimScene.h>
 
 #include "FfmpegPointers.h"
+#include "FreeFileName.h"
 #include "QCameraGraphicsView.h"
 #include "RecorderThread.h"
 
@@ -134,9 +136,8 @@ public:
         if (m_pOutput) {
             m_pStream->time_base = m_pEncoder->time_base;
             avcodec_parameters_from_context(m_pStream->codecpar, m_pEncoder);
-            avio_open(&m_pOutput->pb, path.constData(), AVIO_FLAG_WRITE);
-            if (avformat_write_header(m_pOutput, nullptr) < 0)
-                std::fprintf(stderr, "the plain recorder cannot write %s\n", path.constData());
+            m_bHeaderWritten = avio_open(&m_pOutput->pb, path.constData(), AVIO_FLAG_WRITE) >= 0 &&
+                               avformat_write_header(m_pOutput, nullptr) >= 0;
         }
         m_pScaler = sws_getContext(RecorderThread::kWidth, RecorderThread::kHeight, AV_PIX_FMT_BGRA,
                                    RecorderThread::kWidth, RecorderThread::kHeight, AV_PIX_FMT_YUV420P, SWS_BILINEAR,
@@ -154,13 +155,17 @@ public:
         m_pFrame->color_range = AVCOL_RANGE_JPEG;
         av_frame_get_buffer(m_pFrame, 32);
         m_pPacket = av_packet_alloc();
+        m_bReady = m_pEncoder && avcodec_is_open(m_pEncoder) && m_pScaler && m_pFrame && m_pPacket &&
+                   (sPath.isEmpty() || m_bHeaderWritten);
     }
     ~PlainEncoder()
     {
         if (m_pOutput) {
-            avcodec_send_frame(m_pEncoder, nullptr);
-            TakePackets();
-            av_write_trailer(m_pOutput);
+            if (m_bHeaderWritten) {
+                avcodec_send_frame(m_pEncoder, nullptr);
+                TakePackets();
+                av_write_trailer(m_pOutput);
+            }
             avio_closep(&m_pOutput->pb);
             avformat_free_context(m_pOutput);
         }
@@ -170,20 +175,25 @@ public:
         avcodec_free_context(&m_pEncoder);
     }
 
-    void Encode(const QImage& image)
+    // Whether the encoder, and given a path the file, could be set up.
+    [[nodiscard]] bool IsReady() const { return m_bReady; }
+
+    // False when the picture was refused or its packets could not be written.
+    bool Encode(const QImage& image)
     {
-        av_frame_make_writable(m_pFrame);
+        if (!m_bReady || av_frame_make_writable(m_pFrame) < 0)
+            return false;
         const uint8_t* source[1] = {image.constBits()};
         const int stride[1] = {static_cast<int>(image.bytesPerLine())};
         sws_scale(m_pScaler, source, stride, 0, image.height(), m_pFrame->data, m_pFrame->linesize);
         m_pFrame->pts = m_nPts++;
-        avcodec_send_frame(m_pEncoder, m_pFrame);
-        TakePackets();
+        return avcodec_send_frame(m_pEncoder, m_pFrame) >= 0 && TakePackets();
     }
 
 private:
-    void TakePackets()
+    bool TakePackets()
     {
+        bool bWritten = true;
         while (avcodec_receive_packet(m_pEncoder, m_pPacket) >= 0) {
             if (!m_pOutput) {
                 av_packet_unref(m_pPacket);
@@ -193,8 +203,9 @@ private:
                 m_pPacket->duration = 1;
             av_packet_rescale_ts(m_pPacket, m_pEncoder->time_base, m_pStream->time_base);
             m_pPacket->stream_index = m_pStream->index;
-            av_interleaved_write_frame(m_pOutput, m_pPacket);
+            bWritten = av_interleaved_write_frame(m_pOutput, m_pPacket) >= 0 && bWritten;
         }
+        return bWritten;
     }
 
     AVFormatContext* m_pOutput = nullptr;
@@ -204,26 +215,47 @@ private:
     AVFrame* m_pFrame = nullptr;
     AVPacket* m_pPacket = nullptr;
     int64_t m_nPts = 0;
+    bool m_bHeaderWritten = false;
+    bool m_bReady = false;
 };
 
-// One way of recording: opened on a file, given the rendered ticks, finished.
+// One way of recording: opened on a file, given the rendered ticks, finished. Each step says whether it worked;
+// what failed in Error().
 class Recording {
 public:
     virtual ~Recording() = default;
     // False when the recording cannot be set up.
     virtual bool Open(const QString& sPath) = 0;
-    virtual void Encode(const QImage& image) = 0;
-    virtual void Finish() = 0;
+    // False when the picture was refused or did not go through within the deadline.
+    virtual bool Encode(const QImage& image) = 0;
+    // False when the file was not finished whole within the deadline.
+    virtual bool Finish() = 0;
+    [[nodiscard]] const std::string& Error() const { return m_sError; }
+
+protected:
+    bool Fail(const std::string& sError)
+    {
+        m_sError = sError;
+        return false;
+    }
+
+private:
+    std::string m_sError;
 };
 
 class OurRecording : public Recording {
 public:
+    ~OurRecording() override { Finish(); }
     bool Open(const QString& sPath) override
     {
         m_pRecorder = std::make_unique<RecorderThread>();
         m_nHandedOver = 0;
+        m_bSaved = false;
+        // Told on the recorder's thread, which Finish waits for.
+        QObject::connect(m_pRecorder.get(), &RecorderThread::signal_recordFinished,
+                         [this](bool bIsSaved, qint64, bool) { m_bSaved = bIsSaved; });
         if (!m_pRecorder->InitRecord(sPath))
-            return false;
+            return Fail("the recording could not be set up at " + sPath.toStdString());
         m_pRecorder->BeginRecord();
         return true;
     }
@@ -232,19 +264,59 @@ public:
     // the pictures would pile up in the queue, each a fresh buffer to render into, and the render would share
     // the caches with the encoder. The poll's period is short against a picture's 4 to 6 ms and long enough
     // not to take the core from the encoder again and again.
-    void Encode(const QImage& image) override
+    bool Encode(const QImage& image) override
     {
-        while (m_pRecorder->FramesEncoded() < m_nHandedOver)
-            QThread::usleep(200);
+        if (!WaitForThePicturesHandedOver())
+            return false;
+        // What the recorder would pass over without a word.
+        if (!m_pRecorder->IsRecording() || image.format() != QImage::Format_RGB32)
+            return Fail("the recorder refuses the picture");
         m_pRecorder->slot_encodeFrame(image);
         ++m_nHandedOver;
+        if (m_pRecorder->PicturesLost() > 0)
+            return Fail("the recorder refused a picture");
+        return true;
     }
-    // The recorder's destructor waits for the rewrite of the finished file.
-    void Finish() override { m_pRecorder.reset(); }
+    // Waits for the recorder's thread to finish the file and its rewrite as a standard MP4.
+    bool Finish() override
+    {
+        if (!m_pRecorder)
+            return true;
+        const bool bDone = WaitForThePicturesHandedOver();
+        m_pRecorder->FinishRecord();
+        if (!m_pRecorder->wait(QDeadlineTimer(kDeadlineMs))) {
+            // Held beyond the deadline: it is left to the end of the process, which the error ends.
+            m_pRecorder->Abandon();
+            m_pRecorder.release();
+            return Fail("the recording was not finished within the deadline");
+        }
+        m_pRecorder.reset();
+        // One given no picture is no recording, and is removed.
+        if (bDone && !m_bSaved && m_nHandedOver > 0)
+            return Fail("the recording was not saved whole");
+        return bDone;
+    }
 
 private:
+    // Only a guard against a recorder that hangs: a picture takes milliseconds, a finish well under a second.
+    static constexpr int kDeadlineMs = 60000;
+
+    bool WaitForThePicturesHandedOver()
+    {
+        const QDeadlineTimer deadline(kDeadlineMs);
+        while (m_pRecorder->FramesEncoded() < m_nHandedOver) {
+            if (m_pRecorder->HasFailed())
+                return Fail("the recorder failed to write a picture");
+            if (deadline.hasExpired())
+                return Fail("a picture was not encoded within the deadline");
+            QThread::usleep(200);
+        }
+        return true;
+    }
+
     std::unique_ptr<RecorderThread> m_pRecorder;
     int64_t m_nHandedOver = 0;
+    bool m_bSaved = false;
 };
 
 // A plain encoder at a preset; given a file it records into it, else its packets are thrown away.
@@ -254,10 +326,17 @@ public:
     bool Open(const QString& sPath) override
     {
         m_pEncoder = std::make_unique<PlainEncoder>(m_pszPreset, m_bToFile ? sPath : QString());
+        return m_pEncoder->IsReady() ? true : Fail("the plain recorder could not be set up at " + sPath.toStdString());
+    }
+    bool Encode(const QImage& image) override
+    {
+        return m_pEncoder->Encode(image) ? true : Fail("the plain recorder refused a picture");
+    }
+    bool Finish() override
+    {
+        m_pEncoder.reset();
         return true;
     }
-    void Encode(const QImage& image) override { m_pEncoder->Encode(image); }
-    void Finish() override { m_pEncoder.reset(); }
 
 private:
     const char* m_pszPreset;
@@ -269,21 +348,26 @@ private:
 class NoRecording : public Recording {
 public:
     bool Open(const QString&) override { return true; }
-    void Encode(const QImage& image) override { benchmark::DoNotOptimize(image.constBits()); }
-    void Finish() override {}
+    bool Encode(const QImage& image) override
+    {
+        benchmark::DoNotOptimize(image.constBits());
+        return true;
+    }
+    bool Finish() override { return true; }
 };
 
 // Runs ticks: a new camera picture shown, then the rendered scene handed to the recording; after every kPictures
-// ticks the recording is finished and the next one opened. All of it is timed, since a recorder's own threads go
-// on working while the next picture is shown. The first opening is not timed, nor the finish of the one left open
-// at the end, which holds no picture.
+// ticks the recording is finished and the next one opened, each at a free name of its own (a recording never
+// replaces a file). All of it is timed, since a recorder's own threads go on working while the next picture is
+// shown. The first opening is not timed, nor the finish of the one left open at the end, which holds no picture.
+// A recording that cannot be set up, refuses a picture or is not finished ends the run with that error.
 void RunTicks(benchmark::State& state, Recording& recording)
 {
     QTemporaryDir dir;
-    const QString sPath = dir.filePath("bench.mp4");
+    const auto nextPath = [&dir] { return FreeFileName::FirstFree(dir.path(), QStringLiteral("bench"), ".mp4"); };
     auto pView = MakeView();
-    if (!recording.Open(sPath)) {
-        state.SkipWithError("the recording could not be set up");
+    if (!recording.Open(nextPath())) {
+        state.SkipWithError(recording.Error().c_str());
         return;
     }
     size_t nPicture = 0;
@@ -291,14 +375,17 @@ void RunTicks(benchmark::State& state, Recording& recording)
     for (auto _ : state) {
         const QImage& picture = Pictures()[nPicture++ % Pictures().size()];
         pView->SetImage(picture, picture);
-        recording.Encode(pView->GetSceneImage());
-        if (nPicture % kPictures == 0) {
-            recording.Finish();
-            recording.Open(sPath);
+        bool bGoesOn = recording.Encode(pView->GetSceneImage());
+        if (bGoesOn && nPicture % kPictures == 0)
+            bGoesOn = recording.Finish() && recording.Open(nextPath());
+        if (!bGoesOn) {
+            state.SkipWithError(recording.Error().c_str());
+            break;
         }
     }
     const double dCpuMs = ProcessCpuMs() - dStart;
-    recording.Finish();
+    if (!recording.Finish() && !state.error_occurred())
+        state.SkipWithError(recording.Error().c_str());
     const double dPerTick = dCpuMs / std::max<benchmark::IterationCount>(1, state.iterations());
     state.counters["ms_cpu"] = dPerTick;
     state.counters["core%"] = 100.0 * dPerTick / kTickMs;
@@ -355,12 +442,13 @@ bool CompareRecordings()
     QTemporaryDir dir;
     const auto record = [&dir, &ticks](Recording& recording, const char* pszName) {
         const QString sPath = dir.filePath(QLatin1String(pszName));
-        if (!recording.Open(sPath))
-            return std::string();
+        bool bRecorded = recording.Open(sPath);
         for (const QImage& image : ticks)
-            recording.Encode(image);
-        recording.Finish();
-        return RecordingContent(sPath);
+            bRecorded = bRecorded && recording.Encode(image);
+        bRecorded = recording.Finish() && bRecorded;
+        if (!bRecorded)
+            std::fprintf(stderr, "%s: %s\n", pszName, recording.Error().c_str());
+        return bRecorded ? RecordingContent(sPath) : std::string();
     };
     OurRecording ours;
     PlainRecording plain(RecorderThread::kPreset, true);

@@ -655,6 +655,10 @@
         <source>已保存，但未能保存封面图片</source>
         <translation>Uloženo bez obrázku obálky</translation>
     </message>
+    <message>
+        <source>已复制，但未能复制封面图片</source>
+        <translation>Zkopírováno bez obrázku obálky</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1084,8 +1088,20 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <translation>Uložit změny v „%1“?</translation>
     </message>
     <message>
-        <source>图片的测温参数超出范围，已改用默认值</source>
-        <translation>Parametry měření snímku byly mimo rozsah; použijí se výchozí hodnoty</translation>
+        <source>视频加载失败</source>
+        <translation>Video se nepodařilo načíst</translation>
+    </message>
+    <message>
+        <source>“%1”为只读文件，无法保存，请另存为</source>
+        <translation>„%1“ je jen pro čtení a nelze jej přepsat; uložte jej jako nový soubor</translation>
+    </message>
+    <message>
+        <source>“%1”已被删除或移走，请选择保存的位置</source>
+        <translation>„%1“ byl smazán nebo přesunut; zvolte, kam jej uložit</translation>
+    </message>
+    <message>
+        <source>找不到图片文件</source>
+        <translation>Soubor snímku nebyl nalezen</translation>
     </message>
 </context>
 <context>
@@ -1243,10 +1259,6 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <translation>Chybí tabulky korekce teploty; teploty nejsou korigovány</translation>
     </message>
     <message>
-        <source>相机的双光标定不可用，融合模式已关闭</source>
-        <translation>Dvojitou kalibraci kamery nelze použít; režimy fúze jsou vypnuty</translation>
-    </message>
-    <message>
         <source>相机驱动文件缺失</source>
         <translation>Chybí soubor ovladače kamery</translation>
     </message>
@@ -1367,16 +1379,40 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <translation>Video bylo uloženo do složky knihovny „Photo“, ale disk byl příliš pomalý: ztraceno snímků: %1</translation>
     </message>
     <message>
-        <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
-        <translation>Novou kameru nelze odlišit od používané kamery; nejprve odpojte používanou kameru</translation>
-    </message>
-    <message>
         <source>新连接的相机正在等待上一台相机释放驱动</source>
         <translation>Nová kamera čeká, až předchozí kamera uvolní ovladač</translation>
     </message>
     <message>
         <source>新连接的相机正在等待上一台相机关闭</source>
         <translation>Nová kamera čeká na zavření předchozí kamery</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
+        <translation>Dvojitou kalibraci kamery nelze použít; režimy fúze a režim viditelného světla jsou vypnuty</translation>
+    </message>
+    <message>
+        <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
+        <translation>Nahrávání videa se nezdařilo; nahraná část je ve složce knihovny „Photo“: %1</translation>
+    </message>
+    <message>
+        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
+        <translation>Několik kamer stejné řady bylo připojeno současně a nelze je rozlišit; jednu z nich odpojte a znovu připojte</translation>
+    </message>
+    <message>
+        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>Novou kameru nelze odlišit od jiné připojené kamery stejného názvu; jednu z nich odpojte</translation>
+    </message>
+    <message>
+        <source>无法读取新连接相机的型号，正在重试</source>
+        <translation>Model nové kamery se nepodařilo přečíst; zkouší se to znovu</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待正在使用的相机重新启动</source>
+        <translation>Nová kamera čeká na restart používané kamery</translation>
+    </message>
+    <message>
+        <source>新连接的相机</source>
+        <translation>Nová kamera</translation>
     </message>
 </context>
 <context>
@@ -1620,16 +1656,20 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <translation>Uloženo bez obrázku obálky</translation>
     </message>
     <message>
-        <source>名称过长，无法再次保存</source>
-        <translation>Název je příliš dlouhý pro další uložení.</translation>
-    </message>
-    <message>
         <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
         <translation>Části tohoto souboru nelze přečíst; jeho přepsáním by se ztratily</translation>
     </message>
     <message>
         <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
         <translation>Části souboru „%1“ nelze přečíst. Uložení soubor nahradí a tyto části se ztratí; „Uložit jako“ zachová původní soubor. Uložit?</translation>
+    </message>
+    <message>
+        <source>模板中有部分内容无法读取，新报告中不含这些内容</source>
+        <translation>Části šablony nelze přečíst; nová zpráva je neobsahuje</translation>
+    </message>
+    <message>
+        <source>保存失败：文件为只读</source>
+        <translation>Uložení se nezdařilo: soubor je jen pro čtení</translation>
     </message>
 </context>
 <context>
@@ -1996,6 +2036,53 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
     </message>
 </context>
 <context>
+    <name>ReplacedParamsNotice</name>
+    <message>
+        <source>图片未记录相机型号，已按 %1 读取</source>
+        <translation>Snímek neuvádí model kamery; je načten jako %1</translation>
+    </message>
+    <message>
+        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
+        <translation>Model kamery „%1“ snímku je neznámý; je načten jako %2</translation>
+    </message>
+    <message>
+        <source>旋转角度</source>
+        <translation>Otočení</translation>
+    </message>
+    <message>
+        <source>镜像方式</source>
+        <translation>Zrcadlení</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Vzdálenost</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emisivita</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Teplota okolí</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>Přiblížení</translation>
+    </message>
+    <message>
+        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
+        <translation>Tyto parametry měření snímku byly mimo rozsah; použijí se výchozí hodnoty: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>设置文件无法读取，已另存为 %1</source>
@@ -2060,6 +2147,18 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
     <message>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>Soubor protokolu %1 nelze použít: tento běh neukládá žádný protokol</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Otevřít složku</translation>
+    </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>Nebyl nalezen správce souborů, který by otevřel složku.</translation>
+    </message>
+    <message>
+        <source>设置文件为只读；更改的设置不会保留</source>
+        <translation>Soubor nastavení je jen pro čtení; změny nebudou zachovány</translation>
     </message>
 </context>
 <context>

@@ -655,6 +655,10 @@
         <source>已保存，但未能保存封面图片</source>
         <translation>Ohne Titelbild gespeichert</translation>
     </message>
+    <message>
+        <source>已复制，但未能复制封面图片</source>
+        <translation>Ohne Titelbild kopiert</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -958,7 +962,7 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     </message>
     <message>
         <source>请输入0.01～1的区间</source>
-        <translation>Bitte geben Sie einen Wert von 0.01 bis 1 ein.</translation>
+        <translation>Bitte geben Sie einen Wert von 0,01 bis 1 ein.</translation>
     </message>
     <message>
         <source>取消</source>
@@ -978,7 +982,7 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     </message>
     <message>
         <source>请输入0.3m~5m的区间</source>
-        <translation>Bitte geben Sie einen Wert von 0.3 m bis 5 m ein.</translation>
+        <translation>Bitte geben Sie einen Wert von 0,3 m bis 5 m ein.</translation>
     </message>
     <message>
         <source>请输入%1%2～%3%4的区间</source>
@@ -1084,8 +1088,20 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <translation>Möchten Sie die Änderungen an „%1“ speichern?</translation>
     </message>
     <message>
-        <source>图片的测温参数超出范围，已改用默认值</source>
-        <translation>Die Messwerte des Fotos lagen außerhalb des Bereichs; es werden die Standardwerte verwendet</translation>
+        <source>视频加载失败</source>
+        <translation>Das Video konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>“%1”为只读文件，无法保存，请另存为</source>
+        <translation>„%1“ ist schreibgeschützt und kann nicht überschrieben werden; speichern Sie es als neue Datei</translation>
+    </message>
+    <message>
+        <source>“%1”已被删除或移走，请选择保存的位置</source>
+        <translation>„%1“ wurde gelöscht oder verschoben; wählen Sie, wo es gespeichert werden soll</translation>
+    </message>
+    <message>
+        <source>找不到图片文件</source>
+        <translation>Fotodatei nicht gefunden</translation>
     </message>
 </context>
 <context>
@@ -1243,10 +1259,6 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <translation>Temperaturkorrekturtabellen fehlen; Temperaturen werden nicht korrigiert</translation>
     </message>
     <message>
-        <source>相机的双光标定不可用，融合模式已关闭</source>
-        <translation>Die Bispektral-Kalibrierung der Kamera ist unbrauchbar; die Fusionsmodi sind aus</translation>
-    </message>
-    <message>
         <source>相机驱动文件缺失</source>
         <translation>Die Treiberdatei der Kamera fehlt</translation>
     </message>
@@ -1367,16 +1379,40 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <translation>Video in der Medienbibliothek im Ordner „Photo“ gespeichert, aber der Datenträger war zu langsam: %1 Bilder gingen verloren</translation>
     </message>
     <message>
-        <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
-        <translation>Die neue Kamera lässt sich nicht von der verwendeten unterscheiden; trennen Sie zuerst die verwendete Kamera</translation>
-    </message>
-    <message>
         <source>新连接的相机正在等待上一台相机释放驱动</source>
-        <translation>Die neue Kamera wartet, bis die vorherige Kamera ihren Treiber freigibt</translation>
+        <translation>Die neue Kamera wartet auf die Freigabe des Treibers</translation>
     </message>
     <message>
         <source>新连接的相机正在等待上一台相机关闭</source>
-        <translation>Die neue Kamera wartet, bis die vorherige Kamera geschlossen ist</translation>
+        <translation>Die neue Kamera wartet, bis die vorherige geschlossen ist</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
+        <translation>Die Bispektral-Kalibrierung der Kamera ist unbrauchbar; Fusionsmodi und sichtbares Licht sind aus</translation>
+    </message>
+    <message>
+        <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
+        <translation>Die Videoaufnahme ist fehlgeschlagen; das Aufgenommene liegt in der Medienbibliothek im Ordner „Photo“: %1</translation>
+    </message>
+    <message>
+        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
+        <translation>Mehrere Kameras derselben Serie wurden zusammen angeschlossen und lassen sich nicht unterscheiden; ziehen Sie eine davon ab und schließen Sie sie erneut an</translation>
+    </message>
+    <message>
+        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>Die neue Kamera lässt sich nicht von einer anderen angeschlossenen Kamera gleichen Namens unterscheiden; ziehen Sie eine davon ab</translation>
+    </message>
+    <message>
+        <source>无法读取新连接相机的型号，正在重试</source>
+        <translation>Das Modell der neuen Kamera konnte nicht gelesen werden; neuer Versuch läuft</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待正在使用的相机重新启动</source>
+        <translation>Die neue Kamera wartet, bis die verwendete Kamera neu gestartet ist</translation>
+    </message>
+    <message>
+        <source>新连接的相机</source>
+        <translation>Neue Kamera</translation>
     </message>
 </context>
 <context>
@@ -1620,16 +1656,20 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <translation>Ohne Titelbild gespeichert</translation>
     </message>
     <message>
-        <source>名称过长，无法再次保存</source>
-        <translation>Der Name ist zu lang, um erneut zu speichern.</translation>
-    </message>
-    <message>
         <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
         <translation>Teile dieser Datei konnten nicht gelesen werden; beim Überschreiben gehen sie verloren</translation>
     </message>
     <message>
         <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
         <translation>Teile von „%1“ konnten nicht gelesen werden. Speichern ersetzt die Datei, und sie gehen verloren; „Speichern unter“ behält das Original. Speichern?</translation>
+    </message>
+    <message>
+        <source>模板中有部分内容无法读取，新报告中不含这些内容</source>
+        <translation>Teile der Vorlage konnten nicht gelesen werden; der neue Bericht enthält sie nicht</translation>
+    </message>
+    <message>
+        <source>保存失败：文件为只读</source>
+        <translation>Speichern fehlgeschlagen: Die Datei ist schreibgeschützt</translation>
     </message>
 </context>
 <context>
@@ -1996,6 +2036,53 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     </message>
 </context>
 <context>
+    <name>ReplacedParamsNotice</name>
+    <message>
+        <source>图片未记录相机型号，已按 %1 读取</source>
+        <translation>Das Foto nennt kein Kameramodell; es wird als %1 gelesen</translation>
+    </message>
+    <message>
+        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
+        <translation>Das Kameramodell „%1“ des Fotos ist unbekannt; es wird als %2 gelesen</translation>
+    </message>
+    <message>
+        <source>旋转角度</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>镜像方式</source>
+        <translation>Spiegelung</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Entfernung</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissionsgrad</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Umgebungstemperatur</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
+        <translation>Diese Messwerte des Fotos lagen außerhalb des Bereichs; es werden die Standardwerte verwendet: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>设置文件无法读取，已另存为 %1</source>
@@ -2060,6 +2147,18 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     <message>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>Die Protokolldatei %1 kann nicht verwendet werden: Bei diesem Lauf wird kein Protokoll geführt</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>Kein Dateimanager gefunden, um den Ordner zu öffnen.</translation>
+    </message>
+    <message>
+        <source>设置文件为只读；更改的设置不会保留</source>
+        <translation>Die Einstellungsdatei ist schreibgeschützt; Änderungen werden nicht gespeichert</translation>
     </message>
 </context>
 <context>

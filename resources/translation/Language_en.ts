@@ -655,6 +655,10 @@
         <source>已保存，但未能保存封面图片</source>
         <translation>Saved without its cover picture</translation>
     </message>
+    <message>
+        <source>已复制，但未能复制封面图片</source>
+        <translation>Copied without its cover picture</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1084,8 +1088,20 @@ Upload the firmware package downloaded from the official website.</translation>
         <translation>Do you want to save the changes to “%1”?</translation>
     </message>
     <message>
-        <source>图片的测温参数超出范围，已改用默认值</source>
-        <translation>The photo's measurement values were out of range; the defaults are used</translation>
+        <source>视频加载失败</source>
+        <translation>The video could not be loaded</translation>
+    </message>
+    <message>
+        <source>“%1”为只读文件，无法保存，请另存为</source>
+        <translation>“%1” is read-only and cannot be saved over; save it as a new file</translation>
+    </message>
+    <message>
+        <source>“%1”已被删除或移走，请选择保存的位置</source>
+        <translation>“%1” was deleted or moved; choose where to save it</translation>
+    </message>
+    <message>
+        <source>找不到图片文件</source>
+        <translation>Photo file not found</translation>
     </message>
 </context>
 <context>
@@ -1243,10 +1259,6 @@ Upload the firmware package downloaded from the official website.</translation>
         <translation>Temperature correction tables are missing; temperatures are not corrected</translation>
     </message>
     <message>
-        <source>相机的双光标定不可用，融合模式已关闭</source>
-        <translation>The camera's dual-light calibration cannot be used; the fused modes are off</translation>
-    </message>
-    <message>
         <source>相机驱动文件缺失</source>
         <translation>The camera's driver file is missing</translation>
     </message>
@@ -1367,16 +1379,40 @@ Upload the firmware package downloaded from the official website.</translation>
         <translation>Video saved to the library folder "Photo", but the disk was too slow: %1 pictures were lost</translation>
     </message>
     <message>
-        <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
-        <translation>The new camera cannot be told apart from the camera in use; unplug the camera in use first</translation>
-    </message>
-    <message>
         <source>新连接的相机正在等待上一台相机释放驱动</source>
         <translation>The new camera is waiting for the previous camera to release its driver</translation>
     </message>
     <message>
         <source>新连接的相机正在等待上一台相机关闭</source>
         <translation>The new camera is waiting for the previous camera to close</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
+        <translation>The camera's dual-light calibration cannot be used; the fused modes and the visible-light mode are off</translation>
+    </message>
+    <message>
+        <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
+        <translation>Recording failed; what was recorded is in the library folder "Photo": %1</translation>
+    </message>
+    <message>
+        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
+        <translation>Several cameras of the same series were connected together and cannot be told apart; unplug one of them and connect it again</translation>
+    </message>
+    <message>
+        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>The new camera cannot be told apart from another connected camera of the same name; unplug one of them</translation>
+    </message>
+    <message>
+        <source>无法读取新连接相机的型号，正在重试</source>
+        <translation>The model of the new camera could not be read; trying again</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待正在使用的相机重新启动</source>
+        <translation>The new camera is waiting for the camera in use to restart</translation>
+    </message>
+    <message>
+        <source>新连接的相机</source>
+        <translation>New camera</translation>
     </message>
 </context>
 <context>
@@ -1620,16 +1656,20 @@ Upload the firmware package downloaded from the official website.</translation>
         <translation>Saved without its cover picture</translation>
     </message>
     <message>
-        <source>名称过长，无法再次保存</source>
-        <translation>The name is too long to save again.</translation>
-    </message>
-    <message>
         <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
         <translation>Parts of this file could not be read; saving over it would lose them</translation>
     </message>
     <message>
         <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
         <translation>Parts of “%1” could not be read. Saving replaces the file and loses them; Save as keeps the original. Save?</translation>
+    </message>
+    <message>
+        <source>模板中有部分内容无法读取，新报告中不含这些内容</source>
+        <translation>Parts of the template could not be read; the new report does not hold them</translation>
+    </message>
+    <message>
+        <source>保存失败：文件为只读</source>
+        <translation>Save failed: the file is read-only</translation>
     </message>
 </context>
 <context>
@@ -1996,6 +2036,53 @@ Upload the firmware package downloaded from the official website.</translation>
     </message>
 </context>
 <context>
+    <name>ReplacedParamsNotice</name>
+    <message>
+        <source>图片未记录相机型号，已按 %1 读取</source>
+        <translation>The photo names no camera model; it is read as a %1</translation>
+    </message>
+    <message>
+        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
+        <translation>The photo's camera model “%1” is unknown; it is read as a %2</translation>
+    </message>
+    <message>
+        <source>旋转角度</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>镜像方式</source>
+        <translation>Mirroring</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissivity</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Ambient Temperature</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
+        <translation>These measurement values of the photo were out of range; the defaults are used: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>设置文件无法读取，已另存为 %1</source>
@@ -2060,6 +2147,18 @@ Upload the firmware package downloaded from the official website.</translation>
     <message>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>The log file %1 cannot be used: this run keeps no log</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Open a Folder</translation>
+    </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>No file manager was found to open the folder.</translation>
+    </message>
+    <message>
+        <source>设置文件为只读；更改的设置不会保留</source>
+        <translation>The settings file is read-only; changes will not be kept</translation>
     </message>
 </context>
 <context>

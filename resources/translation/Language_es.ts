@@ -655,6 +655,10 @@
         <source>已保存，但未能保存封面图片</source>
         <translation>Guardado sin la imagen de portada</translation>
     </message>
+    <message>
+        <source>已复制，但未能复制封面图片</source>
+        <translation>Copiado sin la imagen de portada</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1084,8 +1088,20 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <translation>¿Desea guardar los cambios en «%1»?</translation>
     </message>
     <message>
-        <source>图片的测温参数超出范围，已改用默认值</source>
-        <translation>Los valores de medición de la foto estaban fuera de rango; se usan los valores predeterminados</translation>
+        <source>视频加载失败</source>
+        <translation>No se pudo cargar el vídeo</translation>
+    </message>
+    <message>
+        <source>“%1”为只读文件，无法保存，请另存为</source>
+        <translation>«%1» es de solo lectura y no se puede sobrescribir; guárdelo como un archivo nuevo</translation>
+    </message>
+    <message>
+        <source>“%1”已被删除或移走，请选择保存的位置</source>
+        <translation>«%1» se eliminó o se movió; elija dónde guardarla</translation>
+    </message>
+    <message>
+        <source>找不到图片文件</source>
+        <translation>No se encuentra el archivo de la foto</translation>
     </message>
 </context>
 <context>
@@ -1243,10 +1259,6 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <translation>Faltan las tablas de corrección de temperatura; las temperaturas no se corrigen</translation>
     </message>
     <message>
-        <source>相机的双光标定不可用，融合模式已关闭</source>
-        <translation>La calibración biespectral de la cámara no se puede usar; los modos de fusión están desactivados</translation>
-    </message>
-    <message>
         <source>相机驱动文件缺失</source>
         <translation>Falta el archivo del controlador de la cámara</translation>
     </message>
@@ -1367,16 +1379,40 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <translation>Vídeo guardado en la carpeta «Photo» de la biblioteca multimedia, pero el disco era demasiado lento: se perdieron %1 imágenes</translation>
     </message>
     <message>
-        <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
-        <translation>La cámara nueva no se puede distinguir de la cámara en uso; desconecte primero la cámara en uso</translation>
-    </message>
-    <message>
         <source>新连接的相机正在等待上一台相机释放驱动</source>
         <translation>La cámara nueva espera a que la cámara anterior libere su controlador</translation>
     </message>
     <message>
         <source>新连接的相机正在等待上一台相机关闭</source>
         <translation>La cámara nueva espera a que se cierre la cámara anterior</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
+        <translation>La calibración biespectral no se puede usar; los modos de fusión y el visible están desactivados</translation>
+    </message>
+    <message>
+        <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
+        <translation>Error al grabar el vídeo; lo grabado está en la carpeta «Photo» de la biblioteca multimedia: %1</translation>
+    </message>
+    <message>
+        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
+        <translation>Se conectaron a la vez varias cámaras de la misma serie y no se pueden distinguir; desconecte una de ellas y vuelva a conectarla</translation>
+    </message>
+    <message>
+        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>La cámara nueva no se puede distinguir de otra cámara conectada con el mismo nombre; desconecte una de ellas</translation>
+    </message>
+    <message>
+        <source>无法读取新连接相机的型号，正在重试</source>
+        <translation>No se pudo leer el modelo de la cámara nueva; se vuelve a intentar</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待正在使用的相机重新启动</source>
+        <translation>La cámara nueva espera a que la cámara en uso se reinicie</translation>
+    </message>
+    <message>
+        <source>新连接的相机</source>
+        <translation>Cámara nueva</translation>
     </message>
 </context>
 <context>
@@ -1620,16 +1656,20 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <translation>Guardado sin la imagen de portada</translation>
     </message>
     <message>
-        <source>名称过长，无法再次保存</source>
-        <translation>El nombre es demasiado largo para guardar de nuevo.</translation>
-    </message>
-    <message>
         <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
         <translation>No se pudieron leer partes de este archivo; se perderían al guardar encima</translation>
     </message>
     <message>
         <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
         <translation>No se pudieron leer partes de «%1». Guardar reemplaza el archivo y las pierde; «Guardar como» conserva el original. ¿Guardar?</translation>
+    </message>
+    <message>
+        <source>模板中有部分内容无法读取，新报告中不含这些内容</source>
+        <translation>No se pudieron leer partes de la plantilla; el nuevo informe no las contiene</translation>
+    </message>
+    <message>
+        <source>保存失败：文件为只读</source>
+        <translation>Error al guardar: el archivo es de solo lectura</translation>
     </message>
 </context>
 <context>
@@ -1996,6 +2036,53 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
     </message>
 </context>
 <context>
+    <name>ReplacedParamsNotice</name>
+    <message>
+        <source>图片未记录相机型号，已按 %1 读取</source>
+        <translation>La foto no indica ningún modelo de cámara; se lee como %1</translation>
+    </message>
+    <message>
+        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
+        <translation>El modelo de cámara «%1» de la foto es desconocido; se lee como %2</translation>
+    </message>
+    <message>
+        <source>旋转角度</source>
+        <translation>Rotación</translation>
+    </message>
+    <message>
+        <source>镜像方式</source>
+        <translation>Reflejo</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emisividad</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
+        <translation>Estos valores de medición de la foto estaban fuera de rango; se usan los valores predeterminados: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>设置文件无法读取，已另存为 %1</source>
@@ -2060,6 +2147,18 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
     <message>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>No se puede usar el archivo de registro %1: en esta ejecución no se guarda ningún registro</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>No se encontró ningún administrador de archivos para abrir la carpeta.</translation>
+    </message>
+    <message>
+        <source>设置文件为只读；更改的设置不会保留</source>
+        <translation>El archivo de configuración es de solo lectura; los cambios no se conservarán</translation>
     </message>
 </context>
 <context>

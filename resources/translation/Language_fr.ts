@@ -655,6 +655,10 @@
         <source>已保存，但未能保存封面图片</source>
         <translation>Enregistré sans image de couverture</translation>
     </message>
+    <message>
+        <source>已复制，但未能复制封面图片</source>
+        <translation>Copié sans image de couverture</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1084,8 +1088,20 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <translation>Voulez-vous enregistrer les modifications apportées à « %1 » ?</translation>
     </message>
     <message>
-        <source>图片的测温参数超出范围，已改用默认值</source>
-        <translation>Les valeurs de mesure de la photo étaient hors plage ; les valeurs par défaut sont utilisées</translation>
+        <source>视频加载失败</source>
+        <translation>Impossible de charger la vidéo</translation>
+    </message>
+    <message>
+        <source>“%1”为只读文件，无法保存，请另存为</source>
+        <translation>« %1 » est en lecture seule et ne peut pas être remplacé ; enregistrez-le sous un nouveau nom</translation>
+    </message>
+    <message>
+        <source>“%1”已被删除或移走，请选择保存的位置</source>
+        <translation>« %1 » a été supprimé ou déplacé ; choisissez où l’enregistrer</translation>
+    </message>
+    <message>
+        <source>找不到图片文件</source>
+        <translation>Fichier de la photo introuvable</translation>
     </message>
 </context>
 <context>
@@ -1243,10 +1259,6 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <translation>Tables de correction de température manquantes ; températures non corrigées</translation>
     </message>
     <message>
-        <source>相机的双光标定不可用，融合模式已关闭</source>
-        <translation>L’étalonnage bispectral de la caméra est inutilisable ; les modes fusionnés sont désactivés</translation>
-    </message>
-    <message>
         <source>相机驱动文件缺失</source>
         <translation>Le fichier du pilote de la caméra est manquant</translation>
     </message>
@@ -1367,16 +1379,40 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <translation>Vidéo enregistrée dans le dossier « Photo » de la médiathèque, mais le disque était trop lent : %1 images perdues</translation>
     </message>
     <message>
-        <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
-        <translation>La nouvelle caméra ne peut pas être distinguée de la caméra utilisée ; débranchez d'abord la caméra utilisée</translation>
-    </message>
-    <message>
         <source>新连接的相机正在等待上一台相机释放驱动</source>
         <translation>La nouvelle caméra attend que la caméra précédente libère son pilote</translation>
     </message>
     <message>
         <source>新连接的相机正在等待上一台相机关闭</source>
         <translation>La nouvelle caméra attend la fermeture de la caméra précédente</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
+        <translation>L’étalonnage bispectral est inutilisable ; les modes fusionnés et le mode visible sont désactivés</translation>
+    </message>
+    <message>
+        <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
+        <translation>L’enregistrement vidéo a échoué ; la partie enregistrée se trouve dans le dossier « Photo » de la médiathèque : %1</translation>
+    </message>
+    <message>
+        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
+        <translation>Plusieurs caméras de la même série ont été branchées ensemble et ne peuvent pas être distinguées ; débranchez-en une et rebranchez-la</translation>
+    </message>
+    <message>
+        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>La nouvelle caméra ne peut pas être distinguée d’une autre caméra branchée du même nom ; débranchez l’une des deux</translation>
+    </message>
+    <message>
+        <source>无法读取新连接相机的型号，正在重试</source>
+        <translation>Impossible de lire le modèle de la nouvelle caméra ; nouvelle tentative</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待正在使用的相机重新启动</source>
+        <translation>La nouvelle caméra attend le redémarrage de la caméra utilisée</translation>
+    </message>
+    <message>
+        <source>新连接的相机</source>
+        <translation>Nouvelle caméra</translation>
     </message>
 </context>
 <context>
@@ -1620,16 +1656,20 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <translation>Enregistré sans image de couverture</translation>
     </message>
     <message>
-        <source>名称过长，无法再次保存</source>
-        <translation>Le nom est trop long pour enregistrer à nouveau.</translation>
-    </message>
-    <message>
         <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
         <translation>Certaines parties de ce fichier n’ont pas pu être lues ; elles seraient perdues en l’écrasant</translation>
     </message>
     <message>
         <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
         <translation>Certaines parties de « %1 » n’ont pas pu être lues. Enregistrer remplace le fichier et les perd ; « Enregistrer sous » conserve l’original. Enregistrer ?</translation>
+    </message>
+    <message>
+        <source>模板中有部分内容无法读取，新报告中不含这些内容</source>
+        <translation>Certaines parties du modèle n’ont pas pu être lues ; le nouveau rapport ne les contient pas</translation>
+    </message>
+    <message>
+        <source>保存失败：文件为只读</source>
+        <translation>Échec de l’enregistrement : le fichier est en lecture seule</translation>
     </message>
 </context>
 <context>
@@ -1996,6 +2036,53 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     </message>
 </context>
 <context>
+    <name>ReplacedParamsNotice</name>
+    <message>
+        <source>图片未记录相机型号，已按 %1 读取</source>
+        <translation>La photo n’indique aucun modèle de caméra ; elle est lue comme %1</translation>
+    </message>
+    <message>
+        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
+        <translation>Le modèle de caméra « %1 » de la photo est inconnu ; elle est lue comme %2</translation>
+    </message>
+    <message>
+        <source>旋转角度</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>镜像方式</source>
+        <translation>Miroir</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Émissivité</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Température ambiante</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
+        <translation>Ces valeurs de mesure de la photo étaient hors plage ; les valeurs par défaut sont utilisées : %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>设置文件无法读取，已另存为 %1</source>
@@ -2060,6 +2147,18 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     <message>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>Le fichier journal %1 ne peut pas être utilisé : cette exécution ne conserve aucun journal</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>Aucun gestionnaire de fichiers trouvé pour ouvrir le dossier.</translation>
+    </message>
+    <message>
+        <source>设置文件为只读；更改的设置不会保留</source>
+        <translation>Le fichier de paramètres est en lecture seule ; les modifications ne seront pas conservées</translation>
     </message>
 </context>
 <context>

@@ -655,6 +655,10 @@
         <source>已保存，但未能保存封面图片</source>
         <translation>Salvato senza immagine di copertina</translation>
     </message>
+    <message>
+        <source>已复制，但未能复制封面图片</source>
+        <translation>Copiato senza immagine di copertina</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1084,8 +1088,20 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <translation>Salvare le modifiche a “%1”?</translation>
     </message>
     <message>
-        <source>图片的测温参数超出范围，已改用默认值</source>
-        <translation>I valori di misura della foto erano fuori intervallo; vengono usati i valori predefiniti</translation>
+        <source>视频加载失败</source>
+        <translation>Impossibile caricare il video</translation>
+    </message>
+    <message>
+        <source>“%1”为只读文件，无法保存，请另存为</source>
+        <translation>“%1” è di sola lettura e non può essere sovrascritto; salvalo come nuovo file</translation>
+    </message>
+    <message>
+        <source>“%1”已被删除或移走，请选择保存的位置</source>
+        <translation>“%1” è stato eliminato o spostato; scegliere dove salvarlo</translation>
+    </message>
+    <message>
+        <source>找不到图片文件</source>
+        <translation>File della foto non trovato</translation>
     </message>
 </context>
 <context>
@@ -1243,10 +1259,6 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <translation>Mancano le tabelle di correzione della temperatura; le temperature non sono corrette</translation>
     </message>
     <message>
-        <source>相机的双光标定不可用，融合模式已关闭</source>
-        <translation>La calibrazione bispettrale della termocamera non è utilizzabile; le modalità di fusione sono disattivate</translation>
-    </message>
-    <message>
         <source>相机驱动文件缺失</source>
         <translation>Manca il file del driver della termocamera</translation>
     </message>
@@ -1367,16 +1379,40 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <translation>Video salvato nella cartella “Photo” della libreria multimediale, ma il disco era troppo lento: %1 immagini perse</translation>
     </message>
     <message>
-        <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
-        <translation>La nuova telecamera non si distingue da quella in uso; scollegare prima la telecamera in uso</translation>
-    </message>
-    <message>
         <source>新连接的相机正在等待上一台相机释放驱动</source>
         <translation>La nuova telecamera attende che la telecamera precedente liberi il suo driver</translation>
     </message>
     <message>
         <source>新连接的相机正在等待上一台相机关闭</source>
         <translation>La nuova telecamera attende la chiusura della telecamera precedente</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
+        <translation>La calibrazione bispettrale non è utilizzabile; le modalità di fusione e quella visibile sono disattivate</translation>
+    </message>
+    <message>
+        <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
+        <translation>Registrazione video non riuscita; la parte registrata è nella cartella “Photo” della libreria multimediale: %1</translation>
+    </message>
+    <message>
+        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
+        <translation>Più telecamere della stessa serie sono state collegate insieme e non si possono distinguere; scollegatene una e ricollegatela</translation>
+    </message>
+    <message>
+        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>La nuova telecamera non si distingue da un’altra telecamera collegata con lo stesso nome; scollegatene una</translation>
+    </message>
+    <message>
+        <source>无法读取新连接相机的型号，正在重试</source>
+        <translation>Impossibile leggere il modello della nuova telecamera; nuovo tentativo in corso</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待正在使用的相机重新启动</source>
+        <translation>La nuova telecamera attende il riavvio della telecamera in uso</translation>
+    </message>
+    <message>
+        <source>新连接的相机</source>
+        <translation>Nuova telecamera</translation>
     </message>
 </context>
 <context>
@@ -1620,16 +1656,20 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <translation>Salvato senza immagine di copertina</translation>
     </message>
     <message>
-        <source>名称过长，无法再次保存</source>
-        <translation>Il nome è troppo lungo per salvare di nuovo.</translation>
-    </message>
-    <message>
         <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
         <translation>Alcune parti di questo file non sono leggibili; sovrascrivendolo andrebbero perse</translation>
     </message>
     <message>
         <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
         <translation>Alcune parti di «%1» non sono leggibili. Salvando, il file viene sostituito e vanno perse; «Salva con nome» conserva l’originale. Salvare?</translation>
+    </message>
+    <message>
+        <source>模板中有部分内容无法读取，新报告中不含这些内容</source>
+        <translation>Alcune parti del modello non sono leggibili; il nuovo rapporto non le contiene</translation>
+    </message>
+    <message>
+        <source>保存失败：文件为只读</source>
+        <translation>Salvataggio non riuscito: il file è di sola lettura</translation>
     </message>
 </context>
 <context>
@@ -1996,6 +2036,53 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
     </message>
 </context>
 <context>
+    <name>ReplacedParamsNotice</name>
+    <message>
+        <source>图片未记录相机型号，已按 %1 读取</source>
+        <translation>La foto non indica alcun modello di fotocamera; viene letta come %1</translation>
+    </message>
+    <message>
+        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
+        <translation>Il modello di fotocamera “%1” della foto è sconosciuto; viene letta come %2</translation>
+    </message>
+    <message>
+        <source>旋转角度</source>
+        <translation>Rotazione</translation>
+    </message>
+    <message>
+        <source>镜像方式</source>
+        <translation>Specchiatura</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distanza</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissività</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
+        <translation>Questi valori di misura della foto erano fuori intervallo; vengono usati i valori predefiniti: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>设置文件无法读取，已另存为 %1</source>
@@ -2060,6 +2147,18 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
     <message>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>Il file di registro %1 non può essere usato: in questa esecuzione non viene salvato alcun registro</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Apri cartella</translation>
+    </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>Nessun file manager trovato per aprire la cartella.</translation>
+    </message>
+    <message>
+        <source>设置文件为只读；更改的设置不会保留</source>
+        <translation>Il file delle impostazioni è di sola lettura; le modifiche non verranno conservate</translation>
     </message>
 </context>
 <context>

@@ -655,6 +655,10 @@
         <source>已保存，但未能保存封面图片</source>
         <translation>表紙画像なしで保存しました</translation>
     </message>
+    <message>
+        <source>已复制，但未能复制封面图片</source>
+        <translation>表紙画像なしでコピーしました</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1084,8 +1088,20 @@
         <translation>「%1」への変更を保存しますか？</translation>
     </message>
     <message>
-        <source>图片的测温参数超出范围，已改用默认值</source>
-        <translation>画像の測温パラメータが範囲外のため、既定値を使用します</translation>
+        <source>视频加载失败</source>
+        <translation>動画を読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>“%1”为只读文件，无法保存，请另存为</source>
+        <translation>「%1」は読み取り専用のため上書き保存できません。新しいファイルとして保存してください</translation>
+    </message>
+    <message>
+        <source>“%1”已被删除或移走，请选择保存的位置</source>
+        <translation>「%1」は削除または移動されました。保存先を選択してください</translation>
+    </message>
+    <message>
+        <source>找不到图片文件</source>
+        <translation>画像ファイルが見つかりません</translation>
     </message>
 </context>
 <context>
@@ -1243,10 +1259,6 @@
         <translation>温度補正テーブルがないため、温度は補正されていません</translation>
     </message>
     <message>
-        <source>相机的双光标定不可用，融合模式已关闭</source>
-        <translation>カメラのデュアル較正を使用できないため、フュージョンモードはオフです</translation>
-    </message>
-    <message>
         <source>相机驱动文件缺失</source>
         <translation>カメラのドライバーファイルがありません</translation>
     </message>
@@ -1367,16 +1379,40 @@
         <translation>動画をメディアライブラリの「Photo」フォルダーに保存しましたが、ディスクの書き込みが遅く、%1 コマが失われました</translation>
     </message>
     <message>
-        <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
-        <translation>新しく接続したカメラは使用中のカメラと区別できません。先に使用中のカメラを取り外してください</translation>
-    </message>
-    <message>
         <source>新连接的相机正在等待上一台相机释放驱动</source>
         <translation>新しく接続したカメラは前のカメラがドライバーを解放するのを待っています</translation>
     </message>
     <message>
         <source>新连接的相机正在等待上一台相机关闭</source>
         <translation>新しく接続したカメラは前のカメラが閉じるのを待っています</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
+        <translation>カメラのデュアル較正を使用できないため、フュージョンモードと可視光モードはオフです</translation>
+    </message>
+    <message>
+        <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
+        <translation>録画に失敗しました。録画できた部分はメディアライブラリの「Photo」フォルダーにあります：%1</translation>
+    </message>
+    <message>
+        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
+        <translation>同じシリーズのカメラが同時に複数接続されたため区別できません。いずれか1台を取り外して接続し直してください</translation>
+    </message>
+    <message>
+        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>新しく接続したカメラは、接続済みの同じ名前のカメラと区別できません。いずれか1台を取り外してください</translation>
+    </message>
+    <message>
+        <source>无法读取新连接相机的型号，正在重试</source>
+        <translation>新しく接続したカメラの機種を読み取れませんでした。再試行しています</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待正在使用的相机重新启动</source>
+        <translation>新しく接続したカメラは使用中のカメラの再起動を待っています</translation>
+    </message>
+    <message>
+        <source>新连接的相机</source>
+        <translation>新しく接続したカメラ</translation>
     </message>
 </context>
 <context>
@@ -1620,16 +1656,20 @@
         <translation>表紙画像なしで保存しました</translation>
     </message>
     <message>
-        <source>名称过长，无法再次保存</source>
-        <translation>名前が長すぎるため、再度保存できません</translation>
-    </message>
-    <message>
         <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
         <translation>このファイルの一部を読み込めませんでした。上書き保存すると失われます</translation>
     </message>
     <message>
         <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
         <translation>「%1」の一部を読み込めませんでした。保存するとファイルが置き換えられ、その内容は失われます。「名前を付けて保存」なら元のファイルが残ります。保存しますか？</translation>
+    </message>
+    <message>
+        <source>模板中有部分内容无法读取，新报告中不含这些内容</source>
+        <translation>テンプレートの一部を読み込めませんでした。新しいレポートには含まれません</translation>
+    </message>
+    <message>
+        <source>保存失败：文件为只读</source>
+        <translation>保存に失敗しました：ファイルは読み取り専用です</translation>
     </message>
 </context>
 <context>
@@ -1996,6 +2036,53 @@
     </message>
 </context>
 <context>
+    <name>ReplacedParamsNotice</name>
+    <message>
+        <source>图片未记录相机型号，已按 %1 读取</source>
+        <translation>画像にカメラの機種が記録されていないため、%1 として読み込みました</translation>
+    </message>
+    <message>
+        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
+        <translation>画像のカメラ機種「%1」は不明のため、%2 として読み込みました</translation>
+    </message>
+    <message>
+        <source>旋转角度</source>
+        <translation>回転角度</translation>
+    </message>
+    <message>
+        <source>镜像方式</source>
+        <translation>ミラー方向</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>距離</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>放射率</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>環境温度</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>ズーム倍率</translation>
+    </message>
+    <message>
+        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
+        <translation>画像の次の測温パラメータが範囲外のため、既定値を使用します：%1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>。</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>设置文件无法读取，已另存为 %1</source>
@@ -2060,6 +2147,18 @@
     <message>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>ログファイル %1 を使用できません。今回の実行ではログを保存しません</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>フォルダーを開くファイルマネージャーが見つかりません</translation>
+    </message>
+    <message>
+        <source>设置文件为只读；更改的设置不会保留</source>
+        <translation>設定ファイルは読み取り専用です。変更した設定は保持されません</translation>
     </message>
 </context>
 <context>

@@ -655,6 +655,10 @@
         <source>已保存，但未能保存封面图片</source>
         <translation>Opgeslagen zonder omslagafbeelding</translation>
     </message>
+    <message>
+        <source>已复制，但未能复制封面图片</source>
+        <translation>Gekopieerd zonder omslagafbeelding</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1084,8 +1088,20 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <translation>Wilt u de wijzigingen in ‘%1’ opslaan?</translation>
     </message>
     <message>
-        <source>图片的测温参数超出范围，已改用默认值</source>
-        <translation>De meetwaarden van de foto lagen buiten het bereik; de standaardwaarden worden gebruikt</translation>
+        <source>视频加载失败</source>
+        <translation>De video kon niet worden geladen</translation>
+    </message>
+    <message>
+        <source>“%1”为只读文件，无法保存，请另存为</source>
+        <translation>‘%1’ is alleen-lezen en kan niet worden overschreven; sla het op als nieuw bestand</translation>
+    </message>
+    <message>
+        <source>“%1”已被删除或移走，请选择保存的位置</source>
+        <translation>‘%1’ is verwijderd of verplaatst; kies waar u het wilt opslaan</translation>
+    </message>
+    <message>
+        <source>找不到图片文件</source>
+        <translation>Fotobestand niet gevonden</translation>
     </message>
 </context>
 <context>
@@ -1243,10 +1259,6 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <translation>Temperatuurcorrectietabellen ontbreken; temperaturen worden niet gecorrigeerd</translation>
     </message>
     <message>
-        <source>相机的双光标定不可用，融合模式已关闭</source>
-        <translation>De bispectrale kalibratie van de camera is onbruikbaar; de fusiemodi staan uit</translation>
-    </message>
-    <message>
         <source>相机驱动文件缺失</source>
         <translation>Het stuurprogrammabestand van de camera ontbreekt</translation>
     </message>
@@ -1367,16 +1379,40 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <translation>Video opgeslagen in de map ‘Photo’ van de mediabibliotheek, maar de schijf was te traag: %1 beelden gingen verloren</translation>
     </message>
     <message>
-        <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
-        <translation>De nieuwe camera is niet te onderscheiden van de gebruikte camera; koppel eerst de gebruikte camera los</translation>
-    </message>
-    <message>
         <source>新连接的相机正在等待上一台相机释放驱动</source>
         <translation>De nieuwe camera wacht tot de vorige camera zijn stuurprogramma vrijgeeft</translation>
     </message>
     <message>
         <source>新连接的相机正在等待上一台相机关闭</source>
         <translation>De nieuwe camera wacht tot de vorige camera is gesloten</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
+        <translation>De bispectrale kalibratie van de camera is onbruikbaar; de fusiemodi en zichtbaar licht staan uit</translation>
+    </message>
+    <message>
+        <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
+        <translation>Video-opname mislukt; het opgenomen deel staat in de map ‘Photo’ van de mediabibliotheek: %1</translation>
+    </message>
+    <message>
+        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
+        <translation>Meerdere camera’s van dezelfde serie zijn tegelijk aangesloten en zijn niet van elkaar te onderscheiden; koppel er één los en sluit hem opnieuw aan</translation>
+    </message>
+    <message>
+        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>De nieuwe camera is niet te onderscheiden van een andere aangesloten camera met dezelfde naam; koppel er één los</translation>
+    </message>
+    <message>
+        <source>无法读取新连接相机的型号，正在重试</source>
+        <translation>Het model van de nieuwe camera kon niet worden gelezen; er wordt opnieuw geprobeerd</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待正在使用的相机重新启动</source>
+        <translation>De nieuwe camera wacht tot de gebruikte camera opnieuw is gestart</translation>
+    </message>
+    <message>
+        <source>新连接的相机</source>
+        <translation>Nieuwe camera</translation>
     </message>
 </context>
 <context>
@@ -1620,16 +1656,20 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <translation>Opgeslagen zonder omslagafbeelding</translation>
     </message>
     <message>
-        <source>名称过长，无法再次保存</source>
-        <translation>De naam is te lang om opnieuw op te slaan.</translation>
-    </message>
-    <message>
         <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
         <translation>Delen van dit bestand konden niet worden gelezen; bij overschrijven gaan ze verloren</translation>
     </message>
     <message>
         <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
         <translation>Delen van “%1” konden niet worden gelezen. Opslaan vervangt het bestand en ze gaan verloren; “Opslaan als” behoudt het origineel. Opslaan?</translation>
+    </message>
+    <message>
+        <source>模板中有部分内容无法读取，新报告中不含这些内容</source>
+        <translation>Delen van de sjabloon konden niet worden gelezen; het nieuwe rapport bevat ze niet</translation>
+    </message>
+    <message>
+        <source>保存失败：文件为只读</source>
+        <translation>Opslaan mislukt: het bestand is alleen-lezen</translation>
     </message>
 </context>
 <context>
@@ -1996,6 +2036,53 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
     </message>
 </context>
 <context>
+    <name>ReplacedParamsNotice</name>
+    <message>
+        <source>图片未记录相机型号，已按 %1 读取</source>
+        <translation>De foto noemt geen cameramodel; hij wordt gelezen als %1</translation>
+    </message>
+    <message>
+        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
+        <translation>Het cameramodel “%1” van de foto is onbekend; hij wordt gelezen als %2</translation>
+    </message>
+    <message>
+        <source>旋转角度</source>
+        <translation>Draaiing</translation>
+    </message>
+    <message>
+        <source>镜像方式</source>
+        <translation>Spiegeling</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Afstand</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissiviteit</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Omgevingstemperatuur</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
+        <translation>Deze meetwaarden van de foto lagen buiten het bereik; de standaardwaarden worden gebruikt: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>设置文件无法读取，已另存为 %1</source>
@@ -2060,6 +2147,18 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
     <message>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>Het logbestand %1 kan niet worden gebruikt: deze keer wordt geen logboek bijgehouden</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Map openen</translation>
+    </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>Geen bestandsbeheerder gevonden om de map te openen.</translation>
+    </message>
+    <message>
+        <source>设置文件为只读；更改的设置不会保留</source>
+        <translation>Het instellingenbestand is alleen-lezen; wijzigingen worden niet bewaard</translation>
     </message>
 </context>
 <context>

@@ -655,6 +655,10 @@
         <source>已保存，但未能保存封面图片</source>
         <translation>Zapisano bez obrazu okładki</translation>
     </message>
+    <message>
+        <source>已复制，但未能复制封面图片</source>
+        <translation>Skopiowano bez obrazu okładki</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1084,8 +1088,20 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <translation>Czy zapisać zmiany w „%1”?</translation>
     </message>
     <message>
-        <source>图片的测温参数超出范围，已改用默认值</source>
-        <translation>Parametry pomiaru zdjęcia były poza zakresem; użyto wartości domyślnych</translation>
+        <source>视频加载失败</source>
+        <translation>Nie udało się wczytać filmu</translation>
+    </message>
+    <message>
+        <source>“%1”为只读文件，无法保存，请另存为</source>
+        <translation>„%1” jest tylko do odczytu i nie można go nadpisać; zapisz go jako nowy plik</translation>
+    </message>
+    <message>
+        <source>“%1”已被删除或移走，请选择保存的位置</source>
+        <translation>„%1” został usunięty lub przeniesiony; wybierz, gdzie go zapisać</translation>
+    </message>
+    <message>
+        <source>找不到图片文件</source>
+        <translation>Nie znaleziono pliku zdjęcia</translation>
     </message>
 </context>
 <context>
@@ -1243,10 +1259,6 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <translation>Brak tabel korekcji temperatury; temperatury nie są korygowane</translation>
     </message>
     <message>
-        <source>相机的双光标定不可用，融合模式已关闭</source>
-        <translation>Kalibracji podwójnej kamery nie można użyć; tryby fuzji są wyłączone</translation>
-    </message>
-    <message>
         <source>相机驱动文件缺失</source>
         <translation>Brak pliku sterownika kamery</translation>
     </message>
@@ -1367,16 +1379,40 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <translation>Film zapisano w folderze biblioteki „Photo”, ale dysk był zbyt wolny: utracono klatek: %1</translation>
     </message>
     <message>
-        <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
-        <translation>Nowej kamery nie można odróżnić od używanej; najpierw odłącz używaną kamerę</translation>
-    </message>
-    <message>
         <source>新连接的相机正在等待上一台相机释放驱动</source>
         <translation>Nowa kamera czeka, aż poprzednia kamera zwolni sterownik</translation>
     </message>
     <message>
         <source>新连接的相机正在等待上一台相机关闭</source>
         <translation>Nowa kamera czeka na zamknięcie poprzedniej kamery</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
+        <translation>Kalibracji podwójnej kamery nie można użyć; tryby fuzji i tryb światła widzialnego są wyłączone</translation>
+    </message>
+    <message>
+        <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
+        <translation>Nie udało się nagrać wideo; nagrana część jest w folderze biblioteki „Photo”: %1</translation>
+    </message>
+    <message>
+        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
+        <translation>Kilka kamer tej samej serii podłączono jednocześnie i nie da się ich rozróżnić; odłącz jedną z nich i podłącz ją ponownie</translation>
+    </message>
+    <message>
+        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>Nowej kamery nie da się odróżnić od innej podłączonej kamery o tej samej nazwie; odłącz jedną z nich</translation>
+    </message>
+    <message>
+        <source>无法读取新连接相机的型号，正在重试</source>
+        <translation>Nie udało się odczytać modelu nowej kamery; ponawianie próby</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待正在使用的相机重新启动</source>
+        <translation>Nowa kamera czeka na ponowne uruchomienie używanej kamery</translation>
+    </message>
+    <message>
+        <source>新连接的相机</source>
+        <translation>Nowa kamera</translation>
     </message>
 </context>
 <context>
@@ -1620,16 +1656,20 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <translation>Zapisano bez obrazu okładki</translation>
     </message>
     <message>
-        <source>名称过长，无法再次保存</source>
-        <translation>Nazwa jest za długa, aby zapisać ponownie.</translation>
-    </message>
-    <message>
         <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
         <translation>Części tego pliku nie można odczytać; nadpisanie go spowoduje ich utratę</translation>
     </message>
     <message>
         <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
         <translation>Części pliku „%1” nie można odczytać. Zapisanie zastąpi plik i spowoduje ich utratę; „Zapisz jako” zachowa oryginał. Zapisać?</translation>
+    </message>
+    <message>
+        <source>模板中有部分内容无法读取，新报告中不含这些内容</source>
+        <translation>Części szablonu nie można odczytać; nowy raport ich nie zawiera</translation>
+    </message>
+    <message>
+        <source>保存失败：文件为只读</source>
+        <translation>Nie udało się zapisać: plik jest tylko do odczytu</translation>
     </message>
 </context>
 <context>
@@ -1996,6 +2036,53 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
     </message>
 </context>
 <context>
+    <name>ReplacedParamsNotice</name>
+    <message>
+        <source>图片未记录相机型号，已按 %1 读取</source>
+        <translation>Zdjęcie nie podaje modelu kamery; odczytano je jako %1</translation>
+    </message>
+    <message>
+        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
+        <translation>Model kamery „%1” ze zdjęcia jest nieznany; odczytano je jako %2</translation>
+    </message>
+    <message>
+        <source>旋转角度</source>
+        <translation>Obrót</translation>
+    </message>
+    <message>
+        <source>镜像方式</source>
+        <translation>Odbicie</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Odległość</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emisyjność</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Temperatura otoczenia</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>Powiększenie</translation>
+    </message>
+    <message>
+        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
+        <translation>Te parametry pomiaru zdjęcia były poza zakresem; użyto wartości domyślnych: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>设置文件无法读取，已另存为 %1</source>
@@ -2060,6 +2147,18 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
     <message>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>Nie można użyć pliku dziennika %1: w tym uruchomieniu dziennik nie jest zapisywany</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Otwórz folder</translation>
+    </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>Nie znaleziono menedżera plików, aby otworzyć folder.</translation>
+    </message>
+    <message>
+        <source>设置文件为只读；更改的设置不会保留</source>
+        <translation>Plik ustawień jest tylko do odczytu; zmiany nie zostaną zachowane</translation>
     </message>
 </context>
 <context>

@@ -655,6 +655,10 @@
         <source>已保存，但未能保存封面图片</source>
         <translation>Salvo sem a imagem de capa</translation>
     </message>
+    <message>
+        <source>已复制，但未能复制封面图片</source>
+        <translation>Copiado sem a imagem de capa</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1084,8 +1088,20 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <translation>Deseja salvar as alterações em “%1”?</translation>
     </message>
     <message>
-        <source>图片的测温参数超出范围，已改用默认值</source>
-        <translation>Os valores de medição da foto estavam fora do intervalo; são usados os valores padrão</translation>
+        <source>视频加载失败</source>
+        <translation>Não foi possível carregar o vídeo</translation>
+    </message>
+    <message>
+        <source>“%1”为只读文件，无法保存，请另存为</source>
+        <translation>“%1” é somente leitura e não pode ser substituído; salve-o como um novo arquivo</translation>
+    </message>
+    <message>
+        <source>“%1”已被删除或移走，请选择保存的位置</source>
+        <translation>“%1” foi excluída ou movida; escolha onde salvá-la</translation>
+    </message>
+    <message>
+        <source>找不到图片文件</source>
+        <translation>Arquivo da foto não encontrado</translation>
     </message>
 </context>
 <context>
@@ -1243,10 +1259,6 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <translation>Faltam as tabelas de correção de temperatura; as temperaturas não são corrigidas</translation>
     </message>
     <message>
-        <source>相机的双光标定不可用，融合模式已关闭</source>
-        <translation>A calibração biespectral da câmera não pode ser usada; os modos de fusão estão desativados</translation>
-    </message>
-    <message>
         <source>相机驱动文件缺失</source>
         <translation>O arquivo do driver da câmera está faltando</translation>
     </message>
@@ -1367,16 +1379,40 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <translation>Vídeo salvo na pasta “Photo” da biblioteca de mídia, mas o disco estava lento demais: %1 quadros foram perdidos</translation>
     </message>
     <message>
-        <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
-        <translation>A nova câmara não pode ser distinguida da câmara em uso; desligue primeiro a câmara em uso</translation>
-    </message>
-    <message>
         <source>新连接的相机正在等待上一台相机释放驱动</source>
         <translation>A nova câmara aguarda que a câmara anterior liberte o seu controlador</translation>
     </message>
     <message>
         <source>新连接的相机正在等待上一台相机关闭</source>
         <translation>A nova câmara aguarda que a câmara anterior seja fechada</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
+        <translation>A calibração biespectral da câmera não pode ser usada; os modos de fusão e o visível estão desativados</translation>
+    </message>
+    <message>
+        <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
+        <translation>Falha na gravação de vídeo; a parte gravada está na pasta “Photo” da biblioteca de mídia: %1</translation>
+    </message>
+    <message>
+        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
+        <translation>Várias câmaras da mesma série foram ligadas em conjunto e não é possível distingui-las; desligue uma delas e volte a ligá-la</translation>
+    </message>
+    <message>
+        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>A nova câmara não se distingue de outra câmara ligada com o mesmo nome; desligue uma delas</translation>
+    </message>
+    <message>
+        <source>无法读取新连接相机的型号，正在重试</source>
+        <translation>Não foi possível ler o modelo da nova câmara; a tentar novamente</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待正在使用的相机重新启动</source>
+        <translation>A nova câmara aguarda que a câmara em uso reinicie</translation>
+    </message>
+    <message>
+        <source>新连接的相机</source>
+        <translation>Nova câmara</translation>
     </message>
 </context>
 <context>
@@ -1620,16 +1656,20 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <translation>Salvo sem a imagem de capa</translation>
     </message>
     <message>
-        <source>名称过长，无法再次保存</source>
-        <translation>O nome é longo demais para salvar novamente.</translation>
-    </message>
-    <message>
         <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
         <translation>Partes deste arquivo não puderam ser lidas; seriam perdidas ao salvar por cima dele</translation>
     </message>
     <message>
         <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
         <translation>Partes de “%1” não puderam ser lidas. Salvar substitui o arquivo e as perde; “Salvar como” mantém o original. Salvar?</translation>
+    </message>
+    <message>
+        <source>模板中有部分内容无法读取，新报告中不含这些内容</source>
+        <translation>Partes do modelo não puderam ser lidas; o novo relatório não as contém</translation>
+    </message>
+    <message>
+        <source>保存失败：文件为只读</source>
+        <translation>Falha ao salvar: o arquivo é somente leitura</translation>
     </message>
 </context>
 <context>
@@ -1996,6 +2036,53 @@ Envie o pacote de firmware baixado do site oficial.</translation>
     </message>
 </context>
 <context>
+    <name>ReplacedParamsNotice</name>
+    <message>
+        <source>图片未记录相机型号，已按 %1 读取</source>
+        <translation>A foto não indica nenhum modelo de câmara; é lida como %1</translation>
+    </message>
+    <message>
+        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
+        <translation>O modelo de câmara “%1” da foto é desconhecido; é lida como %2</translation>
+    </message>
+    <message>
+        <source>旋转角度</source>
+        <translation>Rotação</translation>
+    </message>
+    <message>
+        <source>镜像方式</source>
+        <translation>Espelhamento</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distância</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissividade</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
+        <translation>Estes valores de medição da foto estavam fora do intervalo; são usados os valores padrão: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>设置文件无法读取，已另存为 %1</source>
@@ -2060,6 +2147,18 @@ Envie o pacote de firmware baixado do site oficial.</translation>
     <message>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>Não é possível usar o ficheiro de registo %1: nesta execução não é guardado nenhum registo</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Abrir pasta</translation>
+    </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>Nenhum gerenciador de arquivos encontrado para abrir a pasta.</translation>
+    </message>
+    <message>
+        <source>设置文件为只读；更改的设置不会保留</source>
+        <translation>O arquivo de configurações é somente leitura; as alterações não serão mantidas</translation>
     </message>
 </context>
 <context>

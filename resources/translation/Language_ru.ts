@@ -655,6 +655,10 @@
         <source>已保存，但未能保存封面图片</source>
         <translation>Сохранено без изображения обложки</translation>
     </message>
+    <message>
+        <source>已复制，但未能复制封面图片</source>
+        <translation>Скопировано без изображения обложки</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1084,8 +1088,20 @@
         <translation>Сохранить изменения в «%1»?</translation>
     </message>
     <message>
-        <source>图片的测温参数超出范围，已改用默认值</source>
-        <translation>Параметры измерения снимка вне допустимого диапазона; используются значения по умолчанию</translation>
+        <source>视频加载失败</source>
+        <translation>Не удалось загрузить видео</translation>
+    </message>
+    <message>
+        <source>“%1”为只读文件，无法保存，请另存为</source>
+        <translation>«%1» доступен только для чтения и не может быть перезаписан; сохраните его как новый файл</translation>
+    </message>
+    <message>
+        <source>“%1”已被删除或移走，请选择保存的位置</source>
+        <translation>«%1» удалён или перемещён; выберите, куда его сохранить</translation>
+    </message>
+    <message>
+        <source>找不到图片文件</source>
+        <translation>Файл снимка не найден</translation>
     </message>
 </context>
 <context>
@@ -1243,10 +1259,6 @@
         <translation>Нет таблиц коррекции температуры; температуры не корректируются</translation>
     </message>
     <message>
-        <source>相机的双光标定不可用，融合模式已关闭</source>
-        <translation>Двойную калибровку камеры нельзя использовать; режимы совмещения отключены</translation>
-    </message>
-    <message>
         <source>相机驱动文件缺失</source>
         <translation>Отсутствует файл драйвера камеры</translation>
     </message>
@@ -1367,16 +1379,40 @@
         <translation>Видео сохранено в папку медиатеки «Photo», но диск не успевал записывать: потеряно кадров: %1</translation>
     </message>
     <message>
-        <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
-        <translation>Новую камеру нельзя отличить от используемой; сначала отключите используемую камеру</translation>
-    </message>
-    <message>
         <source>新连接的相机正在等待上一台相机释放驱动</source>
         <translation>Новая камера ждёт, пока предыдущая камера освободит драйвер</translation>
     </message>
     <message>
         <source>新连接的相机正在等待上一台相机关闭</source>
         <translation>Новая камера ждёт закрытия предыдущей камеры</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
+        <translation>Двойная калибровка камеры недоступна; режимы совмещения и видимого света отключены</translation>
+    </message>
+    <message>
+        <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
+        <translation>Не удалось записать видео; записанная часть находится в папке медиатеки «Photo»: %1</translation>
+    </message>
+    <message>
+        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
+        <translation>Несколько камер одной серии подключены одновременно, и их невозможно различить; отключите одну из них и подключите снова</translation>
+    </message>
+    <message>
+        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>Новую камеру невозможно отличить от другой подключённой камеры с тем же именем; отключите одну из них</translation>
+    </message>
+    <message>
+        <source>无法读取新连接相机的型号，正在重试</source>
+        <translation>Не удалось определить модель новой камеры; повторная попытка</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待正在使用的相机重新启动</source>
+        <translation>Новая камера ждёт перезапуска используемой камеры</translation>
+    </message>
+    <message>
+        <source>新连接的相机</source>
+        <translation>Новая камера</translation>
     </message>
 </context>
 <context>
@@ -1620,16 +1656,20 @@
         <translation>Сохранено без изображения обложки</translation>
     </message>
     <message>
-        <source>名称过长，无法再次保存</source>
-        <translation>Имя слишком длинное для повторного сохранения.</translation>
-    </message>
-    <message>
         <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
         <translation>Часть этого файла не удалось прочитать; при перезаписи она будет потеряна</translation>
     </message>
     <message>
         <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
         <translation>Часть файла «%1» не удалось прочитать. Сохранение заменит файл, и она будет потеряна; «Сохранить как» оставит исходный файл. Сохранить?</translation>
+    </message>
+    <message>
+        <source>模板中有部分内容无法读取，新报告中不含这些内容</source>
+        <translation>Часть шаблона не удалось прочитать; в новом отчёте её нет</translation>
+    </message>
+    <message>
+        <source>保存失败：文件为只读</source>
+        <translation>Не удалось сохранить: файл доступен только для чтения</translation>
     </message>
 </context>
 <context>
@@ -1996,6 +2036,53 @@
     </message>
 </context>
 <context>
+    <name>ReplacedParamsNotice</name>
+    <message>
+        <source>图片未记录相机型号，已按 %1 读取</source>
+        <translation>В снимке не указана модель камеры; он прочитан как %1</translation>
+    </message>
+    <message>
+        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
+        <translation>Модель камеры снимка «%1» неизвестна; он прочитан как %2</translation>
+    </message>
+    <message>
+        <source>旋转角度</source>
+        <translation>Поворот</translation>
+    </message>
+    <message>
+        <source>镜像方式</source>
+        <translation>Отражение</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Расстояние</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Коэф. излучения</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Температура среды</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>Увеличение</translation>
+    </message>
+    <message>
+        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
+        <translation>Эти параметры измерения снимка вне допустимого диапазона; используются значения по умолчанию: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>设置文件无法读取，已另存为 %1</source>
@@ -2060,6 +2147,18 @@
     <message>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>Файл журнала %1 нельзя использовать: при этом запуске журнал не сохраняется</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>Не найден файловый менеджер, чтобы открыть папку.</translation>
+    </message>
+    <message>
+        <source>设置文件为只读；更改的设置不会保留</source>
+        <translation>Файл настроек доступен только для чтения; изменения не будут сохранены</translation>
     </message>
 </context>
 <context>

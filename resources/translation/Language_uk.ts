@@ -655,6 +655,10 @@
         <source>已保存，但未能保存封面图片</source>
         <translation>Збережено без зображення обкладинки</translation>
     </message>
+    <message>
+        <source>已复制，但未能复制封面图片</source>
+        <translation>Скопійовано без зображення обкладинки</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1084,8 +1088,20 @@
         <translation>Зберегти зміни в «%1»?</translation>
     </message>
     <message>
-        <source>图片的测温参数超出范围，已改用默认值</source>
-        <translation>Параметри вимірювання знімка поза допустимим діапазоном; використано типові значення</translation>
+        <source>视频加载失败</source>
+        <translation>Не вдалося завантажити відео</translation>
+    </message>
+    <message>
+        <source>“%1”为只读文件，无法保存，请另存为</source>
+        <translation>«%1» доступний лише для читання й не може бути перезаписаний; збережіть його як новий файл</translation>
+    </message>
+    <message>
+        <source>“%1”已被删除或移走，请选择保存的位置</source>
+        <translation>«%1» видалено або переміщено; виберіть, куди його зберегти</translation>
+    </message>
+    <message>
+        <source>找不到图片文件</source>
+        <translation>Файл знімка не знайдено</translation>
     </message>
 </context>
 <context>
@@ -1243,10 +1259,6 @@
         <translation>Бракує таблиць корекції температури; температури не коригуються</translation>
     </message>
     <message>
-        <source>相机的双光标定不可用，融合模式已关闭</source>
-        <translation>Подвійне калібрування камери не можна використати; режими поєднання вимкнено</translation>
-    </message>
-    <message>
         <source>相机驱动文件缺失</source>
         <translation>Відсутній файл драйвера камери</translation>
     </message>
@@ -1367,16 +1379,40 @@
         <translation>Відео збережено в папку медіатеки «Photo», але диск не встигав записувати: втрачено кадрів: %1</translation>
     </message>
     <message>
-        <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
-        <translation>Нову камеру неможливо відрізнити від камери, що використовується; спершу від'єднайте камеру, що використовується</translation>
-    </message>
-    <message>
         <source>新连接的相机正在等待上一台相机释放驱动</source>
         <translation>Нова камера чекає, доки попередня камера звільнить драйвер</translation>
     </message>
     <message>
         <source>新连接的相机正在等待上一台相机关闭</source>
         <translation>Нова камера чекає на закриття попередньої камери</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
+        <translation>Подвійне калібрування камери недоступне; режими поєднання та видимого світла вимкнено</translation>
+    </message>
+    <message>
+        <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
+        <translation>Не вдалося записати відео; записана частина в папці медіатеки «Photo»: %1</translation>
+    </message>
+    <message>
+        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
+        <translation>Кілька камер однієї серії підключено одночасно, і їх неможливо розрізнити; від’єднайте одну з них і підключіть знову</translation>
+    </message>
+    <message>
+        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>Нову камеру неможливо відрізнити від іншої підключеної камери з тією самою назвою; від’єднайте одну з них</translation>
+    </message>
+    <message>
+        <source>无法读取新连接相机的型号，正在重试</source>
+        <translation>Не вдалося визначити модель нової камери; повторна спроба</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待正在使用的相机重新启动</source>
+        <translation>Нова камера чекає на перезапуск камери, що використовується</translation>
+    </message>
+    <message>
+        <source>新连接的相机</source>
+        <translation>Нова камера</translation>
     </message>
 </context>
 <context>
@@ -1620,16 +1656,20 @@
         <translation>Збережено без зображення обкладинки</translation>
     </message>
     <message>
-        <source>名称过长，无法再次保存</source>
-        <translation>Назва занадто довга для повторного збереження.</translation>
-    </message>
-    <message>
         <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
         <translation>Частину цього файлу не вдалося прочитати; під час перезапису її буде втрачено</translation>
     </message>
     <message>
         <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
         <translation>Частину файлу «%1» не вдалося прочитати. Збереження замінить файл, і її буде втрачено; «Зберегти як» залишить вихідний файл. Зберегти?</translation>
+    </message>
+    <message>
+        <source>模板中有部分内容无法读取，新报告中不含这些内容</source>
+        <translation>Частину шаблону не вдалося прочитати; у новому звіті її немає</translation>
+    </message>
+    <message>
+        <source>保存失败：文件为只读</source>
+        <translation>Не вдалося зберегти: файл доступний лише для читання</translation>
     </message>
 </context>
 <context>
@@ -1996,6 +2036,53 @@
     </message>
 </context>
 <context>
+    <name>ReplacedParamsNotice</name>
+    <message>
+        <source>图片未记录相机型号，已按 %1 读取</source>
+        <translation>У знімку не вказано модель камери; його прочитано як %1</translation>
+    </message>
+    <message>
+        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
+        <translation>Модель камери знімка «%1» невідома; його прочитано як %2</translation>
+    </message>
+    <message>
+        <source>旋转角度</source>
+        <translation>Поворот</translation>
+    </message>
+    <message>
+        <source>镜像方式</source>
+        <translation>Віддзеркалення</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Відстань</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Коеф. випромінювання</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Темп. середовища</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>Збільшення</translation>
+    </message>
+    <message>
+        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
+        <translation>Ці параметри вимірювання знімка поза допустимим діапазоном; використано типові значення: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>设置文件无法读取，已另存为 %1</source>
@@ -2060,6 +2147,18 @@
     <message>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>Файл журналу %1 не можна використати: під час цього запуску журнал не зберігається</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Відкрити папку</translation>
+    </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>Не знайдено файлового менеджера, щоб відкрити теку.</translation>
+    </message>
+    <message>
+        <source>设置文件为只读；更改的设置不会保留</source>
+        <translation>Файл налаштувань доступний лише для читання; зміни не буде збережено</translation>
     </message>
 </context>
 <context>

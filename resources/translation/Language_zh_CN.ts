@@ -655,6 +655,10 @@
         <source>已保存，但未能保存封面图片</source>
         <translation>已保存，但未能保存封面图片</translation>
     </message>
+    <message>
+        <source>已复制，但未能复制封面图片</source>
+        <translation>已复制，但未能复制封面图片</translation>
+    </message>
 </context>
 <context>
     <name>QFileItemWidget</name>
@@ -1084,8 +1088,20 @@
         <translation>是否保存对“%1”的更改？</translation>
     </message>
     <message>
-        <source>图片的测温参数超出范围，已改用默认值</source>
-        <translation>图片的测温参数超出范围，已改用默认值</translation>
+        <source>视频加载失败</source>
+        <translation>视频加载失败</translation>
+    </message>
+    <message>
+        <source>“%1”为只读文件，无法保存，请另存为</source>
+        <translation>“%1”为只读文件，无法保存，请另存为</translation>
+    </message>
+    <message>
+        <source>“%1”已被删除或移走，请选择保存的位置</source>
+        <translation>“%1”已被删除或移走，请选择保存的位置</translation>
+    </message>
+    <message>
+        <source>找不到图片文件</source>
+        <translation>找不到图片文件</translation>
     </message>
 </context>
 <context>
@@ -1243,10 +1259,6 @@
         <translation>缺少温度校正表，温度未经校正</translation>
     </message>
     <message>
-        <source>相机的双光标定不可用，融合模式已关闭</source>
-        <translation>相机的双光标定不可用，融合模式已关闭</translation>
-    </message>
-    <message>
         <source>相机驱动文件缺失</source>
         <translation>相机驱动文件缺失</translation>
     </message>
@@ -1367,16 +1379,40 @@
         <translation>视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面</translation>
     </message>
     <message>
-        <source>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</source>
-        <translation>新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机</translation>
-    </message>
-    <message>
         <source>新连接的相机正在等待上一台相机释放驱动</source>
         <translation>新连接的相机正在等待上一台相机释放驱动</translation>
     </message>
     <message>
         <source>新连接的相机正在等待上一台相机关闭</source>
         <translation>新连接的相机正在等待上一台相机关闭</translation>
+    </message>
+    <message>
+        <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
+        <translation>相机的双光标定不可用，融合模式和可见光模式已关闭</translation>
+    </message>
+    <message>
+        <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
+        <translation>录像失败，已录下的部分保存在素材库“Photo”：%1</translation>
+    </message>
+    <message>
+        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
+        <translation>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</translation>
+    </message>
+    <message>
+        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</translation>
+    </message>
+    <message>
+        <source>无法读取新连接相机的型号，正在重试</source>
+        <translation>无法读取新连接相机的型号，正在重试</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待正在使用的相机重新启动</source>
+        <translation>新连接的相机正在等待正在使用的相机重新启动</translation>
+    </message>
+    <message>
+        <source>新连接的相机</source>
+        <translation>新连接的相机</translation>
     </message>
 </context>
 <context>
@@ -1620,16 +1656,20 @@
         <translation>已保存，但未能保存封面图片</translation>
     </message>
     <message>
-        <source>名称过长，无法再次保存</source>
-        <translation>名称过长，无法再次保存</translation>
-    </message>
-    <message>
         <source>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</source>
         <translation>文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容</translation>
     </message>
     <message>
         <source>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</source>
         <translation>“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？</translation>
+    </message>
+    <message>
+        <source>模板中有部分内容无法读取，新报告中不含这些内容</source>
+        <translation>模板中有部分内容无法读取，新报告中不含这些内容</translation>
+    </message>
+    <message>
+        <source>保存失败：文件为只读</source>
+        <translation>保存失败：文件为只读</translation>
     </message>
 </context>
 <context>
@@ -1996,6 +2036,53 @@
     </message>
 </context>
 <context>
+    <name>ReplacedParamsNotice</name>
+    <message>
+        <source>图片未记录相机型号，已按 %1 读取</source>
+        <translation>图片未记录相机型号，已按 %1 读取</translation>
+    </message>
+    <message>
+        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
+        <translation>图片的相机型号“%1”未知，已按 %2 读取</translation>
+    </message>
+    <message>
+        <source>旋转角度</source>
+        <translation>旋转角度</translation>
+    </message>
+    <message>
+        <source>镜像方式</source>
+        <translation>镜像方式</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>距离</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>发射率</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>环境温度</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>缩放倍数</translation>
+    </message>
+    <message>
+        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
+        <translation>图片的以下测温参数超出范围，已改用默认值：%1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>。</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>设置文件无法读取，已另存为 %1</source>
@@ -2060,6 +2147,18 @@
     <message>
         <source>日志文件 %1 无法使用，本次运行不保存日志</source>
         <translation>日志文件 %1 无法使用，本次运行不保存日志</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>未找到文件管理器，无法打开文件夹</source>
+        <translation>未找到文件管理器，无法打开文件夹</translation>
+    </message>
+    <message>
+        <source>设置文件为只读；更改的设置不会保留</source>
+        <translation>设置文件为只读；更改的设置不会保留</translation>
     </message>
 </context>
 <context>

@@ -17,7 +17,6 @@ ENGLISH = {
     '文件位置': 'File Location',
     '请输入文件名称': 'Input the file name.',
     '名称过长': 'The name is too long.',
-    '名称过长，无法再次保存': 'The name is too long to save again.',
     '首页/报告/报告/': 'Home/Report/Report/',
     '首页/报告/模板/': 'Home/Report/Template/',
     '打开': 'Open',
@@ -89,4 +88,7 @@ ENGLISH = {
     '已保存，但未能保存封面图片': 'Saved without its cover picture',
     '文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容': 'Parts of this file could not be read; saving over it would lose them',
     '“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？': 'Parts of “%1” could not be read. Saving replaces the file and loses them; Save as keeps the original. Save?',
+    '模板中有部分内容无法读取，新报告中不含这些内容': 'Parts of the template could not be read; the new report does not hold them',
+    '保存失败：文件为只读': 'Save failed: the file is read-only',
+    '已复制，但未能复制封面图片': 'Copied without its cover picture',
 }

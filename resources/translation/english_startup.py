@@ -16,4 +16,5 @@ ENGLISH = {
     '实例文件夹 %1 无法使用，本次启动无法阻止程序同时运行多次': 'The instance folder %1 cannot be used: this start cannot keep the program from running more than once at a time',
     '不保存日志': 'No log is kept',
     '日志文件 %1 无法使用，本次运行不保存日志': 'The log file %1 cannot be used: this run keeps no log',
+    '设置文件为只读；更改的设置不会保留': 'The settings file is read-only; changes will not be kept',
 }

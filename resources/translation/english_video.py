@@ -11,4 +11,5 @@ ENGLISH = {
     '切换低温': 'Switched to the low temperature range',
     '切换测温档位失败': 'Switching the measuring range failed',
     '请勿频繁操作': 'Please do not operate so often',
+    '录像失败，已录下的部分保存在素材库“Photo”：%1': 'Recording failed; what was recorded is in the library folder "Photo": %1',
 }

@@ -109,6 +109,8 @@ void CameraOwner::Submit(Request request)
     Enqueue(std::move(request));
     if (!IsBusy())
         RunWaiting();
+    else
+        TellWaits();
 }
 
 bool CameraOwner::IsRemovalOfCameraInUseWaiting() const
@@ -248,18 +250,60 @@ void CameraOwner::RunWaiting()
                 continue;
             }
             // Runs when that close has returned; meanwhile the page shows what it waits for, unless it shows a
-            // camera in use, which goes on until then.
+            // camera in use, which goes on until then (and lists the plug-in as waiting).
             if (!m_bInUse && !std::exchange(next.bToldHeld, true)) {
                 emit signal_inserting(next.sCameraName, next.eDeviceType);
                 emit signal_closingPrevious();
-            } else if (m_bInUse && !std::exchange(next.bToldPending, true)) {
-                emit signal_waitingForClose();
             }
+            TellWaits();
             return;
         }
         const Request request = std::move(next);
         m_waiting.pop_front();
+        // A plug-in that waited waits no more before it runs.
+        if (request.eKind == Kind::Insert)
+            TellWaits();
         Run(request);
+    }
+    TellWaits();
+}
+
+void CameraOwner::TellWaits()
+{
+    // A plug-in waits for long behind the close of a camera whose drivers it needs, and behind the reset or
+    // reopening of the camera in use (running, or asked for before it); behind a call or another plug-in's open, only
+    // for the moment it takes. One shown as the camera the page opens once a close has returned is not listed apart.
+    std::vector<std::pair<QString, CameraWait>> waits;
+    bool bBehindRestart = m_bRestarting;
+    if (!m_bClosed) {
+        for (const Request& waiting : m_waiting) {
+            if (waiting.eKind == Kind::Reset || waiting.eKind == Kind::Reopen)
+                bBehindRestart = true;
+            if (waiting.eKind != Kind::Insert || waiting.bToldHeld)
+                continue;
+            if (IsHeldByClose(waiting))
+                waits.emplace_back(waiting.sDevicePath, CameraWait::ForClose);
+            else if (bBehindRestart)
+                waits.emplace_back(waiting.sDevicePath, CameraWait::ForRestart);
+        }
+    }
+    const auto listed = [](const std::vector<std::pair<QString, CameraWait>>& list, const QString& sPath) {
+        return std::find_if(list.begin(), list.end(),
+                            [&sPath](const auto& each) { return IsSameDevice(each.first, sPath); });
+    };
+    const std::vector<std::pair<QString, CameraWait>> told = std::exchange(m_toldWaits, waits);
+    for (const auto& wait : told) {
+        if (listed(waits, wait.first) == waits.end())
+            emit signal_plugInWaitOver(wait.first);
+    }
+    for (const auto& wait : waits) {
+        const auto before = listed(told, wait.first);
+        if (before != told.end() && before->second == wait.second)
+            continue;
+        const auto request = std::find_if(m_waiting.begin(), m_waiting.end(), [&wait](const Request& each) {
+            return each.eKind == Kind::Insert && IsSameDevice(each.sDevicePath, wait.first);
+        });
+        emit signal_plugInWaiting(wait.first, request->eDeviceType, wait.second);
     }
 }
 
@@ -831,8 +875,9 @@ void CameraOwner::RunReset(const Request& request)
         if (nReset == 0 && m_pCamera)
             m_bOpened = true;
         LOG_INFO(QString("reset camera out"));
-        // It did not come back, though nothing took it away: it is lost, as a stream that failed for good.
-        if (nReset != 0 && nReset != DeviceBase::kAbandoned && m_bInUse)
+        // It did not come back, though nothing took it away: it is lost, as a stream that failed for good. One pulled
+        // out meanwhile failed for that: its removal follows, and tells the page so.
+        if (nReset != 0 && nReset != DeviceBase::kAbandoned && m_bInUse && !IsRemovalOfCameraInUseWaiting())
             LoseCamera();
     });
 }

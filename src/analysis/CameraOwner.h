@@ -32,6 +32,7 @@
 // No widget here: the page asks and shows.
 #pragma once
 
+#include "CameraWait.h"
 #include "DeviceBase.h"
 #include "LiveCamera.h"
 
@@ -149,9 +150,11 @@ signals:
     // A camera before the one plugged in is still closing, which the next one's open waits for (they share their
     // drivers).
     void signal_closingPrevious();
-    // A plug-in waits for the close of a camera before it (they share their drivers) while the camera in use goes
-    // on: it is pending.
-    void signal_waitingForClose();
+    // A plug-in waits (for the close of a camera before it whose drivers it shares, or for the camera in use to come
+    // back from its reset or reopening) while the camera in use goes on: told when the wait begins or its reason
+    // changes, and its end when the plug-in runs or is dropped.
+    void signal_plugInWaiting(QString sDevicePath, int eDeviceType, CameraWait eWhy);
+    void signal_plugInWaitOver(QString sDevicePath);
     // The camera plugged in beside the working one in use could not be opened (nResult, a code of OpenDevice or
     // DeviceBase::CheckOpenable): it is passed over, and the camera in use goes on as it was.
     void signal_notTaken(QString sCameraName, int eDeviceType, int nResult);
@@ -184,7 +187,6 @@ private:
         int nResult = 0;
         CameraCall fnCall;
         bool bToldHeld = false; // the page was told that this plug-in waits for a close
-        bool bToldPending = false; // the page, showing the camera in use, was told that this plug-in is pending
         // A reopening or reset whose camera was closed already: it opens the camera again once that close returned.
         bool bAfterClose = false;
     };
@@ -215,6 +217,8 @@ private:
     [[nodiscard]] bool IsOnlyOpeningBeside() const;
     void ScheduleWaiting();
     void RunWaiting();
+    // Tells the page which plug-ins wait, and why, as that changes.
+    void TellWaits();
     // A plug-in, reopening or reset of a camera that needs the drivers of one still closing: it waits until that
     // close has returned.
     [[nodiscard]] bool IsHeldByClose(const Request& request) const;
@@ -366,4 +370,6 @@ private:
     quint64 m_nClosesStarted = 0;
     // The camera in use was kept when one plugged in beside it was passed over: detection announces it again.
     bool m_bKeptBeside = false;
+    // The plug-ins the page was told wait, by device path, and why.
+    std::vector<std::pair<QString, CameraWait>> m_toldWaits;
 };

@@ -5,6 +5,7 @@
 #include "TempUnit.h"
 
 #include <cmath>
+#include <limits>
 
 namespace MeasureParamText {
 
@@ -16,6 +17,17 @@ constexpr int kFahrenheit = 2;
 bool IsConvertedUnit(int nTempUnit)
 {
     return nTempUnit == kKelvin || nTempUnit == kFahrenheit;
+}
+
+// The value with nDecimals decimals when that text reads back as the value, else with as many as it takes.
+QString SettingText(float fValue, int nDecimals)
+{
+    for (int nPlaces = nDecimals; nPlaces <= std::numeric_limits<float>::max_digits10; ++nPlaces) {
+        const QString sText = QString::number(double(fValue), 'f', nPlaces);
+        if (sText.toFloat() == fValue)
+            return sText;
+    }
+    return QString::number(double(fValue), 'g', std::numeric_limits<float>::max_digits10);
 }
 
 } // namespace
@@ -37,7 +49,8 @@ float AmbientInUnit(float fCelsius, int nTempUnit)
 
 int AmbientWholeInUnit(float fCelsius, int nTempUnit)
 {
-    return static_cast<int>(AmbientInUnit(fCelsius, nTempUnit));
+    const double fTenths = std::round(double(AmbientInUnit(fCelsius, nTempUnit)) * 10.0);
+    return static_cast<int>(fTenths / 10.0);
 }
 
 QString AmbientRowText(float fCelsius, int nTempUnit)
@@ -48,32 +61,42 @@ QString AmbientRowText(float fCelsius, int nTempUnit)
 AmbientLimits AmbientLimitsInUnit(int nTempUnit)
 {
     using namespace MeasureParamLimits;
-    const float fMin = AmbientInUnit(kMinAtmosphericTemp, nTempUnit);
-    const float fMax = AmbientInUnit(kMaxAtmosphericTemp, nTempUnit);
     AmbientLimits limits;
-    limits.nMin = static_cast<int>(std::ceil(fMin - 1e-3f));
-    limits.nMax = static_cast<int>(std::floor(fMax + 1e-3f));
+    limits.nMin = AmbientWholeInUnit(kMinAtmosphericTemp, nTempUnit);
+    limits.nMax = AmbientWholeInUnit(kMaxAtmosphericTemp, nTempUnit);
     limits.bAllowNegative = nTempUnit == 0;
     return limits;
 }
 
 float AmbientEntryToCelsius(float fEntry, int nTempUnit)
 {
+    using namespace MeasureParamLimits;
     const float fCelsius = IsConvertedUnit(nTempUnit) ? UnitToCelsius(fEntry, nTempUnit) : fEntry;
-    return static_cast<float>(std::round(double(fCelsius) * 10.0) / 10.0);
+    const float fHundredths = static_cast<float>(std::round(double(fCelsius) * 100.0) / 100.0);
+    const AmbientLimits limits = AmbientLimitsInUnit(nTempUnit);
+    if (fEntry == float(limits.nMin) && fHundredths < kMinAtmosphericTemp)
+        return kMinAtmosphericTemp;
+    if (fEntry == float(limits.nMax) && fHundredths > kMaxAtmosphericTemp)
+        return kMaxAtmosphericTemp;
+    return fHundredths;
 }
 
 QString DistanceSetting(float fDistance)
 {
-    return QString::asprintf("%.1f", double(fDistance));
+    return SettingText(fDistance, 1);
 }
 
 QString AtmosphericTempSetting(float fCelsius)
 {
-    return QString::asprintf("%.1f", double(fCelsius));
+    return SettingText(fCelsius, 1);
 }
 
 QString EmissivitySetting(float fEmissivity)
+{
+    return SettingText(fEmissivity, 2);
+}
+
+QString EmissivityText(float fEmissivity)
 {
     return QString::asprintf("%.2f", double(fEmissivity));
 }

@@ -2,6 +2,8 @@
 // the camera to preset views. Dragged by any part outside the 3D view; Escape closes it.
 #pragma once
 
+#include "RoomFitting.h"
+
 #include <QDialog>
 #include <QPoint>
 
@@ -18,7 +20,7 @@ namespace Ui {
 class Q3DAnalysisDialog;
 }
 
-class Q3DAnalysisDialog : public QDialog
+class Q3DAnalysisDialog : public QDialog, public RoomFitting
 {
     Q_OBJECT
 
@@ -31,7 +33,7 @@ public:
     void SetSurfaceData(int eColorizeType, float* pTempData, int nTempUnitId, int nRotate);
     // Lays the window out for a screen whose available area has this size (Surface3DFit): the form's size where
     // it fits, else smaller with every control whole.
-    void FitInto(QSize room);
+    void FitInto(QSize room) override;
 
     Q3DAnalysisGraph* GetGraph() const { return m_pGraph; }
     QWidget* GetContainer() const { return m_pContainer; }

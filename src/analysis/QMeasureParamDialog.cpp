@@ -44,7 +44,7 @@ void QMeasureParamDialog::InitParamList(int nCurrentId)
         const bool bIsTicked = it.key() == nCurrentId;
         if (bIsTicked)
             pList->setCurrentItem(pItem);
-        pRow->SetItem(it.value().first, MeasureParamText::EmissivitySetting(it.value().second), bIsTicked, it.key());
+        pRow->SetItem(it.value().first, MeasureParamText::EmissivityText(it.value().second), bIsTicked, it.key());
         connect(pRow, &QMeasureParamItemWidget::signal_measureItemChanged, this,
                 &QMeasureParamDialog::slot_measureItemChanged);
         pItem->setSizeHint(QSize(pRow->width(), kRowHeight));
@@ -117,7 +117,7 @@ void QMeasureParamDialog::slot_measureItemChanged(int nMeasureParamId)
         if (QListWidgetItem* pItem = CustomItem()) {
             Tick(pItem);
             if (auto* pRow = qobject_cast<QMeasureParamItemWidget*>(pList->itemWidget(pItem)))
-                pRow->SetCustomValue(MeasureParamText::EmissivitySetting(m_fEmissivity));
+                pRow->SetCustomValue(MeasureParamText::EmissivityText(m_fEmissivity));
         }
         g_fEmissivityByCustom = m_fEmissivity;
         emit signal_resetEmissivityParam(EmissivityPresets::kCustomId, m_fEmissivity, m_fEmissivity);

@@ -7,7 +7,10 @@
 #include "QCustomDoubleValidator.h"
 #include "QCustomIntValidator.h"
 
+#include <QSignalBlocker>
 #include <QTimer>
+
+#include <algorithm>
 
 #include <type_traits>
 
@@ -91,27 +94,37 @@ void QMeasureParamEditDialog::SetParamType(MeasureMenuItemType eType)
     switch (eType) {
     case MeasureEmissivity:
         SelectPage(PageEmissivity);
-        ShowStored(eType, MeasureParamText::EmissivitySetting(g_fEmissivityByCustom), g_fEmissivityByCustom);
+        ShowStored(eType, MeasureParamText::EmissivitySetting(g_fEmissivityByCustom), g_fEmissivityByCustom,
+                   MeasureParamLimits::IsEmissivity(g_fEmissivityByCustom));
         break;
     case MeasureAtmosphericTemp:
         SelectPage(PageAtmosphericTemp);
         ShowStored(eType,
                    QString::number(MeasureParamText::AmbientWholeInUnit(g_fAtmosphericTemp, g_nTemperatureUnitId)),
-                   g_fAtmosphericTemp);
+                   g_fAtmosphericTemp, MeasureParamLimits::IsAtmosphericTemp(g_fAtmosphericTemp));
         break;
     case MeasureDistance:
         SelectPage(PageDistance);
-        ShowStored(eType, MeasureParamText::DistanceText(g_fDistance), g_fDistance);
+        ShowStored(eType, MeasureParamText::DistanceText(g_fDistance), g_fDistance,
+                   MeasureParamLimits::IsDistance(g_fDistance));
         break;
     default:
         break;
     }
 }
 
-void QMeasureParamEditDialog::ShowStored(MeasureMenuItemType eType, const QString& sShown, float fStored)
+void QMeasureParamEditDialog::ShowStored(MeasureMenuItemType eType, const QString& sShown, float fStored,
+                                         bool bInRange)
 {
-    LineEditOf(eType)->setText(sShown);
-    m_sShownEntry = sShown;
+    QLineEdit* pLineEdit = LineEditOf(eType);
+    // The field's length bounds what is typed; the value in force shows whole (a camera may report 1.25 m).
+    pLineEdit->setMaxLength(std::max(pLineEdit->maxLength(), int(sShown.length())));
+    {
+        // A value in range is not refused for decimals that cannot be typed; one out of range cues its hint.
+        const QSignalBlocker blocker(bInRange ? const_cast<QValidator*>(pLineEdit->validator()) : nullptr);
+        pLineEdit->setText(sShown);
+    }
+    m_sShownEntry = pLineEdit->text();
     m_fStoredValue = fStored;
 }
 
@@ -158,10 +171,10 @@ QLabel* QMeasureParamEditDialog::HintOf(MeasureMenuItemType eType) const
 
 bool QMeasureParamEditDialog::ReadEntry(MeasureMenuItemType eType, float& fEntry)
 {
-    // An empty entry is no value, not a zero.
-    const QString sEntry = LineEditOf(eType)->text().trimmed();
-    fEntry = sEntry.toFloat();
-    if (!sEntry.isEmpty())
+    // An empty entry, or one still unfinished ("-", "."), is no value, not a zero.
+    bool bIsNumber = false;
+    fEntry = LineEditOf(eType)->text().trimmed().toFloat(&bIsNumber);
+    if (bIsNumber)
         return true;
     Refuse(eType);
     return false;

@@ -48,13 +48,14 @@ private:
     void SelectPage(int nPage);
     QLineEdit* LineEditOf(PublicDefsData::MeasureMenuItemType eType) const;
     QLabel* HintOf(PublicDefsData::MeasureMenuItemType eType) const;
-    // Puts the value in force into the kind's field as the text sShown.
-    void ShowStored(PublicDefsData::MeasureMenuItemType eType, const QString& sShown, float fStored);
+    // Puts the value in force into the kind's field as the text sShown, whole; bInRange: the value lies in the
+    // kind's range, so the validator's cue (the range hint) does not show for it.
+    void ShowStored(PublicDefsData::MeasureMenuItemType eType, const QString& sShown, float fStored, bool bInRange);
     // The value an accepted entry stands for: the one in force while the field still shows the text it opened
     // with, since that text is rounded or truncated (18 °C shows as 64 °F, which reads back as 17.8 °C); else
     // fEntry.
     [[nodiscard]] float EnteredValue(PublicDefsData::MeasureMenuItemType eType, float fEntry) const;
-    // Reads the kind's entry; false (and the hint shown) for an empty entry.
+    // Reads the kind's entry; false (and the hint shown) for a text that is no number.
     bool ReadEntry(PublicDefsData::MeasureMenuItemType eType, float& fEntry);
     void Refuse(PublicDefsData::MeasureMenuItemType eType);
     void RestartHint();

@@ -39,7 +39,7 @@ void QMeasureParamItemWidget::SetItem(QString sName, QString sValue, bool bIsTic
     } else {
         ui->stackedWidgetMeasureParamItem->setCurrentIndex(PageCustom);
         ui->labelMeasureParamItemTypeName2->setText(sName);
-        ui->labelMeasureParamItemValue2->setText(MeasureParamText::EmissivitySetting(g_fEmissivityByCustom));
+        ui->labelMeasureParamItemValue2->setText(MeasureParamText::EmissivityText(g_fEmissivityByCustom));
     }
     SetTicked(bIsTicked);
 }

@@ -19,11 +19,13 @@
 #include "QTempValueWidget.h"
 #include "QTipMessageBoxByER.h"
 #include "QVideoViewWidget.h"
+#include "ReplacedParamsNotice.h"
 #include "RotateMirrorSteps.h"
 #include "SharpPicture.h"
 #include "TempDataCsvFile.h"
 #include "TempGrid.h"
 #include "TempPixelRule.h"
+#include "TipMessageBox.h"
 #include "ToastTip.h"
 
 #include <QCoreApplication>
@@ -67,6 +69,13 @@ constexpr int kTileSide = 268;
 // Tiles built around the top row of the viewport when the list scrolls: rows top - 3 to top + 2.
 constexpr int kTilesAboveTop = 3;
 constexpr int kTilesBelowTop = 2;
+
+// Nothing is at the name any more, not even a link: the file was deleted or moved away.
+bool IsGone(const QString& sPath)
+{
+    const QFileInfo file(sPath);
+    return !file.exists() && !file.isSymLink();
+}
 
 constexpr int kZoomIn = 0;
 constexpr int kZoomOut = 1;
@@ -183,8 +192,11 @@ void QOfflineAnalysisWidget::InitFileLists()
             &QOfflineAnalysisWidget::slot_listWidgetPhotoFileByOffine_itemClicked);
     connect(m_video.pList, &QListWidget::itemClicked, this,
             &QOfflineAnalysisWidget::slot_listWidgetVideoFileByOffine_itemClicked);
-    m_photo.pList->installEventFilter(this);
-    m_video.pList->installEventFilter(this);
+    for (QListWidget* pList : {m_photo.pList, m_video.pList}) {
+        pList->installEventFilter(this);
+        // The page takes the mouse of each list: see ClickListByMouse.
+        pList->viewport()->installEventFilter(this);
+    }
 }
 
 void QOfflineAnalysisWidget::InitViews()
@@ -307,11 +319,12 @@ void QOfflineAnalysisWidget::PlaceNoticeOverFileView(const QString& sText)
     m_pToastTip->showTip(false);
 }
 
-void QOfflineAnalysisWidget::TellReplacedParams(const QVideoViewWidget* pPane)
+void QOfflineAnalysisWidget::TellReplacedParams(const QVideoViewWidget* pPane, const PhotoParamInfo& info)
 {
     // Whatever the check replaced (the model too) changes what the readings are taken from.
-    if (pPane->GetReplacedPhotoParams() != PhotoParamCheck::None)
-        PlaceNoticeOverPane(tr("图片的测温参数超出范围，已改用默认值"));
+    const QString sText = ReplacedParamsNotice::Text(pPane->GetReplacedPhotoParams(), info.device_type);
+    if (!sText.isEmpty())
+        PlaceNoticeOverPane(sText);
 }
 
 void QOfflineAnalysisWidget::PlaceNoticeOverPane(const QString& sText)
@@ -526,9 +539,9 @@ void QOfflineAnalysisWidget::SelectLastRow(FileList& list)
     // A video takes the pane from the photo shown (a photo asks when it loads).
     if (list.bIsVideo && nLast >= 0 && !MayLeaveShownPhoto([this, &list] { SelectLastRow(list); }))
         return;
-    list.pList->setCurrentRow(nLast);
     ShowTab(list);
     if (nLast < 0) {
+        list.pList->setCurrentRow(nLast);
         ShowEmptyList(list);
         return;
     }
@@ -572,7 +585,7 @@ void QOfflineAnalysisWidget::on_btnVideoFileByOffine_clicked()
 
 void QOfflineAnalysisWidget::LoadRow(FileList& list, int nRow)
 {
-    list.pList->setCurrentRow(nRow);
+    // The load marks the row once it is shown.
     LoadItem(list, list.pList->item(nRow));
 }
 
@@ -658,7 +671,7 @@ void QOfflineAnalysisWidget::LoadPhotoItem(QListWidgetItem* item)
     m_photoSaveInfo = PhotoSaveInfo();
     m_photoParamInfo = PhotoParamInfo();
     m_pVideoView->LoadPhoto(record.path, record.name, m_photoParamInfo);
-    TellReplacedParams(m_pVideoView);
+    TellReplacedParams(m_pVideoView, m_photoParamInfo);
     // A code outside 0-3 in the file is taken as 0, so no stale turn is kept.
     m_photoSaveInfo.photo_rotate = RotateMirrorSteps::ValidCode(m_photoParamInfo.photo_rotate);
     m_photoSaveInfo.photo_mirror = RotateMirrorSteps::ValidCode(m_photoParamInfo.photo_mirror);
@@ -671,6 +684,7 @@ void QOfflineAnalysisWidget::LoadPhotoItem(QListWidgetItem* item)
     ui->stackedWidgetOfflineAnalysis->setCurrentIndex(PageAnalysis);
     ui->stackedWidgetOffineView->setCurrentIndex(PageOffineView);
     m_bIsPhotoShown = true;
+    MarkShownRow(m_photo);
     emit signal_setOfflineTitleStatus(true, false);
     if (m_bIsContrastOpen && m_bIsContrastLoaded) {
         if (m_photoSaveInfo.isuse_ruler)
@@ -729,6 +743,7 @@ void QOfflineAnalysisWidget::LoadVideoItem(QListWidgetItem* item)
     }
     const int nRow = m_video.pList->row(item);
     m_video.nCurRow = nRow;
+    MarkShownRow(m_video);
     m_photoChanges.Closed();
     ui->stackedWidgetOfflineAnalysis->setCurrentIndex(PageAnalysis);
     ui->stackedWidgetOffineView->setCurrentIndex(PageOffineView);
@@ -739,7 +754,7 @@ void QOfflineAnalysisWidget::LoadVideoItem(QListWidgetItem* item)
     m_curVideoFile = record;
     qDebug() << "选择的文件路径:" << record.path;
     const auto* pTile = qobject_cast<QFileItemWidget*>(m_video.pList->itemWidget(item));
-    m_pVideoView->LoadVideo(record.path, record.name, pTile->GetImage());
+    LoadVideoIntoPane(record, pTile->GetImage());
     slot_playFinish();
     SetPlayButtons(nRow, m_video.pList->count());
 }
@@ -783,8 +798,17 @@ void QOfflineAnalysisWidget::StepVideo(int nStep)
     m_curVideoFile = record;
     qDebug() << "选择的文件路径:" << record.path;
     const auto* pTile = qobject_cast<QFileItemWidget*>(m_video.pList->itemWidget(pItem));
-    m_pVideoView->LoadVideo(record.path, record.name, pTile->GetImage());
+    LoadVideoIntoPane(record, pTile->GetImage());
     SetPlayButtons(nRow, m_video.pList->count());
+}
+
+void QOfflineAnalysisWidget::LoadVideoIntoPane(const OfflineFileRecord& record, const QImage& firstFrame)
+{
+    if (m_pVideoView->LoadVideo(record.path, record.name, firstFrame))
+        return;
+    qDebug() << "video cannot be read:" << record.path;
+    LOG_ERROR(QStringLiteral("video cannot be read: %1").arg(record.path));
+    PlaceNoticeOverPane(tr("视频加载失败"));
 }
 
 void QOfflineAnalysisWidget::slot_playFinish()
@@ -799,6 +823,8 @@ void QOfflineAnalysisWidget::slot_playFinish()
 void QOfflineAnalysisWidget::RemoveEntry(FileList& list, int nKey)
 {
     const OfflineFileRecord record = list.mapFile.take(nKey);
+    if (record.item == list.pPressedItem)
+        list.pPressedItem = nullptr;
     const int nRow = list.pList->row(record.item);
     delete list.pList->takeItem(nRow);
     --list.nFileCount;
@@ -936,8 +962,39 @@ void QOfflineAnalysisWidget::MarkShownRow(FileList& list)
         list.pList->setCurrentRow(list.nCurRow);
 }
 
+bool QOfflineAnalysisWidget::ClickListByMouse(FileList& list, QEvent* event)
+{
+    // The list would mark the entry under a press at once, before the question about the photo shown, and leave it
+    // marked whatever the answer. The page takes the click itself instead: the entry is loaded on the release over
+    // the entry pressed, and the load marks it once it is shown.
+    const QEvent::Type eType = event->type();
+    if (eType != QEvent::MouseButtonPress && eType != QEvent::MouseButtonDblClick &&
+        eType != QEvent::MouseButtonRelease && eType != QEvent::MouseMove)
+        return false;
+    const auto* pMouse = static_cast<QMouseEvent*>(event);
+    // No dragging a mark across the entries either.
+    if (eType == QEvent::MouseMove)
+        return pMouse->buttons() != Qt::NoButton;
+    QListWidgetItem* pItem = list.pList->itemAt(pMouse->pos());
+    const bool bLeft = pMouse->button() == Qt::LeftButton;
+    if (eType != QEvent::MouseButtonRelease) {
+        list.pPressedItem = bLeft ? pItem : nullptr;
+        list.pList->setFocus(Qt::MouseFocusReason);
+        return true;
+    }
+    const bool bClick = bLeft && pItem && pItem == list.pPressedItem;
+    list.pPressedItem = nullptr;
+    if (bClick)
+        LoadItem(list, pItem);
+    return true;
+}
+
 bool QOfflineAnalysisWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    for (FileList* pList : {&m_photo, &m_video}) {
+        if (watched == pList->pList->viewport() && ClickListByMouse(*pList, event))
+            return true;
+    }
     if (event->type() == QEvent::KeyPress && (watched == m_photo.pList || watched == m_video.pList)) {
         FileList& list = watched == m_photo.pList ? m_photo : m_video;
         std::unique_lock<QMutex> lock(list.mutexKey, std::try_to_lock);
@@ -1246,7 +1303,7 @@ void QOfflineAnalysisWidget::LoadContrastFile(QStringList listFilePath, QStringL
         m_pContrastTempValueWidget->ClearTempValueItem();
         m_contrastParamInfo = PhotoParamInfo();
         m_pContrastView->LoadContrastPhoto({sPath}, {sName}, m_contrastParamInfo);
-        TellReplacedParams(m_pContrastView);
+        TellReplacedParams(m_pContrastView, m_contrastParamInfo);
         m_contrastSaveInfo.photo_rotate = RotateMirrorSteps::ValidCode(m_contrastParamInfo.photo_rotate);
         m_contrastSaveInfo.photo_mirror = RotateMirrorSteps::ValidCode(m_contrastParamInfo.photo_mirror);
         m_pContrastTempValueWidget->show();
@@ -1314,8 +1371,17 @@ bool QOfflineAnalysisWidget::SaveShownPhoto()
     }
     StopDrawing(false);
     const QString sPath = m_curPhotoFile.path;
+    if (!sPath.isEmpty() && IsGone(sPath))
+        return SaveGonePhoto();
     // The pane writes a new file beside the photo and puts it in place only once it is whole.
-    const bool bSaved = !sPath.isEmpty() && m_pVideoView->SavePhoto(m_photoSaveInfo, sPath);
+    ThermalPhotoFile::SaveResult eResult = ThermalPhotoFile::SaveResult::NoImage;
+    const bool bSaved = !sPath.isEmpty() && m_pVideoView->SavePhoto(m_photoSaveInfo, sPath, &eResult);
+    if (eResult == ThermalPhotoFile::SaveResult::WriteProtected) {
+        // The file its owner made read-only stays as it is; the work may go into a new file.
+        PlaceNoticeOverPane(tr("“%1”为只读文件，无法保存，请另存为").arg(m_curPhotoFile.name));
+        lock.unlock();
+        return !SaveShownPhotoAs().isEmpty();
+    }
     if (bSaved) {
         emit signal_refreshDocument(sPath);
         if (AnalysisFileNames::IsPhotoPath(sPath)) {
@@ -1385,15 +1451,49 @@ OfflinePhotoChanges::Answer QOfflineAnalysisWidget::AskAboutShownPhoto()
     return bSaveChosen ? OfflinePhotoChanges::Answer::Save : OfflinePhotoChanges::Answer::Discard;
 }
 
+bool QOfflineAnalysisWidget::SaveGonePhoto()
+{
+    // The photo's file went while it was shown (deleted or moved from outside). The page holds the photo: the user
+    // is told and chooses where it goes, as with Save As, and its entry then names the new file, which later saves
+    // write. Nothing is made under the old name, which the user may have emptied on purpose.
+    const OfflineFileRecord gone = m_curPhotoFile;
+    TellPhotoGone(gone.name);
+    const QString sTarget = SaveShownPhotoAs();
+    if (sTarget.isEmpty())
+        return false;
+    slot_resetAnalysisFileByReName(sTarget, QFileInfo(sTarget).fileName(), gone.path, gone.name);
+    m_photoChanges.Loaded(ShownPhotoState());
+    return true;
+}
+
+void QOfflineAnalysisWidget::TellPhotoGone(const QString& sName)
+{
+    // A box, not a notice: the folder question that follows would hide a notice before it is read.
+    QWidget* pHost = MaskHost();
+    MaskLayerDialog* pMask = ShowMask(pHost);
+    auto* pBox = new TipMessageBox(pHost);
+    pBox->setMessageBoxType(TipMessageBox::InfoType);
+    pBox->setInfoText(tr("找不到图片文件"), tr("“%1”已被删除或移走，请选择保存的位置").arg(sName));
+    CentreOnScreen(pBox);
+    RunDialog(pBox);
+    delete pBox;
+    delete pMask;
+}
+
 void QOfflineAnalysisWidget::slot_btnOfflineSaveAs()
 {
     StopDrawing(false);
     // Without a loaded photo there is nothing to write, and no folder is asked for.
     if (m_curPhotoFile.path.isEmpty())
         return;
+    SaveShownPhotoAs();
+}
+
+QString QOfflineAnalysisWidget::SaveShownPhotoAs()
+{
     const QString sFolder = ChooseFolder(tr("另存为"), QString());
     if (sFolder.isEmpty())
-        return;
+        return QString();
     const QString sStamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
     bool bJpeg = false;
     for (const char* pszType : kSaveAsDeviceTypes)
@@ -1402,10 +1502,11 @@ void QOfflineAnalysisWidget::slot_btnOfflineSaveAs()
     // A link there, even one that leads nowhere, holds its name; one put there meanwhile fails the save.
     const QString sTarget =
         FreeFileName::FirstFree(sFolder, sStamp, bJpeg ? QStringLiteral("-IR.jpg") : QStringLiteral(".png"));
-    const bool bSaved = !sTarget.isEmpty() && m_pVideoView->SavePhotoAs(m_photoSaveInfo, m_curPhotoFile.path, sTarget);
+    const bool bSaved = !sTarget.isEmpty() && m_pVideoView->SavePhotoAs(m_photoSaveInfo, sTarget);
     if (bSaved)
         emit signal_refreshDocument(sTarget);
     PlaceNoticeOverPane(bSaved ? tr("图片保存成功") : tr("图片保存失败"));
+    return bSaved ? sTarget : QString();
 }
 
 // ---- Full screen, 3D, report --------------------------------------------------------------------------------------

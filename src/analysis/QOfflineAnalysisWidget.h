@@ -59,6 +59,7 @@ public:
         QMutex mutexClick;
         QMutex mutexKey;
         ListKeyStep keyStep;
+        QListWidgetItem* pPressedItem = nullptr; // the entry under the left button's press, until its release
     };
 
     explicit QOfflineAnalysisWidget(QWidget* parent = nullptr);
@@ -196,6 +197,8 @@ private:
     bool StepByKey(FileList& list, bool bForward, bool bIsWait);
     // The list's mark on the row last loaded from it (none when none is).
     void MarkShownRow(FileList& list);
+    // The mouse over the list's entries, taken by the page; true when the event was.
+    bool ClickListByMouse(FileList& list, QEvent* event);
     void StepVideo(int nStep);
     void LoadPhotoOfKey(int nKey);
     void SetPlayButtons(int nRow, int nRows);
@@ -212,8 +215,15 @@ private:
     // The work on the shown photo.
     OfflinePhotoChanges::State ShownPhotoState() const;
     OfflinePhotoChanges::Answer AskAboutShownPhoto();
-    // Writes the shown photo back to its file with what the page shows; says how it went.
+    // Writes the shown photo back to its file with what the page shows; says how it went. A file its owner made
+    // read-only is not saved over: the page says so and offers Save As.
     bool SaveShownPhoto();
+    // The same when its file has gone: asks where to, then the entry names the new file.
+    bool SaveGonePhoto();
+    void TellPhotoGone(const QString& sName);
+    // Writes the shown photo as a new file in a folder the user chooses; says how it went. The path written, empty
+    // when nothing was.
+    QString SaveShownPhotoAs();
 
     // Tools.
     template <typename Fn>
@@ -229,7 +239,9 @@ private:
     void PlaceNoticeOverFileView(const QString& sText);
     void PlaceNoticeOverPane(const QString& sText);
     // Tells the user when the photo the pane read brought correction values it could not use.
-    void TellReplacedParams(const QVideoViewWidget* pPane);
+    void TellReplacedParams(const QVideoViewWidget* pPane, const PhotoParamInfo& info);
+    // The video into the main pane; one that cannot be opened is told.
+    void LoadVideoIntoPane(const OfflineFileRecord& record, const QImage& firstFrame);
     QWidget* MaskHost() const;
     void CentreOnScreen(QWidget* pDialog) const;
     MaskLayerDialog* ShowMask(QWidget* pHost) const;

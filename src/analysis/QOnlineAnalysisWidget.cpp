@@ -16,6 +16,7 @@
 #include "QCameraVX340SE.h"
 #include "QColorizeDialog.h"
 #include "QDeviceItemWidget.h"
+#include "QWaitingDeviceItemWidget.h"
 #include "QFullScreenShow.h"
 #include "QIsothermalRulerWidget.h"
 #include "QTempValueWidget.h"
@@ -111,6 +112,9 @@ QOnlineAnalysisWidget::QOnlineAnalysisWidget(QWidget* parent)
     // Builds and translates the form and connects the delete button to on_btnDeleteTVItem_clicked by name.
     ui->setupUi(this);
     SharpPicture::ShowNamedPictures(this);
+    // Why no camera shows may name a file of the program's folder.
+    for (QLabel* pLabel : {ui->labelNoDeviceTip1, ui->labelNoDeviceTip2})
+        pLabel->setTextFormat(Qt::PlainText);
     m_deleteIcon = TwoStateIcon(kIconDeleteProhibit, kIconDelete);
     setAttribute(Qt::WA_StyledBackground);
     FrameContract::RegisterFrameTypes();
@@ -251,6 +255,8 @@ void QOnlineAnalysisWidget::ConnectPageSignals()
     connect(m_pVideoView, &QVideoViewWidget::signal_takePhoto, this, &QOnlineAnalysisWidget::slot_takePhoto);
     connect(m_pVideoView->GetCameraGraphicsView(), &QCameraGraphicsView::signal_photoTaken, this,
             &QOnlineAnalysisWidget::slot_photoTaken);
+    m_pPhotoWriter = new LivePhotoWriter(this);
+    connect(m_pPhotoWriter, &LivePhotoWriter::signal_written, this, &QOnlineAnalysisWidget::slot_photoWritten);
     connect(m_pVideoView, &QVideoViewWidget::signal_recordFinish, this, &QOnlineAnalysisWidget::slot_recordFinish);
     connect(m_pVideoView, &QVideoViewWidget::signal_recordKeptWithoutLength, this,
             &QOnlineAnalysisWidget::slot_recordKeptWithoutLength);
@@ -638,6 +644,7 @@ void QOnlineAnalysisWidget::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         ShowNoCameraTexts();
+        ShowWaits();
         InitColorize();
         UpdateTempValueTitles();
     }
@@ -678,7 +685,11 @@ void QOnlineAnalysisWidget::ConnectCameraOwner()
     connect(m_pCameraOwner, &CameraOwner::signal_inserting, this, &QOnlineAnalysisWidget::ShowInserting);
     connect(m_pCameraOwner, &CameraOwner::signal_opening, this, &QOnlineAnalysisWidget::ShowOpening);
     connect(m_pCameraOwner, &CameraOwner::signal_closingPrevious, this, &QOnlineAnalysisWidget::ShowClosingPrevious);
-    connect(m_pCameraOwner, &CameraOwner::signal_waitingForClose, this, &QOnlineAnalysisWidget::ShowWaitingForClose);
+    connect(m_pCameraOwner, &CameraOwner::signal_plugInWaiting, this,
+            [this](const QString& sDevicePath, int eDeviceType, CameraWait eWhy) {
+                slot_cameraWaiting(sDevicePath, eWhy, eDeviceType);
+            });
+    connect(m_pCameraOwner, &CameraOwner::signal_plugInWaitOver, this, &QOnlineAnalysisWidget::slot_cameraWaitOver);
     connect(m_pCameraOwner, &CameraOwner::signal_notTaken, this, &QOnlineAnalysisWidget::ShowNotTaken);
     connect(m_pCameraOwner, &CameraOwner::signal_inserted, this, &QOnlineAnalysisWidget::ShowInserted);
     connect(m_pCameraOwner, &CameraOwner::signal_removed, this, &QOnlineAnalysisWidget::ShowRemoved);
@@ -693,6 +704,7 @@ void QOnlineAnalysisWidget::ShowNoCameraPages()
     ui->stackedWidgetDeviceList->setCurrentIndex(PageNoDeviceTip);
     ui->stackedWidgetOnlineAnalysis->setCurrentIndex(PageNoDevice);
     ui->listWidgetDeviceList->clear();
+    ShowWaits();
 }
 
 QString QOnlineAnalysisWidget::OpenFailureText() const { return OpenFailureText(m_eNoCameraReason, m_sNoCameraDetail); }
@@ -770,6 +782,7 @@ void QOnlineAnalysisWidget::AddDeviceRow()
     pItem->setSizeHint(QSize(pRow->width(), kDeviceRowHeight));
     ui->listWidgetDeviceList->setItemWidget(pItem, pRow);
     ui->listWidgetDeviceList->setCurrentItem(pItem);
+    ShowWaits();
 }
 
 void QOnlineAnalysisWidget::TakeLeave(CameraOwner::Leave eWhy)
@@ -1057,18 +1070,69 @@ void QOnlineAnalysisWidget::slot_cameraPassedOver(DeviceType eDeviceType, QStrin
         TellOnce(sNotice, ToastTip::PlainTip);
 }
 
-void QOnlineAnalysisWidget::slot_cameraWaiting(QString sDevicePath, bool bNotToldApart)
+void QOnlineAnalysisWidget::slot_cameraWaiting(QString sDevicePath, CameraWait eWhy, int eDeviceType, QString sDetail)
 {
+    const CameraWaits::Wait wait{sDevicePath, eWhy, eDeviceType, sDetail};
+    const bool bNews = m_waits.Set(wait);
+    ShowWaits();
+    if (!bNews)
+        return;
     LOG_INFO("the user is told that a camera plugged in waits: " + sDevicePath);
-    TellOnce(bNotToldApart ? tr("新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机")
-                           : tr("新连接的相机正在等待上一台相机释放驱动"),
-             ToastTip::PlainTip);
+    TellOnce(WaitText(wait), ToastTip::PlainTip);
 }
 
-void QOnlineAnalysisWidget::ShowWaitingForClose()
+void QOnlineAnalysisWidget::slot_cameraWaitOver(QString sDevicePath)
 {
-    // The camera in use goes on until the close that the plug-in waits for has returned; the plug-in is pending.
-    TellOnce(tr("新连接的相机正在等待上一台相机关闭"), ToastTip::PlainTip);
+    if (m_waits.Clear(sDevicePath))
+        ShowWaits();
+}
+
+QString QOnlineAnalysisWidget::WaitText(const CameraWaits::Wait& wait) const
+{
+    // A driver file is named as it lies in the program's folder, where a reinstallation puts it back.
+    const QString sFile = QDir(AppSettings::ApplicationDirectory()).relativeFilePath(wait.sDetail);
+    switch (wait.eWhy) {
+    case CameraWait::DriverHeld:
+        return tr("新连接的相机正在等待上一台相机释放驱动");
+    case CameraWait::DriverMissing:
+        return tr("相机驱动文件缺失：%1").arg(sFile);
+    case CameraWait::DriverNotLoadable:
+        return tr("相机驱动文件无法加载：%1").arg(sFile);
+    case CameraWait::NotIdentified:
+        return tr("同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接");
+    case CameraWait::NotToldApart:
+        return tr("新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台");
+    case CameraWait::ProbeFailed:
+        return tr("无法读取新连接相机的型号，正在重试");
+    case CameraWait::ForClose:
+        return tr("新连接的相机正在等待上一台相机关闭");
+    case CameraWait::ForRestart:
+        return tr("新连接的相机正在等待正在使用的相机重新启动");
+    }
+    return QString();
+}
+
+void QOnlineAnalysisWidget::ShowWaits()
+{
+    // The rows of the waits follow the row of the camera shown; the list shows while anything waits.
+    QListWidget* pList = ui->listWidgetDeviceList;
+    for (int i = pList->count() - 1; i >= 0; --i) {
+        if (qobject_cast<QWaitingDeviceItemWidget*>(pList->itemWidget(pList->item(i))))
+            delete pList->takeItem(i);
+    }
+    for (const CameraWaits::Wait& wait : m_waits.All()) {
+        const LiveCamera::Model* pModel = LiveCamera::FindModel(wait.eDeviceType);
+        auto* pItem = new QListWidgetItem(QString(), pList);
+        pItem->setFlags(Qt::ItemIsEnabled);
+        auto* pRow = new QWaitingDeviceItemWidget(pList);
+        pRow->SetWait(pModel ? QString::fromLatin1(pModel->pszTitle) : tr("新连接的相机"), WaitText(wait));
+        pItem->setSizeHint(pRow->size());
+        pList->setItemWidget(pItem, pRow);
+    }
+    if (!m_waits.All().isEmpty())
+        ui->stackedWidgetDeviceList->setCurrentIndex(PageDeviceList);
+    else if (pList->count() == 0)
+        ui->stackedWidgetDeviceList->setCurrentIndex(PageNoDeviceTip);
 }
 
 void QOnlineAnalysisWidget::TellOnce(const QString& sText, int nKind)
@@ -1181,7 +1245,7 @@ void QOnlineAnalysisWidget::slot_showCameraStream(QImage imageSrc, QImage imageD
                                           fusion->nFusionDistance);
             // Told once per open: the first frame of an open comes once.
             if (!fusion->bFusedModesOffered)
-                TellOnce(tr("相机的双光标定不可用，融合模式已关闭"), ToastTip::PlainTip);
+                TellOnce(tr("相机的双光标定不可用，融合模式和可见光模式已关闭"), ToastTip::PlainTip);
         }
         if (m_bIsPageActive && !m_bIsWindowMin)
             m_pVideoView->ShowVideoMenu(true);
@@ -1461,12 +1525,12 @@ void QOnlineAnalysisWidget::slot_takePhoto()
 
 void QOnlineAnalysisWidget::slot_photoTaken(const LivePhoto& photo)
 {
-    const QString sNotice = WritePhoto(photo);
+    const QString sNotice = StartWritingPhoto(photo);
     if (!sNotice.isEmpty())
         ShowNotice(m_pToastTip, sNotice);
 }
 
-QString QOnlineAnalysisWidget::WritePhoto(const LivePhoto& photo)
+QString QOnlineAnalysisWidget::StartWritingPhoto(const LivePhoto& photo)
 {
     if (!photo.bTaken || photo.plane.size() != ThermalPhotoFile::kTempDataSize)
         return tr("拍照失败");
@@ -1474,14 +1538,18 @@ QString QOnlineAnalysisWidget::WritePhoto(const LivePhoto& photo)
     const QString sFolder = LibraryFiles::PhotoFolder();
     const QString sPath = QStringLiteral("%1//%2").arg(
         sFolder, ThermalPhotoFile::PhotoFileName(QDateTime::currentDateTime(), m_eDeviceType));
-    // A second photo within the same second is refused; a name that a file has already (an earlier run, a clock
-    // set back) gives way to the next free one.
+    // A second photo within the same second is refused, also while the first is still being written; a name that a
+    // file has already (an earlier run, a clock set back) gives way to the next free one.
     if (sPath == m_sLastPhotoPath) {
         slot_takePhotoByFrequently();
         return QString();
     }
 
-    PhotoParamInfo info;
+    LivePhotoWriter::Request request;
+    request.photo = photo;
+    request.sPath = sPath;
+    request.eDeviceType = m_eDeviceType;
+    PhotoParamInfo& info = request.info;
     info.multiple = 1;
     info.colorize_id = g_eColorizeType;
     info.photo_rotate = 0;
@@ -1494,25 +1562,36 @@ QString QOnlineAnalysisWidget::WritePhoto(const LivePhoto& photo)
     info.correct_dist = g_fDistance;
     info.correct_ems = g_fEmissivity;
     info.correct_ta = g_fAtmosphericTemp;
-    // The file appears under its name only once it is whole: a failure leaves nothing that looks like a photo.
-    QString sWritten;
-    const ThermalPhotoFile::SaveResult eResult = ThermalPhotoFile::SaveLivePhoto(
-        sPath, photo.image, photo.imageSrc, photo.sItemJson, reinterpret_cast<const uint8_t*>(photo.plane.constData()),
-        info, m_eDeviceType, &sWritten);
-    if (eResult != ThermalPhotoFile::SaveResult::Saved) {
-        LOG_ERROR(QString("photo not written: %1").arg(sPath));
-        return tr("拍照失败");
-    }
     m_sLastPhotoPath = sPath;
+    // The pictures are made, encoded and written off the window's thread; the file appears under its name only
+    // once it is whole, so a failure leaves nothing that looks like a photo.
+    m_pPhotoWriter->Write(request);
+    return QString();
+}
+
+void QOnlineAnalysisWidget::slot_photoWritten(const QString& sPath, const QString& sWritten)
+{
+    if (sWritten.isEmpty()) {
+        LOG_ERROR(QString("photo not written: %1").arg(sPath));
+        // The second may be tried again.
+        if (m_sLastPhotoPath == sPath)
+            m_sLastPhotoPath.clear();
+        ShowNotice(m_pToastTip, tr("拍照失败"));
+        return;
+    }
     // The library lists the file written (its name may be the next free one).
     emit signal_refreshDocument(sWritten);
-    return tr("图片已保存到素材库“Photo”");
+    ShowNotice(m_pToastTip, tr("图片已保存到素材库“Photo”"));
 }
 
 void QOnlineAnalysisWidget::slot_recordFinish(bool bIsSuccess, const QString& sPath)
 {
-    const QString sText = bIsSuccess ? tr("视频已保存到素材库“Photo”") : tr("录像失败");
-    if (bIsSuccess)
+    // A recording cut short by its disk is named: what reached the disk plays.
+    const QString sText = bIsSuccess         ? tr("视频已保存到素材库“Photo”")
+                          : sPath.isEmpty() ? tr("录像失败")
+                                            : tr("录像失败，已录下的部分保存在素材库“Photo”：%1")
+                                                  .arg(QFileInfo(sPath).fileName());
+    if (!sPath.isEmpty())
         emit signal_refreshDocument(sPath);
     // Stopped because the camera went: told in turn with what the page tells of that, once the user looks.
     if (m_bIsRecordEndedByLeave || m_bIsTakingLeave)

@@ -6,9 +6,11 @@
 
 #include "CameraChoice.h"
 #include "CameraOwner.h"
+#include "CameraWaits.h"
 #include "CommandGuard.h"
 #include "LiveCamera.h"
 #include "LivePhoto.h"
+#include "LivePhotoWriter.h"
 #include "PendingNotices.h"
 #include "PublicDefsData.h"
 #include "TwoStateIcon.h"
@@ -116,9 +118,11 @@ public slots:
                               QString sDevicePath = QString());
     // Detection passed over the camera of eDeviceType, which could not be opened (sWhy), for another one.
     void slot_cameraPassedOver(PublicDefsData::DeviceType eDeviceType, QString sWhy);
-    // A camera plugged in waits before it can be taken: until it can be told apart from the camera in use
-    // (bNotToldApart), or until a camera the page holds lets go of its driver. The user is told from the plug-in on.
-    void slot_cameraWaiting(QString sDevicePath, bool bNotToldApart);
+    // A camera plugged in as sDevicePath waits before it can be taken, for the reason eWhy (sDetail: the driver file
+    // it names); eDeviceType is its model when known, else -1. The device list shows it, and why, until its wait is
+    // over; the user is told when the wait begins.
+    void slot_cameraWaiting(QString sDevicePath, CameraWait eWhy, int eDeviceType, QString sDetail = QString());
+    void slot_cameraWaitOver(QString sDevicePath);
     void slot_showVideoTimer();
     void slot_setSelectPhotoByOnlineAnalysis(QStringList listFilePath, QStringList listFileName);
     void slot_resetTemperatureUnit(int nTemperatureUnitId);
@@ -165,8 +169,10 @@ private slots:
     void on_btnDeleteTVItem_clicked();
     void slot_showCameraStream(QImage imageSrc, QImage imageDest, uint8_t* pTempData);
     void slot_takePhoto();
-    // The photo the pane's view made once its labels were measured on its own plane.
+    // The photo's moment the pane's view took once its labels were measured on its own plane.
     void slot_photoTaken(const LivePhoto& photo);
+    // The photo asked for under sPath written as sWritten (empty: not written).
+    void slot_photoWritten(const QString& sPath, const QString& sWritten);
     void slot_recordFinish(bool bIsSuccess, const QString& sPath);
     // The finished recording could not be rewritten as a standard MP4 (a full disk): it stays as recorded.
     void slot_recordKeptWithoutLength();
@@ -216,8 +222,8 @@ private:
     void PlaceNoticeOverPane(ToastTip* pNotice) const;
     // A text-only notice over the main pane that hides when it loses activation.
     void ShowNotice(ToastTip* pNotice, const QString& sText);
-    // Writes the photo; the text of the notice that tells the outcome.
-    QString WritePhoto(const LivePhoto& photo);
+    // Hands the photo to the writer; the text of the notice that tells why it was not, empty when it was.
+    QString StartWritingPhoto(const LivePhoto& photo);
     void ShowColorizeDialog();
 
     // What the camera owner says, shown.
@@ -233,7 +239,9 @@ private:
     void ShowOpening(int eStoredType);
     // The camera before waits to be closed: the loading page says so until the next one opens.
     void ShowClosingPrevious();
-    void ShowWaitingForClose();
+    // The device list's rows of the cameras that wait, after the row of the camera shown, if any.
+    void ShowWaits();
+    [[nodiscard]] QString WaitText(const CameraWaits::Wait& wait) const;
     // The camera plugged in beside the one in use was passed over (nResult why): detection hears of it, and the
     // camera in use goes on.
     void ShowNotTaken(const QString& sCameraName, int eDeviceType, int nResult);
@@ -288,6 +296,8 @@ private:
     ToastTip* m_pFrequentToastTip = nullptr;
     // The notices told once, and the notice that shows them.
     PendingNotices m_notices;
+    // The cameras plugged in that wait.
+    CameraWaits m_waits;
     ToastTip* m_pOnceNotice = nullptr;
     // The notice told once that shows says that the camera comes back (a reset or a reopening).
     bool m_bIsComebackShown = false;
@@ -338,8 +348,9 @@ private:
     int m_nPhotoRotate = 0;
     int m_nPhotoMirror = 0;
 
-    // Photos and camera commands.
+    // Photos and camera commands. The last photo's name, taken when it is handed to the writer.
     QString m_sLastPhotoPath;
+    LivePhotoWriter* m_pPhotoWriter = nullptr;
     CameraClock& m_clockCommand;
     CommandGuard m_guardShutter;
     // The range (guarded as the shutter is) and the palette the user chose, and what the camera has.

@@ -2,19 +2,17 @@
 
 #include "AppLog.h"
 #include "FileWriter.h"
+#include "PlainFileReader.h"
 #include "SettingsFileRewrite.h"
+#include "SettingsFileWrite.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QDir>
+#include <QSettings>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
@@ -26,6 +24,12 @@ namespace AppSettings {
 namespace {
 
 QString g_sApplicationDirectory;
+
+// Opens the settings file for reading when a plain file stands at its name; nothing else there is waited on.
+bool IsOpenForReading(QFile& file)
+{
+    return PlainFileReader::Open(file) == PlainFileReader::Refusal::None;
+}
 
 // The file as read, for the path it was read from.
 struct FileReading {
@@ -40,7 +44,7 @@ std::optional<FileReading> g_reading;
 int g_nFileReads = 0;
 
 // Writes are made in the GUI thread only.
-bool g_bWriteFailed = false;
+WriteFailure g_eWriteFailure = WriteFailure::None;
 std::function<void()> g_fnTellWriteFailure;
 
 // The shortest decimal text that reads back as the same float.
@@ -75,33 +79,11 @@ bool HoldsOnlyReadableForms(const SettingsFileText& text)
            std::all_of(text.ReplacedSerialised().cbegin(), text.ReplacedSerialised().cend(), isReadable);
 }
 
-// Opens the file for reading when it is a plain file. Nothing else is opened in a way that could wait: a pipe,
-// a device or a socket at the path is left as it is, like a folder.
-bool OpenPlainFile(QFile& file)
-{
-    const QByteArray path = QFile::encodeName(file.fileName());
-    // A device is not even opened (opening some of them acts); one put in the file's place meanwhile is not read.
-    struct stat status {};
-    if (::stat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode))
-        return false;
-    const int nFd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (nFd < 0)
-        return false;
-    if (::fstat(nFd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(nFd);
-        return false;
-    }
-    if (file.open(nFd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        return true;
-    ::close(nFd);
-    return false;
-}
-
 FileReading ReadFile(const QString& sPath)
 {
     FileReading reading{sPath, nullptr, true, false};
     QFile file(sPath);
-    reading.bOpened = OpenPlainFile(file);
+    reading.bOpened = IsOpenForReading(file);
     if (reading.bOpened) {
         const auto pText = std::make_shared<SettingsFileText>(SettingsFileText::Parse(file.readAll()));
         reading.bHandedToQt = !pText->HasFormatError() && HoldsOnlyReadableForms(*pText);
@@ -131,76 +113,64 @@ void ForgetReading()
     g_reading.reset();
 }
 
-// Qt's settings class writes its file through a link at the file's name: it writes here the file of a folder of
-// this process's own, and the program's one writer puts what it wrote in place.
-std::unique_ptr<QSettings> OpenScratch(const QTemporaryDir& scratch)
-{
-    auto settings = std::make_unique<QSettings>(scratch.filePath("config.ini"), QSettings::IniFormat);
-    settings->setIniCodec("UTF-8");
-    return settings;
-}
-
 QString StatusText(QSettings::Status eStatus)
 {
     return eStatus == QSettings::FormatError ? QStringLiteral("format error") : QStringLiteral("access error");
 }
 
 // A write that the file did not take: logged, and the first of the run told. sWhat names what was written.
-void DropWrite(const QString& sWhat, const QString& sWhy)
+void DropWrite(const QString& sWhat, const QString& sWhy, WriteFailure eFailure = WriteFailure::NotTaken)
 {
     LOG_INFO(QString("%1 not stored: settings file %2 %3").arg(sWhat, SettingsFilePath(), sWhy));
-    if (g_bWriteFailed)
+    if (g_eWriteFailure != WriteFailure::None)
         return;
-    g_bWriteFailed = true;
+    g_eWriteFailure = eFailure;
     if (g_fnTellWriteFailure)
         std::exchange(g_fnTellWriteFailure, nullptr)();
 }
 
-// Runs the change on a settings object of its own and writes the file at once; the file is read again at the
-// next read. Nothing is written to a file that is not handed to Qt, nor through or over a link or a special file.
+// Runs the change on a settings object of its own and writes the file at once (SettingsFileWrite); the file is read
+// again at the next read. Nothing is written to a file that is not handed to Qt, nor through or over a link that
+// leads elsewhere than to a file of the user's, nor over a special file or a file its owner made read-only.
 void Change(const QString& sWhat, const std::function<void(QSettings&)>& change)
 {
     if (!IsHandedToQt()) {
         DropWrite(sWhat, QStringLiteral("cannot be read"));
         return;
     }
-    const QString sPath = SettingsFilePath();
+    QString sRefusal;
+    const QString sPath = SettingsFileWrite::Target(SettingsFilePath(), &sRefusal);
+    if (sPath.isEmpty()) {
+        DropWrite(sWhat, QString("cannot be written (%1)").arg(sRefusal));
+        return;
+    }
     QByteArray bytes;
     QFile file(sPath);
-    if (OpenPlainFile(file))
+    if (IsOpenForReading(file))
         bytes = file.readAll();
     file.close();
-    QTemporaryDir scratch;
-    QFile copy(scratch.filePath("config.ini"));
-    if (!scratch.isValid() || !copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() || !copy.flush()) {
-        DropWrite(sWhat, QStringLiteral("cannot be written (no room to prepare it)"));
-        return;
-    }
-    copy.close();
-    // Qt writes the change even where its reading of the file met a format error; that status is told as before,
-    // once what it wrote is in place.
-    QSettings::Status eStatus = QSettings::NoError;
-    {
-        const std::unique_ptr<QSettings> pSettings = OpenScratch(scratch);
-        change(*pSettings);
-        pSettings->sync();
-        eStatus = pSettings->status();
-    }
-    QFile written(scratch.filePath("config.ini"));
-    if (!written.open(QIODevice::ReadOnly)) {
-        DropWrite(sWhat, QStringLiteral("cannot be written (no room to prepare it)"));
-        return;
-    }
     QDir().mkpath(QFileInfo(sPath).absolutePath());
-    QString sError;
-    const FileWriter::Result eResult = FileWriter::WriteWhole(sPath, written.readAll(), &sError);
+    const SettingsFileWrite::Outcome outcome = SettingsFileWrite::Write(sPath, bytes, change);
     ForgetReading();
-    if (eResult == FileWriter::Result::NameRefused)
-        DropWrite(sWhat, QString("cannot be written (%1)").arg(sError));
-    else if (eResult != FileWriter::Result::Written)
+    switch (outcome.eKind) {
+    case SettingsFileWrite::Outcome::Kind::Written:
+        // Qt writes the change even where its reading of the file met a format error; that status is told as
+        // before, once what it wrote is in place.
+        if (outcome.eQtStatus != QSettings::NoError)
+            DropWrite(sWhat, QString("cannot be written (%1)").arg(StatusText(outcome.eQtStatus)));
+        break;
+    case SettingsFileWrite::Outcome::Kind::Refused:
+        DropWrite(sWhat, QString("cannot be written (%1)").arg(outcome.sError));
+        break;
+    case SettingsFileWrite::Outcome::Kind::Protected:
+        DropWrite(sWhat, QString("cannot be written (%1)").arg(outcome.sError), WriteFailure::ReadOnly);
+        break;
+    case SettingsFileWrite::Outcome::Kind::NotPrepared:
+    case SettingsFileWrite::Outcome::Kind::QtFailed:
+    case SettingsFileWrite::Outcome::Kind::NotPutInPlace:
         DropWrite(sWhat, QString("cannot be written (%1)").arg(StatusText(QSettings::AccessError)));
-    else if (eStatus != QSettings::NoError)
-        DropWrite(sWhat, QString("cannot be written (%1)").arg(StatusText(eStatus)));
+        break;
+    }
 }
 
 // The text of a key as a text: nothing for a value in a serialised form.
@@ -236,7 +206,7 @@ void SetApplicationDirectory(const QString& sDir)
 {
     g_sApplicationDirectory = sDir;
     ForgetReading();
-    g_bWriteFailed = false;
+    g_eWriteFailure = WriteFailure::None;
 }
 
 QString SettingsFilePath() { return ApplicationDirectory() + "/config/config.ini"; }
@@ -251,12 +221,14 @@ int FileReadCount()
 
 bool IsHandedToQt() { return CurrentReading().bHandedToQt; }
 
-bool HasWriteFailed() { return g_bWriteFailed; }
+bool HasWriteFailed() { return g_eWriteFailure != WriteFailure::None; }
+
+WriteFailure FirstWriteFailure() { return g_eWriteFailure; }
 
 void OnFirstWriteFailure(std::function<void()> fnTell)
 {
     g_fnTellWriteFailure = std::move(fnTell);
-    if (g_bWriteFailed && g_fnTellWriteFailure)
+    if (HasWriteFailed() && g_fnTellWriteFailure)
         std::exchange(g_fnTellWriteFailure, nullptr)();
 }
 
@@ -377,6 +349,8 @@ QString UnreadableFile::LogText() const
         return QString("settings file %1 cannot be opened for reading; the defaults are used").arg(sPath);
     if (!bFound)
         return QString();
+    if (bProtected)
+        return QString("settings file %1 cannot be read and is read-only; it is left as it is").arg(sPath);
     if (!bKept)
         return QString("settings file %1 cannot be read, and no copy could be kept at %2; it is left as it is")
             .arg(sPath, sKeptPath);
@@ -401,14 +375,20 @@ UnreadableFile KeepUnreadableFile(const QDateTime& now)
     }
     result.bFound = true;
     result.sKeptPath = result.sPath + ".unreadable-" + now.toString("yyyyMMdd-HHmmss");
+    // Written where a link of the user's leads; a file its owner made read-only is left as it is, not even copied.
+    const QString sTarget = SettingsFileWrite::Target(result.sPath);
+    if (!sTarget.isEmpty() && FileWriter::IsProtected(sTarget)) {
+        result.bProtected = true;
+        return result;
+    }
     QFile file(result.sPath);
-    result.bKept = OpenPlainFile(file) &&
+    result.bKept = IsOpenForReading(file) &&
                    FileWriter::WriteNew(FileWriter::OnlyName(result.sKeptPath), file.readAll()) ==
                        FileWriter::Result::Written;
     // Without a copy the user's file is the only one: it stays, and Qt is never given it.
     if (!result.bKept)
         return result;
-    result.bRewritten = SettingsFileRewrite::Replace(result.sPath, ReadableEntries(*File()));
+    result.bRewritten = !sTarget.isEmpty() && SettingsFileRewrite::Replace(sTarget, ReadableEntries(*File()));
     if (result.bRewritten)
         ForgetReading();
     return result;

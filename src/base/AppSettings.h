@@ -33,6 +33,9 @@ bool IsHandedToQt();
 // Whether a write of this run was left out: the file is not handed to Qt, or did not take it (a read-only folder or
 // file, a full disk). Each such write is logged.
 [[nodiscard]] bool HasWriteFailed();
+// Why the first write of this run that was left out was: the file did not take it, or its owner made it read-only.
+enum class WriteFailure { None, NotTaken, ReadOnly };
+[[nodiscard]] WriteFailure FirstWriteFailure();
 // Sets the one call that tells the user that settings cannot be kept: it is made once, at the first write that is
 // left out, or at once when one was left out before. The call is made in the thread of that write.
 void OnFirstWriteFailure(std::function<void()> fnTell);
@@ -60,7 +63,8 @@ void AddMissingDefaults();
 // serialised data where its key expects none (Qt would decode it while parsing, whatever it holds), or a key that
 // Qt would not write back as itself (the next start could not read the file Qt wrote), is copied
 // beside itself under a dated name and then replaced by a new file with what could be read of it as text, so that
-// no later reader meets its bytes. Without a copy the file is left as it is and never given to Qt's settings
+// no later reader meets its bytes (at the file a link of the user's leads to, SettingsFileWrite::Target). A file
+// its owner made read-only, or one no copy could be made of, is left as it is and never given to Qt's settings
 // class: the program runs on what its own reader accepts of it. Nothing is found for a file that is missing or
 // readable. A path that is there but cannot be opened for reading (a folder, no permission) is left as it is.
 struct UnreadableFile {
@@ -70,6 +74,7 @@ struct UnreadableFile {
     bool bKept = false;       // the copy was made
     bool bRewritten = false;  // the new file took the old one's place
     bool bNoAccess = false;   // the path cannot be opened for reading: the defaults are used
+    bool bProtected = false;  // its owner made it read-only: it is neither copied nor written, and takes no change
     bool bValuesRead = false; // the program runs on values of the file, not on the defaults alone
 
     // The line for the log; empty when there is nothing to say.

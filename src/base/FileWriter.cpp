@@ -1,14 +1,16 @@
 #include "FileWriter.h"
 
 #include "FreeFileName.h"
+#include "TemporaryFiles.h"
 
+#include <QFile>
 #include <QMutex>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -21,23 +23,13 @@ constexpr int kCreateFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXE
 constexpr mode_t kNewFileMode = 0666;
 // A name taken meanwhile is passed over; a folder where this many are taken refuses new files.
 constexpr int kTemporaryTries = 16;
-constexpr int kRandomCharacters = 6;
 constexpr char kNameHeld[] = "a link or a special file holds the name";
 constexpr char kOthersFile[] = "another user's file holds the name";
+constexpr char kProtected[] = "the file is read-only: its owner may not write it";
+constexpr char kTemporaryTaken[] = "the temporary file was moved or replaced";
 
 QMutex g_hookMutex;
 FileWriter::StepHook g_stepHook;
-
-void RunHook(FileWriter::Step eStep, const QString& sPath)
-{
-    FileWriter::StepHook hook;
-    {
-        QMutexLocker lock(&g_hookMutex);
-        hook = g_stepHook;
-    }
-    if (hook)
-        hook(eStep, sPath);
-}
 
 QByteArray Encoded(const QString& sPath) { return QFile::encodeName(sPath); }
 
@@ -56,15 +48,10 @@ bool IsSameFile(const struct stat& first, const struct stat& second)
 
 QString SystemText(int nError) { return QString::fromLocal8Bit(std::strerror(nError)); }
 
-bool RenameFlagUnsupported(int nError) { return nError == EINVAL || nError == ENOSYS || nError == EOPNOTSUPP; }
-
-QString RandomSuffix()
+void CloseDescriptor(int* pnFile)
 {
-    static const char kCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QString sSuffix = QStringLiteral(".");
-    for (int i = 0; i < kRandomCharacters; ++i)
-        sSuffix += QLatin1Char(kCharacters[QRandomGenerator::global()->bounded(int(sizeof(kCharacters)) - 1)]);
-    return sSuffix;
+    if (*pnFile >= 0)
+        ::close(std::exchange(*pnFile, -1));
 }
 
 } // namespace
@@ -90,11 +77,30 @@ FileWriter::NameRow FileWriter::OnlyName(const QString& sPath)
     return [sPath](int nSuffix) { return nSuffix == 0 ? sPath : QString(); };
 }
 
+bool FileWriter::IsProtected(const QString& sPath)
+{
+    const std::optional<struct stat> entry = Entry(sPath);
+    return entry && S_ISREG(entry->st_mode) && entry->st_uid == ::geteuid() && !(entry->st_mode & S_IWUSR);
+}
+
 void FileWriter::SetStepHook(StepHook hook)
 {
     QMutexLocker lock(&g_hookMutex);
     g_stepHook = std::move(hook);
 }
+
+void FileWriter::RunStepHook(Step eStep, const QString& sPath, const QString& sTemporaryPath)
+{
+    StepHook hook;
+    {
+        QMutexLocker lock(&g_hookMutex);
+        hook = g_stepHook;
+    }
+    if (hook)
+        hook(eStep, sPath, sTemporaryPath);
+}
+
+void FileWriter::RunHook(Step eStep, const QString& sPath) const { RunStepHook(eStep, sPath, m_sTemporaryPath); }
 
 FileWriter::Result FileWriter::Refuse(Result eResult, const QString& sError)
 {
@@ -117,6 +123,9 @@ FileWriter::Result FileWriter::CheckTarget(struct stat* pTarget, bool* pbFree)
         return Refuse(Result::NameRefused, QString::fromLatin1(kNameHeld));
     if (pTarget->st_uid != ::geteuid())
         return Refuse(Result::NameRefused, QString::fromLatin1(kOthersFile));
+    // The owner's own word, whoever runs the program (root may write any file).
+    if (!(pTarget->st_mode & S_IWUSR))
+        return Refuse(Result::Protected, QString::fromLatin1(kProtected));
     return Result::Written;
 }
 
@@ -124,32 +133,38 @@ bool FileWriter::MakeTemporary()
 {
     const int nTries = m_bFixedTemporary ? 1 : kTemporaryTries;
     for (int nTry = 0; nTry < nTries; ++nTry) {
-        if (!m_bFixedTemporary)
-            m_sTemporaryPath = m_sPath + RandomSuffix();
-        m_nFile = ::open(Encoded(m_sTemporaryPath).constData(), kCreateFlags, kNewFileMode);
-        if (m_nFile >= 0)
-            break;
-        if (errno != EEXIST) {
-            m_sError = QStringLiteral("no file can be made beside it: ") + SystemText(errno);
-            return false;
+        if (nTry > 0)
+            m_sTemporaryPath = TemporaryFiles::NameBeside(m_sPath);
+        const QByteArray temporary = Encoded(m_sTemporaryPath);
+        int nFile = ::open(temporary.constData(), kCreateFlags, kNewFileMode);
+        if (nFile < 0) {
+            if (errno != EEXIST) {
+                m_sError = QStringLiteral("no file can be made beside it: ") + SystemText(errno);
+                return false;
+            }
+            m_sError =
+                QStringLiteral("the name of its temporary file %1 is taken by something else, which is left as it is")
+                    .arg(m_sTemporaryPath);
+            continue;
         }
-        m_sError = QStringLiteral("the name of its temporary file %1 is taken by something else, which is left as it is")
-                       .arg(m_sTemporaryPath);
+        // Held from now on, so that no start clears it; one taken away before that is left to whoever did.
+        const std::optional<struct stat> named = Entry(m_sTemporaryPath);
+        if (!TemporaryFiles::Hold(nFile) || ::fstat(nFile, &m_made) != 0 || !named || !IsSameFile(*named, m_made)) {
+            CloseDescriptor(&nFile);
+            m_sError = QString::fromLatin1(kTemporaryTaken);
+            continue;
+        }
+        m_nFile = nFile;
+        m_bMade = true;
+        return true;
     }
-    if (m_nFile < 0)
-        return false;
-    if (::fstat(m_nFile, &m_made) != 0) {
-        m_sError = SystemText(errno);
-        ::close(m_nFile);
-        m_nFile = -1;
-        return false;
-    }
-    m_bMade = true;
-    return true;
+    return false;
 }
 
 FileWriter::Result FileWriter::Open()
 {
+    if (!m_bFixedTemporary)
+        m_sTemporaryPath = TemporaryFiles::NameBeside(m_sPath);
     RunHook(Step::Check, m_sPath);
     if (m_sPath.isEmpty())
         return Refuse(Result::OpenFailed, QStringLiteral("no name"));
@@ -163,14 +178,21 @@ FileWriter::Result FileWriter::Open()
     RunHook(Step::Open, m_sPath);
     if (!MakeTemporary())
         return Refuse(Result::OpenFailed, m_sError);
-    if (!m_file.open(m_nFile, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+    if (!m_file.Open(m_nFile))
         return Refuse(Result::OpenFailed, m_file.errorString());
     return Result::Written;
 }
 
 bool FileWriter::Write(const QByteArray& bytes)
 {
-    return m_file.isOpen() && m_file.write(bytes) == bytes.size();
+    if (!m_file.isOpen()) {
+        m_sError = QStringLiteral("not open");
+        return false;
+    }
+    if (m_file.write(bytes) == bytes.size())
+        return true;
+    m_sError = m_file.ErrorText();
+    return false;
 }
 
 bool FileWriter::IsTemporaryOurs() const
@@ -183,23 +205,20 @@ void FileWriter::Cancel()
 {
     if (m_file.isOpen())
         m_file.close();
-    if (m_nFile >= 0) {
-        ::close(m_nFile);
-        m_nFile = -1;
-    }
+    CloseDescriptor(&m_nFile);
     // Only the file made here goes: whatever took its name meanwhile is left as it is.
     if (IsTemporaryOurs())
         ::unlink(Encoded(m_sTemporaryPath).constData());
     m_bMade = false;
+    CloseDescriptor(&m_nHeld);
 }
 
 FileWriter::Result FileWriter::Commit()
 {
     if (m_nFile < 0)
         return Refuse(Result::WriteFailed, m_sError.isEmpty() ? QStringLiteral("not open") : m_sError);
-    // The last writes may still wait in the buffer: the file's state once they are out decides.
-    if (!m_file.flush() || m_file.error() != QFileDevice::NoError)
-        return Refuse(Result::WriteFailed, m_file.errorString());
+    if (m_file.HasFailed())
+        return Refuse(Result::WriteFailed, m_file.ErrorText());
     m_file.close();
     if (!m_row) {
         struct stat target {};
@@ -207,17 +226,18 @@ FileWriter::Result FileWriter::Commit()
         const Result eChecked = CheckTarget(&target, &bFree);
         if (eChecked != Result::Written)
             return eChecked;
-        // The replaced file's mode, one its owner may read and write: a file its owner cannot read in its place
-        // would keep everything later out.
-        const mode_t nMode = bFree ? (m_made.st_mode & 0777) : ((target.st_mode & 0777) | S_IRUSR | S_IWUSR);
+        // The replaced file's mode, one its owner may read: a file its owner cannot read in its place would keep
+        // everything later out.
+        const mode_t nMode = bFree ? (m_made.st_mode & 0777) : ((target.st_mode & 0777) | S_IRUSR);
         if (nMode != (m_made.st_mode & 0777) && ::fchmod(m_nFile, nMode) != 0)
             return Refuse(Result::WriteFailed, QStringLiteral("the mode cannot be given: ") + SystemText(errno));
     }
     // A full disk may only show now; what is not on the disk whole takes no name.
     if (::fdatasync(m_nFile) != 0 && errno != EINVAL)
         return Refuse(Result::WriteFailed, SystemText(errno));
-    const int nClosed = ::close(m_nFile);
-    m_nFile = -1;
+    // The lock stays with a second descriptor of the file until the name is taken.
+    m_nHeld = ::dup(m_nFile);
+    const int nClosed = ::close(std::exchange(m_nFile, -1));
     if (nClosed != 0)
         return Refuse(Result::WriteFailed, SystemText(errno));
     const Result ePut = PutInPlace();
@@ -226,6 +246,7 @@ FileWriter::Result FileWriter::Commit()
         return ePut;
     }
     m_bMade = false;
+    CloseDescriptor(&m_nHeld);
     return Result::Written;
 }
 
@@ -243,7 +264,7 @@ FileWriter::Result FileWriter::PutInPlace()
                 return eTaken;
             m_bMade = IsTemporaryOurs();
             if (!m_bMade)
-                return Refuse(Result::WriteFailed, QStringLiteral("the temporary file was moved or replaced"));
+                return Refuse(Result::WriteFailed, QString::fromLatin1(kTemporaryTaken));
         }
     }
     struct stat target {};
@@ -260,7 +281,7 @@ FileWriter::Result FileWriter::TakeFreeName(const QString& sPath)
 {
     RunHook(Step::Rename, sPath);
     if (!IsTemporaryOurs())
-        return Refuse(Result::WriteFailed, QStringLiteral("the temporary file was moved or replaced"));
+        return Refuse(Result::WriteFailed, QString::fromLatin1(kTemporaryTaken));
     switch (FreeFileName::MoveWithoutReplacing(m_sTemporaryPath, sPath)) {
     case FreeFileName::Move::Moved:
         break;
@@ -274,7 +295,7 @@ FileWriter::Result FileWriter::TakeFreeName(const QString& sPath)
     if (!placed || !IsSameFile(*placed, m_made)) {
         // Something took the temporary file's name just before: it goes back where it was.
         FreeFileName::MoveWithoutReplacing(sPath, m_sTemporaryPath);
-        return Refuse(Result::WriteFailed, QStringLiteral("the temporary file was moved or replaced"));
+        return Refuse(Result::WriteFailed, QString::fromLatin1(kTemporaryTaken));
     }
     m_sPath = sPath;
     return Result::Written;
@@ -284,7 +305,7 @@ FileWriter::Result FileWriter::ExchangeWithTarget(const struct stat& target)
 {
     RunHook(Step::Rename, m_sPath);
     if (!IsTemporaryOurs())
-        return Refuse(Result::WriteFailed, QStringLiteral("the temporary file was moved or replaced"));
+        return Refuse(Result::WriteFailed, QString::fromLatin1(kTemporaryTaken));
     const QByteArray temporary = Encoded(m_sTemporaryPath);
     const QByteArray path = Encoded(m_sPath);
     // Both names swap in one step: what held the name is looked at afterwards, and put back when it is not the
@@ -300,9 +321,10 @@ FileWriter::Result FileWriter::ExchangeWithTarget(const struct stat& target)
         ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, path.constData(), RENAME_EXCHANGE);
         return Refuse(Result::NameRefused, QString::fromLatin1(kNameHeld));
     }
-    if (!RenameFlagUnsupported(errno))
+    if (!FreeFileName::IsRenameFlagUnsupported(errno))
         return Refuse(Result::WriteFailed, SystemText(errno));
-    // Without the swap: the name is looked at once more right before the rename.
+    // Without the swap: the name is looked at once more right before the rename, which replaces what came there
+    // after that look (never writing through it).
     const std::optional<struct stat> now = Entry(m_sPath);
     if (!now || !IsSameFile(*now, target) || !S_ISREG(now->st_mode))
         return Refuse(Result::NameRefused, QString::fromLatin1(kNameHeld));
@@ -316,7 +338,7 @@ FileWriter::Result FileWriter::WriteWhole(const QString& sPath, const QByteArray
     FileWriter writer = Replacing(sPath);
     Result eResult = writer.Open();
     if (eResult == Result::Written && !writer.Write(bytes))
-        eResult = writer.Refuse(Result::WriteFailed, writer.File().errorString());
+        eResult = writer.Refuse(Result::WriteFailed, writer.ErrorText());
     if (eResult == Result::Written)
         eResult = writer.Commit();
     if (psError)
@@ -330,7 +352,7 @@ FileWriter::Result FileWriter::WriteNew(const NameRow& row, const QByteArray& by
     FileWriter writer = New(row);
     Result eResult = writer.Open();
     if (eResult == Result::Written && !writer.Write(bytes))
-        eResult = writer.Refuse(Result::WriteFailed, writer.File().errorString());
+        eResult = writer.Refuse(Result::WriteFailed, writer.ErrorText());
     if (eResult == Result::Written)
         eResult = writer.Commit();
     if (eResult == Result::Written && psPath)
@@ -340,23 +362,29 @@ FileWriter::Result FileWriter::WriteNew(const NameRow& row, const QByteArray& by
     return eResult;
 }
 
-int FileWriter::CreateInPlace(const NameRow& row, QString* psPath)
+int FileWriter::CreateInPlace(const NameRow& row, QString* psPath, QString* psError)
 {
+    QString sError = QStringLiteral("no name of the row is free");
     for (int nSuffix = 0;; ++nSuffix) {
         const QString sPath = row(nSuffix);
         if (sPath.isEmpty())
-            return -1;
-        RunHook(Step::Check, sPath);
+            break;
+        RunStepHook(Step::Check, sPath, QString());
         if (FreeFileName::IsHeld(sPath))
             continue;
-        RunHook(Step::Open, sPath);
+        RunStepHook(Step::Open, sPath, QString());
         const int nFile = ::open(Encoded(sPath).constData(), kCreateFlags, kNewFileMode);
         if (nFile >= 0) {
             *psPath = sPath;
             return nFile;
         }
         // A name that came to be held meanwhile is passed over, never opened.
-        if (errno != EEXIST)
-            return -1;
+        if (errno != EEXIST) {
+            sError = SystemText(errno);
+            break;
+        }
     }
+    if (psError)
+        *psError = sError;
+    return -1;
 }

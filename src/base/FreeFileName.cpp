@@ -1,5 +1,7 @@
 #include "FreeFileName.h"
 
+#include "FileWriter.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +11,7 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -21,8 +24,56 @@ bool IsHeld(const QString& sPath)
     return info.exists() || info.isSymLink();
 }
 
-// The rename that refuses a name in use, or, where the file system does not offer it, a second link under the new
-// name (refused as well when the name is in use) and the old one taken away.
+namespace {
+
+// What a file system answers to a rename flag or a second link it does not offer (shared folders of virtual
+// machines, some FUSE file systems).
+bool IsFlagUnsupported(int nError) { return nError == EINVAL || nError == ENOSYS || nError == EOPNOTSUPP; }
+bool IsLinkUnsupported(int nError) { return nError == EPERM || nError == ENOSYS || nError == EOPNOTSUPP; }
+
+#ifdef Q_OS_UNIX
+bool IsSameFile(const struct stat& first, const struct stat& second)
+{
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// Without either: an empty file made new at the name holds it (nothing that holds the name is opened or
+// replaced), and a plain rename puts the file over it once the name is seen still to hold that file. Another user
+// cannot take it away in a folder where only owners remove files (a sticky one); anyone who may remove files of the
+// folder can, and what they put there between that look and the rename is replaced (never written through).
+Move MoveOverPlaceholder(const QString& sFrom, const QString& sTo, const QByteArray& from, const QByteArray& to)
+{
+    const int nHolder = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+    if (nHolder < 0)
+        return errno == EEXIST ? Move::NameHeld : Move::Failed;
+    struct stat held {};
+    const bool bHeld = ::fstat(nHolder, &held) == 0;
+    FileWriter::RunStepHook(FileWriter::Step::Placeholder, sTo, sFrom);
+    struct stat named {};
+    const auto isStillHeld = [&] { return bHeld && ::lstat(to.constData(), &named) == 0 && IsSameFile(named, held); };
+    Move eMove = Move::Moved;
+    if (!isStillHeld()) {
+        eMove = Move::NameHeld;
+    } else if (::rename(from.constData(), to.constData()) != 0) {
+        const int nError = errno;
+        // The placeholder goes again; whatever took its place meanwhile stays.
+        if (isStillHeld())
+            ::unlink(to.constData());
+        errno = nError;
+        eMove = Move::Failed;
+    }
+    const int nError = errno;
+    ::close(nHolder);
+    errno = nError;
+    return eMove;
+}
+#endif
+
+} // namespace
+
+// The rename that refuses a name in use; where the file system does not offer it, a second link under the new
+// name (refused as well when the name is in use) and the old one taken away; where it offers neither, the rename
+// over a placeholder that holds the new name.
 Move MoveWithoutReplacing(const QString& sFrom, const QString& sTo)
 {
 #ifdef Q_OS_UNIX
@@ -33,11 +84,16 @@ Move MoveWithoutReplacing(const QString& sFrom, const QString& sTo)
         return Move::Moved;
     if (errno == EEXIST)
         return Move::NameHeld;
-    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+    if (!IsFlagUnsupported(errno))
         return Move::Failed;
 #endif
-    if (::link(from.constData(), to.constData()) != 0)
-        return errno == EEXIST ? Move::NameHeld : Move::Failed;
+    if (::link(from.constData(), to.constData()) != 0) {
+        if (errno == EEXIST)
+            return Move::NameHeld;
+        if (!IsLinkUnsupported(errno))
+            return Move::Failed;
+        return MoveOverPlaceholder(sFrom, sTo, from, to);
+    }
     if (::unlink(from.constData()) != 0) {
         // Two names for one file would leave the written file behind: the new one goes again.
         ::unlink(to.constData());
@@ -50,6 +106,8 @@ Move MoveWithoutReplacing(const QString& sFrom, const QString& sTo)
     return QFile::rename(sFrom, sTo) ? Move::Moved : Move::Failed;
 #endif
 }
+
+bool IsRenameFlagUnsupported(int nError) { return IsFlagUnsupported(nError); }
 
 QString PathFor(const QString& sFolder, const QString& sStem, const QString& sEnding, int nSuffix)
 {

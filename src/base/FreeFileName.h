@@ -20,8 +20,12 @@ enum class Move { Moved, NameHeld, Failed };
 
 // Gives the file the new name in one step that neither replaces nor follows whatever holds that name, nor copies
 // the file anywhere. NameHeld when anything holds the new name (a link that leads nowhere too); the file then
-// keeps its name, as it does on a failure.
+// keeps its name, as it does on a failure. On a file system without the rename that refuses a name in use and
+// without second links, an empty file made new at the name holds it until the file is renamed over it (see the
+// source for what that leaves open).
 Move MoveWithoutReplacing(const QString& sFrom, const QString& sTo);
+// Whether a rename's error says that the file system does not offer the rename's flags.
+[[nodiscard]] bool IsRenameFlagUnsupported(int nError);
 
 // Name number nSuffix of the row: the plain name for 0 (or less), "_n" before the ending for n.
 [[nodiscard]] QString PathFor(const QString& sFolder, const QString& sStem, const QString& sEnding, int nSuffix);

@@ -7,7 +7,7 @@ namespace SavedFile {
 
 bool IsReplaceableName(const QString& sFileName)
 {
-    return QFile::encodeName(sFileName).size() + kTemporarySuffixBytes <= kMaxFileNameBytes;
+    return QFile::encodeName(sFileName).size() <= kMaxFileNameBytes;
 }
 
 QString Shortened(const QString& sText, int nMaxBytes)

@@ -10,11 +10,9 @@ namespace SavedFile {
 
 // The bytes a file name may take in the file system's encoding.
 inline constexpr int kMaxFileNameBytes = 255;
-// What the file written beside an existing one adds to its name: "." and six characters.
-inline constexpr int kTemporarySuffixBytes = 7;
 
-// Whether a file of the name (without its folder) can be replaced, not only made: the file beside it needs a
-// name as long as the name and its suffix, which the file system must take too.
+// Whether a file of the name (without its folder) can be replaced, not only made: any name a file may have, as the
+// file written beside it takes a name that fits (TemporaryFiles::NameBeside).
 [[nodiscard]] bool IsReplaceableName(const QString& sFileName);
 
 // The text as far as it takes at most nMaxBytes bytes in the file system's encoding, cut between characters.

@@ -4,12 +4,11 @@
 #include <QHash>
 #include <QMap>
 #include <QSettings>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <optional>
 
-#include "FileWriter.h"
+#include "SettingsFileWrite.h"
 
 namespace SettingsFileRewrite {
 
@@ -138,38 +137,22 @@ QList<Entry> KeptEntries(const SettingsFileText& text, const std::function<bool(
 
 bool Replace(const QString& sPath, const QList<Entry>& entries)
 {
-    // Qt's writer fills an empty file in a folder of this process's own (it would follow a link at the name, and
-    // merge what a file of a fixed name left behind by an earlier attempt still held); the program's one writer
-    // puts what it wrote in place.
-    QTemporaryDir scratch;
-    if (!scratch.isValid())
-        return false;
-    const QString sScratch = scratch.filePath(QStringLiteral("config.ini"));
-    // Without any entry Qt's writer writes no file: the file in place is then an empty one.
-    QFile empty(sScratch);
-    if (!empty.open(QIODevice::WriteOnly))
-        return false;
-    empty.close();
-    {
-        QSettings settings(sScratch, QSettings::IniFormat);
-        settings.setIniCodec("UTF-8");
-        for (const Entry& entry : entries) {
-            if (entry.bIsList) {
-                QStringList parts;
-                for (const QString& sPart : entry.parts)
-                    parts.append(PlainText(sPart));
-                settings.setValue(entry.sKey, parts);
-            } else {
-                settings.setValue(entry.sKey, PlainText(entry.parts.first()));
+    // Qt's writer fills an empty file in a folder of the program's own (it would follow a link at the name, and
+    // merge what a file of a fixed name left behind by an earlier attempt still held).
+    const SettingsFileWrite::Outcome outcome =
+        SettingsFileWrite::Write(sPath, QByteArray(), [&entries](QSettings& settings) {
+            for (const Entry& entry : entries) {
+                if (entry.bIsList) {
+                    QStringList parts;
+                    for (const QString& sPart : entry.parts)
+                        parts.append(PlainText(sPart));
+                    settings.setValue(entry.sKey, parts);
+                } else {
+                    settings.setValue(entry.sKey, PlainText(entry.parts.first()));
+                }
             }
-        }
-        settings.sync();
-        if (settings.status() != QSettings::NoError)
-            return false;
-    }
-    QFile written(sScratch);
-    return written.open(QIODevice::ReadOnly) &&
-           FileWriter::WriteWhole(sPath, written.readAll()) == FileWriter::Result::Written;
+        });
+    return outcome.eKind == SettingsFileWrite::Outcome::Kind::Written && outcome.eQtStatus == QSettings::NoError;
 }
 
 } // namespace SettingsFileRewrite

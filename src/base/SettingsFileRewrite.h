@@ -23,10 +23,10 @@ KeptEntries(const SettingsFileText& text, const std::function<bool(const Setting
 // section in another case, reads back as another key or not at all.
 [[nodiscard]] bool KeyReadsBack(const QString& sKey);
 
-// Writes the entries as Qt's settings writer writes them into a new file beside sPath, which then takes sPath's
-// place (FileWriter): the old file's mode, readable and writable by its owner, or a plain new file's. Only a plain
-// file of this user's is replaced: a link at sPath (whatever it leads to) or a special file is left as it is, and
-// the rewrite fails. False when a step fails; sPath is then as it was and nothing is left beside it.
+// Writes the entries as Qt's settings writer writes them (SettingsFileWrite), and the file takes sPath's place
+// (FileWriter): the old file's mode, or a plain new file's. Only a plain file of this user's that its owner may
+// write is replaced: a link at sPath (whatever it leads to), a special file or a read-only file is left as it is,
+// and the rewrite fails. False when a step fails; sPath is then as it was and nothing is left beside it.
 [[nodiscard]] bool Replace(const QString& sPath, const QList<SettingsFileText::Entry>& entries);
 
 } // namespace SettingsFileRewrite

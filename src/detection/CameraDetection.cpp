@@ -6,11 +6,13 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 using PublicDefsData::DeviceType;
@@ -98,6 +100,11 @@ bool IsDriverAccepted(const QString& sService, const QString& sUpperPath)
     return sService.contains(kLibusbKService) || (sService.contains(kWinUsbService) && Is(sUpperPath, kVX310Max));
 }
 
+bool HasUsableDriver(const UsbDeviceRecord& device, const QString& sUpperPath)
+{
+    return device.driverService && IsDriverAccepted(*device.driverService, sUpperPath);
+}
+
 enum class CaptureShape { FirstInterface, OtherInterface, Wrong };
 
 // A capture interface path has four '#' parts, its third has four '&' parts, the last the interface.
@@ -153,56 +160,97 @@ const char* ResolveProbeCalls(QLibrary& library, ProbeCalls& calls)
     return pszMissing;
 }
 
-// Lists the cameras of the started driver and opens the first of the VX310 family that none of the cameras announced
-// before is (by the name the driver lists it under); returns what failed, empty when the camera is open. A device
-// of the family whose name is taken already cannot be told apart from that camera: it is not opened.
-QString OpenProbeCamera(const ProbeCalls& calls, CameraDetection::Probe& probe)
+// The name of the camera that arrived among the names of the family's devices listed, in list order; empty when it
+// cannot be told which of them it is.
+using IdentifyFn = std::function<QString(const QStringList& listed)>;
+
+// Lists the devices of the started driver and picks the one fnIdentify names for the camera that arrived; returns what
+// failed, empty when it is picked. A device whose name another listed device shares cannot be told apart from that
+// one by the driver: it is not picked. Neither is any other when the one that arrived is not known.
+QString PickProbeCamera(const ProbeCalls& calls, CameraDetection::Probe& probe, const IdentifyFn& fnIdentify,
+                        UvcDeviceEntry& picked)
 {
     UvcDeviceEntry devices[UvcDriver::kMaxDevices] = {};
-    int nResult = calls.uvc_camera_list(devices);
+    const int nResult = calls.uvc_camera_list(devices);
     if (nResult < 0)
         return QString("uvc_camera_list:%1").arg(nResult);
-    const UvcDeviceEntry* pCamera = nullptr;
-    bool bTakenListed = false;
-    for (int i = 0; i < UvcDriver::kMaxDevices && !pCamera; ++i) {
-        if (devices[i].nVendorId != UvcDriver::kVendorId || devices[i].nProductId != UvcDriver::kProductId)
-            continue;
-        const QString sName = UvcDriver::DeviceName(devices[i]);
-        if (probe.taken.contains(sName)) {
-            bTakenListed = true;
-            continue;
+    QStringList names;
+    QVector<int> indexes;
+    for (int i = 0; i < UvcDriver::kMaxDevices; ++i) {
+        if (devices[i].nVendorId == UvcDriver::kVendorId && devices[i].nProductId == UvcDriver::kProductId) {
+            names.append(UvcDriver::DeviceName(devices[i]));
+            indexes.append(i);
         }
-        pCamera = &devices[i];
-        probe.sEntryName = sName;
-        qDebug().noquote() << "name: " + sName;
-        qDebug() << "cur_index: " << i;
     }
-    if (!pCamera) {
-        probe.bNotToldApart = bTakenListed;
+    const QString sName = names.isEmpty() ? QString() : fnIdentify(names);
+    probe.bNotIdentified = !names.isEmpty() && sName.isEmpty();
+    probe.bNotToldApart = !sName.isEmpty() && names.count(sName) > 1;
+    if (sName.isEmpty() || probe.bNotToldApart) {
         qDebug() << "can not get this device!";
         return "can not get this device!";
     }
+    const int nIndex = indexes.at(names.indexOf(sName));
+    picked = devices[nIndex];
+    probe.sEntryName = sName;
+    qDebug().noquote() << "name: " + sName;
+    qDebug() << "cur_index: " << nIndex;
+    return QString();
+}
+
+// Opens the device picked; returns what failed, empty when it is open.
+QString OpenProbeCamera(const ProbeCalls& calls, const UvcDeviceEntry& picked)
+{
     // Zeroed, and the whole record the driver may fill.
     const auto pInfo = std::make_unique<UvcDeviceInfo>();
-    nResult = calls.uvc_camera_info_get(*pCamera, pInfo.get());
+    int nResult = calls.uvc_camera_info_get(picked, pInfo.get());
     if (nResult < 0)
         return QString("uvc_camera_info_get:%1").arg(nResult);
-    nResult = calls.uvc_camera_open(*pCamera);
+    nResult = calls.uvc_camera_open(picked);
     if (nResult < 0)
         return QString("uvc_camera_open:%1").arg(nResult);
     return QString();
 }
 
+// The words of the log for why a camera waits.
+const char* WaitWords(CameraWait eWhy)
+{
+    switch (eWhy) {
+    case CameraWait::DriverHeld:
+        return "its driver is held";
+    case CameraWait::DriverMissing:
+        return "its driver is missing";
+    case CameraWait::DriverNotLoadable:
+        return "its driver does not load";
+    case CameraWait::NotIdentified:
+        return "not told which listed device it is";
+    case CameraWait::NotToldApart:
+        return "not told apart from another camera of its name";
+    case CameraWait::ProbeFailed:
+        return "its model could not be read";
+    case CameraWait::ForClose:
+    case CameraWait::ForRestart:
+        break;
+    }
+    return "";
+}
+
 } // namespace
 
 CameraDetection::CameraDetection(std::unique_ptr<DeviceProvider> pProvider, QObject* parent)
-    : QObject(parent), m_pProvider(std::move(pProvider)), m_pDuoSettle(new QTimer(this))
+    : QObject(parent)
+    , m_pProvider(std::move(pProvider))
+    , m_pDuoSettle(new QTimer(this))
+    , m_pProbeRetry(new QTimer(this))
 {
     qRegisterMetaType<DeviceEvent>();
+    qRegisterMetaType<CameraWait>();
     // A timer, not a wait: arrivals within the settling time restart it, and nothing runs inside a wait.
     m_pDuoSettle->setSingleShot(true);
     m_pDuoSettle->setInterval(kVX320CDuoSettleMs);
     connect(m_pDuoSettle, &QTimer::timeout, this, &CameraDetection::slot_duoSettled);
+    m_pProbeRetry->setSingleShot(true);
+    m_pProbeRetry->setInterval(kProbeRetryMs);
+    connect(m_pProbeRetry, &QTimer::timeout, this, &CameraDetection::slot_retryProbes);
 }
 
 CameraDetection::~CameraDetection() = default;
@@ -213,8 +261,25 @@ void CameraDetection::RegisterDeviceNotify()
             &CameraDetection::slot_deviceChanged, Qt::UniqueConnection);
     if (!m_pProvider->Monitor().Start())
         qDebug() << "注册失败";
+    RecordPresentCameras();
     if (!ScanUsbDevice())
         FindFirmwareSerialDevice();
+}
+
+void CameraDetection::RecordPresentCameras()
+{
+    const UsbDeviceList devices = m_pProvider->UsbSource().PresentUsbDevices();
+    if (!devices)
+        return;
+    // The cameras of the family plugged in together: which of the listed devices each one is, only later arrivals
+    // and removals can tell.
+    for (const UsbDeviceRecord& device : *devices) {
+        const QString sUpperPath = device.sPath.toUpper();
+        if (!Is(sUpperPath, kUvcFamily) || !HasUsableDriver(device, sUpperPath))
+            continue;
+        m_plugged.Plugged(sUpperPath, true);
+        m_listing.Arrived(sUpperPath);
+    }
 }
 
 void CameraDetection::FindFirmwareSerialDevice()
@@ -230,7 +295,8 @@ void CameraDetection::FindFirmwareSerialDevice()
 
 bool CameraDetection::ScanUsbDevice()
 {
-    return ScanUsb(ScanAnnounce::First, nullptr, [](const QString&) { return true; });
+    // A camera that waits (its model cannot be read yet) does not keep the next one from being announced.
+    return ScanUsb(ScanAnnounce::UntilAnnounced, nullptr, [](const QString&) { return true; });
 }
 
 bool CameraDetection::CheckUsbDevice(const QString& sDevicePath)
@@ -303,6 +369,7 @@ bool CameraDetection::ScanUsb(ScanAnnounce eAnnounce, QStringList* pFindings, co
         report("无法获取设备信息集");
         return false;
     }
+    bool bFound = false;
     for (const UsbDeviceRecord& device : *devices) {
         if (!fnConsidered(device.sPath))
             continue;
@@ -314,7 +381,7 @@ bool CameraDetection::ScanUsb(ScanAnnounce eAnnounce, QStringList* pFindings, co
                 continue;
             }
             qDebug().noquote() << "Device type: " + *device.driverService;
-            if (!IsDriverAccepted(*device.driverService, sUpperPath)) {
+            if (!HasUsableDriver(device, sUpperPath)) {
                 report("没有安装驱动");
                 continue;
             }
@@ -324,12 +391,13 @@ bool CameraDetection::ScanUsb(ScanAnnounce eAnnounce, QStringList* pFindings, co
         report("找到设备:" + device.sPath);
         if (eAnnounce == ScanAnnounce::None)
             return true;
+        bFound = true;
         const int nAnnouncedBefore = m_nAnnounced;
         FindCamera(sUpperPath);
-        if (eAnnounce == ScanAnnounce::First || m_nAnnounced != nAnnouncedBefore)
+        if (m_nAnnounced != nAnnouncedBefore)
             return true;
     }
-    return false;
+    return bFound;
 }
 
 void CameraDetection::Announce(const QString& sCameraPath, DeviceType eType, const QString& sCameraName)
@@ -339,18 +407,10 @@ void CameraDetection::Announce(const QString& sCameraPath, DeviceType eType, con
     m_eDeviceType = eType;
     m_sCameraPath = sCameraPath;
     ++m_nAnnounced;
-    m_found.erase(std::remove_if(m_found.begin(), m_found.end(),
-                                 [&sCameraPath](const Found& found) { return IsSameDevice(found.sPath, sCameraPath); }),
-                  m_found.end());
-    m_found.append({sCameraPath, eType, sCameraName});
+    m_plugged.Identified(sCameraPath, eType, sCameraName);
+    m_plugged.Announced(sCameraPath);
+    EndWait(sCameraPath);
     emit signal_setCameraStatus(true, m_sCameraName, m_eDeviceType, sCameraPath);
-}
-
-const CameraDetection::Found* CameraDetection::FoundAt(const QString& sPath) const
-{
-    const auto found = std::find_if(m_found.begin(), m_found.end(),
-                                    [&sPath](const Found& each) { return IsSameDevice(each.sPath, sPath); });
-    return found == m_found.end() ? nullptr : &*found;
 }
 
 void CameraDetection::FindCamera(QString sDevicePath)
@@ -365,8 +425,10 @@ void CameraDetection::FindCamera(QString sDevicePath)
     }
     if (Is(sDevicePath, kUvcFamily)) {
         LOG_INFO("VX310Plus/VX310 插入");
-        if (!FindFamilyCamera(sDevicePath))
-            LOG_INFO(QString("VX310Plus/VX310/VR310 插入失败, 第%1次重试").arg(0));
+        if (!FindFamilyCamera(sDevicePath)) {
+            const std::optional<PluggedCameras::Camera> camera = m_plugged.At(sDevicePath);
+            LOG_INFO(QString("VX310Plus/VX310/VR310 插入失败, 第%1次重试").arg(camera ? camera->nProbeFailures - 1 : 0));
+        }
         return;
     }
 
@@ -398,45 +460,49 @@ void CameraDetection::FindCamera(QString sDevicePath)
 
 bool CameraDetection::FindFamilyCamera(const QString& sDevicePath)
 {
-    // Announced before and still plugged in: its model and driver name are known, and the probe would go through a
-    // driver its stream may be using.
-    if (const Found* pFound = FoundAt(sDevicePath)) {
-        Announce(pFound->sPath, pFound->eType, pFound->sName);
-        return true;
-    }
+    // Probed before and still plugged in: its model is known, and the driver is only listed, to tell its name again.
+    const std::optional<PluggedCameras::Camera> known = m_plugged.At(sDevicePath);
+    const bool bKnown = known && known->eType && !known->sName.isEmpty();
     Probe probe;
-    probe.sFolder = FreeProbeFolder();
+    probe.sPath = sDevicePath;
+    if (bKnown)
+        probe.sKnownName = known->sName;
+    CameraWait eNoCopy = CameraWait::DriverHeld;
+    QString sMissing;
+    probe.sFolder = FreeProbeFolder(eNoCopy, sMissing);
     if (probe.sFolder.isEmpty()) {
-        HoldBack(sDevicePath, CameraWait::DriverHeld);
+        // No copy to list through: one known is announced again under the name it had, while no other device was
+        // listed under it.
+        if (bKnown && !m_listing.IsShared(known->sName) && m_listing.NameOf(sDevicePath) == known->sName)
+            AnnounceOrKeep(sDevicePath, *known->eType, known->sName);
+        else
+            HoldBack(sDevicePath, eNoCopy, eNoCopy == CameraWait::DriverMissing ? sMissing : QString());
         return true;
-    }
-    // The devices of the family announced and still plugged in are not the one that arrived: the probe opens a listed
-    // device that none of them is.
-    for (const Found& found : qAsConst(m_found)) {
-        if (Is(found.sPath, kUvcFamily) && !IsSameDevice(found.sPath, sDevicePath))
-            probe.taken.append(found.sName);
     }
     // The camera state changes only when the camera is announced.
     if (CheckDeviceType(probe)) {
-        AnnounceOrKeep(sDevicePath, probe.eType, probe.sEntryName);
+        const DeviceType eType = probe.eType;
+        const QString sName = probe.sEntryName;
+        AnnounceOrKeep(sDevicePath, eType, sName);
     } else if (probe.bNotToldApart) {
         HoldBack(sDevicePath, CameraWait::NotToldApart);
+    } else if (probe.bNotIdentified) {
+        HoldBack(sDevicePath, CameraWait::NotIdentified);
     } else if (probe.bDriverNotLoaded) {
-        // The camera is there, only its model cannot be read: it is announced as one of the family, so that
-        // the live page tells the user which driver file is missing.
-        LOG_INFO(QString("the product probe could not run, the camera is announced as type %1")
-                     .arg(static_cast<int>(PublicDefsData::VX310Unknown)));
-        AnnounceOrKeep(sDevicePath, PublicDefsData::VX310Unknown, QString());
+        HoldBack(sDevicePath,
+                 DriverLibrary::LastNotLoadedIsPresent() ? CameraWait::DriverNotLoadable : CameraWait::DriverMissing,
+                 DriverLibrary::LastNotLoaded());
     } else {
+        ProbeFailed(sDevicePath);
         return false;
     }
     return true;
 }
 
-QString CameraDetection::FreeProbeFolder() const
+QString CameraDetection::FreeProbeFolder(CameraWait& eWhy, QString& sMissing) const
 {
     // Each model folder holds a copy of the driver; a copy that a camera of the live page holds is not loaded and
-    // released under it.
+    // released under it, and one that is not there is not loaded at all.
     struct Copy {
         DeviceType eType;
         const char* pszFolder;
@@ -444,32 +510,66 @@ QString CameraDetection::FreeProbeFolder() const
     static constexpr Copy kCopies[] = {{PublicDefsData::VX310, kUvcLibraryFolder},
                                        {PublicDefsData::VX310Plus, "/dll/dll_x310p"},
                                        {PublicDefsData::VR310, "/dll/dll_r310"}};
+    eWhy = CameraWait::DriverMissing;
     for (const Copy& copy : kCopies) {
-        if (!m_fnDriversHeld || !m_fnDriversHeld(copy.eType))
-            return QString::fromLatin1(copy.pszFolder);
+        const QString sFolder = QString::fromLatin1(copy.pszFolder);
+        const QString sFile = DriverLibrary::ModelLibraryPath(sFolder, kUvcLibraryName);
+        if (!QFileInfo(sFile).isFile()) {
+            if (sMissing.isEmpty())
+                sMissing = sFile;
+            continue;
+        }
+        if (m_fnDriversHeld && m_fnDriversHeld(copy.eType)) {
+            eWhy = CameraWait::DriverHeld;
+            continue;
+        }
+        return sFolder;
     }
     return QString();
 }
 
-void CameraDetection::HoldBack(const QString& sDevicePath, CameraWait eWhy)
+void CameraDetection::HoldBack(const QString& sDevicePath, CameraWait eWhy, const QString& sDetail)
 {
-    LOG_INFO(QString("the camera waits (%1): %2")
-                 .arg(eWhy == CameraWait::DriverHeld ? "its driver is held" : "not told apart from one in use",
-                      sDevicePath));
-    if (!HasDevice(m_probeWaiting, sDevicePath))
-        m_probeWaiting.append(sDevicePath);
-    emit signal_cameraWaiting(sDevicePath, eWhy == CameraWait::NotToldApart);
+    // Told when it begins or its reason changes: a camera looked at again for the same reason waits on unchanged.
+    if (!m_plugged.SetWait(sDevicePath, eWhy, sDetail))
+        return;
+    LOG_INFO(QString("the camera waits (%1%2): %3")
+                 .arg(WaitWords(eWhy), sDetail.isEmpty() ? QString() : " " + sDetail, sDevicePath));
+    const std::optional<PluggedCameras::Camera> camera = m_plugged.At(sDevicePath);
+    const int eType = camera && camera->eType ? static_cast<int>(*camera->eType) : -1;
+    emit signal_cameraWaiting(sDevicePath, eWhy, eType, sDetail);
+}
+
+void CameraDetection::ProbeFailed(const QString& sDevicePath)
+{
+    const int nFailures = m_plugged.ProbeFailed(sDevicePath);
+    HoldBack(sDevicePath, CameraWait::ProbeFailed);
+    // Tried again after a pause a few times; then only once the devices plugged in change.
+    if (nFailures <= kProbeRetries)
+        m_pProbeRetry->start();
+}
+
+void CameraDetection::slot_retryProbes() { RetryWaiting(); }
+
+void CameraDetection::EndWait(const QString& sDevicePath)
+{
+    if (m_plugged.ClearWait(sDevicePath))
+        emit signal_cameraWaitOver(sDevicePath);
 }
 
 void CameraDetection::AnnounceOrKeep(const QString& sDevicePath, DeviceType eType, const QString& sName)
 {
     // A camera that waited never displaces one plugged in after it: it is kept to take that one's place once it goes.
-    const bool bWaited = HasDevice(m_retrying, sDevicePath) || HasDevice(m_probeWaiting, sDevicePath);
-    const quint64 nArrival = m_arrivals.value(sDevicePath.toUpper());
-    const quint64 nCurrentArrival = m_arrivals.value(m_sCameraPath.toUpper());
+    const std::optional<PluggedCameras::Camera> camera = m_plugged.At(sDevicePath);
+    const std::optional<PluggedCameras::Camera> current = m_plugged.At(m_sCameraPath);
+    const bool bWaited = camera && camera->wait;
+    const quint64 nArrival = camera ? camera->nArrival : 0;
+    const quint64 nCurrentArrival = current ? current->nArrival : 0;
     if (bWaited && m_bIsCameraInsert && nCurrentArrival > nArrival) {
         LOG_INFO("a camera that waited stays behind the one plugged in after it: " + sDevicePath);
-        m_found.insert(m_found.isEmpty() ? 0 : m_found.size() - 1, {sDevicePath, eType, sName});
+        m_plugged.Identified(sDevicePath, eType, sName);
+        m_plugged.KeptBehindLast(sDevicePath);
+        EndWait(sDevicePath);
         return;
     }
     Announce(sDevicePath, eType, sName);
@@ -477,19 +577,20 @@ void CameraDetection::AnnounceOrKeep(const QString& sDevicePath, DeviceType eTyp
 
 void CameraDetection::slot_driversFreed() { RetryWaiting(); }
 
-void CameraDetection::RetryWaiting()
+void CameraDetection::RetryWaiting(const QString& sExcept)
 {
-    if (g_bAppClosing || m_probeWaiting.isEmpty())
+    if (g_bAppClosing)
         return;
-    // Each waiting camera still plugged in, as it arrived; a removal took those that went out of the list. One that
-    // cannot be looked at yet waits again.
-    m_retrying = std::exchange(m_probeWaiting, {});
-    for (const QString& sPath : qAsConst(m_retrying)) {
+    // Each waiting camera still plugged in, as it arrived; one announced or pulled out meanwhile is not looked at
+    // again, and one that cannot be looked at yet waits on.
+    for (const QString& sPath : m_plugged.Waiting()) {
+        const std::optional<PluggedCameras::Camera> camera = m_plugged.At(sPath);
+        if (!camera || !camera->wait || IsSameDevice(sPath, sExcept))
+            continue;
         LOG_INFO("SetCameraStatus in:" + sPath);
         FindCamera(sPath);
         LOG_INFO("SetCameraStatus out:" + sPath);
     }
-    m_retrying.clear();
 }
 
 void CameraDetection::SetCameraStatus(bool bIsInsert, const QString& sDevicePath)
@@ -501,34 +602,42 @@ void CameraDetection::SetCameraStatus(bool bIsInsert, const QString& sDevicePath
     // A camera plugged in again may open now; one that went is not passed over any more.
     RemoveDevice(m_passedOver, sDevicePath);
     RemoveDevice(m_loginRefused, sDevicePath);
+    const bool bFamily = Is(sDevicePath.toUpper(), kUvcFamily);
     if (bIsInsert) {
-        m_arrivals.insert(sDevicePath.toUpper(), ++m_nArrivals);
+        m_plugged.Plugged(sDevicePath);
+        if (bFamily)
+            m_listing.Arrived(sDevicePath);
         LOG_INFO("SetCameraStatus in:" + sDevicePath);
         FindCamera(sDevicePath);
         LOG_INFO("SetCameraStatus out:" + sDevicePath);
+        // The family's listing changed: a camera that could not be told apart before may be now.
+        if (bFamily)
+            RetryWaiting(sDevicePath);
         return;
     }
     LOG_INFO("捕捉设备拔出:" + sDevicePath);
-    m_arrivals.remove(sDevicePath.toUpper());
-    RemoveDevice(m_probeWaiting, sDevicePath);
-    const Found* pFound = FoundAt(sDevicePath);
-    if (!pFound) {
+    const std::optional<PluggedCameras::Camera> gone = m_plugged.At(sDevicePath);
+    const bool bAnnounced = m_plugged.IsAnnounced(sDevicePath);
+    if (bFamily)
+        m_listing.Left(sDevicePath);
+    EndWait(sDevicePath);
+    m_plugged.Pulled(sDevicePath);
+    if (!bAnnounced || !gone || !gone->eType) {
         LOG_INFO("not the current camera, nothing to close: " + sDevicePath);
+        if (bFamily)
+            RetryWaiting();
         return;
     }
     // The removal names the camera that went, whether the live page uses it, opens it beside another or has let it
     // go; the page closes exactly that one.
-    const Found gone = *pFound;
-    m_found.removeAt(static_cast<int>(pFound - m_found.constData()));
     const bool bWasLast = m_bIsCameraInsert && IsSameDevice(m_sCameraPath, sDevicePath);
     // The camera announced before it, still plugged in, takes the place of the one announced last (the page goes on
     // with it if it still uses it, and its tools stay).
-    const Found* pBefore = bWasLast ? FoundBefore() : nullptr;
-    if (bWasLast && !pBefore)
+    if (bWasLast && !FoundBefore())
         emit signal_setOnlineTitleStatus(false);
     if (bWasLast)
         m_bIsCameraInsert = false;
-    emit signal_setCameraStatus(false, gone.sName, gone.eType, gone.sPath);
+    emit signal_setCameraStatus(false, gone->sName, *gone->eType, gone->sPath);
     // A camera that could not be told apart from the one that went can be now; it arrived after those found before.
     const int nAnnouncedBefore = m_nAnnounced;
     RetryWaiting();
@@ -538,21 +647,19 @@ void CameraDetection::SetCameraStatus(bool bIsInsert, const QString& sDevicePath
         FindCameraInstead(sDevicePath);
 }
 
-const CameraDetection::Found* CameraDetection::FoundBefore() const
+std::optional<PluggedCameras::Camera> CameraDetection::FoundBefore() const
 {
-    const auto before = std::find_if(m_found.rbegin(), m_found.rend(), [this](const Found& found) {
-        return !HasDevice(m_passedOver, found.sPath) && !IsSameDevice(found.sPath, m_sCameraPath);
+    return m_plugged.AnnouncedBefore(m_sCameraPath, [this](const PluggedCameras::Camera& camera) {
+        return !HasDevice(m_passedOver, camera.sPath);
     });
-    return before == m_found.rend() ? nullptr : &*before;
 }
 
 bool CameraDetection::AnnounceFoundBefore()
 {
-    const Found* pBefore = FoundBefore();
-    if (!pBefore)
+    const std::optional<PluggedCameras::Camera> before = FoundBefore();
+    if (!before || !before->eType)
         return false;
-    const Found again = *pBefore;
-    Announce(again.sPath, again.eType, again.sName);
+    Announce(before->sPath, *before->eType, before->sName);
     return true;
 }
 
@@ -574,15 +681,6 @@ QString CameraDetection::SkuOfSerialNumber(const QString& sSerialNumber)
 DeviceType CameraDetection::DeviceTypeOfSku(const QString& sSku)
 {
     return sSku.isEmpty() ? PublicDefsData::VX310Unknown : DeviceTypeFromSku(sSku);
-}
-
-bool CameraDetection::CheckDeviceType(DeviceType& eDeviceType)
-{
-    Probe probe;
-    if (!CheckDeviceType(probe))
-        return false;
-    eDeviceType = probe.eType;
-    return true;
 }
 
 bool CameraDetection::CheckDeviceType(Probe& probe)
@@ -609,12 +707,29 @@ bool CameraDetection::CheckDeviceType(Probe& probe)
         library.unload();
         return false;
     }
-    const QString sFailure = OpenProbeCamera(calls, probe);
-    if (!sFailure.isEmpty()) {
-        LOG_INFO(sFailure);
+    // The listing tells which of the listed devices the camera that arrived is, as far as it can be told.
+    UvcDeviceEntry picked{};
+    const QString sPath = probe.sPath;
+    QString sFailure = PickProbeCamera(calls, probe,
+                                       [this, &sPath](const QStringList& listed) {
+                                           m_listing.Listed(listed);
+                                           return m_listing.NameOf(sPath);
+                                       },
+                                       picked);
+    // Known already under the name it is listed under: nothing more to read.
+    const bool bListedOnly = sFailure.isEmpty() && !probe.sKnownName.isEmpty() && probe.sEntryName == probe.sKnownName;
+    if (sFailure.isEmpty() && !bListedOnly)
+        sFailure = OpenProbeCamera(calls, picked);
+    if (!sFailure.isEmpty() || bListedOnly) {
+        if (!sFailure.isEmpty())
+            LOG_INFO(sFailure);
         calls.uvc_camera_release();
         library.unload();
-        return false;
+        if (bListedOnly) {
+            const std::optional<PluggedCameras::Camera> known = m_plugged.At(sPath);
+            probe.eType = known && known->eType ? *known->eType : PublicDefsData::VX310Unknown;
+        }
+        return bListedOnly;
     }
     calls.vdcmd_set_polling_wait_time(UvcDriver::kPollingWaitMs);
     calls.vdcmd_init();

@@ -3,10 +3,12 @@
 // streaming; the live page does that when it hears the announcement.
 #pragma once
 
-#include "PublicDefsData.h"
+#include "CameraWait.h"
 #include "DeviceProvider.h"
+#include "FamilyListing.h"
+#include "PluggedCameras.h"
+#include "PublicDefsData.h"
 
-#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -14,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QTimer;
 
@@ -28,15 +31,13 @@ public:
     // Listens to device events, then announces a camera already present (or the VX340SE's firmware-mode
     // serial device when there is none).
     void RegisterDeviceNotify();
-    // Start-up scan: announces the first known camera with a usable driver; true when one was found.
+    // Start-up scan: announces the first camera present that can be announced; true when a camera was found.
     bool ScanUsbDevice();
     // The same scan as a driver check on the arrival of sDevicePath: announces nothing; true when that device
     // is a known camera with a usable driver (another camera's driver says nothing about it).
     bool CheckUsbDevice(const QString& sDevicePath);
     // Decides the camera from a device path (or from the capture devices) and announces it.
     void FindCamera(QString sDevicePath);
-    // The SKU probe of the VX310 family: on success writes the type into eDeviceType.
-    bool CheckDeviceType(PublicDefsData::DeviceType& eDeviceType);
     // Tells whether the live page holds a camera that uses the drivers of a camera of a stored type: the SKU probe
     // loads a copy of its driver that no camera of the page holds, since loading and releasing one would break that
     // camera's stream; while every copy is held, a camera that needs the probe waits until the page lets one go.
@@ -50,20 +51,17 @@ public:
     // The type of a VX310-family camera by its SKU: 9 when there is none or it is in no list.
     [[nodiscard]] static PublicDefsData::DeviceType DeviceTypeOfSku(const QString& sSku);
 
-    // Why a camera plugged in waits before it is announced.
-    enum class CameraWait {
-        DriverHeld,   // every copy of the driver its model probe needs is held by a camera of the live page
-        NotToldApart, // the driver lists it under the name of a camera announced before, still plugged in
-    };
-
-    // What the SKU probe is given (the driver copy, the names of the family's devices announced already) and finds.
+    // What the SKU probe is given (the driver copy, the camera that arrived) and finds.
     struct Probe {
         QString sFolder = kUvcLibraryFolder;
-        QStringList taken;
+        QString sPath;
+        // The name it was probed under before, if any: listed under it still, its model is not read again.
+        QString sKnownName;
         PublicDefsData::DeviceType eType = PublicDefsData::VX310Unknown;
-        QString sEntryName;           // the name the driver lists the device under
+        QString sEntryName;            // the name the driver lists the camera under
         bool bDriverNotLoaded = false; // its driver library did not load
-        bool bNotToldApart = false;    // only devices of names taken are listed
+        bool bNotIdentified = false;   // which listed device it is cannot be told
+        bool bNotToldApart = false;    // the driver lists another device under its name
     };
 
     // The camera state read by the settings menu.
@@ -79,6 +77,9 @@ public:
     // How long a VX320CDuo's capture interface is given before the capture devices are listed; arrivals within
     // that time are one arrival.
     static constexpr int kVX320CDuoSettleMs = 1000;
+    // A failed SKU probe is tried again after this pause, this many times; later only when the devices change.
+    static constexpr int kProbeRetryMs = 1000;
+    static constexpr int kProbeRetries = 3;
 
 signals:
     // A camera was found (true) or one announced before was pulled out (false, with its own name and type); the device
@@ -89,9 +90,11 @@ signals:
     void signal_setOnlineTitleStatus(bool bIsEnabeld);
     // The camera of eDeviceType could not be opened (sWhy) and another one plugged in was announced in its place.
     void signal_cameraPassedOver(PublicDefsData::DeviceType eDeviceType, QString sWhy);
-    // The camera plugged in as sDevicePath waits before it can be announced: until it can be told apart from a
-    // camera announced before (bNotToldApart) or until the live page lets go of a copy of its driver.
-    void signal_cameraWaiting(QString sDevicePath, bool bNotToldApart);
+    // The camera plugged in as sDevicePath waits before it can be announced, for the reason eWhy (sDetail: the driver
+    // file missing); eDeviceType is its model when known, else -1. Told when the wait begins or its reason changes.
+    void signal_cameraWaiting(QString sDevicePath, CameraWait eWhy, int eDeviceType, QString sDetail);
+    // The camera plugged in as sDevicePath waits no more: it is announced, kept behind the camera in use, or gone.
+    void signal_cameraWaitOver(QString sDevicePath);
 
 public slots:
     // The live page could not open the camera announced as sCameraName and eDeviceType, for the reason sWhy: it is
@@ -103,6 +106,9 @@ public slots:
     void slot_driversFreed();
 
 private slots:
+    // A camera whose model probe failed is probed again.
+    void slot_retryProbes();
+
     // Device arrivals and removals.
     void slot_deviceChanged(DeviceEvent event);
     // A VX320CDuo's capture interface has settled: the camera is looked for.
@@ -111,29 +117,38 @@ private slots:
 private:
     // Which present devices a scan looks at, by device path.
     using PathFilter = std::function<bool(const QString& sPath)>;
-    // What a scan does with a camera it finds: nothing, announce the first one, or go on past every camera that
-    // announces nothing until one is announced.
-    enum class ScanAnnounce { None, First, UntilAnnounced };
-    // The USB scan over the devices fnConsidered admits; hands its findings for the log to pFindings.
+    // What a scan does with a camera it finds: nothing, or go on past every camera that announces nothing until one
+    // is announced.
+    enum class ScanAnnounce { None, UntilAnnounced };
+    // The USB scan over the devices fnConsidered admits; hands its findings for the log to pFindings. True when it
+    // found a camera.
     bool ScanUsb(ScanAnnounce eAnnounce, QStringList* pFindings, const PathFilter& fnConsidered);
-    // The SKU probe: true when it read the model of a listed device.
+    // The SKU probe of the camera that arrived (probe.sPath): true when it read its model (or, listing only, found
+    // its name again).
     bool CheckDeviceType(Probe& probe);
-    // A camera of the VX310 family: probed through a free copy of the driver and announced, or held back; false
-    // when its probe failed.
+    // A camera of the VX310 family: probed through a copy of the driver that is there and free, and announced, or held
+    // back; false when its probe failed.
     bool FindFamilyCamera(const QString& sDevicePath);
-    // The model folder of a driver copy that no camera of the live page holds; empty when every one is held.
-    [[nodiscard]] QString FreeProbeFolder() const;
-    // Keeps a camera back until it can be looked at, and says so.
-    void HoldBack(const QString& sDevicePath, CameraWait eWhy);
+    // The model folder of a driver copy that is there and no camera of the live page holds; empty when there is
+    // none, and then eWhy says whether a copy is there at all (sMissing: the first copy's file, for the user).
+    [[nodiscard]] QString FreeProbeFolder(CameraWait& eWhy, QString& sMissing) const;
+    // Keeps a camera back until it can be looked at, and says so when the reason is new.
+    void HoldBack(const QString& sDevicePath, CameraWait eWhy, const QString& sDetail = QString());
+    // A failed model probe: the camera is probed again after a pause, a few times; it waits meanwhile.
+    void ProbeFailed(const QString& sDevicePath);
+    // Ends the wait of a camera, and says so.
+    void EndWait(const QString& sDevicePath);
     // Announces a camera found, unless it waited and the camera announced last was plugged in after it.
     void AnnounceOrKeep(const QString& sDevicePath, PublicDefsData::DeviceType eType, const QString& sName);
-    // Looks again at the cameras held back.
-    void RetryWaiting();
+    // Looks again at the cameras held back, but for sExcept.
+    void RetryWaiting(const QString& sExcept = QString());
     // The current camera went away: another usable camera still present takes its place.
     void FindCameraInstead(const QString& sRemovedPath);
     // Announces the first camera present that none of the excluded device paths names; true when one was. A search
     // that announces nothing leaves the camera state as it found it.
     bool AnnounceAnother(const QStringList& excluded);
+    // Takes down every camera present at start: detection knows each one, announced or not.
+    void RecordPresentCameras();
     void FindFirmwareSerialDevice();
     void OnCaptureArrival(const QString& sPath);
     void OnCaptureRemoval(const QString& sPath);
@@ -142,16 +157,9 @@ private:
     void OnDiskArrival(const QString& sPath);
     void Announce(const QString& sCameraPath, PublicDefsData::DeviceType eType, const QString& sCameraName);
 
-    // A camera announced and still plugged in, as it was announced.
-    struct Found {
-        QString sPath;
-        PublicDefsData::DeviceType eType;
-        QString sName;
-    };
-    [[nodiscard]] const Found* FoundAt(const QString& sPath) const;
-    // The camera announced latest before the current one that is still plugged in and not passed over (null: none),
-    // and its announcement again (false: there is none).
-    [[nodiscard]] const Found* FoundBefore() const;
+    // The camera announced latest before the current one that is still plugged in and not passed over, and its
+    // announcement again (false: there is none).
+    [[nodiscard]] std::optional<PluggedCameras::Camera> FoundBefore() const;
     bool AnnounceFoundBefore();
 
     std::unique_ptr<DeviceProvider> m_pProvider;
@@ -161,18 +169,12 @@ private:
     QString m_sCameraDrivePath;
     // Device path of the camera announced last.
     QString m_sCameraPath;
-    // The cameras announced and still plugged in, the one announced last at the end: the removal of any of them is
-    // announced with its own path, name and type, and one announced again keeps the type found before (its SKU is
-    // not probed again).
-    QVector<Found> m_found;
-    // Cameras of the VX310 family held back (HoldBack).
-    QStringList m_probeWaiting;
-    // Those looked at again now (RetryWaiting).
-    QStringList m_retrying;
+    // Every camera plugged in, announced or not. The removal of one announced is announced with its own path, name
+    // and type, and one announced again keeps the type found before (its SKU is not probed again).
+    PluggedCameras m_plugged;
+    // Which name the family's driver lists each of its cameras under.
+    FamilyListing m_listing;
     std::function<bool(int eStoredType)> m_fnDriversHeld;
-    // The order in which the cameras still plugged in arrived, by upper-cased device path.
-    QHash<QString, quint64> m_arrivals;
-    quint64 m_nArrivals = 0;
     // Announcements made so far: a search tells by it whether it announced a camera.
     int m_nAnnounced = 0;
     // Device paths of the cameras the live page could not open, while they stay plugged in.
@@ -185,4 +187,6 @@ private:
     // The VX320CDuo capture interface that arrived last, announced once it has settled.
     QTimer* m_pDuoSettle = nullptr;
     QString m_sSettlingPath;
+    // Probes again the cameras whose model probe failed.
+    QTimer* m_pProbeRetry = nullptr;
 };

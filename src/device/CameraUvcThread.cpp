@@ -221,13 +221,18 @@ int CameraUvcThread::IrCameraOpen()
 
     const UvcDeviceEntry* pEnd = devices + UvcDriver::kMaxDevices;
     // The device this camera object was made for, by the name the driver gives it: never another camera of the
-    // family, which may be in use by another copy of the driver.
+    // family, which may be in use by another copy of the driver. Without a name, or with one that the driver gives
+    // another device too, which device is this camera's cannot be told: none is opened.
     const QString sEntryName = m_sEntryName;
-    const UvcDeviceEntry* pDevice =
-        std::find_if(static_cast<const UvcDeviceEntry*>(devices), pEnd, [&sEntryName](const UvcDeviceEntry& entry) {
-            return entry.nVendorId == UvcDriver::kVendorId && entry.nProductId == UvcDriver::kProductId
-                   && (sEntryName.isEmpty() || UvcDriver::DeviceName(entry) == sEntryName);
-        });
+    const auto isOwn = [&sEntryName](const UvcDeviceEntry& entry) {
+        return entry.nVendorId == UvcDriver::kVendorId && entry.nProductId == UvcDriver::kProductId
+               && !sEntryName.isEmpty() && UvcDriver::DeviceName(entry) == sEntryName;
+    };
+    const UvcDeviceEntry* pDevice = std::find_if(static_cast<const UvcDeviceEntry*>(devices), pEnd, isOwn);
+    if (pDevice != pEnd && std::count_if(static_cast<const UvcDeviceEntry*>(devices), pEnd, isOwn) > 1) {
+        Log(pszFunction, "more than one device of this name: " + sEntryName);
+        pDevice = pEnd;
+    }
     if (pDevice == pEnd) {
         Log(pszFunction, "can not get this device!");
         return -1;

@@ -147,6 +147,8 @@ void GridCellPool::PlaceCells()
     }
     if (bOutOfTime)
         Schedule();
+    if (m_hooks.fnPlaced)
+        m_hooks.fnPlaced();
 }
 
 void GridCellPool::PutAside(int nRecord)

@@ -1,9 +1,9 @@
-// Cell widgets for the rows of a library grid that lie in or near its view. Every listed file that has had its
-// chance of a cell is a bare row of the grid, holding its record index; the pool puts a cell over each row within
-// half a view height of the view, taking the cells of rows that have left that band before it makes new ones, so
-// the number of cells follows the size of the view and not the number of rows. Cells are placed where the view
-// would put an item widget and scroll with the view. A hidden grid gets no cells. A cell shows its file at once
-// but for the thumbnail, which is read on a worker thread and shown when it arrives.
+// Cell widgets for the rows of a library grid that lie in or near its view. A listed file's row is a bare row of
+// the grid, holding its record index; the pool puts a cell over each row within half a view height of the view,
+// taking the cells of rows that have left that band before it makes new ones, so the number of cells follows the
+// size of the view and not the number of rows. Cells are placed where the view would put an item widget and scroll
+// with the view. A hidden grid gets no cells. A cell shows its file at once but for the thumbnail, which is read on
+// a worker thread and shown when it arrives.
 #pragma once
 
 #include <QHash>
@@ -33,6 +33,8 @@ public:
         std::function<void(QWidget* pCell, int nRecord)> fnPutAside;
         // The thumbnail of the file the cell shows.
         std::function<void(QWidget* pCell, const QImage& thumbnail)> fnShowThumbnail;
+        // The cells of the shown view have been placed (after every move and change of it); may be empty.
+        std::function<void()> fnPlaced;
     };
 
     // The item data role of a row that holds its record index.

@@ -7,6 +7,7 @@
 
 #include "AppSettings.h"
 #include "FileBaseName.h"
+#include "PlainFileReader.h"
 #include "ThermalPhotoFile.h"
 
 namespace LibraryFiles {
@@ -46,7 +47,17 @@ QCollator Collator(QDir::SortFlags sortFlags)
     return collator;
 }
 
-bool SortsBefore(const QFileInfo& a, const QFileInfo& b, QDir::SortFlags sortFlags, const QCollator& collator)
+SortFacts SortFactsOf(const QFileInfo& fileInfo)
+{
+    return {fileInfo.fileName(), fileInfo.suffix(), fileInfo.size(), fileInfo.lastModified()};
+}
+
+SortFacts SortFactsOf(const DocumentFileRecord& record)
+{
+    return {record.sFileName, record.sSuffix, record.nSize, record.lastModified};
+}
+
+bool SortsBefore(const SortFacts& a, const SortFacts& b, QDir::SortFlags sortFlags, const QCollator& collator)
 {
     const auto compareTexts = [&](const QString& sA, const QString& sB) {
         if (sortFlags & QDir::LocaleAware)
@@ -55,15 +66,15 @@ bool SortsBefore(const QFileInfo& a, const QFileInfo& b, QDir::SortFlags sortFla
     };
     qint64 nOrder = 0;
     if (sortFlags & QDir::Type)
-        nOrder = compareTexts(a.suffix(), b.suffix());
+        nOrder = compareTexts(a.sSuffix, b.sSuffix);
     else if ((sortFlags & QDir::SortByMask) == QDir::Time)
-        nOrder = b.lastModified().msecsTo(a.lastModified()) > 0 ? -1 : a.lastModified() == b.lastModified() ? 0 : 1;
+        nOrder = b.lastModified.msecsTo(a.lastModified) > 0 ? -1 : a.lastModified == b.lastModified ? 0 : 1;
     else if ((sortFlags & QDir::SortByMask) == QDir::Size)
-        nOrder = b.size() - a.size();
+        nOrder = b.nSize - a.nSize;
     else
-        nOrder = compareTexts(a.fileName(), b.fileName());
+        nOrder = compareTexts(a.sFileName, b.sFileName);
     if (nOrder == 0)
-        nOrder = compareTexts(a.fileName(), b.fileName());
+        nOrder = compareTexts(a.sFileName, b.sFileName);
     return sortFlags & QDir::Reversed ? nOrder > 0 : nOrder < 0;
 }
 
@@ -100,6 +111,8 @@ DocumentFileRecord MakeRecord(int nIndex, const QString& sDirPath, const QFileIn
     record.sBaseName = FileBaseName::Of(record.sFileName);
     record.sSuffix = fileInfo.suffix();
     record.sPath = NativePath(sDirPath + QLatin1Char('/') + record.sFileName);
+    record.nSize = fileInfo.size();
+    record.lastModified = fileInfo.lastModified();
     return record;
 }
 
@@ -117,6 +130,9 @@ void IsThermalPhoto(const QString& sPath, bool* pbIsThermal, int* pnOldLayout, Q
     case ReadError::OpenFailed:
         *psWhyNot = QStringLiteral("it cannot be opened");
         break;
+    case ReadError::NotPlainFile:
+        *psWhyNot = QStringLiteral("it is no plain file");
+        break;
     case ReadError::TooLarge:
         *psWhyNot = QStringLiteral("it is larger than %1 bytes").arg(ThermalPhotoFile::kMaxFileSize);
         break;
@@ -128,7 +144,14 @@ void IsThermalPhoto(const QString& sPath, bool* pbIsThermal, int* pnOldLayout, Q
 
 QImage LoadPicture(const QString& sPath, QSize box, Qt::AspectRatioMode eMode)
 {
-    QImageReader reader(sPath);
+    // A pipe or device in the folder gives no picture, and never holds the loader.
+    QFile file(sPath);
+    const PlainFileReader::Refusal eRefusal = PlainFileReader::Open(file);
+    if (eRefusal != PlainFileReader::Refusal::None) {
+        qDebug().noquote() << "No picture of" << sPath << "read:" << PlainFileReader::Reason(eRefusal);
+        return QImage();
+    }
+    QImageReader reader(&file);
     const QSize size = reader.size();
     const int nCap = ThermalPhotoFile::kMaxPictureSide;
     if (!size.isValid() || size.isEmpty() || size.width() > nCap || size.height() > nCap || box.isEmpty())

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QCollator>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfoList>
 #include <QImage>
@@ -23,7 +24,7 @@ struct DocumentDirRecord {
 // One listed file.
 struct DocumentFileRecord {
     int nIndex = 0;                  // running number in the listing; also the cell's index
-    QListWidgetItem* pItem = nullptr; // the grid row; null while the file has had no chance of a cell
+    QListWidgetItem* pItem = nullptr; // the grid row; null while the record has none yet
     QWidget* pCell = nullptr;         // the library cell or the picker's tile showing the row; null while its row
                                       // is not in or near the grid's view
     QString sPath;                    // folder path, separator, file name, in native separators
@@ -34,7 +35,10 @@ struct DocumentFileRecord {
     bool bIsSelected = false;
     bool bIsThermal = false;
     int nOldLayout = 0; // 1: a photo without shapes section
-    bool bCellMade = false;
+    bool bCellMade = false; // the record has its grid row
+    // What a listing sorts the file by besides its names, as the file was when it was listed or last looked at.
+    qint64 nSize = 0;
+    QDateTime lastModified;
 };
 
 // The result of one background scan of a folder.
@@ -57,10 +61,19 @@ namespace LibraryFiles {
 [[nodiscard]] QDir::SortFlag SortKey(int nFileSortType, QDir::SortFlag fallback);
 // Ascending always means A to Z, smallest first, oldest first.
 [[nodiscard]] QDir::SortFlags SortFlags(QDir::SortFlag key, bool bAscending);
+// What a listing sorts an entry by.
+struct SortFacts {
+    QString sFileName;
+    QString sSuffix;
+    qint64 nSize = 0;
+    QDateTime lastModified;
+};
+[[nodiscard]] SortFacts SortFactsOf(const QFileInfo& fileInfo);
+[[nodiscard]] SortFacts SortFactsOf(const DocumentFileRecord& record);
 // Whether a listing of the folder with these flags puts entry a before entry b (QDir's order: names and types by
 // the locale's collation when LocaleAware, sizes largest and times newest first, ties by name, Reversed turning
 // it round). collator is the locale's, set up by Collator (made once: making one costs more than comparing).
-[[nodiscard]] bool SortsBefore(const QFileInfo& a, const QFileInfo& b, QDir::SortFlags sortFlags,
+[[nodiscard]] bool SortsBefore(const SortFacts& a, const SortFacts& b, QDir::SortFlags sortFlags,
                                const QCollator& collator);
 [[nodiscard]] QCollator Collator(QDir::SortFlags sortFlags);
 // Runs on a worker thread: uses nothing but its arguments.
@@ -72,7 +85,7 @@ namespace LibraryFiles {
 [[nodiscard]] bool IsPhotoName(const QString& sFileName);
 // Case-sensitive, anywhere in the name: one of the video suffixes (".mp4", ".avi", ".rm", ...).
 [[nodiscard]] bool IsVideoName(const QString& sFileName);
-// A record for an entry of a scanned folder: index, path, name parts; no cell, flags false.
+// A record for an entry of a scanned folder: index, path, name parts, size and time; no cell, flags false.
 [[nodiscard]] DocumentFileRecord MakeRecord(int nIndex, const QString& sDirPath, const QFileInfo& fileInfo);
 
 // The thermal photo check of the library and the picker (the file opened read-only). psWhyNot, when given,

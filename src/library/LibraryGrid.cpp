@@ -5,25 +5,23 @@
 #include <QTimer>
 #include <QtConcurrent>
 
-namespace {
-constexpr int kBatchGapMs = 10;
-} // namespace
-
 LibraryGrid::LibraryGrid(QListWidget* pGrid, const LibraryListing::Rules& rules, QSize cellSize, int nSpacing,
                          QObject* pOwner, std::function<void()> fnScanFinished, std::function<void()> fnNextBatch,
                          CellKind cellKind)
-    : m_pGrid(pGrid), m_listing(rules), m_cellSize(cellSize), m_nSpacing(nSpacing), m_pOwner(pOwner),
-      m_fnScanFinished(std::move(fnScanFinished)), m_pBatchTimer(new QTimer(pOwner)), m_pStepTimer(new QTimer(pOwner)),
+    : m_pGrid(pGrid), m_listing(rules), m_cellSize(cellSize), m_nSpacing(nSpacing),
+      m_pScanWatcher(new QFutureWatcher<FileScanResult>(pOwner)), m_pCheckWatcher(new QFutureWatcher<Checked>(pOwner)),
+      m_pFillTimer(new QTimer(pOwner)),
       m_pCells(std::make_unique<GridCellPool>(pGrid, PoolHooks(std::move(cellKind)), nullptr))
 {
-    m_pBatchTimer->setSingleShot(true);
-    m_pBatchTimer->setInterval(kBatchGapMs);
-    QObject::connect(m_pBatchTimer, &QTimer::timeout, pOwner, std::move(fnNextBatch));
-    // The next step once the event loop is back, so that the window answers between two steps.
-    m_pStepTimer->setSingleShot(true);
-    m_pStepTimer->setInterval(0);
-    QObject::connect(m_pStepTimer, &QTimer::timeout, pOwner,
-                     [this] { ScrollStep(m_pGrid->verticalScrollBar()->value()); });
+    m_pScanWatcher->setObjectName(QStringLiteral("folderScan"));
+    m_pCheckWatcher->setObjectName(QStringLiteral("listingCheck"));
+    QObject::connect(m_pScanWatcher, &QFutureWatcherBase::finished, pOwner, std::move(fnScanFinished));
+    QObject::connect(m_pCheckWatcher, &QFutureWatcherBase::finished, pOwner, std::move(fnNextBatch));
+    // Once the event loop is back, so that the window answers between two steps and the view has laid out the
+    // rows of the last one.
+    m_pFillTimer->setSingleShot(true);
+    m_pFillTimer->setInterval(0);
+    QObject::connect(m_pFillTimer, &QTimer::timeout, pOwner, [this] { FillView(); });
 }
 
 GridCellPool::Hooks LibraryGrid::PoolHooks(CellKind cellKind)
@@ -43,21 +41,23 @@ GridCellPool::Hooks LibraryGrid::PoolHooks(CellKind cellKind)
             it->pCell = nullptr;
         fnShowThumbnail(pCell, QImage());
     };
+    // The cells follow every move and change of the shown view, and so does the filling.
+    auto fnPlaced = [this] { FillView(); };
     return {std::move(cellKind.fnMake), std::move(fnShow), std::move(fnPutAside),
-            std::move(cellKind.fnShowThumbnail)};
+            std::move(cellKind.fnShowThumbnail), std::move(fnPlaced)};
 }
 
 LibraryGrid::~LibraryGrid()
 {
-    // The scan uses only its own arguments, but its result is for this view.
-    if (m_pScanWatcher)
-        m_pScanWatcher->waitForFinished();
+    // The scan uses only its own arguments, but its result is for this view. A batch being checked is simply not
+    // taken.
+    m_pScanWatcher->waitForFinished();
 }
 
 void LibraryGrid::Clear()
 {
-    m_pBatchTimer->stop();
-    m_pStepTimer->stop();
+    ++m_nListing;
+    m_pFillTimer->stop();
     m_bIsBusy = false;
     m_listing.Clear();
     m_pGrid->clear();
@@ -70,16 +70,12 @@ void LibraryGrid::StartScan(const QString& sPath, QDir::SortFlags sortFlags)
     const QFuture<FileScanResult> future =
         QtConcurrent::run(&LibraryFiles::ScanDirectoryFiles, QDir::fromNativeSeparators(sPath),
                           LibraryFiles::ScanFilters(), sortFlags);
-    if (!m_pScanWatcher) {
-        m_pScanWatcher = new QFutureWatcher<FileScanResult>(m_pOwner);
-        QObject::connect(m_pScanWatcher, &QFutureWatcher<FileScanResult>::finished, m_pOwner, m_fnScanFinished);
-    }
     m_pScanWatcher->setFuture(future);
 }
 
 bool LibraryGrid::TakeScanResult(FileScanResult& result) const
 {
-    if (!m_pScanWatcher || !m_pScanWatcher->isFinished() || m_pScanWatcher->future().resultCount() < 1)
+    if (!m_pScanWatcher->isFinished() || m_pScanWatcher->future().resultCount() < 1)
         return false;
     result = m_pScanWatcher->resultAt(0);
     return true;
@@ -87,6 +83,7 @@ bool LibraryGrid::TakeScanResult(FileScanResult& result) const
 
 void LibraryGrid::StartListing(const FileScanResult& result)
 {
+    ++m_nListing;
     m_listing.Start(result);
     m_pGrid->setViewMode(QListView::IconMode);
     m_pGrid->setIconSize(m_cellSize);
@@ -104,40 +101,70 @@ bool LibraryGrid::ListNextBatch()
 {
     if (!m_bIsBusy && !m_listing.HasScannedEntries())
         return false;
-    if (!m_listing.ListNextBatch([this](DocumentFileRecord& record) { AppendRow(record); })) {
-        m_pBatchTimer->start();
+    // The batch being checked asks again once it has been.
+    if (m_pCheckWatcher->isRunning())
         return false;
+    bool bComplete = m_listing.IsComplete();
+    // The last batch checked; one taken already, or checked for an earlier listing, is not taken again.
+    if (m_pCheckWatcher->future().resultCount() > 0) {
+        const Checked checked = m_pCheckWatcher->result();
+        if (checked.nListing == m_nListing) {
+            bComplete = m_listing.TakeBatch(checked.batch,
+                                            [this](DocumentFileRecord& record, int nRow) { MakeRow(record, nRow); });
+            m_pFillTimer->start();
+        }
     }
-    m_bIsBusy = false;
-    return true;
+    if (bComplete) {
+        m_bIsBusy = false;
+        return true;
+    }
+    m_pCheckWatcher->setFuture(QtConcurrent::run(
+        [listEntries = m_listing.ScannedEntries(), nFrom = m_listing.ScanCursor(), nListing = m_nListing,
+         bWithVideos = m_listing.WithVideos()] {
+            return Checked{nListing, LibraryListing::CheckBatch(listEntries, nFrom, bWithVideos)};
+        }));
+    return false;
 }
 
-void LibraryGrid::ScrollStep(int nValue)
+void LibraryGrid::ScrollStep(int) { FillView(); }
+
+void LibraryGrid::FillView()
 {
-    if (m_bIsBusy || nValue != m_pGrid->verticalScrollBar()->maximum() || !m_scrollMutex.tryLock())
+    m_pFillTimer->stop();
+    if (!m_pGrid->isVisible() || !m_listing.HasRecordsWithoutRow() || !m_fillMutex.tryLock())
         return;
-    m_bIsBusy = true;
-    const int nRecords = m_listing.Records().size();
-    const int nMade = m_listing.MakeNextCells([this](DocumentFileRecord& record) { AppendRow(record); });
-    m_bIsBusy = false;
-    m_scrollMutex.unlock();
-    if (m_listing.Records().size() != nRecords && m_fnRecordsDropped)
-        m_fnRecordsDropped();
-    if (nMade == 0 && m_listing.HasRecordsWithoutChance())
-        m_pStepTimer->start();
+    // The rows laid out now, so that the scroll bar's range is that of the rows there are.
+    if (m_pGrid->count() > 0)
+        m_pGrid->visualItemRect(m_pGrid->item(m_pGrid->count() - 1));
+    const QScrollBar* pBar = m_pGrid->verticalScrollBar();
+    if (pBar->value() >= pBar->maximum()) {
+        m_listing.MakeNextCells([this](DocumentFileRecord& record, int nRow) { MakeRow(record, nRow); });
+        // The new rows may still end within the view.
+        m_pFillTimer->start();
+    }
+    m_fillMutex.unlock();
 }
 
-bool LibraryGrid::AppendFile(const LibraryListing::AddedFile& added)
+bool LibraryGrid::TakeChanges(const QVector<LibraryListing::CheckedFile>& vFiles)
 {
-    return m_listing.AppendFile(added, [this](DocumentFileRecord& record) { AppendRow(record); });
-}
-
-bool LibraryGrid::RenewFile(const LibraryListing::AddedFile& added)
-{
-    if (!m_listing.Renew(added))
-        return false;
-    m_pCells->Reshow(m_listing.IndexOf(added.fileInfo.fileName()));
-    return true;
+    QSet<QString> setGone;
+    bool bChanged = false;
+    for (const LibraryListing::CheckedFile& file : vFiles) {
+        const QString sFileName = file.fileInfo.fileName();
+        if (!file.bListed) {
+            setGone.insert(sFileName);
+        } else if (m_listing.IsListed(sFileName)) {
+            // Written again in place: the cell that shows it, if any, shows it anew.
+            if (m_listing.Renew(file))
+                m_pCells->Reshow(m_listing.IndexOf(sFileName));
+        } else {
+            m_listing.Place(file, [this](DocumentFileRecord& record, int nRow) { MakeRow(record, nRow); });
+            bChanged = true;
+        }
+    }
+    bChanged = DropFiles(setGone) > 0 || bChanged;
+    m_pFillTimer->start();
+    return bChanged;
 }
 
 int LibraryGrid::DropFiles(const QSet<QString>& setFileNames)
@@ -146,16 +173,17 @@ int LibraryGrid::DropFiles(const QSet<QString>& setFileNames)
     // A row's cell is put aside with the row.
     for (const DocumentFileRecord& record : vTaken)
         delete record.pItem;
-    if (!vTaken.isEmpty() && m_fnRecordsDropped)
-        m_fnRecordsDropped();
+    if (!vTaken.isEmpty())
+        m_pFillTimer->start();
     return vTaken.size();
 }
 
-void LibraryGrid::AppendRow(DocumentFileRecord& record)
+void LibraryGrid::MakeRow(DocumentFileRecord& record, int nRow)
 {
-    auto* pItem = new QListWidgetItem(m_pGrid);
+    auto* pItem = new QListWidgetItem;
     pItem->setSizeHint(m_cellSize);
     pItem->setData(GridCellPool::kRecordRole, record.nIndex);
+    m_pGrid->insertItem(nRow, pItem);
     record.pItem = pItem;
     record.bCellMade = true;
 }

@@ -1,8 +1,11 @@
-// The grid side of a library view, shared by the media library page and the photo picker: the folder scan on a
-// worker thread, the batched listing into the grid with a gap between batches, and the rows added when the grid is
-// scrolled to its end; a busy flag refuses new work while a listing or a scroll step runs. A listed file's row is
-// bare: the cells of the view's kind are put over the rows in or near the view only (GridCellPool). The view
-// keeps its own slots and says how its cells are made and shown; the folder rows are kept here too.
+// The grid side of a library view, shared by the media library page and the photo picker: the folder scan and the
+// check of its entries on worker threads, the checked files taken into the listing batch by batch, and the grid's
+// rows. A listed file's row is bare: the cells of the view's kind are put over the rows in or near the view only
+// (GridCellPool). The grid keeps making rows, a step at a time, whenever its rows end within the view (they do
+// not fill it, or it is scrolled to their end) while records are left without one, whatever moved the view or
+// changed the records; a hidden grid makes none until it shows. A busy flag refuses new scans while a scan or a
+// listing runs. The view keeps its own slots and says how its cells are made and shown; the folder rows are kept
+// here too.
 #pragma once
 
 #include <QDir>
@@ -36,8 +39,8 @@ public:
         std::function<void(QWidget* pCell, const QImage& thumbnail)> fnShowThumbnail;
     };
 
-    // fnScanFinished runs when a scan has delivered its result, fnNextBatch when the gap after a batch is over;
-    // both run in the GUI thread on behalf of pOwner.
+    // fnScanFinished runs when a scan has delivered its result, fnNextBatch when a batch of the listing has been
+    // checked; both run in the GUI thread on behalf of pOwner.
     LibraryGrid(QListWidget* pGrid, const LibraryListing::Rules& rules, QSize cellSize, int nSpacing, QObject* pOwner,
                 std::function<void()> fnScanFinished, std::function<void()> fnNextBatch, CellKind cellKind);
     ~LibraryGrid();
@@ -45,7 +48,7 @@ public:
     LibraryGrid& operator=(const LibraryGrid&) = delete;
 
     [[nodiscard]] bool IsBusy() const { return m_bIsBusy; }
-    // Stops the listing (no batch is planned any more), forgets the records and empties the grid.
+    // Stops the listing (a batch being checked is not taken), forgets the records and empties the grid.
     void Clear();
     // Sets busy, empties the listing and scans the folder on the global thread pool.
     void StartScan(const QString& sPath, QDir::SortFlags sortFlags);
@@ -53,21 +56,17 @@ public:
     bool TakeScanResult(FileScanResult& result) const;
     // Starts the listing of a scan result in the grid.
     void StartListing(const FileScanResult& result);
-    // One batch; true when the listing has ended with it (busy is then cleared), else the next one is planned.
+    // Takes the batch checked meanwhile, if any, and has the next one checked on the global thread pool; true when
+    // the listing has ended (busy is then cleared). Once a batch has been checked, fnNextBatch asks again.
     bool ListNextBatch();
-    // A scroll step: rows for the next records when nValue is the scroll bar's end and no step runs. A step that
-    // gives no row (every file of it failed the check) leaves the scroll bar as it was, so the next step follows
-    // by itself while the grid stays at its end.
+    // The view moved: rows for the next records when the grid's rows end within it.
     void ScrollStep(int nValue);
-    // fnChanged runs in the GUI thread when a step took records out of the listing (their files are gone).
-    void OnRecordsDropped(std::function<void()> fnChanged) { m_fnRecordsDropped = std::move(fnChanged); }
-    // A file added to the folder once the listing ended, taken as its last entry (LibraryListing::AppendFile).
-    bool AppendFile(const LibraryListing::AddedFile& added);
-    // A listed file written anew: its record takes what was found of it, and its cell, when one shows it, shows
-    // it anew (its thumbnail read again). False when the file has no record.
-    bool RenewFile(const LibraryListing::AddedFile& added);
-    // Listed files that are no longer in the folder (moved or removed from outside) leave the listing with their
-    // rows; the number that left.
+    // Files of the folder looked at once the listing ended (LibraryListing::CheckFile): each listed one renewed,
+    // or placed where a listing would put it, and each one no longer listed taken out with its row. True when
+    // records came or went.
+    bool TakeChanges(const QVector<LibraryListing::CheckedFile>& vFiles);
+    // Listed files that are no longer there (deleted by the page) leave the listing with their rows; the number
+    // that left.
     int DropFiles(const QSet<QString>& setFileNames);
     // The record index of a grid row; -1 for none.
     [[nodiscard]] static int RecordOf(const QListWidgetItem* pRow) { return GridCellPool::RecordOf(pRow); }
@@ -81,22 +80,26 @@ public:
     static void AppendFolder(QListWidget* pFolders, QVector<DocumentDirRecord>& vRecords, const QString& sPath);
 
 private:
-    // The record's row: a bare row of the grid at the cell size (its "cell" as the listing counts them).
-    void AppendRow(DocumentFileRecord& record);
+    struct Checked {
+        quint64 nListing = 0;
+        LibraryListing::CheckedBatch batch;
+    };
+    // The record's row: a bare row of the grid at the cell size, at this row.
+    void MakeRow(DocumentFileRecord& record, int nRow);
+    // Rows for the next records while the rows end within the shown view; again once the event loop is back.
+    void FillView();
     GridCellPool::Hooks PoolHooks(CellKind cellKind);
 
     QListWidget* m_pGrid;
     LibraryListing m_listing;
     QSize m_cellSize;
     int m_nSpacing;
-    QObject* m_pOwner;
-    std::function<void()> m_fnScanFinished;
     bool m_bIsBusy = false;
-    QFutureWatcher<FileScanResult>* m_pScanWatcher = nullptr;
-    QTimer* m_pBatchTimer;
-    QTimer* m_pStepTimer;
-    std::function<void()> m_fnRecordsDropped;
-    QMutex m_scrollMutex;
+    quint64 m_nListing = 0;
+    QFutureWatcher<FileScanResult>* m_pScanWatcher;
+    QFutureWatcher<Checked>* m_pCheckWatcher;
+    QTimer* m_pFillTimer;
+    QMutex m_fillMutex;
     // Made after the grid's own connections and gone before the grid is.
     std::unique_ptr<GridCellPool> m_pCells;
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "AppLog.h"
+#include "FileBaseName.h"
 #include "VideoFrameReader.h"
 
 namespace {
@@ -20,32 +21,54 @@ void LogLeftOut(const QString& sPath, const QString& sWhy)
 
 LibraryListing::LibraryListing(const Rules& rules) : m_rules(rules) {}
 
-LibraryListing::AddedFile LibraryListing::CheckAddedFile(const QString& sPath, bool bWithVideos, bool bCheckPhoto)
+LibraryListing::CheckedFile LibraryListing::CheckEntry(const QFileInfo& entry, bool bWithVideos)
 {
-    AddedFile added;
-    added.fileInfo = QFileInfo(sPath);
-    const QString sFileName = added.fileInfo.fileName();
-    // As the scan filters: plain files, no links.
-    if (!added.fileInfo.isFile() || added.fileInfo.isSymLink())
-        return added;
+    CheckedFile file;
+    // A copy of its own: the scan's entries are shared with the GUI thread, and reading facts fills a cache.
+    file.fileInfo = QFileInfo(entry.filePath());
+    const QString sFileName = file.fileInfo.fileName();
+    const QString sPath = LibraryFiles::NativePath(file.fileInfo.filePath());
     if (LibraryFiles::IsPhotoName(sFileName)) {
-        added.bListed = true;
-        added.bChecked = bCheckPhoto;
-        if (!bCheckPhoto)
-            return added;
         QString sWhyNot;
-        LibraryFiles::IsThermalPhoto(LibraryFiles::NativePath(sPath), &added.bIsThermal, &added.nOldLayout,
-                                     &sWhyNot);
-        if (!added.bIsThermal)
-            LogLeftOut(LibraryFiles::NativePath(sPath), sWhyNot);
-        return added;
+        LibraryFiles::IsThermalPhoto(sPath, &file.bIsThermal, &file.nOldLayout, &sWhyNot);
+        file.bListed = file.bIsThermal;
+        if (!file.bListed)
+            LogLeftOut(sPath, sWhyNot);
+    } else if (bWithVideos && LibraryFiles::IsVideoName(sFileName)) {
+        file.bIsVideo = file.bListed = VideoFrameReader::CanOpen(file.fileInfo.filePath());
+        if (!file.bListed)
+            LogLeftOut(sPath, QStringLiteral("FFmpeg cannot open it as a video"));
     }
-    if (!bWithVideos || !LibraryFiles::IsVideoName(sFileName))
-        return added;
-    added.bIsVideo = added.bListed = VideoFrameReader::CanOpen(sPath);
-    if (!added.bListed)
-        LogLeftOut(LibraryFiles::NativePath(sPath), QStringLiteral("FFmpeg cannot open it as a video"));
-    return added;
+    // The facts a listing sorts by, read here rather than in the GUI thread.
+    file.fileInfo.size();
+    file.fileInfo.lastModified();
+    return file;
+}
+
+LibraryListing::CheckedFile LibraryListing::CheckFile(const QString& sPath, bool bWithVideos)
+{
+    const QFileInfo fileInfo(sPath);
+    // As the scan filters: plain files, no links.
+    if (!fileInfo.isFile() || fileInfo.isSymLink())
+        return CheckedFile{fileInfo};
+    return CheckEntry(fileInfo, bWithVideos);
+}
+
+LibraryListing::CheckedBatch LibraryListing::CheckBatch(const QFileInfoList& listEntries, int nFrom, bool bWithVideos)
+{
+    CheckedBatch batch;
+    batch.nFrom = nFrom;
+    for (int n = nFrom; n < listEntries.size() && batch.vListed.size() < kBatchSize; ++n) {
+        ++batch.nEntries;
+        const QString sFileName = listEntries.at(n).fileName();
+        // Names a listing never takes are passed over without opening the file.
+        if (!LibraryFiles::IsPhotoName(sFileName) && !(bWithVideos && LibraryFiles::IsVideoName(sFileName)))
+            continue;
+        CheckedFile file = CheckEntry(listEntries.at(n), bWithVideos);
+        if (file.bListed)
+            batch.vListed << std::move(file);
+    }
+    return batch;
 }
 
 void LibraryListing::Start(const FileScanResult& result)
@@ -57,160 +80,135 @@ void LibraryListing::Start(const FileScanResult& result)
     m_collator = LibraryFiles::Collator(m_sortFlags);
 }
 
-bool LibraryListing::IsListed(const QString& sFileName) const { return IndexOf(sFileName) >= 0; }
-
-int LibraryListing::IndexOf(const QString& sFileName) const
-{
-    const auto it = std::find_if(m_mapRecord.cbegin(), m_mapRecord.cend(), [&sFileName](const DocumentFileRecord& record) {
-        return record.sFileName == sFileName;
-    });
-    return it == m_mapRecord.cend() ? -1 : it->nIndex;
-}
-
-QVector<DocumentFileRecord> LibraryListing::TakeRecords(const QSet<QString>& setFileNames)
-{
-    QVector<DocumentFileRecord> vTaken;
-    for (auto it = m_mapRecord.begin(); it != m_mapRecord.end();) {
-        if (setFileNames.contains(it->sFileName)) {
-            vTaken << *it;
-            it = m_mapRecord.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    return vTaken;
-}
-
-bool LibraryListing::Renew(const AddedFile& added)
-{
-    const auto it = m_mapRecord.find(IndexOf(added.fileInfo.fileName()));
-    if (it == m_mapRecord.end())
-        return false;
-    if (added.bChecked) {
-        it->bIsThermal = added.bIsThermal;
-        it->nOldLayout = added.nOldLayout;
-    }
-    return true;
-}
-
-bool LibraryListing::SortsLast(const QFileInfo& fileInfo) const
-{
-    return m_listFileInfo.isEmpty() || LibraryFiles::SortsBefore(m_listFileInfo.last(), fileInfo, m_sortFlags, m_collator);
-}
-
-bool LibraryListing::AppendFile(const AddedFile& added, const MakeCell& fnMakeCell)
-{
-    if (!added.bListed)
-        return false;
-    DocumentFileRecord record = LibraryFiles::MakeRecord(m_nNextIndex, m_sDirPath, added.fileInfo);
-    record.bIsVideo = added.bIsVideo;
-    if (m_nCellCursor == m_nNextIndex && (added.bIsVideo || added.bChecked)) {
-        if (!added.bIsVideo && !added.bIsThermal)
-            return false;
-        ++m_nCellCursor;
-        record.bIsThermal = added.bIsThermal;
-        record.nOldLayout = added.nOldLayout;
-        fnMakeCell(record);
-    }
-    // The scanned list ends with it, as a scan now would end: the next file added is placed after it.
-    m_listFileInfo.append(added.fileInfo);
-    ++m_nScanCursor;
-    m_mapRecord.insert(record.nIndex, record);
-    ++m_nNextIndex;
-    return true;
-}
-
 void LibraryListing::Clear()
 {
     m_listFileInfo.clear();
     m_sDirPath.clear();
     m_sortFlags = {};
     m_mapRecord.clear();
-    m_nCellCursor = 0;
+    m_nameIndex.clear();
+    m_vOrder.clear();
+    m_nRowed = 0;
     m_nNextIndex = 0;
     m_nScanCursor = 0;
 }
 
-bool LibraryListing::PassesCheck(DocumentFileRecord& record)
+DocumentFileRecord LibraryListing::MakeRecord(const CheckedFile& file)
 {
-    if (record.bIsVideo)
-        return true;
-    QString sWhyNot;
-    LibraryFiles::IsThermalPhoto(record.sPath, &record.bIsThermal, &record.nOldLayout, &sWhyNot);
-    if (!record.bIsThermal)
-        LogLeftOut(record.sPath, sWhyNot);
-    return record.bIsThermal;
+    DocumentFileRecord record = LibraryFiles::MakeRecord(m_nNextIndex++, m_sDirPath, file.fileInfo);
+    record.bIsVideo = file.bIsVideo;
+    record.bIsThermal = file.bIsThermal;
+    record.nOldLayout = file.nOldLayout;
+    return record;
 }
 
-bool LibraryListing::IsListed(const QFileInfo& fileInfo, bool* pbIsVideo) const
+void LibraryListing::Store(const DocumentFileRecord& record, int nAt)
 {
-    const QString sFileName = fileInfo.fileName();
-    *pbIsVideo = false;
-    if (LibraryFiles::IsPhotoName(sFileName))
-        return true;
-    if (!m_rules.bWithVideos || !LibraryFiles::IsVideoName(sFileName))
-        return false;
-    // A video is listed only when FFmpeg can open it.
-    const QString sPath = m_sDirPath + QLatin1Char('/') + sFileName;
-    *pbIsVideo = VideoFrameReader::CanOpen(sPath);
-    if (!*pbIsVideo)
-        LogLeftOut(LibraryFiles::NativePath(sPath), QStringLiteral("FFmpeg cannot open it as a video"));
-    return *pbIsVideo;
+    m_mapRecord.insert(record.nIndex, record);
+    m_nameIndex.insert(record.sFileName, record.nIndex);
+    m_vOrder.insert(nAt, record.nIndex);
 }
 
-bool LibraryListing::ListNextBatch(const MakeCell& fnMakeCell)
+bool LibraryListing::TakeBatch(const CheckedBatch& batch, const MakeCell& fnMakeCell)
 {
-    QElapsedTimer elapsed;
-    elapsed.start();
-    int nBatch = 0;
-    while (m_nScanCursor < m_listFileInfo.size() && nBatch < kBatchSize) {
-        if (nBatch > 0 && m_rules.nBatchBudgetMs > 0 && elapsed.hasExpired(m_rules.nBatchBudgetMs))
-            break;
-        const QFileInfo& fileInfo = m_listFileInfo.at(m_nScanCursor);
-        bool bIsVideo = false;
-        if (!IsListed(fileInfo, &bIsVideo)) {
-            ++m_nScanCursor;
+    // A batch checked for another point of this listing's scan is not this one's.
+    if (batch.nFrom != m_nScanCursor)
+        return IsComplete();
+    for (const CheckedFile& file : batch.vListed) {
+        // Listed already: a file the folder's changes brought in while the listing ran.
+        if (IsListed(file.fileInfo.fileName()))
             continue;
+        DocumentFileRecord record = MakeRecord(file);
+        const bool bRow = m_nRowed == m_vOrder.size() && m_nRowed < m_rules.nFirstCells;
+        if (bRow) {
+            fnMakeCell(record, m_nRowed);
+            ++m_nRowed;
         }
-        DocumentFileRecord record = LibraryFiles::MakeRecord(m_nNextIndex, m_sDirPath, fileInfo);
-        record.bIsVideo = bIsVideo;
-        if (m_nCellCursor < m_rules.nFirstCells) {
-            // Among the first records a photo that fails the check is not listed at all.
-            if (!PassesCheck(record)) {
-                ++m_nScanCursor;
-                continue;
-            }
-            fnMakeCell(record);
-            ++m_nCellCursor;
-        }
-        m_mapRecord.insert(record.nIndex, record);
-        ++m_nNextIndex;
-        ++m_nScanCursor;
-        ++nBatch;
+        Store(record, m_vOrder.size());
     }
-    return IsComplete();
+    m_nScanCursor += batch.nEntries;
+    if (!IsComplete())
+        return false;
+    // Files that change from now on are taken one by one: the scan is not needed any more.
+    m_listFileInfo.clear();
+    m_nScanCursor = 0;
+    return true;
 }
 
 int LibraryListing::MakeNextCells(const MakeCell& fnMakeCell)
 {
-    const int nEnd = qMin(m_nCellCursor + m_rules.nCellsPerStep, m_nNextIndex);
-    int nMade = 0;
-    for (int nIndex = m_nCellCursor; nIndex < nEnd; ++nIndex) {
-        const auto it = m_mapRecord.constFind(nIndex);
-        if (it == m_mapRecord.constEnd() || it->bCellMade)
-            continue;
-        // Later records were made without the check; one that fails it now (its file gone, or no thermal photo)
-        // leaves as it would have among the first records.
-        DocumentFileRecord record = *it;
-        if (!PassesCheck(record)) {
-            m_mapRecord.remove(nIndex);
-            continue;
-        }
-        fnMakeCell(record);
-        m_mapRecord.insert(nIndex, record);
-        ++nMade;
+    const int nEnd = qMin(m_nRowed + m_rules.nCellsPerStep, m_vOrder.size());
+    const int nMade = nEnd - m_nRowed;
+    for (; m_nRowed < nEnd; ++m_nRowed) {
+        DocumentFileRecord& record = m_mapRecord[m_vOrder.at(m_nRowed)];
+        fnMakeCell(record, m_nRowed);
     }
-    m_nCellCursor = nEnd;
-    qDebug() << "load count:" << m_nCellCursor;
+    qDebug() << "load count:" << m_nRowed;
     return nMade;
+}
+
+QVector<DocumentFileRecord> LibraryListing::TakeRecords(const QSet<QString>& setFileNames)
+{
+    QVector<DocumentFileRecord> vTaken;
+    for (const QString& sFileName : setFileNames) {
+        const auto itName = m_nameIndex.find(sFileName);
+        if (itName == m_nameIndex.end())
+            continue;
+        const int nIndex = *itName;
+        m_nameIndex.erase(itName);
+        const auto it = m_mapRecord.find(nIndex);
+        if (it == m_mapRecord.end())
+            continue;
+        vTaken << *it;
+        m_mapRecord.erase(it);
+        const int nAt = m_vOrder.indexOf(nIndex);
+        m_vOrder.remove(nAt);
+        if (nAt < m_nRowed)
+            --m_nRowed;
+    }
+    return vTaken;
+}
+
+bool LibraryListing::Renew(const CheckedFile& file)
+{
+    const auto it = m_mapRecord.find(IndexOf(file.fileInfo.fileName()));
+    if (it == m_mapRecord.end())
+        return false;
+    if (it->nSize == file.fileInfo.size() && it->lastModified == file.fileInfo.lastModified() &&
+        it->bIsThermal == file.bIsThermal && it->nOldLayout == file.nOldLayout)
+        return false;
+    it->nSize = file.fileInfo.size();
+    it->lastModified = file.fileInfo.lastModified();
+    it->bIsThermal = file.bIsThermal;
+    it->nOldLayout = file.nOldLayout;
+    return true;
+}
+
+int LibraryListing::Place(const CheckedFile& file, const MakeCell& fnMakeCell)
+{
+    DocumentFileRecord record = MakeRecord(file);
+    const LibraryFiles::SortFacts facts = LibraryFiles::SortFactsOf(record);
+    const auto at = std::upper_bound(m_vOrder.cbegin(), m_vOrder.cend(), facts, [this](const auto& f, int nIndex) {
+        return LibraryFiles::SortsBefore(f, LibraryFiles::SortFactsOf(m_mapRecord.value(nIndex)), m_sortFlags,
+                                         m_collator);
+    });
+    const int nAt = int(at - m_vOrder.cbegin());
+    if (nAt < m_nRowed || m_nRowed == m_vOrder.size()) {
+        fnMakeCell(record, nAt);
+        ++m_nRowed;
+    }
+    Store(record, nAt);
+    return record.nIndex;
+}
+
+void LibraryListing::Rename(int nIndex, const QString& sNewPath)
+{
+    const auto it = m_mapRecord.find(nIndex);
+    if (it == m_mapRecord.end())
+        return;
+    m_nameIndex.remove(it->sFileName);
+    it->sPath = LibraryFiles::NativePath(sNewPath);
+    it->sFileName = QFileInfo(QDir::fromNativeSeparators(sNewPath)).fileName();
+    it->sBaseName = FileBaseName::Of(it->sFileName);
+    m_nameIndex.insert(it->sFileName, nIndex);
 }

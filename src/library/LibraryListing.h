@@ -1,11 +1,14 @@
-// The listing of a scanned folder, shared by the media library page and the photo picker: the scanned entries
-// become records in batches, the first records get their cells at once (photos only after the thermal check),
-// the others get them a step at a time when the grid is scrolled to its end. The grid says what a cell is.
+// The listing of a scanned folder, shared by the media library page and the photo picker. Its records are the
+// files the user can reach: an entry of the scan becomes a record only once a worker thread has checked it as the
+// view lists it (a photo's thermal check, a video that opens), batch by batch in the scan's order, so the count, a
+// selection or a deletion never takes a file the view does not show. The records keep the scan's order; the first
+// ones get their grid rows as they are listed, the others a step at a time as the view needs them (LibraryGrid).
+// Files that change in the folder afterwards are taken one by one where a listing would put them.
 #pragma once
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfoList>
+#include <QHash>
 #include <QMap>
 #include <QSet>
 #include <QVector>
@@ -22,82 +25,89 @@ public:
     static constexpr int kBatchSize = 50;
 
     struct Rules {
-        int nFirstCells = 0;     // records that get a cell while listing
-        int nCellsPerStep = 0;   // cells made by one scroll step
+        int nFirstCells = 0;     // records that get a row while listing
+        int nCellsPerStep = 0;   // rows made by one step
         bool bWithVideos = false; // list videos too (the page), or photos only (the picker)
-        // A batch also ends once it has run this long (0: only the batch size ends it), so that a slow disk
-        // or large pictures never hold the GUI thread for long.
-        int nBatchBudgetMs = 0;
     };
 
-    // Gives the record its cell, as the listing counts them (its grid row): sets pItem and bCellMade. bIsThermal and
-    // nOldLayout are already known.
-    using MakeCell = std::function<void(DocumentFileRecord& record)>;
+    // Gives the record its grid row at this row of the grid (its "cell" as the listing counts them): sets pItem
+    // and bCellMade.
+    using MakeCell = std::function<void(DocumentFileRecord& record, int nRow)>;
 
-    // A file added to the folder after it was scanned, as a worker thread found it.
-    struct AddedFile {
+    // A file as a listing takes it, found out on a worker thread.
+    struct CheckedFile {
         QFileInfo fileInfo;
-        bool bListed = false; // its kind is listed (a plain file with a photo's name, or a video that opens)
+        bool bListed = false; // its kind is listed and it passed: a thermal photo, or a video that opens
         bool bIsVideo = false;
-        bool bChecked = false; // a photo's thermal check was made
         bool bIsThermal = false;
         int nOldLayout = 0;
+    };
+    // Entries of a scan checked by one batch, in the scan's order.
+    struct CheckedBatch {
+        int nFrom = 0;    // the first entry checked
+        int nEntries = 0; // entries checked, listed or not
+        QVector<CheckedFile> vListed;
     };
 
     explicit LibraryListing(const Rules& rules);
 
-    // Runs on a worker thread: uses nothing but its arguments. What a listing would learn of the file: its kind,
-    // and for a photo, when bCheckPhoto, the thermal check (which a listing makes only while it gives cells).
-    [[nodiscard]] static AddedFile CheckAddedFile(const QString& sPath, bool bWithVideos, bool bCheckPhoto);
-    // A file added now would have its chance of a cell at once (every record before it has had its chance), and so
-    // needs a photo's thermal check.
-    [[nodiscard]] bool GivesAddedFileItsChance() const { return m_nCellCursor == m_nNextIndex; }
+    // ---- Worker thread: these use nothing but their arguments ----
+    // What a listing learns of an entry of a scan (a plain file, no link); the file's facts are read anew.
+    [[nodiscard]] static CheckedFile CheckEntry(const QFileInfo& entry, bool bWithVideos);
+    // The same for the file at a path, whatever is there now (nothing, a link and a folder are not listed).
+    [[nodiscard]] static CheckedFile CheckFile(const QString& sPath, bool bWithVideos);
+    // The entries of the scan from nFrom on, until kBatchSize are listed or the entries end.
+    [[nodiscard]] static CheckedBatch CheckBatch(const QFileInfoList& listEntries, int nFrom, bool bWithVideos);
 
-    // A new listing of a scan result; every counter back to 0 and no records.
+    // A new listing of a scan result; no records.
     void Start(const FileScanResult& result);
     // Forgets the scan and the records (the grid is the widget's to clear).
     void Clear();
 
-    // One batch; true when every scanned entry has been taken.
-    bool ListNextBatch(const MakeCell& fnMakeCell);
-    // Cells for the next nCellsPerStep records that have had no chance of one; the number made. A record whose photo
-    // fails the check, or whose file has gone meanwhile (moved or removed from outside), leaves the listing, as it
-    // would have among the first records: the count is of the files the user can reach.
-    int MakeNextCells(const MakeCell& fnMakeCell);
-    // Records are left that have had no chance of a cell (a step that made none may be followed by another).
-    [[nodiscard]] bool HasRecordsWithoutChance() const { return m_nCellCursor < m_nNextIndex; }
+    // The scanned entries, for CheckBatch from ScanCursor on.
+    [[nodiscard]] const QFileInfoList& ScannedEntries() const { return m_listFileInfo; }
+    [[nodiscard]] int ScanCursor() const { return m_nScanCursor; }
+    // Takes a checked batch of this listing: each listed file becomes the last record, with its row while the first
+    // records get theirs. True when every scanned entry has been taken (the scan is then let go).
+    bool TakeBatch(const CheckedBatch& batch, const MakeCell& fnMakeCell);
+    [[nodiscard]] bool IsComplete() const { return m_nScanCursor >= m_listFileInfo.size(); }
+    [[nodiscard]] bool HasScannedEntries() const { return !m_listFileInfo.isEmpty(); }
 
-    // Whether the file has a record of this listing already (by name).
-    [[nodiscard]] bool IsListed(const QString& sFileName) const;
+    // Rows for the next nCellsPerStep records that have none; the number made.
+    int MakeNextCells(const MakeCell& fnMakeCell);
+    // Records are left that have no row.
+    [[nodiscard]] bool HasRecordsWithoutRow() const { return m_nRowed < m_vOrder.size(); }
+    // The records with a row (they lead the order).
+    [[nodiscard]] int RowCount() const { return m_nRowed; }
+
+    // Whether the file has a record of this listing (by name).
+    [[nodiscard]] bool IsListed(const QString& sFileName) const { return m_nameIndex.contains(sFileName); }
     // The index of the file's record (by name); -1 when it has none.
-    [[nodiscard]] int IndexOf(const QString& sFileName) const;
+    [[nodiscard]] int IndexOf(const QString& sFileName) const { return m_nameIndex.value(sFileName, -1); }
+    // The record indexes in the order the view shows them.
+    [[nodiscard]] const QVector<int>& Order() const { return m_vOrder; }
     // Takes the records of these files (by name) out of the listing and returns them (their rows are the grid's).
     QVector<DocumentFileRecord> TakeRecords(const QSet<QString>& setFileNames);
-    // A listed file written anew (saved again in place): the record takes what the look found of it now; false
-    // when it has no record. Its cell, when it has one, is the grid's to show anew.
-    bool Renew(const AddedFile& added);
-    // Whether a listing of the folder now would put the file after every entry it scanned.
-    [[nodiscard]] bool SortsLast(const QFileInfo& fileInfo) const;
-    // Takes a file added to the folder once the listing has ended, as the listing would have taken it as its last
-    // entry: its record, and, when every earlier record has had its chance of a cell and the file was checked,
-    // that chance too (a photo that failed the check is then not listed; one not checked waits for the next scroll
-    // step). True when it is listed.
-    bool AppendFile(const AddedFile& added, const MakeCell& fnMakeCell);
+    // A listed file looked at again: its record takes what was found of it (it keeps its place). False when it has
+    // no record, or when nothing of it changed.
+    bool Renew(const CheckedFile& file);
+    // A listed file without a record, found once the listing ended (come into the folder from outside, or saved
+    // there): its record goes where a listing of the folder would put it; it gets a row there when it lies among
+    // the records that have theirs, or after them when every record has one. Its index.
+    int Place(const CheckedFile& file, const MakeCell& fnMakeCell);
+    // A record renamed in place (its file renamed by the page): the record takes the new path and names.
+    void Rename(int nIndex, const QString& sNewPath);
 
-    [[nodiscard]] bool HasScannedEntries() const { return !m_listFileInfo.isEmpty(); }
-    [[nodiscard]] bool IsComplete() const { return m_nScanCursor >= m_listFileInfo.size(); }
     [[nodiscard]] QString DirPath() const { return m_sDirPath; }
-    [[nodiscard]] int CellCursor() const { return m_nCellCursor; }
-    [[nodiscard]] int NextIndex() const { return m_nNextIndex; }
+    [[nodiscard]] bool WithVideos() const { return m_rules.bWithVideos; }
 
     QMap<int, DocumentFileRecord>& Records() { return m_mapRecord; }
     [[nodiscard]] const QMap<int, DocumentFileRecord>& Records() const { return m_mapRecord; }
 
 private:
-    // The photo check of a record about to get a cell; videos need none.
-    static bool PassesCheck(DocumentFileRecord& record);
-    // Whether the entry is listed at all, and as a video.
-    bool IsListed(const QFileInfo& fileInfo, bool* pbIsVideo) const;
+    // A new record (not yet stored) for a file checked as listed.
+    DocumentFileRecord MakeRecord(const CheckedFile& file);
+    void Store(const DocumentFileRecord& record, int nAt);
 
     Rules m_rules;
     QFileInfoList m_listFileInfo;
@@ -105,7 +115,9 @@ private:
     QDir::SortFlags m_sortFlags;
     QCollator m_collator;
     QMap<int, DocumentFileRecord> m_mapRecord;
-    int m_nCellCursor = 0;
+    QHash<QString, int> m_nameIndex;
+    QVector<int> m_vOrder;
+    int m_nRowed = 0;
     int m_nNextIndex = 0;
     int m_nScanCursor = 0;
 };

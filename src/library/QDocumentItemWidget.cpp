@@ -8,6 +8,8 @@
 #include <QPixmap>
 
 #include "LibraryFiles.h"
+#include "NameLines.h"
+#include "PlainText.h"
 #include "SharpPicture.h"
 #include "VideoFrameReader.h"
 
@@ -29,6 +31,7 @@ QDocumentItemWidget::QDocumentItemWidget(QWidget* parent) : QWidget(parent), ui(
 {
     ui->setupUi(this);
     SharpPicture::ShowNamedPictures(this);
+    PlainText::ForLabelsOf(this);
     for (QWidget* pChild : findChildren<QWidget*>())
         pChild->setAttribute(Qt::WA_MouseTracking);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
@@ -119,18 +122,16 @@ void QDocumentItemWidget::SplitFileName(QLabel* pLabelFirst, QLabel* pLabelSecon
 
     if (metrics.elidedText(sFileName, Qt::ElideRight, nFirstWidth) == sFileName) {
         pLabelFirst->setText(sFileName);
-        pLabelFirst->setToolTip(sFileName);
+        PlainText::SetToolTip(pLabelFirst, sFileName);
         pLabelSecond->setText(QString());
         pLabelSecond->setToolTip(QString());
         return;
     }
-    int nFits = 0;
-    while (nFits < sFileName.size() && metrics.horizontalAdvance(sFileName.left(nFits + 1)) <= nFirstWidth)
-        ++nFits;
-    pLabelFirst->setText(sFileName.left(nFits));
-    pLabelSecond->setText(metrics.elidedText(sFileName.mid(nFits), Qt::ElideRight, nSecondWidth - kElideMargin));
-    pLabelFirst->setToolTip(sFileName);
-    pLabelSecond->setToolTip(sFileName);
+    const int nFirst = NameLines::FirstLineLength(sFileName, metrics, nFirstWidth, nSecondWidth - kElideMargin);
+    pLabelFirst->setText(sFileName.left(nFirst));
+    pLabelSecond->setText(metrics.elidedText(sFileName.mid(nFirst), Qt::ElideRight, nSecondWidth - kElideMargin));
+    PlainText::SetToolTip(pLabelFirst, sFileName);
+    PlainText::SetToolTip(pLabelSecond, sFileName);
 }
 
 void QDocumentItemWidget::ShowTick(bool bIsSelected)

@@ -44,8 +44,8 @@ public:
     bool GetVideoFirstFrame(QString sFilePath, QImage* pImage);
 
     // The two-line name of the library cells and the picker's tiles: the whole name on the first line when it
-    // fits, else the first line as full as it can be and the rest on the second, elided on the right. The
-    // widths are the labels' own (fixed) widths.
+    // fits, else broken as NameLines says and the rest on the second, elided on the right. The widths are the
+    // labels' own (fixed) widths.
     static void SplitFileName(QLabel* pLabelFirst, QLabel* pLabelSecond, QString sFileName);
     // The thermal badge shown for a thermal photo (the first line then 140 pixels wide, else 160), and the name
     // split over the two lines.

@@ -25,9 +25,10 @@
 
 #include "AppSettings.h"
 #include "FileBaseName.h"
-#include "FolderDepartures.h"
+#include "FolderFollower.h"
 #include "FreeFileName.h"
 #include "MaskLayerDialog.h"
+#include "PlainText.h"
 #include "QDocumentImportTip.h"
 #include "QDocumentItemWidget.h"
 #include "QFileSortDialog.h"
@@ -39,8 +40,6 @@ namespace {
 
 constexpr int kFirstCells = 42;
 constexpr int kCellsPerStep = 21;
-// A batch that makes cells stops after this long and goes on 10 ms later.
-constexpr int kBatchBudgetMs = 25;
 constexpr int kGuardMs = 1000;
 const QSize kCellSize(160, 252);
 constexpr int kGridSpacing = 14;
@@ -82,21 +81,15 @@ QDocumentWidget::QDocumentWidget(QWidget* parent)
 {
     ui->setupUi(this);
     SharpPicture::ShowNamedPictures(this);
+    // The folder's path.
+    ui->labelDocumentPath->setTextFormat(Qt::PlainText);
     FitEmptyHintHeight();
     m_pGrid = std::make_unique<LibraryGrid>(
-        ui->listWidgetDocument, LibraryListing::Rules{kFirstCells, kCellsPerStep, true, kBatchBudgetMs}, kCellSize,
-        kGridSpacing, this, [this] { onDirectoryScanFinished(); }, [this] { slot_loadingFileNextBatch(); },
-        GridCellKind());
-    m_pGrid->OnRecordsDropped([this] { ShowCountOfRecords(); });
-    m_pDepartures = new FolderDepartures(
-        [this] {
-            QStringList listNames;
-            listNames.reserve(Listing().Records().size());
-            for (const DocumentFileRecord& record : qAsConst(Listing().Records()))
-                listNames << record.sFileName;
-            return listNames;
-        },
-        [this](const QSet<QString>& setNames) { DropDepartedFiles(setNames); }, this);
+        ui->listWidgetDocument, LibraryListing::Rules{kFirstCells, kCellsPerStep, true}, kCellSize, kGridSpacing,
+        this, [this] { onDirectoryScanFinished(); }, [this] { slot_loadingFileNextBatch(); }, GridCellKind());
+    m_pFollower = new FolderFollower(
+        true, [this](const QVector<LibraryListing::CheckedFile>& vFiles) { TakeFolderChanges(vFiles); },
+        [this] { RelistOpenedFolder(); }, this);
     setAttribute(Qt::WA_StyledBackground);
 
     for (QWidget* pChild : findChildren<QWidget*>())
@@ -134,9 +127,6 @@ QDocumentWidget::QDocumentWidget(QWidget* parent)
 
 QDocumentWidget::~QDocumentWidget()
 {
-    // A look into added files uses only its own arguments, but its result is for this page.
-    if (m_pAddWatcher)
-        m_pAddWatcher->waitForFinished();
     delete m_pDeleteAction;
     delete m_pMenu;
     delete m_pToastTip;
@@ -207,8 +197,7 @@ void QDocumentWidget::ShowDirectoryMenu(const QPoint& posViewport, const QPoint&
 void QDocumentWidget::ClearListing()
 {
     m_pGrid->Clear();
-    m_pDepartures->Watch(QString());
-    m_bLookAfterListing = false;
+    m_pFollower->Follow(QString());
     m_bRelistPending = false;
     m_bRelistWhenShown = false;
     m_nSelectedCount = 0;
@@ -290,8 +279,10 @@ bool QDocumentWidget::ScanDirectory(QString sPath)
         return false;
     }
     ClearListing();
+    // Followed from before the scan, and its changes taken once it has been listed.
+    m_pFollower->Follow(sPath);
+    m_pFollower->Hold(true);
     m_pGrid->StartScan(sPath, LibraryFiles::SortFlags(m_eSortKey, m_bAscending));
-    m_pDepartures->Watch(sPath);
     return true;
 }
 
@@ -363,11 +354,7 @@ void QDocumentWidget::slot_loadingFileNextBatch()
         slot_resetFileSort();
         return;
     }
-    TakeAddedFiles();
-    if (m_bLookAfterListing) {
-        m_bLookAfterListing = false;
-        m_pDepartures->Look();
-    }
+    m_pFollower->Hold(false);
     if (ui->listWidgetDocument->count() < 1)
         return;
     m_vSelected.clear();
@@ -429,85 +416,30 @@ void QDocumentWidget::showEvent(QShowEvent* event)
 
 void QDocumentWidget::slot_refreshDocument(QString sFilePath)
 {
-    if (m_sOpenedPath.isEmpty())
-        return;
-    const QString sFolder = LibraryFiles::ComparablePath(m_sOpenedPath);
-    const QString sPath = LibraryFiles::ComparablePath(sFilePath);
-    // Only a file of the folder itself can be listed in it.
-    if (QFileInfo(sPath).path() != sFolder)
-        return;
-    m_listAddedPaths << sPath;
-    TakeAddedFiles();
+    // Only a file of the opened folder itself can be listed in it.
+    if (!m_sOpenedPath.isEmpty())
+        m_pFollower->Saved(sFilePath);
 }
 
-void QDocumentWidget::TakeAddedFiles()
+void QDocumentWidget::TakeFolderChanges(const QVector<LibraryListing::CheckedFile>& vFiles)
 {
-    if (m_listAddedPaths.isEmpty() || m_pGrid->IsBusy() || (m_pAddWatcher && m_pAddWatcher->isRunning()))
-        return;
-    const QStringList listPaths = m_listAddedPaths;
-    m_listAddedPaths.clear();
-    if (!m_pAddWatcher) {
-        m_pAddWatcher = new QFutureWatcher<QVector<LibraryListing::AddedFile>>(this);
-        connect(m_pAddWatcher, &QFutureWatcherBase::finished, this, [this] {
-            if (m_pAddWatcher->future().resultCount() > 0)
-                AppendAddedFiles(m_pAddWatcher->result());
-            TakeAddedFiles();
-        });
-    }
-    // Behind records that have had no chance of a cell yet (a large folder) a photo needs no check now.
-    const bool bCheckPhotos = Listing().GivesAddedFileItsChance();
-    m_pAddWatcher->setFuture(QtConcurrent::run([listPaths, bCheckPhotos] {
-        QVector<LibraryListing::AddedFile> vAdded;
-        for (const QString& sPath : listPaths)
-            vAdded << LibraryListing::CheckAddedFile(sPath, true, bCheckPhotos);
-        return vAdded;
-    }));
-}
-
-void QDocumentWidget::AppendAddedFiles(const QVector<LibraryListing::AddedFile>& vAdded)
-{
-    // A listing begun meanwhile takes them when it ends (those it found are passed over then).
-    if (m_pGrid->IsBusy()) {
-        for (const LibraryListing::AddedFile& added : vAdded)
-            m_listAddedPaths << added.fileInfo.filePath();
-        return;
-    }
-    bool bAppended = false;
-    for (const LibraryListing::AddedFile& added : vAdded) {
-        // Another folder opened meanwhile, or no file a listing takes.
-        if (!LibraryFiles::IsSamePath(added.fileInfo.path(), m_sOpenedPath) || !added.bListed)
-            continue;
-        // A listed file written again (a photo saved in place) stays in its cell, which shows it anew: a save
-        // that makes it sort last (by time) lists it no second time.
-        if (m_pGrid->RenewFile(added))
-            continue;
-        if (!Listing().SortsLast(added.fileInfo)) {
-            RelistOpenedFolder();
-            return;
-        }
-        bAppended = m_pGrid->AppendFile(added) || bAppended;
-    }
-    if (bAppended)
+    if (m_pGrid->TakeChanges(vFiles))
         ShowCountOfRecords();
 }
 
-void QDocumentWidget::DropDepartedFiles(const QSet<QString>& setNames)
+bool QDocumentWidget::UnselectGoneRecords()
 {
-    if (m_pGrid->IsBusy()) {
-        m_bLookAfterListing = true;
-        return;
-    }
-    m_pGrid->DropFiles(setNames);
+    const int nSelected = m_vSelected.size();
+    m_vSelected.erase(std::remove_if(m_vSelected.begin(), m_vSelected.end(),
+                                     [this](int nIndex) { return !Listing().Records().contains(nIndex); }),
+                      m_vSelected.end());
+    return m_vSelected.size() != nSelected;
 }
 
 void QDocumentWidget::ShowCountOfRecords()
 {
     // Selected records that left the listing are no longer selected: the buttons follow.
-    const int nSelected = m_vSelected.size();
-    m_vSelected.erase(std::remove_if(m_vSelected.begin(), m_vSelected.end(),
-                                     [this](int nIndex) { return !Listing().Records().contains(nIndex); }),
-                      m_vSelected.end());
-    if (m_vSelected.size() != nSelected) {
+    if (UnselectGoneRecords()) {
         ApplyButtonRule();
         return;
     }
@@ -525,7 +457,7 @@ void QDocumentWidget::SetDocumentPathText(QString sText)
         nCost += IsWideChar(sText.at(i)) ? kWideCharCost : kNarrowCharCost;
         if (nCost > kPathBudget) {
             ui->labelDocumentPath->setText(sText.left(i) + QStringLiteral("..."));
-            ui->labelDocumentPath->setToolTip(sText);
+            PlainText::SetToolTip(ui->labelDocumentPath, sText);
             return;
         }
     }
@@ -938,9 +870,7 @@ void QDocumentWidget::on_btnReName_clicked()
     case RenameDone:
         emit signal_resetAnalysisFileByReName(sNewPath, sNewFileName, record.sPath, record.sFileName);
         if (DocumentFileRecord* pRecord = RecordByPath(record.sPath)) {
-            pRecord->sBaseName = FileBaseName::Of(sNewFileName);
-            pRecord->sFileName = sNewFileName;
-            pRecord->sPath = sNewPath;
+            Listing().Rename(pRecord->nIndex, sNewPath);
             if (QDocumentItemWidget* pCell = Cell(*pRecord))
                 pCell->ResetFileName(sNewFileName, pRecord->bIsThermal);
         }
@@ -971,6 +901,7 @@ void QDocumentWidget::on_btnDeleteFile_clicked()
 
     QString sError;
     QStringList listDeleted;
+    QSet<QString> setDeletedNames;
     for (const QString& sPath : qAsConst(listPath)) {
         QFile file(sPath);
         if (sPath.isEmpty() || !file.exists()) {
@@ -986,16 +917,14 @@ void QDocumentWidget::on_btnDeleteFile_clicked()
             qDebug() << "删除文件失败，原因：" << file.errorString();
             continue;
         }
-        listDeleted << LibraryFiles::ComparablePath(sPath);
-        DocumentFileRecord* pRecord = RecordByPath(sPath);
-        if (!pRecord)
-            continue;
-        const int nIndex = pRecord->nIndex;
-        m_vSelected.removeAll(nIndex);
-        // The row's cell is put aside with the row.
-        delete pRecord->pItem;
-        Listing().Records().remove(nIndex);
+        const QFileInfo deleted(LibraryFiles::ComparablePath(sPath));
+        listDeleted << deleted.filePath();
+        if (LibraryFiles::IsSamePath(deleted.path(), Listing().DirPath()))
+            setDeletedNames.insert(deleted.fileName());
     }
+    // Their records and rows go, and the rows of the records after them come up.
+    m_pGrid->DropFiles(setDeletedNames);
+    UnselectGoneRecords();
     emit signal_resetAnalysisFileByDelete(listDeleted);
     ApplyButtonRule();
     if (sError.isEmpty())

@@ -18,7 +18,7 @@
 #include "LibraryGrid.h"
 #include "PublicDefsData.h"
 
-class FolderDepartures;
+class FolderFollower;
 class MaskLayerDialog;
 class QAction;
 class QDocumentImportTip;
@@ -69,7 +69,8 @@ signals:
 public slots:
     void slot_moveApp(QPoint point, bool bIsMove);
     void slot_moveApp(QPoint point);
-    // A photo or video was saved: when it lies in the opened folder, it is taken into the listing (TakeAddedFiles).
+    // A photo or video was saved: when it lies in the opened folder, it is taken into the listing where a listing
+    // would put it (FolderFollower).
     void slot_refreshDocument(QString sFilePath);
     void onDirectoryScanFinished();
 
@@ -111,13 +112,11 @@ private:
     // The opened folder listed again: now, or once the listing that runs has ended, or, while the page is hidden,
     // once it is shown.
     void RelistOpenedFolder();
-    // Files saved into the opened folder (slot_refreshDocument) are looked into on a worker thread, unless a
-    // listing or another look runs (they are taken when it ends); each then gets its entry where a listing would
-    // put it last, and a file that a listing would put elsewhere has the folder listed again.
-    void TakeAddedFiles();
-    void AppendAddedFiles(const QVector<LibraryListing::AddedFile>& vAdded);
-    // Listed files no longer in the opened folder (FolderDepartures) leave the listing, or once it has ended.
-    void DropDepartedFiles(const QSet<QString>& setNames);
+    // Files of the opened folder that changed since its listing (came, went, saved again), as FolderFollower found
+    // them: each takes its place in the listing or leaves it.
+    void TakeFolderChanges(const QVector<LibraryListing::CheckedFile>& vFiles);
+    // Records that left the listing leave the selection; true when any did.
+    bool UnselectGoneRecords();
     // The count line after records came or went without a listing.
     void ShowCountOfRecords();
     void ReselectOpenedRow();
@@ -166,10 +165,7 @@ private:
     QDir::SortFlag m_eAppliedSortKey = QDir::Name;
     bool m_bAppliedAscending = true;
     bool m_bIsSelectAll = false;
-    QStringList m_listAddedPaths; // saved into the opened folder, not yet looked into
-    QFutureWatcher<QVector<LibraryListing::AddedFile>>* m_pAddWatcher = nullptr;
-    FolderDepartures* m_pDepartures = nullptr;
-    bool m_bLookAfterListing = false; // files left the folder while it was listed
+    FolderFollower* m_pFollower = nullptr;
     bool m_bRelistPending = false;   // asked for while a listing ran
     bool m_bRelistWhenShown = false; // asked for while the page was hidden
     QTimer* m_pRefreshGuard = nullptr;

@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include "LibraryFiles.h"
+#include "PlainText.h"
 #include "SharpPicture.h"
 #include "VideoFrameReader.h"
 
@@ -20,6 +21,7 @@ QFileItemWidget::QFileItemWidget(QWidget* parent) : QWidget(parent), ui(new Ui::
 {
     ui->setupUi(this);
     SharpPicture::ShowNamedPictures(this);
+    PlainText::ForLabelsOf(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     ui->labelFileItemToVideoIcon->hide();
 }
@@ -56,7 +58,7 @@ void QFileItemWidget::SetFileName(QString sName)
     if (sName.isEmpty())
         return;
     QLabel* pLabel = ui->labelFileItemToText;
-    pLabel->setToolTip(sName);
+    PlainText::SetToolTip(pLabel, sName);
     pLabel->setFixedSize(kNameWidth, kNameHeight);
     QFont font = pLabel->font();
     font.setPixelSize(kNamePixelSize);

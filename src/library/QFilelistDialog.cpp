@@ -25,7 +25,7 @@ QFilelistDialog::QFilelistDialog(QWidget* parent)
 {
     ui->setupUi(this);
     m_pGrid = std::make_unique<LibraryGrid>(
-        ui->listWidgetFileByFilelistDialog, LibraryListing::Rules{kFirstTiles, kTilesPerStep, false, 0}, kTileSize,
+        ui->listWidgetFileByFilelistDialog, LibraryListing::Rules{kFirstTiles, kTilesPerStep, false}, kTileSize,
         kGridSpacing, this, [this] { onDirectoryScanFinished(); }, [this] { slot_loadingFileNextBatch(); },
         LibraryGrid::CellKind{[](QWidget* pParent) { return new QPhotoFileItemByER(pParent); }, &ShowInTile,
                               [](QWidget* pTile, const QImage& thumbnail) {

@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include "LibraryFiles.h"
+#include "PlainText.h"
 #include "QDocumentItemWidget.h"
 #include "SharpPicture.h"
 
@@ -17,6 +18,7 @@ QPhotoFileItemByER::QPhotoFileItemByER(QWidget* parent) : QWidget(parent), ui(ne
 {
     ui->setupUi(this);
     SharpPicture::ShowNamedPictures(this);
+    PlainText::ForLabelsOf(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
 }
 

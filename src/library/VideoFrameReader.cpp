@@ -8,6 +8,7 @@ extern "C" {
 }
 
 #include "FfmpegPointers.h"
+#include "FileInput.h"
 
 namespace VideoFrameReader {
 
@@ -18,20 +19,18 @@ constexpr int kSizeStep = 16;
 using Ffmpeg::Input;
 using Decoder = Ffmpeg::Codec;
 
-// The file, opened through the file protocol alone: a name can never make FFmpeg reach out to anything else.
+// The file, read through a descriptor of the program's own (only a plain file, never waiting on a pipe); whatever
+// else a demuxer would open goes through the file protocol alone, so a name can never make FFmpeg reach out.
 Input OpenInput(const QString& sPath)
 {
     AVDictionary* pOptions = nullptr;
     av_dict_set(&pOptions, "protocol_whitelist", "file", 0);
-    AVFormatContext* pContext = nullptr;
-    const QByteArray url = QByteArrayLiteral("file:") + sPath.toUtf8();
-    const int nResult = avformat_open_input(&pContext, url.constData(), nullptr, &pOptions);
+    int nResult = 0;
+    Input input = Ffmpeg::OpenFileInput(sPath, nullptr, &pOptions, &nResult);
     av_dict_free(&pOptions);
-    if (nResult != 0) {
+    if (!input)
         qDebug() << "avformat_open_input fail" << nResult;
-        return nullptr;
-    }
-    return Input(pContext);
+    return input;
 }
 
 int FirstVideoStream(const AVFormatContext* pContext)

@@ -225,76 +225,42 @@ int LoadedShapeNumber(int nId, const QVector<int>& vTaken, int nMaxPerKind)
 
 LoadPlan PlanLoad(const QVector<Shape>& vShapes, const std::array<int, kShapeKindCount>& nHeld, int nMaxPerKind)
 {
-    // Each kind's list as the view would hold it: the source (-1 a held shape, else the position read) and the
-    // number. A list never grows beyond nMaxPerKind, so each shape costs a few steps.
-    struct Entry {
-        int nSource;
-        int nIndex;
-    };
-    std::array<QVector<Entry>, kShapeKindCount> lists;
-    for (int eKind = 0; eKind < kShapeKindCount; ++eKind) {
-        for (int n = 1; n <= nHeld[eKind]; ++n)
-            lists[eKind].append({-1, n});
-    }
-    LoadPlan plan;
-    if (nMaxPerKind < 1)
-        return plan;
+    // Per kind, the positions read, by id: a kind's shapes are numbered in the order they were drawn, so the lowest
+    // ids are the first entered, whatever order the text lists them in (an older writer listed each kind newest
+    // first). Only as many as the kind has room for stay: the first, under their own numbers where free.
+    std::array<QVector<int>, kShapeKindCount> byId;
     for (int i = 0; i < vShapes.size(); ++i) {
         const int eKind = vShapes.at(i).eShapeType;
-        if (eKind < 0 || eKind >= kShapeKindCount)
-            continue;
-        QVector<Entry>& list = lists[eKind];
+        if (eKind >= 0 && eKind < kShapeKindCount)
+            byId[eKind].append(i);
+    }
+    std::array<QVector<int>, kShapeKindCount> numbers;
+    for (int eKind = 0; eKind < kShapeKindCount; ++eKind) {
+        QVector<int>& vKind = byId[eKind];
+        std::stable_sort(vKind.begin(), vKind.end(),
+                         [&vShapes](int nA, int nB) { return vShapes.at(nA).nId < vShapes.at(nB).nId; });
+        vKind.resize(qBound(0, nMaxPerKind - nHeld[eKind], int(vKind.size())));
         QVector<int> vTaken;
-        for (const Entry& entry : qAsConst(list))
-            vTaken.append(entry.nIndex);
-        int nIndex = LoadedShapeNumber(vShapes.at(i).nId, vTaken, nMaxPerKind);
-        if (nIndex > nMaxPerKind) {
-            const auto it = std::find_if(list.begin(), list.end(), [](const Entry& entry) { return entry.nIndex == 1; });
-            const int nPos = it == list.end() ? 0 : static_cast<int>(it - list.begin());
-            if (list.at(nPos).nSource < 0)
-                ++plan.nPushedOut[eKind];
-            list.removeAt(nPos);
-            QVector<Entry*> vByNumber;
-            for (Entry& entry : list)
-                vByNumber.append(&entry);
-            std::stable_sort(vByNumber.begin(), vByNumber.end(),
-                             [](const Entry* pA, const Entry* pB) { return pA->nIndex < pB->nIndex; });
-            for (int n = 0; n < vByNumber.size(); ++n)
-                vByNumber[n]->nIndex = n + 1;
-            nIndex = nMaxPerKind;
-        }
-        list.append({i, nIndex});
-    }
-    // The survivors in the order read.
-    QVector<std::pair<int, int>> vStaying;
-    for (const QVector<Entry>& list : lists) {
-        for (const Entry& entry : list) {
-            if (entry.nSource >= 0)
-                vStaying.append({entry.nSource, entry.nIndex});
+        for (int n = 1; n <= nHeld[eKind]; ++n)
+            vTaken.append(n);
+        for (int nPos : qAsConst(vKind)) {
+            const int nNumber = LoadedShapeNumber(vShapes.at(nPos).nId, vTaken, nMaxPerKind);
+            vTaken.append(nNumber);
+            numbers[eKind].append(nNumber);
         }
     }
-    std::sort(vStaying.begin(), vStaying.end());
-    for (const auto& [nSource, nIndex] : vStaying)
-        plan.vPlaced.append({vShapes.at(nSource), nIndex});
+    // The kinds take the places the text gives them: each place of a kind gets that kind's next shape by id, so a
+    // text listing the shapes as they were entered is read in that order.
+    LoadPlan plan;
+    std::array<int, kShapeKindCount> nNext{};
+    for (const Shape& shape : vShapes) {
+        const int eKind = shape.eShapeType;
+        if (eKind < 0 || eKind >= kShapeKindCount || nNext[eKind] >= byId[eKind].size())
+            continue;
+        const int nTaken = nNext[eKind]++;
+        plan.vPlaced.append({vShapes.at(byId[eKind].at(nTaken)), numbers[eKind].at(nTaken)});
+    }
     return plan;
-}
-
-QVector<int> EntryOrder(const LoadPlan& plan)
-{
-    std::array<int, kShapeKindCount> nFirstPos;
-    nFirstPos.fill(plan.vPlaced.size());
-    for (int i = plan.vPlaced.size() - 1; i >= 0; --i)
-        nFirstPos[plan.vPlaced.at(i).shape.eShapeType] = i;
-    QVector<int> vOrder(plan.vPlaced.size());
-    std::iota(vOrder.begin(), vOrder.end(), 0);
-    std::sort(vOrder.begin(), vOrder.end(), [&](int nA, int nB) {
-        const int eKindA = plan.vPlaced.at(nA).shape.eShapeType;
-        const int eKindB = plan.vPlaced.at(nB).shape.eShapeType;
-        if (eKindA != eKindB)
-            return nFirstPos[eKindA] < nFirstPos[eKindB];
-        return nA > nB;
-    });
-    return vOrder;
 }
 
 QString ToText(const QJsonArray& array)

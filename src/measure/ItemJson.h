@@ -40,15 +40,12 @@ struct Shape {
 // Shape kinds, PublicDefsData::ShapePoint to ShapePolygon.
 inline constexpr int kShapeKindCount = 5;
 
-// What reading shapes into a view leaves: the same as adding each shape in turn, numbered by LoadedShapeNumber,
-// a further one of a full kind pushing out the shape numbered 1 and the rest renumbered 1..n in their order, but
-// worked out without making the shapes that would not stay. A text of 20,000 shapes leaves at most nMaxPerKind of
-// each kind.
+// What reading shapes into a view leaves. Within a kind the shapes go by id (the lowest drawn first), and only as
+// many as the kind has room for stay: the first, each under its own id where that is a free number, else the lowest
+// free one (LoadedShapeNumber); the rest are left out. A text of 20,000 shapes leaves at most nMaxPerKind of each
+// kind. Across kinds, the shapes stay in the order the text lists them, which is the order they were entered.
 struct LoadPlan {
-    // Per kind, how many of the shapes the view held are pushed out: always the lowest numbered ones, as the held
-    // shapes (numbered 1..n) keep the lowest numbers throughout.
-    std::array<int, kShapeKindCount> nPushedOut{};
-    // The read shapes that stay, in the order read, with the numbers they end with.
+    // The read shapes that stay, in the order they are to be made, with the numbers they end with.
     struct Placed {
         Shape shape;
         int nIndex = 0;
@@ -56,15 +53,10 @@ struct LoadPlan {
     QVector<Placed> vPlaced;
 };
 
-// nHeld: per kind, how many shapes the view holds already, numbered 1..n.
+// nHeld: per kind, how many shapes the view holds already, numbered 1..n; they stay, and the read ones fill the
+// room left.
 [[nodiscard]] LoadPlan PlanLoad(const QVector<Shape>& vShapes, const std::array<int, kShapeKindCount>& nHeld,
                                 int nMaxPerKind);
-
-// The positions in plan.vPlaced in the order the shapes were entered where they were written: the text lists each
-// kind topmost first, and the shape entered last lies on top, so within a kind the order is reversed; the kinds
-// keep the order they come in. Made in this order, shapes read back are listed (and their readings shown and
-// exported) as where they were drawn.
-[[nodiscard]] QVector<int> EntryOrder(const LoadPlan& plan);
 
 // The stored text form: indented JSON (four spaces), keys of each object in alphabetical order.
 [[nodiscard]] QString ToText(const QJsonArray& array);

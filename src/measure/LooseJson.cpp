@@ -18,27 +18,42 @@ bool IsTokenChar(char c)
            c == '.';
 }
 
-// A bare token that stands for a number JSON cannot hold.
-bool IsBeyondJson(const QByteArray& token)
+bool IsJsonValue(const QByteArray& token)
 {
-    if (token == "true" || token == "false" || token == "null")
-        return false;
-    const QByteArray body = (token.startsWith('-') || token.startsWith('+')) ? token.mid(1) : token;
-    const QByteArray lower = body.toLower();
-    if (lower == "nan" || lower == "inf" || lower == "infinity")
-        return true;
+    QJsonParseError error;
+    QJsonDocument::fromJson("[" + token + "]", &error);
+    return error.error == QJsonParseError::NoError;
+}
+
+// What a bare token that JSON cannot hold stands in for: a number beyond the double's range (either way), NaN
+// or an infinity reads beyond every range with its sign, as does any other word that is no JSON value (it holds
+// no usable value); a number written in a form JSON does not take (a leading "+" or zero, a bare ".5") reads as
+// its value, and one too small for a double as a zero of its sign. Empty for a token JSON holds as it stands.
+QByteArray StandInFor(const QByteArray& token)
+{
+    if (IsJsonValue(token))
+        return QByteArray();
+    static const QByteArray beyond = QByteArray::number(kBeyondRange, 'g', 17);
+    const bool bNegative = token.startsWith('-');
+    const QByteArray signedBeyond = bNegative ? "-" + beyond : beyond;
     const std::string text = token.toStdString();
     char* pEnd = nullptr;
     errno = 0;
     const double dValue = std::strtod(text.c_str(), &pEnd);
-    const bool bWhole = pEnd == text.c_str() + text.size();
-    return bWhole && (!std::isfinite(dValue) || (errno == ERANGE && std::fabs(dValue) > 1.0));
+    const bool bNumber = pEnd == text.c_str() + text.size() && !text.empty();
+    // strtod also reads hexadecimal numbers, which are no decimal number of any writer.
+    if (!bNumber || !std::isfinite(dValue) || token.toLower().contains('x'))
+        return signedBeyond;
+    if (errno == ERANGE && std::fabs(dValue) > 1.0)
+        return signedBeyond;
+    if (errno == ERANGE || dValue == 0.0)
+        return bNegative ? QByteArray("-0") : QByteArray("0");
+    return QByteArray::number(dValue, 'g', 17);
 }
 
 // The text with every such token replaced by the stand-in; the tokens directly under a top-level key noted.
 QByteArray StandInText(const QByteArray& text, Tokens* pTokens)
 {
-    static const QByteArray standIn = QByteArray::number(kBeyondRange, 'g', 17);
     QByteArray result;
     result.reserve(text.size());
     const bool bTopObject = text.trimmed().startsWith('{');
@@ -65,8 +80,9 @@ QByteArray StandInText(const QByteArray& text, Tokens* pTokens)
             while (j < text.size() && IsTokenChar(text.at(j)))
                 ++j;
             const QByteArray token = text.mid(i, j - i);
-            if (IsBeyondJson(token)) {
-                result.append(token.startsWith('-') ? "-" + standIn : standIn);
+            const QByteArray standIn = StandInFor(token);
+            if (!standIn.isEmpty()) {
+                result.append(standIn);
                 if (pTokens && bTopObject && nDepth == 1 && bValueNext)
                     pTokens->insert(sKey, token);
             } else {
@@ -76,6 +92,9 @@ QByteArray StandInText(const QByteArray& text, Tokens* pTokens)
             i = j;
             continue;
         }
+        // A key whose value is missing reads as null, so that one gap costs nothing else of the object.
+        if (nDepth == 1 && bValueNext && (c == ',' || c == '}'))
+            result.append("null");
         if (c == '{' || c == '[')
             ++nDepth;
         else if (c == '}' || c == ']')

@@ -1,7 +1,7 @@
-// A photo's parameters are JSON text written by other programs too, some of which print numbers JSON cannot hold
-// ("NaN", "Infinity", "1e999"). Such a number must not cost the whole object: it is read as a number beyond every
-// range (its sign kept), and its text is remembered, so that a photo saved again writes back what its file said.
-// Widget-free.
+// A photo's parameters are JSON text written by other programs too, some of which print values JSON cannot hold
+// ("NaN", "Infinity", "1e999", "1e-999", a bare word). Such a value must not cost the whole object: it is read as
+// the nearest number JSON holds (beyond every range for what has no usable value), and its text is remembered, so
+// that a photo saved again writes back what its file said. Widget-free.
 #pragma once
 
 #include <QByteArray>
@@ -17,10 +17,12 @@ using Tokens = QHash<QString, QByteArray>;
 // What such a value reads as: beyond the range of a float and of an int.
 inline constexpr double kBeyondRange = 1e300;
 
-// The object of the text; valid JSON is read as it stands. Otherwise every bare token that is a number JSON
-// cannot hold (a non-finite or overflowing number, NaN, Infinity, inf in any case, a sign before them) is read
-// as kBeyondRange with its sign, and its text goes into *pTokens when it stands directly under a key of the
-// top-level object. Anything else that is not JSON, or a text that is not an object, gives an empty object.
+// The object of the text; valid JSON is read as it stands. Otherwise every bare token that JSON cannot hold is read
+// as a stand-in, and its text goes into *pTokens when it stands directly under a key of the top-level object:
+// NaN, an infinity, a number beyond the double's range and any word that is no JSON value read as kBeyondRange
+// with their sign; a number too small for a double reads as a zero of its sign; a number JSON writes otherwise
+// ("+5", ".5", "05") as its value. A key of the top-level object whose value is missing reads as null. Anything
+// else that is not JSON, or a text that is not an object, gives an empty object.
 [[nodiscard]] QJsonObject ParseObject(const QByteArray& text, Tokens* pTokens = nullptr);
 
 // Text written by QJsonDocument::Indented with the value of each top-level key in tokens put back as the token's

@@ -1,7 +1,9 @@
 #include "ThermalPhotoFile.h"
 
+#include "AppLog.h"
 #include "FileWriter.h"
 #include "FreeFileName.h"
+#include "PlainFileReader.h"
 #include "PublicDefsData.h"
 
 #include <QBuffer>
@@ -144,7 +146,9 @@ ReadError ReadWithSource(const QByteArray& content, const Markers& source, ReadM
 
     switch (eMode) {
     case ReadMode::Display:
-        if (!DecodePicture(SectionBytes(content, source), result.image, kMaxShownSide))
+        // The bytes stay too: the photo is saved again from what was read, not from its file.
+        result.imageBytes = SectionBytes(content, source);
+        if (!DecodePicture(result.imageBytes, result.image, kMaxShownSide))
             return ReadError::ImageFailed;
         break;
     case ReadMode::Source:
@@ -184,9 +188,10 @@ ReadError ReadOldLayout(const QByteArray& content, ReadMode eMode, PhotoContent&
     if (nPictureEnd < 0)
         return ReadError::NoTempData;
     const QByteArray picture = content.left(nPictureEnd);
-    if (eMode == ReadMode::Source)
+    if (eMode != ReadMode::Report)
         result.imageBytes = picture;
-    else if (!DecodePicture(picture, result.image, eMode == ReadMode::Display ? kMaxShownSide : kMaxPictureSide))
+    if (eMode != ReadMode::Source &&
+        !DecodePicture(picture, result.image, eMode == ReadMode::Display ? kMaxShownSide : kMaxPictureSide))
         return ReadError::ImageFailed;
 
     const Markers data = FindMarkers(content, kDataJsonMarker);
@@ -285,7 +290,10 @@ QJsonObject ApplyDataJson(const QByteArray& dataJsonUtf8, KeySet eKeySet, PhotoP
                           LooseJson::Tokens* pTokens)
 {
     const QJsonObject object = LooseJson::ParseObject(dataJsonUtf8, pTokens);
-    const auto has = [&object](const char* key) { return object.contains(QLatin1String(key)); };
+    // A key whose value is null (or missing, in a text read loosely) says nothing, as a missing key.
+    const auto has = [&object](const char* key) {
+        return object.contains(QLatin1String(key)) && !object.value(QLatin1String(key)).isNull();
+    };
     const auto value = [&object](const char* key) { return object.value(QLatin1String(key)); };
     const auto readInt = [&](const char* key, int& field) {
         if (has(key))
@@ -401,17 +409,23 @@ QByteArray DataJsonText(const PhotoParamInfo& info, bool bWithEmptyDeviceType)
 
 // ---- Reading ---------------------------------------------------------------------------------------------
 
+ReadError ReadErrorOf(PlainFileReader::Refusal eRefusal)
+{
+    switch (eRefusal) {
+    case PlainFileReader::Refusal::None: return ReadError::None;
+    case PlainFileReader::Refusal::TooLarge: return ReadError::TooLarge;
+    case PlainFileReader::Refusal::NotPlainFile:
+    case PlainFileReader::Refusal::Link: return ReadError::NotPlainFile;
+    case PlainFileReader::Refusal::Missing:
+    case PlainFileReader::Refusal::Unreadable: break;
+    }
+    return ReadError::OpenFailed;
+}
+
 ReadError ReadWholeFile(const QString& sPath, QByteArray& content)
 {
-    QFile file(sPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return ReadError::OpenFailed;
-    const qint64 nSize = file.size();
-    if (nSize > kMaxFileSize)
-        return ReadError::TooLarge;
-    // What a file grows by while it is read is not taken.
-    content = file.read(nSize);
-    return ReadError::None;
+    // Only a plain file is read, and nothing at the name can make the read wait (a pipe, a device).
+    return ReadErrorOf(PlainFileReader::ReadAll(sPath, content, kMaxFileSize));
 }
 
 ReadError ReadPhotoContent(const QByteArray& content, ReadMode eMode, const PhotoParamInfo& info,
@@ -442,6 +456,7 @@ QString ReadErrorMessage(ReadError eError, const QString& sPath)
     switch (eError) {
     case ReadError::OpenFailed: return withPath("Failed to open PNG file:");
     case ReadError::TooLarge: return withPath("Photo file too large:");
+    case ReadError::NotPlainFile: return withPath("Not a plain file, not read:");
     case ReadError::NoTempData: return withPath("No TempData found in PNG file:");
     case ReadError::ImageFailed: return withPath("Image loadFromData failed:");
     case ReadError::NoItemJson: return QStringLiteral("image json data is none");
@@ -507,11 +522,16 @@ QByteArray BuildPhotoBytes(const QByteArray& image, const QByteArray& imageSrc, 
 
 namespace {
 
-SaveResult ToSaveResult(FileWriter::Result eResult, const QString& sPath)
+SaveResult ToSaveResult(FileWriter::Result eResult, const QString& sPath, const QString& sError)
 {
+    if (eResult == FileWriter::Result::Written)
+        return SaveResult::Saved;
+    LOG_ERROR(QString("photo %1 not saved: %2").arg(sPath, sError));
     switch (eResult) {
     case FileWriter::Result::Written:
-        return SaveResult::Saved;
+        break;
+    case FileWriter::Result::Protected:
+        return SaveResult::WriteProtected;
     case FileWriter::Result::OpenFailed:
     case FileWriter::Result::NameRefused:
         qDebug().noquote() << QStringLiteral("文件打开失败");
@@ -527,16 +547,21 @@ SaveResult ToSaveResult(FileWriter::Result eResult, const QString& sPath)
 
 SaveResult WritePhotoFile(const QString& sPath, const QByteArray& bytes)
 {
-    // The target is replaced only by a complete file, and only when it is a photo file of this user's: a failed
-    // write leaves the old photo in place, and a link at its name is neither written through nor replaced.
-    return ToSaveResult(FileWriter::WriteWhole(sPath, bytes), sPath);
+    // The target is replaced only by a complete file, and only when it is a photo file of this user's that its
+    // owner may write: a failed write leaves the old photo in place, and a link at its name is neither written
+    // through nor replaced.
+    QString sError;
+    const FileWriter::Result eResult = FileWriter::WriteWhole(sPath, bytes, &sError);
+    return ToSaveResult(eResult, sPath, sError);
 }
 
 SaveResult WriteNewPhotoFile(const QString& sFolder, const QString& sStem, const QString& sEnding,
                              const QByteArray& bytes, QString* psWritten)
 {
-    return ToSaveResult(FileWriter::WriteNew(FreeFileName::Row(sFolder, sStem, sEnding), bytes, psWritten),
-                        FreeFileName::PathFor(sFolder, sStem, sEnding, 0));
+    QString sError;
+    const FileWriter::Result eResult =
+        FileWriter::WriteNew(FreeFileName::Row(sFolder, sStem, sEnding), bytes, psWritten, &sError);
+    return ToSaveResult(eResult, FreeFileName::PathFor(sFolder, sStem, sEnding, 0), sError);
 }
 
 SaveResult SaveLivePhoto(const QString& sPath, const QImage& image, const QImage& imageSrc,
@@ -563,25 +588,39 @@ SaveResult SaveLivePhoto(const QString& sPath, const QImage& image, const QImage
     return WriteNewPhotoFile(target.absolutePath(), sStem, sEnding, bytes, psWritten);
 }
 
+SaveResult SavePhotoAs(const PhotoSaveInfo& saveInfo, const PhotoContent& source, const QString& sTargetPath,
+                       int nTempUnitId, const RenderPhotoFunction& render, PhotoContent* pWritten)
+{
+    if (source.imageBytes.isEmpty() || source.tempData.size() != kTempDataSize) {
+        LOG_ERROR(QString("photo %1 not saved: the photo shown holds no source picture or plane").arg(sTargetPath));
+        return SaveResult::SourceUnreadable;
+    }
+    QImage image;
+    QString sItemJson;
+    const QByteArray mainBytes = render && render(image, sItemJson) ? EncodePicture(image, "PNG") : QByteArray();
+    if (mainBytes.isEmpty()) {
+        LOG_ERROR(QString("photo %1 not saved: the view gave no picture to write").arg(sTargetPath));
+        return SaveResult::NoImage;
+    }
+
+    const QByteArray bytes = BuildPhotoBytes(mainBytes, source.imageBytes, sItemJson,
+                                             ResavedDataJsonText(source, saveInfo, nTempUnitId), source.tempData);
+    const SaveResult eResult = WritePhotoFile(sTargetPath, bytes);
+    if (eResult == SaveResult::Saved && pWritten)
+        ReadPhotoContent(bytes, ReadMode::Source, PhotoParamInfo(), *pWritten);
+    return eResult;
+}
+
 SaveResult SavePhotoAs(const PhotoSaveInfo& saveInfo, const QString& sSourcePath, const QString& sTargetPath,
                        int nTempUnitId, const RenderPhotoFunction& render)
 {
     PhotoContent source;
     if (ReadPhotoFile(sSourcePath, ReadMode::Source, PhotoParamInfo(), source) != ReadError::None) {
         qDebug().noquote() << QStringLiteral("SavePhoto GetImageData failed: %1").arg(sSourcePath);
+        LOG_ERROR(QString("photo %1 not saved: its source %2 cannot be read").arg(sTargetPath, sSourcePath));
         return SaveResult::SourceUnreadable;
     }
-    QImage image;
-    QString sItemJson;
-    if (!render || !render(image, sItemJson))
-        return SaveResult::NoImage;
-    const QByteArray mainBytes = EncodePicture(image, "PNG");
-    if (mainBytes.isEmpty())
-        return SaveResult::NoImage;
-
-    return WritePhotoFile(sTargetPath,
-                          BuildPhotoBytes(mainBytes, source.imageBytes, sItemJson,
-                                          ResavedDataJsonText(source, saveInfo, nTempUnitId), source.tempData));
+    return SavePhotoAs(saveInfo, source, sTargetPath, nTempUnitId, render);
 }
 
 SaveResult SavePhoto(const PhotoSaveInfo& saveInfo, const QString& sPath, int nTempUnitId,
@@ -602,17 +641,27 @@ QString PhotoFileName(const QDateTime& time, int eDeviceType)
 
 // ---- Media library check -----------------------------------------------------------------------------------
 
-LibraryPhotoCheck CheckLibraryPhoto(const QByteArray& content, const QString& sPath)
+namespace {
+
+// Where a library check looks in a file: its size, the first and the last shapes marker, the last PNG end chunk
+// (-1: none).
+struct LibraryMarks {
+    qint64 nSize = 0;
+    qint64 nFirstItems = -1;
+    qint64 nLastItems = -1;
+    qint64 nLastEnd = -1;
+};
+
+LibraryPhotoCheck JudgeLibraryPhoto(const LibraryMarks& marks, const QString& sPath)
 {
     LibraryPhotoCheck check;
     const QString sSuffix = sPath.right(4).toUpper();
     const bool bIsPng = sSuffix == QLatin1String(".PNG");
     if (!bIsPng && sSuffix != QLatin1String(".JPG"))
         return check;
-
-    const Markers items = FindMarkers(content, kItemJsonMarker);
-    if (items.first >= 0) {
-        check.bIsThermal = items.IsPair() && BytesFrom(content, items.last) - kMarkerSize > kTempDataSize;
+    if (marks.nFirstItems >= 0) {
+        check.bIsThermal =
+            marks.nLastItems != marks.nFirstItems && marks.nSize - marks.nLastItems - kMarkerSize > kTempDataSize;
         return check;
     }
     // Without a shapes section only the old PNG layouts are photos: the plane follows the picture's end chunk.
@@ -620,23 +669,75 @@ LibraryPhotoCheck CheckLibraryPhoto(const QByteArray& content, const QString& sP
     // embedded preview ends early) is not one.
     if (!bIsPng)
         return check;
-    const int nEnd = content.lastIndexOf(kPngEndChunk);
-    check.bIsThermal = nEnd >= 0 && BytesFrom(content, nEnd) - kPngEndChunkSize > kTempDataSize;
+    check.bIsThermal = marks.nLastEnd >= 0 && marks.nSize - marks.nLastEnd - kPngEndChunkSize > kTempDataSize;
     check.nOldLayout = check.bIsThermal ? 1 : 0;
     return check;
 }
 
+// The marks of the bytes from nOffset on that follow the carried ones; every occurrence found is new, as the carried
+// bytes are fewer than a marker's.
+void TakeMarks(const QByteArray& bytes, qint64 nOffset, LibraryMarks& marks)
+{
+    for (int n = bytes.indexOf(kItemJsonMarker); n >= 0; n = bytes.indexOf(kItemJsonMarker, n + 1)) {
+        if (marks.nFirstItems < 0)
+            marks.nFirstItems = nOffset + n;
+        marks.nLastItems = nOffset + n;
+    }
+    const int nEnd = bytes.lastIndexOf(kPngEndChunk);
+    if (nEnd >= 0)
+        marks.nLastEnd = nOffset + nEnd;
+}
+
+} // namespace
+
+LibraryPhotoCheck CheckLibraryPhoto(const QByteArray& content, const QString& sPath)
+{
+    LibraryMarks marks;
+    marks.nSize = content.size();
+    TakeMarks(content, 0, marks);
+    return JudgeLibraryPhoto(marks, sPath);
+}
+
 LibraryPhotoCheck CheckLibraryPhotoFile(const QString& sPath)
 {
-    QByteArray content;
-    const ReadError eError = ReadWholeFile(sPath, content);
-    if (eError != ReadError::None) {
-        qDebug().noquote() << ReadErrorMessage(eError, sPath);
-        LibraryPhotoCheck check;
-        check.eReadError = eError;
+    LibraryPhotoCheck check;
+    // Only a plain file is read: whatever took the name since it was listed (a FIFO) never holds the thread.
+    QFile file(sPath);
+    check.eReadError =
+        ReadErrorOf(PlainFileReader::Open(file, PlainFileReader::Links::Follow, QIODevice::Unbuffered));
+    if (check.eReadError == ReadError::None && file.size() > kMaxFileSize)
+        check.eReadError = ReadError::TooLarge;
+    if (check.eReadError != ReadError::None) {
+        qDebug().noquote() << ReadErrorMessage(check.eReadError, sPath);
         return check;
     }
-    return CheckLibraryPhoto(content, sPath);
+    // Read a piece at a time, so that a library checking thousands of photos holds one piece, never a whole file;
+    // a marker across two pieces is found in the bytes carried over. What a file grows by while it is read is not
+    // taken.
+    constexpr int kPiece = 64 * 1024;
+    constexpr int kCarried = kMarkerSize - 1;
+    const qint64 nSize = file.size();
+    LibraryMarks marks;
+    QByteArray bytes;
+    bytes.reserve(kCarried + kPiece);
+    qint64 nOffset = 0; // of bytes[0] in the file
+    while (marks.nSize < nSize) {
+        const int nCarried = bytes.size();
+        bytes.resize(nCarried + int(qMin<qint64>(kPiece, nSize - marks.nSize)));
+        const qint64 nRead = file.read(bytes.data() + nCarried, bytes.size() - nCarried);
+        if (nRead <= 0)
+            break;
+        bytes.resize(nCarried + int(nRead));
+        marks.nSize += nRead;
+        TakeMarks(bytes, nOffset, marks);
+        const int nKeep = qMin(bytes.size(), kCarried);
+        nOffset += bytes.size() - nKeep;
+        bytes.remove(0, bytes.size() - nKeep);
+    }
+    const LibraryPhotoCheck judged = JudgeLibraryPhoto(marks, sPath);
+    check.bIsThermal = judged.bIsThermal;
+    check.nOldLayout = judged.nOldLayout;
+    return check;
 }
 
 } // namespace ThermalPhotoFile

@@ -106,6 +106,7 @@ enum class ReadError {
     SingleSourceMarker, // refused without a message
     NoDataJson,         // "DataJson not found:" (report reader only, old layout A)
     TooLarge,           // "Photo file too large:" (larger than kMaxFileSize; not read)
+    NotPlainFile,       // "Not a plain file, not read:" (a folder, pipe, device or socket at the name)
 };
 
 // One row of the device table: what a "device_type" string stands for.
@@ -125,7 +126,7 @@ inline constexpr PhotoDevice kStandInDevice = {false, 3, 3, true};
 struct PhotoContent {
     Layout eLayout = Layout::WithSource;
     QImage image;          // Display: source picture; Report: main picture (null for a JPEG photo)
-    QByteArray imageBytes; // Source: the source picture's encoded bytes
+    QByteArray imageBytes; // Display and Source: the source picture's encoded bytes
     bool bHasItemJson = false;
     QString sItemJson;
     bool bHasDataJson = false;
@@ -146,6 +147,7 @@ enum class SaveResult {
     SourceUnreadable, // "SavePhoto GetImageData failed:"; nothing written
     NoImage,          // the view gave no picture; nothing written
     OpenFailed,       // "文件打开失败"; an existing target is left as it was
+    WriteProtected,   // the target is a file its owner made read-only; it is left as it was
     WriteFailed,      // "Failed to open PNG file for writing:"; an existing target is left as it was
 };
 
@@ -179,7 +181,9 @@ QByteArray DataJsonText(const PhotoParamInfo& info, bool bWithEmptyDeviceType);
 // Reads a photo held in memory; info is the starting point of the parameters. out changes only on success.
 ReadError ReadPhotoContent(const QByteArray& content, ReadMode eMode, const PhotoParamInfo& info,
                            PhotoContent& out);
-// The bytes of a file opened read-only: OpenFailed, or TooLarge above kMaxFileSize (then nothing is read).
+// The bytes of the file when a plain file stands at the name (PlainFileReader: never waiting on a pipe or a
+// device): NotPlainFile for anything else, OpenFailed when it cannot be opened, TooLarge above kMaxFileSize (then
+// nothing is read).
 ReadError ReadWholeFile(const QString& sPath, QByteArray& content);
 // The same on a file opened read-only; writes the failure's message to the debug stream.
 ReadError ReadPhotoFile(const QString& sPath, ReadMode eMode, const PhotoParamInfo& info, PhotoContent& out);
@@ -219,10 +223,15 @@ SaveResult SaveLivePhoto(const QString& sPath, const QImage& image, const QImage
 
 // Renders the view as it now stands: the main picture and the ItemJson of its shapes; false without picture.
 using RenderPhotoFunction = std::function<bool(QImage& image, QString& sItemJson)>;
-// Saves a photo again from the view: the source picture and plane are copied from sSourcePath unchanged,
-// the picture and shapes come from render, the band, rotation and mirroring from saveInfo and the unit is
-// nTempUnitId; every other parameter is kept from the source as its file wrote it (a value the check replaced
-// too, and a rotation or mirror code saveInfo holds as the check made it). The main picture is always PNG.
+// Saves a photo again from the view: the source picture and plane are copied unchanged from the photo as it was
+// read (source, read for display or as source), the picture and shapes come from render, the band, rotation and
+// mirroring from saveInfo and the unit is nTempUnitId; every other parameter is kept from the source as its file
+// wrote it (a value the check replaced too, and a rotation or mirror code saveInfo holds as the check made it). The
+// main picture is always PNG. Nothing is read from the disk: the photo's file may have gone meanwhile.
+// pWritten, when given, receives on success the photo as written, as reading the new file would give it.
+SaveResult SavePhotoAs(const PhotoSaveInfo& saveInfo, const PhotoContent& source, const QString& sTargetPath,
+                       int nTempUnitId, const RenderPhotoFunction& render, PhotoContent* pWritten = nullptr);
+// The same with the source read from sSourcePath first.
 SaveResult SavePhotoAs(const PhotoSaveInfo& saveInfo, const QString& sSourcePath, const QString& sTargetPath,
                        int nTempUnitId, const RenderPhotoFunction& render);
 SaveResult SavePhoto(const PhotoSaveInfo& saveInfo, const QString& sPath, int nTempUnitId,
@@ -243,8 +252,8 @@ struct LibraryPhotoCheck {
     ReadError eReadError = ReadError::None; // why the file was not read (None: read, and judged by its content)
 };
 LibraryPhotoCheck CheckLibraryPhoto(const QByteArray& content, const QString& sPath);
-// The same on a file opened read-only; "Failed to open PNG file:" when it cannot be opened, and not thermal
-// above kMaxFileSize.
+// The same on a file opened read-only and read a piece at a time; "Failed to open PNG file:" when it cannot be
+// opened or is no regular file, and not thermal above kMaxFileSize.
 LibraryPhotoCheck CheckLibraryPhotoFile(const QString& sPath);
 
 } // namespace ThermalPhotoFile

@@ -1,6 +1,7 @@
 #include "QEditorPhotoItem.h"
 
 #include "PhotoPathName.h"
+#include "PlainFilePicture.h"
 
 QEditorPhotoItem::QEditorPhotoItem(QEditorPhotoItemWidget::PhotoItemType eType, int nWidth, int nHeight,
                                    QGraphicsItem* parent)
@@ -41,7 +42,7 @@ void QEditorPhotoItem::SetImagePath(const QString& sPath)
 {
     m_sPhotoPath = sPath;
     // Read once; the body shows what the element keeps.
-    m_image = QImage(sPath);
+    m_image = PlainFilePicture::Load(sPath);
     m_pPhotoWidget->SetImage(m_image);
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui_QEditorPhotoItemWidget.h"
 
+#include "PlainFilePicture.h"
 #include "ReportPictureLabel.h"
 #include "SharpPicture.h"
 
@@ -34,7 +35,7 @@ void QEditorPhotoItemWidget::SetImage(const QImage& image)
 
 void QEditorPhotoItemWidget::SetImagePath(const QString& sPath)
 {
-    m_image = QImage(sPath);
+    m_image = PlainFilePicture::Load(sPath);
     m_sPath = sPath;
     ui->swEditorPhotoItemWidget->setCurrentIndex(kPicturePage);
     UpdateImage();

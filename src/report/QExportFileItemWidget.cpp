@@ -1,5 +1,6 @@
 #include "QExportFileItemWidget.h"
 
+#include "PlainText.h"
 #include "ReportElidedText.h"
 #include "ui_QExportFileItemWidget.h"
 
@@ -17,6 +18,7 @@ QExportFileItemWidget::QExportFileItemWidget(QWidget* parent)
     , ui(new Ui::QExportFileItemWidget)
 {
     ui->setupUi(this);
+    PlainText::ForLabelsOf(this);
     for (QWidget* pChild : findChildren<QWidget*>())
         pChild->setMouseTracking(true);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
@@ -71,7 +73,7 @@ void QExportFileItemWidget::changeEvent(QEvent* pEvent)
     if (pEvent->type() == QEvent::LanguageChange) {
         ui->labelExportFileItemDefaultFlag->setText(tr("默认"));
         ui->labelExportFileItemName->setText(m_sShownName);
-        ui->labelExportFileItemName->setToolTip(m_sFullName);
+        PlainText::SetToolTip(ui->labelExportFileItemName, m_sFullName);
         ShowEditTime();
     }
     QWidget::changeEvent(pEvent);

@@ -517,9 +517,13 @@ void QExportReportWidget::slot_copyFile()
         return;
     }
     qDebug() << "Copied file path:" << copy.sPath;
-    ShowNotice(tr("复制成功"), ToastTip::SuccessTip);
-    if (!copy.bCoverCopied)
+    // A copy without the cover its source has shows no picture in its tile: that is no success.
+    if (copy.bCoverFailed) {
         qDebug() << "Copied cover image path faile";
+        ShowNotice(tr("已复制，但未能复制封面图片"), ToastTip::FailureTip);
+    } else {
+        ShowNotice(tr("复制成功"), ToastTip::SuccessTip);
+    }
     RefreshShownTab();
 }
 

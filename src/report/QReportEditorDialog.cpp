@@ -2,6 +2,7 @@
 
 #include "AppLog.h"
 #include "AskingStep.h"
+#include "PlainText.h"
 #include "QEditorChartItem.h"
 #include "QEditorComboDialog.h"
 #include "QEditorPhotoItem.h"
@@ -16,16 +17,16 @@
 #include "QReportPdfFileDialog.h"
 #include "QSelectIrPhotoDialog.h"
 #include "PhotoPathName.h"
+#include "PlainFilePicture.h"
+#include "PlainFileReader.h"
 #include "QTipMessageBoxByER.h"
 #include "ReportControlType.h"
 #include "ReportChartAreas.h"
-#include "ReportFileName.h"
 #include "ReportFiles.h"
 #include "ReportModal.h"
 #include "ReportPdfFile.h"
 #include "ReportPhotoNumber.h"
 #include "ReportTableRows.h"
-#include "SavedFile.h"
 #include "PublicDefsData.h"
 #include "SharpPicture.h"
 #include "ToastTip.h"
@@ -70,6 +71,7 @@ QReportEditorDialog::QReportEditorDialog(QWidget* parent)
     qRegisterMetaType<ReportFileType>("ReportFileType");
     ui->setupUi(this);
     SharpPicture::ShowNamedPictures(this);
+    PlainText::ForLabelsOf(this);
     InitWindow();
     InitPopups();
 }
@@ -216,7 +218,10 @@ void QReportEditorDialog::InitDocument(ReportFileType eType, int nIndex, QString
                                                                                     : tr("文件打开失败"),
                        ToastTip::FailureTip);
         } else if (m_bNew) {
-            // A template read as the start of a new report is never written over by it.
+            // A template read as the start of a new report is never written over by it, but what the new report
+            // could not take from it (a text longer than the editor takes) is told.
+            if (!m_unreadParts.isEmpty())
+                ShowNotice(tr("模板中有部分内容无法读取，新报告中不含这些内容"), ToastTip::FailureTip);
             m_unreadParts.clear();
         } else if (!m_unreadParts.isEmpty()) {
             ShowNotice(tr("文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容"), ToastTip::FailureTip);
@@ -880,7 +885,7 @@ void QReportEditorDialog::ShowPhotoInSlot(QImageDisplayWidget* pSlot, QEditorPho
 void QReportEditorDialog::ShowValue(QLabel* pLabel, const QString& sText)
 {
     pLabel->setText(QFontMetrics(pLabel->font()).elidedText(sText, Qt::ElideRight, pLabel->width()));
-    pLabel->setToolTip(sText);
+    PlainText::SetToolTip(pLabel, sText);
 }
 
 // ---- Text of the selected element ----
@@ -1109,7 +1114,7 @@ void QReportEditorDialog::slot_setIrImageByAttribute()
         return;
 
     ReportPhotoInfo record;
-    record.nPhotoIndex = m_nIrPhotoCounter++;
+    record.nPhotoIndex = TakePhotoNumber();
     record.sPath = sPath;
     record.sName = PhotoPathName::Of(sPath);
     record.pElement = pPhoto;
@@ -1140,7 +1145,7 @@ void QReportEditorDialog::slot_setVlImageByAttribute()
         ShowChosenPicture(sPath, ui->widgetVLPhotoByVLImage, QEditorPhotoItemWidget::VlImagePhoto);
     if (!pPhoto)
         return;
-    m_imageInfoMap.insert(pPhoto, ReportImageInfo{sPath, PhotoPathName::Of(sPath), QImage(sPath)});
+    m_imageInfoMap.insert(pPhoto, ReportImageInfo{sPath, PhotoPathName::Of(sPath), PlainFilePicture::Load(sPath)});
     ShowBoundPhoto(pPhoto);
 }
 
@@ -1622,14 +1627,12 @@ void QReportEditorDialog::ShowNotice(const QString& sText, int nType)
     m_pToast->showTip(true);
 }
 
-QString QReportEditorDialog::AskForName(ReportFileType eKind, const QString& sPreset, const QString& sReason)
+QString QReportEditorDialog::AskForName(ReportFileType eKind, const QString& sPreset)
 {
     auto* pBox = new QTipMessageBoxByER(this);
     pBox->SetMessageBoxType(eKind == TemplateFileKind ? QTipMessageBoxByER::SaveAsTemplateType
                                                       : QTipMessageBoxByER::SaveAsReportType,
                             sPreset);
-    if (!sReason.isEmpty())
-        pBox->ShowSaveAsReason(sReason);
     const int nResult = ReportModal::ExecOverMask(pBox, this);
     const QString sName = nResult == QDialog::Accepted ? pBox->GetSaveAsText().trimmed() : QString();
     delete pBox;
@@ -1641,10 +1644,9 @@ void QReportEditorDialog::LogFailedSave(const QString& sPath, const QString& sCa
     LOG_ERROR(QString("%1 not saved: %2").arg(sPath, sCause));
 }
 
-bool QReportEditorDialog::SaveNewFile(ReportFileType eKind, bool bKeepDocument, const QString& sPreset,
-                                      const QString& sReason)
+bool QReportEditorDialog::SaveNewFile(ReportFileType eKind, bool bKeepDocument, const QString& sPreset)
 {
-    const QString sName = AskForName(eKind, sPreset, sReason);
+    const QString sName = AskForName(eKind, sPreset);
     if (sName.isEmpty())
         return false;
     QDir().mkpath(ReportFiles::Folder(eKind));
@@ -1685,17 +1687,12 @@ bool QReportEditorDialog::SaveNewTemplateFile()
 
 bool QReportEditorDialog::SaveToOwnFile(const QString& sPath)
 {
-    // Earlier versions took longer names, and a user may copy such a file in: it opens, but its file cannot be
-    // replaced, since the file written beside it needs a still longer name.
-    if (ReportFileName::Check(m_sBaseName, ReportFiles::Marker(m_eDocumentType).mid(1))
-        == ReportFileName::Refusal::TooLong)
-        return SaveUnderShorterName(sPath);
     if (!MayReplaceReadInPart())
         return false;
     const bool bSaved = m_eDocumentType == TemplateFileKind ? SaveTemplateFile(sPath, m_sBaseName)
                                                             : SaveReportFile(sPath, m_sBaseName);
     if (!bSaved)
-        ShowNotice(tr("保存失败"), ToastTip::FailureTip);
+        ShowNotice(m_bWriteProtected ? tr("保存失败：文件为只读") : tr("保存失败"), ToastTip::FailureTip);
     else
         m_unreadParts.clear();
     return bSaved;
@@ -1718,17 +1715,6 @@ bool QReportEditorDialog::MayReplaceReadInPart()
     if (!bReplace)
         LOG_INFO(QString("%1 not saved over: parts of it could not be read").arg(m_sFilePath));
     return bReplace;
-}
-
-bool QReportEditorDialog::SaveUnderShorterName(const QString& sPath)
-{
-    LogFailedSave(sPath, QStringLiteral("its name is too long to be saved again"));
-    const QString sMarker = ReportFiles::Marker(m_eDocumentType);
-    const int nMaxBytes =
-        SavedFile::kMaxFileNameBytes - SavedFile::kTemporarySuffixBytes - QFile::encodeName(sMarker).size();
-    // The document goes on as the file under the shorter name; the old file stays as it is.
-    return SaveNewFile(m_eDocumentType, false, SavedFile::Shortened(m_sBaseName, nMaxBytes),
-                       tr("名称过长，无法再次保存"));
 }
 
 bool QReportEditorDialog::SaveDocument()
@@ -1911,7 +1897,9 @@ bool QReportEditorDialog::WriteDocument(const QString& sPath, ReportFileType eMo
 
     // Written beside the file and renamed over it: a failed write leaves the old file whole.
     QString sError;
-    if (!ReportFiles::WriteWhole(sPath, ReportFileCodec::Write(document, eMode), &sError)) {
+    const FileWriter::Result eResult = ReportFiles::WriteWhole(sPath, ReportFileCodec::Write(document, eMode), &sError);
+    m_bWriteProtected = eResult == FileWriter::Result::Protected;
+    if (eResult != FileWriter::Result::Written) {
         LogFailedSave(sPath, sError);
         return false;
     }
@@ -1987,13 +1975,12 @@ bool QReportEditorDialog::LoadTemplateFile(QString sPath)
 
 bool QReportEditorDialog::LoadDocumentFile(const QString& sPath, ReportFileType eMode)
 {
-    QFile file(sPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << "Failed to open report file:" << sPath;
+    QByteArray bytes;
+    const PlainFileReader::Refusal eRefusal = PlainFileReader::ReadAll(sPath, bytes);
+    if (eRefusal != PlainFileReader::Refusal::None) {
+        qDebug().noquote() << "Failed to open report file:" << sPath << PlainFileReader::Reason(eRefusal);
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
     ReportFileCodec::DocumentRecord document;
     if (!ReportFileCodec::Read(bytes, eMode, document, &m_eLoadError)) {
         qDebug() << "Failed to No data:" << sPath;
@@ -2098,6 +2085,16 @@ void QReportEditorDialog::FillPageList()
     ui->btnDeleteByAttribute->hide();
     ui->swAttributeByReportEditor->setCurrentIndex(0);
     ScheduleThumbnailRefresh();
+}
+
+int QReportEditorDialog::TakePhotoNumber()
+{
+    QSet<int> taken;
+    for (const ReportPhotoInfo& info : qAsConst(m_photoInfoMap))
+        taken.insert(info.nPhotoIndex);
+    for (const QReportGraphicsView* pPage : qAsConst(m_pageMap))
+        taken.unite(pPage->ShownPhotoNumbers());
+    return ReportPhotoNumber::Take(m_nIrPhotoCounter, taken);
 }
 
 int QReportEditorDialog::GetPhotoCounter() const

@@ -300,13 +300,12 @@ private:
     bool SaveDocument();
     bool SaveNewReportFile();
     bool SaveNewTemplateFile();
-    // The name box (with sPreset, and a reason shown under it when given), then the file under that name; with
-    // bKeepDocument the file is a copy, else the document is that file from now on.
-    bool SaveNewFile(ReportFileType eKind, bool bKeepDocument, const QString& sPreset, const QString& sReason = {});
-    QString AskForName(ReportFileType eKind, const QString& sPreset, const QString& sReason);
-    // Writes the document back to its file at sPath; a name too long to be saved again offers a shorter one.
+    // The name box (with sPreset), then the file under that name; with bKeepDocument the file is a copy, else the
+    // document is that file from now on.
+    bool SaveNewFile(ReportFileType eKind, bool bKeepDocument, const QString& sPreset);
+    QString AskForName(ReportFileType eKind, const QString& sPreset);
+    // Writes the document back to its file at sPath.
     bool SaveToOwnFile(const QString& sPath);
-    bool SaveUnderShorterName(const QString& sPath);
     // Whether the user lets a save replace a file that was read only in part (asked only then).
     bool MayReplaceReadInPart();
     // Every save that fails leaves its cause in the log.
@@ -320,11 +319,14 @@ private:
     // A file saved without its cover picture: said so instead of the success notice.
     void TellSavedWithoutCover();
 
-    // Files.
+    // Files. A write that fails is logged with its cause; one refused because the file is read-only is noted in
+    // m_bWriteProtected, which the failure notice tells.
     bool WriteDocument(const QString& sPath, ReportFileType eMode);
     bool LoadDocumentFile(const QString& sPath, ReportFileType eMode);
     void ApplyHeaderSettings(const ReportFileCodec::DocumentRecord& document, ReportFileType eMode);
     void TakePhotoRecordsFromPages();
+    // The number for a thermal photo placed now (ReportPhotoNumber::Take).
+    int TakePhotoNumber();
     void FillPageList();
 
     Ui::QReportEditorDialog* ui;
@@ -336,6 +338,7 @@ private:
     ReportFileCodec::ReadError m_eLoadError = ReportFileCodec::ReadError::None;
     // What the document's own file holds that the document lacks: a save over the file would lose it.
     QStringList m_unreadParts;
+    bool m_bWriteProtected = false;
     bool m_bNew = false;
     bool m_bModified = false;
     bool m_bReady = false;

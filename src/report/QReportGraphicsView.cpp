@@ -1226,6 +1226,18 @@ void QReportGraphicsView::RefreshLinkedElements(const QMap<QWKGraphicsProxyWidge
     }
 }
 
+QSet<int> QReportGraphicsView::ShownPhotoNumbers() const
+{
+    QSet<int> numbers;
+    for (const ControlPositionInfo& info : qAsConst(m_vControls)) {
+        if (const auto* pChart = qobject_cast<const QEditorChartItem*>(info.pElement))
+            numbers.insert(pChart->PhotoIndex());
+        else if (const auto* pTable = qobject_cast<const QEditorTableItem*>(info.pElement))
+            numbers.insert(pTable->PhotoIndex());
+    }
+    return numbers;
+}
+
 bool QReportGraphicsView::FollowReplacedPhoto(int nOldNumber, const ReportPhotoInfo& record)
 {
     QVector<QWKGraphicsProxyWidget*> vFollowing;

@@ -16,6 +16,7 @@
 
 #include <QGraphicsView>
 #include <QMap>
+#include <QSet>
 #include <QPointer>
 
 class QEditorPhotoItem;
@@ -120,6 +121,8 @@ public:
     // The photo numbered nOldNumber was put out of its slot by record's: the charts and tables bound to the old
     // number follow the slot, taking the new number, name ("From:") and values. Returns whether any did.
     bool FollowReplacedPhoto(int nOldNumber, const ReportPhotoInfo& record);
+    // The numbers of the photos this page's charts and tables show.
+    QSet<int> ShownPhotoNumbers() const;
 
     QImage RenderToImage() const;
     void RefreshImage();

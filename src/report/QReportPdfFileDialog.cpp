@@ -22,7 +22,7 @@ void QReportPdfFileDialog::accept()
     // The name of a folder opens the folder.
     if (files.size() == 1 && !QFileInfo(files.first()).isDir()) {
         const QString sPdf = ReportPdfFile::WithPdfSuffix(files.first());
-        // A PDF exported again replaces the file: a name too long for that is refused now, with the reason.
+        // A name longer than a file name may be is refused now, with the reason.
         if (!SavedFile::IsReplaceableName(QFileInfo(sPdf).fileName())) {
             QMessageBox::warning(this, windowTitle(), tr("名称过长"));
             return;

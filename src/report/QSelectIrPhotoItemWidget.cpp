@@ -1,5 +1,6 @@
 #include "QSelectIrPhotoItemWidget.h"
 
+#include "PlainText.h"
 #include "ReportElidedText.h"
 #include "ui_QSelectIrPhotoItemWidget.h"
 
@@ -15,6 +16,7 @@ QSelectIrPhotoItemWidget::QSelectIrPhotoItemWidget(QWidget* parent)
     , ui(new Ui::QSelectIrPhotoItemWidget)
 {
     ui->setupUi(this);
+    PlainText::ForLabelsOf(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     // The tile's own background comes from its style sheet.
     setAttribute(Qt::WA_StyledBackground);

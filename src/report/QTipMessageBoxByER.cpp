@@ -1,5 +1,6 @@
 #include "QTipMessageBoxByER.h"
 
+#include "PlainText.h"
 #include "ReportFileName.h"
 #include "ReportFiles.h"
 #include "ReportWrappedText.h"
@@ -75,6 +76,7 @@ QTipMessageBoxByER::QTipMessageBoxByER(QWidget* parent)
     , m_sSuffix(KindSuffix(ReportFileKind))
 {
     ui->setupUi(this);
+    PlainText::ForLabelsOf(this);
     ApplyStyles();
     setWindowFlags(windowFlags() ^ Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -188,7 +190,7 @@ int QTipMessageBoxByER::ShowWholeQuestion(QWidget* pText, const QString& sText, 
         pEdit->setPlainText(lines.join(QLatin1Char('\n')));
     else
         static_cast<QLabel*>(pText)->setText(lines.join(QLatin1Char('\n')));
-    pText->setToolTip(sText);
+    PlainText::SetToolTip(pText, sText);
     int nLinesHeight = int(lines.size()) * QFontMetrics(font).lineSpacing();
     if (pEdit) {
         // As the text edit lays its lines out (a character of another font may make a line higher).
@@ -249,11 +251,6 @@ void QTipMessageBoxByER::on_btnCancelSaveAsByER_clicked()
 void QTipMessageBoxByER::on_btnYesDeleteByER_clicked()
 {
     accept();
-}
-
-void QTipMessageBoxByER::ShowSaveAsReason(const QString& sReason)
-{
-    ui->labelSaveAsReasonByER->setText(sReason);
 }
 
 void QTipMessageBoxByER::SetFileSuffix(const QString& sSuffix)

@@ -30,8 +30,6 @@ public:
 
     // Selects and fills the page of the type and takes that page's size; another type changes nothing.
     void SetMessageBoxType(int nType, const QString& sText);
-    // A reason under the save-as page's name field (why another name is asked for); gone once the name is edited.
-    void ShowSaveAsReason(const QString& sReason);
     // The suffix of the file a renamed name goes to ("tpr" or "tpt"); the save-as types take their kind's.
     void SetFileSuffix(const QString& sSuffix);
     QString GetRenameText() const;

@@ -1,5 +1,7 @@
 #include "ReportElidedText.h"
 
+#include "PlainText.h"
+
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
@@ -15,8 +17,9 @@ QString Show(QLabel* pLabel, const QString& sText, int nPixelSize, Qt::TextElide
     // The label takes the width just given to it before the text is measured against it.
     QCoreApplication::processEvents();
     const QString sShown = QFontMetrics(font).elidedText(sText, eMode, pLabel->width());
+    pLabel->setTextFormat(Qt::PlainText);
     pLabel->setText(sShown);
-    pLabel->setToolTip(sText);
+    PlainText::SetToolTip(pLabel, sText);
     return sShown;
 }
 

@@ -1,8 +1,10 @@
 #include "ReportFileCodec.h"
 
+#include "ReportChartData.h"
 #include "ReportControlType.h"
 #include "ReportFileSurvey.h"
 #include "ReportPageGeometry.h"
+#include "ReportTableRows.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -250,6 +252,17 @@ struct ControlTask {
 };
 
 // What of a read content its record lacks because it could not be decoded.
+// Whether the chart element of that type reads the stored contents.
+bool ChartContentsRead(int nType, const QByteArray& json)
+{
+    if (nType == BarChartControl) {
+        ReportChartData::BarChart chart;
+        return ReportChartData::BarChartFromJson(json, chart).bRead;
+    }
+    ReportChartData::LineChart chart;
+    return ReportChartData::LineChartFromJson(json, chart).bRead;
+}
+
 void NoteUndecoded(const QJsonObject& data, ControlRecord& control)
 {
     if (control.nType == IrPhotoControl) {
@@ -261,6 +274,15 @@ void NoteUndecoded(const QJsonObject& data, ControlRecord& control)
     } else if (control.nType == VlPhotoControl) {
         if (control.vl.image && control.vl.image->isNull() && !Utf8Of(StringOf(data, Key::ImageData)).isEmpty())
             control.unread.append(QStringLiteral("a picture that could not be decoded"));
+    } else if (ReportControlTypes::IsChart(control.nType)) {
+        // The element shows an empty chart for contents it cannot read, and would write that back.
+        if (!control.chart.chartJson.isEmpty() && !ChartContentsRead(control.nType, control.chart.chartJson))
+            control.unread.append(QStringLiteral("chart contents that could not be decoded"));
+    } else if (ReportControlTypes::IsTable(control.nType)) {
+        const QByteArray& json = control.table.tableJson;
+        const ReportTableRows::StoredRows stored = ReportTableRows::FromJson(json);
+        if (!json.isEmpty() && (!stored.bParsed || (!stored.bHasRows && stored.bHasData)))
+            control.unread.append(QStringLiteral("table contents that could not be decoded"));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ReportFileListFiller.h"
 
+#include "PlainFilePicture.h"
 #include "QExportFileItemWidget.h"
 #include "ReportFiles.h"
 
@@ -131,8 +132,8 @@ void ReportFileListFiller::MakeTiles(int nFirstRow, int nRows)
 void ReportFileListFiller::MakeTile(ReportFileRecord& record)
 {
     auto* pTile = new QExportFileItemWidget(m_pList);
-    // A missing cover gives an empty picture.
-    pTile->SetFilePhoto(QImage(ReportFiles::CoverPath(record.sPath)));
+    // A missing cover gives an empty picture, and so does anything at its name that is no plain file.
+    pTile->SetFilePhoto(PlainFilePicture::Load(ReportFiles::CoverPath(record.sPath)));
     pTile->SetFileInfo(record.sBaseName, record.lastModified, record.bDefault);
     pTile->SetIndex(record.nIndex);
     m_pList->setItemWidget(record.pItem, pTile);

@@ -24,7 +24,7 @@ Refusal Check(const QString& sName, const QString& sSuffix)
         if (IsRefusedCharacter(c))
             return Refusal::Invalid;
     }
-    // Every later save replaces the file, and its cover with a suffix of the same length.
+    // The file, and its cover with a suffix of the same length, are saved again in place under the name.
     if (!SavedFile::IsReplaceableName(sName + QLatin1Char('.') + sSuffix))
         return Refusal::TooLong;
     return Refusal::None;

@@ -5,6 +5,7 @@
 #include "FileBaseName.h"
 #include "FileWriter.h"
 #include "FreeFileName.h"
+#include "PlainFileReader.h"
 #include "SavedFile.h"
 
 #include <QDebug>
@@ -96,8 +97,8 @@ bool IsSameFile(const QString& sPath, const QString& sOtherPath)
 
 namespace {
 
-// "Base (n).suffix" beside the source, shortened so that the copy, and with bWithCover its cover, can later be
-// saved in place under it.
+// "Base (n).suffix" beside the source, shortened so that the copy, and with bWithCover its cover, is a name a file
+// may have.
 QString CopyName(const QFileInfo& source, int nNumber, bool bWithCover)
 {
     const QString sSuffix = source.suffix();
@@ -106,20 +107,15 @@ QString CopyName(const QFileInfo& source, int nNumber, bool bWithCover)
     int nTailBytes = QFile::encodeName(sTail).size();
     if (bWithCover)
         nTailBytes = std::max(nTailBytes, int(QFile::encodeName(sNumber + ".jpg").size()));
-    const int nBaseBytes = SavedFile::kMaxFileNameBytes - SavedFile::kTemporarySuffixBytes - nTailBytes;
+    const int nBaseBytes = SavedFile::kMaxFileNameBytes - nTailBytes;
     return source.absolutePath() + "/" + SavedFile::Shortened(source.completeBaseName(), nBaseBytes) + sTail;
 }
 
 bool ReadWhole(const QString& sPath, QByteArray* pBytes)
 {
-    QFile file(sPath);
-    if (!QFileInfo(sPath).isFile() || !file.open(QIODevice::ReadOnly)) {
-        qWarning() << "Source file does not exist:" << sPath;
-        return false;
-    }
-    *pBytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        qWarning() << "Failed to copy file:" << file.errorString();
+    const PlainFileReader::Refusal eRefusal = PlainFileReader::ReadAll(sPath, *pBytes);
+    if (eRefusal != PlainFileReader::Refusal::None) {
+        qWarning().noquote() << "Source file not read:" << sPath << PlainFileReader::Reason(eRefusal);
         return false;
     }
     return true;
@@ -177,9 +173,11 @@ CopyWithCover CopyFileAndCover(const QString& sSrcPath)
     if (copy.sPath.isEmpty())
         return copy;
     const QString sCover = CoverPath(sSrcPath);
+    const bool bHasCover = QFileInfo(sCover).isFile();
     QByteArray cover;
-    copy.bCoverCopied = QFileInfo(sCover).isFile() && ReadWhole(sCover, &cover) &&
+    copy.bCoverCopied = bHasCover && ReadWhole(sCover, &cover) &&
                         !WriteCopy(FileWriter::OnlyName(CoverPath(copy.sPath)), cover).isEmpty();
+    copy.bCoverFailed = bHasCover && !copy.bCoverCopied;
     return copy;
 }
 
@@ -200,32 +198,35 @@ bool IsWritableName(const QString& sPath)
     return QT_LSTAT(QFile::encodeName(sPath).constData(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-bool WriteWhole(const QString& sPath, const QByteArray& bytes, QString* psError)
+FileWriter::Result WriteWhole(const QString& sPath, const QByteArray& bytes, QString* psError)
 {
     // One writer for every file: a link or special file at the name, whenever it comes there, is neither written
     // through nor replaced.
     QString sError;
-    const bool bSaved = FileWriter::WriteWhole(sPath, bytes, &sError) == FileWriter::Result::Written;
-    if (!bSaved && psError)
+    const FileWriter::Result eResult = FileWriter::WriteWhole(sPath, bytes, &sError);
+    if (eResult != FileWriter::Result::Written && psError)
         *psError = sError;
-    return bSaved;
+    return eResult;
 }
 
 bool SaveCover(const QImage& image, const QString& sPath)
 {
     FileWriter writer = FileWriter::Replacing(sPath);
     FileWriter::Result eResult = writer.Open();
-    // The picture writer does not look at the results of its writes: the commit sees the file's state.
+    // A write the file did not take whole fails the picture, or at the latest the commit.
+    QString sCause;
     if (eResult == FileWriter::Result::Written && !image.save(&writer.File(), "JPG")) {
+        sCause = writer.WriteErrorText();
         writer.Cancel();
         eResult = FileWriter::Result::WriteFailed;
     }
     if (eResult == FileWriter::Result::Written)
         eResult = writer.Commit();
+    if (sCause.isEmpty())
+        sCause = writer.ErrorText();
     if (eResult != FileWriter::Result::Written) {
         LOG_INFO(QString("cover picture %1 not written (%2); its file is saved without it")
-                     .arg(sPath, writer.ErrorText().isEmpty() ? QStringLiteral("the picture cannot be encoded")
-                                                              : writer.ErrorText()));
+                     .arg(sPath, sCause.isEmpty() ? QStringLiteral("the picture cannot be encoded") : sCause));
         return false;
     }
     return true;

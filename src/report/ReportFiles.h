@@ -3,6 +3,7 @@
 // beside it and copies under the first free "Name (n)" name. Widget-free.
 #pragma once
 
+#include "FileWriter.h"
 #include "ReportFileType.h"
 
 #include <QFileInfoList>
@@ -47,9 +48,9 @@ inline constexpr char kDefaultTemplateName[] = "DefaultTemplate.tpt";
 [[nodiscard]] bool IsWritableName(const QString& sPath);
 
 // Writes the bytes beside the file at sPath and renames them over it once they are whole, a failed or
-// interrupted write leaving it as it was; refused when the name is not writable. The cause of a failure in
-// *psError when given.
-bool WriteWhole(const QString& sPath, const QByteArray& bytes, QString* psError = nullptr);
+// interrupted write leaving it as it was; refused when the name is not writable or the file is one its owner made
+// read-only. The cause of a failure in *psError when given.
+FileWriter::Result WriteWhole(const QString& sPath, const QByteArray& bytes, QString* psError = nullptr);
 
 // Writes a cover picture as JPEG at the encoder's default quality, beside the file it replaces, and renames it
 // over that file once it is whole: a failed or interrupted write leaves the old cover as it was, and is logged.
@@ -67,6 +68,7 @@ bool SaveCover(const QImage& image, const QString& sPath);
 struct CopyWithCover {
     QString sPath;             // the copy's path; empty when the source is missing or the copy failed
     bool bCoverCopied = false; // false too when the source has no cover
+    bool bCoverFailed = false; // the source has a cover, and it could not be copied
 };
 [[nodiscard]] CopyWithCover CopyFileAndCover(const QString& sSrcPath);
 

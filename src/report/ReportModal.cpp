@@ -1,23 +1,22 @@
 #include "ReportModal.h"
 
 #include "MaskLayerDialog.h"
+#include "WindowFrame.h"
 
 #include <QDialog>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 
 namespace ReportModal {
 
 void CenterOnOpenerScreen(QWidget* pDialog, const QWidget* pOpener)
 {
-    const QScreen* pScreen = pOpener ? pOpener->screen() : nullptr;
-    if (!pScreen || !QGuiApplication::screens().contains(const_cast<QScreen*>(pScreen)))
+    // The screen the opener lies on now: the one Qt last had a hidden opener's window on may be another, or gone.
+    if (!pOpener || QGuiApplication::screens().isEmpty())
         return;
-    const QRect geometry = pScreen->geometry();
-    const QRect available = pScreen->availableGeometry();
-    pDialog->move(geometry.left() + (geometry.width() - pDialog->width()) / 2,
-                  geometry.top() + (available.height() - pDialog->height()) / 2);
+    WindowFrame::MoveToOwnerScreenCenter(pDialog, pOpener);
+    // A box shown before keeps its native window on the screen it last showed on.
+    WindowFrame::PutOnScreenOfPlace(pDialog);
 }
 
 int ExecOverMask(QDialog* pBox, QWidget* pOwner)

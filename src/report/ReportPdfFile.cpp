@@ -1,12 +1,13 @@
 #include "ReportPdfFile.h"
 
+#include "AppLog.h"
 #include "FileWriter.h"
 #include "ReportPdfSink.h"
 
+#include <QFileDevice>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QDebug>
 
 namespace ReportPdfFile {
 
@@ -41,19 +42,20 @@ bool WritePages(QIODevice& device, int nPages, const PageDrawer& fDrawPage)
 
 bool WriteFile(const QString& sPath, int nPages, const PageDrawer& fDrawPage)
 {
+    const auto fail = [&sPath](const QString& sCause) {
+        LOG_ERROR(QString("PDF %1 not written: %2").arg(sPath, sCause));
+        return false;
+    };
     FileWriter writer = FileWriter::Replacing(sPath);
-    if (writer.Open() != FileWriter::Result::Written) {
-        qDebug().noquote() << QStringLiteral("PDF %1 not written: %2").arg(sPath, writer.ErrorText());
-        return false;
-    }
+    if (writer.Open() != FileWriter::Result::Written)
+        return fail(writer.ErrorText());
     if (!WritePages(writer.File(), nPages, fDrawPage)) {
+        const QString sCause = writer.WriteErrorText();
         writer.Cancel();
-        return false;
+        return fail(sCause.isEmpty() ? QStringLiteral("the pages could not be drawn") : sCause);
     }
-    if (writer.Commit() != FileWriter::Result::Written) {
-        qDebug().noquote() << QStringLiteral("PDF %1 not written: %2").arg(sPath, writer.ErrorText());
-        return false;
-    }
+    if (writer.Commit() != FileWriter::Result::Written)
+        return fail(writer.ErrorText());
     return true;
 }
 

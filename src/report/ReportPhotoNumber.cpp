@@ -21,4 +21,14 @@ const ReportPhotoInfo* Find(const QMap<QWKGraphicsProxyWidget*, ReportPhotoInfo>
     return nullptr;
 }
 
+int Take(int& nCounter, const QSet<int>& taken)
+{
+    if (IsValid(nCounter) && nCounter <= kLargest)
+        return nCounter++;
+    int nFree = 0;
+    while (taken.contains(nFree))
+        ++nFree;
+    return nFree;
+}
+
 } // namespace ReportPhotoNumber

@@ -6,10 +6,13 @@
 #include "ReportPhotoInfo.h"
 
 #include <QMap>
+#include <QSet>
 
 namespace ReportPhotoNumber {
 
 inline constexpr int kNone = -1;
+// The largest number a photo gets: a file keeps numbers whose successor is an int too.
+inline constexpr int kLargest = 2147483646;
 
 // Whether the number names a photo.
 [[nodiscard]] bool IsValid(int nNumber);
@@ -18,5 +21,10 @@ inline constexpr int kNone = -1;
 // The first record that an element holding nElementNumber shows; null when there is none.
 [[nodiscard]] const ReportPhotoInfo* Find(const QMap<QWKGraphicsProxyWidget*, ReportPhotoInfo>& records,
                                           int nElementNumber);
+
+// The number for a photo placed now: the counter's, which then moves on; once the counter is past kLargest (a file
+// may name a photo by the largest number), the lowest number that nothing in the report names (taken: the numbers
+// of its photos and of the photos its charts and tables show), so two photos never share a number.
+[[nodiscard]] int Take(int& nCounter, const QSet<int>& taken);
 
 } // namespace ReportPhotoNumber

@@ -1,5 +1,6 @@
 #include "FirmwarePackage.h"
 
+#include "PlainFileReader.h"
 #include "SavedFile.h"
 
 #include <quazip5/quazip.h>
@@ -82,10 +83,15 @@ bool FirmwarePackage::IsSafeEntryName(const QString& sName)
 bool FirmwarePackage::Unpack(const QString& sZipPath, qint64 nMaxImageBytes)
 {
     Remove();
-    const QFileInfo zipInfo(sZipPath);
-    if (!zipInfo.isFile())
+    // Only a plain file is read: a pipe chosen as the package would hold the reading for good.
+    QFile zipFile(sZipPath);
+    const PlainFileReader::Refusal eRefusal = PlainFileReader::Open(zipFile);
+    if (eRefusal != PlainFileReader::Refusal::None) {
+        qDebug().noquote() << "the firmware package is not read:" << sZipPath << PlainFileReader::Reason(eRefusal);
         return false;
-    QuaZip zip(sZipPath);
+    }
+    QuaZip zip(&zipFile);
+    const QFileInfo zipInfo(sZipPath);
     if (!zip.open(QuaZip::mdUnzip)) {
         qDebug() << "the firmware package is no zip:" << sZipPath;
         return false;

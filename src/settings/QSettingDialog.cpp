@@ -261,7 +261,8 @@ void QSettingDialog::ToggleChooser(QSettingGeneralDialog* pChooser, bool& bOpenF
 void QSettingDialog::ExecOverMask(QDialog* pDialog)
 {
     QPointer<MaskLayerDialog> pMask(PageHostMask::Show(MainWindowOf(), MainWindowOf()));
-    ReportModal::CenterOnOpenerScreen(pDialog, this);
+    // On the screen of the window it belongs to, over its mask: the menu, closed now, may have been shown elsewhere.
+    ReportModal::CenterOnOpenerScreen(pDialog, MainWindowOf());
     pDialog->exec();
     // The main window may have taken the mask with it during the modal loop.
     delete pMask;

@@ -1,6 +1,7 @@
 #include "QUpgradeTip.h"
 
 #include "ui_QUpgradeTip.h"
+#include "PlainText.h"
 #include "SharpPicture.h"
 
 QUpgradeTip::QUpgradeTip(QWidget* parent)
@@ -8,6 +9,7 @@ QUpgradeTip::QUpgradeTip(QWidget* parent)
 {
     ui->setupUi(this);
     SharpPicture::ShowNamedPictures(this);
+    PlainText::ForLabelsOf(this);
     setWindowFlags(windowFlags() ^ Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     ui->stackedWidgetUpgrade->setCurrentWidget(ui->pageUpgradeSuccess);

@@ -1,5 +1,7 @@
 #include "DescriptorOutput.h"
 
+#include "DescriptorSeek.h"
+
 #include <cerrno>
 
 #include <sys/stat.h>
@@ -67,11 +69,5 @@ int DescriptorOutput::Write(void* pOpaque, uint8_t* pBuffer, int nSize)
 
 int64_t DescriptorOutput::Seek(void* pOpaque, int64_t nOffset, int nWhence)
 {
-    const int nFile = static_cast<DescriptorOutput*>(pOpaque)->m_nFile;
-    if (nWhence & AVSEEK_SIZE) {
-        struct stat info {};
-        return ::fstat(nFile, &info) == 0 ? int64_t(info.st_size) : AVERROR(errno);
-    }
-    const off_t nAt = ::lseek(nFile, off_t(nOffset), nWhence & ~AVSEEK_FORCE);
-    return nAt < 0 ? AVERROR(errno) : int64_t(nAt);
+    return Ffmpeg::SeekDescriptor(static_cast<DescriptorOutput*>(pOpaque)->m_nFile, nOffset, nWhence);
 }

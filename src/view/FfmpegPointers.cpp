@@ -2,6 +2,13 @@
 
 namespace Ffmpeg {
 
+QString ErrorText(int nError)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(nError, text, sizeof(text));
+    return QString::fromLocal8Bit(text);
+}
+
 void QuietLibraryLog()
 {
     if (av_log_get_level() == AV_LOG_INFO)

@@ -2,6 +2,8 @@
 // call FFmpeg gives for it, so no path through the code can forget one.
 #pragma once
 
+#include <QString>
+
 #include <memory>
 
 extern "C" {
@@ -12,8 +14,15 @@ extern "C" {
 
 namespace Ffmpeg {
 
+void FreeFileInput(AVIOContext* pContext);
+// An input with its reading context, when the program gave it one (OpenFileInput).
 struct InputCloser {
-    void operator()(AVFormatContext* pContext) const { avformat_close_input(&pContext); }
+    void operator()(AVFormatContext* pContext) const
+    {
+        AVIOContext* pOwnReading = (pContext->flags & AVFMT_FLAG_CUSTOM_IO) ? pContext->pb : nullptr;
+        avformat_close_input(&pContext);
+        FreeFileInput(pOwnReading);
+    }
 };
 // An output context with its file, if one was opened.
 struct OutputCloser {
@@ -43,6 +52,9 @@ using Codec = std::unique_ptr<AVCodecContext, CodecFreer>;
 using Frame = std::unique_ptr<AVFrame, FrameFreer>;
 using Packet = std::unique_ptr<AVPacket, PacketFreer>;
 using Scaler = std::unique_ptr<SwsContext, ScalerFreer>;
+
+// The library's words for one of its error codes.
+QString ErrorText(int nError);
 
 // FFmpeg's own messages from here on only for errors (the encoder's statistics would fill standard error);
 // a level set lower or higher by someone else stays.

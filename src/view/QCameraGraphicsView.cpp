@@ -39,9 +39,6 @@ constexpr int kEntryOrderKey = 0x454e54;
 // Map keys of the worker's lists are the kind plus one.
 constexpr int kMapKeyOffset = 1;
 
-// Photo pictures are stored at this size (turned for a quarter-turned view when re-saving).
-constexpr int kPhotoImageWidth = 240;
-constexpr int kPhotoImageHeight = 320;
 
 const QColor kMaxLabelColor(0xFF, 0x00, 0x00);
 const QColor kMinLabelColor(0x04, 0xD2, 0xFF);
@@ -132,7 +129,7 @@ QPixmap ScaledPixmap(const QImage& image, QSize size, Qt::AspectRatioMode eMode)
 
 // Every item is painted afresh for the picture: a rendering outside a view would reuse the pixmap an item cached
 // when it was last painted there (a label showing an earlier result), so the caches are off while it runs.
-void DrawWholeScene(QGraphicsScene* pScene, QImage& image)
+void DrawWholeScene(QGraphicsScene* pScene, QPaintDevice& device)
 {
     std::vector<std::pair<QGraphicsItem*, QGraphicsItem::CacheMode>> vCached;
     for (QGraphicsItem* pItem : pScene->items()) {
@@ -142,10 +139,11 @@ void DrawWholeScene(QGraphicsScene* pScene, QImage& image)
         }
     }
     {
-        QPainter painter(&image);
+        QPainter painter(&device);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.setRenderHint(QPainter::Antialiasing);
-        pScene->render(&painter, QRectF(), pScene->sceneRect(), Qt::KeepAspectRatio);
+        const QRectF scene = pScene->sceneRect();
+        pScene->render(&painter, QRectF(QPointF(0, 0), scene.size()), scene, Qt::KeepAspectRatio);
     }
     for (const auto& [pItem, eMode] : vCached) {
         pItem->setCacheMode(eMode);
@@ -749,10 +747,13 @@ void QCameraGraphicsView::ReplaceItem(int eKind, int nIndex, const ShapeGeometry
         });
         if (it != vInfo.end()) {
             // The old item is the sender, still inside its mouse release: it is deleted once that has returned.
+            const QVariant entered = it->pItem->data(kEntryOrderKey);
             RemoveRecordItems(*it, true);
             QWKGraphicsItem* pItem = CreateShapeItem(eKind, nIndex, geometry);
             *it = NewRecord(eKind, nIndex, pItem, geometry);
             AddShapeToScene(pItem, kShapeZValue[eKind]);
+            // It keeps its place among the shapes, as its record keeps its place in the list.
+            pItem->setData(kEntryOrderKey, entered);
         }
         update();
     }
@@ -1171,8 +1172,8 @@ void QCameraGraphicsView::ClearCursorTemp()
 
 QJsonArray QCameraGraphicsView::GetItemJson() const
 {
-    // The scene keeps no index, and without one it lists its items in no stacking order: the shapes are put in
-    // that order here, topmost first.
+    // Listed in the order the shapes were entered, as the temperature list shows them (a shape moved, resized or
+    // lifted keeps its place), so that a photo read again lists them as they were.
     QVector<const QWKGraphicsItem*> vShapes;
     for (QGraphicsItem* pItem : m_pScene->items()) {
         const auto* pShape = dynamic_cast<const QWKGraphicsItem*>(pItem);
@@ -1181,10 +1182,7 @@ QJsonArray QCameraGraphicsView::GetItemJson() const
         }
     }
     std::sort(vShapes.begin(), vShapes.end(), [](const QWKGraphicsItem* pItem1, const QWKGraphicsItem* pItem2) {
-        if (pItem1->zValue() != pItem2->zValue()) {
-            return pItem1->zValue() > pItem2->zValue();
-        }
-        return pItem1->data(kEntryOrderKey).toLongLong() > pItem2->data(kEntryOrderKey).toLongLong();
+        return pItem1->data(kEntryOrderKey).toLongLong() < pItem2->data(kEntryOrderKey).toLongLong();
     });
     QJsonArray array;
     for (const QWKGraphicsItem* pShape : vShapes) {
@@ -1196,9 +1194,9 @@ QJsonArray QCameraGraphicsView::GetItemJson() const
 void QCameraGraphicsView::SetItemJson(QString sItemJson)
 {
     const QVector<ItemJson::Shape> vShapes = ItemJson::Parse(sItemJson, m_pScene->sceneRect().size());
-    // The file's id is kept when it is a free number of its kind, otherwise the shape is numbered as a drawn one
-    // would be, and a kind never takes more than three shapes: a further one makes room like a fourth drawn one.
-    // Only what stays is made, once; the plane goes to the worker once for all of them.
+    // The file's id is kept when it is a free number of its kind, and a kind never takes more than three shapes:
+    // the first three by id stay. Only what stays is made, once, in the order the shapes were entered; the plane
+    // goes to the worker once for all of them.
     std::array<int, kShapeKindCount> nHeld{};
     for (int eKind = 0; eKind < kShapeKindCount; ++eKind) {
         QMutexLocker locker(&m_mutexItemList[eKind]);
@@ -1206,62 +1204,14 @@ void QCameraGraphicsView::SetItemJson(QString sItemJson)
     }
     const ItemJson::LoadPlan plan = ItemJson::PlanLoad(vShapes, nHeld, kMaxShapesPerKind);
     if (vShapes.size() > plan.vPlaced.size()) {
-        qDebug() << "ItemJson:" << vShapes.size() - plan.vPlaced.size() << "shapes made room for later ones";
+        qDebug() << "ItemJson:" << vShapes.size() - plan.vPlaced.size() << "shapes beyond a kind's room left out";
     }
-    for (int eKind = 0; eKind < kShapeKindCount; ++eKind) {
-        QMutexLocker locker(&m_mutexItemList[eKind]);
-        for (int n = 0; n < plan.nPushedOut[eKind]; ++n) {
-            RenumberItems(eKind, true);
-        }
+    for (const ItemJson::LoadPlan::Placed& placed : plan.vPlaced) {
+        AddListedItem(placed.shape.eShapeType, placed.nIndex, placed.shape.geometry);
     }
-    // Made in the order they were entered, so the lists keep it; stacked as the text lists them.
-    QVector<QGraphicsItem*> vAdded(plan.vPlaced.size());
-    for (int nPos : ItemJson::EntryOrder(plan)) {
-        const ItemJson::LoadPlan::Placed& placed = plan.vPlaced.at(nPos);
-        vAdded[nPos] = AddListedItem(placed.shape.eShapeType, placed.nIndex, placed.shape.geometry);
-    }
-    StackAsListed(vAdded);
-    if (!vAdded.isEmpty()) {
+    if (!plan.vPlaced.isEmpty()) {
         emit signal_setTempValueByPhoto();
     }
-}
-
-void QCameraGraphicsView::StackAsListed(const QVector<QGraphicsItem*>& vAdded)
-{
-    // The text lists each kind topmost first, while a shape added later lies above the earlier ones: each shape is
-    // put below the one listed before it, so that reading and writing again keeps the order. Shapes of different
-    // kinds lie on their own levels anyway.
-    std::array<QGraphicsItem*, kShapeKindCount> pAbove{};
-    for (QGraphicsItem* pItem : vAdded) {
-        // A shape that a later one of its kind made room for is gone already.
-        const int eKind = ListedKind(pItem);
-        if (eKind < 0) {
-            continue;
-        }
-        if (pAbove[eKind] && pAbove[eKind] != pItem) {
-            pItem->stackBefore(pAbove[eKind]);
-        }
-        pAbove[eKind] = pItem;
-    }
-    // The entry order, which GetItemJson writes by, follows: the last listed counts as entered first.
-    for (auto it = vAdded.crbegin(); it != vAdded.crend(); ++it) {
-        if (ListedKind(*it) >= 0) {
-            (*it)->setData(kEntryOrderKey, ++m_nShapesEntered);
-        }
-    }
-}
-
-int QCameraGraphicsView::ListedKind(const QGraphicsItem* pItem)
-{
-    for (int eKind = 0; eKind < kShapeKindCount; ++eKind) {
-        QMutexLocker locker(&m_mutexItemList[eKind]);
-        for (const WKItemInfo& info : m_vItemInfo[eKind]) {
-            if (info.pItem == pItem) {
-                return eKind;
-            }
-        }
-    }
-    return -1;
 }
 
 QImage QCameraGraphicsView::RenderScene(QImage::Format eFormat) const
@@ -1283,9 +1233,16 @@ QImage QCameraGraphicsView::GetSceneImage() const
 bool QCameraGraphicsView::GetPhotoData(
     QImage& image, QImage& imageSrc, uint8_t* pTempData, QString& sItemJson, bool bIsUseRuler)
 {
-    if (!pTempData) {
+    LivePhoto photo;
+    if (!pTempData || !TakePhotoMoment(photo, bIsUseRuler) || !photo.MakePictures(image, imageSrc))
         return false;
-    }
+    std::memcpy(pTempData, photo.plane.constData(), photo.plane.size());
+    sItemJson = photo.sItemJson;
+    return true;
+}
+
+bool QCameraGraphicsView::TakePhotoMoment(LivePhoto& photo, bool bIsUseRuler)
+{
     QMutexLocker lockerTempData(&m_mutexTempData);
     QMutexLocker lockerImage(&m_mutexImage);
     // Before the first frame there is nothing to take; a picture without its own plane makes no photo, as the
@@ -1293,34 +1250,26 @@ bool QCameraGraphicsView::GetPhotoData(
     if (!m_pBackgroundItem || m_pBackgroundItem->pixmap().isNull() || !m_bHasShownTempData) {
         return false;
     }
-    std::memcpy(pTempData, m_shownTempData.data(), m_shownTempData.size());
-    image = RenderScene(QImage::Format_ARGB32).scaled(
-        kPhotoImageWidth, kPhotoImageHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    if (image.isNull()) {
-        return false;
-    }
+    // What is drawn over the picture is recorded as it would be drawn now (the items live in this thread), not drawn:
+    // the photo is drawn where it is made, from the recording and the picture, handed over as it is.
+    const qreal dOpacity = m_pBackgroundItem->opacity();
+    m_pBackgroundItem->setOpacity(0);
+    photo.overlay = QPicture();
+    DrawWholeScene(m_pScene, photo.overlay);
+    m_pBackgroundItem->setOpacity(dOpacity);
+    photo.sceneSize = m_pScene->sceneRect().size().toSize();
+    photo.picture = m_pBackgroundItem->pixmap().toImage();
+    photo.pictureTransform =
+        QTransform::fromTranslate(m_pBackgroundItem->offset().x(), m_pBackgroundItem->offset().y()) *
+        m_pBackgroundItem->sceneTransform();
+    photo.bSmoothPicture = m_pBackgroundItem->transformationMode() == Qt::SmoothTransformation;
     if (bIsUseRuler) {
-        imageSrc = m_imageSrc;
-    } else {
-        // Only the picture: everything drawn over it is made transparent for this one rendering.
-        const QList<QGraphicsItem*> vItems = m_pScene->items();
-        for (QGraphicsItem* pItem : vItems) {
-            if (pItem->type() != QGraphicsPixmapItem::Type) {
-                pItem->setOpacity(0);
-            }
-        }
-        imageSrc = RenderScene(QImage::Format_ARGB32);
-        for (QGraphicsItem* pItem : vItems) {
-            if (pItem->type() != QGraphicsPixmapItem::Type) {
-                pItem->setOpacity(1);
-            }
-        }
+        photo.imageSrc = m_imageSrc;
     }
-    imageSrc = imageSrc.scaled(kPhotoImageWidth, kPhotoImageHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    if (imageSrc.isNull()) {
-        return false;
-    }
-    sItemJson = ItemJson::ToText(GetItemJson());
+    photo.plane = QByteArray(reinterpret_cast<const char*>(m_shownTempData.data()),
+                             static_cast<int>(m_shownTempData.size()));
+    photo.sItemJson = ItemJson::ToText(GetItemJson());
+    photo.bTaken = true;
     return true;
 }
 
@@ -1349,10 +1298,7 @@ bool QCameraGraphicsView::TakePhoto(bool bIsUseRuler)
 void QCameraGraphicsView::FinishPhoto()
 {
     LivePhoto photo;
-    photo.plane.resize(TempPlane::kBytes);
-    photo.bTaken = GetPhotoData(photo.image, photo.imageSrc, reinterpret_cast<uint8_t*>(photo.plane.data()),
-                                photo.sItemJson, m_bIsPhotoUseRuler);
-    if (!photo.bTaken) {
+    if (!TakePhotoMoment(photo, m_bIsPhotoUseRuler)) {
         photo = LivePhoto();
     }
     emit signal_photoTaken(photo);
@@ -1362,8 +1308,8 @@ bool QCameraGraphicsView::GetSaveImageData(QImage& image, QString& sItemJson)
 {
     QMutexLocker lockerTempData(&m_mutexTempData);
     const bool bIsQuarterTurn = m_nRotate == 1 || m_nRotate == 3;
-    const QSize sizeBox = bIsQuarterTurn ? QSize(kPhotoImageHeight, kPhotoImageWidth)
-                                         : QSize(kPhotoImageWidth, kPhotoImageHeight);
+    const QSize sizeBox = bIsQuarterTurn ? QSize(LivePhoto::kPictureHeight, LivePhoto::kPictureWidth)
+                                         : QSize(LivePhoto::kPictureWidth, LivePhoto::kPictureHeight);
     image = RenderScene(QImage::Format_ARGB32).scaled(sizeBox, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     if (image.isNull()) {
         return false;

@@ -112,9 +112,9 @@ public:
     // the shapes; false before the first frame and while the frame shown came without a plane.
     bool GetPhotoData(QImage& image, QImage& imageSrc, uint8_t* pTempData, QString& sItemJson, bool bIsUseRuler);
     // Starts a photo of the live frame shown whose labels and markers are measured on that frame's own plane: the
-    // picture stays until the worker has measured the shapes on it, then signal_photoTaken brings the photo (as
-    // GetPhotoData makes it). False, and no signal, before the first frame and while the frame shown came
-    // without a plane, and while a photo is under way.
+    // picture stays until the worker has measured the shapes on it, then signal_photoTaken brings the photo's moment
+    // (LivePhoto), from which its pictures are made as GetPhotoData makes them. False, and no signal, before the
+    // first frame and while the frame shown came without a plane, and while a photo is under way.
     bool TakePhoto(bool bIsUseRuler);
     [[nodiscard]] bool IsTakingPhoto() const { return m_photoMoment.IsUnderWay(); }
     bool GetSaveImageData(QImage& image, QString& sItemJson);
@@ -194,13 +194,9 @@ private:
     static bool HasReading(const WKItemInfo& info);
     static void SetResultItemsVisible(const WKItemInfo& info, bool bIsVisible);
 
-    // Puts a shape item into the scene at its stacking level and notes when it entered, which orders items of
-    // one level (the later above the earlier).
+    // Puts a shape item into the scene at its stacking level and notes when it entered: the order in which the
+    // shapes are listed (GetItemJson).
     void AddShapeToScene(QGraphicsItem* pItem, qreal dZValue);
-    // Stacks the shapes read from a text (in its order) so that within a kind the first listed lies on top.
-    void StackAsListed(const QVector<QGraphicsItem*>& vAdded);
-    // The kind whose list holds the item; -1 for none.
-    int ListedKind(const QGraphicsItem* pItem);
     // Lifts the smallest measurement item under a press above the others until the release.
     void RaisePressedItem(QPointF scenePos);
     void RestoreRaisedItem();
@@ -218,6 +214,9 @@ private:
     void StartTempCalculation();
     // The photo under way, now that its labels are the results of its own plane.
     void FinishPhoto();
+    // The photo's moment as the view shows it now: no more than the window's thread must do (the shapes, labels
+    // and markers rendered over nothing); false before the first frame and while the frame shown has no plane.
+    bool TakePhotoMoment(LivePhoto& photo, bool bIsUseRuler);
 
     QGraphicsScene* m_pScene = nullptr;
     QGraphicsPixmapItem* m_pBackgroundItem = nullptr;

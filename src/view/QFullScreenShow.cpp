@@ -3,12 +3,14 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 
+#include "PlainText.h"
 #include "QCameraGraphicsView.h"
 #include "ui_QFullScreenShow.h"
 
 QFullScreenShow::QFullScreenShow(QWidget* parent) : QDialog(parent), ui(new Ui::QFullScreenShow)
 {
     ui->setupUi(this);
+    PlainText::ForLabelsOf(this);
     // A dialog of the page's window, so that the window system keeps it over that window, and modal before it
     // shows: the later exec does not show it again, so exec alone would leave it modeless and the window behind
     // it usable.

@@ -89,6 +89,8 @@ void QTempValueWidget::SetupUi()
     m_pLabelFileTitle->setObjectName("labelTempValueFileTitle");
     m_pLabelFileTitle->setGeometry(15, 36, 320, 24);
     m_pLabelFileTitle->setStyleSheet(kTitleLabelStyle);
+    // The file's name.
+    m_pLabelFileTitle->setTextFormat(Qt::PlainText);
     pVLayout->addWidget(m_pWidgetTitle);
 
     auto* pWidgetHeader = new QWidget(pWidgetTempValue);

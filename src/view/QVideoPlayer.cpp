@@ -97,9 +97,10 @@ bool QVideoPlayer::StartRecord(QString sPath, int nFile)
     connect(this, &QVideoPlayer::signal_encodeFrame, pRecorder, &RecorderThread::slot_encodeFrame,
             Qt::DirectConnection);
     // Each recorder finishes on its own: its file travels with what it tells.
-    connect(pRecorder, &RecorderThread::signal_recordFinished, this, [this, sPath](bool bIsSaved, qint64 nLost) {
-        emit signal_recordFinished(bIsSaved, nLost, sPath);
-    });
+    connect(pRecorder, &RecorderThread::signal_recordFinished, this,
+            [this, sPath](bool bIsSaved, qint64 nLost, bool bIsLeft) {
+                emit signal_recordFinished(bIsSaved, nLost, bIsLeft ? sPath : QString());
+            });
     connect(pRecorder, &RecorderThread::signal_keptWithoutLength, this, &QVideoPlayer::signal_recordKeptWithoutLength);
     // Done with its file: the recorder goes.
     connect(pRecorder, &QThread::finished, pRecorder, &QObject::deleteLater);

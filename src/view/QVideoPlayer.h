@@ -70,8 +70,9 @@ signals:
     void signal_sendVideoFrameData(QPixmap pixMap, int nCurrentTime);
     void signal_sendPlayFinish();
     void signal_encodeFrame(QImage image);
-    // A recording's file sPath is finished: bIsSaved when it holds the recording whole; nPicturesLost pictures were
-    // dropped while the disk held the recorder up (the file keeps their time).
+    // A recording's file is finished: bIsSaved when it holds the recording whole; nPicturesLost pictures were
+    // dropped while the disk held the recorder up (the file keeps their time). sPath names the file the recording
+    // left with its pictures: the one saved, or one cut short by a failed write; empty when it left none.
     void signal_recordFinished(bool bIsSaved, qint64 nPicturesLost, QString sPath = QString());
     // The finished recording sPath stays fragmented: it plays, but its header has no duration.
     void signal_recordKeptWithoutLength(QString sPath);

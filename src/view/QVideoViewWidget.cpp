@@ -24,6 +24,7 @@
 #include "FrameRotation.h"
 #include "OwnedWindow.h"
 #include "PhotoPicture.h"
+#include "PlainText.h"
 #include "QCameraGraphicsView.h"
 #include "QFusionDistanceDialog.h"
 #include "QPhotoModeDialog.h"
@@ -102,6 +103,8 @@ QVideoViewWidget::QVideoViewWidget(int nIndex, bool bIsOffline, bool bIsPlayer)
 {
     ui->setupUi(this);
     SharpPicture::ShowNamedPictures(this);
+    // The file's name.
+    ui->labelVideoItemName->setTextFormat(Qt::PlainText);
     // The pane's own border is drawn by its style sheet.
     setAttribute(Qt::WA_StyledBackground);
     m_timerLive.start();
@@ -325,6 +328,7 @@ bool QVideoViewWidget::ParsePhotoFile(QString sPath, QImage& image, uint8_t* pTe
         return false;
     m_bHasPhotoTempData = true;
     m_photoReplaced = content.replaced;
+    m_photoSource = content;
     QCameraGraphicsView* pView = ui->gvCameraView;
     // The photo's model, or the stand-in for a missing or unknown one: nothing of the photo before stays.
     pView->SetDeviceType(content.device.eDeviceType);
@@ -454,19 +458,32 @@ void QVideoViewWidget::SetPhotoIsotherm(float fMaxTemp, float fMinTemp)
         pView->SetPhotoImage(GreyedPhoto(picture, fMaxTemp, fMinTemp));
 }
 
-bool QVideoViewWidget::SavePhotoAs(const PhotoSaveInfo& saveInfo, QString sSourcePath, QString sTargetPath)
+bool QVideoViewWidget::WritePhoto(const PhotoSaveInfo& saveInfo, const QString& sPath,
+                                  ThermalPhotoFile::PhotoContent* pWritten, ThermalPhotoFile::SaveResult* peResult)
 {
-    // The source is read into the writer's own buffers: the pane's photo and plane stay as they are.
     QCameraGraphicsView* pView = ui->gvCameraView;
     const ThermalPhotoFile::SaveResult eResult = ThermalPhotoFile::SavePhotoAs(
-        saveInfo, sSourcePath, sTargetPath, g_nTemperatureUnitId,
-        [pView](QImage& image, QString& sItemJson) { return pView->GetSaveImageData(image, sItemJson); });
+        saveInfo, m_photoSource, sPath, g_nTemperatureUnitId,
+        [pView](QImage& image, QString& sItemJson) { return pView->GetSaveImageData(image, sItemJson); }, pWritten);
+    if (peResult)
+        *peResult = eResult;
     return eResult == ThermalPhotoFile::SaveResult::Saved;
 }
 
-bool QVideoViewWidget::SavePhoto(const PhotoSaveInfo& saveInfo, QString sPath)
+bool QVideoViewWidget::SavePhotoAs(const PhotoSaveInfo& saveInfo, QString sTargetPath,
+                                   ThermalPhotoFile::SaveResult* peResult)
 {
-    return SavePhotoAs(saveInfo, sPath, sPath);
+    return WritePhoto(saveInfo, sTargetPath, nullptr, peResult);
+}
+
+bool QVideoViewWidget::SavePhoto(const PhotoSaveInfo& saveInfo, QString sPath, ThermalPhotoFile::SaveResult* peResult)
+{
+    ThermalPhotoFile::PhotoContent written;
+    if (!WritePhoto(saveInfo, sPath, &written, peResult))
+        return false;
+    // The file now holds what was written: a code the check replaced before is written as the file gives it now.
+    m_photoSource = std::move(written);
+    return true;
 }
 
 float QVideoViewWidget::ConvertTempUnit(int nFromUnit, int nToUnit, float fValue)
@@ -770,7 +787,7 @@ void QVideoViewWidget::SetTitle(QString sTitle)
     if (!m_mutexTitle.tryLock())
         return;
     m_sTitle = sTitle;
-    ui->labelVideoItemName->setToolTip(sTitle);
+    PlainText::SetToolTip(ui->labelVideoItemName, sTitle);
     // A pane not shown yet has not laid out its title bar.
     if (!isVisible())
         layout()->activate();
@@ -787,7 +804,7 @@ void QVideoViewWidget::SetCameraName(QString sName)
 {
     QCoreApplication::processEvents();
     ui->labelVideoItemName->setText(sName);
-    ui->labelVideoItemName->setToolTip(sName);
+    PlainText::SetToolTip(ui->labelVideoItemName, sName);
     // What a language change puts back is what is shown now.
     m_sElidedTitle = sName;
 }
@@ -1022,10 +1039,10 @@ void QVideoViewWidget::ShowFirstVideoFrame()
     ui->gvVideoView->SetVideoImage(m_imageFirstFrame, nWidth, nHeight);
 }
 
-void QVideoViewWidget::LoadVideo(QString sPath, QString sName, QImage imageFirstFrame)
+bool QVideoViewWidget::LoadVideo(QString sPath, QString sName, QImage imageFirstFrame)
 {
     if (sPath.isEmpty())
-        return;
+        return false;
     ui->btnPlay->setEnabled(false);
     m_imageFirstFrame = imageFirstFrame;
     ShowFirstVideoFrame();
@@ -1036,8 +1053,9 @@ void QVideoViewWidget::LoadVideo(QString sPath, QString sName, QImage imageFirst
     StopPlayerAndWait();
     m_nPlayState = PlayStopped;
     SetPlayIcon(false);
-    m_pVideoPlayer->OpenVideo(sPath);
+    const bool bOpened = m_pVideoPlayer->OpenVideo(sPath);
     ui->btnPlay->setEnabled(true);
+    return bOpened;
 }
 
 void QVideoViewWidget::StopVideo()

@@ -28,6 +28,7 @@
 #include "PublicDefsData.h"
 #include "RecordTimeSteps.h"
 #include "TempValueThread.h"
+#include "ThermalPhotoFile.h"
 
 class CorrectTemp;
 struct PhotoParamInfo;
@@ -97,7 +98,8 @@ public:
     void SetTemperatureUnit(int nTempUnitId);
 
     // Video playback and recording.
-    void LoadVideo(QString sPath, QString sName, QImage imageFirstFrame);
+    // False when the video cannot be opened (not there, no video, no plain file): the pane then has nothing to play.
+    bool LoadVideo(QString sPath, QString sName, QImage imageFirstFrame);
     void StopVideo();
     void PauseVideo();
     void SetPlayerVisible(bool bIsVisible);
@@ -126,9 +128,13 @@ public:
     void SetPhotoIsotherm(float fMaxTemp, float fMinTemp);
     // Reads a photo for display and, on success only, takes over its model, frame rotation and correction.
     bool ParsePhotoFile(QString sPath, QImage& image, uint8_t* pTempData, QString& sItemJson, PhotoParamInfo& info);
-    // Write the photo again from the view as it now stands; true only once the whole file is in place.
-    bool SavePhoto(const PhotoSaveInfo& saveInfo, QString sPath);
-    bool SavePhotoAs(const PhotoSaveInfo& saveInfo, QString sSourcePath, QString sTargetPath);
+    // Write the photo read last again, from the view as it now stands and from the source picture and plane read
+    // with it (its file is not read again: it may have gone); true only once the whole file is in place, what became
+    // of it in *peResult when given. SavePhoto writes it back to its file, and what it wrote is then what the next
+    // save starts from.
+    bool SavePhoto(const PhotoSaveInfo& saveInfo, QString sPath, ThermalPhotoFile::SaveResult* peResult = nullptr);
+    bool SavePhotoAs(const PhotoSaveInfo& saveInfo, QString sTargetPath,
+                     ThermalPhotoFile::SaveResult* peResult = nullptr);
     static float ConvertTempUnit(int nFromUnit, int nToUnit, float fValue);
     // The photo's plane; null while no photo with a plane was read.
     uint8_t* GetTempData();
@@ -173,7 +179,7 @@ signals:
     void signal_playNext();
     void signal_playFinish();
     void signal_encodeFrame(QImage image);
-    // A recording has ended: saved into sPath, or failed (sPath then names the file it was to be, if any).
+    // A recording has ended: saved into sPath, or failed (sPath then names the file cut short that it left, if any).
     void signal_recordFinish(bool bIsSuccess, QString sPath = QString());
     // After a successful signal_recordFinish: nPictures pictures were dropped while the disk held the recorder
     // up (the recording keeps their time, showing the picture before them meanwhile).
@@ -251,6 +257,10 @@ private:
     void ReadPhotoCursorTemp();
     bool ReadPhotoForShowing(const QString& sPath, QString& sItemJson, PhotoParamInfo& info);
     void ShowPhotoInView(const PhotoParamInfo& info, const QString& sItemJson, const QString& sName, bool bIsContrast);
+    // The photo read last, written at sPath from the view as it stands; the file as written in *pWritten, what
+    // became of it in *peResult.
+    bool WritePhoto(const PhotoSaveInfo& saveInfo, const QString& sPath, ThermalPhotoFile::PhotoContent* pWritten,
+                    ThermalPhotoFile::SaveResult* peResult);
     QImage GreyedPhoto(const QImage& picture, float fMaxTemp, float fMinTemp) const;
     void RotateVideo(const PhotoSaveInfo& saveInfo, int nAngle);
     void FinishPolygon(bool bIsDropped);
@@ -310,6 +320,8 @@ private:
     PhotoParamCheck::ReplacedValues m_photoReplaced;
     QString m_sPhotoDeviceType = QStringLiteral("VX340 SE");
     QImage m_imagePhoto; // the photo's source picture as read, unturned
+    // The photo as read, or as its last save wrote it: what saving it again takes besides the view.
+    ThermalPhotoFile::PhotoContent m_photoSource;
 
     QVideoPlayer* m_pVideoPlayer = nullptr;
     QString m_sVideoPath;

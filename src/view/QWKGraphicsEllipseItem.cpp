@@ -41,7 +41,7 @@ QWKEllipseItemSignalsCtrl* QWKGraphicsEllipseItem::GetSignalsCtrl() const
     return static_cast<QWKEllipseItemSignalsCtrl*>(SignalsCtrl());
 }
 
-QRectF QWKGraphicsEllipseItem::boundingRect() const
+QRectF QWKGraphicsEllipseItem::OutlineBounds() const
 {
     const double dReach = m_nRadius + WKItemGeometry::kBoundMargin;
     return QRectF(m_posCenter.x() - dReach, m_posCenter.y() - dReach, 2 * dReach, 2 * dReach);

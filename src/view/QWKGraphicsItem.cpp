@@ -1,5 +1,6 @@
 #include "QWKGraphicsItem.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
@@ -12,6 +13,8 @@
 namespace {
 const char* const kLabelFontFamily = "MiSans";
 constexpr int kLabelFontPointSize = 10;
+// Room around the label's letters for their antialiased edges.
+constexpr double kLabelMargin = 1;
 } // namespace
 
 QWKGraphicsItem::QWKGraphicsItem()
@@ -37,6 +40,9 @@ int QWKGraphicsItem::GetShapeType() const
 
 void QWKGraphicsItem::SetIndex(int nIndex)
 {
+    // The label shows the number: its text, and so its size, changes with it.
+    if (nIndex != m_nIndex)
+        prepareGeometryChange();
     m_nIndex = nIndex;
 }
 
@@ -159,6 +165,20 @@ int QWKGraphicsItem::GetDragMode() const
 QPen QWKGraphicsItem::GreenPen()
 {
     return QPen(Qt::green, 1);
+}
+
+QRectF QWKGraphicsItem::boundingRect() const
+{
+    return OutlineBounds().united(LabelBounds());
+}
+
+QRectF QWKGraphicsItem::LabelBounds() const
+{
+    const QString sLabel = LabelText();
+    if (sLabel.isEmpty())
+        return QRectF();
+    const QRectF letters = QFontMetricsF(m_fontLabel).boundingRect(sLabel).translated(LabelPos());
+    return letters.adjusted(-kLabelMargin, -kLabelMargin, kLabelMargin, kLabelMargin);
 }
 
 void QWKGraphicsItem::paint(QPainter* pPainter, const QStyleOptionGraphicsItem*, QWidget*)

@@ -45,6 +45,9 @@ public:
     // The shape as an ItemJson object {"type", "id", geometry}; empty for the marker.
     virtual QJsonObject ToJson() const;
 
+    // The outline, its handles and the name label: all that paint draws. The label lies beside the outline, and a
+    // repaint of the outline alone would leave it behind when the shape goes, or cut it off when the shape comes.
+    QRectF boundingRect() const final;
     void paint(QPainter* pPainter, const QStyleOptionGraphicsItem* pOption, QWidget* pWidget) override;
 
 protected:
@@ -57,6 +60,8 @@ protected:
     bool IsHighlighted() const;
 
     // ---- Hooks of each kind (the defaults are those of the marker, which draws itself and takes no mouse) ----
+    // What the outline and its handles cover, in item coordinates.
+    virtual QRectF OutlineBounds() const = 0;
     virtual void PaintOutline(QPainter* pPainter);
     // Handle points in drag-mode order (mode = position + 1); none for the point.
     virtual QVector<QPointF> HandlePoints() const;
@@ -92,6 +97,8 @@ protected:
 private:
     void PaintHandles(QPainter* pPainter) const;
     void PaintLabel(QPainter* pPainter) const;
+    // Where the name label draws, in item coordinates; empty without a label.
+    QRectF LabelBounds() const;
 
     int m_eShapeType = 0;
     int m_nIndex = 0;

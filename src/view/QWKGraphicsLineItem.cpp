@@ -44,7 +44,7 @@ QWKLineItemSignalsCtrl* QWKGraphicsLineItem::GetSignalsCtrl() const
     return static_cast<QWKLineItemSignalsCtrl*>(SignalsCtrl());
 }
 
-QRectF QWKGraphicsLineItem::boundingRect() const
+QRectF QWKGraphicsLineItem::OutlineBounds() const
 {
     const double m = WKItemGeometry::kBoundMargin;
     return QRectF(m_startPoint, m_endPoint).normalized().adjusted(-m, -m, m, m);

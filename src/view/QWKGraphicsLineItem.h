@@ -17,10 +17,10 @@ public:
     QJsonObject ToJson() const override;
     QWKLineItemSignalsCtrl* GetSignalsCtrl() const;
 
-    QRectF boundingRect() const override;
     QPainterPath shape() const override;
 
 protected:
+    QRectF OutlineBounds() const override;
     void PaintOutline(QPainter* pPainter) override;
     QVector<QPointF> HandlePoints() const override;
     int MoveMode() const override;

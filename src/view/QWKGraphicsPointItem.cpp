@@ -42,7 +42,7 @@ QWKPointItemSignalsCtrl* QWKGraphicsPointItem::GetSignalsCtrl() const
     return static_cast<QWKPointItemSignalsCtrl*>(SignalsCtrl());
 }
 
-QRectF QWKGraphicsPointItem::boundingRect() const
+QRectF QWKGraphicsPointItem::OutlineBounds() const
 {
     return QRectF(m_pos.x() - kBoundRadius, m_pos.y() - kBoundRadius, 2 * kBoundRadius, 2 * kBoundRadius);
 }

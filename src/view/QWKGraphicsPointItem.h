@@ -17,10 +17,10 @@ public:
     QJsonObject ToJson() const override;
     QWKPointItemSignalsCtrl* GetSignalsCtrl() const;
 
-    QRectF boundingRect() const override;
     QPainterPath shape() const override;
 
 protected:
+    QRectF OutlineBounds() const override;
     void PaintOutline(QPainter* pPainter) override;
     int MoveMode() const override;
     QString LabelText() const override;

@@ -48,7 +48,7 @@ QPainterPath QWKGraphicsPolygonItem::OutlinePath() const
     return path;
 }
 
-QRectF QWKGraphicsPolygonItem::boundingRect() const
+QRectF QWKGraphicsPolygonItem::OutlineBounds() const
 {
     const double m = WKItemGeometry::kBoundMargin;
     return OutlinePath().controlPointRect().adjusted(-m, -m, m, m);

@@ -17,10 +17,10 @@ public:
     QJsonObject ToJson() const override;
     QWKPolygonItemSignalsCtrl* GetSignalsCtrl() const;
 
-    QRectF boundingRect() const override;
     QPainterPath shape() const override;
 
 protected:
+    QRectF OutlineBounds() const override;
     void PaintOutline(QPainter* pPainter) override;
     QVector<QPointF> HandlePoints() const override;
     int HandleMode(int nHandle) override;

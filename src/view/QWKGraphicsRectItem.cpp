@@ -40,7 +40,7 @@ QWKRectItemSignalsCtrl* QWKGraphicsRectItem::GetSignalsCtrl() const
     return static_cast<QWKRectItemSignalsCtrl*>(SignalsCtrl());
 }
 
-QRectF QWKGraphicsRectItem::boundingRect() const
+QRectF QWKGraphicsRectItem::OutlineBounds() const
 {
     // Normalised: corners dragged across each other give a negative size until the release.
     const double m = WKItemGeometry::kBoundMargin;

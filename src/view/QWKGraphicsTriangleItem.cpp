@@ -27,7 +27,7 @@ QPolygonF QWKGraphicsTriangleItem::Triangle(int nDirection)
     return QPolygonF({QPointF(0, 0), QPointF(-kHalfWidth, dBody), QPointF(kHalfWidth, dBody)});
 }
 
-QRectF QWKGraphicsTriangleItem::boundingRect() const
+QRectF QWKGraphicsTriangleItem::OutlineBounds() const
 {
     if (m_nDirection == kDirectionMax) {
         return QRectF(QPointF(-kHalfWidth, 0), QPointF(kHalfWidth, kHeight));

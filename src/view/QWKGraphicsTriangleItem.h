@@ -15,11 +15,13 @@ public:
     explicit QWKGraphicsTriangleItem(int nDirection);
     ~QWKGraphicsTriangleItem() override = default;
 
-    QRectF boundingRect() const override;
     void paint(QPainter* pPainter, const QStyleOptionGraphicsItem* pOption, QWidget* pWidget) override;
 
     // The triangle of a direction around the origin; empty for an unknown direction.
     [[nodiscard]] static QPolygonF Triangle(int nDirection);
+
+protected:
+    QRectF OutlineBounds() const override;
 
 private:
     int m_nDirection = kDirectionMax;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <utility>
 
@@ -66,9 +67,12 @@ bool RecorderThread::InitRecord(const QString& sPath, int nFile)
     // The recording is written through the descriptor that made it, never by its name again: whatever comes to
     // hold the name meanwhile (a link to another file) is not written.
     QString sMade;
-    m_nFile = nFile >= 0 ? nFile : FileWriter::CreateInPlace(FileWriter::OnlyName(sPath), &sMade);
+    QString sCause;
+    m_nFile = nFile >= 0 ? nFile : FileWriter::CreateInPlace(FileWriter::OnlyName(sPath), &sMade, &sCause);
     if (m_nFile < 0 || ::fstat(m_nFile, &m_made) != 0) {
         qDebug() << "Could not open output file" << sPath;
+        LOG_ERROR(QString("recording file %1 not begun: it cannot be made (%2)")
+                      .arg(sPath, m_nFile < 0 ? sCause : QString::fromLocal8Bit(std::strerror(errno))));
         m_bFailed = true;
         FreeAll();
         return false;
@@ -76,14 +80,19 @@ bool RecorderThread::InitRecord(const QString& sPath, int nFile)
     const QByteArray path = sPath.toUtf8();
     if (avformat_alloc_output_context2(&m_pOutput, nullptr, kMuxer, path.constData()) < 0 || !m_pOutput) {
         qDebug() << "Could not allocate output context";
+        LOG_ERROR(QString("recording file %1 not begun: the muxer cannot be set up").arg(sPath));
         m_bFailed = true;
         FreeAll();
         return false;
     }
     // Until the file is finished, a start after a crash knows it as a recording of this program's; a name that no
     // longer leads to the file made gets no note, and the recording does not begin.
-    m_bReady = RecordingFile::Note(sPath, m_nFile) && OpenEncoder() && OpenOutput();
+    const bool bNoted = RecordingFile::Note(sPath, m_nFile);
+    if (!bNoted)
+        m_sFailure = QStringLiteral("its note cannot be written, or its name no longer leads to it");
+    m_bReady = bNoted && OpenEncoder() && OpenOutput();
     if (!m_bReady) {
+        LOG_ERROR(QString("recording file %1 not begun: %2").arg(sPath, m_sFailure));
         m_bFailed = true;
         // A file holding at most a header is no recording; only the file made here goes, never what holds its name.
         const bool bIsOurs = IsNamedFileOurs();
@@ -107,16 +116,19 @@ bool RecorderThread::OpenEncoder()
     const AVCodec* pCodec = avcodec_find_encoder(AV_CODEC_ID_H264);
     if (!pCodec) {
         qDebug() << "Codec not found";
+        m_sFailure = QStringLiteral("no H.264 encoder");
         return false;
     }
     m_pStream = avformat_new_stream(m_pOutput, nullptr);
     if (!m_pStream) {
         qDebug() << "Could not allocate video stream";
+        m_sFailure = QStringLiteral("no memory for the video stream");
         return false;
     }
     m_pEncoder.reset(avcodec_alloc_context3(pCodec));
     if (!m_pEncoder) {
         qDebug() << "Could not allocate video codec context";
+        m_sFailure = QStringLiteral("no memory for the encoder");
         return false;
     }
     AVCodecContext* pEncoder = m_pEncoder.get();
@@ -137,11 +149,13 @@ bool RecorderThread::OpenEncoder()
     av_dict_free(&pOptions);
     if (nOpened < 0) {
         qDebug() << "Could not open codec" << nOpened;
+        m_sFailure = QStringLiteral("the encoder cannot be opened: ") + Ffmpeg::ErrorText(nOpened);
         return false;
     }
     m_pStream->time_base = pEncoder->time_base;
     if (avcodec_parameters_from_context(m_pStream->codecpar, pEncoder) < 0) {
         qDebug() << "Could not copy the stream parameters";
+        m_sFailure = QStringLiteral("the stream parameters cannot be set");
         return false;
     }
     return true;
@@ -152,6 +166,7 @@ bool RecorderThread::OpenOutput()
     m_pFileOutput = std::make_unique<DescriptorOutput>(m_nFile);
     if (!m_pFileOutput->Context()) {
         qDebug() << "Could not open output file" << m_sPath;
+        m_sFailure = QStringLiteral("no memory for the output");
         return false;
     }
     m_pOutput->pb = m_pFileOutput->Context();
@@ -163,6 +178,7 @@ bool RecorderThread::OpenOutput()
     av_dict_free(&pOptions);
     if (nHeader < 0) {
         qDebug() << "Error occurred when opening output file" << nHeader;
+        m_sFailure = QStringLiteral("its header cannot be written: ") + Ffmpeg::ErrorText(nHeader);
         return false;
     }
     m_pScaler.reset(sws_getContext(kWidth, kHeight, AV_PIX_FMT_BGRA, kWidth, kHeight, AV_PIX_FMT_YUV420P,
@@ -171,6 +187,7 @@ bool RecorderThread::OpenOutput()
     m_pPacket.reset(av_packet_alloc());
     if (!m_pScaler || !m_pFrame || !m_pPacket) {
         qDebug() << "Could not allocate the video frame";
+        m_sFailure = QStringLiteral("no memory for the pictures");
         return false;
     }
     Ffmpeg::SetScalerRanges(m_pScaler.get(), false, true);
@@ -180,6 +197,7 @@ bool RecorderThread::OpenOutput()
     m_pFrame->color_range = AVCOL_RANGE_JPEG;
     if (av_frame_get_buffer(m_pFrame.get(), 32) < 0) {
         qDebug() << "Could not allocate the video frame data";
+        m_sFailure = QStringLiteral("no memory for the pictures");
         return false;
     }
     return true;
@@ -285,8 +303,10 @@ bool RecorderThread::WritePackets()
         const int nReceived = avcodec_receive_packet(m_pEncoder.get(), m_pPacket.get());
         if (nReceived == AVERROR(EAGAIN) || nReceived == AVERROR_EOF)
             return true;
-        if (nReceived < 0)
+        if (nReceived < 0) {
+            m_sFailure = QStringLiteral("the encoder failed: ") + Ffmpeg::ErrorText(nReceived);
             return false;
+        }
         // Each picture lasts one frame: without it the file's edit list would cut off the last picture.
         if (m_pPacket->duration == 0)
             m_pPacket->duration = 1;
@@ -296,6 +316,7 @@ bool RecorderThread::WritePackets()
         const int nWritten = av_interleaved_write_frame(m_pOutput, m_pPacket.get());
         if (nWritten < 0) {
             qDebug() << "Error while writing video frame" << nWritten;
+            m_sFailure = Ffmpeg::ErrorText(nWritten);
             return false;
         }
     }
@@ -309,6 +330,8 @@ bool RecorderThread::WriteEnd()
     const int nTrailer = av_write_trailer(m_pOutput);
     if (nTrailer < 0) {
         qDebug() << "Error while writing trailer,nRet" << nTrailer;
+        if (m_sFailure.isEmpty())
+            m_sFailure = Ffmpeg::ErrorText(nTrailer);
         bIsWhole = false;
     }
     int nClosed = m_pFileOutput->Close();
@@ -317,6 +340,8 @@ bool RecorderThread::WriteEnd()
         nClosed = AVERROR(errno);
     if (nClosed != 0) {
         qDebug() << "Error while closing file,nRet" << nClosed;
+        if (m_sFailure.isEmpty())
+            m_sFailure = Ffmpeg::ErrorText(nClosed);
         bIsWhole = false;
     }
     return bIsWhole;
@@ -358,12 +383,17 @@ void RecorderThread::FinishFile(bool bIsWhole)
     // A file holding no picture is no recording.
     const bool bIsRemoved = bIsNamed && (!bIsWhole || !bHasPictures) && RecordingFile::RemoveIfEmpty(m_sPath);
     const bool bIsSaved = bIsNamed && bIsWhole && !bIsRemoved;
+    // Cut short (a full disk): what reached the disk plays, and is named.
+    const bool bIsCutShort = bIsNamed && !bIsWhole && !bIsRemoved && bHasPictures;
+    if (bIsCutShort)
+        LOG_ERROR(QString("recording file %1 failed (%2): kept as far as it was written")
+                      .arg(m_sPath, m_sFailure.isEmpty() ? QStringLiteral("its end cannot be written") : m_sFailure));
     if (!bIsSaved || !bHasPictures) {
         RecordingFile::ClearNote(m_sPath);
-        emit signal_recordFinished(bIsSaved, nLost);
+        emit signal_recordFinished(bIsSaved, nLost, bIsSaved || bIsCutShort);
         return;
     }
-    emit signal_recordFinished(true, nLost);
+    emit signal_recordFinished(true, nLost, true);
     // The fragments were for a recording cut off; a finished one is rewritten for players that trust the header.
     // A rewrite that fails leaves the fragmented file, which plays as well, and says so.
     QString sCause;

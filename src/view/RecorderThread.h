@@ -79,9 +79,10 @@ public:
 signals:
     // The file is finished: bIsSaved when it holds the recording whole (its trailer and close succeeded); false
     // when the set-up or a write failed, or nothing was recorded. nPicturesLost pictures were dropped while the
-    // disk held the recorder up: the file keeps their time, showing the picture before them meanwhile. Emitted
-    // from the recorder's thread.
-    void signal_recordFinished(bool bIsSaved, qint64 nPicturesLost);
+    // disk held the recorder up: the file keeps their time, showing the picture before them meanwhile. bIsLeft when
+    // the file stays under its name with pictures: saved, or cut short where a write failed (logged with its
+    // cause). Emitted from the recorder's thread.
+    void signal_recordFinished(bool bIsSaved, qint64 nPicturesLost, bool bIsLeft);
     // The finished recording could not be rewritten: it stays as written (it plays, without its duration in the
     // header). Emitted from the recorder's thread, after signal_recordFinished.
     void signal_keptWithoutLength(QString sPath);
@@ -113,6 +114,8 @@ private:
 
     Clock m_clock;
     QString m_sPath;
+    // What failed first, for the log.
+    QString m_sFailure;
     Ffmpeg::Codec m_pEncoder;
     int m_nFile = -1;
     struct stat m_made {};

@@ -16,10 +16,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "AppLog.h"
 #include "DescriptorOutput.h"
 #include "FfmpegPointers.h"
 #include "FileWriter.h"
 #include "FreeFileName.h"
+#include "PlainFileReader.h"
 #include "RecordingNote.h"
 
 namespace RecordingFile {
@@ -34,13 +36,9 @@ const char* const kStampFormat = "yyyyMMddhhmmss";
 class HeldFile {
 public:
     explicit HeldFile(const QString& sPath)
-        : m_nFile(::open(QFile::encodeName(sPath).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC))
     {
-        struct stat info {};
-        if (m_nFile >= 0 && (::fstat(m_nFile, &info) != 0 || !S_ISREG(info.st_mode))) {
-            ::close(m_nFile);
-            m_nFile = -1;
-        }
+        PlainFileReader::Refusal eRefusal = PlainFileReader::Refusal::None;
+        m_nFile = PlainFileReader::OpenDescriptor(sPath, PlainFileReader::Links::NotFollowed, &eRefusal);
         m_sPath = QStringLiteral("/proc/self/fd/%1").arg(m_nFile);
         // Without the process's own folder of descriptors, the name is read again.
         if (m_nFile >= 0 && !QFileInfo::exists(m_sPath))
@@ -58,7 +56,7 @@ public:
     [[nodiscard]] const QString& Path() const { return m_sPath; }
 
 private:
-    int m_nFile;
+    int m_nFile = -1;
     QString m_sPath;
 };
 
@@ -76,13 +74,6 @@ Ffmpeg::Input OpenInput(const QString& sPath, int* pnError = nullptr)
     return nError < 0 ? Ffmpeg::Input() : std::move(input);
 }
 
-QString ErrorText(int nError)
-{
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(nError, text, sizeof(text));
-    return QString::fromLocal8Bit(text);
-}
-
 // What the library says of a file that is there and can be read, but is no video it knows (empty, cut off before
 // its header, or ending in the middle of one): anything else (a read the system refused, no memory) says nothing
 // of what the file holds.
@@ -98,7 +89,7 @@ bool CopyVideo(const QString& sSource, int nTarget, QString* psCause)
     int nError = source.IsOpen() ? 0 : AVERROR(errno);
     const Ffmpeg::Input pInput = source.IsOpen() ? OpenInput(source.Path(), &nError) : Ffmpeg::Input();
     if (!pInput) {
-        *psCause = QStringLiteral("the recording cannot be read: ") + ErrorText(nError);
+        *psCause = QStringLiteral("the recording cannot be read: ") + Ffmpeg::ErrorText(nError);
         return false;
     }
     const int nStream = av_find_best_stream(pInput.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
@@ -109,7 +100,7 @@ bool CopyVideo(const QString& sSource, int nTarget, QString* psCause)
     AVFormatContext* pRawOutput = nullptr;
     nError = avformat_alloc_output_context2(&pRawOutput, nullptr, kMuxer, nullptr);
     if (nError < 0 || !pRawOutput) {
-        *psCause = QStringLiteral("the copy cannot be set up: ") + ErrorText(nError);
+        *psCause = QStringLiteral("the copy cannot be set up: ") + Ffmpeg::ErrorText(nError);
         return false;
     }
     // Declared first, so that it goes last: the format context only borrows it.
@@ -130,7 +121,7 @@ bool CopyVideo(const QString& sSource, int nTarget, QString* psCause)
     pOut->avg_frame_rate = pIn->avg_frame_rate;
     pOut->r_frame_rate = pIn->r_frame_rate;
     const auto fnWriteFailed = [psCause](int nCode) {
-        *psCause = QStringLiteral("the copy cannot be written: ") + ErrorText(nCode);
+        *psCause = QStringLiteral("the copy cannot be written: ") + Ffmpeg::ErrorText(nCode);
         return false;
     };
     if ((nError = avformat_write_header(pRawOutput, nullptr)) < 0)
@@ -171,11 +162,13 @@ bool CopyStreams(const QString& sSource, int nTarget, QString* psCause)
 QString CreateNew(const QString& sFolder, const QDateTime& time, int* pnFile)
 {
     QString sPath;
+    QString sCause;
     const int nFile = FileWriter::CreateInPlace(
         FreeFileName::Row(sFolder, time.toString(QString::fromLatin1(kStampFormat)), QString::fromLatin1(kEnding)),
-        &sPath);
+        &sPath, &sCause);
     if (nFile < 0) {
         qDebug() << "Could not create a recording file in" << sFolder;
+        LOG_ERROR(QString("recording not begun: no file can be made in %1 (%2)").arg(sFolder, sCause));
         return QString();
     }
     if (pnFile)
@@ -327,6 +320,7 @@ QString WriteAndReplace(const QString& sPath, const QString& sTemp, const CopyTe
     case FileWriter::Result::Written:
         break;
     case FileWriter::Result::NameRefused:
+    case FileWriter::Result::Protected:
         return QStringLiteral("the recording cannot be replaced: ") + writer.ErrorText();
     default:
         return FreeFileName::IsHeld(sTemp)
@@ -421,6 +415,22 @@ bool IsCutOffBeforeItsPictures(const QString& sPath)
     return true;
 }
 
+// A recording that cannot be read is kept with its note, and the user is told of it at the first start that finds
+// it: the note says so from then on.
+void KeepUnreadable(const QString& sPath, LeftUnfinished& left)
+{
+    const QString sName = QFileInfo(sPath).fileName();
+    const QString sNote = NotePath(sPath);
+    const std::optional<QByteArray> note = RecordingNote::ReadText(sNote);
+    if (note && RecordingNote::IsTold(*note)) {
+        left.listUnreadableTold << sName;
+        return;
+    }
+    left.listUnreadable << sName;
+    if (note && FileWriter::WriteWhole(sNote, RecordingNote::TextTold(*note)) != FileWriter::Result::Written)
+        qDebug() << "Could not note that the user was told of the recording" << sPath;
+}
+
 } // namespace
 
 LeftUnfinished FinishUnfinished(const QStringList& listPaths)
@@ -447,12 +457,12 @@ LeftUnfinished FinishUnfinished(const QStringList& listPaths)
             switch (ContentOf(sPath)) {
             case Content::Unreadable:
                 // Kept, and its note with it: a later start, once it can be read, finishes it.
-                left.listUnreadable << sName;
+                KeepUnreadable(sPath, left);
                 continue;
             case Content::NoPicture:
                 // Undecodable, not empty: kept with its note as one that cannot be read.
                 if (!IsCutOffBeforeItsPictures(sPath)) {
-                    left.listUnreadable << sName;
+                    KeepUnreadable(sPath, left);
                     continue;
                 }
                 if (QFile::remove(sPath))

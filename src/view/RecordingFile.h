@@ -80,7 +80,8 @@ struct LeftUnfinished {
     QStringList listRemoved;             // recordings without a picture, and rewrites cut off
     QStringList listFinished;            // recordings with pictures, now standard MP4 files with their length
     QVector<NotFinished> listNotFinished; // with pictures, the rewrite failed: kept as written (they play)
-    QStringList listUnreadable;          // cannot be read: kept, with their notes
+    QStringList listUnreadable;          // cannot be read: kept, with their notes, which now say the user was told
+    QStringList listUnreadableTold;      // the same, told at an earlier start: named in the log only
     QStringList listOwnedByOthers;       // with pictures, another user's: left, with their notes, for their owners
     QStringList listBeingWritten;        // a program that still runs writes them: left alone
     QStringList listWriterUnknown;       // their notes cannot be read: left alone
@@ -89,7 +90,8 @@ struct LeftUnfinished {
 // it was read and holds no picture because it was cut off before its first one (empty, a header cut off, or no
 // packet of its video), or else it is rewritten as MakeStandard does; its note is cleared. A recording that cannot
 // be read or decoded (other bytes than a recorder's, packets none of which decodes), or another user's with
-// pictures, keeps its note; one whose writer runs or cannot be told is not touched.
+// pictures, keeps its note (one that cannot be read is marked in it as told to the user, once); one whose writer runs
+// or cannot be told is not touched.
 LeftUnfinished FinishUnfinished(const QStringList& listPaths);
 
 } // namespace RecordingFile

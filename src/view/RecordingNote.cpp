@@ -13,6 +13,8 @@
 #include <unistd.h>
 #endif
 
+#include "PlainFileReader.h"
+
 namespace RecordingNote {
 
 namespace {
@@ -20,6 +22,7 @@ namespace {
 constexpr char kPidKey[] = "pid";
 constexpr char kBootKey[] = "boot";
 constexpr char kStartKey[] = "start";
+constexpr char kToldKey[] = "told";
 // More than any note this program writes.
 constexpr qint64 kMaxNoteBytes = 512;
 
@@ -97,32 +100,48 @@ Writer WriterOfText(const QByteArray& text)
     return Writer::Running;
 }
 
-Writer WriterOf(const QString& sNotePath)
+std::optional<QByteArray> ReadText(const QString& sNotePath)
 {
 #ifdef Q_OS_UNIX
     // Never through a link, never waiting on something that is not a file (a pipe put under the note's name).
-    const int nFile = ::open(QFile::encodeName(sNotePath).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    PlainFileReader::Refusal eRefusal = PlainFileReader::Refusal::None;
+    const int nFile = PlainFileReader::OpenDescriptor(sNotePath, PlainFileReader::Links::NotFollowed, &eRefusal);
     if (nFile < 0)
-        return Writer::Unknown;
-    struct stat info {};
-    QByteArray text;
-    if (::fstat(nFile, &info) == 0 && S_ISREG(info.st_mode)) {
-        text.resize(kMaxNoteBytes);
-        const ssize_t nRead = ::read(nFile, text.data(), size_t(text.size()));
-        text.resize(nRead > 0 ? int(nRead) : 0);
-        if (nRead < 0)
-            info.st_mode = 0;
-    }
+        return std::nullopt;
+    QByteArray text(kMaxNoteBytes, '\0');
+    const ssize_t nRead = ::read(nFile, text.data(), size_t(text.size()));
     ::close(nFile);
-    if (!S_ISREG(info.st_mode))
-        return Writer::Unknown;
-    return WriterOfText(text);
+    if (nRead < 0)
+        return std::nullopt;
+    text.resize(int(nRead));
+    return text;
 #else
     QFile file(sNotePath);
     if (!file.open(QIODevice::ReadOnly))
-        return Writer::Unknown;
-    return WriterOfText(file.read(kMaxNoteBytes));
+        return std::nullopt;
+    return file.read(kMaxNoteBytes);
 #endif
+}
+
+Writer WriterOf(const QString& sNotePath)
+{
+    const std::optional<QByteArray> text = ReadText(sNotePath);
+    return text ? WriterOfText(*text) : Writer::Unknown;
+}
+
+QByteArray TextTold(const QByteArray& text)
+{
+    if (IsTold(text))
+        return text;
+    QByteArray told = text;
+    if (!told.isEmpty() && !told.endsWith('\n'))
+        told += '\n';
+    return told + kToldKey + "=1\n";
+}
+
+bool IsTold(const QByteArray& text)
+{
+    return Field(text, kToldKey) == "1";
 }
 
 } // namespace RecordingNote

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace RecordingNote {
 
 // The note's text for a recording written by this process.
@@ -22,5 +24,11 @@ enum class Writer {
 [[nodiscard]] Writer WriterOfText(const QByteArray& text);
 // The writer named by the note at sNotePath; only a plain file is read, and only its first few hundred bytes.
 [[nodiscard]] Writer WriterOf(const QString& sNotePath);
+// The text of the note at sNotePath, read so; nothing when it cannot be read.
+[[nodiscard]] std::optional<QByteArray> ReadText(const QString& sNotePath);
+
+// A note's text with the mark that the user was told the recording cannot be read; the writer it names stays.
+[[nodiscard]] QByteArray TextTold(const QByteArray& text);
+[[nodiscard]] bool IsTold(const QByteArray& text);
 
 } // namespace RecordingNote

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QTimer>
 
+#include "FileInput.h"
 #include "VideoTiming.h"
 
 namespace {
@@ -77,17 +78,17 @@ bool VideoPlayerThread::OpenVideo(const QString& sPath)
     m_nPendingSeek = kNoSeek;
     m_bSeeked = false;
 
+    // Read through a descriptor of the player's own: only a plain file, so a pipe at the name never holds the
+    // open or a read.
     AVDictionary* pOptions = nullptr;
     av_dict_set(&pOptions, "protocol_whitelist", kProtocols, 0);
-    AVFormatContext* pContext = nullptr;
-    const QByteArray url = QByteArray(kProtocols) + ':' + sPath.toUtf8();
-    const int nOpened = avformat_open_input(&pContext, url.constData(), av_find_input_format(kDemuxer), &pOptions);
+    int nOpened = 0;
+    Ffmpeg::Input input = Ffmpeg::OpenFileInput(sPath, av_find_input_format(kDemuxer), &pOptions, &nOpened);
     av_dict_free(&pOptions);
-    if (nOpened != 0) {
-        qDebug() << "Could not open file";
+    if (!input) {
+        qDebug() << "Could not open file" << nOpened;
         return false;
     }
-    Ffmpeg::Input input(pContext);
     if (avformat_find_stream_info(input.get(), nullptr) < 0) {
         qDebug() << "Could not find stream information";
         return false;

@@ -1,5 +1,7 @@
 #include "ElidedLabel.h"
 
+#include "PlainText.h"
+
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QPainter>
@@ -7,7 +9,11 @@
 #include <QStyleOption>
 #include <QToolTip>
 
-ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {}
+ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent)
+{
+    // It draws its text as it stands; its size is measured so too.
+    setTextFormat(Qt::PlainText);
+}
 
 QString ElidedLabel::ShownText() const
 {
@@ -30,7 +36,7 @@ bool ElidedLabel::event(QEvent* pEvent)
 {
     if (pEvent->type() == QEvent::ToolTip && toolTip().isEmpty()) {
         if (ShownText() != text())
-            QToolTip::showText(static_cast<QHelpEvent*>(pEvent)->globalPos(), text(), this);
+            QToolTip::showText(static_cast<QHelpEvent*>(pEvent)->globalPos(), PlainText::ToolTip(text()), this);
         else
             QToolTip::hideText();
         return true;

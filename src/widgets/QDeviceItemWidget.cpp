@@ -41,6 +41,7 @@ void QDeviceItemWidget::SetupUi()
     m_pLabelDeviceItem->setObjectName("labelDeviceItem");
     m_pLabelDeviceItem->setGeometry(17, 13, 231, 21);
     m_pLabelDeviceItem->setStyleSheet(kNameStyle);
+    m_pLabelDeviceItem->setTextFormat(Qt::PlainText);
     m_pLabelDeviceItem->setText(tr("VX340 Camera"));
 }
 

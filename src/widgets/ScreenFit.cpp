@@ -49,6 +49,26 @@ QRect Dropped(const QRect& geometry, QSize wanted, QSize layoutMinimum, const QR
     return MovedInto(QRect(geometry.topLeft(), Size(wanted, layoutMinimum, available.size())), available);
 }
 
+QPoint Grip(QPoint grip, QSize from, QSize to)
+{
+    const auto kept = [](int nAt, int nFrom, int nTo) {
+        const int nFromFarEdge = nFrom - nAt;
+        const int nKept = nAt <= nFromFarEdge ? nAt : nTo - nFromFarEdge;
+        return std::max(0, std::min(nKept, nTo - 1));
+    };
+    return QPoint(kept(grip.x(), from.width(), to.width()), kept(grip.y(), from.height(), to.height()));
+}
+
+QRect CentredOn(const QRect& geometry, const QRect& screen)
+{
+    if (screen.isEmpty())
+        return geometry;
+    const QPoint centre = geometry.center();
+    const QPoint onScreen(std::max(screen.left(), std::min(centre.x(), screen.right())),
+                          std::max(screen.top(), std::min(centre.y(), screen.bottom())));
+    return geometry.translated(onScreen - centre);
+}
+
 bool IsWholeIn(const QRect& geometry, const QVector<QRect>& areas)
 {
     QRegion outside(geometry);

@@ -30,6 +30,13 @@ namespace ScreenFit {
 // (the title bar by the pointer) where it is, moved into the area. On the way the window manager may have answered a
 // move with the size the last screen's limits gave it. An empty area leaves the geometry as it is.
 [[nodiscard]] QRect Dropped(const QRect& geometry, QSize wanted, QSize layoutMinimum, const QRect& available);
+// Where the pointer holds a window that a drag takes from one size to another (onto a screen of another scale): a
+// point of the window of the old size, kept at its distance from the nearer edge on each side, inside the new size
+// (the title bar's logo or buttons stay under the pointer).
+[[nodiscard]] QPoint Grip(QPoint grip, QSize from, QSize to);
+// The rectangle moved just as far as needed for its centre to lie on the screen (the screen's rectangle): the window
+// system puts a window on the screen that holds its centre, and Qt reads its place and size at that screen's scale.
+[[nodiscard]] QRect CentredOn(const QRect& geometry, const QRect& screen);
 // Whether the rectangle lies whole in the areas taken together (a window across two screens of one scale is).
 [[nodiscard]] bool IsWholeIn(const QRect& geometry, const QVector<QRect>& areas);
 // The rectangle a maximised window goes back to. normal is the rectangle it had before, on a screen whose available

@@ -1,5 +1,7 @@
 #include "ScreenLossWatch.h"
 
+#include "MaskLayerDialog.h"
+#include "RoomFitting.h"
 #include "ScreenFit.h"
 #include "WindowFrame.h"
 
@@ -20,9 +22,19 @@ void ScreenLossWatch::NoteWindowsOn(QScreen* pScreen)
 {
     const bool bFirst = m_listStranded.isEmpty();
     for (QWidget* pWindow : QApplication::topLevelWidgets()) {
-        if (pWindow != m_pMainWindow && pWindow->isVisible() && pWindow->windowHandle()
-            && pWindow->windowHandle()->screen() == pScreen)
-            m_listStranded.append({pWindow, pWindow->size()});
+        if (pWindow == m_pMainWindow || !pWindow->isVisible() || !pWindow->windowHandle()
+            || pWindow->windowHandle()->screen() != pScreen)
+            continue;
+        Stranded stranded{pWindow, pWindow->size()};
+        const QWidget* pOwner = OwnerOf(pWindow);
+        if (qobject_cast<MaskLayerDialog*>(pWindow) && pOwner) {
+            const QRect owner(pOwner->mapToGlobal(QPoint(0, 0)), pOwner->size());
+            const QRect mask = pWindow->geometry();
+            stranded.bMask = true;
+            stranded.maskMargins = QMargins(mask.left() - owner.left(), mask.top() - owner.top(),
+                                            owner.right() - mask.right(), owner.bottom() - mask.bottom());
+        }
+        m_listStranded.append(stranded);
     }
     // Queued behind the hand-over, which follows this announcement, and behind the main window's own fitting,
     // which the hand-over queues.
@@ -30,6 +42,11 @@ void ScreenLossWatch::NoteWindowsOn(QScreen* pScreen)
         QMetaObject::invokeMethod(
             this, [this] { QMetaObject::invokeMethod(this, &ScreenLossWatch::BringBack, Qt::QueuedConnection); },
             Qt::QueuedConnection);
+}
+
+QWidget* ScreenLossWatch::OwnerOf(const QWidget* pWindow) const
+{
+    return pWindow->parentWidget() ? pWindow->parentWidget()->window() : m_pMainWindow;
 }
 
 void ScreenLossWatch::BringBack()
@@ -40,14 +57,25 @@ void ScreenLossWatch::BringBack()
         QWidget* pWindow = stranded.pWindow;
         if (!pWindow || !pWindow->isVisible())
             continue;
-        const QWidget* pOwner = pWindow->parentWidget() ? pWindow->parentWidget()->window() : m_pMainWindow;
+        const QWidget* pOwner = OwnerOf(pWindow);
         if (!pOwner)
             pOwner = pWindow;
+        if (stranded.bMask) {
+            // The dimming of the window as the window is now, fitted to the screen it came to.
+            pWindow->setGeometry(
+                QRect(pOwner->mapToGlobal(QPoint(0, 0)), pOwner->size()).marginsRemoved(stranded.maskMargins));
+            continue;
+        }
         QScreen* pScreen = WindowFrame::ScreenOf(pOwner);
         if (!pScreen)
             continue;
         const QRect available = pScreen->availableGeometry();
-        const QSize size = stranded.size.boundedTo(available.size()).expandedTo(pWindow->minimumSize());
+        QSize size = stranded.size.boundedTo(available.size()).expandedTo(pWindow->minimumSize());
+        if (auto* pFitting = dynamic_cast<RoomFitting*>(pWindow)) {
+            // Laid out for the room it has now, rather than kept at the size the smaller screen gave it.
+            pFitting->FitInto(available.size());
+            size = pWindow->size();
+        }
         const QRect centred = ScreenFit::Resized(QRect(pOwner->geometry().center(), QSize(0, 0)), size);
         pWindow->setGeometry(ScreenFit::MovedInto(centred, available));
     }

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 
 #include <algorithm>
 #include <limits>
@@ -32,6 +33,8 @@ const char* const kYesButtonFocusStyle = "QPushButton:focus{background: #005FFC;
 const char* const kMessageScrollStyle = "QScrollArea{background: transparent;border: none;}";
 // The box keeps this much of its screen free above and below it.
 constexpr int kScreenMargin = 24;
+// Room beside a button's text, each side, where the text is wider than the form's button.
+constexpr int kButtonTextMargin = 12;
 
 const char* const kLineEditStyle = "border-radius: 8px;border: 1px solid #373737;font-family: MiSans, MiSans;"
                                    "font-weight: 400;font-size: 16px;color: #FFFFFF;line-height: 24px;";
@@ -52,6 +55,11 @@ TipMessageBox::TipMessageBox(QWidget* parent)
         m_formGeometry.insert(pPart, pPart->geometry());
     m_formGeometry.insert(this, QRect(QPoint(0, 0), minimumSize()));
     PrepareMessageScroll();
+    PrepareInfoAction();
+    for (int nPage = PageInfo; nPage <= PageQuestion; ++nPage)
+        FitButtonsToText(nPage);
+    // However the page is changed, its texts and buttons are fitted to it.
+    connect(ui->stackedWidgetMessageBox, &QStackedWidget::currentChanged, this, &TipMessageBox::FitToText);
     SelectPage(PageInfo);
 }
 
@@ -69,6 +77,20 @@ void TipMessageBox::PrepareMessageScroll()
     m_pMessageScroll->setWidget(pMessage);
     m_pMessageScroll->viewport()->setAutoFillBackground(false);
     m_formGeometry.insert(m_pMessageScroll, m_formGeometry.value(pMessage));
+}
+
+void TipMessageBox::PrepareInfoAction()
+{
+    m_pInfoAction = new QPushButton(ui->pageInfo);
+    m_pInfoAction->setObjectName("btnActionInfo");
+    m_pInfoAction->setStyleSheet(kButtonStyle);
+    m_pInfoAction->setGeometry(ui->btnCancelDelete->geometry());
+    m_pInfoAction->setFixedSize(ui->btnCancelDelete->size());
+    m_pInfoAction->hide();
+    m_formGeometry.insert(m_pInfoAction, m_formGeometry.value(ui->btnCancelDelete));
+    connect(m_pInfoAction, &QPushButton::clicked, this, &TipMessageBox::signal_infoActionClicked);
+    // Keys go from it to OK, which keeps the focus the page gives it.
+    setTabOrder(m_pInfoAction, ui->btnYesInfo);
 }
 
 int TipMessageBox::TextGrowth(QLabel* pLabel) const
@@ -90,9 +112,32 @@ int TipMessageBox::MaxMessageGrowth(int nTitleGrowth) const
     return std::max(0, nRoom - m_formGeometry.value(this).height() - nTitleGrowth);
 }
 
+void TipMessageBox::FitButtonsToText(int nPage)
+{
+    QPushButton* const yesButtons[] = {ui->btnYesInfo, ui->btnYesDeleteFile, ui->btnYesRename, ui->btnYesQuestion};
+    QPushButton* const cancelButtons[] = {m_pInfoAction, ui->btnCancelDelete, ui->btnCancelRename,
+                                          ui->btnCancelQuestion};
+    const auto fit = [this](QPushButton* pButton, int nRight) {
+        pButton->ensurePolished();
+        const QRect form = m_formGeometry.value(pButton);
+        const int nText = pButton->fontMetrics().horizontalAdvance(pButton->text()) + 2 * kButtonTextMargin;
+        const int nWidth = std::max(form.width(), nText);
+        pButton->setFixedWidth(nWidth);
+        pButton->move(nRight + 1 - nWidth, pButton->y());
+    };
+    // The confirming button keeps its right edge, the cancel button its gap to the confirming one.
+    QPushButton* pYes = yesButtons[nPage];
+    fit(pYes, m_formGeometry.value(pYes).right());
+    if (QPushButton* pCancel = cancelButtons[nPage]) {
+        const int nGap = m_formGeometry.value(pYes).left() - m_formGeometry.value(pCancel).right();
+        fit(pCancel, pYes->x() - nGap);
+    }
+}
+
 void TipMessageBox::FitToText()
 {
     const int nPage = ui->stackedWidgetMessageBox->currentIndex();
+    FitButtonsToText(nPage);
     QLabel* const titles[] = {ui->labelMessageInfoTitle, ui->labelMessageDeleteTitle, ui->labelMessageRenameTitle,
                               ui->labelMessageQuestionTitle};
     QLabel* pTitle = titles[nPage];
@@ -119,9 +164,9 @@ void TipMessageBox::FitToText()
         if (pPart == pMessageArea)
             pPart->setGeometry(form.translated(0, nTitleGrowth).adjusted(0, 0, 0, nMessageGrowth));
         else if (form.top() > nMessageBottom)
-            pPart->move(form.left(), form.top() + nTitleGrowth + nMessageGrowth);
+            pPart->move(pPart->x(), form.top() + nTitleGrowth + nMessageGrowth);
         else if (form.top() > titleForm.bottom())
-            pPart->move(form.left(), form.top() + nTitleGrowth);
+            pPart->move(pPart->x(), form.top() + nTitleGrowth);
     }
     const QSize box = m_formGeometry.value(this).size() + QSize(0, nTitleGrowth + nMessageGrowth);
     ui->stackedWidgetMessageBox->setFixedSize(box);
@@ -189,6 +234,13 @@ void TipMessageBox::setInfoText(const QString& sTitle, const QString& sText)
     ui->labelMessageInfo->setText(sText);
     FitToText();
     ui->btnYesInfo->setFocus();
+}
+
+void TipMessageBox::setInfoAction(const QString& sText)
+{
+    m_pInfoAction->setText(sText);
+    m_pInfoAction->show();
+    FitButtonsToText(PageInfo);
 }
 
 void TipMessageBox::setDeleteFileCount(int nCount)

@@ -20,8 +20,11 @@ void CapAndCentre(QWidget* pWidget, const ScreenArea& screen)
     // A minimum beats a maximum: a layout that asks for more than the screen has (the title bar with the widest
     // tool bar on a 1280 px screen) gives up the difference, rather than the window reaching off the screen.
     const QSize minimum = pWidget->minimumSize().expandedTo(pWidget->minimumSizeHint());
-    if (minimum.width() > cap.width() || minimum.height() > cap.height())
+    if (minimum.width() > cap.width() || minimum.height() > cap.height()) {
         pWidget->setMinimumSize(minimum.boundedTo(cap));
+        // The maximum could not take it below the minimum it had.
+        pWidget->resize(pWidget->size().boundedTo(cap));
+    }
     pWidget->move(CenteredOnScreen(pWidget->size(), screen.geometry, screen.available));
 }
 

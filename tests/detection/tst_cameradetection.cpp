@@ -6,6 +6,7 @@
 #include "DetectionTestHost.h"
 #include "PublicDefsData.h"
 #include "DevicePaths.h"
+#include "FamilyListing.h"
 #include "FakeDeviceProvider.h"
 #include "FrameRotation.h"
 #include "SimDeviceProvider.h"
@@ -44,6 +45,10 @@ QString Status(bool bIsInsert, const QString& sName, int nType)
 QString Firmware(bool bIsInsert) { return QString("firmware:%1").arg(int(bIsInsert)); }
 QString Title(bool bIsEnabled) { return QString("title:%1").arg(int(bIsEnabled)); }
 QString PassedOver(int nType) { return QString("passed over:%1:cannot open %1").arg(nType); }
+QString Waits(CameraWait eWhy, const QString& sDetail = QString())
+{
+    return QString("waits:%1:%2").arg(static_cast<int>(eWhy)).arg(sDetail);
+}
 
 // Detection on a provider, with everything it announces recorded in order.
 class Rig
@@ -68,6 +73,8 @@ public:
                          [this](DeviceType eType, QString sWhy) {
                              announced << QString("passed over:%1:%2").arg(eType).arg(sWhy);
                          });
+        QObject::connect(&detection, &CameraDetection::signal_cameraWaiting, &detection,
+                         [this](QString, CameraWait eWhy, int, QString sDetail) { announced << Waits(eWhy, sDetail); });
     }
 
     // A live page that cannot open the cameras of these types: it says so for each one it is given, from the
@@ -117,10 +124,13 @@ private slots:
     void skuLists();
     void parseSerialNumber_data();
     void parseSerialNumber();
+    void familyListing_data();
+    void familyListing();
     void failedProbe_data();
     void failedProbe();
     void failedProbeKeepsCurrentCamera();
-    void probeWithoutDriverLibrary();
+    void probeThroughACopyThatIsThere_data();
+    void probeThroughACopyThatIsThere();
     void probeStopsAtMissingFunction();
     void cameraWithoutDriver_data();
     void cameraWithoutDriver();
@@ -369,19 +379,73 @@ void TestCameraDetection::parseSerialNumber()
     QCOMPARE(CameraDetection::ParseSerialNumber(sProductInfo), sSerialNumber);
 }
 
+void TestCameraDetection::familyListing_data()
+{
+    // Steps: "+N" camera N heard plugged in, "-N" heard pulled out, "L a b ..." the driver lists these names.
+    QTest::addColumn<QStringList>("steps");
+    // After them, by camera: the name it is known by ("1=a"), none ("1=").
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("alone at start") << QStringList{"+1", "L a"} << QStringList{"1=a"};
+    QTest::newRow("two at start") << QStringList{"+1", "+2", "L a b"} << QStringList{"1=", "2="};
+    QTest::newRow("one plugged in beside them")
+        << QStringList{"+1", "+2", "L a b", "+3", "L a b c"} << QStringList{"1=", "2=", "3=c"};
+    QTest::newRow("one of them pulled out")
+        << QStringList{"+1", "+2", "L a b", "-1", "L b"} << QStringList{"2=b"};
+    QTest::newRow("one pulled out, another plugged in before a listing")
+        << QStringList{"+1", "+2", "L a b", "-1", "+3", "L b c"} << QStringList{"2=b", "3=c"};
+    QTest::newRow("in order") << QStringList{"+1", "L a", "+2", "L a b", "+3", "L c a b"}
+                              << QStringList{"1=a", "2=b", "3=c"};
+    QTest::newRow("two plugged in before a listing")
+        << QStringList{"+1", "L a", "+2", "+3", "L a b c"} << QStringList{"1=a", "2=", "3="};
+    QTest::newRow("listing ahead of an arrival")
+        << QStringList{"+1", "L a", "L a b", "+2", "L a b"} << QStringList{"1=a", "2=b"};
+    QTest::newRow("listing ahead of a removal")
+        << QStringList{"+1", "L a", "+2", "L a b", "L b"} << QStringList{"1=", "2=b"};
+    QTest::newRow("that removal heard") << QStringList{"+1", "L a", "+2", "L a b", "L b", "-1", "L b"}
+                                        << QStringList{"2=b"};
+    QTest::newRow("listing behind an arrival")
+        << QStringList{"+1", "L a", "+2", "L a", "+3", "L a b c"} << QStringList{"1=a", "2=", "3="};
+    QTest::newRow("two of one name") << QStringList{"+1", "L a", "+2", "L a a"} << QStringList{"1=a", "2=a"};
+    QTest::newRow("two of one name, one pulled out")
+        << QStringList{"+1", "+2", "L a a", "-1", "L a"} << QStringList{"2=a"};
+}
+
+void TestCameraDetection::familyListing()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, names);
+    FamilyListing listing;
+    const auto path = [](const QString& sNumber) { return "usb#VID_0BDA&PID_5830#" + sNumber + "#cam"; };
+    for (const QString& sStep : steps) {
+        if (sStep.startsWith('+'))
+            listing.Arrived(path(sStep.mid(1)));
+        else if (sStep.startsWith('-'))
+            listing.Left(path(sStep.mid(1)));
+        else
+            listing.Listed(sStep.mid(2).split(' '));
+    }
+    for (const QString& sExpected : names) {
+        const QStringList parts = sExpected.split('=');
+        QVERIFY2(listing.Has(path(parts[0])), qPrintable(sExpected));
+        // Paths reach detection upper-cased or as received.
+        QCOMPARE(listing.NameOf(path(parts[0]).toUpper()), parts[1]);
+    }
+}
+
 void TestCameraDetection::failedProbe_data()
 {
     QTest::addColumn<QString>("sDeviceJson");
     QTest::addColumn<QString>("sLog");
     QTest::addColumn<bool>("bReleased");
+    QTest::addColumn<bool>("bOnce"); // the probe fails once, and its retry reads the model
     QTest::newRow("driver does not start") << R"({"model": "VX310", "init_fails": 1})" << "uvc_camera_init:-2"
-                                           << false;
+                                           << false << true;
     QTest::newRow("camera not listed") << R"({"model": "VX310", "vendor_id": "0x1234"})"
-                                       << "can not get this device!" << true;
+                                       << "can not get this device!" << true << false;
     QTest::newRow("camera unplugged") << R"({"model": "VX310", "plugged": false})" << "can not get this device!"
-                                      << true;
+                                      << true << false;
     QTest::newRow("camera does not open") << R"({"model": "VX310", "open_fails": 1})" << "uvc_camera_open:-4"
-                                          << true;
+                                          << true << true;
 }
 
 void TestCameraDetection::failedProbe()
@@ -389,18 +453,35 @@ void TestCameraDetection::failedProbe()
     QFETCH(QString, sDeviceJson);
     QFETCH(QString, sLog);
     QFETCH(bool, bReleased);
+    QFETCH(bool, bOnce);
 
     UseDevice(m_dir, sDeviceJson);
     Rig rig;
     rig.detection.RegisterDeviceNotify();
     rig.pFake->PlugUsbDevice(Usb(kUvcFamily));
 
-    QVERIFY(rig.announced.isEmpty());
+    // Nothing announced: the camera waits, and says why.
+    QCOMPARE(rig.announced, QStringList{Waits(CameraWait::ProbeFailed)});
     QVERIFY(!rig.detection.IsCameraInsert());
     QVERIFY(HasLog("CameraDetection::CheckDeviceType", sLog));
     QVERIFY(HasLog("CameraDetection::FindCamera", kProbeFailed));
     QCOMPARE(sim::Hardware::Instance().Calls("uvc_camera_release").size(), size_t(bReleased ? 1 : 0));
     QVERIFY(sim::Hardware::Instance().Calls("oem_read").empty());
+
+    // Probed again after a pause: a fault of the moment is over, and the camera is announced by its own name.
+    if (bOnce) {
+        QTRY_COMPARE_WITH_TIMEOUT(rig.announced.size(), 2, 30000);
+        QCOMPARE(rig.announced.last(), Status(true, "VX310 Thermal Camera", PublicDefsData::VX310));
+        QCOMPARE(CountLogText("CheckDeviceType in"), 2);
+        return;
+    }
+    // A fault that stays is tried a few times, then only when the devices plugged in change.
+    const int nProbes = 1 + CameraDetection::kProbeRetries;
+    QTRY_COMPARE_WITH_TIMEOUT(CountLogText("CheckDeviceType in"), nProbes, 30000);
+    QVERIFY(HasLog("CameraDetection::FindCamera", QString("VX310Plus/VX310/VR310 插入失败, 第%1次重试").arg(nProbes - 1)));
+    QTest::qWait(2 * CameraDetection::kProbeRetryMs);
+    QCOMPARE(CountLogText("CheckDeviceType in"), nProbes);
+    QCOMPARE(rig.announced, QStringList{Waits(CameraWait::ProbeFailed)});
 }
 
 void TestCameraDetection::failedProbeKeepsCurrentCamera()
@@ -411,28 +492,55 @@ void TestCameraDetection::failedProbeKeepsCurrentCamera()
     rig.detection.RegisterDeviceNotify();
     rig.pFake->PlugUsbDevice(Usb(kUvcFamily, QString("libusbK"), "1-2"));
 
-    QCOMPARE(rig.announced, QStringList{Status(true, "", PublicDefsData::VQ72)});
+    QCOMPARE(rig.announced, (QStringList{Status(true, "", PublicDefsData::VQ72), Waits(CameraWait::ProbeFailed)}));
     QVERIFY(HasLog("CameraDetection::FindCamera", kProbeFailed));
     QVERIFY(rig.detection.IsCameraInsert());
     QCOMPARE(rig.detection.CurrentDeviceType(), PublicDefsData::VQ72);
 }
 
-void TestCameraDetection::probeWithoutDriverLibrary()
+void TestCameraDetection::probeThroughACopyThatIsThere_data()
 {
+    QTest::addColumn<QStringList>("copies"); // the driver folders the program's folder holds
+    QTest::addColumn<int>("eHeldType");       // a camera of the live page holds this model's copy; -1: none
+    QTest::addColumn<QString>("sProbedCopy"); // the copy the probe loads; empty: none
+    QTest::newRow("every copy there") << QStringList{"dll_x310", "dll_x310p", "dll_r310"} << -1 << "dll_x310";
+    QTest::newRow("only the VR310's copy there") << QStringList{"dll_r310"} << -1 << "dll_r310";
+    QTest::newRow("the first copy held, the second missing")
+        << QStringList{"dll_x310", "dll_r310"} << int(PublicDefsData::VX310) << "dll_r310";
+    QTest::newRow("no copy there") << QStringList{} << -1 << "";
+    QTest::newRow("the only copy there held") << QStringList{"dll_x310p"} << int(PublicDefsData::VX310Plus) << "";
+}
+
+void TestCameraDetection::probeThroughACopyThatIsThere()
+{
+    QFETCH(QStringList, copies);
+    QFETCH(int, eHeldType);
+    QFETCH(QString, sProbedCopy);
     QTemporaryDir appDir;
+    for (const QString& sCopy : copies) {
+        QVERIFY(QDir().mkpath(appDir.filePath("dll")));
+        QVERIFY(QFile::link(QString(CORVALE_APP_DIR) + "/dll/" + sCopy, appDir.filePath("dll/" + sCopy)));
+    }
     AppSettings::SetApplicationDirectory(appDir.path());
     Rig rig;
+    rig.detection.SetDriversHeld([eHeldType](int eStoredType) { return eStoredType == eHeldType; });
     rig.detection.RegisterDeviceNotify();
     rig.pFake->PlugUsbDevice(Usb(kUvcFamily));
 
-    // The camera is there though its model cannot be read: it is announced as one of the family, so that the
-    // live page can tell which file is missing.
-    QCOMPARE(rig.announced, QStringList{Status(true, "", PublicDefsData::VX310Unknown)});
-    QVERIFY(rig.detection.IsCameraInsert());
-    const QString sLibrary = appDir.path() + "/dll/dll_x310/libsenuvc.so";
-    QVERIFY(HasDebug(sLibrary));
-    // One line names the file that is missing, and no other path.
-    QCOMPARE(SimTestHost::LogTexts().filter("driver library"), QStringList{"driver library missing: " + sLibrary});
+    if (!sProbedCopy.isEmpty()) {
+        // Its model is read through a copy that is there and free, and it is announced by its own listed name.
+        QVERIFY(HasDebug(appDir.path() + "/dll/" + sProbedCopy + "/libsenuvc.so"));
+        QCOMPARE(rig.announced, QStringList{Status(true, "VX310 Thermal Camera", PublicDefsData::VX310)});
+        QCOMPARE(SimTestHost::LogTexts().filter("driver library"), QStringList());
+        return;
+    }
+    // No copy to probe through: nothing is loaded or announced, and the camera waits, saying for which file.
+    QVERIFY(!HasLog("CameraDetection::CheckDeviceType", "CheckDeviceType in"));
+    QVERIFY(!rig.detection.IsCameraInsert());
+    if (eHeldType < 0)
+        QCOMPARE(rig.announced, QStringList{Waits(CameraWait::DriverMissing, appDir.path() + "/dll/dll_x310/libsenuvc.so")});
+    else
+        QCOMPARE(rig.announced, QStringList{Waits(CameraWait::DriverHeld)});
     QVERIFY(!HasLog("CameraDetection::FindCamera", kProbeFailed));
 }
 
@@ -447,7 +555,7 @@ void TestCameraDetection::probeStopsAtMissingFunction()
     // Every call of that library aborts: the probe must call none of them.
     rig.pFake->PlugUsbDevice(Usb(kUvcFamily));
 
-    QVERIFY(rig.announced.isEmpty());
+    QCOMPARE(rig.announced, QStringList{Waits(CameraWait::ProbeFailed)});
     QVERIFY(HasDebug("oem_read not found!"));
     QVERIFY(HasLog("CameraDetection::CheckDeviceType", "oem_read not found!"));
     QVERIFY(!HasDebug("get_device_info not found!"));
@@ -619,10 +727,11 @@ void TestCameraDetection::currentCameraGoneAnnouncesAnother_data()
         const char* pszCapture;
         DeviceType eType;
     };
+    // No camera of the VX310 family in use: two of them present at start cannot be told apart, and neither is
+    // announced (tst_familycameras has them plugged in one after the other).
     const Row rows[] = {
         {"VQ72", kVQ72, "", PublicDefsData::VQ72},
         {"VX310Max", kVX310Max, "", PublicDefsData::VX310Max},
-        {"VX310", kUvcFamily, "", PublicDefsData::VX310},
         {"VX340SE", kVX340SE, "VX340SE Camera", PublicDefsData::VX340SE},
         {"VX320CDuo", kVX320CDuo, "VX320CDuo Camera", PublicDefsData::VX320CDuo},
     };

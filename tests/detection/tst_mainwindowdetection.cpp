@@ -9,6 +9,7 @@
 #include "QCameraVX310.h"
 #include "QOnlineAnalysisWidget.h"
 #include "QSettingDialog.h"
+#include "ShownHost.h"
 #include "SteppedClock.h"
 
 #include <QDir>
@@ -34,22 +35,6 @@ QString LabelText(const QWidget& page, const char* pszName)
 {
     return page.findChild<QLabel*>(QString::fromLatin1(pszName))->text();
 }
-
-// The page host, on the live page, started and shown as the program's window is.
-struct ShownHost {
-    MainWindow window;
-    QOnlineAnalysisWidget& page = *window.GetOnlineAnalysisWidget();
-    // What its told-once notice shows.
-    NoticeRecorder notices{page.GetOnceNoticeTip()};
-
-    ShownHost()
-    {
-        window.resize(1540, 953);
-        window.findChild<QPushButton*>("btnOnlineAnalysis")->click();
-        window.StartUp();
-    }
-    ~ShownHost() { page.Quit(); }
-};
 
 } // namespace
 

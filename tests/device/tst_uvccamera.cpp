@@ -49,13 +49,19 @@ QString Device(const QString& sModel, const QString& sExtra = QString())
         .arg(sExtra.isEmpty() ? QString() : ", " + sExtra);
 }
 
-// The live page's open sequence.
-int Open(QCameraUvc& camera, int nPalette, int nRange)
+// The name the driver lists a simulated camera of the object's model under, as the scenarios name it by default.
+QString ListedName(const QCameraUvc& camera)
+{
+    return QString::fromLatin1(camera.metaObject()->className()).mid(int(qstrlen("QCamera"))) + " Thermal Camera";
+}
+
+// The live page's open sequence, for the device listed as sName (by default the camera's own).
+int Open(QCameraUvc& camera, int nPalette, int nRange, const QString* pName = nullptr)
 {
     camera.InitDevice();
     camera.SetColorizeType(nPalette, true);
     camera.SwitchTempRange(nRange, true);
-    camera.SetDeviceName(QString());
+    camera.SetDeviceName(pName ? *pName : ListedName(camera));
     return camera.OpenDevice();
 }
 
@@ -296,6 +302,12 @@ void TestUvcCamera::openFailures_data()
     QTest::newRow("no camera of this kind") << R"("vendor_id": "0x1234")" << "IrCameraOpen"
                                             << "can not get this device!" << "ir camera open failed:-1" << false
                                             << false;
+    // Which device is the camera's cannot be told: none is opened, not even the first of the family listed.
+    QTest::newRow("no device name") << "name: none" << "IrCameraOpen" << "can not get this device!"
+                                    << "ir camera open failed:-1" << false << false;
+    QTest::newRow("a device name another device has too")
+        << "name: shared" << "IrCameraOpen" << "more than one device of this name: VX310 Thermal Camera"
+        << "ir camera open failed:-1" << false << false;
 }
 
 void TestUvcCamera::openFailures()
@@ -307,7 +319,13 @@ void TestUvcCamera::openFailures()
     QFETCH(bool, recovers);
     QFETCH(bool, deviceOpened);
     QTemporaryDir dir;
-    UseScenario(dir, Device("VX310", faults));
+    // The camera object given no name, or the name of two devices listed.
+    const QString sNoName;
+    const QString* pName = faults == "name: none" ? &sNoName : nullptr;
+    if (faults == "name: shared")
+        UseScenario(dir, Device("VX310") + ", " + Device("VX310"));
+    else
+        UseScenario(dir, Device("VX310", faults.startsWith("name:") ? QString() : faults));
     FrameSink sink;
     QCameraVX310 camera;
     Connect(camera, sink);
@@ -315,7 +333,7 @@ void TestUvcCamera::openFailures()
 
     // The failure happens in the worker: the open itself reports success, no frame comes and the camera
     // reports the failure.
-    QCOMPARE(Open(camera, 1, 1), 0);
+    QCOMPARE(Open(camera, 1, 1, pName), 0);
     QTRY_VERIFY_WITH_TIMEOUT(HasLog("CameraVX310Thread::slot_startCameraStreaming", startLine), kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, kWaitMs);
     QVERIFY(HasLog("CameraVX310Thread::" + function, line));
@@ -330,7 +348,7 @@ void TestUvcCamera::openFailures()
     QCOMPARE(Calls("uvc_camera_release").size(), size_t(1));
 
     // The same object opened again streams once the fault is used up.
-    QCOMPARE(Open(camera, 1, 1), 0);
+    QCOMPARE(Open(camera, 1, 1, pName), 0);
     if (recovers)
         QTRY_VERIFY_WITH_TIMEOUT(!sink.frames.isEmpty(), kWaitMs);
     else
@@ -465,6 +483,7 @@ void TestUvcCamera::immediateCommands()
     UseScenario(dir, Device("VX310"));
     QCameraVX310 camera;
     camera.InitDevice();
+    camera.SetDeviceName(ListedName(camera));
     QCOMPARE(camera.OpenDevice(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(Camera()->Streaming(), kWaitMs);
 

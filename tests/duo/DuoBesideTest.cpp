@@ -7,6 +7,7 @@
 #include "DuoTestHost.h"
 #include "LiveCamera.h"
 #include "LiveViewMouse.h"
+#include "MainWindow.h"
 #include "NoticeRecorder.h"
 #include "PublicDefsData.h"
 #include "QCameraGraphicsView.h"
@@ -15,6 +16,7 @@
 #include "QVideoViewWidget.h"
 #include "SimDeviceProvider.h"
 #include "SteppedClock.h"
+#include "WaitingRows.h"
 
 #include <QPointer>
 #include <QRegularExpression>
@@ -54,15 +56,7 @@ struct LiveHost {
         QOnlineAnalysisWidget* pOnline = pPage.get();
         QObject::connect(pDetection.get(), &CameraDetection::signal_setCameraStatus, pOnline,
                          &QOnlineAnalysisWidget::slot_setCameraStatus);
-        QObject::connect(pOnline, &QOnlineAnalysisWidget::signal_cameraNotOpened, pDetection.get(),
-                         &CameraDetection::slot_cameraNotOpened, Qt::QueuedConnection);
-        QObject::connect(pDetection.get(), &CameraDetection::signal_cameraPassedOver, pOnline,
-                         &QOnlineAnalysisWidget::slot_cameraPassedOver);
-        pDetection->SetDriversHeld([pOnline](int eStoredType) { return pOnline->HoldsDriversOf(eStoredType); });
-        QObject::connect(pDetection.get(), &CameraDetection::signal_cameraWaiting, pOnline,
-                         &QOnlineAnalysisWidget::slot_cameraWaiting);
-        QObject::connect(pOnline, &QOnlineAnalysisWidget::signal_cameraDriversFreed, pDetection.get(),
-                         &CameraDetection::slot_driversFreed, Qt::QueuedConnection);
+        MainWindow::ConnectDetectionToPage(pDetection.get(), pOnline);
         pDetection->RegisterDeviceNotify();
         // The cameras that find their devices themselves (the VX340SE its capture device and serial port) look there.
         DeviceProvider::SetCurrent(pDevices);
@@ -417,9 +411,9 @@ void DuoBesideTest::familyCameraOfTheSameNameWaits()
     // The driver lists both under one name: the second cannot be told apart, so it waits and the user is told.
     host.pDevices->SetPlugged(1, true);
     QTRY_COMPARE_WITH_TIMEOUT(waiting.count(), 1, kWaitMs);
-    QVERIFY(waiting.at(0).at(1).toBool());
+    QCOMPARE(waiting.at(0).at(1).value<CameraWait>(), CameraWait::NotToldApart);
     QTRY_VERIFY_WITH_TIMEOUT(
-        notices.shown.contains(QStringLiteral("新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机")), kWaitMs);
+        notices.shown.contains(QStringLiteral("新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台")), kWaitMs);
     QVERIFY(StreamsOn(0));
     QCOMPARE(host.pPage->GetCamera(), pFirst.data());
     QVERIFY(g_bIsRecording);
@@ -444,6 +438,7 @@ void DuoBesideTest::plugInDuringAResetIsCheckedFirst()
                                       .arg(DuoDevice(kStallingDuo)));
     SteppedClock clock;
     LiveHost host;
+    NoticeRecorder notices(host.pPage->GetOnceNoticeTip());
     QTRY_VERIFY_WITH_TIMEOUT(host.Shows("QCameraVX320CDuo"), kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(Camera(0)->FramesProduced(), 8LL, kWaitMs);
     QVERIFY(QMetaObject::invokeMethod(host.Pane(), "slot_record", Q_ARG(bool, true)));
@@ -458,11 +453,16 @@ void DuoBesideTest::plugInDuringAResetIsCheckedFirst()
     host.pDevices->SetPlugged(1, true);
     QTRY_VERIFY_WITH_TIMEOUT(!LogTexts().filter(QRegularExpression("^SetCameraStatus out:.*VID_0BDA")).isEmpty(),
                              kWaitMs);
+    // Meanwhile the page says that it waits, and lists it.
+    const QString sWaits = QStringLiteral("新连接的相机正在等待正在使用的相机重新启动");
+    QTRY_VERIFY_WITH_TIMEOUT(notices.shown.contains(sWaits), kWaitMs);
+    QCOMPARE(WaitingRows(*host.pPage), QStringList{"VX310Plus Camera: " + sWaits});
     clock.Release();
 
-    // The Duo comes back, the plug-in is checked then and passed over: the recording goes on.
+    // The Duo comes back, the plug-in is checked then and passed over: the recording goes on, and nothing waits.
     QTRY_COMPARE_WITH_TIMEOUT(passedOver.count(), 1, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(LogTexts().contains("reset camera out"), kWaitMs);
+    QVERIFY(WaitingRows(*host.pPage).isEmpty());
     QVERIFY(host.Shows("QCameraVX320CDuo"));
     QVERIFY(LogTexts().filter(QRegularExpression("^the camera in use leaves")).isEmpty());
     QVERIFY(g_bIsRecording);
@@ -470,12 +470,20 @@ void DuoBesideTest::plugInDuringAResetIsCheckedFirst()
     host.Pane()->StopRecord();
 }
 
-void DuoBesideTest::resetThatFailsLosesTheCamera()
+void DuoBesideTest::resetThatDoesNotComeBack_data()
 {
+    QTest::addColumn<bool>("pulledOut"); // pulled out while the reset's open waits for it, else it fails by itself
+    QTest::newRow("its opens fail") << false;
+    QTest::newRow("pulled out during it") << true;
+}
+
+void DuoBesideTest::resetThatDoesNotComeBack()
+{
+    QFETCH(bool, pulledOut);
     AppDir app;
     QTemporaryDir dir;
     SimTestHost::UseScenario(dir, QString(R"({"devices": [%1]})")
-                                      .arg(DuoDevice(kStallingDuo + R"(, "restarts_fail": true)")));
+                                      .arg(DuoDevice(kStallingDuo + (pulledOut ? "" : R"(, "restarts_fail": true)"))));
     SteppedClock clock;
     LiveHost host;
     NoticeRecorder notices(host.pPage->GetOnceNoticeTip());
@@ -483,11 +491,28 @@ void DuoBesideTest::resetThatFailsLosesTheCamera()
     QTRY_COMPARE_WITH_TIMEOUT(Camera(0)->FramesProduced(), 8LL, kWaitMs);
     QSignalSpy title(host.pPage.get(), &QOnlineAnalysisWidget::signal_setOnlineTitleStatus);
 
-    // The stream stalls and the reset's opens fail: the user is told as of any stream lost, and no camera is in use.
-    StepUntilReset(clock, false);
+    // The stream stalls and the Duo is reset; the reset's opens fail, or it is pulled out while the open waits for it.
+    const auto release = qScopeGuard([&clock] { clock.Release(); });
+    StepUntilReset(clock, pulledOut);
+    if (pulledOut) {
+        QTRY_VERIFY_WITH_TIMEOUT(clock.IsHolding(), kWaitMs);
+        host.pDevices->SetPlugged(0, false);
+        QTRY_VERIFY_WITH_TIMEOUT(!LogTexts().filter(QRegularExpression("^捕捉设备拔出")).isEmpty(), kWaitMs);
+        clock.Release();
+    }
     QTRY_VERIFY_WITH_TIMEOUT(LogTexts().contains("reset camera out"), kWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(notices.shown.contains(QStringLiteral("设备视频流中断，请重新连接设备")), kWaitMs);
-    QCOMPARE(LogTexts().filter(QRegularExpression("^the camera in use leaves \\(Lost\\)")).size(), 1);
+
+    // The page takes leave of it as of any stream lost, or as pulled out: the user is told to reconnect only a camera
+    // still plugged in. No camera is in use.
+    const QString sLost = QStringLiteral("设备视频流中断，请重新连接设备");
+    const QString sLeave = pulledOut ? "Removed" : "Lost";
+    QTRY_COMPARE_WITH_TIMEOUT(LogTexts().filter(QRegularExpression("^the camera in use leaves \\(" + sLeave + "\\)")).size(),
+                              1, kWaitMs);
+    if (!pulledOut)
+        QTRY_VERIFY_WITH_TIMEOUT(notices.shown.contains(sLost), kWaitMs);
+    QCoreApplication::processEvents();
+    QCOMPARE(LogTexts().filter(QRegularExpression("^the camera in use leaves")).size(), 1);
+    QCOMPARE(notices.shown.contains(sLost), !pulledOut);
     QVERIFY(!host.pPage->IsCameraInsert());
     QVERIFY(!host.pPage->GetCamera());
     QVERIFY(!title.isEmpty());

@@ -25,7 +25,8 @@ private slots:
     void familyCameraPluggedInBesideARecording();
     void familyCameraOfTheSameNameWaits();
     void plugInDuringAResetIsCheckedFirst();
-    void resetThatFailsLosesTheCamera();
+    void resetThatDoesNotComeBack_data();
+    void resetThatDoesNotComeBack();
     void cameraThatWaitedStaysBehindALaterOne();
     void cameraWithoutPicturesLeavesTheOneInUse_data();
     void cameraWithoutPicturesLeavesTheOneInUse();

@@ -273,6 +273,8 @@ private slots:
     void toJson();
     void boundsAndHitAreas_data();
     void boundsAndHitAreas();
+    void paintingStaysWithinBounds_data();
+    void paintingStaysWithinBounds();
     void markerBounds_data();
     void markerBounds();
 
@@ -596,7 +598,7 @@ void TestItems::boundsAndHitAreas_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QPolygonF>("geometry");
     QTest::addColumn<int>("radius");
-    QTest::addColumn<QRectF>("bounds");
+    QTest::addColumn<QRectF>("bounds"); // of the outline; the label lies beside it
     QTest::addColumn<QPointF>("inside");
     QTest::addColumn<QPointF>("outside");
 
@@ -623,9 +625,47 @@ void TestItems::boundsAndHitAreas()
     QFETCH(QPointF, inside);
     QFETCH(QPointF, outside);
     std::unique_ptr<QWKGraphicsItem> pItem(MakeItem(kind, geometry, radius));
-    QCOMPARE(pItem->boundingRect(), bounds);
+    QVERIFY2(pItem->boundingRect().contains(bounds), qPrintable(Rc(pItem->boundingRect())));
     QVERIFY(pItem->shape().contains(inside));
     QVERIFY(!pItem->shape().contains(outside));
+}
+
+void TestItems::paintingStaysWithinBounds_data()
+{
+    labelPlacement_data();
+}
+
+// Everything an item paints, its name label too, lies within its bounds: the view repaints no more than them when
+// the item comes or goes, and a label outside would stay on screen after its shape went, or not show at all.
+void TestItems::paintingStaysWithinBounds()
+{
+    QFETCH(int, kind);
+    QFETCH(QPolygonF, geometry);
+    for (const bool bSelected : {false, true}) {
+        ViewStandIn view(kPortrait);
+        QWKGraphicsItem* pItem = view.Add(kind, geometry, 10);
+        pItem->SetItemSelected(bSelected);
+        QImage image(kPortrait.toSize(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        view.m_scene.render(&painter, QRectF(image.rect()), view.m_scene.sceneRect());
+        painter.end();
+        QRect painted;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)) != 0)
+                    painted |= QRect(x, y, 1, 1);
+            }
+        }
+        // The label too, whatever the edge it keeps away from. The view repaints two pixels more around the bounds
+        // for the antialiased edges.
+        const QRectF repainted = pItem->sceneBoundingRect().adjusted(-2, -2, 2, 2);
+        QVERIFY(painted.isValid());
+        QVERIFY2(repainted.contains(QRectF(painted)),
+                 qPrintable(QStringLiteral("%1: painted %2, repainted %3")
+                                .arg(bSelected ? "selected" : "not selected", Rc(painted), Rc(repainted))));
+    }
 }
 
 void TestItems::markerBounds_data()

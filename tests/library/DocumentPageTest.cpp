@@ -66,20 +66,12 @@ bool MoveNumbered(const QDir& dir, int nFirst, int nEnd, const QDir& to)
     return true;
 }
 
-// Scrolls as the user's wheel does: to the end of the scroll bar, as often as it moves, until the grid holds
-// nRows rows (a wheel at the end moves nothing and asks for nothing).
 bool ScrollAsTheUserUntilRows(PageHost& host, int nRows)
 {
-    QScrollBar* pBar = host.Grid()->verticalScrollBar();
-    return QTest::qWaitFor([&] {
-        if (pBar->value() != pBar->maximum())
-            pBar->setValue(pBar->maximum());
-        return host.Grid()->count() >= nRows;
-    }, 30000) && host.Grid()->count() == nRows;
+    return LibraryTest::ScrollAsTheUserUntilRows(host.Grid(), nRows);
 }
 
-// The watcher of the page's folder scan (made at its first scan, before any other).
-QFutureWatcherBase* ScanWatcher(PageHost& host) { return host.Page().findChild<QFutureWatcherBase*>(); }
+QFutureWatcherBase* ScanWatcher(PageHost& host) { return LibraryTest::ScanWatcher(host.Page()); }
 
 bool ShowsList(PageHost& host)
 {
@@ -367,18 +359,20 @@ void DocumentPageTest::hiddenLibraryMakesNoCells()
 }
 
 // A run of more files without thermal data than a scroll step takes, then photos: the photos after it are reached
-// by scrolling alone, and the files without thermal data leave the count as the scrolling reaches them, as they
-// are never counted among the first screen: the count is of the entries the user can reach.
+// by scrolling alone, and the files without thermal data are never counted: the count is of the entries the user
+// can reach.
 void DocumentPageTest::photosAfterARunOfFilesWithoutThermalData()
 {
     PageHost host;
     const QDir dir(host.PhotoFolder());
     QVERIFY(WriteNumbered(dir, 0, 60) && WriteNumbered(dir, 60, 85, false) && WriteNumbered(dir, 85, 285));
     QVERIFY(host.OpenFolder(0));
-    QVERIFY(host.WaitForCount(285));
+    QVERIFY(host.WaitForCount(260));
     QVERIFY(ScrollAsTheUserUntilRows(host, 260));
     QCOMPARE(host.CountLabel()->text(), QString("260个项目"));
-    QCOMPARE(host.RowIndexes().mid(59, 2), QVector<int>({59, 85}));
+    QCOMPARE(host.RowIndexes(), Range(0, 260));
+    QCOMPARE(host.NameAtRow(59), QString("p059.png"));
+    QCOMPARE(host.NameAtRow(60), QString("p085.png"));
 }
 
 // Files whose cells were made, moved away from outside: their cells leave and the count follows, without a
@@ -400,6 +394,29 @@ void DocumentPageTest::cellsOfFilesMovedAwayLeave()
         QVERIFY(pCell->GetIndex() < 10 || pCell->GetIndex() >= 20);
 }
 
+// A tall page: deleting most of the first cells with the page's Delete leaves rows that do not fill the view, and
+// the grid makes rows for the records after them until it is full, with nothing scrolled.
+void DocumentPageTest::deletedCellsMakeRoomForTheNext()
+{
+    PageHost host;
+    host.Page().resize(1540, 1700);
+    const QDir dir(host.PhotoFolder());
+    QVERIFY(WriteNumbered(dir, 0, 100));
+    QVERIFY(host.OpenFolder(0));
+    QVERIFY(host.WaitForCount(100));
+    QCOMPARE(host.Grid()->count(), 42);
+    for (int nIndex = 0; nIndex < 36; ++nIndex) {
+        QTRY_VERIFY(host.Cell(nIndex));
+        QTest::mousePress(host.Cell(nIndex), Qt::LeftButton, {}, QPoint(80, 100));
+    }
+    host.AnswerNextBox(true);
+    host.Page().findChild<QPushButton*>("btnDeleteFile")->click();
+    QCOMPARE(host.CountLabel()->text(), QString("64个项目"));
+    QTRY_VERIFY(host.Grid()->count() >= 42 && LibraryTest::CellsCoverView<QDocumentItemWidget>(host.Grid()));
+    QCOMPARE(host.RowIndexes().mid(0, 42), Range(36, 78));
+    QVERIFY(ScrollAsTheUserUntilRows(host, 64));
+}
+
 // Listed files moved away from outside: scrolling goes on past them, and they leave the count.
 void DocumentPageTest::filesMovedAwayLeaveTheListing()
 {
@@ -410,8 +427,8 @@ void DocumentPageTest::filesMovedAwayLeaveTheListing()
     QVERIFY(host.WaitForCount(150));
     QTemporaryDir elsewhere;
     QVERIFY(MoveNumbered(dir, 42, 140, QDir(elsewhere.path())));
-    QVERIFY(ScrollAsTheUserUntilRows(host, 52));
     QVERIFY(host.WaitForCount(52));
+    QVERIFY(ScrollAsTheUserUntilRows(host, 52));
     QCOMPARE(host.RowIndexes().mid(41), Range(41, 42) + Range(140, 150));
 }
 
@@ -442,8 +459,8 @@ void DocumentPageTest::photosSavedWhileListing()
     QCOMPARE(host.Page().findChild<QLabel*>("labelDocumentCount")->text(), QString("202个项目"));
 }
 
-// A photo saved beside a hidden library costs one entry: the folder is not listed again. One that a listing would
-// put before the others has the folder listed again, once the page is shown.
+// A photo saved beside a hidden library costs one entry: the folder is not listed again, neither for a photo that a
+// listing puts last nor for one it puts before the others, which shows first once the page is shown.
 void DocumentPageTest::photoBesideAHiddenLibraryIsOneEntry()
 {
     PageHost host;
@@ -461,20 +478,13 @@ void DocumentPageTest::photoBesideAHiddenLibraryIsOneEntry()
 
     QVERIFY(WriteFile(dir.filePath("a.png"), ThermalPhoto()));
     host.Page().slot_refreshDocument(dir.filePath("a.png"));
-    // The look into the file has ended (a watcher is finished once its end was delivered).
-    const auto fnLooksEnded = [&host] {
-        const QList<QFutureWatcherBase*> watchers = host.Page().findChildren<QFutureWatcherBase*>();
-        return std::all_of(watchers.begin(), watchers.end(),
-                           [](const QFutureWatcherBase* pWatcher) { return pWatcher->isFinished(); });
-    };
-    QTRY_VERIFY(fnLooksEnded());
-    QCOMPARE(spyScans.count(), 0);
-    QCOMPARE(host.CountLabel()->text(), QString("101个项目"));
+    QVERIFY(host.WaitForCount(102));
+    QCOMPARE(host.Grid()->count(), 43);
     host.Page().show();
     QVERIFY(host.WaitForCount(102));
-    QCOMPARE(spyScans.count(), 1);
-    QTRY_VERIFY(host.Cell(0));
-    QCOMPARE(host.Cell(0)->findChild<QLabel*>("labelDocumentName1Part")->text(), QString("a.png"));
+    QCOMPARE(host.NameAtRow(0), QString("a.png"));
+    QCOMPARE(host.NameAtRow(1), QString("p000.png"));
+    QCOMPARE(spyScans.count(), 0);
 }
 
 // An empty folder shows the list page with an empty grid; the count line keeps its text.
@@ -555,12 +565,9 @@ void DocumentPageTest::removingOpenedFolderStopsListing()
     QVERIFY(host.OpenFolder(1));
     QVERIFY(RightClickFolder(host, 1, true));
     QVERIFY(!ShowsList(host));
+    // A batch still being checked is not taken.
+    QVERIFY(QTest::qWaitFor([&host] { return !host.ListingRuns(); }, 60000));
     QCOMPARE(host.Grid()->count(), 0);
-    // No batch is planned any more.
-    for (const QTimer* pTimer : host.Page().findChildren<QTimer*>()) {
-        if (pTimer->interval() == 10)
-            QVERIFY(!pTimer->isActive());
-    }
     QCOMPARE(host.CountLabel()->text(), QString());
     // The page takes the next folder at once.
     QVERIFY(WritePhotos(QDir(host.PhotoFolder()), 1));
@@ -609,7 +616,7 @@ void DocumentPageTest::refreshNotices()
     QVERIFY(host.WaitForCount(2));
     QVERIFY(WritePhotos(dir, 1, 2));
     host.Page().slot_refreshDocument("/elsewhere/photo02.png");
-    QVERIFY(!host.Page().findChild<QFutureWatcherBase*>()->isRunning());
+    QVERIFY(!ScanWatcher(host)->isRunning());
     // A path of the analysis pages is compared cleaned.
     host.Page().slot_refreshDocument(dir.path() + "//./photo02.png");
     QVERIFY(host.WaitForCount(3));
@@ -883,7 +890,7 @@ void DocumentPageTest::sortChosenWhileListingIsApplied()
     PageHost host;
     QVERIFY(WritePhotos(QDir(host.PhotoFolder()), 3));
     QVERIFY(host.OpenFolder(0));
-    auto* pWatcher = host.Page().findChild<QFutureWatcherBase*>();
+    auto* pWatcher = ScanWatcher(host);
     QSignalSpy spyScans(pWatcher, &QFutureWatcherBase::finished);
     host.Page().slot_setFileSortOrder(PublicDefsData::SortDescending);
     host.Page().slot_resetFileSort();
@@ -906,7 +913,7 @@ void DocumentPageTest::sortChoiceRescansOnlyOnChange()
     pRanking->click();
     QVERIFY(pSort->isVisible());
     QCOMPARE(pSort->pos(), pRanking->mapToGlobal(QPoint(-168, 50)));
-    auto* pWatcher = host.Page().findChild<QFutureWatcherBase*>();
+    auto* pWatcher = ScanWatcher(host);
     QSignalSpy spyScans(pWatcher, &QFutureWatcherBase::finished);
     auto* pTypes = pSort->findChild<QListWidget*>("listWidgetFileSortType");
     emit pTypes->itemClicked(pTypes->item(0)); // the sort in force

@@ -23,6 +23,7 @@ private slots:
     void hiddenLibraryMakesNoCells();
     void photosAfterARunOfFilesWithoutThermalData();
     void filesMovedAwayLeaveTheListing();
+    void deletedCellsMakeRoomForTheNext();
     void cellsOfFilesMovedAwayLeave();
     void photosSavedWhileListing_data();
     void photosSavedWhileListing();

@@ -1,8 +1,14 @@
 #include "LibraryTestSupport.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <algorithm>
 
 #include "PhotoFixtures.h"
+#include "QDocumentItemWidget.h"
 
 namespace LibraryTest {
 
@@ -22,6 +28,47 @@ bool WritePhotos(const QDir& dir, int nCount, int nFirst)
             return false;
     }
     return true;
+}
+
+QFutureWatcherBase* ScanWatcher(const QObject& view)
+{
+    return view.findChild<QFutureWatcherBase*>(QStringLiteral("folderScan"));
+}
+
+bool WorkRuns(const QObject& view)
+{
+    const QList<QFutureWatcherBase*> watchers = view.findChildren<QFutureWatcherBase*>();
+    return std::any_of(watchers.cbegin(), watchers.cend(),
+                       [](const QFutureWatcherBase* pWatcher) { return !pWatcher->isFinished(); });
+}
+
+bool ScrollAsTheUserUntilRows(QListWidget* pGrid, int nRows)
+{
+    QScrollBar* pBar = pGrid->verticalScrollBar();
+    return QTest::qWaitFor([&] {
+        if (pGrid->count() > 0)
+            pGrid->visualItemRect(pGrid->item(pGrid->count() - 1));
+        if (pBar->value() != pBar->maximum())
+            pBar->setValue(pBar->maximum());
+        return pGrid->count() >= nRows;
+    }, 60000) && pGrid->count() == nRows;
+}
+
+QString NameAtRow(QListWidget* pGrid, int nRow)
+{
+    QListWidgetItem* pRow = pGrid->item(nRow);
+    if (!pRow)
+        return QString();
+    pGrid->scrollToItem(pRow);
+    QDocumentItemWidget* pCell = nullptr;
+    const bool bShown = QTest::qWaitFor([&] {
+        for (QDocumentItemWidget* pShown : pGrid->viewport()->findChildren<QDocumentItemWidget*>()) {
+            if (!pShown->isHidden() && pShown->GetIndex() == LibraryGrid::RecordOf(pRow))
+                pCell = pShown;
+        }
+        return pCell != nullptr;
+    }, 60000);
+    return bShown ? pCell->findChild<QLabel*>("labelDocumentName1Part")->toolTip() : QString();
 }
 
 int MostCells(const QListWidget* pGrid)

@@ -6,10 +6,11 @@
 #include <QtTest>
 
 #include "AppSettings.h"
-#include "FolderDepartures.h"
+#include "FolderFollower.h"
 #include "LibraryFiles.h"
 #include "LibraryListing.h"
 #include "LibraryTestSupport.h"
+#include "NameLines.h"
 #include "PhotoFixtures.h"
 #include "QDocumentItemWidget.h"
 #include "ThermalPhotoFile.h"
@@ -30,6 +31,17 @@ QByteArray SilentWav()
     wav += le32(36 + data.size()) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(8000) + le32(16000) + le16(2) +
            le16(16) + "data" + le32(data.size()) + data;
     return wav;
+}
+
+// Lists the whole scan as the grid does, batch by batch; the number of batches.
+int ListWhole(LibraryListing& listing, const LibraryListing::MakeCell& fnMakeCell)
+{
+    int nBatches = 0;
+    do {
+        ++nBatches;
+    } while (!listing.TakeBatch(
+        LibraryListing::CheckBatch(listing.ScannedEntries(), listing.ScanCursor(), listing.WithVideos()), fnMakeCell));
+    return nBatches;
 }
 
 } // namespace
@@ -200,7 +212,7 @@ void LibraryUnitsTest::isThermalPhotoOnDisk()
 }
 
 // A file whose name makes it a photo or a video but that is left out gets one log line with the reason, in
-// each listing, whether it is found out while listing or when the grid scrolls to it.
+// each listing.
 void LibraryUnitsTest::listingLogsEachSkippedFileOnce()
 {
     QTemporaryDir dir;
@@ -215,36 +227,27 @@ void LibraryUnitsTest::listingLogsEachSkippedFileOnce()
     QVERIFY(WriteFile(folder.filePath("g.txt"), "notes"));
     const FileScanResult scan = LibraryFiles::ScanDirectoryFiles(
         dir.path(), LibraryFiles::ScanFilters(), LibraryFiles::SortFlags(QDir::Name, true));
-    const auto fnMakeCell = [](DocumentFileRecord& record) { record.bCellMade = true; };
+    const auto fnMakeCell = [](DocumentFileRecord& record, int) { record.bCellMade = true; };
     const auto skipped = [&folder](const char* pszName, const QString& sWhy) {
         return QStringLiteral("Skipped %1: %2").arg(QDir::toNativeSeparators(folder.filePath(pszName)), sWhy);
     };
-    const QStringList expected = {
-        skipped("f.rmx", "FFmpeg cannot open it as a video"),
+    // Every entry is checked as it is listed, in the scan's order; a new listing of the folder (a refresh) tells
+    // again.
+    const QStringList inOrder = {
         skipped("c.png.bak", "it is no thermal photo"),
         skipped("d.png", "it is no thermal photo"),
         skipped("e.png", QStringLiteral("it is larger than %1 bytes").arg(ThermalPhotoFile::kMaxFileSize)),
+        skipped("f.rmx", "FFmpeg cannot open it as a video"),
     };
-
-    // Two cells while listing; the others are checked one at a time as the grid scrolls, and leave the listing.
-    LibraryListing listing({2, 1, true, 0});
     const LogCapture capture;
-    listing.Start(scan);
-    QVERIFY(listing.ListNextBatch(fnMakeCell));
-    QCOMPARE(capture.Texts(), expected.mid(0, 1));
-    QCOMPARE(listing.Records().size(), 5);
-    for (int nStep = 0; nStep < 5; ++nStep)
-        listing.MakeNextCells(fnMakeCell);
-    QCOMPARE(capture.Texts(), expected);
-    QCOMPARE(listing.Records().size(), 2);
-
-    // A new listing of the folder (a refresh) tells again; this time every check runs while listing.
-    LibraryListing listingAll({42, 21, true, 0});
-    listingAll.Start(scan);
-    QVERIFY(listingAll.ListNextBatch(fnMakeCell));
-    QCOMPARE(capture.Texts().mid(expected.size()),
-             (QStringList{expected.at(1), expected.at(2), expected.at(3), expected.at(0)}));
-    QCOMPARE(listingAll.Records().size(), 2);
+    for (int nListing = 1; nListing <= 2; ++nListing) {
+        LibraryListing listing({1, 1, true});
+        listing.Start(scan);
+        QCOMPARE(ListWhole(listing, fnMakeCell), 1);
+        QCOMPARE(capture.Texts().mid(inOrder.size() * (nListing - 1)), inOrder);
+        QCOMPARE(listing.Records().size(), 2);
+        QVERIFY(listing.HasRecordsWithoutRow());
+    }
 }
 
 // ---- Names, sorting, paths ------------------------------------------------------------------------------
@@ -316,120 +319,171 @@ void LibraryUnitsTest::sortFlags()
     // The order of one entry against another, as a file added later is placed, is the scan's.
     for (int i = 0; i < result.listFileInfo.size(); ++i) {
         for (int j = 0; j < result.listFileInfo.size(); ++j) {
-            QCOMPARE(LibraryFiles::SortsBefore(result.listFileInfo[i], result.listFileInfo[j], result.sortFlags,
+            QCOMPARE(LibraryFiles::SortsBefore(LibraryFiles::SortFactsOf(result.listFileInfo[i]),
+                                               LibraryFiles::SortFactsOf(result.listFileInfo[j]), result.sortFlags,
                                                LibraryFiles::Collator(result.sortFlags)),
                      i < j);
         }
     }
 }
 
-// A file saved into a listed folder becomes its last entry, with or without a cell as the listing would have given
-// it one, unless a listing would put it elsewhere; a file that is not listed gets nothing.
-void LibraryUnitsTest::addedFileTakenAsLastEntry()
-{
-    QTemporaryDir dir;
-    const QDir folder(dir.path());
-    QVERIFY(WriteFile(folder.filePath("b.png"), PhotoFixtures::FullPhoto()));
-    QVERIFY(WriteFile(folder.filePath("c.png"), PhotoFixtures::FullPhoto()));
-    const auto fnMakeCell = [](DocumentFileRecord& record) { record.bCellMade = true; };
-    LibraryListing listing({3, 1, false, 0});
-    listing.Start(LibraryFiles::ScanDirectoryFiles(dir.path(), LibraryFiles::ScanFilters(),
-                                                   LibraryFiles::SortFlags(QDir::Name, true)));
-    QVERIFY(listing.ListNextBatch(fnMakeCell));
-    const auto fnAdd = [&](const char* pszName, const QByteArray& bytes) {
-        const QString sPath = folder.filePath(pszName);
-        if (!bytes.isNull() && !WriteFile(sPath, bytes))
-            return false;
-        const LibraryListing::AddedFile added =
-            LibraryListing::CheckAddedFile(sPath, false, listing.GivesAddedFileItsChance());
-        return !listing.IsListed(added.fileInfo.fileName()) && listing.SortsLast(added.fileInfo) &&
-               listing.AppendFile(added, fnMakeCell);
-    };
-    // Among the first cells: a photo gets its cell, one that fails the check is not listed.
-    QVERIFY(!fnAdd("d.png", PhotoFixtures::Png()));
-    QVERIFY(fnAdd("e.png", PhotoFixtures::FullPhoto()));
-    QCOMPARE(listing.Records().size(), 3);
-    QVERIFY(listing.Records().value(2).bCellMade && listing.Records().value(2).bIsThermal);
-    QCOMPARE(listing.Records().value(2).sFileName, QString("e.png"));
-    // Past them, as every record before it had its chance: one that fails the check is not listed either.
-    QVERIFY(!fnAdd("f.png", PhotoFixtures::Png()));
-    QVERIFY(fnAdd("g.png", PhotoFixtures::FullPhoto()));
-    QVERIFY(listing.Records().value(3).bCellMade);
-    QCOMPARE(listing.CellCursor(), 4);
-    // Listed already, a name that is not listed, a link, a name a listing puts before the others.
-    QVERIFY(!fnAdd("e.png", QByteArray()));
-    QVERIFY(!fnAdd("n.txt", "notes"));
-    QVERIFY(QFile::link(folder.filePath("e.png"), folder.filePath("h.png")));
-    QVERIFY(!fnAdd("h.png", QByteArray()));
-    QVERIFY(WriteFile(folder.filePath("a.png"), PhotoFixtures::FullPhoto()));
-    QVERIFY(!listing.SortsLast(QFileInfo(folder.filePath("a.png"))));
-    QCOMPARE(listing.Records().size(), 4);
-    QCOMPARE(listing.NextIndex(), 4);
-    // A listed file written again keeps its record; one not listed has none to renew.
-    QVERIFY(listing.Renew(LibraryListing::CheckAddedFile(folder.filePath("c.png"), false, true)));
-    QVERIFY(!listing.Renew(LibraryListing::CheckAddedFile(folder.filePath("a.png"), false, true)));
-    QCOMPARE(listing.Records().size(), 4);
-}
-
-// Files moved out of a watched folder from outside are told once the folder has changed, by the names the listing
-// held; a look for an earlier listing tells nothing.
-void LibraryUnitsTest::departuresFromTheFolder()
-{
-    QTemporaryDir dir;
-    QTemporaryDir elsewhere;
-    const QDir folder(dir.path());
-    for (const char* pszName : {"a.png", "b.png", "c.mp4"})
-        QVERIFY(WriteFile(folder.filePath(pszName), "x"));
-    QStringList listListed{"a.png", "b.png", "c.mp4"};
-    QList<QSet<QString>> gone;
-    FolderDepartures departures([&listListed] { return listListed; },
-                                [&gone](const QSet<QString>& setNames) { gone << setNames; }, nullptr);
-    departures.Watch(QDir::toNativeSeparators(dir.path()));
-    QVERIFY(QFile::rename(folder.filePath("b.png"), elsewhere.filePath("b.png")));
-    QVERIFY(QFile::remove(folder.filePath("c.mp4")));
-    QTRY_VERIFY(!gone.isEmpty());
-    QSet<QString> setAll;
-    for (const QSet<QString>& setNames : qAsConst(gone))
-        setAll.unite(setNames);
-    QCOMPARE(setAll, (QSet<QString>{"b.png", "c.mp4"}));
-
-    // A new listing begins while the look runs: what it found is not told.
-    gone.clear();
-    listListed = QStringList{"a.png", "x.png"};
-    departures.Look();
-    departures.Watch(dir.path());
-    listListed = QStringList{"a.png"};
-    QVERIFY(QFile::rename(folder.filePath("a.png"), elsewhere.filePath("a.png")));
-    QTRY_COMPARE(gone, QList<QSet<QString>>{QSet<QString>{"a.png"}});
-    QCOMPARE(FolderDepartures::Absent(dir.path() + "/gone", {"x.png"}), QSet<QString>{"x.png"});
-}
-
-// A scroll step whose files all fail the check or are gone makes no cell, takes their records out of the listing
-// (the count is of the files the user can reach) and says that records are left.
-void LibraryUnitsTest::stepsPastFilesWithoutCells()
+// The records are the files the check passes, in the scan's order: the first ones get their rows as they are
+// listed, the others a step at a time; a record never lacks a row while a later one has one.
+void LibraryUnitsTest::recordsAreTheFilesChecked()
 {
     QTemporaryDir dir;
     const QDir folder(dir.path());
     QVERIFY(LibraryTest::WritePhotos(folder, 2));
     for (int i = 2; i < 6; ++i)
         QVERIFY(WriteFile(folder.filePath(QString("photo%1.png").arg(i, 2, 10, QLatin1Char('0'))), "no photo"));
-    QVERIFY(LibraryTest::WritePhotos(folder, 2, 6));
-    const auto fnMakeCell = [](DocumentFileRecord& record) { record.bCellMade = true; };
-    LibraryListing listing({2, 2, false, 0});
+    QVERIFY(LibraryTest::WritePhotos(folder, 3, 6));
+    QVector<int> rows;
+    const auto fnMakeCell = [&rows](DocumentFileRecord& record, int nRow) {
+        record.bCellMade = true;
+        rows.insert(nRow, record.nIndex);
+    };
+    LibraryListing listing({3, 2, false});
     listing.Start(LibraryFiles::ScanDirectoryFiles(dir.path(), LibraryFiles::ScanFilters(),
                                                    LibraryFiles::SortFlags(QDir::Name, true)));
-    QVERIFY(listing.ListNextBatch(fnMakeCell));
-    QCOMPARE(listing.Records().size(), 8);
+    // One batch checks the whole folder.
+    const LibraryListing::CheckedBatch first = LibraryListing::CheckBatch(listing.ScannedEntries(), 0, false);
+    QCOMPARE(first.nEntries, 9);
+    QVERIFY(listing.TakeBatch(first, fnMakeCell));
+    QVERIFY(!listing.HasScannedEntries());
+    QCOMPARE(listing.Records().size(), 5);
+    QStringList names;
+    for (int nIndex : listing.Order())
+        names << listing.Records().value(nIndex).sFileName;
+    QCOMPARE(names, (QStringList{"photo00.png", "photo01.png", "photo06.png", "photo07.png", "photo08.png"}));
+    QCOMPARE(rows, (QVector<int>{0, 1, 2}));
+    QVERIFY(listing.HasRecordsWithoutRow());
+    QCOMPARE(listing.MakeNextCells(fnMakeCell), 2);
+    QCOMPARE(rows, (QVector<int>{0, 1, 2, 3, 4}));
+    QVERIFY(!listing.HasRecordsWithoutRow());
     QCOMPARE(listing.MakeNextCells(fnMakeCell), 0);
-    QVERIFY(listing.HasRecordsWithoutChance());
-    QCOMPARE(listing.Records().size(), 6);
+    // A batch checked for another point of the scan is not taken.
+    LibraryListing other({3, 2, false});
+    other.Start(LibraryFiles::ScanDirectoryFiles(dir.path(), LibraryFiles::ScanFilters(),
+                                                 LibraryFiles::SortFlags(QDir::Name, true)));
+    QVERIFY(!other.TakeBatch(LibraryListing::CheckBatch(other.ScannedEntries(), 3, false), fnMakeCell));
+    QCOMPARE(other.Records().size(), 0);
+}
+
+// Files that change once the listing ended: a new one goes where a listing would put it, with a row when it lies
+// among the records that have theirs; one written again keeps its place and is renewed only when it changed; one
+// that went takes its row with it.
+void LibraryUnitsTest::changedFilesTakenInPlace()
+{
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    for (const char* pszName : {"b.png", "d.png", "f.png", "h.png"})
+        QVERIFY(WriteFile(folder.filePath(pszName), PhotoFixtures::FullPhoto()));
+    QStringList rows;
+    const auto fnMakeCell = [&rows](DocumentFileRecord& record, int nRow) {
+        record.bCellMade = true;
+        rows.insert(nRow, record.sFileName);
+    };
+    LibraryListing listing({2, 1, false});
+    listing.Start(LibraryFiles::ScanDirectoryFiles(dir.path(), LibraryFiles::ScanFilters(),
+                                                   LibraryFiles::SortFlags(QDir::Name, false)));
+    QCOMPARE(ListWhole(listing, fnMakeCell), 1);
+    QCOMPARE(rows, (QStringList{"h.png", "f.png"}));
+    const auto fnNames = [&listing] {
+        QStringList names;
+        for (int nIndex : listing.Order())
+            names << listing.Records().value(nIndex).sFileName;
+        return names;
+    };
+    const auto fnCheck = [&folder](const char* pszName) {
+        return LibraryListing::CheckFile(folder.filePath(pszName), false);
+    };
+    // Among the rows, and past them: the first gets a row, the second waits for a step.
+    QVERIFY(WriteFile(folder.filePath("g.png"), PhotoFixtures::FullPhoto()));
+    QVERIFY(WriteFile(folder.filePath("a.png"), PhotoFixtures::FullPhoto()));
+    listing.Place(fnCheck("g.png"), fnMakeCell);
+    listing.Place(fnCheck("a.png"), fnMakeCell);
+    QCOMPARE(fnNames(), (QStringList{"h.png", "g.png", "f.png", "d.png", "b.png", "a.png"}));
+    QCOMPARE(rows, (QStringList{"h.png", "g.png", "f.png"}));
+    QCOMPARE(listing.RowCount(), 3);
+    // Looked at again unchanged: nothing to renew; written anew: renewed in its place.
+    QVERIFY(!listing.Renew(fnCheck("d.png")));
+    QVERIFY(WriteFile(folder.filePath("d.png"), PhotoFixtures::FullPhoto() + "more"));
+    QVERIFY(listing.Renew(fnCheck("d.png")));
+    QCOMPARE(listing.IndexOf("d.png"), listing.Order().at(3));
+    // Gone: a record with a row, one without, and a name never listed.
+    const QVector<DocumentFileRecord> taken = listing.TakeRecords({"g.png", "b.png", "x.png"});
+    QCOMPARE(taken.size(), 2);
+    QCOMPARE(fnNames(), (QStringList{"h.png", "f.png", "d.png", "a.png"}));
+    QCOMPARE(listing.RowCount(), 2);
+    // Their rows are the grid's to remove.
+    rows.removeAll("g.png");
+    QVERIFY(!listing.IsListed("g.png"));
+    // Renamed by the page in place.
+    listing.Rename(listing.IndexOf("a.png"), folder.filePath("z.png"));
+    QCOMPARE(listing.IndexOf("z.png"), listing.Order().last());
+    QCOMPARE(listing.Records().value(listing.IndexOf("z.png")).sPath, QDir::toNativeSeparators(folder.filePath("z.png")));
+    QVERIFY(!listing.IsListed("a.png"));
+    // Every record with a row: a new last one gets its row too.
+    QCOMPARE(listing.MakeNextCells(fnMakeCell) + listing.MakeNextCells(fnMakeCell), 2);
+    QVERIFY(WriteFile(folder.filePath("0.png"), PhotoFixtures::FullPhoto()));
+    listing.Place(fnCheck("0.png"), fnMakeCell);
+    QCOMPARE(rows, (QStringList{"h.png", "f.png", "d.png", "z.png", "0.png"}));
+    QVERIFY(!listing.HasRecordsWithoutRow());
+}
+
+// What the folder's follower hands back: every file that came, went or was written, moved by another program, each
+// as a listing takes it now; nothing of the folder's other files, nothing while held, nothing of an earlier
+// listing; a folder that went is told.
+void LibraryUnitsTest::folderChangesFollowed()
+{
+    QTemporaryDir parent;
+    const QDir folder(parent.path() + "/photos");
+    QVERIFY(folder.mkpath("."));
+    QTemporaryDir elsewhere;
+    QVERIFY(LibraryTest::WritePhotos(folder, 30));
+    QVERIFY(WriteFile(QDir(elsewhere.path()).filePath("new.png"), PhotoFixtures::FullPhoto()));
+    QMap<QString, bool> found;
+    int nLost = 0;
+    FolderFollower follower(
+        false,
+        [&found](const QVector<LibraryListing::CheckedFile>& vFiles) {
+            for (const LibraryListing::CheckedFile& file : vFiles)
+                found.insert(file.fileInfo.fileName(), file.bListed);
+        },
+        [&nLost] { ++nLost; }, nullptr);
+    follower.Follow(QDir::toNativeSeparators(folder.path()));
+    QVERIFY(QFile::rename(folder.filePath("photo03.png"), QDir(elsewhere.path()).filePath("photo03.png")));
     QVERIFY(QFile::remove(folder.filePath("photo04.png")));
+    QVERIFY(QFile::rename(folder.filePath("photo05.png"), folder.filePath("renamed.png")));
+    QVERIFY(QFile::rename(QDir(elsewhere.path()).filePath("new.png"), folder.filePath("new.png")));
+    QVERIFY(WriteFile(folder.filePath("plain.png"), PhotoFixtures::Png()));
+    QVERIFY(WriteFile(folder.filePath("notes.txt"), "notes"));
+    const QMap<QString, bool> expected = {{"photo03.png", false}, {"photo04.png", false}, {"photo05.png", false},
+                                          {"renamed.png", true},  {"new.png", true},      {"plain.png", false}};
+    QTRY_COMPARE(found, expected);
+
+    // Held while a listing runs: told once released. A look for an earlier listing tells nothing.
+    found.clear();
+    follower.Hold(true);
     QVERIFY(QFile::remove(folder.filePath("photo06.png")));
-    QCOMPARE(listing.MakeNextCells(fnMakeCell), 0);
-    QCOMPARE(listing.Records().size(), 4);
-    QCOMPARE(listing.MakeNextCells(fnMakeCell), 1);
-    QVERIFY(!listing.HasRecordsWithoutChance());
-    QCOMPARE(listing.Records().keys(), QList<int>({0, 1, 7}));
+    QTest::qWait(3 * FolderFollower::kSettleMs);
+    QVERIFY(found.isEmpty());
+    follower.Hold(false);
+    QTRY_COMPARE(found, (QMap<QString, bool>{{"photo06.png", false}}));
+    found.clear();
+    follower.Saved(folder.filePath("photo07.png"));
+    follower.Follow(folder.path());
+    QVERIFY(QFile::remove(folder.filePath("photo08.png")));
+    QTRY_COMPARE(found, (QMap<QString, bool>{{"photo08.png", false}}));
+    // A file saved elsewhere is not the folder's.
+    found.clear();
+    follower.Saved(QDir(elsewhere.path()).filePath("photo03.png"));
+    QTRY_VERIFY(!follower.IsBusy());
+    QVERIFY(found.isEmpty());
+
+    QCOMPARE(nLost, 0);
+    QVERIFY(QDir(folder).removeRecursively());
+    QTRY_COMPARE(nLost, 1);
 }
 
 void LibraryUnitsTest::recordOfEntry()
@@ -497,10 +551,11 @@ void LibraryUnitsTest::splitFileName_data()
     QTest::newRow("two lines") << "20240305070809-with-a-longer-name.png" << true;
     QTest::newRow("two lines, elided") << QString(90, QLatin1Char('w')) + ".png" << true;
     QTest::newRow("no badge, two lines") << QString(40, QLatin1Char('m')) + ".mp4" << false;
+    QTest::newRow("live photo of the same second") << "20261217070703_1.png" << true;
 }
 
-// The first line takes the longest start that fits its fixed width (140 with the badge, else 160), the second
-// the rest, elided to its width less 8.
+// The first line has its fixed width (140 with the badge, else 160) and ends where the name breaks; the second
+// holds the rest, elided to its width less 8.
 void LibraryUnitsTest::splitFileName()
 {
     QFETCH(QString, sName);
@@ -519,14 +574,52 @@ void LibraryUnitsTest::splitFileName()
         QCOMPARE(second.toolTip(), QString());
         return;
     }
-    QVERIFY(sName.startsWith(first.text()));
+    QCOMPARE(first.text(), sName.left(NameLines::FirstLineLength(sName, metrics, first.width(), 160 - 8)));
     QVERIFY(metrics.horizontalAdvance(first.text()) <= first.width());
-    QVERIFY(metrics.horizontalAdvance(sName.left(first.text().size() + 1)) > first.width());
     const QString sRest = sName.mid(first.text().size());
     QCOMPARE(second.text(), metrics.elidedText(sRest, Qt::ElideRight, 160 - 8));
     QCOMPARE(second.toolTip(), sName);
+    // The extension goes to the second line whole, after a part of the name.
+    QVERIFY2(sRest.size() > sName.size() - sName.lastIndexOf('.'), qPrintable(first.text() + " / " + second.text()));
     if (QTest::currentDataTag() == QLatin1String("two lines, elided"))
         QVERIFY(second.text().endsWith(QChar(0x2026)));
+}
+
+void LibraryUnitsTest::nameLineBreaks_data()
+{
+    QTest::addColumn<QString>("sName");
+    // The first line is as wide as this start of the name, so that the rows hold in any font.
+    QTest::addColumn<QString>("sWidthOf");
+    QTest::addColumn<QString>("sFirst");
+    QTest::newRow("fits whole") << "a.png" << "a.png" << "a.png";
+    QTest::newRow("time and number: not inside the extension")
+        << "20261217070703_1.png" << "20261217070703_1.pn" << "20261217070703_";
+    QTest::newRow("time, -IR") << "20261217070703-IR.jpg" << "20261217070703-IR.j" << "20261217070703-";
+    QTest::newRow("one word: the extension keeps a letter before it")
+        << "202612170707031234.png" << "202612170707031234.p" << "20261217070703123";
+    QTest::newRow("one word: not just before the dot")
+        << "202612170707031234.png" << "202612170707031234" << "20261217070703123";
+    QTest::newRow("between words") << "boiler room north wall.png" << "boiler room north wa" << "boiler room north ";
+    QTest::newRow("dotted name") << "site.2026.12.17.png" << "site.2026.12.1" << "site.2026.12.";
+    QTest::newRow("an early word and a long rest: inside a word")
+        << "a_bcdefghijklmnopqrstuvwxyz0123456789abcdefghij.png" << "a_bcdefghijklmnopqrs"
+        << "a_bcdefghijklmnopqrs";
+    QTest::newRow("one letter and a long extension")
+        << "a.bcdefghijklmnopqrstuvwxyz0123456789" << "a.bcdefghijklm" << "a.bcdefghijklm";
+    QTest::newRow("no dot") << "abcdefghijklmnopqrstuvwxyz" << "abcdefghijklm" << "abcdefghijklm";
+}
+
+// Where a name on two lines breaks: between words, never inside the extension nor just before its dot.
+void LibraryUnitsTest::nameLineBreaks()
+{
+    QFETCH(QString, sName);
+    QFETCH(QString, sWidthOf);
+    QFETCH(QString, sFirst);
+    QFont font;
+    font.setPixelSize(13);
+    const QFontMetrics metrics(font);
+    const int nFirst = NameLines::FirstLineLength(sName, metrics, metrics.horizontalAdvance(sWidthOf), 152);
+    QCOMPARE(sName.left(nFirst), sFirst);
 }
 
 // Pictures are decoded straight at the box size; a picture over the writer's cap is not decoded at all.

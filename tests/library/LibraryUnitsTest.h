@@ -26,9 +26,9 @@ private slots:
     void nameTests();
     void sortFlags_data();
     void sortFlags();
-    void addedFileTakenAsLastEntry();
-    void departuresFromTheFolder();
-    void stepsPastFilesWithoutCells();
+    void recordsAreTheFilesChecked();
+    void changedFilesTakenInPlace();
+    void folderChangesFollowed();
     void recordOfEntry();
     void comparablePaths_data();
     void comparablePaths();
@@ -36,6 +36,8 @@ private slots:
 
     void splitFileName_data();
     void splitFileName();
+    void nameLineBreaks_data();
+    void nameLineBreaks();
     void pictureDecodedAtBoxSize();
 
 private:

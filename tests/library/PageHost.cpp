@@ -52,25 +52,12 @@ bool PageHost::OpenFolder(int nRow)
 {
     QListWidget* pFolders = Folders();
     emit pFolders->itemClicked(pFolders->item(nRow));
-    auto* pWatcher = m_pPage->findChild<QFutureWatcherBase*>();
-    if (!pWatcher)
-        return false;
+    QFutureWatcherBase* pWatcher = LibraryTest::ScanWatcher(*m_pPage);
     QSignalSpy spyFinished(pWatcher, &QFutureWatcherBase::finished);
     return pWatcher->isFinished() || spyFinished.wait(30000);
 }
 
-bool PageHost::ListingRuns()
-{
-    auto* pWatcher = m_pPage->findChild<QFutureWatcherBase*>();
-    if (pWatcher && !pWatcher->isFinished())
-        return true;
-    // Between two batches the page's 10 ms batch timer is running.
-    for (const QTimer* pTimer : m_pPage->findChildren<QTimer*>()) {
-        if (pTimer->interval() == 10 && pTimer->isActive())
-            return true;
-    }
-    return false;
-}
+bool PageHost::ListingRuns() { return LibraryTest::WorkRuns(*m_pPage); }
 
 bool PageHost::WaitForCount(int nCount)
 {
@@ -108,6 +95,8 @@ QDocumentItemWidget* PageHost::Cell(int nIndex)
     }
     return nullptr;
 }
+
+QString PageHost::NameAtRow(int nRow) { return LibraryTest::NameAtRow(Grid(), nRow); }
 
 bool PageHost::ScrollUntilRows(int nRows)
 {

@@ -36,7 +36,7 @@ public:
 
     // Clicks a folder row and waits for the scan (the first batch has then run).
     bool OpenFolder(int nRow);
-    // Whether a scan or a listing of the page is under way (its result not yet taken, or a batch still to come).
+    // Whether a scan or a listing of the page, or a look into the files that changed in its folder, is under way.
     bool ListingRuns();
     // Waits until no listing runs and the count line reads "n个项目", which the end of a listing writes, and a shown
     // page has the cells of the rows in view.
@@ -47,6 +47,9 @@ public:
     QList<QDocumentItemWidget*> ShownCells();
     // The cell showing the record; null when the record's row is not in or near the view.
     QDocumentItemWidget* Cell(int nIndex);
+    // The name of the file the grid's row shows, once its cell shows it (the grid is scrolled to it); empty when
+    // none does.
+    QString NameAtRow(int nRow);
     // Scrolls to the end until the grid holds nRows rows.
     bool ScrollUntilRows(int nRows);
 

@@ -16,6 +16,7 @@
 #include "LibraryFiles.h"
 #include "LibraryGrid.h"
 #include "LibraryTestSupport.h"
+#include "PhotoFixtures.h"
 #include "PublicDefsData.h"
 #include "QFilelistDialog.h"
 #include "QPhotoFileItemByER.h"
@@ -71,14 +72,10 @@ bool HasPicture(const QPhotoFileItemByER* pTile)
     return pTile && !pTile->findChild<QLabel*>("labelDocumentImageByER")->pixmap(Qt::ReturnByValue).isNull();
 }
 
-// Waits until the listing has taken every scanned entry (no batch is planned any more).
+// Waits until the listing has taken every scanned entry (no batch is being checked any more).
 bool WaitForListing(QFilelistDialog& dialog)
 {
-    return QTest::qWaitFor([&dialog] {
-        const QList<QTimer*> timers = dialog.findChildren<QTimer*>();
-        return std::none_of(timers.begin(), timers.end(),
-                            [](const QTimer* pTimer) { return pTimer->interval() == 10 && pTimer->isActive(); });
-    }, 30000);
+    return QTest::qWaitFor([&dialog] { return !WorkRuns(dialog); }, 30000);
 }
 
 QVector<int> Range(int nFirst, int nEnd)
@@ -123,16 +120,17 @@ void PickerTest::init()
 
 void PickerTest::cleanup() { m_appDir.reset(); }
 
-void PickerTest::OpenFolder(QFilelistDialog& dialog, int nRow)
+void PickerTest::OpenFolder(QFilelistDialog& dialog, int nRow, bool bWholeListing)
 {
     QListWidget* pFolders = Folders(dialog);
     emit pFolders->itemClicked(pFolders->item(nRow));
-    auto* pWatcher = dialog.findChild<QFutureWatcherBase*>();
-    QVERIFY(pWatcher);
-    // The dialog's own slot is connected first: when the spy sees the end of the scan, the first batch has run.
+    QFutureWatcherBase* pWatcher = ScanWatcher(dialog);
+    // The dialog's own slot is connected first: when the spy sees the end of the scan, the listing has begun.
     QSignalSpy spyFinished(pWatcher, &QFutureWatcherBase::finished);
     if (!pWatcher->isFinished())
         QVERIFY(spyFinished.wait(30000));
+    if (bWholeListing)
+        QVERIFY(WaitForListing(dialog));
 }
 
 // The built-in folder first, then the library's folders in their stored order, each by its last component.
@@ -180,7 +178,6 @@ void PickerTest::tilesOnlyNearTheView()
     QFilelistDialog dialog;
     dialog.show();
     OpenFolder(dialog, 0);
-    QVERIFY(WaitForListing(dialog));
     QVERIFY(ScrollUntilRows(dialog, 300));
     QListWidget* pGrid = Grid(dialog);
     const int nMost = MostCells(pGrid);
@@ -220,8 +217,7 @@ void PickerTest::tilesSitWhereTheGridPutsItemWidgets()
     pGrid->removeItemWidget(pGrid->item(7));
 }
 
-// Other names never appear; a photo that fails the check among the first 40 has no record, later it keeps
-// its record and index but gets no tile.
+// Other names never appear; a photo that fails the check has no record, among the first 40 or after them.
 void PickerTest::onlyThermalPhotosListed()
 {
     const QDir dir(PhotoFolder());
@@ -235,8 +231,8 @@ void PickerTest::onlyThermalPhotosListed()
     OpenFolder(dialog, 0);
     QCOMPARE(RowIndexes(dialog), Range(0, 40));
     QVERIFY(ScrollUntilRows(dialog, 43));
-    // photo05 has no record, so photo06 is 5 and photo42 is 41: it keeps its index but gets no tile.
-    QCOMPARE(RowIndexes(dialog), Range(0, 41) + Range(42, 44));
+    // Neither photo05 nor photo42 has a record: photo06 is 5 and photo43 is 41.
+    QCOMPARE(RowIndexes(dialog), Range(0, 43));
     QListWidget* pGrid = Grid(dialog);
     for (int i = 0; i < pGrid->count(); ++i)
         QCOMPARE(pGrid->item(i)->sizeHint(), QSize(162, 254));
@@ -246,17 +242,36 @@ void PickerTest::onlyThermalPhotosListed()
         QCOMPARE(pTile->findChild<QLabel*>("labelTempIconByER")->isHidden(), false);
 }
 
+// 50 photos, 70 pictures without thermal data, 30 photos: scrolling as the user does (the wheel moves nothing at
+// the end) reaches all 80 photos, and the pictures never get a tile.
+void PickerTest::photosAfterARunWithoutThermalData()
+{
+    const QDir dir(PhotoFolder());
+    for (int i = 0; i < 150; ++i) {
+        QVERIFY(WriteFile(dir.filePath(QString("q%1.png").arg(i, 3, 10, QLatin1Char('0'))),
+                          i < 50 || i >= 120 ? ThermalPhoto() : PhotoFixtures::Png()));
+    }
+    QFilelistDialog dialog;
+    dialog.show();
+    OpenFolder(dialog, 0);
+    QVERIFY(ScrollAsTheUserUntilRows(Grid(dialog), 80));
+    QCOMPARE(RowIndexes(dialog), Range(0, 80));
+    QTRY_VERIFY_WITH_TIMEOUT(Tile(dialog, 79), kHangMs);
+    QCOMPARE(Tile(dialog, 79)->findChild<QLabel*>("labelDocumentName1PartByER")->toolTip(), QString("q149.png"));
+}
+
 void PickerTest::folderClickRefusedWhileListing()
 {
     QTemporaryDir other;
     LibraryFiles::WriteDocumentPaths({other.path()});
     QVERIFY(WritePhotos(QDir(PhotoFolder()), 120));
     QFilelistDialog dialog;
-    OpenFolder(dialog, 0);
-    // The second and third batches are still to come.
+    OpenFolder(dialog, 0, false);
+    // The batches are still to be checked.
     QListWidget* pFolders = Folders(dialog);
     emit pFolders->itemClicked(pFolders->item(1));
     QCOMPARE(pFolders->currentRow(), 0);
+    QVERIFY(WaitForListing(dialog));
     QCOMPARE(Grid(dialog)->count(), 40);
 }
 

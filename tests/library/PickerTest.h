@@ -22,6 +22,7 @@ private slots:
     void tilesOnlyNearTheView();
     void tilesSitWhereTheGridPutsItemWidgets();
     void onlyThermalPhotosListed();
+    void photosAfterARunWithoutThermalData();
     void folderClickRefusedWhileListing();
     void yesEnabledByTileOnly();
     void missingFolderShowsToast();
@@ -29,7 +30,8 @@ private slots:
     void sortTakenAtConstruction();
 
 private:
-    // Opens the folder of row nRow and waits until the listing of its scan has run its first batch.
-    void OpenFolder(QFilelistDialog& dialog, int nRow);
+    // Opens the folder of row nRow and waits until its scan has been taken, and, when bWholeListing, until the
+    // listing has ended.
+    void OpenFolder(QFilelistDialog& dialog, int nRow, bool bWholeListing = true);
     std::unique_ptr<TestAppDir> m_appDir;
 };

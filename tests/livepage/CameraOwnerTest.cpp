@@ -149,6 +149,11 @@ public:
             events << QString("not taken %1 %2").arg(sName).arg(nResult);
         });
         QObject::connect(&m_owner, &CameraOwner::signal_lost, [this] { events << "lost"; });
+        QObject::connect(&m_owner, &CameraOwner::signal_plugInWaiting, [this](const QString& sPath, int, CameraWait eWhy) {
+            events << QString("waits %1 %2").arg(sPath).arg(eWhy == CameraWait::ForClose ? "for a close" : "for a restart");
+        });
+        QObject::connect(&m_owner, &CameraOwner::signal_plugInWaitOver,
+                         [this](const QString& sPath) { events << "wait over " + sPath; });
     }
 
     CameraOwner& Owner() { return m_owner; }
@@ -397,6 +402,46 @@ void CameraOwnerTest::requestsDuringAClose()
     QTRY_COMPARE(owned.events.mid(duringClose.size()), afterClose);
     QCOMPARE(owned.Owner().WaitingCount(), 0);
     QVERIFY(!pClosing);
+}
+
+void CameraOwnerTest::plugInsThatWaitAreTold_data()
+{
+    QTest::addColumn<QString>("behind");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("the reset of the camera in use") << "reset" << "waits B for a restart";
+    QTest::newRow("the close of the camera before") << "close" << "waits B for a close";
+}
+
+void CameraOwnerTest::plugInsThatWaitAreTold()
+{
+    QFETCH(QString, behind);
+    QFETCH(QString, told);
+    Owned owned;
+    const int eType = behind == "reset" ? kType : int(VX310);
+    const auto plugIn = [&owned, eType] { owned.Owner().Insert("b", eType, "B"); };
+    if (behind == "reset") {
+        // A VX320C Duo in use is reset, and while its new object opens, "b" is plugged in.
+        owned.Owner().Insert("a", kType, "A");
+        owned.fnPrepare = [&](WaitingCamera& camera) {
+            if (owned.cameras.size() == 2)
+                camera.fnDuringOpen = plugIn;
+        };
+        owned.Owner().Reset(owned.Owner().Generation());
+    } else {
+        // A VX310 replaced by a VX310Max, which goes on in use while the VX310 closes; "b", another VX310, needs the
+        // drivers of the one closing.
+        owned.Owner().Insert("z", VX310, "Z");
+        owned.Camera()->fnDuringClose = plugIn;
+        owned.Owner().Insert("max", VX310Max, "MAX");
+    }
+    // Told as it waits, and its wait over before it runs.
+    QTRY_VERIFY(owned.events.contains("inserting b"));
+    QCOMPARE(owned.events.count(told), 1);
+    const int nTold = owned.events.indexOf(told);
+    QVERIFY2(nTold >= 0 && nTold < owned.events.indexOf("wait over B")
+                 && owned.events.indexOf("wait over B") < owned.events.indexOf("inserting b"),
+             qPrintable(owned.events.join(", ")));
+    QCOMPARE(owned.Owner().WaitingCount(), 0);
 }
 
 void CameraOwnerTest::callsWaitForChanges()

@@ -20,6 +20,8 @@ private slots:
     void requestsDuringAChange();
     void requestsDuringAClose_data();
     void requestsDuringAClose();
+    void plugInsThatWaitAreTold_data();
+    void plugInsThatWaitAreTold();
     void callsWaitForChanges();
     void closeDuringACallDeletesAfterIt();
     void cameraPluggedInBesideTheOneInUse_data();

@@ -1703,7 +1703,7 @@ void LivePageTest::dualLightOffersFusionByCalibration()
     const long long nProduced = pCamera->FramesProduced();
     QTRY_VERIFY_WITH_TIMEOUT(pCamera->FramesProduced() > nProduced + 10, kWaitMs);
     QCoreApplication::processEvents();
-    const QStringList expected{QStringLiteral("相机的双光标定不可用，融合模式已关闭")};
+    const QStringList expected{QStringLiteral("相机的双光标定不可用，融合模式和可见光模式已关闭")};
     QCOMPARE(notices.shown, fusedOffered ? QStringList() : expected);
     pPage->slot_setCameraStatus(false, QString(), VX310Max);
     QCoreApplication::processEvents();

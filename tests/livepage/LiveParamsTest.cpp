@@ -111,12 +111,12 @@ void LiveParamsTest::parametersTakeEffect_data()
     QTest::addColumn<float>("value");
     QTest::addColumn<QString>("stored");
 
-    QTest::newRow("distance 2.56") << "distance" << 2.56f << "2.6";
+    QTest::newRow("distance 2.56") << "distance" << 2.56f << "2.56";
     QTest::newRow("distance 5") << "distance" << 5.0f << "5.0";
-    // The ambient temperature keeps its one decimal in the file.
+    // The file keeps the value in force: the decimals given, or more where a camera reported them.
     QTest::newRow("ambient -5.7") << "atmospherictemp" << -5.7f << "-5.7";
     QTest::newRow("ambient 36.9") << "atmospherictemp" << 36.9f << "36.9";
-    QTest::newRow("emissivity 0.955") << "emissivity" << 0.955f << "0.95";
+    QTest::newRow("emissivity 0.955") << "emissivity" << 0.955f << "0.955";
     QTest::newRow("emissivity 1") << "emissivity" << 1.0f << "1.00";
     QTest::newRow("custom 0.5") << "emissivitycustom" << 0.5f << "0.50";
     QTest::newRow("id 7") << "emissivityid" << 7.0f << "7";

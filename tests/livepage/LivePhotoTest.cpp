@@ -36,7 +36,10 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <cmath>
@@ -442,6 +445,44 @@ void LivePhotoTest::photoFromTheToolbar()
     QVERIFY(IsCameraPlane(live.Camera(), plane));
 }
 
+// The photo's pictures are made, encoded and written on another thread than the window's: with every thread they
+// could be written on held, the photo from the toolbar's button is taken, the page answers it and the window's
+// thread goes on, and nothing is written or told until a thread is free.
+void LivePhotoTest::photoIsWrittenOffTheWindowThread()
+{
+    LiveVX310 live;
+    QVERIFY(live.bStreaming);
+    QOnlineAnalysisWidget& page = *live.page;
+    QSignalSpy spyTaken(page.GetVideoView()->GetCameraGraphicsView(), &QCameraGraphicsView::signal_photoTaken);
+    QSignalSpy spyRefresh(&page, &QOnlineAnalysisWidget::signal_refreshDocument);
+    QThreadPool* pPool = QThreadPool::globalInstance();
+    const int nThreads = pPool->maxThreadCount();
+    const auto pHold = std::make_shared<QSemaphore>();
+    // Let go however the case ends: the pool's threads are waited for when the program ends.
+    const auto letGo = qScopeGuard([&] { pHold->release(nThreads); });
+    for (int i = 0; i < nThreads; ++i)
+        pPool->start([pHold] { pHold->acquire(); });
+    QCOMPARE(pPool->activeThreadCount(), nThreads);
+
+    ToolbarButton(page, "btnTakePhoto")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(spyTaken.count(), 1, kWaitMs);
+    QCOMPARE(spyTaken.at(0).at(0).value<LivePhoto>().bTaken, true);
+    // The page has handled the photo and the window's thread runs on.
+    QTest::qWait(100);
+    QVERIFY(PhotoFiles().isEmpty());
+    QCOMPARE(spyRefresh.count(), 0);
+    QVERIFY(NoticeText(page.GetToastTip()) != kSaved);
+
+    pHold->release(nThreads);
+    QTRY_COMPARE_WITH_TIMEOUT(NoticeText(page.GetToastTip()), kSaved, kWaitMs);
+    const QStringList vFiles = PhotoFiles();
+    QCOMPARE(vFiles.size(), 1);
+    QCOMPARE(spyRefresh.count(), 1);
+    QCOMPARE(spyRefresh.at(0).at(0).toString(), QDir(LibraryFiles::PhotoFolder()).filePath(vFiles.first()));
+    QVERIFY(IsCameraPlane(live.Camera(), CheckedPlane(QDir(LibraryFiles::PhotoFolder()).filePath(vFiles.first()),
+                                                      ExpectedData(false, 0, 0, 0))));
+}
+
 // The warm disc moves about two pixels a frame; the shapes are measured once a second. A photo taken after two
 // seconds of the scene shows the disc where its plane has it.
 void LivePhotoTest::photoOfAMovingSceneKeepsItsMoment()
@@ -718,6 +759,25 @@ void LivePhotoTest::recordingKeptWithoutLengthIsTold()
     QOnlineAnalysisWidget page;
     emit page.GetVideoView()->signal_recordKeptWithoutLength();
     QCOMPARE(NoticeText(page.GetToastTip()), QStringLiteral("视频已保存到素材库“Photo”，但未能写入时长，仍可播放"));
+}
+
+// A recording cut short by a write that failed (a full disk) names the file it left, which the library lists.
+void LivePhotoTest::recordingCutShortNamesItsFile()
+{
+    LinkedAppDir appDir;
+    QVERIFY(appDir.IsValid());
+    QOnlineAnalysisWidget page;
+    QSignalSpy spyRefresh(&page, &QOnlineAnalysisWidget::signal_refreshDocument);
+    const QString sPath = LibraryFiles::PhotoFolder() + QStringLiteral("/20261217071244.mp4");
+    emit page.GetVideoView()->signal_recordFinish(false, sPath);
+    QCOMPARE(NoticeText(page.GetToastTip()),
+             QStringLiteral("录像失败，已录下的部分保存在素材库“Photo”：20261217071244.mp4"));
+    QCOMPARE(spyRefresh.count(), 1);
+    QCOMPARE(spyRefresh.at(0).at(0).toString(), sPath);
+    // One that left nothing says only that it failed.
+    emit page.GetVideoView()->signal_recordFinish(false, QString());
+    QCOMPARE(NoticeText(page.GetToastTip()), QStringLiteral("录像失败"));
+    QCOMPARE(spyRefresh.count(), 1);
 }
 
 void LivePhotoTest::recordingThatLostPicturesIsTold()

@@ -17,6 +17,7 @@ private slots:
     void commandGuard();
 
     void photoFromTheToolbar();
+    void photoIsWrittenOffTheWindowThread();
     void photoOfAMovingSceneKeepsItsMoment();
     void photoLabelsAreOfItsMoment();
     void photoWithTheIsothermBand();
@@ -26,6 +27,7 @@ private slots:
     void commandsAreGuardedOnThePageClock();
     void recordingLandsWithItsNotice();
     void recordingKeptWithoutLengthIsTold();
+    void recordingCutShortNamesItsFile();
     void recordingThatLostPicturesIsTold();
     void queuedFramesAreFreedWithThePage();
 };

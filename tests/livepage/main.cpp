@@ -1,6 +1,7 @@
 // The live page's tests: the camera connection and its owner first, then the page itself.
 #include "CameraChoiceTest.h"
 #include "CameraOwnerTest.h"
+#include "CameraWaitsTest.h"
 #include "LiveDualLightTest.h"
 #include "LiveCameraTest.h"
 #include "LivePageTest.h"
@@ -13,7 +14,7 @@
 
 int main(int argc, char* argv[])
 {
-    return TestMain::Run<QApplication, LiveCameraTest, CameraOwnerTest, CameraChoiceTest, LivePageTest, LiveParamsTest, LiveVX340SETest, LivePhotoTest,
+    return TestMain::Run<QApplication, LiveCameraTest, CameraOwnerTest, CameraChoiceTest, CameraWaitsTest, LivePageTest, LiveParamsTest, LiveVX340SETest, LivePhotoTest,
                          LiveDualLightTest>(
         argc, argv);
 }

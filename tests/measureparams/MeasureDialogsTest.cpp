@@ -10,6 +10,7 @@
 #include "QMeasureParamItemWidget.h"
 #include "QSettingDialog.h"
 #include "QSettingListWidget.h"
+#include "WhenModalRuns.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -79,37 +80,29 @@ QList<int> TickedRows(const QMeasureParamDialog& dialog)
     return rows;
 }
 
-// Records the menu's value signals in the order they came, for as long as the menu lives.
-std::shared_ptr<QStringList> RecordValues(QMeasureMenuDialog* pMenu)
+// Records the value signals of the menu or of the settings popup that relays them, in the order they came, for
+// as long as the sender lives.
+template <typename Sender>
+std::shared_ptr<QStringList> RecordValues(Sender* pSender)
 {
     auto pRecord = std::make_shared<QStringList>();
-    QObject::connect(pMenu, &QMeasureMenuDialog::signal_setEmissivityId, pMenu,
+    QObject::connect(pSender, &Sender::signal_setEmissivityId, pSender,
                      [pRecord](int n) { *pRecord << QString("id %1").arg(n); });
-    QObject::connect(pMenu, &QMeasureMenuDialog::signal_setEmissivityByCustom, pMenu,
+    QObject::connect(pSender, &Sender::signal_setEmissivityByCustom, pSender,
                      [pRecord](float f) { *pRecord << QString("custom %1").arg(double(f)); });
-    QObject::connect(pMenu, &QMeasureMenuDialog::signal_setEmissivity, pMenu,
+    QObject::connect(pSender, &Sender::signal_setEmissivity, pSender,
                      [pRecord](float f) { *pRecord << QString("emissivity %1").arg(double(f)); });
-    QObject::connect(pMenu, &QMeasureMenuDialog::signal_setDistance, pMenu,
+    QObject::connect(pSender, &Sender::signal_setDistance, pSender,
                      [pRecord](float f) { *pRecord << QString("distance %1").arg(double(f)); });
-    QObject::connect(pMenu, &QMeasureMenuDialog::signal_setAtmosphericTemp, pMenu,
+    QObject::connect(pSender, &Sender::signal_setAtmosphericTemp, pSender,
                      [pRecord](float f) { *pRecord << QString("ambient %1").arg(double(f)); });
     return pRecord;
 }
 
-// Once the entry dialog runs modally: fnAct gets it (null if none came up).
+// Once the entry dialog runs modally: fnAct gets it.
 void WhenEntryRuns(std::function<void(QMeasureParamEditDialog*)> fnAct)
 {
-    auto* pTimer = new QTimer;
-    pTimer->setInterval(10);
-    QObject::connect(pTimer, &QTimer::timeout, pTimer, [pTimer, fnAct] {
-        auto* pEdit = qobject_cast<QMeasureParamEditDialog*>(QApplication::activeModalWidget());
-        if (!pEdit)
-            return;
-        pTimer->stop();
-        pTimer->deleteLater();
-        fnAct(pEdit);
-    });
-    pTimer->start();
+    WhenModalRuns<QMeasureParamEditDialog>(std::move(fnAct));
 }
 
 void Type(QMeasureParamEditDialog* pEdit, const char* pszLineEdit, const QString& sText)
@@ -363,11 +356,13 @@ void MeasureDialogsTest::entryConfirm_data()
     QTest::newRow("C 50") << 0 << 2 << "50" << true << 50.0f;
     QTest::newRow("C 51") << 0 << 2 << "51" << false << 0.0f;
     QTest::newRow("C empty is no zero") << 0 << 2 << "" << false << 0.0f;
-    QTest::newRow("K 263 below the hint's range") << 1 << 2 << "263" << false << 0.0f;
-    QTest::newRow("K 264") << 1 << 2 << "264" << true << -9.1f;
+    QTest::newRow("C - alone is no zero") << 0 << 2 << "-" << false << 0.0f;
+    QTest::newRow("K 263 is the range's end") << 1 << 2 << "263" << true << -10.0f;
+    QTest::newRow("K 262") << 1 << 2 << "262" << false << 0.0f;
+    QTest::newRow("K 264") << 1 << 2 << "264" << true << -9.15f;
     // 298 is what the field shows for the 25 °C in force, which it keeps (unchangedEntryKeepsTheStoredValue).
-    QTest::newRow("K 299 keeps one decimal") << 1 << 2 << "299" << true << 25.9f;
-    QTest::newRow("K 323") << 1 << 2 << "323" << true << 49.9f;
+    QTest::newRow("K 299 keeps two decimals") << 1 << 2 << "299" << true << 25.85f;
+    QTest::newRow("K 323") << 1 << 2 << "323" << true << 49.85f;
     QTest::newRow("K empty") << 1 << 2 << "" << false << 0.0f;
     QTest::newRow("F 77") << 2 << 2 << "77" << true << 25.0f;
     QTest::newRow("F 13") << 2 << 2 << "13" << false << 0.0f;
@@ -376,6 +371,7 @@ void MeasureDialogsTest::entryConfirm_data()
     QTest::newRow("distance 5") << 0 << 3 << "5" << true << 5.0f;
     QTest::newRow("distance 0") << 0 << 3 << "0" << false << 0.0f;
     QTest::newRow("distance empty") << 0 << 3 << "" << false << 0.0f;
+    QTest::newRow("distance . alone is no zero") << 0 << 3 << "." << false << 0.0f;
 }
 
 void MeasureDialogsTest::entryConfirm()
@@ -447,9 +443,9 @@ void MeasureDialogsTest::entryTypedBounds_data()
     QTest::newRow("C ambient top") << 0 << 2 << "50" << "50" << false << true << 50.0f;
     QTest::newRow("C ambient below bottom") << 0 << 2 << "-11" << "-1" << true << true << -1.0f;
     QTest::newRow("C ambient above top") << 0 << 2 << "51" << "5" << true << true << 5.0f;
-    QTest::newRow("K ambient bottom") << 1 << 2 << "264" << "264" << false << true << -9.1f;
-    QTest::newRow("K ambient top") << 1 << 2 << "323" << "323" << false << true << 49.9f;
-    QTest::newRow("K ambient below bottom") << 1 << 2 << "263" << "26" << true << false << 0.0f;
+    QTest::newRow("K ambient bottom") << 1 << 2 << "263" << "263" << false << true << -10.0f;
+    QTest::newRow("K ambient top") << 1 << 2 << "323" << "323" << false << true << 49.85f;
+    QTest::newRow("K ambient below bottom") << 1 << 2 << "262" << "26" << true << false << 0.0f;
     QTest::newRow("K ambient above top") << 1 << 2 << "324" << "32" << true << false << 0.0f;
     QTest::newRow("F ambient bottom") << 2 << 2 << "14" << "14" << false << true << -10.0f;
     QTest::newRow("F ambient top") << 2 << 2 << "122" << "122" << false << true << 50.0f;
@@ -523,7 +519,7 @@ void MeasureDialogsTest::entryHints()
     dialog.SetParamType(MeasureAtmosphericTemp);
     dialog.show();
     auto* pAmbientHint = dialog.findChild<QLabel*>("labelAtmosphericTempErrorInfo");
-    QCOMPARE(pAmbientHint->text(), QString("请输入264K～323K的区间"));
+    QCOMPARE(pAmbientHint->text(), QString("请输入263K～323K的区间"));
     QCOMPARE(dialog.findChild<QLineEdit*>("lineEditAtmosphericTemp")->placeholderText(), pAmbientHint->text());
     QCOMPARE(dialog.findChild<QLineEdit*>("lineEditAtmosphericTemp")->text(), QString("298"));
     QCOMPARE(dialog.findChild<QLineEdit*>("lineEditAtmosphericTemp")->maxLength(), 3);
@@ -692,45 +688,72 @@ void MeasureDialogsTest::cancelledEditEmitsNothing()
 
 void MeasureDialogsTest::unchangedEntryKeepsTheStoredValue_data()
 {
+    QTest::addColumn<int>("kind");
     QTest::addColumn<int>("unit");
     QTest::addColumn<float>("stored");
     QTest::addColumn<QString>("typed"); // empty: OK on the field as it opened
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<QString>("relayed");
-    QTest::newRow("F unchanged") << 2 << 18.0f << QString() << "64" << "ambient 18";
-    QTest::newRow("K unchanged") << 1 << 18.0f << QString() << "291" << "ambient 18";
-    QTest::newRow("C unchanged, a decimal stored") << 0 << 25.3f << QString() << "25" << "ambient 25.3";
-    QTest::newRow("F typed anew as it was") << 2 << 18.0f << "64" << "64" << "ambient 18";
-    QTest::newRow("F changed") << 2 << 18.0f << "65" << "64" << "ambient 18.3";
+    QTest::addColumn<QStringList>("relayed");
+    const int nAmbient = MeasureAtmosphericTemp;
+    QTest::newRow("F unchanged") << nAmbient << 2 << 18.0f << QString() << "64" << QStringList{"ambient 18"};
+    QTest::newRow("K unchanged") << nAmbient << 1 << 18.0f << QString() << "291" << QStringList{"ambient 18"};
+    QTest::newRow("C unchanged, a decimal stored") << nAmbient << 0 << 25.3f << QString() << "25"
+                                                   << QStringList{"ambient 25.3"};
+    QTest::newRow("F typed anew as it was") << nAmbient << 2 << 18.0f << "64" << "64" << QStringList{"ambient 18"};
+    QTest::newRow("F changed") << nAmbient << 2 << 18.0f << "65" << "64" << QStringList{"ambient 18.33"};
+    // A camera's values with more decimals than can be typed show whole, and stay.
+    QTest::newRow("distance unchanged, two decimals stored") << int(MeasureDistance) << 0 << 1.25f << QString()
+                                                             << "1.25" << QStringList{"distance 1.25"};
+    QTest::newRow("distance changed") << int(MeasureDistance) << 0 << 1.25f << "1.3" << "1.25"
+                                      << QStringList{"distance 1.3"};
+    QTest::newRow("emissivity unchanged, three decimals stored")
+        << int(MeasureEmissivity) << 0 << 0.955f << QString() << "0.955"
+        << QStringList{"id 0", "custom 0.955", "emissivity 0.955"};
 }
 
-// The field shows the value in force truncated to a whole number of the unit: OK on it as it stands keeps the
-// value, through the menu and the settings popup that relays it.
+// The field shows the value in force (the ambient temperature truncated to a whole number of the unit): OK on it
+// as it stands keeps the value, through the menu and the settings popup that relays it.
 void MeasureDialogsTest::unchangedEntryKeepsTheStoredValue()
 {
+    QFETCH(int, kind);
     QFETCH(int, unit);
     QFETCH(float, stored);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
-    QFETCH(QString, relayed);
+    QFETCH(QStringList, relayed);
+    const char* const pszPages[] = {"", "Emissivity", "AtmosphericTemp", "Distance"};
+    const QString sPage = QString::fromLatin1(pszPages[kind]);
     g_nTemperatureUnitId = unit;
-    g_fAtmosphericTemp = stored;
+    g_fAtmosphericTemp = kind == MeasureAtmosphericTemp ? stored : 25.0f;
+    g_fDistance = kind == MeasureDistance ? stored : 0.3f;
+    g_fEmissivityByCustom = kind == MeasureEmissivity ? stored : 0.98f;
     MenuRig rig;
     rig.menu->show();
     const auto pRecord = RecordValues(rig.menu);
-    QSignalSpy spyRelay(rig.setting, &QSettingDialog::signal_setAtmosphericTemp);
+    const auto pRelayed = RecordValues(rig.setting);
     QString sInitial;
+    bool bHintShown = true;
     WhenEntryRuns([&](QMeasureParamEditDialog* pEdit) {
-        sInitial = pEdit->findChild<QLineEdit*>("lineEditAtmosphericTemp")->text();
-        if (!typed.isEmpty())
-            Type(pEdit, "lineEditAtmosphericTemp", typed);
-        Click(pEdit, "btnYesAtmosphericTemp");
+        auto* pLineEdit = pEdit->findChild<QLineEdit*>("lineEdit" + sPage);
+        sInitial = pLineEdit->text();
+        bHintShown = pEdit->findChild<QLabel*>("label" + sPage + "ErrorInfo")->isVisible();
+        if (!typed.isEmpty()) {
+            pLineEdit->selectAll();
+            QTest::keyClicks(pLineEdit, typed);
+        }
+        Click(pEdit, qPrintable("btnYes" + sPage));
     });
-    PressIcon(rig.menu->GetItem(MeasureAtmosphericTemp), "labelMeasureEditIcon");
+    if (kind == MeasureEmissivity) {
+        rig.menu->slot_mousePressPos(RowCentre(0));
+        PressIcon(PresetRow(*rig.menu->GetParamDialog(), 0), "labelMeasureParamItemEditIcon");
+    } else {
+        PressIcon(rig.menu->GetItem(static_cast<MeasureMenuItemType>(kind)), "labelMeasureEditIcon");
+    }
     QCOMPARE(sInitial, shown);
-    QCOMPARE(*pRecord, QStringList{relayed});
-    QCOMPARE(spyRelay.count(), 1);
-    QCOMPARE(QString("ambient %1").arg(spyRelay.first().first().toDouble()), relayed);
+    // A value in range is not refused for showing more decimals than can be typed.
+    QVERIFY(!bHintShown);
+    QCOMPARE(*pRecord, relayed);
+    QCOMPARE(*pRelayed, relayed);
 }
 
 void MeasureDialogsTest::menuGoneDuringEntry()
@@ -787,22 +810,12 @@ void MeasureDialogsTest::menuStaysUpWhileChildOpen()
 void MeasureDialogsTest::settingPopupRelaysValues()
 {
     MenuRig rig;
-    QStringList listRelayed;
-    connect(rig.setting, &QSettingDialog::signal_setEmissivityId, rig.setting,
-            [&](int n) { listRelayed << QString("id %1").arg(n); });
-    connect(rig.setting, &QSettingDialog::signal_setEmissivityByCustom, rig.setting,
-            [&](float f) { listRelayed << QString("custom %1").arg(double(f)); });
-    connect(rig.setting, &QSettingDialog::signal_setEmissivity, rig.setting,
-            [&](float f) { listRelayed << QString("emissivity %1").arg(double(f)); });
-    connect(rig.setting, &QSettingDialog::signal_setDistance, rig.setting,
-            [&](float f) { listRelayed << QString("distance %1").arg(double(f)); });
-    connect(rig.setting, &QSettingDialog::signal_setAtmosphericTemp, rig.setting,
-            [&](float f) { listRelayed << QString("ambient %1").arg(double(f)); });
+    const auto pRelayed = RecordValues(rig.setting);
 
     rig.menu->slot_resetEmissivityParam(7, 0.85f, 0.9f);
     emit rig.menu->signal_setDistance(1.5f);
     emit rig.menu->signal_setAtmosphericTemp(-3.5f);
-    QCOMPARE(listRelayed,
+    QCOMPARE(*pRelayed,
              (QStringList{"id 7", "custom 0.9", "emissivity 0.85", "distance 1.5", "ambient -3.5"}));
 
     // The menu's report of an edit shows the settings popup again; closing all closes the menu too.

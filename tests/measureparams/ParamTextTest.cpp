@@ -17,6 +17,10 @@ void ParamTextTest::rowTexts_data()
     QTest::newRow("25 C in F") << 25.0f << 2 << "77℉";
     QTest::newRow("-5.7 C truncated toward zero") << -5.7f << 0 << "-5℃";
     QTest::newRow("36.9 C truncated") << 36.9f << 0 << "36℃";
+    // A whole number typed in a unit, kept in Celsius to two decimals, shows as typed.
+    QTest::newRow("21.11 C is the 70 F typed") << 21.11f << 2 << "70℉";
+    QTest::newRow("49.44 C is the 121 F typed") << 49.44f << 2 << "121℉";
+    QTest::newRow("49.85 C is the 323 K typed") << 49.85f << 1 << "323K";
     QTest::newRow("unknown unit: no conversion, no unit") << 25.0f << 7 << "25";
 }
 
@@ -36,8 +40,8 @@ void ParamTextTest::ambientLimits_data()
     QTest::addColumn<bool>("negative");
 
     QTest::newRow("C") << 0 << -10 << 50 << true;
-    // 263 K is below -10 C: the lowest whole kelvin in the range is 264.
-    QTest::newRow("K") << 1 << 264 << 323 << false;
+    // The ends of -10 C to 50 C as whole kelvin: 263.15 K shows as 263, which stands for the range's end.
+    QTest::newRow("K") << 1 << 263 << 323 << false;
     QTest::newRow("F") << 2 << 14 << 122 << false;
     QTest::newRow("unknown unit") << 9 << -10 << 50 << false;
 }
@@ -64,12 +68,14 @@ void ParamTextTest::ambientEntryToCelsius_data()
     QTest::addColumn<float>("celsius");
 
     QTest::newRow("C unchanged") << 25.0f << 0 << 25.0f;
-    QTest::newRow("298 K keeps one decimal") << 298.0f << 1 << 24.9f;
-    QTest::newRow("323 K") << 323.0f << 1 << 49.9f;
-    QTest::newRow("264 K") << 264.0f << 1 << -9.1f;
+    QTest::newRow("298 K keeps two decimals") << 298.0f << 1 << 24.85f;
+    QTest::newRow("323 K") << 323.0f << 1 << 49.85f;
+    QTest::newRow("264 K") << 264.0f << 1 << -9.15f;
+    QTest::newRow("263 K is the range's end") << 263.0f << 1 << -10.0f;
     QTest::newRow("77 F") << 77.0f << 2 << 25.0f;
     QTest::newRow("14 F") << 14.0f << 2 << -10.0f;
-    QTest::newRow("100 F") << 100.0f << 2 << 37.8f;
+    QTest::newRow("70 F") << 70.0f << 2 << 21.11f;
+    QTest::newRow("100 F") << 100.0f << 2 << 37.78f;
 }
 
 void ParamTextTest::ambientEntryToCelsius()
@@ -86,12 +92,16 @@ void ParamTextTest::settingTexts_data()
     QTest::addColumn<float>("value");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("distance 2.56") << "distance" << 2.56f << "2.6";
+    // The decimals given, or as many as the value in force takes.
+    QTest::newRow("distance 2.5") << "distance" << 2.5f << "2.5";
+    QTest::newRow("distance 2.56 a camera reported") << "distance" << 2.56f << "2.56";
     QTest::newRow("distance 5") << "distance" << 5.0f << "5.0";
     QTest::newRow("ambient -5.7") << "ambient" << -5.7f << "-5.7";
-    QTest::newRow("ambient 24.9") << "ambient" << 24.9f << "24.9";
-    QTest::newRow("emissivity 0.955") << "emissivity" << 0.955f << "0.95";
+    QTest::newRow("ambient 24.85") << "ambient" << 24.85f << "24.85";
+    QTest::newRow("ambient 21.11") << "ambient" << 21.11f << "21.11";
+    QTest::newRow("emissivity 0.955 a camera reported") << "emissivity" << 0.955f << "0.955";
     QTest::newRow("emissivity 0.85") << "emissivity" << 0.85f << "0.85";
+    QTest::newRow("emissivity 1") << "emissivity" << 1.0f << "1.00";
     QTest::newRow("distance row 25") << "row" << 25.0f << "25m";
     QTest::newRow("distance row 0.3") << "row" << 0.3f << "0.3m";
     QTest::newRow("distance entry 2.5") << "entry" << 2.5f << "2.5";

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -29,6 +30,7 @@
 #include <QValue3DAxis>
 
 #include "CsvReader.h"
+#include "LiveViewMouse.h"
 #include "LogCapture.h"
 #include "PublicDefsData.h"
 #include "Q3DAnalysisDialog.h"
@@ -38,6 +40,7 @@
 #include "MaskLayerDialog.h"
 #include "OpenGLTestDisplay.h"
 #include "PhotoPicture.h"
+#include "PlantedThing.h"
 #include "QOfflineAnalysisWidget.h"
 #include "QIsothermalRulerWidget.h"
 #include "QTemplateSelectDialog.h"
@@ -48,7 +51,9 @@
 #include "QVideoViewWidget.h"
 #include "TestAppDir.h"
 #include "ThermalPhotoFile.h"
+#include "TipMessageBox.h"
 #include "ToastTip.h"
+#include "VideoFixtures.h"
 
 using namespace QtDataVisualization;
 
@@ -154,6 +159,7 @@ class TestPage : public QOfflineAnalysisWidget
 {
 public:
     QString sFolder;
+    int nFolderQuestions = 0;
     std::function<void(QDialog*)> fnOnDialog;
     int nDialogs = 0;
     int nDialogResult = QDialog::Rejected;
@@ -172,8 +178,16 @@ public:
         };
     }
 
+    // What the page's notice said each time a folder was asked for.
+    QStringList listNoticesAtChoice;
+
 protected:
-    QString ChooseFolder(const QString&, const QString&) override { return sFolder; }
+    QString ChooseFolder(const QString&, const QString&) override
+    {
+        listNoticesAtChoice << NoticeText(*this);
+        ++nFolderQuestions;
+        return sFolder;
+    }
     int RunDialog(QDialog* pDialog) override
     {
         ++nDialogs;
@@ -266,18 +280,24 @@ private slots:
     void highlightStaysOnTheShownPhoto();
     void rulerKeysGoPastAPhotoThatCannotBeLoaded();
     void unreadablePhotoIsLogged();
+    void whatIsNoPlainFileIsToldAndPassedOver_data();
+    void whatIsNoPlainFileIsToldAndPassedOver();
     void deleteButtonRemovesEntries();
     void libraryDeleteOfUntiledEntry();
     void libraryDeleteOfAnotherFileKeepsTheShownWork();
     void libraryDeleteOfShownPhoto();
     void renameKeepsPlaceAndSaveFollows();
     void turnAndMirror();
+    void deletedShapesLeaveNothingOnScreen();
     void codesOutsideRangeReadAsZero();
     void photoFromOutsideReadsAsItsPictureShows_data();
     void photoFromOutsideReadsAsItsPictureShows();
     void shapeOverNoCellShowsNoReading();
     void unknownModelReadsTheSameAfterAnyPhoto();
-    void pointsKeepTheirOrder();
+    void modelSurvivesABadNumber_data();
+    void modelSurvivesABadNumber();
+    void shapesKeepTheirOrderAndNames_data();
+    void shapesKeepTheirOrderAndNames();
     void bandSavedAfterUnitChangeReopensTheSame_data();
     void bandSavedAfterUnitChangeReopensTheSame();
     void comparisonStates();
@@ -285,7 +305,10 @@ private slots:
     void saveAsNamesByDeviceType_data();
     void saveAsNamesByDeviceType();
     void saveNeverWritesThroughALinkAtThePhotosName();
+    void readOnlyPhotoNotSavedOverButSavedAs();
     void saveAsPassesOverLinksLeadingNowhere();
+    void removedPhotoIsSavedWhole_data();
+    void removedPhotoIsSavedWhole();
     void csvOfUnturnedPhoto();
     void csvOfTurnedPhotoWithComparison();
     void csvNeverReplaces();
@@ -304,6 +327,8 @@ private slots:
     void whatIsAskedAbout();
     void everyWayOfLeavingAsks_data();
     void everyWayOfLeavingAsks();
+    void markMovesOnceTheAnswerLetsGo_data();
+    void markMovesOnceTheAnswerLetsGo();
     void emptyVideoTabKeepsThePhotoWork_data();
     void emptyVideoTabKeepsThePhotoWork();
     void quitQuestionStandsOverThePhoto_data();
@@ -710,6 +735,65 @@ void OfflinePageTest::unreadablePhotoIsLogged()
 
 // ---- Removing and renaming --------------------------------------------------------------------------------------
 
+// Whatever comes to stand at a listed file's name that is no plain file (a pipe, a device, a folder) is told and
+// passed over at once: clicking its row, or saving the photo shown, never waits on it.
+void OfflinePageTest::whatIsNoPlainFileIsToldAndPassedOver_data()
+{
+    QTest::addColumn<QString>("sAction");
+    QTest::addColumn<int>("eKind");
+    QTest::addColumn<QString>("sNotice");
+    const struct {
+        const char* action;
+        const char* notice;
+    } actions[] = {{"click a photo", "图片加载失败"}, {"turn and save", "图片保存失败"}, {"click a video", "视频加载失败"}};
+    for (const auto& action : actions) {
+        for (int eKind : {PlantedThing::Pipe, PlantedThing::LinkToDevice, PlantedThing::LinkToPipe, PlantedThing::Folder})
+            QTest::addRow("%s, %s", action.action, PlantedThing::Name(PlantedThing::Kind(eKind)))
+                << QString::fromLatin1(action.action) << eKind << QString::fromUtf8(action.notice);
+    }
+}
+
+void OfflinePageTest::whatIsNoPlainFileIsToldAndPassedOver()
+{
+    QFETCH(QString, sAction);
+    QFETCH(int, eKind);
+    QFETCH(QString, sNotice);
+    const bool bVideo = sAction == QLatin1String("click a video");
+    QStringList listPath;
+    if (bVideo) {
+        for (const char* name : {"a.mp4", "b.mp4"}) {
+            listPath << m_pDir->filePath(QLatin1String(name));
+            QVERIFY(VideoFixtures::WriteMp4(listPath.last(), QVector<QImage>(5, Picture(1))));
+        }
+    } else {
+        listPath = WritePhotos(2, QStringLiteral("n"));
+    }
+    Import(listPath);
+    const QString sShown = QFileInfo(listPath.last()).fileName();
+    if (bVideo)
+        QTRY_COMPARE_WITH_TIMEOUT(m_pPage->CurrentVideoFile().name, sShown, kWaitMs);
+    else
+        WaitForPhoto(sShown);
+
+    // The shown photo is saved; the other file is clicked.
+    const QString sPlanted = sAction == QLatin1String("turn and save") ? listPath.last() : listPath.first();
+    const PlantedThing planted(PlantedThing::Kind(eKind), sPlanted);
+    QVERIFY(planted.IsPlanted());
+    if (sAction == QLatin1String("turn and save")) {
+        m_pPage->slot_btnOfflineTurn();
+        m_pPage->slot_btnOfflineSave();
+    } else {
+        QListWidget* pList = bVideo ? m_pPage->VideoList().pList : m_pPage->PhotoList().pList;
+        pList->setCurrentRow(0);
+        emit pList->itemClicked(pList->item(0));
+    }
+    QVERIFY2(!planted.WasWaitedOn(), "the page waited on the pipe");
+    QCOMPARE(NoticeText(*m_pPage), sNotice);
+    // A photo passed over leaves the page showing what it showed.
+    if (!bVideo)
+        QCOMPARE(m_pPage->CurrentPhotoFile().name, sShown);
+}
+
 void OfflinePageTest::deleteButtonRemovesEntries()
 {
     Import(WritePhotos(3, QStringLiteral("d")));
@@ -852,6 +936,41 @@ void OfflinePageTest::turnAndMirror()
     QCOMPARE(m_pPage->PhotoSave().photo_mirror, 2);
 }
 
+// A point drawn with the tool shows its name label on screen, and once every shape is deleted through the temperature
+// list nothing of it stays there: the screen is what a repaint of the whole view gives, after each step.
+void OfflinePageTest::deletedShapesLeaveNothingOnScreen()
+{
+    Import(WritePhotos(1, QStringLiteral("n")));
+    WaitForPhoto(QStringLiteral("n000.png"));
+    QCameraGraphicsView* pView = m_pPage->GetVideoView()->GetCameraGraphicsView();
+    // What the view shows on screen (the notices, which fade, lie elsewhere).
+    const auto fnOnScreen = [this, pView] {
+        QCoreApplication::processEvents();
+        const QRect area(pView->viewport()->mapTo(m_pPage, QPoint(0, 0)), pView->viewport()->size());
+        return m_pPage->screen()->grabWindow(m_pPage->winId(), area.x(), area.y(), area.width(), area.height())
+            .toImage();
+    };
+    const auto fnRepainted = [&] {
+        pView->viewport()->repaint();
+        return fnOnScreen();
+    };
+    const QImage withoutShapes = fnRepainted();
+
+    m_pPage->slot_btnOfflinePoint();
+    QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier, pView->mapFromScene(QPointF(100, 150)));
+    QTRY_VERIFY_WITH_TIMEOUT(!ShownReadings(*m_pPage, {QStringLiteral("P1")}).isEmpty(), kWaitMs);
+    const QImage withPoint = fnOnScreen();
+    QVERIFY(withPoint != withoutShapes);
+    QVERIFY(withPoint == fnRepainted());
+
+    QTempValueWidget* pList = m_pPage->GetTempValueWidget();
+    QTest::mouseClick(pList->findChild<QLabel*>(QStringLiteral("labelTempValueAllItemStatus")), Qt::LeftButton);
+    QTest::mouseClick(m_pPage->findChild<QPushButton*>(QStringLiteral("btnDeleteTVItemByOffine")), Qt::LeftButton);
+    QCOMPARE(pView->GetItemJson().size(), 0);
+    QVERIFY(fnOnScreen() == withoutShapes);
+    QVERIFY(fnRepainted() == withoutShapes);
+}
+
 void OfflinePageTest::codesOutsideRangeReadAsZero()
 {
     PhotoParamInfo info = Params();
@@ -869,17 +988,32 @@ void OfflinePageTest::codesOutsideRangeReadAsZero()
 void OfflinePageTest::photoFromOutsideReadsAsItsPictureShows_data()
 {
     QTest::addColumn<QByteArray>("sOverride");
-    QTest::newRow("rotation 7") << QByteArray(R"({"photo_rotate": 7})");
-    QTest::newRow("rotation -2, mirror 5") << QByteArray(R"({"photo_rotate": -2, "photo_mirror": 5})");
+    QTest::addColumn<QString>("sNotice");
+    const auto values = [](const char* names) {
+        return QStringLiteral("图片的以下测温参数超出范围，已改用默认值：") + QString::fromUtf8(names);
+    };
+    QTest::newRow("rotation 7") << QByteArray(R"({"photo_rotate": 7})") << values("旋转角度");
+    QTest::newRow("rotation -2, mirror 5") << QByteArray(R"({"photo_rotate": -2, "photo_mirror": 5})")
+                                           << values("旋转角度、镜像方式");
     QTest::newRow("emissivity 0, distance -100, ambient 1e30")
-        << QByteArray(R"({"correct_ems": 0, "correct_dist": -100, "correct_ta": 1e30})");
-    QTest::newRow("emissivity -1, distance 1e9") << QByteArray(R"({"correct_ems": -1, "correct_dist": 1e9})");
+        << QByteArray(R"({"correct_ems": 0, "correct_dist": -100, "correct_ta": 1e30})")
+        << values("距离、发射率、环境温度");
+    QTest::newRow("emissivity -1, distance 1e9") << QByteArray(R"({"correct_ems": -1, "correct_dist": 1e9})")
+                                                 << values("距离、发射率");
     // Not JSON: the rest of the text is read as it stands, the model too.
     QTest::newRow("emissivity NaN, ambient 1e999")
-        << QByteArray(R"({"correct_ems": NaN, "correct_ta": 1e999, "correct_dist": -Infinity})");
-    QTest::newRow("zoom 1,000,000") << QByteArray(R"({"multiple": 1000000})");
-    QTest::newRow("zoom 1e999") << QByteArray(R"({"multiple": 1e999})");
-    QTest::newRow("unknown model") << QByteArray(R"({"device_type": "Foo"})");
+        << QByteArray(R"({"correct_ems": NaN, "correct_ta": 1e999, "correct_dist": -Infinity})")
+        << values("距离、发射率、环境温度");
+    QTest::newRow("emissivity 1e-999") << QByteArray(R"({"correct_ems": 1e-999})") << values("发射率");
+    QTest::newRow("zoom 1,000,000") << QByteArray(R"({"multiple": 1000000})") << values("缩放倍数");
+    QTest::newRow("zoom 1e999") << QByteArray(R"({"multiple": 1e999})") << values("缩放倍数");
+    QTest::newRow("unknown model") << QByteArray(R"({"device_type": "Foo"})")
+                                   << QStringLiteral("图片的相机型号“Foo”未知，已按 VX310 读取");
+    QTest::newRow("no model") << QByteArray(R"({"device_type": null})")
+                              << QStringLiteral("图片未记录相机型号，已按 VX310 读取");
+    QTest::newRow("unknown model, zoom 0") << QByteArray(R"({"device_type": "Foo", "multiple": 0})")
+                                           << QStringLiteral("图片的相机型号“Foo”未知，已按 VX310 读取。") +
+                                                  values("缩放倍数");
 }
 
 // A photo whose rotation code the picture takes as unturned is measured unturned too; correction values and a zoom
@@ -889,6 +1023,7 @@ void OfflinePageTest::photoFromOutsideReadsAsItsPictureShows_data()
 void OfflinePageTest::photoFromOutsideReadsAsItsPictureShows()
 {
     QFETCH(QByteArray, sOverride);
+    QFETCH(QString, sNotice);
     const QString sShapes = R"([{"type": "P", "id": 1, "x": 40, "y": 50},
                                 {"type": "R", "id": 1, "x": 100, "y": 60, "w": 80, "h": 120}])";
     const QStringList listNames = {QStringLiteral("P1"), QStringLiteral("R1")};
@@ -897,7 +1032,7 @@ void OfflinePageTest::photoFromOutsideReadsAsItsPictureShows()
     QVERIFY(WriteFile(listPath.at(1), PhotoBytesWith(sOverride, sShapes)));
     Import(listPath);
     WaitForPhoto(QStringLiteral("outside.png"));
-    QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片的测温参数超出范围，已改用默认值"));
+    QCOMPARE(NoticeText(*m_pPage), sNotice);
     QCOMPARE(m_pPage->GetVideoView()->GetCameraGraphicsView()->GetRotate(), 0);
     QMap<QString, QStringList> mapOutside;
     QTRY_VERIFY_WITH_TIMEOUT(!(mapOutside = ShownReadings(*m_pPage, listNames)).isEmpty(), kWaitMs);
@@ -925,6 +1060,56 @@ void OfflinePageTest::photoFromOutsideReadsAsItsPictureShows()
     QCOMPARE(replacedAfter, replacedBefore);
 }
 
+// A number too small or too large for a double, or none at all, in any one parameter costs nothing else of the
+// parameters: the photo is read as its model, and a save keeps the model and what the file said.
+void OfflinePageTest::modelSurvivesABadNumber_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QByteArray>("value");
+    using namespace ThermalPhotoFile::Key;
+    for (const char* key : {Multiple, ColorizeId, PhotoRotate, PhotoMirror, IsUseRuler, MaxTempRuler, MinTempRuler,
+                            TempUnitIdRuler, Gain, CorrectDist, CorrectEms, CorrectTa}) {
+        QTest::addRow("%s underflowing", key) << QByteArray(key) << QByteArray("1e-999");
+        QTest::addRow("%s overflowing", key) << QByteArray(key) << QByteArray("-1e999");
+        QTest::addRow("%s missing", key) << QByteArray(key) << QByteArray();
+    }
+}
+
+void OfflinePageTest::modelSurvivesABadNumber()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(QByteArray, value);
+    using namespace ThermalPhotoFile;
+    QByteArray dataJson = DataJsonText(Params(QStringLiteral("VX320C Duo")), false);
+    const QRegularExpression line(QStringLiteral("\"%1\": [^,\n]*").arg(QString::fromLatin1(key)));
+    dataJson = QString::fromUtf8(dataJson).replace(line, QStringLiteral("\"%1\": %2").arg(key, value)).toUtf8();
+    const QImage source = Picture(2);
+    const QString sPath = m_pDir->filePath("duo.png");
+    QVERIFY(WriteFile(sPath, BuildPhotoBytes(EncodePicture(source.scaled(120, 160), "PNG"), EncodePicture(source, "PNG"),
+                                             QStringLiteral("[]"), dataJson, PatternPlane(2))));
+    Import({sPath});
+    WaitForPhoto(QStringLiteral("duo.png"));
+    QCOMPARE(m_pPage->GetVideoView()->GetCameraGraphicsView()->GetDeviceType(), int(PublicDefsData::VX320CDuo));
+    QVERIFY2(!(m_pPage->GetVideoView()->GetReplacedPhotoParams() & PhotoParamCheck::Model), dataJson.constData());
+
+    m_pPage->slot_btnOfflineSave();
+    QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片保存成功"));
+    QFile saved(sPath);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    const int nFirst = bytes.indexOf(kDataJsonMarker) + kMarkerSize;
+    const QByteArray written = bytes.mid(nFirst, bytes.lastIndexOf(kDataJsonMarker) - nFirst);
+    QVERIFY2(written.contains("\"device_type\": \"VX320C Duo\""), written.constData());
+    // What the view does not change is written back as the file said it.
+    const QList<QByteArray> keptKeys = {Key::Multiple, Key::ColorizeId, Key::Gain, Key::CorrectDist, Key::CorrectEms,
+                                        Key::CorrectTa};
+    if (!value.isEmpty() && keptKeys.contains(key))
+        QVERIFY2(written.contains("\"" + key + "\": " + value), written.constData());
+    PhotoContent again;
+    QCOMPARE(ReadPhotoFile(sPath, ReadMode::Display, PhotoParamInfo(), again), ReadError::None);
+    QCOMPARE(again.device.eDeviceType, int(PublicDefsData::VX320CDuo));
+}
+
 // A photo whose model is in no row reads the same after a photo of a portrait model as after a VX310's: as the
 // stand-in model, a VX310, tells the user so, and is corrected as such.
 void OfflinePageTest::unknownModelReadsTheSameAfterAnyPhoto()
@@ -946,7 +1131,7 @@ void OfflinePageTest::unknownModelReadsTheSameAfterAnyPhoto()
         QTRY_VERIFY_WITH_TIMEOUT(!ShownReadings(*m_pPage, listNames).isEmpty(), kWaitMs);
         ClickPhoto(2);
         WaitForPhoto(QStringLiteral("foo.png"));
-        QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片的测温参数超出范围，已改用默认值"));
+        QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片的相机型号“Foo”未知，已按 VX310 读取"));
         QMap<QString, QStringList> mapReadings;
         QTRY_VERIFY_WITH_TIMEOUT(!(mapReadings = ShownReadings(*m_pPage, listNames)).isEmpty(), kWaitMs);
         listReadings << mapReadings;
@@ -959,19 +1144,64 @@ void OfflinePageTest::unknownModelReadsTheSameAfterAnyPhoto()
     QCOMPARE(listReadings.at(0), mapVx310);
 }
 
-// Points drawn as P1, P2, P3 are listed in that order from the file a save writes (topmost, the last drawn, first),
-// and again after it is saved and read once more; the CSV takes its shape rows from the list.
-void OfflinePageTest::pointsKeepTheirOrder()
+void OfflinePageTest::shapesKeepTheirOrderAndNames_data()
 {
+    QTest::addColumn<QString>("sShapes");
+    QTest::addColumn<QString>("sSteps");
+    QTest::addColumn<QStringList>("listNames");
+    const auto points = [](std::initializer_list<int> ids) {
+        QStringList listShapes;
+        for (int nId : ids)
+            listShapes << QStringLiteral(R"({"type": "P", "id": %1, "x": %2, "y": %2})").arg(nId).arg(nId * 10);
+        return listShapes;
+    };
+    const QString sRect = QStringLiteral(R"({"type": "R", "id": 1, "x": 150, "y": 150, "w": 60, "h": 40})");
+    const auto text = [](const QStringList& listShapes) { return "[" + listShapes.join(",") + "]"; };
+    // Older photos list each kind newest first.
+    QTest::newRow("points of an older photo") << text(points({3, 2, 1})) << QString()
+                                              << QStringList{"P1", "P2", "P3"};
+    QTest::newRow("kinds as entered") << text(QStringList{sRect} + points({1, 2, 3})) << QString()
+                                      << QStringList{"R1", "P1", "P2", "P3"};
+    QTest::newRow("nine points: the first three stay")
+        << text(points({1, 2, 3, 4, 5, 6, 7, 8, 9})) << QString() << QStringList{"P1", "P2", "P3"};
+    QTest::newRow("a point clicked, then a line drawn")
+        << text(points({1, 2, 3})) << QStringLiteral("click P1, draw a line") << QStringList{"P1", "P2", "P3", "L1"};
+    QTest::newRow("a point moved") << text(QStringList{sRect} + points({1, 2})) << QStringLiteral("move P1")
+                                   << QStringList{"R1", "P1", "P2"};
+}
+
+// Shapes come back from a save in the order the temperature list showed them and under the same names, so the CSV
+// (which takes the list's rows by name) names the same shapes; each point keeps its own place.
+void OfflinePageTest::shapesKeepTheirOrderAndNames()
+{
+    QFETCH(QString, sShapes);
+    QFETCH(QString, sSteps);
+    QFETCH(QStringList, listNames);
     const QStringList listPath = {m_pDir->filePath("points.png"), m_pDir->filePath("other.png")};
-    QVERIFY(WriteFile(listPath.at(0), PhotoBytesWith("{}", R"([{"type": "P", "id": 3, "x": 30, "y": 30},
-                                                             {"type": "P", "id": 2, "x": 20, "y": 20},
-                                                             {"type": "P", "id": 1, "x": 10, "y": 10}])")));
+    QVERIFY(WriteFile(listPath.at(0), PhotoBytesWith("{}", sShapes)));
     QVERIFY(WriteFile(listPath.at(1), PhotoBytesWith("{}", "[]")));
     Import(listPath);
+    WaitForPhoto(QStringLiteral("other.png"));
     ClickPhoto(0);
     WaitForPhoto(QStringLiteral("points.png"));
-    const QStringList listOrder = {"P1", "P2", "P3", "|", "P1", "P2", "P3"};
+    QCameraGraphicsView* pView = m_pPage->GetVideoView()->GetCameraGraphicsView();
+    const auto viewPos = [pView](QPointF ptScene) { return pView->mapFromScene(ptScene); };
+    if (sSteps.contains(QLatin1String("click P1"))) {
+        m_pPage->slot_btnOfflineMove();
+        LiveViewMouse::Drag(pView, viewPos(QPointF(10, 10)), viewPos(QPointF(10, 10)));
+    }
+    if (sSteps.contains(QLatin1String("draw a line"))) {
+        m_pPage->slot_btnOfflineLine();
+        LiveViewMouse::Drag(pView, viewPos(QPointF(100, 300)), viewPos(QPointF(200, 320)));
+    }
+    if (sSteps.contains(QLatin1String("move P1"))) {
+        m_pPage->slot_btnOfflineMove();
+        LiveViewMouse::Drag(pView, viewPos(QPointF(10, 10)), viewPos(QPointF(60, 80)));
+    }
+    // The CSV takes the list's rows in name order.
+    QStringList listByName = listNames;
+    listByName.sort();
+    const QStringList listOrder = listNames + QStringList{"|"} + listByName;
     QTRY_COMPARE_WITH_TIMEOUT(RowNames(*m_pPage), listOrder, kWaitMs);
     m_pPage->slot_btnOfflineSave();
     QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片保存成功"));
@@ -980,6 +1210,12 @@ void OfflinePageTest::pointsKeepTheirOrder()
     ClickPhoto(0);
     WaitForPhoto(QStringLiteral("points.png"));
     QTRY_COMPARE_WITH_TIMEOUT(RowNames(*m_pPage), listOrder, kWaitMs);
+    // A point not moved is where it was drawn: Pn at (10n, 10n).
+    for (const QJsonValue& value : pView->GetItemJson()) {
+        const QJsonObject shape = value.toObject();
+        if (shape.value("type").toString() == QLatin1String("P") && !sSteps.contains(QLatin1String("move")))
+            QCOMPARE(shape.value("x").toDouble(), shape.value("id").toInt() * 10.0);
+    }
 }
 
 void OfflinePageTest::bandSavedAfterUnitChangeReopensTheSame_data()
@@ -1152,15 +1388,63 @@ void OfflinePageTest::saveNeverWritesThroughALinkAtThePhotosName()
     QVERIFY(QFile::remove(sPath));
     QVERIFY(QFile::link(sVictim, sPath));
 
+    const LogCapture log;
     m_pPage->slot_btnOfflineTurn();
     m_pPage->slot_btnOfflineSave();
     QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片保存失败"));
+    // The cause is in the log.
+    QCOMPARE(log.Texts().filter(QStringLiteral("photo %1 not saved: a link or a special file holds the name").arg(sPath))
+                 .size(),
+             1);
     QCOMPARE(QFileInfo(sPath).symLinkTarget(), sVictim);
     QFile file(sVictim);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), victim);
     QCOMPARE(QFileInfo(sVictim).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
              QFileDevice::Permissions());
+}
+
+// The shown photo's file made read-only by its owner: Save leaves it as it is, says why and offers Save As, which
+// writes the work into a new file of the folder chosen; without a folder nothing is written.
+void OfflinePageTest::readOnlyPhotoNotSavedOverButSavedAs()
+{
+    Import(WritePhotos(1, QStringLiteral("r")));
+    WaitForPhoto(QStringLiteral("r000.png"));
+    const QString sPath = m_pPage->CurrentPhotoFile().path;
+    QFile file(sPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    constexpr QFile::Permissions kReadOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    QVERIFY(file.setPermissions(kReadOnly));
+    QTemporaryDir target;
+    m_pPage->sFolder = target.path();
+    m_pPage->listNoticesAtChoice.clear();
+    QSignalSpy spyRefresh(m_pPage, &QOfflineAnalysisWidget::signal_refreshDocument);
+    const LogCapture log;
+
+    m_pPage->slot_btnOfflineTurn();
+    m_pPage->slot_btnOfflineSave();
+    QCOMPARE(m_pPage->listNoticesAtChoice, QStringList(QStringLiteral("“r000.png”为只读文件，无法保存，请另存为")));
+    QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片保存成功"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    file.close();
+    QCOMPARE(file.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), kReadOnly);
+    QCOMPARE(log.Texts().filter(QStringLiteral("photo %1 not saved: the file is read-only").arg(sPath)).size(), 1);
+    const QStringList files = QDir(target.path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(files.size(), 1);
+    const QString sWritten = QDir(target.path()).filePath(files.first());
+    QCOMPARE(StoredTurn(sWritten), 1);
+    QCOMPARE(spyRefresh.size(), 1);
+    QCOMPARE(spyRefresh.first().at(0).toString(), sWritten);
+
+    // No folder chosen: nothing is written, and the photo stays as it was.
+    m_pPage->sFolder.clear();
+    m_pPage->slot_btnOfflineSave();
+    QCOMPARE(m_pPage->listNoticesAtChoice.size(), 2);
+    QCOMPARE(QDir(target.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    QCOMPARE(QDir(QFileInfo(sPath).path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 // Links that lead nowhere under the names a Save As would take in the next seconds: each holds its name, the photo
@@ -1187,6 +1471,89 @@ void OfflinePageTest::saveAsPassesOverLinksLeadingNowhere()
     QVERIFY(QFileInfo(sWritten).isFile() && !QFileInfo(sWritten).isSymLink());
     QCOMPARE(QDir(target.path()).entryList(QDir::Files | QDir::NoSymLinks), QStringList({QFileInfo(sWritten).fileName()}));
     QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void OfflinePageTest::removedPhotoIsSavedWhole_data()
+{
+    QTest::addColumn<QString>("sButton");
+    QTest::addColumn<bool>("bFolderChosen");
+    QTest::newRow("save") << "save" << true;
+    QTest::newRow("save, no folder chosen") << "save" << false;
+    QTest::newRow("save as") << "save as" << true;
+}
+
+// The shown photo's file removed from outside, with work on the photo: Save tells the user and asks where the photo
+// goes, and its entry then names the new file; Save As writes it as it does for any photo. Either way the photo is
+// written whole, its picture and plane as the page read them.
+void OfflinePageTest::removedPhotoIsSavedWhole()
+{
+    QFETCH(QString, sButton);
+    QFETCH(bool, bFolderChosen);
+    const bool bSave = sButton == QLatin1String("save");
+    const QString sPath = WritePhotos(1, QStringLiteral("g")).value(0);
+    Import({sPath});
+    WaitForPhoto(QStringLiteral("g000.png"));
+    ThermalPhotoFile::PhotoContent original;
+    QCOMPARE(ThermalPhotoFile::ReadPhotoFile(sPath, ThermalPhotoFile::ReadMode::Source, PhotoParamInfo(), original),
+             ThermalPhotoFile::ReadError::None);
+    m_pPage->slot_btnOfflineTurn();
+    m_pPage->GetVideoView()->GetCameraGraphicsView()->AddRectItem(1, QRectF(20, 20, 60, 40), true);
+    QVERIFY(QFile::remove(sPath));
+    QTemporaryDir target;
+    m_pPage->sFolder = bFolderChosen ? target.path() : QString();
+    QSignalSpy spyRefresh(m_pPage, &QOfflineAnalysisWidget::signal_refreshDocument);
+    QStringList listTold;
+    m_pPage->fnOnDialog = [&listTold](QDialog* pDialog) {
+        if (auto* pBox = qobject_cast<TipMessageBox*>(pDialog))
+            listTold << pBox->findChild<QLabel*>(QStringLiteral("labelMessageInfoTitle"))->text()
+                     << pBox->findChild<QLabel*>(QStringLiteral("labelMessageInfo"))->text();
+    };
+
+    if (bSave)
+        m_pPage->slot_btnOfflineSave();
+    else
+        m_pPage->slot_btnOfflineSaveAs();
+    // Save says why it asks where the photo goes, before it asks.
+    const QStringList listGone = {QStringLiteral("找不到图片文件"),
+                                  QStringLiteral("“g000.png”已被删除或移走，请选择保存的位置")};
+    QCOMPARE(listTold, bSave ? listGone : QStringList());
+    QCOMPARE(m_pPage->nFolderQuestions, 1);
+    QVERIFY(!QFileInfo::exists(sPath));
+    const QStringList listWritten = QDir(target.path()).entryList(QDir::Files);
+    if (!bFolderChosen) {
+        // Nothing written: the work stays on the page.
+        QVERIFY(listWritten.isEmpty());
+        QCOMPARE(spyRefresh.size(), 0);
+        QVERIFY(m_pPage->IsShownPhotoChanged());
+        return;
+    }
+    QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片保存成功"));
+    QCOMPARE(listWritten.size(), 1);
+    const QString sWritten = QDir(target.path()).filePath(listWritten.first());
+    QCOMPARE(spyRefresh.size(), 1);
+    QCOMPARE(spyRefresh.first().at(0).toString(), sWritten);
+    ThermalPhotoFile::PhotoContent written;
+    QCOMPARE(ThermalPhotoFile::ReadPhotoFile(sWritten, ThermalPhotoFile::ReadMode::Source, PhotoParamInfo(), written),
+             ThermalPhotoFile::ReadError::None);
+    QVERIFY(written.imageBytes == original.imageBytes);
+    QVERIFY(written.tempData == original.tempData);
+    QCOMPARE(written.info.photo_rotate, 1);
+    QCOMPARE(StoredShapes(sWritten), 1);
+    if (!bSave) {
+        // Save As leaves the entry as it was, its work not saved to it.
+        QCOMPARE(m_pPage->CurrentPhotoFile().name, QStringLiteral("g000.png"));
+        QVERIFY(m_pPage->IsShownPhotoChanged());
+        return;
+    }
+    // The entry names the new file, whose photo is what the page shows: the next Save writes there.
+    QCOMPARE(m_pPage->CurrentPhotoFile().name, listWritten.first());
+    QCOMPARE(m_pPage->PhotoList().pList->count(), 1);
+    QVERIFY(!m_pPage->IsShownPhotoChanged());
+    m_pPage->slot_btnOfflineTurn();
+    m_pPage->slot_btnOfflineSave();
+    QCOMPARE(m_pPage->nFolderQuestions, 1);
+    QCOMPARE(StoredTurn(sWritten), 2);
+    QCOMPARE(QDir(target.path()).entryList(QDir::Files), listWritten);
 }
 
 // ---- CSV ----------------------------------------------------------------------------------------------------------
@@ -1600,6 +1967,56 @@ void OfflinePageTest::everyWayOfLeavingAsks()
     QVERIFY(m_pPage->PhotoList().mapFile.contains(1));
     QCOMPARE(pList->currentRow(), 1);
     QVERIFY(m_pPage->IsShownPhotoChanged());
+}
+
+void OfflinePageTest::markMovesOnceTheAnswerLetsGo_data()
+{
+    QTest::addColumn<QString>("sWay");
+    QTest::addColumn<QString>("sButton");
+    QTest::addColumn<int>("nRowAfter");
+    // Rows: v000, v001 (shown, with work), and for the import v002.
+    QTest::newRow("click, save") << "click" << "btnYesSaveCloseSaveTipByER" << 0;
+    QTest::newRow("click, do not save") << "click" << "btnNoSaveCloseSaveTipByER" << 0;
+    QTest::newRow("click, cancel") << "click" << "btnCanceCloseSaveTipByER" << 1;
+    QTest::newRow("import, do not save") << "import" << "btnNoSaveCloseSaveTipByER" << 2;
+    QTest::newRow("import, cancel") << "import" << "btnCanceCloseSaveTipByER" << 1;
+}
+
+// Another photo clicked in the list (by the mouse, on its tile) or imported while the shown one has work: while the
+// question stands the list still marks the photo shown, and the mark moves only when the answer lets the page go on.
+void OfflinePageTest::markMovesOnceTheAnswerLetsGo()
+{
+    QFETCH(QString, sWay);
+    QFETCH(QString, sButton);
+    QFETCH(int, nRowAfter);
+    const QStringList listPath = WritePhotos(3, QStringLiteral("v"));
+    Import(listPath.mid(0, 2));
+    WaitForPhoto(QStringLiteral("v001.png"));
+    QListWidget* pList = m_pPage->PhotoList().pList;
+    QCOMPARE(pList->currentRow(), 1);
+    m_pPage->GetVideoView()->GetCameraGraphicsView()->AddPointItem(1, QPointF(40, 50), true);
+    m_pPage->AnswerSaveQuestionWith(sButton);
+    const auto fnAnswer = m_pPage->fnOnDialog;
+    QList<int> listMarkedWhileAsked;
+    m_pPage->fnOnDialog = [&](QDialog* pDialog) {
+        listMarkedWhileAsked << pList->currentRow();
+        for (QListWidgetItem* pItem : pList->selectedItems())
+            listMarkedWhileAsked << pList->row(pItem);
+        fnAnswer(pDialog);
+    };
+
+    if (sWay == QLatin1String("click")) {
+        QWidget* pTile = pList->itemWidget(pList->item(0));
+        QVERIFY(pTile);
+        QTest::mouseClick(pTile, Qt::LeftButton, Qt::NoModifier, pTile->rect().center());
+    } else {
+        Import({listPath.at(2)});
+    }
+    QTRY_COMPARE(m_pPage->listQuestions.size(), 1);
+    QCOMPARE(listMarkedWhileAsked, (QList<int>{1, 1}));
+    QTRY_COMPARE(pList->currentRow(), nRowAfter);
+    QCOMPARE(m_pPage->CurrentPhotoFile().name, QFileInfo(listPath.at(nRowAfter)).fileName());
+    QCOMPARE(pList->selectedItems(), QList<QListWidgetItem*>{pList->item(nRowAfter)});
 }
 
 void OfflinePageTest::emptyVideoTabKeepsThePhotoWork_data()

@@ -10,10 +10,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <cfloat>
 #include <climits>
 #include <cstring>
 #include <functional>
+#include <sys/stat.h>
 
 using namespace ThermalPhotoFile;
 using namespace PhotoFixtures;
@@ -30,7 +33,8 @@ namespace ThermalPhotoFile {
 char* toString(ReadError eError)
 {
     static const char* names[] = {"None",       "OpenFailed",         "NoTempData", "ImageFailed",
-                                  "NoItemJson", "SingleSourceMarker", "NoDataJson", "TooLarge"};
+                                  "NoItemJson", "SingleSourceMarker", "NoDataJson", "TooLarge",
+                                  "NotPlainFile"};
     return qstrdup(names[static_cast<int>(eError)]);
 }
 char* toString(SaveResult eResult)
@@ -493,7 +497,8 @@ private slots:
         if (eExpected == ReadError::None) {
             QCOMPARE(result.eLayout, eLayout);
             QCOMPARE(result.tempData, content.right(kTempDataSize));
-            QCOMPARE(result.imageBytes.isEmpty(), eMode != ReadMode::Source);
+            // Display keeps the bytes too: the pane saves the photo again from what it read.
+            QCOMPARE(result.imageBytes.isEmpty(), eMode == ReadMode::Report);
         }
     }
 
@@ -591,8 +596,37 @@ private slots:
                           " \"photo_rotate\": -inf, \"correct_dist\": 1.5, \"colorize_id\": 4,"
                           " \"device_type\": \"VR310\"}")
             << KeySet::Full << loose;
-        QTest::newRow("a word that is no number still spoils the text")
-            << QByteArray("{\"correct_ems\": NaN, \"colorize_id\": four}") << KeySet::Full << caller;
+        // Any other value JSON cannot hold costs nothing else either.
+        PhotoParamInfo word = caller;
+        word.correct_ems = FLT_MAX;
+        word.colorize_id = INT_MAX;
+        word.device_type = QStringLiteral("VR310");
+        QTest::newRow("a word that is no number")
+            << QByteArray("{\"correct_ems\": NaN, \"colorize_id\": four, \"device_type\": \"VR310\"}") << KeySet::Full
+            << word;
+        PhotoParamInfo tiny = caller;
+        tiny.correct_ems = 0.0f;
+        tiny.correct_ta = -0.0f;
+        tiny.correct_dist = 1.5f;
+        tiny.multiple = 0;
+        tiny.device_type = QStringLiteral("VR310");
+        QTest::newRow("numbers too small for a double read as zero")
+            << QByteArray("{\"correct_ems\": 1e-999, \"correct_ta\": -2.5e-400, \"multiple\": 1e-999,"
+                          " \"correct_dist\": 1.5, \"device_type\": \"VR310\"}")
+            << KeySet::Full << tiny;
+        PhotoParamInfo gaps = caller;
+        gaps.correct_dist = 1.5f;
+        gaps.device_type = QStringLiteral("VR310");
+        QTest::newRow("values missing or null read as keys missing")
+            << QByteArray("{\"correct_ems\": , \"correct_ta\": null, \"correct_dist\": 1.5, \"multiple\": ,"
+                          " \"device_type\": \"VR310\", \"gain\": }")
+            << KeySet::Full << gaps;
+        PhotoParamInfo forms = caller;
+        forms.correct_ems = 0.5f;
+        forms.colorize_id = 5;
+        forms.correct_ta = FLT_MAX;
+        QTest::newRow("numbers in forms JSON does not take")
+            << QByteArray("{\"correct_ems\": .5, \"colorize_id\": +5, \"correct_ta\": 0x10}") << KeySet::Full << forms;
 
         PhotoParamInfo huge = caller;
         huge.maxtemp_ruler = FLT_MAX;
@@ -974,23 +1008,37 @@ private slots:
         CompareInfo(info, CallerParams());
     }
 
+    // Whatever stands at a photo's name that is no plain file is passed over at once, without waiting on it.
     void openFailures_data()
     {
         QTest::addColumn<QString>("sName");
-        QTest::newRow("missing file") << "missing.png";
-        QTest::newRow("a folder") << "folder.png";
+        QTest::addColumn<ReadError>("eError");
+        QTest::addColumn<QString>("sMessage");
+        QTest::newRow("missing file") << "missing.png" << ReadError::OpenFailed << "Failed to open PNG file:";
+        QTest::newRow("a folder") << "folder.png" << ReadError::NotPlainFile << "Not a plain file, not read:";
+        QTest::newRow("a pipe") << "pipe.png" << ReadError::NotPlainFile << "Not a plain file, not read:";
+        QTest::newRow("a link to a device") << "zero.png" << ReadError::NotPlainFile << "Not a plain file, not read:";
+        QTest::newRow("a link to a pipe") << "to-pipe.png" << ReadError::NotPlainFile << "Not a plain file, not read:";
+        QTest::newRow("a link leading nowhere") << "nowhere.png" << ReadError::OpenFailed << "Failed to open PNG file:";
     }
 
     void openFailures()
     {
         QFETCH(QString, sName);
+        QFETCH(ReadError, eError);
+        QFETCH(QString, sMessage);
         QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder.png")));
+        if (!QFileInfo::exists(Path(QStringLiteral("pipe.png"))))
+            QCOMPARE(::mkfifo(QFile::encodeName(Path(QStringLiteral("pipe.png"))).constData(), 0600), 0);
+        QFile::link(QStringLiteral("/dev/zero"), Path(QStringLiteral("zero.png")));
+        QFile::link(Path(QStringLiteral("pipe.png")), Path(QStringLiteral("to-pipe.png")));
+        QFile::link(Path(QStringLiteral("gone.png")), Path(QStringLiteral("nowhere.png")));
         const QString sPath = Path(sName);
         PhotoContent content;
-        QCOMPARE(ReadPhotoFile(sPath, ReadMode::Display, PhotoParamInfo(), content), ReadError::OpenFailed);
+        QCOMPARE(ReadPhotoFile(sPath, ReadMode::Display, PhotoParamInfo(), content), eError);
         QCOMPARE(CheckLibraryPhotoFile(sPath).bIsThermal, false);
-        const QString sMessage = QStringLiteral("Failed to open PNG file: ") + sPath;
-        QCOMPARE(TakeMessages(), QStringList({sMessage, sMessage}));
+        const QString sLine = sMessage + QLatin1Char(' ') + sPath;
+        QCOMPARE(TakeMessages(), QStringList({sLine, sLine}));
     }
 
     void readOnlyFileIsRead()
@@ -1155,6 +1203,51 @@ private slots:
         const LibraryPhotoCheck check = CheckLibraryPhoto(content, sName);
         QCOMPARE(check.bIsThermal, bIsThermal);
         QCOMPARE(check.nOldLayout, nOldLayout);
+        // The file, read a piece at a time, is judged as its bytes are.
+        QVERIFY(WriteAll(Path(sName), content));
+        const LibraryPhotoCheck fileCheck = CheckLibraryPhotoFile(Path(sName));
+        QCOMPARE(fileCheck.bIsThermal, bIsThermal);
+        QCOMPARE(fileCheck.nOldLayout, nOldLayout);
+        QVERIFY(fileCheck.eReadError == ReadError::None);
+    }
+
+    // A marker that lies across two of the pieces a file is read in is found as in the whole bytes: the first and the
+    // last shapes marker, and the old layouts' PNG end, at every offset around the end of the first 64 KiB.
+    void libraryCheckAcrossPieces()
+    {
+        const QString sPath = Path(QStringLiteral("pieces.png"));
+        for (int nAt = 64 * 1024 - kMarkerSize - 2; nAt <= 64 * 1024 + 2; ++nAt) {
+            const QByteArray layouts[] = {
+                QByteArray(nAt, 'p') + kItemJsonMarker + "[]" + kItemJsonMarker + Plane() + "x",
+                QByteArray(40, 'p') + kItemJsonMarker + QByteArray(nAt - 40 - kMarkerSize, 's') + kItemJsonMarker +
+                    Plane() + "x",
+                QByteArray(nAt, 'p') + "IEND" + QByteArray(4, 'c') + Plane() + "x",
+                QByteArray(nAt, 'p') + kItemJsonMarker + Plane() + Plane(),
+            };
+            for (const QByteArray& content : layouts) {
+                QVERIFY(WriteAll(sPath, content));
+                const LibraryPhotoCheck inMemory = CheckLibraryPhoto(content, sPath);
+                const LibraryPhotoCheck fromFile = CheckLibraryPhotoFile(sPath);
+                QCOMPARE(fromFile.bIsThermal, inMemory.bIsThermal);
+                QCOMPARE(fromFile.nOldLayout, inMemory.nOldLayout);
+            }
+        }
+        // The layouts are what they were meant to be: two photos, an old one and one with a single marker.
+        QVERIFY(CheckLibraryPhoto(QByteArray(100, 'p') + kItemJsonMarker + "[]" + kItemJsonMarker + Plane() + "x",
+                                  sPath).bIsThermal);
+        QCOMPARE(CheckLibraryPhoto(QByteArray(100, 'p') + "IEND" + QByteArray(4, 'c') + Plane() + "x", sPath).nOldLayout,
+                 1);
+        QVERIFY(!CheckLibraryPhoto(QByteArray(100, 'p') + kItemJsonMarker + Plane() + Plane(), sPath).bIsThermal);
+    }
+
+    // A FIFO put at a photo's name is not read (the check would wait for a writer): it is no plain file.
+    void libraryCheckOfAFifo()
+    {
+        const QString sPath = Path(QStringLiteral("fifo.png"));
+        QVERIFY(::mkfifo(QFile::encodeName(sPath).constData(), 0600) == 0);
+        const LibraryPhotoCheck check = CheckLibraryPhotoFile(sPath);
+        QVERIFY(!check.bIsThermal);
+        QVERIFY(check.eReadError == ReadError::NotPlainFile);
     }
 
     void photoFileName_data()

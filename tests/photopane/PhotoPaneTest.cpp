@@ -12,6 +12,8 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+#include <algorithm>
+
 #include "PhotoFixtures.h"
 #include "PhotoPicture.h"
 #include "PhotoTestSupport.h"
@@ -637,7 +639,7 @@ void PhotoPaneTest::roundTripFromPane()
 }
 
 // Saving again from the pane keeps the file's source picture and plane byte for byte and writes the pane's
-// shapes, rotation, mirroring and band.
+// shapes, rotation, mirroring and band; they come from the photo as read, also once its file has gone.
 void PhotoPaneTest::saveAgainFromPane()
 {
     const QByteArray plane = PhotoFixtures::Plane(4);
@@ -664,9 +666,14 @@ void PhotoPaneTest::saveAgainFromPane()
     g_nTemperatureUnitId = 1;
 
     const QString sTarget = PhotoPath("again-copy.png");
-    QVERIFY(pane.SavePhotoAs(saveInfo, sPath, sTarget));
+    QVERIFY(pane.SavePhotoAs(saveInfo, sTarget));
     QVERIFY(pane.SavePhoto(saveInfo, sPath));
-    for (const QString& sFile : {sTarget, sPath}) {
+    // The photo's file removed from outside: the pane still writes the photo whole.
+    const QString sAfterRemoval = PhotoPath("again-after-removal.png");
+    QVERIFY(QFile::remove(sPath));
+    QVERIFY(pane.SavePhotoAs(saveInfo, sAfterRemoval));
+    QVERIFY(pane.SavePhoto(saveInfo, sPath));
+    for (const QString& sFile : {sTarget, sPath, sAfterRemoval}) {
         ThermalPhotoFile::PhotoContent after;
         QCOMPARE(ThermalPhotoFile::ReadPhotoFile(sFile, ThermalPhotoFile::ReadMode::Source, PhotoParamInfo(), after),
                  ThermalPhotoFile::ReadError::None);
@@ -682,9 +689,12 @@ void PhotoPaneTest::saveAgainFromPane()
         QCOMPARE(items.size(), 1);
         QCOMPARE(items.at(0).toObject().value("type").toString(), QString("P"));
     }
-    // A source that cannot be read writes nothing.
-    const QString sMissing = PhotoPath("missing.png");
-    QVERIFY(!pane.SavePhotoAs(saveInfo, sMissing, PhotoPath("never.png")));
+    // A pane that read no photo writes nothing, nor does one whose photo could not be read.
+    QVideoViewWidget paneWithout(0, true, true);
+    QVERIFY(!paneWithout.SavePhotoAs(saveInfo, PhotoPath("never.png")));
+    PhotoParamInfo infoMissing;
+    paneWithout.LoadPhoto(PhotoPath("missing.png"), "missing.png", infoMissing);
+    QVERIFY(!paneWithout.SavePhoto(saveInfo, PhotoPath("never.png")));
     QVERIFY(!QFile::exists(PhotoPath("never.png")));
     // The pane still holds its photo's plane.
     QVERIFY(PlaneOf(pane) == plane);
@@ -692,7 +702,7 @@ void PhotoPaneTest::saveAgainFromPane()
 
 void PhotoPaneTest::reopenedAndSavedKeepsShapeOrder_data()
 {
-    // Three shapes of one kind, listed topmost first with ids out of order, after a point of a higher level.
+    // Three shapes of one kind with ids out of order, after a point.
     QTest::addColumn<QJsonArray>("shapes");
     const auto fnPoint = [](int nId, double dX) { return QJsonObject{{"type", "P"}, {"id", nId}, {"x", dX}, {"y", 50}}; };
     QTest::newRow("points") << QJsonArray{fnPoint(2, 10), fnPoint(3, 20), fnPoint(1, 30)};
@@ -717,7 +727,18 @@ void PhotoPaneTest::reopenedAndSavedKeepsShapeOrder()
     QFETCH(QJsonArray, shapes);
     const QString sPath = PhotoPath("order.png");
     QVERIFY(WriteFile(sPath, PhotoBytes(Params("VX310"), PhotoFixtures::Plane(3), QJsonDocument(shapes).toJson())));
-    // Opened and saved without a change, twice over: the shapes come back in the order they were stored.
+    // Opened and saved without a change, twice over: the shapes come back in the order the list shows them, each
+    // kind by id in the places the file gives the kind.
+    QMap<QString, QList<QJsonObject>> byKind;
+    for (const QJsonValue& value : shapes)
+        byKind[value.toObject().value("type").toString()].append(value.toObject());
+    for (QList<QJsonObject>& kind : byKind)
+        std::stable_sort(kind.begin(), kind.end(), [](const QJsonObject& a, const QJsonObject& b) {
+            return a.value("id").toInt() < b.value("id").toInt();
+        });
+    QJsonArray listed;
+    for (const QJsonValue& value : shapes)
+        listed.append(byKind[value.toObject().value("type").toString()].takeFirst());
     for (int nRound = 0; nRound < 2; ++nRound) {
         QVideoViewWidget pane(0, true, true);
         PhotoParamInfo info;
@@ -726,7 +747,7 @@ void PhotoPaneTest::reopenedAndSavedKeepsShapeOrder()
         ThermalPhotoFile::PhotoContent content;
         QCOMPARE(ThermalPhotoFile::ReadPhotoFile(sPath, ThermalPhotoFile::ReadMode::Source, PhotoParamInfo(), content),
                  ThermalPhotoFile::ReadError::None);
-        QCOMPARE(QJsonDocument::fromJson(content.sItemJson.toUtf8()).array(), shapes);
+        QCOMPARE(QJsonDocument::fromJson(content.sItemJson.toUtf8()).array(), listed);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "QReportPdfFileDialog.h"
 #include "QTipMessageBoxByER.h"
 #include "ReportFileName.h"
+#include "ReportFiles.h"
 #include "ReportModal.h"
 #include "ReportPdfFile.h"
 #include "ReportTestSupport.h"
@@ -182,14 +183,14 @@ void DialogsTest::fileNameCheck_data()
     QTest::newRow("hidden behind blanks") << "  .site" << "tpt" << nInvalid;
     QTest::newRow("a slash") << "a/b" << "tpr" << nInvalid;
     QTest::newRow("a tab") << "a\tb" << "tpr" << nInvalid;
-    // A file is replaced through a file beside it whose name is 7 bytes longer.
+    // Any name a file may have: the file beside it that replaces it takes a name that fits.
     QTest::newRow("248 bytes with the suffix") << QString(244, 'n') << "tpr" << nNone;
-    QTest::newRow("249 bytes with the suffix") << QString(245, 'n') << "tpr" << nTooLong;
-    QTest::newRow("255 bytes with the suffix") << QString(251, 'n') << "tpr" << nTooLong;
+    QTest::newRow("249 bytes with the suffix") << QString(245, 'n') << "tpr" << nNone;
+    QTest::newRow("255 bytes with the suffix") << QString(251, 'n') << "tpr" << nNone;
     QTest::newRow("256 bytes with the suffix") << QString(252, 'n') << "tpr" << nTooLong;
     QTest::newRow("81 Han characters") << sHan.repeated(81) << "tpt" << nNone;
-    QTest::newRow("82 Han characters") << sHan.repeated(82) << "tpt" << nTooLong;
-    QTest::newRow("83 Han characters") << sHan.repeated(83) << "tpr" << nTooLong;
+    QTest::newRow("83 Han characters") << sHan.repeated(83) << "tpr" << nNone;
+    QTest::newRow("84 Han characters") << sHan.repeated(84) << "tpr" << nTooLong;
     QTest::newRow("90 Han characters") << sHan.repeated(90) << "tpr" << nTooLong;
 }
 
@@ -204,10 +205,9 @@ void DialogsTest::fileNameCheck()
     // Accepted exactly when the file can be saved, and saved again.
     QTemporaryDir dir;
     bool bSavedTwice = true;
-    for (int i = 0; i < 2; ++i) {
-        QSaveFile file(dir.filePath(name + "." + suffix));
-        bSavedTwice = bSavedTwice && file.open(QIODevice::WriteOnly) && file.write("x") == 1 && file.commit();
-    }
+    for (int i = 0; i < 2; ++i)
+        bSavedTwice = bSavedTwice && ReportFiles::WriteWhole(dir.filePath(name + "." + suffix), "x") ==
+                                         FileWriter::Result::Written;
     QCOMPARE(bSavedTwice, refusal == int(ReportFileName::Refusal::None));
 }
 
@@ -554,14 +554,16 @@ void DialogsTest::pdfDialogRefusesNamesTooLongToReplace_data()
     QTest::addColumn<QString>("name"); // as typed
     QTest::addColumn<bool>("bAccepted");
     QTest::newRow("248 bytes with the suffix") << QString(244, 'p') << true;
-    QTest::newRow("249 bytes with the suffix") << QString(245, 'p') << false;
-    QTest::newRow("253 bytes, suffix typed") << QString(249, 'p') + ".PDF" << false;
-    QTest::newRow("83 Han characters") << QString::fromUtf8("检").repeated(83) << false;
+    QTest::newRow("255 bytes with the suffix") << QString(251, 'p') << true;
+    QTest::newRow("253 bytes, suffix typed") << QString(249, 'p') + ".PDF" << true;
+    QTest::newRow("256 bytes with the suffix") << QString(252, 'p') << false;
+    QTest::newRow("83 Han characters") << QString::fromUtf8("检").repeated(83) << true;
+    QTest::newRow("84 Han characters") << QString::fromUtf8("检").repeated(84) << false;
 }
 
 void DialogsTest::pdfDialogRefusesNamesTooLongToReplace()
 {
-    // A PDF exported again replaces its file, through a file beside it whose name is 7 bytes longer.
+    // A name a file may have is taken, and a PDF exported again replaces its file.
     QFETCH(QString, name);
     QFETCH(bool, bAccepted);
     QTemporaryDir dir;

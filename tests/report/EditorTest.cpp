@@ -17,7 +17,6 @@
 #include "ReportControlType.h"
 #include "ReportFiles.h"
 #include "ReportTestSupport.h"
-#include "SavedFile.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -33,6 +32,9 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 #include <QtTest>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace ReportTestSupport;
 
@@ -589,12 +591,14 @@ void EditorTest::longNameSavedAgainOrRefused_data()
     QTest::addColumn<bool>("bAccepted");
     const QString sHan = QString::fromUtf8("检"); // three bytes
     QTest::newRow("248 bytes with the suffix") << sHan.repeated(81) + "n" << true;
-    QTest::newRow("253 bytes with the suffix") << sHan.repeated(83) << false;
+    QTest::newRow("253 bytes with the suffix") << sHan.repeated(83) << true;
+    QTest::newRow("255 bytes with the suffix") << sHan.repeated(83) + "nn" << true;
+    QTest::newRow("256 bytes with the suffix") << sHan.repeated(84) << false;
 }
 
 void EditorTest::longNameSavedAgainOrRefused()
 {
-    // A name is taken only when every later save can replace the file and its cover.
+    // A name is taken when a file may have it, and every later save replaces the file and its cover.
     QFETCH(QString, name);
     QFETCH(bool, bAccepted);
     TempAppDir app;
@@ -643,8 +647,25 @@ void EditorTest::longNameSavedAgainOrRefused()
     QVERIFY(pTitle->fontMetrics().horizontalAdvance(pTitle->ShownText()) <= pTitle->contentsRect().width());
 }
 
+void EditorTest::saveFailureKeepsTheChanges_data()
+{
+    QTest::addColumn<QString>("sWhy");
+    QTest::addColumn<QString>("sNotice");
+    QTest::addColumn<QString>("sLogged"); // the cause the log gives
+    QTest::newRow("the folder gone") << "folder" << QString::fromUtf8("保存失败") << QString(".+");
+    // Made read-only by its owner: the reason is told.
+    QTest::newRow("the file made read-only")
+        << "read-only" << QString::fromUtf8("保存失败：文件为只读") << QString("the file is read-only.*");
+    // Room for part of the file only: the system's own cause, never "Unknown error".
+    QTest::newRow("a full disk") << "full" << QString::fromUtf8("保存失败")
+                                 << QRegularExpression::escape(QString::fromLocal8Bit(std::strerror(EFBIG)));
+}
+
 void EditorTest::saveFailureKeepsTheChanges()
 {
+    QFETCH(QString, sWhy);
+    QFETCH(QString, sNotice);
+    QFETCH(QString, sLogged);
     TempAppDir app;
     QObject guard; // ends the answers still waiting
     std::unique_ptr<QReportEditorDialog> pEditor(NewEditor());
@@ -652,21 +673,42 @@ void EditorTest::saveFailureKeepsTheChanges()
     AnswerNextBox(&guard, [](QTipMessageBoxByER& box) { AnswerName(box, "Kept"); });
     Button(*pEditor, "btnExportFileBySave")->click();
     QVERIFY(!pEditor->IsNewDocument());
+    const QString sPath = app.ReportFolder() + "/Kept.tpr";
+    QFile file(sPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
 
-    // The report folder can no longer be written: a file stands in its place.
-    QVERIFY(QDir(app.ReportFolder()).removeRecursively());
-    QFile blocker(app.ReportFolder());
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    pEditor->GetPageMap().value(1)->AddBodyText(1);
+    std::unique_ptr<FileSizeLimit> pDiskFull;
+    if (sWhy == "folder") {
+        // A file stands in the report folder's place.
+        QVERIFY(QDir(app.ReportFolder()).removeRecursively());
+        QFile blocker(app.ReportFolder());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+    } else if (sWhy == "read-only") {
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    } else {
+        pDiskFull = std::make_unique<FileSizeLimit>(1024);
+    }
+    for (int i = 1; i <= 3; ++i)
+        pEditor->GetPageMap().value(1)->AddBodyText(i);
     pEditor->GetPageMap().value(1)->GetTitleItem()->GetEditor()->setPlainText("changed");
     QVERIFY(pEditor->HasChanges());
     LogCapture log;
     Button(*pEditor, "btnExportFileBySave")->click();
-    QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("保存失败"));
+    pDiskFull.reset();
+    QCOMPARE(NoticeText(*pEditor), sNotice);
     QVERIFY(pEditor->HasChanges());
     // The cause is in the log.
-    QCOMPARE(log.Texts().filter(QRegularExpression("/Kept\\.tpr not saved: .+")).size(), 1);
+    QCOMPARE(log.Texts().filter(QRegularExpression("/Kept\\.tpr not saved: " + sLogged + "$")).size(), 1);
+    if (sWhy == "folder")
+        return;
+    // The file is as it was, and nothing is left beside it.
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), saved);
+    QCOMPARE(QDir(app.ReportFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({"Kept.jpg", "Kept.tpr"}));
 }
 
 void EditorTest::coverThatCannotBeWrittenIsTold_data()
@@ -851,27 +893,30 @@ void EditorTest::closeDuringAWaitAsksAfterIt()
     delete pEditor.data();
 }
 
-void EditorTest::nameTooLongToSaveAgain_data()
+void EditorTest::fileOfALongNameSavedInPlace_data()
 {
     QTest::addColumn<bool>("bFromCloseQuestion");
     QTest::newRow("save button") << false;
     QTest::newRow("save in the close question") << true;
 }
 
-void EditorTest::nameTooLongToSaveAgain()
+// A file of a name as long as a file name may be, as earlier versions saved or a user copies in, is saved again in
+// place: its temporary takes a name that fits.
+void EditorTest::fileOfALongNameSavedInPlace()
 {
     QFETCH(bool, bFromCloseQuestion);
     TempAppDir app;
     QObject guard; // ends the answers still waiting
     LogCapture log;
-    // 253 bytes with its suffix, as earlier versions saved or a user copies in: it can be made, not replaced.
-    const QString sLong = QString::fromUtf8("检").repeated(83);
+    // 255 bytes with its suffix.
+    const QString sLong = QString::fromUtf8("检").repeated(83) + "nn";
     const QString sPath = app.ReportFolder() + "/" + sLong + ".tpr";
     {
         std::unique_ptr<QReportEditorDialog> pWriter(NewEditor(ReportFileKind, "short"));
         QVERIFY(pWriter->SaveReportFile(app.ReportFolder() + "/short.tpr", "short"));
     }
     QVERIFY(QFile::rename(app.ReportFolder() + "/short.tpr", sPath));
+    QVERIFY(QFile::rename(app.ReportFolder() + "/short.jpg", app.ReportFolder() + "/" + sLong + ".jpg"));
     QFile original(sPath);
     QVERIFY(original.open(QIODevice::ReadOnly));
     const QByteArray originalBytes = original.readAll();
@@ -881,45 +926,21 @@ void EditorTest::nameTooLongToSaveAgain()
     pEditor->InitDocument(ReportFileKind, 3, sPath, sLong, sLong + ".tpr");
     pEditor->show();
     QVERIFY(pEditor->AddElement(BodyTextControl));
-
-    // Why, then a shorter name offered, which the user takes.
-    QString sReason;
-    QString sOffered;
-    const auto AnswerNameBox = [&](QTipMessageBoxByER& box) {
-        sReason = box.findChild<QLabel*>("labelSaveAsReasonByER")->text();
-        sOffered = box.GetSaveAsText();
-        ClickButton(box, "btnYesSaveAsByER");
-    };
     if (bFromCloseQuestion) {
-        AnswerNextBox(&guard, [&](QTipMessageBoxByER& box) {
-            AnswerNextBox(&guard, AnswerNameBox);
-            ClickButton(box, "btnYesSaveCloseSaveTipByER");
-        });
+        AnswerNextBox(&guard, [](QTipMessageBoxByER& box) { ClickButton(box, "btnYesSaveCloseSaveTipByER"); });
         pEditor->close();
-    } else {
-        AnswerNextBox(&guard, AnswerNameBox);
-        Button(*pEditor, "btnExportFileBySave")->click();
-    }
-    QCOMPARE(sReason, QString::fromUtf8("名称过长，无法再次保存"));
-    QVERIFY(!sOffered.isEmpty() && sLong.startsWith(sOffered));
-    QVERIFY(SavedFile::IsReplaceableName(sOffered + ".tpr"));
-    QVERIFY(QFile::exists(app.ReportFolder() + "/" + sOffered + ".tpr"));
-    QVERIFY(QFile::exists(app.ReportFolder() + "/" + sOffered + ".jpg"));
-    QVERIFY(original.open(QIODevice::ReadOnly));
-    QCOMPARE(original.readAll(), originalBytes);
-    QCOMPARE(log.Texts().filter("/" + sLong + ".tpr not saved: its name is too long to be saved again").size(), 1);
-    if (bFromCloseQuestion) {
         QTRY_VERIFY(pEditor.isNull());
-        return;
+    } else {
+        Button(*pEditor, "btnExportFileBySave")->click();
+        QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("保存成功"));
+        QVERIFY(!pEditor->HasChanges());
+        delete pEditor.data();
     }
-    // The editor goes on with the file under the shorter name, which saves again without asking.
-    QCOMPARE(pEditor->GetBaseName(), sOffered);
-    QVERIFY(!pEditor->HasChanges());
-    QVERIFY(pEditor->AddElement(BodyTextControl));
-    Button(*pEditor, "btnExportFileBySave")->click();
-    QVERIFY(!pEditor->HasChanges());
-    QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("保存成功"));
-    delete pEditor.data();
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QVERIFY(original.readAll() != originalBytes);
+    QCOMPARE(QDir(app.ReportFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({sLong + ".jpg", sLong + ".tpr"}));
+    QCOMPARE(log.Texts().filter("not saved"), QStringList());
 }
 
 void EditorTest::closeWithAFailedSaveStaysOpen()
@@ -1034,17 +1055,22 @@ void EditorTest::pdfFailures_data()
 {
     QTest::addColumn<QString>("path"); // %1: the test's folder
     QTest::addColumn<int>("room");     // the bytes a file may take; 0: no limit
-    QTest::newRow("folder missing") << "/nonexistent-folder/report.pdf" << 0;
-    QTest::newRow("no room to finish the file") << "%1/report.pdf" << 1024;
+    QTest::addColumn<QString>("sCause"); // as the log gives it
+    QTest::newRow("folder missing") << "/nonexistent-folder/report.pdf" << 0
+                                    << "no file can be made beside it: " + QString::fromLocal8Bit(std::strerror(ENOENT));
+    QTest::newRow("no room to finish the file") << "%1/report.pdf" << 1024
+                                                << QString::fromLocal8Bit(std::strerror(EFBIG));
 }
 
 void EditorTest::pdfFailures()
 {
     QFETCH(QString, path);
     QFETCH(int, room);
+    QFETCH(QString, sCause);
     TempAppDir app;
     std::unique_ptr<QReportEditorDialog> pEditor(NewEditor());
     pEditor->GetPageMap().value(1)->AddIrPhoto(1);
+    LogCapture log;
     bool bExported;
     {
         std::unique_ptr<FileSizeLimit> pLimit(room > 0 ? new FileSizeLimit(room) : nullptr);
@@ -1053,6 +1079,8 @@ void EditorTest::pdfFailures()
     QVERIFY(!bExported);
     QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("导出失败"));
     QVERIFY(!QFile::exists(path.arg(app.Path())));
+    // The cause is in the log.
+    QCOMPARE(log.Texts().filter(QString("PDF %1 not written: %2").arg(path.arg(app.Path()), sCause)).size(), 1);
 }
 
 void EditorTest::pdfOnAFullDiskKeepsTheOldFile()
@@ -1086,7 +1114,7 @@ void EditorTest::pdfOnAFullDiskKeepsTheOldFile()
     QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("导出失败"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), old);
-    QCOMPARE(QDir(app.Path()).entryList({"report.pdf*"}, QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
+    QCOMPARE(QDir(app.Path()).entryList({"*report.pdf*"}, QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
 
     // With room the export replaces it.
     QVERIFY(pEditor->ExportPdf(sPdf));

@@ -30,6 +30,7 @@ private slots:
     void nameNoFileCanHaveRefused();
     void longNameSavedAgainOrRefused_data();
     void longNameSavedAgainOrRefused();
+    void saveFailureKeepsTheChanges_data();
     void saveFailureKeepsTheChanges();
     void coverThatCannotBeWrittenIsTold_data();
     void coverThatCannotBeWrittenIsTold();
@@ -39,8 +40,8 @@ private slots:
     void everyCloseAsks_data();
     void everyCloseAsks();
     void closeDuringAWaitAsksAfterIt();
-    void nameTooLongToSaveAgain_data();
-    void nameTooLongToSaveAgain();
+    void fileOfALongNameSavedInPlace_data();
+    void fileOfALongNameSavedInPlace();
     void closeWithAFailedSaveStaysOpen();
     void saveAsKeepsTheDocument();
     void dottedNameSavedToItsOwnFile();

@@ -70,7 +70,8 @@ DocumentRecord FullDocument()
     emptyVl.vl.sPhotoName = QString();
     emptyVl.vl.image = QImage();
     ControlRecord bar = Control(6, BarChartControl, {312, 129}, {250, 168});
-    bar.chart = {0, 3, QString("20240101120000.png"), QString("R1"), QByteArray("{\"isHaveChartData\":true}")};
+    bar.chart = {0, 3, QString("20240101120000.png"), QString("R1"),
+                 QByteArray("{\"chart_data\":{\"isHaveChartData\":true}}")};
     ControlRecord line = Control(7, LineChartControl, {46, 337}, {250, 168});
     line.chart = {1, -1, QString(), QString(), QByteArray()};
     ControlRecord table = Control(8, TemperatureTableControl, {46, 545}, {516, 140});
@@ -150,7 +151,7 @@ void FileCodecTest::reportRoundTrip()
     QVERIFY(second.controls[1].vl.sPhotoPath->isEmpty());
     QVERIFY(!second.controls[1].vl.image); // no "imageData" for a visible photo without a picture
     QCOMPARE(second.controls[2].chart.sSelectArea, std::optional<QString>("R1"));
-    QCOMPARE(second.controls[2].chart.chartJson, QByteArray("{\"isHaveChartData\":true}"));
+    QCOMPARE(second.controls[2].chart.chartJson, QByteArray("{\"chart_data\":{\"isHaveChartData\":true}}"));
     QVERIFY(second.controls[3].chart.chartJson.isEmpty());
     QCOMPARE(second.controls[3].chart.nPhotoIndex, std::optional<int>(-1));
     QCOMPARE(second.controls[4].table.sColumnVisible, std::optional<QString>("1101"));

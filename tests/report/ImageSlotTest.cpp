@@ -43,9 +43,9 @@ std::unique_ptr<QTemporaryDir> g_files;
 class ScriptedEditor : public QReportEditorDialog
 {
 public:
-    ScriptedEditor()
+    explicit ScriptedEditor(const QString& sPath = QString())
     {
-        InitDocument(ReportFileKind, 1, QString(), "report", "report");
+        InitDocument(ReportFileKind, 1, sPath, "report", "report");
     }
 
     QStringList imageFiles;
@@ -423,6 +423,58 @@ void ImageSlotTest::irPhotoWithoutSelectionOnlyFillsTheBox()
     QVERIFY(editor.GetPhotoInfoMap().isEmpty());
     QCOMPARE(editor.GetPhotoCounter(), nCounter);
     QVERIFY(!ShowsPicture(PhotoOf(info)));
+}
+
+// A report whose photo has the largest number a file keeps, given one more thermal photo: the new photo takes the
+// lowest number nothing in the report names (the chart still shows number 0, whose photo is gone), so no number
+// runs past the int and no two photos share one.
+void ImageSlotTest::photoNumberPastTheLargest()
+{
+    const QString sPath = g_appDir->ReportFolder() + "/numbers.tpr";
+    {
+        ScriptedEditor writer;
+        QVERIFY(SelectedBarChartOfPhoto(writer, "IR_0001.jpg"));
+        QVERIFY(writer.SaveReportFile(sPath, "numbers"));
+    }
+    QFile file(sPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    QJsonArray pages = root["graphicsViewData"].toArray();
+    QJsonObject page = pages[0].toObject();
+    QJsonArray controls = page["controls"].toArray();
+    for (int i = 0; i < controls.size(); ++i) {
+        QJsonObject control = controls[i].toObject();
+        QJsonObject data = control["itemData"].toObject();
+        if (control["type"].toInt() == IrPhotoControl)
+            data["photoIndex"] = 2147483646;
+        else if (control["type"].toInt() == BarChartControl)
+            data["photoIndex"] = 0;
+        control["itemData"] = data;
+        controls[i] = control;
+    }
+    page["controls"] = controls;
+    pages[0] = page;
+    root["graphicsViewData"] = pages;
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QJsonDocument(root).toJson());
+    file.close();
+
+    ScriptedEditor editor(sPath);
+    QCOMPARE(editor.GetPhotoInfoMap().size(), 1);
+    QCOMPARE(editor.GetPhotoInfoMap().first().nPhotoIndex, 2147483646);
+    const ControlPositionInfo added = Added(editor, IrPhotoControl);
+    editor.slot_setSelectCtrl(1, added.pElement);
+    editor.irFiles = QStringList{ThermalPhoto("IR_0002.jpg")};
+    editor.slot_setIrImageByAttribute();
+    QCOMPARE(editor.GetPhotoInfoMap().size(), 2);
+    QCOMPARE(editor.GetPhotoInfoMap().value(added.pElement).nPhotoIndex, 1);
+    // And the next one the next free number.
+    const ControlPositionInfo third = Added(editor, IrPhotoControl);
+    editor.slot_setSelectCtrl(1, third.pElement);
+    editor.irFiles = QStringList{ThermalPhoto("IR_0003.jpg")};
+    editor.slot_setIrImageByAttribute();
+    QCOMPARE(editor.GetPhotoInfoMap().value(third.pElement).nPhotoIndex, 2);
 }
 
 void ImageSlotTest::twoIrPhotosGetConsecutiveNumbers()

@@ -31,6 +31,7 @@ private slots:
     void doubleClickChoosesByKind();
     void irPhotoWithoutSelectionOnlyFillsTheBox();
     void twoIrPhotosGetConsecutiveNumbers();
+    void photoNumberPastTheLargest();
     void refusedIrFileStoresNoRecord();
     void cancelledChoiceChangesNothing();
     void visiblePictureIsRecordedAndCleared();

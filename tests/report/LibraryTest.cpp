@@ -1,5 +1,9 @@
 #include "LibraryTest.h"
 
+#include "DebugCapture.h"
+#include "FileWriter.h"
+#include "PlantedThing.h"
+
 #include "FileManager.h"
 #include "QExportFileItemWidget.h"
 #include "QExportReportMenuDialog.h"
@@ -13,7 +17,6 @@
 #include "ReportFileListFiller.h"
 #include "ReportFiles.h"
 #include "ReportTestSupport.h"
-#include "SavedFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,11 +26,11 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <algorithm>
@@ -310,13 +313,14 @@ void LibraryTest::copiesOfLongNamesSaveAgain_data()
     QTest::addColumn<QString>("sCopyBase");
     const QString sCheck(QChar(0x68C0));
     const QString sSmile = QString::fromUtf8("\xF0\x9F\x98\x80");
-    QTest::newRow("three-byte letters") << "a" + sCheck.repeated(81) << "a" + sCheck.repeated(79) + " (1)";
-    QTest::newRow("letters of two halves") << sSmile.repeated(61) << sSmile.repeated(60) + " (1)";
+    QTest::newRow("three-byte letters") << "a" + sCheck.repeated(83) << "a" + sCheck.repeated(82) + " (1)";
+    QTest::newRow("letters of two halves") << sSmile.repeated(62) << sSmile.repeated(61) + " (1)";
+    QTest::newRow("248 bytes, short enough") << "a" + sCheck.repeated(81) << "a" + sCheck.repeated(81) + " (1)";
     QTest::newRow("short enough") << sCheck.repeated(40) << sCheck.repeated(40) + " (1)";
 }
 
 // The copy of a file whose name is at the limit takes a shorter base, the same for the file and its cover, so
-// that it can be saved in place again.
+// that its name is one a file may have; it is saved in place again.
 void LibraryTest::copiesOfLongNamesSaveAgain()
 {
     QFETCH(QString, sBase);
@@ -329,10 +333,9 @@ void LibraryTest::copiesOfLongNamesSaveAgain()
     QCOMPARE(sCopy, app.ReportFolder() + "/" + sCopyBase + ".tpr");
     QCOMPARE(ReportFiles::CopyFileToFreeName(ReportFiles::CoverPath(sSource)), ReportFiles::CoverPath(sCopy));
     for (const QString& sPath : {sCopy, ReportFiles::CoverPath(sCopy)}) {
-        QSaveFile file(sPath);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.write("saved again") > 0);
-        QVERIFY2(SavedFile::CommitWhole(file), qPrintable(file.errorString()));
+        QString sError;
+        QVERIFY2(ReportFiles::WriteWhole(sPath, "saved again", &sError) == FileWriter::Result::Written,
+                 qPrintable(sError));
     }
 }
 
@@ -445,6 +448,64 @@ void LibraryTest::dottedNameAndCover()
     const QLabel* pCover = Tile(pList, 0)->findChild<QLabel*>("labelExportFileItemImage");
     QVERIFY(!pCover->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(pPage->Records().value(0).sPath, QDir::toNativeSeparators(sPath));
+}
+
+// Whatever stands at a report's, a template's or a cover's name that is no plain file (a pipe, a device, a folder)
+// is told and passed over at once: the page lists the file without its cover, and the editor opening the file
+// says it cannot be opened. Nothing waits on it.
+void LibraryTest::whatIsNoPlainFileIsToldAndPassedOver_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("bCover");
+    QTest::addColumn<int>("eThing");
+    for (int eThing : {PlantedThing::Pipe, PlantedThing::LinkToDevice, PlantedThing::LinkToPipe, PlantedThing::Folder}) {
+        const char* thing = PlantedThing::Name(PlantedThing::Kind(eThing));
+        QTest::addRow("report, %s", thing) << int(ReportFileKind) << false << eThing;
+        QTest::addRow("template, %s", thing) << int(TemplateFileKind) << false << eThing;
+        QTest::addRow("report's cover, %s", thing) << int(ReportFileKind) << true << eThing;
+        QTest::addRow("template's cover, %s", thing) << int(TemplateFileKind) << true << eThing;
+    }
+}
+
+void LibraryTest::whatIsNoPlainFileIsToldAndPassedOver()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, bCover);
+    QFETCH(int, eThing);
+    const auto eKind = ReportFileType(kind);
+    TempAppDir app;
+    const QString sPath = eKind == ReportFileKind ? app.ReportFolder() + "/K1.tpr" : app.TemplateFolder() + "/K1.tpt";
+    WriteFile(sPath);
+    WriteCover(sPath);
+    const DebugCapture capture;
+    std::unique_ptr<PlantedThing> pPlanted;
+    if (bCover) {
+        pPlanted = std::make_unique<PlantedThing>(PlantedThing::Kind(eThing), ReportFiles::CoverPath(sPath));
+        QVERIFY(pPlanted->IsPlanted());
+    }
+    auto pPage = NewPage();
+    if (eKind == TemplateFileKind)
+        pPage->on_btnByTemplate_clicked();
+    QListWidget* pList = List(*pPage, eKind);
+    WaitForTiles(pList, 1);
+    const QLabel* pCover = Tile(pList, 0)->findChild<QLabel*>("labelExportFileItemImage");
+    if (bCover) {
+        QVERIFY2(!pPlanted->WasWaitedOn(), "the page waited on the pipe");
+        QVERIFY(pCover->pixmap(Qt::ReturnByValue).isNull());
+        QVERIFY(capture.Has(QStringLiteral("not read: it is no plain file")));
+        return;
+    }
+    QVERIFY(!pCover->pixmap(Qt::ReturnByValue).isNull());
+
+    const PlantedThing planted(PlantedThing::Kind(eThing), sPath);
+    QVERIFY(planted.IsPlanted());
+    emit pList->itemDoubleClicked(pList->item(0));
+    QVERIFY2(!planted.WasWaitedOn(), "the editor waited on the pipe");
+    QCOMPARE(pPage->OpenEditors(eKind).size(), 1);
+    QReportEditorDialog* pEditor = pPage->OpenEditors(eKind).first();
+    QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("文件打开失败"));
+    QVERIFY(pEditor->GetFilePath().isEmpty());
+    delete pEditor;
 }
 
 void LibraryTest::chooser()
@@ -632,10 +693,13 @@ void LibraryTest::copyAndCoverTakeOneNumber_data()
     QTest::addColumn<bool>("bOwnCover");
     QTest::addColumn<QStringList>("strays"); // names beside R1 that the copy must not take as its own
     QTest::addColumn<QString>("sCopy");
-    QTest::newRow("a stray picture at the first number") << true << QStringList{"R1 (1).jpg"} << "R1 (2)";
-    QTest::newRow("no cover of its own, a stray picture") << false << QStringList{"R1 (1).jpg"} << "R1 (2)";
-    QTest::newRow("a stray picture, then a report") << true << QStringList{"R1 (1).jpg", "R1 (2).tpr"} << "R1 (3)";
-    QTest::newRow("nothing in the way") << true << QStringList() << "R1 (1)";
+    QTest::addColumn<bool>("bCoverTaken"); // something takes the cover's name while it is copied
+    QTest::newRow("a stray picture at the first number") << true << QStringList{"R1 (1).jpg"} << "R1 (2)" << false;
+    QTest::newRow("no cover of its own, a stray picture") << false << QStringList{"R1 (1).jpg"} << "R1 (2)" << false;
+    QTest::newRow("a stray picture, then a report")
+        << true << QStringList{"R1 (1).jpg", "R1 (2).tpr"} << "R1 (3)" << false;
+    QTest::newRow("nothing in the way") << true << QStringList() << "R1 (1)" << false;
+    QTest::newRow("its cover's name taken meanwhile") << true << QStringList() << "R1 (1)" << true;
 }
 
 // Copy, chosen in the file menu of a tile's right click: the copy and its cover take one number that is free for
@@ -645,8 +709,18 @@ void LibraryTest::copyAndCoverTakeOneNumber()
     QFETCH(bool, bOwnCover);
     QFETCH(QStringList, strays);
     QFETCH(QString, sCopy);
+    QFETCH(bool, bCoverTaken);
     TempAppDir app;
     const QString sFolder = app.ReportFolder();
+    // A folder is put at the copy's cover name once the copy is written, before its cover is.
+    const auto stopPlanting = qScopeGuard([] { FileWriter::SetStepHook(nullptr); });
+    if (bCoverTaken) {
+        FileWriter::SetStepHook([sCover = sFolder + "/" + sCopy + ".jpg"](FileWriter::Step eStep, const QString& sPath,
+                                                                        const QString&) {
+            if (eStep == FileWriter::Step::Check && sPath == sCover)
+                QDir().mkdir(sCover);
+        });
+    }
     WriteFile(sFolder + "/R1.tpr");
     if (bOwnCover)
         WriteCover(sFolder + "/R1.tpr");
@@ -672,7 +746,8 @@ void LibraryTest::copyAndCoverTakeOneNumber()
     auto* pRows = pMenu->findChild<QListWidget*>("listWidgetExportReportMenu");
     QTest::mousePress(pRows->viewport(), Qt::LeftButton, Qt::NoModifier,
                       pRows->visualItemRect(pRows->item(1)).center());
-    QCOMPARE(NoticeText(*pPage), QString::fromUtf8("复制成功"));
+    // A copy without the cover its source has is no success.
+    QCOMPARE(NoticeText(*pPage), bCoverTaken ? QString::fromUtf8("已复制，但未能复制封面图片") : QString::fromUtf8("复制成功"));
     WaitForTiles(pList, nListed + 1);
     QVERIFY(RowOf(pList, sCopy) >= 0);
 
@@ -680,7 +755,7 @@ void LibraryTest::copyAndCoverTakeOneNumber()
     const QMap<QString, QByteArray> after = FolderContents(sFolder);
     QMap<QString, QByteArray> expected = before;
     expected.insert(sCopy + ".tpr", before.value("R1.tpr"));
-    if (bOwnCover)
+    if (bOwnCover && !bCoverTaken)
         expected.insert(sCopy + ".jpg", before.value("R1.jpg"));
     QCOMPARE(after.keys(), expected.keys());
     QVERIFY(after == expected);

@@ -22,6 +22,8 @@ private slots:
     void upperCaseSuffixLeftOut();
     void batchesAndTiles();
     void dottedNameAndCover();
+    void whatIsNoPlainFileIsToldAndPassedOver_data();
+    void whatIsNoPlainFileIsToldAndPassedOver();
     void chooser();
     void newDocumentNames();
     void editorRegisters();

@@ -804,7 +804,9 @@ void ReportFileTest::valuesTheEditorCannotTakeAreTold_data()
 {
     QTest::addColumn<QString>("sValue");
     for (const char* sValue : {"a header title of 595 characters", "a position of 1e300", "a size of 1e300",
-                               "a font size of 100000", "a text of 2100 characters"})
+                               "a font size of 100000", "a text of 2100 characters", "a chart's contents not JSON",
+                               "a line chart without its samples", "a table's contents not JSON",
+                               "a table with data but no rows"})
         QTest::newRow(sValue) << QString(sValue);
 }
 
@@ -830,6 +832,25 @@ void ReportFileTest::valuesTheEditorCannotTakeAreTold()
         ChangeControl(root, 1, 0, [&sTitle](QJsonObject& title) { title["text"] = sTitle; });
     } else if (sValue.contains("position")) {
         ChangeControl(root, 2, 2, [](QJsonObject& body) { body["position"] = QJsonObject{{"x", 1e300}, {"y", 1e300}}; });
+    } else if (sValue.contains("chart") || sValue.contains("table")) {
+        // One more element on page 2, in a free place, whose stored contents its element cannot read.
+        const bool bTable = sValue.contains("table");
+        const int nType = bTable ? int(TemperatureTableControl) : sValue.contains("line") ? int(LineChartControl)
+                                                                                         : int(BarChartControl);
+        const char* contents = sValue.contains("not JSON") ? "{broken" : bTable ? R"({"isHaveChartData": true})"
+                                                                                : R"({"isHaveChartData": true})";
+        QJsonObject data{{"photoIndex", -1}, {bTable ? "tableData" : "chartData", QString::fromLatin1(contents)}};
+        if (!bTable)
+            data.insert("chartType", nType == LineChartControl ? 1 : 0);
+        QJsonArray pages = root["graphicsViewData"].toArray();
+        QJsonObject page = pages[1].toObject();
+        QJsonArray controls = page["controls"].toArray();
+        controls.append(QJsonObject{{"index", 9}, {"type", nType},
+                                    {"position", QJsonObject{{"x", 20}, {"y", 560}}},
+                                    {"size", QJsonObject{{"width", 300}, {"height", 200}}}, {"itemData", data}});
+        page["controls"] = controls;
+        pages[1] = page;
+        root["graphicsViewData"] = pages;
     } else if (sValue.contains("font size")) {
         ChangeContent(root, 2, 2, [](QJsonObject& body) { body["fontSize"] = 100000; });
     } else if (sValue.contains("size")) {
@@ -892,6 +913,30 @@ void ReportFileTest::valuesTheEditorCannotTakeAreTold()
     pEditor->findChild<QPushButton*>("btnAppCloseByEditor")->click();
     QTRY_VERIFY(!pEditor);
     QCOMPARE(nAsked, 1);
+    QCOMPARE(ReadAll(sPath), stored);
+}
+
+// A new report made from a template whose header title is longer than the editor takes shows what it can of it
+// and tells that the rest of the template could not be taken; the template stays as it is.
+void ReportFileTest::templateReadInPartIsTold()
+{
+    TempAppDir app;
+    const QString sPath = app.TemplateFolder() + "/Long.tpt";
+    {
+        std::unique_ptr<QReportEditorDialog> pWriter(FilledReport());
+        QVERIFY(pWriter->SaveTemplateFile(sPath, "Long"));
+    }
+    const QString sTitle = Words(595, 't');
+    QJsonObject root = RootOfFile(sPath);
+    ChangeControl(root, 1, 0, [&sTitle](QJsonObject& title) { title["text"] = sTitle; });
+    const QByteArray stored = QJsonDocument(root).toJson();
+    WriteBytes(sPath, stored);
+
+    std::unique_ptr<QReportEditorDialog> pReport(OpenEditor(ReportFileKind, sPath, "Long"));
+    QVERIFY(pReport->IsNewDocument());
+    QCOMPARE(pReport->GetPageMap().value(1)->GetTitleItem()->GetText(), sTitle.left(500));
+    QCOMPARE(NoticeText(*pReport), QString::fromUtf8("模板中有部分内容无法读取，新报告中不含这些内容"));
+    QVERIFY(!pReport->HasChanges());
     QCOMPARE(ReadAll(sPath), stored);
 }
 

@@ -30,6 +30,7 @@ private slots:
     void newerFormatToldAndAskedBeforeReplacing();
     void valuesTheEditorCannotTakeAreTold_data();
     void valuesTheEditorCannotTakeAreTold();
+    void templateReadInPartIsTold();
     void photoWithoutAValidNumberBindsNothing_data();
     void photoWithoutAValidNumberBindsNothing();
     void linksAtTheNamesAreNeverWrittenThrough_data();

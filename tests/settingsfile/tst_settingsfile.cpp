@@ -15,11 +15,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 #include <optional>
 
@@ -90,6 +92,9 @@ private slots:
     void unreadableFileKeptAndWrittenAnew();
     void fileWrittenAnewWhereItIs_data();
     void fileWrittenAnewWhereItIs();
+    void settingsLinkWrittenAtItsTarget_data();
+    void settingsLinkWrittenAtItsTarget();
+    void writtenBesideThemselves();
     void pathThatIsNoPlainFileLeftAsItIs_data();
     void pathThatIsNoPlainFileLeftAsItIs();
     void arrayWrittenAnewWithItsCount_data();
@@ -374,15 +379,14 @@ void TestSettingsFile::unreadableFileKeptAndWrittenAnew()
     QFETCH(QStringList, keptLines);
     AppDirFixture app;
     app.Write(text);
-    // Read-only: the file in its place must not be, or no setting could be written to it again.
-    constexpr QFile::Permissions kReadOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-    QVERIFY(QFile::setPermissions(AppSettings::SettingsFilePath(), kReadOnly));
+    // The file in its place keeps the user's mode.
+    constexpr QFile::Permissions kUsersMode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    QVERIFY(QFile::setPermissions(AppSettings::SettingsFilePath(), kUsersMode));
     const QDateTime when(QDate(2026, 1, 2), QTime(3, 4, 5));
 
     const AppSettings::UnreadableFile found = AppSettings::KeepUnreadableFile(when);
     constexpr QFile::Permissions kUserFlags = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
-    QCOMPARE(QFileInfo(AppSettings::SettingsFilePath()).permissions() & ~kUserFlags,
-             bUnreadable ? kReadOnly | QFile::WriteOwner : kReadOnly);
+    QCOMPARE(QFileInfo(AppSettings::SettingsFilePath()).permissions() & ~kUserFlags, kUsersMode);
     QCOMPARE(found.bFound, bUnreadable);
     const QString sText = QString::fromUtf8(app.Read());
     for (const QString& sLine : keptLines)
@@ -425,19 +429,22 @@ void TestSettingsFile::fileWrittenAnewWhereItIs_data()
 {
     QTest::addColumn<bool>("bLink"); // config.ini is a link to the user's file in another folder
     QTest::addColumn<int>("nMode");  // the user's file's mode
-    QTest::addColumn<int>("nNewMode");
-    QTest::newRow("a link to the user's file") << true << 0640 << 0640;
-    QTest::newRow("readable by group and others only") << false << 0044 << 0644;
-    QTest::newRow("a link to a file its owner cannot write") << true << 0444 << 0444;
+    QTest::addColumn<bool>("bRewritten");
+    QTest::newRow("a plain file") << false << 0640 << true;
+    QTest::newRow("a link to the user's file") << true << 0640 << true;
+    // Made read-only by its owner: neither copied nor written.
+    QTest::newRow("readable by group and others only") << false << 0044 << false;
+    QTest::newRow("a link to a file its owner cannot write") << true << 0444 << false;
 }
 
-// A plain file is written anew in its place; a link at the name is neither written through nor replaced: the file
-// it leads to keeps its bytes and mode, and the program runs on what it read.
+// A file that cannot be read is written anew in its place, or where a link of the user's at the name leads (beside
+// the file there, never through the link); one its owner made read-only is left as it is, and the program runs on
+// what it read.
 void TestSettingsFile::fileWrittenAnewWhereItIs()
 {
     QFETCH(bool, bLink);
     QFETCH(int, nMode);
-    QFETCH(int, nNewMode);
+    QFETCH(bool, bRewritten);
     AppDirFixture app;
     QTemporaryDir elsewhere;
     const QString sLink = AppSettings::SettingsFilePath();
@@ -453,29 +460,134 @@ void TestSettingsFile::fileWrittenAnewWhereItIs()
     QCOMPARE(::chmod(QFile::encodeName(sFile).constData(), mode_t(nMode)), 0);
 
     const AppSettings::UnreadableFile found = AppSettings::KeepUnreadableFile(QDateTime::currentDateTime());
-    QVERIFY(found.bKept);
-    QCOMPARE(found.bRewritten, !bLink);
+    QCOMPARE(found.bKept, bRewritten);
+    QCOMPARE(found.bRewritten, bRewritten);
+    QCOMPARE(found.bProtected, !bRewritten);
     QCOMPARE(QFileInfo(sLink).isSymLink(), bLink);
-    const QString sText = QString::fromUtf8(AppDirFixture::ReadAll(sFile));
-    if (bLink) {
+    if (bLink)
         QCOMPARE(QFileInfo(sLink).symLinkTarget(), sFile);
-        QCOMPARE(AppDirFixture::ReadAll(sFile), written);
-    } else {
+    const QString sText = QString::fromUtf8(AppDirFixture::ReadAll(sFile));
+    if (bRewritten)
         QVERIFY2(sText.contains("tempunit=2\n") && !sText.contains("@Variant"), qPrintable(sText));
-    }
-    // Nothing is left beside either.
-    QCOMPARE(QDir(QFileInfo(sLink).path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
-             QStringList({"config.ini", QFileInfo(found.sKeptPath).fileName()}));
-    QCOMPARE(QDir(QFileInfo(sFile).path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), bLink ? 1 : 2);
-    // Its owner can read and write it; the rest of the mode is the old one.
+    else
+        QCOMPARE(AppDirFixture::ReadAll(sFile), written);
+    // Nothing is left beside either but the copy.
+    const QStringList listBeside = bRewritten ? QStringList({"config.ini", QFileInfo(found.sKeptPath).fileName()})
+                                              : QStringList({"config.ini"});
+    QCOMPARE(QDir(QFileInfo(sLink).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                     QDir::NoDotAndDotDot),
+             listBeside);
+    QCOMPARE(QDir(QFileInfo(sFile).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                     QDir::NoDotAndDotDot)
+                 .size(),
+             bLink ? 1 : listBeside.size());
+    // The user's mode stays.
     struct stat status {};
     QCOMPARE(::stat(QFile::encodeName(sFile).constData(), &status), 0);
-    QCOMPARE(int(status.st_mode & 07777), nNewMode);
-    QCOMPARE(AppDirFixture::ReadAll(found.sKeptPath), written);
-    // Later writes are not stored through the link either.
+    QCOMPARE(int(status.st_mode & 07777), nMode);
+    if (bRewritten)
+        QCOMPARE(AppDirFixture::ReadAll(found.sKeptPath), written);
+    // Later writes are stored where the file was written, and nowhere when it was not.
     AppSettings::Write("software/tempunit", 1);
-    if (bLink)
-        QCOMPARE(AppDirFixture::ReadAll(sFile), written);
+    QCOMPARE(AppDirFixture::ReadAll(sFile).contains("tempunit=1\n"), bRewritten);
+    QCOMPARE(AppSettings::HasWriteFailed(), !bRewritten);
+}
+
+void TestSettingsFile::settingsLinkWrittenAtItsTarget_data()
+{
+    QTest::addColumn<QString>("sLinkTo");
+    QTest::addColumn<bool>("bWritten");
+    QTest::newRow("the user's file") << "file" << true;
+    QTest::newRow("a link to the user's file") << "link to file" << true;
+    QTest::newRow("nowhere") << "nowhere" << false;
+    QTest::newRow("another user's file") << "their file" << false;
+    QTest::newRow("the user's file in another user's folder") << "their folder" << false;
+}
+
+// A link at the settings file that leads to a plain file of the user's in a folder of the user's: the settings are
+// written there, beside that file, never through the link, which stays as it is. A link anywhere else is refused.
+void TestSettingsFile::settingsLinkWrittenAtItsTarget()
+{
+    QFETCH(QString, sLinkTo);
+    QFETCH(bool, bWritten);
+    constexpr uid_t kOtherUser = 65534;
+    if ((sLinkTo == "their file" || sLinkTo == "their folder") && ::geteuid() != 0)
+        QSKIP("only root can give a file to another user");
+    AppDirFixture app;
+    QTemporaryDir elsewhere;
+    const QString sFolder = elsewhere.filePath("dotcfg");
+    QVERIFY(QDir().mkpath(sFolder));
+    const QString sFile = sFolder + "/config.ini";
+    const QByteArray text = "[software]\ntempunit=0\n";
+    {
+        QFile file(sFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    QString sLinked = sFile;
+    if (sLinkTo == "link to file") {
+        sLinked = elsewhere.filePath("second link");
+        QVERIFY(QFile::link(sFile, sLinked));
+    } else if (sLinkTo == "nowhere") {
+        sLinked = elsewhere.filePath("missing.ini");
+    } else if (sLinkTo == "their file") {
+        QCOMPARE(::chown(QFile::encodeName(sFile).constData(), kOtherUser, kOtherUser), 0);
+    } else if (sLinkTo == "their folder") {
+        QCOMPARE(::chown(QFile::encodeName(sFolder).constData(), kOtherUser, kOtherUser), 0);
+    }
+    const QString sLink = AppSettings::SettingsFilePath();
+    QVERIFY(QFile::link(sLinked, sLink));
+
+    AppSettings::Write("software/tempunit", 2);
+    QCOMPARE(AppSettings::HasWriteFailed(), !bWritten);
+    QCOMPARE(AppSettings::ReadInt("software/tempunit"), bWritten ? 2 : 0);
+    QCOMPARE(AppDirFixture::ReadAll(sFile).contains("tempunit=2\n"), bWritten);
+    QCOMPARE(QFileInfo(sLink).symLinkTarget(), sLinked);
+    // Nothing is left beside the file or the link.
+    QCOMPARE(QDir(sFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({"config.ini"}));
+    QCOMPARE(QDir(app.dir.path() + "/config")
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList({"config.ini"}));
+    if (sLinkTo == "their folder")
+        QCOMPARE(::chown(QFile::encodeName(sFolder).constData(), 0, 0), 0);
+}
+
+// The settings are written beside themselves: the system's temporary folder plays no part, and a write Qt says it
+// could not make is never put in place.
+void TestSettingsFile::writtenBesideThemselves()
+{
+    AppDirFixture app;
+    // A temporary folder that no one can write into, root neither: a plain file.
+    const QByteArray temporary = qgetenv("TMPDIR");
+    const QString sNoFolder = app.dir.filePath("a file");
+    {
+        QFile file(sNoFolder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    qputenv("TMPDIR", QFile::encodeName(sNoFolder));
+    AppSettings::WriteAllDefaults();
+    AppSettings::Write("software/tempunit", 2);
+    qputenv("TMPDIR", temporary);
+    QVERIFY(!AppSettings::HasWriteFailed());
+    QCOMPARE(AppSettings::ReadInt("software/tempunit"), 2);
+    QCOMPARE(AppSettings::ReadFloat("measure/emissivity"), 0.98f);
+
+    // A first start whose every write of the file fails (the file may not grow past a few bytes): Qt says so, and
+    // nothing is put in place, not even an empty file.
+    QVERIFY(QFile::remove(AppSettings::SettingsFilePath()));
+    AppSettings::SetApplicationDirectory(app.dir.path());
+    struct rlimit limit {};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const struct rlimit small = {64, limit.rlim_max};
+    const auto fnPrevious = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    AppSettings::WriteAllDefaults();
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    std::signal(SIGXFSZ, fnPrevious);
+    QVERIFY(AppSettings::HasWriteFailed());
+    QCOMPARE(QDir(app.dir.path() + "/config").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 void TestSettingsFile::pathThatIsNoPlainFileLeftAsItIs_data()

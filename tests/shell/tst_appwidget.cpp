@@ -2,6 +2,7 @@
 // question, the questions of the open work before a quit, and the quit handler.
 #include "AppSettings.h"
 #include "AppWidget.h"
+#include "GivenSizes.h"
 #include "MainWindow.h"
 #include "MaskLayerDialog.h"
 #include "PublicDefsData.h"
@@ -197,6 +198,11 @@ private slots:
     void fittedToScreen();
     void droppedOnScreen_data();
     void droppedOnScreen();
+    void gripKeptOnAnotherSize_data();
+    void gripKeptOnAnotherSize();
+    void centredOnTheScreen_data();
+    void centredOnTheScreen();
+    void givenSizes();
     void restoredOnScreen_data();
     void restoredOnScreen();
     void wholeOnScreens_data();
@@ -517,6 +523,81 @@ void TestAppWidget::restoredOnScreen()
 }
 
 // Whole on the screens taken together: across two screens side by side, but not past the end of one that went.
+void TestAppWidget::gripKeptOnAnotherSize_data()
+{
+    QTest::addColumn<QPoint>("grip");
+    QTest::addColumn<QSize>("from");
+    QTest::addColumn<QSize>("to");
+    QTest::addColumn<QPoint>("expected");
+    const QSize atOne(1620, 1025);
+    const QSize atOneAndAHalf(1280, 720);
+    QTest::newRow("the logo, near the left edge: as far from it") << QPoint(102, 36) << atOne << atOneAndAHalf
+                                                                  << QPoint(102, 36);
+    QTest::newRow("by the buttons, near the right edge: as far from it")
+        << QPoint(1540, 36) << atOne << atOneAndAHalf << QPoint(1200, 36);
+    QTest::newRow("near the bottom, on a window shorter than that: as far from the bottom")
+        << QPoint(10, 1000) << atOne << atOneAndAHalf << QPoint(10, 695);
+    QTest::newRow("a size smaller than the distance: inside the window")
+        << QPoint(800, 36) << atOne << QSize(300, 200) << QPoint(299, 36);
+}
+
+void TestAppWidget::gripKeptOnAnotherSize()
+{
+    QFETCH(QPoint, grip);
+    QFETCH(QSize, from);
+    QFETCH(QSize, to);
+    QFETCH(QPoint, expected);
+    QCOMPARE(ScreenFit::Grip(grip, from, to), expected);
+}
+
+void TestAppWidget::centredOnTheScreen_data()
+{
+    // The first monitor at 1 (0,0 1920x1080), the second at 1.5 beside it (1920,0 1280x720 in Qt's pixels).
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("expected");
+    const QRect second(1920, 0, 1280, 720);
+    QTest::newRow("its centre on the screen: as it is")
+        << QRect(1700, 10, 1280, 720) << second << QRect(1700, 10, 1280, 720);
+    QTest::newRow("its centre left of the screen: just onto it")
+        << QRect(1000, 10, 1280, 720) << second << QRect(1281, 10, 1280, 720);
+    QTest::newRow("its centre below the shorter screen: just up onto it")
+        << QRect(2000, 500, 1280, 720) << second << QRect(2000, 360, 1280, 720);
+    QTest::newRow("its centre right of the first screen: just back onto it")
+        << QRect(1200, 27, 1620, 1025) << QRect(0, 0, 1920, 1080) << QRect(1110, 27, 1620, 1025);
+    QTest::newRow("no screen: as it is") << QRect(1000, 10, 1280, 720) << QRect() << QRect(1000, 10, 1280, 720);
+}
+
+void TestAppWidget::centredOnTheScreen()
+{
+    QFETCH(QRect, window);
+    QFETCH(QRect, screen);
+    QFETCH(QRect, expected);
+    QCOMPARE(ScreenFit::CentredOn(window, screen), expected);
+}
+
+// The sizes the window manager may answer the program with: those it asked for and the bounds of its limits,
+// side by side, a pixel either way; any other size is the user's.
+void TestAppWidget::givenSizes()
+{
+    GivenSizes given;
+    QVERIFY(!given.Explains(QSize(1620, 1025)));
+    given.Note(QSize(1620, 1025));
+    given.Note(QSize(1282, 554));
+    given.Note(QSize(1920, 1080));
+    QVERIFY(given.Explains(QSize(1620, 1025)));
+    QVERIFY(given.Explains(QSize(1619, 1024)));
+    // A request held to the least width of the limits.
+    QVERIFY(given.Explains(QSize(1282, 1025)));
+    QVERIFY(given.Explains(QSize(1920, 554)));
+    QVERIFY(!given.Explains(QSize(1420, 875)));
+    QVERIFY(!given.Explains(QSize(1620, 875)));
+    // Only the last ones: the manager answers within a few requests.
+    for (int n = 0; n < 20; ++n)
+        given.Note(QSize(100 + n, 100 + n));
+    QVERIFY(!given.Explains(QSize(1620, 1025)));
+}
+
 void TestAppWidget::wholeOnScreens_data()
 {
     QTest::addColumn<QRect>("window");

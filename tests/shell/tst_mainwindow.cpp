@@ -4,6 +4,12 @@
 #include "MainWindow.h"
 #include "PublicDefsData.h"
 #include "QtOwnTranslation.h"
+#include "QMeasureMenuDialog.h"
+#include "QMeasureMenuItemWidget.h"
+#include "QMeasureParamDialog.h"
+#include "QMeasureParamEditDialog.h"
+#include "QMeasureParamItemWidget.h"
+#include "ReportTableRows.h"
 #include "QDocumentWidget.h"
 #include "QExportReportWidget.h"
 #include "QOfflineAnalysisWidget.h"
@@ -13,12 +19,15 @@
 #include "QSettingListWidget.h"
 #include "TestHttpsServer.h"
 #include "ToastTip.h"
+#include "WhenModalRuns.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -90,6 +99,8 @@ private slots:
     void pickerListsTheCurrentFolder();
     void titleStatusIsRelayed();
     void unitIsSavedBeforeThePagesHear();
+    void typedValuesReadBackAsTyped_data();
+    void typedValuesReadBackAsTyped();
     void languageIsSavedAndAnnounced_data();
     void languageIsSavedAndAnnounced();
     void settingsPopupOpensAboveTheButton();
@@ -458,6 +469,130 @@ void TestMainWindow::unitIsSavedBeforeThePagesHear()
     emit SettingDialog(window)->signal_resetTemperatureUnit(2);
     QCOMPARE(nSavedWhenHeard, 2);
     QCOMPARE(nCurrentWhenHeard, 2);
+}
+
+namespace {
+
+// The measurement menu's edit of one value: the icon that opens its entry dialog, the dialog's field and OK.
+struct MeasureEntry {
+    QWidget* pIconRow = nullptr;
+    const char* pszIcon = nullptr;
+    const char* pszLineEdit = nullptr;
+    const char* pszYes = nullptr;
+    const char* pszCancel = nullptr;
+};
+
+MeasureEntry EntryOf(QMeasureMenuDialog* pMenu, PublicDefsData::MeasureMenuItemType eKind)
+{
+    using namespace PublicDefsData;
+    if (eKind == MeasureEmissivity) {
+        // The custom emissivity is edited from the preset list that the emissivity row opens.
+        if (!pMenu->GetParamDialog()->isVisible())
+            pMenu->slot_mousePressPos(QPoint(40, 20));
+        QListWidget* pList = pMenu->GetParamDialog()->findChild<QListWidget*>("listMeasureParamItemByDialog");
+        return {pList->itemWidget(pList->item(0)), "labelMeasureParamItemEditIcon", "lineEditEmissivity",
+                "btnYesEmissivity", "btnCancelEmissivity"};
+    }
+    if (eKind == MeasureAtmosphericTemp)
+        return {pMenu->GetItem(eKind), "labelMeasureEditIcon", "lineEditAtmosphericTemp", "btnYesAtmosphericTemp",
+                "btnCancelAtmosphericTemp"};
+    return {pMenu->GetItem(eKind), "labelMeasureEditIcon", "lineEditDistance", "btnYesDistance",
+            "btnCancelDistance"};
+}
+
+// Opens the entry dialog of the kind from its icon; fnAct acts in it while it runs.
+void RunEntry(QMeasureMenuDialog* pMenu, PublicDefsData::MeasureMenuItemType eKind,
+              std::function<void(QMeasureParamEditDialog*, const MeasureEntry&)> fnAct)
+{
+    const MeasureEntry entry = EntryOf(pMenu, eKind);
+    WhenModalRuns<QMeasureParamEditDialog>([fnAct, entry](QMeasureParamEditDialog* pEdit) { fnAct(pEdit, entry); });
+    QTest::mousePress(entry.pIconRow->findChild<QLabel*>(entry.pszIcon), Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+// A value typed into a measurement entry, in each unit, is what the menu, the entry opened again, the settings
+// file and a report's ambient table show: typed through the settings popup's menu, relayed by the page host to
+// the live page, which keeps it.
+void TestMainWindow::typedValuesReadBackAsTyped_data()
+{
+    using namespace PublicDefsData;
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("row");    // the menu row (the preset list's custom row for the emissivity)
+    QTest::addColumn<QString>("stored"); // the settings file
+    QTest::addColumn<int>("column");     // of the report's ambient table
+    QTest::addColumn<QString>("cell");
+
+    QTest::newRow("C -10") << 0 << int(MeasureAtmosphericTemp) << "-10" << "-10℃" << "-10.0" << 1 << "-10.0℃";
+    QTest::newRow("C 37") << 0 << int(MeasureAtmosphericTemp) << "37" << "37℃" << "37.0" << 1 << "37.0℃";
+    // 263 K is the range's end, -10 °C (263.15 K), which the report shows with its decimal.
+    QTest::newRow("K 263") << 1 << int(MeasureAtmosphericTemp) << "263" << "263K" << "-10.0" << 1 << "263.1K";
+    QTest::newRow("K 298") << 1 << int(MeasureAtmosphericTemp) << "298" << "298K" << "24.85" << 1 << "298.0K";
+    QTest::newRow("K 323") << 1 << int(MeasureAtmosphericTemp) << "323" << "323K" << "49.85" << 1 << "323.0K";
+    QTest::newRow("F 14") << 2 << int(MeasureAtmosphericTemp) << "14" << "14℉" << "-10.0" << 1 << "14.0℉";
+    QTest::newRow("F 70") << 2 << int(MeasureAtmosphericTemp) << "70" << "70℉" << "21.11" << 1 << "70.0℉";
+    QTest::newRow("F 121") << 2 << int(MeasureAtmosphericTemp) << "121" << "121℉" << "49.44" << 1 << "121.0℉";
+    QTest::newRow("distance 1.5 in F") << 2 << int(MeasureDistance) << "1.5" << "1.5m" << "1.5" << 2 << "1.5m";
+    QTest::newRow("distance 5") << 0 << int(MeasureDistance) << "5" << "5m" << "5.0" << 2 << "5.0m";
+    QTest::newRow("emissivity 0.87 in K") << 1 << int(MeasureEmissivity) << "0.87" << "0.87" << "0.87" << 0
+                                          << "0.87";
+}
+
+void TestMainWindow::typedValuesReadBackAsTyped()
+{
+    using namespace PublicDefsData;
+    QFETCH(int, unit);
+    QFETCH(int, kind);
+    QFETCH(QString, typed);
+    QFETCH(QString, row);
+    QFETCH(QString, stored);
+    QFETCH(int, column);
+    QFETCH(QString, cell);
+    const auto eKind = static_cast<MeasureMenuItemType>(kind);
+    g_nTemperatureUnitId = unit;
+    // Values in force that no row types, so that each entry is a change.
+    g_fDistance = 0.3f;
+    g_fAtmosphericTemp = 40.0f;
+    g_fEmissivityByCustom = 0.98f;
+    MainWindow window;
+    window.resize(1540, 953);
+    window.show();
+    QMeasureMenuDialog* pMenu = SettingDialog(window)->GetMeasureMenu();
+    pMenu->RefreshAtmosphericTemp();
+    pMenu->show();
+
+    RunEntry(pMenu, eKind, [&](QMeasureParamEditDialog* pEdit, const MeasureEntry& entry) {
+        pEdit->findChild<QLineEdit*>(entry.pszLineEdit)->setText(typed);
+        QTest::mouseClick(pEdit->findChild<QPushButton*>(entry.pszYes), Qt::LeftButton);
+    });
+
+    // The settings file, and what a start reads from it.
+    const char* const pszKeys[] = {"", "measure/emissivitycustom", "measure/atmospherictemp", "measure/distance"};
+    QCOMPARE(AppSettings::ReadString(pszKeys[kind]), stored);
+    const float fStored = stored.toFloat();
+    // The menu, as the settings popup refreshes it before it shows the menu.
+    pMenu->RefreshAtmosphericTemp();
+    if (eKind == MeasureEmissivity) {
+        QCOMPARE(EntryOf(pMenu, eKind).pIconRow->findChild<QLabel*>("labelMeasureParamItemValue2")->text(), row);
+    } else {
+        QCOMPARE(pMenu->GetItem(eKind)->findChild<QLabel*>("labelMeasureEditValue")->text(), row);
+    }
+    // The entry opened again shows what was typed.
+    QString sShownAgain;
+    RunEntry(pMenu, eKind, [&](QMeasureParamEditDialog* pEdit, const MeasureEntry& entry) {
+        sShownAgain = pEdit->findChild<QLineEdit*>(entry.pszLineEdit)->text();
+        QTest::mouseClick(pEdit->findChild<QPushButton*>(entry.pszCancel), Qt::LeftButton);
+    });
+    QCOMPARE(sShownAgain, typed);
+    // A photo taken now, or after a start, keeps the stored value; a report's ambient table shows it.
+    PhotoParamInfo info;
+    info.correct_ems = eKind == MeasureEmissivity ? fStored : 0.98f;
+    info.correct_ta = eKind == MeasureAtmosphericTemp ? fStored : 25.0f;
+    info.correct_dist = eKind == MeasureDistance ? fStored : 0.3f;
+    QCOMPARE(ReportTableRows::AmbientRows(info, unit).value(0).value(column), cell);
 }
 
 void TestMainWindow::languageIsSavedAndAnnounced_data()

@@ -35,6 +35,8 @@
 #include "ShownWindow.h"
 #include "SingleApplication.h"
 #include "SimTestHost.h"
+#include "StartUp.h"
+#include "TipMessageBox.h"
 #include "ToastTip.h"
 
 #include <QDir>
@@ -54,6 +56,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <X11/keysym.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -430,6 +433,7 @@ private slots:
     void ownedWindowsHaveNoTaskListEntry();
     void rulerMarkersArePanels();
     void noticeFromAContextMenuShowsWithoutFocus();
+    void stackedStartNoticesAnswerTheKeys();
     void windowsCarryTheProgramsTitle();
     void unplugDuringAnEntryLeavesTheMenusClosed();
     void unplugLeavesAnotherWindowActive_data();
@@ -1211,6 +1215,40 @@ void TestOwnedWindows::noticeFromAContextMenuShowsWithoutFocus()
     QTimer* pHideTimer = pNotice->findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
     QVERIFY(pHideTimer && pHideTimer->isActive());
     QVERIFY(WaitUntil([pNotice] { return !pNotice->isVisible(); }));
+}
+
+// Two start notices over the window, one above the other: Return answers the one in front, and the one under it
+// then has the focus, its OK taking Space as Return.
+void TestOwnedWindows::stackedStartNoticesAnswerTheKeys()
+{
+    m_pWindow = ShownWindow();
+    StartUp::TellSingleInstanceOff(m_pWindow.get(), "/run/user/1000/a", "held by another user");
+    StartUp::TellSingleInstanceOff(m_pWindow.get(), "/run/user/1000/b", "held by another user");
+    const QList<TipMessageBox*> boxes = m_pWindow->findChildren<TipMessageBox*>();
+    QCOMPARE(boxes.size(), 2);
+    const QPointer<TipMessageBox> pUnder(boxes.first());
+    const QPointer<TipMessageBox> pFront(boxes.last());
+    const WId front = DesktopWindows::WindowOf(pFront);
+    // Settled: the manager has handled both notices' showing and the front one still has the keyboard.
+    const auto frontHasKeys = [&] {
+        return m_pDesktop->IsOnScreen(front) && m_pDesktop->ActiveWindow() == front && pFront->isActiveWindow()
+               && QApplication::focusWidget() == pFront->findChild<QPushButton*>("btnYesInfo");
+    };
+    for (int nSettled = 0; nSettled < 3; ++nSettled)
+        QVERIFY(WaitUntil(frontHasKeys) && m_pDesktop->SyncWithWindowManager());
+
+    m_pDesktop->PressKey(XK_Return);
+    QVERIFY(WaitUntil([&] { return !pFront; }));
+    QVERIFY(pUnder && pUnder->isVisible());
+    const WId under = DesktopWindows::WindowOf(pUnder);
+    const auto underHasKeys = [&] {
+        return pUnder && m_pDesktop->ActiveWindow() == under && pUnder->isActiveWindow()
+               && QApplication::focusWidget() == pUnder->findChild<QPushButton*>("btnYesInfo");
+    };
+    for (int nSettled = 0; nSettled < 3; ++nSettled)
+        QVERIFY(WaitUntil(underHasKeys) && m_pDesktop->SyncWithWindowManager());
+    m_pDesktop->PressKey(XK_space);
+    QVERIFY(WaitUntil([&] { return !pUnder; }));
 }
 
 void TestOwnedWindows::windowsCarryTheProgramsTitle()

@@ -13,20 +13,28 @@
 #include "Q3DAnalysisDialog.h"
 #include "Q3DAnalysisGraph.h"
 #include "QAppAboutDialog.h"
+#include "QFilelistDialog.h"
 #include "QFusionDistanceDialog.h"
 #include "QPhotoModeDialog.h"
+#include "QReportEditorDialog.h"
+#include "MaskLayerDialog.h"
 #include "QSettingDialog.h"
+#include "QSettingMenuItemWidget.h"
+#include "TipMessageBox.h"
 #include "QVideoMenuDialog.h"
 #include "QVideoViewWidget.h"
 #include "ScreenFit.h"
+#include "Surface3DFit.h"
 #include "ToastTip.h"
 #include "TranslucentWindowShape.h"
 #include "WindowFrame.h"
 
 #include <Q3DSurface>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QtMath>
 #include <QtTest>
 
 #include <cmath>
@@ -37,6 +45,10 @@ namespace {
 
 // Only catches a hang: a sanitizer build on a loaded machine may take many seconds to map a window.
 constexpr int kHangMs = 60000;
+// A drag at a user's pace: many small motions, each a moment after the last (a pace, not a deadline: each step waits
+// for the program to have had its motion).
+constexpr int kDragSteps = 20;
+constexpr int kDragStepMs = 50;
 
 QString Describe(const QRect& rect)
 {
@@ -83,6 +95,83 @@ QPoint DisplayPoint(const QWidget* pWidget, QPoint local)
     const QPoint global = pWidget->mapToGlobal(local);
     const QPoint origin = pScreen->geometry().topLeft();
     return origin + (global - origin) * pScreen->devicePixelRatio();
+}
+
+// Each screen's scale, in the order of the monitors.
+qreal ScaleOfMonitor(int nIndex)
+{
+    return QGuiApplication::screens().at(nIndex)->devicePixelRatio();
+}
+
+// The monitor that holds a point of the display, -1 for none.
+int MonitorAt(QPoint displayPoint)
+{
+    for (int n = 0; n < QGuiApplication::screens().size(); ++n)
+        if (Monitor(n).contains(displayPoint))
+            return n;
+    return -1;
+}
+
+// A point of the display in Qt's scaled pixels: from the place of the screen of the monitor that holds it.
+QPoint QtPoint(QPoint displayPoint)
+{
+    const int nMonitor = std::max(MonitorAt(displayPoint), 0);
+    const QPoint origin = QGuiApplication::screens().at(nMonitor)->geometry().topLeft();
+    const QPointF scaled = QPointF(displayPoint - Monitor(nMonitor).topLeft()) / ScaleOfMonitor(nMonitor);
+    return origin + scaled.toPoint();
+}
+
+// The global position of the last motion of the pointer that reached the program, in Qt's pixels.
+class PointerMotions : public QObject
+{
+public:
+    PointerMotions() { qApp->installEventFilter(this); }
+    ~PointerMotions() override { qApp->removeEventFilter(this); }
+    bool HasReached(QPoint displayPoint) const
+    {
+        const QPoint at = QtPoint(displayPoint);
+        return m_bMoved && std::abs(m_last.x() - at.x()) <= 1 && std::abs(m_last.y() - at.y()) <= 1;
+    }
+
+protected:
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::MouseMove) {
+            m_last = static_cast<QMouseEvent*>(pEvent)->globalPos();
+            m_bMoved = true;
+        }
+        return QObject::eventFilter(pObject, pEvent);
+    }
+
+private:
+    QPoint m_last;
+    bool m_bMoved = false;
+};
+
+// The main window as the user sees it in the middle of a drag by its title, the pointer at a point of the display:
+// its title bar under the pointer, on the display at the scale of the screen Qt has it on, no larger than a
+// monitor. Empty when so, else what is wrong.
+QString NotUnderThePointer(const QWidget& window, const DesktopWindows& desktop, QPoint pointer)
+{
+    const QRect onDisplay = desktop.Geometry(DesktopWindows::WindowOf(&window));
+    const int nMonitor = MonitorAt(onDisplay.center());
+    if (nMonitor < 0)
+        return "the window at " + Describe(onDisplay) + " on the display has its centre on no monitor";
+    const qreal dScale = ScaleOfMonitor(nMonitor);
+    const int nTitleHeight = qRound(window.findChild<QWidget*>("widgetTitle")->height() * dScale);
+    QString sWrong;
+    if (!QRect(onDisplay.topLeft(), QSize(onDisplay.width(), nTitleHeight)).contains(pointer))
+        sWrong += " its title bar not under the pointer";
+    if (onDisplay.width() > kMonitorWidth || onDisplay.height() > kMonitorHeight)
+        sWrong += " larger than a monitor";
+    if (window.windowHandle()->screen() != QGuiApplication::screens().at(nMonitor))
+        sWrong += " on another screen for Qt than on the display";
+    if (!SameInDevicePixels(onDisplay, window.size(), dScale))
+        sWrong += " of another size on the display than for Qt (" + Describe(window.geometry()) + ")";
+    if (sWrong.isEmpty())
+        return sWrong;
+    return QString("the pointer at %1,%2, the window at ").arg(pointer.x()).arg(pointer.y()) + Describe(onDisplay)
+        + " on the display:" + sWrong;
 }
 
 // What the user sees of the main window on the screen it is on: all of it, in Qt's pixels and in the display's, at
@@ -138,10 +227,14 @@ class TestScreens : public QObject {
 private slots:
     void mainWindowOnItsScreen();
     void toolBarWholeOnAnotherScale();
-    void mainWindowFittedToAnotherScale_data();
-    void mainWindowFittedToAnotherScale();
+    void mainWindowTakenToTheOtherMonitor_data();
+    void mainWindowTakenToTheOtherMonitor();
     void monitorTurnedOffUnderTheWindow_data();
     void monitorTurnedOffUnderTheWindow();
+    void surfaceViewBroughtBackAtItsSize();
+    void photoPickerOnASmallScreen();
+    void settingsBoxesAfterTheMonitorCameBack_data();
+    void settingsBoxesAfterTheMonitorCameBack();
     void monitorChangesItsResolution_data();
     void monitorChangesItsResolution();
     void maximisedWindowMovedByTheManager();
@@ -262,21 +355,56 @@ void TestScreens::TakeTo(AppWidget& window, DesktopWindows& desktop, int nMonito
 {
     const QScreen* pTarget = QGuiApplication::screens().at(nMonitor);
     const WId windowId = DesktopWindows::WindowOf(&window);
+    QVERIFY(windowId);
     if (bDrag) {
-        // Held by the title bar's logo, let go a third of the way into the monitor.
+        // Held by the title bar's logo, and taken in small steps, the pointer crossing from one monitor to the other,
+        // to where the window's left edge comes 40 pixels into the monitor at the size it has there (at the scale of
+        // the monitor it came from, the grip's distance from the edge would be that much in the other's pixels).
         const QWidget* pLogo = window.findChild<QWidget*>("labelLogo");
         const QPoint hold = DisplayPoint(pLogo, pLogo->rect().center());
+        const int nFrom = MonitorAt(hold);
+        QVERIFY(nFrom >= 0 && nFrom != nMonitor);
+        const qreal dGrip
+            = (hold.x() - desktop.Geometry(windowId).x()) * ScaleOfMonitor(nMonitor) / ScaleOfMonitor(nFrom);
+        const QPoint letGo(Monitor(nMonitor).x() + 40 + qRound(dGrip), hold.y());
+        PointerMotions motions;
+        const auto moveTo = [&](QPoint at) {
+            desktop.MovePointer(at);
+            QVERIFY2(QTest::qWaitFor([&] { return motions.HasReached(at); }, kHangMs),
+                     qPrintable(QString("the program never had the pointer's motion to %1,%2")
+                                    .arg(at.x())
+                                    .arg(at.y())));
+            QTest::qWait(kDragStepMs);
+        };
         desktop.PressAt(hold);
-        desktop.MovePointer(QPoint(Monitor(nMonitor).x() + kMonitorWidth / 3, hold.y()));
-        QTRY_COMPARE_WITH_TIMEOUT(window.windowHandle()->screen(), pTarget, kHangMs);
+        // A case that fails on the way lets go all the same, for the rows after it.
+        auto letGoOnFailure = qScopeGuard([&desktop] {
+            desktop.Release();
+            QTest::qWaitFor([] { return !(QGuiApplication::mouseButtons() & Qt::LeftButton); }, kHangMs);
+        });
+        for (int nStep = 1; nStep <= kDragSteps; ++nStep) {
+            const QPoint at = hold + (letGo - hold) * nStep / kDragSteps;
+            moveTo(at);
+            if (QTest::currentTestFailed())
+                return;
+            // Under the pointer at each step, once the window manager has placed it.
+            QString sWrong;
+            if (!QTest::qWaitFor([&] { return (sWrong = NotUnderThePointer(window, desktop, at)).isEmpty(); },
+                                 kHangMs))
+                QFAIL(qPrintable(QString("step %1 of %2: ").arg(nStep).arg(kDragSteps) + sWrong));
+        }
+        QCOMPARE(window.windowHandle()->screen(), pTarget);
         if (onTheWay) {
             onTheWay();
             if (QTest::currentTestFailed())
                 return;
         }
-        // On a little, the window fitted to the monitor under the pointer.
-        desktop.MovePointer(QPoint(Monitor(nMonitor).x() + kMonitorWidth / 3 + 40, hold.y() + 20));
+        // On a little, and let go.
+        moveTo(letGo + QPoint(10, 0));
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(desktop.SyncWithWindowManager());
+        letGoOnFailure.dismiss();
         desktop.Release();
     } else {
         desktop.Move(windowId, Monitor(nMonitor).topLeft() + QPoint(200, 40));
@@ -287,23 +415,28 @@ void TestScreens::TakeTo(AppWidget& window, DesktopWindows& desktop, int nMonito
     }
 }
 
-// Dragged by its title or moved by the window manager to a monitor of another scale, and dragged back, twice: the
-// window is whole on each monitor, at least as large as its layout needs, and of the same size each time on each
-// monitor. The manager may answer a move of the drag with another size (the limits of the screen the window came
-// from, in the display's pixels, as they were when the move reached it): let go, the window has its size again. A
-// size the user gave the window with the manager's own resize before is the one it keeps.
-void TestScreens::mainWindowFittedToAnotherScale_data()
+// Dragged by its title at a user's pace or moved by the window manager to the other monitor (of another scale, or of
+// the same), and dragged back, twice: on the way the window follows the pointer, held by its title bar, fitted to
+// the monitor under the pointer; let go, it is whole on that monitor, at least as large as its layout needs, and of
+// the same size each time on each monitor. The manager may answer a move of the drag with another size (the limits
+// of the screen the window came from, in the display's pixels, as they were when the move reached it): let go, the
+// window has its size again. A size the user gave the window with the manager's own resize before is the one it
+// keeps; a size the program gave it is never taken for one the user chose.
+void TestScreens::mainWindowTakenToTheOtherMonitor_data()
 {
     QTest::addColumn<bool>("bDrag");
     QTest::addColumn<bool>("bResizedOnTheWay");
     QTest::addColumn<bool>("bResizedByTheManagerFirst");
     QTest::newRow("dragged by its title") << true << false << false;
-    QTest::newRow("dragged by its title, resized by the manager on the way") << true << true << false;
+    // The manager's answer with the last screen's limits comes only from a change of scale.
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() == 2 && screens.at(0)->devicePixelRatio() != screens.at(1)->devicePixelRatio())
+        QTest::newRow("dragged by its title, resized by the manager on the way") << true << true << false;
     QTest::newRow("moved by the window manager") << false << false << false;
     QTest::newRow("moved by the window manager, resized by it first") << false << false << true;
 }
 
-void TestScreens::mainWindowFittedToAnotherScale()
+void TestScreens::mainWindowTakenToTheOtherMonitor()
 {
     CORVALE_REQUIRE_DESKTOP();
     QFETCH(bool, bDrag);
@@ -311,7 +444,6 @@ void TestScreens::mainWindowFittedToAnotherScale()
     QFETCH(bool, bResizedByTheManagerFirst);
     const QList<QScreen*> screens = QGuiApplication::screens();
     QCOMPARE(screens.size(), 2);
-    QVERIFY(screens.at(1)->devicePixelRatio() != screens.at(0)->devicePixelRatio());
     DesktopWindows desktop;
     QVERIFY(desktop.IsOpen());
     AppWidget window;
@@ -337,9 +469,12 @@ void TestScreens::mainWindowFittedToAnotherScale()
         if (!bResizedOnTheWay)
             return {};
         return [&window, &desktop, nMonitor, wanted] {
-            const QString sWrong = NotFittedOnceSettled(window, desktop, Monitor(nMonitor), wanted);
-            QVERIFY2(sWrong.isEmpty(), qPrintable(sWrong));
             const QScreen* pScreen = window.windowHandle()->screen();
+            QCOMPARE(pScreen, QGuiApplication::screens().at(nMonitor));
+            // Fitted to the monitor under the pointer; placed whole on it only when let go.
+            QTRY_COMPARE_WITH_TIMEOUT(window.size(), ScreenFit::Size(wanted, window.minimumSizeHint(),
+                                                                      pScreen->availableGeometry().size()),
+                                      kHangMs);
             const qreal dScale = pScreen->devicePixelRatio();
             const QSize least = ScreenFit::Minimum(window.minimumSizeHint(), pScreen->availableGeometry().size());
             QVERIFY(least != window.size());
@@ -464,6 +599,249 @@ void TestScreens::monitorTurnedOffUnderTheWindow()
     }
 }
 
+// The 3D view open over the main window on the second monitor, laid out for its smaller room there: turned off, the
+// monitor leaves the view on the first, laid out for the room it has there (its whole 3D view and axis labels), whole
+// on it and centred on the window.
+void TestScreens::surfaceViewBroughtBackAtItsSize()
+{
+    CORVALE_REQUIRE_DESKTOP();
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().size(), 2, kHangMs);
+    DesktopWindows desktop;
+    QVERIFY(desktop.IsOpen());
+    AppWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kHangMs));
+    const QScreen* pSecond = QGuiApplication::screens().at(1);
+    const QRect second = pSecond->availableGeometry();
+    window.setGeometry(
+        ScreenFit::Fitted(QRect(second.topLeft(), window.size()), window.size(), window.minimumSizeHint(), second));
+    QTRY_COMPARE_WITH_TIMEOUT(window.windowHandle()->screen(), pSecond, kHangMs);
+    Q3DAnalysisDialog dialog(&window);
+    dialog.FitInto(second.size());
+    dialog.move(WindowFrame::CenteredOnScreen(dialog.size(), pSecond->geometry(), second));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, kHangMs));
+    QTRY_COMPARE_WITH_TIMEOUT(dialog.windowHandle()->screen(), pSecond, kHangMs);
+    const QSize onFirst = Surface3DFit::For(QGuiApplication::screens().at(0)->availableGeometry().size()).window;
+    QVERIFY(dialog.size() != onFirst);
+
+    QVERIFY(DesktopTestDisplay::SetSecondMonitor(false));
+    const auto secondBack = qScopeGuard([] { DesktopTestDisplay::SetSecondMonitor(true); });
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().size(), 1, kHangMs);
+    const QScreen* pFirst = QGuiApplication::screens().at(0);
+    const WId dialogWindow = DesktopWindows::WindowOf(&dialog);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        dialog.size() == onFirst && pFirst->availableGeometry().contains(dialog.geometry())
+            && SameInDevicePixels(desktop.Geometry(dialogWindow), onFirst, 1.0)
+            && (dialog.geometry().center() - window.geometry().center()).manhattanLength() <= 2,
+        qPrintable("the 3D view at " + Describe(dialog.geometry()) + ", " + Describe(desktop.Geometry(dialogWindow))
+                   + " on the display, the window at " + Describe(window.geometry())),
+        kHangMs);
+}
+
+// On a laptop's screen of 1280x720, the report editor's photo picker (1032x753 at its form's size) opens whole on the
+// screen: its title bar with its close button, and its OK and Cancel, on the screen and in reach.
+void TestScreens::photoPickerOnASmallScreen()
+{
+    CORVALE_REQUIRE_DESKTOP();
+    const QScreen* pScreen = QGuiApplication::primaryScreen();
+    const QRect available = pScreen->availableGeometry();
+    QVERIFY2(available.height() < 753, qPrintable("a screen at " + Describe(available)));
+    DesktopWindows desktop;
+    QVERIFY(desktop.IsOpen());
+    QReportEditorDialog editor(nullptr);
+    editor.InitDocument(ReportFileKind, 1, QString(), "report", "report");
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor, kHangMs));
+    QVERIFY(desktop.SyncWithWindowManager());
+
+    QString sWrong;
+    bool bChecked = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* pPicker = qobject_cast<QFilelistDialog*>(QApplication::activeModalWidget());
+        if (!pPicker || !desktop.IsOnScreen(DesktopWindows::WindowOf(pPicker)))
+            return;
+        poll.stop();
+        const auto closing = qScopeGuard([&] {
+            pPicker->reject();
+            bChecked = true;
+        });
+        const WId pickerWindow = DesktopWindows::WindowOf(pPicker);
+        const QRect screen = pScreen->geometry();
+        // Where the display has each part, once the window manager has placed the picker.
+        const auto partOnDisplay = [&](const char* pszPart) {
+            const QWidget* pPart = pPicker->findChild<QWidget*>(pszPart);
+            return pPart ? QRect(desktop.Geometry(pickerWindow).topLeft() + pPart->mapTo(pPicker, QPoint()),
+                                 pPart->size())
+                         : QRect();
+        };
+        const auto whole = [&] {
+            sWrong.clear();
+            if (!available.contains(desktop.Geometry(pickerWindow)) || !available.contains(pPicker->geometry()))
+                sWrong += " the picker at " + Describe(desktop.Geometry(pickerWindow)) + " on the display, "
+                    + Describe(pPicker->geometry()) + " for Qt";
+            for (const char* pszPart :
+                 {"widgetTitleByFilelist", "btnCloseByFilelistDialog", "btnYesByFilelistDialog",
+                  "btnCancelByFilelistDialog"}) {
+                const QRect part = partOnDisplay(pszPart);
+                if (part.isEmpty() || !screen.contains(part))
+                    sWrong += QString(" %1 at %2").arg(pszPart, Describe(part));
+            }
+            return sWrong.isEmpty();
+        };
+        if (!desktop.SyncWithWindowManager() || !QTest::qWaitFor(whole, kHangMs))
+            sWrong = "on a screen at " + Describe(available) + ":" + sWrong;
+    });
+    poll.start(50);
+    // The editor's thermal photo slot asks for a photo, as its click does.
+    QVERIFY(QMetaObject::invokeMethod(editor.findChild<QWidget*>("widgetIRPhotoByIRImage"), "signal_setIrImage",
+                                      Qt::QueuedConnection));
+    QTRY_VERIFY_WITH_TIMEOUT(bChecked, kHangMs);
+    QVERIFY2(sWrong.isEmpty(), qPrintable(sWrong));
+}
+
+void TestScreens::settingsBoxesAfterTheMonitorCameBack_data()
+{
+    QTest::addColumn<int>("nItem");
+    QTest::newRow("About") << int(QSettingDialog::ItemAbout);
+    QTest::newRow("Software Update") << int(QSettingDialog::ItemSoftwareUpdate);
+}
+
+// The main window on the second monitor (of another scale) with its settings menu opened there once; the monitor
+// turned off and on again, and the window put back on it. The settings menu opens there drawn at that monitor's
+// scale; a box of the menu opens centred on the window's monitor over the mask that dims the window; and with the
+// monitor turned off once more under the box, the mask comes back over the whole window, the box centred on it.
+void TestScreens::settingsBoxesAfterTheMonitorCameBack()
+{
+    CORVALE_REQUIRE_DESKTOP();
+    QFETCH(int, nItem);
+    // (The second monitor on again after the row before.)
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().size(), 2, kHangMs);
+    const qreal dScale = ScaleOfMonitor(1);
+    QVERIFY(dScale != ScaleOfMonitor(0));
+    DesktopWindows desktop;
+    QVERIFY(desktop.IsOpen());
+    AppWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kHangMs));
+    const auto putOnSecond = [&window] {
+        const QRect second = QGuiApplication::screens().at(1)->availableGeometry();
+        window.setGeometry(ScreenFit::Fitted(QRect(second.topLeft(), window.size()), window.size(),
+                                             window.minimumSizeHint(), second));
+        QTRY_COMPARE_WITH_TIMEOUT(window.windowHandle()->screen(), QGuiApplication::screens().at(1), kHangMs);
+    };
+    putOnSecond();
+    auto* pSetting = window.findChild<QPushButton*>("btnSetting");
+    auto* pMenu = window.findChild<QSettingDialog*>();
+    QVERIFY(pSetting && pMenu);
+    const auto clickSetting = [&] {
+        QVERIFY(desktop.SyncWithWindowManager());
+        desktop.Click(DisplayPoint(pSetting, pSetting->rect().center()));
+    };
+    const auto menuOnScreen = [&] {
+        return QTest::qWaitFor(
+            [&] { return pMenu->isVisible() && desktop.IsOnScreen(DesktopWindows::WindowOf(pMenu)); }, kHangMs);
+    };
+    clickSetting();
+    QVERIFY(menuOnScreen());
+    QTRY_COMPARE_WITH_TIMEOUT(pMenu->windowHandle()->screen(), QGuiApplication::screens().at(1), kHangMs);
+    clickSetting();
+    QTRY_VERIFY_WITH_TIMEOUT(!pMenu->isVisible(), kHangMs);
+
+    QVERIFY(DesktopTestDisplay::SetSecondMonitor(false));
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().size(), 1, kHangMs);
+    QTRY_COMPARE_WITH_TIMEOUT(window.windowHandle()->screen(), QGuiApplication::screens().at(0), kHangMs);
+    QVERIFY(DesktopTestDisplay::SetSecondMonitor(true));
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().size(), 2, kHangMs);
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().at(1)->geometry(),
+                              QRect(Monitor(1).topLeft(), Monitor(1).size() / dScale), kHangMs);
+    // Dragged back by its title.
+    QVERIFY(desktop.SyncWithWindowManager());
+    TakeTo(window, desktop, 1, true);
+    if (QTest::currentTestFailed())
+        return;
+    {
+        const QString sWrong = NotFittedOnceSettled(window, desktop, Monitor(1), window.size());
+        QVERIFY2(sWrong.isEmpty(), qPrintable(sWrong));
+    }
+
+    // The menu, over the window on the second monitor, at that monitor's scale.
+    clickSetting();
+    QVERIFY(menuOnScreen());
+    const WId menuWindow = DesktopWindows::WindowOf(pMenu);
+    QTRY_VERIFY2_WITH_TIMEOUT(pMenu->windowHandle()->screen() == QGuiApplication::screens().at(1)
+                                  && pMenu->devicePixelRatioF() == dScale
+                                  && SameInDevicePixels(desktop.Geometry(menuWindow), pMenu->size(), dScale)
+                                  && Monitor(1).contains(desktop.Geometry(menuWindow)),
+                              qPrintable(QString("the menu at a scale of %1, ").arg(pMenu->devicePixelRatioF())
+                                         + Describe(desktop.Geometry(menuWindow)) + " on the display, "
+                                         + Describe(pMenu->geometry()) + " for Qt"),
+                              kHangMs);
+
+    // A box of the menu, checked while it runs.
+    QListWidget* pList = pMenu->findChild<QListWidget*>("listWidgetSettingMenu");
+    QPoint rowPoint;
+    for (int nRow = 0; nRow < pList->count(); ++nRow) {
+        const auto* pRow = qobject_cast<QSettingMenuItemWidget*>(pList->itemWidget(pList->item(nRow)));
+        if (pRow && pRow->GetItemId() == nItem)
+            rowPoint = DisplayPoint(pList->viewport(), pList->visualItemRect(pList->item(nRow)).center());
+    }
+    QVERIFY(!rowPoint.isNull());
+    QString sWrong;
+    bool bChecked = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* pBox = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!pBox || !QTest::qWaitForWindowExposed(pBox, 0))
+            return;
+        poll.stop();
+        const auto closing = qScopeGuard([&] {
+            pBox->reject();
+            bChecked = true;
+        });
+        const MaskLayerDialog* pMask = window.findChild<MaskLayerDialog*>();
+        // Whole on the window's screen (centred across it where it opened) and over the mask, which covers the
+        // window.
+        const auto placed = [&](const QScreen* pScreen, bool bCentredOnScreen) {
+            const QRect available = pScreen->availableGeometry();
+            const int nCentreOffset = pBox->geometry().center().x() - pScreen->geometry().center().x();
+            sWrong.clear();
+            if (!available.contains(pBox->geometry()) || (bCentredOnScreen && std::abs(nCentreOffset) > 1))
+                sWrong += " the box at " + Describe(pBox->geometry()) + " on a screen at " + Describe(available);
+            if (pBox->windowHandle()->screen() != pScreen)
+                sWrong += " the box on another screen for Qt";
+            if (!pMask || pMask->geometry() != window.geometry())
+                sWrong += " the mask at " + (pMask ? Describe(pMask->geometry()) : QString("nowhere"))
+                    + " over the window at " + Describe(window.geometry());
+            return sWrong.isEmpty();
+        };
+        if (!QTest::qWaitFor([&] { return placed(QGuiApplication::screens().at(1), true); }, kHangMs)) {
+            sWrong = "on the second monitor:" + sWrong;
+            return;
+        }
+        // The monitor goes under the box: the window fits itself to the first, the mask and the box follow it.
+        if (!DesktopTestDisplay::SetSecondMonitor(false)) {
+            sWrong = "the second monitor was not turned off";
+            return;
+        }
+        if (!QTest::qWaitFor([&] { return QGuiApplication::screens().size() == 1; }, kHangMs)
+            || !QTest::qWaitFor([&] {
+                   if (!NotFitted(window, desktop, Monitor(0), window.size()).isEmpty()
+                       || !placed(QGuiApplication::screens().at(0), false))
+                       return false;
+                   const QPoint offset = pBox->geometry().center() - window.geometry().center();
+                   return std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1;
+               }, kHangMs))
+            sWrong = "back on the first monitor: the window at " + Describe(window.geometry()) + sWrong;
+    });
+    poll.start(50);
+    const auto secondBack = qScopeGuard([] { DesktopTestDisplay::SetSecondMonitor(true); });
+    desktop.Click(rowPoint);
+    QTRY_VERIFY_WITH_TIMEOUT(bChecked, kHangMs);
+    QVERIFY2(sWrong.isEmpty(), qPrintable(sWrong));
+}
+
 // The first monitor given a smaller resolution under the main window: maximised, the window fills the smaller
 // monitor's area and nothing of the other; not maximised, it is fitted whole onto it; either way its restore gives
 // back the window whole there.
@@ -523,13 +901,14 @@ void TestScreens::monitorChangesItsResolution()
 // one openbox takes for a full-screen program of old and moves, or not, by the time the request comes.
 void TestScreens::maximisedWindowMovedByTheManager()
 {
+    constexpr int kPanelHeight = 40;
     CORVALE_REQUIRE_DESKTOP();
     const QList<QScreen*> screens = QGuiApplication::screens();
     QCOMPARE(screens.size(), 2);
     QVERIFY(screens.at(1)->devicePixelRatio() != screens.at(0)->devicePixelRatio());
     DesktopWindows desktop;
     QVERIFY(desktop.IsOpen());
-    desktop.AddBottomPanel(0, 2 * kMonitorWidth, 40);
+    desktop.AddBottomPanel(0, 2 * kMonitorWidth, kPanelHeight);
     QTRY_VERIFY_WITH_TIMEOUT(screens.at(0)->availableGeometry().height() < screens.at(0)->geometry().height()
                                  && screens.at(1)->availableGeometry().height() < screens.at(1)->geometry().height(),
                              kHangMs);
@@ -548,11 +927,24 @@ void TestScreens::maximisedWindowMovedByTheManager()
     QTRY_COMPARE_WITH_TIMEOUT(window.geometry(), screens.at(0)->availableGeometry(), kHangMs);
 
     desktop.Move(windowId, Monitor(1).topLeft() + QPoint(80, 0));
-    QTRY_VERIFY2_WITH_TIMEOUT(window.windowHandle()->screen() == screens.at(1)
-                                  && window.geometry() == screens.at(1)->availableGeometry(),
+    // It fills the second monitor's work area, on the display as for Qt: no wider, nor past the desktop.
+    const qreal dScale = screens.at(1)->devicePixelRatio();
+    const QRect workArea = Monitor(1).adjusted(0, 0, 0, -kPanelHeight);
+    const auto fillsWorkArea = [&] {
+        const QRect onDisplay = desktop.Geometry(windowId);
+        return window.windowHandle()->screen() == screens.at(1)
+            && window.geometry() == screens.at(1)->availableGeometry() && workArea.contains(onDisplay)
+            && std::abs(onDisplay.width() - workArea.width()) <= qCeil(dScale)
+            && std::abs(onDisplay.height() - workArea.height()) <= qCeil(dScale);
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(fillsWorkArea(),
                               qPrintable("the maximised window at " + Describe(window.geometry()) + ", "
-                                         + Describe(desktop.Geometry(windowId)) + " on the display"),
+                                         + Describe(desktop.Geometry(windowId)) + " on the display, in a work area at "
+                                         + Describe(workArea)),
                               kHangMs);
+    QVERIFY(desktop.SyncWithWindowManager());
+    QVERIFY2(fillsWorkArea(), qPrintable("once settled, the maximised window at " + Describe(window.geometry())
+                                         + ", " + Describe(desktop.Geometry(windowId)) + " on the display"));
     pMax->click();
     const QString sWrong = NotFittedOnceSettled(window, desktop, Monitor(1), wanted);
     QVERIFY2(sWrong.isEmpty(), qPrintable(sWrong));

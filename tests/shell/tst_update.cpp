@@ -1,13 +1,18 @@
 // The update check: the signed query, the request body, the reading of replies, the version comparison, and
-// whole exchanges with a local HTTPS peer.
+// whole exchanges with a local HTTPS peer, whose outcome the settings menu tells.
 #include "DebugCapture.h"
 #include "PublicDefsData.h"
 #include "QServerUser.h"
+#include "QSettingDialog.h"
+#include "SettingTestRig.h"
+#include "ShownText.h"
 #include "TestHttpsServer.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -62,6 +67,7 @@ private slots:
     void untrustedPeerIsRefused();
     void failureToldByItsCause_data();
     void failureToldByItsCause();
+    void serverReplyToldAsText();
     void incompleteSetupSendsNothing_data();
     void incompleteSetupSendsNothing();
     void checkSignsWithTheConfiguredKeyAndFreshNonce();
@@ -335,6 +341,44 @@ void TestUpdate::failureToldByItsCause()
         QVERIFY2(!sFailure.contains(sPart, Qt::CaseInsensitive), qPrintable(sFailure));
 }
 
+// A reason the server gives with its error status, markup and all, is told in the update notice as it stands: not
+// bold, no picture (which Qt would read from where it names) and no link.
+void TestUpdate::serverReplyToldAsText()
+{
+    TestHttpsServer server(m_certificates.serverCertificate, m_certificates.serverKey);
+    QVERIFY(server.Start());
+    server.SetReply(kNewerReply);
+    server.SetStatus("500 " + ShownText::kMarkup.toUtf8());
+    const UpdateCheckOutcome outcome =
+        QServerUser::instance()->RunCheck(FixedRequest(server.BaseAddress()), kAnswerWaitMs);
+    QCOMPARE(int(outcome.eState), int(UpdateCheckOutcome::Failed));
+
+    g_sServerAddress = server.BaseAddress();
+    g_sAppKey = kKey;
+    g_sAppSecret = kSecret;
+    const auto forget = qScopeGuard([] {
+        g_sServerAddress.clear();
+        g_sAppKey.clear();
+        g_sAppSecret.clear();
+    });
+    SettingTestRig::MenuHost host;
+    host.menu->SetUpdateCheckOutcome(outcome);
+    host.menu->initSettingMenu(0, 0, false, true);
+    host.menu->show();
+    bool bRich = true;
+    QString sShown;
+    const QString sBox = SettingTestRig::AnswerModal(
+        [&] { SettingTestRig::PressItem(*host.menu, QSettingDialog::ItemSoftwareUpdate); },
+        [&](QDialog* pBox) {
+            const auto* pMessage = pBox->findChild<QLabel*>("labelMessageInfo");
+            bRich = ShownText::IsRichText(pMessage);
+            sShown = ShownText::OfLabel(pMessage);
+        });
+    QCOMPARE(sBox, QStringLiteral("TipMessageBox"));
+    QVERIFY(!bRich);
+    QVERIFY2(sShown.contains(ShownText::kMarkup), qPrintable(sShown));
+}
+
 void TestUpdate::incompleteSetupSendsNothing_data()
 {
     QTest::addColumn<bool>("address");
@@ -419,5 +463,5 @@ void TestUpdate::instanceIsShared()
     QCOMPARE(QServerUser::instance().data(), QServerUser::instance().data());
 }
 
-QTEST_GUILESS_MAIN(TestUpdate)
+QTEST_MAIN(TestUpdate)
 #include "tst_update.moc"

@@ -164,6 +164,28 @@ class SoakChecksTest(unittest.TestCase):
             (20, soak.IN_USE + SECOND_VX310_PATH),
         ])), [])
 
+    def test_camera_opened_under_another_path(self):
+        data = scenario([])
+        # Each opened by its own device's name: the family's by their driver's, the Duo's by its capture description;
+        # the second VX310 has the first one's name.
+        self.assertEqual(soak.opened_under_another(records([
+            (1, soak.OPEN_IN + "VX310 Thermal Camera"),
+            (1.5, soak.IN_USE + VX310_PATH),
+            (9, soak.OPEN_IN + "video=VX320CDuo Thermal Camera"),
+            (9.5, soak.IN_USE + DUO_PATH),
+            (12, soak.OPEN_IN + "VX310 Thermal Camera"),
+            (12.5, soak.IN_USE + SECOND_VX310_PATH),
+        ]), data), [])
+        # Another device's name, or none: the camera in use is not the device of its path.
+        for name in ("VX310 Thermal Camera", ""):
+            with self.subTest(name=name):
+                faults = soak.opened_under_another(records([
+                    (9, soak.OPEN_IN + name),
+                    (9.5, soak.IN_USE + VX310PLUS_PATH),
+                ]), data)
+                self.assertEqual(len(faults), 1)
+                self.assertIn('VX310Plus taken into use at', faults[0])
+
 
 if __name__ == "__main__":
     unittest.main()

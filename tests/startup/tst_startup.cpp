@@ -4,6 +4,7 @@
 #include "AppSettings.h"
 #include "CheckedSettings.h"
 #include "ConfinedFolder.h"
+#include "FileManager.h"
 #include "InstanceNames.h"
 #include "LogCapture.h"
 #include "MaskLayerDialog.h"
@@ -11,8 +12,10 @@
 #include "PublicDefsData.h"
 #include "QtOwnTranslation.h"
 #include "RecordingFile.h"
+#include "ShownText.h"
 #include "SingleApplication.h"
 #include "StartUp.h"
+#include "TemporaryFiles.h"
 #include "TipMessageBox.h"
 
 #include <QDateTime>
@@ -27,6 +30,7 @@
 #include <QPushButton>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -429,6 +433,45 @@ void StartAndQuitWithSettings(const QTemporaryDir& appDir, const QTemporaryDir& 
     QuitOnceLogged(program, sLog, "StreamFunction in");
 }
 
+// The temporaries of saves in a folder.
+QStringList TemporariesIn(const QString& sFolder)
+{
+    QStringList listNames;
+    for (const QString& sName :
+         QDir(sFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (TemporaryFiles::IsTemporaryName(sName))
+            listNames << sName;
+    }
+    return listNames;
+}
+
+// The files a save of each kind replaces, as the program left them: a report, a template and a settings file with
+// every default (and a language, so that a start writes nothing).
+void PrepareSavedFiles(const QString& sAppDir)
+{
+    for (const char* pszFolder : {"/Photo", "/Export/Report", "/Export/Template", "/config"})
+        QVERIFY(QDir().mkpath(sAppDir + pszFolder));
+    for (const char* pszFile : {"/Export/Report/K1.tpr", "/Export/Template/T1.tpt"}) {
+        QFile file(sAppDir + pszFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"saved\": 1}");
+    }
+    AppSettings::SetApplicationDirectory(sAppDir);
+    AppSettings::WriteAllDefaults();
+    AppSettings::Write("software/language", 0);
+    AppSettings::SetApplicationDirectory(QString());
+}
+
+// A process saving a file of the kind in the application directory, stopped just before the file takes its name.
+void StartSaveMidway(QProcess& child, const QString& sAppDir, const QString& sKind)
+{
+    child.start(CORVALE_SAVE_CHILD, {sAppDir, sKind});
+    QVERIFY(child.waitForStarted());
+    QVERIFY(QTest::qWaitFor(
+        [&child] { return child.state() != QProcess::Running || child.canReadLine(); }, 120000));
+    QCOMPARE(child.readLine(), QByteArray("mid-save\n"));
+}
+
 } // namespace
 
 class TestStartUp : public QObject
@@ -464,8 +507,13 @@ private slots:
     void settingsNoticeSaysWhatIsTrue_data();
     void settingsNoticeSaysWhatIsTrue();
     void failedSettingsWritesLoggedAndToldOnce();
-    void readOnlySettingsFileWrittenAnewWritable();
+    void readOnlySettingsFileLeftAsItIs();
+    void settingsWrittenWhateverTheTemporaryFolder_data();
+    void settingsWrittenWhateverTheTemporaryFolder();
     void craftedSettingsFileDoesNotStopTheStart();
+    void killedSaveLeavesNothingAfterTheNextStart_data();
+    void killedSaveLeavesNothingAfterTheNextStart();
+    void saveStillRunningKeepsItsTemporary();
     void unwritableSettingsFolderLeftAsItIs_data();
     void unwritableSettingsFolderLeftAsItIs();
     void printedLinesReachAPipe();
@@ -1266,7 +1314,7 @@ void TestStartUp::notedRecordingOfOtherBytesKept()
 }
 
 // Recordings the start removed (nothing in them) or kept as they were (unreadable) are named over the window as
-// the recovered ones are, not only in the log.
+// the recovered ones are, not only in the log; one kept unreadable is told once, and the notice shows where it is.
 void TestStartUp::removedAndKeptRecordingsNamed()
 {
     AppDirFixture app;
@@ -1295,8 +1343,39 @@ void TestStartUp::removedAndKeptRecordingsNamed()
                      "上次运行中断的录像无法读取或无法完成，已原样保留：20240101120031.mp4"));
     QCOMPARE(photo.entryList(QDir::Files | QDir::Hidden),
              QStringList({".20240101120031.unfinished", "20240101120031.mp4"}));
+    // The library does not list the one kept: the notice opens its folder, the file selected, and stays; where no
+    // file manager opens it, it says so.
+    FakeFileManager files;
+    FileManager::SetCurrent(&files);
+    const auto restore = qScopeGuard([] { FileManager::SetCurrent(nullptr); });
+    auto* pOpen = listBoxes.first()->findChild<QPushButton*>("btnActionInfo");
+    QVERIFY(pOpen && pOpen->isVisible());
+    QCOMPARE(pOpen->text(), QString("打开文件夹"));
+    pOpen->click();
+    QCOMPARE(files.shownItems, QStringList({photo.filePath("20240101120031.mp4")}));
+    QVERIFY(listBoxes.first()->isVisible());
+    files.bPresent = false;
+    pOpen->click();
+    QVERIFY(listBoxes.first()->findChild<QLabel*>("labelMessageInfo")->text().endsWith("\n未找到文件管理器，无法打开文件夹"));
     listBoxes.first()->close();
     QTRY_VERIFY(!window.findChild<TipMessageBox*>());
+
+    // The next start keeps it as it is and names it in the log, but tells the user no more.
+    QVERIFY(AppLog::Setup(app.path() + "/logs"));
+    QFuture<RecordingFile::LeftUnfinished> again = StartUp::FinishUnfinishedRecordings();
+    StartUp::TellFinishedRecordings(&window, again);
+    again.waitForFinished();
+    AppLog::Shutdown();
+    QCOMPARE(again.result().listUnreadableTold, QStringList({"20240101120031.mp4"}));
+    QTest::qWait(100);
+    QVERIFY(!window.findChild<TipMessageBox*>());
+    QCOMPARE(photo.entryList(QDir::Files | QDir::Hidden),
+             QStringList({".20240101120031.unfinished", "20240101120031.mp4"}));
+    QFile kept(photo.filePath("20240101120031.mp4"));
+    QVERIFY(kept.open(QIODevice::ReadOnly) && kept.readAll() == unreadable);
+    const QString sLog = ReadFile(AppLog::LogFilePath(app.path() + "/logs", QDate::currentDate()));
+    QVERIFY2(sLog.contains("recording file 20240101120031.mp4 left unfinished by an earlier run still cannot be read"),
+             qPrintable(sLog));
 }
 
 void TestStartUp::settingsNoticeOverTheWindow()
@@ -1353,6 +1432,11 @@ void TestStartUp::settingsNoticeSaysWhatIsTrue_data()
                                            << "设置文件无法读取；更改的设置不会保留";
     QTest::newRow("no folder for it") << "no folder" << QByteArray() << "已使用默认设置"
                                       << "设置文件无法写入；更改的设置不会保留";
+    // Made read-only by its owner: read, never written, and the reason told.
+    QTest::newRow("read-only, keys missing") << "read-only file" << QByteArray("[software]\ntempunit=2\n")
+                                             << "设置无法保存" << "设置文件为只读；更改的设置不会保留";
+    QTest::newRow("read-only, nothing readable")
+        << "read-only file" << kCraftedSettings << "已使用默认设置" << "设置文件为只读；更改的设置不会保留";
 }
 
 void TestStartUp::settingsNoticeSaysWhatIsTrue()
@@ -1373,6 +1457,8 @@ void TestStartUp::settingsNoticeSaysWhatIsTrue()
             QFile file(AppSettings::SettingsFilePath());
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(text);
+            if (sSetUp == "read-only file")
+                QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         }
     }
     LogCapture log;
@@ -1384,7 +1470,14 @@ void TestStartUp::settingsNoticeSaysWhatIsTrue()
         return;
     QCOMPARE(notice->sTitle, sTitle);
     QCOMPARE(notice->sText, sText.contains("%1") ? sText.arg(QFileInfo(file.sKeptPath).fileName()) : sText);
-    if (sSetUp == "file")
+    if (sSetUp == "read-only file") {
+        // As it was, the only file there: not even a copy is made of a file that is never written.
+        QCOMPARE(ReadFile(AppSettings::SettingsFilePath()).toUtf8(), text);
+        QCOMPARE(QDir(sConfig).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"config.ini"});
+        QVERIFY2(!log.Texts().filter("not stored").isEmpty() || file.bProtected, qPrintable(log.Texts().join('\n')));
+    }
+    if (sSetUp == "file" || sSetUp == "read-only file")
         return;
     // Nothing was written, and the log names the defaults that were not.
     QCOMPARE(QDir(sSetUp == "folder" ? sConfig : app.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
@@ -1422,13 +1515,10 @@ void TestStartUp::failedSettingsWritesLoggedAndToldOnce()
     boxes.first()->close();
 }
 
-void TestStartUp::readOnlySettingsFileWrittenAnewWritable()
+void TestStartUp::readOnlySettingsFileLeftAsItIs()
 {
-    // The program may not write the file: root runs it as another user, who owns the folders but not the file.
-    const bool bRoot = ::geteuid() == 0;
-    if (bRoot && QStandardPaths::findExecutable("setpriv").isEmpty())
-        QSKIP("setpriv is needed to run the program as another user");
-    constexpr uid_t kOtherUser = 65534;
+    // One that cannot be read, made read-only by its owner: left as it is, whoever runs the program (root may write
+    // any file), and the program starts on the defaults.
     QTemporaryDir appDir, tmp;
     const QString sExe = CopyProgramTo(appDir.path());
     const QString sPath = appDir.path() + "/config/config.ini";
@@ -1439,27 +1529,66 @@ void TestStartUp::readOnlySettingsFileWrittenAnewWritable()
     file.close();
     QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     QProcess program;
-    program.setProcessEnvironment(ProgramEnvironment(tmp.path()));
-    if (bRoot) {
-        // The folders are made in this test's temporary folder, which the other user must pass through; the settings
-        // file is that user's own (only a file of its own is replaced).
-        QVERIFY(QFile::setPermissions(QDir::tempPath(), QFileInfo(QDir::tempPath()).permissions() | QFile::ExeOther));
-        for (const QString& sFolder : {appDir.path(), appDir.path() + "/config", tmp.path(), sPath})
-            QCOMPARE(::chown(QFile::encodeName(sFolder).constData(), kOtherUser, kOtherUser), 0);
-        program.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", sExe});
-    } else {
-        program.start(sExe, QStringList());
-    }
+    StartProgram(program, sExe, tmp.path());
     QVERIFY(program.waitForStarted());
     const QString sLog = AppLog::LogFilePath(appDir.path() + "/logs", QDate::currentDate());
-    QuitOnceLogged(program, sLog, "it is kept as");
+    QuitOnceLogged(program, sLog, "is read-only; it is left as it is");
     if (QTest::currentTestFailed())
         return;
 
-    // The user's file was kept aside, and the file in its place took the defaults and can take every later write.
-    QVERIFY(QFileInfo(sPath).permissions().testFlag(QFile::WriteOwner));
-    QVERIFY(ReadFile(sPath).contains("emissivity=0.98\n"));
+    QCOMPARE(ReadFile(sPath).toUtf8(), kCraftedSettings);
+    QVERIFY(!QFileInfo(sPath).permissions().testFlag(QFile::WriteOwner));
+    QCOMPARE(QDir(appDir.path() + "/config").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"config.ini"});
+}
+
+void TestStartUp::settingsWrittenWhateverTheTemporaryFolder_data()
+{
+    QTest::addColumn<QString>("sTemporaryFolder");
+    QTest::newRow("full") << "full";
+    QTest::newRow("read-only") << "read-only";
+    QTest::newRow("a plain file") << "file";
+}
+
+// The first start writes the settings with their defaults beside the file, whatever the system's temporary folder
+// is: full, read-only, or a plain file (which no one can write into, root neither).
+void TestStartUp::settingsWrittenWhateverTheTemporaryFolder()
+{
+    QFETCH(QString, sTemporaryFolder);
+    QTemporaryDir appDir, tmp;
+    QString sWhyNot;
+    if (sTemporaryFolder != "file" && !ConfinedFolder::IsAvailable(&sWhyNot))
+        QSKIP(qPrintable(sWhyNot));
+    const QString sExe = CopyProgramTo(appDir.path());
+    QProcess program;
+    QProcessEnvironment env = ProgramEnvironment(tmp.path());
+    if (sTemporaryFolder == "file") {
+        Touch(tmp.path() + "/a file");
+        env.insert("TMPDIR", tmp.path() + "/a file");
+    }
+    program.setProcessEnvironment(env);
+    const ConfinedFolder confined(tmp.path(),
+                                  sTemporaryFolder == "full" ? ConfinedFolder::Full : ConfinedFolder::ReadOnly);
+    if (sTemporaryFolder == "file")
+        program.start(sExe, QStringList());
+    else
+        confined.Start(program, sExe);
+    QVERIFY(program.waitForStarted());
+    const QString sLog = AppLog::LogFilePath(appDir.path() + "/logs", QDate::currentDate());
+    QVERIFY(QTest::qWaitFor([&] { return program.state() != QProcess::Running || HasSettingsFile(appDir.path()); },
+                            120000));
+    QCOMPARE(program.state(), QProcess::Running);
+    QVERIFY(QTest::qWaitFor([&] { return ReadFile(appDir.path() + "/config/config.ini").contains("language="); },
+                            120000));
+    QCOMPARE(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
+    QVERIFY(program.waitForFinished(120000));
+
+    const QString sText = ReadFile(appDir.path() + "/config/config.ini");
+    for (const AppSettings::DefaultEntry& entry : AppSettings::DefaultEntries())
+        QVERIFY2(sText.contains(entry.sKey.section('/', 1) + "="), qPrintable(sText));
     QVERIFY2(!ReadFile(sLog).contains("not stored"), qPrintable(ReadFile(sLog)));
+    QCOMPARE(QDir(appDir.path() + "/config").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"config.ini"});
 }
 
 void TestStartUp::craftedSettingsFileDoesNotStopTheStart()
@@ -1480,6 +1609,88 @@ void TestStartUp::craftedSettingsFileDoesNotStopTheStart()
     QVERIFY(ReadFile(sLog).contains(QString("settings file %1/config/config.ini cannot be read; it is kept as %2")
                                         .arg(appDir.path(), copy.fileName())));
     QVERIFY(ReadFile(appDir.path() + "/config/config.ini").contains("atmospherictemp=25\n"));
+}
+
+void TestStartUp::killedSaveLeavesNothingAfterTheNextStart_data()
+{
+    QTest::addColumn<QString>("sKind");
+    QTest::addColumn<QString>("sFolder"); // in the application directory
+    QTest::newRow("live photo") << "photo" << "Photo";
+    QTest::newRow("report") << "report" << "Export/Report";
+    QTest::newRow("template") << "template" << "Export/Template";
+    QTest::newRow("settings") << "settings" << "config";
+}
+
+// A save killed once its file is written beside the name (kill -9, no chance to clean up) leaves its temporaries;
+// the next start of the program clears them, says so in its log, and touches nothing else.
+void TestStartUp::killedSaveLeavesNothingAfterTheNextStart()
+{
+    QFETCH(QString, sKind);
+    QFETCH(QString, sFolder);
+    QTemporaryDir appDir, tmp;
+    const QString sExe = CopyProgramTo(appDir.path());
+    PrepareSavedFiles(appDir.path());
+    const QDir folder(appDir.path() + "/" + sFolder);
+    const QStringList listBefore = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QMap<QString, QString> contentBefore;
+    for (const QString& sName : listBefore)
+        contentBefore.insert(sName, ReadFile(folder.filePath(sName)));
+
+    QProcess child;
+    StartSaveMidway(child, appDir.path(), sKind);
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList listLeft = TemporariesIn(folder.path());
+    QVERIFY(!listLeft.isEmpty());
+    child.kill();
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(TemporariesIn(folder.path()), listLeft);
+
+    QProcess program;
+    StartProgram(program, sExe, tmp.path());
+    QVERIFY(program.waitForStarted());
+    const QString sLog = AppLog::LogFilePath(appDir.path() + "/logs", QDate::currentDate());
+    const auto allTold = [&] {
+        const QString sText = ReadFile(sLog);
+        return std::all_of(listLeft.cbegin(), listLeft.cend(), [&](const QString& sName) {
+            return sText.contains(QString("temporary %1 in %2, left by a save cut off in an earlier run, removed")
+                                      .arg(sName, folder.path()));
+        });
+    };
+    QVERIFY(QTest::qWaitFor([&] { return program.state() != QProcess::Running || allTold(); }, 120000));
+    QVERIFY2(allTold(), qPrintable(ReadFile(sLog)));
+    QuitOnceLogged(program, sLog, "removed");
+    if (QTest::currentTestFailed())
+        return;
+
+    QCOMPARE(TemporariesIn(folder.path()), QStringList());
+    // Whatever was there before stays as it was.
+    for (const QString& sName : listBefore)
+        QCOMPARE(ReadFile(folder.filePath(sName)), contentBefore.value(sName));
+}
+
+// A save that still runs while a start clears the temporaries keeps its own, and ends whole.
+void TestStartUp::saveStillRunningKeepsItsTemporary()
+{
+    AppDirFixture app;
+    PrepareSavedFiles(app.path());
+    AppSettings::SetApplicationDirectory(app.path());
+    const QString sFolder = app.path() + "/Export/Report";
+    QProcess child;
+    StartSaveMidway(child, app.path(), "report");
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList listWriting = TemporariesIn(sFolder);
+    QCOMPARE(listWriting.size(), 1);
+
+    StartUp::ClearLeftTemporaries().waitForFinished();
+    QCOMPARE(TemporariesIn(sFolder), listWriting);
+
+    child.write("\n");
+    QVERIFY(child.waitForFinished(120000));
+    QCOMPARE(child.readAll(), QByteArray("saved\n"));
+    QCOMPARE(ReadFile(sFolder + "/K1.tpr"), QString("{\"saved\": 2}"));
+    QCOMPARE(TemporariesIn(sFolder), QStringList());
 }
 
 void TestStartUp::unwritableSettingsFolderLeftAsItIs_data()
@@ -2173,19 +2384,22 @@ void TestStartUp::startWithoutSingleInstanceToldInTheWindow()
 void TestStartUp::noLogToldInTheWindowOnce_data()
 {
     QTest::addColumn<QString>("sHolder");
-    QTest::newRow("a link") << "link";
-    QTest::newRow("a pipe") << "pipe";
+    QTest::addColumn<QString>("sFolder");
+    QTest::newRow("a link") << "link" << "logs";
+    QTest::newRow("a pipe") << "pipe" << "logs";
+    QTest::newRow("a link, in a folder named with markup") << "link" << ShownText::kMarkupName;
 }
 
 // When something else than a plain file holds the log's name, the records go to standard error only, and the window
-// says so once; a run that keeps its log file says nothing.
+// says so once, naming the file as its path is written; a run that keeps its log file says nothing.
 void TestStartUp::noLogToldInTheWindowOnce()
 {
     QFETCH(QString, sHolder);
+    QFETCH(QString, sFolder);
     AppDirFixture app;
     QWidget window;
     StartQuietly(window);
-    const QString sLogDir = app.path() + "/logs";
+    const QString sLogDir = app.path() + "/" + sFolder;
     QVERIFY(QDir().mkpath(sLogDir));
     const QString sLog = AppLog::LogFilePath(sLogDir, QDate::currentDate());
     if (sHolder == "link")
@@ -2200,8 +2414,8 @@ void TestStartUp::noLogToldInTheWindowOnce()
     QCOMPARE(listBoxes.size(), 1);
     QTRY_VERIFY(listBoxes.first()->isVisible());
     QCOMPARE(listBoxes.first()->findChild<QLabel*>("labelMessageInfoTitle")->text(), QString("不保存日志"));
-    QCOMPARE(listBoxes.first()->findChild<QLabel*>("labelMessageInfo")->text(),
-             QString("日志文件 %1 无法使用，本次运行不保存日志").arg(sLog));
+    const QLabel* pMessage = listBoxes.first()->findChild<QLabel*>("labelMessageInfo");
+    QCOMPARE(ShownText::OfLabel(pMessage), QString("日志文件 %1 无法使用，本次运行不保存日志").arg(sLog));
     listBoxes.first()->close();
     QTRY_VERIFY(!window.findChild<TipMessageBox*>());
 

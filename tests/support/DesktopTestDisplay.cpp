@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,10 @@ namespace {
 const char* const kRunVariable = "CORVALE_TEST_DESKTOP";
 // Set to 2 for a desktop of two monitors side by side.
 const char* const kScreensVariable = "CORVALE_TEST_DESKTOP_SCREENS";
-// Room for the program's window (1620 x 1025) and the boxes beside it.
+// Room for the program's window (1620 x 1025) and the boxes beside it; or the size CORVALE_TEST_DESKTOP_SIZE gives
+// ("1280x720", a small laptop's screen).
 const char* const kScreenGeometry = "1920x1200x24";
+const char* const kSizeVariable = "CORVALE_TEST_DESKTOP_SIZE";
 // Qt's scale factor of each screen, separated by commas ("1,1.25").
 const char* const kScalesVariable = "CORVALE_TEST_DESKTOP_SCALES";
 // Set for the runs whose cases show an OpenGL view (the 3D surface).
@@ -43,6 +46,10 @@ constexpr int kOutputChangeDeadlineMs = 60000;
 // Each of the two monitors: a common full HD screen.
 constexpr int kHeadWidth = 1920;
 constexpr int kHeadHeight = 1080;
+// The window manager: openbox, or "fluxbox" for the runs that set this variable, as window managers differ in how
+// they place, constrain and move windows.
+const char* const kWindowManagerVariable = "CORVALE_TEST_DESKTOP_WM";
+const char* const kFluxbox = "fluxbox";
 // The packaged configuration, so that no user's own settings change how the window manager behaves.
 const char* const kWindowManagerConfig = "/etc/xdg/openbox/rc.xml";
 // Only catches a hang: on a loaded machine a server and a window manager may take many seconds to come up.
@@ -77,7 +84,8 @@ void Report(const char* pszText)
 
 // Starts a program with its output dropped; it gets nEndSignal when the test program ends, however that ends.
 // nKeepFd stays open in it (the descriptor the X server writes its display number to), -1 for none.
-pid_t Spawn(const std::vector<std::string>& arguments, int nKeepFd, const std::string& sDisplay, int nEndSignal)
+pid_t Spawn(const std::vector<std::string>& arguments, int nKeepFd, const std::string& sDisplay, int nEndSignal,
+            const std::string& sHome = std::string())
 {
     const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
@@ -96,6 +104,8 @@ pid_t Spawn(const std::vector<std::string>& arguments, int nKeepFd, const std::s
         ::fcntl(nKeepFd, F_SETFD, 0);
     if (!sDisplay.empty())
         ::setenv("DISPLAY", sDisplay.c_str(), 1);
+    if (!sHome.empty())
+        ::setenv("HOME", sHome.c_str(), 1);
     std::vector<char*> argv;
     for (const std::string& sArgument : arguments)
         argv.push_back(const_cast<char*>(sArgument.c_str()));
@@ -142,6 +152,12 @@ bool WantsTwoScreens()
 {
     const char* pszScreens = std::getenv(kScreensVariable);
     return pszScreens && std::strcmp(pszScreens, "2") == 0;
+}
+
+bool WantsFluxbox()
+{
+    const char* pszManager = std::getenv(kWindowManagerVariable);
+    return pszManager && std::strcmp(pszManager, kFluxbox) == 0;
 }
 
 bool WantsOutputs()
@@ -225,6 +241,31 @@ private:
     std::string m_sPath;
 };
 
+// A folder of its own in the temporary folder, removed with everything in it with this object.
+class TemporaryFolder
+{
+public:
+    ~TemporaryFolder()
+    {
+        if (!m_sPath.empty()) {
+            std::error_code error;
+            std::filesystem::remove_all(m_sPath, error);
+        }
+    }
+    bool Make(const char* pszTemplateName)
+    {
+        std::string sPath = std::string("/tmp/") + pszTemplateName;
+        if (!::mkdtemp(sPath.data()))
+            return false;
+        m_sPath = sPath;
+        return true;
+    }
+    const std::string& Path() const { return m_sPath; }
+
+private:
+    std::string m_sPath;
+};
+
 class PrivateDesktop
 {
 public:
@@ -247,6 +288,8 @@ private:
     pid_t m_windowManager = -1;
     TemporaryFile m_serverConfig;
     TemporaryFile m_serverLog;
+    // fluxbox writes its settings into a folder of the home folder it is given: one of this run's own.
+    TemporaryFolder m_windowManagerHome;
     std::string m_sDisplay;
     bool m_bReady = false;
 };
@@ -283,8 +326,10 @@ bool PrivateDesktop::StartServer(Clock::time_point deadline)
                           m_serverLog.Path(), "-nolisten", "tcp", "-noreset"},
                          fds[1], std::string(), SIGTERM);
     } else {
-        m_server = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", kScreenGeometry,
-                          "-nolisten", "tcp", "-noreset"},
+        const char* pszSize = std::getenv(kSizeVariable);
+        const std::string sGeometry = pszSize && *pszSize ? std::string(pszSize) + "x24" : kScreenGeometry;
+        m_server = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", sGeometry, "-nolisten",
+                          "tcp", "-noreset"},
                          fds[1], std::string(), SIGTERM);
     }
     ::close(fds[1]);
@@ -322,11 +367,18 @@ bool PrivateDesktop::StartWindowManager(Clock::time_point deadline)
     XSelectInput(pDisplay, DefaultRootWindow(pDisplay), PropertyChangeMask);
     XSync(pDisplay, False);
     std::vector<std::string> arguments = {"openbox", "--sm-disable"};
-    if (::access(kWindowManagerConfig, R_OK) == 0) {
+    if (WantsFluxbox()) {
+        if (!m_windowManagerHome.Make("corvale-fluxbox-XXXXXX")) {
+            Report("no home folder for the window manager (fluxbox)");
+            XCloseDisplay(pDisplay);
+            return false;
+        }
+        arguments = {"fluxbox"};
+    } else if (::access(kWindowManagerConfig, R_OK) == 0) {
         arguments.push_back("--config-file");
         arguments.push_back(kWindowManagerConfig);
     }
-    m_windowManager = Spawn(arguments, -1, m_sDisplay, SIGKILL);
+    m_windowManager = Spawn(arguments, -1, m_sDisplay, SIGKILL, m_windowManagerHome.Path());
 
     bool bAnnounced = false;
     while (!(bAnnounced = WindowManagerAnnounced(pDisplay)) && !HasEnded(m_windowManager)
@@ -341,7 +393,8 @@ bool PrivateDesktop::StartWindowManager(Clock::time_point deadline)
     }
     XCloseDisplay(pDisplay);
     if (!bAnnounced) {
-        Report("the window manager (openbox) did not take charge of the display");
+        Report(WantsFluxbox() ? "the window manager (fluxbox) did not take charge of the display"
+                              : "the window manager (openbox) did not take charge of the display");
         return false;
     }
     return true;

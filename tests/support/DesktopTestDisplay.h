@@ -6,6 +6,8 @@
 // Xinerama), and CORVALE_TEST_DESKTOP_SCALES ("1,1.25") gives Qt a scale factor for each. With
 // CORVALE_TEST_DESKTOP_OUTPUTS=1 as well, the two monitors are the outputs DUMMY0 and DUMMY1 of one device instead,
 // and the second can be turned off and on again (xrandr), as a monitor is unplugged or switched off.
+// CORVALE_TEST_DESKTOP_WM=fluxbox puts fluxbox (with its task bar) in openbox's place; CORVALE_TEST_DESKTOP_SIZE
+// ("1280x720") gives the desktop of one screen that size.
 #pragma once
 
 #include <QApplication>

@@ -240,6 +240,16 @@ void DesktopWindows::Click(QPoint globalPos, Qt::MouseButton eButton)
     XSync(m_pDisplay, False);
 }
 
+void DesktopWindows::PressKey(unsigned long nKeySym)
+{
+    if (!m_pDisplay)
+        return;
+    const KeyCode nKey = XKeysymToKeycode(m_pDisplay, nKeySym);
+    XTestFakeKeyEvent(m_pDisplay, nKey, True, CurrentTime);
+    XTestFakeKeyEvent(m_pDisplay, nKey, False, CurrentTime);
+    XSync(m_pDisplay, False);
+}
+
 void DesktopWindows::PressAt(QPoint globalPos)
 {
     if (!m_pDisplay)
@@ -342,6 +352,8 @@ bool DesktopWindows::SyncWithWindowManager()
 {
     if (!m_pDisplay)
         return false;
+    if (ManagerName() == QLatin1String("Fluxbox"))
+        return SyncThroughOwnWindow();
     const ::Atom extents = InternAtom("_NET_FRAME_EXTENTS");
     // A window of its own each time: some managers answer a window's question once.
     const Window question = XCreateSimpleWindow(m_pDisplay, DefaultRootWindow(m_pDisplay), 0, 0, 1, 1, 0, 0, 0);
@@ -350,6 +362,14 @@ bool DesktopWindows::SyncWithWindowManager()
     // reaches it after everything sent to it before.
     SendToRoot(question, "_NET_REQUEST_FRAME_EXTENTS", {});
 
+    const bool bAnswered = WaitForPropertyChange(question, extents);
+    XDestroyWindow(m_pDisplay, question);
+    XSync(m_pDisplay, False);
+    return bAnswered;
+}
+
+bool DesktopWindows::WaitForPropertyChange(unsigned long window, unsigned long property)
+{
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kAnswerDeadlineMs);
     bool bAnswered = false;
@@ -357,8 +377,8 @@ bool DesktopWindows::SyncWithWindowManager()
         while (!bAnswered && XPending(m_pDisplay) > 0) {
             XEvent event;
             XNextEvent(m_pDisplay, &event);
-            bAnswered = event.type == PropertyNotify && event.xproperty.window == question
-                        && event.xproperty.atom == extents && event.xproperty.state == PropertyNewValue;
+            bAnswered = event.type == PropertyNotify && event.xproperty.window == window
+                        && event.xproperty.atom == property && event.xproperty.state == PropertyNewValue;
         }
         if (bAnswered)
             break;
@@ -366,7 +386,37 @@ bool DesktopWindows::SyncWithWindowManager()
         pollfd poll = {ConnectionNumber(m_pDisplay), POLLIN, 0};
         ::poll(&poll, 1, static_cast<int>(qMax<qint64>(remaining.count(), 0)));
     }
-    XDestroyWindow(m_pDisplay, question);
-    XSync(m_pDisplay, False);
     return bAnswered;
+}
+
+QString DesktopWindows::ManagerName() const
+{
+    const QList<unsigned long> check
+        = ReadLongs(DefaultRootWindow(m_pDisplay), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    return check.isEmpty() ? QString() : Name(check.first());
+}
+
+bool DesktopWindows::SyncThroughOwnWindow()
+{
+    // A window of this connection's own that the manager manages: a dock window of one pixel off the display, which
+    // takes no focus and has no entry in a task bar. The manager answers a request to change its state by changing
+    // the property that holds the state, after everything sent to it before.
+    const ::Atom state = InternAtom("_NET_WM_STATE");
+    if (!m_questionWindow) {
+        m_questionWindow = XCreateSimpleWindow(m_pDisplay, DefaultRootWindow(m_pDisplay), -10, -10, 1, 1, 0, 0, 0);
+        const ::Atom dock = InternAtom("_NET_WM_WINDOW_TYPE_DOCK");
+        XChangeProperty(m_pDisplay, m_questionWindow, InternAtom("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32,
+                        PropModeReplace, reinterpret_cast<const unsigned char*>(&dock), 1);
+        XWMHints hints = {};
+        hints.flags = InputHint;
+        hints.input = False;
+        XSetWMHints(m_pDisplay, m_questionWindow, &hints);
+        XSelectInput(m_pDisplay, m_questionWindow, PropertyChangeMask);
+        XMapWindow(m_pDisplay, m_questionWindow);
+    }
+    // Toggled: the manager changes the property only when the state changes.
+    constexpr long kToggleState = 2;
+    SendToRoot(m_questionWindow, "_NET_WM_STATE",
+               {kToggleState, long(InternAtom("_NET_WM_STATE_STICKY")), 0, kSourcePager});
+    return WaitForPropertyChange(m_questionWindow, state);
 }

@@ -61,6 +61,9 @@ public:
     void PressAt(QPoint globalPos);
     void MovePointer(QPoint globalPos);
     void Release();
+    // Presses and releases a key of the real keyboard (an X key symbol: XK_Return, XK_space), for the window that
+    // has the focus.
+    void PressKey(unsigned long nKeySym);
     // Asks the manager to minimise the window, as a task bar does.
     void Minimise(WId window);
     // Asks the manager to activate the window, as a task bar or the window list does.
@@ -88,6 +91,14 @@ private:
     QList<unsigned long> ReadLongs(unsigned long window, const char* pszProperty, unsigned long type) const;
     QStringList AtomNames(const QList<unsigned long>& atoms) const;
     void SendToRoot(unsigned long window, const char* pszMessage, const QList<long>& data);
+    // Waits for a change of the window's property, false when none comes within a deadline that only catches a hang.
+    bool WaitForPropertyChange(unsigned long window, unsigned long property);
+    // The name the window manager gives itself ("Openbox", "Fluxbox").
+    QString ManagerName() const;
+    // SyncWithWindowManager where the manager answers no question about a window it does not manage (fluxbox).
+    bool SyncThroughOwnWindow();
 
     _XDisplay* m_pDisplay = nullptr;
+    // The window of SyncThroughOwnWindow, made at its first use; it goes with the connection.
+    unsigned long m_questionWindow = 0;
 };

@@ -6,13 +6,20 @@
 #include "MainWindow.h"
 #include "ModeToolBar.h"
 #include "PublicDefsData.h"
+#include "QCameraGraphicsView.h"
 #include "QDocumentWidget.h"
 #include "QOfflineAnalysisWidget.h"
 #include "QOnlineAnalysisWidget.h"
+#include "QVideoViewWidget.h"
+#include "ThermalPhotoFile.h"
+#include "TipMessageBox.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -20,6 +27,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
 #include <functional>
@@ -291,6 +299,8 @@ private slots:
     void labelTextsFollowTheLanguage();
     void connectionsAreMade_data();
     void connectionsAreMade();
+    void removedOfflinePhotoSaves_data();
+    void removedOfflinePhotoSaves();
 
 private:
     QTemporaryDir m_appDir;
@@ -922,6 +932,77 @@ void TestToolBar::connectionsAreMade()
     QFETCH(int, index);
     AppWidget window;
     QVERIFY(ConnectionCases().at(index).disconnect(window, *HostOf(window)));
+}
+
+void TestToolBar::removedOfflinePhotoSaves_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Save") << "Save";
+    QTest::newRow("Save As") << "SaveAs";
+}
+
+// The photo the offline page shows, its file removed from outside, saved by the title bar's button: the folder
+// question comes and the photo is written there whole.
+void TestToolBar::removedOfflinePhotoSaves()
+{
+    QFETCH(QString, button);
+    QTemporaryDir photos;
+    QTemporaryDir target;
+    const QString sPath = photos.filePath(QStringLiteral("gone.png"));
+    QImage picture(240, 320, QImage::Format_ARGB32);
+    picture.fill(Qt::darkCyan);
+    PhotoParamInfo info;
+    info.device_type = QStringLiteral("VX310");
+    const QByteArray plane(ThermalPhotoFile::kTempDataSize, '\x50');
+    const QByteArray source = ThermalPhotoFile::EncodePicture(picture, "PNG");
+    QFile file(sPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(ThermalPhotoFile::BuildPhotoBytes(source, source, QStringLiteral("[]"),
+                                                 ThermalPhotoFile::DataJsonText(info, false), plane));
+    file.close();
+
+    AppWidget window;
+    window.show();
+    MainWindow* pHost = HostOf(window);
+    emit pHost->signal_setSelectPhotoByOfflineAnalysis({sPath}, {QStringLiteral("gone.png")});
+    QOfflineAnalysisWidget* pOffline = pHost->GetOfflineAnalysisWidget();
+    QTRY_COMPARE(pOffline->CurrentPhotoFile().name, QStringLiteral("gone.png"));
+    QTRY_VERIFY(ButtonOf(window, Offline, qPrintable(button))->isEnabled());
+    pOffline->GetVideoView()->GetCameraGraphicsView()->AddRectItem(1, QRectF(20, 20, 60, 40), true);
+    QVERIFY(QFile::remove(sPath));
+
+    // The boxes that come are answered as the user would: the one that tells is taken note of, the folder chosen.
+    QStringList listTold;
+    bool bAsked = false;
+    QTimer answerer; // stops with the case, whatever came
+    answerer.setInterval(10);
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        QWidget* pModal = QApplication::activeModalWidget();
+        if (auto* pBox = qobject_cast<TipMessageBox*>(pModal)) {
+            listTold << pBox->findChild<QLabel*>(QStringLiteral("labelMessageInfoTitle"))->text();
+            pBox->findChild<QPushButton*>(QStringLiteral("btnYesInfo"))->click();
+        } else if (auto* pDialog = qobject_cast<QFileDialog*>(pModal)) {
+            bAsked = true;
+            pDialog->setDirectory(target.path());
+            pDialog->selectFile(target.path());
+            static_cast<QDialog*>(pDialog)->accept();
+        }
+    });
+    answerer.start();
+    ButtonOf(window, Offline, qPrintable(button))->click();
+    answerer.stop();
+    QCOMPARE(listTold, button == QLatin1String("Save") ? QStringList{QStringLiteral("找不到图片文件")} : QStringList());
+    QVERIFY(bAsked);
+    const QStringList listWritten = QDir(target.path()).entryList(QDir::Files);
+    QCOMPARE(listWritten.size(), 1);
+    ThermalPhotoFile::PhotoContent written;
+    QCOMPARE(ThermalPhotoFile::ReadPhotoFile(QDir(target.path()).filePath(listWritten.first()),
+                                             ThermalPhotoFile::ReadMode::Source, PhotoParamInfo(), written),
+             ThermalPhotoFile::ReadError::None);
+    QVERIFY(written.imageBytes == source);
+    QVERIFY(written.tempData == plane);
+    QCOMPARE(QJsonDocument::fromJson(written.sItemJson.toUtf8()).array().size(), 1);
+    QVERIFY(!QFileInfo::exists(sPath));
 }
 
 QTEST_MAIN(TestToolBar)

@@ -8,19 +8,25 @@
 #include "QMeasureMenuDialog.h"
 #include "QMeasureParamDialog.h"
 #include "QMeasureParamEditDialog.h"
+#include "QOnlineAnalysisWidget.h"
 #include "QEditorPhotoItemWidget.h"
 #include "QReportEditorDialog.h"
 #include "QSettingDialog.h"
 #include "QTipMessageBoxByER.h"
+#include "QVideoViewWidget.h"
 #include "StartUp.h"
 #include "TestAppDir.h"
 #include "TipMessageBox.h"
+#include "ToastTip.h"
 #include "UpdateServiceSetup.h"
+#include "WrapAnywhereLabel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -57,6 +63,23 @@ const Form kForms[] = {
     {"QReportEditorDialog", [](QWidget* pHost) -> QWidget* { return new QReportEditorDialog(pHost); }},
     {"QTipMessageBoxByER", [](QWidget* pHost) -> QWidget* { return new QTipMessageBoxByER(pHost); }},
     {"QEditorPhotoItemWidget", [](QWidget*) -> QWidget* { return PhotoElement(QEditorPhotoItemWidget::IrImagePhoto); }},
+    {"TipMessageBox", [](QWidget* pHost) -> QWidget* { return new TipMessageBox(pHost); }},
+};
+
+// The notices the live page lays over its picture (context "QOnlineAnalysisWidget"), with a likely value for a
+// number they name.
+const char* const kLiveNotices[] = {
+    "缺少温度校正表，温度未经校正",
+    "设备视频流中断，请重新连接设备",
+    "相机未响应登录，请拔下相机后重新连接",
+    "相机拒绝登录，请拔下相机后重新连接",
+    "用户被锁定，剩余锁定时间%1秒",
+    "新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机",
+    "新连接的相机正在等待上一台相机释放驱动",
+    "新连接的相机正在等待上一台相机关闭",
+    "相机的双光标定不可用，融合模式和可见光模式已关闭",
+    "相机画面停止，已重新启动相机",
+    "相机视频流中断，正在重新打开相机",
 };
 
 // Fixed by its limits or its policy, placed by its geometry outside any layout, or a label in a fixed-size window.
@@ -148,9 +171,22 @@ void CollectMisfitsOnEveryPage(QWidget* pRoot, const QString& sForm, QStringList
     }
 }
 
-// The notices the start shows and the update notice that once lost its last word: what is longest of each.
+// A folder name of one word wider than any notice.
+const char* const kLongFolder = "Corvale_thermal_camera_software_V1.20_linux_x86_64_portable_build_2026-12-16";
+
+// The notices the start shows and the update notice that once lost its last word: what is longest of each, and
+// words wider than the notice.
 StartUp::Notice NoticeOf(const QString& sKind)
 {
+    if (sKind == "no log in a long folder")
+        return StartUp::NoLogNotice(QString("/home/user/%1/logs/Corvale.log").arg(kLongFolder));
+    if (sKind == "recording with a long run of digits") {
+        RecordingFile::LeftUnfinished left;
+        left.listFinished = QStringList{"20240101120010.mp4", QString(80, QLatin1Char('7')) + ".mp4",
+                                        "20240101120012.mp4"};
+        left.listUnreadable = QStringList{"20240101120014.mp4"};
+        return *StartUp::FinishedRecordingsNotice(left);
+    }
     if (sKind == "recordings") {
         RecordingFile::LeftUnfinished left;
         left.listFinished = QStringList{"20240101120010.mp4", "20240101120011.mp4", "20240101120012.mp4"};
@@ -184,6 +220,9 @@ private slots:
     void textsFit();
     void noticesShownWhole_data();
     void noticesShownWhole();
+    void liveNoticesFitThePicture_data();
+    void liveNoticesFitThePicture();
+    void germanHintsUseADecimalComma();
     void cleanup();
 
 private:
@@ -241,13 +280,41 @@ void TestTextFit::noticesShownWhole_data()
     QTest::addColumn<QString>("languageKey");
     QTest::addColumn<QString>("kind");
     for (auto it = LanguageKeyMap.cbegin(); it != LanguageKeyMap.cend(); ++it) {
-        for (const char* sKind : {"recordings", "nothing recovered", "single instance", "update setup"})
+        for (const char* sKind : {"recordings", "nothing recovered", "single instance", "update setup",
+                                  "no log in a long folder", "recording with a long run of digits"})
             QTest::addRow("%s %s", qPrintable(it.value()), sKind) << it.key() << it.value() << QString(sKind);
     }
 }
 
+// The widest line of a wrapped label as it lays its text out at its width.
+int WidestShownLine(const QLabel* pLabel)
+{
+    if (const auto* pWrapping = qobject_cast<const WrapAnywhereLabel*>(pLabel)) {
+        int nWidest = 0;
+        for (const QString& sLine : pWrapping->ShownLines())
+            nWidest = qMax(nWidest, pLabel->fontMetrics().horizontalAdvance(sLine.trimmed()));
+        return nWidest;
+    }
+    return pLabel->fontMetrics()
+        .boundingRect(QRect(0, 0, pLabel->contentsRect().width(), 1 << 20), Qt::TextWordWrap, pLabel->text())
+        .width();
+}
+
+// Every line of the label lies within its width, and its lines hold the whole text.
+void VerifyWholeWithinWidth(const QLabel* pLabel)
+{
+    const int nWidest = WidestShownLine(pLabel);
+    QVERIFY2(nWidest <= pLabel->contentsRect().width(),
+             qPrintable(QString("'%1' has a line of %2 px in %3 px")
+                            .arg(pLabel->text())
+                            .arg(nWidest)
+                            .arg(pLabel->contentsRect().width())));
+    if (const auto* pWrapping = qobject_cast<const WrapAnywhereLabel*>(pLabel))
+        QCOMPARE(pWrapping->ShownLines().join(QString()), QString(pLabel->text()).remove(QLatin1Char('\n')));
+}
+
 // The message box grows with its text: a notice's title and every line of its message show, above its button,
-// inside the box, in every language.
+// inside the box, in every language; a word wider than the box is broken, not cut at its edge.
 void TestTextFit::noticesShownWhole()
 {
     QFETCH(int, languageId);
@@ -262,6 +329,8 @@ void TestTextFit::noticesShownWhole()
     TipMessageBox box(&host);
     box.setMessageBoxType(TipMessageBox::InfoType);
     box.setInfoText(notice.sTitle, notice.sText);
+    if (!notice.sShownFile.isEmpty())
+        box.setInfoAction(QCoreApplication::translate("StartUp", "打开文件夹"));
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QCoreApplication::processEvents();
@@ -277,12 +346,64 @@ void TestTextFit::noticesShownWhole()
     QVERIFY(pArea && pArea->isAncestorOf(pMessage));
     QCOMPARE(pArea->verticalScrollBar()->maximum(), 0);
     QVERIFY2(pMessage->heightForWidth(pMessage->width()) <= pArea->viewport()->height(), qPrintable(notice.sText));
+    QVERIFY2(pMessage->width() <= pArea->viewport()->width(), qPrintable(notice.sText));
+    VerifyWholeWithinWidth(pTitle);
+    VerifyWholeWithinWidth(pMessage);
     QVERIFY(pArea->geometry().top() >= pTitle->geometry().bottom());
     QVERIFY(pButton->geometry().top() > pArea->geometry().bottom());
     QVERIFY(box.rect().contains(pButton->mapTo(&box, pButton->rect().bottomRight())));
     QStringList misfits;
     CollectMisfits(box.findChild<QWidget*>("pageInfo"), "TipMessageBox", misfits);
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
+}
+
+void TestTextFit::liveNoticesFitThePicture_data()
+{
+    QTest::addColumn<int>("languageId");
+    QTest::addColumn<QString>("languageKey");
+    for (auto it = LanguageKeyMap.cbegin(); it != LanguageKeyMap.cend(); ++it)
+        QTest::addRow("%s", qPrintable(it.value())) << it.key() << it.value();
+}
+
+// Each notice the live page lays over its picture is no wider than the picture is in the program's window at its
+// least size, in every language.
+void TestTextFit::liveNoticesFitThePicture()
+{
+    QFETCH(int, languageId);
+    QFETCH(QString, languageKey);
+    QVERIFY(UseLanguage(languageId, languageKey));
+
+    AppWidget window;
+    window.resize(window.minimumSize());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    const int nPicture = window.findChild<QOnlineAnalysisWidget*>()->GetVideoView()->width();
+    QVERIFY(nPicture > 0);
+    ToastTip notice(&window);
+    QStringList misfits;
+    for (const char* pSource : kLiveNotices) {
+        const QString sText = QCoreApplication::translate("QOnlineAnalysisWidget", pSource).arg(300);
+        notice.setTipMessage(sText, ToastTip::PlainTip);
+        if (notice.width() > nPicture)
+            misfits << QStringLiteral("'%1' is %2 px wide over %3 px").arg(sText).arg(notice.width()).arg(nPicture);
+    }
+    QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
+}
+
+// German writes a decimal comma: the entries' hints give their ranges so (the entries take either mark).
+void TestTextFit::germanHintsUseADecimalComma()
+{
+    QVERIFY(UseLanguage(3, "Language_de"));
+    QWidget host;
+    QMeasureParamEditDialog entry(&host);
+    for (const char* pName : {"labelEmissivityErrorInfo", "labelDistanceErrorInfo"}) {
+        const QString sHint = entry.findChild<QLabel*>(pName)->text();
+        QVERIFY2(sHint.contains(QRegularExpression("\\b0,\\d")), qPrintable(sHint));
+        QVERIFY2(!sHint.contains(QRegularExpression("\\d\\.\\d")), qPrintable(sHint));
+    }
+    const QString sPlaceholder = entry.findChild<QLineEdit*>("lineEditEmissivity")->placeholderText();
+    QVERIFY2(sPlaceholder.contains("0,01"), qPrintable(sPlaceholder));
 }
 
 bool TestTextFit::UseLanguage(int nLanguageId, const QString& sLanguageKey)

@@ -10,6 +10,9 @@
 #include <QThread>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
 #include <atomic>
 #include <csignal>
 #include <functional>
@@ -170,8 +173,14 @@ void RecorderTest::setUpFailureIsReportedAtStart()
     const QString sPath = m_dir.filePath("missing/folder.mp4");
     QVideoPlayer player(false);
     DebugCapture capture;
+    const LogCapture log;
     QVERIFY(!player.StartRecord(sPath));
     QVERIFY(capture.Has("Could not open output file"));
+    // The log says why.
+    QCOMPARE(log.Texts().filter(QStringLiteral("recording file %1 not begun: it cannot be made (%2)")
+                                    .arg(sPath, QString::fromLocal8Bit(std::strerror(ENOENT))))
+                 .size(),
+             1);
     player.slot_encodeFrame(SecondPicture(0));
     const RecordEnd end = StopAndWait(player);
     QVERIFY(end.bTold && !end.bIsSaved);

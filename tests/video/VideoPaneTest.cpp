@@ -12,7 +12,11 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
 #include "AppSettings.h"
+#include "LogCapture.h"
 #include "PublicDefsData.h"
 #include "QCameraGraphicsView.h"
 #include "QVideoPlayer.h"
@@ -285,10 +289,16 @@ void VideoPaneTest::recordingThatCannotStartIsReportedFailed()
     QSignalSpy spyFinish(&pane, &QVideoViewWidget::signal_recordFinish);
     auto* pRecord = pane.findChild<QPushButton*>(QStringLiteral("btnRecord"));
     QVERIFY(pRecord);
+    const LogCapture log;
     pRecord->click();
     QVERIFY(spyFinish.count() == 1 || spyFinish.wait(kWaitMs));
     QCOMPARE(spyFinish.at(0).at(0).toBool(), false);
     QCOMPARE(g_bIsRecording, 0);
+    // The log says why.
+    QCOMPARE(log.Texts().filter(QStringLiteral("recording not begun: no file can be made in %1 (%2)")
+                                    .arg(blocker.fileName(), QString::fromLocal8Bit(std::strerror(ENOTDIR))))
+                 .size(),
+             1);
     // The toolbar is back at rest: the next click starts a recording again.
     QVERIFY(pRecord->isEnabled());
     QVERIFY(ShowsIcon(pRecord, ":/icon/image/icon/record.png"));
@@ -371,6 +381,13 @@ void VideoPaneTest::recordingOnAFullDisk_data()
         << "2m" << "after"
         << QByteArray("disk nearly full\nrecording finished: 1\nkept without its length\n"
                       "logged: the copy cannot be written\nphoto folder: <time>.mp4\nholds pictures: 1\n");
+    // "Recording failed", the file that holds what reached the disk named, and the log says why.
+    QTest::newRow("full during the recording")
+        << "2m" << "during"
+        << QByteArray("disk full\nrecording finished: 0\nleft: <time>.mp4\nlogged: recording file "
+                      + QFile::encodeName(QStringLiteral("%1/full-during/Photo/<time>.mp4")) + " failed ("
+                      + QByteArray(std::strerror(ENOSPC))
+                      + "): kept as far as it was written\nphoto folder: <time>.mp4\nholds pictures: 1\n");
 }
 
 void VideoPaneTest::recordingOnAFullDisk()
@@ -378,6 +395,7 @@ void VideoPaneTest::recordingOnAFullDisk()
     QFETCH(QString, sSize);
     QFETCH(QString, sWhenFull);
     QFETCH(QByteArray, output);
+    output.replace("%1", QFile::encodeName(m_dir.path()));
     // The application directory on a small file system that fills up; mounted for the recording process alone,
     // in a namespace of its own.
     QProcess probe;

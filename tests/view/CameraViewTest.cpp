@@ -706,7 +706,7 @@ void CameraViewTest::jsonRoundTripEveryKind()
     fixtureRead.pView->SetItemJson(sText);
     QCOMPARE(ItemJson::ToText(fixtureRead.pView->GetItemJson()), sText);
 
-    // Several shapes of a kind come back with the same numbers and places (newest first within a kind).
+    // Several shapes of a kind come back with the same numbers and places, in the order entered.
     pView->AddPointItem(1, QPointF(5, 6), true);
     pView->AddPointItem(3, QPointF(7.5, 8), true);
     const QJsonArray array = pView->GetItemJson();
@@ -723,10 +723,10 @@ void CameraViewTest::jsonReadKeepsStackingWithinKind_data()
 void CameraViewTest::jsonReadKeepsStackingWithinKind()
 {
     QFETCH(int, eKind);
-    // Entered as 2, 3, 1: shape 1 lies on top, shape 2 lowest.
+    // Entered as 1, 2, 3: shape 3 lies on top, shape 1 lowest.
     ViewFixture fixture;
     for (int i = 0; i < 3; ++i) {
-        AddShape(fixture.pView, eKind, (i + 1) % 3 + 1, i);
+        AddShape(fixture.pView, eKind, i + 1, i);
     }
     const QString sText = ItemJson::ToText(fixture.pView->GetItemJson());
 
@@ -734,7 +734,7 @@ void CameraViewTest::jsonReadKeepsStackingWithinKind()
     ViewFixture fixtureRead;
     fixtureRead.pView->SetItemJson(sText);
     QCOMPARE(StackedShapes(fixtureRead.pView), StackedShapes(fixture.pView));
-    QCOMPARE(StackedShapes(fixture.pView), QStringList({"1", "3", "2"}));
+    QCOMPARE(StackedShapes(fixture.pView), QStringList({"3", "2", "1"}));
     QCOMPARE(ItemJson::ToText(fixtureRead.pView->GetItemJson()), sText);
 }
 
@@ -745,10 +745,9 @@ void CameraViewTest::jsonFourPoints()
     ShapeEventLog log(pView);
     pView->SetItemJson(R"([{"type":"P","id":1,"x":1,"y":1},{"type":"P","id":2,"x":2,"y":2},
                            {"type":"P","id":3,"x":3,"y":3},{"type":"P","id":4,"x":4,"y":4}])");
-    // Only what stays is made: the first point, pushed out by the fourth, never is. The text lists the last entered
-    // first, so they are made from its end.
-    QCOMPARE(log.vEvents, QStringList({"add 3 0", "add 2 0", "add 1 0"}));
-    QCOMPARE(Sorted(ShapeSummary(pView)), QStringList({"P1 2,2", "P2 3,3", "P3 4,4"}));
+    // Only what stays is made: the first three by id, under their own numbers; the fourth is left out.
+    QCOMPARE(log.vEvents, QStringList({"add 1 0", "add 2 0", "add 3 0"}));
+    QCOMPARE(Sorted(ShapeSummary(pView)), QStringList({"P1 1,1", "P2 2,2", "P3 3,3"}));
 }
 
 // A file's shapes section of 20,000 rectangles: three stay, made once, and the plane goes to the worker once.
@@ -763,13 +762,12 @@ void CameraViewTest::jsonTwentyThousandShapes()
     for (int i = 0; i < kShapes; ++i)
         array.append(QJsonObject({{"type", "R"}, {"id", 1}, {"x", i % 200}, {"y", 10}, {"w", 20}, {"h", 30}}));
     pView->SetItemJson(ItemJson::ToText(array));
-    QCOMPARE(log.vEvents, QStringList({"add 3 2", "add 2 2", "add 1 2"}));
+    QCOMPARE(log.vEvents, QStringList({"add 1 2", "add 2 2", "add 3 2"}));
     QCOMPARE(spyPlane.count(), 1);
-    QCOMPARE(Sorted(ShapeSummary(pView)), QStringList({"R1 197,10 20x30", "R2 198,10 20x30", "R3 199,10 20x30"}));
+    QCOMPARE(Sorted(ShapeSummary(pView)), QStringList({"R1 0,10 20x30", "R2 1,10 20x30", "R3 2,10 20x30"}));
 }
 
-// The shapes a view shows already (the comparison pane) stay while there is room and then go first, lowest
-// numbered first, as the temperature list is told.
+// The shapes a view shows already (the comparison pane) stay; the read ones fill the room left.
 void CameraViewTest::jsonReadBesideShownShapes()
 {
     ViewFixture fixture;
@@ -779,8 +777,8 @@ void CameraViewTest::jsonReadBesideShownShapes()
     ShapeEventLog log(pView);
     pView->SetItemJson(R"([{"type":"R","id":1,"x":3,"y":3,"w":10,"h":10},
                            {"type":"R","id":1,"x":4,"y":4,"w":10,"h":10}])");
-    QCOMPARE(log.vEvents, QStringList({"remove 1 2", "add 3 2", "add 2 2"}));
-    QCOMPARE(Sorted(ShapeSummary(pView)), QStringList({"R1 2,2 10x10", "R2 3,3 10x10", "R3 4,4 10x10"}));
+    QCOMPARE(log.vEvents, QStringList({"add 3 2"}));
+    QCOMPARE(Sorted(ShapeSummary(pView)), QStringList({"R1 1,1 10x10", "R2 2,2 10x10", "R3 3,3 10x10"}));
 }
 
 void CameraViewTest::jsonMoreThanThreeWithLowIds()
@@ -793,8 +791,8 @@ void CameraViewTest::jsonMoreThanThreeWithLowIds()
     }
     sText += "]";
     pView->SetItemJson(sText);
-    // A kind never holds more than three shapes; the last three read stay, numbered 1 to 3.
-    QCOMPARE(Sorted(ShapeSummary(pView)), QStringList({"L1 4,0-4,9", "L2 5,0-5,9", "L3 6,0-6,9"}));
+    // A kind never holds more than three shapes; the first three read stay, numbered 1 to 3.
+    QCOMPARE(Sorted(ShapeSummary(pView)), QStringList({"L1 1,0-1,9", "L2 2,0-2,9", "L3 3,0-3,9"}));
 }
 
 void CameraViewTest::jsonIdsOutOfRangeOrTaken_data()
@@ -803,16 +801,16 @@ void CameraViewTest::jsonIdsOutOfRangeOrTaken_data()
     QTest::addColumn<QList<qint64>>("vIds");
     QTest::addColumn<QStringList>("vEvents");
     QTest::addColumn<QStringList>("vShapes");
-    // Made from the text's end, the last entered being listed first.
-    QTest::newRow("out of range") << QList<qint64>{-3, 0, 2147483647} << QStringList{"add 3 0", "add 2 0", "add 1 0"}
+    // Made by id, each under its own id where that is free.
+    QTest::newRow("out of range") << QList<qint64>{-3, 0, 2147483647} << QStringList{"add 1 0", "add 2 0", "add 3 0"}
                                   << QStringList{"P1 1,1", "P2 2,2", "P3 3,3"};
-    QTest::newRow("duplicates") << QList<qint64>{2, 2, 2} << QStringList{"add 3 0", "add 1 0", "add 2 0"}
+    QTest::newRow("duplicates") << QList<qint64>{2, 2, 2} << QStringList{"add 2 0", "add 1 0", "add 3 0"}
                                 << QStringList{"P1 2,2", "P2 1,1", "P3 3,3"};
-    QTest::newRow("id 4 first") << QList<qint64>{4, 1} << QStringList{"add 2 0", "add 1 0"}
-                                << QStringList{"P1 1,1", "P2 2,2"};
-    QTest::newRow("duplicate when full: makes room")
-        << QList<qint64>{1, 2, 3, 3} << QStringList{"add 3 0", "add 2 0", "add 1 0"}
-        << QStringList{"P1 2,2", "P2 3,3", "P3 4,4"};
+    QTest::newRow("id 4 first") << QList<qint64>{4, 1} << QStringList{"add 1 0", "add 2 0"}
+                                << QStringList{"P1 2,2", "P2 1,1"};
+    QTest::newRow("duplicate when full: left out")
+        << QList<qint64>{1, 2, 3, 3} << QStringList{"add 1 0", "add 2 0", "add 3 0"}
+        << QStringList{"P1 1,1", "P2 2,2", "P3 3,3"};
 }
 
 void CameraViewTest::jsonIdsOutOfRangeOrTaken()
@@ -1077,6 +1075,71 @@ void CameraViewTest::newestPlaneMeasuredAfterBusyWorker()
     QTRY_COMPARE_WITH_TIMEOUT(sPointValue, QStringLiteral("262.5"), 10000);
     QTest::qWait(200);
     QCOMPARE(sPointValue, QStringLiteral("262.5"));
+}
+
+// The photo's pictures are made from its moment away from the view: they are the view's scene as it renders it, with
+// every shape, label, marker and the cursor read-out, and the picture alone, at the stored size.
+void CameraViewTest::photoPicturesAreTheSceneAsShown()
+{
+    ViewFixture fixture;
+    QCameraGraphicsView* pView = fixture.pView;
+    QImage picture(192, 256, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(40 + x / 3, 30 + (x * y) % 50, 90 + y / 4));
+    }
+    pView->SetImage(picture, picture);
+    const std::vector<uint8_t> vShown = Plane(0x2468);
+    pView->SetShownTempData(vShown.data());
+    pView->AddPointItem(1, QPointF(40, 40), true);
+    pView->AddLineItem(1, QPointF(20, 80), QPointF(260, 120), true);
+    pView->AddRectItem(1, QRectF(30, 150, 120, 80), true);
+    ApplyResults(pView,
+        {{1, {Result(pView, 0, 1, {40, 40}, {}, "", "", "36.4")}},
+            {2, {Result(pView, 1, 1, {258, 120}, {22, 80}, "41.2", "19.8", "30.1")}},
+            {3, {Result(pView, 2, 1, {140, 160}, {40, 220}, "38.0", "22.5", "28.3")}}});
+    pView->SetCursorTemp(QPointF(120, 60), "27.5");
+    const auto fnStored = [](const QImage& scene) {
+        return scene.scaled(240, 320, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage expectedImage = fnStored(pView->GetSceneImage());
+    QList<QGraphicsItem*> vOver;
+    for (QGraphicsItem* pItem : pView->GetScene()->items()) {
+        if (pItem->type() != QGraphicsPixmapItem::Type && pItem->isVisible())
+            vOver << pItem;
+    }
+    for (QGraphicsItem* pItem : vOver)
+        pItem->setVisible(false);
+    const QImage expectedSource = fnStored(pView->GetSceneImage());
+    for (QGraphicsItem* pItem : vOver)
+        pItem->setVisible(true);
+
+    QImage image;
+    QImage imageSrc;
+    std::vector<uint8_t> vPlane(TempPlane::kBytes);
+    QString sItemJson;
+    QVERIFY(pView->GetPhotoData(image, imageSrc, vPlane.data(), sItemJson, false));
+    QVERIFY(vPlane == vShown);
+    // Drawn over the picture at once or over nothing and then laid on it, a pixel rounds at most a step apart.
+    const auto fnLargestStep = [](const QImage& a, const QImage& b) {
+        int nLargest = a.size() == b.size() ? 0 : 256;
+        for (int y = 0; nLargest < 256 && y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb pa = a.pixel(x, y);
+                const QRgb pb = b.pixel(x, y);
+                nLargest = std::max({nLargest, std::abs(qRed(pa) - qRed(pb)), std::abs(qGreen(pa) - qGreen(pb)),
+                                     std::abs(qBlue(pa) - qBlue(pb)), std::abs(qAlpha(pa) - qAlpha(pb))});
+            }
+        }
+        return nLargest;
+    };
+    QVERIFY2(fnLargestStep(image, expectedImage) <= 2, qPrintable(QString::number(fnLargestStep(image, expectedImage))));
+    QVERIFY2(fnLargestStep(imageSrc, expectedSource) <= 2,
+             qPrintable(QString::number(fnLargestStep(imageSrc, expectedSource))));
+    QVERIFY(image != imageSrc);
+    for (QGraphicsItem* pItem : pView->GetScene()->items())
+        QCOMPARE(pItem->opacity(), 1.0);
 }
 
 void CameraViewTest::renderWithShapes()

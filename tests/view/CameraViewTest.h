@@ -47,6 +47,7 @@ private slots:
     void renderedPictureSizes_data();
     void renderedPictureSizes();
     void photoDataKeepsPlaneAndBarePicture();
+    void photoPicturesAreTheSceneAsShown();
     void sceneImageBlackWithoutPicture();
     void filePictureShowsItsOwnMoment_data();
     void filePictureShowsItsOwnMoment();

@@ -365,8 +365,8 @@ void ViewDrawingTest::storedOrderAfterPressesAndMoves_data()
     QTest::newRow("each moved and pressed") << sAll << "P L R C PO";
 }
 
-// Shapes are stored topmost first: after any press or move each kind is back at its own stacking level, so
-// points, lines, circles, rectangles and polygons come in that order.
+// Shapes are stored in the order they were entered, whatever was pressed or moved since (a moved shape keeps its
+// place), and after any press or move each kind is back at its own stacking level.
 void ViewDrawingTest::storedOrderAfterPressesAndMoves()
 {
     QFETCH(QString, script);
@@ -392,7 +392,7 @@ void ViewDrawingTest::storedOrderAfterPressesAndMoves()
         if (!before.contains(value))
             vMoved << types.last();
     }
-    QCOMPARE(types, QStringList({"P", "L", "C", "R", "PO"}));
+    QCOMPARE(types, QStringList({"C", "R", "PO", "L", "P"}));
     QCOMPARE(Sorted(vMoved), Sorted(moved.split(' ', Qt::SkipEmptyParts)));
     const qreal kZ[] = {50, 40, 20, 30, 10};
     for (int eKind = 0; eKind < 5; ++eKind)

@@ -400,39 +400,40 @@ QVector<ItemJson::Shape> ShapesOf(const QStringList& vShapes)
 
 QString PlanText(const ItemJson::LoadPlan& plan)
 {
-    QStringList vPushed;
-    for (int n : plan.nPushedOut)
-        vPushed << QString::number(n);
     QStringList vPlaced;
     for (const ItemJson::LoadPlan::Placed& placed : plan.vPlaced)
         vPlaced << QStringLiteral("%1:%2").arg(placed.shape.geometry.startPoint.x()).arg(placed.nIndex);
-    return vPushed.join(',') + " | " + vPlaced.join(' ');
+    return vPlaced.join(' ');
 }
 } // namespace
 
+// The plan as "position read:number", in the order the shapes are made.
 void ViewUnitsTest::loadPlan_data()
 {
     QTest::addColumn<QList<int>>("vHeld");
     QTest::addColumn<QStringList>("vShapes");
     QTest::addColumn<QString>("sPlan");
     const QList<int> none{0, 0, 0, 0, 0};
-    QTest::newRow("nothing read") << none << QStringList() << "0,0,0,0,0 | ";
-    QTest::newRow("ids kept") << none << QStringList{"0:2", "0:1"} << "0,0,0,0,0 | 0:2 1:1";
+    QTest::newRow("nothing read") << none << QStringList() << "";
+    QTest::newRow("as entered") << none << QStringList{"0:1", "0:2", "0:3"} << "0:1 1:2 2:3";
+    QTest::newRow("a kind listed newest first, as older photos have it")
+        << none << QStringList{"0:3", "0:2", "0:1"} << "2:1 1:2 0:3";
+    QTest::newRow("ids kept, by id") << none << QStringList{"0:2", "0:1"} << "1:1 0:2";
+    QTest::newRow("kinds keep their places") << none << QStringList{"2:1", "0:1", "0:2", "0:3"}
+                                             << "0:1 1:1 2:2 3:3";
+    QTest::newRow("older photo: kinds apart, each newest first")
+        << none << QStringList{"0:2", "0:1", "1:2", "1:1", "4:1"} << "1:1 0:2 3:1 2:2 4:1";
     QTest::newRow("duplicates take the lowest free")
-        << none << QStringList{"2:2", "2:2", "2:2"} << "0,0,0,0,0 | 0:2 1:1 2:3";
-    QTest::newRow("a fourth pushes out the first")
-        << none << QStringList{"0:1", "0:2", "0:3", "0:4"} << "0,0,0,0,0 | 1:1 2:2 3:3";
-    QTest::newRow("kinds apart") << none << QStringList{"0:1", "4:1", "0:1", "0:1", "0:1", "4:1"}
-                                 << "0,0,0,0,0 | 1:1 2:1 3:2 4:3 5:2";
-    QTest::newRow("renumbered by their numbers")
-        << none << QStringList{"1:3", "1:1", "1:2", "1:9"} << "0,0,0,0,0 | 0:2 2:1 3:3";
-    // The shapes already shown stay as long as there is room, then the lowest numbered go first.
-    QTest::newRow("held shapes stay") << QList<int>{0, 0, 1, 0, 0} << QStringList{"2:1", "2:1"}
-                                      << "0,0,0,0,0 | 0:2 1:3";
-    QTest::newRow("held shapes pushed out")
-        << QList<int>{0, 0, 2, 0, 0} << QStringList{"2:1", "2:1"} << "0,0,1,0,0 | 0:2 1:3";
-    QTest::newRow("all held pushed out")
-        << QList<int>{3, 0, 0, 0, 0} << QStringList{"0:1", "0:1", "0:1", "0:1"} << "3,0,0,0,0 | 1:1 2:2 3:3";
+        << none << QStringList{"2:2", "2:2", "2:2"} << "0:2 1:1 2:3";
+    QTest::newRow("the first three by id stay under their own numbers")
+        << none << QStringList{"0:1", "0:2", "0:3", "0:4", "0:5"} << "0:1 1:2 2:3";
+    QTest::newRow("nine listed newest first: the first three stay")
+        << none << QStringList{"0:9", "0:8", "0:7", "0:6", "0:5", "0:4", "0:3", "0:2", "0:1"} << "8:1 7:2 6:3";
+    QTest::newRow("ids out of range numbered as drawn")
+        << none << QStringList{"1:9", "1:0", "1:-4"} << "2:1 1:2 0:3";
+    // The shapes already shown stay; the read ones fill the room left.
+    QTest::newRow("held shapes stay") << QList<int>{0, 0, 1, 0, 0} << QStringList{"2:1", "2:1"} << "0:2 1:3";
+    QTest::newRow("no room left") << QList<int>{3, 0, 0, 0, 0} << QStringList{"0:1", "1:1"} << "1:1";
 }
 
 void ViewUnitsTest::loadPlan()
@@ -445,40 +446,21 @@ void ViewUnitsTest::loadPlan()
     QCOMPARE(PlanText(ItemJson::PlanLoad(ShapesOf(vShapes), nHeld, 3)), sPlan);
 }
 
-void ViewUnitsTest::entryOrder_data()
-{
-    QTest::addColumn<QStringList>("vShapes");
-    QTest::addColumn<QString>("sOrder"); // the places read, in the order the shapes are made
-    QTest::newRow("nothing") << QStringList() << "";
-    QTest::newRow("three points as a save writes them") << QStringList{"0:3", "0:2", "0:1"} << "2 1 0";
-    QTest::newRow("kinds keep their order, each from its end")
-        << QStringList{"0:2", "0:1", "1:2", "1:1", "4:1"} << "1 0 3 2 4";
-    QTest::newRow("a kind coming back later") << QStringList{"2:1", "0:1", "2:2"} << "2 0 1";
-}
-
-// Shapes are made in the order they were entered: a text lists each kind topmost (last entered) first.
-void ViewUnitsTest::entryOrder()
-{
-    QFETCH(QStringList, vShapes);
-    QFETCH(QString, sOrder);
-    const ItemJson::LoadPlan plan = ItemJson::PlanLoad(ShapesOf(vShapes), {}, 3);
-    QStringList vMade;
-    for (int nPos : ItemJson::EntryOrder(plan))
-        vMade << QString::number(plan.vPlaced.at(nPos).shape.geometry.startPoint.x());
-    QCOMPARE(vMade.join(' '), sOrder);
-}
-
-// However many shapes a text holds, what stays is three of each kind: the last three read.
+// However many shapes a text holds, what stays is three of each kind: the first three by id.
 void ViewUnitsTest::loadPlanOfManyShapes()
 {
     constexpr int kShapes = 20000;
     QStringList vShapes;
     for (int i = 0; i < kShapes; ++i)
-        vShapes << QStringLiteral("%1:%2").arg(i % 5).arg(i % 7);
+        vShapes << QStringLiteral("%1:%2").arg(i % 5).arg(kShapes - i + 5);
     const ItemJson::LoadPlan plan = ItemJson::PlanLoad(ShapesOf(vShapes), {}, 3);
     QCOMPARE(plan.vPlaced.size(), 15);
     for (int n = 0; n < plan.vPlaced.size(); ++n) {
-        QCOMPARE(plan.vPlaced.at(n).shape.geometry.startPoint.x(), double(kShapes - 15 + n));
+        // Kind k's lowest ids stand at the end: positions kShapes - 5 + k, - 10 + k, - 15 + k; none is a number a
+        // kind has, so they are numbered as drawn.
+        const int eKind = n % 5;
+        QCOMPARE(plan.vPlaced.at(n).shape.eShapeType, eKind);
+        QCOMPARE(plan.vPlaced.at(n).shape.geometry.startPoint.x(), double(kShapes - 5 * (n / 5 + 1) + eKind));
         QCOMPARE(plan.vPlaced.at(n).nIndex, n / 5 + 1);
     }
 }

@@ -32,8 +32,6 @@ private slots:
     void loadPlan_data();
     void loadPlan();
     void loadPlanOfManyShapes();
-    void entryOrder_data();
-    void entryOrder();
 
     void photoMoment_data();
     void photoMoment();

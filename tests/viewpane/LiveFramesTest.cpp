@@ -187,7 +187,7 @@ void LiveFramesTest::simulatedCameraAtTwentyFiveFramesPerSecond()
         QCOMPARE(camera.InitDevice(), 0);
         camera.SetColorizeType(IronRed, true);
         camera.SwitchTempRange(1, true);
-        camera.SetDeviceName(QString());
+        camera.SetDeviceName(QStringLiteral("VX310 Thermal Camera"));
         QCOMPARE(camera.OpenDevice(), 0);
         // Frames up to the one three seconds after the first.
         QTRY_VERIFY_WITH_TIMEOUT(page.records.size() > 3000 / kFrameIntervalMs, kWaitMs);

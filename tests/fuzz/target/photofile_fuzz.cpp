@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
             continue;
         Require(result.tempData.size() == kTempDataSize);
         Require(result.info.multiple >= 1);
-        Require(eMode != ReadMode::Source || !result.imageBytes.isEmpty());
+        Require(eMode == ReadMode::Report || !result.imageBytes.isEmpty());
         Require(eMode != ReadMode::Display || !result.image.isNull());
     }
     CheckLibraryPhoto(content, QStringLiteral("photo.png"));

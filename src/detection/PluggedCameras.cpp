@@ -1,0 +1,131 @@
+#include "PluggedCameras.h"
+
+#include <algorithm>
+
+namespace {
+
+// Device paths reach detection upper-cased or as received.
+bool IsSameDevice(const QString& sPath, const QString& sOtherPath)
+{
+    return sPath.compare(sOtherPath, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+int PluggedCameras::IndexOf(const QString& sPath) const
+{
+    const auto found = std::find_if(m_cameras.begin(), m_cameras.end(),
+                                    [&sPath](const Camera& camera) { return IsSameDevice(camera.sPath, sPath); });
+    return found == m_cameras.end() ? -1 : static_cast<int>(found - m_cameras.begin());
+}
+
+void PluggedCameras::Plugged(const QString& sPath, bool bAtStart)
+{
+    if (IndexOf(sPath) >= 0)
+        return;
+    Camera camera;
+    camera.sPath = sPath;
+    camera.nArrival = bAtStart ? 0 : ++m_nArrivals;
+    m_cameras.append(camera);
+}
+
+void PluggedCameras::Pulled(const QString& sPath)
+{
+    const int nIndex = IndexOf(sPath);
+    if (nIndex >= 0)
+        m_cameras.removeAt(nIndex);
+    m_announced.erase(std::remove_if(m_announced.begin(), m_announced.end(),
+                                     [&sPath](const QString& sAnnounced) { return IsSameDevice(sAnnounced, sPath); }),
+                      m_announced.end());
+}
+
+std::optional<PluggedCameras::Camera> PluggedCameras::At(const QString& sPath) const
+{
+    const int nIndex = IndexOf(sPath);
+    if (nIndex < 0)
+        return std::nullopt;
+    return m_cameras.at(nIndex);
+}
+
+void PluggedCameras::Identified(const QString& sPath, PublicDefsData::DeviceType eType, const QString& sName)
+{
+    Plugged(sPath, true);
+    Camera& camera = m_cameras[IndexOf(sPath)];
+    camera.eType = eType;
+    camera.sName = sName;
+    camera.nProbeFailures = 0;
+}
+
+bool PluggedCameras::SetWait(const QString& sPath, CameraWait eWhy, const QString& sDetail)
+{
+    Plugged(sPath, true);
+    Camera& camera = m_cameras[IndexOf(sPath)];
+    const bool bNew = camera.wait != eWhy || camera.sWaitDetail != sDetail;
+    camera.wait = eWhy;
+    camera.sWaitDetail = sDetail;
+    return bNew;
+}
+
+bool PluggedCameras::ClearWait(const QString& sPath)
+{
+    const int nIndex = IndexOf(sPath);
+    if (nIndex < 0 || !m_cameras[nIndex].wait)
+        return false;
+    m_cameras[nIndex].wait.reset();
+    m_cameras[nIndex].sWaitDetail.clear();
+    return true;
+}
+
+int PluggedCameras::ProbeFailed(const QString& sPath)
+{
+    Plugged(sPath, true);
+    return ++m_cameras[IndexOf(sPath)].nProbeFailures;
+}
+
+QStringList PluggedCameras::Waiting() const
+{
+    QVector<Camera> waiting;
+    std::copy_if(m_cameras.begin(), m_cameras.end(), std::back_inserter(waiting),
+                 [](const Camera& camera) { return camera.wait.has_value(); });
+    std::stable_sort(waiting.begin(), waiting.end(),
+                     [](const Camera& a, const Camera& b) { return a.nArrival < b.nArrival; });
+    QStringList paths;
+    for (const Camera& camera : qAsConst(waiting))
+        paths.append(camera.sPath);
+    return paths;
+}
+
+void PluggedCameras::Announced(const QString& sPath)
+{
+    Plugged(sPath, true);
+    m_announced.erase(std::remove_if(m_announced.begin(), m_announced.end(),
+                                     [&sPath](const QString& sAnnounced) { return IsSameDevice(sAnnounced, sPath); }),
+                      m_announced.end());
+    m_announced.append(sPath);
+}
+
+void PluggedCameras::KeptBehindLast(const QString& sPath)
+{
+    Announced(sPath);
+    if (m_announced.size() > 1)
+        m_announced.swapItemsAt(m_announced.size() - 1, m_announced.size() - 2);
+}
+
+bool PluggedCameras::IsAnnounced(const QString& sPath) const
+{
+    return std::any_of(m_announced.begin(), m_announced.end(),
+                       [&sPath](const QString& sAnnounced) { return IsSameDevice(sAnnounced, sPath); });
+}
+
+std::optional<PluggedCameras::Camera> PluggedCameras::AnnouncedBefore(
+    const QString& sCurrent, const std::function<bool(const Camera&)>& fnTaken) const
+{
+    for (auto announced = m_announced.rbegin(); announced != m_announced.rend(); ++announced) {
+        if (IsSameDevice(*announced, sCurrent))
+            continue;
+        const std::optional<Camera> camera = At(*announced);
+        if (camera && fnTaken(*camera))
+            return camera;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,30 @@
+#include "PlainText.h"
+
+#include <QLabel>
+#include <QTextDocument>
+#include <QWidget>
+
+namespace PlainText {
+
+void ForLabelsOf(QWidget* pRoot)
+{
+    for (QLabel* pLabel : pRoot->findChildren<QLabel*>()) {
+        if (pLabel->textFormat() == Qt::AutoText)
+            pLabel->setTextFormat(Qt::PlainText);
+    }
+}
+
+QString ToolTip(const QString& sText)
+{
+    // A text Qt would not take for markup shows as it stands; any other is written as rich text that shows it.
+    if (!Qt::mightBeRichText(sText))
+        return sText;
+    return Qt::convertFromPlainText(sText, Qt::WhiteSpaceNormal);
+}
+
+void SetToolTip(QWidget* pWidget, const QString& sText)
+{
+    pWidget->setToolTip(ToolTip(sText));
+}
+
+} // namespace PlainText

@@ -1,0 +1,483 @@
+// Cameras of the VX310 family (one USB identity, told apart by a model probe through one of three driver copies)
+// plugged in and pulled out as a user does, through the page host's own detection and live page: in every order of
+// arrival, present at start, with a probe that fails once and with a driver copy missing, a recording running. After
+// every step the camera in use is the one expected, opened on its own device under its own name and model, no other
+// device streams, a recording ends only when its own camera leaves use, and the page lists every camera that waits.
+#include "AppSettings.h"
+#include "DetectionTestHost.h"
+#include "DeviceBase.h"
+#include "DeviceProvider.h"
+#include "PublicDefsData.h"
+#include "QOnlineAnalysisWidget.h"
+#include "QVideoViewWidget.h"
+#include "ShownHost.h"
+#include "SimDeviceProvider.h"
+#include "SteppedClock.h"
+#include "ToastTip.h"
+#include "WaitingRows.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <SimCamera.h>
+#include <SimHardware.h>
+
+#include <algorithm>
+#include <memory>
+
+using namespace DetectionTestHost;
+using PublicDefsData::DeviceType;
+
+namespace {
+
+constexpr int kWaitMs = 60000;
+constexpr int kFps = 50;
+constexpr int kVideoShown = 1;
+// The frames a camera in use goes on delivering for its stream to count as unbroken.
+constexpr long long kFramesOn = 10;
+
+struct Model {
+    const char* pszModel;
+    DeviceType eType;
+    const char* pszFolder;
+    const char* pszTitle;
+};
+const Model kFamily[] = {{"VX310", PublicDefsData::VX310, "dll_x310", "VX310 Camera"},
+                         {"VX310Plus", PublicDefsData::VX310Plus, "dll_x310p", "VX310Plus Camera"},
+                         {"VR310", PublicDefsData::VR310, "dll_r310", "VR310 Camera"}};
+
+const Model& ModelNamed(const QString& sModel)
+{
+    return *std::find_if(std::begin(kFamily), std::end(kFamily),
+                         [&sModel](const Model& model) { return sModel == model.pszModel; });
+}
+
+// The name the driver lists a simulated camera under, when the scenario gives it none.
+QString ListedName(const QString& sModel) { return sModel + " Thermal Camera"; }
+
+// An application directory of its own: the build's drivers (but for one folder left out), tables and simulated
+// hardware.
+class AppDir
+{
+public:
+    explicit AppDir(const QString& sLeftOut = QString())
+    {
+        QDir().mkpath(m_dir.filePath("config"));
+        QDir().mkpath(m_dir.filePath("dll"));
+        const QDir drivers(QString(CORVALE_APP_DIR) + "/dll");
+        for (const QString& sFolder : drivers.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (sFolder != sLeftOut)
+                QFile::link(drivers.filePath(sFolder), m_dir.filePath("dll/" + sFolder));
+        }
+        QFile::link(QString(CORVALE_APP_DIR) + "/cfg", m_dir.filePath("cfg"));
+        QFile::link(QString(CORVALE_APP_DIR) + "/config/tpform", m_dir.filePath("config/tpform"));
+        QFile::link(QString(CORVALE_APP_DIR) + "/libcorvale_sim.so", m_dir.filePath("libcorvale_sim.so"));
+        AppSettings::SetApplicationDirectory(m_dir.path());
+        AppSettings::WriteAllDefaults();
+    }
+    ~AppDir() { AppSettings::SetApplicationDirectory(CORVALE_APP_DIR); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+SimDeviceProvider& Devices() { return *dynamic_cast<SimDeviceProvider*>(DeviceProvider::Current()); }
+
+// Shows the page host's window, and waits until its detection watches the devices.
+void Show(ShownHost& host)
+{
+    host.window.show();
+    QVERIFY(QTest::qWaitFor([] { return Devices().IsStarted(); }, kWaitMs));
+}
+
+std::shared_ptr<sim::SimCamera> Sim(int nIndex) { return sim::Hardware::Instance().Cameras().at(size_t(nIndex)); }
+
+// The device a path of the simulated hardware names ("...#sim-2#..." is device 1); -1 for none.
+int DeviceOf(const QString& sPath)
+{
+    static const QRegularExpression reDevice(QStringLiteral("#SIM-(\\d+)#"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = reDevice.match(sPath);
+    return match.hasMatch() ? match.captured(1).toInt() - 1 : -1;
+}
+
+// Plugs the simulated camera in or pulls it out, and waits until detection has heard it.
+void Plug(int nIndex, bool bPlug)
+{
+    Devices().SetPlugged(nIndex, bPlug);
+    const QString sPath = Devices().DevicePath(nIndex);
+    const QString sHeard = (bPlug ? "SetCameraStatus out:" : "捕捉设备拔出:") + sPath;
+    QVERIFY2(QTest::qWaitFor([&] { return SimTestHost::LogTexts().contains(sHeard); }, kWaitMs), qPrintable(sHeard));
+}
+
+// Every camera detection announced (and announced as gone) under a device's path bears that device's name and model.
+void CheckAnnouncements(const QSignalSpy& status, const QStringList& models)
+{
+    for (const QList<QVariant>& announced : status) {
+        const int nIndex = DeviceOf(announced.at(3).toString());
+        QVERIFY2(nIndex >= 0 && nIndex < models.size(), qPrintable(announced.at(3).toString()));
+        const QString sModel = models.at(nIndex);
+        QCOMPARE(announced.at(1).toString(), ListedName(sModel));
+        QCOMPARE(announced.at(2).value<DeviceType>(), ModelNamed(sModel).eType);
+    }
+}
+
+// The page's camera in use and what is around it.
+struct LiveState {
+    QOnlineAnalysisWidget& page;
+    QStringList models; // the simulated devices' models, in scenario order
+
+    bool ShowsVideo() const
+    {
+        return page.findChild<QStackedWidget*>("stackedWidgetVideo")->currentIndex() == kVideoShown;
+    }
+
+    // The device nInUse (none: -1) is the camera in use, shown under its own name and model, and streaming; no other
+    // device streams; nWaiting cameras are listed as waiting.
+    bool Is(int nInUse, int nWaiting) const
+    {
+        if (WaitingRows(page).size() != nWaiting)
+            return false;
+        for (int i = 0; i < models.size(); ++i) {
+            if (i != nInUse && Sim(i)->Streaming())
+                return false;
+        }
+        if (nInUse < 0)
+            return !page.GetCamera();
+        bool bShown = false;
+        QString sName;
+        DeviceType eType = PublicDefsData::VX340SE;
+        page.GetCameraShown(bShown, sName, eType);
+        const Model& model = ModelNamed(models.at(nInUse));
+        const QByteArray className = QByteArray("QCamera") + model.pszModel;
+        return bShown && sName == ListedName(model.pszModel) && eType == model.eType && page.GetCamera()
+               && page.GetCamera()->inherits(className.constData()) && ShowsVideo() && Sim(nInUse)->Streaming();
+    }
+
+    QString Describe() const
+    {
+        QStringList streaming;
+        for (int i = 0; i < models.size(); ++i) {
+            if (Sim(i)->Streaming())
+                streaming << QString::number(i);
+        }
+        return QString("page camera %1, streaming [%2], waiting %3")
+            .arg(page.GetCamera() ? page.GetCamera()->metaObject()->className() : "none", streaming.join(","),
+                 WaitingRows(page).join(" | "));
+    }
+};
+
+bool StreamsOn(int nIndex)
+{
+    const auto pCamera = Sim(nIndex);
+    const long long nFrom = pCamera->FramesProduced();
+    return QTest::qWaitFor([&] { return pCamera->FramesProduced() >= nFrom + kFramesOn; }, kWaitMs);
+}
+
+// On the stepped clock: steps the camera's frames, the page taking each, until it has produced nFrames.
+bool StepUntil(sim::SimCamera& camera, long long nFrames)
+{
+    const QDeadlineTimer deadline(kWaitMs);
+    while (camera.FramesProduced() < nFrames) {
+        if (deadline.hasExpired() || !SimTestHost::StepFrames(camera, 1))
+            return false;
+        QCoreApplication::processEvents();
+    }
+    return true;
+}
+
+QString Device(const QString& sModel, bool bPlugged, const QString& sExtra = QString())
+{
+    return QString(R"({"model": "%1", "fps": %2, "plugged": %3%4})")
+        .arg(sModel)
+        .arg(kFps)
+        .arg(bPlugged ? "true" : "false", sExtra.isEmpty() ? QString() : ", " + sExtra);
+}
+
+} // namespace
+
+class TestFamilyCameras : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void familyInEveryOrder_data();
+    void familyInEveryOrder();
+    void sameNameWaitIsToldOnceAndListed();
+    void waitForACloseIsListedUntilItEnds();
+    void cameraAnnouncedAgainKeepsItsOwnPath();
+
+private:
+    QTemporaryDir m_scenarioDir;
+};
+
+void TestFamilyCameras::initTestCase()
+{
+    qRegisterMetaType<DeviceType>();
+    g_sServerAddress.clear();
+    InstallCapture();
+}
+
+void TestFamilyCameras::init()
+{
+    // Every page shuts the process log down as it goes.
+    InstallCapture();
+    ClearCapture();
+}
+
+void TestFamilyCameras::familyInEveryOrder_data()
+{
+    // The models in the order they arrive: device N of the scenario is the N-th to arrive.
+    QTest::addColumn<QStringList>("models");
+    QTest::addColumn<QList<int>>("atStart");  // devices plugged in when the program starts
+    QTest::addColumn<int>("failsOnce");       // the device whose first model probe fails; -1: none
+    QTest::addColumn<QString>("leftOut");     // the driver folder missing; empty: none
+    // "<step> -> <device in use, or none> [waits <n>] [rec] [passed over]": "+N" plugs device N in, "-N" pulls it out,
+    // "start" is the program's start. "rec" starts a recording on the camera in use once the step has settled.
+    QTest::addColumn<QStringList>("steps");
+
+    QStringList orders[6];
+    QStringList family{"VX310", "VX310Plus", "VR310"};
+    std::sort(family.begin(), family.end());
+    int nOrder = 0;
+    do {
+        orders[nOrder++] = family;
+    } while (std::next_permutation(family.begin(), family.end()));
+
+    for (const QStringList& models : orders) {
+        const QByteArray order = models.join(", ").toLatin1();
+        QTest::addRow("one by one: %s", order.constData())
+            << models << QList<int>{} << -1 << QString()
+            << QStringList{"+0 -> 0 rec", "+1 -> 1 rec", "+2 -> 2 rec", "-0 -> 2", "-2 -> 1", "-1 -> none"};
+        // Which of the two listed devices each one is cannot be told: neither is probed or opened until a third
+        // arrives or one of them goes.
+        QTest::addRow("two present at start: %s", order.constData())
+            << models << QList<int>{0, 1} << -1 << QString()
+            << QStringList{"start -> none waits 2", "+2 -> 2 waits 2 rec", "-0 -> 2", "-2 -> 1", "-1 -> none"};
+        QTest::addRow("the first probe fails once: %s", order.constData())
+            << models << QList<int>{} << 0 << QString()
+            << QStringList{"+0 -> 0 rec", "+1 -> 1 rec", "+2 -> 2", "-2 -> 1", "-1 -> 0", "-0 -> none"};
+        // The last one's copy is the one the probe of the second would take first in some orders.
+        QTest::addRow("the last one's driver copy missing: %s", order.constData())
+            << models << QList<int>{} << -1 << QString::fromLatin1(ModelNamed(models.at(2)).pszFolder)
+            << QStringList{"+0 -> 0 rec", "+1 -> 1 rec", "+2 -> 1 passed over", "-0 -> 1", "-2 -> 1", "-1 -> none"};
+    }
+}
+
+void TestFamilyCameras::familyInEveryOrder()
+{
+    QFETCH(QStringList, models);
+    QFETCH(QList<int>, atStart);
+    QFETCH(int, failsOnce);
+    QFETCH(QString, leftOut);
+    QFETCH(QStringList, steps);
+
+    AppDir app(leftOut);
+    QStringList devices;
+    for (int i = 0; i < models.size(); ++i)
+        devices << Device(models[i], atStart.contains(i), i == failsOnce ? R"("init_fails": 1)" : QString());
+    UseScenario(m_scenarioDir, QString(R"({"devices": [%1]})").arg(devices.join(", ")));
+    ShownHost host;
+    QSignalSpy status(&host.window, &MainWindow::signal_setCameraStatus);
+    QVideoViewWidget* pPane = host.page.GetVideoView();
+    QSignalSpy finished(pPane, &QVideoViewWidget::signal_recordFinish);
+    Show(host);
+    const LiveState live{host.page, models};
+
+    int nRecording = -1; // the device whose recording runs
+    int nFinished = 0;
+    for (const QString& sStep : steps) {
+        const QStringList parts = sStep.split(' ');
+        const QString sAction = parts.at(0);
+        const int nInUse = parts.at(2) == "none" ? -1 : parts.at(2).toInt();
+        const int nWaitsAt = parts.indexOf("waits");
+        const int nWaiting = nWaitsAt < 0 ? 0 : parts.at(nWaitsAt + 1).toInt();
+        if (sAction != "start")
+            Plug(sAction.mid(1).toInt(), sAction.startsWith('+'));
+        if (QTest::currentTestFailed())
+            return;
+        if (sAction.mid(1).toInt() == failsOnce && sAction.startsWith('+')) {
+            // Waits, said so, and is probed again.
+            QTRY_VERIFY_WITH_TIMEOUT(host.notices.shown.contains(QStringLiteral("无法读取新连接相机的型号，正在重试")),
+                                     kWaitMs);
+        }
+        if (sStep.endsWith("passed over")) {
+            const QString sNotice = QString("已跳过无法打开的相机 %1：相机驱动文件缺失")
+                                        .arg(ModelNamed(models.at(sAction.mid(1).toInt())).pszTitle);
+            QTRY_VERIFY_WITH_TIMEOUT(host.notices.shown.contains(sNotice), kWaitMs);
+        }
+
+        // Settled: the camera expected in use goes on streaming, and nothing else changed meanwhile.
+        QTRY_VERIFY2_WITH_TIMEOUT(live.Is(nInUse, nWaiting), qPrintable(sStep + ": " + live.Describe()), kWaitMs);
+        if (nInUse >= 0)
+            QVERIFY(StreamsOn(nInUse));
+        QVERIFY2(live.Is(nInUse, nWaiting), qPrintable(sStep + ": " + live.Describe()));
+
+        // A recording ends when its camera leaves use, and only then.
+        if (nRecording >= 0 && nRecording != nInUse) {
+            ++nFinished;
+            QTRY_COMPARE_WITH_TIMEOUT(finished.count(), nFinished, kWaitMs);
+            nRecording = -1;
+        }
+        QCOMPARE(finished.count(), nFinished);
+        QCOMPARE(g_bIsRecording, nRecording >= 0);
+        if (parts.contains("rec") && nRecording < 0) {
+            QVERIFY(QMetaObject::invokeMethod(pPane, "slot_record", Q_ARG(bool, true)));
+            QTRY_VERIFY_WITH_TIMEOUT(g_bIsRecording, kWaitMs);
+            nRecording = nInUse;
+        }
+    }
+    if (nRecording >= 0)
+        pPane->StopRecord();
+    // No camera was announced under another's path or model, and none was measured as another model.
+    CheckAnnouncements(status, models);
+    for (const QString& sMeasured : SimTestHost::LogTexts().filter("the live view measures frames as type"))
+        QVERIFY2(std::any_of(std::begin(kFamily), std::end(kFamily),
+                             [&sMeasured](const Model& model) {
+                                 return sMeasured.endsWith(QString(" %1").arg(int(model.eType)));
+                             }),
+                 qPrintable(sMeasured));
+}
+
+void TestFamilyCameras::sameNameWaitIsToldOnceAndListed()
+{
+    // A VX310Max in use, a VX310 kept behind it, and a second VX310 that the driver lists under the first one's name.
+    AppDir app;
+    UseScenario(m_scenarioDir, QString(R"({"devices": [{"model": "VX310Max", "fps": %1}, %2, %3, %4]})")
+                                   .arg(kFps)
+                                   .arg(Device("VX310", false), Device("VX310", false), Device("VR310", false)));
+    ShownHost host;
+    Show(host);
+    QTRY_VERIFY_WITH_TIMEOUT(host.page.GetCamera() && host.page.GetCamera()->inherits("QCameraVX310Max"), kWaitMs);
+    // Plugged in, the first VX310 is opened beside the VX310Max and takes its place; the VX310Max, plugged in again,
+    // takes it back, and the VX310 stays behind it.
+    Plug(1, true);
+    QTRY_VERIFY_WITH_TIMEOUT(host.page.GetCamera() && host.page.GetCamera()->inherits("QCameraVX310"), kWaitMs);
+    Plug(0, false);
+    Plug(0, true);
+    QTRY_VERIFY_WITH_TIMEOUT(host.page.GetCamera() && host.page.GetCamera()->inherits("QCameraVX310Max"), kWaitMs);
+    QVERIFY(StreamsOn(0));
+
+    // The second VX310 cannot be told apart from the first: it waits, is listed (its model unread), and the user is
+    // told once what to do.
+    const QString sNotToldApart = QStringLiteral("新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台");
+    Plug(2, true);
+    QTRY_VERIFY_WITH_TIMEOUT(host.notices.shown.contains(sNotToldApart), kWaitMs);
+    QCOMPARE(WaitingRows(host.page), QStringList{QStringLiteral("新连接的相机: ") + sNotToldApart});
+    // Looked at again as the listing changes (a VR310 plugged in and taken into use), it waits on, told no more.
+    Plug(3, true);
+    QTRY_VERIFY_WITH_TIMEOUT(host.page.GetCamera() && host.page.GetCamera()->inherits("QCameraVR310"), kWaitMs);
+    QVERIFY(StreamsOn(3));
+    QCOMPARE(host.notices.shown.count(sNotToldApart), 1);
+    QCOMPARE(WaitingRows(host.page), QStringList{QStringLiteral("新连接的相机: ") + sNotToldApart});
+    QVERIFY(!Sim(1)->Streaming() && !Sim(2)->Streaming());
+
+    // The first VX310 pulled out: the second is told apart, stays behind the VR310 plugged in after it, and is
+    // listed no more.
+    Plug(1, false);
+    QTRY_VERIFY_WITH_TIMEOUT(WaitingRows(host.page).isEmpty(), kWaitMs);
+    QVERIFY(StreamsOn(3));
+    QVERIFY(host.page.GetCamera()->inherits("QCameraVR310"));
+    // The VR310 pulled out: the second VX310 takes its place, on its own device.
+    Plug(3, false);
+    QTRY_VERIFY_WITH_TIMEOUT(host.page.GetCamera() && host.page.GetCamera()->inherits("QCameraVX310")
+                                 && Sim(2)->Streaming(),
+                             kWaitMs);
+    QVERIFY(!Sim(1)->Streaming());
+}
+
+void TestFamilyCameras::waitForACloseIsListedUntilItEnds()
+{
+    // A VX310 whose read hangs in its driver after 80 frames, for two minutes of the cameras' clock; a VX310Max; and a
+    // second VX310 of another name, which needs the drivers the first holds while its close waits for that read.
+    AppDir app;
+    UseScenario(m_scenarioDir,
+                QString(R"({"clock": "stepped", "devices": [%1, {"model": "VX310Max", "fps": %2, "plugged": false}, %3]})")
+                    .arg(Device("VX310", true, R"("stall_after_frames": 80, "stall_ms": 120000, "stall_holds": true)"),
+                         QString::number(kFps), Device("VX310", false, R"("name": "VX310 Second")")));
+    sim::Hardware& hardware = sim::Hardware::Instance();
+    ShownHost host;
+    Show(host);
+    const auto shows = [&host](const char* pszClass, int nIndex) {
+        return host.page.GetCamera() && host.page.GetCamera()->inherits(pszClass) && Sim(nIndex)->Streaming();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(shows("QCameraVX310", 0), kWaitMs);
+    QVERIFY(StepUntil(*Sim(0), 80));
+    QTRY_VERIFY_WITH_TIMEOUT(Sim(0)->WaitingForClock(), kWaitMs);
+
+    // The VX310Max takes its place once it shows pictures; the VX310's close waits for its read.
+    Plug(1, true);
+    QTRY_VERIFY_WITH_TIMEOUT(Sim(1)->Streaming(), kWaitMs);
+    QVERIFY(StepUntil(*Sim(1), 60));
+    QTRY_VERIFY_WITH_TIMEOUT(host.page.GetCamera() && host.page.GetCamera()->inherits("QCameraVX310Max"), kWaitMs);
+
+    // The second VX310 waits for that close: the VX310Max goes on, and the page lists the VX310 as waiting, also once
+    // the notice is gone.
+    const QString sForClose = QStringLiteral("新连接的相机正在等待上一台相机关闭");
+    Plug(2, true);
+    QTRY_VERIFY_WITH_TIMEOUT(host.notices.shown.contains(sForClose), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!host.page.GetOnceNoticeTip()->isVisible(), kWaitMs);
+    QCOMPARE(WaitingRows(host.page), QStringList{QStringLiteral("VX310 Camera: ") + sForClose});
+    QVERIFY(StepUntil(*Sim(1), Sim(1)->FramesProduced() + 20));
+    QVERIFY(host.page.GetCamera()->inherits("QCameraVX310Max"));
+    QCOMPARE(WaitingRows(host.page), QStringList{QStringLiteral("VX310 Camera: ") + sForClose});
+
+    // The read ends and the close returns: the second VX310 takes the VX310Max's place, and waits no more.
+    hardware.StepClock(std::chrono::milliseconds(125000));
+    hardware.RunClock();
+    QTRY_VERIFY_WITH_TIMEOUT(shows("QCameraVX310", 2), kWaitMs);
+    QVERIFY(WaitingRows(host.page).isEmpty());
+}
+
+void TestFamilyCameras::cameraAnnouncedAgainKeepsItsOwnPath()
+{
+    // Only the VX310's driver copy is there: the VX310Plus and the VR310 are probed, announced and passed over; the
+    // VQ72 is taken into use, and once it goes each of them is looked at again.
+    AppDir app;
+    QFile::remove(AppSettings::ApplicationDirectory() + "/dll/dll_x310p");
+    QFile::remove(AppSettings::ApplicationDirectory() + "/dll/dll_r310");
+    UseScenario(m_scenarioDir, QString(R"({"devices": [%1, %2, {"model": "VQ72", "fps": %3, "plugged": false}]})")
+                                   .arg(Device("VX310Plus", true), Device("VR310", false), QString::number(kFps)));
+    const QStringList models{"VX310Plus", "VR310", "VQ72"};
+    ShownHost host;
+    QSignalSpy status(&host.window, &MainWindow::signal_setCameraStatus);
+    Show(host);
+    QTRY_VERIFY_WITH_TIMEOUT(host.notices.shown.contains(QStringLiteral("相机驱动文件缺失：dll/dll_x310p/libsenuvc.so")),
+                             kWaitMs);
+    Plug(1, true);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        host.notices.shown.contains(QStringLiteral("已跳过无法打开的相机 VR310 Camera：相机驱动文件缺失")), kWaitMs);
+    Plug(2, true);
+    QTRY_VERIFY_WITH_TIMEOUT(host.page.GetCamera() && host.page.GetCamera()->inherits("QCameraVQ72"), kWaitMs);
+    Plug(2, false);
+    Plug(1, false);
+    Plug(1, true);
+    QTRY_VERIFY_WITH_TIMEOUT(SimTestHost::CountLogText("CheckDeviceType in") >= 3, kWaitMs);
+    QCoreApplication::processEvents();
+
+    // Every announcement and removal named the device of its path, by its own name and model; the VR310 plugged in
+    // again was probed as itself, and nothing streams.
+    QVERIFY(!status.isEmpty());
+    for (const QList<QVariant>& announced : status) {
+        const int nIndex = DeviceOf(announced.at(3).toString());
+        QVERIFY2(nIndex >= 0, qPrintable(announced.at(3).toString()));
+        if (models.at(nIndex) == "VQ72") {
+            QCOMPARE(announced.at(2).value<DeviceType>(), PublicDefsData::VQ72);
+            continue;
+        }
+        QCOMPARE(announced.at(1).toString(), ListedName(models.at(nIndex)));
+        QCOMPARE(announced.at(2).value<DeviceType>(), ModelNamed(models.at(nIndex)).eType);
+    }
+    QVERIFY(SimTestHost::LogTexts().filter(QRegularExpression("^CheckDeviceType out, .*eDeviceType: 4$")).size() >= 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!Sim(0)->Streaming() && !Sim(1)->Streaming(), kWaitMs);
+}
+
+QTEST_MAIN(TestFamilyCameras)
+#include "tst_familycameras.moc"

@@ -1,0 +1,210 @@
+// Text from outside the program shown as it stands: a name, title or message holding markup shows its tags as
+// written, in the library's cells and path, the offline page's tiles, pane and list, the report library's tiles and
+// the editor's title, and in every kind of notice and box; never bold, never a picture or a link.
+#include "AppSettings.h"
+#include "LibraryTestSupport.h"
+#include "PageHost.h"
+#include "PublicDefsData.h"
+#include "QDeviceItemWidget.h"
+#include "QDocumentItemWidget.h"
+#include "QExportFileItemWidget.h"
+#include "QExportReportWidget.h"
+#include "QFileItemWidget.h"
+#include "QFullScreenShow.h"
+#include "QOfflineAnalysisWidget.h"
+#include "QReportEditorDialog.h"
+#include "QTipMessageBoxByER.h"
+#include "QUpgradeTip.h"
+#include "QVideoViewWidget.h"
+#include "ShownText.h"
+#include "TestAppDir.h"
+#include "TipMessageBox.h"
+#include "ToastTip.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+#include <QTextDocument>
+
+#include <functional>
+#include <memory>
+
+using ShownText::kMarkup;
+using ShownText::kMarkupName;
+// Shows a text in a kind of widget made on pHost; returns the labels that show it.
+using Show = std::function<QList<QLabel*>(QWidget* pHost, const QString& sText)>;
+Q_DECLARE_METATYPE(Show)
+
+namespace {
+
+constexpr int kWaitMs = 30000;
+
+// The label shows the text it holds as it stands: sText, or a part of it where the label is too narrow, or sText
+// within a longer text; where asked, its tool tip shows sText whole.
+void VerifyShownAsText(const QLabel* pLabel, const QString& sText, bool bToolTip)
+{
+    QVERIFY(pLabel);
+    const QString sWhere = pLabel->objectName();
+    QVERIFY2(!ShownText::IsRichText(pLabel), qPrintable(sWhere + " takes its text for rich text"));
+    QString sShown = ShownText::OfLabel(pLabel);
+    if (sShown.endsWith(QChar(0x2026)) || sShown.endsWith(QLatin1String("...")))
+        sShown = sShown.left(sShown.size() - (sShown.endsWith(QChar(0x2026)) ? 1 : 3));
+    QVERIFY2(!sShown.isEmpty() && (sText.contains(sShown) || sShown.contains(sText)),
+             qPrintable(sWhere + " shows " + sShown));
+    if (bToolTip)
+        QCOMPARE(ShownText::OfToolTip(pLabel->toolTip()), sText);
+}
+
+} // namespace
+
+class TestOutsideText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void libraryShowsNamesAsText();
+    void offlinePageShowsNamesAsText();
+    void reportLibraryShowsTitlesAsText();
+    void noticesAndRowsShowTextAsText_data();
+    void noticesAndRowsShowTextAsText();
+
+private:
+    std::unique_ptr<TestAppDir> m_pAppDir;
+};
+
+void TestOutsideText::initTestCase()
+{
+    qRegisterMetaType<PublicDefsData::DeviceType>();
+    // The markup itself: Qt would take it for rich text.
+    QVERIFY(Qt::mightBeRichText(kMarkup));
+    QVERIFY(Qt::mightBeRichText(kMarkupName));
+}
+
+// A folder and a photo named with markup: the photo's cell and the folder's path show the names as written.
+void TestOutsideText::libraryShowsNamesAsText()
+{
+    PageHost host;
+    QVERIFY(host.IsValid());
+    QDir photo(host.PhotoFolder());
+    const QString sFolder = photo.filePath(kMarkupName);
+    QVERIFY(QDir().mkpath(sFolder));
+    const QString sName = kMarkupName + ".png";
+    QVERIFY(LibraryTest::WriteFile(QDir(sFolder).filePath(sName), LibraryTest::ThermalPhoto()));
+    PageHost page({sFolder});
+    QVERIFY(page.OpenFolder(1));
+    QVERIFY(page.WaitForCount(1));
+    const QList<QDocumentItemWidget*> cells = page.ShownCells();
+    QCOMPARE(cells.size(), 1);
+    for (const char* pName : {"labelDocumentName1Part", "labelDocumentName2Part"}) {
+        const auto* pLabel = cells.first()->findChild<QLabel*>(pName);
+        if (!pLabel->text().isEmpty())
+            VerifyShownAsText(pLabel, sName, true);
+    }
+    // The path line names the folder after its caption, cut where it is long; its tool tip names it whole.
+    const QLabel* pPath = page.PathLabel();
+    QVERIFY(!ShownText::IsRichText(pPath));
+    QVERIFY2(pPath->text().contains(QStringLiteral("<b>Bold")), qPrintable(pPath->text()));
+    QVERIFY2(ShownText::OfToolTip(pPath->toolTip()).contains(QDir::toNativeSeparators(sFolder)),
+             qPrintable(pPath->toolTip()));
+}
+
+// A photo named with markup opened on the offline page: its tile and the pane's title.
+void TestOutsideText::offlinePageShowsNamesAsText()
+{
+    TestAppDir appDir;
+    QVERIFY(appDir.IsValid());
+    const QString sName = kMarkupName + ".png";
+    const QString sPath = appDir.Path() + "/" + sName;
+    QVERIFY(LibraryTest::WriteFile(sPath, LibraryTest::ThermalPhoto()));
+    QOfflineAnalysisWidget page;
+    page.resize(1540, 953);
+    page.show();
+    page.slot_setSelectFileByOfflineAnalysis({sPath}, {sName});
+    QTRY_COMPARE_WITH_TIMEOUT(page.CurrentPhotoFile().name, sName, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(page.findChild<QFileItemWidget*>(), kWaitMs);
+    VerifyShownAsText(page.findChild<QFileItemWidget*>()->findChild<QLabel*>("labelFileItemToText"), sName, true);
+    VerifyShownAsText(page.GetVideoView()->findChild<QLabel*>("labelVideoItemName"), sName, true);
+}
+
+// A report titled with markup: its tile in the report library, and the editor it opens in.
+void TestOutsideText::reportLibraryShowsTitlesAsText()
+{
+    TestAppDir appDir;
+    QVERIFY(appDir.IsValid());
+    const QString sFolder = appDir.Path() + "/Export/Report";
+    QVERIFY(QDir().mkpath(sFolder));
+    QVERIFY(LibraryTest::WriteFile(sFolder + "/" + kMarkupName + ".tpr",
+                                   R"({"graphicsViewData": [{"controls": [], "graphicsViewIndex": 1}]})"));
+    QExportReportWidget page;
+    page.resize(1540, 953);
+    page.show();
+    auto* pList = page.findChild<QListWidget*>("listWidgetERByReport");
+    QTRY_VERIFY_WITH_TIMEOUT(pList->count() == 1 && pList->itemWidget(pList->item(0)), kWaitMs);
+    auto* pTile = qobject_cast<QExportFileItemWidget*>(pList->itemWidget(pList->item(0)));
+    VerifyShownAsText(pTile->findChild<QLabel*>("labelExportFileItemName"), kMarkupName, false);
+
+    emit pList->itemDoubleClicked(pList->item(0));
+    QReportEditorDialog* pEditor = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((pEditor = page.findChild<QReportEditorDialog*>()) != nullptr || [&] {
+        for (QWidget* pWindow : QApplication::topLevelWidgets())
+            if ((pEditor = qobject_cast<QReportEditorDialog*>(pWindow)))
+                return true;
+        return false;
+    }(), kWaitMs);
+    const std::unique_ptr<QReportEditorDialog> pOwned(pEditor);
+    const auto* pTitle = pEditor->findChild<QLabel*>("labelReportEditorTitle");
+    QTRY_COMPARE_WITH_TIMEOUT(pTitle->text(), kMarkupName + ".tpr", kWaitMs);
+    VerifyShownAsText(pTitle, kMarkupName + ".tpr", false);
+}
+
+void TestOutsideText::noticesAndRowsShowTextAsText_data()
+{
+    QTest::addColumn<Show>("show");
+    QTest::newRow("message box") << Show([](QWidget* pHost, const QString& sText) {
+        auto* pBox = new TipMessageBox(pHost);
+        pBox->setMessageBoxType(TipMessageBox::InfoType);
+        pBox->setInfoText(sText, sText);
+        return QList<QLabel*>{pBox->findChild<QLabel*>("labelMessageInfoTitle"),
+                              pBox->findChild<QLabel*>("labelMessageInfo")};
+    });
+    QTest::newRow("toast") << Show([](QWidget* pHost, const QString& sText) {
+        auto* pToast = new ToastTip(pHost);
+        pToast->setTipMessage(sText, ToastTip::FailureTip);
+        return QList<QLabel*>{pToast->findChild<QLabel*>("labelToastMessage")};
+    });
+    QTest::newRow("report library's box") << Show([](QWidget* pHost, const QString& sText) {
+        auto* pBox = new QTipMessageBoxByER(pHost);
+        pBox->SetMessageBoxType(QTipMessageBoxByER::SaveAsReportType, sText);
+        return QList<QLabel*>{pBox->findChild<QLabel*>("labelPathSaveAsByER")};
+    });
+    QTest::newRow("firmware failure") << Show([](QWidget* pHost, const QString& sText) {
+        auto* pTip = new QUpgradeTip(pHost);
+        pTip->SetUpgradeResult(true, sText);
+        return QList<QLabel*>{pTip->findChild<QLabel*>("labelUpgradeFailInfo2")};
+    });
+    QTest::newRow("device row") << Show([](QWidget* pHost, const QString& sText) {
+        auto* pRow = new QDeviceItemWidget(pHost);
+        pRow->SetDeviceName(sText);
+        return QList<QLabel*>{pRow->findChild<QLabel*>("labelDeviceItem")};
+    });
+    QTest::newRow("full-screen view") << Show([](QWidget* pHost, const QString& sText) {
+        auto* pView = new QFullScreenShow(pHost);
+        pView->SetTitle(sText);
+        return QList<QLabel*>{pView->findChild<QLabel*>("labelFullScreenTitle")};
+    });
+}
+
+void TestOutsideText::noticesAndRowsShowTextAsText()
+{
+    QFETCH(Show, show);
+    QWidget host;
+    host.resize(800, 600);
+    host.show();
+    for (const QLabel* pLabel : show(&host, kMarkup))
+        VerifyShownAsText(pLabel, kMarkup, false);
+}
+
+QTEST_MAIN(TestOutsideText)
+#include "tst_outsidetext.moc"

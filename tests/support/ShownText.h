@@ -1,0 +1,19 @@
+// What a label or a tool tip shows a user: its text as it stands where Qt takes it for plain text, else what its
+// rich text leaves (tags gone, entities read, a picture where an <img> stood).
+#pragma once
+
+#include <QLabel>
+#include <QString>
+
+namespace ShownText {
+
+// Markup as a server's reply or a notice's text may hold it, and as a file's or a report's name may (no "/", so no
+// closing tags).
+inline const QString kMarkup = QStringLiteral(R"(<b>Bold</b> <img src="x.png"> <a href="x">click</a>)");
+inline const QString kMarkupName = QStringLiteral(R"(<b>Bold <img src="x.png"> <a href="x">click)");
+
+[[nodiscard]] bool IsRichText(const QLabel* pLabel);
+[[nodiscard]] QString OfLabel(const QLabel* pLabel);
+[[nodiscard]] QString OfToolTip(const QString& sToolTip);
+
+} // namespace ShownText

@@ -2,6 +2,7 @@
 
 #include "AppLog.h"
 #include "CameraChange.h"
+#include "CameraClock.h"
 #include "CameraCommandThread.h"
 #include "CameraRecovery.h"
 #include "CameraReports.h"
@@ -102,13 +103,8 @@ void CameraOwner::Submit(Request request)
         return;
     AbandonFor(request);
     if (request.eKind == Kind::Remove && m_bInUse && Names(request, m_sDevicePath) && IsOnlyOpeningBeside()) {
-        // The camera in use is pulled out while another opens beside it: it goes now, and the page shows the other
-        // opening, unless that went too.
+        // The camera in use is pulled out while another opens beside it: it goes now.
         RemoveInUse();
-        if (!m_bOpeningRemoved) {
-            emit signal_inserting(m_sOpeningName, m_eOpeningDeviceType);
-            emit signal_opening(m_eOpeningType);
-        }
     }
     Enqueue(std::move(request));
     if (!IsBusy())
@@ -133,10 +129,15 @@ void CameraOwner::AbandonFor(const Request& request)
 {
     switch (request.eKind) {
     case Kind::Remove:
-        // The camera pulled out gives up its wait, and one opening beside is never taken into use.
+        // The camera pulled out gives up its wait, and one opening beside is never taken into use: one that waits
+        // for its first picture goes at once.
         if (m_pOpening && Names(request, m_sOpeningPath)) {
-            m_bOpeningRemoved = true;
-            m_pOpening->Abandon();
+            if (m_bOpeningOpened) {
+                GiveUpBeside(DeviceBase::kAbandoned);
+            } else {
+                m_bOpeningRemoved = true;
+                m_pOpening->Abandon();
+            }
         }
         if (m_pCamera && IsBusy() && Names(request, m_sDevicePath))
             m_pCamera->Abandon();
@@ -147,10 +148,12 @@ void CameraOwner::AbandonFor(const Request& request)
             && (IsSameDevice(request.sDevicePath, m_sDevicePath)
                 || (m_pOpening && IsSameDevice(request.sDevicePath, m_sOpeningPath))))
             break;
-        // The latest plug-in counts: one opening beside gives up, and a camera in use that has not opened yet. A
-        // working camera goes on, and one reset or reopened is still the camera in use: the plug-in is checked once
-        // what runs on it has returned.
-        if (m_pOpening)
+        // The latest plug-in counts: one opening beside gives up (at once where it waits for its first picture), and
+        // a camera in use that has not opened yet. A working camera goes on, and one reset or reopened is still the
+        // camera in use: the plug-in is checked once what runs on it has returned.
+        if (m_pOpening && m_bOpeningOpened)
+            GiveUpBeside(DeviceBase::kAbandoned);
+        else if (m_pOpening)
             m_pOpening->Abandon();
         if (m_pCamera && IsBusy() && !m_bOpened && !m_bRestarting)
             m_pCamera->Abandon();
@@ -204,6 +207,7 @@ void CameraOwner::Enqueue(Request request)
             return;
         break;
     case Kind::Call:
+    case Kind::Beside:
         break;
     }
     m_waiting.push_back(std::move(request));
@@ -360,6 +364,9 @@ void CameraOwner::Run(const Request& request)
     case Kind::Reopen:
         RunReopen(request.bAfterClose);
         break;
+    case Kind::Beside:
+        RunBeside(request);
+        break;
     case Kind::Call:
         break;
     }
@@ -477,6 +484,11 @@ void CameraOwner::RunInsert(const Request& request)
         m_bKeptBeside = false;
         return;
     }
+    // The camera opened beside announced again: its first picture is still waited for.
+    if (m_pOpening && !request.sDevicePath.isEmpty() && IsSameDevice(request.sDevicePath, m_sOpeningPath)) {
+        LOG_INFO("announced again, its first picture is still waited for: " + request.sDevicePath);
+        return;
+    }
     if (std::exchange(m_bKeptBeside, false) && IsWorking() && sCameraName == m_sCameraName
         && eStoredType == m_eStoredType)
         return;
@@ -556,64 +568,175 @@ void CameraOwner::HandOver(DeviceBase* pNext, const Request& request)
 
 void CameraOwner::InsertBeside(DeviceBase* pNext, const Request& request)
 {
-    // The camera in use goes on, and the page with it, until the new one is open: its own frames do not reach the
-    // page before, as the page takes only the camera in use's.
+    // The camera in use goes on, and the page with it, until the new one is open: neither its frames nor its reports
+    // reach the page before.
     const int eDeviceType = request.eDeviceType;
     const QString sCameraName = request.sCameraName;
     const LiveCamera::Model& model = *LiveCamera::FindModel(eDeviceType);
     LOG_INFO(QString("OpenCamera in, camera name is %1").arg(sCameraName));
-    LiveCamera::ConnectSignals(pNext, model.eStoredType, m_pReceiver);
-    const quint64 nBarrier = PostFrameBarrier();
     m_pOpening = pNext;
     m_eOpeningType = model.eStoredType;
     m_sOpeningName = sCameraName;
     m_eOpeningDeviceType = eDeviceType;
     m_sOpeningPath = request.sDevicePath;
     m_bOpeningRemoved = false;
+    WatchOpening(pNext);
+    m_openingSent = LiveCamera::Fixed(m_fnParams(sCameraName));
     OpenThen(
         *pNext, sCameraName,
         [&model](DeviceBase& camera, const LiveCamera::OpenParams& params) {
             return LiveCamera::OpenCamera(camera, model, params);
         },
-        [this, pNext, nBarrier, &model, sCameraName, eDeviceType, sDevicePath = request.sDevicePath](int nOpened) {
+        [this, pNext, sCameraName, eDeviceType, sDevicePath = request.sDevicePath](int nOpened) {
             // The program's end closes a camera still opening (Close).
-            const bool bClosedAlready = std::exchange(m_pOpening, nullptr) != pNext;
+            const bool bClosedAlready = m_pOpening != pNext;
             // Pulled out during its open: never taken into use, even where the open went through.
             const bool bRemoved = std::exchange(m_bOpeningRemoved, false);
+            // Given up for a later plug-in during an open that went through all the same.
+            if (nOpened == 0 && pNext->IsAbandoned())
+                nOpened = DeviceBase::kAbandoned;
             if (nOpened != 0 || m_bClosed || bRemoved) {
                 if (!bClosedAlready)
-                    CloseObject(pNext, model.eStoredType);
+                    CloseObject(EndOpening(), m_eOpeningType);
                 if (m_bClosed)
                     return;
                 BesideNotOpened(bRemoved ? DeviceBase::kAbandoned : nOpened, sCameraName, eDeviceType, sDevicePath);
                 return;
             }
-            LOG_INFO(QString("OpenCamera out, camera name is %1").arg(sCameraName));
-            if (m_bInUse)
-                LeaveUse(Leave::Replaced);
-            // The camera before is closed once the page has the new one.
-            DeviceBase* pPrevious = std::exchange(m_pCamera, pNext);
-            const int ePreviousType = m_eCameraType;
-            if (pPrevious) {
-                DropReports(pPrevious);
-                LiveCamera::DisconnectSignals(pPrevious, ePreviousType, m_pReceiver);
-            }
-            TakeReports(pNext);
-            m_nCameraBarrier = nBarrier;
-            m_pRecovery->Reset();
-            m_sCameraName = sCameraName;
-            m_sDevicePath = sDevicePath;
-            m_eStoredType = model.eStoredType;
-            m_eCameraType = model.eStoredType;
-            m_bInUse = true;
-            m_bOpened = true;
-            LOG_INFO("camera in use: " + m_sDevicePath);
-            emit signal_inserting(sCameraName, eDeviceType);
-            emit signal_opening(m_eStoredType);
-            emit signal_inserted(0);
-            if (pPrevious)
-                CloseObject(pPrevious, ePreviousType);
+            AwaitFirstPicture();
         });
+}
+
+void CameraOwner::WatchOpening(DeviceBase* pNext)
+{
+    LiveCamera::ConnectFrames(pNext, this, SLOT(slot_openingFrame(QImage, QImage, uint8_t*)));
+    m_nOpeningBarrier = PostFrameBarrier();
+    m_bOpeningOpened = false;
+    m_bOpeningPictured = false;
+    // Its stream failing, or its asking to be made afresh, before it sent a picture: it is given up.
+    m_pOpeningReports = new CameraReports(pNext, ++m_nNumbersGiven, this);
+    m_nOpeningGeneration = m_pOpeningReports->Generation();
+    const auto failed = [this](quint64 nGeneration) { OpeningAnswered(nGeneration, LiveCamera::kNoPicture); };
+    connect(m_pOpeningReports, &CameraReports::signal_failed, this, failed);
+    connect(m_pOpeningReports, &CameraReports::signal_resetAsked, this, failed);
+}
+
+void CameraOwner::slot_openingFrame(QImage, QImage, uint8_t* pTempData)
+{
+    // Only the first picture counts, and only of the camera opening now: a frame queued by one gone since (even one
+    // at the same address) was queued before its barrier.
+    delete[] pTempData;
+    if (!m_pOpening || sender() != m_pOpening || m_nBarriersPassed < m_nOpeningBarrier
+        || std::exchange(m_bOpeningPictured, true))
+        return;
+    LOG_INFO("first picture of the camera plugged in beside: " + m_sOpeningName);
+    OpeningAnswered(m_nOpeningGeneration, 0);
+}
+
+void CameraOwner::AwaitFirstPicture()
+{
+    m_bOpeningOpened = true;
+    if (m_bOpeningPictured)
+        return; // it takes over as soon as nothing runs
+    LOG_INFO(QString("camera plugged in beside opened, its first picture is waited for: %1").arg(m_sOpeningName));
+    m_pPictureDeadline = CameraClock::Current().CreateTimer(this);
+    connect(m_pPictureDeadline, &ClockTimer::signal_timeout, this, [this, nGeneration = m_nOpeningGeneration] {
+        m_pPictureDeadline->Stop();
+        LOG_INFO(QString("camera plugged in beside sent no picture: %1").arg(m_sOpeningName));
+        OpeningAnswered(nGeneration, LiveCamera::kNoPicture);
+    });
+    m_pPictureDeadline->Start(kFirstPictureMs);
+}
+
+void CameraOwner::OpeningAnswered(quint64 nGeneration, int nResult)
+{
+    if (!m_pOpening || nGeneration != m_nOpeningGeneration)
+        return;
+    Request request{Kind::Beside};
+    request.nGeneration = nGeneration;
+    request.nResult = nResult;
+    Submit(std::move(request));
+}
+
+void CameraOwner::RunBeside(const Request& request)
+{
+    // Of a camera given up or taken over since, or of one still opening: nothing to do.
+    if (!m_pOpening || !m_bOpeningOpened || request.nGeneration != m_nOpeningGeneration)
+        return;
+    if (request.nResult == 0)
+        TakeOverBeside();
+    else
+        GiveUpBeside(request.nResult);
+}
+
+void CameraOwner::TakeOverBeside()
+{
+    const QString sCameraName = m_sOpeningName;
+    const int eDeviceType = m_eOpeningDeviceType;
+    const int eStoredType = m_eOpeningType;
+    const QString sDevicePath = m_sOpeningPath;
+    CameraReports* pReports = std::exchange(m_pOpeningReports, nullptr);
+    const quint64 nBarrier = m_nOpeningBarrier;
+    DeviceBase* pNext = EndOpening();
+    LOG_INFO(QString("OpenCamera out, camera name is %1").arg(sCameraName));
+    if (m_bInUse)
+        LeaveUse(Leave::Replaced);
+    // The camera before is closed once the page has the new one.
+    DeviceBase* pPrevious = std::exchange(m_pCamera, pNext);
+    const int ePreviousType = m_eCameraType;
+    if (pPrevious) {
+        DropReports(pPrevious);
+        LiveCamera::DisconnectSignals(pPrevious, ePreviousType, m_pReceiver);
+    }
+    LiveCamera::ConnectTakingOver(pNext, eStoredType, m_pReceiver);
+    // Its own reports, queued already or to come, are now those of the camera in use.
+    QObject::disconnect(pReports, nullptr, this, nullptr);
+    UseReports(pReports);
+    m_nCameraBarrier = nBarrier;
+    m_pRecovery->Reset();
+    m_sCameraName = sCameraName;
+    m_sDevicePath = sDevicePath;
+    m_eStoredType = eStoredType;
+    m_eCameraType = eStoredType;
+    m_bInUse = true;
+    m_bOpened = true;
+    LOG_INFO("camera in use: " + m_sDevicePath);
+    emit signal_inserting(sCameraName, eDeviceType);
+    emit signal_opening(m_eStoredType);
+    emit signal_inserted(0);
+    if (pPrevious)
+        CloseObject(pPrevious, ePreviousType);
+    SendChangedSettings(m_openingSent);
+}
+
+void CameraOwner::GiveUpBeside(int nResult)
+{
+    const QString sCameraName = m_sOpeningName;
+    const int eDeviceType = m_eOpeningDeviceType;
+    const int eStoredType = m_eOpeningType;
+    const QString sDevicePath = m_sOpeningPath;
+    CloseObject(EndOpening(), eStoredType);
+    BesideNotOpened(nResult, sCameraName, eDeviceType, sDevicePath);
+}
+
+DeviceBase* CameraOwner::EndOpening()
+{
+    DeviceBase* pOpening = std::exchange(m_pOpening, nullptr);
+    if (ClockTimer* pDeadline = std::exchange(m_pPictureDeadline, nullptr)) {
+        pDeadline->Stop();
+        pDeadline->deleteLater();
+    }
+    if (CameraReports* pReports = std::exchange(m_pOpeningReports, nullptr)) {
+        if (pOpening)
+            QObject::disconnect(pOpening, nullptr, pReports, nullptr);
+        pReports->deleteLater();
+    }
+    if (pOpening)
+        LiveCamera::DisconnectFrames(pOpening, this, SLOT(slot_openingFrame(QImage, QImage, uint8_t*)));
+    m_bOpeningOpened = false;
+    m_bOpeningPictured = false;
+    m_bOpeningRemoved = false;
+    return pOpening;
 }
 
 void CameraOwner::BesideNotOpened(int nOpened, const QString& sCameraName, int eDeviceType,
@@ -674,6 +797,11 @@ void CameraOwner::RemoveInUse()
     m_bOpened = false;
     m_sDevicePath.clear();
     emit signal_removed();
+    // The page shows the camera opening beside it, if that did not go too.
+    if (m_pOpening && !m_bOpeningRemoved) {
+        emit signal_inserting(m_sOpeningName, m_eOpeningDeviceType);
+        emit signal_opening(m_eOpeningType);
+    }
 }
 
 void CameraOwner::RunFailed(quint64 nGeneration)
@@ -849,10 +977,12 @@ void CameraOwner::OpenReturned(quint64 nCommand, const LiveCamera::OpenParams& s
     if (nCommand != m_nCommandInFlight)
         return;
     m_nCommandInFlight = 0;
-    CloseAfterCommand(std::exchange(m_pCommanded, nullptr));
+    DeviceBase* pOpened = std::exchange(m_pCommanded, nullptr);
+    CloseAfterCommand(pOpened);
     m_bOpenInFlight = false;
     fnOpened(nResult);
-    if (nResult == 0 && m_pCamera && !m_pCamera->IsAbandoned())
+    // A camera opened beside the one in use gets them as it takes over.
+    if (nResult == 0 && m_pCamera && m_pCamera == pOpened && !m_pCamera->IsAbandoned())
         SendChangedSettings(sent);
     m_bChanging = false;
     DeleteDoomed();
@@ -905,9 +1035,12 @@ DeviceBase* CameraOwner::Connected(DeviceBase* pCamera)
     return pCamera;
 }
 
-void CameraOwner::TakeReports(DeviceBase* pCamera)
+void CameraOwner::TakeReports(DeviceBase* pCamera) { UseReports(new CameraReports(pCamera, ++m_nNumbersGiven, this)); }
+
+void CameraOwner::UseReports(CameraReports* pReports)
 {
-    m_pReports = new CameraReports(pCamera, ++m_nGeneration, this);
+    m_pReports = pReports;
+    m_nGeneration = pReports->Generation();
     connect(m_pReports, &CameraReports::signal_failed, this, &CameraOwner::Failed);
     connect(m_pReports, &CameraReports::signal_resetAsked, this, &CameraOwner::Reset);
 }
@@ -998,7 +1131,7 @@ void CameraOwner::Close()
     if (m_pCamera)
         m_pCamera->Abandon();
     CloseCamera();
-    if (DeviceBase* pOpening = std::exchange(m_pOpening, nullptr)) {
+    if (DeviceBase* pOpening = EndOpening()) {
         pOpening->Abandon();
         CloseObject(pOpening, m_eOpeningType);
     }

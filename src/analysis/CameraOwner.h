@@ -10,7 +10,9 @@
 // A camera plugged in beside a working one is first checked for what can be checked without the device (its driver,
 // the settings it needs); one that fails that is passed over and the camera in use goes on. Where their drivers
 // share nothing, the new camera is opened while the camera in use still runs and takes its place only once it is
-// open; where they share them, the camera in use is closed first.
+// open, which it is when its first picture has come: until then neither its pictures nor its reports of its own
+// settings reach the page. One whose stream fails first, or that sends no picture within kFirstPictureMs, is given
+// up, and the camera in use goes on as it was. Where their drivers share them, the camera in use is closed first.
 //
 // A camera is closed without a wait on the window's thread: one whose frame loop has to end first finishes its close
 // from the event loop (DeviceBase::CloseDeviceThen), and the change that closed it is over meanwhile. Only what needs
@@ -19,9 +21,10 @@
 //
 // Each camera is held with the device path it was plugged in as: the camera in use, the one opening beside it and
 // those still closing. A removal names its device and reaches exactly that camera: the camera in use is closed at
-// once, even while another opens beside it; one opening beside it is closed as its open returns and never taken
-// into use; one closing or let go already is left as it is. A plug-in never gives up a working camera in use: it is
-// checked once what runs on that camera has returned, and passed over or opened beside it as any other.
+// once, even while another opens beside it; one opening beside it is closed as its open returns, or at once while it
+// waits for its first picture, and never taken into use; one closing or let go already is left as it is. A plug-in
+// never gives up a working camera in use: it is checked once what runs on that camera has returned, and passed over
+// or opened beside it as any other.
 //
 // Before a change closes a camera in use that goes away (pulled out, replaced, lost for good), the page is asked to
 // take leave of it (signal_leave); a reset or a reopening of the same camera only tells the page that it comes
@@ -33,9 +36,11 @@
 #include "DeviceBase.h"
 #include "LiveCamera.h"
 
+#include <QImage>
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -45,6 +50,7 @@
 class CameraCommandThread;
 class CameraRecovery;
 class CameraReports;
+class ClockTimer;
 
 class CameraOwner : public QObject
 {
@@ -60,6 +66,9 @@ public:
         Reopened, // its stream failed and it is opened again after a pause
     };
     Q_ENUM(Leave)
+
+    // How long a camera opened beside the one in use may take to send its first picture (on the camera clock).
+    static constexpr int kFirstPictureMs = 30000;
 
     // Makes the camera object of a stored device type (no parent; null for a type without a camera class).
     using Factory = std::function<DeviceBase*(int eStoredType)>;
@@ -161,14 +170,21 @@ signals:
     // A camera object's close has returned: the drivers it held are free.
     void signal_driversFreed();
 
+private slots:
+    // A frame of the camera opening beside the one in use, before it takes over: its first picture.
+    void slot_openingFrame(QImage imageSrc, QImage imageDest, uint8_t* pTempData);
+
 private:
-    enum class Kind { Insert, Remove, Failed, Reset, Reopen, Call };
+    // Beside: what became of the camera opened beside the one in use (nGeneration names it): its first picture came
+    // (nResult 0), or it is given up (nResult the code told).
+    enum class Kind { Insert, Remove, Failed, Reset, Reopen, Call, Beside };
     struct Request {
         Kind eKind;
         QString sCameraName;
         int eDeviceType = 0;
         QString sDevicePath;
         quint64 nGeneration = 0;
+        int nResult = 0;
         CameraCall fnCall;
         bool bToldHeld = false; // the page was told that this plug-in waits for a close
         // A reopening or reset whose camera was closed already: it opens the camera again once that close returned.
@@ -222,6 +238,20 @@ private:
     [[nodiscard]] bool IsWorking() const;
     // The camera plugged in beside the one in use could not be opened, or was pulled out during its open.
     void BesideNotOpened(int nOpened, const QString& sCameraName, int eDeviceType, const QString& sDevicePath);
+    // The camera opening beside: its frames come to the owner and its own reports are numbered, until it takes over
+    // or is given up.
+    void WatchOpening(DeviceBase* pNext);
+    // Its open has returned: it takes over with its first picture, or is given up without one.
+    void AwaitFirstPicture();
+    // Its first picture came (nResult 0), or it failed (nResult its code): the page is told once what runs returned.
+    void OpeningAnswered(quint64 nGeneration, int nResult);
+    void RunBeside(const Request& request);
+    // The camera opened beside takes the place of the one in use.
+    void TakeOverBeside();
+    // The camera opened beside is given up, told with nResult; the camera in use goes on.
+    void GiveUpBeside(int nResult);
+    // The camera opening beside is no longer watched nor held as opening: the object, which its caller closes.
+    DeviceBase* EndOpening();
     void RunRemove(const QString& sDevicePath);
     // The camera in use is pulled out: the page takes leave of it, and it is closed.
     void RemoveInUse();
@@ -261,6 +291,7 @@ private:
     // Reports of the camera in use (its stream failed, it asks to be made afresh) reach the owner stamped with a new
     // number; a camera that leaves use drops them.
     void TakeReports(DeviceBase* pCamera);
+    void UseReports(CameraReports* pReports);
     void DropReports(DeviceBase* pCamera);
     // Disconnects and closes the camera object in use, if any; once closed it is uninitialised and deleted (deleting
     // waits while a call into it runs).
@@ -293,9 +324,10 @@ private:
     int m_eStoredType = -1;
     // The stored type the camera object was made for, whose signal links its closing undoes.
     int m_eCameraType = -1;
-    // The number of the last camera object made, and the relay of its own reports.
+    // The number of the camera object in use, and the relay of its own reports; the numbers given so far.
     quint64 m_nGeneration = 0;
     CameraReports* m_pReports = nullptr;
+    quint64 m_nNumbersGiven = 0;
     // Frame barriers posted and passed, and the one posted when the camera object in use was connected.
     quint64 m_nBarriersPosted = 0;
     quint64 m_nBarriersPassed = 0;
@@ -323,6 +355,16 @@ private:
     QString m_sOpeningName;
     int m_eOpeningDeviceType = 0;
     bool m_bOpeningRemoved = false;
+    // Its number, the relay of its own reports and the frame barrier posted as its frames were linked to the owner.
+    quint64 m_nOpeningGeneration = 0;
+    CameraReports* m_pOpeningReports = nullptr;
+    quint64 m_nOpeningBarrier = 0;
+    // Its open has returned and it waits for its first picture, which has come; the time it is given for it.
+    bool m_bOpeningOpened = false;
+    bool m_bOpeningPictured = false;
+    ClockTimer* m_pPictureDeadline = nullptr;
+    // What its open sent: a palette or range chosen since reaches it as it takes over.
+    LiveCamera::OpenParams m_openingSent;
     // The closes under way.
     std::vector<Closing> m_closing;
     quint64 m_nClosesStarted = 0;

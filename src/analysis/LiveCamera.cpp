@@ -234,6 +234,27 @@ void DisconnectSignals(DeviceBase* pCamera, int eStoredType, QObject* pPage)
     }
 }
 
+int ConnectTakingOver(DeviceBase* pCamera, int eStoredType, QObject* pPage)
+{
+    if (auto* pVX340SE = qobject_cast<QCameraVX340SE*>(pCamera))
+        pVX340SE->ReportAgainstProgramValues();
+    return ConnectSignals(pCamera, eStoredType, pPage);
+}
+
+bool ConnectFrames(DeviceBase* pCamera, QObject* pReceiver, const char* pszSlot)
+{
+    const SignalLink& frames = kSignalLinks.front();
+    return HasSignal(pCamera, frames.pszSignal)
+           && QObject::connect(pCamera, frames.pszSignal, pReceiver, pszSlot, Qt::QueuedConnection);
+}
+
+void DisconnectFrames(DeviceBase* pCamera, QObject* pReceiver, const char* pszSlot)
+{
+    const SignalLink& frames = kSignalLinks.front();
+    if (HasSignal(pCamera, frames.pszSignal))
+        QObject::disconnect(pCamera, frames.pszSignal, pReceiver, pszSlot);
+}
+
 OpenFailure FailureOf(int eStoredType, int nOpenResult)
 {
     if (nOpenResult == DeviceBase::kDriverNotLoaded)

@@ -90,6 +90,18 @@ struct SignalLink {
 // number made. DisconnectSignals undoes the same links.
 int ConnectSignals(DeviceBase* pCamera, int eStoredType, QObject* pPage);
 void DisconnectSignals(DeviceBase* pCamera, int eStoredType, QObject* pPage);
+// ConnectSignals for a camera that takes over from the camera in use beside which it was opened: what it reports of
+// its own settings is told from its next frame on, as the differences from the program's values as they stand then
+// (before, they were the camera in use's).
+int ConnectTakingOver(DeviceBase* pCamera, int eStoredType, QObject* pPage);
+// The camera's frame signal alone, queued, to pReceiver's pszSlot (a SLOT() text with the frame's arguments);
+// false for a camera that declares none. DisconnectFrames undoes it.
+bool ConnectFrames(DeviceBase* pCamera, QObject* pReceiver, const char* pszSlot);
+void DisconnectFrames(DeviceBase* pCamera, QObject* pReceiver, const char* pszSlot);
+
+// What the owner tells of a camera opened beside the one in use that sent no picture: it is open only once it does,
+// so it counts as a camera that could not be opened (OpenFailure::NoCamera).
+constexpr int kNoPicture = -1002;
 
 // Values an open or a reset reads at the moment it needs them.
 struct OpenParams {

@@ -1281,11 +1281,17 @@ void QOnlineAnalysisWidget::slot_setColorizeType(ColorizeType eTypeId)
     m_pCameraOwner->Call([this, eTypeId](DeviceBase& camera) {
         camera.SetColorizeTypeThen(eTypeId, m_pCameraOwner->WhileInUse(camera, [this, eTypeId](bool bTaken) {
             m_paletteChoice.Answered(eTypeId, bTaken);
-            // Another palette chosen meanwhile is the one in force.
-            if (!bTaken || g_eColorizeType != eTypeId)
+            // A palette sent after this one is still to be answered, and tells in its turn; a refused one leaves the
+            // picker naming what the camera has.
+            if (!bTaken || m_paletteChoice.Shown() != eTypeId) {
+                ShowPaletteInForce();
                 return;
+            }
+            // Taken last, it is in force, also after the refusal of one sent before it named the palette the camera
+            // had then.
             AppSettings::Write("software/colorizetype", static_cast<int>(eTypeId));
             ui->widgetIsothermalRuler->SetColorizeType(eTypeId);
+            ShowPaletteInForce();
         }));
     });
 }
@@ -1431,7 +1437,10 @@ void QOnlineAnalysisWidget::slot_setColorizeTypeByDevice(ColorizeType eTypeId)
 
 void QOnlineAnalysisWidget::slot_colorizeTypeNotSent(ColorizeType eTypeInForce)
 {
+    // The settings file and the ruler keep the palette the camera has; the picker names the one it is still to get,
+    // where another was sent after the refused one.
     slot_setColorizeTypeByDevice(eTypeInForce);
+    ShowPaletteInForce();
     ShowNotice(m_pToastTip, tr("切换伪彩失败"));
 }
 

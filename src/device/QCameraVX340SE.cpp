@@ -42,8 +42,13 @@ QCameraVX340SE::QCameraVX340SE()
 {
     FrameContract::RegisterFrameTypes();
     qRegisterMetaType<BasicParameter*>("BasicParameter*");
-    m_last.nColorizeType = g_eColorizeType;
     m_nColorizeInForce = g_eColorizeType;
+    ReportAgainstProgramValues();
+}
+
+void QCameraVX340SE::ReportAgainstProgramValues()
+{
+    m_last.nColorizeType = g_eColorizeType;
     m_last.nTempRange = g_nGain;
     m_last.fDistance = g_fDistance;
     m_last.fEmissivity = g_fEmissivity;

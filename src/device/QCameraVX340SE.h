@@ -51,6 +51,10 @@ public:
     void OpenShutterThen(CommandDone fnDone) override;
     void SwitchTempRangeThen(int nRange, CommandDone fnDone) override;
 
+    // The parameters of the next frame are compared with the program's values as they stand now, as a new camera's
+    // first frame is: each one in which the camera differs is reported then.
+    void ReportAgainstProgramValues();
+
     // Switches the camera into its firmware-update mode. While pAsker (the one who asked, if any) has gone or
     // withdrawn the request by the time the channel is free, the command is not sent; fnDone gets the result.
     void UpgradeByFirmware(QObject* pAsker = nullptr, CommandDone fnDone = {});

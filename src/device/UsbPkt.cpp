@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -227,6 +228,7 @@ int UsbPkt::send_partition(const char* partition_name, const char* file_path)
     if (SendCommand(kStartErase, kCommandPayload) != 0)
         return fail("pkt_send_cmd pkt_start failed 4");
     const qint64 nEraseDeadlineMs = m_clock.NowMs() + kEraseDeadlineMs;
+    std::optional<uint32_t> nErased;
     for (;;) {
         if (SendCommand(kQueryErase, kCommandPayload, &reply) != 0)
             return fail("pkt_send_cmd pkt_start failed 5");
@@ -234,9 +236,13 @@ int UsbPkt::send_partition(const char* partition_name, const char* file_path)
             const auto progress = ParseEraseReply(reply.pPayload, reply.nLength);
             if (!progress)
                 return fail("erase progress reply too short");
-            std::printf("\rwaiting flash erase partition. : %6u / %6u\n", *progress, state.nEraseTotal);
-            std::fflush(stdout);
-            emit signal_erase_progress(*progress, state.nEraseTotal);
+            // The same progress again is no sign of life: only a move is printed and told.
+            if (progress != nErased) {
+                nErased = progress;
+                std::printf("\rwaiting flash erase partition. : %6u / %6u\n", *progress, state.nEraseTotal);
+                std::fflush(stdout);
+                emit signal_erase_progress(*progress, state.nEraseTotal);
+            }
             if (*progress >= state.nEraseTotal) {
                 std::printf("\n");
                 break;

@@ -252,7 +252,8 @@ void QFirmwareUpdateDialog::UploadFirmware(const QString& sFolder)
     connect(pUploader, &FirmwareUploader::signal_transferStarted, this, &QFirmwareUpdateDialog::OnTransferStarted);
     connect(pUploader, &FirmwareUploader::signal_send_package_len, this,
             &QFirmwareUpdateDialog::slot_send_package_len);
-    // The camera erasing a partition is progress too, though no byte moves meanwhile.
+    // The camera's erase moving on is progress too, though no byte moves meanwhile; an erase that stands still is
+    // not.
     connect(pUploader, &FirmwareUploader::signal_erase_progress, this, [this] { m_stall.Reset(); });
     connect(pUploader, &FirmwareUploader::signal_partitionsSent, this, &QFirmwareUpdateDialog::OnPartitionsSent);
     connect(pUploader, &FirmwareUploader::signal_finished, this, &QFirmwareUpdateDialog::OnUploadFinished);

@@ -1,8 +1,11 @@
 #include "DuoBesideTest.h"
 
+#include "AppSettings.h"
 #include "CameraDetection.h"
+#include "CameraOwner.h"
 #include "DeviceBase.h"
 #include "DuoTestHost.h"
+#include "LiveCamera.h"
 #include "LiveViewMouse.h"
 #include "MainWindow.h"
 #include "NoticeRecorder.h"
@@ -55,8 +58,14 @@ struct LiveHost {
                          &QOnlineAnalysisWidget::slot_setCameraStatus);
         MainWindow::ConnectDetectionToPage(pDetection.get(), pOnline);
         pDetection->RegisterDeviceNotify();
+        // The cameras that find their devices themselves (the VX340SE its capture device and serial port) look there.
+        DeviceProvider::SetCurrent(pDevices);
     }
-    ~LiveHost() { pDetection.reset(); }
+    ~LiveHost()
+    {
+        DeviceProvider::SetCurrent(nullptr);
+        pDetection.reset();
+    }
 
     [[nodiscard]] bool ShowsVideo() const
     {
@@ -369,7 +378,7 @@ void DuoBesideTest::familyCameraPluggedInBesideARecording()
     // The first camera's stream was never broken: its recording ended as the page took leave of it for the new one.
     QVERIFY(LogTexts().filter("uvc_frame_get failed").isEmpty());
     QCOMPARE(LogTexts().filter(QRegularExpression("^the camera in use leaves \\(Replaced\\)")).size(), 1);
-    QCOMPARE(finished.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kWaitMs);
 
     // The first, no longer in use, pulled out: the new one records on, untouched.
     const QPointer<DeviceBase> pSecond = host.pPage->GetCamera();
@@ -546,4 +555,112 @@ void DuoBesideTest::cameraThatWaitedStaysBehindALaterOne()
     host.pDevices->SetPlugged(2, false);
     QTRY_VERIFY_WITH_TIMEOUT(!pMax && host.Shows("QCameraVX310"), kWaitMs);
     QVERIFY(StreamsOn(1));
+}
+
+void DuoBesideTest::cameraWithoutPicturesLeavesTheOneInUse_data()
+{
+    QTest::addColumn<QString>("inUse");  // a working camera, recording
+    QTest::addColumn<QByteArray>("inUseClass");
+    QTest::addColumn<QString>("beside"); // plugged in beside it: it opens, but never sends a picture
+    QTest::addColumn<int>("besideType");
+    const QString kNoPicture = QStringLiteral(R"("plugged": false, "stall_after_frames": 0)");
+    // A VX310 opens beside any camera but another VX310.
+    QTest::newRow("VX310") << R"({"model": "VX310Plus", "fps": 25})" << QByteArray("QCameraVX310Plus")
+                           << QString(R"({"model": "VX310", %1})").arg(kNoPicture) << int(PublicDefsData::VX310);
+    const struct {
+        const char* pszModel;
+        DeviceType eType;
+    } others[] = {{"VX310Plus", PublicDefsData::VX310Plus}, {"VR310", PublicDefsData::VR310},
+                  {"VQ72", PublicDefsData::VQ72}, {"VX310Max", PublicDefsData::VX310Max}};
+    for (const auto& other : others)
+        QTest::newRow(other.pszModel) << kVX310 << QByteArray("QCameraVX310")
+                                      << QString(R"({"model": "%1", %2})").arg(other.pszModel, kNoPicture)
+                                      << int(other.eType);
+    QTest::newRow("VX320CDuo") << kVX310 << QByteArray("QCameraVX310") << DuoDevice(kNoPicture)
+                               << int(PublicDefsData::VX320CDuo);
+    // Its command line never answers, and its capture ends before its first frame.
+    QTest::newRow("VX340SE") << kVX310 << QByteArray("QCameraVX310")
+                             << R"({"model": "VX340SE", "plugged": false,
+                                   "serial": {"capture_frames": 0, "silent": true}})"
+                             << int(PublicDefsData::VX340SE);
+}
+
+void DuoBesideTest::cameraWithoutPicturesLeavesTheOneInUse()
+{
+    QFETCH(QString, inUse);
+    QFETCH(QByteArray, inUseClass);
+    QFETCH(QString, beside);
+    QFETCH(int, besideType);
+    const QString sTitle = QString::fromLatin1(LiveCamera::FindModel(besideType)->pszTitle);
+    AppDir app;
+    QTemporaryDir dir;
+    SimTestHost::UseScenario(dir, QString(R"({"devices": [%1, %2]})").arg(inUse, beside));
+    // The time a camera opened beside is given for its first picture runs on the clock the test steps.
+    SteppedClock clock;
+    LiveHost host;
+    QTRY_VERIFY_WITH_TIMEOUT(host.Shows(inUseClass.constData()), kWaitMs);
+    const QPointer<DeviceBase> pInUse = host.pPage->GetCamera();
+    const QStringList settingsBefore = {AppSettings::ReadString("measure/distance"),
+                                        AppSettings::ReadString("measure/emissivity"),
+                                        AppSettings::ReadString("measure/atmospherictemp")};
+    QVERIFY(QMetaObject::invokeMethod(host.Pane(), "slot_record", Q_ARG(bool, true)));
+    QSignalSpy finished(host.Pane(), &QVideoViewWidget::signal_recordFinish);
+    QSignalSpy passedOver(host.pDetection.get(), &CameraDetection::signal_cameraPassedOver);
+    NoticeRecorder notices(host.pPage->GetOnceNoticeTip());
+
+    // Plugged in and opened beside the camera in use, it sends no picture in the time it is given (its stream may
+    // fail before): it is given up, and the user is told.
+    host.pDevices->SetPlugged(1, true);
+    constexpr int kStepMs = 1000;
+    QTRY_VERIFY_WITH_TIMEOUT((clock.Step(kStepMs), !passedOver.isEmpty()), kWaitMs + CameraOwner::kFirstPictureMs);
+    QCOMPARE(passedOver.count(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(notices.shown.contains(QStringLiteral("已跳过无法打开的相机 %1：相机无法打开").arg(sTitle)),
+                             kWaitMs);
+
+    // The camera in use never left: it streams and records on, and the settings are as they were.
+    QVERIFY(pInUse);
+    QCOMPARE(host.pPage->GetCamera(), pInUse.data());
+    QVERIFY(host.Shows(inUseClass.constData()));
+    QVERIFY(StreamsOn(0));
+    QVERIFY(g_bIsRecording);
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(LogTexts().filter(QRegularExpression("^the camera in use leaves")).isEmpty());
+    QCOMPARE((QStringList{AppSettings::ReadString("measure/distance"), AppSettings::ReadString("measure/emissivity"),
+                          AppSettings::ReadString("measure/atmospherictemp")}),
+             settingsBefore);
+    host.Pane()->StopRecord();
+}
+
+void DuoBesideTest::vx340seTellsItsSettingsOnceInUse()
+{
+    AppDir app;
+    QTemporaryDir dir;
+    // A VX340SE set up on the camera itself to other measurement values than the program's.
+    SimTestHost::UseScenario(dir, QString(R"({"devices": [%1, {"model": "VX340SE", "plugged": false,
+                                                          "serial": {"distance": 2.5, "ambient": 30}}]})")
+                                      .arg(kVX310));
+    g_fDistance = 0.3f;
+    g_fAtmosphericTemp = 25.0f;
+    const auto restore = qScopeGuard([] {
+        g_fDistance = 0.3f;
+        g_fAtmosphericTemp = 25.0f;
+    });
+    // However long a loaded machine makes its first picture wait, the time given for it does not run out.
+    SteppedClock clock;
+    LiveHost host;
+    QTRY_VERIFY_WITH_TIMEOUT(host.Shows("QCameraVX310"), kWaitMs);
+    // What the program has as the VX340SE takes the VX310's place.
+    QList<float> distanceAtItsShowing;
+    connect(host.pPage.get(), &QOnlineAnalysisWidget::signal_cameraShown, this,
+            [&](bool bIsInsert, const QString&, PublicDefsData::DeviceType eType) {
+                if (bIsInsert && eType == PublicDefsData::VX340SE)
+                    distanceAtItsShowing << g_fDistance;
+            });
+
+    host.pDevices->SetPlugged(1, true);
+    QTRY_VERIFY_WITH_TIMEOUT(host.Shows("QCameraVX340SE"), 4 * kWaitMs);
+    // Open once its first picture came; the values it reports reach the page only then, from its next frame on.
+    QCOMPARE(distanceAtItsShowing, QList<float>{0.3f});
+    QTRY_VERIFY_WITH_TIMEOUT(g_fDistance == 2.5f && g_fAtmosphericTemp == 30.0f, kWaitMs);
+    QCOMPARE(AppSettings::ReadString("measure/distance"), QString("2.5"));
 }

@@ -4,6 +4,7 @@
 #include "FrameContract.h"
 #include "PublicDefsData.h"
 #include "QOnlineAnalysisWidget.h"
+#include "SimSerialCamera.h"
 
 #include <QCoreApplication>
 
@@ -23,6 +24,9 @@ AppDir::AppDir(const AppDirOptions& options)
 {
     QDir().mkpath(m_sPath);
     QFile::link(QString(CORVALE_APP_DIR) + "/libcorvale_sim.so", m_sPath + "/libcorvale_sim.so");
+    // The simulated VX340SE, a program of its own started from the application directory.
+    QFile::link(QString(CORVALE_APP_DIR) + "/" + SimSerialCamera::kProgramName,
+                m_sPath + "/" + SimSerialCamera::kProgramName);
     if (!options.sSdkLibrary.isEmpty()) {
         QDir().mkpath(m_sPath + "/dll/dll_x320cduo");
         QFile::copy(options.sSdkLibrary, m_sPath + "/dll/dll_x320cduo/HCUSBSDK.so");

@@ -18,6 +18,7 @@
 #include "SimSerialCamera.h"
 #include "SimTestHost.h"
 #include "UsbPkt.h"
+#include "stdoutcapture.h"
 
 #include <QDeadlineTimer>
 #include <QDesktopServices>
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QThread>
 #include <QTimer>
@@ -34,6 +36,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -419,12 +422,29 @@ void FirmwareWizardTest::otaGoneBeforeItsTurn()
     QCOMPARE(QDir(m_dir.path()).entryList({"firmware*"}, QDir::AllEntries), QStringList{"firmware.zip"});
 }
 
+void FirmwareWizardTest::stallEndsTheUpload_data()
+{
+    QTest::addColumn<QString>("sDevice");
+    QTest::addColumn<QString>("sDeadlineText"); // what the device's own deadline would have ended the run with
+    QTest::addColumn<QStringList>("printed");   // the erase progress printed, each value once
+    QTest::newRow("a device never ready") << R"({"never_ready": true})" << "the device did not get ready"
+                                          << QStringList();
+    // The erase stops one short of its total: every poll after is answered with the same progress.
+    QTest::newRow("an erase that stands still")
+        << R"({"endless_erase": true})" << "the device did not finish erasing"
+        << QStringList{"16 / 64", "32 / 64", "48 / 64", "63 / 64"};
+}
+
 void FirmwareWizardTest::stallEndsTheUpload()
 {
-    // The device never gets ready: the percentage stands still while the clock runs on.
-    Device device(m_dir, R"({"never_ready": true})");
+    QFETCH(QString, sDevice);
+    QFETCH(QString, sDeadlineText);
+    QFETCH(QStringList, printed);
+    // The percentage stands still while the clock runs on.
+    Device device(m_dir, sDevice);
     PacedClock clock;
     const QString sZip = m_dir.filePath("firmware.zip");
+    QFile::remove(sZip);
     QVERIFY(WriteZip(sZip, {{"ota", Image(1000)}}));
     const auto pWizard = WizardOnStep3();
     // Escape while the device is polled does not close the wizard, as its disabled close button does not.
@@ -435,14 +455,25 @@ void FirmwareWizardTest::stallEndsTheUpload()
             QTest::keyClick(pWizard.get(), Qt::Key_Escape);
             bShownAfterEscape = pWizard->isVisible();
         });
-    const Result result = Run(*pWizard, sZip);
+    Result result;
+    const QByteArray output = captureStdout([&] { result = Run(*pWizard, sZip); });
+    std::fwrite(output.constData(), 1, static_cast<size_t>(output.size()), stdout);
     QVERIFY(bShownAfterEscape);
     QCOMPARE(result.sText, QString::fromUtf8("升级数据异常，请重新插拔设备再升级！"));
     QVERIFY(SimTestHost::HasDebug("升级超时，请重新升级！"));
-    // Eleven ticks of a second, well before the device's own deadline.
+    // Eleven ticks of a second after the run began, well before the device's own deadline.
+    constexpr qint64 kGivenUpBeforeMs = 20000;
     QVERIFY(clock.NowMs() > 11000);
-    QVERIFY(clock.NowMs() < UsbPkt::kReadyDeadlineMs);
-    QVERIFY(!SimTestHost::HasDebug("the device did not get ready"));
+    QVERIFY2(clock.NowMs() < kGivenUpBeforeMs, qPrintable(QString::number(clock.NowMs())));
+    QVERIFY(!SimTestHost::HasDebug(sDeadlineText));
+    // The polls are printed as the progress moves, not on every pass.
+    static const QRegularExpression rePoll(QStringLiteral("waiting flash erase partition\\. : +(\\d+) / +(\\d+)"));
+    QStringList polls;
+    for (auto match = rePoll.globalMatch(QString::fromUtf8(output)); match.hasNext();) {
+        const QRegularExpressionMatch poll = match.next();
+        polls << poll.captured(1) + " / " + poll.captured(2);
+    }
+    QCOMPARE(polls, printed);
 }
 
 void FirmwareWizardTest::erasingKeepsTheUploadAlive()

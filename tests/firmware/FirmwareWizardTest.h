@@ -25,6 +25,7 @@ private slots:
     void failures_data();
     void failures();
     void otaGoneBeforeItsTurn();
+    void stallEndsTheUpload_data();
     void stallEndsTheUpload();
     void erasingKeepsTheUploadAlive();
     void throughTheCameraSwitch();

@@ -4,8 +4,10 @@
 
 #include "CameraClock.h"
 #include "CameraOwner.h"
+#include "LiveCamera.h"
 #include "PublicDefsData.h"
 #include "QCameraVX320CDuo.h"
+#include "SteppedClock.h"
 
 #include <QEventLoop>
 #include <QPointer>
@@ -30,7 +32,7 @@ constexpr int kType = VX320CDuo;
 
 // A camera whose open and shutter wait for the device in a local event loop, and whose close waits for its frame loop
 // from the event loop, as the cameras do; what the test wants to happen meanwhile is done from that loop. A camera
-// abandoned during its wait gives it up as a failure.
+// abandoned during its wait gives it up as a failure. Opened, it sends its first picture from the event loop.
 class WaitingCamera : public RecordingCamera
 {
 public:
@@ -49,7 +51,11 @@ public:
     int OpenDevice() override
     {
         const int nRet = RecordingCamera::OpenDevice();
-        return Wait(fnDuringOpen) ? nRet : DeviceBase::kAbandoned;
+        if (!Wait(fnDuringOpen))
+            return DeviceBase::kAbandoned;
+        if (nRet == 0)
+            QTimer::singleShot(0, this, &RecordingCamera::SendPicture);
+        return nRet;
     }
     void CloseDevice() override
     {
@@ -159,7 +165,7 @@ public:
     std::function<void(WaitingCamera&)> fnPrepare;
 
 private:
-    QObject m_receiver;
+    SlotRecorder m_receiver;
     CameraOwner m_owner;
 };
 
@@ -540,6 +546,109 @@ void CameraOwnerTest::cameraPluggedInBesideTheOneInUse()
     QCOMPARE(owned.Camera(), pInUse.data());
     QCOMPARE(owned.events, QStringList());
     QCOMPARE(owned.cameras.size(), 2);
+}
+
+void CameraOwnerTest::cameraBesideIsOpenWithItsFirstPicture_data()
+{
+    QTest::addColumn<QString>("what"); // what the camera opened beside the one in use does next
+    QTest::addColumn<QStringList>("events");
+    const QString sNotTaken = QString("not taken b %1").arg(LiveCamera::kNoPicture);
+    QTest::newRow("sends a picture") << "picture" << QStringList{"leave Replaced", "inserting b", "inserted 0"};
+    QTest::newRow("sends none in its time") << "time" << QStringList{sNotTaken};
+    QTest::newRow("its stream fails first") << "failed" << QStringList{sNotTaken};
+    QTest::newRow("asks to be reset first") << "reset" << QStringList{sNotTaken};
+    QTest::newRow("pulled out first") << "out" << QStringList();
+    QTest::newRow("another plugged in first") << "in c" << QStringList{"leave Replaced", "inserting c", "inserted 0"};
+}
+
+void CameraOwnerTest::cameraBesideIsOpenWithItsFirstPicture()
+{
+    QFETCH(QString, what);
+    QFETCH(QStringList, events);
+    // The time the camera is given for its picture runs on the clock the test steps.
+    SteppedClock clock;
+    SlotRecorder page;
+    CameraOwner owner(&page, &NamedParams);
+    QList<QPointer<SignalCamera>> cameras;
+    owner.SetFactory([&cameras](int) -> DeviceBase* {
+        cameras << new SignalCamera;
+        return cameras.last();
+    });
+    QStringList told;
+    QObject::connect(&owner, &CameraOwner::signal_leave, [&told](CameraOwner::Leave eWhy) {
+        told << QString("leave %1").arg(QMetaEnum::fromType<CameraOwner::Leave>().valueToKey(int(eWhy)));
+    });
+    QObject::connect(&owner, &CameraOwner::signal_inserting, [&told](const QString& sName, int) {
+        told << "inserting " + sName;
+    });
+    QObject::connect(&owner, &CameraOwner::signal_inserted, [&told](int nResult) {
+        told << QString("inserted %1").arg(nResult);
+    });
+    QObject::connect(&owner, &CameraOwner::signal_notTaken, [&told](const QString& sName, int, int nResult) {
+        told << QString("not taken %1 %2").arg(sName).arg(nResult);
+    });
+    const auto sendPicture = [](SignalCamera* pCamera) {
+        emit pCamera->signal_cameraFrameReceived(QImage(), QImage(), new uint8_t[1]);
+    };
+    owner.Insert("a", VX310, "A");
+    const QPointer<SignalCamera> pInUse = cameras.value(0);
+    QCOMPARE(owner.Camera(), pInUse.data());
+    sendPicture(pInUse);
+    QTRY_COMPARE(page.received, QStringList{"frame"});
+    page.received.clear();
+    told.clear();
+
+    // A VX340SE opened beside it reports settings of its own before any picture: the page hears nothing of it,
+    // and the camera in use goes on.
+    owner.Insert("b", VX340SE, "B");
+    QCOMPARE(cameras.size(), 2);
+    const QPointer<SignalCamera> pBeside = cameras.value(1);
+    emit pBeside->signal_setDistance(2.5f);
+    emit pBeside->signal_setEmissivity(0.5f);
+    QCoreApplication::processEvents();
+    QVERIFY(told.isEmpty());
+    QCOMPARE(owner.Camera(), pInUse.data());
+    QVERIFY(owner.CanCall());
+    QVERIFY(page.received.isEmpty());
+
+    if (what == "picture")
+        sendPicture(pBeside);
+    else if (what == "time")
+        clock.Step(CameraOwner::kFirstPictureMs);
+    else if (what == "failed")
+        emit pBeside->signal_cameraFailed();
+    else if (what == "reset")
+        emit pBeside->signal_resetCamera();
+    else if (what == "out")
+        owner.Remove("B");
+    else if (what.startsWith("in ")) {
+        owner.Insert(what.mid(3), VX310Max, "C");
+        QCOMPARE(cameras.size(), 3);
+        sendPicture(cameras.last());
+    }
+    QTRY_COMPARE(told, events);
+    QTRY_VERIFY(what == "picture" || !pBeside);
+    if (what != "picture" && !what.startsWith("in ")) {
+        // Given up: the camera in use goes on as it was, and heard of nothing the other one said.
+        QCOMPARE(owner.Camera(), pInUse.data());
+        QVERIFY(pInUse);
+        QVERIFY(page.received.isEmpty());
+        sendPicture(pInUse);
+        QTRY_COMPARE(page.received, QStringList{"frame"});
+        return;
+    }
+    if (what.startsWith("in ")) {
+        // The later plug-in counts: it took over with its first picture; the other never did.
+        QTRY_VERIFY(!pBeside);
+        QVERIFY(!told.contains("inserting b"));
+        return;
+    }
+    // Taken over: its reports reach the page from now on, and the camera before it goes.
+    QCOMPARE(owner.Camera(), pBeside.data());
+    QTRY_VERIFY(!pInUse);
+    emit pBeside->signal_setDistance(3.0f);
+    QCOMPARE(page.received, QStringList{"distance 3"});
+    owner.Close();
 }
 
 void CameraOwnerTest::hangingCloseHoldsNoChange()

@@ -26,6 +26,8 @@ private slots:
     void closeDuringACallDeletesAfterIt();
     void cameraPluggedInBesideTheOneInUse_data();
     void cameraPluggedInBesideTheOneInUse();
+    void cameraBesideIsOpenWithItsFirstPicture_data();
+    void cameraBesideIsOpenWithItsFirstPicture();
     void hangingCloseHoldsNoChange();
     void reportsOfAGoneCameraAreIgnored();
     void framesOfAGoneCameraAreDropped();

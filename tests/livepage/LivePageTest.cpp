@@ -912,7 +912,9 @@ void LivePageTest::resetOnlyForAskingCamera()
     QCOMPARE(PageOf(*pPage, "stackedWidgetOnlineAnalysis"), 1);
     QCOMPARE(pPage->GetVideoView()->GetCameraGraphicsView()->GetDeviceType(), int(VX320CDuo));
 
-    // A model other than the VX320C Duo is never reset, even on its own request.
+    // A model other than the VX320C Duo is never reset, even on its own request. (Plugged in beside the Duo, a VX340,
+    // which sends no picture, would never take its place.)
+    pPage->slot_setCameraStatus(false, QString(), VX320CDuo);
     pPage->slot_setCameraStatus(true, "cam", VX340);
     DeviceBase* pOther = pPage->GetCamera();
     QVERIFY(pOther);
@@ -1510,8 +1512,8 @@ void LivePageTest::stalledCameraDoesNotHoldTheNext()
     pPage->slot_setCameraStatus(true, QStringLiteral("VX310 Thermal Camera"), VX310);
     QVERIFY(StreamUntil(*pPage, *pStalled, 80, kWaitMs));
 
-    // The VX310's stream hangs inside its driver: its close waits for it. What happens meanwhile, then the clock
-    // moves past the stall, which lets that close end.
+    // The VX310's stream hangs inside its driver: its close, once the VX310Max has sent its first picture and taken
+    // its place, waits for it. What happens meanwhile, then the clock moves past the stall, which lets that close end.
     const auto closing = [] {
         const QStringList log = LiveTest::LogLines();
         return log.contains("VX310 CloseCamera closing 01") && !log.contains("VX310 CloseCamera out");
@@ -1520,6 +1522,8 @@ void LivePageTest::stalledCameraDoesNotHoldTheNext()
     bool bShownDuringClose = false;
     std::function<void()> fnWhileClosing = [&] {
         if (!closing()) {
+            if (pNext->Streaming())
+                SimTestHost::StepFrames(*pNext, 1);
             QTimer::singleShot(1, pPage.get(), fnWhileClosing);
             return;
         }

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMetaMethod>
 
 namespace LiveTest {
 
@@ -77,6 +78,14 @@ bool RecordingCamera::SwitchTempRange(int nRange, bool bDeferred)
 {
     calls << QString("SwitchTempRange %1 %2").arg(nRange).arg(When(bDeferred));
     return true;
+}
+
+void RecordingCamera::SendPicture()
+{
+    static const QMetaMethod frameSignal = QMetaMethod::fromSignal(&RecordingCamera::signal_cameraFrameReceived);
+    // The plane is the receiver's; without one it is nobody's.
+    if (isSignalConnected(frameSignal))
+        emit signal_cameraFrameReceived(QImage(), QImage(), new uint8_t[1]);
 }
 
 void SlotRecorder::slot_showCameraStream(QImage, QImage, uint8_t* pTempData)

@@ -46,7 +46,7 @@ private:
 } // namespace LiveTest
 
 // Records every operation as one text ("SetColorizeType 7 deferred"); InitDevice and OpenDevice answer with the
-// scripted codes in turn, 0 once they are used up.
+// scripted codes in turn, 0 once they are used up. It sends a picture when asked.
 class RecordingCamera : public DeviceBase
 {
     Q_OBJECT
@@ -56,6 +56,9 @@ public:
     QList<int> initCodes;
     QList<int> openCodes;
 
+    // One frame, as the camera's stream sends them once it runs.
+    void SendPicture();
+
     int InitDevice() override;
     void UninitDevice() override;
     int OpenDevice() override;
@@ -63,6 +66,9 @@ public:
     void SetDeviceName(QString sDeviceName) override;
     bool SetColorizeType(int nColorizeType, bool bDeferred) override;
     bool SwitchTempRange(int nRange, bool bDeferred) override;
+
+signals:
+    void signal_cameraFrameReceived(QImage imageSrc, QImage imageDest, uint8_t* pTempData);
 };
 
 // Declares the frame and failure signals and the model signals the page connects for the VX340SE and the

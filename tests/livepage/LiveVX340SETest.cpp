@@ -232,13 +232,13 @@ void LiveVX340SETest::paletteRefusedKeepsSettings()
         QVERIFY2(nInForce == int(Rainbow) || nInForce == int(Jungle), qPrintable(QString::number(nInForce)));
     }
     // Only what reached the page while the camera was its own sets the file; a notice sent after the page gave the
-    // camera up is heard by nobody but the spy. While the camera stays, the page shows what it was last told too
-    // (once the camera has gone, the palette chosen last waits for the next one).
-    if (nToldInUse >= 0) {
-        QCOMPARE(nInFile, nToldInUse);
-        if (pAsked && live.pPage->GetCamera() == pAsked)
-            QCOMPARE(g_eColorizeType, nToldInUse);
-    }
+    // camera up is heard by nobody but the spy. The camera's taking Jungle, if it did, puts Jungle in force as well,
+    // also after a report of a frame that still showed rainbow. While the camera stays, the page shows the palette in
+    // the file too (once the camera has gone, the palette chosen last waits for the next one).
+    if (nToldInUse >= 0)
+        QVERIFY2(nInFile == nToldInUse || nInFile == int(Jungle), qPrintable(QString::number(nToldInUse)));
+    if (pAsked && live.pPage->GetCamera() == pAsked)
+        QCOMPARE(g_eColorizeType, nInFile);
 }
 
 void LiveVX340SETest::paletteChosenWhileTheChannelWaits()
@@ -265,6 +265,44 @@ void LiveVX340SETest::paletteChosenWhileTheChannelWaits()
              QColorizeDialog(nullptr).GetColorizeMap().value(Rainbow));
     QCOMPARE(live.pPage->GetToastTip()->findChild<QLabel*>("labelToastMessage")->text(),
              QString::fromUtf8("切换伪彩失败"));
+}
+
+void LiveVX340SETest::paletteQueuedBehindARefusedOne()
+{
+    PalettePage page(m_dir);
+    QVERIFY(page.Ready());
+    StreamingPage& live = page.live;
+    QColorizeDialog* pPicker = page.pPicker;
+    auto* pCamera = qobject_cast<QCameraVX340SE*>(live.pPage->GetCamera());
+    QVERIFY(pCamera);
+    auto* pName = live.pPage->findChild<QLabel*>("labelOnlineColorizeText");
+    const QMap<int, QString> names = QColorizeDialog(nullptr).GetColorizeMap();
+
+    // The channel is held by a job before them, until the test lets it go: the palette chosen waits to be sent.
+    std::atomic<bool> bChannelHeld{true};
+    const auto release = qScopeGuard([&bChannelHeld] { bChannelHeld = false; });
+    QObject holder;
+    QSerialUser::instance()->Post({&holder}, [&bChannelHeld](QSerialUser&) {
+        while (bChannelHeld)
+            QThread::msleep(1);
+        return true;
+    });
+    emit pPicker->signal_setColorizeType(IronRed);
+    QCOMPARE(g_eColorizeType, int(IronRed));
+    // One sent before it could not reach the camera, which keeps white hot: the user is told, the file keeps white
+    // hot, and the picker names the palette still on its way.
+    emit pCamera->signal_colorizeTypeNotSent(WhiteHot);
+    QCOMPARE(live.pPage->GetToastTip()->findChild<QLabel*>("labelToastMessage")->text(),
+             QString::fromUtf8("切换伪彩失败"));
+    QCOMPARE(AppSettings::ReadInt("software/colorizetype"), int(WhiteHot));
+    QCOMPARE(g_eColorizeType, int(IronRed));
+    QCOMPARE(pName->text(), names.value(IronRed));
+
+    // The camera takes it: the program, the file and the picker name the palette the camera has.
+    bChannelHeld = false;
+    QTRY_COMPARE_WITH_TIMEOUT(AppSettings::ReadInt("software/colorizetype"), int(IronRed), kWaitMs);
+    QCOMPARE(g_eColorizeType, int(IronRed));
+    QCOMPARE(pName->text(), names.value(IronRed));
 }
 
 void LiveVX340SETest::cameraParametersShowInMenu()

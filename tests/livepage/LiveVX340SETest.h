@@ -20,6 +20,7 @@ private slots:
     void upgradeRequestReachesTheCamera();
     void paletteRefusedKeepsSettings();
     void paletteChosenWhileTheChannelWaits();
+    void paletteQueuedBehindARefusedOne();
     void cameraParametersShowInMenu();
     void programSettingsSentAtOpen();
     void rangeButtonShowsTheCamerasRange();

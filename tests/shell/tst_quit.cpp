@@ -7,6 +7,7 @@
 #include "AppWidget.h"
 #include "CameraOwner.h"
 #include "CameraUvcThread.h"
+#include "CameraVX310MaxThread.h"
 #include "FirmwareTestHost.h"
 #include "PublicDefsData.h"
 #include "Q3DAnalysisDialog.h"
@@ -192,8 +193,12 @@ QWidget* ShownChangedReport()
     return pEditor && pEditor->HasChanges() ? pEditor : nullptr;
 }
 
+// The frames the camera plugged in beside the stalled one sends before its own read stalls: it takes the other's
+// place only with its first picture, which comes after its first kFirstShownFrame frames.
+constexpr long long kFramesBeforeStall = CameraVX310MaxThread::kFirstShownFrame + 20;
+
 // The live page once the camera of class pszInUse is in use and every simulated camera is inside a read that
-// stalls (none has sent a frame); null until then.
+// stalls (the first before sending a frame, the next after kFramesBeforeStall); null until then.
 QWidget* StalledCameras(const char* pszInUse)
 {
     QOnlineAnalysisWidget* pPage = nullptr;
@@ -204,9 +209,11 @@ QWidget* StalledCameras(const char* pszInUse)
     const CameraOwner* pOwner = pPage ? pPage->findChild<CameraOwner*>() : nullptr;
     if (!pOwner || !pOwner->Camera() || pOwner->Camera()->metaObject()->className() != QByteArray(pszInUse))
         return nullptr;
+    long long nFramesBeforeStall = 0;
     for (const auto& pCamera : sim::Hardware::Instance().Cameras()) {
-        if (!pCamera->Streaming() || !pCamera->WaitingForClock() || pCamera->FramesProduced() != 0)
+        if (!pCamera->Streaming() || !pCamera->WaitingForClock() || pCamera->FramesProduced() != nFramesBeforeStall)
             return nullptr;
+        nFramesBeforeStall = kFramesBeforeStall;
     }
     return pPage;
 }
@@ -418,8 +425,10 @@ void TestQuit::initTestCase()
     };
     const QByteArray stalled = R"("stall_after_frames": 0, "stall_ms": 600000)";
     QVERIFY(writeScenario("stalled.json", R"({"devices": [{"model": "VX310", )" + stalled + "}]}"));
+    const QByteArray stalledLater = QByteArray(R"("stall_after_frames": )") + QByteArray::number(kFramesBeforeStall)
+                                    + R"(, "stall_ms": 600000)";
     QVERIFY(writeScenario("stalled-two.json", R"({"devices": [{"model": "VX310", )" + stalled
-                                                  + R"(}, {"model": "VX310Max", "plugged": false, )" + stalled
+                                                  + R"(}, {"model": "VX310Max", "plugged": false, )" + stalledLater
                                                   + R"(}], "events": [{"at_ms": 10000, "plug": 1}]})"));
 }
 

@@ -209,7 +209,9 @@ void LibraryWindowTest::livePhotoAndRecordingListed()
 
     const QStringList before = FilesIn(program.PhotoFolder());
     program.LiveToolbarButton("btnTakePhoto")->click();
-    QStringList added = FilesIn(program.PhotoFolder());
+    // The photo is written off the window's thread: it is there once its file has been put in place.
+    QStringList added;
+    QTRY_VERIFY_WITH_TIMEOUT((added = FilesIn(program.PhotoFolder()), added.size() > before.size()), kWaitMs);
     for (const QString& sName : before)
         added.removeOne(sName);
     QCOMPARE(added.size(), 1);

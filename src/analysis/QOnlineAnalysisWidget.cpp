@@ -545,9 +545,15 @@ void QOnlineAnalysisWidget::slot_fullScreenByVideo(int nPageIndex, QString sName
     pFullScreen->SetTitle(sName);
     pFullScreen->SetScene(pView->GetScene());
     pFullScreen->SetViewSize(pView->width(), pView->height(), pView);
+    // The view covers the page, with the tool bar and the ruler's markers: windows of their own, which a window
+    // manager may stack above the view when the program is activated again (where they show, and take no click).
+    SetVideoMenuVisible(false);
+    ui->widgetIsothermalRuler->SetMarkerVisible(false, false);
     pFullScreen->exec();
     // Gone already when the page itself went while the view was open.
     delete pFullScreen;
+    SetVideoMenuVisible(true);
+    ui->widgetIsothermalRuler->SetMarkerVisible(m_bIsPageActive, false);
     // What was told while the view covered the page.
     ShowDueNotice();
 }
@@ -615,7 +621,7 @@ void QOnlineAnalysisWidget::SetPageActive(bool bIsActive)
     ui->widgetIsothermalRuler->SetMarkerVisible(bIsActive, false);
     if (m_bIsCameraInsert) {
         if (m_bIsStreamShown)
-            m_pVideoView->ShowVideoMenu(bIsActive && !m_bIsWindowMin);
+            m_pVideoView->ShowVideoMenu(IsToolBarDue());
     } else {
         m_pVideoView->ShowVideoMenu(false);
         ui->widgetIsothermalRuler->SetRulerLock(false);
@@ -633,10 +639,20 @@ void QOnlineAnalysisWidget::SetVideoMenuVisible(bool bIsVisible)
 {
     if (!m_pVideoView)
         return;
+    m_pVideoView->ShowVideoMenu(bIsVisible && IsToolBarDue());
+}
+
+bool QOnlineAnalysisWidget::IsToolBarDue() const
+{
     // Never over a minimised window: the window shows its children again on every exposure, also one that comes
-    // between the minimise and the window manager's taking the window away.
-    m_pVideoView->ShowVideoMenu(bIsVisible && m_bIsCameraInsert && m_bIsStreamShown && m_bIsPageActive
-                                && !m_bIsWindowMin);
+    // between the minimise and the window manager's taking the window away. Nor while the full-screen view covers
+    // the page.
+    return m_bIsCameraInsert && m_bIsStreamShown && m_bIsPageActive && !m_bIsWindowMin && !IsFullScreenOpen();
+}
+
+bool QOnlineAnalysisWidget::IsFullScreenOpen() const
+{
+    return m_pFullScreen && m_pFullScreen->isVisible();
 }
 
 void QOnlineAnalysisWidget::changeEvent(QEvent* event)
@@ -1144,8 +1160,7 @@ void QOnlineAnalysisWidget::TellOnce(const QString& sText, int nKind)
 bool QOnlineAnalysisWidget::IsSeenByUser() const
 {
     // The full-screen view covers the page while it is open.
-    const bool bCovered = m_pFullScreen && m_pFullScreen->isVisible();
-    return m_bIsPageActive && !m_bIsWindowMin && isVisible() && !bCovered;
+    return m_bIsPageActive && !m_bIsWindowMin && isVisible() && !IsFullScreenOpen();
 }
 
 void QOnlineAnalysisWidget::ShowDueNotice()
@@ -1247,7 +1262,7 @@ void QOnlineAnalysisWidget::slot_showCameraStream(QImage imageSrc, QImage imageD
             if (!fusion->bFusedModesOffered)
                 TellOnce(tr("相机的双光标定不可用，融合模式和可见光模式已关闭"), ToastTip::PlainTip);
         }
-        if (m_bIsPageActive && !m_bIsWindowMin)
+        if (IsToolBarDue())
             m_pVideoView->ShowVideoMenu(true);
     }
     if (m_bIsPageActive || g_bIsRecording) {

@@ -219,6 +219,9 @@ private:
     // Shows the next notice told once, when it is due.
     void ShowDueNotice();
     [[nodiscard]] bool IsSeenByUser() const;
+    // The camera tool bar shows over the live picture: the page is seen with a stream, not covered.
+    [[nodiscard]] bool IsToolBarDue() const;
+    [[nodiscard]] bool IsFullScreenOpen() const;
     void PlaceNoticeOverPane(ToastTip* pNotice) const;
     // A text-only notice over the main pane that hides when it loses activation.
     void ShowNotice(ToastTip* pNotice, const QString& sText);

@@ -1390,11 +1390,12 @@ void LivePageTest::reopenedCameraKeepsWhatTheUserDoes()
     QTimer::singleShot(0, pPage.get(), [&] {
         PressOn(Child<QLabel>(*pPage, "labelOnlineColorizeText"));
         emit pPane->findChild<QVideoMenuDialog*>()->signal_setPhotoMode(MeanFusion);
-        // Reopened, with everything still there, and its new stream's frames reach the pane.
+        // Reopened, with everything still there, and its new stream's frames reach the pane; the camera tool bar
+        // stays away while the view covers the page.
         const auto* pView = pPage->findChild<QFullScreenShow*>();
         const auto kept = [&] {
             return pView && pView->isVisible() && pPicker->isVisible() && pModes->isVisible() && g_bIsRecording
-                   && ToolbarShown(*pPage) && PageOf(*pPage, "stackedWidgetVideo") == 1;
+                   && !ToolbarShown(*pPage) && PageOf(*pPage, "stackedWidgetVideo") == 1;
         };
         bReopened = stepUntil([&] { return opens() == 2 && pPage->GetCamera() && pPage->GetCamera() != pFirst; });
         const QImage before = pPane->GetCameraGraphicsView()->grab().toImage();
@@ -1412,6 +1413,8 @@ void LivePageTest::reopenedCameraKeepsWhatTheUserDoes()
 
     QVERIFY(bReopened);
     QVERIFY(bKeptAfter);
+    // The view closed: the tool bar is back over the picture.
+    QVERIFY(ToolbarShown(*pPage));
     QCOMPARE(spyCloseSettings.count(), 0);
     // The same recording runs on, and the user is told what became of the camera.
     QCOMPARE(spyFinished.count(), 0);

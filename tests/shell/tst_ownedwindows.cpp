@@ -418,6 +418,7 @@ private slots:
     void minimiseLeavesNothingOnScreen_data();
     void minimiseLeavesNothingOnScreen();
     void fullScreenViewIsModal();
+    void fullScreenViewStaysOverThePageAfterAnotherApplication();
     void boxLiesAboveItsDimmedWindow_data();
     void boxLiesAboveItsDimmedWindow();
     void clickBehindABoxLeavesItActive_data();
@@ -610,6 +611,88 @@ void TestOwnedWindows::fullScreenViewIsModal()
     QVERIFY(bFullScreen);
     QCOMPARE(owner, main);
     QVERIFY(bAboveAfterActivation);
+}
+
+// The user works in another application while the live picture shows full screen, and comes back to it: the page's
+// own windows (the camera tool bar, the ruler's markers) show over the view neither meanwhile nor after, and are back
+// over the page once the view closes. The window is maximised by its own button: a frameless window that fills the
+// screen is raised as a full-screen window by the window manager, with the windows it owns.
+void TestOwnedWindows::fullScreenViewStaysOverThePageAfterAnotherApplication()
+{
+    m_pWindow = LivePage();
+    const WId main = DesktopWindows::WindowOf(m_pWindow.get());
+    auto* pPage = m_pWindow->findChild<QOnlineAnalysisWidget*>();
+    auto* pRuler = pPage->findChild<QIsothermalRulerWidget*>();
+    m_pDesktop->Click(Centre(pRuler->findChild<QPushButton*>("btnRulerLock")));
+    QList<QWidget*> panels{m_pWindow->findChild<QVideoMenuDialog*>()};
+    for (QRulerItemWidget* pMarker : pRuler->findChildren<QRulerItemWidget*>())
+        panels.append(pMarker);
+    QCOMPARE(panels.size(), 3);
+    const auto AllOnScreen = [&] {
+        return std::all_of(panels.cbegin(), panels.cend(), [&](const QWidget* pPanel) {
+            return pPanel->isVisible() && m_pDesktop->IsOnScreen(DesktopWindows::WindowOf(pPanel));
+        });
+    };
+    QVERIFY(WaitUntil(AllOnScreen));
+    const QRect screen = m_pWindow->screen()->availableGeometry();
+    m_pDesktop->Click(Centre(m_pWindow->findChild<QPushButton*>("btnAppMax")));
+    QVERIFY2(WaitUntil([&] { return m_pWindow->geometry() == screen; }), "the window does not fill the screen");
+    QVERIFY(PlaceSettles(*m_pDesktop, m_pWindow.get()));
+
+    const QString sOther = "another application";
+    QProcess other;
+    const auto stop = qScopeGuard([&other] {
+        other.kill();
+        other.waitForFinished();
+    });
+    // The page's windows that show above the view, named for the failure's message.
+    const auto PanelsAbove = [&](WId view) {
+        QStringList above;
+        for (const QWidget* pPanel : qAsConst(panels)) {
+            const WId panel = DesktopWindows::WindowOf(pPanel);
+            if (m_pDesktop->IsOnScreen(panel) && m_pDesktop->StackingIndex(panel) > m_pDesktop->StackingIndex(view))
+                above << pPanel->metaObject()->className();
+        }
+        return above.join(", ");
+    };
+    bool bDone = false;
+    bool bAway = false;
+    bool bBack = false;
+    QString sAboveWhileAway;
+    QString sAboveAfter;
+    WhileOpen(*m_pDesktop, m_pWindow.get(), &Shown<QFullScreenShow>, [&](QWidget* pView) {
+        const auto closing = qScopeGuard([pView] { pView->close(); });
+        const WId view = DesktopWindows::WindowOf(pView);
+        other.start("xmessage", {"-title", sOther, "-geometry", "+40+40", sOther});
+        WId otherWindow = 0;
+        WaitUntil([&] { return (otherWindow = WindowNamed(*m_pDesktop, sOther)) != 0; });
+        m_pDesktop->Activate(otherWindow);
+        bAway = WaitUntil([&] {
+            return otherWindow && m_pDesktop->ActiveWindow() == otherWindow && !QGuiApplication::focusWindow();
+        });
+        m_pDesktop->SyncWithWindowManager();
+        sAboveWhileAway = PanelsAbove(view);
+        // Back through the task list: the manager hands the focus on to the view.
+        m_pDesktop->Activate(main);
+        bBack = WaitUntil([&] {
+            return m_pDesktop->ActiveWindow() == view && QGuiApplication::focusWindow() == pView->windowHandle();
+        });
+        QCoreApplication::processEvents();
+        m_pDesktop->SyncWithWindowManager();
+        sAboveAfter = PanelsAbove(view);
+    }, bDone);
+    m_pDesktop->Click(Centre(pPage->GetVideoView()->findChild<QPushButton*>("btnFullScreen")));
+    QVERIFY(WaitUntil([&bDone] { return bDone && !Shown<QFullScreenShow>(); }));
+    QVERIFY(bAway);
+    QVERIFY(bBack);
+    QVERIFY2(sAboveWhileAway.isEmpty() && sAboveAfter.isEmpty(),
+             qPrintable(QString("over the view in the other application's turn: (%1); when back: (%2)")
+                            .arg(sAboveWhileAway, sAboveAfter)));
+    // Back over the page once the view has closed.
+    QVERIFY(WaitUntil(AllOnScreen));
+    QVERIFY(m_pDesktop->SyncWithWindowManager());
+    for (const QWidget* pPanel : qAsConst(panels))
+        QVERIFY(m_pDesktop->StackingIndex(DesktopWindows::WindowOf(pPanel)) > m_pDesktop->StackingIndex(main));
 }
 
 QReportEditorDialog* TestOwnedWindows::ChangedEditor()

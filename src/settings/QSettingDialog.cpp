@@ -21,6 +21,8 @@
 #include <QListWidgetItem>
 #include <QPointer>
 
+#include <utility>
+
 using namespace PublicDefsData;
 
 QSettingDialog::QSettingDialog(QWidget* parent)
@@ -327,10 +329,14 @@ bool QSettingDialog::event(QEvent* event)
     if (event->type() == QEvent::Hide && !m_bIsChangingFlags) {
         // While the program closes, the menu that is closed stays closed.
         if (!g_bAppClosing && (m_bIsMeasureMenuOpen || m_bIsLanguageDialogOpen || m_bIsTemperatureUnitDialogOpen)) {
-            // Stay on screen beside the open popup.
+            // Stay on screen beside the open popup. As a panel the window manager places it, and a loaded one may
+            // place it elsewhere (at the screen's corner), which Qt takes for its place: the menu comes back as a
+            // popup where it was put.
+            m_popupPlace = pos();
             SetFlagsQuietly(OwnedWindow::kPanelFlags);
             show();
         } else {
+            m_popupPlace.reset();
             SetPopupFlags();
             emit signal_setHidden();
         }
@@ -364,6 +370,8 @@ void QSettingDialog::ShowPopupFlagged(bool& bOpenFlag, bool bFlag)
     if (g_bAppClosing)
         return;
     SetPopupFlags();
+    if (m_popupPlace)
+        move(*std::exchange(m_popupPlace, std::nullopt));
     ui->listWidgetSettingMenu->clearSelection();
     show();
 }

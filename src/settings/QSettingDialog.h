@@ -10,6 +10,8 @@
 #include <QPoint>
 #include <QStringList>
 
+#include <optional>
+
 class QDialog;
 class QFirmwareUpdateDialog;
 class QMeasureMenuDialog;
@@ -131,6 +133,8 @@ private:
     bool m_bIsLanguageDialogOpen = false;
     bool m_bIsTemperatureUnitDialogOpen = false;
     bool m_bIsChangingFlags = false;
+    // Where the menu was as a popup before it turned into a panel beside an open child.
+    std::optional<QPoint> m_popupPlace;
     QSettingMenuItemWidget* m_pItems[ItemAbout + 1] = {};
     QMeasureMenuDialog* m_pMeasureMenuDialog = nullptr;
     QSettingGeneralDialog* m_pLanguageDialog = nullptr;

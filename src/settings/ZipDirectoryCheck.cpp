@@ -47,9 +47,14 @@ QByteArray ReadAt(QIODevice& device, qint64 nPos, qint64 nBytes)
     return bytes.size() == nBytes ? bytes : QByteArray();
 }
 
-quint16 Le16(const QByteArray& bytes, qint64 nOffset) { return qFromLittleEndian<quint16>(bytes.constData() + nOffset); }
-quint32 Le32(const QByteArray& bytes, qint64 nOffset) { return qFromLittleEndian<quint32>(bytes.constData() + nOffset); }
-quint64 Le64(const QByteArray& bytes, qint64 nOffset) { return qFromLittleEndian<quint64>(bytes.constData() + nOffset); }
+template <typename T>
+T Le(const QByteArray& bytes, qint64 nOffset)
+{
+    return qFromLittleEndian<T>(bytes.constData() + nOffset);
+}
+quint16 Le16(const QByteArray& bytes, qint64 nOffset) { return Le<quint16>(bytes, nOffset); }
+quint32 Le32(const QByteArray& bytes, qint64 nOffset) { return Le<quint32>(bytes, nOffset); }
+quint64 Le64(const QByteArray& bytes, qint64 nOffset) { return Le<quint64>(bytes, nOffset); }
 
 // The directory as a zip reader finds it: through the zip64 end record when a locator at the end leads to one,
 // else through the end record nearest the file's end. Nothing when there is no end record, or that record is cut

@@ -363,8 +363,9 @@ void FirmwareUnitsTest::packageClaimingMoreThanItHolds()
     FirmwarePackage package;
     QVERIFY(!package.Unpack(sZip));
     // Refused for what its directory claims, before an entry was read; nothing is left beside it.
-    QVERIFY2(!SimTestHost::DebugLines().filter("the firmware package's directory claims more than the file holds").isEmpty(),
-             qPrintable(SimTestHost::DebugLines().join('\n')));
+    const QStringList lines = SimTestHost::DebugLines();
+    QVERIFY2(!lines.filter("the firmware package's directory claims more than the file holds").isEmpty(),
+             qPrintable(lines.join('\n')));
     QVERIFY(package.Folder().isEmpty());
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"pkg.zip"});
 }

@@ -166,8 +166,11 @@ void FirmwareDevice::Answer(const Packet& request)
         break;
     case kQueryErase: {
         const uint32_t nTotal = static_cast<uint32_t>(m_options.nEraseTotal);
-        const uint32_t nLimit = m_options.bEndlessErase && nTotal > 0 ? nTotal - 1 : nTotal;
-        if (m_bErasing)
+        const bool bStopsShort = (m_options.bEndlessErase || m_options.bSwayingErase) && nTotal > 0;
+        const uint32_t nLimit = bStopsShort ? nTotal - 1 : nTotal;
+        if (m_bErasing && m_options.bSwayingErase && nLimit > 0 && m_nEraseProgress == nLimit)
+            m_nEraseProgress = nLimit - 1;
+        else if (m_bErasing)
             m_nEraseProgress = std::min(nLimit, m_nEraseProgress + static_cast<uint32_t>(m_options.nEraseStep));
         std::vector<uint8_t> progress(m_options.bShortReply ? nShort : 4, 0);
         PutLe32(progress.data(), m_nEraseProgress);

@@ -47,6 +47,7 @@ std::vector<Field> FieldsOf(FirmwareOptions& o)
         {"erase_total", &o.nEraseTotal},
         {"erase_step", &o.nEraseStep},
         {"endless_erase", nullptr, nullptr, &o.bEndlessErase},
+        {"erase_back_and_forth", nullptr, nullptr, &o.bSwayingErase},
         {"garbage_bytes", &o.nGarbageBytes},
         {"bad_crc_at", &o.nBadCrcAt},
         {"oversize_at", &o.nOversizeAt},

@@ -34,6 +34,7 @@ struct FirmwareOptions {
     int nEraseTotal = 64;
     int nEraseStep = 16;         // erase progress added per poll
     bool bEndlessErase = false;  // the erase progress stops one short of the total
+    bool bSwayingErase = false;  // ... and then goes back by one and forth again on every poll
     int nGarbageBytes = 0;       // bytes of garbage before every packet the device sends
     int nBadCrcAt = kNever;      // this device packet carries a wrong payload CRC
     int nOversizeAt = kNever;    // this device packet announces a 5000-byte payload

@@ -228,7 +228,7 @@ int UsbPkt::send_partition(const char* partition_name, const char* file_path)
     if (SendCommand(kStartErase, kCommandPayload) != 0)
         return fail("pkt_send_cmd pkt_start failed 4");
     const qint64 nEraseDeadlineMs = m_clock.NowMs() + kEraseDeadlineMs;
-    std::optional<uint32_t> nErased;
+    std::optional<uint32_t> nHighest;
     for (;;) {
         if (SendCommand(kQueryErase, kCommandPayload, &reply) != 0)
             return fail("pkt_send_cmd pkt_start failed 5");
@@ -236,9 +236,10 @@ int UsbPkt::send_partition(const char* partition_name, const char* file_path)
             const auto progress = ParseEraseReply(reply.pPayload, reply.nLength);
             if (!progress)
                 return fail("erase progress reply too short");
-            // The same progress again is no sign of life: only a move is printed and told.
-            if (progress != nErased) {
-                nErased = progress;
+            // Only a progress beyond every earlier one is a sign of life, printed and told: the same progress
+            // again, or one that went back, is not (a device going back and forth would otherwise seem busy).
+            if (!nHighest || *progress > *nHighest) {
+                nHighest = progress;
                 std::printf("\rwaiting flash erase partition. : %6u / %6u\n", *progress, state.nEraseTotal);
                 std::fflush(stdout);
                 emit signal_erase_progress(*progress, state.nEraseTotal);

@@ -65,8 +65,9 @@ signals:
     // Upload progress: the partition's name and the bytes of that partition sent so far. The name is a copy, so
     // the report may cross threads.
     void signal_send_package_len(QString partition_name, uint send_len);
-    // The device's erase progress moved (its first report counts): the upload is alive though no byte of the image
-    // moved. A device that answers each poll with the same progress reports nothing more.
+    // The device's erase progress went beyond every earlier report (its first report counts): the upload is alive
+    // though no byte of the image moved. A device that answers each poll with the same progress, or goes back and
+    // forth below its highest, reports nothing more.
     void signal_erase_progress(uint nProgress, uint nTotal);
 
 private:

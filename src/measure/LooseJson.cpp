@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTextCodec>
 
 #include <cerrno>
 #include <cmath>
@@ -16,6 +17,18 @@ bool IsTokenChar(char c)
 {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '+' || c == '-' ||
            c == '.';
+}
+
+// Whether the bytes can be JSON text at all: UTF-8 without a control character but white space (JSON writes
+// every other one escaped, inside a string too). Binary bytes are not, and are not walked token by token.
+bool IsText(const QByteArray& bytes)
+{
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r')
+            return false;
+    QTextCodec::ConverterState state;
+    QTextCodec::codecForMib(106)->toUnicode(bytes.constData(), bytes.size(), &state);
+    return state.invalidChars == 0 && state.remainingChars == 0;
 }
 
 bool IsJsonValue(const QByteArray& token)
@@ -59,6 +72,7 @@ QByteArray StandInText(const QByteArray& text, Tokens* pTokens)
     const bool bTopObject = text.trimmed().startsWith('{');
     int nDepth = 0;
     QByteArray lastString;  // the last string closed in the top-level object
+    bool bLastStringRead = false; // lastString is read into sKey already: each string is read once
     QString sKey;           // the key whose value comes next, until a ',' or the object's end
     bool bValueNext = false; // nothing but white space since the key's ':'
     for (int i = 0; i < text.size();) {
@@ -68,8 +82,10 @@ QByteArray StandInText(const QByteArray& text, Tokens* pTokens)
             while (j < text.size() && text.at(j) != '"')
                 j += text.at(j) == '\\' ? 2 : 1;
             j = qMin(j + 1, int(text.size()));
-            if (nDepth == 1)
+            if (nDepth == 1) {
                 lastString = text.mid(i, j - i);
+                bLastStringRead = false;
+            }
             result.append(text.mid(i, j - i));
             bValueNext = false;
             i = j;
@@ -100,7 +116,9 @@ QByteArray StandInText(const QByteArray& text, Tokens* pTokens)
         else if (c == '}' || c == ']')
             --nDepth;
         if (nDepth == 1 && c == ':') {
-            sKey = QJsonDocument::fromJson("[" + lastString + "]").array().at(0).toString();
+            if (!bLastStringRead)
+                sKey = QJsonDocument::fromJson("[" + lastString + "]").array().at(0).toString();
+            bLastStringRead = true;
             bValueNext = true;
         } else if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
             bValueNext = false;
@@ -119,6 +137,8 @@ QJsonObject ParseObject(const QByteArray& text, Tokens* pTokens)
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error == QJsonParseError::NoError)
         return document.object();
+    if (!IsText(text))
+        return QJsonObject();
     Tokens tokens;
     const QJsonDocument loose = QJsonDocument::fromJson(StandInText(text, &tokens));
     if (!loose.isObject())

@@ -22,7 +22,8 @@ inline constexpr double kBeyondRange = 1e300;
 // NaN, an infinity, a number beyond the double's range and any word that is no JSON value read as kBeyondRange
 // with their sign; a number too small for a double reads as a zero of its sign; a number JSON writes otherwise
 // ("+5", ".5", "05") as its value. A key of the top-level object whose value is missing reads as null. Anything
-// else that is not JSON, or a text that is not an object, gives an empty object.
+// else that is not JSON, or a text that is not an object, gives an empty object; so do bytes that are no JSON text
+// at all (not UTF-8, or holding a control character but white space), at once.
 [[nodiscard]] QJsonObject ParseObject(const QByteArray& text, Tokens* pTokens = nullptr);
 
 // Text written by QJsonDocument::Indented with the value of each top-level key in tokens put back as the token's

@@ -2,6 +2,7 @@
 
 #include "PlainFileReader.h"
 #include "SavedFile.h"
+#include "ZipDirectoryCheck.h"
 
 #include <quazip5/quazip.h>
 #include <quazip5/quazipfile.h>
@@ -90,6 +91,20 @@ bool FirmwarePackage::Unpack(const QString& sZipPath, qint64 nMaxImageBytes)
         qDebug().noquote() << "the firmware package is not read:" << sZipPath << PlainFileReader::Reason(eRefusal);
         return false;
     }
+    // The directory's claims are held against the file before the zip reader, which trusts them, reads a thing.
+    switch (ZipDirectoryCheck::Check(zipFile, kMaxEntries)) {
+    case ZipDirectoryCheck::Verdict::Holds:
+        break;
+    case ZipDirectoryCheck::Verdict::NoDirectory:
+        qDebug() << "the firmware package is no zip:" << sZipPath;
+        return false;
+    case ZipDirectoryCheck::Verdict::TooManyEntries:
+        qDebug() << "the firmware package has more entries than" << kMaxEntries;
+        return false;
+    case ZipDirectoryCheck::Verdict::ClaimsBeyondFile:
+        qDebug() << "the firmware package's directory claims more than the file holds:" << sZipPath;
+        return false;
+    }
     QuaZip zip(&zipFile);
     const QFileInfo zipInfo(sZipPath);
     if (!zip.open(QuaZip::mdUnzip)) {
@@ -100,10 +115,6 @@ bool FirmwarePackage::Unpack(const QString& sZipPath, qint64 nMaxImageBytes)
     // images then refuses.
     if (zip.getEntriesCount() == 0) {
         qDebug() << "the firmware package is empty:" << sZipPath;
-        return false;
-    }
-    if (zip.getEntriesCount() > kMaxEntries) {
-        qDebug() << "the firmware package has too many entries:" << zip.getEntriesCount();
         return false;
     }
     // A folder of its own, made fresh beside the package and named after it (as much of the name as fits).

@@ -1,7 +1,7 @@
 // The firmware package: a zip file whose top level holds the camera's partition images. Only those images are
 // unpacked, into a folder of the package's own made fresh beside the zip and removed with the package object.
 // A package with an entry that could land outside that folder (a ".." part, an absolute path, a link), with
-// too many entries or with an image too large is refused whole.
+// too many entries, with an image too large, or whose directory claims more than the file holds, is refused whole.
 #pragma once
 
 #include <QMap>

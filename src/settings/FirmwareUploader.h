@@ -56,7 +56,7 @@ signals:
     void signal_transferStarted();
     // The bytes of a partition sent so far.
     void signal_send_package_len(QString sPartitionName, uint nSendLen);
-    // The camera's erase progress moved: the transfer lives, though no byte of an image moves.
+    // The camera's erase progress reached a new highest: the transfer lives, though no byte of an image moves.
     void signal_erase_progress(uint nProgress, uint nTotal);
     // Every partition went up; the reset follows.
     void signal_partitionsSent();

@@ -252,8 +252,8 @@ void QFirmwareUpdateDialog::UploadFirmware(const QString& sFolder)
     connect(pUploader, &FirmwareUploader::signal_transferStarted, this, &QFirmwareUpdateDialog::OnTransferStarted);
     connect(pUploader, &FirmwareUploader::signal_send_package_len, this,
             &QFirmwareUpdateDialog::slot_send_package_len);
-    // The camera's erase moving on is progress too, though no byte moves meanwhile; an erase that stands still is
-    // not.
+    // The camera's erase reaching further than ever is progress too, though no byte moves meanwhile; an erase that
+    // stands still, or goes back and forth, is not.
     connect(pUploader, &FirmwareUploader::signal_erase_progress, this, [this] { m_stall.Reset(); });
     connect(pUploader, &FirmwareUploader::signal_partitionsSent, this, &QFirmwareUpdateDialog::OnPartitionsSent);
     connect(pUploader, &FirmwareUploader::signal_finished, this, &QFirmwareUpdateDialog::OnUploadFinished);

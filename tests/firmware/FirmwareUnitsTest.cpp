@@ -4,6 +4,7 @@
 #include "FirmwareTestHost.h"
 #include "FirmwareUploader.h"
 #include "FakeDeviceProvider.h"
+#include "SimTestHost.h"
 #include "UpgradeProgress.h"
 #include "UsbPacketCodec.h"
 
@@ -55,7 +56,11 @@ QStringList TakeAll(Receiver& receiver)
 
 } // namespace
 
-void FirmwareUnitsTest::initTestCase() { QVERIFY(m_dir.isValid()); }
+void FirmwareUnitsTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    SimTestHost::InstallCapture(SimTestHost::Warnings::Shown);
+}
 
 void FirmwareUnitsTest::crc32_data()
 {
@@ -314,6 +319,55 @@ void FirmwareUnitsTest::packageFolderIsFresh()
     QVERIFY(mine.open(QIODevice::ReadOnly));
     QCOMPARE(mine.readAll(), QByteArray("the user's own file"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), (QStringList{"pkg", "pkg.zip"}));
+}
+
+void FirmwareUnitsTest::packageClaimingMoreThanItHolds_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    // A package of an image and a note, whose note's entry or whose directory is changed: the note is the last
+    // entry of the directory, which the end record follows.
+    const QString sZip = m_dir.filePath("claims.zip");
+    QVERIFY(WriteZip(sZip, {{"ota", Image(1000)}, {"readme.txt", "hello"}}));
+    QFile file(sZip);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray valid = file.readAll();
+    const int nEnd = valid.lastIndexOf("PK\x05\x06");
+    const int nNote = valid.lastIndexOf("PK\x01\x02");
+    QVERIFY(nEnd > 0 && nNote > 0);
+    const auto changed = [&valid](int nAt, const QByteArray& bytes) {
+        QByteArray package = valid;
+        package.replace(nAt, bytes.size(), bytes);
+        return package;
+    };
+    QTest::newRow("an entry's name past the directory's end") << changed(nNote + 28, QByteArray("\xff\xff", 2));
+    QTest::newRow("an entry's extra field past the directory's end") << changed(nNote + 30, QByteArray("\x00\xfc", 2));
+    QTest::newRow("an entry's comment past the directory's end") << changed(nNote + 32, QByteArray("\x00\x80", 2));
+    QTest::newRow("a local header past the file's end") << changed(nNote + 42, Le32(0x2F007400));
+    QTest::newRow("the directory's size past the file's end") << changed(nEnd + 12, Le32(0x7FFFFFFF));
+    QTest::newRow("the directory's offset past the file's end") << changed(nEnd + 16, Le32(0x7FFFFFFF));
+    // One entry of 151 bytes claiming a 64,512-byte extra field and an offset far past the file's end.
+    QTest::newRow("a package of 151 bytes") << QByteArray::fromBase64(
+        "UEsDBBQACAAIAMuGkV2IofhEFQAAALgLAAAIAAAAL3RtcC9vdGHtwTEBAAAAwqCe6x/EGh5AXAAA7wZQSwcIiKH4RBUAAAC4CwAAUEsBAh4D"
+        "FAAIAAgAy4aRXYih+EQVAAAAuAsAAAgAAPz/AAAAAQAAAAAAAHQALwAAbXAvb3RhUEsFBgAAAAABAAEANgAAAEsAAAAAAA==");
+}
+
+void FirmwareUnitsTest::packageClaimingMoreThanItHolds()
+{
+    QFETCH(QByteArray, bytes);
+    SimTestHost::ClearCapture();
+    QTemporaryDir dir;
+    const QString sZip = dir.filePath("pkg.zip");
+    QFile file(sZip);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    FirmwarePackage package;
+    QVERIFY(!package.Unpack(sZip));
+    // Refused for what its directory claims, before an entry was read; nothing is left beside it.
+    const QStringList lines = SimTestHost::DebugLines();
+    QVERIFY2(!lines.filter("the firmware package's directory claims more than the file holds").isEmpty(),
+             qPrintable(lines.join('\n')));
+    QVERIFY(package.Folder().isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"pkg.zip"});
 }
 
 void FirmwareUnitsTest::packageOfLongName_data()

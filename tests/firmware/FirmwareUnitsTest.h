@@ -27,6 +27,8 @@ private slots:
     void packageUnpacks();
     void packageOfImageTooLarge();
     void packageFolderIsFresh();
+    void packageClaimingMoreThanItHolds_data();
+    void packageClaimingMoreThanItHolds();
     void packageOfLongName_data();
     void packageOfLongName();
     void entryNames_data();

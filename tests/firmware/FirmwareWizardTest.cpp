@@ -433,6 +433,10 @@ void FirmwareWizardTest::stallEndsTheUpload_data()
     QTest::newRow("an erase that stands still")
         << R"({"endless_erase": true})" << "the device did not finish erasing"
         << QStringList{"16 / 64", "32 / 64", "48 / 64", "63 / 64"};
+    // The erase stops one short of its total and then answers 62 and 63 in turn: no new highest after 63.
+    QTest::newRow("an erase that goes back and forth")
+        << R"({"erase_back_and_forth": true})" << "the device did not finish erasing"
+        << QStringList{"16 / 64", "32 / 64", "48 / 64", "63 / 64"};
 }
 
 void FirmwareWizardTest::stallEndsTheUpload()

@@ -325,9 +325,9 @@ QVector<QByteArray> ScenarioTokens()
           "calibration", "calibration_unreadable", "serial", "firmware", "palette", "range", "distance",
           "emissivity", "ambient", "identity", "silent", "reply_delay_ms", "hang_up_after_bytes", "capture_frames",
           "upgrade_reboot_ms", "start", "chunk_size", "ready_after_polls", "never_ready", "erase_total",
-          "erase_step", "endless_erase", "garbage_bytes", "bad_crc_at", "oversize_at", "split_payload_ms",
-          "silent_after", "late_reply_at", "late_reply_ms", "short_reply", "no_reset_ack", "reset_reboot_ms",
-          "received_dir", "port"})
+          "erase_step", "endless_erase", "erase_back_and_forth", "garbage_bytes", "bad_crc_at", "oversize_at",
+          "split_payload_ms", "silent_after", "late_reply_at", "late_reply_ms", "short_reply", "no_reset_ack",
+          "reset_reboot_ms", "received_dir", "port"})
         tokens.append('"' + QByteArray(pszKey) + '"');
     return tokens + QVector<QByteArray>{"true", "false", "null", "0x", "2147483648", "1e400", "-1", "2.5"};
 }

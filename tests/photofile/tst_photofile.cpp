@@ -634,6 +634,17 @@ private slots:
         QTest::newRow("limits beyond float")
             << QByteArray("{\"maxtemp_ruler\": 1e300, \"mintemp_ruler\": -1e300}") << KeySet::Full << huge;
 
+        // Bytes that are no JSON text are not read at all, though the text around them could be read loosely:
+        // 68 KB of control bytes inside a string, beside a value JSON cannot hold.
+        QByteArray binary(68 * 1024, '\0');
+        for (int i = 0; i < binary.size(); ++i)
+            binary[i] = static_cast<char>(1 + i % 31);
+        const QByteArray binaryText = "{\"multiple\": 3, \"correct_ems\": NaN, \"device_type\": \"" + binary + "\"}";
+        QTest::newRow("binary bytes") << binaryText << KeySet::Full << caller;
+        QTest::newRow("bytes that are not UTF-8")
+            << QByteArray("{\"multiple\": 3, \"correct_ems\": NaN, \"device_type\": \"\xff\xfe\"}") << KeySet::Full
+            << caller;
+
         PhotoParamInfo noDevice = caller;
         noDevice.device_type.clear();
         QTest::newRow("device type not a string") << QByteArray("{\"device_type\": 5}") << KeySet::Full << noDevice;

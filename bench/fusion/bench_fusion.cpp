@@ -444,6 +444,7 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
     PrintGoal(reporter);
+    sidebyside::flushTables();
     benchmark::Shutdown();
     return 0;
 }

@@ -285,6 +285,14 @@ private:
     std::map<std::string, benchmark::TimeUnit> units_;
 };
 
+// Hands the tables printed so far to the terminal or file. A sanitizer's leak check at exit ends the process
+// before the C library would write out what stdout still buffers (a pipe or file is fully buffered), so the
+// tables are written before anything is torn down, whatever the check says then.
+inline void flushTables()
+{
+    std::fflush(stdout);
+}
+
 // closing, when given, prints what the program checks beyond the ratios (its goals) from the same medians.
 inline int run(int argc, char** argv, const std::function<void(const Reporter&)>& closing = {})
 {
@@ -294,6 +302,7 @@ inline int run(int argc, char** argv, const std::function<void(const Reporter&)>
     reporter.printRatios();
     if (closing)
         closing(reporter);
+    flushTables();
     benchmark::Shutdown();
     return 0;
 }
@@ -301,7 +310,7 @@ inline int run(int argc, char** argv, const std::function<void(const Reporter&)>
 // One line of a goal's verdict.
 inline void printGoal(const std::string& what, double value, double goal, const char* unit)
 {
-    std::printf("%-58s %9.2f %-3s (goal: at most %.0f %s) %s\n", what.c_str(), value, unit, goal, unit,
+    std::printf("%-58s %9.2f %-3s (goal: at most %g %s) %s\n", what.c_str(), value, unit, goal, unit,
                 value <= goal ? "met" : "NOT MET");
 }
 

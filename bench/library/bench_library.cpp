@@ -898,6 +898,8 @@ int main(int argc, char** argv)
         PrintListing(ours, plain);
     if (!g_runs.empty())
         PrintScrolling();
+    // Written out now: a sanitizer's leak check at exit would end the process with the tables still buffered.
+    std::fflush(stdout);
     benchmark::Shutdown();
     return 0;
 }

@@ -279,6 +279,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     PrintSummary();
+    // Written out now: a sanitizer's leak check at exit would end the process with the tables still buffered.
+    std::fflush(stdout);
     benchmark::Shutdown();
     g_pPage = nullptr;
     return 0;

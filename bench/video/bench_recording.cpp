@@ -58,6 +58,8 @@ constexpr int kRecordings = 5;
 constexpr double kTickMs = 40.0;
 // A quarter of one core at 25 pictures a second.
 constexpr double kGoalCpuMs = kTickMs / 4;
+// Ours over the plain recorder, on each clock: the crash safety may cost a tenth at most.
+constexpr double kGoalAgainstPlain = 1.1;
 constexpr const char* kPlainRecorder = "plain FFmpeg MP4 recorder";
 constexpr const char* kOurTick = "tick/ours/288x384";
 
@@ -481,6 +483,24 @@ void PrintAgainstPlainRecorder(const sidebyside::Reporter& reporter, bool bSameC
                 bSameContent ? "the same packets, frame count and duration" : "DIFFERENT");
 }
 
+// The recording tick's goals, from the same medians: ours over the plain recorder on each clock, and its CPU over
+// every thread of the process.
+void PrintGoals(const sidebyside::Reporter& reporter)
+{
+    const std::map<std::string, double> real = reporter.medianTimes();
+    const std::map<std::string, double> cpu = reporter.medianCpuTimes();
+    const std::string sPlain = std::string("tick/") + kPlainRecorder + "/288x384";
+    std::printf("\nA recording tick's goals (medians)\n");
+    if (real.count(kOurTick) && real.count(sPlain) && cpu.count(kOurTick) && cpu.count(sPlain)) {
+        sidebyside::printGoal("tick/ours over the plain recorder, wall clock", real.at(kOurTick) / real.at(sPlain),
+                              kGoalAgainstPlain, "x");
+        sidebyside::printGoal("tick/ours over the plain recorder, CPU of every thread",
+                              cpu.at(kOurTick) / cpu.at(sPlain), kGoalAgainstPlain, "x");
+    }
+    if (cpu.count(kOurTick))
+        sidebyside::printGoal("tick/ours: render, convert, encode, write", cpu.at(kOurTick) / 1e6, kGoalCpuMs, "ms");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -513,10 +533,6 @@ int main(int argc, char** argv)
     const bool bSameContent = CompareRecordings();
     return sidebyside::run(argc, argv, [bSameContent](const sidebyside::Reporter& reporter) {
         PrintAgainstPlainRecorder(reporter, bSameContent);
-        std::printf("\nA recording tick's CPU over every thread of the process (medians)\n");
-        const std::map<std::string, double> cpu = reporter.medianCpuTimes();
-        const auto ours = cpu.find(kOurTick);
-        if (ours != cpu.end())
-            sidebyside::printGoal("tick/ours: render, convert, encode, write", ours->second / 1e6, kGoalCpuMs, "ms");
+        PrintGoals(reporter);
     });
 }

@@ -24,7 +24,7 @@ public:
     };
 
     static constexpr int kShowTimeMs = 2000;
-    static constexpr int kHeight = 44;
+    static constexpr int kHeight = 44; // a notice of one line
 
     explicit ToastTip(QWidget* parent);
     ~ToastTip() override;

@@ -2081,6 +2081,10 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <source>。</source>
         <translation>. </translation>
     </message>
+    <message>
+        <source>图片的温度数据已损坏，读数低于绝对零度</source>
+        <translation>Teplotní data snímku jsou poškozena: hodnoty jsou pod absolutní nulou</translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>

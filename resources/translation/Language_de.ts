@@ -2081,6 +2081,10 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <source>。</source>
         <translation>. </translation>
     </message>
+    <message>
+        <source>图片的温度数据已损坏，读数低于绝对零度</source>
+        <translation>Die Temperaturdaten des Fotos sind beschädigt: die Messwerte liegen unter dem absoluten Nullpunkt</translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>

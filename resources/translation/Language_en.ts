@@ -2081,6 +2081,10 @@ Upload the firmware package downloaded from the official website.</translation>
         <source>。</source>
         <translation>. </translation>
     </message>
+    <message>
+        <source>图片的温度数据已损坏，读数低于绝对零度</source>
+        <translation>The photo's temperature data is damaged: its readings are below absolute zero</translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>

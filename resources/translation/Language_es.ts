@@ -2081,6 +2081,10 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <source>。</source>
         <translation>. </translation>
     </message>
+    <message>
+        <source>图片的温度数据已损坏，读数低于绝对零度</source>
+        <translation>Los datos de temperatura de la foto están dañados: las lecturas están por debajo del cero absoluto</translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>

@@ -2081,6 +2081,10 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <source>。</source>
         <translation>. </translation>
     </message>
+    <message>
+        <source>图片的温度数据已损坏，读数低于绝对零度</source>
+        <translation>Les données de température de la photo sont endommagées : les mesures sont sous le zéro absolu</translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>

@@ -2081,6 +2081,10 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <source>。</source>
         <translation>. </translation>
     </message>
+    <message>
+        <source>图片的温度数据已损坏，读数低于绝对零度</source>
+        <translation>I dati di temperatura della foto sono danneggiati: le letture sono sotto lo zero assoluto</translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>

@@ -2081,6 +2081,10 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <source>。</source>
         <translation>. </translation>
     </message>
+    <message>
+        <source>图片的温度数据已损坏，读数低于绝对零度</source>
+        <translation>De temperatuurgegevens van de foto zijn beschadigd: de metingen liggen onder het absolute nulpunt</translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>

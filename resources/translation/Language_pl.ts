@@ -2081,6 +2081,10 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <source>。</source>
         <translation>. </translation>
     </message>
+    <message>
+        <source>图片的温度数据已损坏，读数低于绝对零度</source>
+        <translation>Dane temperatury zdjęcia są uszkodzone: odczyty są poniżej zera absolutnego</translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>

@@ -2081,6 +2081,10 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <source>。</source>
         <translation>. </translation>
     </message>
+    <message>
+        <source>图片的温度数据已损坏，读数低于绝对零度</source>
+        <translation>Os dados de temperatura da foto estão danificados: as leituras estão abaixo do zero absoluto</translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>

@@ -2081,6 +2081,10 @@
         <source>。</source>
         <translation>. </translation>
     </message>
+    <message>
+        <source>图片的温度数据已损坏，读数低于绝对零度</source>
+        <translation>Температурні дані знімка пошкоджено: показання нижчі за абсолютний нуль</translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>

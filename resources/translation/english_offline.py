@@ -29,6 +29,7 @@ ENGLISH = {
     '图片未记录相机型号，已按 %1 读取': 'The photo names no camera model; it is read as a %1',
     '图片的相机型号“%1”未知，已按 %2 读取': "The photo's camera model “%1” is unknown; it is read as a %2",
     '图片的以下测温参数超出范围，已改用默认值：%1': 'These measurement values of the photo were out of range; the defaults are used: %1',
+    '图片的温度数据已损坏，读数低于绝对零度': "The photo's temperature data is damaged: its readings are below absolute zero",
     '旋转角度': 'Rotation',
     '镜像方式': 'Mirroring',
     '缩放倍数': 'Zoom',

@@ -371,6 +371,7 @@ TEXTS = {
     '图片未记录相机型号，已按 %1 读取': 'Snímek neuvádí model kamery; je načten jako %1',
     '图片的相机型号“%1”未知，已按 %2 读取': 'Model kamery „%1“ snímku je neznámý; je načten jako %2',
     '图片的以下测温参数超出范围，已改用默认值：%1': 'Tyto parametry měření snímku byly mimo rozsah; použijí se výchozí hodnoty: %1',
+    '图片的温度数据已损坏，读数低于绝对零度': 'Teplotní data snímku jsou poškozena: hodnoty jsou pod absolutní nulou',
     '旋转角度': 'Otočení',
     '镜像方式': 'Zrcadlení',
     '缩放倍数': 'Přiblížení',

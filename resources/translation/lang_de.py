@@ -369,6 +369,7 @@ TEXTS = {
     '图片未记录相机型号，已按 %1 读取': 'Das Foto nennt kein Kameramodell; es wird als %1 gelesen',
     '图片的相机型号“%1”未知，已按 %2 读取': 'Das Kameramodell „%1“ des Fotos ist unbekannt; es wird als %2 gelesen',
     '图片的以下测温参数超出范围，已改用默认值：%1': 'Diese Messwerte des Fotos lagen außerhalb des Bereichs; es werden die Standardwerte verwendet: %1',
+    '图片的温度数据已损坏，读数低于绝对零度': 'Die Temperaturdaten des Fotos sind beschädigt: die Messwerte liegen unter dem absoluten Nullpunkt',
     '旋转角度': 'Drehung',
     '镜像方式': 'Spiegelung',
     '缩放倍数': 'Zoom',

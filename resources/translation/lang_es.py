@@ -371,6 +371,7 @@ TEXTS = {
     '图片未记录相机型号，已按 %1 读取': 'La foto no indica ningún modelo de cámara; se lee como %1',
     '图片的相机型号“%1”未知，已按 %2 读取': 'El modelo de cámara «%1» de la foto es desconocido; se lee como %2',
     '图片的以下测温参数超出范围，已改用默认值：%1': 'Estos valores de medición de la foto estaban fuera de rango; se usan los valores predeterminados: %1',
+    '图片的温度数据已损坏，读数低于绝对零度': 'Los datos de temperatura de la foto están dañados: las lecturas están por debajo del cero absoluto',
     '旋转角度': 'Rotación',
     '镜像方式': 'Reflejo',
     '缩放倍数': 'Zoom',

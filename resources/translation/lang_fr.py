@@ -371,6 +371,7 @@ TEXTS = {
     '图片未记录相机型号，已按 %1 读取': 'La photo n’indique aucun modèle de caméra ; elle est lue comme %1',
     '图片的相机型号“%1”未知，已按 %2 读取': 'Le modèle de caméra « %1 » de la photo est inconnu ; elle est lue comme %2',
     '图片的以下测温参数超出范围，已改用默认值：%1': 'Ces valeurs de mesure de la photo étaient hors plage ; les valeurs par défaut sont utilisées : %1',
+    '图片的温度数据已损坏，读数低于绝对零度': 'Les données de température de la photo sont endommagées : les mesures sont sous le zéro absolu',
     '旋转角度': 'Rotation',
     '镜像方式': 'Miroir',
     '缩放倍数': 'Zoom',

@@ -371,6 +371,7 @@ TEXTS = {
     '图片未记录相机型号，已按 %1 读取': 'La foto non indica alcun modello di fotocamera; viene letta come %1',
     '图片的相机型号“%1”未知，已按 %2 读取': 'Il modello di fotocamera “%1” della foto è sconosciuto; viene letta come %2',
     '图片的以下测温参数超出范围，已改用默认值：%1': 'Questi valori di misura della foto erano fuori intervallo; vengono usati i valori predefiniti: %1',
+    '图片的温度数据已损坏，读数低于绝对零度': 'I dati di temperatura della foto sono danneggiati: le letture sono sotto lo zero assoluto',
     '旋转角度': 'Rotazione',
     '镜像方式': 'Specchiatura',
     '缩放倍数': 'Zoom',

@@ -371,6 +371,7 @@ TEXTS = {
     '图片未记录相机型号，已按 %1 读取': 'De foto noemt geen cameramodel; hij wordt gelezen als %1',
     '图片的相机型号“%1”未知，已按 %2 读取': 'Het cameramodel “%1” van de foto is onbekend; hij wordt gelezen als %2',
     '图片的以下测温参数超出范围，已改用默认值：%1': 'Deze meetwaarden van de foto lagen buiten het bereik; de standaardwaarden worden gebruikt: %1',
+    '图片的温度数据已损坏，读数低于绝对零度': 'De temperatuurgegevens van de foto zijn beschadigd: de metingen liggen onder het absolute nulpunt',
     '旋转角度': 'Draaiing',
     '镜像方式': 'Spiegeling',
     '缩放倍数': 'Zoom',

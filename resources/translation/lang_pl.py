@@ -371,6 +371,7 @@ TEXTS = {
     '图片未记录相机型号，已按 %1 读取': 'Zdjęcie nie podaje modelu kamery; odczytano je jako %1',
     '图片的相机型号“%1”未知，已按 %2 读取': 'Model kamery „%1” ze zdjęcia jest nieznany; odczytano je jako %2',
     '图片的以下测温参数超出范围，已改用默认值：%1': 'Te parametry pomiaru zdjęcia były poza zakresem; użyto wartości domyślnych: %1',
+    '图片的温度数据已损坏，读数低于绝对零度': 'Dane temperatury zdjęcia są uszkodzone: odczyty są poniżej zera absolutnego',
     '旋转角度': 'Obrót',
     '镜像方式': 'Odbicie',
     '缩放倍数': 'Powiększenie',

@@ -371,6 +371,7 @@ TEXTS = {
     '图片未记录相机型号，已按 %1 读取': 'A foto não indica nenhum modelo de câmara; é lida como %1',
     '图片的相机型号“%1”未知，已按 %2 读取': 'O modelo de câmara “%1” da foto é desconhecido; é lida como %2',
     '图片的以下测温参数超出范围，已改用默认值：%1': 'Estes valores de medição da foto estavam fora do intervalo; são usados os valores padrão: %1',
+    '图片的温度数据已损坏，读数低于绝对零度': 'Os dados de temperatura da foto estão danificados: as leituras estão abaixo do zero absoluto',
     '旋转角度': 'Rotação',
     '镜像方式': 'Espelhamento',
     '缩放倍数': 'Zoom',

@@ -322,7 +322,8 @@ void QOfflineAnalysisWidget::PlaceNoticeOverFileView(const QString& sText)
 void QOfflineAnalysisWidget::TellReplacedParams(const QVideoViewWidget* pPane, const PhotoParamInfo& info)
 {
     // Whatever the check replaced (the model too) changes what the readings are taken from.
-    const QString sText = ReplacedParamsNotice::Text(pPane->GetReplacedPhotoParams(), info.device_type);
+    const QString sText = ReplacedParamsNotice::Text(pPane->GetReplacedPhotoParams(), info.device_type,
+                                                     pPane->IsPhotoBelowAbsoluteZero());
     if (!sText.isEmpty())
         PlaceNoticeOverPane(sText);
 }

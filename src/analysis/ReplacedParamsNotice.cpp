@@ -4,10 +4,14 @@
 
 #include "ThermalPhotoFile.h"
 
-QString ReplacedParamsNotice::Text(PhotoParamCheck::ReplacedValues replaced, const QString& sFileModel)
+QString ReplacedParamsNotice::Text(PhotoParamCheck::ReplacedValues replaced, const QString& sFileModel,
+                                   bool bBelowAbsoluteZero)
 {
     using namespace PhotoParamCheck;
     QStringList listSentences;
+    // The readings are not measurements: said first, before what may explain them (a model read as another).
+    if (bBelowAbsoluteZero)
+        listSentences << tr("图片的温度数据已损坏，读数低于绝对零度");
     if (replaced & Model) {
         const QString sStandIn = ThermalPhotoFile::DeviceTypeString(ThermalPhotoFile::kStandInDevice.eDeviceType);
         if (sFileModel.isEmpty()) {

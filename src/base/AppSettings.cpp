@@ -1,6 +1,7 @@
 #include "AppSettings.h"
 
 #include "AppLog.h"
+#include "CheckedSettings.h"
 #include "FileWriter.h"
 #include "PlainFileReader.h"
 #include "SettingsFileRewrite.h"
@@ -182,10 +183,63 @@ std::optional<QString> PlainText(const QString& sKey)
     return text;
 }
 
-// The entries that can be read, the floats of earlier versions as decimal text.
-QList<SettingsFileText::Entry> ReadableEntries(const SettingsFileText& text)
+// Keys the program reads besides those with a default: the operator's and the installation's.
+bool IsSuppliedKey(const QString& sKey)
 {
-    QList<SettingsFileText::Entry> entries = SettingsFileRewrite::KeptEntries(text, &IsReadableForm);
+    for (const char* pszKey : {kAppKeyKey, kAppSecretKey, kAltServerAddressKey, kAltAppKeyKey, kAltAppSecretKey,
+                               kVX320CDuoPasswordKey}) {
+        if (sKey == QLatin1String(pszKey))
+            return true;
+    }
+    return false;
+}
+
+// An element of the media folders that is read: "documentpath/<n>/dir" with n from 1 to the array's size.
+bool IsFolderElement(const QString& sKey, const SettingsFileText& text)
+{
+    const QString sPrefix = QLatin1String(kDocumentPathArray) + QLatin1Char('/');
+    const QString sSuffix = QLatin1Char('/') + QLatin1String(kDocumentPathKey);
+    if (!sKey.startsWith(sPrefix) || !sKey.endsWith(sSuffix))
+        return false;
+    bool bOk = false;
+    const int nIndex = sKey.mid(sPrefix.size(), sKey.size() - sPrefix.size() - sSuffix.size()).toInt(&bOk);
+    const std::optional<QString> size = text.Text(sPrefix + QLatin1String("size"));
+    return bOk && nIndex >= 1 && size && nIndex <= SettingsFileText::ToInt(*size).value_or(0);
+}
+
+// A value the program reads and takes: a key it knows, holding a value of the key's kind that it accepts. Anything
+// else of a file it cannot read is junk, kept in the copy set aside but never written back.
+bool IsInForce(const SettingsFileText::Entry& entry, const SettingsFileText& text)
+{
+    if (entry.bIsList || !IsReadableForm(entry))
+        return false;
+    const QString& sText = entry.parts.first();
+    if (entry.sKey == QLatin1String(kDocumentPathArray) + QLatin1String("/size"))
+        return SettingsFileText::ToInt(sText).has_value();
+    if (IsSuppliedKey(entry.sKey) || IsFolderElement(entry.sKey, text))
+        return true;
+    const QVariant defaultValue = DefaultValue(entry.sKey);
+    switch (defaultValue.userType()) {
+    case QMetaType::Int: {
+        const std::optional<int> nValue = SettingsFileText::ToInt(sText);
+        return nValue && CheckedSettings::IsAcceptedInt(entry.sKey, *nValue);
+    }
+    case QMetaType::Float: {
+        const std::optional<float> fValue = SettingsFileText::ToFloat(sText);
+        return fValue && CheckedSettings::IsAcceptedFloat(entry.sKey, *fValue);
+    }
+    case QMetaType::QString:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The entries in force, the floats of earlier versions as decimal text.
+QList<SettingsFileText::Entry> EntriesInForce(const SettingsFileText& text)
+{
+    QList<SettingsFileText::Entry> entries = SettingsFileRewrite::KeptEntries(
+        text, [&text](const SettingsFileText::Entry& entry) { return IsInForce(entry, text); });
     for (SettingsFileText::Entry& entry : entries) {
         if (!entry.bIsList && SettingsFileText::IsSerialised(entry.parts.first()))
             entry.parts.first() = FloatText(*SettingsFileText::ToFloat(entry.parts.first()));
@@ -366,7 +420,7 @@ UnreadableFile KeepUnreadableFile(const QDateTime& now)
     result.sPath = SettingsFilePath();
     ForgetReading();
     const FileReading reading = CurrentReading();
-    result.bValuesRead = !ReadableEntries(*reading.pText).isEmpty();
+    result.bValuesRead = !EntriesInForce(*reading.pText).isEmpty();
     if (reading.bHandedToQt)
         return result;
     if (!reading.bOpened || !QFileInfo(result.sPath).isFile()) {
@@ -388,7 +442,7 @@ UnreadableFile KeepUnreadableFile(const QDateTime& now)
     // Without a copy the user's file is the only one: it stays, and Qt is never given it.
     if (!result.bKept)
         return result;
-    result.bRewritten = !sTarget.isEmpty() && SettingsFileRewrite::Replace(sTarget, ReadableEntries(*File()));
+    result.bRewritten = !sTarget.isEmpty() && SettingsFileRewrite::Replace(sTarget, EntriesInForce(*File()));
     if (result.bRewritten)
         ForgetReading();
     return result;

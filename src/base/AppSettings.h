@@ -103,6 +103,10 @@ inline const char* const kAltAppSecretKey = "software/altappsecret";
 inline const char* const kPhotoModeKey = "device/photomode";
 inline const char* const kFusionDistanceKey = "device/fusiondistance";
 
+// The media folders the user added to the library: an array of elements with one key each.
+inline const char* const kDocumentPathArray = "documentpath";
+inline const char* const kDocumentPathKey = "dir";
+
 // The VX320CDuo camera's login password, supplied by the installation; never written with a built-in value.
 inline const char* const kVX320CDuoPasswordKey = "device/vx320cduopassword";
 

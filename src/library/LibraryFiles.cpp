@@ -12,11 +12,6 @@
 
 namespace LibraryFiles {
 
-namespace {
-const char* const kDocumentPathArray = "documentpath";
-const char* const kDocumentPathKey = "dir";
-} // namespace
-
 QDir::Filters ScanFilters() { return QDir::Files | QDir::NoSymLinks | QDir::Hidden; }
 
 QDir::SortFlag SortKey(int nFileSortType, QDir::SortFlag fallback)
@@ -171,8 +166,8 @@ QString PhotoFolder()
 QStringList ReadDocumentPaths()
 {
     QStringList listPath;
-    const QLatin1String array(kDocumentPathArray);
-    for (const QString& sPath : AppSettings::ReadArray(array, QLatin1String(kDocumentPathKey))) {
+    const QLatin1String array(AppSettings::kDocumentPathArray);
+    for (const QString& sPath : AppSettings::ReadArray(array, QLatin1String(AppSettings::kDocumentPathKey))) {
         qDebug() << "documentpath:" << sPath;
         // An element without a folder names none: no row for it.
         if (!sPath.isEmpty())
@@ -183,7 +178,8 @@ QStringList ReadDocumentPaths()
 
 void WriteDocumentPaths(const QStringList& listPath)
 {
-    AppSettings::WriteArray(QLatin1String(kDocumentPathArray), QLatin1String(kDocumentPathKey), listPath);
+    AppSettings::WriteArray(QLatin1String(AppSettings::kDocumentPathArray),
+                            QLatin1String(AppSettings::kDocumentPathKey), listPath);
 }
 
 QString NativePath(const QString& sPath) { return QDir::toNativeSeparators(sPath); }

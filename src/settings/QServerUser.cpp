@@ -139,10 +139,11 @@ UpdateCheckOutcome QServerUser::RunCheck(const UpdateRequest& request, int nWait
 UpdateCheckOutcome QServerUser::TransportFailure(const QNetworkReply& reply)
 {
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    // Qt's reader takes the reason's bytes each as a Latin-1 character: the bytes back, read as the UTF-8 they are.
+    const QByteArray reason = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toLatin1();
     if (status.isValid() && status.toInt() >= 300)
-        return UpdateCheckOutcome::FailedFor(
-            UpdateCheckOutcome::HttpError, status.toInt(),
-            QString::fromLatin1(reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray()).trimmed());
+        return UpdateCheckOutcome::FailedFor(UpdateCheckOutcome::HttpError, status.toInt(),
+                                             QString::fromUtf8(reason).trimmed());
     return UpdateCheckOutcome::FailedFor(UpdateCheckOutcome::NetworkError, reply.error());
 }
 

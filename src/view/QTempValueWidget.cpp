@@ -1,5 +1,6 @@
 #include "QTempValueWidget.h"
 
+#include "ElidedLabel.h"
 #include "QTempValueItemWidget.h"
 #include "QVideoViewWidget.h"
 #include "SharpPicture.h"
@@ -85,7 +86,9 @@ void QTempValueWidget::SetupUi()
     m_pWidgetTitle->setFixedWidth(TempValueRow::kWidth);
     m_pWidgetTitle->setAttribute(Qt::WA_StyledBackground);
     m_pWidgetTitle->setStyleSheet(kTitleStyle);
-    m_pLabelFileTitle = new QLabel(m_pWidgetTitle);
+    // The budget of ElideTitle counts characters: a name of wide letters still takes more than the label's width,
+    // which the label then cuts with an ellipsis of its own.
+    m_pLabelFileTitle = new ElidedLabel(m_pWidgetTitle);
     m_pLabelFileTitle->setObjectName("labelTempValueFileTitle");
     m_pLabelFileTitle->setGeometry(15, 36, 320, 24);
     m_pLabelFileTitle->setStyleSheet(kTitleLabelStyle);

@@ -336,6 +336,10 @@ bool QVideoViewWidget::ParsePhotoFile(QString sPath, QImage& image, uint8_t* pTe
     delete m_pPhotoCorrectTemp;
     m_pPhotoCorrectTemp = PhotoPicture::MakePhotoCorrectTemp(content).release();
     pView->SetCorrectTemp(m_pPhotoCorrectTemp);
+    const CorrectTempSnapshot correction =
+        m_pPhotoCorrectTemp ? m_pPhotoCorrectTemp->Snapshot() : CorrectTempSnapshot();
+    m_bPhotoBelowAbsoluteZero = TempPlane::ReadsBelowAbsoluteZero(pTempData, content.device.eDeviceType,
+                                                                  m_pPhotoCorrectTemp ? &correction : nullptr);
     return true;
 }
 

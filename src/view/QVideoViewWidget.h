@@ -141,6 +141,9 @@ public:
     int GetFrameRotate() const { return m_nPhotoFrameRotate; }
     // The parameters of the photo last read that could not be used as the file gave them, and were replaced.
     PhotoParamCheck::ReplacedValues GetReplacedPhotoParams() const { return m_photoReplaced; }
+    // Whether the photo last read holds values that read below absolute zero: its plane is damaged, or it was read as
+    // another model than the one that took it.
+    bool IsPhotoBelowAbsoluteZero() const { return m_bPhotoBelowAbsoluteZero; }
     QString GetPhotoDeviceType() const { return m_sPhotoDeviceType; }
 
     // A displayed plane pixel (plane pixels of the picture as shown) to the raw plane's column and row, with the
@@ -318,6 +321,7 @@ private:
     CorrectTemp* m_pPhotoCorrectTemp = nullptr;
     int m_nPhotoFrameRotate = 0;
     PhotoParamCheck::ReplacedValues m_photoReplaced;
+    bool m_bPhotoBelowAbsoluteZero = false;
     QString m_sPhotoDeviceType = QStringLiteral("VX340 SE");
     QImage m_imagePhoto; // the photo's source picture as read, unturned
     // The photo as read, or as its last save wrote it: what saving it again takes besides the view.

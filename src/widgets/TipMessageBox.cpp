@@ -2,9 +2,10 @@
 
 #include "ui_TipMessageBox.h"
 
+#include "FileNameValidator.h"
+#include "SavedFile.h"
+
 #include <QGuiApplication>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -17,9 +18,6 @@ namespace {
 
 // Pages of the stacked widget, in form order.
 enum Page { PageInfo = 0, PageDelete = 1, PageRename = 2, PageQuestion = 3 };
-
-// A file name: at least one character, none of those the file system refuses.
-const char* const kFileNamePattern = R"(^[^<>:"/\\|?*]+$)";
 
 // Set on the widgets themselves: the page stack's own background would win over rules of the dialog.
 const char* const kTitleStyle = "font-family: MiSans, MiSans;font-weight: 500;font-size: 24px;color: #FFFFFF;"
@@ -49,8 +47,9 @@ TipMessageBox::TipMessageBox(QWidget* parent)
     ApplyStyles();
     setWindowFlags(windowFlags() ^ Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    ui->lineEditRename->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(kFileNamePattern), ui->lineEditRename));
+    // As long as the file system keeps a name: the name given is never cut.
+    ui->lineEditRename->setMaxLength(SavedFile::kMaxFileNameBytes);
+    ui->lineEditRename->setValidator(new FileNameValidator(SavedFile::kMaxFileNameBytes, ui->lineEditRename));
     for (QWidget* pPart : ui->stackedWidgetMessageBox->findChildren<QWidget*>())
         m_formGeometry.insert(pPart, pPart->geometry());
     m_formGeometry.insert(this, QRect(QPoint(0, 0), minimumSize()));

@@ -4,10 +4,15 @@
 
 #include "OwnedWindow.h"
 #include "SharpPicture.h"
+#include "ToastPlace.h"
 #include "WindowFrame.h"
+#include "WrapAnywhereLabel.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -22,6 +27,10 @@ const TipLook kTipLooks[] = {
     {":/icon/image/icon/frame_fail.png", "#FF8A00", 60},
     {"", "#FFFFFF", 24},
 };
+
+// The message label's height for one line, as the form has it, and the room the notice leaves on its screen.
+constexpr int kLabelHeight = 28;
+constexpr int kScreenMargin = 16;
 
 QString MessageStyle(const char* sColor)
 {
@@ -75,9 +84,37 @@ void ToastTip::setTipMessage(const QString& sText, int nType)
         nExtraWidth = look.nExtraWidth;
     }
 
-    ui->labelToastMessage->setText(sText);
-    ui->labelToastMessage->adjustSize();
-    setFixedSize(ui->labelToastMessage->width() + nExtraWidth, kHeight);
+    // A text wider than the screen takes more lines, breaking inside a long word too, and the notice grows by them.
+    WrapAnywhereLabel* pMessage = ui->labelToastMessage;
+    pMessage->ensurePolished();
+    pMessage->setText(sText);
+    int nTextWidth = 0;
+    for (const QString& sLine : sText.split(QLatin1Char('\n')))
+        nTextWidth = std::max(nTextWidth, pMessage->fontMetrics().horizontalAdvance(sLine) + 1);
+    const int nLabelWidth = std::min(nTextWidth, MaxWidth() - nExtraWidth);
+    const int nLabelHeight = std::max(kLabelHeight, pMessage->heightForWidth(nLabelWidth));
+    pMessage->setFixedSize(nLabelWidth, nLabelHeight);
+    ui->widgetToastTip->setFixedHeight(nLabelHeight + kHeight - kLabelHeight);
+    setFixedSize(nLabelWidth + nExtraWidth, nLabelHeight + kHeight - kLabelHeight);
+}
+
+int ToastTip::MaxWidth() const
+{
+    const QScreen* pScreen = WindowFrame::ScreenOf(parentWidget() ? parentWidget()->window() : this);
+    return pScreen ? pScreen->availableGeometry().width() - 2 * kScreenMargin : QWIDGETSIZE_MAX;
+}
+
+void ToastTip::PlaceBelowShownNotices()
+{
+    QVector<QRect> shown;
+    if (QWidget* pWindow = parentWidget() ? parentWidget()->window() : nullptr) {
+        for (const ToastTip* pOther : pWindow->findChildren<ToastTip*>()) {
+            if (pOther != this && pOther->isVisible())
+                shown.append(pOther->geometry());
+        }
+    }
+    const QScreen* pScreen = WindowFrame::ScreenAt(geometry());
+    move(ToastPlace::Placed(geometry(), shown, pScreen ? pScreen->availableGeometry() : QRect()).topLeft());
 }
 
 void ToastTip::showTip(bool bHideOnDeactivate)
@@ -86,6 +123,8 @@ void ToastTip::showTip(bool bHideOnDeactivate)
     m_bHideOnDeactivate = bHideOnDeactivate;
     m_pHideTimer->start(kShowTimeMs);
     OwnedWindow::ForgetMinimised(this);
+    // Another notice of the window shown where this one was put stays readable above it.
+    PlaceBelowShownNotices();
     // Placed by the caller over its window, perhaps on another screen than the notice was last shown on.
     WindowFrame::PutOnScreenOfPlace(this);
     show();

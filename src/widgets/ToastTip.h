@@ -1,5 +1,6 @@
-// A one-line transient notice (success, failure or plain) that hides itself after a while. It shows over its
-// parent's window without taking the focus.
+// A transient notice of one line (success, failure or plain) that hides itself after a while; a text wider than
+// the screen takes more lines. It shows over its parent's window without taking the focus, below the notices of
+// that window already shown where it was put.
 #pragma once
 
 #include <QDialog>
@@ -23,12 +24,13 @@ public:
     };
 
     static constexpr int kShowTimeMs = 2000;
-    static constexpr int kHeight = 44;
+    static constexpr int kHeight = 44; // a notice of one line
 
     explicit ToastTip(QWidget* parent);
     ~ToastTip() override;
 
-    // Fits the notice to the text; the caller places it afterwards. A kind outside TipType keeps the look.
+    // Fits the notice to the text, in lines where it is wider than its screen; the caller places it afterwards. A kind
+    // outside TipType keeps the look.
     void setTipMessage(const QString& sText, int nType);
     void showTip(bool bHideOnDeactivate);
 
@@ -44,6 +46,9 @@ protected:
 
 private:
     void HideIfLeft();
+    // The widest a notice may be on the screen of its window.
+    int MaxWidth() const;
+    void PlaceBelowShownNotices();
 
     Ui::ToastTip* ui;
     // The window of the notice's parent; the notice never takes the focus itself, so it follows that window's.

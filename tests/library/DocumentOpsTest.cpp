@@ -283,6 +283,7 @@ void DocumentOpsTest::renameByTheWholeName()
 
 void DocumentOpsTest::boxesAnswerTheKeyboard_data()
 {
+    QTest::addColumn<QString>("selected");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("key");
@@ -291,18 +292,27 @@ void DocumentOpsTest::boxesAnswerTheKeyboard_data()
     QTest::addColumn<QString>("notice");
 
     const int nReturn = Qt::Key_Return;
-    QTest::newRow("rename: a name and Return") << "btnReName" << "north wall" << nReturn << "lineEditRename"
-                                               << QStringList{"north wall.png", "other.png"} << "";
-    QTest::newRow("rename: Escape") << "btnReName" << "" << int(Qt::Key_Escape) << "lineEditRename"
+    QTest::newRow("rename: a name and Return") << "a.png" << "btnReName" << "north wall" << nReturn
+                                               << "lineEditRename" << QStringList{"north wall.png", "other.png"}
+                                               << "";
+    QTest::newRow("rename: Escape") << "a.png" << "btnReName" << "" << int(Qt::Key_Escape) << "lineEditRename"
                                     << QStringList{"a.png", "other.png"} << "";
-    QTest::newRow("delete: Return") << "btnDeleteFile" << "" << nReturn << "btnYesDeleteFile"
+    QTest::newRow("delete: Return") << "a.png" << "btnDeleteFile" << "" << nReturn << "btnYesDeleteFile"
                                     << QStringList{"other.png"} << "删除成功";
+    // Names as long as the file system keeps them (255 bytes of UTF-8 with ".png", two bytes for each "é").
+    const QString sLong = QString(125, QChar(0xE9)) + "a";
+    QTest::newRow("rename: a long name unchanged and Return")
+        << sLong + ".png" << "btnReName" << "" << nReturn << "lineEditRename"
+        << QStringList{"other.png", sLong + ".png"} << "这个名称已被使用";
+    QTest::newRow("rename: a long name and Return") << "a.png" << "btnReName" << sLong << nReturn << "lineEditRename"
+                                                    << QStringList{"other.png", sLong + ".png"} << "";
 }
 
 // The page's own rename and delete boxes, answered by the keyboard where each box put the focus: the rename box
 // opens in the name, which what is typed replaces, and Return confirms.
 void DocumentOpsTest::boxesAnswerTheKeyboard()
 {
+    QFETCH(QString, selected);
     QFETCH(QString, button);
     QFETCH(QString, typed);
     QFETCH(int, key);
@@ -310,8 +320,8 @@ void DocumentOpsTest::boxesAnswerTheKeyboard()
     QFETCH(QStringList, files);
     QFETCH(QString, notice);
     PageHost host;
-    QVERIFY(OpenWithFiles(host, {"a.png", "other.png"}));
-    Select(host, "a.png");
+    QVERIFY(OpenWithFiles(host, {selected, "other.png"}));
+    Select(host, selected);
     QString sFocus;
     QTimer::singleShot(0, &host.Page(), [&] {
         TipMessageBox* pBox = PageHost::OpenedBox();
@@ -324,8 +334,9 @@ void DocumentOpsTest::boxesAnswerTheKeyboard()
         QWidget* pFocus = QApplication::focusWidget();
         if (pFocus && pFocus->window() == pBox) {
             sFocus = pFocus->objectName();
-            if (!typed.isEmpty())
-                QTest::keyClicks(pFocus, typed);
+            // Each character as a keyboard gives it, beyond ASCII too.
+            for (const QChar c : typed)
+                QTest::sendKeyEvent(QTest::Click, pFocus, Qt::Key_unknown, QString(c), Qt::NoModifier);
             QTest::keyClick(pFocus, Qt::Key(key));
         }
         if (pBox->isVisible())

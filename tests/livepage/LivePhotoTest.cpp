@@ -719,6 +719,29 @@ void LivePhotoTest::commandsAreGuardedOnThePageClock()
     QCOMPARE(g_nGain, 1);
 }
 
+// A notice shown where another one of the page still shows goes below it: both can be read.
+void LivePhotoTest::noticesAtOnePlaceAreBothRead()
+{
+    SteppedClock clock;
+    clock.Step(100000);
+    CameraClock::Install(&clock);
+    LiveVX310 live;
+    QVERIFY(live.bStreaming);
+    QOnlineAnalysisWidget& page = *live.page;
+    QVideoViewWidget* pPane = page.GetVideoView();
+
+    emit pPane->signal_openShutter();
+    emit pPane->signal_openShutter();
+    const ToastTip* pNotice = page.GetToastTip();
+    const ToastTip* pFrequent = page.GetFrequentToastTip();
+    QCOMPARE(NoticeText(pNotice), QStringLiteral("手动快门"));
+    QCOMPARE(NoticeText(pFrequent), kFrequent);
+    QVERIFY(pNotice->isVisible() && pFrequent->isVisible());
+    QVERIFY(!pNotice->geometry().intersects(pFrequent->geometry()));
+    // Still over the middle of the picture.
+    QVERIFY(qAbs(pFrequent->geometry().center().x() - pNotice->geometry().center().x()) <= 1);
+}
+
 void LivePhotoTest::recordingLandsWithItsNotice()
 {
     LiveVX310 live;

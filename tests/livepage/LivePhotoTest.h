@@ -25,6 +25,7 @@ private slots:
     void secondPhotoInOneSecondIsRefused();
     void photoWithoutPictureFails();
     void commandsAreGuardedOnThePageClock();
+    void noticesAtOnePlaceAreBothRead();
     void recordingLandsWithItsNotice();
     void recordingKeptWithoutLengthIsTold();
     void recordingCutShortNamesItsFile();

@@ -30,6 +30,7 @@
 #include <QValue3DAxis>
 
 #include "CsvReader.h"
+#include "ElidedLabel.h"
 #include "LiveViewMouse.h"
 #include "LogCapture.h"
 #include "PublicDefsData.h"
@@ -180,11 +181,14 @@ public:
 
     // What the page's notice said each time a folder was asked for.
     QStringList listNoticesAtChoice;
+    // Where the notice stood then.
+    QList<QRect> listNoticePlacesAtChoice;
 
 protected:
     QString ChooseFolder(const QString&, const QString&) override
     {
         listNoticesAtChoice << NoticeText(*this);
+        listNoticePlacesAtChoice << GetToastTip()->geometry();
         ++nFolderQuestions;
         return sFolder;
     }
@@ -306,6 +310,10 @@ private slots:
     void saveAsNamesByDeviceType();
     void saveNeverWritesThroughALinkAtThePhotosName();
     void readOnlyPhotoNotSavedOverButSavedAs();
+    void noticeOfALongNameFitsItsScreen();
+    void longNameCutWithAnEllipsis();
+    void photoBelowAbsoluteZeroIsTold_data();
+    void photoBelowAbsoluteZeroIsTold();
     void saveAsPassesOverLinksLeadingNowhere();
     void removedPhotoIsSavedWhole_data();
     void removedPhotoIsSavedWhole();
@@ -1445,6 +1453,94 @@ void OfflinePageTest::readOnlyPhotoNotSavedOverButSavedAs()
     QCOMPARE(m_pPage->listNoticesAtChoice.size(), 2);
     QCOMPARE(QDir(target.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     QCOMPARE(QDir(QFileInfo(sPath).path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// The notice of a read-only photo names it: a name of one long word breaks into lines, and the notice stays within
+// its screen, every line whole.
+void OfflinePageTest::noticeOfALongNameFitsItsScreen()
+{
+    const QString sPath = m_pDir->filePath(QString(200, QLatin1Char('n')) + QStringLiteral(".png"));
+    QVERIFY(WriteFile(sPath, PhotoBytes(0, Params())));
+    Import({sPath});
+    WaitForPhoto(QFileInfo(sPath).fileName());
+    QVERIFY(QFile::setPermissions(sPath, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    m_pPage->sFolder.clear();
+    m_pPage->listNoticesAtChoice.clear();
+    m_pPage->listNoticePlacesAtChoice.clear();
+
+    m_pPage->slot_btnOfflineSave();
+    QCOMPARE(m_pPage->listNoticesAtChoice.size(), 1);
+    QVERIFY(m_pPage->listNoticesAtChoice.first().contains(QFileInfo(sPath).fileName()));
+    const QRect place = m_pPage->listNoticePlacesAtChoice.first();
+    const QRect screen = m_pPage->screen()->availableGeometry();
+    QVERIFY2(screen.contains(place), qPrintable(QStringLiteral("%1,%2 %3x%4 on a screen of %5x%6")
+                                                    .arg(place.x()).arg(place.y()).arg(place.width())
+                                                    .arg(place.height()).arg(screen.width()).arg(screen.height())));
+    const auto* pMessage = m_pPage->GetToastTip()->findChild<QLabel*>(QStringLiteral("labelToastMessage"));
+    QVERIFY(pMessage->heightForWidth(pMessage->width()) <= pMessage->height());
+    QVERIFY(pMessage->geometry().bottom() < m_pPage->GetToastTip()->height());
+}
+
+// Photos' names longer than the room of every label that shows them, the shown photo's and the compared one's:
+// each label shows its name whole or cut with "…", never cut at its edge.
+void OfflinePageTest::longNameCutWithAnEllipsis()
+{
+    QStringList listPath;
+    for (const QString& sName : {QStringLiteral("Inspection_").repeated(20), QString(40, QLatin1Char('W'))}) {
+        listPath << m_pDir->filePath(sName + QStringLiteral(".png"));
+        QVERIFY(WriteFile(listPath.last(), PhotoBytes(0, Params())));
+    }
+    Import({listPath.at(0)});
+    WaitForPhoto(QFileInfo(listPath.at(0)).fileName());
+    m_pPage->slot_btnOfflineContrast(true);
+    emit m_pPage->GetContrastView()->signal_setSelectPhoto();
+    Import({listPath.at(1)});
+    QVERIFY(m_pPage->IsContrastLoaded());
+    QCoreApplication::processEvents();
+    QStringList cut;
+    for (const QLabel* pLabel : m_pPage->findChildren<QLabel*>()) {
+        if (!pLabel->isVisible() || pLabel->wordWrap() || pLabel->text().isEmpty())
+            continue;
+        const auto* pElided = qobject_cast<const ElidedLabel*>(pLabel);
+        const QString sShown = pElided ? pElided->ShownText() : pLabel->text();
+        const int nNeed = pLabel->fontMetrics().horizontalAdvance(sShown);
+        if (nNeed > pLabel->contentsRect().width() && !sShown.endsWith(QChar(0x2026)))
+            cut << QStringLiteral("%1: '%2' needs %3 px, has %4 px")
+                       .arg(pLabel->objectName(), sShown)
+                       .arg(nNeed)
+                       .arg(pLabel->contentsRect().width());
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+// A plane that reads below absolute zero is no measurement: the photo is told as damaged where it is opened, with
+// what else was replaced.
+void OfflinePageTest::photoBelowAbsoluteZeroIsTold_data()
+{
+    QTest::addColumn<QByteArray>("sOverride");
+    QTest::addColumn<int>("nZeroPixels"); // pixels of raw value 0 at the plane's start
+    QTest::addColumn<QString>("sNotice");
+    const QString sDamaged = QStringLiteral("图片的温度数据已损坏，读数低于绝对零度");
+    QTest::newRow("a damaged plane") << QByteArray("{}") << 500 << sDamaged;
+    QTest::newRow("a damaged plane of no model")
+        << QByteArray(R"({"device_type": null})") << 1
+        << sDamaged + QStringLiteral("。图片未记录相机型号，已按 VX310 读取");
+    QTest::newRow("a whole plane") << QByteArray("{}") << 0 << QStringLiteral("导入文件成功");
+}
+
+void OfflinePageTest::photoBelowAbsoluteZeroIsTold()
+{
+    QFETCH(QByteArray, sOverride);
+    QFETCH(int, nZeroPixels);
+    QFETCH(QString, sNotice);
+    QByteArray bytes = PhotoBytesWith(sOverride, "[]");
+    // The plane is the file's last part.
+    bytes.replace(bytes.size() - ThermalPhotoFile::kTempDataSize, 2 * nZeroPixels, QByteArray(2 * nZeroPixels, '\0'));
+    const QString sPath = m_pDir->filePath(QStringLiteral("zero.png"));
+    QVERIFY(WriteFile(sPath, bytes));
+    Import({sPath});
+    WaitForPhoto(QStringLiteral("zero.png"));
+    QCOMPARE(NoticeText(*m_pPage), sNotice);
 }
 
 // Links that lead nowhere under the names a Save As would take in the next seconds: each holds its name, the photo

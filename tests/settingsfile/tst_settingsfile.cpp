@@ -356,7 +356,12 @@ void TestSettingsFile::unreadableFileKeptAndWrittenAnew_data()
                                                                 "distance=1.5"};
     QTest::newRow("serialised data in a key of no kind")
         << QByteArray("[newer]\nwhen=@DateTime(\\0\\0\\0\\x10\\0\\0\\0\\0)\nname=@@kept\n") << true
-        << QStringList{"name=@@kept"};
+        << QStringList();
+    // Only what the program reads and takes is written back; the rest stays in the copy.
+    QTest::newRow("junk beside a value in force")
+        << QByteArray("\x01\x02garbage\xff\xfe=junk\n[software]\ntempunit=2\nlanguage=abc\nfilesortorder=7\n"
+                      "[[[\n=\n[other]\nkey=value\n[documentpath]\n1\\dir=/a\n1\\name=b\nsize=1\n")
+        << true << QStringList{"tempunit=2", "1\\dir=/a", "size=1"};
     QTest::newRow("serialised int in a float key")
         << QByteArray("[measure]\ndistance=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n") << true << QStringList();
     QTest::newRow("serialised float in a whole-number key")
@@ -404,7 +409,7 @@ void TestSettingsFile::unreadableFileKeptAndWrittenAnew()
     // Nothing is left that Qt's reader would decode, and the file now reads in full.
     QVERIFY2(!sText.contains("@Variant") && !sText.contains("@DateTime"), qPrintable(sText));
     QSettings settings(AppSettings::SettingsFilePath(), QSettings::IniFormat);
-    (void)settings.allKeys();
+    QVERIFY2(settings.allKeys().size() == keptLines.size(), qPrintable(sText));
     QCOMPARE(settings.status(), QSettings::NoError);
     QVERIFY(!AppSettings::KeepUnreadableFile(when.addSecs(1)).bFound);
 
@@ -661,7 +666,7 @@ void TestSettingsFile::arrayWrittenAnewWithItsCount_data()
         << QStringList{"/a", "/b"} << QStringList{"1\\dir=/a", "2\\dir=/b", "size=2"};
     QTest::newRow("beyond the size, as it was")
         << QByteArray("[documentpath]\n1\\dir=" + list + "\n2\\dir=/b\n7\\dir=/g\nsize=2\n")
-        << QStringList{"/b"} << QStringList{"1\\dir=/b", "7\\dir=/g", "size=1"};
+        << QStringList{"/b"} << QStringList{"1\\dir=/b", "size=1"};
 }
 
 void TestSettingsFile::arrayWrittenAnewWithItsCount()
@@ -679,6 +684,8 @@ void TestSettingsFile::arrayWrittenAnewWithItsCount()
     // Read by the program and by Qt: no element without its folder.
     QCOMPARE(AppSettings::ReadArray("documentpath", "dir"), folders);
     QSettings settings(AppSettings::SettingsFilePath(), QSettings::IniFormat);
+    // The folders and their count, nothing the program does not read.
+    QVERIFY2(settings.allKeys().size() == folders.size() + 1, qPrintable(sText));
     QStringList qtFolders;
     const int nSize = settings.beginReadArray("documentpath");
     for (int i = 0; i < nSize; ++i) {

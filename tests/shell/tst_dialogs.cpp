@@ -8,6 +8,7 @@
 #include "QTipMessageBoxByER.h"
 #include "QUpgradeTip.h"
 #include "TipMessageBox.h"
+#include "ToastPlace.h"
 #include "ToastTip.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
@@ -126,6 +128,9 @@ private slots:
     void toastSize_data();
     void toastSize();
     void toastOtherKindKeepsItsLook();
+    void toastPlace_data();
+    void toastPlace();
+    void toastOfALongWordFitsItsScreen();
     void toastHidesAfterTwoSeconds();
     void toastSecondShowRestartsTheTime();
     void toastHidesOnDeactivation_data();
@@ -159,7 +164,8 @@ void TestDialogs::messageBoxForm()
     QVERIFY(box.testAttribute(Qt::WA_TranslucentBackground));
     for (QPushButton* pButton : box.findChildren<QPushButton*>())
         QCOMPARE(pButton->size(), QSize(88, 56));
-    QCOMPARE(box.findChild<QLineEdit*>("lineEditRename")->maxLength(), 50);
+    // As long as a file name may be, in UTF-8 bytes.
+    QCOMPARE(box.findChild<QLineEdit*>("lineEditRename")->maxLength(), 255);
 }
 
 void TestDialogs::messageBoxTexts_data()
@@ -247,7 +253,10 @@ void TestDialogs::renameRefusesForbiddenCharacters_data()
     QTest::newRow("slash") << "a/b" << "ab";
     QTest::newRow("all forbidden") << "<x>:y\"z/\\|?*" << "xyz";
     QTest::newRow("ordinary name") << "IR 2024-03-05 (2).png" << "IR 2024-03-05 (2).png";
-    QTest::newRow("cut at 50") << QString(60, 'n') << QString(50, 'n');
+    QTest::newRow("60 characters kept") << QString(60, 'n') << QString(60, 'n');
+    QTest::newRow("cut at 255 bytes") << QString(300, 'n') << QString(255, 'n');
+    // Two bytes each in UTF-8.
+    QTest::newRow("cut at 255 bytes of UTF-8") << QString(200, QChar(0xE9)) << QString(127, QChar(0xE9));
 }
 
 void TestDialogs::renameRefusesForbiddenCharacters()
@@ -256,7 +265,10 @@ void TestDialogs::renameRefusesForbiddenCharacters()
     QFETCH(QString, kept);
     TipMessageBox box(nullptr);
     box.setMessageBoxType(TipMessageBox::RenameType);
-    QTest::keyClicks(box.findChild<QLineEdit*>("lineEditRename"), typed);
+    // Typed as a keyboard gives each character, beyond ASCII too.
+    for (const QChar c : typed)
+        QTest::sendKeyEvent(QTest::Click, box.findChild<QLineEdit*>("lineEditRename"), Qt::Key_unknown, QString(c),
+                            Qt::NoModifier);
     QCOMPARE(box.getRenameText(), kept);
 }
 
@@ -454,6 +466,55 @@ void TestDialogs::toastOtherKindKeepsItsLook()
     QCOMPARE(pMessage->styleSheet(), sStyle);
     QVERIFY(!toast.findChild<QLabel*>("labelToastIcon")->isHidden());
     QCOMPARE(toast.width(), pMessage->width());
+}
+
+void TestDialogs::toastPlace_data()
+{
+    QTest::addColumn<QRect>("wanted");
+    QTest::addColumn<QList<QRect>>("shown");
+    QTest::addColumn<QRect>("placed");
+    const QRect screen(0, 0, 800, 600);
+    QTest::newRow("alone") << QRect(300, 40, 200, 44) << QList<QRect>() << QRect(300, 40, 200, 44);
+    QTest::newRow("beside another") << QRect(300, 40, 200, 44) << QList<QRect>{QRect(0, 40, 200, 44)}
+                                    << QRect(300, 40, 200, 44);
+    QTest::newRow("over another") << QRect(300, 40, 200, 44) << QList<QRect>{QRect(320, 30, 160, 44)}
+                                  << QRect(300, 80, 200, 44);
+    QTest::newRow("over two stacked") << QRect(300, 40, 200, 44)
+                                      << QList<QRect>{QRect(300, 90, 200, 44), QRect(300, 40, 200, 44)}
+                                      << QRect(300, 140, 200, 44);
+    QTest::newRow("past the screen's right") << QRect(700, 40, 200, 44) << QList<QRect>() << QRect(600, 40, 200, 44);
+    QTest::newRow("past the screen's left and top") << QRect(-50, -10, 200, 44) << QList<QRect>()
+                                                    << QRect(0, 0, 200, 44);
+}
+
+// A notice goes below the notices shown where it is wanted, and stays on its screen.
+void TestDialogs::toastPlace()
+{
+    QFETCH(QRect, wanted);
+    QFETCH(QList<QRect>, shown);
+    QFETCH(QRect, placed);
+    QCOMPARE(ToastPlace::Placed(wanted, shown.toVector(), QRect(0, 0, 800, 600)), placed);
+}
+
+// A word wider than the screen breaks inside itself: the notice takes more lines and fits its screen.
+void TestDialogs::toastOfALongWordFitsItsScreen()
+{
+    QWidget page;
+    page.resize(400, 300);
+    page.show();
+    ToastTip toast(&page);
+    const QString sText = QString("“%1.png”为只读文件，无法保存，请另存为").arg(QString(200, 'n'));
+    toast.setTipMessage(sText, ToastTip::FailureTip);
+    toast.move(page.mapToGlobal(QPoint(page.width() / 2 - toast.width() / 2, 80)));
+    toast.showTip(false);
+    const QRect screen = page.screen()->availableGeometry();
+    QVERIFY2(screen.contains(toast.geometry()), qPrintable(QString("%1 px wide on %2 px").arg(toast.width())
+                                                               .arg(screen.width())));
+    auto* pMessage = toast.findChild<QLabel*>("labelToastMessage");
+    QCOMPARE(pMessage->text(), sText);
+    QVERIFY(toast.height() > 44);
+    QVERIFY(pMessage->heightForWidth(pMessage->width()) <= pMessage->height());
+    QVERIFY(pMessage->geometry().bottom() < toast.height());
 }
 
 namespace {

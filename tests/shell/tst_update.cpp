@@ -302,6 +302,8 @@ void TestUpdate::failureToldByItsCause_data()
                               << "更新服务以HTTP状态500（Internal Server Error）应答";
     QTest::newRow("HTTP 404") << "trusted" << QByteArray("404 Not Found") << "更新服务以HTTP状态404（Not Found）应答";
     QTest::newRow("HTTP 503 without a reason") << "trusted" << QByteArray("503 ") << "更新服务以HTTP状态503应答";
+    QTest::newRow("HTTP 500 with a reason in UTF-8") << "trusted" << QByteArray("500 服务器错误 ü")
+                                                     << "更新服务以HTTP状态500（服务器错误 ü）应答";
     QTest::newRow("untrusted certificate") << "untrusted" << QByteArray()
                                            << "无法与更新服务建立安全连接（证书不受信任或无效）";
 }

@@ -1016,6 +1016,9 @@ void TestStartUp::unreadableSettingsFileKeptAside_data()
     // Qt decodes the first value before the second replaces it.
     QTest::newRow("huge list given again as a float")
         << kCraftedSettings + "[measure]\natmospherictemp=@Variant(\\0\\0\\0\\x87\\x41\\xc8\\0\\0)\n" << true;
+    QTest::newRow("random bytes") << RandomBytes(256 * 1024) << true;
+    QTest::newRow("junk and a line of no key")
+        << QByteArray("\x00\x01\x02garbage\xff\xfe[[[\n=\n", 18) + RandomBytes(4096) << true;
 }
 
 void TestStartUp::unreadableSettingsFileKeptAside()
@@ -1044,8 +1047,14 @@ void TestStartUp::unreadableSettingsFileKeptAside()
     QVERIFY(copy.open(QIODevice::ReadOnly));
     QCOMPARE(copy.readAll(), text);
     QCOMPARE(sNote, QString("settings file %1 cannot be read; it is kept as %2").arg(sPath, copy.fileName()));
-    // The defaults were written afterwards.
-    QVERIFY(QtReading()->contains("measure/emissivity"));
+    // The defaults were written afterwards, and nothing of the junk: the file holds the keys the program reads.
+    QStringList keys;
+    for (const AppSettings::DefaultEntry& entry : AppSettings::DefaultEntries())
+        keys << entry.sKey;
+    QStringList written = QtReading()->allKeys();
+    keys.sort();
+    written.sort();
+    QCOMPARE(written, keys);
 
     // A copy that cannot be made is said so.
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -1425,6 +1434,13 @@ void TestStartUp::settingsNoticeSaysWhatIsTrue_data()
     QTest::addColumn<QString>("sText");   // %1: the name of the copy
     QTest::newRow("readable") << "file" << QByteArray("[software]\ntempunit=2\n") << QString() << QString();
     QTest::newRow("nothing readable") << "file" << kCraftedSettings << "已使用默认设置" << "设置文件无法读取，已另存为 %1";
+    // Entries are read from it, but none the program takes: only the defaults are in use.
+    QTest::newRow("junk and a line of no key")
+        << "file" << QByteArray("\x00\x01\x02garbage\xff\xfe[[[\n=\n", 18) << "已使用默认设置"
+        << "设置文件无法读取，已另存为 %1";
+    QTest::newRow("junk beside a value out of range")
+        << "file" << QByteArray("[[[\n[software]\ntempunit=99\nother=1\n") << "已使用默认设置"
+        << "设置文件无法读取，已另存为 %1";
     QTest::newRow("readable values beside")
         << "file" << QByteArray("[software]\ntempunit=2\n") + kCraftedSettings << "已使用可读取的设置"
         << "设置文件无法读取，已另存为 %1";

@@ -162,6 +162,8 @@ private slots:
     void pixelRule_data();
     void pixelRule();
     void singlePointReadsUncorrectedWithoutCorrection();
+    void planeBelowAbsoluteZero_data();
+    void planeBelowAbsoluteZero();
     void rawValuesAreLittleEndian();
     void coordinatesClampToPlane_data();
     void coordinatesClampToPlane();
@@ -267,6 +269,36 @@ void TestTempCalc::singlePointReadsUncorrectedWithoutCorrection()
 {
     const TempPixelRule rule(1, nullptr, 0, TempPixelRule::WithoutCorrection::Uncorrected);
     QCOMPARE(rule.FromRaw(19000), 23.725f);
+}
+
+void TestTempCalc::planeBelowAbsoluteZero_data()
+{
+    QTest::addColumn<int>("deviceType");
+    QTest::addColumn<bool>("bCorrected");
+    QTest::addColumn<int>("oddRaw"); // one pixel's raw value in a plane of 19000; -1: none
+    QTest::addColumn<bool>("bBelow");
+    QTest::newRow("VX310, whole") << int(PublicDefsData::VX310) << true << -1 << false;
+    QTest::newRow("VX310, a pixel of raw 0") << int(PublicDefsData::VX310) << true << 0 << true;
+    // Without its correction a VX310 reads 0 Celsius, as the workers read it.
+    QTest::newRow("VX310 uncorrected, a pixel of raw 0") << int(PublicDefsData::VX310) << false << 0 << false;
+    // Absolute zero itself is not below it.
+    QTest::newRow("VX340, a pixel of raw 0") << kPortrait << false << 0 << false;
+}
+
+// A plane some value of which reads below absolute zero is told as such, by the rule the workers read it with.
+void TestTempCalc::planeBelowAbsoluteZero()
+{
+    QFETCH(int, deviceType);
+    QFETCH(bool, bCorrected);
+    QFETCH(int, oddRaw);
+    QFETCH(bool, bBelow);
+    Plane plane(19000);
+    if (oddRaw >= 0)
+        plane.Set(deviceType, 10, 20, static_cast<uint16_t>(oddRaw));
+    CorrectTemp correct;
+    QVERIFY(!bCorrected || correct.GetTempCorrectTable(deviceType));
+    const CorrectTempSnapshot snapshot = correct.Snapshot();
+    QCOMPARE(TempPlane::ReadsBelowAbsoluteZero(plane.data(), deviceType, bCorrected ? &snapshot : nullptr), bBelow);
 }
 
 void TestTempCalc::rawValuesAreLittleEndian()

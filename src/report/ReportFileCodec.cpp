@@ -15,6 +15,7 @@
 
 #include <climits>
 #include <cmath>
+#include <iterator>
 #include <map>
 
 namespace ReportFileCodec {
@@ -373,13 +374,18 @@ void CollectControls(const QJsonArray& controls, ReportFileType eMode, qreal con
                      QVector<ControlTask>& tasks, QStringList& unread)
 {
     int nPosition = 0;
+    int nTaken = 0;
+    int nBeyond = 0;
     for (const QJsonValue& value : controls) {
         ++nPosition;
         const QString sWhere = QStringLiteral("page %1, element %2: ").arg(nPage).arg(nPosition);
         const QJsonObject object = value.toObject();
         const std::optional<int> nType = IntOf(object, Key::Type);
-        if (nType && ReportControlTypes::IsPageControl(*nType)) {
+        if (nType && ReportControlTypes::IsPageControl(*nType) && nTaken == ReportPageGeometry::kMaxPageControls) {
+            ++nBeyond;
+        } else if (nType && ReportControlTypes::IsPageControl(*nType)) {
             tasks.append({object, contentTop, eMode, nPosition});
+            ++nTaken;
         } else if (nType && (*nType == HeaderTitleControl || *nType == HeaderLogoControl) && nPage == 1) {
             for (const QString& sNote : ReportFileSurvey::HeaderNotes(object, *nType, eMode))
                 unread.append(sWhere + sNote);
@@ -391,6 +397,11 @@ void CollectControls(const QJsonArray& controls, ReportFileType eMode, qreal con
             unread.append(sWhere + QStringLiteral("an element without a type"));
         }
     }
+    if (nBeyond > 0)
+        unread.append(QStringLiteral("page %1: %2 elements beyond the %3 a page holds")
+                          .arg(nPage)
+                          .arg(nBeyond)
+                          .arg(ReportPageGeometry::kMaxPageControls));
 }
 
 // A control to write.
@@ -514,6 +525,11 @@ bool Read(const QByteArray& bytes, ReportFileType eMode, DocumentRecord& documen
     }
     if (byNumber.empty())
         return Refuse(ReadError::NoPages);
+    if (byNumber.size() > size_t(kMaxPages)) {
+        unread.append(QStringLiteral("%1 pages beyond the %2 the editor makes").arg(byNumber.size() - kMaxPages)
+                          .arg(kMaxPages));
+        byNumber.erase(std::next(byNumber.begin(), kMaxPages), byNumber.end());
+    }
 
     QVector<ControlTask> tasks;
     QVector<int> pageOfTask;

@@ -12,6 +12,7 @@
 #include "ReportFileCodec.h"
 #include "ReportFiles.h"
 #include "ReportPrintedPicture.h"
+#include "ReportPageGeometry.h"
 #include "ReportTestSupport.h"
 #include "ToastTip.h"
 
@@ -806,7 +807,7 @@ void ReportFileTest::valuesTheEditorCannotTakeAreTold_data()
     for (const char* sValue : {"a header title of 595 characters", "a position of 1e300", "a size of 1e300",
                                "a font size of 100000", "a text of 2100 characters", "a chart's contents not JSON",
                                "a line chart without its samples", "a table's contents not JSON",
-                               "a table with data but no rows"})
+                               "a table with data but no rows", "3000 body texts on page 2", "60 pages"})
         QTest::newRow(sValue) << QString(sValue);
 }
 
@@ -851,6 +852,21 @@ void ReportFileTest::valuesTheEditorCannotTakeAreTold()
         page["controls"] = controls;
         pages[1] = page;
         root["graphicsViewData"] = pages;
+    } else if (sValue.contains("body texts") || sValue.contains("pages")) {
+        // More elements on a page, or more pages, than the editor makes: copies of page 2's body text.
+        QJsonArray pages = root["graphicsViewData"].toArray();
+        QJsonObject second = pages[1].toObject();
+        QJsonArray controls = second["controls"].toArray();
+        const QJsonValue body = controls[2];
+        if (sValue.contains("body texts")) {
+            while (controls.size() < 3000)
+                controls.append(body);
+            second["controls"] = controls;
+            pages[1] = second;
+        }
+        for (int nPage = 3; sValue.contains("pages") && nPage <= 60; ++nPage)
+            pages.append(QJsonObject{{"graphicsViewIndex", nPage}, {"controls", QJsonArray{body}}});
+        root["graphicsViewData"] = pages;
     } else if (sValue.contains("font size")) {
         ChangeContent(root, 2, 2, [](QJsonObject& body) { body["fontSize"] = 100000; });
     } else if (sValue.contains("size")) {
@@ -870,6 +886,9 @@ void ReportFileTest::valuesTheEditorCannotTakeAreTold()
     // What the page does once shown, its deferred layouts and refreshes, is not the user's either.
     QTest::qWait(500);
     QVERIFY(!pEditor->HasChanges());
+    QVERIFY(pEditor->GetPageMap().size() <= QReportEditorDialog::kPageLimit);
+    for (const QReportGraphicsView* pPage : pEditor->GetPageMap())
+        QVERIFY(pPage->GetControls().size() <= ReportPageGeometry::kMaxPageControls);
 
     // What the editor shows of it.
     QReportGraphicsView* pFirst = pEditor->GetPageMap().value(1);

@@ -10,6 +10,9 @@
 // - report_save, report_load: a 50-page report with 100 thermal photos (picture, shapes, parameters, plane)
 //   written and opened again, on worker threads (real time). Beside them the same 100 pictures and planes written
 //   and read as plain files.
+// - report_read: a page reading 100, 1,000 and 3,000 body texts from a report record, the time per element (a file
+//   holds at most 40 on a page; the page's own reading is measured here, so that its cost per element shows). Beside
+//   it the same texts as plain text items added to a scene, drawn once.
 // - library_list: the report library page listing 1,000 reports with covers: the time until the first 40 tiles
 //   show and the longest turn of the event loop until then, batches and tiles (goal: at most 50 ms, so that the
 //   page answers the user while it fills). Beside it a list that makes every tile with its decoded cover at once.
@@ -20,6 +23,8 @@
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QFont>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
@@ -41,6 +46,8 @@
 #include "QReportEditorDialog.h"
 #include "QEditorTextItem.h"
 #include "QReportGraphicsView.h"
+#include "ReportControlType.h"
+#include "ReportFileCodec.h"
 #include "ReportFiles.h"
 
 namespace {
@@ -168,6 +175,59 @@ void PageChangeRenderOnly(benchmark::State& state)
 }
 
 constexpr int kReportPages = 50;
+
+// A page of nTexts body texts as a report file gives them, one under the other.
+ReportFileCodec::PageRecord TextsPage(int nTexts)
+{
+    ReportFileCodec::PageRecord page;
+    page.nNumber = 2;
+    for (int i = 0; i < nTexts; ++i) {
+        ReportFileCodec::ControlRecord text;
+        text.nIndex = i;
+        text.nType = BodyTextControl;
+        text.pos = QPointF(46, 40);
+        text.size = QSizeF(kContentWidth, 35);
+        text.bHasContent = true;
+        text.text.sText = Prose(80);
+        page.controls.append(text);
+    }
+    return page;
+}
+
+void SetPerElement(benchmark::State& state, int nElements)
+{
+    state.counters["per_element"] = benchmark::Counter(
+        nElements, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void ReportReadOurs(benchmark::State& state, int nTexts)
+{
+    const ReportFileCodec::PageRecord record = TextsPage(nTexts);
+    for (auto _ : state) {
+        QReportGraphicsView page(nullptr, 2, false);
+        page.ReadReportControls(record);
+        benchmark::DoNotOptimize(page.GetControls().size());
+    }
+    SetPerElement(state, nTexts);
+}
+
+void ReportReadSceneOnly(benchmark::State& state, int nTexts)
+{
+    const QString sText = Prose(80);
+    for (auto _ : state) {
+        QGraphicsScene scene(0, 0, 608, 855);
+        for (int i = 0; i < nTexts; ++i) {
+            auto* pItem = scene.addText(sText);
+            pItem->setTextWidth(kContentWidth);
+            pItem->setPos(46, 40);
+        }
+        QImage image(608, 855, QImage::Format_ARGB32);
+        QPainter painter(&image);
+        scene.render(&painter);
+        benchmark::DoNotOptimize(image.bits());
+    }
+    SetPerElement(state, nTexts);
+}
 
 QImage Gradient(const QSize& size)
 {
@@ -422,6 +482,7 @@ int main(int argc, char** argv)
     sidebyside::plain("report_save", "plain_files", "loose picture and plane files; ours writes one report file");
     sidebyside::plain("report_load", "plain_files", "reads the files only; ours builds the 50-page editor");
     sidebyside::plain("library_list", "all_tiles_at_once", "every tile at once; ours fills batches");
+    sidebyside::plain("report_read", "scene_only", "plain text items drawn once; ours makes the page's elements");
     benchmark::RegisterBenchmark("page_change/ours/full_page", PageChangeOurs);
     benchmark::RegisterBenchmark("page_change/render_only/full_page", PageChangeRenderOnly);
     benchmark::RegisterBenchmark("pdf_export/ours/50pages", PdfExportOurs)->Unit(benchmark::kMillisecond);
@@ -432,6 +493,13 @@ int main(int argc, char** argv)
                                         std::pair{"report_load/ours/100photos", ReportLoadOurs},
                                         std::pair{"report_load/plain_files/100photos", PlainFilesLoad}})
         benchmark::RegisterBenchmark(pszName, pRun)->UseRealTime()->Unit(benchmark::kMillisecond);
+    for (const int nTexts : {100, 1000, 3000}) {
+        const std::string sSize = "/" + std::to_string(nTexts) + "elements";
+        benchmark::RegisterBenchmark(("report_read/ours" + sSize).c_str(), ReportReadOurs, nTexts)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("report_read/scene_only" + sSize).c_str(), ReportReadSceneOnly, nTexts)
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::RegisterBenchmark("library_list/ours/1000files", LibraryListOurs)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("library_list/all_tiles_at_once/1000files", LibraryListAllTiles)
         ->Unit(benchmark::kMillisecond);

@@ -505,6 +505,10 @@
         <source>编辑于 %1</source>
         <translation>Upraveno %1</translation>
     </message>
+    <message>
+        <source>封面图片过大，未显示</source>
+        <translation>Obrázek obálky je příliš velký na zobrazení</translation>
+    </message>
 </context>
 <context>
     <name>QExportReportMenuDialog</name>
@@ -1670,6 +1674,10 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
     <message>
         <source>保存失败：文件为只读</source>
         <translation>Uložení se nezdařilo: soubor je jen pro čtení</translation>
+    </message>
+    <message>
+        <source>图片过大，无法使用</source>
+        <translation>Obrázek je příliš velký na použití</translation>
     </message>
 </context>
 <context>

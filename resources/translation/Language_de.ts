@@ -505,6 +505,10 @@
         <source>编辑于 %1</source>
         <translation>Bearbeitet am %1</translation>
     </message>
+    <message>
+        <source>封面图片过大，未显示</source>
+        <translation>Das Titelbild ist zu groß zum Anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>QExportReportMenuDialog</name>
@@ -1670,6 +1674,10 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     <message>
         <source>保存失败：文件为只读</source>
         <translation>Speichern fehlgeschlagen: Die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>图片过大，无法使用</source>
+        <translation>Das Bild ist zu groß, um es zu verwenden</translation>
     </message>
 </context>
 <context>

@@ -505,6 +505,10 @@
         <source>编辑于 %1</source>
         <translation>Last Modified %1</translation>
     </message>
+    <message>
+        <source>封面图片过大，未显示</source>
+        <translation>The cover picture is too large to show</translation>
+    </message>
 </context>
 <context>
     <name>QExportReportMenuDialog</name>
@@ -1670,6 +1674,10 @@ Upload the firmware package downloaded from the official website.</translation>
     <message>
         <source>保存失败：文件为只读</source>
         <translation>Save failed: the file is read-only</translation>
+    </message>
+    <message>
+        <source>图片过大，无法使用</source>
+        <translation>The picture is too large to use</translation>
     </message>
 </context>
 <context>

@@ -505,6 +505,10 @@
         <source>编辑于 %1</source>
         <translation>Editado el %1</translation>
     </message>
+    <message>
+        <source>封面图片过大，未显示</source>
+        <translation>La imagen de portada es demasiado grande para mostrarla</translation>
+    </message>
 </context>
 <context>
     <name>QExportReportMenuDialog</name>
@@ -1670,6 +1674,10 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
     <message>
         <source>保存失败：文件为只读</source>
         <translation>Error al guardar: el archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>图片过大，无法使用</source>
+        <translation>La imagen es demasiado grande para usarla</translation>
     </message>
 </context>
 <context>

@@ -505,6 +505,10 @@
         <source>编辑于 %1</source>
         <translation>Modifié le %1</translation>
     </message>
+    <message>
+        <source>封面图片过大，未显示</source>
+        <translation>L’image de couverture est trop grande pour être affichée</translation>
+    </message>
 </context>
 <context>
     <name>QExportReportMenuDialog</name>
@@ -1670,6 +1674,10 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     <message>
         <source>保存失败：文件为只读</source>
         <translation>Échec de l’enregistrement : le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>图片过大，无法使用</source>
+        <translation>L’image est trop grande pour être utilisée</translation>
     </message>
 </context>
 <context>

@@ -505,6 +505,10 @@
         <source>编辑于 %1</source>
         <translation>Modificato il %1</translation>
     </message>
+    <message>
+        <source>封面图片过大，未显示</source>
+        <translation>L’immagine di copertina è troppo grande per essere mostrata</translation>
+    </message>
 </context>
 <context>
     <name>QExportReportMenuDialog</name>
@@ -1670,6 +1674,10 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
     <message>
         <source>保存失败：文件为只读</source>
         <translation>Salvataggio non riuscito: il file è di sola lettura</translation>
+    </message>
+    <message>
+        <source>图片过大，无法使用</source>
+        <translation>L’immagine è troppo grande per essere usata</translation>
     </message>
 </context>
 <context>

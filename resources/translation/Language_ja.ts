@@ -505,6 +505,10 @@
         <source>编辑于 %1</source>
         <translation>最終更新 %1</translation>
     </message>
+    <message>
+        <source>封面图片过大，未显示</source>
+        <translation>表紙画像が大きすぎるため表示できません</translation>
+    </message>
 </context>
 <context>
     <name>QExportReportMenuDialog</name>
@@ -1670,6 +1674,10 @@
     <message>
         <source>保存失败：文件为只读</source>
         <translation>保存に失敗しました：ファイルは読み取り専用です</translation>
+    </message>
+    <message>
+        <source>图片过大，无法使用</source>
+        <translation>画像が大きすぎるため使用できません</translation>
     </message>
 </context>
 <context>

@@ -505,6 +505,10 @@
         <source>编辑于 %1</source>
         <translation>Bewerkt op %1</translation>
     </message>
+    <message>
+        <source>封面图片过大，未显示</source>
+        <translation>De omslagafbeelding is te groot om te tonen</translation>
+    </message>
 </context>
 <context>
     <name>QExportReportMenuDialog</name>
@@ -1670,6 +1674,10 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
     <message>
         <source>保存失败：文件为只读</source>
         <translation>Opslaan mislukt: het bestand is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>图片过大，无法使用</source>
+        <translation>De afbeelding is te groot om te gebruiken</translation>
     </message>
 </context>
 <context>

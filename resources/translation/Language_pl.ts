@@ -505,6 +505,10 @@
         <source>编辑于 %1</source>
         <translation>Zmodyfikowano %1</translation>
     </message>
+    <message>
+        <source>封面图片过大，未显示</source>
+        <translation>Obraz okładki jest zbyt duży, aby go wyświetlić</translation>
+    </message>
 </context>
 <context>
     <name>QExportReportMenuDialog</name>
@@ -1670,6 +1674,10 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
     <message>
         <source>保存失败：文件为只读</source>
         <translation>Nie udało się zapisać: plik jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>图片过大，无法使用</source>
+        <translation>Obraz jest zbyt duży, aby go użyć</translation>
     </message>
 </context>
 <context>

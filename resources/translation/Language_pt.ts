@@ -505,6 +505,10 @@
         <source>编辑于 %1</source>
         <translation>Editado em %1</translation>
     </message>
+    <message>
+        <source>封面图片过大，未显示</source>
+        <translation>A imagem de capa é grande demais para ser exibida</translation>
+    </message>
 </context>
 <context>
     <name>QExportReportMenuDialog</name>
@@ -1670,6 +1674,10 @@ Envie o pacote de firmware baixado do site oficial.</translation>
     <message>
         <source>保存失败：文件为只读</source>
         <translation>Falha ao salvar: o arquivo é somente leitura</translation>
+    </message>
+    <message>
+        <source>图片过大，无法使用</source>
+        <translation>A imagem é grande demais para ser usada</translation>
     </message>
 </context>
 <context>

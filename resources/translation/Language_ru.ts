@@ -505,6 +505,10 @@
         <source>编辑于 %1</source>
         <translation>Изменено %1</translation>
     </message>
+    <message>
+        <source>封面图片过大，未显示</source>
+        <translation>Изображение обложки слишком велико для показа</translation>
+    </message>
 </context>
 <context>
     <name>QExportReportMenuDialog</name>
@@ -1670,6 +1674,10 @@
     <message>
         <source>保存失败：文件为只读</source>
         <translation>Не удалось сохранить: файл доступен только для чтения</translation>
+    </message>
+    <message>
+        <source>图片过大，无法使用</source>
+        <translation>Изображение слишком велико для использования</translation>
     </message>
 </context>
 <context>

@@ -505,6 +505,10 @@
         <source>编辑于 %1</source>
         <translation>Змінено %1</translation>
     </message>
+    <message>
+        <source>封面图片过大，未显示</source>
+        <translation>Зображення обкладинки завелике для показу</translation>
+    </message>
 </context>
 <context>
     <name>QExportReportMenuDialog</name>
@@ -1670,6 +1674,10 @@
     <message>
         <source>保存失败：文件为只读</source>
         <translation>Не вдалося зберегти: файл доступний лише для читання</translation>
+    </message>
+    <message>
+        <source>图片过大，无法使用</source>
+        <translation>Зображення завелике для використання</translation>
     </message>
 </context>
 <context>

@@ -505,6 +505,10 @@
         <source>编辑于 %1</source>
         <translation>编辑于 %1</translation>
     </message>
+    <message>
+        <source>封面图片过大，未显示</source>
+        <translation>封面图片过大，未显示</translation>
+    </message>
 </context>
 <context>
     <name>QExportReportMenuDialog</name>
@@ -1670,6 +1674,10 @@
     <message>
         <source>保存失败：文件为只读</source>
         <translation>保存失败：文件为只读</translation>
+    </message>
+    <message>
+        <source>图片过大，无法使用</source>
+        <translation>图片过大，无法使用</translation>
     </message>
 </context>
 <context>

@@ -91,4 +91,6 @@ ENGLISH = {
     '模板中有部分内容无法读取，新报告中不含这些内容': 'Parts of the template could not be read; the new report does not hold them',
     '保存失败：文件为只读': 'Save failed: the file is read-only',
     '已复制，但未能复制封面图片': 'Copied without its cover picture',
+    '封面图片过大，未显示': 'The cover picture is too large to show',
+    '图片过大，无法使用': 'The picture is too large to use',
 }

@@ -390,4 +390,6 @@ TEXTS = {
     '无法读取新连接相机的型号，正在重试': 'Model nové kamery se nepodařilo přečíst; zkouší se to znovu',
     '新连接的相机正在等待正在使用的相机重新启动': 'Nová kamera čeká na restart používané kamery',
     '新连接的相机': 'Nová kamera',
+    '封面图片过大，未显示': 'Obrázek obálky je příliš velký na zobrazení',
+    '图片过大，无法使用': 'Obrázek je příliš velký na použití',
 }

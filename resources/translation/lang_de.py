@@ -391,4 +391,6 @@ TEXTS = {
     '无法读取新连接相机的型号，正在重试': 'Das Modell der neuen Kamera konnte nicht gelesen werden; neuer Versuch läuft',
     '新连接的相机正在等待正在使用的相机重新启动': 'Die neue Kamera wartet, bis die verwendete Kamera neu gestartet ist',
     '新连接的相机': 'Neue Kamera',
+    '封面图片过大，未显示': 'Das Titelbild ist zu groß zum Anzeigen',
+    '图片过大，无法使用': 'Das Bild ist zu groß, um es zu verwenden',
 }

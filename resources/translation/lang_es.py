@@ -390,4 +390,6 @@ TEXTS = {
     '无法读取新连接相机的型号，正在重试': 'No se pudo leer el modelo de la cámara nueva; se vuelve a intentar',
     '新连接的相机正在等待正在使用的相机重新启动': 'La cámara nueva espera a que la cámara en uso se reinicie',
     '新连接的相机': 'Cámara nueva',
+    '封面图片过大，未显示': 'La imagen de portada es demasiado grande para mostrarla',
+    '图片过大，无法使用': 'La imagen es demasiado grande para usarla',
 }

@@ -390,4 +390,6 @@ TEXTS = {
     '无法读取新连接相机的型号，正在重试': 'Impossible de lire le modèle de la nouvelle caméra ; nouvelle tentative',
     '新连接的相机正在等待正在使用的相机重新启动': 'La nouvelle caméra attend le redémarrage de la caméra utilisée',
     '新连接的相机': 'Nouvelle caméra',
+    '封面图片过大，未显示': 'L’image de couverture est trop grande pour être affichée',
+    '图片过大，无法使用': 'L’image est trop grande pour être utilisée',
 }

@@ -390,4 +390,6 @@ TEXTS = {
     '无法读取新连接相机的型号，正在重试': 'Impossibile leggere il modello della nuova telecamera; nuovo tentativo in corso',
     '新连接的相机正在等待正在使用的相机重新启动': 'La nuova telecamera attende il riavvio della telecamera in uso',
     '新连接的相机': 'Nuova telecamera',
+    '封面图片过大，未显示': 'L’immagine di copertina è troppo grande per essere mostrata',
+    '图片过大，无法使用': 'L’immagine è troppo grande per essere usata',
 }

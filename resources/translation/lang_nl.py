@@ -390,4 +390,6 @@ TEXTS = {
     '无法读取新连接相机的型号，正在重试': 'Het model van de nieuwe camera kon niet worden gelezen; er wordt opnieuw geprobeerd',
     '新连接的相机正在等待正在使用的相机重新启动': 'De nieuwe camera wacht tot de gebruikte camera opnieuw is gestart',
     '新连接的相机': 'Nieuwe camera',
+    '封面图片过大，未显示': 'De omslagafbeelding is te groot om te tonen',
+    '图片过大，无法使用': 'De afbeelding is te groot om te gebruiken',
 }

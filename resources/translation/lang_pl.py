@@ -390,4 +390,6 @@ TEXTS = {
     '无法读取新连接相机的型号，正在重试': 'Nie udało się odczytać modelu nowej kamery; ponawianie próby',
     '新连接的相机正在等待正在使用的相机重新启动': 'Nowa kamera czeka na ponowne uruchomienie używanej kamery',
     '新连接的相机': 'Nowa kamera',
+    '封面图片过大，未显示': 'Obraz okładki jest zbyt duży, aby go wyświetlić',
+    '图片过大，无法使用': 'Obraz jest zbyt duży, aby go użyć',
 }

@@ -390,4 +390,6 @@ TEXTS = {
     '无法读取新连接相机的型号，正在重试': 'Não foi possível ler o modelo da nova câmara; a tentar novamente',
     '新连接的相机正在等待正在使用的相机重新启动': 'A nova câmara aguarda que a câmara em uso reinicie',
     '新连接的相机': 'Nova câmara',
+    '封面图片过大，未显示': 'A imagem de capa é grande demais para ser exibida',
+    '图片过大，无法使用': 'A imagem é grande demais para ser usada',
 }

@@ -26,6 +26,14 @@ const QString kRect = QStringLiteral("R");
 const QString kCircle = QStringLiteral("C");
 const QString kPolygon = QStringLiteral("PO");
 
+// The most characters of an unknown type that the log shows.
+constexpr int kLoggedTypeLength = 40;
+
+bool IsShapeType(const QString& sType)
+{
+    return sType == kPoint || sType == kLine || sType == kRect || sType == kCircle || sType == kPolygon;
+}
+
 // Shape coordinates come from files. Far outside the scene every value lands outside the plane anyway, so they
 // are held to a range whose arithmetic cannot overflow before they are cut to integers.
 constexpr double kCoordLimit = 1 << 20;
@@ -180,6 +188,11 @@ void PhotoDataAnalysis::analysisItemJson(QString sItemJson)
     for (const QJsonValue& value : document.array()) {
         const QJsonObject object = value.toObject();
         const QString sType = object.value(QLatin1String("type")).toString();
+        // A type the program does not draw is no shape of a photo: its name would reach the report's area list.
+        if (!IsShapeType(sType)) {
+            qDebug().noquote() << "Photo area of unknown type" << sType.left(kLoggedTypeLength) << "not read";
+            continue;
+        }
         const QString sKey = QStringLiteral("%1%2").arg(sType, QString::number(object.value(QLatin1String("id")).toInt()));
         const PhotoAreaInfo area = AreaFromJson(object, sType);
         if (!HasFiniteGeometry(area)) {

@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "LooseJson.h"
+#include "PlainFilePicture.h"
 #include "PhotoParamCheck.h"
 
 // The parameters of a photo as read from its DataJson; a key missing from the file leaves the field as it was.
@@ -56,8 +57,9 @@ inline constexpr char kDataJsonMarker[] = "WKDataJsonWK";
 // End of a PNG picture: the chunk type "IEND" followed by its 4-byte CRC.
 inline constexpr char kPngEndChunk[] = "IEND";
 inline constexpr int kPngEndChunkSize = 8;
-// Pictures declaring a larger side are refused before decoding, so a tiny file cannot ask for gigabytes.
-inline constexpr int kMaxPictureSide = 4096;
+// Pictures declaring a larger side are refused before decoding, so a tiny file cannot ask for gigabytes: the
+// bound of every picture read from outside.
+inline constexpr int kMaxPictureSide = PlainFilePicture::kMaxSide;
 // The picture read to show is decoded to fit within this square, keeping its proportions: twice the photo view's
 // long side, so that it stays sharp on a screen of scale 2. The photos the program writes are far smaller.
 inline constexpr int kMaxShownSide = 768;

@@ -48,6 +48,18 @@ void QExportFileItemWidget::SetFilePhoto(QImage image)
     pCover->setAlignment(Qt::AlignCenter);
 }
 
+void QExportFileItemWidget::TellCoverTooLarge()
+{
+    m_bCoverTooLarge = true;
+    ShowCoverTip();
+}
+
+void QExportFileItemWidget::ShowCoverTip()
+{
+    if (m_bCoverTooLarge)
+        ui->labelExportFileItemImage->setToolTip(tr("封面图片过大，未显示"));
+}
+
 void QExportFileItemWidget::SetFileInfo(const QString& sFileName, const QDateTime& editTime, bool bIsDefault)
 {
     ui->labelExportFileItemDefaultFlag->setVisible(bIsDefault);
@@ -75,6 +87,7 @@ void QExportFileItemWidget::changeEvent(QEvent* pEvent)
         ui->labelExportFileItemName->setText(m_sShownName);
         PlainText::SetToolTip(ui->labelExportFileItemName, m_sFullName);
         ShowEditTime();
+        ShowCoverTip();
     }
     QWidget::changeEvent(pEvent);
 }

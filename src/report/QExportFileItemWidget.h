@@ -26,6 +26,8 @@ public:
     int itemIndex() const;
 
     void SetFilePhoto(QImage image);
+    // The cover was not shown for its size: the tile stays without one and its tool tip says why.
+    void TellCoverTooLarge();
     void SetFileInfo(const QString& sFileName, const QDateTime& editTime, bool bIsDefault);
     // After a rename: the name alone; the badge, the width and the time stay.
     void SetFileName(const QString& sFileName);
@@ -35,10 +37,12 @@ protected:
 
 private:
     void ShowEditTime();
+    void ShowCoverTip();
 
     Ui::QExportFileItemWidget* ui;
     int m_nIndex = 0;
     QString m_sShownName;
     QString m_sFullName;
     QString m_sEditTime;
+    bool m_bCoverTooLarge = false;
 };

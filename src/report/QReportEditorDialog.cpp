@@ -1059,15 +1059,31 @@ QEditorPhotoItem* QReportEditorDialog::SelectedPhoto(QEditorPhotoItemWidget::Pho
     return pPhoto && pPhoto->GetPhotoType() == eType ? pPhoto : nullptr;
 }
 
+bool QReportEditorDialog::ReadChosenPicture(const QString& sPath, QImage& picture)
+{
+    PlainFileReader::Refusal eRefusal = PlainFileReader::Refusal::None;
+    picture = PlainFilePicture::Load(sPath, eRefusal);
+    if (eRefusal == PlainFileReader::Refusal::TooLarge) {
+        ShowNotice(tr("图片过大，无法使用"), ToastTip::FailureTip);
+        return false;
+    }
+    if (picture.isNull())
+        qWarning() << "Failed to load image:" << sPath;
+    return true;
+}
+
 QEditorPhotoItem* QReportEditorDialog::ShowChosenPicture(const QString& sPath, QImageDisplayWidget* pBox,
                                                          QEditorPhotoItemWidget::PhotoItemType eType)
 {
-    if (sPath.isEmpty())
+    QImage picture;
+    if (sPath.isEmpty() || !ReadChosenPicture(sPath, picture))
         return nullptr;
-    pBox->SetImagePath(sPath);
+    pBox->SetImage(picture);
     QEditorPhotoItem* pPhoto = SelectedPhoto(eType);
-    if (pPhoto)
-        pPhoto->SetImagePath(sPath);
+    if (pPhoto) {
+        pPhoto->SetPhotoPath(sPath);
+        pPhoto->SetImage(picture);
+    }
     return pPhoto;
 }
 
@@ -1096,9 +1112,10 @@ void QReportEditorDialog::ShowBoundCaption(QWKGraphicsProxyWidget* pElement, boo
 void QReportEditorDialog::slot_setLogoByAttribute()
 {
     const QString sPath = ChooseImageFile();
-    if (sPath.isEmpty())
+    QImage picture;
+    if (sPath.isEmpty() || !ReadChosenPicture(sPath, picture))
         return;
-    ui->widgetLogoByTitleSetting->SetImagePath(sPath);
+    ui->widgetLogoByTitleSetting->SetImage(picture);
     if (QReportGraphicsView* pFirst = m_pageMap.value(1, nullptr)) {
         pFirst->SetLogoImagePath(sPath);
         MarkModified();
@@ -1145,7 +1162,7 @@ void QReportEditorDialog::slot_setVlImageByAttribute()
         ShowChosenPicture(sPath, ui->widgetVLPhotoByVLImage, QEditorPhotoItemWidget::VlImagePhoto);
     if (!pPhoto)
         return;
-    m_imageInfoMap.insert(pPhoto, ReportImageInfo{sPath, PhotoPathName::Of(sPath), PlainFilePicture::Load(sPath)});
+    m_imageInfoMap.insert(pPhoto, ReportImageInfo{sPath, PhotoPathName::Of(sPath), pPhoto->GetImage()});
     ShowBoundPhoto(pPhoto);
 }
 

@@ -49,7 +49,7 @@ class QReportEditorDialog : public QDialog
 
 public:
     // The user's page actions stop here; the overflow cascade does not.
-    static constexpr int kPageLimit = 50;
+    static constexpr int kPageLimit = ReportFileCodec::kMaxPages;
     static constexpr int kTitleMaxLength = ReportFileCodec::kMaxTitleLength;
 
     explicit QReportEditorDialog(QWidget* parent = nullptr);
@@ -222,8 +222,11 @@ private:
     void InitImageSlots();
     // The selected element when it is a photo element of the kind on a page of the document, else null.
     QEditorPhotoItem* SelectedPhoto(QEditorPhotoItemWidget::PhotoItemType eType) const;
+    // The picture of a chosen file, read once; false, with the user told, for one too large to use, which
+    // changes nothing.
+    bool ReadChosenPicture(const QString& sPath, QImage& picture);
     // A chosen picture file in its slot and in the selected photo element of the kind, which it returns; null
-    // when no file was chosen or no such element is selected.
+    // when no file was chosen, its picture is too large or no such element is selected.
     QEditorPhotoItem* ShowChosenPicture(const QString& sPath, QImageDisplayWidget* pBox,
                                         QEditorPhotoItemWidget::PhotoItemType eType);
     // After a photo element got its record: its caption, the thumbnail and the modified mark.

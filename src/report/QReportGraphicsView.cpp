@@ -339,6 +339,11 @@ void QReportGraphicsView::TakeOutOfScene(const ControlPositionInfo& info)
 
 void QReportGraphicsView::RefreshAfterArrival(int nType)
 {
+    if (m_bReading) {
+        m_bRefreshPending = true;
+        m_bTableArrived = m_bTableArrived || IsTable(nType);
+        return;
+    }
     if (IsTable(nType))
         QTimer::singleShot(kTableRefreshMs, this, &QReportGraphicsView::RefreshImage);
     else
@@ -1036,9 +1041,16 @@ void QReportGraphicsView::BeginReading()
 void QReportGraphicsView::EndReading()
 {
     m_bReading = false;
+    // The layout draws the page when it runs.
     if (m_bLayoutPending)
         LayoutControls();
+    else if (m_bRefreshPending)
+        RefreshImage();
+    if (m_bTableArrived)
+        QTimer::singleShot(kTableRefreshMs, this, &QReportGraphicsView::RefreshImage);
     m_bLayoutPending = false;
+    m_bRefreshPending = false;
+    m_bTableArrived = false;
 }
 
 void QReportGraphicsView::ReadReportControls(const ReportFileCodec::PageRecord& page)

@@ -202,8 +202,10 @@ private:
     QString CaptionText(const ControlPositionInfo& info) const;
     void UpdateCaption(const ControlPositionInfo& info);
     void EndDrag();
-    // While a file's controls are read, the page is laid out once, after the last of them: what then does not fit
-    // is handed on in the page's order. Controls read behind ones already on the page are placed by that layout.
+    // While a file's controls are read, the page is laid out and drawn once, after the last of them: what then does
+    // not fit is handed on in the page's order. Controls read behind ones already on the page are placed by that
+    // layout. Drawing the page at each arrival would draw every control before it again, a time that grows with
+    // the square of the controls.
     void BeginReading();
     void EndReading();
 
@@ -214,6 +216,8 @@ private:
     bool m_bTrackChanges;
     bool m_bReading = false;
     bool m_bLayoutPending = false;
+    bool m_bRefreshPending = false;
+    bool m_bTableArrived = false;
     QEditorTextItem* m_pTitleItem = nullptr;
     QEditorPhotoItem* m_pLogoItem = nullptr;
     QGraphicsLineItem* m_pLineItem = nullptr;

@@ -1,5 +1,7 @@
 #include "ReportChartData.h"
 
+#include <climits>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -28,6 +30,19 @@ float LargestOf(const QVector<float>& values)
     for (float f : values)
         fLargest = std::max(fLargest, f);
     return fLargest;
+}
+
+// A stored whole number; 0, noted, for one of another type or with a fraction. An absent one is 0.
+int WholeNumber(const QJsonValue& value, const char* sWhat, QStringList& changes)
+{
+    if (value.isUndefined())
+        return 0;
+    const double fValue = value.toDouble(std::nan(""));
+    if (!value.isDouble() || std::trunc(fValue) != fValue || fValue < INT_MIN || fValue > INT_MAX) {
+        changes.append(QStringLiteral("a %1 that is no whole number").arg(QLatin1String(sWhat)));
+        return 0;
+    }
+    return static_cast<int>(fValue);
 }
 
 // The root object of a stored chart, or a warning.
@@ -174,27 +189,55 @@ ReadResult BarChartFromJson(const QByteArray& json, BarChart& chart)
         return result;
     }
     const QJsonObject data = root.value("chart_data").toObject();
+    QStringList& changes = result.changes;
     chart.bHasData = data.value("isHaveChartData").toBool(false);
-    chart.nMinTemperature = data.value("min_temperature").toInt(0);
-    chart.nMaxTemperature = data.value("max_temperature").toInt(0);
-    chart.nTotalCount = data.value("total_count").toInt(0);
+    chart.nMinTemperature = WholeNumber(data.value("min_temperature"), "lowest bound", changes);
+    chart.nMaxTemperature = WholeNumber(data.value("max_temperature"), "highest bound", changes);
+    chart.nTotalCount = WholeNumber(data.value("total_count"), "sample count", changes);
+    if (chart.nTotalCount < 0) {
+        changes.append(QStringLiteral("a sample count of %1").arg(chart.nTotalCount));
+        chart.nTotalCount = 0;
+    }
     chart.fMaxPercent = static_cast<float>(data.value("max_percent").toDouble(0.0));
     chart.percentages.clear();
     chart.labels.clear();
-    if (data.value("bucket_percentages").isArray()) {
-        for (const QJsonValue& value : data.value("bucket_percentages").toArray()) {
-            // False for NaN too.
-            const double fPercent = value.toDouble();
-            chart.percentages.append(fPercent >= 0.0 && fPercent <= 100.0 ? static_cast<float>(fPercent) : 0.0f);
-        }
+    const QJsonArray percentages = data.value("bucket_percentages").toArray();
+    if (percentages.size() > kBucketCount)
+        changes.append(QStringLiteral("%1 buckets, more than the %2 of a bar chart").arg(percentages.size())
+                           .arg(kBucketCount));
+    bool bOutside = false;
+    for (int i = 0; i < percentages.size() && i < kBucketCount; ++i) {
+        // False for NaN too.
+        const double fPercent = percentages.at(i).toDouble();
+        const bool bShare = fPercent >= 0.0 && fPercent <= 100.0;
+        bOutside = bOutside || !bShare;
+        chart.percentages.append(bShare ? static_cast<float>(fPercent) : 0.0f);
     }
-    if (data.value("bucket_labels").isArray()) {
-        for (const QJsonValue& value : data.value("bucket_labels").toArray())
-            chart.labels.append(value.toString());
+    if (bOutside)
+        changes.append(QStringLiteral("a bucket's share outside 0 to 100 %"));
+    const QJsonArray labels = data.value("bucket_labels").toArray();
+    if (labels.size() > kBucketCount)
+        changes.append(QStringLiteral("%1 bucket labels, more than the %2 of a bar chart").arg(labels.size())
+                           .arg(kBucketCount));
+    bool bLong = false;
+    for (int i = 0; i < labels.size() && i < kBucketCount; ++i) {
+        const QString sLabel = labels.at(i).toString();
+        bLong = bLong || sLabel.size() > kMaxLabelLength;
+        chart.labels.append(sLabel.left(kMaxLabelLength));
     }
-    // Bars are heights relative to the axis top: without a usable top, take it as new samples would.
-    if (!(chart.fMaxPercent > 0) || !std::isfinite(chart.fMaxPercent))
-        chart.fMaxPercent = AxisTop(LargestOf(chart.percentages));
+    if (bLong)
+        changes.append(QStringLiteral("a bucket label longer than %1 characters").arg(kMaxLabelLength));
+    // Bars are heights relative to the axis top: a top under the largest bar or above 100 % is taken again as new
+    // samples would give it.
+    const float fLargest = LargestOf(chart.percentages);
+    const float fTop = chart.fMaxPercent;
+    if (!(std::isfinite(fTop) && fTop > 0 && fTop >= fLargest && fTop <= 100.0f)) {
+        chart.fMaxPercent = AxisTop(fLargest);
+        if (!chart.percentages.isEmpty())
+            changes.append(QStringLiteral("an axis top of %1 %, where the shares need %2 %")
+                               .arg(data.value("max_percent").toDouble())
+                               .arg(static_cast<double>(chart.fMaxPercent)));
+    }
     result.bRead = true;
     return result;
 }
@@ -260,13 +303,29 @@ ReadResult LineChartFromJson(const QByteArray& json, LineChart& chart)
         return result;
     }
     QVector<float> samples;
-    for (const QJsonValue& value : root.value("temperatureData").toArray()) {
-        const double fValue = value.toDouble();
-        if (IsTemperature(fValue))
+    const QJsonArray stored = root.value("temperatureData").toArray();
+    int nNotTemperatures = 0;
+    for (const QJsonValue& value : stored) {
+        const double fValue = value.toDouble(std::nan(""));
+        if (!IsTemperature(fValue))
+            ++nNotTemperatures;
+        else if (samples.size() < kMaxLineSamples)
             samples.append(static_cast<float>(fValue));
     }
+    if (nNotTemperatures > 0)
+        result.changes.append(QStringLiteral("%1 samples that are no temperatures").arg(nNotTemperatures));
+    if (stored.size() - nNotTemperatures > kMaxLineSamples)
+        result.changes.append(QStringLiteral("%1 samples, more than the %2 of a line")
+                                  .arg(stored.size() - nNotTemperatures)
+                                  .arg(kMaxLineSamples));
     // The samples' own range counts, whatever range was stored beside them.
     SetLineSamples(samples, chart);
+    const QJsonValue storedMin = root.value("minTemperature");
+    const QJsonValue storedMax = root.value("maxTemperature");
+    if (!storedMin.isDouble() || !storedMax.isDouble()
+        || static_cast<float>(storedMin.toDouble()) != chart.fMinTemperature
+        || static_cast<float>(storedMax.toDouble()) != chart.fMaxTemperature)
+        result.changes.append(QStringLiteral("a range other than its samples'"));
     result.bRead = true;
     return result;
 }

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 namespace ReportChartData {
@@ -44,10 +45,18 @@ constexpr double kMaxTemperatureMagnitude = 1.0e6;
 // The samples that are temperatures, in their order.
 [[nodiscard]] QVector<float> Temperatures(const QVector<float>& samples);
 
-// How reading a stored chart went; the warning, when there is one, is the text the debug stream gets.
+// The most characters of a bucket label: a temperature with one decimal.
+constexpr int kMaxLabelLength = 16;
+// The most samples a line chart holds: one per pixel of a photo's plane.
+constexpr int kMaxLineSamples = 256 * 192;
+
+// How reading a stored chart went; the warning, when there is one, is the text the debug stream gets. What of the
+// stored values the chart shows otherwise (left out, cut or taken again), one note each, empty for a chart shown
+// as stored.
 struct ReadResult {
     bool bRead = false;
     QString sWarning;
+    QStringList changes;
 };
 
 // The buckets of the samples that are temperatures: bounds, percentages, labels, the axis top and the has-data
@@ -66,8 +75,10 @@ void ComputeBuckets(const QVector<float>& samples, BarChart& chart);
 // Compact BarChartJson; empty when the chart has no buckets.
 [[nodiscard]] QByteArray BarChartToJson(const BarChart& chart);
 // Takes a stored chart as it was written, samples not included. A text that cannot be read leaves the chart
-// unchanged and says why. A stored percentage outside 0 to 100, which no bucket holds, reads as 0, and a stored
-// axis top that is not a positive finite number is taken again from the stored percentages.
+// unchanged and says why. What no chart of the program holds is taken as the chart shows it, and noted: buckets
+// and labels beyond the 20, labels beyond kMaxLabelLength, a percentage outside 0 to 100 (read as 0), a negative
+// total (0), bounds that are no whole numbers (0), and an axis top under the largest stored percentage or above
+// 100 (taken again from the percentages).
 ReadResult BarChartFromJson(const QByteArray& json, BarChart& chart);
 
 // The samples that are temperatures and the range they span, at least 1 wide; without samples the range is 0
@@ -79,8 +90,9 @@ void SetLineSamples(const QVector<float>& samples, LineChart& chart);
 
 // Compact LineChartJson, with every sample.
 [[nodiscard]] QByteArray LineChartToJson(const LineChart& chart);
-// The stored flag, then the samples that are temperatures, whose own range replaces the stored one. A text
-// without its range or its samples changes only what came before the missing key.
+// The stored flag, then the samples that are temperatures, at most kMaxLineSamples, whose own range replaces the
+// stored one. A text without its range or its samples changes only what came before the missing key. Samples left
+// out and a stored range other than the samples' are noted.
 ReadResult LineChartFromJson(const QByteArray& json, LineChart& chart);
 
 } // namespace ReportChartData

@@ -15,6 +15,7 @@
 
 #include <climits>
 #include <cmath>
+#include <iterator>
 #include <map>
 
 namespace ReportFileCodec {
@@ -22,6 +23,8 @@ namespace ReportFileCodec {
 namespace {
 
 const char kPictureFormat[] = "PNG";
+// The most characters of a stored text that a note quotes.
+constexpr int kNotedTextLength = 20;
 
 // ---- Reading values: a value of another JSON type counts as absent ----
 
@@ -251,16 +254,37 @@ struct ControlTask {
     int nPosition = 0; // in the page's control array, from 1
 };
 
-// What of a read content its record lacks because it could not be decoded.
-// Whether the chart element of that type reads the stored contents.
-bool ChartContentsRead(int nType, const QByteArray& json)
+// How the chart element of that type reads the stored contents.
+ReportChartData::ReadResult ReadChartContents(int nType, const QByteArray& json)
 {
     if (nType == BarChartControl) {
         ReportChartData::BarChart chart;
-        return ReportChartData::BarChartFromJson(json, chart).bRead;
+        return ReportChartData::BarChartFromJson(json, chart);
     }
     ReportChartData::LineChart chart;
-    return ReportChartData::LineChartFromJson(json, chart).bRead;
+    return ReportChartData::LineChartFromJson(json, chart);
+}
+
+// A table's columns and rows as the element shows them, noted where they differ from what is stored.
+void TakeTableAsShown(ControlRecord& control)
+{
+    const int nKind = control.nType - TemperatureTableControl;
+    TableItemData& table = control.table;
+    if (table.sColumnVisible) {
+        const QString sShown = ReportTableRows::ShownColumns(*table.sColumnVisible, nKind);
+        if (sShown != *table.sColumnVisible)
+            control.unread.append(QStringLiteral("columns stored as \"%1\", shown as \"%2\"")
+                                      .arg(table.sColumnVisible->left(kNotedTextLength), sShown));
+        table.sColumnVisible = sShown;
+    }
+    const ReportTableRows::StoredRows stored = ReportTableRows::FromJson(table.tableJson);
+    const int nMaxRows = ReportTableRows::MaxRowsOf(nKind);
+    if (stored.rows.size() > nMaxRows) {
+        control.unread.append(QStringLiteral("%1 stored rows, more than the %2 of its kind of table")
+                                  .arg(stored.rows.size())
+                                  .arg(nMaxRows));
+        table.tableJson = ReportTableRows::ToJson(stored.bHasData, stored.rows.mid(0, nMaxRows));
+    }
 }
 
 void NoteUndecoded(const QJsonObject& data, ControlRecord& control)
@@ -274,15 +298,20 @@ void NoteUndecoded(const QJsonObject& data, ControlRecord& control)
     } else if (control.nType == VlPhotoControl) {
         if (control.vl.image && control.vl.image->isNull() && !Utf8Of(StringOf(data, Key::ImageData)).isEmpty())
             control.unread.append(QStringLiteral("a picture that could not be decoded"));
-    } else if (ReportControlTypes::IsChart(control.nType)) {
-        // The element shows an empty chart for contents it cannot read, and would write that back.
-        if (!control.chart.chartJson.isEmpty() && !ChartContentsRead(control.nType, control.chart.chartJson))
+    } else if (ReportControlTypes::IsChart(control.nType) && !control.chart.chartJson.isEmpty()) {
+        // The element shows an empty chart for contents it cannot read, and what it shows otherwise than stored as
+        // it shows it; it writes back what it shows.
+        const ReportChartData::ReadResult result = ReadChartContents(control.nType, control.chart.chartJson);
+        if (!result.bRead)
             control.unread.append(QStringLiteral("chart contents that could not be decoded"));
+        for (const QString& sChange : result.changes)
+            control.unread.append(QStringLiteral("chart contents with ") + sChange);
     } else if (ReportControlTypes::IsTable(control.nType)) {
         const QByteArray& json = control.table.tableJson;
         const ReportTableRows::StoredRows stored = ReportTableRows::FromJson(json);
         if (!json.isEmpty() && (!stored.bParsed || (!stored.bHasRows && stored.bHasData)))
             control.unread.append(QStringLiteral("table contents that could not be decoded"));
+        TakeTableAsShown(control);
     }
 }
 
@@ -326,6 +355,13 @@ void TakeText(std::optional<QString>& sText, int nMax, const QString& sWhat, QSt
 void NoteTextBeyondLimits(TextItemData& text, QStringList& unread)
 {
     TakeText(text.sText, kMaxTextLength, QStringLiteral("a text"), unread);
+    // Alignment flags beyond the horizontal and vertical ones are no alignment the editor sets (a number beyond the
+    // int range reads as the largest int, which holds them all).
+    const int nAlignmentMask = Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask;
+    if (text.nAlignment && (*text.nAlignment < 0 || (*text.nAlignment & ~nAlignmentMask) != 0)) {
+        unread.append(QStringLiteral("an alignment of %1, which the editor does not set").arg(*text.nAlignment));
+        text.nAlignment.reset();
+    }
     if (text.nFontSize && (*text.nFontSize < kMinFontSize || *text.nFontSize > kMaxFontSize)) {
         unread.append(QStringLiteral("a font size of %1 px, outside the %2 to %3 px the editor takes")
                           .arg(*text.nFontSize)
@@ -373,13 +409,18 @@ void CollectControls(const QJsonArray& controls, ReportFileType eMode, qreal con
                      QVector<ControlTask>& tasks, QStringList& unread)
 {
     int nPosition = 0;
+    int nTaken = 0;
+    int nBeyond = 0;
     for (const QJsonValue& value : controls) {
         ++nPosition;
         const QString sWhere = QStringLiteral("page %1, element %2: ").arg(nPage).arg(nPosition);
         const QJsonObject object = value.toObject();
         const std::optional<int> nType = IntOf(object, Key::Type);
-        if (nType && ReportControlTypes::IsPageControl(*nType)) {
+        if (nType && ReportControlTypes::IsPageControl(*nType) && nTaken == ReportPageGeometry::kMaxPageControls) {
+            ++nBeyond;
+        } else if (nType && ReportControlTypes::IsPageControl(*nType)) {
             tasks.append({object, contentTop, eMode, nPosition});
+            ++nTaken;
         } else if (nType && (*nType == HeaderTitleControl || *nType == HeaderLogoControl) && nPage == 1) {
             for (const QString& sNote : ReportFileSurvey::HeaderNotes(object, *nType, eMode))
                 unread.append(sWhere + sNote);
@@ -391,6 +432,11 @@ void CollectControls(const QJsonArray& controls, ReportFileType eMode, qreal con
             unread.append(sWhere + QStringLiteral("an element without a type"));
         }
     }
+    if (nBeyond > 0)
+        unread.append(QStringLiteral("page %1: %2 elements beyond the %3 a page holds")
+                          .arg(nPage)
+                          .arg(nBeyond)
+                          .arg(ReportPageGeometry::kMaxPageControls));
 }
 
 // A control to write.
@@ -514,6 +560,11 @@ bool Read(const QByteArray& bytes, ReportFileType eMode, DocumentRecord& documen
     }
     if (byNumber.empty())
         return Refuse(ReadError::NoPages);
+    if (byNumber.size() > size_t(kMaxPages)) {
+        unread.append(QStringLiteral("%1 pages beyond the %2 the editor makes").arg(byNumber.size() - kMaxPages)
+                          .arg(kMaxPages));
+        byNumber.erase(std::next(byNumber.begin(), kMaxPages), byNumber.end());
+    }
 
     QVector<ControlTask> tasks;
     QVector<int> pageOfTask;

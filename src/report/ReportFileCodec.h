@@ -33,6 +33,9 @@ inline constexpr qint64 kMaxPicturePixels = 64LL * 1024 * 1024;
 // 640 x 480 photos take under half of it; as 32-bit pictures it is 1 GiB.
 inline constexpr qint64 kMaxDocumentPixels = 256LL * 1024 * 1024;
 
+// The most pages the editor makes.
+inline constexpr int kMaxPages = 50;
+
 // The most characters the editor takes for page 1's header title and for a text element.
 inline constexpr int kMaxTitleLength = 500;
 inline constexpr int kMaxTextLength = 2000;
@@ -160,7 +163,9 @@ struct DocumentRecord {
     // loses its plane, shapes and parameters with its picture), and values the editor cannot take as they stand: a
     // header title or text longer than it takes (the record holds their beginning), a font size outside its range
     // (the record holds none) and, in reports, an element's position or size that the page does not allow (the
-    // record holds the nearest it allows). A file written from the record loses all of it.
+    // record holds the nearest it allows), and pages and elements beyond what the editor makes: pages after the
+    // kMaxPages-th and, on a page, elements after the most a page holds (ReportPageGeometry::kMaxPageControls). A
+    // file written from the record loses all of it.
     QStringList unreadParts;
 };
 
@@ -172,8 +177,9 @@ struct DocumentRecord {
 
 // Reads a file's bytes; false for a text that has no pages and for a report whose pictures are too large, with
 // the reason in *pError when given. Pages come in number order, renumbered 1..n (a repeated number replaces the
-// earlier page, pages without a number are left out); controls of unknown types are left out; in template mode
-// no content is read. Whatever is left out is noted in the record's unreadParts.
+// earlier page, pages without a number and pages after the kMaxPages-th are left out); controls of unknown types
+// and those after the most a page holds are left out; in template mode no content is read. Whatever is left out
+// is noted in the record's unreadParts.
 [[nodiscard]] bool Read(const QByteArray& bytes, ReportFileType eMode, DocumentRecord& document,
                         ReadError* pError = nullptr);
 // The pixels a Base64 picture declares in its header; 0 for one that would not be decoded.

@@ -132,8 +132,12 @@ void ReportFileListFiller::MakeTiles(int nFirstRow, int nRows)
 void ReportFileListFiller::MakeTile(ReportFileRecord& record)
 {
     auto* pTile = new QExportFileItemWidget(m_pList);
-    // A missing cover gives an empty picture, and so does anything at its name that is no plain file.
-    pTile->SetFilePhoto(PlainFilePicture::Load(ReportFiles::CoverPath(record.sPath)));
+    // A missing cover gives an empty picture, and so does anything at its name that is no plain file or a picture
+    // declaring more pixels than a cover may have, which the tile tells.
+    PlainFileReader::Refusal eRefusal = PlainFileReader::Refusal::None;
+    pTile->SetFilePhoto(PlainFilePicture::Load(ReportFiles::CoverPath(record.sPath), eRefusal));
+    if (eRefusal == PlainFileReader::Refusal::TooLarge)
+        pTile->TellCoverTooLarge();
     pTile->SetFileInfo(record.sBaseName, record.lastModified, record.bDefault);
     pTile->SetIndex(record.nIndex);
     m_pList->setItemWidget(record.pItem, pTile);

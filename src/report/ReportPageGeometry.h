@@ -25,6 +25,10 @@ inline constexpr int kMaxPhotoHeight = 336;
 inline constexpr int kTableHeight = 70;
 inline constexpr int kMaxTableHeight = 525;
 inline constexpr int kTextHeight = 35;
+// The most rows of controls a page's flow can hold: every row but the last takes at least the gap below it.
+inline constexpr int kMaxRows = (kSceneHeight - kTopMargin - kBottomMargin + int(kRowGap)) / int(kRowGap);
+// The most controls a page can hold: at most two (photos and charts, at their narrowest) stand side by side in a row.
+inline constexpr int kMaxPageControls = 2 * kMaxRows;
 
 // The content rectangle below a content top.
 inline QRectF ContentRect(qreal contentTop)

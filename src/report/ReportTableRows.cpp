@@ -1,5 +1,7 @@
 #include "ReportTableRows.h"
 
+#include "PhotoDataAnalysis.h"
+
 #include "PublicDefsData.h"
 
 #include <QDateTime>
@@ -90,6 +92,29 @@ QByteArray ToJson(bool bHasData, const QVector<QStringList>& visibleRows)
     root["isHaveChartData"] = bHasData;
     root["dataRows"] = rows;
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
+}
+
+int ColumnCountOf(int nKind)
+{
+    return nKind == TemperatureTable ? 4 : 3;
+}
+
+int MaxRowsOf(int nKind)
+{
+    return nKind == TemperatureTable ? PhotoDataAnalysis::kMaxAreas : 1;
+}
+
+QString ShownColumns(const QString& sStored, int nKind)
+{
+    const int nColumns = ColumnCountOf(nKind);
+    QString sShown;
+    for (int i = 0; i < nColumns; ++i)
+        sShown.append(i < sStored.size() && sStored.at(i) == QLatin1Char('1') ? QLatin1Char('1') : QLatin1Char('0'));
+    if (nKind == TemperatureTable)
+        sShown[0] = QLatin1Char('1');
+    else if (!sShown.contains(QLatin1Char('1')))
+        sShown.fill(QLatin1Char('1'));
+    return sShown;
 }
 
 StoredRows FromJson(const QByteArray& json)

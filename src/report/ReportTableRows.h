@@ -36,6 +36,15 @@ inline constexpr const char* kTimeFormat = "yyyy-MM-dd hh:mm:ss";
 // A Celsius temperature in a unit: unchanged, kelvin or Fahrenheit; bKnown false (and 0) for another unit.
 [[nodiscard]] float CelsiusInUnit(float fCelsius, int nUnitId, bool& bKnown);
 
+// The columns of a table of that kind, and the most rows it holds: one per measured area of a photo for the
+// temperature table, one for the others.
+[[nodiscard]] int ColumnCountOf(int nKind);
+[[nodiscard]] int MaxRowsOf(int nKind);
+// The columns a table of that kind shows for a stored column text ("1" shown, "0" hidden, one character per
+// column), as the attribute panel allows them: the temperature table always shows its area column, the others at
+// least one column (all of them when none is stored as shown). The result has one character per column.
+[[nodiscard]] QString ShownColumns(const QString& sStored, int nKind);
+
 // Compact TableRowsJson of rows that already hold only the visible cells.
 [[nodiscard]] QByteArray ToJson(bool bHasData, const QVector<QStringList>& visibleRows);
 

@@ -17,6 +17,9 @@ void QTickRowWidget::SetRowLabels(QLabel* pLabelTick, QLabel* pLabelText)
 {
     m_pLabelTick = pLabelTick;
     m_pLabelText = pLabelText;
+    // A row's text may come from outside (the measured areas of a photo, a report's font): it is shown as it stands,
+    // whenever it is set.
+    m_pLabelText->setTextFormat(Qt::PlainText);
 }
 
 void QTickRowWidget::SetTranslucent()

@@ -1,4 +1,5 @@
-// Base of every tick row of the popups: a tick label and a text label with the shared row operations.
+// Base of every tick row of the popups: a tick label and a text label with the shared row operations. The text label
+// shows its text as it stands, never as markup.
 #pragma once
 
 #include <QWidget>
@@ -23,7 +24,7 @@ public:
 
 protected:
     explicit QTickRowWidget(QWidget* parent = nullptr);
-    // Called by the derived form once its labels exist.
+    // Called by the derived form's constructor once its labels exist; makes the text label plain.
     void SetRowLabels(QLabel* pLabelTick, QLabel* pLabelText);
 
 private:

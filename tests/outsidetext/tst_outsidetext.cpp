@@ -1,18 +1,24 @@
 // Text from outside the program shown as it stands: a name, title or message holding markup shows its tags as
 // written, in the library's cells and path, the offline page's tiles, pane and list, the report library's tiles and
-// the editor's title, and in every kind of notice and box; never bold, never a picture or a link.
+// the editor's title, the rows of every picker and list popup, and in every kind of notice and box; never bold,
+// never a picture or a link.
 #include "AppSettings.h"
 #include "LibraryTestSupport.h"
 #include "PageHost.h"
 #include "PublicDefsData.h"
 #include "QDeviceItemWidget.h"
+#include "QColorizeItemWidget.h"
 #include "QDocumentItemWidget.h"
+#include "QEditorComboDialog.h"
 #include "QExportFileItemWidget.h"
 #include "QExportReportWidget.h"
 #include "QFileItemWidget.h"
+#include "QFileSortItemWidget.h"
 #include "QFullScreenShow.h"
 #include "QOfflineAnalysisWidget.h"
 #include "QReportEditorDialog.h"
+#include "QSelectIrPhotoDialog.h"
+#include "QSettingGeneralItemWidget.h"
 #include "QTipMessageBoxByER.h"
 #include "QUpgradeTip.h"
 #include "QVideoViewWidget.h"
@@ -54,6 +60,17 @@ void VerifyShownAsText(const QLabel* pLabel, const QString& sText, bool bToolTip
              qPrintable(sWhere + " shows " + sShown));
     if (bToolTip)
         QCOMPARE(ShownText::OfToolTip(pLabel->toolTip()), sText);
+}
+
+// The labels under pRoot that were given sText; none (a null entry, which fails the check) when no label holds it.
+QList<QLabel*> LabelsHolding(QWidget* pRoot, const QString& sText)
+{
+    QList<QLabel*> labels;
+    for (QLabel* pLabel : pRoot->findChildren<QLabel*>()) {
+        if (pLabel->text() == sText)
+            labels.append(pLabel);
+    }
+    return labels.isEmpty() ? QList<QLabel*>{nullptr} : labels;
 }
 
 } // namespace
@@ -193,6 +210,34 @@ void TestOutsideText::noticesAndRowsShowTextAsText_data()
         auto* pView = new QFullScreenShow(pHost);
         pView->SetTitle(sText);
         return QList<QLabel*>{pView->findChild<QLabel*>("labelFullScreenTitle")};
+    });
+    // The measured areas of a photo bound to a chart, as the area picker lists them.
+    QTest::newRow("area picker row") << Show([](QWidget* pHost, const QString& sText) {
+        auto* pPicker = new QEditorComboDialog(pHost, QEditorComboDialog::IrAreaMode);
+        pPicker->SetIrAreaList({sText});
+        return LabelsHolding(pPicker, sText);
+    });
+    // The thermal photos of a report, by name, as the photo chooser of a chart or table lists them.
+    QTest::newRow("thermal photo chooser row") << Show([](QWidget* pHost, const QString& sText) {
+        auto* pChooser = new QSelectIrPhotoDialog(pHost);
+        pChooser->SetPhotoList({{1, IrPhotoChoice{sText, QImage()}}});
+        return QList<QLabel*>{pChooser->findChild<QLabel*>("labelSelectIrPhotoItemText")};
+    });
+    // The rows every other tick-row popup is made of.
+    QTest::newRow("sort row") << Show([](QWidget* pHost, const QString& sText) {
+        auto* pRow = new QFileSortItemWidget(pHost);
+        pRow->SetItem(sText, 0, true);
+        return LabelsHolding(pRow, sText);
+    });
+    QTest::newRow("settings row") << Show([](QWidget* pHost, const QString& sText) {
+        auto* pRow = new QSettingGeneralItemWidget(pHost);
+        pRow->SetItem(sText, true);
+        return LabelsHolding(pRow, sText);
+    });
+    QTest::newRow("palette row") << Show([](QWidget* pHost, const QString& sText) {
+        auto* pRow = new QColorizeItemWidget(pHost);
+        pRow->SetItem(sText, true);
+        return LabelsHolding(pRow, sText);
     });
 }
 

@@ -484,7 +484,8 @@ private slots:
                       {"type": "PO", "id": 2, "points": [{"x": 1, "y": 2}, {"x": 30, "y": 2}, {"x": 15, "y": 40}]},
                       {"type": "X", "id": 7, "x": 5})"),
             DataJson("VX320C Duo"));
-        QCOMPARE(areas.keys(), (QStringList{"C1", "L2", "P1", "PO2", "R3", "X7"}));
+        // A type the program does not draw is no area: its name would reach the report's area picker.
+        QCOMPARE(areas.keys(), (QStringList{"C1", "L2", "P1", "PO2", "R3"}));
         QCOMPARE(areas.value("P1").x1, 10.5);
         QCOMPARE(areas.value("P1").y1, 20.25);
         const PhotoAreaInfo line = areas.value("L2");
@@ -492,12 +493,6 @@ private slots:
         QCOMPARE(areas.value("R3").rect, QRectF(5, 6, 7, 8));
         QCOMPARE(areas.value("C1").radius, 12);
         QCOMPARE(areas.value("PO2").points, QVector<QPointF>({{1, 2}, {30, 2}, {15, 40}}));
-        // A type the program does not draw keeps its entry with no temperatures.
-        const PhotoAreaInfo other = areas.value("X7");
-        QCOMPARE(other.type, QString("X"));
-        QVERIFY(other.temps.isEmpty());
-        QCOMPARE(other.maxTemp, 0.0f);
-        QCOMPARE(other.x1, 0.0);
     }
 
     void laterDuplicateReplaces()

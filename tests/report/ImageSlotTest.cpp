@@ -2,6 +2,8 @@
 
 #include "PhotoFixtures.h"
 #include "QEditorChartItem.h"
+#include "QEditorComboDialog.h"
+#include "QTickRowWidget.h"
 #include "QEditorPhotoItem.h"
 #include "PublicDefsData.h"
 #include "QEditorTableItem.h"
@@ -14,6 +16,7 @@
 #include "ReportTestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGraphicsOpacityEffect>
 #include <QGraphicsTextItem>
 #include <QJsonArray>
@@ -66,10 +69,10 @@ protected:
     }
 };
 
-QString ThermalPhoto(const QString& sName)
+QString ThermalPhoto(const QString& sName, const QString& sShapes = kShapes)
 {
     const QString sPath = g_files->filePath(sName);
-    return ReportTestSupport::WriteThermalPhoto(sPath, kShapes) ? sPath : QString();
+    return ReportTestSupport::WriteThermalPhoto(sPath, sShapes) ? sPath : QString();
 }
 
 // An ordinary picture file: it loads as a picture, but holds no thermal data.
@@ -131,11 +134,12 @@ bool ShowsPicture(QEditorPhotoItem* pPhoto)
 }
 
 // A thermal photo placed in a new element, then a new bar chart bound to it by the photo chooser and selected.
-QEditorChartItem* SelectedBarChartOfPhoto(ScriptedEditor& editor, const QString& sName)
+QEditorChartItem* SelectedBarChartOfPhoto(ScriptedEditor& editor, const QString& sName,
+                                          const QString& sShapes = kShapes)
 {
     const ControlPositionInfo photo = Added(editor, IrPhotoControl);
     editor.slot_setSelectCtrl(1, photo.pElement);
-    editor.irFiles = QStringList{ThermalPhoto(sName)};
+    editor.irFiles = QStringList{ThermalPhoto(sName, sShapes)};
     editor.slot_setIrImageByAttribute();
     if (!editor.GetPhotoInfoMap().contains(photo.pElement))
         return nullptr;
@@ -582,6 +586,46 @@ void ImageSlotTest::visiblePictureIsRecordedAndCleared()
     QVERIFY(Thumbnail(editor, 0) != withPicture);
 }
 
+// A chosen logo or visible picture whose header claims 30000 x 30000 pixels is refused before it is decoded and told;
+// the slot, the element and the document stay as they were.
+void ImageSlotTest::oversizedChosenPictureIsRefusedAndTold_data()
+{
+    QTest::addColumn<QString>("sBox");
+    QTest::newRow("logo") << QString("widgetLogoByTitleSetting");
+    QTest::newRow("visible photo") << QString("widgetVLPhotoByVLImage");
+}
+
+void ImageSlotTest::oversizedChosenPictureIsRefusedAndTold()
+{
+    QFETCH(QString, sBox);
+    const QString sBomb = g_files->filePath("Bomb.jpg");
+    {
+        QFile file(sBomb);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(ReportTestSupport::JpegClaiming(30000)) > 0);
+    }
+    ScriptedEditor editor;
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QEditorPhotoItem* pPhoto = Page(editor, 1)->GetLogoItem();
+    if (sBox == "widgetVLPhotoByVLImage") {
+        const ControlPositionInfo info = Added(editor, VlPhotoControl);
+        editor.slot_setSelectCtrl(1, info.pElement);
+        pPhoto = PhotoOf(info);
+    }
+    QImageDisplayWidget* pBox = Box(editor, qPrintable(sBox));
+    editor.imageFiles = QStringList{sBomb};
+    const bool bChangedBefore = editor.HasChanges();
+    QTest::mouseClick(pBox, Qt::LeftButton);
+    QCOMPARE(editor.nImageAsks, 1);
+    QCOMPARE(ReportTestSupport::NoticeText(editor), QString::fromUtf8("图片过大，无法使用"));
+    QVERIFY(!pBox->HasImage());
+    QVERIFY(!ShowsPicture(pPhoto));
+    QVERIFY(pPhoto->GetPhotoPath().isEmpty());
+    QVERIFY(editor.GetImageInfoMap().isEmpty());
+    QCOMPARE(editor.HasChanges(), bChangedBefore);
+}
+
 void ImageSlotTest::backslashIsALetterOfAName_data()
 {
     QTest::addColumn<int>("nType");
@@ -640,6 +684,32 @@ void ImageSlotTest::barChartBindsToAnArea()
     const ControlPositionInfo shown = ControlOf(*Page(editor, 1), pChart);
     QVERIFY(shown.bCaptionShown);
     QCOMPARE(shown.pCaption->toPlainText(), QString("From: IR_0001.jpg R1"));
+}
+
+// Shapes of types the program does not draw are no measured areas: a photo naming one with markup offers only its
+// real areas to a chart, as the offline page shows only them.
+void ImageSlotTest::shapesOfUnknownTypesAreNoAreas()
+{
+    const QString sShapes = QStringLiteral(
+        R"([{"id":1,"type":"<img src=\"/dev/zero\">","x":50,"y":60,"w":40,"h":30},)"
+        R"({"id":1,"type":"R","x":50,"y":60,"w":40,"h":30},)"
+        R"({"id":2,"type":"<b>Bold</b>","x":10,"y":10,"w":20,"h":20}])");
+    ScriptedEditor editor;
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QEditorChartItem* pChart = SelectedBarChartOfPhoto(editor, "IR_0002.jpg", sShapes);
+    QVERIFY(pChart);
+    QCOMPARE(editor.GetPhotoInfoMap().first().areaMap.keys(), QStringList{"R1"});
+    QTest::mousePress(editor.findChild<QWidget*>("widgetSelectedAreaByChartSetting"), Qt::LeftButton);
+    QEditorComboDialog* pPicker = nullptr;
+    for (auto* pCandidate : editor.findChildren<QEditorComboDialog*>()) {
+        if (pCandidate->GetMode() == QEditorComboDialog::IrAreaMode)
+            pPicker = pCandidate;
+    }
+    QVERIFY(pPicker && pPicker->isVisible());
+    QListWidget* pList = pPicker->findChild<QListWidget*>("listWidgetEditorCombo");
+    QCOMPARE(pList->count(), 1);
+    QCOMPARE(qobject_cast<QTickRowWidget*>(pList->itemWidget(pList->item(0)))->GetText(), QString("R1"));
 }
 
 void ImageSlotTest::areaThePhotoLacksLeavesTheChart()

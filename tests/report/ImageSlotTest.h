@@ -35,9 +35,12 @@ private slots:
     void refusedIrFileStoresNoRecord();
     void cancelledChoiceChangesNothing();
     void visiblePictureIsRecordedAndCleared();
+    void oversizedChosenPictureIsRefusedAndTold_data();
+    void oversizedChosenPictureIsRefusedAndTold();
     void backslashIsALetterOfAName_data();
     void backslashIsALetterOfAName();
     void barChartBindsToAnArea();
+    void shapesOfUnknownTypesAreNoAreas();
     void areaThePhotoLacksLeavesTheChart();
     void boundTableFollowsTheSlotsPhoto();
 };

@@ -2,6 +2,7 @@
 
 #include "DebugCapture.h"
 #include "FileWriter.h"
+#include "PlainFilePicture.h"
 #include "PlantedThing.h"
 
 #include "FileManager.h"
@@ -506,6 +507,54 @@ void LibraryTest::whatIsNoPlainFileIsToldAndPassedOver()
     QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("文件打开失败"));
     QVERIFY(pEditor->GetFilePath().isEmpty());
     delete pEditor;
+}
+
+// A cover of a few hundred bytes whose header claims 30000 x 30000 pixels is refused before it is decoded: the tile
+// shows no cover and its tool tip says why, on the report page and in the template chooser alike.
+void LibraryTest::oversizedCoverIsToldOnItsTile_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("bChooser");
+    QTest::newRow("report page, report") << int(ReportFileKind) << false;
+    QTest::newRow("report page, template") << int(TemplateFileKind) << false;
+    QTest::newRow("template chooser") << int(TemplateFileKind) << true;
+}
+
+void LibraryTest::oversizedCoverIsToldOnItsTile()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, bChooser);
+    const auto eKind = ReportFileType(kind);
+    TempAppDir app;
+    const QString sPath = eKind == ReportFileKind ? app.ReportFolder() + "/Bomb.tpr" : app.TemplateFolder() + "/Bomb.tpt";
+    WriteFile(sPath);
+    const QByteArray bomb = JpegClaiming(30000);
+    QVERIFY(bomb.size() < 1024);
+    QVERIFY(FileWriter::WriteWhole(ReportFiles::CoverPath(sPath), bomb) == FileWriter::Result::Written);
+    // The loader refuses it from its header, without a pixel decoded.
+    QImage picture;
+    QCOMPARE(PlainFilePicture::Read(ReportFiles::CoverPath(sPath), picture), PlainFileReader::Refusal::TooLarge);
+    QVERIFY(picture.isNull());
+
+    const DebugCapture capture;
+    std::unique_ptr<QExportReportWidget> pPage;
+    std::unique_ptr<QTemplateSelectDialog> pChooser;
+    QListWidget* pList = nullptr;
+    if (bChooser) {
+        pChooser = std::make_unique<QTemplateSelectDialog>();
+        pList = pChooser->findChild<QListWidget*>("listWidgetTemplateSelect");
+    } else {
+        pPage = NewPage();
+        if (eKind == TemplateFileKind)
+            pPage->on_btnByTemplate_clicked();
+        pList = List(*pPage, eKind);
+    }
+    WaitForTiles(pList, 1);
+    const QLabel* pCover = Tile(pList, 0)->findChild<QLabel*>("labelExportFileItemImage");
+    QVERIFY(pCover->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(pCover->toolTip(), QString::fromUtf8("封面图片过大，未显示"));
+    QVERIFY(capture.Has(QStringLiteral("not read: it is too large")));
+    QCOMPARE(TileName(pList, 0), QString("Bomb"));
 }
 
 void LibraryTest::chooser()

@@ -24,6 +24,8 @@ private slots:
     void dottedNameAndCover();
     void whatIsNoPlainFileIsToldAndPassedOver_data();
     void whatIsNoPlainFileIsToldAndPassedOver();
+    void oversizedCoverIsToldOnItsTile_data();
+    void oversizedCoverIsToldOnItsTile();
     void chooser();
     void newDocumentNames();
     void editorRegisters();

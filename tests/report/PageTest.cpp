@@ -1,5 +1,7 @@
 #include "PageTest.h"
 
+#include "ReportFileCodec.h"
+
 #include "QEditorPhotoItem.h"
 #include "QEditorTextItem.h"
 #include "QReportGraphicsView.h"
@@ -688,6 +690,53 @@ void PageTest::restoreKeepsStoredPlaces()
     QCOMPARE(controls[1].pCaption, nullptr);
     QCOMPARE(pPhoto->GetSizeLimits().nMaxWidth, 516);
     QVERIFY(!page.IsModified());
+}
+
+// A page read from a file is drawn once, after its last element, whatever their number: drawn at each arrival, it
+// drew every element before it again.
+void PageTest::readingDrawsThePageOnce_data()
+{
+    QTest::addColumn<int>("nTexts");
+    QTest::addColumn<bool>("bTable");
+    QTest::newRow("one text") << 1 << false;
+    QTest::newRow("forty texts") << 40 << false;
+    QTest::newRow("texts and a table") << 10 << true;
+}
+
+void PageTest::readingDrawsThePageOnce()
+{
+    QFETCH(int, nTexts);
+    QFETCH(bool, bTable);
+    ReportFileCodec::PageRecord record;
+    record.nNumber = 2;
+    for (int i = 0; i < nTexts; ++i) {
+        ReportFileCodec::ControlRecord text;
+        text.nIndex = i;
+        text.nType = BodyTextControl;
+        text.pos = QPointF(46, 40 + i * 10);
+        text.size = QSizeF(516, 35);
+        text.bHasContent = true;
+        text.text.sText = QStringLiteral("Measured %1").arg(i);
+        record.controls.append(text);
+    }
+    if (bTable) {
+        ReportFileCodec::ControlRecord table;
+        table.nIndex = nTexts;
+        table.nType = AmbientTableControl;
+        table.pos = QPointF(46, 600);
+        table.size = QSizeF(516, 70);
+        record.controls.append(table);
+    }
+    QReportGraphicsView page(nullptr, 2, false);
+    QSignalSpy drawn(&page, &QReportGraphicsView::signal_updateSenceImage);
+    page.ReadReportControls(record);
+    QVERIFY(!page.GetControls().isEmpty());
+    QCOMPARE(drawn.count(), 1);
+    // A table is drawn again once its rows have settled.
+    if (bTable) {
+        QVERIFY(drawn.wait(10000));
+        QCOMPARE(drawn.count(), 2);
+    }
 }
 
 void PageTest::modifiedOnlyWhileTracking()

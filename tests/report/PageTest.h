@@ -32,6 +32,8 @@ private slots:
     void moveBetweenPages();
     void copyPage();
     void restoreKeepsStoredPlaces();
+    void readingDrawsThePageOnce_data();
+    void readingDrawsThePageOnce();
     void modifiedOnlyWhileTracking();
     void renderPageOne();
 };

@@ -12,6 +12,7 @@
 #include "ReportFileCodec.h"
 #include "ReportFiles.h"
 #include "ReportPrintedPicture.h"
+#include "ReportPageGeometry.h"
 #include "ReportTestSupport.h"
 #include "ToastTip.h"
 
@@ -707,6 +708,51 @@ void ChangeContent(QJsonObject& root, int nPage, int i, const std::function<void
     });
 }
 
+// Stored chart or table contents that the element shows otherwise than stored, by the case's name.
+QByteArray DamagedContents(const QString& sValue)
+{
+    QJsonArray shares;
+    QJsonArray labels;
+    for (int i = 0; i < 20; ++i) {
+        shares.append(5.0);
+        labels.append(QString::number(20 + i) + ".0");
+    }
+    QJsonObject bar{{"isHaveChartData", true}, {"min_temperature", 20}, {"max_temperature", 40},
+                    {"total_count", 400}, {"max_percent", 5.0}};
+    if (sValue.contains("buckets")) {
+        while (shares.size() < 100000)
+            shares.append(0.0);
+    } else if (sValue.contains("axis top")) {
+        bar["max_percent"] = 1e-30;
+    } else if (sValue.contains("total")) {
+        bar["total_count"] = -1;
+    } else if (sValue.contains("label")) {
+        labels[3] = Words(5000);
+    }
+    bar["bucket_percentages"] = shares;
+    bar["bucket_labels"] = labels;
+    QJsonArray samples{20.0, 21.0, 22.5};
+    QJsonObject line{{"isHaveChartData", true}, {"minTemperature", 20.0}, {"maxTemperature", 22.5}};
+    if (sValue.contains("range"))
+        line["minTemperature"] = "a";
+    while (sValue.contains("samples") && samples.size() < 200003)
+        samples.append(21.0);
+    line["temperatureData"] = samples;
+    QJsonArray rows;
+    for (int i = 0; sValue.contains("table") && i < (sValue.contains("rows") ? 3000 : 1); ++i)
+        rows.append(QJsonArray{QString("R%1").arg(i + 1), "30.0", "25.0", "20.0"});
+    const QJsonObject table{{"isHaveChartData", !rows.isEmpty()}, {"dataRows", rows}};
+    if (sValue.contains("no rows"))
+        return R"({"isHaveChartData": true})";
+    if (sValue.contains("table"))
+        return QJsonDocument(table).toJson(QJsonDocument::Compact);
+    if (sValue.contains("line chart without"))
+        return R"({"isHaveChartData": true})";
+    if (sValue.contains("line"))
+        return QJsonDocument(line).toJson(QJsonDocument::Compact);
+    return QJsonDocument(QJsonObject{{"chart_data", bar}}).toJson(QJsonDocument::Compact);
+}
+
 // The elements of a type on every page of the editor, in page order.
 QVector<QWKGraphicsProxyWidget*> ElementsOf(const QReportEditorDialog& editor, int nType)
 {
@@ -806,7 +852,12 @@ void ReportFileTest::valuesTheEditorCannotTakeAreTold_data()
     for (const char* sValue : {"a header title of 595 characters", "a position of 1e300", "a size of 1e300",
                                "a font size of 100000", "a text of 2100 characters", "a chart's contents not JSON",
                                "a line chart without its samples", "a table's contents not JSON",
-                               "a table with data but no rows"})
+                               "a table with data but no rows", "3000 body texts on page 2", "60 pages",
+                               "a bar chart of 100000 buckets", "a bar chart's axis top of 1e-30",
+                               "a bar chart's total of -1", "a bar chart's label of 5000 characters",
+                               "a line chart's range not numbers", "a line chart of 200003 samples",
+                               "a table hiding its area column", "a table of 3000 stored rows",
+                               "an alignment of 4294967295"})
         QTest::newRow(sValue) << QString(sValue);
 }
 
@@ -833,26 +884,46 @@ void ReportFileTest::valuesTheEditorCannotTakeAreTold()
     } else if (sValue.contains("position")) {
         ChangeControl(root, 2, 2, [](QJsonObject& body) { body["position"] = QJsonObject{{"x", 1e300}, {"y", 1e300}}; });
     } else if (sValue.contains("chart") || sValue.contains("table")) {
-        // One more element on page 2, in a free place, whose stored contents its element cannot read.
+        // One more element on page 2, in a free place, whose stored contents its element cannot read or shows
+        // otherwise.
         const bool bTable = sValue.contains("table");
         const int nType = bTable ? int(TemperatureTableControl) : sValue.contains("line") ? int(LineChartControl)
                                                                                          : int(BarChartControl);
-        const char* contents = sValue.contains("not JSON") ? "{broken" : bTable ? R"({"isHaveChartData": true})"
-                                                                                : R"({"isHaveChartData": true})";
-        QJsonObject data{{"photoIndex", -1}, {bTable ? "tableData" : "chartData", QString::fromLatin1(contents)}};
+        const QByteArray contents = sValue.contains("not JSON") ? QByteArray("{broken") : DamagedContents(sValue);
+        QJsonObject data{{"photoIndex", -1}, {bTable ? "tableData" : "chartData", QString::fromUtf8(contents)}};
+        if (sValue.contains("area column"))
+            data.insert("columnVisible", "0000");
         if (!bTable)
             data.insert("chartType", nType == LineChartControl ? 1 : 0);
         QJsonArray pages = root["graphicsViewData"].toArray();
         QJsonObject page = pages[1].toObject();
         QJsonArray controls = page["controls"].toArray();
         controls.append(QJsonObject{{"index", 9}, {"type", nType},
-                                    {"position", QJsonObject{{"x", 20}, {"y", 560}}},
-                                    {"size", QJsonObject{{"width", 300}, {"height", 200}}}, {"itemData", data}});
+                                    {"position", QJsonObject{{"x", 46}, {"y", 560}}},
+                                    {"size", QJsonObject{{"width", bTable ? 516 : 300}, {"height", bTable ? 70 : 200}}},
+                                    {"itemData", data}});
         page["controls"] = controls;
         pages[1] = page;
         root["graphicsViewData"] = pages;
+    } else if (sValue.contains("body texts") || sValue.contains("pages")) {
+        // More elements on a page, or more pages, than the editor makes: copies of page 2's body text.
+        QJsonArray pages = root["graphicsViewData"].toArray();
+        QJsonObject second = pages[1].toObject();
+        QJsonArray controls = second["controls"].toArray();
+        const QJsonValue body = controls[2];
+        if (sValue.contains("body texts")) {
+            while (controls.size() < 3000)
+                controls.append(body);
+            second["controls"] = controls;
+            pages[1] = second;
+        }
+        for (int nPage = 3; sValue.contains("pages") && nPage <= 60; ++nPage)
+            pages.append(QJsonObject{{"graphicsViewIndex", nPage}, {"controls", QJsonArray{body}}});
+        root["graphicsViewData"] = pages;
     } else if (sValue.contains("font size")) {
         ChangeContent(root, 2, 2, [](QJsonObject& body) { body["fontSize"] = 100000; });
+    } else if (sValue.contains("alignment")) {
+        ChangeContent(root, 2, 2, [](QJsonObject& body) { body["alignment"] = 4294967295.0; });
     } else if (sValue.contains("size")) {
         ChangeControl(root, 1, 2, [](QJsonObject& photo) {
             photo["size"] = QJsonObject{{"width", 1e300}, {"height", 1e300}};
@@ -870,6 +941,9 @@ void ReportFileTest::valuesTheEditorCannotTakeAreTold()
     // What the page does once shown, its deferred layouts and refreshes, is not the user's either.
     QTest::qWait(500);
     QVERIFY(!pEditor->HasChanges());
+    QVERIFY(pEditor->GetPageMap().size() <= QReportEditorDialog::kPageLimit);
+    for (const QReportGraphicsView* pPage : pEditor->GetPageMap())
+        QVERIFY(pPage->GetControls().size() <= ReportPageGeometry::kMaxPageControls);
 
     // What the editor shows of it.
     QReportGraphicsView* pFirst = pEditor->GetPageMap().value(1);
@@ -906,14 +980,33 @@ void ReportFileTest::valuesTheEditorCannotTakeAreTold()
     QCOMPARE(ReadAll(sPath), stored);
 
     // Nothing to ask on closing.
-    AnswerNextBox(&guard, [&nAsked](QTipMessageBoxByER& box) {
-        ++nAsked;
-        box.reject();
-    });
-    pEditor->findChild<QPushButton*>("btnAppCloseByEditor")->click();
-    QTRY_VERIFY(!pEditor);
+    {
+        QObject closing; // ends the answer that was not asked for
+        AnswerNextBox(&closing, [&nAsked](QTipMessageBoxByER& box) {
+            ++nAsked;
+            box.reject();
+        });
+        pEditor->findChild<QPushButton*>("btnAppCloseByEditor")->click();
+        QTRY_VERIFY(!pEditor);
+    }
     QCOMPARE(nAsked, 1);
     QCOMPARE(ReadAll(sPath), stored);
+
+    // Saved over once the user agrees, the file holds what the editor showed: it reads whole.
+    std::unique_ptr<QReportEditorDialog> pSaver(OpenEditor(ReportFileKind, sPath, "limits"));
+    pSaver->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pSaver.get()));
+    int nSaveAsked = 0;
+    AnswerNextBox(&guard, [&nSaveAsked](QTipMessageBoxByER& box) {
+        ++nSaveAsked;
+        ClickButton(box, "btnYesSaveCloseSaveTipByER");
+    });
+    pSaver->findChild<QPushButton*>("btnExportFileBySave")->click();
+    QCOMPARE(nSaveAsked, 1);
+    pSaver.reset();
+    QVERIFY(ReadAll(sPath) != stored);
+    std::unique_ptr<QReportEditorDialog> pReopened(OpenEditor(ReportFileKind, sPath, "limits"));
+    QCOMPARE(NoticeText(*pReopened), QString());
 }
 
 // A new report made from a template whose header title is longer than the editor takes shows what it can of it

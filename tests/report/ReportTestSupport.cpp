@@ -9,6 +9,8 @@
 #include "ToastTip.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -246,6 +248,23 @@ QByteArray BmpHeader(qint32 nWidth, qint32 nHeight)
     qToLittleEndian<qint32>(nHeight, bytes.data() + 22);
     qToLittleEndian<quint16>(1, bytes.data() + 26);
     qToLittleEndian<quint16>(24, bytes.data() + 28);
+    return bytes;
+}
+
+QByteArray JpegClaiming(int nSide)
+{
+    QImage small(16, 16, QImage::Format_RGB32);
+    small.fill(Qt::gray);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    small.save(&buffer, "JPG");
+    // The baseline frame header: marker, length, precision, then height and width, big-endian.
+    const int nFrame = bytes.indexOf("\xFF\xC0");
+    if (nFrame < 0)
+        return QByteArray();
+    qToBigEndian<quint16>(quint16(nSide), bytes.data() + nFrame + 5);
+    qToBigEndian<quint16>(quint16(nSide), bytes.data() + nFrame + 7);
     return bytes;
 }
 

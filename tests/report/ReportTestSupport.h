@@ -74,6 +74,10 @@ QStringList TickedRows(QEditorComboDialog& picker);
 // A BMP file header announcing a picture of the given size, without its pixels.
 QByteArray BmpHeader(qint32 nWidth, qint32 nHeight);
 
+// A 16 x 16 JPEG picture of a few hundred bytes whose frame header claims nSide x nSide pixels: decoded, it would
+// take nSide * nSide * 4 bytes.
+QByteArray JpegClaiming(int nSide);
+
 // A text of n characters that wraps like prose: words of five letters.
 QString Words(int n, QChar letter = 'a');
 

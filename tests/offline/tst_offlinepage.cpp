@@ -279,6 +279,7 @@ private slots:
     void brokenPhotoLeavesThePage();
     void highlightStaysOnTheShownPhoto();
     void rulerKeysGoPastAPhotoThatCannotBeLoaded();
+    void keysReachEveryRowPastARunOfUnreadablePhotos();
     void unreadablePhotoIsLogged();
     void whatIsNoPlainFileIsToldAndPassedOver_data();
     void whatIsNoPlainFileIsToldAndPassedOver();
@@ -716,6 +717,54 @@ void OfflinePageTest::rulerKeysGoPastAPhotoThatCannotBeLoaded()
     m_pPage->slot_setRulerByKeyBoard(false);
     QCOMPARE(m_pPage->CurrentPhotoFile().name, QStringLiteral("r000.png"));
     QCOMPARE(m_pPage->PhotoList().pList->currentRow(), 0);
+}
+
+// 30 photos, p16 to p20 without their shapes section. From the last, Up walks the whole list as clicks would: each
+// photo that cannot be read is told and stepped over, and the rows far from the top of the view, whose tiles were
+// never built, load as the others.
+void OfflinePageTest::keysReachEveryRowPastARunOfUnreadablePhotos()
+{
+    constexpr int kPhotos = 30;
+    QStringList listPath;
+    for (int n = 1; n <= kPhotos; ++n) {
+        const QString sPath = m_pDir->filePath(QStringLiteral("p%1.png").arg(n, 2, 10, QLatin1Char('0')));
+        QByteArray bytes = PhotoBytes(n, Params());
+        if (n >= 16 && n <= 20)
+            bytes.replace(QByteArray(ThermalPhotoFile::kItemJsonMarker), QByteArray());
+        QVERIFY(WriteFile(sPath, bytes));
+        listPath << sPath;
+    }
+    Import(listPath);
+    WaitForPhoto(QStringLiteral("p30.png"));
+    ClickPhoto(kPhotos - 1);
+    QListWidget* pList = m_pPage->PhotoList().pList;
+    QVERIFY(!m_pPage->PhotoList().mapFile.first().tileBuilt);
+
+    const QString sUnreadable = QStringLiteral("图片加载失败");
+    QStringList listReached;
+    QStringList listExpected;
+    for (int n = kPhotos - 1; n >= 1; --n)
+        listExpected << (n >= 16 && n <= 20 ? QStringLiteral("told") : QStringLiteral("p%1").arg(n, 2, 10, QLatin1Char('0')));
+    for (int nKey = 0; nKey < kPhotos; ++nKey) {
+        m_pPage->GetToastTip()->setTipMessage(QString(), ToastTip::PlainTip);
+        const QString sBefore = m_pPage->CurrentPhotoFile().name;
+        QTest::keyClick(pList, Qt::Key_Up);
+        QTRY_VERIFY_WITH_TIMEOUT(m_pPage->CurrentPhotoFile().name != sBefore || NoticeText(*m_pPage) == sUnreadable
+                                     || nKey == kPhotos - 1,
+                                 kWaitMs);
+        if (NoticeText(*m_pPage) == sUnreadable) {
+            // Told, and the mark stays on the photo shown.
+            QCOMPARE(m_pPage->CurrentPhotoFile().name, sBefore);
+            QCOMPARE(pList->currentRow(), m_pPage->PhotoList().nCurRow);
+            listReached << QStringLiteral("told");
+        } else if (m_pPage->CurrentPhotoFile().name != sBefore) {
+            listReached << QFileInfo(m_pPage->CurrentPhotoFile().name).completeBaseName();
+            QCOMPARE(pList->currentRow(), pList->row(m_pPage->CurrentPhotoFile().item));
+        }
+    }
+    QCOMPARE(listReached, listExpected);
+    QCOMPARE(m_pPage->CurrentPhotoFile().name, QStringLiteral("p01.png"));
+    QCOMPARE(pList->currentRow(), 0);
 }
 
 void OfflinePageTest::unreadablePhotoIsLogged()

@@ -69,6 +69,9 @@ constexpr int kTileSide = 268;
 // Tiles built around the top row of the viewport when the list scrolls: rows top - 3 to top + 2.
 constexpr int kTilesAboveTop = 3;
 constexpr int kTilesBelowTop = 2;
+// A list keeps the tiles of the rows within this many of those on screen; farther ones are let go, and built again
+// when they come near. So a list that grows with every Analyse costs the tiles about the screen, not one an entry.
+constexpr int kTilesKeptAroundView = 10;
 
 // Nothing is at the name any more, not even a link: the file was deleted or moved away.
 bool IsGone(const QString& sPath)
@@ -448,7 +451,9 @@ void QOfflineAnalysisWidget::LoadNextBatch(FileList& list)
         return;
     }
     if (list.pList->count() > 0) {
-        for (int nKey = list.nKey - kTilesAfterImport; nKey < list.nKey; ++nKey) {
+        // The last entries of this import (earlier entries keep or let go their tiles by where they are).
+        const int nFirstNew = list.nKey - static_cast<int>(list.listPath.size());
+        for (int nKey = qMax(list.nKey - kTilesAfterImport, nFirstNew); nKey < list.nKey; ++nKey) {
             auto it = list.mapFile.find(nKey);
             if (nKey >= 0 && it != list.mapFile.end() && !it->tileBuilt)
                 BuildTile(list, *it);
@@ -494,6 +499,22 @@ void QOfflineAnalysisWidget::BuildTilesAroundTop(FileList& list)
                 break;
             }
         }
+    }
+    LetGoTilesAwayFromView(list, nTop);
+}
+
+void QOfflineAnalysisWidget::LetGoTilesAwayFromView(FileList& list, int nTop)
+{
+    const QListWidgetItem* pBottom = list.pList->itemAt(list.pList->viewport()->rect().bottomLeft());
+    const int nBottom = pBottom ? list.pList->row(pBottom) : nTop;
+    for (OfflineFileRecord& record : list.mapFile) {
+        if (!record.tileBuilt)
+            continue;
+        const int nRow = list.pList->row(record.item);
+        if (nRow == list.nCurRow || (nRow >= nTop - kTilesKeptAroundView && nRow <= nBottom + kTilesKeptAroundView))
+            continue;
+        list.pList->removeItemWidget(record.item);
+        record.tileBuilt = false;
     }
 }
 

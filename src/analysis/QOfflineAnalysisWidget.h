@@ -182,6 +182,8 @@ private:
     void LoadNextBatch(FileList& list);
     void BuildTile(FileList& list, OfflineFileRecord& record);
     void BuildTilesAroundTop(FileList& list);
+    // The tiles of rows far from those on screen (nTop the row at the view's top) are let go, but the shown row's.
+    void LetGoTilesAwayFromView(FileList& list, int nTop);
     void SelectLastRow(FileList& list);
     void ShowTab(FileList& list);
     void ShowEmptyList(FileList& list);

@@ -268,6 +268,7 @@ private slots:
     void startsWithoutFiles();
     void importBatchesAndLoadsTheLast();
     void importAgainListsNothingNew();
+    void listGrowingByEachAnalyseKeepsTilesNearTheScreen();
     void backslashIsALetterOfAName();
     void importDuringBatchingListsEveryFileOnce();
     void importTellsFilesApart();
@@ -445,6 +446,33 @@ void OfflinePageTest::importBatchesAndLoadsTheLast()
     QVERIFY(!spyTitle.isEmpty());
     QCOMPARE(spyTitle.last().at(0).toBool(), true);
     QCOMPARE(spyTitle.last().at(1).toBool(), false);
+}
+
+// A user analyses one photo after another, each from the library: the list keeps every entry, and tiles only for the
+// rows on and near the screen (and the photo shown); the rows scrolled to get theirs again.
+void OfflinePageTest::listGrowingByEachAnalyseKeepsTilesNearTheScreen()
+{
+    constexpr int kPhotos = 40;
+    const QStringList listPath = WritePhotos(kPhotos, QStringLiteral("a"));
+    for (const QString& sPath : listPath) {
+        Import({sPath});
+        WaitForPhoto(QFileInfo(sPath).fileName());
+    }
+    const QOfflineAnalysisWidget::FileList& list = m_pPage->PhotoList();
+    QCOMPARE(list.pList->count(), kPhotos);
+    QCOMPARE(list.mapFile.size(), kPhotos);
+    QVERIFY2(BuiltTiles(list) <= 30, qPrintable(QString::number(BuiltTiles(list))));
+    QVERIFY(list.mapFile.value(kPhotos - 1).tileBuilt);
+    QVERIFY(!list.mapFile.value(0).tileBuilt);
+
+    // Scrolled to the top: its rows have their tiles, the photo shown keeps its own, and a click there loads.
+    list.pList->scrollToTop();
+    QTRY_VERIFY(list.mapFile.value(0).tileBuilt);
+    QVERIFY(list.mapFile.value(kPhotos - 1).tileBuilt);
+    QVERIFY(!list.mapFile.value(kPhotos - 2).tileBuilt);
+    QVERIFY2(BuiltTiles(list) <= 30, qPrintable(QString::number(BuiltTiles(list))));
+    ClickPhoto(1);
+    WaitForPhoto(QStringLiteral("a001.png"));
 }
 
 void OfflinePageTest::importAgainListsNothingNew()

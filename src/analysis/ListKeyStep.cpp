@@ -11,9 +11,21 @@ ListKeyStep::Aim ListKeyStep::Target(int nShownRow, int nRows, bool bForward) co
     return aim;
 }
 
-void ListKeyStep::Done(int nTarget, int nShownRow, int nRows, bool bForward)
+void ListKeyStep::Done(int nTarget, Outcome eOutcome, int nShownRow, int nRows, bool bForward)
 {
-    m_nUnloadedRow = nShownRow == nTarget ? -1 : nTarget;
+    switch (eOutcome) {
+    case Outcome::Shown:
+        m_nUnloadedRow = -1;
+        break;
+    case Outcome::Unreadable:
+        m_nUnloadedRow = nTarget;
+        break;
+    case Outcome::Kept:
+        // Aimed at again: the rows passed before it stay passed while nothing else changed.
+        if (!(nShownRow == m_nShownRow && nRows == m_nRows && bForward == m_bForward))
+            m_nUnloadedRow = -1;
+        break;
+    }
     m_nShownRow = nShownRow;
     m_nRows = nRows;
     m_bForward = bForward;

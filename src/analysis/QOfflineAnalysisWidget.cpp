@@ -69,6 +69,9 @@ constexpr int kTileSide = 268;
 // Tiles built around the top row of the viewport when the list scrolls: rows top - 3 to top + 2.
 constexpr int kTilesAboveTop = 3;
 constexpr int kTilesBelowTop = 2;
+// A list keeps the tiles of the rows within this many of those on screen; farther ones are let go, and built again
+// when they come near. So a list that grows with every Analyse costs the tiles about the screen, not one an entry.
+constexpr int kTilesKeptAroundView = 10;
 
 // Nothing is at the name any more, not even a link: the file was deleted or moved away.
 bool IsGone(const QString& sPath)
@@ -449,7 +452,9 @@ void QOfflineAnalysisWidget::LoadNextBatch(FileList& list)
         return;
     }
     if (list.pList->count() > 0) {
-        for (int nKey = list.nKey - kTilesAfterImport; nKey < list.nKey; ++nKey) {
+        // The last entries of this import (earlier entries keep or let go their tiles by where they are).
+        const int nFirstNew = list.nKey - static_cast<int>(list.listPath.size());
+        for (int nKey = qMax(list.nKey - kTilesAfterImport, nFirstNew); nKey < list.nKey; ++nKey) {
             auto it = list.mapFile.find(nKey);
             if (nKey >= 0 && it != list.mapFile.end() && !it->tileBuilt)
                 BuildTile(list, *it);
@@ -495,6 +500,22 @@ void QOfflineAnalysisWidget::BuildTilesAroundTop(FileList& list)
                 break;
             }
         }
+    }
+    LetGoTilesAwayFromView(list, nTop);
+}
+
+void QOfflineAnalysisWidget::LetGoTilesAwayFromView(FileList& list, int nTop)
+{
+    const QListWidgetItem* pBottom = list.pList->itemAt(list.pList->viewport()->rect().bottomLeft());
+    const int nBottom = pBottom ? list.pList->row(pBottom) : nTop;
+    for (OfflineFileRecord& record : list.mapFile) {
+        if (!record.tileBuilt)
+            continue;
+        const int nRow = list.pList->row(record.item);
+        if (nRow == list.nCurRow || (nRow >= nTop - kTilesKeptAroundView && nRow <= nBottom + kTilesKeptAroundView))
+            continue;
+        list.pList->removeItemWidget(record.item);
+        record.tileBuilt = false;
     }
 }
 
@@ -590,22 +611,29 @@ void QOfflineAnalysisWidget::LoadRow(FileList& list, int nRow)
     LoadItem(list, list.pList->item(nRow));
 }
 
-void QOfflineAnalysisWidget::LoadItem(FileList& list, QListWidgetItem* item)
+ListKeyStep::Outcome QOfflineAnalysisWidget::LoadItem(FileList& list, QListWidgetItem* item)
 {
     if (!item)
-        return;
-    if (list.bIsVideo)
-        slot_listWidgetVideoFileByOffine_itemClicked(item);
-    else
-        slot_listWidgetPhotoFileByOffine_itemClicked(item);
+        return ListKeyStep::Outcome::Kept;
+    return list.bIsVideo ? LoadVideoItem(item) : LoadPhotoItem(item);
 }
 
-OfflineFileRecord QOfflineAnalysisWidget::RecordOfItem(const FileList& list, QListWidgetItem* item,
-                                                       bool* pbHasTile) const
+bool QOfflineAnalysisWidget::RecordOfItem(FileList& list, QListWidgetItem* item, OfflineFileRecord* pRecord)
 {
-    const auto* pTile = item ? qobject_cast<QFileItemWidget*>(list.pList->itemWidget(item)) : nullptr;
-    *pbHasTile = pTile != nullptr;
-    return pTile ? list.mapFile.value(pTile->GetIndex()) : OfflineFileRecord();
+    if (!item)
+        return false;
+    if (const auto* pTile = qobject_cast<QFileItemWidget*>(list.pList->itemWidget(item))) {
+        *pRecord = list.mapFile.value(pTile->GetIndex());
+        return true;
+    }
+    for (auto it = list.mapFile.begin(); it != list.mapFile.end(); ++it) {
+        if (it->item == item) {
+            BuildTile(list, *it);
+            *pRecord = *it;
+            return true;
+        }
+    }
+    return false;
 }
 
 // ---- Loading ----------------------------------------------------------------------------------------------------
@@ -620,20 +648,20 @@ void QOfflineAnalysisWidget::slot_listWidgetVideoFileByOffine_itemClicked(QListW
     LoadVideoItem(item);
 }
 
-void QOfflineAnalysisWidget::LoadPhotoItem(QListWidgetItem* item)
+ListKeyStep::Outcome QOfflineAnalysisWidget::LoadPhotoItem(QListWidgetItem* item)
 {
+    using Outcome = ListKeyStep::Outcome;
     std::unique_lock<QMutex> lock(m_photo.mutexClick, std::try_to_lock);
     if (!lock.owns_lock()) {
         qDebug() << "slot_listWidgetPhotoFileByOffine_itemClicked:failed";
-        return;
+        return Outcome::Kept;
     }
     qDebug() << "slot_listWidgetPhotoFileByOffine_itemClicked:success";
     m_pVideoView->SetPlayerVisible(false);
-    bool bHasTile = false;
-    OfflineFileRecord record = RecordOfItem(m_photo, item, &bHasTile);
-    if (!bHasTile) {
+    OfflineFileRecord record;
+    if (!RecordOfItem(m_photo, item, &record)) {
         MarkShownRow(m_photo);
-        return;
+        return Outcome::Kept;
     }
     const int nKey = record.index;
     // The photo shown, with work on it: read again it would lose that work. It is on screen already, or comes
@@ -641,18 +669,18 @@ void QOfflineAnalysisWidget::LoadPhotoItem(QListWidgetItem* item)
     switch (m_photoChanges.OnPhotoClicked(record.index == m_curPhotoFile.index, IsShownPhotoChanged())) {
     case OfflinePhotoChanges::PhotoClick::KeepShown:
         MarkShownRow(m_photo);
-        return;
+        return Outcome::Shown;
     case OfflinePhotoChanges::PhotoClick::ShowAgain:
         ShowShownPhotoAgain();
         MarkShownRow(m_photo);
-        return;
+        return Outcome::Shown;
     case OfflinePhotoChanges::PhotoClick::Load:
         break;
     }
     // The question's loop may change the list: the entry is looked up again after it.
     if (!MayLeaveShownPhoto([this, nKey] { LoadPhotoOfKey(nKey); }) || !m_photo.mapFile.contains(nKey)) {
         MarkShownRow(m_photo);
-        return;
+        return Outcome::Kept;
     }
     record = m_photo.mapFile.value(nKey);
     item = record.item;
@@ -661,7 +689,7 @@ void QOfflineAnalysisWidget::LoadPhotoItem(QListWidgetItem* item)
         LogUnreadablePhoto(record.path);
         MarkShownRow(m_photo);
         PlaceNoticeOverPane(tr("图片加载失败"));
-        return;
+        return Outcome::Unreadable;
     }
     m_photo.nCurRow = m_photo.pList->row(item);
     m_curPhotoFile = record;
@@ -693,6 +721,7 @@ void QOfflineAnalysisWidget::LoadPhotoItem(QListWidgetItem* item)
         else
             m_pContrastView->ResetPhotoImage();
     }
+    return Outcome::Shown;
 }
 
 void QOfflineAnalysisWidget::ShowShownPhotoAgain()
@@ -727,20 +756,19 @@ void QOfflineAnalysisWidget::BringShownPhotoIntoView()
     }
 }
 
-void QOfflineAnalysisWidget::LoadVideoItem(QListWidgetItem* item)
+ListKeyStep::Outcome QOfflineAnalysisWidget::LoadVideoItem(QListWidgetItem* item)
 {
     std::unique_lock<QMutex> lock(m_video.mutexClick, std::try_to_lock);
     if (!lock.owns_lock()) {
         qDebug() << "slot_listWidgetVideoFileByOffine_itemClicked:failed";
-        return;
+        return ListKeyStep::Outcome::Kept;
     }
     qDebug() << "slot_listWidgetVideoFileByOffine_itemClicked:success";
     m_pVideoView->SetPlayerVisible(true);
-    bool bHasTile = false;
-    const OfflineFileRecord record = RecordOfItem(m_video, item, &bHasTile);
-    if (!bHasTile) {
+    OfflineFileRecord record;
+    if (!RecordOfItem(m_video, item, &record)) {
         MarkShownRow(m_video);
-        return;
+        return ListKeyStep::Outcome::Kept;
     }
     const int nRow = m_video.pList->row(item);
     m_video.nCurRow = nRow;
@@ -758,6 +786,8 @@ void QOfflineAnalysisWidget::LoadVideoItem(QListWidgetItem* item)
     LoadVideoIntoPane(record, pTile->GetImage());
     slot_playFinish();
     SetPlayButtons(nRow, m_video.pList->count());
+    // A video that cannot be read is told in its pane, which stays on it.
+    return ListKeyStep::Outcome::Shown;
 }
 
 void QOfflineAnalysisWidget::SetPlayButtons(int nRow, int nRows)
@@ -790,9 +820,8 @@ void QOfflineAnalysisWidget::StepVideo(int nStep)
         return;
     m_video.pList->setCurrentRow(nRow);
     QListWidgetItem* pItem = m_video.pList->item(nRow);
-    bool bHasTile = false;
-    const OfflineFileRecord record = RecordOfItem(m_video, pItem, &bHasTile);
-    if (!bHasTile)
+    OfflineFileRecord record;
+    if (!RecordOfItem(m_video, pItem, &record))
         return;
     // The page keeps the video now shown as its current one, so titles and renames follow it.
     m_video.nCurRow = nRow;
@@ -846,8 +875,8 @@ void QOfflineAnalysisWidget::RemoveEntry(FileList& list, int nKey)
 void QOfflineAnalysisWidget::on_btnDeleteFileItem_clicked()
 {
     FileList& list = IsPhotoTab() ? m_photo : m_video;
-    bool bHasTile = false;
-    const OfflineFileRecord record = RecordOfItem(list, list.pList->currentItem(), &bHasTile);
+    OfflineFileRecord record;
+    const bool bHasTile = RecordOfItem(list, list.pList->currentItem(), &record);
     // The shown photo's work is asked about before its entry goes.
     if (bHasTile && !list.bIsVideo && record.index == m_curPhotoFile.index
         && !MayLeaveShownPhoto([this] { on_btnDeleteFileItem_clicked(); }))
@@ -950,10 +979,10 @@ bool QOfflineAnalysisWidget::StepByKey(FileList& list, bool bForward, bool bIsWa
         QTimer::singleShot(kKeyWaitMs, &loop, &QEventLoop::quit);
         loop.exec();
     }
-    LoadItem(list, pItem);
+    const ListKeyStep::Outcome eOutcome = LoadItem(list, pItem);
     // The load moved the mark to the row it showed, or kept it on the row shown before.
     MarkShownRow(list);
-    list.keyStep.Done(aim.nRow, list.pList->currentRow(), list.pList->count(), bForward);
+    list.keyStep.Done(aim.nRow, eOutcome, list.pList->currentRow(), list.pList->count(), bForward);
     return true;
 }
 

@@ -182,12 +182,17 @@ private:
     void LoadNextBatch(FileList& list);
     void BuildTile(FileList& list, OfflineFileRecord& record);
     void BuildTilesAroundTop(FileList& list);
+    // The tiles of rows far from those on screen (nTop the row at the view's top) are let go, but the shown row's.
+    void LetGoTilesAwayFromView(FileList& list, int nTop);
     void SelectLastRow(FileList& list);
     void ShowTab(FileList& list);
     void ShowEmptyList(FileList& list);
     void LoadRow(FileList& list, int nRow);
-    void LoadItem(FileList& list, QListWidgetItem* item);
-    OfflineFileRecord RecordOfItem(const FileList& list, QListWidgetItem* item, bool* pbHasTile) const;
+    // Loads a row as a click on it does; what became of it.
+    ListKeyStep::Outcome LoadItem(FileList& list, QListWidgetItem* item);
+    // The entry on a row, into *pRecord; false for an item that is no entry's row. A row whose tile was not built
+    // yet (it never came near the top of the view) gets it now: every row is reached as if it had been in view.
+    bool RecordOfItem(FileList& list, QListWidgetItem* item, OfflineFileRecord* pRecord);
     int FindRecord(const FileList& list, const QString& sPath) const;
     void RemoveEntry(FileList& list, int nKey);
     // Loads the neighbour an arrow key points to; false when the key is left to the list itself.
@@ -205,12 +210,12 @@ private:
     FileList& ListOfPath(const QString& sPath);
 
     // Loading.
-    void LoadPhotoItem(QListWidgetItem* item);
+    ListKeyStep::Outcome LoadPhotoItem(QListWidgetItem* item);
     // The shown photo, which an empty list of videos took off the screen, back on it with its work.
     void ShowShownPhotoAgain();
     // Before a question about the shown photo: the page and the photo in view.
     void BringShownPhotoIntoView();
-    void LoadVideoItem(QListWidgetItem* item);
+    ListKeyStep::Outcome LoadVideoItem(QListWidgetItem* item);
 
     // The work on the shown photo.
     OfflinePhotoChanges::State ShownPhotoState() const;

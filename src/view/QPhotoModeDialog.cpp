@@ -82,17 +82,18 @@ void QPhotoModeDialog::slot_mousePressPos(QPoint pos)
     const PhotoModeRows::Row* pRow = pPressed ? PhotoModeRows::Find(pPressed->GetType()) : nullptr;
     if (!pRow)
         return;
-    const auto eMode = static_cast<PublicDefsData::PhotoModeType>(pRow->nPhotoMode);
-    if (pRow->nType == PhotoModeRows::kCalibration) {
-        emit signal_setPhotoModeType(eMode);
-        close();
-        emit signal_setPhotoModeByCalibration();
-        return;
+    const bool bIsCalibration = pRow->nType == PhotoModeRows::kCalibration;
+    if (!bIsCalibration) {
+        for (QPhotoModeItemWidget* pOther : qAsConst(m_rows))
+            if (pOther->GetType() != PhotoModeRows::kCalibration)
+                pOther->SetSelected(pOther == pPressed);
     }
-    for (QPhotoModeItemWidget* pOther : qAsConst(m_rows))
-        if (pOther->GetType() != PhotoModeRows::kCalibration)
-            pOther->SetSelected(pOther == pPressed);
-    emit signal_setPhotoModeType(eMode);
+    emit signal_setPhotoModeType(static_cast<PublicDefsData::PhotoModeType>(pRow->nPhotoMode));
+    // A choice closes the list: open, it would take the user's next click anywhere else only to close, and a
+    // click on the camera button would take no photo.
+    close();
+    if (bIsCalibration)
+        emit signal_setPhotoModeByCalibration();
 }
 
 bool QPhotoModeDialog::event(QEvent* event)

@@ -5,16 +5,25 @@
 #include "AppSettings.h"
 #include "FakeDeviceProvider.h"
 #include "FusionDistanceTable.h"
+#include "LibraryFiles.h"
 #include "PublicDefsData.h"
 #include "QCameraGraphicsView.h"
 #include "QCameraVX310Max.h"
 #include "QFusionDistanceDialog.h"
 #include "QOnlineAnalysisWidget.h"
+#include "QPhotoModeDialog.h"
+#include "QPhotoModeItemWidget.h"
+#include "QVideoMenuDialog.h"
 #include "QVideoViewWidget.h"
+#include "ToastTip.h"
 
 #include <SimCamera.h>
 #include <SimHardware.h>
 
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -64,9 +73,33 @@ int SliderPositionFor(double dMetres, int nMaxDisparity)
     return nMaxDisparity - nBest;
 }
 
+// A click at pos of the widget as the window system delivers it: to the widget's window, where an open popup takes
+// it first.
+void ClickThroughItsWindow(QWidget* pWidget, QPoint pos)
+{
+    QWidget* pWindow = pWidget->window();
+    QTest::mouseClick(pWindow->windowHandle(), Qt::LeftButton, {}, pWidget->mapTo(pWindow, pos));
+}
+
+// The row of the photo-mode list that carries a row type, or null.
+QListWidgetItem* PhotoModeRow(const QPhotoModeDialog& dialog, int nType)
+{
+    auto* pList = dialog.findChild<QListWidget*>(QStringLiteral("listWidgetPhotoMode"));
+    for (int n = 0; pList && n < pList->count(); ++n) {
+        const auto* pRow = qobject_cast<QPhotoModeItemWidget*>(pList->itemWidget(pList->item(n)));
+        if (pRow && pRow->GetType() == nType)
+            return pList->item(n);
+    }
+    return nullptr;
+}
+
 } // namespace
 
-void LiveDualLightTest::initTestCase() { LiveTest::RegisterPageTypes(); }
+void LiveDualLightTest::initTestCase()
+{
+    LiveTest::RegisterPageTypes();
+    qRegisterMetaType<PhotoModeType>("PublicDefsData::PhotoModeType");
+}
 
 void LiveDualLightTest::init()
 {
@@ -129,6 +162,61 @@ void LiveDualLightTest::pointOnTheLampReadsItsHeat()
     QTRY_VERIFY_WITH_TIMEOUT(!spyReadings.isEmpty(), kWaitMs);
     const float fReading = spyReadings.last().at(4).toString().toFloat();
     QVERIFY2(fReading > kHotCelsius, qPrintable(QString("%1 at (%2, %3)").arg(fReading).arg(lamp->x()).arg(lamp->y())));
+
+    pPage->slot_setCameraStatus(false, QString(), VX310Max);
+    QCoreApplication::processEvents();
+}
+
+void LiveDualLightTest::photoRightAfterChoosingAPhotoMode_data()
+{
+    QTest::addColumn<int>("rowType");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("dual-light 1") << 1 << int(DetailFusion);
+    QTest::newRow("thermal") << 3 << int(ThermalOnly);
+}
+
+// The user opens the photo-mode list from the camera tool bar, chooses a mode and clicks the camera button once, each
+// click delivered as the window system does: the choice closed the list, so the one click takes the photo.
+void LiveDualLightTest::photoRightAfterChoosingAPhotoMode()
+{
+    QFETCH(int, rowType);
+    QFETCH(int, mode);
+    LiveTest::LinkedAppDir app;
+    AppSettings::Write("device/photomode", int(MeanFusion));
+    QTemporaryDir dir;
+    SimTestHost::UseScenario(dir, SimTestHost::DevicesScenario(R"({"model": "VX310Max", "fps": 25})"));
+    auto pPage = std::make_unique<QOnlineAnalysisWidget>();
+    pPage->resize(1540, 953);
+    pPage->show();
+    pPage->SetPageActive(true);
+    QVideoViewWidget* pPane = pPage->GetVideoView();
+    QSignalSpy spyPlanes(pPane, &QVideoViewWidget::signal_setIsothermalRuler);
+    pPage->slot_setCameraStatus(true, QString(), VX310Max);
+    QVERIFY(spyPlanes.wait(kWaitMs));
+    auto* pMenu = pPane->findChild<QVideoMenuDialog*>();
+    auto* pModes = pPane->findChild<QPhotoModeDialog*>();
+    QVERIFY(pMenu && pModes);
+    auto* pModeButton = pMenu->findChild<QPushButton*>(QStringLiteral("btnPhotoMode"));
+    auto* pPhotoButton = pMenu->findChild<QPushButton*>(QStringLiteral("btnTakePhoto"));
+    QTRY_VERIFY_WITH_TIMEOUT(pModeButton->isVisible(), kWaitMs);
+    QVERIFY(QTest::qWaitForWindowExposed(pMenu));
+
+    ClickThroughItsWindow(pModeButton, pModeButton->rect().center());
+    QVERIFY(pModes->isVisible());
+    QListWidgetItem* pRow = PhotoModeRow(*pModes, rowType);
+    QVERIFY(pRow);
+    QSignalSpy spyMode(pPane, &QVideoViewWidget::signal_setPhotoModeType);
+    QListWidget* pList = pRow->listWidget();
+    ClickThroughItsWindow(pList->viewport(), pList->visualItemRect(pRow).center());
+    QCOMPARE(spyMode.count(), 1);
+    QCOMPARE(int(spyMode.at(0).at(0).value<PhotoModeType>()), mode);
+
+    QSignalSpy spyRefresh(pPage.get(), &QOnlineAnalysisWidget::signal_refreshDocument);
+    ClickThroughItsWindow(pPhotoButton, pPhotoButton->rect().center());
+    QTRY_COMPARE_WITH_TIMEOUT(spyRefresh.count(), 1, kWaitMs);
+    QCOMPARE(pPage->GetToastTip()->findChild<QLabel*>(QStringLiteral("labelToastMessage"))->text(),
+             QStringLiteral("图片已保存到素材库“Photo”"));
+    QCOMPARE(QDir(LibraryFiles::PhotoFolder()).entryList(QDir::Files).size(), 1);
 
     pPage->slot_setCameraStatus(false, QString(), VX310Max);
     QCoreApplication::processEvents();

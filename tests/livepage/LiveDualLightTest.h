@@ -1,4 +1,5 @@
-// The dual-light VX310Max on the live page: its fused and visible pictures and the plane the shapes measure.
+// The dual-light VX310Max on the live page: its fused and visible pictures, the plane the shapes measure, and its
+// photo modes chosen from the camera tool bar.
 #pragma once
 
 #include <QObject>
@@ -13,4 +14,6 @@ private slots:
 
     void pointOnTheLampReadsItsHeat_data();
     void pointOnTheLampReadsItsHeat();
+    void photoRightAfterChoosingAPhotoMode_data();
+    void photoRightAfterChoosingAPhotoMode();
 };

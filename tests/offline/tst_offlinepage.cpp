@@ -272,6 +272,7 @@ private slots:
     void startsWithoutFiles();
     void importBatchesAndLoadsTheLast();
     void importAgainListsNothingNew();
+    void listGrowingByEachAnalyseKeepsTilesNearTheScreen();
     void backslashIsALetterOfAName();
     void importDuringBatchingListsEveryFileOnce();
     void importTellsFilesApart();
@@ -283,6 +284,7 @@ private slots:
     void brokenPhotoLeavesThePage();
     void highlightStaysOnTheShownPhoto();
     void rulerKeysGoPastAPhotoThatCannotBeLoaded();
+    void keysReachEveryRowPastARunOfUnreadablePhotos();
     void unreadablePhotoIsLogged();
     void whatIsNoPlainFileIsToldAndPassedOver_data();
     void whatIsNoPlainFileIsToldAndPassedOver();
@@ -452,6 +454,33 @@ void OfflinePageTest::importBatchesAndLoadsTheLast()
     QVERIFY(!spyTitle.isEmpty());
     QCOMPARE(spyTitle.last().at(0).toBool(), true);
     QCOMPARE(spyTitle.last().at(1).toBool(), false);
+}
+
+// A user analyses one photo after another, each from the library: the list keeps every entry, and tiles only for the
+// rows on and near the screen (and the photo shown); the rows scrolled to get theirs again.
+void OfflinePageTest::listGrowingByEachAnalyseKeepsTilesNearTheScreen()
+{
+    constexpr int kPhotos = 40;
+    const QStringList listPath = WritePhotos(kPhotos, QStringLiteral("a"));
+    for (const QString& sPath : listPath) {
+        Import({sPath});
+        WaitForPhoto(QFileInfo(sPath).fileName());
+    }
+    const QOfflineAnalysisWidget::FileList& list = m_pPage->PhotoList();
+    QCOMPARE(list.pList->count(), kPhotos);
+    QCOMPARE(list.mapFile.size(), kPhotos);
+    QVERIFY2(BuiltTiles(list) <= 30, qPrintable(QString::number(BuiltTiles(list))));
+    QVERIFY(list.mapFile.value(kPhotos - 1).tileBuilt);
+    QVERIFY(!list.mapFile.value(0).tileBuilt);
+
+    // Scrolled to the top: its rows have their tiles, the photo shown keeps its own, and a click there loads.
+    list.pList->scrollToTop();
+    QTRY_VERIFY(list.mapFile.value(0).tileBuilt);
+    QVERIFY(list.mapFile.value(kPhotos - 1).tileBuilt);
+    QVERIFY(!list.mapFile.value(kPhotos - 2).tileBuilt);
+    QVERIFY2(BuiltTiles(list) <= 30, qPrintable(QString::number(BuiltTiles(list))));
+    ClickPhoto(1);
+    WaitForPhoto(QStringLiteral("a001.png"));
 }
 
 void OfflinePageTest::importAgainListsNothingNew()
@@ -724,6 +753,54 @@ void OfflinePageTest::rulerKeysGoPastAPhotoThatCannotBeLoaded()
     m_pPage->slot_setRulerByKeyBoard(false);
     QCOMPARE(m_pPage->CurrentPhotoFile().name, QStringLiteral("r000.png"));
     QCOMPARE(m_pPage->PhotoList().pList->currentRow(), 0);
+}
+
+// 30 photos, p16 to p20 without their shapes section. From the last, Up walks the whole list as clicks would: each
+// photo that cannot be read is told and stepped over, and the rows far from the top of the view, whose tiles were
+// never built, load as the others.
+void OfflinePageTest::keysReachEveryRowPastARunOfUnreadablePhotos()
+{
+    constexpr int kPhotos = 30;
+    QStringList listPath;
+    for (int n = 1; n <= kPhotos; ++n) {
+        const QString sPath = m_pDir->filePath(QStringLiteral("p%1.png").arg(n, 2, 10, QLatin1Char('0')));
+        QByteArray bytes = PhotoBytes(n, Params());
+        if (n >= 16 && n <= 20)
+            bytes.replace(QByteArray(ThermalPhotoFile::kItemJsonMarker), QByteArray());
+        QVERIFY(WriteFile(sPath, bytes));
+        listPath << sPath;
+    }
+    Import(listPath);
+    WaitForPhoto(QStringLiteral("p30.png"));
+    ClickPhoto(kPhotos - 1);
+    QListWidget* pList = m_pPage->PhotoList().pList;
+    QVERIFY(!m_pPage->PhotoList().mapFile.first().tileBuilt);
+
+    const QString sUnreadable = QStringLiteral("图片加载失败");
+    QStringList listReached;
+    QStringList listExpected;
+    for (int n = kPhotos - 1; n >= 1; --n)
+        listExpected << (n >= 16 && n <= 20 ? QStringLiteral("told") : QStringLiteral("p%1").arg(n, 2, 10, QLatin1Char('0')));
+    for (int nKey = 0; nKey < kPhotos; ++nKey) {
+        m_pPage->GetToastTip()->setTipMessage(QString(), ToastTip::PlainTip);
+        const QString sBefore = m_pPage->CurrentPhotoFile().name;
+        QTest::keyClick(pList, Qt::Key_Up);
+        QTRY_VERIFY_WITH_TIMEOUT(m_pPage->CurrentPhotoFile().name != sBefore || NoticeText(*m_pPage) == sUnreadable
+                                     || nKey == kPhotos - 1,
+                                 kWaitMs);
+        if (NoticeText(*m_pPage) == sUnreadable) {
+            // Told, and the mark stays on the photo shown.
+            QCOMPARE(m_pPage->CurrentPhotoFile().name, sBefore);
+            QCOMPARE(pList->currentRow(), m_pPage->PhotoList().nCurRow);
+            listReached << QStringLiteral("told");
+        } else if (m_pPage->CurrentPhotoFile().name != sBefore) {
+            listReached << QFileInfo(m_pPage->CurrentPhotoFile().name).completeBaseName();
+            QCOMPARE(pList->currentRow(), pList->row(m_pPage->CurrentPhotoFile().item));
+        }
+    }
+    QCOMPARE(listReached, listExpected);
+    QCOMPARE(m_pPage->CurrentPhotoFile().name, QStringLiteral("p01.png"));
+    QCOMPARE(pList->currentRow(), 0);
 }
 
 void OfflinePageTest::unreadablePhotoIsLogged()

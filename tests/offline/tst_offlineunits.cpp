@@ -363,8 +363,9 @@ void OfflineUnitsTest::fileKinds()
 
 void OfflineUnitsTest::keysGoPastRowsThatCannotBeLoaded_data()
 {
-    // sRows: "o" a row that loads, "x" one that does not; sKeys: "d" down or right, "u" up or left. After each key
-    // the row it aimed at ("-" none, "-*" none, past a row that could not be loaded) and the row shown.
+    // sRows: "o" a row that loads, "x" one that cannot be read, "k" one the page keeps from loading (the user stays
+    // with the photo shown); sKeys: "d" down or right, "u" up or left. After each key the row it aimed at ("-" none,
+    // "-*" none, past a row that could not be loaded) and the row shown.
     QTest::addColumn<QString>("sRows");
     QTest::addColumn<int>("nShown");
     QTest::addColumn<QString>("sKeys");
@@ -379,6 +380,11 @@ void OfflineUnitsTest::keysGoPastRowsThatCannotBeLoaded_data()
     QTest::newRow("rows that load, one by one") << "ooo" << 0 << "ddud" << "1 2 1 2" << "1 2 1 2";
     QTest::newRow("ends of the list") << "oo" << 0 << "udd" << "- 1 -" << "0 1 1";
     QTest::newRow("nothing shown") << "oo" << -1 << "du" << "- -" << "-1 -1";
+    QTest::newRow("a kept row is aimed at again") << "ok" << 0 << "ddd" << "1 1 1" << "0 0 0";
+    QTest::newRow("past unreadable rows, a kept row is aimed at again")
+        << "oxxko" << 0 << "dddd" << "1 2 3 3" << "0 0 0 0";
+    QTest::newRow("a run of unreadable rows, then the rest") << "ooxxxoo" << 6 << "uuuuuuu" << "5 4 3 2 1 0 -"
+                                                             << "5 5 5 5 1 0 0";
 }
 
 void OfflineUnitsTest::keysGoPastRowsThatCannotBeLoaded()
@@ -398,9 +404,13 @@ void OfflineUnitsTest::keysGoPastRowsThatCannotBeLoaded()
             listAims << (aim.bPastUnloaded ? "-*" : "-");
         } else {
             listAims << QString::number(aim.nRow);
-            if (sRows.at(aim.nRow) == QLatin1Char('o'))
+            const QChar row = sRows.at(aim.nRow);
+            ListKeyStep::Outcome eOutcome = ListKeyStep::Outcome::Shown;
+            if (row == QLatin1Char('o'))
                 nShown = aim.nRow;
-            step.Done(aim.nRow, nShown, sRows.size(), bForward);
+            else
+                eOutcome = row == QLatin1Char('x') ? ListKeyStep::Outcome::Unreadable : ListKeyStep::Outcome::Kept;
+            step.Done(aim.nRow, eOutcome, nShown, sRows.size(), bForward);
         }
         listShown << QString::number(nShown);
     }

@@ -447,10 +447,12 @@ void TestPopups::rowsTickAndEmitInOrder()
     dialog.show();
     QSignalSpy spyMode(&dialog, &QPhotoModeDialog::signal_setPhotoModeType);
     QSignalSpy spyCalibration(&dialog, &QPhotoModeDialog::signal_setPhotoModeByCalibration);
+    // Each choice closes the list.
     for (const int nRow : {4, 1, 2, 3}) {
+        dialog.show();
         PressRow(dialog, nRow);
         QCOMPARE(CheckedRow(dialog), nRow);
-        QVERIFY(dialog.isVisible());
+        QVERIFY(!dialog.isVisible());
     }
     QCOMPARE(spyMode.count(), 4);
     const QList<PhotoModeType> expected = {VisibleOnly, DetailFusion, MeanFusion, ThermalOnly};

@@ -10,6 +10,8 @@
 #include "PlainFileReader.h"
 #include "ThermalPhotoFile.h"
 
+#include <sys/stat.h>
+
 namespace LibraryFiles {
 
 namespace {
@@ -184,6 +186,14 @@ QStringList ReadDocumentPaths()
 void WriteDocumentPaths(const QStringList& listPath)
 {
     AppSettings::WriteArray(QLatin1String(kDocumentPathArray), QLatin1String(kDocumentPathKey), listPath);
+}
+
+FileIdentity IdentityOf(const QString& sPath)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(QDir::fromNativeSeparators(sPath)).constData(), &info) != 0)
+        return {};
+    return {quint64(info.st_dev), quint64(info.st_ino)};
 }
 
 QString NativePath(const QString& sPath) { return QDir::toNativeSeparators(sPath); }

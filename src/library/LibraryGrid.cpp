@@ -154,8 +154,11 @@ bool LibraryGrid::TakeChanges(const QVector<LibraryListing::CheckedFile>& vFiles
         if (!file.bListed) {
             setGone.insert(sFileName);
         } else if (m_listing.IsListed(sFileName)) {
-            // Written again in place: the cell that shows it, if any, shows it anew.
-            if (m_listing.Renew(file))
+            // Written again, or another file put in its place: it takes its place by what it is now, and the cell
+            // that shows it, if any, shows it anew.
+            if (m_listing.Renew(file, [this](DocumentFileRecord& record, int nFrom, int nTo) {
+                    MoveRow(record, nFrom, nTo);
+                }))
                 m_pCells->Reshow(m_listing.IndexOf(sFileName));
         } else {
             m_listing.Place(file, [this](DocumentFileRecord& record, int nRow) { MakeRow(record, nRow); });
@@ -186,6 +189,28 @@ void LibraryGrid::MakeRow(DocumentFileRecord& record, int nRow)
     m_pGrid->insertItem(nRow, pItem);
     record.pItem = pItem;
     record.bCellMade = true;
+}
+
+void LibraryGrid::MoveRow(DocumentFileRecord& record, int nFrom, int nTo)
+{
+    QListWidgetItem* pItem = nFrom >= 0 ? m_pGrid->takeItem(nFrom) : nullptr;
+    if (nTo < 0) {
+        delete pItem;
+        record.pItem = nullptr;
+        record.bCellMade = false;
+    } else if (pItem) {
+        m_pGrid->insertItem(nTo, pItem);
+    } else {
+        MakeRow(record, nTo);
+    }
+    m_pFillTimer->start();
+}
+
+void LibraryGrid::Rename(int nIndex, const QString& sNewPath)
+{
+    m_listing.Rename(nIndex, sNewPath,
+                     [this](DocumentFileRecord& record, int nFrom, int nTo) { MoveRow(record, nFrom, nTo); });
+    m_pCells->Reshow(nIndex);
 }
 
 void LibraryGrid::FillFolders(QListWidget* pFolders, QVector<DocumentDirRecord>& vRecords)

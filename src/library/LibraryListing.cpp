@@ -24,6 +24,7 @@ LibraryListing::LibraryListing(const Rules& rules) : m_rules(rules) {}
 LibraryListing::CheckedFile LibraryListing::CheckEntry(const QFileInfo& entry, bool bWithVideos)
 {
     CheckedFile file;
+    file.identity = LibraryFiles::IdentityOf(entry.filePath());
     // A copy of its own: the scan's entries are shared with the GUI thread, and reading facts fills a cache.
     file.fileInfo = QFileInfo(entry.filePath());
     const QString sFileName = file.fileInfo.fileName();
@@ -99,6 +100,7 @@ DocumentFileRecord LibraryListing::MakeRecord(const CheckedFile& file)
     record.bIsVideo = file.bIsVideo;
     record.bIsThermal = file.bIsThermal;
     record.nOldLayout = file.nOldLayout;
+    record.identity = file.identity;
     return record;
 }
 
@@ -150,6 +152,7 @@ int LibraryListing::MakeNextCells(const MakeCell& fnMakeCell)
 QVector<DocumentFileRecord> LibraryListing::TakeRecords(const QSet<QString>& setFileNames)
 {
     QVector<DocumentFileRecord> vTaken;
+    QSet<int> setTaken;
     for (const QString& sFileName : setFileNames) {
         const auto itName = m_nameIndex.find(sFileName);
         if (itName == m_nameIndex.end())
@@ -161,38 +164,75 @@ QVector<DocumentFileRecord> LibraryListing::TakeRecords(const QSet<QString>& set
             continue;
         vTaken << *it;
         m_mapRecord.erase(it);
-        const int nAt = m_vOrder.indexOf(nIndex);
-        m_vOrder.remove(nAt);
-        if (nAt < m_nRowed)
-            --m_nRowed;
+        setTaken.insert(nIndex);
     }
+    if (setTaken.isEmpty())
+        return vTaken;
+    // One pass over the order, whatever the number taken.
+    int nRowed = m_nRowed;
+    int nKept = 0;
+    for (int n = 0; n < m_vOrder.size(); ++n) {
+        if (setTaken.contains(m_vOrder.at(n))) {
+            if (n < m_nRowed)
+                --nRowed;
+            continue;
+        }
+        m_vOrder[nKept++] = m_vOrder.at(n);
+    }
+    m_vOrder.resize(nKept);
+    m_nRowed = nRowed;
     return vTaken;
 }
 
-bool LibraryListing::Renew(const CheckedFile& file)
+bool LibraryListing::Renew(const CheckedFile& file, const MoveRow& fnMoveRow)
 {
     const auto it = m_mapRecord.find(IndexOf(file.fileInfo.fileName()));
     if (it == m_mapRecord.end())
         return false;
     if (it->nSize == file.fileInfo.size() && it->lastModified == file.fileInfo.lastModified() &&
-        it->bIsThermal == file.bIsThermal && it->nOldLayout == file.nOldLayout)
+        it->bIsThermal == file.bIsThermal && it->nOldLayout == file.nOldLayout && it->identity == file.identity)
         return false;
     it->nSize = file.fileInfo.size();
     it->lastModified = file.fileInfo.lastModified();
     it->bIsThermal = file.bIsThermal;
     it->nOldLayout = file.nOldLayout;
+    it->identity = file.identity;
+    Reorder(*it, fnMoveRow);
     return true;
+}
+
+int LibraryListing::PlaceOf(const LibraryFiles::SortFacts& facts) const
+{
+    const auto at = std::upper_bound(m_vOrder.cbegin(), m_vOrder.cend(), facts, [this](const auto& f, int nIndex) {
+        return LibraryFiles::SortsBefore(f, LibraryFiles::SortFactsOf(m_mapRecord.value(nIndex)), m_sortFlags,
+                                         m_collator);
+    });
+    return int(at - m_vOrder.cbegin());
+}
+
+void LibraryListing::Reorder(DocumentFileRecord& record, const MoveRow& fnMoveRow)
+{
+    const int nFrom = m_vOrder.indexOf(record.nIndex);
+    if (nFrom < 0)
+        return;
+    const bool bHadRow = nFrom < m_nRowed;
+    m_vOrder.remove(nFrom);
+    if (bHadRow)
+        --m_nRowed;
+    const int nTo = PlaceOf(LibraryFiles::SortFactsOf(record));
+    // As a new file: a row among the records that have theirs, or after them when every record has one.
+    const bool bRow = nTo < m_nRowed || m_nRowed == m_vOrder.size();
+    m_vOrder.insert(nTo, record.nIndex);
+    if (bRow)
+        ++m_nRowed;
+    if (bHadRow || bRow)
+        fnMoveRow(record, bHadRow ? nFrom : -1, bRow ? nTo : -1);
 }
 
 int LibraryListing::Place(const CheckedFile& file, const MakeCell& fnMakeCell)
 {
     DocumentFileRecord record = MakeRecord(file);
-    const LibraryFiles::SortFacts facts = LibraryFiles::SortFactsOf(record);
-    const auto at = std::upper_bound(m_vOrder.cbegin(), m_vOrder.cend(), facts, [this](const auto& f, int nIndex) {
-        return LibraryFiles::SortsBefore(f, LibraryFiles::SortFactsOf(m_mapRecord.value(nIndex)), m_sortFlags,
-                                         m_collator);
-    });
-    const int nAt = int(at - m_vOrder.cbegin());
+    const int nAt = PlaceOf(LibraryFiles::SortFactsOf(record));
     if (nAt < m_nRowed || m_nRowed == m_vOrder.size()) {
         fnMakeCell(record, nAt);
         ++m_nRowed;
@@ -201,7 +241,7 @@ int LibraryListing::Place(const CheckedFile& file, const MakeCell& fnMakeCell)
     return record.nIndex;
 }
 
-void LibraryListing::Rename(int nIndex, const QString& sNewPath)
+void LibraryListing::Rename(int nIndex, const QString& sNewPath, const MoveRow& fnMoveRow)
 {
     const auto it = m_mapRecord.find(nIndex);
     if (it == m_mapRecord.end())
@@ -210,5 +250,8 @@ void LibraryListing::Rename(int nIndex, const QString& sNewPath)
     it->sPath = LibraryFiles::NativePath(sNewPath);
     it->sFileName = QFileInfo(QDir::fromNativeSeparators(sNewPath)).fileName();
     it->sBaseName = FileBaseName::Of(it->sFileName);
+    const int nDot = it->sFileName.lastIndexOf(QLatin1Char('.'));
+    it->sSuffix = nDot < 0 ? QString() : it->sFileName.mid(nDot + 1);
     m_nameIndex.insert(it->sFileName, nIndex);
+    Reorder(*it, fnMoveRow);
 }

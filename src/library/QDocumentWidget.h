@@ -14,6 +14,7 @@
 
 #include <memory>
 
+#include "LibraryDeletion.h"
 #include "LibraryFiles.h"
 #include "LibraryGrid.h"
 #include "PublicDefsData.h"
@@ -146,6 +147,9 @@ private:
     bool RunBox(int nType, const std::function<void(TipMessageBox&)>& prepare, QString* pRenameText);
     // The name check of a rename; an empty text when the name can be used, else the notice to show.
     QString CheckNewName(const QString& sBaseName, const QString& sNewFileName, const QString& sNewPath) const;
+    // The confirmed files have been looked at and removed on a worker thread: the listing, the selection and the
+    // analysis pages follow, and the notice tells how it went.
+    void FinishDeletion();
     DocumentFileRecord* RecordByPath(const QString& sPath);
     QDocumentItemWidget* Cell(const DocumentFileRecord& record) const;
     void CopyPathToClipboard();
@@ -166,6 +170,10 @@ private:
     bool m_bAppliedAscending = true;
     bool m_bIsSelectAll = false;
     FolderFollower* m_pFollower = nullptr;
+    // The deletion under way: its files, and the error already known when it started (empty: none).
+    QFutureWatcher<QVector<LibraryDeletion::Outcome>>* m_pDeletion = nullptr;
+    QVector<LibraryDeletion::Target> m_vDeleting;
+    QString m_sDeletingError;
     bool m_bRelistPending = false;   // asked for while a listing ran
     bool m_bRelistWhenShown = false; // asked for while the page was hidden
     QTimer* m_pRefreshGuard = nullptr;

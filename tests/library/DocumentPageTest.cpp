@@ -411,7 +411,7 @@ void DocumentPageTest::deletedCellsMakeRoomForTheNext()
     }
     host.AnswerNextBox(true);
     host.Page().findChild<QPushButton*>("btnDeleteFile")->click();
-    QCOMPARE(host.CountLabel()->text(), QString("64个项目"));
+    QTRY_COMPARE_WITH_TIMEOUT(host.CountLabel()->text(), QString("64个项目"), 60000);
     QTRY_VERIFY(host.Grid()->count() >= 42 && LibraryTest::CellsCoverView<QDocumentItemWidget>(host.Grid()));
     QCOMPARE(host.RowIndexes().mid(0, 42), Range(36, 78));
     QVERIFY(ScrollAsTheUserUntilRows(host, 64));

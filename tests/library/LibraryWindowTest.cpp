@@ -351,8 +351,8 @@ void LibraryWindowTest::onlyShownPhotosCountedAndDeleted()
     program.Button("btnDeleteFile")->click();
     QCOMPARE(sQuestion, listPhotos.size() < 2 ? QStringLiteral("确定删除该文件？")
                                               : QStringLiteral("确定删除%1文件？").arg(listPhotos.size()));
+    QTRY_COMPARE_WITH_TIMEOUT(program.CountText(), QString("0个项目"), 60000);
     QCOMPARE(FilesIn(folder.path()), listPictures);
-    QCOMPARE(program.CountText(), QString("0个项目"));
     QCOMPARE(program.Grid()->count(), 0);
 }
 

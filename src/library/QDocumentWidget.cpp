@@ -89,7 +89,7 @@ QDocumentWidget::QDocumentWidget(QWidget* parent)
         this, [this] { onDirectoryScanFinished(); }, [this] { slot_loadingFileNextBatch(); }, GridCellKind());
     m_pFollower = new FolderFollower(
         true, [this](const QVector<LibraryListing::CheckedFile>& vFiles) { TakeFolderChanges(vFiles); },
-        [this] { RelistOpenedFolder(); }, this);
+        [this] { FollowLostFolder(); }, this);
     m_pDeletion = new QFutureWatcher<QVector<LibraryDeletion::Outcome>>(this);
     m_pDeletion->setObjectName(QStringLiteral("libraryDeletion"));
     connect(m_pDeletion, &QFutureWatcherBase::finished, this, &QDocumentWidget::FinishDeletion);
@@ -405,6 +405,29 @@ void QDocumentWidget::RelistOpenedFolder()
         return;
     }
     ScanDirectory(m_sOpenedPath);
+}
+
+void QDocumentWidget::FollowLostFolder()
+{
+    if (m_sOpenedPath.isEmpty())
+        return;
+    if (QDir(m_sOpenedPath).exists()) {
+        // Another folder may be in its place: nothing listed before stays selected.
+        RelistOpenedFolder();
+        if (m_pGrid->IsBusy())
+            ApplyButtonRule();
+        return;
+    }
+    // The folder went: nothing of it is listed, selected or counted any more.
+    ClearListing();
+    m_sOpenedPath.clear();
+    m_pOpenedRow = nullptr;
+    ui->labelDocumentCount->clear();
+    m_bCountLineShown = false;
+    SetRenameEnabled(false);
+    SetDeleteAndImportEnabled(false);
+    ui->stackedWidgetDocument->setCurrentWidget(ui->pageNoDocument);
+    ShowToast(tr("该路径不存在"), ToastTip::FailureTip);
 }
 
 void QDocumentWidget::showEvent(QShowEvent* event)

@@ -113,6 +113,9 @@ private:
     // The opened folder listed again: now, or once the listing that runs has ended, or, while the page is hidden,
     // once it is shown.
     void RelistOpenedFolder();
+    // The opened folder itself went, was replaced, or its changes were lost count of: listed again when a folder
+    // is there, else the page empties and says so.
+    void FollowLostFolder();
     // Files of the opened folder that changed since its listing (came, went, saved again), as FolderFollower found
     // them: each takes its place in the listing or leaves it.
     void TakeFolderChanges(const QVector<LibraryListing::CheckedFile>& vFiles);

@@ -517,6 +517,67 @@ void DocumentPageTest::missingFolder()
     QCOMPARE(host.Folders()->count(), 2);
 }
 
+void DocumentPageTest::openedFolderRemovedOrReplaced_data()
+{
+    QTest::addColumn<QString>("sHow");
+    QTest::addColumn<int>("nListed"); // -1: the folder is gone, the page says so
+    QTest::newRow("removed") << "removed" << -1;
+    QTest::newRow("moved away") << "moved" << -1;
+    QTest::newRow("replaced by an empty folder") << "empty" << 0;
+    QTest::newRow("replaced by a folder of photos") << "photos" << 2;
+    // A folder of the list reached through a link is listed as a click lists it.
+    QTest::newRow("replaced by a link to a folder of photos") << "link" << 2;
+}
+
+// The opened folder, three of its five photos selected, removed or replaced from outside: the page follows it. A
+// folder that went leaves the page empty, nothing to analyse or delete, and says so; one put in its place is listed,
+// nothing selected.
+void DocumentPageTest::openedFolderRemovedOrReplaced()
+{
+    QFETCH(QString, sHow);
+    QFETCH(int, nListed);
+    QTemporaryDir parent;
+    const QString sFolder = parent.path() + "/site";
+    QVERIFY(QDir().mkpath(sFolder));
+    QVERIFY(WritePhotos(QDir(sFolder), 5));
+    PageHost host({sFolder});
+    QVERIFY(host.OpenFolder(1));
+    QVERIFY(host.WaitForCount(5));
+    for (QDocumentItemWidget* pCell : host.ShownCells().mid(0, 3))
+        pCell->SetSelected(true);
+    QCOMPARE(host.CountLabel()->text(), QString("5个项目 选中3个项目"));
+    if (sHow == "removed") {
+        QVERIFY(QDir(sFolder).removeRecursively());
+    } else {
+        QVERIFY(QDir().rename(sFolder, parent.path() + "/old"));
+        if (sHow == "empty" || sHow == "photos") {
+            QVERIFY(QDir().mkpath(sFolder));
+            QVERIFY(sHow == "empty" || WritePhotos(QDir(sFolder), 2));
+        } else if (sHow == "link") {
+            QVERIFY(QDir().mkpath(parent.path() + "/other"));
+            QVERIFY(WritePhotos(QDir(parent.path() + "/other"), 2));
+            QVERIFY(QFile::link(parent.path() + "/other", sFolder));
+        }
+    }
+    QPushButton* pDelete = host.Page().findChild<QPushButton*>("btnDeleteFile");
+    QPushButton* pAnalyse = host.Page().findChild<QPushButton*>("btnDocumentImportAnalysis");
+    if (nListed < 0) {
+        QTRY_VERIFY_WITH_TIMEOUT(!ShowsList(host), 30000);
+        QCOMPARE(host.ToastText(), QString("该路径不存在"));
+        QCOMPARE(host.CountLabel()->text(), QString());
+    } else {
+        QVERIFY(host.WaitForCount(nListed));
+        QVERIFY(ShowsList(host));
+    }
+    QVERIFY(!pDelete->isEnabled());
+    QVERIFY(!pAnalyse->isEnabled());
+    if (sHow == "link") {
+        // Followed through the link: a photo added there is listed.
+        QVERIFY(WritePhotos(QDir(parent.path() + "/other"), 3));
+        QVERIFY(host.WaitForCount(3));
+    }
+}
+
 // Opened to pick a photo, the page lists the current folder at once: the photo folder when none was chosen, and
 // a folder already listed stays as it is.
 void DocumentPageTest::pickerOpensOnCurrentFolder()

@@ -30,6 +30,8 @@ private slots:
     void photoBesideAHiddenLibraryIsOneEntry();
     void emptyFolder();
     void missingFolder();
+    void openedFolderRemovedOrReplaced_data();
+    void openedFolderRemovedOrReplaced();
     void pickerOpensOnCurrentFolder();
     void folderClickRefusedWhileListing();
     void removingOpenedFolderStopsListing();

@@ -172,10 +172,15 @@ bool LibraryGrid::TakeChanges(const QVector<LibraryListing::CheckedFile>& vFiles
 
 int LibraryGrid::DropFiles(const QSet<QString>& setFileNames)
 {
+    const int nRows = m_pGrid->count();
     const QVector<DocumentFileRecord> vTaken = m_listing.TakeRecords(setFileNames);
-    // A row's cell is put aside with the row.
-    for (const DocumentFileRecord& record : vTaken)
-        delete record.pItem;
+    // A row's cell is put aside with the row; when every row goes, the grid is emptied at once.
+    if (nRows > 0 && m_listing.RowCount() == 0) {
+        m_pGrid->clear();
+    } else {
+        for (const DocumentFileRecord& record : vTaken)
+            delete record.pItem;
+    }
     if (!vTaken.isEmpty())
         m_pFillTimer->start();
     return vTaken.size();

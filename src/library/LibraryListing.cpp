@@ -3,7 +3,11 @@
 #include <QDebug>
 #include <QFileInfo>
 
+#include <QThreadPool>
+
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "AppLog.h"
 #include "FileBaseName.h"
@@ -15,6 +19,20 @@ namespace {
 void LogLeftOut(const QString& sPath, const QString& sWhy)
 {
     LOG_INFO(QStringLiteral("Skipped %1: %2").arg(sPath, sWhy));
+}
+
+// Containers of thousands of entries are let go on a worker thread: each entry is several blocks to free. What they
+// hold is shared only through atomic counts.
+template <typename... Containers>
+void LetGoElsewhere(Containers&&... containers)
+{
+    if ((... && containers.isEmpty()))
+        return;
+    // Moved all the way in, so that no copy is left to this thread to free.
+    std::function<void()> fnLetGo([held = std::make_tuple(std::move(containers)...)]() mutable {
+        std::apply([](auto&... each) { (each.clear(), ...); }, held);
+    });
+    QThreadPool::globalInstance()->start(std::move(fnLetGo));
 }
 
 } // namespace
@@ -83,11 +101,9 @@ void LibraryListing::Start(const FileScanResult& result)
 
 void LibraryListing::Clear()
 {
-    m_listFileInfo.clear();
+    LetGoElsewhere(std::exchange(m_listFileInfo, {}), std::exchange(m_mapRecord, {}), std::exchange(m_nameIndex, {}));
     m_sDirPath.clear();
     m_sortFlags = {};
-    m_mapRecord.clear();
-    m_nameIndex.clear();
     m_vOrder.clear();
     m_nRowed = 0;
     m_nNextIndex = 0;
@@ -132,7 +148,7 @@ bool LibraryListing::TakeBatch(const CheckedBatch& batch, const MakeCell& fnMake
     if (!IsComplete())
         return false;
     // Files that change from now on are taken one by one: the scan is not needed any more.
-    m_listFileInfo.clear();
+    LetGoElsewhere(std::exchange(m_listFileInfo, {}));
     m_nScanCursor = 0;
     return true;
 }
@@ -162,7 +178,7 @@ QVector<DocumentFileRecord> LibraryListing::TakeRecords(const QSet<QString>& set
         const auto it = m_mapRecord.find(nIndex);
         if (it == m_mapRecord.end())
             continue;
-        vTaken << *it;
+        vTaken << std::move(*it);
         m_mapRecord.erase(it);
         setTaken.insert(nIndex);
     }

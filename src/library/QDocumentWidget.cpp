@@ -916,10 +916,14 @@ void QDocumentWidget::on_btnDeleteFile_clicked()
         return;
     // The files the question is about, as the listing knows them now. The box runs a nested event loop in which
     // files may go, come or be put in the place of others, and the listing follows.
-    QHash<int, FileIdentity> asked;
+    // In the selection's order, which is the record indexes' (the selection is kept sorted).
+    QVector<std::pair<int, FileIdentity>> asked;
     asked.reserve(m_vSelected.size());
-    for (int nIndex : qAsConst(m_vSelected))
-        asked.insert(nIndex, Listing().Records().value(nIndex).identity);
+    for (int nIndex : qAsConst(m_vSelected)) {
+        const auto it = Listing().Records().constFind(nIndex);
+        if (it != Listing().Records().cend())
+            asked.append({nIndex, it->identity});
+    }
     const int nCount = m_nSelectedCount;
     if (!RunBox(TipMessageBox::DeleteType, [nCount](TipMessageBox& box) { box.setDeleteFileCount(nCount); },
                 nullptr))
@@ -927,15 +931,17 @@ void QDocumentWidget::on_btnDeleteFile_clicked()
 
     // What is selected when the question is answered, and still the file it was asked about.
     m_vDeleting.clear();
+    m_vDeletingIndexes.clear();
     m_sDeletingError.clear();
     QVector<int> vStillSelected;
     for (int nIndex : qAsConst(m_vSelected)) {
-        const auto itAsked = asked.constFind(nIndex);
+        const auto itAsked = std::lower_bound(asked.cbegin(), asked.cend(), nIndex,
+                                              [](const auto& pair, int n) { return pair.first < n; });
         const auto it = Listing().Records().constFind(nIndex);
-        if (itAsked == asked.cend() || it == Listing().Records().cend())
+        if (itAsked == asked.cend() || itAsked->first != nIndex || it == Listing().Records().cend())
             continue;
         // Another file listed under the name meanwhile is not the one asked about: it stays, and is not selected.
-        if (it->identity != *itAsked)
+        if (it->identity != itAsked->second)
             continue;
         vStillSelected << nIndex;
         if (g_bIsRecording && LibraryFiles::IsSamePath(it->sPath, g_sRecordFilePath)) {
@@ -943,6 +949,7 @@ void QDocumentWidget::on_btnDeleteFile_clicked()
             continue;
         }
         m_vDeleting << LibraryDeletion::Target{it->sPath, it->identity};
+        m_vDeletingIndexes << nIndex;
     }
     m_vSelected = vStillSelected;
     m_pDeletion->setFuture(QtConcurrent::run(&LibraryDeletion::RemoveAll, m_vDeleting));
@@ -957,10 +964,12 @@ void QDocumentWidget::FinishDeletion()
     QSet<QString> setGoneNames;
     for (int n = 0; n < m_vDeleting.size() && n < vOutcomes.size(); ++n) {
         const LibraryDeletion::Target& target = m_vDeleting.at(n);
-        const QFileInfo path(LibraryFiles::ComparablePath(target.sPath));
+        // The record, unless another file has been listed under the name meanwhile.
+        const auto it = Listing().Records().constFind(m_vDeletingIndexes.at(n));
+        const bool bListed = it != Listing().Records().cend() && it->identity == target.identity;
         switch (vOutcomes.at(n)) {
         case LibraryDeletion::Outcome::Removed:
-            listDeleted << path.filePath();
+            listDeleted << QDir::fromNativeSeparators(target.sPath);
             break;
         case LibraryDeletion::Outcome::Gone:
             // Moved or removed from outside meanwhile: not there to delete, and no failure of this one.
@@ -968,9 +977,8 @@ void QDocumentWidget::FinishDeletion()
         case LibraryDeletion::Outcome::Replaced: {
             // Another file holds the name now: not the one confirmed, so it stays, unselected, and the listing takes
             // it as the folder's change.
-            const int nIndex = Listing().IndexOf(path.fileName());
-            const auto at = std::lower_bound(m_vSelected.begin(), m_vSelected.end(), nIndex);
-            if (nIndex >= 0 && at != m_vSelected.end() && *at == nIndex)
+            const auto at = std::lower_bound(m_vSelected.begin(), m_vSelected.end(), m_vDeletingIndexes.at(n));
+            if (at != m_vSelected.end() && *at == m_vDeletingIndexes.at(n))
                 m_vSelected.erase(at);
             continue;
         }
@@ -978,13 +986,11 @@ void QDocumentWidget::FinishDeletion()
             sError = tr("文件正在离线分析，请将文件移出离线分析后再删除");
             continue;
         }
-        // Its record goes, unless another file has been listed under the name meanwhile.
-        const int nIndex = Listing().IndexOf(path.fileName());
-        if (LibraryFiles::IsSamePath(path.path(), Listing().DirPath()) && nIndex >= 0 &&
-            Listing().Records().value(nIndex).identity == target.identity)
-            setGoneNames.insert(path.fileName());
+        if (bListed)
+            setGoneNames.insert(it->sFileName);
     }
     m_vDeleting.clear();
+    m_vDeletingIndexes.clear();
     m_sDeletingError.clear();
     // Their records and rows go, and the rows of the records after them come up.
     m_pGrid->DropFiles(setGoneNames);

@@ -176,6 +176,7 @@ private:
     // The deletion under way: its files, and the error already known when it started (empty: none).
     QFutureWatcher<QVector<LibraryDeletion::Outcome>>* m_pDeletion = nullptr;
     QVector<LibraryDeletion::Target> m_vDeleting;
+    QVector<int> m_vDeletingIndexes; // their records
     QString m_sDeletingError;
     bool m_bRelistPending = false;   // asked for while a listing ran
     bool m_bRelistWhenShown = false; // asked for while the page was hidden

@@ -225,6 +225,8 @@ void QDocumentWidget::slot_deleteDirPath()
             break;
         }
     }
+    if (m_pRowToOpen == m_pRightClickedRow)
+        m_pRowToOpen = nullptr;
     delete ui->listWidgetDirectory->takeItem(ui->listWidgetDirectory->row(m_pRightClickedRow));
     m_pRightClickedRow = nullptr;
     WriteDirectoryList();
@@ -433,6 +435,7 @@ void QDocumentWidget::FollowLostFolder()
 void QDocumentWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    OpenSavedIntoFolder();
     if (m_bRelistWhenShown) {
         m_bRelistWhenShown = false;
         RelistOpenedFolder();
@@ -442,8 +445,30 @@ void QDocumentWidget::showEvent(QShowEvent* event)
 void QDocumentWidget::slot_refreshDocument(QString sFilePath)
 {
     // Only a file of the opened folder itself can be listed in it.
-    if (!m_sOpenedPath.isEmpty())
+    if (!m_sOpenedPath.isEmpty()) {
         m_pFollower->Saved(sFilePath);
+        return;
+    }
+    // No folder is opened yet: the folder of the library that holds the file is, when the page shows, rather than
+    // a page that says there are no files.
+    const QString sFolder = QFileInfo(LibraryFiles::ComparablePath(sFilePath)).path();
+    for (const DocumentDirRecord& record : qAsConst(m_vDirRecord)) {
+        if (LibraryFiles::IsSamePath(record.sPath, sFolder)) {
+            m_pRowToOpen = record.pItem;
+            break;
+        }
+    }
+    if (m_pRowToOpen && isVisible())
+        OpenSavedIntoFolder();
+}
+
+void QDocumentWidget::OpenSavedIntoFolder()
+{
+    QListWidgetItem* pRow = std::exchange(m_pRowToOpen, nullptr);
+    if (!pRow || !m_sOpenedPath.isEmpty())
+        return;
+    ui->listWidgetDirectory->setCurrentItem(pRow);
+    on_listWidgetDirectory_itemClicked(pRow);
 }
 
 void QDocumentWidget::TakeFolderChanges(const QVector<LibraryListing::CheckedFile>& vFiles)

@@ -116,6 +116,8 @@ private:
     // The opened folder itself went, was replaced, or its changes were lost count of: listed again when a folder
     // is there, else the page empties and says so.
     void FollowLostFolder();
+    // Opens the folder a file was saved into while none was opened (m_pRowToOpen).
+    void OpenSavedIntoFolder();
     // Files of the opened folder that changed since its listing (came, went, saved again), as FolderFollower found
     // them: each takes its place in the listing or leaves it.
     void TakeFolderChanges(const QVector<LibraryListing::CheckedFile>& vFiles);
@@ -180,6 +182,8 @@ private:
     QString m_sDeletingError;
     bool m_bRelistPending = false;   // asked for while a listing ran
     bool m_bRelistWhenShown = false; // asked for while the page was hidden
+    // The row of the folder a photo or video was saved into while no folder was opened: opened when the page shows.
+    QListWidgetItem* m_pRowToOpen = nullptr;
     QTimer* m_pRefreshGuard = nullptr;
     QTimer* m_pSelectAllGuard = nullptr;
     QDocumentImportTip* m_pImportTip = nullptr;

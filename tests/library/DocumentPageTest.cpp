@@ -487,6 +487,22 @@ void DocumentPageTest::photoBesideAHiddenLibraryIsOneEntry()
     QCOMPARE(spyScans.count(), 0);
 }
 
+// A photo saved into the photo folder while the page, hidden, has no folder opened: shown, the page lists that folder
+// with the photo instead of saying that there are no files.
+void DocumentPageTest::photoSavedBeforeAnyFolderIsOpened()
+{
+    PageHost host;
+    host.Page().hide();
+    const QDir dir(host.PhotoFolder());
+    QVERIFY(WriteFile(dir.filePath("first.png"), ThermalPhoto()));
+    host.Page().slot_refreshDocument(QDir::toNativeSeparators(dir.filePath("first.png")));
+    host.Page().show();
+    QVERIFY(ShowsList(host));
+    QVERIFY(host.WaitForCount(1));
+    QCOMPARE(host.Folders()->currentRow(), 0);
+    QCOMPARE(host.NameAtRow(0), QString("first.png"));
+}
+
 // An empty folder shows the list page with an empty grid; the count line keeps its text.
 void DocumentPageTest::emptyFolder()
 {

@@ -28,6 +28,7 @@ private slots:
     void photosSavedWhileListing_data();
     void photosSavedWhileListing();
     void photoBesideAHiddenLibraryIsOneEntry();
+    void photoSavedBeforeAnyFolderIsOpened();
     void emptyFolder();
     void missingFolder();
     void openedFolderRemovedOrReplaced_data();

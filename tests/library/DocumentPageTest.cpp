@@ -681,14 +681,18 @@ void DocumentPageTest::pathLabel()
     }
 }
 
-// A saved photo rescans the opened folder; one elsewhere, or with no folder opened, does nothing.
+// A saved photo is taken into the opened folder's listing; one elsewhere does nothing; one saved into a folder of the
+// library with no folder opened opens that folder.
 void DocumentPageTest::refreshNotices()
 {
     PageHost host;
     const QDir dir(host.PhotoFolder());
     QVERIFY(WritePhotos(dir, 2));
-    host.Page().slot_refreshDocument(dir.filePath("photo00.png"));
+    host.Page().slot_refreshDocument("/elsewhere/photo00.png");
     QVERIFY(!ShowsList(host));
+    host.Page().slot_refreshDocument(dir.filePath("photo00.png"));
+    QVERIFY(ShowsList(host));
+    QVERIFY(host.WaitForCount(2));
     QVERIFY(host.OpenFolder(0));
     QVERIFY(host.WaitForCount(2));
     QVERIFY(WritePhotos(dir, 1, 2));

@@ -173,17 +173,16 @@ bool LibraryGrid::TakeChanges(const QVector<LibraryListing::CheckedFile>& vFiles
 int LibraryGrid::DropFiles(const QSet<QString>& setFileNames)
 {
     const int nRows = m_pGrid->count();
-    const QVector<DocumentFileRecord> vTaken = m_listing.TakeRecords(setFileNames);
+    QVector<QListWidgetItem*> vRows;
+    const int nTaken = m_listing.TakeRecords(setFileNames, &vRows);
     // A row's cell is put aside with the row; when every row goes, the grid is emptied at once.
-    if (nRows > 0 && m_listing.RowCount() == 0) {
+    if (nRows > 0 && m_listing.RowCount() == 0)
         m_pGrid->clear();
-    } else {
-        for (const DocumentFileRecord& record : vTaken)
-            delete record.pItem;
-    }
-    if (!vTaken.isEmpty())
+    else
+        qDeleteAll(vRows);
+    if (nTaken > 0)
         m_pFillTimer->start();
-    return vTaken.size();
+    return nTaken;
 }
 
 void LibraryGrid::MakeRow(DocumentFileRecord& record, int nRow)

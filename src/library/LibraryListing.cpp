@@ -165,30 +165,30 @@ int LibraryListing::MakeNextCells(const MakeCell& fnMakeCell)
     return nMade;
 }
 
-QVector<DocumentFileRecord> LibraryListing::TakeRecords(const QSet<QString>& setFileNames)
+int LibraryListing::TakeRecords(const QSet<QString>& setFileNames, QVector<QListWidgetItem*>* pvRows)
 {
-    QVector<DocumentFileRecord> vTaken;
-    QSet<int> setTaken;
-    for (const QString& sFileName : setFileNames) {
-        const auto itName = m_nameIndex.find(sFileName);
-        if (itName == m_nameIndex.end())
+    // The records kept make tables of their own, and the old ones, with the records taken, are let go elsewhere: a
+    // deletion of thousands costs the window thread one pass, and no frees.
+    QMap<int, DocumentFileRecord> mapKept;
+    QHash<QString, int> nameKept;
+    nameKept.reserve(m_nameIndex.size());
+    int nTaken = 0;
+    for (auto it = m_mapRecord.begin(); it != m_mapRecord.end(); ++it) {
+        if (setFileNames.contains(it->sFileName)) {
+            ++nTaken;
+            if (it->pItem)
+                *pvRows << it->pItem;
             continue;
-        const int nIndex = *itName;
-        m_nameIndex.erase(itName);
-        const auto it = m_mapRecord.find(nIndex);
-        if (it == m_mapRecord.end())
-            continue;
-        vTaken << std::move(*it);
-        m_mapRecord.erase(it);
-        setTaken.insert(nIndex);
+        }
+        nameKept.insert(it->sFileName, it.key());
+        mapKept.insert(mapKept.cend(), it.key(), std::move(*it));
     }
-    if (setTaken.isEmpty())
-        return vTaken;
-    // One pass over the order, whatever the number taken.
+    if (nTaken == 0)
+        return 0;
     int nRowed = m_nRowed;
     int nKept = 0;
     for (int n = 0; n < m_vOrder.size(); ++n) {
-        if (setTaken.contains(m_vOrder.at(n))) {
+        if (!mapKept.contains(m_vOrder.at(n))) {
             if (n < m_nRowed)
                 --nRowed;
             continue;
@@ -197,7 +197,8 @@ QVector<DocumentFileRecord> LibraryListing::TakeRecords(const QSet<QString>& set
     }
     m_vOrder.resize(nKept);
     m_nRowed = nRowed;
-    return vTaken;
+    LetGoElsewhere(std::exchange(m_mapRecord, std::move(mapKept)), std::exchange(m_nameIndex, std::move(nameKept)));
+    return nTaken;
 }
 
 bool LibraryListing::Renew(const CheckedFile& file, const MoveRow& fnMoveRow)

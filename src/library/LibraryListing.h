@@ -87,8 +87,9 @@ public:
     [[nodiscard]] int IndexOf(const QString& sFileName) const { return m_nameIndex.value(sFileName, -1); }
     // The record indexes in the order the view shows them.
     [[nodiscard]] const QVector<int>& Order() const { return m_vOrder; }
-    // Takes the records of these files (by name) out of the listing and returns them (their rows are the grid's).
-    QVector<DocumentFileRecord> TakeRecords(const QSet<QString>& setFileNames);
+    // Takes the records of these files (by name) out of the listing; the number taken. The rows of those that had
+    // one are added to *pvRows (they are the grid's to remove).
+    int TakeRecords(const QSet<QString>& setFileNames, QVector<QListWidgetItem*>* pvRows);
     // A listed file looked at again: its record takes what was found of it and moves to where a listing would put it
     // now (its row with it, by fnMoveRow, when it has one). False when it has no record, or when nothing of it
     // changed.

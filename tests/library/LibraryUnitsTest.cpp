@@ -419,8 +419,8 @@ void LibraryUnitsTest::changedFilesTakenInPlace()
     QVERIFY(listing.Renew(fnCheck("d.png"), fnMoveRow));
     QCOMPARE(listing.IndexOf("d.png"), listing.Order().at(3));
     // Gone: a record with a row, one without, and a name never listed.
-    const QVector<DocumentFileRecord> taken = listing.TakeRecords({"g.png", "b.png", "x.png"});
-    QCOMPARE(taken.size(), 2);
+    QVector<QListWidgetItem*> vTakenRows;
+    QCOMPARE(listing.TakeRecords({"g.png", "b.png", "x.png"}, &vTakenRows), 2);
     QCOMPARE(fnNames(), (QStringList{"h.png", "f.png", "d.png", "a.png"}));
     QCOMPARE(listing.RowCount(), 2);
     // Their rows are the grid's to remove.

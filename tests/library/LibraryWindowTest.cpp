@@ -243,7 +243,8 @@ void LibraryWindowTest::livePhotoAndRecordingListed()
 }
 
 // The folder sorted by time, oldest first: a photo opened offline from its cell, turned and saved with the title
-// bar's Save, keeps its one cell, which shows the turned picture; the count stays.
+// bar's Save, keeps its one record, which takes its place as the newest, last; its cell shows the turned picture;
+// the count stays.
 void LibraryWindowTest::photoSavedAgainShownInItsCell()
 {
     constexpr int kPhotos = 30;
@@ -274,6 +275,7 @@ void LibraryWindowTest::photoSavedAgainShownInItsCell()
     QCOMPARE(FilesIn(folder.path()).size(), kPhotos);
 
     program.Button("btnDocument")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(program.NameAtRow(kPhotos - 1), sName, kWaitMs);
     const auto shownAnew = [&] {
         QDocumentItemWidget* pCell = program.CellOf(sName);
         return pCell && !Thumbnail(pCell).isNull() && Thumbnail(pCell) != before;

@@ -17,7 +17,10 @@
 // folder (goal: at most twice as much deep). Then a photo taken beside a hidden page of 10,000 photos, as the
 // program takes it: the window's page host with the library listing the photo folder, then the live page shown
 // with a simulated VX310 and its toolbar's photo button pressed; the page takes the file the live page names into
-// its listing; the longest turn meanwhile (goal: 50 ms) and the cells made (goal: none). Last, 20 photos taken so
+// its listing; the longest turn meanwhile (goal: 50 ms) and the cells made (goal: none). Then what the user does
+// with the page of 10,000 photos: Select all, a sort change and Delete of every photo (the question answered),
+// each the longest turn of the window's thread from the press until its work is done (goal: 50 ms). Last, 20
+// photos taken so
 // one after another (the live page names a photo by its second, so one a second) beside that hidden page, against
 // the same photos with a library page that lists no folder: the window thread's CPU time and the resident memory
 // each photo costs. The camera runs on a clock the benchmark steps: once the live view shows its first frames it
@@ -653,6 +656,66 @@ bool PhotosBeside(int nPhotos, bool bWithLibrary, Figures& figures)
     return true;
 }
 
+// Select all, a sort change (name, descending) and Delete of every photo on the page listing nPhotos photos, as the
+// user presses them: the turns of the window's thread from each press until its work is done.
+bool PageActions(const QString& sFolder, int nPhotos, Figures& figures)
+{
+    ShownPage shown;
+    shown.OpenFolder();
+    if (!RunUntil([&] { return shown.IsListed(nPhotos) && ListingEnded(shown.page) && shown.view.ScreenShown(); }))
+        return false;
+    auto* pAll = shown.page.findChild<QPushButton*>(QStringLiteral("btnSeleteAll"));
+    const QString sAllSelected = QStringLiteral("%1个项目 选中%1个项目").arg(nPhotos);
+    const auto selectAll = [&](const char* pStretch) {
+        if (!RunUntil([pAll] { return pAll->isEnabled(); }))
+            return false;
+        StallWatch watch(kGoalTurnMs);
+        watch.Start();
+        pAll->click();
+        if (!RunUntil([&] { return shown.pCount->text() == sAllSelected && shown.view.ScreenShown(); }))
+            return false;
+        watch.Stop();
+        if (pStretch)
+            RecordTurns(figures, pStretch, watch);
+        return true;
+    };
+    if (!selectAll("select_all"))
+        return false;
+
+    StallWatch sortWatch(kGoalTurnMs);
+    sortWatch.Start();
+    shown.page.slot_setFileSortOrder(PublicDefsData::SortDescending);
+    shown.page.slot_resetFileSort();
+    if (!RunUntil([&] { return shown.IsListed(nPhotos) && ListingEnded(shown.page) && shown.view.ScreenShown(); }))
+        return false;
+    sortWatch.Stop();
+    RecordTurns(figures, "sort", sortWatch);
+    figures["sort_ms"] = sortWatch.ElapsedMs();
+
+    if (!selectAll(nullptr))
+        return false;
+    // The question answered as soon as it is asked.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (QWidget* pBox = QApplication::activeModalWidget()) {
+            if (auto* pYes = pBox->findChild<QPushButton*>(QStringLiteral("btnYesDeleteFile")))
+                pYes->click();
+        }
+    });
+    answer.start(1);
+    StallWatch deleteWatch(kGoalTurnMs);
+    deleteWatch.Start();
+    shown.page.findChild<QPushButton*>(QStringLiteral("btnDeleteFile"))->click();
+    answer.stop();
+    if (!RunUntil([&] { return shown.IsListed(0) && ListingEnded(shown.page); }))
+        return false;
+    deleteWatch.Stop();
+    RecordTurns(figures, "delete", deleteWatch);
+    figures["delete_ms"] = deleteWatch.ElapsedMs();
+    figures["files_left"] = QDir(sFolder).entryList(QDir::Files).size();
+    return true;
+}
+
 // The child's side: runs one scenario and prints its figures on one line.
 int RunScenario(const QString& sScenario)
 {
@@ -671,6 +734,8 @@ int RunScenario(const QString& sScenario)
         bDone = ListAndScroll(shown, shown.dialog, nPhotos, figures);
     } else if (parts.first() == QLatin1String("hidden")) {
         bDone = HiddenRefresh(nPhotos, figures);
+    } else if (parts.first() == QLatin1String("actions")) {
+        bDone = PageActions(folder.Path(), nPhotos, figures);
     } else if (parts.first() == QLatin1String("beside")) {
         bDone = PhotosBeside(nPhotos, true, figures);
     } else if (parts.first() == QLatin1String("without")) {
@@ -710,16 +775,20 @@ Figures RunChild(const QString& sScenario)
 
 // One child run: the view and the folder's size.
 struct ScenarioRun {
-    // "library", "picker", "hidden" (the page, hidden when a photo is taken on the live page), "beside" (photos
+    // "library", "picker", "hidden" (the page, hidden when a photo is taken on the live page), "actions" (Select
+    // all, a sort change and Delete on the page), "beside" (photos
     // taken one after another beside the hidden page) or "without" (the same photos, the library listing nothing)
     QString sView;
     int nPhotos = 0;
     QString Variable() const { return QStringLiteral("%1 %2").arg(sView).arg(nPhotos); }
     bool IsPhotoRun() const { return sView == QLatin1String("beside") || sView == QLatin1String("without"); }
+    bool IsActionRun() const { return sView == QLatin1String("actions"); }
     QString Name() const
     {
         if (sView == QLatin1String("hidden"))
             return QStringLiteral("photo_beside_hidden_library/%1").arg(nPhotos);
+        if (IsActionRun())
+            return QStringLiteral("select_all_sort_delete/%1").arg(nPhotos);
         if (sView == QLatin1String("beside"))
             return QStringLiteral("%1_photos_beside_hidden_library/%2").arg(kAddedPhotos).arg(nPhotos);
         if (sView == QLatin1String("without"))
@@ -813,11 +882,13 @@ void PrintScrolling()
     std::printf("\nopening a folder, then scrolling a page at a time from the first screen to the last photo and "
                 "back (one run each, a process of its own)\n");
     if (std::any_of(g_runs.begin(), g_runs.end(),
-                    [](const auto& run) { return run.first.sView != "hidden" && !run.first.IsPhotoRun(); }))
+                    [](const auto& run) {
+                        return run.first.sView != "hidden" && !run.first.IsPhotoRun() && !run.first.IsActionRun();
+                    }))
         std::printf("%-16s %13s %26s %26s %12s %13s %15s\n", "", "first screen", "listing: longest turn",
                     "scroll: longest turn", "cells alive", "memory/photo", "wheel deep/top");
     for (auto& [run, f] : g_runs) {
-        if (run.sView == QLatin1String("hidden") || run.IsPhotoRun())
+        if (run.sView == QLatin1String("hidden") || run.IsPhotoRun() || run.IsActionRun())
             continue;
         const double dRatio = f["burst_top_cpu_ms"] > 0 ? f["burst_deep_cpu_ms"] / f["burst_top_cpu_ms"] : 0;
         std::printf("%-16s %10.1f ms %26s %26s %12.0f %10.1f KB %15.2f\n", qPrintable(run.Variable()),
@@ -831,6 +902,15 @@ void PrintScrolling()
         const QByteArray what = run.Variable().toUtf8();
         if (run.IsPhotoRun())
             continue;
+        if (run.IsActionRun()) {
+            PrintTurns(what.constData(), "Select all", "select_all", f);
+            PrintTurns(what.constData(), "a sort change, until listed again", "sort", f);
+            PrintTurns(what.constData(), "Delete of every photo, the question answered, until removed", "delete", f);
+            std::printf("%s: the sort change listed again in %.0f ms; Delete removed every photo in %.0f ms, %.0f "
+                        "files left (goal: none) %s\n",
+                        what.constData(), f["sort_ms"], f["delete_ms"], f["files_left"], Verdict(f["files_left"] == 0));
+            continue;
+        }
         if (run.sView == QLatin1String("hidden")) {
             std::printf("a photo taken beside the hidden page of %d photos: counted in %.0f ms; cells made %.0f, "
                         "shown %.0f, as before the photo %.0f (goal: none made, none more shown) %s\n",
@@ -882,6 +962,7 @@ int main(int argc, char** argv)
             runs.push_back({QLatin1String(pView), nPhotos});
     }
     runs.push_back({QStringLiteral("hidden"), kPhotoCount});
+    runs.push_back({QStringLiteral("actions"), kPhotoCount});
     runs.push_back({QStringLiteral("beside"), kPhotoCount});
     runs.push_back({QStringLiteral("without"), kPhotoCount});
     for (const ScenarioRun& run : runs) {

@@ -52,6 +52,8 @@ public:
 
     // The cell showing the record; null when the record's row is not in or near the view.
     [[nodiscard]] QWidget* CellOf(int nRecord) const { return m_shown.value(nRecord); }
+    // Record index -> the cell showing it.
+    [[nodiscard]] const QHash<int, QWidget*>& Shown() const { return m_shown; }
     // Every cell made, showing a row or put aside.
     [[nodiscard]] int CellCount() const { return m_shown.size() + m_vAside.size(); }
     // Nothing left to place and no thumbnail waiting or being read.

@@ -10,6 +10,8 @@
 #include "PlainFileReader.h"
 #include "ThermalPhotoFile.h"
 
+#include <sys/stat.h>
+
 namespace LibraryFiles {
 
 QDir::Filters ScanFilters() { return QDir::Files | QDir::NoSymLinks | QDir::Hidden; }
@@ -180,6 +182,14 @@ void WriteDocumentPaths(const QStringList& listPath)
 {
     AppSettings::WriteArray(QLatin1String(AppSettings::kDocumentPathArray),
                             QLatin1String(AppSettings::kDocumentPathKey), listPath);
+}
+
+FileIdentity IdentityOf(const QString& sPath)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(QDir::fromNativeSeparators(sPath)).constData(), &info) != 0)
+        return {};
+    return {quint64(info.st_dev), quint64(info.st_ino)};
 }
 
 QString NativePath(const QString& sPath) { return QDir::toNativeSeparators(sPath); }

@@ -15,6 +15,19 @@
 class QListWidgetItem;
 class QWidget;
 
+// Which file a name held when it was looked at: its device and inode, read without following a link (zero when
+// nothing was there).
+struct FileIdentity {
+    quint64 nDevice = 0;
+    quint64 nInode = 0;
+    [[nodiscard]] bool IsKnown() const { return nInode != 0; }
+    friend bool operator==(const FileIdentity& a, const FileIdentity& b)
+    {
+        return a.nDevice == b.nDevice && a.nInode == b.nInode;
+    }
+    friend bool operator!=(const FileIdentity& a, const FileIdentity& b) { return !(a == b); }
+};
+
 // One row of a folder list.
 struct DocumentDirRecord {
     QListWidgetItem* pItem = nullptr;
@@ -39,6 +52,8 @@ struct DocumentFileRecord {
     // What a listing sorts the file by besides its names, as the file was when it was listed or last looked at.
     qint64 nSize = 0;
     QDateTime lastModified;
+    // The file the name held when it was listed or last looked at.
+    FileIdentity identity;
 };
 
 // The result of one background scan of a folder.
@@ -105,6 +120,9 @@ void IsThermalPhoto(const QString& sPath, bool* pbIsThermal, int* pnOldLayout, Q
 [[nodiscard]] QStringList ReadDocumentPaths();
 // Rewrites the whole array.
 void WriteDocumentPaths(const QStringList& listPath);
+
+// What the name holds now (a link itself, not what it leads to); unknown when nothing is there. Any thread.
+[[nodiscard]] FileIdentity IdentityOf(const QString& sPath);
 
 // ---- Paths -----------------------------------------------------------------------------------------------
 

@@ -154,8 +154,11 @@ bool LibraryGrid::TakeChanges(const QVector<LibraryListing::CheckedFile>& vFiles
         if (!file.bListed) {
             setGone.insert(sFileName);
         } else if (m_listing.IsListed(sFileName)) {
-            // Written again in place: the cell that shows it, if any, shows it anew.
-            if (m_listing.Renew(file))
+            // Written again, or another file put in its place: it takes its place by what it is now, and the cell
+            // that shows it, if any, shows it anew.
+            if (m_listing.Renew(file, [this](DocumentFileRecord& record, int nFrom, int nTo) {
+                    MoveRow(record, nFrom, nTo);
+                }))
                 m_pCells->Reshow(m_listing.IndexOf(sFileName));
         } else {
             m_listing.Place(file, [this](DocumentFileRecord& record, int nRow) { MakeRow(record, nRow); });
@@ -169,13 +172,17 @@ bool LibraryGrid::TakeChanges(const QVector<LibraryListing::CheckedFile>& vFiles
 
 int LibraryGrid::DropFiles(const QSet<QString>& setFileNames)
 {
-    const QVector<DocumentFileRecord> vTaken = m_listing.TakeRecords(setFileNames);
-    // A row's cell is put aside with the row.
-    for (const DocumentFileRecord& record : vTaken)
-        delete record.pItem;
-    if (!vTaken.isEmpty())
+    const int nRows = m_pGrid->count();
+    QVector<QListWidgetItem*> vRows;
+    const int nTaken = m_listing.TakeRecords(setFileNames, &vRows);
+    // A row's cell is put aside with the row; when every row goes, the grid is emptied at once.
+    if (nRows > 0 && m_listing.RowCount() == 0)
+        m_pGrid->clear();
+    else
+        qDeleteAll(vRows);
+    if (nTaken > 0)
         m_pFillTimer->start();
-    return vTaken.size();
+    return nTaken;
 }
 
 void LibraryGrid::MakeRow(DocumentFileRecord& record, int nRow)
@@ -186,6 +193,28 @@ void LibraryGrid::MakeRow(DocumentFileRecord& record, int nRow)
     m_pGrid->insertItem(nRow, pItem);
     record.pItem = pItem;
     record.bCellMade = true;
+}
+
+void LibraryGrid::MoveRow(DocumentFileRecord& record, int nFrom, int nTo)
+{
+    QListWidgetItem* pItem = nFrom >= 0 ? m_pGrid->takeItem(nFrom) : nullptr;
+    if (nTo < 0) {
+        delete pItem;
+        record.pItem = nullptr;
+        record.bCellMade = false;
+    } else if (pItem) {
+        m_pGrid->insertItem(nTo, pItem);
+    } else {
+        MakeRow(record, nTo);
+    }
+    m_pFillTimer->start();
+}
+
+void LibraryGrid::Rename(int nIndex, const QString& sNewPath)
+{
+    m_listing.Rename(nIndex, sNewPath,
+                     [this](DocumentFileRecord& record, int nFrom, int nTo) { MoveRow(record, nFrom, nTo); });
+    m_pCells->Reshow(nIndex);
 }
 
 void LibraryGrid::FillFolders(QListWidget* pFolders, QVector<DocumentDirRecord>& vRecords)

@@ -68,6 +68,10 @@ public:
     // Listed files that are no longer there (deleted by the page) leave the listing with their rows; the number
     // that left.
     int DropFiles(const QSet<QString>& setFileNames);
+    // A record renamed by the view (its file renamed in place): it takes the new name and its place by it.
+    void Rename(int nIndex, const QString& sNewPath);
+    // The cells shown over rows, by record index.
+    [[nodiscard]] const QHash<int, QWidget*>& ShownCells() const { return m_pCells->Shown(); }
     // The record index of a grid row; -1 for none.
     [[nodiscard]] static int RecordOf(const QListWidgetItem* pRow) { return GridCellPool::RecordOf(pRow); }
 
@@ -86,6 +90,8 @@ private:
     };
     // The record's row: a bare row of the grid at the cell size, at this row.
     void MakeRow(DocumentFileRecord& record, int nRow);
+    // The record's row moved, made (nFrom -1) or removed (nTo -1) (LibraryListing::MoveRow).
+    void MoveRow(DocumentFileRecord& record, int nFrom, int nTo);
     // Rows for the next records while the rows end within the shown view; again once the event loop is back.
     void FillView();
     GridCellPool::Hooks PoolHooks(CellKind cellKind);

@@ -3,7 +3,11 @@
 #include <QDebug>
 #include <QFileInfo>
 
+#include <QThreadPool>
+
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "AppLog.h"
 #include "FileBaseName.h"
@@ -17,6 +21,20 @@ void LogLeftOut(const QString& sPath, const QString& sWhy)
     LOG_INFO(QStringLiteral("Skipped %1: %2").arg(sPath, sWhy));
 }
 
+// Containers of thousands of entries are let go on a worker thread: each entry is several blocks to free. What they
+// hold is shared only through atomic counts.
+template <typename... Containers>
+void LetGoElsewhere(Containers&&... containers)
+{
+    if ((... && containers.isEmpty()))
+        return;
+    // Moved all the way in, so that no copy is left to this thread to free.
+    std::function<void()> fnLetGo([held = std::make_tuple(std::move(containers)...)]() mutable {
+        std::apply([](auto&... each) { (each.clear(), ...); }, held);
+    });
+    QThreadPool::globalInstance()->start(std::move(fnLetGo));
+}
+
 } // namespace
 
 LibraryListing::LibraryListing(const Rules& rules) : m_rules(rules) {}
@@ -24,6 +42,7 @@ LibraryListing::LibraryListing(const Rules& rules) : m_rules(rules) {}
 LibraryListing::CheckedFile LibraryListing::CheckEntry(const QFileInfo& entry, bool bWithVideos)
 {
     CheckedFile file;
+    file.identity = LibraryFiles::IdentityOf(entry.filePath());
     // A copy of its own: the scan's entries are shared with the GUI thread, and reading facts fills a cache.
     file.fileInfo = QFileInfo(entry.filePath());
     const QString sFileName = file.fileInfo.fileName();
@@ -82,11 +101,9 @@ void LibraryListing::Start(const FileScanResult& result)
 
 void LibraryListing::Clear()
 {
-    m_listFileInfo.clear();
+    LetGoElsewhere(std::exchange(m_listFileInfo, {}), std::exchange(m_mapRecord, {}), std::exchange(m_nameIndex, {}));
     m_sDirPath.clear();
     m_sortFlags = {};
-    m_mapRecord.clear();
-    m_nameIndex.clear();
     m_vOrder.clear();
     m_nRowed = 0;
     m_nNextIndex = 0;
@@ -99,6 +116,7 @@ DocumentFileRecord LibraryListing::MakeRecord(const CheckedFile& file)
     record.bIsVideo = file.bIsVideo;
     record.bIsThermal = file.bIsThermal;
     record.nOldLayout = file.nOldLayout;
+    record.identity = file.identity;
     return record;
 }
 
@@ -130,7 +148,7 @@ bool LibraryListing::TakeBatch(const CheckedBatch& batch, const MakeCell& fnMake
     if (!IsComplete())
         return false;
     // Files that change from now on are taken one by one: the scan is not needed any more.
-    m_listFileInfo.clear();
+    LetGoElsewhere(std::exchange(m_listFileInfo, {}));
     m_nScanCursor = 0;
     return true;
 }
@@ -147,52 +165,91 @@ int LibraryListing::MakeNextCells(const MakeCell& fnMakeCell)
     return nMade;
 }
 
-QVector<DocumentFileRecord> LibraryListing::TakeRecords(const QSet<QString>& setFileNames)
+int LibraryListing::TakeRecords(const QSet<QString>& setFileNames, QVector<QListWidgetItem*>* pvRows)
 {
-    QVector<DocumentFileRecord> vTaken;
-    for (const QString& sFileName : setFileNames) {
-        const auto itName = m_nameIndex.find(sFileName);
-        if (itName == m_nameIndex.end())
+    // The records kept make tables of their own, and the old ones, with the records taken, are let go elsewhere: a
+    // deletion of thousands costs the window thread one pass, and no frees.
+    QMap<int, DocumentFileRecord> mapKept;
+    QHash<QString, int> nameKept;
+    nameKept.reserve(m_nameIndex.size());
+    int nTaken = 0;
+    for (auto it = m_mapRecord.begin(); it != m_mapRecord.end(); ++it) {
+        if (setFileNames.contains(it->sFileName)) {
+            ++nTaken;
+            if (it->pItem)
+                *pvRows << it->pItem;
             continue;
-        const int nIndex = *itName;
-        m_nameIndex.erase(itName);
-        const auto it = m_mapRecord.find(nIndex);
-        if (it == m_mapRecord.end())
-            continue;
-        vTaken << *it;
-        m_mapRecord.erase(it);
-        const int nAt = m_vOrder.indexOf(nIndex);
-        m_vOrder.remove(nAt);
-        if (nAt < m_nRowed)
-            --m_nRowed;
+        }
+        nameKept.insert(it->sFileName, it.key());
+        mapKept.insert(mapKept.cend(), it.key(), std::move(*it));
     }
-    return vTaken;
+    if (nTaken == 0)
+        return 0;
+    int nRowed = m_nRowed;
+    int nKept = 0;
+    for (int n = 0; n < m_vOrder.size(); ++n) {
+        if (!mapKept.contains(m_vOrder.at(n))) {
+            if (n < m_nRowed)
+                --nRowed;
+            continue;
+        }
+        m_vOrder[nKept++] = m_vOrder.at(n);
+    }
+    m_vOrder.resize(nKept);
+    m_nRowed = nRowed;
+    LetGoElsewhere(std::exchange(m_mapRecord, std::move(mapKept)), std::exchange(m_nameIndex, std::move(nameKept)));
+    return nTaken;
 }
 
-bool LibraryListing::Renew(const CheckedFile& file)
+bool LibraryListing::Renew(const CheckedFile& file, const MoveRow& fnMoveRow)
 {
     const auto it = m_mapRecord.find(IndexOf(file.fileInfo.fileName()));
     if (it == m_mapRecord.end())
         return false;
     if (it->nSize == file.fileInfo.size() && it->lastModified == file.fileInfo.lastModified() &&
-        it->bIsThermal == file.bIsThermal && it->nOldLayout == file.nOldLayout)
+        it->bIsThermal == file.bIsThermal && it->nOldLayout == file.nOldLayout && it->identity == file.identity)
         return false;
     it->nSize = file.fileInfo.size();
     it->lastModified = file.fileInfo.lastModified();
     it->bIsThermal = file.bIsThermal;
     it->nOldLayout = file.nOldLayout;
+    it->identity = file.identity;
+    Reorder(*it, fnMoveRow);
     return true;
+}
+
+int LibraryListing::PlaceOf(const LibraryFiles::SortFacts& facts) const
+{
+    const auto at = std::upper_bound(m_vOrder.cbegin(), m_vOrder.cend(), facts, [this](const auto& f, int nIndex) {
+        return LibraryFiles::SortsBefore(f, LibraryFiles::SortFactsOf(m_mapRecord.value(nIndex)), m_sortFlags,
+                                         m_collator);
+    });
+    return int(at - m_vOrder.cbegin());
+}
+
+void LibraryListing::Reorder(DocumentFileRecord& record, const MoveRow& fnMoveRow)
+{
+    const int nFrom = m_vOrder.indexOf(record.nIndex);
+    if (nFrom < 0)
+        return;
+    const bool bHadRow = nFrom < m_nRowed;
+    m_vOrder.remove(nFrom);
+    if (bHadRow)
+        --m_nRowed;
+    const int nTo = PlaceOf(LibraryFiles::SortFactsOf(record));
+    // As a new file: a row among the records that have theirs, or after them when every record has one.
+    const bool bRow = nTo < m_nRowed || m_nRowed == m_vOrder.size();
+    m_vOrder.insert(nTo, record.nIndex);
+    if (bRow)
+        ++m_nRowed;
+    if (bHadRow || bRow)
+        fnMoveRow(record, bHadRow ? nFrom : -1, bRow ? nTo : -1);
 }
 
 int LibraryListing::Place(const CheckedFile& file, const MakeCell& fnMakeCell)
 {
     DocumentFileRecord record = MakeRecord(file);
-    const LibraryFiles::SortFacts facts = LibraryFiles::SortFactsOf(record);
-    const auto at = std::upper_bound(m_vOrder.cbegin(), m_vOrder.cend(), facts, [this](const auto& f, int nIndex) {
-        return LibraryFiles::SortsBefore(f, LibraryFiles::SortFactsOf(m_mapRecord.value(nIndex)), m_sortFlags,
-                                         m_collator);
-    });
-    const int nAt = int(at - m_vOrder.cbegin());
+    const int nAt = PlaceOf(LibraryFiles::SortFactsOf(record));
     if (nAt < m_nRowed || m_nRowed == m_vOrder.size()) {
         fnMakeCell(record, nAt);
         ++m_nRowed;
@@ -201,7 +258,7 @@ int LibraryListing::Place(const CheckedFile& file, const MakeCell& fnMakeCell)
     return record.nIndex;
 }
 
-void LibraryListing::Rename(int nIndex, const QString& sNewPath)
+void LibraryListing::Rename(int nIndex, const QString& sNewPath, const MoveRow& fnMoveRow)
 {
     const auto it = m_mapRecord.find(nIndex);
     if (it == m_mapRecord.end())
@@ -210,5 +267,8 @@ void LibraryListing::Rename(int nIndex, const QString& sNewPath)
     it->sPath = LibraryFiles::NativePath(sNewPath);
     it->sFileName = QFileInfo(QDir::fromNativeSeparators(sNewPath)).fileName();
     it->sBaseName = FileBaseName::Of(it->sFileName);
+    const int nDot = it->sFileName.lastIndexOf(QLatin1Char('.'));
+    it->sSuffix = nDot < 0 ? QString() : it->sFileName.mid(nDot + 1);
     m_nameIndex.insert(it->sFileName, nIndex);
+    Reorder(*it, fnMoveRow);
 }

@@ -41,6 +41,7 @@ public:
         bool bIsVideo = false;
         bool bIsThermal = false;
         int nOldLayout = 0;
+        FileIdentity identity; // read before the check: a file put in its place meanwhile is not taken for it
     };
     // Entries of a scan checked by one batch, in the scan's order.
     struct CheckedBatch {
@@ -86,17 +87,22 @@ public:
     [[nodiscard]] int IndexOf(const QString& sFileName) const { return m_nameIndex.value(sFileName, -1); }
     // The record indexes in the order the view shows them.
     [[nodiscard]] const QVector<int>& Order() const { return m_vOrder; }
-    // Takes the records of these files (by name) out of the listing and returns them (their rows are the grid's).
-    QVector<DocumentFileRecord> TakeRecords(const QSet<QString>& setFileNames);
-    // A listed file looked at again: its record takes what was found of it (it keeps its place). False when it has
-    // no record, or when nothing of it changed.
-    bool Renew(const CheckedFile& file);
+    // Takes the records of these files (by name) out of the listing; the number taken. The rows of those that had
+    // one are added to *pvRows (they are the grid's to remove).
+    int TakeRecords(const QSet<QString>& setFileNames, QVector<QListWidgetItem*>* pvRows);
+    // A listed file looked at again: its record takes what was found of it and moves to where a listing would put it
+    // now (its row with it, by fnMoveRow, when it has one). False when it has no record, or when nothing of it
+    // changed.
+    // Moves the record's row from grid row nFrom to nTo: -1 for nFrom makes it a row, -1 for nTo removes its row.
+    using MoveRow = std::function<void(DocumentFileRecord& record, int nFrom, int nTo)>;
+    bool Renew(const CheckedFile& file, const MoveRow& fnMoveRow);
     // A listed file without a record, found once the listing ended (come into the folder from outside, or saved
     // there): its record goes where a listing of the folder would put it; it gets a row there when it lies among
     // the records that have theirs, or after them when every record has one. Its index.
     int Place(const CheckedFile& file, const MakeCell& fnMakeCell);
-    // A record renamed in place (its file renamed by the page): the record takes the new path and names.
-    void Rename(int nIndex, const QString& sNewPath);
+    // A record renamed in place (its file renamed by the page): the record takes the new path and names, and moves
+    // to where a listing would put it now.
+    void Rename(int nIndex, const QString& sNewPath, const MoveRow& fnMoveRow);
 
     [[nodiscard]] QString DirPath() const { return m_sDirPath; }
     [[nodiscard]] bool WithVideos() const { return m_rules.bWithVideos; }
@@ -108,6 +114,10 @@ private:
     // A new record (not yet stored) for a file checked as listed.
     DocumentFileRecord MakeRecord(const CheckedFile& file);
     void Store(const DocumentFileRecord& record, int nAt);
+    // Where a listing puts a file with these facts among the records in the order (the file's own left out).
+    int PlaceOf(const LibraryFiles::SortFacts& facts) const;
+    // The record moves from its place in the order to where a listing would put it now, its row following.
+    void Reorder(DocumentFileRecord& record, const MoveRow& fnMoveRow);
 
     Rules m_rules;
     QFileInfoList m_listFileInfo;

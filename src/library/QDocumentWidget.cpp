@@ -89,7 +89,10 @@ QDocumentWidget::QDocumentWidget(QWidget* parent)
         this, [this] { onDirectoryScanFinished(); }, [this] { slot_loadingFileNextBatch(); }, GridCellKind());
     m_pFollower = new FolderFollower(
         true, [this](const QVector<LibraryListing::CheckedFile>& vFiles) { TakeFolderChanges(vFiles); },
-        [this] { RelistOpenedFolder(); }, this);
+        [this] { FollowLostFolder(); }, this);
+    m_pDeletion = new QFutureWatcher<QVector<LibraryDeletion::Outcome>>(this);
+    m_pDeletion->setObjectName(QStringLiteral("libraryDeletion"));
+    connect(m_pDeletion, &QFutureWatcherBase::finished, this, &QDocumentWidget::FinishDeletion);
     setAttribute(Qt::WA_StyledBackground);
 
     for (QWidget* pChild : findChildren<QWidget*>())
@@ -222,6 +225,8 @@ void QDocumentWidget::slot_deleteDirPath()
             break;
         }
     }
+    if (m_pRowToOpen == m_pRightClickedRow)
+        m_pRowToOpen = nullptr;
     delete ui->listWidgetDirectory->takeItem(ui->listWidgetDirectory->row(m_pRightClickedRow));
     m_pRightClickedRow = nullptr;
     WriteDirectoryList();
@@ -334,11 +339,10 @@ ThumbnailLoader::Make QDocumentWidget::ShowInCell(QDocumentItemWidget* pCell, co
 
 void QDocumentWidget::UntickShownCells()
 {
-    for (const DocumentFileRecord& record : qAsConst(Listing().Records())) {
-        if (QDocumentItemWidget* pCell = Cell(record)) {
-            const QSignalBlocker blocker(pCell);
-            pCell->SetSelected(false);
-        }
+    const QHash<int, QWidget*>& cells = m_pGrid->ShownCells();
+    for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
+        const QSignalBlocker blocker(it.value());
+        static_cast<QDocumentItemWidget*>(it.value())->SetSelected(false);
     }
 }
 
@@ -405,9 +409,33 @@ void QDocumentWidget::RelistOpenedFolder()
     ScanDirectory(m_sOpenedPath);
 }
 
+void QDocumentWidget::FollowLostFolder()
+{
+    if (m_sOpenedPath.isEmpty())
+        return;
+    if (QDir(m_sOpenedPath).exists()) {
+        // Another folder may be in its place: nothing listed before stays selected.
+        RelistOpenedFolder();
+        if (m_pGrid->IsBusy())
+            ApplyButtonRule();
+        return;
+    }
+    // The folder went: nothing of it is listed, selected or counted any more.
+    ClearListing();
+    m_sOpenedPath.clear();
+    m_pOpenedRow = nullptr;
+    ui->labelDocumentCount->clear();
+    m_bCountLineShown = false;
+    SetRenameEnabled(false);
+    SetDeleteAndImportEnabled(false);
+    ui->stackedWidgetDocument->setCurrentWidget(ui->pageNoDocument);
+    ShowToast(tr("该路径不存在"), ToastTip::FailureTip);
+}
+
 void QDocumentWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    OpenSavedIntoFolder();
     if (m_bRelistWhenShown) {
         m_bRelistWhenShown = false;
         RelistOpenedFolder();
@@ -417,8 +445,30 @@ void QDocumentWidget::showEvent(QShowEvent* event)
 void QDocumentWidget::slot_refreshDocument(QString sFilePath)
 {
     // Only a file of the opened folder itself can be listed in it.
-    if (!m_sOpenedPath.isEmpty())
+    if (!m_sOpenedPath.isEmpty()) {
         m_pFollower->Saved(sFilePath);
+        return;
+    }
+    // No folder is opened yet: the folder of the library that holds the file is, when the page shows, rather than
+    // a page that says there are no files.
+    const QString sFolder = QFileInfo(LibraryFiles::ComparablePath(sFilePath)).path();
+    for (const DocumentDirRecord& record : qAsConst(m_vDirRecord)) {
+        if (LibraryFiles::IsSamePath(record.sPath, sFolder)) {
+            m_pRowToOpen = record.pItem;
+            break;
+        }
+    }
+    if (m_pRowToOpen && isVisible())
+        OpenSavedIntoFolder();
+}
+
+void QDocumentWidget::OpenSavedIntoFolder()
+{
+    QListWidgetItem* pRow = std::exchange(m_pRowToOpen, nullptr);
+    if (!pRow || !m_sOpenedPath.isEmpty())
+        return;
+    ui->listWidgetDirectory->setCurrentItem(pRow);
+    on_listWidgetDirectory_itemClicked(pRow);
 }
 
 void QDocumentWidget::TakeFolderChanges(const QVector<LibraryListing::CheckedFile>& vFiles)
@@ -637,15 +687,15 @@ void QDocumentWidget::ApplyButtonRule()
 
 void QDocumentWidget::slot_documentItemSelected(int nIndex, bool bIsSelected)
 {
-    if (!m_vSelected.contains(nIndex)) {
-        if (bIsSelected) {
-            m_vSelected.append(nIndex);
-            m_nLastSelectedIndex = nIndex;
-        }
-    } else if (!bIsSelected) {
-        m_vSelected.removeAll(nIndex);
+    // The selection stays in index order.
+    const auto at = std::lower_bound(m_vSelected.begin(), m_vSelected.end(), nIndex);
+    const bool bListed = at != m_vSelected.end() && *at == nIndex;
+    if (bIsSelected && !bListed) {
+        m_vSelected.insert(at, nIndex);
+        m_nLastSelectedIndex = nIndex;
+    } else if (!bIsSelected && bListed) {
+        m_vSelected.erase(at);
     }
-    std::sort(m_vSelected.begin(), m_vSelected.end());
     ApplyButtonRule();
 }
 
@@ -691,21 +741,23 @@ void QDocumentWidget::on_btnSeleteAll_clicked()
         return;
     m_pSelectAllGuard->start(kGuardMs);
     ui->btnSeleteAll->setEnabled(false);
-    m_vSelected.clear();
     const bool bSelect = !m_bIsSelectAll;
-    // Indexes first: a cell's signal reaches the selection slot while the records are walked.
-    const QList<int> indexes = Listing().Records().keys();
-    for (int nIndex : indexes) {
-        auto it = Listing().Records().find(nIndex);
-        if (it == Listing().Records().end())
-            continue;
-        it->bIsSelected = bSelect;
-        if (QDocumentItemWidget* pCell = Cell(*it))
-            pCell->SetSelected(bSelect);
-        else
-            slot_documentItemSelected(nIndex, bSelect);
+    // The selection is the set of record indexes, kept in index order; only the cells on screen show it anew.
+    m_vSelected.clear();
+    if (bSelect) {
+        m_vSelected.reserve(Listing().Records().size());
+        for (auto it = Listing().Records().keyBegin(); it != Listing().Records().keyEnd(); ++it)
+            m_vSelected.append(*it);
     }
+    const QHash<int, QWidget*>& cells = m_pGrid->ShownCells();
+    for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
+        auto* pCell = static_cast<QDocumentItemWidget*>(it.value());
+        const QSignalBlocker blocker(pCell);
+        pCell->SetSelected(bSelect);
+    }
+    m_nLastSelectedIndex = m_vSelected.isEmpty() ? -1 : m_vSelected.last();
     m_bIsSelectAll = bSelect;
+    ApplyButtonRule();
 }
 
 // ---- Copying the path -------------------------------------------------------------------------------------
@@ -870,9 +922,7 @@ void QDocumentWidget::on_btnReName_clicked()
     case RenameDone:
         emit signal_resetAnalysisFileByReName(sNewPath, sNewFileName, record.sPath, record.sFileName);
         if (DocumentFileRecord* pRecord = RecordByPath(record.sPath)) {
-            Listing().Rename(pRecord->nIndex, sNewPath);
-            if (QDocumentItemWidget* pCell = Cell(*pRecord))
-                pCell->ResetFileName(sNewFileName, pRecord->bIsThermal);
+            m_pGrid->Rename(pRecord->nIndex, sNewPath);
         }
         break;
     case RenameFailed:
@@ -887,44 +937,91 @@ void QDocumentWidget::on_btnReName_clicked()
 void QDocumentWidget::on_btnDeleteFile_clicked()
 {
     m_nSelectedCount = m_vSelected.size();
-    if (m_nSelectedCount == 0)
+    if (m_nSelectedCount == 0 || m_pDeletion->isRunning())
         return;
-    // The box runs a nested event loop in which a rescan may empty or rebuild the listing: the files confirmed
-    // are the ones selected now.
-    QStringList listPath;
-    for (int nIndex : qAsConst(m_vSelected))
-        listPath << Listing().Records().value(nIndex).sPath;
+    // The files the question is about, as the listing knows them now. The box runs a nested event loop in which
+    // files may go, come or be put in the place of others, and the listing follows.
+    // In the selection's order, which is the record indexes' (the selection is kept sorted).
+    QVector<std::pair<int, FileIdentity>> asked;
+    asked.reserve(m_vSelected.size());
+    for (int nIndex : qAsConst(m_vSelected)) {
+        const auto it = Listing().Records().constFind(nIndex);
+        if (it != Listing().Records().cend())
+            asked.append({nIndex, it->identity});
+    }
     const int nCount = m_nSelectedCount;
     if (!RunBox(TipMessageBox::DeleteType, [nCount](TipMessageBox& box) { box.setDeleteFileCount(nCount); },
                 nullptr))
         return;
 
-    QString sError;
-    QStringList listDeleted;
-    QSet<QString> setDeletedNames;
-    for (const QString& sPath : qAsConst(listPath)) {
-        QFile file(sPath);
-        if (sPath.isEmpty() || !file.exists()) {
-            sError = tr("文件路径不存在，请刷新列表");
+    // What is selected when the question is answered, and still the file it was asked about.
+    m_vDeleting.clear();
+    m_vDeletingIndexes.clear();
+    m_sDeletingError.clear();
+    QVector<int> vStillSelected;
+    for (int nIndex : qAsConst(m_vSelected)) {
+        const auto itAsked = std::lower_bound(asked.cbegin(), asked.cend(), nIndex,
+                                              [](const auto& pair, int n) { return pair.first < n; });
+        const auto it = Listing().Records().constFind(nIndex);
+        if (itAsked == asked.cend() || itAsked->first != nIndex || it == Listing().Records().cend())
+            continue;
+        // Another file listed under the name meanwhile is not the one asked about: it stays, and is not selected.
+        if (it->identity != itAsked->second)
+            continue;
+        vStillSelected << nIndex;
+        if (g_bIsRecording && LibraryFiles::IsSamePath(it->sPath, g_sRecordFilePath)) {
+            m_sDeletingError = tr("正在录像中，文件被占用，请停止录像后再删除");
             continue;
         }
-        if (g_bIsRecording && LibraryFiles::IsSamePath(sPath, g_sRecordFilePath)) {
-            sError = tr("正在录像中，文件被占用，请停止录像后再删除");
-            continue;
-        }
-        if (!file.remove()) {
-            sError = tr("文件正在离线分析，请将文件移出离线分析后再删除");
-            qDebug() << "删除文件失败，原因：" << file.errorString();
-            continue;
-        }
-        const QFileInfo deleted(LibraryFiles::ComparablePath(sPath));
-        listDeleted << deleted.filePath();
-        if (LibraryFiles::IsSamePath(deleted.path(), Listing().DirPath()))
-            setDeletedNames.insert(deleted.fileName());
+        m_vDeleting << LibraryDeletion::Target{it->sPath, it->identity};
+        m_vDeletingIndexes << nIndex;
     }
+    m_vSelected = vStillSelected;
+    m_pDeletion->setFuture(QtConcurrent::run(&LibraryDeletion::RemoveAll, m_vDeleting));
+}
+
+void QDocumentWidget::FinishDeletion()
+{
+    const QVector<LibraryDeletion::Outcome> vOutcomes =
+        m_pDeletion->future().resultCount() > 0 ? m_pDeletion->result() : QVector<LibraryDeletion::Outcome>();
+    QString sError = m_sDeletingError;
+    QStringList listDeleted;
+    QSet<QString> setGoneNames;
+    for (int n = 0; n < m_vDeleting.size() && n < vOutcomes.size(); ++n) {
+        const LibraryDeletion::Target& target = m_vDeleting.at(n);
+        // The record, unless another file has been listed under the name meanwhile.
+        const auto it = Listing().Records().constFind(m_vDeletingIndexes.at(n));
+        const bool bListed = it != Listing().Records().cend() && it->identity == target.identity;
+        switch (vOutcomes.at(n)) {
+        case LibraryDeletion::Outcome::Removed:
+            listDeleted << QDir::fromNativeSeparators(target.sPath);
+            break;
+        case LibraryDeletion::Outcome::Gone:
+            // Moved or removed from outside meanwhile: not there to delete, and no failure of this one.
+            break;
+        case LibraryDeletion::Outcome::Replaced: {
+            // Another file holds the name now: not the one confirmed, so it stays, unselected, and the listing takes
+            // it as the folder's change.
+            const auto at = std::lower_bound(m_vSelected.begin(), m_vSelected.end(), m_vDeletingIndexes.at(n));
+            if (at != m_vSelected.end() && *at == m_vDeletingIndexes.at(n))
+                m_vSelected.erase(at);
+            continue;
+        }
+        case LibraryDeletion::Outcome::Failed:
+            sError = tr("文件正在离线分析，请将文件移出离线分析后再删除");
+            continue;
+        }
+        if (bListed)
+            setGoneNames.insert(it->sFileName);
+    }
+    m_vDeleting.clear();
+    m_vDeletingIndexes.clear();
+    m_sDeletingError.clear();
     // Their records and rows go, and the rows of the records after them come up.
-    m_pGrid->DropFiles(setDeletedNames);
+    m_pGrid->DropFiles(setGoneNames);
     UnselectGoneRecords();
+    // The next press of select all selects what is left.
+    m_bIsSelectAll = false;
     emit signal_resetAnalysisFileByDelete(listDeleted);
     ApplyButtonRule();
     if (sError.isEmpty())

@@ -14,6 +14,7 @@
 
 #include <memory>
 
+#include "LibraryDeletion.h"
 #include "LibraryFiles.h"
 #include "LibraryGrid.h"
 #include "PublicDefsData.h"
@@ -112,6 +113,11 @@ private:
     // The opened folder listed again: now, or once the listing that runs has ended, or, while the page is hidden,
     // once it is shown.
     void RelistOpenedFolder();
+    // The opened folder itself went, was replaced, or its changes were lost count of: listed again when a folder
+    // is there, else the page empties and says so.
+    void FollowLostFolder();
+    // Opens the folder a file was saved into while none was opened (m_pRowToOpen).
+    void OpenSavedIntoFolder();
     // Files of the opened folder that changed since its listing (came, went, saved again), as FolderFollower found
     // them: each takes its place in the listing or leaves it.
     void TakeFolderChanges(const QVector<LibraryListing::CheckedFile>& vFiles);
@@ -146,6 +152,9 @@ private:
     bool RunBox(int nType, const std::function<void(TipMessageBox&)>& prepare, QString* pRenameText);
     // The name check of a rename; an empty text when the name can be used, else the notice to show.
     QString CheckNewName(const QString& sBaseName, const QString& sNewFileName, const QString& sNewPath) const;
+    // The confirmed files have been looked at and removed on a worker thread: the listing, the selection and the
+    // analysis pages follow, and the notice tells how it went.
+    void FinishDeletion();
     DocumentFileRecord* RecordByPath(const QString& sPath);
     QDocumentItemWidget* Cell(const DocumentFileRecord& record) const;
     void CopyPathToClipboard();
@@ -166,8 +175,15 @@ private:
     bool m_bAppliedAscending = true;
     bool m_bIsSelectAll = false;
     FolderFollower* m_pFollower = nullptr;
+    // The deletion under way: its files, and the error already known when it started (empty: none).
+    QFutureWatcher<QVector<LibraryDeletion::Outcome>>* m_pDeletion = nullptr;
+    QVector<LibraryDeletion::Target> m_vDeleting;
+    QVector<int> m_vDeletingIndexes; // their records
+    QString m_sDeletingError;
     bool m_bRelistPending = false;   // asked for while a listing ran
     bool m_bRelistWhenShown = false; // asked for while the page was hidden
+    // The row of the folder a photo or video was saved into while no folder was opened: opened when the page shows.
+    QListWidgetItem* m_pRowToOpen = nullptr;
     QTimer* m_pRefreshGuard = nullptr;
     QTimer* m_pSelectAllGuard = nullptr;
     QDocumentImportTip* m_pImportTip = nullptr;

@@ -2,10 +2,13 @@
 
 #include "ui_QFilelistDialog.h"
 
+#include <QFutureWatcher>
 #include <QListWidgetItem>
+#include <QtConcurrent>
 #include <QScrollBar>
 #include <QStyle>
 
+#include "FolderFollower.h"
 #include "PublicDefsData.h"
 #include "QPhotoFileItemByER.h"
 #include "ToastTip.h"
@@ -31,6 +34,12 @@ QFilelistDialog::QFilelistDialog(QWidget* parent)
                               [](QWidget* pTile, const QImage& thumbnail) {
                                   static_cast<QPhotoFileItemByER*>(pTile)->SetThumbnail(thumbnail);
                               }});
+    m_pFollower = new FolderFollower(
+        false, [this](const QVector<LibraryListing::CheckedFile>& vFiles) { TakeFolderChanges(vFiles); },
+        [this] { FollowLostFolder(); }, this);
+    m_pChoiceCheck = new QFutureWatcher<FileIdentity>(this);
+    m_pChoiceCheck->setObjectName(QStringLiteral("choiceCheck"));
+    connect(m_pChoiceCheck, &QFutureWatcherBase::finished, this, &QFilelistDialog::FinishChoice);
     // A dialog of its opener's window, which the window system keeps above it (a plain window it would not).
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -61,7 +70,64 @@ QString QFilelistDialog::GetSelectFilePath() { return LibraryFiles::NativePath(m
 
 void QFilelistDialog::on_btnCancelByFilelistDialog_clicked() { reject(); }
 
-void QFilelistDialog::on_btnYesByFilelistDialog_clicked() { accept(); }
+void QFilelistDialog::on_btnYesByFilelistDialog_clicked()
+{
+    if (m_selectRecord.sPath.isEmpty() || m_pChoiceCheck->isRunning())
+        return;
+    // The photo may have gone or been replaced since it was listed: looked at once more, off the window's thread.
+    m_pChoiceCheck->setFuture(QtConcurrent::run(&LibraryFiles::IdentityOf, m_selectRecord.sPath));
+}
+
+void QFilelistDialog::FinishChoice()
+{
+    const FileIdentity identity =
+        m_pChoiceCheck->future().resultCount() > 0 ? m_pChoiceCheck->result() : FileIdentity();
+    if (identity.IsKnown() && identity == m_selectRecord.identity) {
+        accept();
+        return;
+    }
+    Unchoose();
+    ShowToast(tr("文件路径不存在，请刷新列表"));
+}
+
+void QFilelistDialog::Unchoose()
+{
+    m_selectRecord = DocumentFileRecord();
+    ui->btnYesByFilelistDialog->setEnabled(false);
+    ui->listWidgetFileByFilelistDialog->clearSelection();
+}
+
+void QFilelistDialog::ShowToast(const QString& sText)
+{
+    m_pToastTip->setTipMessage(sText, ToastTip::FailureTip);
+    m_pToastTip->move(x() + width() / 2 - m_pToastTip->width() / 2, y() + kToastTop);
+    m_pToastTip->showTip(true);
+}
+
+void QFilelistDialog::TakeFolderChanges(const QVector<LibraryListing::CheckedFile>& vFiles)
+{
+    m_pGrid->TakeChanges(vFiles);
+    if (m_selectRecord.sPath.isEmpty() || !LibraryFiles::IsSamePath(QFileInfo(m_selectRecord.sPath).path(),
+                                                                    m_pGrid->Listing().DirPath()))
+        return;
+    const auto it = m_pGrid->Listing().Records().constFind(m_pGrid->Listing().IndexOf(m_selectRecord.sFileName));
+    if (it == m_pGrid->Listing().Records().cend() || it->identity != m_selectRecord.identity)
+        Unchoose();
+}
+
+void QFilelistDialog::FollowLostFolder()
+{
+    if (m_currentDir.sPath.isEmpty())
+        return;
+    if (QDir(m_currentDir.sPath).exists()) {
+        ScanDirectory();
+        return;
+    }
+    m_pFollower->Follow(QString());
+    m_pGrid->Clear();
+    Unchoose();
+    ShowToast(tr("该路径不存在"));
+}
 
 void QFilelistDialog::on_btnCloseByFilelistDialog_clicked() { reject(); }
 
@@ -86,9 +152,7 @@ void QFilelistDialog::on_listWidgetDirByFilelistDialog_itemClicked(QListWidgetIt
         m_pScanningRow = item;
         return;
     }
-    m_pToastTip->setTipMessage(tr("该路径不存在"), ToastTip::FailureTip);
-    m_pToastTip->move(x() + width() / 2 - m_pToastTip->width() / 2, y() + kToastTop);
-    m_pToastTip->showTip(true);
+    ShowToast(tr("该路径不存在"));
 }
 
 void QFilelistDialog::ScanDirectory()
@@ -98,6 +162,9 @@ void QFilelistDialog::ScanDirectory()
         return;
     }
     ui->btnYesByFilelistDialog->setEnabled(false);
+    // Followed from before the scan, and its changes taken once it has been listed.
+    m_pFollower->Follow(m_currentDir.sPath);
+    m_pFollower->Hold(true);
     m_pGrid->StartScan(m_currentDir.sPath, LibraryFiles::SortFlags(m_eSortKey, m_bAscending));
 }
 
@@ -119,7 +186,11 @@ ThumbnailLoader::Make QFilelistDialog::ShowInTile(QWidget* pWidget, const Docume
     return [sPath = record.sPath] { return QPhotoFileItemByER::MakeThumbnail(sPath); };
 }
 
-void QFilelistDialog::slot_loadingFileNextBatch() { m_pGrid->ListNextBatch(); }
+void QFilelistDialog::slot_loadingFileNextBatch()
+{
+    if (m_pGrid->ListNextBatch())
+        m_pFollower->Hold(false);
+}
 
 void QFilelistDialog::slot_documentItemLoadingByScrollBar(int nValue)
 {

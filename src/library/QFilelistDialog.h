@@ -11,7 +11,10 @@
 #include "LibraryFiles.h"
 #include "LibraryGrid.h"
 
+class FolderFollower;
 class QListWidgetItem;
+template <typename T>
+class QFutureWatcher;
 class ToastTip;
 
 namespace Ui {
@@ -45,6 +48,15 @@ public slots:
 private:
     void ScanDirectory();
     void ReselectScannedRow();
+    // Files of the listed folder that came, went or were replaced since its listing: the grid follows, and a chosen
+    // photo that is no longer the one listed is chosen no more.
+    void TakeFolderChanges(const QVector<LibraryListing::CheckedFile>& vFiles);
+    // The listed folder itself went or was replaced: listed again when a folder is there, else emptied and told.
+    void FollowLostFolder();
+    // The chosen photo was looked at once more as "确定" was pressed: taken when it is still the file listed.
+    void FinishChoice();
+    void ShowToast(const QString& sText);
+    void Unchoose();
     // The tile shows the record's name; returns how its picture is made.
     static ThumbnailLoader::Make ShowInTile(QWidget* pTile, const DocumentFileRecord& record);
 
@@ -57,4 +69,6 @@ private:
     std::unique_ptr<LibraryGrid> m_pGrid;
     DocumentFileRecord m_selectRecord;
     QListWidgetItem* m_pScanningRow = nullptr;
+    FolderFollower* m_pFollower = nullptr;
+    QFutureWatcher<FileIdentity>* m_pChoiceCheck = nullptr;
 };

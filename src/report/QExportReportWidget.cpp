@@ -1,6 +1,7 @@
 #include "QExportReportWidget.h"
 
 #include "DesktopTrash.h"
+#include "FolderEntryWatch.h"
 #include "FileManager.h"
 #include "FreeFileName.h"
 #include "MaskLayerDialog.h"
@@ -34,6 +35,8 @@ namespace {
 
 constexpr int kListSpacing = 30;
 constexpr int kRefreshDelayMs = 100;
+// Changes of a folder that come together (a file written beside its name, then renamed) are listed once.
+constexpr int kFolderSettleMs = 200;
 // The mask also covers the strips of the main window left of and above the page.
 constexpr int kMaskLeft = 80;
 constexpr int kMaskTop = 72;
@@ -85,6 +88,14 @@ QExportReportWidget::QExportReportWidget(QWidget* parent)
     connect(m_pFileMenu, &QExportReportMenuDialog::signal_setHidden, this, [this]() { m_bFileMenuShown = false; });
     connect(this, &QExportReportWidget::signal_showFilePhoto, this, &QExportReportWidget::slot_showFilePhoto);
 
+    m_pFolderWatch = new FolderEntryWatch(this);
+    m_pFolderSettle = new QTimer(this);
+    m_pFolderSettle->setSingleShot(true);
+    m_pFolderSettle->setInterval(kFolderSettleMs);
+    connect(m_pFolderSettle, &QTimer::timeout, this, &QExportReportWidget::FolderChanged);
+    connect(m_pFolderWatch, &FolderEntryWatch::signal_entriesChanged, m_pFolderSettle, qOverload<>(&QTimer::start));
+    connect(m_pFolderWatch, &FolderEntryWatch::signal_trackLost, m_pFolderSettle, qOverload<>(&QTimer::start));
+
     ui->btnEditTemplate->setEnabled(false);
     SelectTab(ReportFileKind);
 }
@@ -134,6 +145,9 @@ void QExportReportWidget::SelectTab(ReportFileType eKind)
     ui->btnByReport->setEnabled(!bReport);
     ui->btnByTemplate->setEnabled(bReport);
     ui->stackedWidgetExportByEdit->setCurrentIndex(bReport ? 0 : 1);
+    // The records are listed anew: no tile is chosen.
+    m_nCurrentRecord = -1;
+    FollowChosenFolder();
 
     // A folder that is missing leaves the last scan as it was.
     QFileInfoList files;
@@ -147,6 +161,29 @@ void QExportReportWidget::SelectTab(ReportFileType eKind)
     ui->stackedWidgetExportReport->setCurrentIndex(bReport ? ReportListPage : TemplateListPage);
     m_pFiller->Reset(ListOf(eKind), eKind, kListSpacing);
     slot_loadingFileNextBatch();
+}
+
+ReportFileType QExportReportWidget::ChosenKind() const
+{
+    return ui->btnByReport->isEnabled() ? TemplateFileKind : ReportFileKind;
+}
+
+void QExportReportWidget::FollowChosenFolder()
+{
+    const QString sFolder = isVisible() ? ReportFiles::Folder(ChosenKind()) : QString();
+    if (sFolder != m_pFolderWatch->Folder() || !m_pFolderWatch->IsWatching())
+        m_pFolderWatch->Watch(sFolder);
+}
+
+void QExportReportWidget::FolderChanged()
+{
+    if (!isVisible())
+        return;
+    if (m_bBoxOpen) {
+        m_bRelistAfterBox = true;
+        return;
+    }
+    SelectTab(ChosenKind());
 }
 
 void QExportReportWidget::slot_loadingFileNextBatch()
@@ -313,6 +350,12 @@ void QExportReportWidget::OpenRecord(ReportFileType eKind, int nRecordIndex)
     const auto it = m_pFiller->Records().constFind(nRecordIndex);
     if (it == m_pFiller->Records().cend())
         return;
+    // Gone since it was listed: the list follows a moment later; nothing is opened in its place.
+    if (!QFileInfo::exists(it->sPath)) {
+        ShowNotice(tr("文件路径不存在，请刷新列表"), ToastTip::FailureTip);
+        m_pFolderSettle->start();
+        return;
+    }
     // A second editor on the same file would save over the first one's work, and the first over the second's.
     if (QReportEditorDialog* pHolder = HoldingEditor(it->sPath)) {
         BringForward(pHolder);
@@ -475,8 +518,13 @@ int QExportReportWidget::ExecBox(QDialog* pBox)
     m_pMask->move(topLeft.x() - kMaskLeft, topLeft.y() - kMaskTop);
     m_pMask->show();
     ReportModal::CenterOnOpenerScreen(pBox, this);
+    m_bBoxOpen = true;
     const int nResult = pBox->exec();
+    m_bBoxOpen = false;
     m_pMask->hide();
+    // What the folder's changes bring is listed once the action of the box is done.
+    if (std::exchange(m_bRelistAfterBox, false))
+        m_pFolderSettle->start();
     return nResult;
 }
 
@@ -670,6 +718,9 @@ void QExportReportWidget::showEvent(QShowEvent* pEvent)
 {
     qDebug() << "showEvent";
     QWidget::showEvent(pEvent);
+    // What changed in the folder while the page was hidden is listed now, and it is followed from now on.
+    if (!m_pFolderWatch->IsWatching())
+        SelectTab(ChosenKind());
     if (!m_sNoticeWhenShown.isEmpty())
         ShowNotice(std::exchange(m_sNoticeWhenShown, QString()), ToastTip::FailureTip);
 }
@@ -680,4 +731,9 @@ void QExportReportWidget::hideEvent(QHideEvent* pEvent)
     if (!pEvent->spontaneous())
         m_pToast->slot_dialogHide();
     QWidget::hideEvent(pEvent);
+    // A hidden page follows nothing; it lists its folder anew when it shows.
+    if (!pEvent->spontaneous()) {
+        m_pFolderWatch->Watch(QString());
+        m_pFolderSettle->stop();
+    }
 }

@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QWidget>
 
+class FolderEntryWatch;
 class MaskLayerDialog;
 class QDialog;
 class QExportReportMenuDialog;
@@ -16,6 +17,7 @@ class QListWidget;
 class QListWidgetItem;
 class QReportEditorDialog;
 class QTemplateSelectDialog;
+class QTimer;
 class ReportFileListFiller;
 class ToastTip;
 
@@ -121,6 +123,17 @@ private:
     // The record the file actions work on; null when the current index has none.
     ReportFileRecord* CurrentRecord();
     void RefreshShownTab();
+    // The tab chosen (its list or its empty page shown).
+    ReportFileType ChosenKind() const;
+    // While the page is shown, the chosen tab's folder is watched: a file that comes, goes or is replaced there is
+    // listed anew a moment later (not while a box of the page is open: once it closes).
+    void FollowChosenFolder();
+    void FolderChanged();
+
+    FolderEntryWatch* m_pFolderWatch = nullptr;
+    QTimer* m_pFolderSettle = nullptr;
+    bool m_bBoxOpen = false;
+    bool m_bRelistAfterBox = false;
 
     Ui::QExportReportWidget* ui;
     // The last scan, the records of the list filled last (the file map) and the fill's counters.

@@ -40,6 +40,7 @@ void ReportFileListFiller::Reset(QListWidget* pList, ReportFileType eKind, int n
     m_nItemCount = 0;
     m_nScanPos = 0;
     m_pFirstTilesTimer->stop();
+    ++m_nFill;
     m_records.clear();
     m_pList = pList;
     pList->clear();
@@ -99,8 +100,8 @@ void ReportFileListFiller::MakeFirstTilesStep()
     for (; m_nFirstTilesRow < qMin(kFirstTiles, m_nItemCount) && m_pList && nMade < kFirstTilesPerTurn;
          ++m_nFirstTilesRow) {
         const int nKey = KeyOfItem(m_pList->item(m_nFirstTilesRow));
-        if (nKey >= 0 && !m_records[nKey].bTileMade) {
-            MakeTile(m_records[nKey]);
+        if (nKey >= 0 && !m_records.value(nKey).bTileMade) {
+            MakeTile(nKey);
             ++nMade;
         }
     }
@@ -124,13 +125,18 @@ void ReportFileListFiller::MakeTiles(int nFirstRow, int nRows)
     for (int nRow = nFirstRow; nRow < nFirstRow + nRows && nRow < m_nItemCount && m_pList; ++nRow) {
         const QListWidgetItem* pItem = m_pList->item(nRow);
         const int nKey = KeyOfItem(pItem);
-        if (nKey >= 0 && !m_records[nKey].bTileMade)
-            MakeTile(m_records[nKey]);
+        if (nKey >= 0 && !m_records.value(nKey).bTileMade)
+            MakeTile(nKey);
     }
 }
 
-void ReportFileListFiller::MakeTile(ReportFileRecord& record)
+void ReportFileListFiller::MakeTile(int nKey)
 {
+    const auto it = m_records.constFind(nKey);
+    if (it == m_records.cend() || !m_pList)
+        return;
+    const ReportFileRecord record = *it;
+    const quint64 nFill = m_nFill;
     auto* pTile = new QExportFileItemWidget(m_pList);
     // A missing cover gives an empty picture, and so does anything at its name that is no plain file or a picture
     // declaring more pixels than a cover may have, which the tile tells.
@@ -140,10 +146,15 @@ void ReportFileListFiller::MakeTile(ReportFileRecord& record)
         pTile->TellCoverTooLarge();
     pTile->SetFileInfo(record.sBaseName, record.lastModified, record.bDefault);
     pTile->SetIndex(record.nIndex);
-    m_pList->setItemWidget(record.pItem, pTile);
-    record.pTile = pTile;
-    record.bTileMade = true;
-    record.bDefault = ReportFiles::IsDefaultTemplate(record.sFileName);
+    const auto itNow = m_records.find(nKey);
+    if (nFill != m_nFill || itNow == m_records.end() || !m_pList) {
+        delete pTile;
+        return;
+    }
+    m_pList->setItemWidget(itNow->pItem, pTile);
+    itNow->pTile = pTile;
+    itNow->bTileMade = true;
+    itNow->bDefault = ReportFiles::IsDefaultTemplate(itNow->sFileName);
 }
 
 bool ReportFileListFiller::TryBeginPass()

@@ -61,7 +61,9 @@ private:
     // Up to kFirstTilesPerTurn missing tiles of the first screen; the next turn goes on while some are missing.
     void MakeFirstTilesStep();
     void MakeTiles(int nFirstRow, int nRows);
-    void MakeTile(ReportFileRecord& record);
+    // Making a tile may run events in which the list is filled anew: the tile goes to the record only while it
+    // is still of the fill it was made for.
+    void MakeTile(int nKey);
 
     ReportFileType m_eKind = ReportFileKind;
     QPointer<QListWidget> m_pList;
@@ -73,4 +75,5 @@ private:
     bool m_bPassRunning = false;
     QTimer* m_pFirstTilesTimer;
     int m_nFirstTilesRow = 0;
+    quint64 m_nFill = 0; // counts the fills (Reset)
 };

@@ -1,6 +1,7 @@
 #include "DocumentOpsTest.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QLabel>
@@ -12,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <cstdio>
 
 #include "LibraryFiles.h"
 #include "LibraryTestSupport.h"
@@ -67,6 +70,29 @@ int IndexOf(PageHost& host, const QString& sName)
 }
 
 void Select(PageHost& host, const QString& sName) { host.Cell(IndexOf(host, sName))->SetSelected(true); }
+
+// The files confirmed are removed on a worker thread: its end is told by the notice.
+bool WaitForDeletion(PageHost& host)
+{
+    return QTest::qWaitFor([&host] { return !host.ToastText().isEmpty(); }, 60000);
+}
+
+// Moves a file in one step, as "mv -f" does: whatever held the new name is replaced.
+bool MoveOver(const QString& sFrom, const QString& sTo)
+{
+    return std::rename(QFile::encodeName(sFrom).constData(), QFile::encodeName(sTo).constData()) == 0;
+}
+
+QByteArray PlainPicture()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
 
 struct RecordingGuard {
     explicit RecordingGuard(const QString& sPath)
@@ -165,6 +191,24 @@ void DocumentOpsTest::selectAll()
     QVERIFY(!host.Cell(45)->IsSelected());
 }
 
+// Select all, one file unticked, the others deleted: the next press of select all selects what is left.
+void DocumentOpsTest::selectAllAfterDelete()
+{
+    PageHost host;
+    QVERIFY(OpenWithFiles(host, {"a.png", "b.png", "c.png"}));
+    QPushButton* pAll = Button(host, "btnSeleteAll");
+    pAll->click();
+    host.Cell(IndexOf(host, "b.png"))->SetSelected(false);
+    host.AnswerNextBox(true);
+    Button(host, "btnDeleteFile")->click();
+    QVERIFY(WaitForDeletion(host));
+    QCOMPARE(FilesOnDisk(host.PhotoFolder()), QStringList{"b.png"});
+    QTRY_VERIFY_WITH_TIMEOUT(pAll->isEnabled(), 10000);
+    pAll->click();
+    QCOMPARE(host.CountLabel()->text(), QString("1个项目 选中1个项目"));
+    QVERIFY(host.Cell(IndexOf(host, "b.png"))->IsSelected());
+}
+
 void DocumentOpsTest::copyPath()
 {
     PageHost host;
@@ -247,6 +291,8 @@ void DocumentOpsTest::rename()
     QCOMPARE(spyRenamed.count(), 1);
     const QString sFolder = QDir::toNativeSeparators(host.PhotoFolder()) + QDir::separator();
     QCOMPARE(spyRenamed.at(0), (QList<QVariant>{sFolder + sResult, sResult, sFolder + sFile, sFile}));
+    // Its row takes its place by the new name, and its cell follows it there.
+    QTRY_VERIFY(host.Cell(nIndex));
     QCOMPARE(host.Cell(nIndex)->findChild<QLabel*>("labelDocumentName1Part")->toolTip(), sResult);
     QCOMPARE(host.ToastText(), QString());
 }
@@ -344,6 +390,7 @@ void DocumentOpsTest::boxesAnswerTheKeyboard()
     });
     Button(host, button.toLatin1().constData())->click();
     QCOMPARE(sFocus, focus);
+    QVERIFY(notice.isEmpty() || WaitForDeletion(host));
     QCOMPARE(host.ToastText(), notice);
     QCOMPARE(FilesOnDisk(host.PhotoFolder()), files);
 }
@@ -414,7 +461,8 @@ void DocumentOpsTest::renameRecordWithoutCell()
     QVERIFY(!FilesOnDisk(host.PhotoFolder()).contains("photo44.png"));
 }
 
-// A file renamed while its row is out of view shows its new name, still ticked, once it is back in view.
+// A file renamed while its row is out of view takes its place by its new name, and shows it, still ticked, once it
+// is back in view.
 void DocumentOpsTest::renameOfAFileOutOfView()
 {
     PageHost host;
@@ -424,13 +472,15 @@ void DocumentOpsTest::renameOfAFileOutOfView()
     Select(host, "photo03.png");
     QVERIFY(host.ScrollUntilRows(200));
     QVERIFY(!host.Cell(3));
-    host.AnswerNextBox(true, "renamed");
+    host.AnswerNextBox(true, "archive");
     Button(host, "btnReName")->click();
-    QVERIFY(FilesOnDisk(host.PhotoFolder()).contains("renamed.png"));
+    QVERIFY(FilesOnDisk(host.PhotoFolder()).contains("archive.png"));
+    // First by its new name.
+    QCOMPARE(host.RowIndexes().first(), 3);
     host.Grid()->verticalScrollBar()->setValue(0);
     QTRY_VERIFY(host.Cell(3));
     QDocumentItemWidget* pCell = host.Cell(3);
-    QCOMPARE(pCell->findChild<QLabel*>("labelDocumentName1Part")->toolTip(), QString("renamed.png"));
+    QCOMPARE(pCell->findChild<QLabel*>("labelDocumentName1Part")->toolTip(), QString("archive.png"));
     QVERIFY(pCell->IsSelected());
 }
 
@@ -475,6 +525,7 @@ void DocumentOpsTest::deleteWithRecordedFile()
     QSignalSpy spyDeleted(&host.Page(), &QDocumentWidget::signal_resetAnalysisFileByDelete);
     host.AnswerNextBox(true);
     Button(host, "btnDeleteFile")->click();
+    QVERIFY(WaitForDeletion(host));
     QCOMPARE(FilesOnDisk(host.PhotoFolder()), (QStringList{"b.png", "d.png"}));
     QCOMPARE(host.ToastText(), QString("删除失败，正在录像中，文件被占用，请停止录像后再删除"));
     const QString sFolder = QDir::fromNativeSeparators(host.PhotoFolder());
@@ -500,6 +551,7 @@ void DocumentOpsTest::deleteOfABackslashName()
     QSignalSpy spyDeleted(&host.Page(), &QDocumentWidget::signal_resetAnalysisFileByDelete);
     host.AnswerNextBox(true);
     Button(host, "btnDeleteFile")->click();
+    QVERIFY(WaitForDeletion(host));
     QCOMPARE(host.ToastText(), QString("删除成功"));
     QCOMPARE(FilesOnDisk(host.PhotoFolder()), QStringList{"e.png"});
     QVERIFY(QFile::exists(folder.filePath("c/d.png")));
@@ -512,8 +564,10 @@ void DocumentOpsTest::deleteErrors_data()
 {
     QTest::addColumn<QString>("sBroken");
     QTest::addColumn<QString>("sNotice");
-    QTest::newRow("gone from disk") << "gone" << "删除失败，文件路径不存在，请刷新列表";
-    QTest::newRow("cannot be removed") << "stuck" << "删除失败，文件正在离线分析，请将文件移出离线分析后再删除";
+    // Gone before the answer: nothing left to delete, and no failure.
+    QTest::newRow("gone from disk") << "gone" << "删除成功";
+    // Not the file listed: it stays.
+    QTest::newRow("a folder in its place") << "folder" << "删除成功";
     QTest::newRow("all removed") << "" << "删除成功";
 }
 
@@ -527,14 +581,15 @@ void DocumentOpsTest::deleteErrors()
     Select(host, "b.png");
     const QString sA = QDir(host.PhotoFolder()).filePath("a.png");
     QVERIFY(sBroken.isEmpty() || QFile::remove(sA));
-    // A directory in its place exists but cannot be removed as a file.
-    if (sBroken == "stuck")
+    if (sBroken == "folder")
         QVERIFY(QDir().mkdir(sA));
     QSignalSpy spyDeleted(&host.Page(), &QDocumentWidget::signal_resetAnalysisFileByDelete);
     host.AnswerNextBox(true);
     Button(host, "btnDeleteFile")->click();
+    QVERIFY(WaitForDeletion(host));
     QCOMPARE(host.ToastText(), sNotice);
     QVERIFY(!QFile::exists(QDir(host.PhotoFolder()).filePath("b.png")));
+    QCOMPARE(QFileInfo(sA).isDir(), sBroken == "folder");
     QCOMPARE(spyDeleted.at(0).at(0).toStringList().size(), 1 + (sBroken.isEmpty() ? 1 : 0));
 }
 
@@ -566,8 +621,63 @@ void DocumentOpsTest::deleteWhileRescanning()
             QTest::qWaitFor([&host] { return host.CountLabel()->text() == QString("5个项目 选中2个项目"); }, 60000);
     });
     Button(host, "btnDeleteFile")->click();
+    QVERIFY(WaitForDeletion(host));
     QCOMPARE(FilesOnDisk(host.PhotoFolder()), (QStringList{"a.png", "d.png", "e.png"}));
     QCOMPARE(host.ToastText(), QString("删除成功"));
     QCOMPARE(host.Grid()->count(), 3);
     QCOMPARE(host.CountLabel()->text(), QString("3个项目"));
+}
+
+void DocumentOpsTest::deleteWhileFilesChange_data()
+{
+    QTest::addColumn<bool>("bPhoto");
+    QTest::addColumn<bool>("bTaken");
+    QTest::newRow("a picture put in its place, answered at once") << false << false;
+    QTest::newRow("a picture put in its place, answered once the library took it") << false << true;
+    QTest::newRow("another photo put in its place, answered at once") << true << false;
+    QTest::newRow("another photo put in its place, answered once the library took it") << true << true;
+}
+
+// Five photos, all selected and Delete pressed; while the question is open another file is put in the place of one
+// ("cp picture .x && mv -f .x q002.png") and another photo is moved away. The answer deletes the three photos that
+// are still the ones asked about: the file put in the place of one is kept, whatever it is, and the photo moved
+// away is no failure.
+void DocumentOpsTest::deleteWhileFilesChange()
+{
+    QFETCH(bool, bPhoto);
+    QFETCH(bool, bTaken);
+    PageHost host;
+    const QStringList names{"q001.png", "q002.png", "q003.png", "q004.png", "q005.png"};
+    QVERIFY(OpenWithFiles(host, names));
+    Button(host, "btnSeleteAll")->click();
+    QCOMPARE(host.CountLabel()->text(), QString("5个项目 选中5个项目"));
+    const QDir folder(host.PhotoFolder());
+    QTemporaryDir elsewhere;
+    const QByteArray replacement = bPhoto ? ThermalPhoto() + "another" : PlainPicture();
+    bool bChanged = false;
+    host.AnswerNextBox(true, QString(), [&] {
+        bChanged = WriteFile(folder.filePath(".x"), replacement) &&
+                   MoveOver(folder.filePath(".x"), folder.filePath("q002.png")) &&
+                   MoveOver(folder.filePath("q004.png"), QDir(elsewhere.path()).filePath("q004.png"));
+        if (bTaken) {
+            // The library follows: the photo moved away leaves, and so does a plain picture.
+            const QString sCount = bPhoto ? "4个项目 选中4个项目" : "3个项目 选中3个项目";
+            bChanged = QTest::qWaitFor([&] { return host.CountLabel()->text() == sCount; }, 60000) && bChanged;
+        }
+    });
+    QSignalSpy spyDeleted(&host.Page(), &QDocumentWidget::signal_resetAnalysisFileByDelete);
+    Button(host, "btnDeleteFile")->click();
+    QVERIFY(bChanged);
+    QVERIFY(WaitForDeletion(host));
+    QCOMPARE(host.ToastText(), QString("删除成功"));
+    QCOMPARE(FilesOnDisk(host.PhotoFolder()), QStringList{"q002.png"});
+    QCOMPARE(ReadFile(folder.filePath("q002.png")), replacement);
+    QVERIFY(QFile::exists(QDir(elsewhere.path()).filePath("q004.png")));
+    const QString sFolder = QDir::fromNativeSeparators(host.PhotoFolder());
+    QCOMPARE(spyDeleted.count(), 1);
+    QCOMPARE(spyDeleted.at(0).at(0).toStringList(),
+             (QStringList{sFolder + "/q001.png", sFolder + "/q003.png", sFolder + "/q005.png"}));
+    // The photo put in the place of one is listed, not selected; a picture is not listed.
+    QVERIFY(host.WaitForCount(bPhoto ? 1 : 0));
+    QCOMPARE(Button(host, "btnDeleteFile")->isEnabled(), false);
 }

@@ -14,6 +14,7 @@ private slots:
     void buttonRule();
     void importAndDoubleClick();
     void selectAll();
+    void selectAllAfterDelete();
     void copyPath();
 
     void renameResults();
@@ -37,4 +38,6 @@ private slots:
     void deleteErrors();
     void deleteCancelled();
     void deleteWhileRescanning();
+    void deleteWhileFilesChange_data();
+    void deleteWhileFilesChange();
 };

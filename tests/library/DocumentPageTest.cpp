@@ -411,7 +411,7 @@ void DocumentPageTest::deletedCellsMakeRoomForTheNext()
     }
     host.AnswerNextBox(true);
     host.Page().findChild<QPushButton*>("btnDeleteFile")->click();
-    QCOMPARE(host.CountLabel()->text(), QString("64个项目"));
+    QTRY_COMPARE_WITH_TIMEOUT(host.CountLabel()->text(), QString("64个项目"), 60000);
     QTRY_VERIFY(host.Grid()->count() >= 42 && LibraryTest::CellsCoverView<QDocumentItemWidget>(host.Grid()));
     QCOMPARE(host.RowIndexes().mid(0, 42), Range(36, 78));
     QVERIFY(ScrollAsTheUserUntilRows(host, 64));
@@ -487,6 +487,22 @@ void DocumentPageTest::photoBesideAHiddenLibraryIsOneEntry()
     QCOMPARE(spyScans.count(), 0);
 }
 
+// A photo saved into the photo folder while the page, hidden, has no folder opened: shown, the page lists that folder
+// with the photo instead of saying that there are no files.
+void DocumentPageTest::photoSavedBeforeAnyFolderIsOpened()
+{
+    PageHost host;
+    host.Page().hide();
+    const QDir dir(host.PhotoFolder());
+    QVERIFY(WriteFile(dir.filePath("first.png"), ThermalPhoto()));
+    host.Page().slot_refreshDocument(QDir::toNativeSeparators(dir.filePath("first.png")));
+    host.Page().show();
+    QVERIFY(ShowsList(host));
+    QVERIFY(host.WaitForCount(1));
+    QCOMPARE(host.Folders()->currentRow(), 0);
+    QCOMPARE(host.NameAtRow(0), QString("first.png"));
+}
+
 // An empty folder shows the list page with an empty grid; the count line keeps its text.
 void DocumentPageTest::emptyFolder()
 {
@@ -515,6 +531,67 @@ void DocumentPageTest::missingFolder()
     QCOMPARE(host.ToastText(), QString("该路径不存在"));
     QVERIFY(!ShowsList(host));
     QCOMPARE(host.Folders()->count(), 2);
+}
+
+void DocumentPageTest::openedFolderRemovedOrReplaced_data()
+{
+    QTest::addColumn<QString>("sHow");
+    QTest::addColumn<int>("nListed"); // -1: the folder is gone, the page says so
+    QTest::newRow("removed") << "removed" << -1;
+    QTest::newRow("moved away") << "moved" << -1;
+    QTest::newRow("replaced by an empty folder") << "empty" << 0;
+    QTest::newRow("replaced by a folder of photos") << "photos" << 2;
+    // A folder of the list reached through a link is listed as a click lists it.
+    QTest::newRow("replaced by a link to a folder of photos") << "link" << 2;
+}
+
+// The opened folder, three of its five photos selected, removed or replaced from outside: the page follows it. A
+// folder that went leaves the page empty, nothing to analyse or delete, and says so; one put in its place is listed,
+// nothing selected.
+void DocumentPageTest::openedFolderRemovedOrReplaced()
+{
+    QFETCH(QString, sHow);
+    QFETCH(int, nListed);
+    QTemporaryDir parent;
+    const QString sFolder = parent.path() + "/site";
+    QVERIFY(QDir().mkpath(sFolder));
+    QVERIFY(WritePhotos(QDir(sFolder), 5));
+    PageHost host({sFolder});
+    QVERIFY(host.OpenFolder(1));
+    QVERIFY(host.WaitForCount(5));
+    for (QDocumentItemWidget* pCell : host.ShownCells().mid(0, 3))
+        pCell->SetSelected(true);
+    QCOMPARE(host.CountLabel()->text(), QString("5个项目 选中3个项目"));
+    if (sHow == "removed") {
+        QVERIFY(QDir(sFolder).removeRecursively());
+    } else {
+        QVERIFY(QDir().rename(sFolder, parent.path() + "/old"));
+        if (sHow == "empty" || sHow == "photos") {
+            QVERIFY(QDir().mkpath(sFolder));
+            QVERIFY(sHow == "empty" || WritePhotos(QDir(sFolder), 2));
+        } else if (sHow == "link") {
+            QVERIFY(QDir().mkpath(parent.path() + "/other"));
+            QVERIFY(WritePhotos(QDir(parent.path() + "/other"), 2));
+            QVERIFY(QFile::link(parent.path() + "/other", sFolder));
+        }
+    }
+    QPushButton* pDelete = host.Page().findChild<QPushButton*>("btnDeleteFile");
+    QPushButton* pAnalyse = host.Page().findChild<QPushButton*>("btnDocumentImportAnalysis");
+    if (nListed < 0) {
+        QTRY_VERIFY_WITH_TIMEOUT(!ShowsList(host), 30000);
+        QCOMPARE(host.ToastText(), QString("该路径不存在"));
+        QCOMPARE(host.CountLabel()->text(), QString());
+    } else {
+        QVERIFY(host.WaitForCount(nListed));
+        QVERIFY(ShowsList(host));
+    }
+    QVERIFY(!pDelete->isEnabled());
+    QVERIFY(!pAnalyse->isEnabled());
+    if (sHow == "link") {
+        // Followed through the link: a photo added there is listed.
+        QVERIFY(WritePhotos(QDir(parent.path() + "/other"), 3));
+        QVERIFY(host.WaitForCount(3));
+    }
 }
 
 // Opened to pick a photo, the page lists the current folder at once: the photo folder when none was chosen, and
@@ -604,14 +681,18 @@ void DocumentPageTest::pathLabel()
     }
 }
 
-// A saved photo rescans the opened folder; one elsewhere, or with no folder opened, does nothing.
+// A saved photo is taken into the opened folder's listing; one elsewhere does nothing; one saved into a folder of the
+// library with no folder opened opens that folder.
 void DocumentPageTest::refreshNotices()
 {
     PageHost host;
     const QDir dir(host.PhotoFolder());
     QVERIFY(WritePhotos(dir, 2));
-    host.Page().slot_refreshDocument(dir.filePath("photo00.png"));
+    host.Page().slot_refreshDocument("/elsewhere/photo00.png");
     QVERIFY(!ShowsList(host));
+    host.Page().slot_refreshDocument(dir.filePath("photo00.png"));
+    QVERIFY(ShowsList(host));
+    QVERIFY(host.WaitForCount(2));
     QVERIFY(host.OpenFolder(0));
     QVERIFY(host.WaitForCount(2));
     QVERIFY(WritePhotos(dir, 1, 2));

@@ -28,8 +28,11 @@ private slots:
     void photosSavedWhileListing_data();
     void photosSavedWhileListing();
     void photoBesideAHiddenLibraryIsOneEntry();
+    void photoSavedBeforeAnyFolderIsOpened();
     void emptyFolder();
     void missingFolder();
+    void openedFolderRemovedOrReplaced_data();
+    void openedFolderRemovedOrReplaced();
     void pickerOpensOnCurrentFolder();
     void folderClickRefusedWhileListing();
     void removingOpenedFolderStopsListing();

@@ -5,6 +5,8 @@
 #include <QTcpServer>
 #include <QtTest>
 
+#include <cstdio>
+
 #include "AppSettings.h"
 #include "FolderFollower.h"
 #include "LibraryFiles.h"
@@ -406,29 +408,92 @@ void LibraryUnitsTest::changedFilesTakenInPlace()
     QCOMPARE(rows, (QStringList{"h.png", "g.png", "f.png"}));
     QCOMPARE(listing.RowCount(), 3);
     // Looked at again unchanged: nothing to renew; written anew: renewed in its place.
-    QVERIFY(!listing.Renew(fnCheck("d.png")));
+    const auto fnMoveRow = [&rows](DocumentFileRecord& record, int nFrom, int nTo) {
+        if (nFrom >= 0)
+            rows.removeAt(nFrom);
+        if (nTo >= 0)
+            rows.insert(nTo, record.sFileName);
+    };
+    QVERIFY(!listing.Renew(fnCheck("d.png"), fnMoveRow));
     QVERIFY(WriteFile(folder.filePath("d.png"), PhotoFixtures::FullPhoto() + "more"));
-    QVERIFY(listing.Renew(fnCheck("d.png")));
+    QVERIFY(listing.Renew(fnCheck("d.png"), fnMoveRow));
     QCOMPARE(listing.IndexOf("d.png"), listing.Order().at(3));
     // Gone: a record with a row, one without, and a name never listed.
-    const QVector<DocumentFileRecord> taken = listing.TakeRecords({"g.png", "b.png", "x.png"});
-    QCOMPARE(taken.size(), 2);
+    QVector<QListWidgetItem*> vTakenRows;
+    QCOMPARE(listing.TakeRecords({"g.png", "b.png", "x.png"}, &vTakenRows), 2);
     QCOMPARE(fnNames(), (QStringList{"h.png", "f.png", "d.png", "a.png"}));
     QCOMPARE(listing.RowCount(), 2);
     // Their rows are the grid's to remove.
     rows.removeAll("g.png");
     QVERIFY(!listing.IsListed("g.png"));
-    // Renamed by the page in place.
-    listing.Rename(listing.IndexOf("a.png"), folder.filePath("z.png"));
-    QCOMPARE(listing.IndexOf("z.png"), listing.Order().last());
+    // Renamed by the page: it takes its place by its new name, with a row among the records that have theirs.
+    listing.Rename(listing.IndexOf("a.png"), folder.filePath("z.png"), fnMoveRow);
+    QCOMPARE(fnNames(), (QStringList{"z.png", "h.png", "f.png", "d.png"}));
+    QCOMPARE(rows, (QStringList{"z.png", "h.png", "f.png"}));
     QCOMPARE(listing.Records().value(listing.IndexOf("z.png")).sPath, QDir::toNativeSeparators(folder.filePath("z.png")));
     QVERIFY(!listing.IsListed("a.png"));
     // Every record with a row: a new last one gets its row too.
-    QCOMPARE(listing.MakeNextCells(fnMakeCell) + listing.MakeNextCells(fnMakeCell), 2);
+    QCOMPARE(listing.MakeNextCells(fnMakeCell) + listing.MakeNextCells(fnMakeCell), 1);
     QVERIFY(WriteFile(folder.filePath("0.png"), PhotoFixtures::FullPhoto()));
     listing.Place(fnCheck("0.png"), fnMakeCell);
-    QCOMPARE(rows, (QStringList{"h.png", "f.png", "d.png", "z.png", "0.png"}));
+    QCOMPARE(rows, (QStringList{"z.png", "h.png", "f.png", "d.png", "0.png"}));
     QVERIFY(!listing.HasRecordsWithoutRow());
+}
+
+// A file put in the place of a listed one (written anew, or another file renamed onto its name) takes the place a
+// listing gives it now, in size order and in time order, its row with it; it is known as the other file it is.
+void LibraryUnitsTest::replacedFileTakesItsNewPlace_data()
+{
+    QTest::addColumn<int>("nKey");
+    QTest::newRow("size") << int(QDir::Size);
+    QTest::newRow("time") << int(QDir::Time);
+}
+
+void LibraryUnitsTest::replacedFileTakesItsNewPlace()
+{
+    QFETCH(int, nKey);
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    const QDateTime now = QDateTime::currentDateTime();
+    const QStringList names{"a.png", "b.png", "c.png", "d.png"};
+    for (int n = 0; n < names.size(); ++n) {
+        // a largest and newest, d smallest and oldest.
+        QVERIFY(WriteFile(folder.filePath(names.at(n)), PhotoFixtures::FullPhoto() + QByteArray(100 - 10 * n, 'x')));
+        QFile file(folder.filePath(names.at(n)));
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(now.addSecs(-100 * n), QFileDevice::FileModificationTime));
+    }
+    QStringList rows;
+    const auto fnMakeCell = [&rows](DocumentFileRecord& record, int nRow) { rows.insert(nRow, record.sFileName); };
+    const auto fnMoveRow = [&rows](DocumentFileRecord& record, int nFrom, int nTo) {
+        if (nFrom >= 0)
+            rows.removeAt(nFrom);
+        if (nTo >= 0)
+            rows.insert(nTo, record.sFileName);
+    };
+    LibraryListing listing({2, 1, false});
+    listing.Start(LibraryFiles::ScanDirectoryFiles(dir.path(), LibraryFiles::ScanFilters(),
+                                                   LibraryFiles::SortFlags(QDir::SortFlag(nKey), true)));
+    ListWhole(listing, fnMakeCell);
+    const auto fnNames = [&listing] {
+        QStringList listNames;
+        for (int nIndex : listing.Order())
+            listNames << listing.Records().value(nIndex).sFileName;
+        return listNames;
+    };
+    QCOMPARE(fnNames(), (QStringList{"d.png", "c.png", "b.png", "a.png"}));
+    QCOMPARE(rows, (QStringList{"d.png", "c.png"}));
+    const FileIdentity before = listing.Records().value(listing.IndexOf("d.png")).identity;
+    // d replaced by a file larger and newer than all: it goes last, past the rows, and its row goes.
+    const QString sReplacement = folder.filePath(".x");
+    QVERIFY(WriteFile(sReplacement, PhotoFixtures::FullPhoto() + QByteArray(200, 'y')));
+    QVERIFY(std::rename(QFile::encodeName(sReplacement).constData(), QFile::encodeName(folder.filePath("d.png")).constData()) == 0);
+    QVERIFY(listing.Renew(LibraryListing::CheckFile(folder.filePath("d.png"), false), fnMoveRow));
+    QCOMPARE(fnNames(), (QStringList{"c.png", "b.png", "a.png", "d.png"}));
+    QCOMPARE(rows, QStringList{"c.png"});
+    QCOMPARE(listing.RowCount(), 1);
+    QVERIFY(listing.Records().value(listing.IndexOf("d.png")).identity != before);
+    QCOMPARE(listing.Records().value(listing.IndexOf("d.png")).identity,
+             LibraryFiles::IdentityOf(folder.filePath("d.png")));
 }
 
 // What the folder's follower hands back: every file that came, went or was written, moved by another program, each

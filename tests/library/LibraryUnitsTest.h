@@ -28,6 +28,8 @@ private slots:
     void sortFlags();
     void recordsAreTheFilesChecked();
     void changedFilesTakenInPlace();
+    void replacedFileTakesItsNewPlace_data();
+    void replacedFileTakesItsNewPlace();
     void folderChangesFollowed();
     void recordOfEntry();
     void comparablePaths_data();

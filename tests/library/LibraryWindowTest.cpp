@@ -243,7 +243,8 @@ void LibraryWindowTest::livePhotoAndRecordingListed()
 }
 
 // The folder sorted by time, oldest first: a photo opened offline from its cell, turned and saved with the title
-// bar's Save, keeps its one cell, which shows the turned picture; the count stays.
+// bar's Save, keeps its one record, which takes its place as the newest, last; its cell shows the turned picture;
+// the count stays.
 void LibraryWindowTest::photoSavedAgainShownInItsCell()
 {
     constexpr int kPhotos = 30;
@@ -274,6 +275,7 @@ void LibraryWindowTest::photoSavedAgainShownInItsCell()
     QCOMPARE(FilesIn(folder.path()).size(), kPhotos);
 
     program.Button("btnDocument")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(program.NameAtRow(kPhotos - 1), sName, kWaitMs);
     const auto shownAnew = [&] {
         QDocumentItemWidget* pCell = program.CellOf(sName);
         return pCell && !Thumbnail(pCell).isNull() && Thumbnail(pCell) != before;
@@ -351,8 +353,8 @@ void LibraryWindowTest::onlyShownPhotosCountedAndDeleted()
     program.Button("btnDeleteFile")->click();
     QCOMPARE(sQuestion, listPhotos.size() < 2 ? QStringLiteral("确定删除该文件？")
                                               : QStringLiteral("确定删除%1文件？").arg(listPhotos.size()));
+    QTRY_COMPARE_WITH_TIMEOUT(program.CountText(), QString("0个项目"), 60000);
     QCOMPARE(FilesIn(folder.path()), listPictures);
-    QCOMPARE(program.CountText(), QString("0个项目"));
     QCOMPARE(program.Grid()->count(), 0);
 }
 

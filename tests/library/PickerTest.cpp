@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "LibraryFiles.h"
 #include "LibraryGrid.h"
@@ -298,7 +299,62 @@ void PickerTest::yesEnabledByTileOnly()
     emit pGrid->itemClicked(pGrid->item(2));
     QCOMPARE(dialog.GetSelectFilePath(), QDir::toNativeSeparators(other.path() + "/photo22.png"));
     Yes(dialog)->click();
-    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    // The photo is looked at once more before it is taken.
+    QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void PickerTest::pickerFollowsItsFolder_data()
+{
+    QTest::addColumn<bool>("bReplaced");
+    QTest::newRow("the chosen photo removed") << false;
+    QTest::newRow("the chosen photo replaced by another") << true;
+}
+
+// Photos removed, replaced and copied in by another program while the picker shows their folder: its tiles follow.
+// A photo chosen and gone (or replaced) when "确定" is pressed is not taken, and the picker says so; one taken by the
+// picker's following before is chosen no more.
+void PickerTest::pickerFollowsItsFolder()
+{
+    QFETCH(bool, bReplaced);
+    QVERIFY(WritePhotos(QDir(PhotoFolder()), 3));
+    QFilelistDialog dialog;
+    dialog.show();
+    OpenFolder(dialog, 0);
+    QListWidget* pGrid = Grid(dialog);
+    QCOMPARE(pGrid->count(), 3);
+    const QString sChosen = PhotoFolder() + "/photo01.png";
+    const auto pressYesOnChosen = [&](const QString& sPath) {
+        emit pGrid->itemClicked(pGrid->item(1));
+        QCOMPARE(dialog.GetSelectFilePath(), QDir::toNativeSeparators(sPath));
+        // Changed from outside before the picker takes it.
+        if (bReplaced) {
+            QVERIFY(WriteFile(PhotoFolder() + "/.x", PhotoFixtures::FullPhoto()));
+            QVERIFY(std::rename(QFile::encodeName(PhotoFolder() + "/.x").constData(),
+                                QFile::encodeName(sPath).constData()) == 0);
+        } else {
+            QVERIFY(QFile::remove(sPath));
+        }
+        Yes(dialog)->click();
+        auto* pToast = dialog.findChild<ToastTip*>();
+        QTRY_VERIFY(pToast->isVisible());
+        QCOMPARE(pToast->findChild<QLabel*>("labelToastMessage")->text(), QString("文件路径不存在，请刷新列表"));
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(!Yes(dialog)->isEnabled());
+        QCOMPARE(dialog.GetSelectFilePath(), QString());
+    };
+    pressYesOnChosen(sChosen);
+    // The tiles follow: a photo removed goes, one replaced stays.
+    QTRY_COMPARE(pGrid->count(), bReplaced ? 3 : 2);
+    // A photo copied in is listed.
+    QVERIFY(WriteFile(PhotoFolder() + "/photo00a.png", PhotoFixtures::FullPhoto()));
+    QTRY_COMPARE(pGrid->count(), bReplaced ? 4 : 3);
+    // Chosen, then removed and taken by the picker: chosen no more.
+    emit pGrid->itemClicked(pGrid->item(2));
+    QVERIFY(Yes(dialog)->isEnabled());
+    const QString sSecond = dialog.GetSelectFilePath();
+    QVERIFY(QFile::remove(sSecond));
+    QTRY_VERIFY(!Yes(dialog)->isEnabled());
+    QCOMPARE(dialog.GetSelectFilePath(), QString());
 }
 
 void PickerTest::missingFolderShowsToast()

@@ -25,6 +25,8 @@ private slots:
     void photosAfterARunWithoutThermalData();
     void folderClickRefusedWhileListing();
     void yesEnabledByTileOnly();
+    void pickerFollowsItsFolder_data();
+    void pickerFollowsItsFolder();
     void missingFolderShowsToast();
     void emptyFolder();
     void sortTakenAtConstruction();

@@ -34,6 +34,8 @@
 #include <QScopeGuard>
 #include <QtTest>
 
+#include <cstdio>
+
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -1110,6 +1112,44 @@ void LibraryTest::fileRemovedBehindThePage()
     Click(*pPage, ReportFileKind, 0);
     pPage->slot_copyFile();
     QCOMPARE(NoticeText(*pPage), QString::fromUtf8("复制失败"));
+}
+
+// Reports deleted, copied in and replaced by another program while the page is shown: the tiles follow the folder
+// without a tab click, and a tile whose file went before the page took it opens nothing and says so.
+void LibraryTest::reportsFollowTheFolder()
+{
+    TempAppDir app;
+    const QDir folder(app.ReportFolder());
+    WriteFile(folder.filePath("ten.tpr"), kTen);
+    WriteFile(folder.filePath("eleven.tpr"), kTen.addSecs(3600));
+    auto pPage = NewPage();
+    QListWidget* pList = List(*pPage, ReportFileKind);
+    WaitForTiles(pList, 2);
+    QCOMPARE(TileName(pList, 0), QString("eleven"));
+
+    QVERIFY(QFile::remove(folder.filePath("eleven.tpr")));
+    WriteFile(folder.filePath("twelve.tpr"), kTen.addSecs(7200));
+    // Replaced as "cp other .x && mv -f .x ten.tpr" does: newest now.
+    WriteFile(folder.filePath(".x"), kTen.addSecs(10800));
+    QVERIFY(std::rename(QFile::encodeName(folder.filePath(".x")).constData(),
+                        QFile::encodeName(folder.filePath("ten.tpr")).constData()) == 0);
+    QTRY_VERIFY(pList->count() == 2 && Tile(pList, 0) && Tile(pList, 1) && TileName(pList, 0) == "ten" &&
+                TileName(pList, 1) == "twelve");
+    QCOMPARE(ShownPage(*pPage), int(QExportReportWidget::ReportListPage));
+
+    // Every report gone: the empty page; one copied in: listed again.
+    QVERIFY(QFile::remove(folder.filePath("ten.tpr")) && QFile::remove(folder.filePath("twelve.tpr")));
+    QTRY_COMPARE(ShownPage(*pPage), int(QExportReportWidget::NoReportPage));
+    WriteFile(folder.filePath("copied.tpr"));
+    QTRY_COMPARE(ShownPage(*pPage), int(QExportReportWidget::ReportListPage));
+    WaitForTiles(pList, 1);
+
+    // Removed, and opened before the page took it.
+    QVERIFY(QFile::remove(folder.filePath("copied.tpr")));
+    emit pList->itemDoubleClicked(pList->item(0));
+    QCOMPARE(NoticeText(*pPage), QString::fromUtf8("文件路径不存在，请刷新列表"));
+    QVERIFY(pPage->OpenEditors(ReportFileKind).isEmpty());
+    QTRY_COMPARE(ShownPage(*pPage), int(QExportReportWidget::NoReportPage));
 }
 
 void LibraryTest::refusals()

@@ -45,6 +45,7 @@ private slots:
     void boxesAnswerTheKeyboard_data();
     void boxesAnswerTheKeyboard();
     void fileRemovedBehindThePage();
+    void reportsFollowTheFolder();
     void refusals();
     void fileHeldByAnEditor_data();
     void fileHeldByAnEditor();

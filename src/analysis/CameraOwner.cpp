@@ -95,7 +95,11 @@ bool CameraOwner::IsInUse(quint64 nGeneration) const
     return m_bInUse && m_pCamera && nGeneration != 0 && nGeneration == m_nGeneration;
 }
 
-void CameraOwner::FrameArrived() { m_pRecovery->FrameArrived(); }
+void CameraOwner::FrameArrived()
+{
+    m_pRecovery->FrameArrived();
+    m_bShowsPictures = true;
+}
 
 void CameraOwner::Submit(Request request)
 {
@@ -530,8 +534,11 @@ void CameraOwner::RunInsert(const Request& request)
             InsertBeside(pNext, request);
             return;
         }
-        SwapIn(pNext, request);
-        return;
+        // Only a camera that shows pictures has something to lose; one that has shown none yet is handed over.
+        if (m_bShowsPictures) {
+            SwapIn(pNext, request);
+            return;
+        }
     }
     HandOver(pNext, request);
 }
@@ -666,7 +673,8 @@ void CameraOwner::InsertBeside(DeviceBase* pNext, const Request& request)
                     CloseObject(EndOpening(), m_eOpeningType);
                 if (m_bClosed)
                     return;
-                BesideNotOpened(bRemoved ? DeviceBase::kAbandoned : nOpened, sCameraName, eDeviceType, sDevicePath);
+                BesideNotOpened(bRemoved ? DeviceBase::kAbandoned : nOpened, sCameraName, eDeviceType, sDevicePath,
+                                bRemoved);
                 return;
             }
             AwaitFirstPicture();
@@ -695,6 +703,9 @@ void CameraOwner::slot_openingFrame(QImage, QImage, uint8_t* pTempData)
     if (!m_pOpening || sender() != m_pOpening || m_nBarriersPassed < m_nOpeningBarrier
         || std::exchange(m_bOpeningPictured, true))
         return;
+    // Its time for a first picture is over: a deadline that passed before the picture is taken would tell otherwise.
+    if (m_pPictureDeadline)
+        m_pPictureDeadline->Stop();
     LOG_INFO("first picture of the camera plugged in beside: " + m_sOpeningName);
     OpeningAnswered(m_nOpeningGeneration, 0);
 }
@@ -767,6 +778,7 @@ void CameraOwner::TakeOverBeside()
     m_eCameraType = eStoredType;
     m_bInUse = true;
     m_bOpened = true;
+    m_bShowsPictures = true;
     LOG_INFO("camera in use: " + m_sDevicePath);
     emit signal_inserting(sCameraName, eDeviceType);
     emit signal_opening(m_eStoredType);
@@ -807,12 +819,17 @@ DeviceBase* CameraOwner::EndOpening()
 }
 
 void CameraOwner::BesideNotOpened(int nOpened, const QString& sCameraName, int eDeviceType,
-                                  const QString& sDevicePath)
+                                  const QString& sDevicePath, bool bPulledOut)
 {
     if (!m_bInUse) {
         // The camera in use was pulled out during the open, and the page shows this one opening: it tells what
-        // became of it as of any plug-in.
+        // became of it as of any plug-in. One given up for a later plug-in was not pulled out: that plug-in follows
+        // and tells the page.
         if (nOpened == DeviceBase::kAbandoned) {
+            if (!bPulledOut) {
+                LOG_INFO(QString("camera plugged in given up for a later one: %1").arg(sCameraName));
+                return;
+            }
             LOG_INFO(QString("camera plugged in pulled out during its open: %1").arg(sCameraName));
             emit signal_removed();
             return;
@@ -990,6 +1007,7 @@ void CameraOwner::OpenNew(DeviceBase* pMade, Opened fnOpened)
         delete pMade;
     m_pCamera = pModel ? Connected(pMade ? pMade : m_fnFactory(m_eStoredType)) : nullptr;
     m_bOpened = false;
+    m_bShowsPictures = false;
     if (!m_pCamera) {
         fnOpened(-1);
         return;

@@ -257,7 +257,9 @@ private:
     // A camera in use that has opened and was not given up.
     [[nodiscard]] bool IsWorking() const;
     // The camera plugged in beside the one in use could not be opened, or was pulled out during its open.
-    void BesideNotOpened(int nOpened, const QString& sCameraName, int eDeviceType, const QString& sDevicePath);
+    // bPulledOut: it was pulled out during its open (nOpened kAbandoned), not given up for a later plug-in.
+    void BesideNotOpened(int nOpened, const QString& sCameraName, int eDeviceType, const QString& sDevicePath,
+                         bool bPulledOut = false);
     // The camera opening beside: its frames come to the owner and its own reports are numbered, until it takes over
     // or is given up.
     void WatchOpening(DeviceBase* pNext);
@@ -398,6 +400,9 @@ private:
     // The camera in use is closed for the one opening in its place (SwapIn), to be opened again if that one does not
     // take over.
     bool m_bGiveBack = false;
+    // The camera object in use has shown a picture: a camera plugged in takes the place of a camera that works only
+    // with a picture of its own.
+    bool m_bShowsPictures = false;
     // The plug-ins the page was told wait, by device path, and why.
     std::vector<std::pair<QString, CameraWait>> m_toldWaits;
 };

@@ -188,15 +188,20 @@ QString ReadProbeDevice(const ProbeCalls& calls, const UvcDeviceEntry& device, P
 // The camera that arrived among the family's listed devices: the first that opens and gives a serial number no other
 // camera plugged in has (knownSerialNumbers); a device that gives one of those is a camera known already, or, where
 // two give the same number, one that cannot be told apart from it (probe.bNotToldApart when nothing else is found).
-// Returns what failed, empty when the camera is found.
-QString FindProbeCamera(const ProbeCalls& calls, const QStringList& knownSerialNumbers, CameraDetection::Probe& probe,
-                        ProbedDevice& found)
+// A device that does not open is one of the nOtherKnown cameras known already (in use), or may be the one that
+// arrived: while more do not open than known cameras are not seen, none is taken. Returns what failed, empty when the
+// camera is found.
+QString FindProbeCamera(const ProbeCalls& calls, const QStringList& knownSerialNumbers, int nOtherKnown,
+                        CameraDetection::Probe& probe, ProbedDevice& found)
 {
     UvcDeviceEntry devices[UvcDriver::kMaxDevices] = {};
     const int nResult = calls.uvc_camera_list(devices);
     if (nResult < 0)
         return QString("uvc_camera_list:%1").arg(nResult);
     QString sFailure = "can not get this device!";
+    std::optional<ProbedDevice> arrived;
+    int nNotRead = 0;
+    QStringList seen;
     for (int i = 0; i < UvcDriver::kMaxDevices; ++i) {
         if (devices[i].nVendorId != UvcDriver::kVendorId || devices[i].nProductId != UvcDriver::kProductId)
             continue;
@@ -206,17 +211,30 @@ QString FindProbeCamera(const ProbeCalls& calls, const QStringList& knownSerialN
         if (!sNotRead.isEmpty()) {
             qDebug().noquote() << QString("listed device %1 not read: %2").arg(i).arg(sNotRead);
             sFailure = sNotRead;
+            ++nNotRead;
             continue;
         }
         if (!read.sSerialNumber.isEmpty() && knownSerialNumbers.contains(read.sSerialNumber)) {
-            probe.bNotToldApart = true;
+            if (seen.contains(read.sSerialNumber))
+                probe.bNotToldApart = true;
+            seen.append(read.sSerialNumber);
             continue;
         }
-        qDebug() << "cur_index: " << i;
+        if (!arrived) {
+            qDebug() << "cur_index: " << i;
+            arrived = read;
+        }
+    }
+    QStringList knownSeen = seen;
+    knownSeen.removeDuplicates();
+    if (arrived && nNotRead <= nOtherKnown - knownSeen.size()) {
         probe.bNotToldApart = false;
-        found = read;
+        found = *arrived;
         return QString();
     }
+    // Every camera known already is seen, and a device gives the number of one of them: the two cannot be told apart.
+    if (!arrived && nNotRead == 0 && !seen.isEmpty())
+        probe.bNotToldApart = true;
     if (probe.bNotToldApart)
         sFailure = "no listed device gives a serial number of its own";
     qDebug().noquote() << sFailure;
@@ -759,7 +777,8 @@ bool CameraDetection::CheckDeviceType(Probe& probe)
     }
     // The camera that arrived is the listed device whose serial number no other camera plugged in has.
     ProbedDevice found;
-    const QString sFailure = FindProbeCamera(calls, m_plugged.SerialNumbersBut(probe.sPath), probe, found);
+    const QString sFailure = FindProbeCamera(calls, m_plugged.SerialNumbersBut(probe.sPath),
+                                             m_plugged.IdentifiedBut(probe.sPath), probe, found);
     calls.uvc_camera_release();
     library.unload();
     if (!sFailure.isEmpty()) {

@@ -216,6 +216,8 @@ private slots:
     void init();
     void familyInEveryOrder_data();
     void familyInEveryOrder();
+    void twinsOfOneName_data();
+    void twinsOfOneName();
     void sameNameWaitIsToldOnceAndListed();
     void waitForACloseIsListedUntilItEnds();
     void cameraAnnouncedAgainKeepsItsOwnPath();
@@ -224,6 +226,11 @@ private slots:
     void silentCameraOfTheSameDriversGivesTheWorkingOneBack();
 
 private:
+    // The columns of familyInEveryOrder_data.
+    static void AddFamilyColumns();
+    // Plays the steps of the current data row.
+    void RunFamilySteps();
+
     QTemporaryDir m_scenarioDir;
 };
 
@@ -241,7 +248,7 @@ void TestFamilyCameras::init()
     ClearCapture();
 }
 
-void TestFamilyCameras::familyInEveryOrder_data()
+void TestFamilyCameras::AddFamilyColumns()
 {
     // The models in the order they arrive: device N of the scenario is the N-th to arrive.
     QTest::addColumn<QStringList>("models");
@@ -253,7 +260,11 @@ void TestFamilyCameras::familyInEveryOrder_data()
     // it out, "start" is the program's start. "rec" starts a recording on the camera in use once the step has settled;
     // "hiccup": the camera in use has had its stream fail for a moment and was reopened.
     QTest::addColumn<QStringList>("steps");
+}
 
+void TestFamilyCameras::familyInEveryOrder_data()
+{
+    AddFamilyColumns();
     QStringList orders[6];
     QStringList family{"VX310", "VX310Plus", "VR310"};
     std::sort(family.begin(), family.end());
@@ -279,6 +290,13 @@ void TestFamilyCameras::familyInEveryOrder_data()
             << models << QList<int>{} << -1 << QString::fromLatin1(ModelNamed(models.at(2)).pszFolder) << -1
             << QStringList{"+0 -> 0 rec", "+1 -> 1 rec", "+2 -> 1 passed over", "-0 -> 1", "-2 -> 1", "-1 -> none"};
     }
+}
+
+void TestFamilyCameras::familyInEveryOrder() { RunFamilySteps(); }
+
+void TestFamilyCameras::twinsOfOneName_data()
+{
+    AddFamilyColumns();
     // Two cameras of one model, which the driver lists under one name, are two cameras: each is known by its serial
     // number. The newer one takes over; reopened after its stream failed for a moment, it opens its own device; pulled
     // out, the other one comes back into use, and so on.
@@ -289,7 +307,9 @@ void TestFamilyCameras::familyInEveryOrder_data()
     }
 }
 
-void TestFamilyCameras::familyInEveryOrder()
+void TestFamilyCameras::twinsOfOneName() { RunFamilySteps(); }
+
+void TestFamilyCameras::RunFamilySteps()
 {
     QFETCH(QStringList, models);
     QFETCH(QList<int>, atStart);
@@ -569,8 +589,10 @@ void TestFamilyCameras::silentCameraOfTheSameDriversGivesTheWorkingOneBack()
     QVideoViewWidget* pPane = host.page.GetVideoView();
     QSignalSpy finished(pPane, &QVideoViewWidget::signal_recordFinish);
     Show(host);
+    // In use, streaming and showing its pictures.
     const auto working = [&] {
-        return host.page.GetCamera() && host.page.GetCamera()->inherits(qPrintable(sWorkingClass)) && Sim(0)->Streaming();
+        return host.page.GetCamera() && host.page.GetCamera()->inherits(qPrintable(sWorkingClass)) && Sim(0)->Streaming()
+               && host.page.findChild<QStackedWidget*>("stackedWidgetVideo")->currentIndex() == kVideoShown;
     };
     QTRY_VERIFY_WITH_TIMEOUT(working(), kWaitMs);
     QVERIFY(StreamsOn(0));

@@ -5,8 +5,9 @@ Every model that camera detection reports (VX310, VX310Plus, VR310, VQ72, VX310M
 simulated scenario, each plugged in and pulled out at random times, several at once at times (so the program hands
 over from one to another), some in quick bursts, each with a random fault that starts anew at every plug-in:
 its stream stalls for a while or for good, reads fail, or its stream does not start at first. Some cameras are
-plugged in when the program starts (cameras of the VX310 family among them, which the program cannot tell apart
-until one of them goes), the model probe of a camera of the family may fail at first (its driver does not start or
+plugged in when the program starts (cameras of the VX310 family among them, each known by its serial number), a
+twin of one model (listed under that model's name) and two cameras that never send a picture, each of the driver set
+of a working model, come and go as well, the model probe of a camera of the family may fail at first (its driver does not start or
 its device does not open), and one of the family's three driver copies may be missing from the program's folder
 (`missing` names it). The VX320CDuo answers every command slowly (its command state reads "not ready" for two to four
 seconds), and the run begins with it in use, no camera plugged in or pulled out meanwhile, for long enough that its
@@ -31,6 +32,7 @@ Afterwards the run is checked for what a user would see go wrong:
   - a stream in use stopped as a model probe ran (the probe reached the device in use);
   - a camera that waited before it could be looked at, taken into use in place of one plugged in after it;
   - a camera taken into use under a device's path while opened by another device's name (or by none);
+  - a working camera (no fault of its own) plugged in for 45 s while no camera is in use, left out of use;
   - a run without a heartbeat reset.
 
   generate SEED SECONDS OUT.json           writes the scenario
@@ -55,6 +57,15 @@ import zlib
 # A second VX310 (the driver lists it under the first one's name) after them: pairs of the family in every order.
 MODELS = ["VX310", "VX310Plus", "VR310", "VQ72", "VX310Max", "VX340SE", "VX320CDuo", "VX310"]
 UVC = {"VX310", "VX310Plus", "VR310"}
+# After them, drawn for each run: a twin of one model (its driver lists it under that model's name), and a camera of
+# the driver set of each of two models that never sends a picture (so that a silent camera meets a working one whose
+# drivers it shares, which it may not be open beside).
+TWIN_MODELS = ["VX310", "VX310Plus", "VR310", "VQ72", "VX310Max"]
+SILENT_PAIRS = [("VX310", "VX310"), ("VX310Plus", "VX310Plus"), ("VR310", "VR310"), ("VQ72", "VX340SE")]
+# A camera left out of use this long while it is plugged in, works, and no camera is in use, is a fault.
+LEFT_OUT_S = 45.0
+# The models of the run's devices, by index (set from the scenario by the check).
+DEVICE_MODELS = list(MODELS)
 # The models whose stream the program starts again after a failure.
 RESTARTED = UVC | {"VQ72", "VX310Max"}
 DUO = MODELS.index("VX320CDuo")
@@ -101,6 +112,19 @@ DUO_NOT_READY = "Not Ready: Previous request has not completed"
 LOG_LINE = re.compile(r"^\[(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3})\] \[[a-z]+\] \[thread \d+\] \[[^\]]*\] (.*)$")
 
 
+def model_of(index):
+    return DEVICE_MODELS[index] if index is not None and index < len(DEVICE_MODELS) else "?"
+
+
+def silent_device(model):
+    entry = {"model": model, "plugged": False, "fps": 25}
+    if model == "VX340SE":
+        entry["serial"] = {"capture_frames": 0, "silent": True}
+    else:
+        entry["stall_after_frames"] = 0
+    return entry
+
+
 def device(rng, model):
     entry = {"model": model, "plugged": False, "faults_on_every_plug": True, "fps": 25}
     faults = ["stall", "stall", "none"] + (["reads"] if model in UVC else []) + (["start"] if model in RESTARTED else [])
@@ -143,6 +167,17 @@ def scenario(seed, seconds):
             plugged = not plugged
             # Mostly a while between changes; now and then a burst of re-plugs.
             at_ms += rng.choice([rng.randint(50, 1500), rng.randint(3000, 20000), rng.randint(20000, 90000)])
+    extras = [device(rng, rng.choice(TWIN_MODELS))]
+    extras += [silent_device(silent) for _, silent in rng.sample(SILENT_PAIRS, 2)]
+    for entry in extras:
+        index = len(devices)
+        devices.append(entry)
+        plugged = False
+        at_ms = alone_end_ms + rng.randint(500, 30000)
+        while at_ms < end_ms:
+            events.append({"at_ms": at_ms, "unplug" if plugged else "plug": index})
+            plugged = not plugged
+            at_ms += rng.choice([rng.randint(3000, 20000), rng.randint(20000, 90000)])
     events.sort(key=lambda event: event["at_ms"])
     return {"devices": devices, "events": events}
 
@@ -246,10 +281,10 @@ def held_removals(records, scenario_data, origin, end_time):
             if reached is None:
                 if end_time - pulled_at > REMOVAL_REACHES_PAGE_S + 1.0:
                     faults.append("removal of %s pulled out at %s never reached the page"
-                                  % (MODELS[index], clock(pulled_at)))
+                                  % (model_of(index), clock(pulled_at)))
             elif reached - pulled_at > REMOVAL_REACHES_PAGE_S:
                 faults.append("removal of %s pulled out at %s reached the page %.1f s later"
-                              % (MODELS[index], clock(pulled_at), reached - pulled_at))
+                              % (model_of(index), clock(pulled_at), reached - pulled_at))
             break
     return faults
 
@@ -279,10 +314,10 @@ def wrong_cameras(records):
 
     for stamp, why, index in leaves(records):
         if why == "Removed" and index is not None and last_heard(index, stamp) is not False:
-            faults.append("%s closed at %s as pulled out while still plugged in" % (MODELS[index], clock(stamp)))
+            faults.append("%s closed at %s as pulled out while still plugged in" % (model_of(index), clock(stamp)))
     for start, _, index in uses(records):
         if index is not None and last_heard(index, start) is False:
-            faults.append("%s taken into use at %s after it was pulled out" % (MODELS[index], clock(start)))
+            faults.append("%s taken into use at %s after it was pulled out" % (model_of(index), clock(start)))
     return faults
 
 
@@ -297,8 +332,8 @@ def measured_as_another(records):
         for start, until, index in spans:
             if index is None or stamp <= start or (until is not None and stamp >= until):
                 continue
-            if int(match.group(1)) != STORED_TYPES[MODELS[index]]:
-                faults.append("%s in use measured as type %s at %s" % (MODELS[index], match.group(1), clock(stamp)))
+            if int(match.group(1)) != STORED_TYPES[model_of(index)]:
+                faults.append("%s in use measured as type %s at %s" % (model_of(index), match.group(1), clock(stamp)))
     return faults
 
 
@@ -341,7 +376,7 @@ def waited_displacing(records):
         displaced_arrival = last_arrival(displaced, stamp)
         if displaced_arrival is not None and displaced_arrival > arrival:
             faults.append("%s, which waited, displaced %s plugged in after it, at %s"
-                          % (MODELS[index], MODELS[displaced], clock(stamp)))
+                          % (model_of(index), model_of(displaced), clock(stamp)))
     return faults
 
 
@@ -357,7 +392,7 @@ def opened_under_another(records, scenario_data):
             continue
         index = device_of(text[len(IN_USE):])
         if index is not None and index < len(devices) and opened != listed_name(devices[index]):
-            faults.append('%s taken into use at %s, opened as "%s"' % (MODELS[index], clock(stamp), opened))
+            faults.append('%s taken into use at %s, opened as "%s"' % (model_of(index), clock(stamp), opened))
         opened = None
     return faults
 
@@ -455,9 +490,54 @@ def clock(stamp):
     return datetime.datetime.fromtimestamp(stamp).strftime("%H:%M:%S.%f")[:-3]
 
 
+def plugged_spans(scenario_data, origin, end_time):
+    """(from, until, device index) of every span a device was plugged in."""
+    spans, since = [], {}
+    for index, entry in enumerate(scenario_data["devices"]):
+        if entry.get("plugged"):
+            since[index] = origin
+    for event in sorted(scenario_data["events"], key=lambda event: event["at_ms"]):
+        stamp = origin + event["at_ms"] / 1000.0
+        if "plug" in event:
+            since.setdefault(event["plug"], stamp)
+        elif event["unplug"] in since:
+            spans.append((since.pop(event["unplug"]), stamp, event["unplug"]))
+    spans += [(start, end_time, index) for index, start in since.items()]
+    return spans
+
+
+def left_out_of_use(records, scenario_data, origin, end_time):
+    """A camera that works (no fault of its own, not silent) plugged in while no camera is in use is taken into use:
+    one left out for LEFT_OUT_S is a fault."""
+    faults = []
+    in_use = uses(records)
+    for start, until, index in plugged_spans(scenario_data, origin, end_time):
+        entry = scenario_data["devices"][index]
+        faulty = "serial" in entry or entry["model"] == "VX320CDuo" or any(
+            key in entry for key in ("stall_after_frames", "read_fails_after", "stream_start_fails", "init_fails",
+                                     "open_fails"))
+        if faulty or until - start < LEFT_OUT_S:
+            continue
+        # The times within the span when no camera was in use.
+        free_from = start
+        for use_start, use_until, _ in sorted(in_use):
+            use_until = end_time if use_until is None else use_until
+            if use_until <= free_from or use_start >= until:
+                continue
+            if use_start - free_from >= LEFT_OUT_S:
+                break
+            free_from = max(free_from, use_until)
+        else:
+            if until - free_from < LEFT_OUT_S:
+                continue
+        faults.append("%s plugged in at %s left out of use while no camera was in use" % (entry["model"], clock(start)))
+    return faults
+
+
 def check(scenario_path, log_path, photo_dir, end_time):
     with open(scenario_path) as f:
         scenario_data = json.load(f)
+    DEVICE_MODELS[:] = [entry["model"] for entry in scenario_data["devices"]]
     records = read_log(log_path)
     origin = events_origin(records)
     faults = []
@@ -470,6 +550,7 @@ def check(scenario_path, log_path, photo_dir, end_time):
     faults += probes_breaking_streams(records)
     faults += waited_displacing(records)
     faults += opened_under_another(records, scenario_data)
+    faults += left_out_of_use(records, scenario_data, origin, end_time)
     file_faults, counts = broken_files(photo_dir, camera_changes(records, scenario_data, origin))
     faults += file_faults
     resets = sum(1 for _, text in records if text == RESET)

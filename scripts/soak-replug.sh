@@ -11,7 +11,9 @@
 #
 # Random plugging of every model (--random): scripts/soak-cameras.py makes a scenario in which every model that
 # detection reports, and a second VX310 of the first one's driver name (so that cameras of the VX310 family meet in
-# every order), is plugged in and pulled out at random (several at once, bursts of re-plugs), some plugged in when the
+# every order), a twin of one model drawn for the run and two cameras that never send a picture, each of the driver set
+# of a working model (a second VX310, VX310Plus or VR310, or a VX340SE beside the VQ72), is plugged in and pulled out at
+# random (several at once, bursts of re-plugs), some plugged in when the
 # program starts, each with a random stall or failure, the family's model probe failing at first now and then, one of
 # the family's driver copies left out of the program's folder in some runs, the VX320CDuo slow to answer its commands
 # and left alone at first until its heartbeat resets it, and clicks at random on the live page's commands, the
@@ -22,7 +24,8 @@
 # still plugged in, a camera taken into use after it was pulled out, a recording that went on past a change of camera
 # (counted from the takeover, not from a plug-in beside it), a camera in use measured as another model, a stream in
 # use stopped as a model probe ran, a camera that waited displacing one plugged in after it, a camera opened under
-# another's path (by another device's name), a file in Photo/ that is not whole, or no heartbeat reset.
+# another's path (by another device's name), a working camera left out of use while plugged in and no camera is in
+# use, a file in Photo/ that is not whole, or no heartbeat reset.
 #   Usage: scripts/soak-replug.sh --random [seconds, default 600] [seed, default the time] <build dir> <display>
 set -uo pipefail
 cd "$(dirname "$0")/.."

@@ -167,6 +167,7 @@ void MainWindow::ConnectDetectionToPage(CameraDetection* pDetection, QOnlineAnal
             &QOnlineAnalysisWidget::slot_cameraPassedOver);
     // The SKU probe goes through a copy of the family's driver that the page does not hold.
     pDetection->SetDriversHeld([pOnline](int eStoredType) { return pOnline->HoldsDriversOf(eStoredType); });
+    pOnline->SetSerialNumbers([pDetection](const QString& sDevicePath) { return pDetection->SerialNumberOf(sDevicePath); });
     connect(pDetection, &CameraDetection::signal_cameraWaiting, pOnline, &QOnlineAnalysisWidget::slot_cameraWaiting);
     connect(pDetection, &CameraDetection::signal_cameraWaitOver, pOnline,
             &QOnlineAnalysisWidget::slot_cameraWaitOver);

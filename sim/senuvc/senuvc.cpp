@@ -182,8 +182,16 @@ int uvc_camera_open(senuvc_device_entry device)
     const auto camera = FindListed(driver, device);
     if (!camera)
         return SENUVC_E_NO_DEVICE;
-    if (camera->TakeOpenFailure())
+    // A camera open through another copy of the driver is not this one's to open.
+    if (driver.open != camera && !camera->Claim(&driver))
         return SENUVC_E_OPEN;
+    if (camera->TakeOpenFailure()) {
+        if (driver.open != camera)
+            camera->Unclaim(&driver);
+        return SENUVC_E_OPEN;
+    }
+    if (driver.open && driver.open != camera)
+        driver.open->Unclaim(&driver);
     driver.open = camera;
     return SENUVC_OK;
 }
@@ -225,6 +233,7 @@ int uvc_camera_close(void)
     if (!driver.open)
         return SENUVC_E_NOT_OPEN;
     driver.open->StopStream();
+    driver.open->Unclaim(&driver);
     driver.bStreaming = false;
     driver.open.reset();
     return SENUVC_OK;
@@ -235,8 +244,10 @@ int uvc_camera_release(void)
     Driver& driver = TheDriver();
     std::lock_guard lock(driver.mutex);
     Record("uvc_camera_release", {}, nullptr);
-    if (driver.open)
+    if (driver.open) {
         driver.open->StopStream();
+        driver.open->Unclaim(&driver);
+    }
     driver.open.reset();
     driver.bStreaming = false;
     driver.bInitialised = false;

@@ -184,9 +184,27 @@ void SimCamera::SetPlugged(bool bPlugged)
             m_nFramesAtPlug = m_nFramesProduced;
         }
         m_bPlugged = bPlugged;
+        if (!bPlugged)
+            m_pHolder = nullptr;
     }
     if (!bPlugged)
         StopStream();
+}
+
+bool SimCamera::Claim(const void* pHolder)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_pHolder && m_pHolder != pHolder)
+        return false;
+    m_pHolder = pHolder;
+    return true;
+}
+
+void SimCamera::Unclaim(const void* pHolder)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_pHolder == pHolder)
+        m_pHolder = nullptr;
 }
 
 bool SimCamera::Plugged() const

@@ -59,6 +59,11 @@ public:
     // The shutter closes for the next few frames.
     void CloseShutter();
 
+    // A camera is opened through one driver handle at a time: another handle's open of it is refused until that one
+    // lets it go. False when pHolder may not have it. Unplugging lets it go.
+    bool Claim(const void* pHolder);
+    void Unclaim(const void* pHolder);
+
     // A camera that is unplugged is not listed by the drivers; unplugging ends its stream.
     void SetPlugged(bool bPlugged);
     bool Plugged() const;
@@ -91,6 +96,7 @@ private:
     bool m_bStartedOnce = false; // a stream start has gone through (restarts_fail)
     bool m_bStreaming = false;
     bool m_bPlugged;
+    const void* m_pHolder = nullptr;
     Pacer m_pacer;
     long long m_nFramesProduced = 0;
     long long m_nFramesAtPlug = 0; // frames produced when the faults were last armed

@@ -22,6 +22,9 @@ struct ModelDefaults {
 
 // The three UVC models share one USB identity and differ by the SKU inside the serial number; the
 // VX320CDuo is a capture device reached through its USB SDK.
+// The digits that end the serial number of the scenario's first camera; each further camera's number is one more.
+constexpr unsigned long long kFirstSerialTail = 2503150042ULL;
+
 constexpr ModelDefaults kModels[] = {
     {"VX310", 0x0BDA, 0x5830, "0001", false},
     {"VX310Plus", 0x0BDA, 0x5830, "0040", false},
@@ -326,6 +329,16 @@ bool ReadEvent(const cJSON* pObject, size_t nDevices, PlugEvent& event, std::str
 
 } // namespace
 
+std::string DefaultProductInfo(const std::string& sModel, size_t nDevice)
+{
+    for (const ModelDefaults& model : kModels) {
+        if (sModel == model.pszModel)
+            return std::string("PN:") + model.pszModel + ";SN:P2" + model.pszSku
+                   + std::to_string(kFirstSerialTail + nDevice) + ";HW:V1.0";
+    }
+    return std::string();
+}
+
 DeviceSpec DefaultDevice(const std::string& sModel)
 {
     DeviceSpec device;
@@ -336,7 +349,7 @@ DeviceSpec DefaultDevice(const std::string& sModel)
         device.sName = std::string(model.pszModel) + " Thermal Camera";
         device.nVendorId = model.nVendorId;
         device.nProductId = model.nProductId;
-        device.sProductInfo = std::string("PN:") + model.pszModel + ";SN:P2" + model.pszSku + "2503150042;HW:V1.0";
+        device.sProductInfo = DefaultProductInfo(sModel, 0);
         device.sDeviceInfo = std::string(model.pszModel) + " FW 1.3.7";
         device.bCapture = model.bCapture;
         // The dual-light camera starts in white hot, so its picture's luminance rises with the temperature.
@@ -375,6 +388,9 @@ Scenario ParseScenario(const std::string& sJson)
         std::string sError;
         if (!ReadDevice(pDevice, device, sError))
             return Failed(sError);
+        // Each camera has a serial number of its own, as real ones have, unless the scenario gives its product text.
+        if (!cJSON_GetObjectItemCaseSensitive(pDevice, "product_info"))
+            device.sProductInfo = DefaultProductInfo(device.sModel, scenario.devices.size());
         scenario.devices.push_back(device);
     }
     const cJSON* pPorts = cJSON_GetObjectItemCaseSensitive(root.get(), "serial_ports");

@@ -92,5 +92,8 @@ Scenario LoadScenario(const std::string& sPath);
 
 // The defaults of a model: USB identity, name, product text with a serial number of that model, frame rate.
 DeviceSpec DefaultDevice(const std::string& sModel);
+// The product text of the scenario's device number nDevice of a model when the scenario gives none: a serial number of
+// its own ("" for a model that has no product text).
+std::string DefaultProductInfo(const std::string& sModel, size_t nDevice);
 
 } // namespace sim

@@ -95,7 +95,11 @@ bool CameraOwner::IsInUse(quint64 nGeneration) const
     return m_bInUse && m_pCamera && nGeneration != 0 && nGeneration == m_nGeneration;
 }
 
-void CameraOwner::FrameArrived() { m_pRecovery->FrameArrived(); }
+void CameraOwner::FrameArrived()
+{
+    m_pRecovery->FrameArrived();
+    m_bShowsPictures = true;
+}
 
 void CameraOwner::Submit(Request request)
 {
@@ -208,6 +212,7 @@ void CameraOwner::Enqueue(Request request)
         break;
     case Kind::Call:
     case Kind::Beside:
+    case Kind::GiveBack:
         break;
     }
     m_waiting.push_back(std::move(request));
@@ -317,6 +322,8 @@ bool CameraOwner::IsHeldByClose(const Request& request) const
     case Kind::Reset:
     case Kind::Reopen:
         return request.bAfterClose && WaitsForClose(m_eStoredType);
+    case Kind::GiveBack:
+        return WaitsForClose(m_eStoredType);
     default:
         return false;
     }
@@ -366,6 +373,9 @@ void CameraOwner::Run(const Request& request)
         break;
     case Kind::Beside:
         RunBeside(request);
+        break;
+    case Kind::GiveBack:
+        OpenGivenBack();
         break;
     case Kind::Call:
         break;
@@ -478,10 +488,17 @@ void CameraOwner::RunInsert(const Request& request)
         LOG_INFO(QString("设备插入，启动视频流"));
     const LiveCamera::Model* pModel = LiveCamera::FindModel(eDeviceType);
     const int eStoredType = pModel ? pModel->eStoredType : eDeviceType;
-    // The camera in use announced again (another one plugged in beside it went or was passed over): it goes on.
-    if (!request.sDevicePath.isEmpty() && IsSameDevice(request.sDevicePath, m_sDevicePath) && IsWorking()) {
+    // The camera in use announced again (another one plugged in beside it went or was passed over): it goes on, also
+    // while it is given back after one that did not take its place.
+    const bool bGivenBack = m_bInUse && (m_bRestarting || std::any_of(m_waiting.begin(), m_waiting.end(),
+                                                                       [](const Request& waiting) {
+                                                                           return waiting.eKind == Kind::GiveBack;
+                                                                       }));
+    if (!request.sDevicePath.isEmpty() && IsSameDevice(request.sDevicePath, m_sDevicePath)
+        && (IsWorking() || bGivenBack)) {
         LOG_INFO("announced again, the camera in use goes on: " + request.sDevicePath);
         m_bKeptBeside = false;
+        emit signal_goesOn();
         return;
     }
     // The camera opened beside announced again: its first picture is still waited for.
@@ -492,6 +509,14 @@ void CameraOwner::RunInsert(const Request& request)
     if (std::exchange(m_bKeptBeside, false) && IsWorking() && sCameraName == m_sCameraName
         && eStoredType == m_eStoredType)
         return;
+    // The camera in use was closed for this one, which waited for that close: it opens now.
+    if (request.bSwapping && m_bGiveBack && m_bInUse && !m_pCamera) {
+        if (DeviceBase* pSwapped = pModel ? m_fnFactory(eStoredType) : nullptr) {
+            InsertBeside(pSwapped, request);
+            return;
+        }
+        GiveBack();
+    }
     DeviceBase* pNext = pModel && IsWorking() ? m_fnFactory(eStoredType) : nullptr;
     if (pNext) {
         // What fails without the device fails before the camera in use is touched.
@@ -509,8 +534,56 @@ void CameraOwner::RunInsert(const Request& request)
             InsertBeside(pNext, request);
             return;
         }
+        // Only a camera that shows pictures has something to lose; one that has shown none yet is handed over.
+        if (m_bShowsPictures) {
+            SwapIn(pNext, request);
+            return;
+        }
     }
     HandOver(pNext, request);
+}
+
+void CameraOwner::SwapIn(DeviceBase* pNext, const Request& request)
+{
+    LOG_INFO("the camera in use is closed for the camera plugged in, which takes its place with its first picture: "
+             + request.sDevicePath);
+    m_bGiveBack = true;
+    CloseCamera();
+    m_bOpened = false;
+    const LiveCamera::Model* pModel = LiveCamera::FindModel(request.eDeviceType);
+    if (WaitsForClose(pModel->eStoredType)) {
+        delete pNext;
+        Request held = request;
+        held.bSwapping = true;
+        WaitForClose(std::move(held));
+        return;
+    }
+    InsertBeside(pNext, request);
+}
+
+void CameraOwner::GiveBack()
+{
+    if (!std::exchange(m_bGiveBack, false) || !m_bInUse || m_pCamera)
+        return;
+    LOG_INFO("the camera plugged in did not take over, the camera in use is opened again: " + m_sDevicePath);
+    if (WaitsForClose(m_eStoredType)) {
+        WaitForClose({Kind::GiveBack});
+        return;
+    }
+    OpenGivenBack();
+}
+
+void CameraOwner::OpenGivenBack()
+{
+    // Taken away meanwhile (pulled out): nothing to open.
+    if (!m_bInUse || m_pCamera)
+        return;
+    m_bRestarting = true;
+    OpenNew(nullptr, [this](int nOpened) {
+        m_bRestarting = false;
+        if (nOpened != 0 && nOpened != DeviceBase::kAbandoned)
+            ReopenLaterOrLose();
+    });
 }
 
 void CameraOwner::HandOver(DeviceBase* pNext, const Request& request)
@@ -583,7 +656,7 @@ void CameraOwner::InsertBeside(DeviceBase* pNext, const Request& request)
     WatchOpening(pNext);
     m_openingSent = LiveCamera::Fixed(m_fnParams(sCameraName));
     OpenThen(
-        *pNext, sCameraName,
+        *pNext, sCameraName, request.sDevicePath,
         [&model](DeviceBase& camera, const LiveCamera::OpenParams& params) {
             return LiveCamera::OpenCamera(camera, model, params);
         },
@@ -600,7 +673,8 @@ void CameraOwner::InsertBeside(DeviceBase* pNext, const Request& request)
                     CloseObject(EndOpening(), m_eOpeningType);
                 if (m_bClosed)
                     return;
-                BesideNotOpened(bRemoved ? DeviceBase::kAbandoned : nOpened, sCameraName, eDeviceType, sDevicePath);
+                BesideNotOpened(bRemoved ? DeviceBase::kAbandoned : nOpened, sCameraName, eDeviceType, sDevicePath,
+                                bRemoved);
                 return;
             }
             AwaitFirstPicture();
@@ -629,6 +703,9 @@ void CameraOwner::slot_openingFrame(QImage, QImage, uint8_t* pTempData)
     if (!m_pOpening || sender() != m_pOpening || m_nBarriersPassed < m_nOpeningBarrier
         || std::exchange(m_bOpeningPictured, true))
         return;
+    // Its time for a first picture is over: a deadline that passed before the picture is taken would tell otherwise.
+    if (m_pPictureDeadline)
+        m_pPictureDeadline->Stop();
     LOG_INFO("first picture of the camera plugged in beside: " + m_sOpeningName);
     OpeningAnswered(m_nOpeningGeneration, 0);
 }
@@ -679,6 +756,7 @@ void CameraOwner::TakeOverBeside()
     const quint64 nBarrier = m_nOpeningBarrier;
     DeviceBase* pNext = EndOpening();
     LOG_INFO(QString("OpenCamera out, camera name is %1").arg(sCameraName));
+    m_bGiveBack = false;
     if (m_bInUse)
         LeaveUse(Leave::Replaced);
     // The camera before is closed once the page has the new one.
@@ -700,6 +778,7 @@ void CameraOwner::TakeOverBeside()
     m_eCameraType = eStoredType;
     m_bInUse = true;
     m_bOpened = true;
+    m_bShowsPictures = true;
     LOG_INFO("camera in use: " + m_sDevicePath);
     emit signal_inserting(sCameraName, eDeviceType);
     emit signal_opening(m_eStoredType);
@@ -740,12 +819,17 @@ DeviceBase* CameraOwner::EndOpening()
 }
 
 void CameraOwner::BesideNotOpened(int nOpened, const QString& sCameraName, int eDeviceType,
-                                  const QString& sDevicePath)
+                                  const QString& sDevicePath, bool bPulledOut)
 {
     if (!m_bInUse) {
         // The camera in use was pulled out during the open, and the page shows this one opening: it tells what
-        // became of it as of any plug-in.
+        // became of it as of any plug-in. One given up for a later plug-in was not pulled out: that plug-in follows
+        // and tells the page.
         if (nOpened == DeviceBase::kAbandoned) {
+            if (!bPulledOut) {
+                LOG_INFO(QString("camera plugged in given up for a later one: %1").arg(sCameraName));
+                return;
+            }
             LOG_INFO(QString("camera plugged in pulled out during its open: %1").arg(sCameraName));
             emit signal_removed();
             return;
@@ -758,13 +842,16 @@ void CameraOwner::BesideNotOpened(int nOpened, const QString& sCameraName, int e
         emit signal_inserted(nOpened);
         return;
     }
-    // Given up for another plug-in, or pulled out: the camera in use goes on, and detection knows already.
+    // Given up for another plug-in, or pulled out: the camera in use goes on (given back, where it was closed for this
+    // one), and detection knows already.
     if (nOpened == DeviceBase::kAbandoned) {
         LOG_INFO(QString("camera plugged in beside given up, the camera in use goes on: %1").arg(sCameraName));
+        GiveBack();
         return;
     }
     LOG_INFO(QString("camera plugged in not opened, the camera in use goes on: %1 (%2)").arg(sCameraName).arg(nOpened));
     m_bKeptBeside = true;
+    GiveBack();
     emit signal_notTaken(sCameraName, eDeviceType, nOpened);
 }
 
@@ -786,6 +873,7 @@ void CameraOwner::RemoveInUse()
 {
     LOG_INFO(QString("设备拔出"));
     m_bKeptBeside = false;
+    m_bGiveBack = false;
     m_pRecovery->Reset();
     // Also without a camera object (an open that failed): the page leaves whatever shows the camera.
     if (m_bInUse)
@@ -870,7 +958,7 @@ void CameraOwner::RunReset(const Request& request)
         return;
     }
     m_bRestarting = true;
-    OpenThen(*m_pCamera, m_sCameraName, &LiveCamera::ResetCamera, [this](int nReset) {
+    OpenThen(*m_pCamera, m_sCameraName, m_sDevicePath, &LiveCamera::ResetCamera, [this](int nReset) {
         m_bRestarting = false;
         if (nReset == 0 && m_pCamera)
             m_bOpened = true;
@@ -919,11 +1007,12 @@ void CameraOwner::OpenNew(DeviceBase* pMade, Opened fnOpened)
         delete pMade;
     m_pCamera = pModel ? Connected(pMade ? pMade : m_fnFactory(m_eStoredType)) : nullptr;
     m_bOpened = false;
+    m_bShowsPictures = false;
     if (!m_pCamera) {
         fnOpened(-1);
         return;
     }
-    OpenThen(*m_pCamera, m_sCameraName,
+    OpenThen(*m_pCamera, m_sCameraName, m_sDevicePath,
              [pModel](DeviceBase& camera,
                       const LiveCamera::OpenParams& params) { return LiveCamera::OpenCamera(camera, *pModel, params); },
              [this, fnOpened = std::move(fnOpened)](int nRet) {
@@ -947,18 +1036,27 @@ void CameraOwner::OpenNew(DeviceBase* pMade, Opened fnOpened)
              });
 }
 
-void CameraOwner::OpenThen(DeviceBase& camera, const QString& sCameraName, const OpenStep& fnOpen, Opened fnOpened)
+LiveCamera::OpenParams CameraOwner::ParamsFor(const QString& sCameraName, const QString& sDevicePath) const
+{
+    LiveCamera::OpenParams params = m_fnParams(sCameraName);
+    if (m_fnSerialNumberOf)
+        params.sSerialNumber = m_fnSerialNumberOf(sDevicePath);
+    return params;
+}
+
+void CameraOwner::OpenThen(DeviceBase& camera, const QString& sCameraName, const QString& sDevicePath,
+                           const OpenStep& fnOpen, Opened fnOpened)
 {
     DeviceBase* pCamera = &camera;
     if (!pCamera->CommandsWaitForDevice()) {
-        fnOpened(fnOpen(*pCamera, m_fnParams(sCameraName)));
+        fnOpened(fnOpen(*pCamera, ParamsFor(sCameraName, sDevicePath)));
         return;
     }
     // The open waits for the device on the command thread; the window's thread goes on, and the change ends when
     // the open has returned. The open takes the values as they stand now: the page's state is not read from there.
     if (!m_pCommandThread)
         m_pCommandThread = std::make_unique<CameraCommandThread>();
-    const LiveCamera::OpenParams params = LiveCamera::Fixed(m_fnParams(sCameraName));
+    const LiveCamera::OpenParams params = LiveCamera::Fixed(ParamsFor(sCameraName, sDevicePath));
     const quint64 nCommand = ++m_nCommandsGiven;
     m_nCommandInFlight = nCommand;
     m_pCommanded = pCamera;

@@ -82,6 +82,12 @@ public:
     CameraOwner(QObject* pReceiver, ParamsSource fnParams, QObject* parent = nullptr);
     ~CameraOwner() override;
 
+    // The serial number of the camera plugged in as a device path, once known ("" else): each camera opens its own
+    // device by it.
+    void SetSerialNumbers(std::function<QString(const QString& sDevicePath)> fnSerialNumberOf)
+    {
+        m_fnSerialNumberOf = std::move(fnSerialNumberOf);
+    }
     // Tests: cameras of their own making.
     void SetFactory(Factory fnFactory) { m_fnFactory = std::move(fnFactory); }
 
@@ -165,6 +171,8 @@ signals:
     void signal_inserted(int nResult);
     // The camera was pulled out and is gone.
     void signal_removed();
+    // The camera in use was announced again and goes on (one plugged in was passed over, or went).
+    void signal_goesOn();
     // The camera's stream failed for good and it is gone.
     void signal_lost();
     // A camera object's close has returned: the drivers it held are free.
@@ -177,7 +185,9 @@ private slots:
 private:
     // Beside: what became of the camera opened beside the one in use (nGeneration names it): its first picture came
     // (nResult 0), or it is given up (nResult the code told).
-    enum class Kind { Insert, Remove, Failed, Reset, Reopen, Call, Beside };
+    // GiveBack: the camera in use, closed for one plugged in that did not take over, is opened again once that one's
+    // close has returned.
+    enum class Kind { Insert, Remove, Failed, Reset, Reopen, Call, Beside, GiveBack };
     struct Request {
         Kind eKind;
         QString sCameraName;
@@ -189,6 +199,8 @@ private:
         bool bToldHeld = false; // the page was told that this plug-in waits for a close
         // A reopening or reset whose camera was closed already: it opens the camera again once that close returned.
         bool bAfterClose = false;
+        // A plug-in for which the working camera in use was closed (SwapIn): it opens once that close returned.
+        bool bSwapping = false;
     };
     // A close under way (CloseDeviceThen), numbered, of a camera object made for eCameraType.
     struct Closing {
@@ -234,10 +246,20 @@ private:
     void HandOver(DeviceBase* pNext, const Request& request);
     // The plug-in of pNext beside the working camera in use, whose drivers it does not share.
     void InsertBeside(DeviceBase* pNext, const Request& request);
+    // The plug-in of pNext in the place of the working camera in use, whose drivers it shares: the camera in use is
+    // closed, still in use, and pNext opened as beside it; it takes over with its first picture, and without one the
+    // camera in use is given back.
+    void SwapIn(DeviceBase* pNext, const Request& request);
+    // The camera plugged in did not take the place of the camera in use closed for it: that one is opened again, once
+    // the close of the other has returned.
+    void GiveBack();
+    void OpenGivenBack();
     // A camera in use that has opened and was not given up.
     [[nodiscard]] bool IsWorking() const;
     // The camera plugged in beside the one in use could not be opened, or was pulled out during its open.
-    void BesideNotOpened(int nOpened, const QString& sCameraName, int eDeviceType, const QString& sDevicePath);
+    // bPulledOut: it was pulled out during its open (nOpened kAbandoned), not given up for a later plug-in.
+    void BesideNotOpened(int nOpened, const QString& sCameraName, int eDeviceType, const QString& sDevicePath,
+                         bool bPulledOut = false);
     // The camera opening beside: its frames come to the owner and its own reports are numbered, until it takes over
     // or is given up.
     void WatchOpening(DeviceBase* pNext);
@@ -276,10 +298,14 @@ private:
     // Connects and opens pMade, or one it makes, of the stored type; then fnOpened gets 0 (opened) or the failing
     // code (the object closed and deleted, or none made).
     void OpenNew(DeviceBase* pMade, Opened fnOpened);
-    // Runs fnOpen on camera (the camera in use, or one opened beside it), with the values for sCameraName, then
+    // Runs fnOpen on camera (the camera in use, or one opened beside it), with the values for sCameraName and the
+    // device sDevicePath, then
     // fnOpened with its result: at once, or, for a camera whose commands wait, on the command thread, the change
     // running on until it returns (OpenReturned).
-    void OpenThen(DeviceBase& camera, const QString& sCameraName, const OpenStep& fnOpen, Opened fnOpened);
+    void OpenThen(DeviceBase& camera, const QString& sCameraName, const QString& sDevicePath, const OpenStep& fnOpen,
+                  Opened fnOpened);
+    // The values an open of the camera sCameraName plugged in as sDevicePath reads now.
+    [[nodiscard]] LiveCamera::OpenParams ParamsFor(const QString& sCameraName, const QString& sDevicePath) const;
     void OpenReturned(quint64 nCommand, const LiveCamera::OpenParams& sent, int nResult, const Opened& fnOpened);
     // After an open on the command thread: sends the palette and range if they changed since it started.
     void SendChangedSettings(const LiveCamera::OpenParams& sent);
@@ -310,6 +336,7 @@ private:
     QObject* m_pReceiver;
     ParamsSource m_fnParams;
     Factory m_fnFactory;
+    std::function<QString(const QString& sDevicePath)> m_fnSerialNumberOf;
     CameraRecovery* m_pRecovery;
 
     DeviceBase* m_pCamera = nullptr;
@@ -370,6 +397,12 @@ private:
     quint64 m_nClosesStarted = 0;
     // The camera in use was kept when one plugged in beside it was passed over: detection announces it again.
     bool m_bKeptBeside = false;
+    // The camera in use is closed for the one opening in its place (SwapIn), to be opened again if that one does not
+    // take over.
+    bool m_bGiveBack = false;
+    // The camera object in use has shown a picture: a camera plugged in takes the place of a camera that works only
+    // with a picture of its own.
+    bool m_bShowsPictures = false;
     // The plug-ins the page was told wait, by device path, and why.
     std::vector<std::pair<QString, CameraWait>> m_toldWaits;
 };

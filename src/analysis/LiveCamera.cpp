@@ -94,6 +94,7 @@ int Reopen(DeviceBase& camera, const Model& model, const OpenParams& params)
     if (model.eRetry == RetryStep::ReopenWithPaletteAndRange) {
         SendPaletteAndRange(camera, params, true);
         camera.SetDeviceName(params.sCameraName);
+        camera.SetSerialNumber(params.sSerialNumber);
     }
     return camera.OpenDevice();
 }
@@ -308,6 +309,7 @@ int OpenCamera(DeviceBase& camera, const Model& model, const OpenParams& params)
     }
 
     camera.SetDeviceName(params.sCameraName);
+    camera.SetSerialNumber(params.sSerialNumber);
     int nRet = camera.OpenDevice();
     // Given up for a camera that goes: no failure of the camera's.
     if (camera.IsAbandoned())

@@ -106,6 +106,8 @@ constexpr int kNoPicture = -1002;
 // Values an open or a reset reads at the moment it needs them.
 struct OpenParams {
     QString sCameraName;
+    // The serial number of the camera plugged in as the device opened, once known (the VX310 family's).
+    QString sSerialNumber;
     // The program's palette, read at each call: one chosen while the camera is waited for is the one it is given.
     std::function<int()> fnColorizeType;
     std::function<int()> fnTempRange; // the main pane's range, read at each call

@@ -708,6 +708,11 @@ void QOnlineAnalysisWidget::ConnectCameraOwner()
     connect(m_pCameraOwner, &CameraOwner::signal_plugInWaitOver, this, &QOnlineAnalysisWidget::slot_cameraWaitOver);
     connect(m_pCameraOwner, &CameraOwner::signal_notTaken, this, &QOnlineAnalysisWidget::ShowNotTaken);
     connect(m_pCameraOwner, &CameraOwner::signal_inserted, this, &QOnlineAnalysisWidget::ShowInserted);
+    // The camera in use taken again in the place of one passed over: that one is told of now.
+    connect(m_pCameraOwner, &CameraOwner::signal_goesOn, this, [this] {
+        if (!m_sPassedOverNotice.isEmpty())
+            TellOnce(std::exchange(m_sPassedOverNotice, QString()), ToastTip::PlainTip);
+    });
     connect(m_pCameraOwner, &CameraOwner::signal_removed, this, &QOnlineAnalysisWidget::ShowRemoved);
     connect(m_pCameraOwner, &CameraOwner::signal_lost, this, &QOnlineAnalysisWidget::ShowLost);
     connect(m_pCameraOwner, &CameraOwner::signal_driversFreed, this, &QOnlineAnalysisWidget::signal_cameraDriversFreed);

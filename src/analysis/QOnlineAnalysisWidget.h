@@ -66,6 +66,11 @@ public:
     DeviceBase* GetCamera() const { return m_pCameraOwner->Camera(); }
     // Whether a camera the page holds (in use, opening or closing) uses the drivers of a camera of eStoredType.
     [[nodiscard]] bool HoldsDriversOf(int eStoredType) const { return m_pCameraOwner->HoldsDriversOf(eStoredType); }
+    // Where the page learns the serial number of the camera plugged in as a device path (detection, which read it).
+    void SetSerialNumbers(std::function<QString(const QString& sDevicePath)> fnSerialNumberOf)
+    {
+        m_pCameraOwner->SetSerialNumbers(std::move(fnSerialNumberOf));
+    }
     // The program quits: the recording is ended and the cameras are closed, and the quit waits at most kQuitWaitMs
     // in all for the recorder to finish its file and the cameras' frame loops to end; what a disk or a driver
     // holds longer is left to the process's end (the process then ends without destroying the page).

@@ -1,7 +1,9 @@
 #include "CameraDetection.h"
 
 #include "AppLog.h"
+#include "AppSettings.h"
 #include "DriverLibrary.h"
+#include "FolderEntryWatch.h"
 #include "UvcDriver.h"
 
 #include <QDebug>
@@ -48,10 +50,7 @@ constexpr int kCaptureLocationParts = 4;
 constexpr const char* kDriveMarkers[] = {"brelvik_dev", "BRELVIK_DRV"};
 constexpr const char* kDriveFolder = "%1/VX340";
 
-// libsenuvc's product information: OEM area 5, the text at byte 256; device information item 6.
-constexpr int kOemProductArea = 5;
-constexpr int kOemReadLength = 512;
-constexpr size_t kOemProductTextOffset = 256;
+// libsenuvc's device information item 6.
 constexpr int kDeviceInfoItem = 6;
 constexpr size_t kDeviceInfoBytes = 48;
 constexpr int kSkuStart = 2;
@@ -119,12 +118,6 @@ CaptureShape ShapeOfCapturePath(const QString& sPath)
     return location[3] == kCaptureFirstInterface ? CaptureShape::FirstInterface : CaptureShape::OtherInterface;
 }
 
-// The NUL-terminated text at the start of a buffer of nBytes, never read past its end.
-QString BoundedLatin1(const char* pBuffer, size_t nBytes)
-{
-    return QString::fromLatin1(pBuffer, static_cast<int>(strnlen(pBuffer, nBytes)));
-}
-
 // The calls of the UVC driver that the SKU probe makes.
 struct ProbeCalls {
     UvcDriver::InitFn* uvc_camera_init = nullptr;
@@ -160,55 +153,92 @@ const char* ResolveProbeCalls(QLibrary& library, ProbeCalls& calls)
     return pszMissing;
 }
 
-// The name of the camera that arrived among the names of the family's devices listed, in list order; empty when it
-// cannot be told which of them it is.
-using IdentifyFn = std::function<QString(const QStringList& listed)>;
+// What one listed device of the family gave when the probe opened it.
+struct ProbedDevice {
+    QString sEntryName;
+    QString sProductInfo;
+    QString sSerialNumber;
+    QString sDeviceInfo;
+};
 
-// Lists the devices of the started driver and picks the one fnIdentify names for the camera that arrived; returns what
-// failed, empty when it is picked. A device whose name another listed device shares cannot be told apart from that
-// one by the driver: it is not picked. Neither is any other when the one that arrived is not known.
-QString PickProbeCamera(const ProbeCalls& calls, CameraDetection::Probe& probe, const IdentifyFn& fnIdentify,
-                        UvcDeviceEntry& picked)
+// Opens the listed device, reads its product and device information and closes it again; returns what failed, empty
+// when it was read. A device that another copy of the driver holds open (a camera in use) does not open.
+QString ReadProbeDevice(const ProbeCalls& calls, const UvcDeviceEntry& device, ProbedDevice& read)
+{
+    // Zeroed, and the whole record the driver may fill.
+    const auto pInfo = std::make_unique<UvcDeviceInfo>();
+    int nResult = calls.uvc_camera_info_get(device, pInfo.get());
+    if (nResult < 0)
+        return QString("uvc_camera_info_get:%1").arg(nResult);
+    nResult = calls.uvc_camera_open(device);
+    if (nResult < 0)
+        return QString("uvc_camera_open:%1").arg(nResult);
+    calls.vdcmd_set_polling_wait_time(UvcDriver::kPollingWaitMs);
+    calls.vdcmd_init();
+    read.sEntryName = UvcDriver::DeviceName(device);
+    read.sProductInfo = UvcDriver::ReadProductInfo(calls.oem_read);
+    read.sSerialNumber = UvcDriver::SerialNumberOf(read.sProductInfo);
+    char deviceInfo[kDeviceInfoBytes] = {};
+    calls.get_device_info(kDeviceInfoItem, deviceInfo);
+    read.sDeviceInfo = UvcDriver::BoundedLatin1(deviceInfo, sizeof(deviceInfo));
+    calls.uvc_camera_close();
+    return QString();
+}
+
+// The camera that arrived among the family's listed devices: the first that opens and gives a serial number no other
+// camera plugged in has (knownSerialNumbers); a device that gives one of those is a camera known already, or, where
+// two give the same number, one that cannot be told apart from it (probe.bNotToldApart when nothing else is found).
+// A device that does not open is one of the nOtherKnown cameras known already (in use), or may be the one that
+// arrived: while more do not open than known cameras are not seen, none is taken. Returns what failed, empty when the
+// camera is found.
+QString FindProbeCamera(const ProbeCalls& calls, const QStringList& knownSerialNumbers, int nOtherKnown,
+                        CameraDetection::Probe& probe, ProbedDevice& found)
 {
     UvcDeviceEntry devices[UvcDriver::kMaxDevices] = {};
     const int nResult = calls.uvc_camera_list(devices);
     if (nResult < 0)
         return QString("uvc_camera_list:%1").arg(nResult);
-    QStringList names;
-    QVector<int> indexes;
+    QString sFailure = "can not get this device!";
+    std::optional<ProbedDevice> arrived;
+    int nNotRead = 0;
+    QStringList seen;
     for (int i = 0; i < UvcDriver::kMaxDevices; ++i) {
-        if (devices[i].nVendorId == UvcDriver::kVendorId && devices[i].nProductId == UvcDriver::kProductId) {
-            names.append(UvcDriver::DeviceName(devices[i]));
-            indexes.append(i);
+        if (devices[i].nVendorId != UvcDriver::kVendorId || devices[i].nProductId != UvcDriver::kProductId)
+            continue;
+        qDebug().noquote() << "name: " + UvcDriver::DeviceName(devices[i]);
+        ProbedDevice read;
+        const QString sNotRead = ReadProbeDevice(calls, devices[i], read);
+        if (!sNotRead.isEmpty()) {
+            qDebug().noquote() << QString("listed device %1 not read: %2").arg(i).arg(sNotRead);
+            sFailure = sNotRead;
+            ++nNotRead;
+            continue;
+        }
+        if (!read.sSerialNumber.isEmpty() && knownSerialNumbers.contains(read.sSerialNumber)) {
+            if (seen.contains(read.sSerialNumber))
+                probe.bNotToldApart = true;
+            seen.append(read.sSerialNumber);
+            continue;
+        }
+        if (!arrived) {
+            qDebug() << "cur_index: " << i;
+            arrived = read;
         }
     }
-    const QString sName = names.isEmpty() ? QString() : fnIdentify(names);
-    probe.bNotIdentified = !names.isEmpty() && sName.isEmpty();
-    probe.bNotToldApart = !sName.isEmpty() && names.count(sName) > 1;
-    if (sName.isEmpty() || probe.bNotToldApart) {
-        qDebug() << "can not get this device!";
-        return "can not get this device!";
+    QStringList knownSeen = seen;
+    knownSeen.removeDuplicates();
+    if (arrived && nNotRead <= nOtherKnown - knownSeen.size()) {
+        probe.bNotToldApart = false;
+        found = *arrived;
+        return QString();
     }
-    const int nIndex = indexes.at(names.indexOf(sName));
-    picked = devices[nIndex];
-    probe.sEntryName = sName;
-    qDebug().noquote() << "name: " + sName;
-    qDebug() << "cur_index: " << nIndex;
-    return QString();
-}
-
-// Opens the device picked; returns what failed, empty when it is open.
-QString OpenProbeCamera(const ProbeCalls& calls, const UvcDeviceEntry& picked)
-{
-    // Zeroed, and the whole record the driver may fill.
-    const auto pInfo = std::make_unique<UvcDeviceInfo>();
-    int nResult = calls.uvc_camera_info_get(picked, pInfo.get());
-    if (nResult < 0)
-        return QString("uvc_camera_info_get:%1").arg(nResult);
-    nResult = calls.uvc_camera_open(picked);
-    if (nResult < 0)
-        return QString("uvc_camera_open:%1").arg(nResult);
-    return QString();
+    // Every camera known already is seen, and a device gives the number of one of them: the two cannot be told apart.
+    if (!arrived && nNotRead == 0 && !seen.isEmpty())
+        probe.bNotToldApart = true;
+    if (probe.bNotToldApart)
+        sFailure = "no listed device gives a serial number of its own";
+    qDebug().noquote() << sFailure;
+    return sFailure;
 }
 
 // The words of the log for why a camera waits.
@@ -241,6 +271,7 @@ CameraDetection::CameraDetection(std::unique_ptr<DeviceProvider> pProvider, QObj
     , m_pProvider(std::move(pProvider))
     , m_pDuoSettle(new QTimer(this))
     , m_pProbeRetry(new QTimer(this))
+    , m_pDriverFolders(new FolderEntryWatch(this))
 {
     qRegisterMetaType<DeviceEvent>();
     qRegisterMetaType<CameraWait>();
@@ -251,6 +282,9 @@ CameraDetection::CameraDetection(std::unique_ptr<DeviceProvider> pProvider, QObj
     m_pProbeRetry->setSingleShot(true);
     m_pProbeRetry->setInterval(kProbeRetryMs);
     connect(m_pProbeRetry, &QTimer::timeout, this, &CameraDetection::slot_retryProbes);
+    // Driver copies put back (or taken away) change what a camera that waits for them can do.
+    connect(m_pDriverFolders, &FolderEntryWatch::signal_entriesChanged, this, &CameraDetection::slot_driversChanged);
+    connect(m_pDriverFolders, &FolderEntryWatch::signal_trackLost, this, &CameraDetection::slot_driversChanged);
 }
 
 CameraDetection::~CameraDetection() = default;
@@ -261,9 +295,35 @@ void CameraDetection::RegisterDeviceNotify()
             &CameraDetection::slot_deviceChanged, Qt::UniqueConnection);
     if (!m_pProvider->Monitor().Start())
         qDebug() << "注册失败";
+    m_pDriverFolders->Watch(AppSettings::ApplicationDirectory() + kDriverFolder);
     RecordPresentCameras();
     if (!ScanUsbDevice())
         FindFirmwareSerialDevice();
+    IdentifyPresentFamily();
+}
+
+void CameraDetection::IdentifyPresentFamily()
+{
+    // Only the first camera found is announced; the others of the family present at start are probed all the same,
+    // so that each is known by its serial number and a camera plugged in later is not taken for one of them.
+    const UsbDeviceList devices = m_pProvider->UsbSource().PresentUsbDevices();
+    if (!devices)
+        return;
+    for (const UsbDeviceRecord& device : *devices) {
+        const QString sUpperPath = device.sPath.toUpper();
+        const std::optional<PluggedCameras::Camera> camera = m_plugged.At(sUpperPath);
+        if (!Is(sUpperPath, kUvcFamily) || !camera || camera->eType || camera->wait)
+            continue;
+        CameraWait eNoCopy = CameraWait::DriverHeld;
+        QString sMissing;
+        Probe probe;
+        probe.sPath = sUpperPath;
+        probe.sFolder = FreeProbeFolder(eNoCopy, sMissing);
+        if (!probe.sFolder.isEmpty() && CheckDeviceType(probe)) {
+            m_plugged.Identified(sUpperPath, probe.eType, probe.sEntryName);
+            m_plugged.SerialNumberRead(sUpperPath, probe.sSerialNumber);
+        }
+    }
 }
 
 void CameraDetection::RecordPresentCameras()
@@ -278,7 +338,6 @@ void CameraDetection::RecordPresentCameras()
         if (!Is(sUpperPath, kUvcFamily) || !HasUsableDriver(device, sUpperPath))
             continue;
         m_plugged.Plugged(sUpperPath, true);
-        m_listing.Arrived(sUpperPath);
     }
 }
 
@@ -460,40 +519,33 @@ void CameraDetection::FindCamera(QString sDevicePath)
 
 bool CameraDetection::FindFamilyCamera(const QString& sDevicePath)
 {
-    // Probed before and still plugged in: its model is known, and the driver is only listed, to tell its name again.
+    // Probed before and still plugged in: it is known by its serial number, whatever else is plugged in.
     const std::optional<PluggedCameras::Camera> known = m_plugged.At(sDevicePath);
-    const bool bKnown = known && known->eType && !known->sName.isEmpty();
+    if (known && known->eType && !known->sName.isEmpty()) {
+        AnnounceOrKeep(sDevicePath, *known->eType, known->sName);
+        return true;
+    }
     Probe probe;
     probe.sPath = sDevicePath;
-    if (bKnown)
-        probe.sKnownName = known->sName;
     CameraWait eNoCopy = CameraWait::DriverHeld;
     QString sMissing;
     probe.sFolder = FreeProbeFolder(eNoCopy, sMissing);
     if (probe.sFolder.isEmpty()) {
-        // No copy to list through: one known is announced again under the name it had, while no other device was
-        // listed under it.
-        if (bKnown && !m_listing.IsShared(known->sName) && m_listing.NameOf(sDevicePath) == known->sName)
-            AnnounceOrKeep(sDevicePath, *known->eType, known->sName);
-        else
-            HoldBack(sDevicePath, eNoCopy, eNoCopy == CameraWait::DriverMissing ? sMissing : QString());
+        HoldBack(sDevicePath, eNoCopy, eNoCopy == CameraWait::DriverMissing ? sMissing : QString());
         return true;
     }
     // The camera state changes only when the camera is announced.
     if (CheckDeviceType(probe)) {
-        const DeviceType eType = probe.eType;
-        const QString sName = probe.sEntryName;
-        AnnounceOrKeep(sDevicePath, eType, sName);
+        m_plugged.SerialNumberRead(sDevicePath, probe.sSerialNumber);
+        AnnounceOrKeep(sDevicePath, probe.eType, probe.sEntryName);
     } else if (probe.bNotToldApart) {
         HoldBack(sDevicePath, CameraWait::NotToldApart);
-    } else if (probe.bNotIdentified) {
-        HoldBack(sDevicePath, CameraWait::NotIdentified);
     } else if (probe.bDriverNotLoaded) {
         HoldBack(sDevicePath,
                  DriverLibrary::LastNotLoadedIsPresent() ? CameraWait::DriverNotLoadable : CameraWait::DriverMissing,
                  DriverLibrary::LastNotLoaded());
     } else {
-        ProbeFailed(sDevicePath);
+        ProbeFailed(sDevicePath, probe.sIncompleteDriver);
         return false;
     }
     return true;
@@ -525,6 +577,9 @@ QString CameraDetection::FreeProbeFolder(CameraWait& eWhy, QString& sMissing) co
         }
         return sFolder;
     }
+    // Every copy there is held, and others are missing: those are what the camera waits for.
+    if (!sMissing.isEmpty())
+        eWhy = CameraWait::DriverMissing;
     return QString();
 }
 
@@ -540,16 +595,31 @@ void CameraDetection::HoldBack(const QString& sDevicePath, CameraWait eWhy, cons
     emit signal_cameraWaiting(sDevicePath, eWhy, eType, sDetail);
 }
 
-void CameraDetection::ProbeFailed(const QString& sDevicePath)
+void CameraDetection::ProbeFailed(const QString& sDevicePath, const QString& sIncompleteDriver)
 {
     const int nFailures = m_plugged.ProbeFailed(sDevicePath);
-    HoldBack(sDevicePath, CameraWait::ProbeFailed);
-    // Tried again after a pause a few times; then only once the devices plugged in change.
-    if (nFailures <= kProbeRetries)
+    // Tried again after a pause a few times; then only once the devices plugged in or the driver folders change. A
+    // driver that lacks its calls is what the camera waits for once the tries are used up.
+    if (nFailures <= kProbeRetries) {
+        HoldBack(sDevicePath, CameraWait::ProbeFailed);
         m_pProbeRetry->start();
+    } else if (!sIncompleteDriver.isEmpty()) {
+        HoldBack(sDevicePath, CameraWait::DriverNotLoadable, sIncompleteDriver);
+    } else {
+        HoldBack(sDevicePath, CameraWait::ProbeFailed);
+    }
 }
 
 void CameraDetection::slot_retryProbes() { RetryWaiting(); }
+
+void CameraDetection::slot_driversChanged()
+{
+    LOG_INFO("the driver folders changed, the cameras that wait are looked at again");
+    // A camera whose probe gave up is probed again, as after a plug-in.
+    for (const QString& sPath : m_plugged.Waiting())
+        m_plugged.ProbeRetriesRenewed(sPath);
+    RetryWaiting();
+}
 
 void CameraDetection::EndWait(const QString& sDevicePath)
 {
@@ -605,8 +675,6 @@ void CameraDetection::SetCameraStatus(bool bIsInsert, const QString& sDevicePath
     const bool bFamily = Is(sDevicePath.toUpper(), kUvcFamily);
     if (bIsInsert) {
         m_plugged.Plugged(sDevicePath);
-        if (bFamily)
-            m_listing.Arrived(sDevicePath);
         LOG_INFO("SetCameraStatus in:" + sDevicePath);
         FindCamera(sDevicePath);
         LOG_INFO("SetCameraStatus out:" + sDevicePath);
@@ -618,8 +686,6 @@ void CameraDetection::SetCameraStatus(bool bIsInsert, const QString& sDevicePath
     LOG_INFO("捕捉设备拔出:" + sDevicePath);
     const std::optional<PluggedCameras::Camera> gone = m_plugged.At(sDevicePath);
     const bool bAnnounced = m_plugged.IsAnnounced(sDevicePath);
-    if (bFamily)
-        m_listing.Left(sDevicePath);
     EndWait(sDevicePath);
     m_plugged.Pulled(sDevicePath);
     if (!bAnnounced || !gone || !gone->eType) {
@@ -654,6 +720,12 @@ std::optional<PluggedCameras::Camera> CameraDetection::FoundBefore() const
     });
 }
 
+QString CameraDetection::SerialNumberOf(const QString& sDevicePath) const
+{
+    const std::optional<PluggedCameras::Camera> camera = m_plugged.At(sDevicePath);
+    return camera ? camera->sSerialNumber : QString();
+}
+
 bool CameraDetection::AnnounceFoundBefore()
 {
     const std::optional<PluggedCameras::Camera> before = FoundBefore();
@@ -665,12 +737,7 @@ bool CameraDetection::AnnounceFoundBefore()
 
 QString CameraDetection::ParseSerialNumber(const QString& sProductInfo)
 {
-    for (const QString& sEntry : sProductInfo.split(';', Qt::SkipEmptyParts)) {
-        const QStringList pieces = sEntry.split(':', Qt::SkipEmptyParts);
-        if (pieces.size() >= 2 && pieces[0].trimmed().compare("SN", Qt::CaseInsensitive) == 0)
-            return pieces[1].trimmed();
-    }
-    return QString();
+    return UvcDriver::SerialNumberOf(sProductInfo);
 }
 
 QString CameraDetection::SkuOfSerialNumber(const QString& sSerialNumber)
@@ -696,6 +763,7 @@ bool CameraDetection::CheckDeviceType(Probe& probe)
     ProbeCalls calls;
     if (const char* pszMissing = ResolveProbeCalls(library, calls)) {
         LOG_INFO(QString("%1 not found!").arg(pszMissing));
+        probe.sIncompleteDriver = sLibraryPath;
         library.unload();
         return false;
     }
@@ -707,52 +775,27 @@ bool CameraDetection::CheckDeviceType(Probe& probe)
         library.unload();
         return false;
     }
-    // The listing tells which of the listed devices the camera that arrived is, as far as it can be told.
-    UvcDeviceEntry picked{};
-    const QString sPath = probe.sPath;
-    QString sFailure = PickProbeCamera(calls, probe,
-                                       [this, &sPath](const QStringList& listed) {
-                                           m_listing.Listed(listed);
-                                           return m_listing.NameOf(sPath);
-                                       },
-                                       picked);
-    // Known already under the name it is listed under: nothing more to read.
-    const bool bListedOnly = sFailure.isEmpty() && !probe.sKnownName.isEmpty() && probe.sEntryName == probe.sKnownName;
-    if (sFailure.isEmpty() && !bListedOnly)
-        sFailure = OpenProbeCamera(calls, picked);
-    if (!sFailure.isEmpty() || bListedOnly) {
-        if (!sFailure.isEmpty())
-            LOG_INFO(sFailure);
-        calls.uvc_camera_release();
-        library.unload();
-        if (bListedOnly) {
-            const std::optional<PluggedCameras::Camera> known = m_plugged.At(sPath);
-            probe.eType = known && known->eType ? *known->eType : PublicDefsData::VX310Unknown;
-        }
-        return bListedOnly;
+    // The camera that arrived is the listed device whose serial number no other camera plugged in has.
+    ProbedDevice found;
+    const QString sFailure = FindProbeCamera(calls, m_plugged.SerialNumbersBut(probe.sPath),
+                                             m_plugged.IdentifiedBut(probe.sPath), probe, found);
+    calls.uvc_camera_release();
+    library.unload();
+    if (!sFailure.isEmpty()) {
+        LOG_INFO(sFailure);
+        return false;
     }
-    calls.vdcmd_set_polling_wait_time(UvcDriver::kPollingWaitMs);
-    calls.vdcmd_init();
-
-    char oem[kOemReadLength + 1] = {};
-    calls.oem_read(kOemProductArea, kOemReadLength, oem);
-    const QString sProductInfo = BoundedLatin1(oem + kOemProductTextOffset, sizeof(oem) - kOemProductTextOffset);
-    const QString sSerialNumber = ParseSerialNumber(sProductInfo);
+    probe.sEntryName = found.sEntryName;
+    probe.sSerialNumber = found.sSerialNumber;
+    const QString sSerialNumber = found.sSerialNumber;
     const QString sSku = SkuOfSerialNumber(sSerialNumber);
+    const QString sDeviceInfo = found.sDeviceInfo;
     if (sSerialNumber.isEmpty()) {
         qWarning() << "SN未找到";
     } else {
         qDebug().noquote() << "SN值：" + sSerialNumber;
         qDebug().noquote() << "目标子串：" + sSku;
     }
-
-    char deviceInfo[kDeviceInfoBytes] = {};
-    calls.get_device_info(kDeviceInfoItem, deviceInfo);
-    const QString sDeviceInfo = BoundedLatin1(deviceInfo, sizeof(deviceInfo));
-
-    calls.uvc_camera_close();
-    calls.uvc_camera_release();
-    library.unload();
 
     probe.eType = DeviceTypeOfSku(sSku);
     const QString sResult = QString("CheckDeviceType out, sProductInfo: %1, SN: %2, sku: %3, eDeviceType: %4")

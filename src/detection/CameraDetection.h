@@ -5,7 +5,6 @@
 
 #include "CameraWait.h"
 #include "DeviceProvider.h"
-#include "FamilyListing.h"
 #include "PluggedCameras.h"
 #include "PublicDefsData.h"
 
@@ -18,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+class FolderEntryWatch;
 class QTimer;
 
 class CameraDetection : public QObject
@@ -42,6 +42,8 @@ public:
     // loads a copy of its driver that no camera of the page holds, since loading and releasing one would break that
     // camera's stream; while every copy is held, a camera that needs the probe waits until the page lets one go.
     void SetDriversHeld(std::function<bool(int eStoredType)> fnHeld) { m_fnDriversHeld = std::move(fnHeld); }
+    // The serial number of the camera plugged in as sDevicePath, once its probe read it; "" else.
+    [[nodiscard]] QString SerialNumberOf(const QString& sDevicePath) const;
     // Gate and entry of arrivals and removals of cameras.
     void SetCameraStatus(bool bIsInsert, const QString& sDevicePath);
 
@@ -55,13 +57,12 @@ public:
     struct Probe {
         QString sFolder = kUvcLibraryFolder;
         QString sPath;
-        // The name it was probed under before, if any: listed under it still, its model is not read again.
-        QString sKnownName;
         PublicDefsData::DeviceType eType = PublicDefsData::VX310Unknown;
         QString sEntryName;            // the name the driver lists the camera under
+        QString sSerialNumber;         // the serial number its device gave
         bool bDriverNotLoaded = false; // its driver library did not load
-        bool bNotIdentified = false;   // which listed device it is cannot be told
-        bool bNotToldApart = false;    // the driver lists another device under its name
+        bool bNotToldApart = false;    // a listed device gives the serial number of another camera plugged in
+        QString sIncompleteDriver;     // the driver library that loaded but lacks a call the probe makes
     };
 
     // The camera state read by the settings menu.
@@ -74,6 +75,7 @@ public:
     // Folder and file of the UVC driver that reads the serial number.
     static constexpr const char* kUvcLibraryFolder = "/dll/dll_x310";
     static constexpr const char* kUvcLibraryName = "libsenuvc.dll";
+    static constexpr const char* kDriverFolder = "/dll";
     // How long a VX320CDuo's capture interface is given before the capture devices are listed; arrivals within
     // that time are one arrival.
     static constexpr int kVX320CDuoSettleMs = 1000;
@@ -108,6 +110,8 @@ public slots:
 private slots:
     // A camera whose model probe failed is probed again.
     void slot_retryProbes();
+    // A driver folder was put back or taken away: the cameras that wait are looked at again.
+    void slot_driversChanged();
 
     // Device arrivals and removals.
     void slot_deviceChanged(DeviceEvent event);
@@ -135,7 +139,7 @@ private:
     // Keeps a camera back until it can be looked at, and says so when the reason is new.
     void HoldBack(const QString& sDevicePath, CameraWait eWhy, const QString& sDetail = QString());
     // A failed model probe: the camera is probed again after a pause, a few times; it waits meanwhile.
-    void ProbeFailed(const QString& sDevicePath);
+    void ProbeFailed(const QString& sDevicePath, const QString& sIncompleteDriver = QString());
     // Ends the wait of a camera, and says so.
     void EndWait(const QString& sDevicePath);
     // Announces a camera found, unless it waited and the camera announced last was plugged in after it.
@@ -149,6 +153,9 @@ private:
     bool AnnounceAnother(const QStringList& excluded);
     // Takes down every camera present at start: detection knows each one, announced or not.
     void RecordPresentCameras();
+    // Reads the model and serial number of each camera of the family present at start that the start-up scan did not
+    // announce.
+    void IdentifyPresentFamily();
     void FindFirmwareSerialDevice();
     void OnCaptureArrival(const QString& sPath);
     void OnCaptureRemoval(const QString& sPath);
@@ -172,8 +179,6 @@ private:
     // Every camera plugged in, announced or not. The removal of one announced is announced with its own path, name
     // and type, and one announced again keeps the type found before (its SKU is not probed again).
     PluggedCameras m_plugged;
-    // Which name the family's driver lists each of its cameras under.
-    FamilyListing m_listing;
     std::function<bool(int eStoredType)> m_fnDriversHeld;
     // Announcements made so far: a search tells by it whether it announced a camera.
     int m_nAnnounced = 0;
@@ -189,4 +194,6 @@ private:
     QString m_sSettlingPath;
     // Probes again the cameras whose model probe failed.
     QTimer* m_pProbeRetry = nullptr;
+    // The folder of the driver copies.
+    FolderEntryWatch* m_pDriverFolders = nullptr;
 };

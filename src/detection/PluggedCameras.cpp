@@ -56,6 +56,29 @@ void PluggedCameras::Identified(const QString& sPath, PublicDefsData::DeviceType
     camera.nProbeFailures = 0;
 }
 
+void PluggedCameras::SerialNumberRead(const QString& sPath, const QString& sSerialNumber)
+{
+    Plugged(sPath, true);
+    m_cameras[IndexOf(sPath)].sSerialNumber = sSerialNumber;
+}
+
+QStringList PluggedCameras::SerialNumbersBut(const QString& sPath) const
+{
+    QStringList serialNumbers;
+    for (const Camera& camera : m_cameras) {
+        if (!IsSameDevice(camera.sPath, sPath) && !camera.sSerialNumber.isEmpty())
+            serialNumbers.append(camera.sSerialNumber);
+    }
+    return serialNumbers;
+}
+
+int PluggedCameras::IdentifiedBut(const QString& sPath) const
+{
+    return static_cast<int>(std::count_if(m_cameras.begin(), m_cameras.end(), [&sPath](const Camera& camera) {
+        return !IsSameDevice(camera.sPath, sPath) && camera.eType.has_value();
+    }));
+}
+
 bool PluggedCameras::SetWait(const QString& sPath, CameraWait eWhy, const QString& sDetail)
 {
     Plugged(sPath, true);
@@ -80,6 +103,13 @@ int PluggedCameras::ProbeFailed(const QString& sPath)
 {
     Plugged(sPath, true);
     return ++m_cameras[IndexOf(sPath)].nProbeFailures;
+}
+
+void PluggedCameras::ProbeRetriesRenewed(const QString& sPath)
+{
+    const int nIndex = IndexOf(sPath);
+    if (nIndex >= 0)
+        m_cameras[nIndex].nProbeFailures = 0;
 }
 
 QStringList PluggedCameras::Waiting() const

@@ -24,6 +24,8 @@ public:
         // Its model and the name it is announced under, once known (the VX310 family's once probed).
         std::optional<PublicDefsData::DeviceType> eType;
         QString sName;
+        // The serial number it gave when it was probed (the VX310 family's): who it is, whatever name it shares.
+        QString sSerialNumber;
         // Why it waits, while it does.
         std::optional<CameraWait> wait;
         QString sWaitDetail;
@@ -39,12 +41,20 @@ public:
 
     // Its model and the name it is announced under.
     void Identified(const QString& sPath, PublicDefsData::DeviceType eType, const QString& sName);
+    // The serial number its device gave.
+    void SerialNumberRead(const QString& sPath, const QString& sSerialNumber);
+    // The serial numbers of the cameras plugged in but sPath that gave one.
+    [[nodiscard]] QStringList SerialNumbersBut(const QString& sPath) const;
+    // How many cameras plugged in but sPath have been identified (their model read).
+    [[nodiscard]] int IdentifiedBut(const QString& sPath) const;
     // Why it waits; false when it waited for that already.
     bool SetWait(const QString& sPath, CameraWait eWhy, const QString& sDetail);
     // It waits no more; false when it did not wait.
     bool ClearWait(const QString& sPath);
     // Counts a failed model probe; the failures in a row.
     int ProbeFailed(const QString& sPath);
+    // Its probe is given its tries anew.
+    void ProbeRetriesRenewed(const QString& sPath);
     // The cameras that wait, in the order they came.
     [[nodiscard]] QStringList Waiting() const;
 

@@ -97,6 +97,7 @@ bool CameraUvcThread::LoadDeviceLibraries()
     Resolve(uvc, "ooc_b_update", m_ooc_b_update);
     Resolve(uvc, "set_prop_tpd_params", m_set_prop_tpd_params);
     Resolve(uvc, "tpd_get_point_temp_info", m_tpd_get_point_temp_info);
+    Resolve(uvc, "oem_read", m_oem_read);
 
     // Loaded for the calls their libraries offer; a missing one is not an error.
     const auto loadOptional = [this](const char* pszLibrary, const char* pszFunction, void*& pTarget) {
@@ -147,6 +148,7 @@ void CameraUvcThread::UnloadLibraries()
     m_ooc_b_update = nullptr;
     m_set_prop_tpd_params = nullptr;
     m_tpd_get_point_temp_info = nullptr;
+    m_oem_read = nullptr;
     m_get_point_temp = nullptr;
     m_raw_data_cut = nullptr;
 }
@@ -219,30 +221,48 @@ int CameraUvcThread::IrCameraOpen()
     if (nRet < 0)
         return nRet;
 
-    const UvcDeviceEntry* pEnd = devices + UvcDriver::kMaxDevices;
     // The device this camera object was made for, by the name the driver gives it: never another camera of the
-    // family, which may be in use by another copy of the driver. Without a name, or with one that the driver gives
-    // another device too, which device is this camera's cannot be told: none is opened.
+    // family, which may be in use by another copy of the driver. Once its serial number is known, the device of that
+    // name that gives it (a twin of the same name, or a device another copy holds, does not); before, the one device
+    // of that name: without a name, or with one that the driver gives another device too, which device is this
+    // camera's cannot be told, and none is opened.
     const QString sEntryName = m_sEntryName;
-    const auto isOwn = [&sEntryName](const UvcDeviceEntry& entry) {
+    const auto isOwnName = [&sEntryName](const UvcDeviceEntry& entry) {
         return entry.nVendorId == UvcDriver::kVendorId && entry.nProductId == UvcDriver::kProductId
                && !sEntryName.isEmpty() && UvcDriver::DeviceName(entry) == sEntryName;
     };
-    const UvcDeviceEntry* pDevice = std::find_if(static_cast<const UvcDeviceEntry*>(devices), pEnd, isOwn);
-    if (pDevice != pEnd && std::count_if(static_cast<const UvcDeviceEntry*>(devices), pEnd, isOwn) > 1) {
+    const UvcDeviceEntry* pEnd = devices + UvcDriver::kMaxDevices;
+    const auto nOfName = std::count_if(static_cast<const UvcDeviceEntry*>(devices), pEnd, isOwnName);
+    if (nOfName > 1 && m_sSerialNumber.isEmpty()) {
         Log(pszFunction, "more than one device of this name: " + sEntryName);
-        pDevice = pEnd;
+        return -1;
     }
-    if (pDevice == pEnd) {
+    if (nOfName == 0) {
         Log(pszFunction, "can not get this device!");
         return -1;
     }
-    Debug("name: " + UvcDriver::DeviceName(*pDevice));
-    Log(pszFunction, QString("can get this device! dev_index:%1").arg(pDevice - devices));
+    nRet = -1;
+    for (const UvcDeviceEntry* pDevice = devices; pDevice != pEnd; ++pDevice) {
+        if (!isOwnName(*pDevice))
+            continue;
+        Debug("name: " + UvcDriver::DeviceName(*pDevice));
+        Log(pszFunction, QString("can get this device! dev_index:%1").arg(pDevice - devices));
+        nRet = OpenIfOwn(*pDevice);
+        if (nRet == 0)
+            break;
+    }
+    if (nRet < 0)
+        return nRet;
+    Log(pszFunction, "IrCameraOpen out");
+    return 0;
+}
 
+int CameraUvcThread::OpenIfOwn(const UvcDeviceEntry& device)
+{
+    const char* pszFunction = "IrCameraOpen";
     UvcDeviceInfo info;
     std::memset(&info, 0, sizeof(info));
-    nRet = m_uvc_camera_info_get(*pDevice, &info);
+    int nRet = m_uvc_camera_info_get(device, &info);
     Log(pszFunction, QString("uvc_camera_info_get:%1").arg(nRet));
     if (nRet < 0)
         return nRet;
@@ -257,11 +277,25 @@ int CameraUvcThread::IrCameraOpen()
         return -1;
     }
 
-    nRet = m_uvc_camera_open(*pDevice);
+    nRet = m_uvc_camera_open(device);
     Log(pszFunction, QString("uvc_camera_open:%1").arg(nRet));
     if (nRet < 0)
         return nRet;
     m_bDeviceOpened = true;
+
+    if (!m_sSerialNumber.isEmpty()) {
+        if (m_vdcmd_set_polling_wait_time)
+            m_vdcmd_set_polling_wait_time(UvcDriver::kPollingWaitMs);
+        if (m_vdcmd_init)
+            m_vdcmd_init();
+        const QString sSerialNumber = m_oem_read ? UvcDriver::SerialNumberOf(UvcDriver::ReadProductInfo(m_oem_read))
+                                                 : QString();
+        if (sSerialNumber != m_sSerialNumber) {
+            Log(pszFunction, QString("another camera of this name (SN %1), not %2").arg(sSerialNumber, m_sSerialNumber));
+            CloseOpenedDevice();
+            return -1;
+        }
+    }
 
     for (size_t nOffset = UvcDeviceInfo::kModeListOffset; nOffset + 8 <= UvcDeviceInfo::kSize;
          nOffset += UvcDeviceInfo::kModeStride) {
@@ -272,14 +306,13 @@ int CameraUvcThread::IrCameraOpen()
     }
 
     m_streamParam = UvcStreamParam{};
-    m_streamParam.device = *pDevice;
+    m_streamParam.device = device;
     std::memcpy(m_streamParam.format, info.bytes + UvcDeviceInfo::kFormatOffset, UvcDeviceInfo::kFormatBytes);
     m_streamParam.nWidth = nStreamWidth;
     m_streamParam.nHeight = nStreamHeight;
     m_streamParam.nFrameBytes = nFrameBytes;
     m_streamParam.nFrameRate = info.IntAt(UvcDeviceInfo::kFrameRateOffset);
     m_streamParam.nTimeout = UvcDriver::kStreamTimeout;
-    Log(pszFunction, "IrCameraOpen out");
     return 0;
 }
 

@@ -58,6 +58,9 @@ public:
     // GUI thread, before an open: the driver's name of the device to open (the one detection identified);
     // empty: the first camera of the family the driver lists.
     void SetDeviceEntry(const QString& sEntryName) { m_sEntryName = sEntryName; }
+    // GUI thread, before an open: the serial number of the camera (empty while it is not known). The device opened is
+    // then the listed one of its name that gives this number, whatever else of that name is plugged in.
+    void SetSerialNumber(const QString& sSerialNumber) { m_sSerialNumber = sSerialNumber; }
     // GUI thread, just before the start signal: the stream's start slot is on its way.
     void PrepareStart();
     // True from PrepareStart until the start slot has returned.
@@ -123,7 +126,11 @@ private:
     void ReportFailure();
     // Set before the start slot runs (PrepareStart orders it before the start signal), read by that slot.
     QString m_sEntryName;
+    QString m_sSerialNumber;
     int IrCameraOpen();
+    // Opens the listed device if it is this camera's: its stream can hold a raw frame, it opens, and it gives the
+    // camera's serial number when that is known. 0 opened (the stream's record filled), else what failed.
+    int OpenIfOwn(const UvcDeviceEntry& device);
     void CreateDataDemo();
     void DestroyDataDemo();
     int IrCameraStreamOn();
@@ -170,6 +177,7 @@ private:
     UvcDriver::SetIntFn* m_ooc_b_update = nullptr;
     UvcDriver::SetPropFn* m_set_prop_tpd_params = nullptr;
     UvcDriver::PointTempFn* m_tpd_get_point_temp_info = nullptr;
+    UvcDriver::OemReadFn* m_oem_read = nullptr;
     void* m_get_point_temp = nullptr;
     void* m_raw_data_cut = nullptr;
 

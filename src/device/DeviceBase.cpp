@@ -23,6 +23,8 @@ bool DeviceBase::FinishCloseWithin(int) { return true; }
 
 void DeviceBase::SetDeviceName(QString) {}
 
+void DeviceBase::SetSerialNumber(QString) {}
+
 int DeviceBase::CheckOpenable() { return 0; }
 
 void DeviceBase::SetTempValueFromRuler(float, float, int) {}

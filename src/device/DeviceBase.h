@@ -39,6 +39,9 @@ public:
     // (the driver holds the loop); true too when no close was under way.
     virtual bool FinishCloseWithin(int nWaitMs);
     virtual void SetDeviceName(QString sDeviceName);
+    // The serial number the camera gave when it was first opened (empty while it is not known): a camera that opens
+    // its device among others of its name opens the one that gives it. Nothing for the others.
+    virtual void SetSerialNumber(QString sSerialNumber);
     // What an open would fail on before it reaches the device (its driver library, a setting it needs), checked
     // without touching the device or what another camera uses: 0 when nothing stands in the way, else the code
     // OpenDevice would return for it.

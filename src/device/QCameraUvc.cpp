@@ -62,6 +62,8 @@ int QCameraUvc::OpenDevice()
 
 void QCameraUvc::SetDeviceName(QString sDeviceName) { m_pWorker->SetDeviceEntry(sDeviceName); }
 
+void QCameraUvc::SetSerialNumber(QString sSerialNumber) { m_pWorker->SetSerialNumber(sSerialNumber); }
+
 int QCameraUvc::CheckOpenable()
 {
     // The libraries stay loaded for the open that follows, or go with the camera object.

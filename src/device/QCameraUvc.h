@@ -27,6 +27,7 @@ public:
     int CheckOpenable() override;
     // The name the driver lists the device under, as detection identified it: the device this object opens.
     void SetDeviceName(QString sDeviceName) override;
+    void SetSerialNumber(QString sSerialNumber) override;
     void SetTempValueFromRuler(float fUpperLimit, float fLowerLimit, int nUnitId) override;
     void ClearTempValueFromRuler() override;
     bool SetColorizeType(int nColorizeType, bool bDeferred) override;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
@@ -97,6 +98,37 @@ using DeviceInfoGetFn = int(int, char*);
     if (!entry.pszName)
         return QString();
     return QString::fromLocal8Bit(entry.pszName, static_cast<int>(strnlen(entry.pszName, kMaxNameLength)));
+}
+
+// The product information: OEM area 5, the text at byte 256 of what oem_read gives.
+constexpr int kOemProductArea = 5;
+constexpr int kOemReadLength = 512;
+constexpr size_t kOemProductTextOffset = 256;
+
+// The NUL-terminated text at the start of a buffer of nBytes, never read past its end.
+[[nodiscard]] inline QString BoundedLatin1(const char* pBuffer, size_t nBytes)
+{
+    return QString::fromLatin1(pBuffer, static_cast<int>(strnlen(pBuffer, nBytes)));
+}
+
+// The serial number in a product information text ("PN:VX310;SN:...;HW:..."): the value of its first "SN" entry,
+// trimmed; "" when it has none.
+[[nodiscard]] inline QString SerialNumberOf(const QString& sProductInfo)
+{
+    for (const QString& sEntry : sProductInfo.split(';', Qt::SkipEmptyParts)) {
+        const QStringList pieces = sEntry.split(':', Qt::SkipEmptyParts);
+        if (pieces.size() >= 2 && pieces[0].trimmed().compare("SN", Qt::CaseInsensitive) == 0)
+            return pieces[1].trimmed();
+    }
+    return QString();
+}
+
+// The product information text of the device open now, read through oem_read.
+[[nodiscard]] inline QString ReadProductInfo(OemReadFn* oem_read)
+{
+    char oem[kOemReadLength + 1] = {};
+    oem_read(kOemProductArea, kOemReadLength, oem);
+    return BoundedLatin1(oem + kOemProductTextOffset, sizeof(oem) - kOemProductTextOffset);
 }
 
 } // namespace UvcDriver

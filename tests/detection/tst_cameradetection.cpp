@@ -6,7 +6,6 @@
 #include "DetectionTestHost.h"
 #include "PublicDefsData.h"
 #include "DevicePaths.h"
-#include "FamilyListing.h"
 #include "FakeDeviceProvider.h"
 #include "FrameRotation.h"
 #include "SimDeviceProvider.h"
@@ -124,8 +123,6 @@ private slots:
     void skuLists();
     void parseSerialNumber_data();
     void parseSerialNumber();
-    void familyListing_data();
-    void familyListing();
     void failedProbe_data();
     void failedProbe();
     void failedProbeKeepsCurrentCamera();
@@ -379,59 +376,6 @@ void TestCameraDetection::parseSerialNumber()
     QCOMPARE(CameraDetection::ParseSerialNumber(sProductInfo), sSerialNumber);
 }
 
-void TestCameraDetection::familyListing_data()
-{
-    // Steps: "+N" camera N heard plugged in, "-N" heard pulled out, "L a b ..." the driver lists these names.
-    QTest::addColumn<QStringList>("steps");
-    // After them, by camera: the name it is known by ("1=a"), none ("1=").
-    QTest::addColumn<QStringList>("names");
-    QTest::newRow("alone at start") << QStringList{"+1", "L a"} << QStringList{"1=a"};
-    QTest::newRow("two at start") << QStringList{"+1", "+2", "L a b"} << QStringList{"1=", "2="};
-    QTest::newRow("one plugged in beside them")
-        << QStringList{"+1", "+2", "L a b", "+3", "L a b c"} << QStringList{"1=", "2=", "3=c"};
-    QTest::newRow("one of them pulled out")
-        << QStringList{"+1", "+2", "L a b", "-1", "L b"} << QStringList{"2=b"};
-    QTest::newRow("one pulled out, another plugged in before a listing")
-        << QStringList{"+1", "+2", "L a b", "-1", "+3", "L b c"} << QStringList{"2=b", "3=c"};
-    QTest::newRow("in order") << QStringList{"+1", "L a", "+2", "L a b", "+3", "L c a b"}
-                              << QStringList{"1=a", "2=b", "3=c"};
-    QTest::newRow("two plugged in before a listing")
-        << QStringList{"+1", "L a", "+2", "+3", "L a b c"} << QStringList{"1=a", "2=", "3="};
-    QTest::newRow("listing ahead of an arrival")
-        << QStringList{"+1", "L a", "L a b", "+2", "L a b"} << QStringList{"1=a", "2=b"};
-    QTest::newRow("listing ahead of a removal")
-        << QStringList{"+1", "L a", "+2", "L a b", "L b"} << QStringList{"1=", "2=b"};
-    QTest::newRow("that removal heard") << QStringList{"+1", "L a", "+2", "L a b", "L b", "-1", "L b"}
-                                        << QStringList{"2=b"};
-    QTest::newRow("listing behind an arrival")
-        << QStringList{"+1", "L a", "+2", "L a", "+3", "L a b c"} << QStringList{"1=a", "2=", "3="};
-    QTest::newRow("two of one name") << QStringList{"+1", "L a", "+2", "L a a"} << QStringList{"1=a", "2=a"};
-    QTest::newRow("two of one name, one pulled out")
-        << QStringList{"+1", "+2", "L a a", "-1", "L a"} << QStringList{"2=a"};
-}
-
-void TestCameraDetection::familyListing()
-{
-    QFETCH(QStringList, steps);
-    QFETCH(QStringList, names);
-    FamilyListing listing;
-    const auto path = [](const QString& sNumber) { return "usb#VID_0BDA&PID_5830#" + sNumber + "#cam"; };
-    for (const QString& sStep : steps) {
-        if (sStep.startsWith('+'))
-            listing.Arrived(path(sStep.mid(1)));
-        else if (sStep.startsWith('-'))
-            listing.Left(path(sStep.mid(1)));
-        else
-            listing.Listed(sStep.mid(2).split(' '));
-    }
-    for (const QString& sExpected : names) {
-        const QStringList parts = sExpected.split('=');
-        QVERIFY2(listing.Has(path(parts[0])), qPrintable(sExpected));
-        // Paths reach detection upper-cased or as received.
-        QCOMPARE(listing.NameOf(path(parts[0]).toUpper()), parts[1]);
-    }
-}
-
 void TestCameraDetection::failedProbe_data()
 {
     QTest::addColumn<QString>("sDeviceJson");
@@ -534,13 +478,11 @@ void TestCameraDetection::probeThroughACopyThatIsThere()
         QCOMPARE(SimTestHost::LogTexts().filter("driver library"), QStringList());
         return;
     }
-    // No copy to probe through: nothing is loaded or announced, and the camera waits, saying for which file.
+    // No copy to probe through: nothing is loaded or announced, and the camera waits, saying for which file (copies
+    // missing are what it waits for, also where the copy there is held).
     QVERIFY(!HasLog("CameraDetection::CheckDeviceType", "CheckDeviceType in"));
     QVERIFY(!rig.detection.IsCameraInsert());
-    if (eHeldType < 0)
-        QCOMPARE(rig.announced, QStringList{Waits(CameraWait::DriverMissing, appDir.path() + "/dll/dll_x310/libsenuvc.so")});
-    else
-        QCOMPARE(rig.announced, QStringList{Waits(CameraWait::DriverHeld)});
+    QCOMPARE(rig.announced, QStringList{Waits(CameraWait::DriverMissing, appDir.path() + "/dll/dll_x310/libsenuvc.so")});
     QVERIFY(!HasLog("CameraDetection::FindCamera", kProbeFailed));
 }
 
@@ -560,6 +502,10 @@ void TestCameraDetection::probeStopsAtMissingFunction()
     QVERIFY(HasLog("CameraDetection::CheckDeviceType", "oem_read not found!"));
     QVERIFY(!HasDebug("get_device_info not found!"));
     QVERIFY(HasLog("CameraDetection::FindCamera", kProbeFailed));
+    // Once detection gives up trying, the camera waits for a driver it can use, and says which file lacks its calls.
+    QTRY_COMPARE_WITH_TIMEOUT(rig.announced.last(),
+                              Waits(CameraWait::DriverNotLoadable, appDir.filePath("dll/dll_x310/libsenuvc.so")), 60000);
+    QCOMPARE(rig.announced.count(Waits(CameraWait::ProbeFailed)), 1);
 }
 
 void TestCameraDetection::cameraWithoutDriver_data()

@@ -41,6 +41,11 @@ constexpr int kFps = 50;
 constexpr int kVideoShown = 1;
 // The frames a camera in use goes on delivering for its stream to count as unbroken.
 constexpr long long kFramesOn = 10;
+// A product text whose serial number two cameras give.
+const QString kFirstVX310Serial = QStringLiteral(R"("product_info": "PN:VX310;SN:P200012503150777;HW:V1.0")");
+// A stream that fails for a moment: this many reads in a row fail after this many frames.
+constexpr int kHiccupAfter = 150;
+constexpr int kHiccupReads = 3;
 
 struct Model {
     const char* pszModel;
@@ -78,6 +83,7 @@ public:
         QFile::link(QString(CORVALE_APP_DIR) + "/cfg", m_dir.filePath("cfg"));
         QFile::link(QString(CORVALE_APP_DIR) + "/config/tpform", m_dir.filePath("config/tpform"));
         QFile::link(QString(CORVALE_APP_DIR) + "/libcorvale_sim.so", m_dir.filePath("libcorvale_sim.so"));
+        QFile::link(QString(CORVALE_APP_DIR) + "/corvale_vx340se_sim", m_dir.filePath("corvale_vx340se_sim"));
         AppSettings::SetApplicationDirectory(m_dir.path());
         AppSettings::WriteAllDefaults();
     }
@@ -210,11 +216,21 @@ private slots:
     void init();
     void familyInEveryOrder_data();
     void familyInEveryOrder();
+    void twinsOfOneName_data();
+    void twinsOfOneName();
     void sameNameWaitIsToldOnceAndListed();
     void waitForACloseIsListedUntilItEnds();
     void cameraAnnouncedAgainKeepsItsOwnPath();
+    void driverFoldersRemovedAndRestored();
+    void silentCameraOfTheSameDriversGivesTheWorkingOneBack_data();
+    void silentCameraOfTheSameDriversGivesTheWorkingOneBack();
 
 private:
+    // The columns of familyInEveryOrder_data.
+    static void AddFamilyColumns();
+    // Plays the steps of the current data row.
+    void RunFamilySteps();
+
     QTemporaryDir m_scenarioDir;
 };
 
@@ -232,17 +248,23 @@ void TestFamilyCameras::init()
     ClearCapture();
 }
 
-void TestFamilyCameras::familyInEveryOrder_data()
+void TestFamilyCameras::AddFamilyColumns()
 {
     // The models in the order they arrive: device N of the scenario is the N-th to arrive.
     QTest::addColumn<QStringList>("models");
     QTest::addColumn<QList<int>>("atStart");  // devices plugged in when the program starts
     QTest::addColumn<int>("failsOnce");       // the device whose first model probe fails; -1: none
     QTest::addColumn<QString>("leftOut");     // the driver folder missing; empty: none
-    // "<step> -> <device in use, or none> [waits <n>] [rec] [passed over]": "+N" plugs device N in, "-N" pulls it out,
-    // "start" is the program's start. "rec" starts a recording on the camera in use once the step has settled.
+    QTest::addColumn<int>("hiccups");         // the device whose stream fails for a moment once in use; -1: none
+    // "<step> -> <device in use, or none> [waits <n>] [rec] [hiccup] [passed over]": "+N" plugs device N in, "-N" pulls
+    // it out, "start" is the program's start. "rec" starts a recording on the camera in use once the step has settled;
+    // "hiccup": the camera in use has had its stream fail for a moment and was reopened.
     QTest::addColumn<QStringList>("steps");
+}
 
+void TestFamilyCameras::familyInEveryOrder_data()
+{
+    AddFamilyColumns();
     QStringList orders[6];
     QStringList family{"VX310", "VX310Plus", "VR310"};
     std::sort(family.begin(), family.end());
@@ -254,35 +276,58 @@ void TestFamilyCameras::familyInEveryOrder_data()
     for (const QStringList& models : orders) {
         const QByteArray order = models.join(", ").toLatin1();
         QTest::addRow("one by one: %s", order.constData())
-            << models << QList<int>{} << -1 << QString()
+            << models << QList<int>{} << -1 << QString() << -1
             << QStringList{"+0 -> 0 rec", "+1 -> 1 rec", "+2 -> 2 rec", "-0 -> 2", "-2 -> 1", "-1 -> none"};
-        // Which of the two listed devices each one is cannot be told: neither is probed or opened until a third
-        // arrives or one of them goes.
+        // The first one found is opened; each is known by its serial number, so the third is not taken for the second.
         QTest::addRow("two present at start: %s", order.constData())
-            << models << QList<int>{0, 1} << -1 << QString()
-            << QStringList{"start -> none waits 2", "+2 -> 2 waits 2 rec", "-0 -> 2", "-2 -> 1", "-1 -> none"};
+            << models << QList<int>{0, 1} << -1 << QString() << -1
+            << QStringList{"start -> 0 rec", "+2 -> 2 rec", "-0 -> 2", "-2 -> 1", "-1 -> none"};
         QTest::addRow("the first probe fails once: %s", order.constData())
-            << models << QList<int>{} << 0 << QString()
+            << models << QList<int>{} << 0 << QString() << -1
             << QStringList{"+0 -> 0 rec", "+1 -> 1 rec", "+2 -> 2", "-2 -> 1", "-1 -> 0", "-0 -> none"};
         // The last one's copy is the one the probe of the second would take first in some orders.
         QTest::addRow("the last one's driver copy missing: %s", order.constData())
-            << models << QList<int>{} << -1 << QString::fromLatin1(ModelNamed(models.at(2)).pszFolder)
+            << models << QList<int>{} << -1 << QString::fromLatin1(ModelNamed(models.at(2)).pszFolder) << -1
             << QStringList{"+0 -> 0 rec", "+1 -> 1 rec", "+2 -> 1 passed over", "-0 -> 1", "-2 -> 1", "-1 -> none"};
     }
 }
 
-void TestFamilyCameras::familyInEveryOrder()
+void TestFamilyCameras::familyInEveryOrder() { RunFamilySteps(); }
+
+void TestFamilyCameras::twinsOfOneName_data()
+{
+    AddFamilyColumns();
+    // Two cameras of one model, which the driver lists under one name, are two cameras: each is known by its serial
+    // number. The newer one takes over; reopened after its stream failed for a moment, it opens its own device; pulled
+    // out, the other one comes back into use, and so on.
+    for (const Model& model : kFamily) {
+        QTest::addRow("twins of one name: %s", model.pszModel)
+            << QStringList{model.pszModel, model.pszModel} << QList<int>{} << -1 << QString() << 1
+            << QStringList{"+0 -> 0 rec", "+1 -> 1 rec hiccup", "-1 -> 0 rec", "+1 -> 1", "-0 -> 1", "-1 -> none"};
+    }
+}
+
+void TestFamilyCameras::twinsOfOneName() { RunFamilySteps(); }
+
+void TestFamilyCameras::RunFamilySteps()
 {
     QFETCH(QStringList, models);
     QFETCH(QList<int>, atStart);
     QFETCH(int, failsOnce);
     QFETCH(QString, leftOut);
+    QFETCH(int, hiccups);
     QFETCH(QStringList, steps);
 
     AppDir app(leftOut);
     QStringList devices;
-    for (int i = 0; i < models.size(); ++i)
-        devices << Device(models[i], atStart.contains(i), i == failsOnce ? R"("init_fails": 1)" : QString());
+    for (int i = 0; i < models.size(); ++i) {
+        QString sFaults;
+        if (i == failsOnce)
+            sFaults = R"("init_fails": 1)";
+        else if (i == hiccups)
+            sFaults = QString(R"("read_fails_after": %1, "read_fails_count": %2)").arg(kHiccupAfter).arg(kHiccupReads);
+        devices << Device(models[i], atStart.contains(i), sFaults);
+    }
     UseScenario(m_scenarioDir, QString(R"({"devices": [%1]})").arg(devices.join(", ")));
     ShownHost host;
     QSignalSpy status(&host.window, &MainWindow::signal_setCameraStatus);
@@ -314,6 +359,11 @@ void TestFamilyCameras::familyInEveryOrder()
             QTRY_VERIFY_WITH_TIMEOUT(host.notices.shown.contains(sNotice), kWaitMs);
         }
 
+        if (parts.contains("hiccup")) {
+            // Its failed reads have come and gone, and it streams again.
+            QTRY_VERIFY_WITH_TIMEOUT(Sim(nInUse)->FramesProduced() > kHiccupAfter + kFramesOn, kWaitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!SimTestHost::LogTexts().filter("camera stopped, reopening it").isEmpty(), kWaitMs);
+        }
         // Settled: the camera expected in use goes on streaming, and nothing else changed meanwhile.
         QTRY_VERIFY2_WITH_TIMEOUT(live.Is(nInUse, nWaiting), qPrintable(sStep + ": " + live.Describe()), kWaitMs);
         if (nInUse >= 0)
@@ -348,11 +398,13 @@ void TestFamilyCameras::familyInEveryOrder()
 
 void TestFamilyCameras::sameNameWaitIsToldOnceAndListed()
 {
-    // A VX310Max in use, a VX310 kept behind it, and a second VX310 that the driver lists under the first one's name.
+    // A VX310Max in use, a VX310 kept behind it, and a second VX310 that gives the first one's serial number (the
+    // driver lists both under one name).
     AppDir app;
     UseScenario(m_scenarioDir, QString(R"({"devices": [{"model": "VX310Max", "fps": %1}, %2, %3, %4]})")
                                    .arg(kFps)
-                                   .arg(Device("VX310", false), Device("VX310", false), Device("VR310", false)));
+                                   .arg(Device("VX310", false, kFirstVX310Serial), Device("VX310", false, kFirstVX310Serial),
+                                        Device("VR310", false)));
     ShownHost host;
     Show(host);
     QTRY_VERIFY_WITH_TIMEOUT(host.page.GetCamera() && host.page.GetCamera()->inherits("QCameraVX310Max"), kWaitMs);
@@ -365,7 +417,7 @@ void TestFamilyCameras::sameNameWaitIsToldOnceAndListed()
     QTRY_VERIFY_WITH_TIMEOUT(host.page.GetCamera() && host.page.GetCamera()->inherits("QCameraVX310Max"), kWaitMs);
     QVERIFY(StreamsOn(0));
 
-    // The second VX310 cannot be told apart from the first: it waits, is listed (its model unread), and the user is
+    // The second VX310 cannot be told apart from the first by its serial number: it waits, is listed (its model unread), and the user is
     // told once what to do.
     const QString sNotToldApart = QStringLiteral("新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台");
     Plug(2, true);
@@ -379,7 +431,7 @@ void TestFamilyCameras::sameNameWaitIsToldOnceAndListed()
     QCOMPARE(WaitingRows(host.page), QStringList{QStringLiteral("新连接的相机: ") + sNotToldApart});
     QVERIFY(!Sim(1)->Streaming() && !Sim(2)->Streaming());
 
-    // The first VX310 pulled out: the second is told apart, stays behind the VR310 plugged in after it, and is
+    // The first VX310 pulled out: the second is known by its serial number, stays behind the VR310 plugged in after it, and is
     // listed no more.
     Plug(1, false);
     QTRY_VERIFY_WITH_TIMEOUT(WaitingRows(host.page).isEmpty(), kWaitMs);
@@ -477,6 +529,90 @@ void TestFamilyCameras::cameraAnnouncedAgainKeepsItsOwnPath()
     }
     QVERIFY(SimTestHost::LogTexts().filter(QRegularExpression("^CheckDeviceType out, .*eDeviceType: 4$")).size() >= 1);
     QTRY_VERIFY_WITH_TIMEOUT(!Sim(0)->Streaming() && !Sim(1)->Streaming(), kWaitMs);
+}
+
+void TestFamilyCameras::driverFoldersRemovedAndRestored()
+{
+    // A VX310 in use; the other models' driver folders are taken away while the program runs, then put back.
+    AppDir app;
+    UseScenario(m_scenarioDir, QString(R"({"devices": [%1, %2]})").arg(Device("VX310", true), Device("VX310Plus", false)));
+    const QStringList models{"VX310", "VX310Plus"};
+    ShownHost host;
+    Show(host);
+    const LiveState live{host.page, models};
+    QTRY_VERIFY_WITH_TIMEOUT(live.Is(0, 0), kWaitMs);
+    const QString sDrivers = AppSettings::ApplicationDirectory() + "/dll/";
+    QDir().mkpath(m_scenarioDir.filePath("moved"));
+    for (const char* pszFolder : {"dll_x310p", "dll_r310"})
+        QVERIFY(QFile::rename(sDrivers + pszFolder, m_scenarioDir.filePath(QString("moved/") + pszFolder)));
+
+    // The VX310Plus waits for the copies that are missing, and says so.
+    Plug(1, true);
+    const QString sMissing = QStringLiteral("相机驱动文件缺失：dll/dll_x310p/libsenuvc.so");
+    QTRY_COMPARE_WITH_TIMEOUT(WaitingRows(host.page), QStringList{QStringLiteral("新连接的相机: ") + sMissing}, kWaitMs);
+    QVERIFY(live.Is(0, 1));
+
+    // Put back, they are noticed: the VX310Plus is probed and taken into use, and waits no more.
+    for (const char* pszFolder : {"dll_x310p", "dll_r310"})
+        QVERIFY(QFile::rename(m_scenarioDir.filePath(QString("moved/") + pszFolder), sDrivers + pszFolder));
+    QTRY_VERIFY2_WITH_TIMEOUT(live.Is(1, 0), qPrintable(live.Describe()), kWaitMs);
+    QVERIFY(StreamsOn(1));
+}
+
+void TestFamilyCameras::silentCameraOfTheSameDriversGivesTheWorkingOneBack_data()
+{
+    // The working camera, and a camera that shares its drivers (the two cannot be open together) and sends no picture.
+    QTest::addColumn<QString>("sWorking");
+    QTest::addColumn<QString>("sWorkingClass");
+    QTest::addColumn<QString>("sSilent");
+    QTest::addColumn<QString>("sSilentTitle");
+    const QString sStalled = R"("stall_after_frames": 0)";
+    for (const Model& model : kFamily) {
+        QTest::addRow("a second %s", model.pszModel)
+            << Device(model.pszModel, true) << QString("QCamera") + model.pszModel
+            << Device(model.pszModel, false, sStalled) << QString::fromLatin1(model.pszTitle);
+    }
+    QTest::newRow("a VX340SE beside a VQ72")
+        << Device("VQ72", true) << "QCameraVQ72"
+        << Device("VX340SE", false, R"("serial": {"capture_frames": 0, "silent": true})") << "VX340SE Camera";
+}
+
+void TestFamilyCameras::silentCameraOfTheSameDriversGivesTheWorkingOneBack()
+{
+    QFETCH(QString, sWorking);
+    QFETCH(QString, sWorkingClass);
+    QFETCH(QString, sSilent);
+    QFETCH(QString, sSilentTitle);
+    AppDir app;
+    UseScenario(m_scenarioDir, QString(R"({"devices": [%1, %2]})").arg(sWorking, sSilent));
+    ShownHost host;
+    QVideoViewWidget* pPane = host.page.GetVideoView();
+    QSignalSpy finished(pPane, &QVideoViewWidget::signal_recordFinish);
+    Show(host);
+    // In use, streaming and showing its pictures.
+    const auto working = [&] {
+        return host.page.GetCamera() && host.page.GetCamera()->inherits(qPrintable(sWorkingClass)) && Sim(0)->Streaming()
+               && host.page.findChild<QStackedWidget*>("stackedWidgetVideo")->currentIndex() == kVideoShown;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(working(), kWaitMs);
+    QVERIFY(StreamsOn(0));
+    QVERIFY(QMetaObject::invokeMethod(pPane, "slot_record", Q_ARG(bool, true)));
+    QTRY_VERIFY_WITH_TIMEOUT(g_bIsRecording, kWaitMs);
+
+    // The silent camera is given up without ever taking the working one's place, which is opened again; the user is
+    // told, and the recording goes on.
+    Devices().SetPlugged(1, true);
+    const QString sNotice = QString("已跳过无法打开的相机 %1：相机无法打开").arg(sSilentTitle);
+    // Its first picture is waited for as long as the owner gives it, and a read that stalls may hold its close a while.
+    QTRY_VERIFY_WITH_TIMEOUT(host.notices.shown.contains(sNotice), 3 * kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(working(), kWaitMs);
+    QVERIFY(StreamsOn(0));
+    QVERIFY(working());
+    QVERIFY(!Sim(1)->Streaming());
+    QVERIFY(SimTestHost::LogTexts().filter("the camera in use leaves (Replaced)").isEmpty());
+    QVERIFY(g_bIsRecording);
+    QCOMPARE(finished.count(), 0);
+    pPane->StopRecord();
 }
 
 QTEST_MAIN(TestFamilyCameras)

@@ -419,6 +419,7 @@ private slots:
     void minimiseLeavesNothingOnScreen();
     void fullScreenViewIsModal();
     void fullScreenViewStaysOverThePageAfterAnotherApplication();
+    void windowBackInItsLayerAfterTheFullScreenView();
     void boxLiesAboveItsDimmedWindow_data();
     void boxLiesAboveItsDimmedWindow();
     void clickBehindABoxLeavesItActive_data();
@@ -693,6 +694,58 @@ void TestOwnedWindows::fullScreenViewStaysOverThePageAfterAnotherApplication()
     QVERIFY(m_pDesktop->SyncWithWindowManager());
     for (const QWidget* pPanel : qAsConst(panels))
         QVERIFY(m_pDesktop->StackingIndex(DesktopWindows::WindowOf(pPanel)) > m_pDesktop->StackingIndex(main));
+}
+
+// The full-screen view of the live picture opened and closed by its own button: the program's window is back among
+// the normal windows, in no layer above them (a window manager may lift the view's owner into the view's full-screen
+// layer), and a window another application opens later shows above it.
+void TestOwnedWindows::windowBackInItsLayerAfterTheFullScreenView()
+{
+    m_pWindow = LivePage();
+    const WId main = DesktopWindows::WindowOf(m_pWindow.get());
+    auto* pVideoView = m_pWindow->findChild<QOnlineAnalysisWidget*>()->GetVideoView();
+    bool bDone = false;
+    bool bClosedByItsButton = false;
+    WhileOpen(*m_pDesktop, m_pWindow.get(), &Shown<QFullScreenShow>, [&](QWidget* pView) {
+        // Closed all the same should the click not close it.
+        const auto closing = qScopeGuard([pView] { pView->close(); });
+        // The button is where the view draws it once the manager has made the view fill the screen.
+        const WId view = DesktopWindows::WindowOf(pView);
+        const QRect screen = pView->screen()->geometry();
+        WaitUntil([&] { return m_pDesktop->Geometry(view) == screen && pView->geometry() == screen; });
+        m_pDesktop->SyncWithWindowManager();
+        QCoreApplication::processEvents();
+        m_pDesktop->Click(Centre(pView->findChild<QPushButton*>("btnCloseFullScreen")));
+        bClosedByItsButton = WaitUntil([pView] { return !pView->isVisible(); });
+    }, bDone);
+    m_pDesktop->Click(Centre(pVideoView->findChild<QPushButton*>("btnFullScreen")));
+    QVERIFY(WaitUntil([&bDone] { return bDone && !Shown<QFullScreenShow>(); }));
+    QVERIFY(bClosedByItsButton);
+    QVERIFY(m_pDesktop->SyncWithWindowManager());
+    // The manager takes the window out of the layer when it comes to the program's request.
+    QStringList states;
+    const bool bNormal = WaitUntil([&] {
+        states = m_pDesktop->States(main);
+        return !states.contains("_NET_WM_STATE_ABOVE") && !states.contains("_NET_WM_STATE_FULLSCREEN");
+    });
+    QVERIFY2(bNormal, qPrintable("the window's states: " + states.join(' ')));
+
+    const QString sOther = "another application";
+    QProcess other;
+    const auto stop = qScopeGuard([&other] {
+        other.kill();
+        other.waitForFinished();
+    });
+    other.start("xmessage", {"-title", sOther, "-geometry", "+200+200", sOther});
+    WId otherWindow = 0;
+    QVERIFY(WaitUntil([&] {
+        otherWindow = WindowNamed(*m_pDesktop, sOther);
+        return otherWindow && m_pDesktop->IsOnScreen(otherWindow);
+    }));
+    QVERIFY(m_pDesktop->SyncWithWindowManager());
+    QVERIFY2(m_pDesktop->StackingIndex(otherWindow) > m_pDesktop->StackingIndex(main),
+             qPrintable("the other application's window lies under the program's; the window's states: "
+                        + m_pDesktop->States(main).join(' ')));
 }
 
 QReportEditorDialog* TestOwnedWindows::ChangedEditor()

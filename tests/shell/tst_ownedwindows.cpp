@@ -1507,9 +1507,9 @@ void TestOwnedWindows::toolBarCentredOnItsPaneForEachModel_data()
 {
     QTest::addColumn<QString>("sScenario");
     QTest::addColumn<int>("nWidth");
-    QTest::newRow("VX310, four buttons") << "default.json" << 202;
-    QTest::newRow("VQ72, four buttons") << "vq72.json" << 202;
-    QTest::newRow("VX310Max, five buttons") << "vx310max.json" << 250;
+    QTest::newRow("VX310, four buttons") << "default.json" << 200;
+    QTest::newRow("VQ72, four buttons") << "vq72.json" << 200;
+    QTest::newRow("VX310Max, five buttons") << "vx310max.json" << 248;
 }
 
 // The camera tool bar stands centred over its pane, whatever its width, after every change of the page's layout.

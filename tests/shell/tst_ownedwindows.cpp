@@ -780,6 +780,9 @@ QWidget* TestOwnedWindows::BoxOwner(const QString& sBox, QPoint* pBrightAt, QCol
 
 void TestOwnedWindows::OpenBox(const QString& sBox, QWidget* pOwner)
 {
+    // A loaded machine's window manager may still be placing the window: a click where Qt has a button that the
+    // window does not show there yet opens nothing.
+    PlaceSettles(*m_pDesktop, pOwner);
     if (sBox == "close question") {
         m_pDesktop->Click(Centre(pOwner->findChild<QPushButton*>("btnAppClose")));
     } else if (sBox == "about box") {
@@ -918,6 +921,7 @@ void TestOwnedWindows::clickBehindABoxLeavesItActive()
         // The manager hands the focus from a window to the modal box it owns.
         ownerOfBox = m_pDesktop->TransientFor(boxWindow);
         // A click on the window's title bar, beside the box: the box keeps the focus, so keys still answer it.
+        PlaceSettles(*m_pDesktop, pOwner);
         m_pDesktop->Click(pTitle->mapToGlobal(QPoint(pTitle->width() / 4, pTitle->height() / 2)));
         m_pDesktop->SyncWithWindowManager();
         WaitUntil([&] { return m_pDesktop->ActiveWindow() == boxWindow; });

@@ -959,8 +959,8 @@ void AppWidget::SetScreenLimits(const QScreen* pScreen)
     LiftScreenLimits();
     setMinimumSize(minimum);
     setMaximumSize(maximum.expandedTo(minimum));
-    m_givenSizes.Note(minimum * pScreen->devicePixelRatio());
-    m_givenSizes.Note(maximum.expandedTo(minimum) * pScreen->devicePixelRatio());
+    m_givenSizes.NoteLimits(minimum * pScreen->devicePixelRatio(),
+                            maximum.expandedTo(minimum) * pScreen->devicePixelRatio());
 }
 
 void AppWidget::changeEvent(QEvent* pEvent)

@@ -16,6 +16,7 @@ namespace WindowManagerHints {
 namespace {
 
 // The values of a _NET_WM_STATE request (EWMH).
+constexpr long kRemoveState = 0;
 constexpr long kAddState = 1;
 constexpr long kSourceApplication = 1;
 
@@ -54,15 +55,17 @@ QVector<Atom> ReadAtoms(Display* pDisplay, Window window, Atom property)
     return atoms;
 }
 
-// Sends the manager the request to add two states to a window's _NET_WM_STATE.
-void AskToAddStates(Display* pDisplay, Window window, Atom state, Atom first, Atom second)
+// Sends the manager the request to add (kAddState) or remove (kRemoveState) one or two states of a window's
+// _NET_WM_STATE.
+void AskForStates(Display* pDisplay, Window window, long nAction, Atom first, Atom second = 0)
 {
+    const Atom state = XInternAtom(pDisplay, "_NET_WM_STATE", False);
     XEvent message = {};
     message.xclient.type = ClientMessage;
     message.xclient.window = window;
     message.xclient.message_type = state;
     message.xclient.format = 32;
-    message.xclient.data.l[0] = kAddState;
+    message.xclient.data.l[0] = nAction;
     message.xclient.data.l[1] = static_cast<long>(first);
     message.xclient.data.l[2] = static_cast<long>(second);
     message.xclient.data.l[3] = kSourceApplication;
@@ -95,8 +98,27 @@ void LeaveOutOfTaskList(const QWindow* pWindow)
                     reinterpret_cast<const unsigned char*>(atoms.constData()), atoms.size());
     // A manager that still holds the window (one it took away with its minimised owner, shown again now) keeps the
     // states it holds for it instead of reading them again: it is asked to add the two.
-    AskToAddStates(pDisplay, window, state, skipTaskBar, skipPager);
+    AskForStates(pDisplay, window, kAddState, skipTaskBar, skipPager);
     // Carried out before the application's own connection maps the window.
+    XSync(pDisplay, False);
+    XSetErrorHandler(pfnOld);
+#else
+    Q_UNUSED(pWindow);
+#endif
+}
+
+void LeaveTheLayerAbove(const QWindow* pWindow)
+{
+#ifdef Q_OS_LINUX
+    Display* pDisplay = Connection();
+    if (!pDisplay || !pWindow || !pWindow->handle())
+        return;
+    // What the application's own connection asked before (the unmapping of the window that lifted this one) reaches
+    // the manager first.
+    QGuiApplication::sync();
+    auto* pfnOld = XSetErrorHandler(&IgnoreXError);
+    AskForStates(pDisplay, static_cast<Window>(pWindow->winId()), kRemoveState,
+                 XInternAtom(pDisplay, "_NET_WM_STATE_ABOVE", False));
     XSync(pDisplay, False);
     XSetErrorHandler(pfnOld);
 #else

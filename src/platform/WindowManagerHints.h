@@ -10,4 +10,8 @@ namespace WindowManagerHints {
 // manager reads the hint when the window maps and drops it when the window is withdrawn.
 void LeaveOutOfTaskList(const QWindow* pWindow);
 
+// Puts a window the program keeps among the normal windows back there, out of a layer above them: a manager may lift
+// a window into the layer of a full-screen window it owns, and leave it there once that window is gone.
+void LeaveTheLayerAbove(const QWindow* pWindow);
+
 } // namespace WindowManagerHints

@@ -5,6 +5,7 @@
 
 #include "PlainText.h"
 #include "QCameraGraphicsView.h"
+#include "WindowManagerHints.h"
 #include "ui_QFullScreenShow.h"
 
 QFullScreenShow::QFullScreenShow(QWidget* parent) : QDialog(parent), ui(new Ui::QFullScreenShow)
@@ -22,6 +23,19 @@ QFullScreenShow::QFullScreenShow(QWidget* parent) : QDialog(parent), ui(new Ui::
 }
 
 QFullScreenShow::~QFullScreenShow() { delete ui; }
+
+void QFullScreenShow::setVisible(bool bVisible)
+{
+    const bool bWasShown = isVisible();
+    QDialog::setVisible(bVisible);
+    // A window manager may have lifted the page's window, with the view it owns, into the layer of full-screen
+    // windows, and keep it there once the view is gone (above every window opened later).
+    if (bVisible || !bWasShown || !parentWidget())
+        return;
+    const QWidget* pOwner = parentWidget()->window();
+    if (!(pOwner->windowFlags() & Qt::WindowStaysOnTopHint))
+        WindowManagerHints::LeaveTheLayerAbove(pOwner->windowHandle());
+}
 
 void QFullScreenShow::SetTitle(QString sTitle) { ui->labelFullScreenTitle->setText(sTitle); }
 

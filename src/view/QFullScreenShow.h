@@ -27,6 +27,8 @@ public:
     void SetViewSize(int nWidth, int nHeight, QGraphicsView* pSrcView);
 
     QCameraGraphicsView* GetGraphicsView() const;
+    // Hidden, the view puts the page's window back among the normal windows.
+    void setVisible(bool bVisible) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

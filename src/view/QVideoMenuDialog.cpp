@@ -17,11 +17,15 @@
 namespace {
 
 constexpr int kDebounceMs = 100;
-constexpr int kHeight = 98; // the record time box above the button panel
-constexpr int kWidthWithPhotoMode = 250;
-constexpr int kWidthWithoutPhotoMode = 202;
-constexpr int kMenuWidthWithPhotoMode = 248;
-constexpr int kMenuWidthWithoutPhotoMode = 200;
+// The window is no larger than what it draws (a compositor shades a window's whole rectangle): the button panel, and
+// while recording the record time box above it.
+constexpr int kMenuHeight = 48;
+constexpr int kRecordTimeHeight = 44;
+constexpr int kRecordTimeGap = 4;
+constexpr int kRecordTimeLeft = 31;
+constexpr int kRecordTimeWidth = 81;
+constexpr int kWidthWithPhotoMode = 248;
+constexpr int kWidthWithoutPhotoMode = 200;
 constexpr float kLowRange[2] = {-20.0f, 150.0f};
 constexpr float kHighRange[2] = {150.0f, 550.0f};
 
@@ -100,12 +104,12 @@ QVideoMenuDialog::QVideoMenuDialog(QWidget* parent)
 void QVideoMenuDialog::SetupUi()
 {
     setObjectName("QVideoMenuDialog");
-    setFixedHeight(kHeight); // the width follows the buttons shown
-    resize(250, kHeight);
+    setFixedHeight(kMenuHeight); // the width follows the buttons shown, the height the record time box
+    resize(kWidthWithPhotoMode, kMenuHeight);
 
     m_pWidgetVideoMenu = new QWidget(this);
     m_pWidgetVideoMenu->setObjectName("widgetVideoMenu");
-    m_pWidgetVideoMenu->setGeometry(1, 49, 248, 48);
+    m_pWidgetVideoMenu->setGeometry(0, 0, kWidthWithPhotoMode, kMenuHeight);
     m_pWidgetVideoMenu->setAttribute(Qt::WA_StyledBackground);
     m_pWidgetVideoMenu->setStyleSheet(QString("#widgetVideoMenu { %1 }").arg(kPanelStyle));
     auto* pLayout = new QHBoxLayout(m_pWidgetVideoMenu);
@@ -126,7 +130,7 @@ void QVideoMenuDialog::SetupUi()
 
     m_pWidgetRecordTime = new QWidget(this);
     m_pWidgetRecordTime->setObjectName("widgetRecordTime");
-    m_pWidgetRecordTime->setGeometry(32, 1, 81, 44);
+    m_pWidgetRecordTime->setGeometry(kRecordTimeLeft, 0, kRecordTimeWidth, kRecordTimeHeight);
     m_pWidgetRecordTime->setAttribute(Qt::WA_StyledBackground);
     m_pWidgetRecordTime->setStyleSheet(QString("#widgetRecordTime { %1 }").arg(kPanelStyle));
     m_pLabelRecordTime = new QLabel(m_pWidgetRecordTime);
@@ -159,7 +163,20 @@ void QVideoMenuDialog::SetToolTips()
 void QVideoMenuDialog::ApplyWidths(bool bWithPhotoMode)
 {
     setFixedWidth(bWithPhotoMode ? kWidthWithPhotoMode : kWidthWithoutPhotoMode);
-    m_pWidgetVideoMenu->setFixedWidth(bWithPhotoMode ? kMenuWidthWithPhotoMode : kMenuWidthWithoutPhotoMode);
+    m_pWidgetVideoMenu->setFixedWidth(width());
+    UpdateMask();
+}
+
+void QVideoMenuDialog::SetRecordTimeShown(bool bShown)
+{
+    m_pWidgetRecordTime->setVisible(bShown);
+    // The box grows the window upwards: the button panel stays where it is on the screen.
+    const int nHeight = bShown ? kRecordTimeHeight + kRecordTimeGap + kMenuHeight : kMenuHeight;
+    const int nBottom = y() + height();
+    setFixedHeight(nHeight);
+    m_pWidgetVideoMenu->move(0, nHeight - kMenuHeight);
+    if (isVisible())
+        move(x(), nBottom - nHeight);
     UpdateMask();
 }
 
@@ -231,8 +248,7 @@ void QVideoMenuDialog::ShowRecordTime()
 {
     m_sRecordTime = QStringLiteral("00:00:00");
     m_pLabelRecordTime->setText(m_sRecordTime);
-    m_pWidgetRecordTime->show();
-    UpdateMask();
+    SetRecordTimeShown(true);
 }
 
 QString QVideoMenuDialog::RecordTimeText(int nSeconds)
@@ -256,10 +272,9 @@ void QVideoMenuDialog::SetRecordingLook(bool bIsRecording)
     m_bIsRecording = bIsRecording;
     m_pBtnRecord->setIcon(m_recordIcon.For(bIsRecording));
     if (!bIsRecording) {
-        m_pWidgetRecordTime->hide();
+        SetRecordTimeShown(false);
         m_sRecordTime = QStringLiteral("00:00:00");
         m_pLabelRecordTime->setText(m_sRecordTime);
-        UpdateMask();
     }
 }
 

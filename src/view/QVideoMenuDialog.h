@@ -62,6 +62,8 @@ private:
     void SetPhotoModeIcon(int nPhotoModeType);
     void SetRecordingLook(bool bIsRecording);
     void ApplyWidths(bool bWithPhotoMode);
+    // Shows or hides the record time box, the window's height following it.
+    void SetRecordTimeShown(bool bShown);
     // Clips the window to its visible panels, so the transparent area stays see-through on displays
     // without a compositor too.
     void UpdateMask();

@@ -50,9 +50,9 @@ constexpr const char* kTitleFontFamily = "MiSans";
 constexpr int kTitleElideReserve = 21;
 
 // The camera toolbar sits over the pane's lower edge; the popups open above it.
-constexpr int kVideoMenuBottomGap = 80;
-constexpr int kPopupOverlap = 37;
-constexpr int kPopupOverlapRecording = -11;
+constexpr int kVideoMenuBottomGap = 81;
+// Between a popup and the top of the tool bar (of the record time box above its buttons while recording).
+constexpr int kPopupGap = 12;
 
 constexpr int kPlayerAreaHeight = 120;
 constexpr int kBottomAreaWithPlayer = 152;
@@ -973,8 +973,7 @@ void QVideoViewWidget::TogglePopup(QWidget* pPopup, bool& bIsShown)
     bIsShown = true;
     QWidget* pAnchor = m_pVideoMenu ? static_cast<QWidget*>(m_pVideoMenu) : this;
     const QPoint posAnchor = pAnchor->mapToGlobal(QPoint(0, 0));
-    const int nOverlap = m_bIsRecording ? kPopupOverlapRecording : kPopupOverlap;
-    pPopup->move(posAnchor.x(), posAnchor.y() - pPopup->height() + nOverlap);
+    pPopup->move(posAnchor.x(), posAnchor.y() - pPopup->height() - kPopupGap);
     pPopup->show();
 }
 

@@ -1,23 +1,56 @@
 #include "GivenSizes.h"
 
+#include <algorithm>
 #include <cstdlib>
+
+namespace {
+
+template <typename T>
+void KeepLast(QVector<T>& items, int nKept)
+{
+    if (items.size() > nKept)
+        items.remove(0, items.size() - nKept);
+}
+
+bool Near(QSize a, QSize b)
+{
+    return std::abs(a.width() - b.width()) <= 1 && std::abs(a.height() - b.height()) <= 1;
+}
+
+QSize HeldTo(QSize size, QSize minimum, QSize maximum)
+{
+    return QSize(std::clamp(size.width(), minimum.width(), std::max(minimum.width(), maximum.width())),
+                 std::clamp(size.height(), minimum.height(), std::max(minimum.height(), maximum.height())));
+}
+
+} // namespace
 
 void GivenSizes::Note(QSize displaySize)
 {
     m_sizes.removeAll(displaySize);
     m_sizes.append(displaySize);
-    if (m_sizes.size() > kKept)
-        m_sizes.removeFirst();
+    KeepLast(m_sizes, kKept);
+}
+
+void GivenSizes::NoteLimits(QSize minimum, QSize maximum)
+{
+    m_limits.append({minimum, maximum});
+    KeepLast(m_limits, kKept);
 }
 
 bool GivenSizes::Explains(QSize displaySize) const
 {
-    const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
-    bool bWidth = false;
-    bool bHeight = false;
-    for (const QSize& given : m_sizes) {
-        bWidth = bWidth || near(given.width(), displaySize.width());
-        bHeight = bHeight || near(given.height(), displaySize.height());
+    for (const Limits& limits : m_limits) {
+        if (Near(limits.minimum, displaySize) || Near(limits.maximum, displaySize))
+            return true;
     }
-    return bWidth && bHeight;
+    for (const QSize& given : m_sizes) {
+        if (Near(given, displaySize))
+            return true;
+        for (const Limits& limits : m_limits) {
+            if (Near(HeldTo(given, limits.minimum, limits.maximum), displaySize))
+                return true;
+        }
+    }
+    return false;
 }

@@ -11,14 +11,21 @@
 class GivenSizes
 {
 public:
-    // A size the program asked for, or the bounds of the limits it set (each side of it counts).
+    // A size the program asked for.
     void Note(QSize displaySize);
-    // Each side of the size is a side of a size noted (to a pixel, for the rounding between Qt's pixels and the
-    // display's).
+    // The limits the program set; each bound is also a size the manager may answer with.
+    void NoteLimits(QSize minimum, QSize maximum);
+    // The size is one noted, a bound of limits noted, or a size noted held to limits noted: its width and its height
+    // both of that one size (to a pixel, for the rounding between Qt's pixels and the display's).
     [[nodiscard]] bool Explains(QSize displaySize) const;
 
 private:
+    struct Limits {
+        QSize minimum;
+        QSize maximum;
+    };
     // The last ones noted: the window manager answers within a few of the program's requests.
     static constexpr int kKept = 16;
     QVector<QSize> m_sizes;
+    QVector<Limits> m_limits;
 };

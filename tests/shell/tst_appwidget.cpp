@@ -202,6 +202,7 @@ private slots:
     void gripKeptOnAnotherSize();
     void centredOnTheScreen_data();
     void centredOnTheScreen();
+    void givenSizes_data();
     void givenSizes();
     void restoredOnScreen_data();
     void restoredOnScreen();
@@ -576,26 +577,44 @@ void TestAppWidget::centredOnTheScreen()
     QCOMPARE(ScreenFit::CentredOn(window, screen), expected);
 }
 
-// The sizes the window manager may answer the program with: those it asked for and the bounds of its limits,
-// side by side, a pixel either way; any other size is the user's.
+// The sizes the window manager may answer the program with: those it asked for, the bounds of its limits, and a
+// request held to limits (those of the screen the window has just left, perhaps), a pixel either way; any other size
+// is the user's, also one made of the width of one noted size and the height of another.
+void TestAppWidget::givenSizes_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("bExplained");
+    QTest::newRow("a request") << QSize(1620, 1025) << true;
+    QTest::newRow("a request, a pixel off") << QSize(1619, 1024) << true;
+    QTest::newRow("the least size") << QSize(1282, 554) << true;
+    QTest::newRow("the greatest size") << QSize(1920, 1080) << true;
+    QTest::newRow("a request held to the greatest width") << QSize(1920, 600) << true;
+    QTest::newRow("a request held to the least height") << QSize(1500, 554) << true;
+    QTest::newRow("the width of one request, the height of another") << QSize(1620, 720) << false;
+    QTest::newRow("the least width, a request's height") << QSize(1282, 1025) << false;
+    QTest::newRow("the greatest width, the least height") << QSize(1920, 554) << false;
+    QTest::newRow("the user's") << QSize(1420, 875) << false;
+    QTest::newRow("a request's width, the user's height") << QSize(1620, 875) << false;
+}
+
 void TestAppWidget::givenSizes()
 {
+    QFETCH(QSize, size);
+    QFETCH(bool, bExplained);
     GivenSizes given;
-    QVERIFY(!given.Explains(QSize(1620, 1025)));
+    QVERIFY(!given.Explains(size));
     given.Note(QSize(1620, 1025));
-    given.Note(QSize(1282, 554));
-    given.Note(QSize(1920, 1080));
-    QVERIFY(given.Explains(QSize(1620, 1025)));
-    QVERIFY(given.Explains(QSize(1619, 1024)));
-    // A request held to the least width of the limits.
-    QVERIFY(given.Explains(QSize(1282, 1025)));
-    QVERIFY(given.Explains(QSize(1920, 554)));
-    QVERIFY(!given.Explains(QSize(1420, 875)));
-    QVERIFY(!given.Explains(QSize(1620, 875)));
+    given.Note(QSize(2400, 600));
+    given.Note(QSize(1500, 300));
+    given.Note(QSize(1280, 720));
+    given.NoteLimits(QSize(1282, 554), QSize(1920, 1080));
+    QCOMPARE(given.Explains(size), bExplained);
     // Only the last ones: the manager answers within a few requests.
-    for (int n = 0; n < 20; ++n)
+    for (int n = 0; n < 20; ++n) {
         given.Note(QSize(100 + n, 100 + n));
-    QVERIFY(!given.Explains(QSize(1620, 1025)));
+        given.NoteLimits(QSize(50 + n, 50 + n), QSize(200 + n, 200 + n));
+    }
+    QVERIFY(!given.Explains(size));
 }
 
 void TestAppWidget::wholeOnScreens_data()

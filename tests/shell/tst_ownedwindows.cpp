@@ -419,6 +419,7 @@ private slots:
     void minimiseLeavesNothingOnScreen();
     void fullScreenViewIsModal();
     void fullScreenViewStaysOverThePageAfterAnotherApplication();
+    void windowBackInItsLayerAfterTheFullScreenView();
     void boxLiesAboveItsDimmedWindow_data();
     void boxLiesAboveItsDimmedWindow();
     void clickBehindABoxLeavesItActive_data();
@@ -695,6 +696,58 @@ void TestOwnedWindows::fullScreenViewStaysOverThePageAfterAnotherApplication()
         QVERIFY(m_pDesktop->StackingIndex(DesktopWindows::WindowOf(pPanel)) > m_pDesktop->StackingIndex(main));
 }
 
+// The full-screen view of the live picture opened and closed by its own button: the program's window is back among
+// the normal windows, in no layer above them (a window manager may lift the view's owner into the view's full-screen
+// layer), and a window another application opens later shows above it.
+void TestOwnedWindows::windowBackInItsLayerAfterTheFullScreenView()
+{
+    m_pWindow = LivePage();
+    const WId main = DesktopWindows::WindowOf(m_pWindow.get());
+    auto* pVideoView = m_pWindow->findChild<QOnlineAnalysisWidget*>()->GetVideoView();
+    bool bDone = false;
+    bool bClosedByItsButton = false;
+    WhileOpen(*m_pDesktop, m_pWindow.get(), &Shown<QFullScreenShow>, [&](QWidget* pView) {
+        // Closed all the same should the click not close it.
+        const auto closing = qScopeGuard([pView] { pView->close(); });
+        // The button is where the view draws it once the manager has made the view fill the screen.
+        const WId view = DesktopWindows::WindowOf(pView);
+        const QRect screen = pView->screen()->geometry();
+        WaitUntil([&] { return m_pDesktop->Geometry(view) == screen && pView->geometry() == screen; });
+        m_pDesktop->SyncWithWindowManager();
+        QCoreApplication::processEvents();
+        m_pDesktop->Click(Centre(pView->findChild<QPushButton*>("btnCloseFullScreen")));
+        bClosedByItsButton = WaitUntil([pView] { return !pView->isVisible(); });
+    }, bDone);
+    m_pDesktop->Click(Centre(pVideoView->findChild<QPushButton*>("btnFullScreen")));
+    QVERIFY(WaitUntil([&bDone] { return bDone && !Shown<QFullScreenShow>(); }));
+    QVERIFY(bClosedByItsButton);
+    QVERIFY(m_pDesktop->SyncWithWindowManager());
+    // The manager takes the window out of the layer when it comes to the program's request.
+    QStringList states;
+    const bool bNormal = WaitUntil([&] {
+        states = m_pDesktop->States(main);
+        return !states.contains("_NET_WM_STATE_ABOVE") && !states.contains("_NET_WM_STATE_FULLSCREEN");
+    });
+    QVERIFY2(bNormal, qPrintable("the window's states: " + states.join(' ')));
+
+    const QString sOther = "another application";
+    QProcess other;
+    const auto stop = qScopeGuard([&other] {
+        other.kill();
+        other.waitForFinished();
+    });
+    other.start("xmessage", {"-title", sOther, "-geometry", "+200+200", sOther});
+    WId otherWindow = 0;
+    QVERIFY(WaitUntil([&] {
+        otherWindow = WindowNamed(*m_pDesktop, sOther);
+        return otherWindow && m_pDesktop->IsOnScreen(otherWindow);
+    }));
+    QVERIFY(m_pDesktop->SyncWithWindowManager());
+    QVERIFY2(m_pDesktop->StackingIndex(otherWindow) > m_pDesktop->StackingIndex(main),
+             qPrintable("the other application's window lies under the program's; the window's states: "
+                        + m_pDesktop->States(main).join(' ')));
+}
+
 QReportEditorDialog* TestOwnedWindows::ChangedEditor()
 {
     m_pEditor = new QReportEditorDialog(nullptr);
@@ -727,6 +780,9 @@ QWidget* TestOwnedWindows::BoxOwner(const QString& sBox, QPoint* pBrightAt, QCol
 
 void TestOwnedWindows::OpenBox(const QString& sBox, QWidget* pOwner)
 {
+    // A loaded machine's window manager may still be placing the window: a click where Qt has a button that the
+    // window does not show there yet opens nothing.
+    PlaceSettles(*m_pDesktop, pOwner);
     if (sBox == "close question") {
         m_pDesktop->Click(Centre(pOwner->findChild<QPushButton*>("btnAppClose")));
     } else if (sBox == "about box") {
@@ -865,6 +921,7 @@ void TestOwnedWindows::clickBehindABoxLeavesItActive()
         // The manager hands the focus from a window to the modal box it owns.
         ownerOfBox = m_pDesktop->TransientFor(boxWindow);
         // A click on the window's title bar, beside the box: the box keeps the focus, so keys still answer it.
+        PlaceSettles(*m_pDesktop, pOwner);
         m_pDesktop->Click(pTitle->mapToGlobal(QPoint(pTitle->width() / 4, pTitle->height() / 2)));
         m_pDesktop->SyncWithWindowManager();
         WaitUntil([&] { return m_pDesktop->ActiveWindow() == boxWindow; });
@@ -1454,9 +1511,9 @@ void TestOwnedWindows::toolBarCentredOnItsPaneForEachModel_data()
 {
     QTest::addColumn<QString>("sScenario");
     QTest::addColumn<int>("nWidth");
-    QTest::newRow("VX310, four buttons") << "default.json" << 202;
-    QTest::newRow("VQ72, four buttons") << "vq72.json" << 202;
-    QTest::newRow("VX310Max, five buttons") << "vx310max.json" << 250;
+    QTest::newRow("VX310, four buttons") << "default.json" << 200;
+    QTest::newRow("VQ72, four buttons") << "vq72.json" << 200;
+    QTest::newRow("VX310Max, five buttons") << "vx310max.json" << 248;
 }
 
 // The camera tool bar stands centred over its pane, whatever its width, after every change of the page's layout.

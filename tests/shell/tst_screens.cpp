@@ -231,6 +231,7 @@ private slots:
     void mainWindowTakenToTheOtherMonitor();
     void monitorTurnedOffUnderTheWindow_data();
     void monitorTurnedOffUnderTheWindow();
+    void sizeKeptAfterTheMonitorCameBack();
     void surfaceViewBroughtBackAtItsSize();
     void photoPickerOnASmallScreen();
     void settingsBoxesAfterTheMonitorCameBack_data();
@@ -596,6 +597,60 @@ void TestScreens::monitorTurnedOffUnderTheWindow()
             QVERIFY2(sWrong.isEmpty(), qPrintable(sWrong));
         }
         QVERIFY(window.geometry() != pLeft->availableGeometry());
+    }
+}
+
+// The main window dragged to the second monitor (of another scale), the monitor turned off under it and on again,
+// and the window dragged to it and back, a few times: the window keeps the size it had on the first monitor each time
+// it is back there. The window manager's answers to the program's placing after the monitor came back are not sizes
+// the user chose.
+void TestScreens::sizeKeptAfterTheMonitorCameBack()
+{
+    CORVALE_REQUIRE_DESKTOP();
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().size(), 2, kHangMs);
+    DesktopWindows desktop;
+    QVERIFY(desktop.IsOpen());
+    AppWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kHangMs));
+    const QSize wanted = window.size();
+    const auto fittedOn = [&](int nMonitor) {
+        const QString sWrong = NotFittedOnceSettled(window, desktop, Monitor(nMonitor), wanted);
+        QVERIFY2(sWrong.isEmpty(), qPrintable(QString("on monitor %1: ").arg(nMonitor) + sWrong));
+    };
+    fittedOn(0);
+    const auto secondBack = qScopeGuard([] { DesktopTestDisplay::SetSecondMonitor(true); });
+    for (int nCycle = 0; nCycle < 3; ++nCycle) {
+        TakeTo(window, desktop, 1, true);
+        if (QTest::currentTestFailed())
+            return;
+        fittedOn(1);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(DesktopTestDisplay::SetSecondMonitor(false));
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().size(), 1, kHangMs);
+        fittedOn(0);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(DesktopTestDisplay::SetSecondMonitor(true));
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().size(), 2, kHangMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().at(1)->geometry(),
+                                  QRect(Monitor(1).topLeft(), Monitor(1).size() / ScaleOfMonitor(1)), kHangMs);
+        QVERIFY(desktop.SyncWithWindowManager());
+        for (int nTrip = 0; nTrip < 2; ++nTrip) {
+            TakeTo(window, desktop, 1, true);
+            if (QTest::currentTestFailed())
+                return;
+            fittedOn(1);
+            if (QTest::currentTestFailed())
+                return;
+            TakeTo(window, desktop, 0, true);
+            if (QTest::currentTestFailed())
+                return;
+            fittedOn(0);
+            if (QTest::currentTestFailed())
+                return;
+        }
     }
 }
 

@@ -9,6 +9,12 @@
 #include <QTest>
 #include <QTimer>
 
+// What the tool bar's window draws: its mask, or its whole rectangle without one.
+QRect DrawnArea(const QWidget& window)
+{
+    return window.mask().isEmpty() ? window.rect() : window.mask().boundingRect();
+}
+
 class TestVideoMenu : public QObject
 {
     Q_OBJECT
@@ -34,6 +40,8 @@ private slots:
     void stopRecordRestoresButton();
     void photoModeIconAndSignal();
     void photoModeVisibilitySetsWidths();
+    void windowIsWhatItDraws_data();
+    void windowIsWhatItDraws();
 };
 
 void TestVideoMenu::rangeText_data()
@@ -186,17 +194,54 @@ void TestVideoMenu::photoModeIconAndSignal()
 void TestVideoMenu::photoModeVisibilitySetsWidths()
 {
     QVideoMenuDialog menu;
-    QCOMPARE(menu.width(), 202);
+    QCOMPARE(menu.width(), 200);
     menu.SetPhotoModeVisible(true, 1);
-    QCOMPARE(menu.width(), 250);
+    QCOMPARE(menu.width(), 248);
     QCOMPARE(menu.findChild<QWidget*>("widgetVideoMenu")->width(), 248);
     QVERIFY(!Button(menu, "btnPhotoMode")->isHidden());
     menu.SetPhotoModeVisible(false, 3);
-    QCOMPARE(menu.width(), 202);
+    QCOMPARE(menu.width(), 200);
     QVERIFY(Button(menu, "btnPhotoMode")->isHidden());
     QSignalSpy mode(&menu, &QVideoMenuDialog::signal_setPhotoMode);
     menu.metaObject()->invokeMethod(&menu, "slot_btnPhotoMode_clicked");
     QCOMPARE(mode.at(0).at(0).value<PublicDefsData::PhotoModeType>(), PublicDefsData::MeanFusion);
+}
+
+// A compositor shades a window's whole rectangle: the tool bar's window is no larger than what it draws, with and
+// without the photo mode button, and while recording (the record time box above the buttons, the buttons staying
+// where they are on the screen).
+void TestVideoMenu::windowIsWhatItDraws_data()
+{
+    QTest::addColumn<bool>("bPhotoMode");
+    QTest::newRow("without the photo mode button") << false;
+    QTest::newRow("with the photo mode button") << true;
+}
+
+void TestVideoMenu::windowIsWhatItDraws()
+{
+    QFETCH(bool, bPhotoMode);
+    QVideoMenuDialog menu;
+    menu.SetPhotoModeVisible(bPhotoMode, 1);
+    menu.move(300, 400);
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QCOMPARE(DrawnArea(menu), menu.rect());
+    const auto buttonsOnScreen = [&menu] {
+        const QWidget* pButtons = menu.findChild<QWidget*>("widgetVideoMenu");
+        return QRect(pButtons->mapToGlobal(QPoint()), pButtons->size());
+    };
+    const QRect buttons = buttonsOnScreen();
+
+    Button(menu, "btnRecord")->click();
+    menu.ShowRecordTime();
+    QCOMPARE(DrawnArea(menu), menu.rect());
+    QVERIFY(menu.findChild<QWidget*>("widgetRecordTime")->isVisible());
+    QTRY_COMPARE(buttonsOnScreen(), buttons);
+
+    menu.StopRecord();
+    QVERIFY(!menu.findChild<QWidget*>("widgetRecordTime")->isVisible());
+    QCOMPARE(DrawnArea(menu), menu.rect());
+    QTRY_COMPARE(buttonsOnScreen(), buttons);
 }
 
 QTEST_MAIN(TestVideoMenu)

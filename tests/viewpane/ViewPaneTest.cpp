@@ -723,12 +723,12 @@ void ViewPaneTest::toolbarPlacement()
     pPane->ShowVideoMenu(true);
     QVERIFY(pMenu->isVisible());
     QCOMPARE(pMenu->pos(), QPoint(posPane.x() + kPaneWidth / 2 - pMenu->width() / 2,
-                                  posPane.y() + kPaneHeight - pMenu->height() - 80));
+                                  posPane.y() + kPaneHeight - pMenu->height() - 81));
     // The window moved: the same place.
     pMenu->move(0, 0);
     pPane->slot_moveApp(QPoint(0, 0));
     QCOMPARE(pMenu->pos(), QPoint(posPane.x() + kPaneWidth / 2 - pMenu->width() / 2,
-                                  posPane.y() + kPaneHeight - pMenu->height() - 80));
+                                  posPane.y() + kPaneHeight - pMenu->height() - 81));
     pPane->ShowVideoMenu(false);
     QVERIFY(!pMenu->isVisible());
 }
@@ -780,7 +780,7 @@ void ViewPaneTest::photoModePopupToggles()
     emit pMenu->signal_setPhotoMode(ThermalOnly);
     QVERIFY(pPhotoMode->isVisible());
     const QPoint posMenu = pMenu->mapToGlobal(QPoint(0, 0));
-    QCOMPARE(pPhotoMode->pos(), QPoint(posMenu.x(), posMenu.y() - pPhotoMode->height() + 37));
+    QCOMPARE(pPhotoMode->pos(), QPoint(posMenu.x(), posMenu.y() - pPhotoMode->height() - 12));
     emit pMenu->signal_setPhotoMode(ThermalOnly);
     QVERIFY(!pPhotoMode->isVisible());
 

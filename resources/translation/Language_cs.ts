@@ -735,6 +735,10 @@
         <source>该路径不存在</source>
         <translation>Tato cesta neexistuje</translation>
     </message>
+    <message>
+        <source>文件路径不存在，请刷新列表</source>
+        <translation>Soubor již neexistuje. Obnovte seznam.</translation>
+    </message>
 </context>
 <context>
     <name>QFirmwareUpdateDialog</name>

@@ -735,6 +735,10 @@
         <source>该路径不存在</source>
         <translation>Dieser Pfad existiert nicht.</translation>
     </message>
+    <message>
+        <source>文件路径不存在，请刷新列表</source>
+        <translation>Der Dateipfad existiert nicht mehr. Bitte aktualisieren Sie die Liste.</translation>
+    </message>
 </context>
 <context>
     <name>QFirmwareUpdateDialog</name>

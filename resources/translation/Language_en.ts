@@ -735,6 +735,10 @@
         <source>该路径不存在</source>
         <translation>The path does not exist</translation>
     </message>
+    <message>
+        <source>文件路径不存在，请刷新列表</source>
+        <translation>The file path does not exist. Please refresh the list.</translation>
+    </message>
 </context>
 <context>
     <name>QFirmwareUpdateDialog</name>

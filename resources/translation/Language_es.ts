@@ -735,6 +735,10 @@
         <source>该路径不存在</source>
         <translation>Esta ruta no existe.</translation>
     </message>
+    <message>
+        <source>文件路径不存在，请刷新列表</source>
+        <translation>La ruta del archivo ya no existe. Actualice la lista.</translation>
+    </message>
 </context>
 <context>
     <name>QFirmwareUpdateDialog</name>

@@ -735,6 +735,10 @@
         <source>该路径不存在</source>
         <translation>Ce chemin n’existe pas.</translation>
     </message>
+    <message>
+        <source>文件路径不存在，请刷新列表</source>
+        <translation>Le chemin du fichier n’existe plus. Veuillez actualiser la liste.</translation>
+    </message>
 </context>
 <context>
     <name>QFirmwareUpdateDialog</name>

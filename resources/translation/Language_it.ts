@@ -735,6 +735,10 @@
         <source>该路径不存在</source>
         <translation>Questo percorso non esiste.</translation>
     </message>
+    <message>
+        <source>文件路径不存在，请刷新列表</source>
+        <translation>Il percorso del file non esiste più. Aggiornare l’elenco.</translation>
+    </message>
 </context>
 <context>
     <name>QFirmwareUpdateDialog</name>

@@ -735,6 +735,10 @@
         <source>该路径不存在</source>
         <translation>このパスは存在しません</translation>
     </message>
+    <message>
+        <source>文件路径不存在，请刷新列表</source>
+        <translation>ファイルのパスが存在しません。一覧を更新してください。</translation>
+    </message>
 </context>
 <context>
     <name>QFirmwareUpdateDialog</name>

@@ -735,6 +735,10 @@
         <source>该路径不存在</source>
         <translation>Dit pad bestaat niet.</translation>
     </message>
+    <message>
+        <source>文件路径不存在，请刷新列表</source>
+        <translation>Het bestandspad bestaat niet meer. Vernieuw de lijst.</translation>
+    </message>
 </context>
 <context>
     <name>QFirmwareUpdateDialog</name>

@@ -735,6 +735,10 @@
         <source>该路径不存在</source>
         <translation>Ta ścieżka nie istnieje</translation>
     </message>
+    <message>
+        <source>文件路径不存在，请刷新列表</source>
+        <translation>Plik już nie istnieje. Odśwież listę.</translation>
+    </message>
 </context>
 <context>
     <name>QFirmwareUpdateDialog</name>

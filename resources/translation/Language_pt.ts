@@ -735,6 +735,10 @@
         <source>该路径不存在</source>
         <translation>Este caminho não existe.</translation>
     </message>
+    <message>
+        <source>文件路径不存在，请刷新列表</source>
+        <translation>O caminho do arquivo não existe mais. Atualize a lista.</translation>
+    </message>
 </context>
 <context>
     <name>QFirmwareUpdateDialog</name>

@@ -735,6 +735,10 @@
         <source>该路径不存在</source>
         <translation>Путь не существует</translation>
     </message>
+    <message>
+        <source>文件路径不存在，请刷新列表</source>
+        <translation>Файл больше не существует. Обновите список.</translation>
+    </message>
 </context>
 <context>
     <name>QFirmwareUpdateDialog</name>

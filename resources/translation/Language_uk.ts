@@ -735,6 +735,10 @@
         <source>该路径不存在</source>
         <translation>Шлях не існує</translation>
     </message>
+    <message>
+        <source>文件路径不存在，请刷新列表</source>
+        <translation>Файл більше не існує. Оновіть список.</translation>
+    </message>
 </context>
 <context>
     <name>QFirmwareUpdateDialog</name>

@@ -735,6 +735,10 @@
         <source>该路径不存在</source>
         <translation>该路径不存在</translation>
     </message>
+    <message>
+        <source>文件路径不存在，请刷新列表</source>
+        <translation>文件路径不存在，请刷新列表</translation>
+    </message>
 </context>
 <context>
     <name>QFirmwareUpdateDialog</name>

@@ -232,8 +232,9 @@ QString FindProbeCamera(const ProbeCalls& calls, const QStringList& knownSerialN
         found = *arrived;
         return QString();
     }
-    // Every camera known already is seen, and a device gives the number of one of them: the two cannot be told apart.
-    if (!arrived && nNotRead == 0 && !seen.isEmpty())
+    // No device gives a number of its own, one gives the number of a camera known already, and the devices that do
+    // not open are no more than the cameras known already (in use): the newcomer cannot be told apart from one of them.
+    if (!arrived && !seen.isEmpty() && nNotRead <= nOtherKnown)
         probe.bNotToldApart = true;
     if (probe.bNotToldApart)
         sFailure = "no listed device gives a serial number of its own";

@@ -88,6 +88,11 @@ bool StreamsOn(int nIndex)
 }
 
 const QString kVX310 = QStringLiteral(R"({"model": "VX310", "fps": 25})");
+// Two VX310s that give one serial number: the driver lists them under one name and nothing tells them apart.
+const QString kVX310OfOneSerial =
+    QStringLiteral(R"({"model": "VX310", "fps": 25, "product_info": "PN:VX310;SN:P200012503150777;HW:V1.0"})");
+const QString kTwinOfOneSerial = QStringLiteral(
+    R"({"model": "VX310", "fps": 25, "plugged": false, "product_info": "PN:VX310;SN:P200012503150777;HW:V1.0"})");
 // A Duo whose stream stops after a few frames, so that its heartbeat asks for a reset.
 const QString kStallingDuo = QStringLiteral(R"("stall_after_frames": 8, "stall_ms": 50, "not_ready_polls": 4)");
 
@@ -248,9 +253,9 @@ void DuoBesideTest::probeLeavesTheStreamInUse_data()
     QTest::addColumn<QString>("password"); // the page's login for a VX320CDuo
     // Its login refused: passed over, after which detection announces the VX310 again.
     QTest::newRow("a VX320CDuo passed over") << DuoDevice(R"("plugged": false)") << kPassword + "x";
-    // Its model is read through another copy of the driver; listed under the first one's name, it waits until the
+    // Its model is read through another copy of the driver; giving the first one's serial number, it waits until the
     // first is pulled out.
-    QTest::newRow("a second VX310") << R"({"model": "VX310", "fps": 25, "plugged": false})" << kPassword;
+    QTest::newRow("a second VX310 of the same serial number") << kTwinOfOneSerial << kPassword;
 }
 
 void DuoBesideTest::probeLeavesTheStreamInUse()
@@ -261,7 +266,7 @@ void DuoBesideTest::probeLeavesTheStreamInUse()
     options.sPassword = password;
     AppDir app(options);
     QTemporaryDir dir;
-    SimTestHost::UseScenario(dir, QString(R"({"devices": [%1, %2]})").arg(kVX310, second));
+    SimTestHost::UseScenario(dir, QString(R"({"devices": [%1, %2]})").arg(kVX310OfOneSerial, second));
     LiveHost host;
     QTRY_VERIFY_WITH_TIMEOUT(host.Shows("QCameraVX310"), kWaitMs);
     const QPointer<DeviceBase> pFirst = host.pPage->GetCamera();
@@ -398,8 +403,7 @@ void DuoBesideTest::familyCameraOfTheSameNameWaits()
 {
     AppDir app;
     QTemporaryDir dir;
-    SimTestHost::UseScenario(dir, QString(R"({"devices": [%1, {"model": "VX310", "fps": 25, "plugged": false}]})")
-                                      .arg(kVX310));
+    SimTestHost::UseScenario(dir, QString(R"({"devices": [%1, %2]})").arg(kVX310OfOneSerial, kTwinOfOneSerial));
     LiveHost host;
     QTRY_VERIFY_WITH_TIMEOUT(host.Shows("QCameraVX310"), kWaitMs);
     const QPointer<DeviceBase> pFirst = host.pPage->GetCamera();
@@ -408,7 +412,7 @@ void DuoBesideTest::familyCameraOfTheSameNameWaits()
     QSignalSpy waiting(host.pDetection.get(), &CameraDetection::signal_cameraWaiting);
     NoticeRecorder notices(host.pPage->GetOnceNoticeTip());
 
-    // The driver lists both under one name: the second cannot be told apart, so it waits and the user is told.
+    // Both give one serial number: the second cannot be told apart, so it waits and the user is told.
     host.pDevices->SetPlugged(1, true);
     QTRY_COMPARE_WITH_TIMEOUT(waiting.count(), 1, kWaitMs);
     QCOMPARE(waiting.at(0).at(1).value<CameraWait>(), CameraWait::NotToldApart);
@@ -523,14 +527,13 @@ void DuoBesideTest::cameraThatWaitedStaysBehindALaterOne()
 {
     AppDir app;
     QTemporaryDir dir;
-    SimTestHost::UseScenario(dir, QString(R"({"devices": [%1, {"model": "VX310", "fps": 25, "plugged": false},
-                                                          {"model": "VX310Max", "fps": 25, "plugged": false}]})")
-                                      .arg(kVX310));
+    SimTestHost::UseScenario(dir, QString(R"({"devices": [%1, %2, {"model": "VX310Max", "fps": 25, "plugged": false}]})")
+                                      .arg(kVX310OfOneSerial, kTwinOfOneSerial));
     LiveHost host;
     QTRY_VERIFY_WITH_TIMEOUT(host.Shows("QCameraVX310"), kWaitMs);
     QSignalSpy waiting(host.pDetection.get(), &CameraDetection::signal_cameraWaiting);
 
-    // A second VX310 of the first one's name waits; a VX310Max plugged in after it is taken into use.
+    // A second VX310 of the first one's serial number waits; a VX310Max plugged in after it is taken into use.
     host.pDevices->SetPlugged(1, true);
     QTRY_COMPARE_WITH_TIMEOUT(waiting.count(), 1, kWaitMs);
     host.pDevices->SetPlugged(2, true);

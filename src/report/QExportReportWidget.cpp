@@ -37,6 +37,19 @@ constexpr int kListSpacing = 30;
 constexpr int kRefreshDelayMs = 100;
 // Changes of a folder that come together (a file written beside its name, then renamed) are listed once.
 constexpr int kFolderSettleMs = 200;
+
+QStringList ListingOf(const QFileInfoList& files)
+{
+    QStringList listing;
+    listing.reserve(files.size());
+    for (const QFileInfo& file : files)
+        listing.append(QString("%1/%2/%3/%4")
+                           .arg(file.fileName())
+                           .arg(file.size())
+                           .arg(file.lastModified().toMSecsSinceEpoch())
+                           .arg(file.metadataChangeTime().toMSecsSinceEpoch()));
+    return listing;
+}
 // The mask also covers the strips of the main window left of and above the page.
 constexpr int kMaskLeft = 80;
 constexpr int kMaskTop = 72;
@@ -152,6 +165,7 @@ void QExportReportWidget::SelectTab(ReportFileType eKind)
     // A folder that is missing leaves the last scan as it was.
     QFileInfoList files;
     const bool bFolderFound = ReportFiles::Scan(eKind, files);
+    m_listedFiles = bFolderFound ? ListingOf(files) : QStringList();
     if (bFolderFound)
         m_pFiller->SetFiles(files);
     if (!bFolderFound || files.isEmpty()) {
@@ -183,6 +197,9 @@ void QExportReportWidget::FolderChanged()
         m_bRelistAfterBox = true;
         return;
     }
+    QFileInfoList files;
+    if (ReportFiles::Scan(ChosenKind(), files) && ListingOf(files) == m_listedFiles)
+        return;
     SelectTab(ChosenKind());
 }
 

@@ -134,6 +134,9 @@ private:
     QTimer* m_pFolderSettle = nullptr;
     bool m_bBoxOpen = false;
     bool m_bRelistAfterBox = false;
+    // What the list was filled from (name, size, modification and change times): a change of the folder that leaves
+    // it so, as the page's own save listed at once, keeps the list and its chosen tile.
+    QStringList m_listedFiles;
 
     Ui::QExportReportWidget* ui;
     // The last scan, the records of the list filled last (the file map) and the fill's counters.

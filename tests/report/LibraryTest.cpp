@@ -1224,9 +1224,11 @@ void LibraryTest::fileHeldByAnEditor()
     QTRY_VERIFY(pList->count() == 1 && pList->item(0) != pListed);
     WaitForTiles(pList, 1);
 
-    // Once it is closed the file can go.
+    // Once it is closed the file can go. The folder's watch saw the save too: what it finds is what is listed, so
+    // the tile chosen stays chosen.
     delete pEditor;
     Click(*pPage, eKind, 0);
+    QTest::qWait(500);
     AnswerRename(&guard, "ab");
     pPage->slot_renameFile();
     QCOMPARE(NoticeText(*pPage), QString::fromUtf8("文件重命名成功"));

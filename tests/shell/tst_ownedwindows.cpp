@@ -841,7 +841,8 @@ std::unique_ptr<AppWidget> TestOwnedWindows::PageWithAFile(bool bReports)
         auto* pFolders = pWindow->findChild<QListWidget*>("listWidgetDirectory");
         if (!WaitUntil([pFolders] { return pFolders->isVisible(); }))
             qWarning("the media library does not show");
-        m_pDesktop->Click(RowCentre(pFolders, 0));
+        // The photo was saved while no folder was open: the page opens its folder itself (a click on the folder as
+        // well would list it a second time, which could come after Select all).
         auto* pCount = pWindow->findChild<QLabel*>("labelDocumentCount");
         if (!WaitUntil([pCount] { return pCount->isVisible() && pCount->text().contains('1'); }))
             qWarning("the photo is not listed");

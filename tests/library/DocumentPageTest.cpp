@@ -18,6 +18,8 @@
 #include <QtConcurrent>
 #include <QtTest>
 
+#include <unistd.h>
+
 #include "AppSettings.h"
 #include "LibraryFiles.h"
 #include "LibraryTestSupport.h"
@@ -29,6 +31,7 @@
 #include "QDocumentWidget.h"
 #include "QFileSortDialog.h"
 #include "QFileSortItemWidget.h"
+#include "RecordingFile.h"
 #include "VideoFixtures.h"
 
 using namespace LibraryTest;
@@ -457,6 +460,65 @@ void DocumentPageTest::photosSavedWhileListing()
     }
     QVERIFY(host.WaitForCount(202));
     QCOMPARE(host.Page().findChild<QLabel*>("labelDocumentCount")->text(), QString("202个项目"));
+}
+
+void DocumentPageTest::recordingListedOnceFinished_data()
+{
+    QTest::addColumn<bool>("bTold");
+    QTest::addColumn<bool>("bVisitedWhileWritten");
+    QTest::addColumn<bool>("bHidden");
+    QTest::newRow("seen in the folder") << false << false << false;
+    QTest::newRow("folder visited while written") << false << true << false;
+    QTest::newRow("told, the library hidden") << true << false << true;
+}
+
+// A recording the library looks at while it is written (its header not yet whole, so no video opens) is listed once
+// it is finished, as the recorder finishes it: written through its own descriptor and closed, then rewritten beside
+// its name and put in its place; by what the folder tells, whether the library looked at it by its changes or by a
+// listing, and by the live page telling the file saved while the library is hidden.
+void DocumentPageTest::recordingListedOnceFinished()
+{
+    QFETCH(bool, bTold);
+    QFETCH(bool, bVisitedWhileWritten);
+    QFETCH(bool, bHidden);
+    PageHost host;
+    const QDir dir(host.PhotoFolder());
+    QVERIFY(WriteNumbered(dir, 0, 1));
+    if (!bVisitedWhileWritten) {
+        QVERIFY(host.OpenFolder(0));
+        QVERIFY(host.WaitForCount(1));
+    }
+    QTemporaryDir elsewhere;
+    const QString sWhole = QDir(elsewhere.path()).filePath("whole.mp4");
+    const QImage frame = VideoFixtures::QuarterFrame(64, 48, Qt::red, Qt::green, Qt::blue, Qt::yellow);
+    QVERIFY(VideoFixtures::WriteMp4(sWhole, {frame, frame, frame}));
+    QFile whole(sWhole);
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+
+    auto* pLook = host.Page().findChild<QFutureWatcherBase*>("folderLook");
+    QVERIFY(pLook);
+    QSignalSpy looked(pLook, &QFutureWatcherBase::finished);
+    int nFile = -1;
+    const QString sPath = RecordingFile::CreateNew(dir.path(), QDateTime(QDate(2026, 5, 1), QTime(10, 0)), &nFile);
+    QVERIFY(!sPath.isEmpty());
+    QCOMPARE(::write(nFile, bytes.constData(), 16), ssize_t(16));
+    if (bVisitedWhileWritten) {
+        QVERIFY(host.OpenFolder(0));
+        QVERIFY(host.WaitForCount(1));
+    } else {
+        QVERIFY(looked.wait(60000));
+        QCOMPARE(host.CountLabel()->text(), QString("1个项目"));
+    }
+    if (bHidden)
+        host.Page().hide();
+
+    QCOMPARE(::write(nFile, bytes.constData() + 16, size_t(bytes.size() - 16)), ssize_t(bytes.size() - 16));
+    QCOMPARE(::close(nFile), 0);
+    if (bTold)
+        host.Page().slot_refreshDocument(sPath);
+    QVERIFY(RecordingFile::MakeStandard(sPath));
+    QVERIFY(host.WaitForCount(2));
 }
 
 // A photo saved beside a hidden library costs one entry: the folder is not listed again, neither for a photo that a

@@ -27,6 +27,8 @@ private slots:
     void cellsOfFilesMovedAwayLeave();
     void photosSavedWhileListing_data();
     void photosSavedWhileListing();
+    void recordingListedOnceFinished_data();
+    void recordingListedOnceFinished();
     void photoBesideAHiddenLibraryIsOneEntry();
     void photoSavedBeforeAnyFolderIsOpened();
     void emptyFolder();

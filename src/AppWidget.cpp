@@ -959,8 +959,17 @@ void AppWidget::SetScreenLimits(const QScreen* pScreen)
     LiftScreenLimits();
     setMinimumSize(minimum);
     setMaximumSize(maximum.expandedTo(minimum));
-    m_givenSizes.NoteLimits(minimum * pScreen->devicePixelRatio(),
-                            maximum.expandedTo(minimum) * pScreen->devicePixelRatio());
+    // Qt keeps the limits in its own pixels: on a screen of another scale (the window is taken there before the
+    // limits are set again) the manager holds the window to them in that screen's pixels.
+    QVector<qreal> scales;
+    for (const QScreen* pEach : QGuiApplication::screens()) {
+        if (!scales.contains(pEach->devicePixelRatio()))
+            scales.append(pEach->devicePixelRatio());
+    }
+    if (!scales.contains(pScreen->devicePixelRatio()))
+        scales.append(pScreen->devicePixelRatio());
+    for (const qreal dScale : qAsConst(scales))
+        m_givenSizes.NoteLimits(minimum * dScale, maximum.expandedTo(minimum) * dScale);
 }
 
 void AppWidget::changeEvent(QEvent* pEvent)

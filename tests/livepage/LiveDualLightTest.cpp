@@ -211,12 +211,14 @@ void LiveDualLightTest::photoRightAfterChoosingAPhotoMode()
     QCOMPARE(spyMode.count(), 1);
     QCOMPARE(int(spyMode.at(0).at(0).value<PhotoModeType>()), mode);
 
+    // Photos of earlier cases may be in the folder already.
+    const int nPhotosBefore = QDir(LibraryFiles::PhotoFolder()).entryList(QDir::Files).size();
     QSignalSpy spyRefresh(pPage.get(), &QOnlineAnalysisWidget::signal_refreshDocument);
     ClickThroughItsWindow(pPhotoButton, pPhotoButton->rect().center());
     QTRY_COMPARE_WITH_TIMEOUT(spyRefresh.count(), 1, kWaitMs);
     QCOMPARE(pPage->GetToastTip()->findChild<QLabel*>(QStringLiteral("labelToastMessage"))->text(),
              QStringLiteral("图片已保存到素材库“Photo”"));
-    QCOMPARE(QDir(LibraryFiles::PhotoFolder()).entryList(QDir::Files).size(), 1);
+    QCOMPARE(QDir(LibraryFiles::PhotoFolder()).entryList(QDir::Files).size(), nPhotosBefore + 1);
 
     pPage->slot_setCameraStatus(false, QString(), VX310Max);
     QCoreApplication::processEvents();

@@ -192,7 +192,11 @@ void SimDeviceProvider::PlugSerialCamera(int nIndex)
     device.pSerialCamera = new SimSerialCamera(nIndex);
     connect(device.pSerialCamera, &SimSerialCamera::signal_stateChanged, this,
             [this, nIndex] { FollowSerialCamera(nIndex); });
-    if (!device.pSerialCamera->Start())
+    // Present from the start: listed before anyone looks. Plugged in later: the plug-in returns at once, and what the
+    // simulator reports follows from the event loop, so the thread that plays the event never waits for a program.
+    if (IsStarted())
+        device.pSerialCamera->StartInBackground();
+    else if (!device.pSerialCamera->Start())
         LOG_INFO(QString("simulated %1 %2 did not report").arg(kSerialCameraModel).arg(nIndex));
 }
 

@@ -11,6 +11,10 @@ SimSerialCamera::SimSerialCamera(int nDevice, QObject* parent)
 {
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     connect(&m_process, &QProcess::readyReadStandardOutput, this, &SimSerialCamera::ReadLines);
+    connect(&m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError eError) {
+        if (eError == QProcess::FailedToStart)
+            LOG_INFO(QString("simulated VX340SE %1 did not start: %2").arg(m_nDevice).arg(m_process.errorString()));
+    });
     connect(&m_process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this, [this] {
         ReadLines();
         if (m_eMode != Mode::Gone) {
@@ -39,14 +43,9 @@ bool SimSerialCamera::Start(bool bFirmwareMode, int nTimeoutMs)
 {
     if (IsRunning())
         return true;
-    QStringList arguments{"--device", QString::number(m_nDevice)};
-    if (bFirmwareMode)
-        arguments << "--mode" << "firmware";
-    m_process.start(AppSettings::ApplicationDirectory() + "/" + kProgramName, arguments);
-    if (!m_process.waitForStarted(nTimeoutMs)) {
-        LOG_INFO(QString("simulated VX340SE %1 did not start: %2").arg(m_nDevice).arg(m_process.errorString()));
+    Launch(bFirmwareMode);
+    if (!m_process.waitForStarted(nTimeoutMs))
         return false;
-    }
     QEventLoop loop;
     QTimer::singleShot(nTimeoutMs, &loop, &QEventLoop::quit);
     const QMetaObject::Connection reported = connect(this, &SimSerialCamera::signal_stateChanged, &loop,
@@ -55,6 +54,21 @@ bool SimSerialCamera::Start(bool bFirmwareMode, int nTimeoutMs)
         loop.exec();
     disconnect(reported);
     return m_bReported;
+}
+
+void SimSerialCamera::StartInBackground()
+{
+    if (IsRunning())
+        return;
+    Launch(false);
+}
+
+void SimSerialCamera::Launch(bool bFirmwareMode)
+{
+    QStringList arguments{"--device", QString::number(m_nDevice)};
+    if (bFirmwareMode)
+        arguments << "--mode" << "firmware";
+    m_process.start(AppSettings::ApplicationDirectory() + "/" + kProgramName, arguments);
 }
 
 void SimSerialCamera::Control(const QString& sLine)

@@ -25,6 +25,9 @@ public:
     // Starts the simulator from the application directory (in the firmware-update mode when asked) and
     // waits until it reports what is present, at most nTimeoutMs. False when it did not start or report.
     bool Start(bool bFirmwareMode = false, int nTimeoutMs = 10000);
+    // Starts the simulator without waiting: what it reports follows from the event loop (signal_stateChanged), and
+    // a start that fails is logged.
+    void StartInBackground();
     [[nodiscard]] bool IsRunning() const { return m_process.state() != QProcess::NotRunning; }
 
     [[nodiscard]] Mode CurrentMode() const { return m_eMode; }
@@ -47,6 +50,7 @@ signals:
     void signal_line(QString sLine);
 
 private:
+    void Launch(bool bFirmwareMode);
     void ReadLines();
     void TakeState(const QString& sLine);
 

@@ -6,6 +6,7 @@
 #include "LinuxDeviceProvider.h"
 #include "LinuxRemovableDrives.h"
 #include "SimDeviceProvider.h"
+#include "SimSerialCamera.h"
 #include "UdevDeviceLists.h"
 #include "UdevDeviceMonitor.h"
 
@@ -39,6 +40,7 @@ private slots:
     void scenarioPlugKeys();
     void simulatedDevices();
     void simulatedEventsAfterStart();
+    void serialCameraPluggedInReportsFromTheEventLoop();
     void simulationLibraryMissing();
 
 private:
@@ -246,6 +248,32 @@ void TestPlatform::simulatedEventsAfterStart()
     QCOMPARE(devices->at(0).sPath, provider.DevicePath(1));
     const auto cameras = sim::Hardware::Instance().Cameras();
     QVERIFY(!cameras[0]->Plugged() && cameras[1]->Plugged());
+}
+
+void TestPlatform::serialCameraPluggedInReportsFromTheEventLoop()
+{
+    UseScenario(m_dir, R"({"devices": [{"model": "VX340SE", "plugged": false}]})");
+    SimDeviceProvider provider;
+    QSignalSpy events(&provider.Monitor(), &DeviceMonitor::signal_deviceChanged);
+    QVERIFY(provider.Monitor().Start());
+
+    // The plug-in returns before the simulator program has started and reported: the thread that plays it never
+    // waits for the program.
+    provider.SetPlugged(0, true);
+    QVERIFY(provider.SerialCamera(0));
+    QCOMPARE(provider.SerialCamera(0)->CurrentMode(), SimSerialCamera::Mode::Gone);
+    QCOMPARE(events.count(), 0);
+    QVERIFY(provider.SerialSource().SerialPorts().isEmpty());
+
+    // Its report follows from the event loop: the camera's USB device and capture device arrive, and its port is
+    // listed.
+    QTRY_COMPARE_WITH_TIMEOUT(events.count(), 2, 60000);
+    QCOMPARE(provider.SerialCamera(0)->CurrentMode(), SimSerialCamera::Mode::Camera);
+    const auto event = [&](int i) { return events.at(i).at(0).value<DeviceEvent>(); };
+    QVERIFY(event(0).bArrival && event(0).sPath == provider.DevicePath(0) && event(0).eClass == DeviceClass::UsbDevice);
+    QVERIFY(event(1).bArrival && event(1).eClass == DeviceClass::Capture);
+    QCOMPARE(provider.SerialSource().SerialPorts().size(), 1);
+    QCOMPARE(provider.SerialSource().SerialPorts().at(0).sPortName, provider.SerialCamera(0)->SerialPort());
 }
 
 void TestPlatform::simulationLibraryMissing()

@@ -71,6 +71,10 @@ void CameraOwner::Insert(const QString& sCameraName, int eDeviceType, const QStr
 
 void CameraOwner::Remove(const QString& sDevicePath)
 {
+    if (sDevicePath.isEmpty())
+        m_openedSerials.clear();
+    else
+        m_openedSerials.erase(sDevicePath.toUpper());
     Request request{Kind::Remove};
     request.sDevicePath = sDevicePath;
     Submit(std::move(request));
@@ -780,6 +784,7 @@ void CameraOwner::TakeOverBeside()
     m_bOpened = true;
     m_bShowsPictures = true;
     LOG_INFO("camera in use: " + m_sDevicePath);
+    NoteOpenedSerial(*pNext, m_sDevicePath);
     emit signal_inserting(sCameraName, eDeviceType);
     emit signal_opening(m_eStoredType);
     emit signal_inserted(0);
@@ -1031,6 +1036,7 @@ void CameraOwner::OpenNew(DeviceBase* pMade, Opened fnOpened)
                  }
                  LOG_INFO(QString("OpenCamera out, camera name is %1").arg(m_sCameraName));
                  LOG_INFO("camera in use: " + m_sDevicePath);
+                 NoteOpenedSerial(*m_pCamera, m_sDevicePath);
                  m_bOpened = true;
                  fnOpened(0);
              });
@@ -1041,7 +1047,24 @@ LiveCamera::OpenParams CameraOwner::ParamsFor(const QString& sCameraName, const 
     LiveCamera::OpenParams params = m_fnParams(sCameraName);
     if (m_fnSerialNumberOf)
         params.sSerialNumber = m_fnSerialNumberOf(sDevicePath);
+    const auto openedSerial = [this](const QString& sPath) {
+        const auto found = m_openedSerials.find(sPath.toUpper());
+        return found != m_openedSerials.end() ? found->second : QString();
+    };
+    if (params.sSerialNumber.isEmpty())
+        params.sSerialNumber = openedSerial(sDevicePath);
+    for (const QString& sHeld : {m_bInUse ? m_sDevicePath : QString(), m_pOpening ? m_sOpeningPath : QString()}) {
+        if (!sHeld.isEmpty() && !IsSameDevice(sHeld, sDevicePath) && !openedSerial(sHeld).isEmpty())
+            params.takenSerialNumbers << openedSerial(sHeld);
+    }
     return params;
+}
+
+void CameraOwner::NoteOpenedSerial(const DeviceBase& camera, const QString& sDevicePath)
+{
+    const QString sSerial = camera.OpenedSerialNumber();
+    if (!sSerial.isEmpty() && !sDevicePath.isEmpty())
+        m_openedSerials[sDevicePath.toUpper()] = sSerial;
 }
 
 void CameraOwner::OpenThen(DeviceBase& camera, const QString& sCameraName, const QString& sDevicePath,

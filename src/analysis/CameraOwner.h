@@ -43,6 +43,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -306,6 +307,8 @@ private:
                   Opened fnOpened);
     // The values an open of the camera sCameraName plugged in as sDevicePath reads now.
     [[nodiscard]] LiveCamera::OpenParams ParamsFor(const QString& sCameraName, const QString& sDevicePath) const;
+    // The serial number the camera opened as sDevicePath gave, if its listing tells it.
+    void NoteOpenedSerial(const DeviceBase& camera, const QString& sDevicePath);
     void OpenReturned(quint64 nCommand, const LiveCamera::OpenParams& sent, int nResult, const Opened& fnOpened);
     // After an open on the command thread: sends the palette and range if they changed since it started.
     void SendChangedSettings(const LiveCamera::OpenParams& sent);
@@ -403,6 +406,10 @@ private:
     // The camera object in use has shown a picture: a camera plugged in takes the place of a camera that works only
     // with a picture of its own.
     bool m_bShowsPictures = false;
+    // The serial numbers the cameras opened gave of themselves (where their listing tells them), by device path
+    // upper-cased, until the device is pulled out: opened again, each opens its own device, and one opened beside
+    // another of its model does not open that one's.
+    std::map<QString, QString> m_openedSerials;
     // The plug-ins the page was told wait, by device path, and why.
     std::vector<std::pair<QString, CameraWait>> m_toldWaits;
 };

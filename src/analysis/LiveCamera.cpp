@@ -310,6 +310,7 @@ int OpenCamera(DeviceBase& camera, const Model& model, const OpenParams& params)
 
     camera.SetDeviceName(params.sCameraName);
     camera.SetSerialNumber(params.sSerialNumber);
+    camera.SetSerialNumbersTaken(params.takenSerialNumbers);
     int nRet = camera.OpenDevice();
     // Given up for a camera that goes: no failure of the camera's.
     if (camera.IsAbandoned())

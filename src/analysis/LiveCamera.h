@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <Qt>
 
 #include <functional>
@@ -108,6 +109,9 @@ struct OpenParams {
     QString sCameraName;
     // The serial number of the camera plugged in as the device opened, once known (the VX310 family's).
     QString sSerialNumber;
+    // The serial numbers of the other cameras the page holds (the camera in use, one opening beside it), whose
+    // devices this one does not open.
+    QStringList takenSerialNumbers;
     // The program's palette, read at each call: one chosen while the camera is waited for is the one it is given.
     std::function<int()> fnColorizeType;
     std::function<int()> fnTempRange; // the main pane's range, read at each call

@@ -25,6 +25,8 @@ void DeviceBase::SetDeviceName(QString) {}
 
 void DeviceBase::SetSerialNumber(QString) {}
 
+void DeviceBase::SetSerialNumbersTaken(QStringList) {}
+
 int DeviceBase::CheckOpenable() { return 0; }
 
 void DeviceBase::SetTempValueFromRuler(float, float, int) {}

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <functional>
@@ -42,6 +43,11 @@ public:
     // The serial number the camera gave when it was first opened (empty while it is not known): a camera that opens
     // its device among others of its name opens the one that gives it. Nothing for the others.
     virtual void SetSerialNumber(QString sSerialNumber);
+    // The serial numbers of the cameras the program holds besides this one: a camera whose devices list their serial
+    // numbers, opened without one of its own, opens a device that gives none of these. Nothing for the others.
+    virtual void SetSerialNumbersTaken(QStringList serialNumbers);
+    // The serial number of the device the camera opened last, where its listing gives it; empty else.
+    [[nodiscard]] virtual QString OpenedSerialNumber() const { return QString(); }
     // What an open would fail on before it reaches the device (its driver library, a setting it needs), checked
     // without touching the device or what another camera uses: 0 when nothing stands in the way, else the code
     // OpenDevice would return for it.

@@ -100,6 +100,12 @@ bool MakeLocalConfig(uint32_t nKind, const QString& sPath, LocalConfig& record)
     return true;
 }
 
+QString SerialNumber(const DeviceRecord& record)
+{
+    const char* pszSerial = reinterpret_cast<const char*>(record.bytes.data() + kDeviceSerialOffset);
+    return QString::fromLatin1(pszSerial, static_cast<int>(strnlen(pszSerial, kDeviceSerialBytes)));
+}
+
 LoginRecord MakeLoginRecord(const DeviceRecord& device, const QString& sUser, const QString& sPassword)
 {
     LoginRecord record = WithSize<LoginRecord>();

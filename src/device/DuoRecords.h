@@ -58,6 +58,9 @@ constexpr size_t kPathBytes = 256;
 [[nodiscard]] inline uint32_t VendorId(const DeviceRecord& record) { return record.U32(0); }
 [[nodiscard]] inline uint32_t ProductId(const DeviceRecord& record) { return record.U32(4); }
 
+// The serial number a listed camera gives (the 48 bytes at 80, NUL-terminated text).
+[[nodiscard]] QString SerialNumber(const DeviceRecord& record);
+
 // The login record of a listed camera: user name in 32 bytes, password in 16, both zero-padded and cut to fit.
 [[nodiscard]] LoginRecord MakeLoginRecord(const DeviceRecord& device, const QString& sUser, const QString& sPassword);
 // The login result, with its size set; attempts left at byte 92, seconds locked at 96.

@@ -237,6 +237,17 @@ void QCameraVX320CDuo::UninitDevice()
     m_calls.USB_Cleanup();
 }
 
+void QCameraVX320CDuo::SetSerialNumber(QString sSerialNumber)
+{
+    if (!sSerialNumber.isEmpty())
+        m_sSerialNumber = sSerialNumber;
+}
+
+void QCameraVX320CDuo::SetSerialNumbersTaken(QStringList serialNumbers)
+{
+    m_takenSerialNumbers = std::move(serialNumbers);
+}
+
 // ---- Open -----------------------------------------------------------------------------------------------------
 
 int QCameraVX320CDuo::OpenDevice()
@@ -260,15 +271,21 @@ int QCameraVX320CDuo::OpenDevice()
     std::vector<DeviceRecord> devices(DuoSdk::kMaxDevices);
     if (!m_calls.USB_EnumDevices(nListed, devices.data()))
         return -2;
+    // Its own device, never that of another camera of this model the program holds.
     const DeviceRecord* pDevice = nullptr;
     for (uint32_t i = 0; i < nListed && !pDevice; ++i) {
-        if (VendorId(devices[i]) == DuoSdk::kVendorId && ProductId(devices[i]) == DuoSdk::kProductId)
+        if (VendorId(devices[i]) != DuoSdk::kVendorId || ProductId(devices[i]) != DuoSdk::kProductId)
+            continue;
+        const QString sSerial = DuoRecords::SerialNumber(devices[i]);
+        if (m_sSerialNumber.isEmpty() ? !m_takenSerialNumbers.contains(sSerial) : sSerial == m_sSerialNumber)
             pDevice = &devices[i];
     }
     if (!pDevice) {
         DUO_LOG("No Find Device");
         return -3;
     }
+    if (m_sSerialNumber.isEmpty())
+        m_sSerialNumber = DuoRecords::SerialNumber(*pDevice);
     if (m_sPassword.isEmpty()) {
         // Every refused login brings the camera nearer its lock-out: none is tried without its password.
         DUO_LOG(QString("the camera's login is not configured (%1 is empty): no login tried")

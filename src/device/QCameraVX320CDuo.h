@@ -70,6 +70,11 @@ public:
     bool SetColorizeType(int nColorizeType, bool bDeferred) override;
     bool OpenShutter() override;
     bool SwitchTempRange(int nRange, bool bDeferred) override;
+    // The listed camera the open logs into: the one giving this serial number once known (the camera opened before),
+    // else the first one giving none of those taken (by the cameras the program holds besides).
+    void SetSerialNumber(QString sSerialNumber) override;
+    void SetSerialNumbersTaken(QStringList serialNumbers) override;
+    [[nodiscard]] QString OpenedSerialNumber() const override { return m_sSerialNumber; }
 
     // Thermal record fields the camera computes its temperatures with.
     void SetAtmosphericTemp(float fTemp);
@@ -139,6 +144,9 @@ private:
     int m_nUserId = 0;
     const QString m_sUserName;
     QString m_sPassword;
+    // Its own serial number (set, or read from the device it opened); those of the cameras held besides.
+    QString m_sSerialNumber;
+    QStringList m_takenSerialNumbers;
     int m_nStreamHandle = -1;
     int m_nStreamType = DuoSdk::kStreamTypeThermal;
     DuoRecords::LoginRecord m_loginRecord;

@@ -43,6 +43,8 @@ constexpr int kVideoShown = 1;
 constexpr long long kFramesOn = 10;
 // A product text whose serial number two cameras give.
 const QString kFirstVX310Serial = QStringLiteral(R"("product_info": "PN:VX310;SN:P200012503150777;HW:V1.0")");
+// The login of the simulated VX320CDuo cameras, which the settings hold.
+const QString kDuoPassword = QStringLiteral("Kp4w9");
 // A stream that fails for a moment: this many reads in a row fail after this many frames.
 constexpr int kHiccupAfter = 150;
 constexpr int kHiccupReads = 3;
@@ -86,6 +88,7 @@ public:
         QFile::link(QString(CORVALE_APP_DIR) + "/corvale_vx340se_sim", m_dir.filePath("corvale_vx340se_sim"));
         AppSettings::SetApplicationDirectory(m_dir.path());
         AppSettings::WriteAllDefaults();
+        AppSettings::Write(AppSettings::kVX320CDuoPasswordKey, kDuoPassword);
     }
     ~AppDir() { AppSettings::SetApplicationDirectory(CORVALE_APP_DIR); }
 
@@ -572,6 +575,11 @@ void TestFamilyCameras::silentCameraOfTheSameDriversGivesTheWorkingOneBack_data(
             << Device(model.pszModel, true) << QString("QCamera") + model.pszModel
             << Device(model.pszModel, false, sStalled) << QString::fromLatin1(model.pszTitle);
     }
+    // A model whose drivers no other model shares: a second camera of that model.
+    const QString sDuoLogin = QString(R"("password": "%1")").arg(kDuoPassword);
+    QTest::newRow("a second VX320CDuo") << Device("VX320CDuo", true, sDuoLogin) << "QCameraVX320CDuo"
+                                        << Device("VX320CDuo", false, sDuoLogin + ", " + sStalled)
+                                        << "VX320C Duo Camera";
     QTest::newRow("a VX340SE beside a VQ72")
         << Device("VQ72", true) << "QCameraVQ72"
         << Device("VX340SE", false, R"("serial": {"capture_frames": 0, "silent": true})") << "VX340SE Camera";

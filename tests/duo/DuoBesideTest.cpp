@@ -24,6 +24,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -209,6 +210,52 @@ void DuoBesideTest::recordingCameraPulledOutWhileOneOpensBeside()
     // The Duo, opened, is the camera in use.
     clock.Release();
     QTRY_VERIFY_WITH_TIMEOUT(host.Shows("QCameraVX320CDuo"), kWaitMs);
+}
+
+void DuoBesideTest::pulledOutDuringItsSlowOpenLeavesTheWindowThreadFree()
+{
+    AppDir app;
+    QTemporaryDir dir;
+    SimTestHost::UseScenario(dir, QString(R"({"devices": [{"model": "VQ72", "fps": 25}, %1]})")
+                                      .arg(DuoDevice(R"("plugged": false, "not_ready_polls": 4)")));
+    SteppedClock clock;
+    LiveHost host;
+    QTRY_VERIFY_WITH_TIMEOUT(host.Shows("QCameraVQ72"), kWaitMs);
+    const QPointer<DeviceBase> pVQ72 = host.pPage->GetCamera();
+    const int nGuiWaitsBefore = clock.GuiWaits();
+    // Each pass of the window thread's event loop.
+    int nPasses = 0;
+    QTimer passes;
+    passes.setInterval(0);
+    connect(&passes, &QTimer::timeout, this, [&nPasses] { ++nPasses; });
+    passes.start();
+
+    // The Duo is plugged in beside the VQ72, and pulled out while its open waits for the camera.
+    clock.HoldNextWaitOffGui();
+    // A check that fails leaves no wait held.
+    const auto release = qScopeGuard([&clock] { clock.Release(); });
+    host.pDevices->SetPlugged(1, true);
+    QTRY_VERIFY_WITH_TIMEOUT(clock.IsHolding(), kWaitMs);
+    host.pDevices->SetPlugged(1, false);
+
+    // While its open still waits, the window's thread goes on: detection hears the removal, the page takes its
+    // frames, and the event loop turns on.
+    QTRY_VERIFY_WITH_TIMEOUT(!LogTexts().filter(QStringLiteral("捕捉设备拔出:")).isEmpty(), kWaitMs);
+    const int nPassesHeard = nPasses;
+    QTRY_VERIFY_WITH_TIMEOUT(nPasses > nPassesHeard + 10, kWaitMs);
+    QVERIFY(StreamsOn(0));
+    QVERIFY(clock.IsHolding());
+
+    // Once its open has returned, the page lets go of the Duo; the VQ72 was never touched, and no step of the whole
+    // path waited on the window's thread.
+    clock.Release();
+    QTRY_VERIFY_WITH_TIMEOUT(!host.pPage->HoldsDriversOf(PublicDefsData::VX320CDuo), kWaitMs);
+    QVERIFY(pVQ72);
+    QCOMPARE(host.pPage->GetCamera(), pVQ72.data());
+    QVERIFY(host.Shows("QCameraVQ72"));
+    QVERIFY(StreamsOn(0));
+    QVERIFY(LogTexts().filter(QRegularExpression("^the camera in use leaves")).isEmpty());
+    QCOMPARE(clock.GuiWaits(), nGuiWaitsBefore);
 }
 
 void DuoBesideTest::plugInDuringACommandIsCheckedFirst()

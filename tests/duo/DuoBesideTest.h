@@ -17,6 +17,7 @@ private slots:
 
     void pulledOutDuringItsOpenBesideARecording();
     void recordingCameraPulledOutWhileOneOpensBeside();
+    void pulledOutDuringItsSlowOpenLeavesTheWindowThreadFree();
     void plugInDuringACommandIsCheckedFirst();
     void probeLeavesTheStreamInUse_data();
     void probeLeavesTheStreamInUse();

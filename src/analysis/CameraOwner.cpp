@@ -101,6 +101,8 @@ bool CameraOwner::IsInUse(quint64 nGeneration) const
 
 void CameraOwner::FrameArrived()
 {
+    if (std::exchange(m_bInUseUntold, false))
+        LogInUse();
     m_pRecovery->FrameArrived();
     m_bShowsPictures = true;
 }
@@ -901,6 +903,8 @@ void CameraOwner::RunFailed(quint64 nGeneration)
 {
     if (!IsInUse(nGeneration))
         return;
+    if (std::exchange(m_bInUseUntold, false))
+        LOG_INFO("the camera's device did not open: " + m_sDevicePath);
     if (LiveCamera::ReopensAfterFailure(m_pCamera))
         ReopenLaterOrLose();
     else
@@ -1034,8 +1038,11 @@ void CameraOwner::OpenNew(DeviceBase* pMade, Opened fnOpened)
                      fnOpened(nRet);
                      return;
                  }
-                 LOG_INFO(QString("OpenCamera out, camera name is %1").arg(m_sCameraName));
-                 LOG_INFO("camera in use: " + m_sDevicePath);
+                 // A camera whose worker opens the device is in use once that open went through, with its first
+                 // picture.
+                 m_bInUseUntold = m_pCamera->OpensInBackground();
+                 if (!m_bInUseUntold)
+                     LogInUse();
                  NoteOpenedSerial(*m_pCamera, m_sDevicePath);
                  m_bOpened = true;
                  fnOpened(0);
@@ -1177,8 +1184,15 @@ void CameraOwner::DropReports(DeviceBase* pCamera)
 
 // ---- Closing --------------------------------------------------------------------------------------------------
 
+void CameraOwner::LogInUse()
+{
+    LOG_INFO(QString("OpenCamera out, camera name is %1").arg(m_sCameraName));
+    LOG_INFO("camera in use: " + m_sDevicePath);
+}
+
 void CameraOwner::CloseCamera()
 {
+    m_bInUseUntold = false;
     DeviceBase* pCamera = std::exchange(m_pCamera, nullptr);
     if (!pCamera)
         return;

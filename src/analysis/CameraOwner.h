@@ -325,6 +325,8 @@ private:
     // Disconnects and closes the camera object in use, if any; once closed it is uninitialised and deleted (deleting
     // waits while a call into it runs).
     void CloseCamera();
+    // The camera in use has opened: the log says so.
+    void LogInUse();
     // The same for a camera object no longer in use, made for eCameraType.
     void CloseObject(DeviceBase* pCamera, int eCameraType);
     // Starts the close numbered nClose of pCamera, which returns from the event loop unless it ends at once.
@@ -406,6 +408,9 @@ private:
     // The camera object in use has shown a picture: a camera plugged in takes the place of a camera that works only
     // with a picture of its own.
     bool m_bShowsPictures = false;
+    // The camera in use opens its device on its worker, which its first picture tells has gone through: the log
+    // says it is in use only then, and says that its device did not open if it fails first.
+    bool m_bInUseUntold = false;
     // The serial numbers the cameras opened gave of themselves (where their listing tells them), by device path
     // upper-cased, until the device is pulled out: opened again, each opens its own device, and one opened beside
     // another of its model does not open that one's.

@@ -75,6 +75,9 @@ public:
     // its waits there hold nothing the user sees. A camera that answers at once is opened and commanded where it
     // lives.
     [[nodiscard]] virtual bool CommandsWaitForDevice() const { return false; }
+    // Whether OpenDevice only starts the camera's worker, which opens the device itself afterwards: the device is
+    // open with the first picture, and a device that refuses its open is reported as a failed stream.
+    [[nodiscard]] virtual bool OpensInBackground() const { return false; }
 
     // The camera is being taken away (pulled out or replaced) while one of its calls may still wait for the device:
     // such a call ends as a failure at its next step and sends the device nothing more. Closing, uninitialising and

@@ -21,6 +21,7 @@ public:
     ~QCameraUvc() override;
 
     int OpenDevice() override;
+    [[nodiscard]] bool OpensInBackground() const override { return true; }
     void CloseDevice() override;
     void CloseDeviceThen(Closed fnClosed) override;
     bool FinishCloseWithin(int nWaitMs) override;

@@ -26,6 +26,7 @@ public:
     int InitDevice() override;
     void UninitDevice() override;
     int OpenDevice() override;
+    [[nodiscard]] bool OpensInBackground() const override { return true; }
     void CloseDevice() override;
     void CloseDeviceThen(Closed fnClosed) override;
     bool FinishCloseWithin(int nWaitMs) override;

@@ -227,6 +227,7 @@ private slots:
     void driverFoldersRemovedAndRestored();
     void silentCameraOfTheSameDriversGivesTheWorkingOneBack_data();
     void silentCameraOfTheSameDriversGivesTheWorkingOneBack();
+    void refusedOpenIsLoggedAsRefused();
 
 private:
     // The columns of familyInEveryOrder_data.
@@ -621,6 +622,22 @@ void TestFamilyCameras::silentCameraOfTheSameDriversGivesTheWorkingOneBack()
     QVERIFY(g_bIsRecording);
     QCOMPARE(finished.count(), 0);
     pPane->StopRecord();
+}
+
+void TestFamilyCameras::refusedOpenIsLoggedAsRefused()
+{
+    // A VX310 whose device, probed and opened, refuses every start of its stream.
+    AppDir app;
+    UseScenario(m_scenarioDir, QString(R"({"devices": [%1]})").arg(Device("VX310", true, R"("stream_start_fails": 1000)")));
+    ShownHost host;
+    Show(host);
+    // Opened and tried again: each time the log says that its device did not open, and never that it is in use.
+    const QString sRefused = QStringLiteral("the camera's device did not open: ");
+    QTRY_VERIFY_WITH_TIMEOUT(SimTestHost::LogTexts().filter(sRefused).size() >= 2, kWaitMs);
+    QCOMPARE(DeviceOf(SimTestHost::LogTexts().filter(sRefused).constFirst()), 0);
+    QVERIFY(SimTestHost::LogTexts().filter("OpenCamera out").isEmpty());
+    QVERIFY(SimTestHost::LogTexts().filter("camera in use: ").isEmpty());
+    QVERIFY(!Sim(0)->Streaming());
 }
 
 QTEST_MAIN(TestFamilyCameras)

@@ -749,7 +749,9 @@ void LivePageTest::insertionByModel()
         QVERIFY(!LoadingTimer(*pPage)->isActive());
         return;
     }
-    QVERIFY(log.contains("OpenCamera out, camera name is cam"));
+    // A camera whose worker opens its device is in use, for the log, with its first picture.
+    if (!pPage->GetCamera()->OpensInBackground())
+        QVERIFY(log.contains("OpenCamera out, camera name is cam"));
     QCOMPARE(PageOf(*pPage, "stackedWidgetOnlineAnalysis"), 1);
     QCOMPARE(PageOf(*pPage, "stackedWidgetDeviceList"), 1);
     // The VX320C Duo's first frames may already have arrived during the waits of its open.

@@ -31,7 +31,9 @@ Afterwards the run is checked for what a user would see go wrong:
   - a camera in use whose frames the live view measures as another model;
   - a stream in use stopped as a model probe ran (the probe reached the device in use);
   - a camera that waited before it could be looked at, taken into use in place of one plugged in after it;
-  - a camera taken into use under a device's path while opened by another device's name (or by none);
+  - a camera taken into use under a device's path while opened by another device's name (or by none), or measured
+    as another model, where detection could tell which device it was (not where it took a camera of the family for
+    the first of several listed devices that no camera was known as, which nothing it sees tells apart);
   - a working camera (no fault of its own) plugged in for 45 s while no camera is in use, left out of use;
   - a run without a heartbeat reset.
 
@@ -98,6 +100,10 @@ IN_USE = "camera in use: "
 DETECTION_ARRIVALS = ("USB摄像头插入02:", "摄像头插入01:")
 DETECTION_REMOVAL = "捕捉设备拔出:"
 LEAVES = re.compile(r"^the camera in use leaves \((Removed|Replaced|Lost)\): (.*)$")
+# Camera detection takes a camera of the family for a listed device by its serial number; where several listed devices
+# could be the one plugged in, it says how many.
+KNOWN_AS = re.compile(r"^the camera plugged in as (.*) is taken for the listed device of serial number \S*"
+                      r"(?:, one of (\d+) listed devices not known yet: which one it is cannot be told)?$")
 # Camera detection holds a camera back until it can be looked at (its path last).
 WAITS = re.compile(r"^the camera waits \([^)]*\): (.*)$")
 # The type the live view measures frames as, whenever it changes to a camera that opens.
@@ -321,10 +327,12 @@ def wrong_cameras(records):
     return faults
 
 
-def measured_as_another(records):
-    """A camera in use whose frames the live view measures as another model."""
+def measured_as_another(records, opened_as=None):
+    """A camera in use whose frames the live view measures as another model than its device's, or, where detection
+    could only choose which device it was (opened_as: the model opened, by the start of the use), than the one opened."""
     faults = []
     spans = uses(records)
+    opened_as = opened_as or {}
     for stamp, text in records:
         match = MEASURES.match(text)
         if not match:
@@ -332,7 +340,7 @@ def measured_as_another(records):
         for start, until, index in spans:
             if index is None or stamp <= start or (until is not None and stamp >= until):
                 continue
-            if int(match.group(1)) != STORED_TYPES[model_of(index)]:
+            if int(match.group(1)) != STORED_TYPES[opened_as.get(start, model_of(index))]:
                 faults.append("%s in use measured as type %s at %s" % (model_of(index), match.group(1), clock(stamp)))
     return faults
 
@@ -380,10 +388,56 @@ def waited_displacing(records):
     return faults
 
 
-def opened_under_another(records, scenario_data):
-    """A camera taken into use under a device's path whose camera object was opened by another device's name."""
+def model_named(name, scenario_data):
+    """The model of the devices the live page opens by this name; None for none."""
+    return next((entry["model"] for entry in scenario_data["devices"] if listed_name(entry) == name), None)
+
+
+def family_plugged_at(stamp, scenario_data, origin, end_time):
+    """How many cameras of the VX310 family were plugged in at this time."""
+    return sum(1 for start, until, index in plugged_spans(scenario_data, origin, end_time)
+               if start <= stamp < until and scenario_data["devices"][index]["model"] in UVC)
+
+
+def told_among_several(records, scenario_data, origin, end_time):
+    """The times at which detection took a camera of the family for the first of several listed devices that no camera
+    was known as, by device path (upper case): which device was plugged in as that path, nothing it can see tells."""
+    chosen = {}
+    for stamp, text in records:
+        match = KNOWN_AS.match(text)
+        if match:
+            several = match.group(2) is not None and int(match.group(2)) > 1 \
+                and family_plugged_at(stamp, scenario_data, origin, end_time) > 1
+            chosen.setdefault(match.group(1).upper(), []).append((stamp, several))
+    return chosen
+
+
+def opened_as_chosen(records, scenario_data, origin, end_time):
+    """The uses of a camera of the family opened by another device's name, where detection could only choose which of
+    several cameras not known yet it was: (use start, the model of the name opened), by the start."""
+    chosen = told_among_several(records, scenario_data, origin, end_time)
+    uses_as, opened = {}, None
+    for stamp, text in records:
+        if text.startswith(OPEN_IN):
+            opened = text[len(OPEN_IN):]
+            continue
+        if not text.startswith(IN_USE) or opened is None:
+            continue
+        path = text[len(IN_USE):]
+        filed = [several for at, several in chosen.get(path.upper(), []) if at <= stamp]
+        model = model_named(opened, scenario_data)
+        if filed and filed[-1] and model in UVC:
+            uses_as[stamp] = model
+        opened = None
+    return uses_as
+
+
+def opened_under_another(records, scenario_data, origin, end_time):
+    """A camera taken into use under a device's path whose camera object was opened by another device's name, where
+    detection could tell which device it was."""
     faults, opened = [], None
     devices = scenario_data["devices"]
+    chosen = opened_as_chosen(records, scenario_data, origin, end_time)
     for stamp, text in records:
         if text.startswith(OPEN_IN):
             opened = text[len(OPEN_IN):]
@@ -391,7 +445,8 @@ def opened_under_another(records, scenario_data):
         if not text.startswith(IN_USE) or opened is None:
             continue
         index = device_of(text[len(IN_USE):])
-        if index is not None and index < len(devices) and opened != listed_name(devices[index]):
+        if index is not None and index < len(devices) and opened != listed_name(devices[index]) \
+                and stamp not in chosen:
             faults.append('%s taken into use at %s, opened as "%s"' % (model_of(index), clock(stamp), opened))
         opened = None
     return faults
@@ -546,10 +601,10 @@ def check(scenario_path, log_path, photo_dir, end_time):
         origin = records[0][0] if records else end_time
     faults += held_removals(records, scenario_data, origin, end_time)
     faults += wrong_cameras(records)
-    faults += measured_as_another(records)
+    faults += measured_as_another(records, opened_as_chosen(records, scenario_data, origin, end_time))
     faults += probes_breaking_streams(records)
     faults += waited_displacing(records)
-    faults += opened_under_another(records, scenario_data)
+    faults += opened_under_another(records, scenario_data, origin, end_time)
     faults += left_out_of_use(records, scenario_data, origin, end_time)
     file_faults, counts = broken_files(photo_dir, camera_changes(records, scenario_data, origin))
     faults += file_faults

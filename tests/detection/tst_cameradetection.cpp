@@ -152,6 +152,7 @@ private slots:
     void cameraDrive();
     void defaultScenarioAnnouncesVX310();
     void scenarioPlugsAndUnplugs();
+    void familyCameraChosenAmongSeveralIsLogged();
     void simulatedVX340SE();
     void simulatedVX340SEFirmwareMode();
     void arrivingCaptureCameraIsAnnounced_data();
@@ -970,6 +971,28 @@ void TestCameraDetection::scenarioPlugsAndUnplugs()
     QCOMPARE(rig.announced, (QStringList{Status(true, "VX310Plus Thermal Camera", PublicDefsData::VX310Plus), Title(false),
                                          Status(false, "VX310Plus Thermal Camera", PublicDefsData::VX310Plus)}));
     QVERIFY(!sim::Hardware::Instance().Cameras()[0]->Plugged());
+}
+
+void TestCameraDetection::familyCameraChosenAmongSeveralIsLogged()
+{
+    // Two cameras of the family present at start: the probe of the first one found sees two listed devices that no
+    // camera is known as yet, and takes the first, which the log tells as a choice. The second one's probe, and that of
+    // a third plugged in later, see only their own.
+    UseScenario(m_dir, R"({"devices": [{"model": "VX310"}, {"model": "VX310Plus"}, {"model": "VR310", "plugged": false}],
+                           "events": [{"at_ms": 50, "plug": 2}]})");
+    auto* pProvider = new SimDeviceProvider;
+    Rig rig((std::unique_ptr<DeviceProvider>(pProvider)));
+    rig.detection.RegisterDeviceNotify();
+    const QString sTaken = "is taken for the listed device of serial number";
+    QTRY_COMPARE_WITH_TIMEOUT(SimTestHost::LogTexts().filter(sTaken).size(), 3, 30000);
+    const QStringList taken = SimTestHost::LogTexts().filter(sTaken);
+    const QString sSeveral = ", one of 2 listed devices not known yet: which one it is cannot be told";
+    const QStringList expected{
+        QString("the camera plugged in as %1 %2 P200012503150042%3").arg(pProvider->DevicePath(0).toUpper(), sTaken, sSeveral),
+        QString("the camera plugged in as %1 %2 P200402503150043").arg(pProvider->DevicePath(1).toUpper(), sTaken),
+        QString("the camera plugged in as %1 %2 P200312503150044").arg(pProvider->DevicePath(2), sTaken)};
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(taken.at(i).toUpper(), expected.at(i).toUpper());
 }
 
 void TestCameraDetection::simulatedVX340SE()

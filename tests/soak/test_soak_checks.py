@@ -175,16 +175,41 @@ class SoakChecksTest(unittest.TestCase):
             (9.5, soak.IN_USE + DUO_PATH),
             (12, soak.OPEN_IN + "VX310 Thermal Camera"),
             (12.5, soak.IN_USE + SECOND_VX310_PATH),
-        ]), data), [])
+        ]), data, ORIGIN, ORIGIN + 60), [])
         # Another device's name, or none: the camera in use is not the device of its path.
         for name in ("VX310 Thermal Camera", ""):
             with self.subTest(name=name):
                 faults = soak.opened_under_another(records([
                     (9, soak.OPEN_IN + name),
                     (9.5, soak.IN_USE + VX310PLUS_PATH),
-                ]), data)
+                ]), data, ORIGIN, ORIGIN + 60)
                 self.assertEqual(len(faults), 1)
                 self.assertIn('VX310Plus taken into use at', faults[0])
+
+    def test_camera_opened_as_one_of_several_not_known(self):
+        # The VX310Plus is plugged in beside the VX310 before either was known by its serial number: detection takes it
+        # for the first of the two listed devices, which is the VX310's. Nothing the program sees tells which device is
+        # plugged in as which path: the VX310 opened under the VX310Plus's path, and measured as a VX310, is its choice.
+        # Where the choice was between two, or where it says so of a camera plugged in alone, it is a fault.
+        known = "the camera plugged in as %s is taken for the listed device of serial number P200012503150042" \
+            % VX310PLUS_PATH
+        several = ", one of 2 listed devices not known yet: which one it is cannot be told"
+        cases = [("chosen among two", [{"at_ms": 5000, "plug": 1}], several, 0),
+                 ("told apart", [{"at_ms": 5000, "plug": 1}], "", 1),
+                 ("said to be chosen while alone", [{"at_ms": 5000, "plug": 1}, {"at_ms": 5500, "unplug": 0}],
+                  several, 1)]
+        for name, events, said, expected in cases:
+            with self.subTest(name=name):
+                data = scenario(events)
+                log = records([
+                    (6, known + said),
+                    (7, soak.OPEN_IN + "VX310 Thermal Camera"),
+                    (7.5, soak.IN_USE + VX310PLUS_PATH),
+                    (8, "the live view measures frames as type 3"),
+                ])
+                opened_as = soak.opened_as_chosen(log, data, ORIGIN, ORIGIN + 60)
+                self.assertEqual(len(soak.opened_under_another(log, data, ORIGIN, ORIGIN + 60)), expected)
+                self.assertEqual(len(soak.measured_as_another(log, opened_as)), expected)
 
 
 if __name__ == "__main__":

@@ -34,15 +34,18 @@ Afterwards the run is checked for what a user would see go wrong:
   - a camera taken into use under a device's path while opened by another device's name (or by none), or measured
     as another model, where detection could tell which device it was (not where it took a camera of the family for
     the first of several listed devices that no camera was known as, which nothing it sees tells apart);
-  - a working camera (no fault of its own) plugged in for 45 s while no camera is in use, left out of use;
+  - a working camera (no fault of its own, its driver copy there) plugged in for 45 s while no camera is in use,
+    left out of use;
   - a run without a heartbeat reset.
 
   generate SEED SECONDS OUT.json           writes the scenario
   missing SEED                             prints the driver folder to leave out of the program's folder, if any
   click SEED SECONDS PID SCENARIO LOG      clicks on the program's window until the scenario's events are played or
                                            the process ends
-  check SCENARIO LOG PHOTO_DIR END_TIME    prints what went wrong (END_TIME: when the program was told to quit,
-                                           seconds since the epoch) and exits with 1 if anything did
+  check SCENARIO LOG PHOTO_DIR END_TIME [MISSING]
+                                           prints what went wrong (END_TIME: when the program was told to quit,
+                                           seconds since the epoch; MISSING: the driver folder left out) and exits
+                                           with 1 if anything did
 """
 import datetime
 import importlib.util
@@ -83,8 +86,9 @@ DUO_NOT_READY_POLLS = (100, 200)
 REMOVAL_REACHES_PAGE_S = 2.0
 RECORDING_ENDS_S = 2.0
 
-# The driver folders of the family, one of which a run may leave out.
+# The driver folders of the family, one of which a run may leave out, and the model each one's camera class loads.
 DRIVER_COPIES = ["dll_x310", "dll_x310p", "dll_r310"]
+MODEL_OF_COPY = {"dll_x310": "VX310", "dll_x310p": "VX310Plus", "dll_r310": "VR310"}
 # Cameras plugged in when the program starts, each with this chance (the VX320CDuo is plugged in later).
 AT_START_CHANCE = 0.3
 # The model probe of a camera of the family fails at first, at every plug-in, with this chance.
@@ -561,14 +565,15 @@ def plugged_spans(scenario_data, origin, end_time):
     return spans
 
 
-def left_out_of_use(records, scenario_data, origin, end_time):
-    """A camera that works (no fault of its own, not silent) plugged in while no camera is in use is taken into use:
-    one left out for LEFT_OUT_S is a fault."""
+def left_out_of_use(records, scenario_data, origin, end_time, missing=None):
+    """A camera that works (no fault of its own, not silent, its driver copy there: missing names the one left out of
+    the program's folder) plugged in while no camera is in use is taken into use: one left out for LEFT_OUT_S is a
+    fault."""
     faults = []
     in_use = uses(records)
     for start, until, index in plugged_spans(scenario_data, origin, end_time):
         entry = scenario_data["devices"][index]
-        faulty = "serial" in entry or entry["model"] == "VX320CDuo" or any(
+        faulty = "serial" in entry or entry["model"] in ("VX320CDuo", MODEL_OF_COPY.get(missing)) or any(
             key in entry for key in ("stall_after_frames", "read_fails_after", "stream_start_fails", "init_fails",
                                      "open_fails"))
         if faulty or until - start < LEFT_OUT_S:
@@ -589,7 +594,7 @@ def left_out_of_use(records, scenario_data, origin, end_time):
     return faults
 
 
-def check(scenario_path, log_path, photo_dir, end_time):
+def check(scenario_path, log_path, photo_dir, end_time, missing=None):
     with open(scenario_path) as f:
         scenario_data = json.load(f)
     DEVICE_MODELS[:] = [entry["model"] for entry in scenario_data["devices"]]
@@ -605,7 +610,7 @@ def check(scenario_path, log_path, photo_dir, end_time):
     faults += probes_breaking_streams(records)
     faults += waited_displacing(records)
     faults += opened_under_another(records, scenario_data, origin, end_time)
-    faults += left_out_of_use(records, scenario_data, origin, end_time)
+    faults += left_out_of_use(records, scenario_data, origin, end_time, missing)
     file_faults, counts = broken_files(photo_dir, camera_changes(records, scenario_data, origin))
     faults += file_faults
     resets = sum(1 for _, text in records if text == RESET)
@@ -769,8 +774,9 @@ def main():
         print(missing_copy(int(sys.argv[2])) or "")
     elif len(sys.argv) == 7 and sys.argv[1] == "click":
         click(int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4]), sys.argv[5], sys.argv[6])
-    elif len(sys.argv) == 6 and sys.argv[1] == "check":
-        sys.exit(check(sys.argv[2], sys.argv[3], sys.argv[4], float(sys.argv[5])))
+    elif len(sys.argv) in (6, 7) and sys.argv[1] == "check":
+        sys.exit(check(sys.argv[2], sys.argv[3], sys.argv[4], float(sys.argv[5]),
+                       sys.argv[6] if len(sys.argv) == 7 else None))
     else:
         print(__doc__)
         sys.exit(2)

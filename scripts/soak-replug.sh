@@ -74,7 +74,7 @@ if [ "$random_mode" -eq 1 ]; then
          "reopenings: $(grep -c "camera stopped, reopening it" "$log"), " \
          "cameras told to wait: $(grep -c "the camera waits" "$log"), failed model probes: $(grep -c "插入失败" "$log")"
     echo "sanitizer reports: $reports; program ended by itself: $ended_by_itself (exit status $status)"
-    python3 scripts/soak-cameras.py check "$scenario" "$log" "$work/app/Photo" "$end_time"
+    python3 scripts/soak-cameras.py check "$scenario" "$log" "$work/app/Photo" "$end_time" $missing
     checked=$?
     if [ "$reports" -gt 0 ] || [ "$ended_by_itself" -eq 1 ] || [ "$checked" -ne 0 ]; then
         cp "$work/stderr.txt" "/tmp/soak-stderr-$seed.txt"

@@ -211,6 +211,15 @@ class SoakChecksTest(unittest.TestCase):
                 self.assertEqual(len(soak.opened_under_another(log, data, ORIGIN, ORIGIN + 60)), expected)
                 self.assertEqual(len(soak.measured_as_another(log, opened_as)), expected)
 
+    def test_working_camera_left_out_of_use(self):
+        # The VX310Plus, with no fault of its own, is plugged in for 58 s while no camera is in use: a fault, unless its
+        # driver copy was left out of the program's folder, which no camera of its model opens without.
+        data = scenario([{"at_ms": 1000, "unplug": 0}, {"at_ms": 2000, "plug": 1}])
+        for missing, expected in ((None, 1), ("dll_x310", 1), ("dll_x310p", 0)):
+            with self.subTest(missing=missing):
+                faults = soak.left_out_of_use(records([]), data, ORIGIN, ORIGIN + 60, missing)
+                self.assertEqual(len(faults), expected)
+
 
 if __name__ == "__main__":
     unittest.main()

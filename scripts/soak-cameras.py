@@ -107,7 +107,8 @@ LEAVES = re.compile(r"^the camera in use leaves \((Removed|Replaced|Lost)\): (.*
 # Camera detection takes a camera of the family for a listed device by its serial number; where several listed devices
 # could be the one plugged in, it says how many.
 KNOWN_AS = re.compile(r"^the camera plugged in as (.*) is taken for the listed device of serial number \S*"
-                      r"(?:, one of (\d+) listed devices not known yet: which one it is cannot be told)?$")
+                      r"(?:, one of \d+ listed devices not known yet|, told apart from cameras taken by a choice)?"
+                      r"(: which one it is cannot be told)?$")
 # Camera detection holds a camera back until it can be looked at (its path last).
 WAITS = re.compile(r"^the camera waits \([^)]*\): (.*)$")
 # The type the live view measures frames as, whenever it changes to a camera that opens.
@@ -403,15 +404,15 @@ def family_plugged_at(stamp, scenario_data, origin, end_time):
                if start <= stamp < until and scenario_data["devices"][index]["model"] in UVC)
 
 
-def told_among_several(records, scenario_data, origin, end_time):
-    """The times at which detection took a camera of the family for the first of several listed devices that no camera
-    was known as, by device path (upper case): which device was plugged in as that path, nothing it can see tells."""
+def taken_for_devices(records, scenario_data, origin, end_time):
+    """The times at which detection took a camera of the family for a listed device, by device path (upper case), and
+    whether by a choice (the first of several listed devices that no camera was known as, or told apart only from
+    cameras taken by a choice): which device was plugged in as that path, nothing it can see tells."""
     chosen = {}
     for stamp, text in records:
         match = KNOWN_AS.match(text)
         if match:
-            several = match.group(2) is not None and int(match.group(2)) > 1 \
-                and family_plugged_at(stamp, scenario_data, origin, end_time) > 1
+            several = match.group(2) is not None and family_plugged_at(stamp, scenario_data, origin, end_time) > 1
             chosen.setdefault(match.group(1).upper(), []).append((stamp, several))
     return chosen
 
@@ -419,7 +420,7 @@ def told_among_several(records, scenario_data, origin, end_time):
 def opened_as_chosen(records, scenario_data, origin, end_time):
     """The uses of a camera of the family opened by another device's name, where detection could only choose which of
     several cameras not known yet it was: (use start, the model of the name opened), by the start."""
-    chosen = told_among_several(records, scenario_data, origin, end_time)
+    chosen = taken_for_devices(records, scenario_data, origin, end_time)
     uses_as, opened = {}, None
     for stamp, text in records:
         if text.startswith(OPEN_IN):

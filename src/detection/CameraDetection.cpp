@@ -588,14 +588,19 @@ QString CameraDetection::FreeProbeFolder(CameraWait& eWhy, QString& sMissing) co
 void CameraDetection::SerialNumberRead(const Probe& probe)
 {
     // Several listed devices that no camera plugged in is known as could each be the one that arrived: the first is
-    // taken, and the log says that this was a choice.
+    // taken, and the log says that this was a choice. So is one told apart only from cameras taken by a choice.
     QString sKnownAs = QString("the camera plugged in as %1 is taken for the listed device of serial number %2")
                            .arg(probe.sPath, probe.sSerialNumber);
-    if (probe.nNotKnownListed > 1)
-        sKnownAs += QString(", one of %1 listed devices not known yet: which one it is cannot be told")
-                        .arg(probe.nNotKnownListed);
+    const bool bOneOfSeveral = probe.nNotKnownListed > 1;
+    const bool bAfterChoice = !bOneOfSeveral && m_plugged.AnyChosenBut(probe.sPath);
+    if (bOneOfSeveral)
+        sKnownAs += QString(", one of %1 listed devices not known yet").arg(probe.nNotKnownListed);
+    else if (bAfterChoice)
+        sKnownAs += ", told apart from cameras taken by a choice";
+    if (bOneOfSeveral || bAfterChoice)
+        sKnownAs += ": which one it is cannot be told";
     LOG_INFO(sKnownAs);
-    m_plugged.SerialNumberRead(probe.sPath, probe.sSerialNumber);
+    m_plugged.SerialNumberRead(probe.sPath, probe.sSerialNumber, bOneOfSeveral || bAfterChoice);
 }
 
 void CameraDetection::HoldBack(const QString& sDevicePath, CameraWait eWhy, const QString& sDetail)

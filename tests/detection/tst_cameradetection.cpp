@@ -976,20 +976,22 @@ void TestCameraDetection::scenarioPlugsAndUnplugs()
 void TestCameraDetection::familyCameraChosenAmongSeveralIsLogged()
 {
     // Two cameras of the family present at start: the probe of the first one found sees two listed devices that no
-    // camera is known as yet, and takes the first, which the log tells as a choice. The second one's probe, and that of
-    // a third plugged in later, see only their own.
+    // camera is known as yet, and takes the first, which the log tells as a choice; the second one is told apart only
+    // from that one, so which is which is a choice all the same. A third, plugged in once both are gone, is told apart.
     UseScenario(m_dir, R"({"devices": [{"model": "VX310"}, {"model": "VX310Plus"}, {"model": "VR310", "plugged": false}],
-                           "events": [{"at_ms": 50, "plug": 2}]})");
+                           "events": [{"at_ms": 50, "unplug": 0}, {"at_ms": 100, "unplug": 1}, {"at_ms": 150, "plug": 2}]})");
     auto* pProvider = new SimDeviceProvider;
     Rig rig((std::unique_ptr<DeviceProvider>(pProvider)));
     rig.detection.RegisterDeviceNotify();
     const QString sTaken = "is taken for the listed device of serial number";
     QTRY_COMPARE_WITH_TIMEOUT(SimTestHost::LogTexts().filter(sTaken).size(), 3, 30000);
     const QStringList taken = SimTestHost::LogTexts().filter(sTaken);
-    const QString sSeveral = ", one of 2 listed devices not known yet: which one it is cannot be told";
+    const QString sChoice = ": which one it is cannot be told";
     const QStringList expected{
-        QString("the camera plugged in as %1 %2 P200012503150042%3").arg(pProvider->DevicePath(0).toUpper(), sTaken, sSeveral),
-        QString("the camera plugged in as %1 %2 P200402503150043").arg(pProvider->DevicePath(1).toUpper(), sTaken),
+        QString("the camera plugged in as %1 %2 P200012503150042, one of 2 listed devices not known yet%3")
+            .arg(pProvider->DevicePath(0), sTaken, sChoice),
+        QString("the camera plugged in as %1 %2 P200402503150043, told apart from cameras taken by a choice%3")
+            .arg(pProvider->DevicePath(1), sTaken, sChoice),
         QString("the camera plugged in as %1 %2 P200312503150044").arg(pProvider->DevicePath(2), sTaken)};
     for (int i = 0; i < expected.size(); ++i)
         QCOMPARE(taken.at(i).toUpper(), expected.at(i).toUpper());

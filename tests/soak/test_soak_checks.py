@@ -194,7 +194,9 @@ class SoakChecksTest(unittest.TestCase):
         known = "the camera plugged in as %s is taken for the listed device of serial number P200012503150042" \
             % VX310PLUS_PATH
         several = ", one of 2 listed devices not known yet: which one it is cannot be told"
+        after_choice = ", told apart from cameras taken by a choice: which one it is cannot be told"
         cases = [("chosen among two", [{"at_ms": 5000, "plug": 1}], several, 0),
+                 ("told apart from one chosen", [{"at_ms": 5000, "plug": 1}], after_choice, 0),
                  ("told apart", [{"at_ms": 5000, "plug": 1}], "", 1),
                  ("said to be chosen while alone", [{"at_ms": 5000, "plug": 1}, {"at_ms": 5500, "unplug": 0}],
                   several, 1)]

@@ -354,8 +354,9 @@ def probes_breaking_streams(records):
     """A stream stopped under the camera in use right after a model probe started (the probe reached its device)."""
     faults = []
     probes = [stamp for stamp, text in records if text == PROBE]
-    # A camera that left use (pulled out, replaced, lost) stops its stream by itself.
-    leaves = [stamp for stamp, text in records if LEAVES.match(text)]
+    # A camera that left use (pulled out, replaced, lost) stops its stream by itself, and so does one pulled out while
+    # it opens beside the camera in use.
+    leaves = [stamp for stamp, text in records if LEAVES.match(text) or text.startswith(DETECTION_REMOVAL)]
     for stamp, text in records:
         if STREAM_STOPPED not in text or any(0 <= stamp - leave <= PROBE_BREAKS_WITHIN_S for leave in leaves):
             continue

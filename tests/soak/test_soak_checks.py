@@ -138,13 +138,16 @@ class SoakChecksTest(unittest.TestCase):
             (9.001, "CameraUvcThread::slot_startCameraStreaming uvc_frame_get failed:-8"),
         ])
         self.assertEqual(len(soak.probes_breaking_streams(log)), 1)
-        # The camera in use pulled out just after the probe stops its own stream.
-        self.assertEqual(soak.probes_breaking_streams(records([
-            (1, soak.IN_USE + VX310_PATH),
-            (9, soak.PROBE),
-            (9.4, "the camera in use leaves (Removed): " + VX310_PATH),
-            (9.401, "CameraUvcThread::slot_startCameraStreaming uvc_frame_get failed:-8"),
-        ])), [])
+        # The camera in use pulled out just after the probe stops its own stream, and so does one pulled out while it
+        # opens beside the camera in use.
+        for gone in ("the camera in use leaves (Removed): " + VX310_PATH, pulled(SECOND_VX310_PATH)):
+            with self.subTest(gone=gone):
+                self.assertEqual(soak.probes_breaking_streams(records([
+                    (1, soak.IN_USE + VX310_PATH),
+                    (9, soak.PROBE),
+                    (9.4, gone),
+                    (9.401, "CameraUvcThread::slot_startCameraStreaming uvc_frame_get failed:-8"),
+                ])), [])
 
     def test_camera_that_waited_displacing_a_later_one(self):
         lines = [

@@ -118,6 +118,9 @@ STORED_TYPES = {"VX340SE": 0, "VQ72": 1, "VR310": 2, "VX310": 3, "VX310Plus": 4,
 PROBE = "CheckDeviceType in"
 STREAM_STOPPED = "uvc_frame_get failed:-8"
 PROBE_BREAKS_WITHIN_S = 1.0
+# The camera in use is closed, still in use, for one plugged in that shares its drivers (it is opened again if that
+# one shows no picture).
+CLOSED_FOR_PLUG_IN = "the camera in use is closed for the camera plugged in"
 RESET = "reset camera in"
 DUO_NOT_READY = "Not Ready: Previous request has not completed"
 LOG_LINE = re.compile(r"^\[(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3})\] \[[a-z]+\] \[thread \d+\] \[[^\]]*\] (.*)$")
@@ -354,9 +357,10 @@ def probes_breaking_streams(records):
     """A stream stopped under the camera in use right after a model probe started (the probe reached its device)."""
     faults = []
     probes = [stamp for stamp, text in records if text == PROBE]
-    # A camera that left use (pulled out, replaced, lost) stops its stream by itself, and so does one pulled out while
-    # it opens beside the camera in use.
-    leaves = [stamp for stamp, text in records if LEAVES.match(text) or text.startswith(DETECTION_REMOVAL)]
+    # A camera that left use (pulled out, replaced, lost) stops its stream by itself, and so do one pulled out while it
+    # opens beside the camera in use and one closed for a camera plugged in that shares its drivers.
+    leaves = [stamp for stamp, text in records
+              if LEAVES.match(text) or text.startswith(DETECTION_REMOVAL) or text.startswith(CLOSED_FOR_PLUG_IN)]
     for stamp, text in records:
         if STREAM_STOPPED not in text or any(0 <= stamp - leave <= PROBE_BREAKS_WITHIN_S for leave in leaves):
             continue

@@ -138,9 +138,10 @@ class SoakChecksTest(unittest.TestCase):
             (9.001, "CameraUvcThread::slot_startCameraStreaming uvc_frame_get failed:-8"),
         ])
         self.assertEqual(len(soak.probes_breaking_streams(log)), 1)
-        # The camera in use pulled out just after the probe stops its own stream, and so does one pulled out while it
-        # opens beside the camera in use.
-        for gone in ("the camera in use leaves (Removed): " + VX310_PATH, pulled(SECOND_VX310_PATH)):
+        # The camera in use pulled out just after the probe stops its own stream, and so do one pulled out while it
+        # opens beside the camera in use and one closed for the camera probed, which shares its drivers.
+        for gone in ("the camera in use leaves (Removed): " + VX310_PATH, pulled(SECOND_VX310_PATH),
+                     soak.CLOSED_FOR_PLUG_IN + ", which takes its place with its first picture: " + SECOND_VX310_PATH):
             with self.subTest(gone=gone):
                 self.assertEqual(soak.probes_breaking_streams(records([
                     (1, soak.IN_USE + VX310_PATH),

@@ -423,8 +423,8 @@ def taken_for_devices(records, scenario_data, origin, end_time):
 
 
 def opened_as_chosen(records, scenario_data, origin, end_time):
-    """The uses of a camera of the family opened by another device's name, where detection could only choose which of
-    several cameras not known yet it was: (use start, the model of the name opened), by the start."""
+    """The uses of a camera of the family opened by another device's name, where detection took it for its listed
+    device by a choice: the model of the name opened, by the start of the use."""
     chosen = taken_for_devices(records, scenario_data, origin, end_time)
     uses_as, opened = {}, None
     for stamp, text in records:

@@ -31,16 +31,21 @@ Afterwards the run is checked for what a user would see go wrong:
   - a camera in use whose frames the live view measures as another model;
   - a stream in use stopped as a model probe ran (the probe reached the device in use);
   - a camera that waited before it could be looked at, taken into use in place of one plugged in after it;
-  - a camera taken into use under a device's path while opened by another device's name (or by none);
-  - a working camera (no fault of its own) plugged in for 45 s while no camera is in use, left out of use;
+  - a camera taken into use under a device's path while opened by another device's name (or by none), or measured
+    as another model, where detection could tell which device it was (not where it took a camera of the family for
+    the first of several listed devices that no camera was known as, which nothing it sees tells apart);
+  - a working camera (no fault of its own, its driver copy there) plugged in for 45 s while no camera is in use,
+    left out of use;
   - a run without a heartbeat reset.
 
   generate SEED SECONDS OUT.json           writes the scenario
   missing SEED                             prints the driver folder to leave out of the program's folder, if any
   click SEED SECONDS PID SCENARIO LOG      clicks on the program's window until the scenario's events are played or
                                            the process ends
-  check SCENARIO LOG PHOTO_DIR END_TIME    prints what went wrong (END_TIME: when the program was told to quit,
-                                           seconds since the epoch) and exits with 1 if anything did
+  check SCENARIO LOG PHOTO_DIR END_TIME [MISSING]
+                                           prints what went wrong (END_TIME: when the program was told to quit,
+                                           seconds since the epoch; MISSING: the driver folder left out) and exits
+                                           with 1 if anything did
 """
 import datetime
 import importlib.util
@@ -81,8 +86,9 @@ DUO_NOT_READY_POLLS = (100, 200)
 REMOVAL_REACHES_PAGE_S = 2.0
 RECORDING_ENDS_S = 2.0
 
-# The driver folders of the family, one of which a run may leave out.
+# The driver folders of the family, one of which a run may leave out, and the model each one's camera class loads.
 DRIVER_COPIES = ["dll_x310", "dll_x310p", "dll_r310"]
+MODEL_OF_COPY = {"dll_x310": "VX310", "dll_x310p": "VX310Plus", "dll_r310": "VR310"}
 # Cameras plugged in when the program starts, each with this chance (the VX320CDuo is plugged in later).
 AT_START_CHANCE = 0.3
 # The model probe of a camera of the family fails at first, at every plug-in, with this chance.
@@ -98,6 +104,11 @@ IN_USE = "camera in use: "
 DETECTION_ARRIVALS = ("USB摄像头插入02:", "摄像头插入01:")
 DETECTION_REMOVAL = "捕捉设备拔出:"
 LEAVES = re.compile(r"^the camera in use leaves \((Removed|Replaced|Lost)\): (.*)$")
+# Camera detection takes a camera of the family for a listed device by its serial number; where several listed devices
+# could be the one plugged in, it says how many.
+KNOWN_AS = re.compile(r"^the camera plugged in as (.*) is taken for the listed device of serial number \S*"
+                      r"(?:, one of \d+ listed devices not known yet|, told apart from cameras taken by a choice)?"
+                      r"(: which one it is cannot be told)?$")
 # Camera detection holds a camera back until it can be looked at (its path last).
 WAITS = re.compile(r"^the camera waits \([^)]*\): (.*)$")
 # The type the live view measures frames as, whenever it changes to a camera that opens.
@@ -107,6 +118,9 @@ STORED_TYPES = {"VX340SE": 0, "VQ72": 1, "VR310": 2, "VX310": 3, "VX310Plus": 4,
 PROBE = "CheckDeviceType in"
 STREAM_STOPPED = "uvc_frame_get failed:-8"
 PROBE_BREAKS_WITHIN_S = 1.0
+# The camera in use is closed, still in use, for one plugged in that shares its drivers (it is opened again if that
+# one shows no picture).
+CLOSED_FOR_PLUG_IN = "the camera in use is closed for the camera plugged in"
 RESET = "reset camera in"
 DUO_NOT_READY = "Not Ready: Previous request has not completed"
 LOG_LINE = re.compile(r"^\[(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3})\] \[[a-z]+\] \[thread \d+\] \[[^\]]*\] (.*)$")
@@ -321,10 +335,12 @@ def wrong_cameras(records):
     return faults
 
 
-def measured_as_another(records):
-    """A camera in use whose frames the live view measures as another model."""
+def measured_as_another(records, opened_as=None):
+    """A camera in use whose frames the live view measures as another model than its device's, or, where detection
+    could only choose which device it was (opened_as: the model opened, by the start of the use), than the one opened."""
     faults = []
     spans = uses(records)
+    opened_as = opened_as or {}
     for stamp, text in records:
         match = MEASURES.match(text)
         if not match:
@@ -332,7 +348,7 @@ def measured_as_another(records):
         for start, until, index in spans:
             if index is None or stamp <= start or (until is not None and stamp >= until):
                 continue
-            if int(match.group(1)) != STORED_TYPES[model_of(index)]:
+            if int(match.group(1)) != STORED_TYPES[opened_as.get(start, model_of(index))]:
                 faults.append("%s in use measured as type %s at %s" % (model_of(index), match.group(1), clock(stamp)))
     return faults
 
@@ -341,8 +357,10 @@ def probes_breaking_streams(records):
     """A stream stopped under the camera in use right after a model probe started (the probe reached its device)."""
     faults = []
     probes = [stamp for stamp, text in records if text == PROBE]
-    # A camera that left use (pulled out, replaced, lost) stops its stream by itself.
-    leaves = [stamp for stamp, text in records if LEAVES.match(text)]
+    # A camera that left use (pulled out, replaced, lost) stops its stream by itself, and so do one pulled out while it
+    # opens beside the camera in use and one closed for a camera plugged in that shares its drivers.
+    leaves = [stamp for stamp, text in records
+              if LEAVES.match(text) or text.startswith(DETECTION_REMOVAL) or text.startswith(CLOSED_FOR_PLUG_IN)]
     for stamp, text in records:
         if STREAM_STOPPED not in text or any(0 <= stamp - leave <= PROBE_BREAKS_WITHIN_S for leave in leaves):
             continue
@@ -380,10 +398,56 @@ def waited_displacing(records):
     return faults
 
 
-def opened_under_another(records, scenario_data):
-    """A camera taken into use under a device's path whose camera object was opened by another device's name."""
+def model_named(name, scenario_data):
+    """The model of the devices the live page opens by this name; None for none."""
+    return next((entry["model"] for entry in scenario_data["devices"] if listed_name(entry) == name), None)
+
+
+def family_plugged_at(stamp, scenario_data, origin, end_time):
+    """How many cameras of the VX310 family were plugged in at this time."""
+    return sum(1 for start, until, index in plugged_spans(scenario_data, origin, end_time)
+               if start <= stamp < until and scenario_data["devices"][index]["model"] in UVC)
+
+
+def taken_for_devices(records, scenario_data, origin, end_time):
+    """The times at which detection took a camera of the family for a listed device, by device path (upper case), and
+    whether by a choice (the first of several listed devices that no camera was known as, or told apart only from
+    cameras taken by a choice): which device was plugged in as that path, nothing it can see tells."""
+    chosen = {}
+    for stamp, text in records:
+        match = KNOWN_AS.match(text)
+        if match:
+            several = match.group(2) is not None and family_plugged_at(stamp, scenario_data, origin, end_time) > 1
+            chosen.setdefault(match.group(1).upper(), []).append((stamp, several))
+    return chosen
+
+
+def opened_as_chosen(records, scenario_data, origin, end_time):
+    """The uses of a camera of the family opened by another device's name, where detection took it for its listed
+    device by a choice: the model of the name opened, by the start of the use."""
+    chosen = taken_for_devices(records, scenario_data, origin, end_time)
+    uses_as, opened = {}, None
+    for stamp, text in records:
+        if text.startswith(OPEN_IN):
+            opened = text[len(OPEN_IN):]
+            continue
+        if not text.startswith(IN_USE) or opened is None:
+            continue
+        path = text[len(IN_USE):]
+        filed = [several for at, several in chosen.get(path.upper(), []) if at <= stamp]
+        model = model_named(opened, scenario_data)
+        if filed and filed[-1] and model in UVC:
+            uses_as[stamp] = model
+        opened = None
+    return uses_as
+
+
+def opened_under_another(records, scenario_data, origin, end_time):
+    """A camera taken into use under a device's path whose camera object was opened by another device's name, where
+    detection could tell which device it was."""
     faults, opened = [], None
     devices = scenario_data["devices"]
+    chosen = opened_as_chosen(records, scenario_data, origin, end_time)
     for stamp, text in records:
         if text.startswith(OPEN_IN):
             opened = text[len(OPEN_IN):]
@@ -391,7 +455,8 @@ def opened_under_another(records, scenario_data):
         if not text.startswith(IN_USE) or opened is None:
             continue
         index = device_of(text[len(IN_USE):])
-        if index is not None and index < len(devices) and opened != listed_name(devices[index]):
+        if index is not None and index < len(devices) and opened != listed_name(devices[index]) \
+                and stamp not in chosen:
             faults.append('%s taken into use at %s, opened as "%s"' % (model_of(index), clock(stamp), opened))
         opened = None
     return faults
@@ -506,14 +571,15 @@ def plugged_spans(scenario_data, origin, end_time):
     return spans
 
 
-def left_out_of_use(records, scenario_data, origin, end_time):
-    """A camera that works (no fault of its own, not silent) plugged in while no camera is in use is taken into use:
-    one left out for LEFT_OUT_S is a fault."""
+def left_out_of_use(records, scenario_data, origin, end_time, missing=None):
+    """A camera that works (no fault of its own, not silent, its driver copy there: missing names the one left out of
+    the program's folder) plugged in while no camera is in use is taken into use: one left out for LEFT_OUT_S is a
+    fault."""
     faults = []
     in_use = uses(records)
     for start, until, index in plugged_spans(scenario_data, origin, end_time):
         entry = scenario_data["devices"][index]
-        faulty = "serial" in entry or entry["model"] == "VX320CDuo" or any(
+        faulty = "serial" in entry or entry["model"] in ("VX320CDuo", MODEL_OF_COPY.get(missing)) or any(
             key in entry for key in ("stall_after_frames", "read_fails_after", "stream_start_fails", "init_fails",
                                      "open_fails"))
         if faulty or until - start < LEFT_OUT_S:
@@ -534,7 +600,7 @@ def left_out_of_use(records, scenario_data, origin, end_time):
     return faults
 
 
-def check(scenario_path, log_path, photo_dir, end_time):
+def check(scenario_path, log_path, photo_dir, end_time, missing=None):
     with open(scenario_path) as f:
         scenario_data = json.load(f)
     DEVICE_MODELS[:] = [entry["model"] for entry in scenario_data["devices"]]
@@ -546,11 +612,11 @@ def check(scenario_path, log_path, photo_dir, end_time):
         origin = records[0][0] if records else end_time
     faults += held_removals(records, scenario_data, origin, end_time)
     faults += wrong_cameras(records)
-    faults += measured_as_another(records)
+    faults += measured_as_another(records, opened_as_chosen(records, scenario_data, origin, end_time))
     faults += probes_breaking_streams(records)
     faults += waited_displacing(records)
-    faults += opened_under_another(records, scenario_data)
-    faults += left_out_of_use(records, scenario_data, origin, end_time)
+    faults += opened_under_another(records, scenario_data, origin, end_time)
+    faults += left_out_of_use(records, scenario_data, origin, end_time, missing)
     file_faults, counts = broken_files(photo_dir, camera_changes(records, scenario_data, origin))
     faults += file_faults
     resets = sum(1 for _, text in records if text == RESET)
@@ -714,8 +780,9 @@ def main():
         print(missing_copy(int(sys.argv[2])) or "")
     elif len(sys.argv) == 7 and sys.argv[1] == "click":
         click(int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4]), sys.argv[5], sys.argv[6])
-    elif len(sys.argv) == 6 and sys.argv[1] == "check":
-        sys.exit(check(sys.argv[2], sys.argv[3], sys.argv[4], float(sys.argv[5])))
+    elif len(sys.argv) in (6, 7) and sys.argv[1] == "check":
+        sys.exit(check(sys.argv[2], sys.argv[3], sys.argv[4], float(sys.argv[5]),
+                       sys.argv[6] if len(sys.argv) == 7 else None))
     else:
         print(__doc__)
         sys.exit(2)

@@ -24,8 +24,8 @@
 # still plugged in, a camera taken into use after it was pulled out, a recording that went on past a change of camera
 # (counted from the takeover, not from a plug-in beside it), a camera in use measured as another model, a stream in
 # use stopped as a model probe ran, a camera that waited displacing one plugged in after it, a camera opened under
-# another's path (by another device's name), a working camera left out of use while plugged in and no camera is in
-# use, a file in Photo/ that is not whole, or no heartbeat reset.
+# another's path (by another device's name, where detection could tell them apart), a working camera left out of use
+# while plugged in and no camera is in use, a file in Photo/ that is not whole, or no heartbeat reset.
 #   Usage: scripts/soak-replug.sh --random [seconds, default 600] [seed, default the time] <build dir> <display>
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -74,7 +74,7 @@ if [ "$random_mode" -eq 1 ]; then
          "reopenings: $(grep -c "camera stopped, reopening it" "$log"), " \
          "cameras told to wait: $(grep -c "the camera waits" "$log"), failed model probes: $(grep -c "插入失败" "$log")"
     echo "sanitizer reports: $reports; program ended by itself: $ended_by_itself (exit status $status)"
-    python3 scripts/soak-cameras.py check "$scenario" "$log" "$work/app/Photo" "$end_time"
+    python3 scripts/soak-cameras.py check "$scenario" "$log" "$work/app/Photo" "$end_time" $missing
     checked=$?
     if [ "$reports" -gt 0 ] || [ "$ended_by_itself" -eq 1 ] || [ "$checked" -ne 0 ]; then
         cp "$work/stderr.txt" "/tmp/soak-stderr-$seed.txt"

@@ -220,6 +220,7 @@ QString FindProbeCamera(const ProbeCalls& calls, const QStringList& knownSerialN
             seen.append(read.sSerialNumber);
             continue;
         }
+        ++probe.nNotKnownListed;
         if (!arrived) {
             qDebug() << "cur_index: " << i;
             arrived = read;
@@ -322,7 +323,7 @@ void CameraDetection::IdentifyPresentFamily()
         probe.sFolder = FreeProbeFolder(eNoCopy, sMissing);
         if (!probe.sFolder.isEmpty() && CheckDeviceType(probe)) {
             m_plugged.Identified(sUpperPath, probe.eType, probe.sEntryName);
-            m_plugged.SerialNumberRead(sUpperPath, probe.sSerialNumber);
+            SerialNumberRead(probe);
         }
     }
 }
@@ -537,7 +538,7 @@ bool CameraDetection::FindFamilyCamera(const QString& sDevicePath)
     }
     // The camera state changes only when the camera is announced.
     if (CheckDeviceType(probe)) {
-        m_plugged.SerialNumberRead(sDevicePath, probe.sSerialNumber);
+        SerialNumberRead(probe);
         AnnounceOrKeep(sDevicePath, probe.eType, probe.sEntryName);
     } else if (probe.bNotToldApart) {
         HoldBack(sDevicePath, CameraWait::NotToldApart);
@@ -582,6 +583,24 @@ QString CameraDetection::FreeProbeFolder(CameraWait& eWhy, QString& sMissing) co
     if (!sMissing.isEmpty())
         eWhy = CameraWait::DriverMissing;
     return QString();
+}
+
+void CameraDetection::SerialNumberRead(const Probe& probe)
+{
+    // Several listed devices that no camera plugged in is known as could each be the one that arrived: the first is
+    // taken, and the log says that this was a choice. So is one told apart only from cameras taken by a choice.
+    QString sKnownAs = QString("the camera plugged in as %1 is taken for the listed device of serial number %2")
+                           .arg(probe.sPath, probe.sSerialNumber);
+    const bool bOneOfSeveral = probe.nNotKnownListed > 1;
+    const bool bAfterChoice = !bOneOfSeveral && m_plugged.AnyChosenBut(probe.sPath);
+    if (bOneOfSeveral)
+        sKnownAs += QString(", one of %1 listed devices not known yet").arg(probe.nNotKnownListed);
+    else if (bAfterChoice)
+        sKnownAs += ", told apart from cameras taken by a choice";
+    if (bOneOfSeveral || bAfterChoice)
+        sKnownAs += ": which one it is cannot be told";
+    LOG_INFO(sKnownAs);
+    m_plugged.SerialNumberRead(probe.sPath, probe.sSerialNumber, bOneOfSeveral || bAfterChoice);
 }
 
 void CameraDetection::HoldBack(const QString& sDevicePath, CameraWait eWhy, const QString& sDetail)

@@ -63,6 +63,7 @@ public:
         bool bDriverNotLoaded = false; // its driver library did not load
         bool bNotToldApart = false;    // a listed device gives the serial number of another camera plugged in
         QString sIncompleteDriver;     // the driver library that loaded but lacks a call the probe makes
+        int nNotKnownListed = 0;       // listed devices read whose serial number no other camera plugged in has
     };
 
     // The camera state read by the settings menu.
@@ -136,6 +137,8 @@ private:
     // The model folder of a driver copy that is there and no camera of the live page holds; empty when there is
     // none, and then eWhy says whether a copy is there at all (sMissing: the first copy's file, for the user).
     [[nodiscard]] QString FreeProbeFolder(CameraWait& eWhy, QString& sMissing) const;
+    // Files the serial number the probe read under the camera it probed, and logs it.
+    void SerialNumberRead(const Probe& probe);
     // Keeps a camera back until it can be looked at, and says so when the reason is new.
     void HoldBack(const QString& sDevicePath, CameraWait eWhy, const QString& sDetail = QString());
     // A failed model probe: the camera is probed again after a pause, a few times; it waits meanwhile.

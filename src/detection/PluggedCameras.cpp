@@ -56,10 +56,19 @@ void PluggedCameras::Identified(const QString& sPath, PublicDefsData::DeviceType
     camera.nProbeFailures = 0;
 }
 
-void PluggedCameras::SerialNumberRead(const QString& sPath, const QString& sSerialNumber)
+void PluggedCameras::SerialNumberRead(const QString& sPath, const QString& sSerialNumber, bool bChosen)
 {
     Plugged(sPath, true);
-    m_cameras[IndexOf(sPath)].sSerialNumber = sSerialNumber;
+    Camera& camera = m_cameras[IndexOf(sPath)];
+    camera.sSerialNumber = sSerialNumber;
+    camera.bChosen = bChosen;
+}
+
+bool PluggedCameras::AnyChosenBut(const QString& sPath) const
+{
+    return std::any_of(m_cameras.begin(), m_cameras.end(), [&sPath](const Camera& camera) {
+        return !IsSameDevice(camera.sPath, sPath) && camera.bChosen;
+    });
 }
 
 QStringList PluggedCameras::SerialNumbersBut(const QString& sPath) const

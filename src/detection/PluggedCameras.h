@@ -26,6 +26,9 @@ public:
         QString sName;
         // The serial number it gave when it was probed (the VX310 family's): who it is, whatever name it shares.
         QString sSerialNumber;
+        // It was taken for that listed device by a choice: several could have been it, or others it was told apart
+        // from were taken by a choice.
+        bool bChosen = false;
         // Why it waits, while it does.
         std::optional<CameraWait> wait;
         QString sWaitDetail;
@@ -41,8 +44,10 @@ public:
 
     // Its model and the name it is announced under.
     void Identified(const QString& sPath, PublicDefsData::DeviceType eType, const QString& sName);
-    // The serial number its device gave.
-    void SerialNumberRead(const QString& sPath, const QString& sSerialNumber);
+    // The serial number its device gave (bChosen: taken for that device by a choice).
+    void SerialNumberRead(const QString& sPath, const QString& sSerialNumber, bool bChosen = false);
+    // Whether a camera plugged in but sPath was taken for its listed device by a choice.
+    [[nodiscard]] bool AnyChosenBut(const QString& sPath) const;
     // The serial numbers of the cameras plugged in but sPath that gave one.
     [[nodiscard]] QStringList SerialNumbersBut(const QString& sPath) const;
     // How many cameras plugged in but sPath have been identified (their model read).

@@ -152,6 +152,7 @@ private slots:
     void cameraDrive();
     void defaultScenarioAnnouncesVX310();
     void scenarioPlugsAndUnplugs();
+    void familyCameraChosenAmongSeveralIsLogged();
     void simulatedVX340SE();
     void simulatedVX340SEFirmwareMode();
     void arrivingCaptureCameraIsAnnounced_data();
@@ -970,6 +971,30 @@ void TestCameraDetection::scenarioPlugsAndUnplugs()
     QCOMPARE(rig.announced, (QStringList{Status(true, "VX310Plus Thermal Camera", PublicDefsData::VX310Plus), Title(false),
                                          Status(false, "VX310Plus Thermal Camera", PublicDefsData::VX310Plus)}));
     QVERIFY(!sim::Hardware::Instance().Cameras()[0]->Plugged());
+}
+
+void TestCameraDetection::familyCameraChosenAmongSeveralIsLogged()
+{
+    // Two cameras of the family present at start: the probe of the first one found sees two listed devices that no
+    // camera is known as yet, and takes the first, which the log tells as a choice; the second one is told apart only
+    // from that one, so which is which is a choice all the same. A third, plugged in once both are gone, is told apart.
+    UseScenario(m_dir, R"({"devices": [{"model": "VX310"}, {"model": "VX310Plus"}, {"model": "VR310", "plugged": false}],
+                           "events": [{"at_ms": 50, "unplug": 0}, {"at_ms": 100, "unplug": 1}, {"at_ms": 150, "plug": 2}]})");
+    auto* pProvider = new SimDeviceProvider;
+    Rig rig((std::unique_ptr<DeviceProvider>(pProvider)));
+    rig.detection.RegisterDeviceNotify();
+    const QString sTaken = "is taken for the listed device of serial number";
+    QTRY_COMPARE_WITH_TIMEOUT(SimTestHost::LogTexts().filter(sTaken).size(), 3, 30000);
+    const QStringList taken = SimTestHost::LogTexts().filter(sTaken);
+    const QString sChoice = ": which one it is cannot be told";
+    const QStringList expected{
+        QString("the camera plugged in as %1 %2 P200012503150042, one of 2 listed devices not known yet%3")
+            .arg(pProvider->DevicePath(0), sTaken, sChoice),
+        QString("the camera plugged in as %1 %2 P200402503150043, told apart from cameras taken by a choice%3")
+            .arg(pProvider->DevicePath(1), sTaken, sChoice),
+        QString("the camera plugged in as %1 %2 P200312503150044").arg(pProvider->DevicePath(2), sTaken)};
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(taken.at(i).toUpper(), expected.at(i).toUpper());
 }
 
 void TestCameraDetection::simulatedVX340SE()

@@ -138,13 +138,17 @@ class SoakChecksTest(unittest.TestCase):
             (9.001, "CameraUvcThread::slot_startCameraStreaming uvc_frame_get failed:-8"),
         ])
         self.assertEqual(len(soak.probes_breaking_streams(log)), 1)
-        # The camera in use pulled out just after the probe stops its own stream.
-        self.assertEqual(soak.probes_breaking_streams(records([
-            (1, soak.IN_USE + VX310_PATH),
-            (9, soak.PROBE),
-            (9.4, "the camera in use leaves (Removed): " + VX310_PATH),
-            (9.401, "CameraUvcThread::slot_startCameraStreaming uvc_frame_get failed:-8"),
-        ])), [])
+        # The camera in use pulled out just after the probe stops its own stream, and so do one pulled out while it
+        # opens beside the camera in use and one closed for the camera probed, which shares its drivers.
+        for gone in ("the camera in use leaves (Removed): " + VX310_PATH, pulled(SECOND_VX310_PATH),
+                     soak.CLOSED_FOR_PLUG_IN + ", which takes its place with its first picture: " + SECOND_VX310_PATH):
+            with self.subTest(gone=gone):
+                self.assertEqual(soak.probes_breaking_streams(records([
+                    (1, soak.IN_USE + VX310_PATH),
+                    (9, soak.PROBE),
+                    (9.4, gone),
+                    (9.401, "CameraUvcThread::slot_startCameraStreaming uvc_frame_get failed:-8"),
+                ])), [])
 
     def test_camera_that_waited_displacing_a_later_one(self):
         lines = [
@@ -175,16 +179,52 @@ class SoakChecksTest(unittest.TestCase):
             (9.5, soak.IN_USE + DUO_PATH),
             (12, soak.OPEN_IN + "VX310 Thermal Camera"),
             (12.5, soak.IN_USE + SECOND_VX310_PATH),
-        ]), data), [])
+        ]), data, ORIGIN, ORIGIN + 60), [])
         # Another device's name, or none: the camera in use is not the device of its path.
         for name in ("VX310 Thermal Camera", ""):
             with self.subTest(name=name):
                 faults = soak.opened_under_another(records([
                     (9, soak.OPEN_IN + name),
                     (9.5, soak.IN_USE + VX310PLUS_PATH),
-                ]), data)
+                ]), data, ORIGIN, ORIGIN + 60)
                 self.assertEqual(len(faults), 1)
                 self.assertIn('VX310Plus taken into use at', faults[0])
+
+    def test_camera_opened_as_one_of_several_not_known(self):
+        # The VX310Plus is plugged in beside the VX310 before either was known by its serial number: detection takes it
+        # for the first of the two listed devices, which is the VX310's. Nothing the program sees tells which device is
+        # plugged in as which path: the VX310 opened under the VX310Plus's path, and measured as a VX310, is its choice.
+        # Where the choice was between two, or where it says so of a camera plugged in alone, it is a fault.
+        known = "the camera plugged in as %s is taken for the listed device of serial number P200012503150042" \
+            % VX310PLUS_PATH
+        several = ", one of 2 listed devices not known yet: which one it is cannot be told"
+        after_choice = ", told apart from cameras taken by a choice: which one it is cannot be told"
+        cases = [("chosen among two", [{"at_ms": 5000, "plug": 1}], several, 0),
+                 ("told apart from one chosen", [{"at_ms": 5000, "plug": 1}], after_choice, 0),
+                 ("told apart", [{"at_ms": 5000, "plug": 1}], "", 1),
+                 ("said to be chosen while alone", [{"at_ms": 5000, "plug": 1}, {"at_ms": 5500, "unplug": 0}],
+                  several, 1)]
+        for name, events, said, expected in cases:
+            with self.subTest(name=name):
+                data = scenario(events)
+                log = records([
+                    (6, known + said),
+                    (7, soak.OPEN_IN + "VX310 Thermal Camera"),
+                    (7.5, soak.IN_USE + VX310PLUS_PATH),
+                    (8, "the live view measures frames as type 3"),
+                ])
+                opened_as = soak.opened_as_chosen(log, data, ORIGIN, ORIGIN + 60)
+                self.assertEqual(len(soak.opened_under_another(log, data, ORIGIN, ORIGIN + 60)), expected)
+                self.assertEqual(len(soak.measured_as_another(log, opened_as)), expected)
+
+    def test_working_camera_left_out_of_use(self):
+        # The VX310Plus, with no fault of its own, is plugged in for 58 s while no camera is in use: a fault, unless its
+        # driver copy was left out of the program's folder, which no camera of its model opens without.
+        data = scenario([{"at_ms": 1000, "unplug": 0}, {"at_ms": 2000, "plug": 1}])
+        for missing, expected in ((None, 1), ("dll_x310", 1), ("dll_x310p", 0)):
+            with self.subTest(missing=missing):
+                faults = soak.left_out_of_use(records([]), data, ORIGIN, ORIGIN + 60, missing)
+                self.assertEqual(len(faults), expected)
 
 
 if __name__ == "__main__":

@@ -3,10 +3,12 @@
 // sorted newest first and its newest photo analysed on the offline page; the report page; the language switched.
 // After each cycle the resident memory of the process as the user's process shows it (untrimmed) is read, and the
 // growth each cycle left is printed, with what each step left as a guide (memory a step frees late shows in a later
-// step). Goal: the growth levels off after the first few cycles (the heaps, caches and threads the first cycles make
-// for good), to at most kGoalKbPerCycle a cycle on average over the later cycles. The offline list gains an entry a
-// cycle, as it does for the user: a few hundred bytes, its tile let go once far from the screen. In a sanitizer
-// build run it with ASAN_OPTIONS=quarantine_size_mb=0, or the quarantine keeps what is freed resident.
+// step); beside it the heap in live allocations, the widgets and the threads, which tell what is kept from what the
+// allocator holds on to. Goal: the growth levels off after the first cycles (the heaps, caches and threads the first
+// cycles make for good), to at most kGoalKbPerCycle a cycle over the later cycles, judged on the slope of the cycles'
+// floors (Holding). The offline list gains an entry a cycle, as it does for the user: a few hundred bytes, its tile let
+// go once far from the screen. --leave_out=<a step's name> runs the cycle without that step. In a sanitizer build run
+// it with ASAN_OPTIONS=quarantine_size_mb=0, or the quarantine keeps what is freed resident.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -21,8 +23,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -49,9 +54,10 @@ namespace {
 
 using EventLoopWatch::SleepUntil;
 
-constexpr int kCycles = 24;
-// The cycles after which what the program makes for good is made; the growth is judged on the cycles after them.
-constexpr int kWarmCycles = 8;
+constexpr int kCycles = 34;
+// The cycles after which what the program makes for good is made; the growth is judged on the cycles after them. The
+// offline list keeps the tiles of the rows about its screen, fourteen or so, and gains one each cycle until then.
+constexpr int kWarmCycles = 14;
 // A recording of the cycle.
 constexpr int kRecordingMs = 5000;
 // A cycle leaves at most this much more resident memory, once the first cycles are done.
@@ -69,6 +75,25 @@ double ResidentKb()
     while (std::getline(status, sLine)) {
         if (sLine.rfind("VmRSS:", 0) == 0)
             return std::stod(sLine.substr(6));
+    }
+    return 0;
+}
+
+// The heap the program holds in live allocations, in KB: what the resident memory is made of, less the freed memory
+// the allocator keeps and the pages of code, fonts and driver buffers.
+double HeapInUseKb() { return mallinfo2().uordblks / 1024.0; }
+
+// The widgets alive: a step that keeps widgets shows here before in the memory.
+int WidgetsAlive() { return QApplication::allWidgets().size(); }
+
+// The process's threads: a thread left behind keeps its stack and its share of the allocator.
+int ThreadsAlive()
+{
+    std::ifstream status("/proc/self/status");
+    std::string sLine;
+    while (std::getline(status, sLine)) {
+        if (sLine.rfind("Threads:", 0) == 0)
+            return std::stoi(sLine.substr(8));
     }
     return 0;
 }
@@ -177,9 +202,8 @@ public:
         return bShown;
     }
 
-    // The library sorted newest first, its photo folder listed, and its first photo opened for analysis (as a
-    // double click on its cell does), waited for until the offline page shows it.
-    bool AnalyseNewestPhoto()
+    // The library sorted newest first and its photo folder listed, waited for until its newest photo's cell shows.
+    bool ListLibrary()
     {
         ShowPage("btnDocument");
         QDocumentWidget* pLibrary = m_pWindow->GetDocumentWidget();
@@ -187,28 +211,22 @@ public:
         pLibrary->slot_setFileSortOrder(PublicDefsData::SortDescending);
         auto* pFolders = Child<QListWidget>(pLibrary, "listWidgetDirectory");
         emit pFolders->itemClicked(pFolders->item(0));
-        auto* pGrid = Child<QListWidget>(pLibrary, "listWidgetDocument");
-        const QString sNewest = NewestPhotoName();
-        // The first photo's cell on the screen (the recording, newer, comes before it), once the listing has ended.
-        QDocumentItemWidget* pFirst = nullptr;
-        const auto listed = [&] {
-            const QList<QFutureWatcherBase*> watchers = pLibrary->findChildren<QFutureWatcherBase*>();
-            if (!std::all_of(watchers.begin(), watchers.end(), [](auto* pWatcher) { return pWatcher->isFinished(); }))
-                return false;
-            pFirst = nullptr;
-            for (QDocumentItemWidget* pCell : pGrid->viewport()->findChildren<QDocumentItemWidget*>()) {
-                const QPoint at = pCell->pos();
-                const auto* pBadge = Child<QLabel>(pCell, "labelTempIcon");
-                if (pCell->isVisible() && pBadge && pBadge->isVisibleTo(pCell)
-                    && (!pFirst || at.y() < pFirst->y() || (at.y() == pFirst->y() && at.x() < pFirst->x())))
-                    pFirst = pCell;
-            }
-            return pFirst != nullptr;
-        };
-        if (!Wait(listed)) {
-            std::fprintf(stderr, "the library lists no photo\n");
+        if (Wait([this] { return FirstPhotoCell() != nullptr; }))
+            return true;
+        std::fprintf(stderr, "the library lists no photo\n");
+        return false;
+    }
+
+    // The library's first photo opened for analysis (as a double click on its cell does), waited for until the
+    // offline page shows it.
+    bool AnalyseNewestPhoto()
+    {
+        QDocumentItemWidget* pFirst = FirstPhotoCell();
+        if (!pFirst) {
+            std::fprintf(stderr, "the library shows no photo\n");
             return false;
         }
+        const QString sNewest = NewestPhotoName();
         emit pFirst->singal_documentItemDoubleClicked(pFirst->GetIndex());
         QOfflineAnalysisWidget* pOffline = m_pWindow->GetOfflineAnalysisWidget();
         if (Wait([&] { return pOffline->isVisible() && pOffline->CurrentPhotoFile().name == sNewest; }))
@@ -228,6 +246,25 @@ public:
     }
 
 private:
+    // The first photo's cell on the library's screen (the recording, newer, comes before it), once the listing has
+    // ended; null before.
+    QDocumentItemWidget* FirstPhotoCell() const
+    {
+        QDocumentWidget* pLibrary = m_pWindow->GetDocumentWidget();
+        const QList<QFutureWatcherBase*> watchers = pLibrary->findChildren<QFutureWatcherBase*>();
+        if (!std::all_of(watchers.begin(), watchers.end(), [](auto* pWatcher) { return pWatcher->isFinished(); }))
+            return nullptr;
+        auto* pGrid = Child<QListWidget>(pLibrary, "listWidgetDocument");
+        QDocumentItemWidget* pFirst = nullptr;
+        for (QDocumentItemWidget* pCell : pGrid->viewport()->findChildren<QDocumentItemWidget*>()) {
+            const QPoint at = pCell->pos();
+            const auto* pBadge = Child<QLabel>(pCell, "labelTempIcon");
+            if (pCell->isVisible() && pBadge && pBadge->isVisibleTo(pCell)
+                && (!pFirst || at.y() < pFirst->y() || (at.y() == pFirst->y() && at.x() < pFirst->x())))
+                pFirst = pCell;
+        }
+        return pFirst;
+    }
     QOnlineAnalysisWidget* Live() const { return m_pWindow->GetOnlineAnalysisWidget(); }
     QPushButton* ToolbarButton(const char* pszName) const
     {
@@ -259,6 +296,7 @@ const std::vector<Step>& Steps()
         {"two photos", [](BusyHost& host) { return host.TakePhoto() && host.TakePhoto(); }},
         {"a recording", [](BusyHost& host) { return host.Record(); }},
         {"full screen in and out", [](BusyHost& host) { return host.FullScreen(); }},
+        {"library listed", [](BusyHost& host) { return host.ListLibrary(); }},
         {"newest photo analysed", [](BusyHost& host) { return host.AnalyseNewestPhoto(); }},
         {"report page", [](BusyHost& host) {
              host.ShowPage("btnExportReport");
@@ -279,55 +317,144 @@ const std::vector<Step>& Steps()
 }
 
 BusyHost* g_pHost = nullptr;
-std::vector<double> g_vCycleKb;                 // resident memory after each cycle
-std::vector<std::vector<double>> g_vStepGrowth; // per cycle, what each step left
+// Steps left out of the cycle (--leave_out=<a step's name>, repeated): what a step keeps shows as the growth that
+// goes with it.
+std::vector<std::string> g_vLeftOut;
+
+bool IsLeftOut(const Step& step)
+{
+    return std::find(g_vLeftOut.begin(), g_vLeftOut.end(), step.pszName) != g_vLeftOut.end();
+}
+
+// What the process holds after a cycle. The floor is the lowest resident memory between its steps: what the cycle
+// keeps raises it, while what a step holds for a moment and frees (a recording's encoder, a page's pictures) does
+// not, where it can make the memory after a cycle jump by a recording's worth one cycle and drop the next.
+struct Holding {
+    double dResidentKb = 0;
+    double dFloorKb = 0;
+    double dHeapKb = 0;
+    int nWidgets = 0;
+    int nThreads = 0;
+};
+
+Holding Now() { return {ResidentKb(), ResidentKb(), HeapInUseKb(), WidgetsAlive(), ThreadsAlive()}; }
+
+// The least-squares slope of the values against their place: the growth from one to the next, where one value that
+// jumps and comes back moves it little.
+double Slope(const std::vector<double>& vValues)
+{
+    const double dCount = double(vValues.size());
+    if (dCount < 2)
+        return 0;
+    const double dMeanX = (dCount - 1) / 2;
+    double dMeanY = 0;
+    for (double dValue : vValues)
+        dMeanY += dValue / dCount;
+    double dCovariance = 0;
+    double dVariance = 0;
+    for (size_t i = 0; i < vValues.size(); ++i) {
+        dCovariance += (double(i) - dMeanX) * (vValues[i] - dMeanY);
+        dVariance += (double(i) - dMeanX) * (double(i) - dMeanX);
+    }
+    return dCovariance / dVariance;
+}
+
+std::vector<Holding> g_vCycles;                 // after each cycle
+// Per cycle, what each step left: resident memory and heap in use.
+std::vector<std::vector<std::pair<double, double>>> g_vStepGrowth;
 
 void Cycles(benchmark::State& state)
 {
     for (auto _ : state) {
         QElapsedTimer elapsed;
         elapsed.start();
-        std::vector<double> vGrowth;
+        std::vector<std::pair<double, double>> vGrowth;
+        double dFloorKb = ResidentKb();
         for (const Step& step : Steps()) {
             const double dBeforeKb = ResidentKb();
-            if (!step.fnRun(*g_pHost)) {
+            dFloorKb = std::min(dFloorKb, dBeforeKb);
+            const double dHeapBeforeKb = HeapInUseKb();
+            if (!IsLeftOut(step) && !step.fnRun(*g_pHost)) {
                 state.SkipWithError(step.pszName);
                 return;
             }
-            vGrowth.push_back(ResidentKb() - dBeforeKb);
+            vGrowth.emplace_back(ResidentKb() - dBeforeKb, HeapInUseKb() - dHeapBeforeKb);
         }
         state.SetIterationTime(elapsed.nsecsElapsed() / 1e9);
-        g_vCycleKb.push_back(ResidentKb());
+        Holding after = Now();
+        after.dFloorKb = std::min(dFloorKb, after.dResidentKb);
+        g_vCycles.push_back(after);
         g_vStepGrowth.push_back(vGrowth);
     }
 }
 
-void PrintSummary(double dStartKb)
+void PrintSummary(const Holding& start)
 {
-    if (g_vCycleKb.empty())
+    if (g_vCycles.empty())
         return;
-    std::printf("\nresident memory after each cycle (KB) and what the cycle left\n");
-    double dPreviousKb = dStartKb;
-    for (size_t i = 0; i < g_vCycleKb.size(); ++i) {
-        std::printf("cycle %2zu: %9.0f  %+8.0f\n", i + 1, g_vCycleKb[i], g_vCycleKb[i] - dPreviousKb);
-        dPreviousKb = g_vCycleKb[i];
+    for (const std::string& sStep : g_vLeftOut)
+        std::printf("left out: %s\n", sStep.c_str());
+    std::printf("\neach cycle: resident memory after it (KB) and what the cycle left; its floor (KB); the heap in use "
+                "after it (KB) and what the cycle left; the widgets and threads alive\n");
+    Holding previous = start;
+    for (size_t i = 0; i < g_vCycles.size(); ++i) {
+        const Holding& now = g_vCycles[i];
+        std::printf("cycle %2zu: %9.0f %+8.0f  %9.0f  %9.0f %+8.0f  %6d %4d\n", i + 1, now.dResidentKb,
+                    now.dResidentKb - previous.dResidentKb, now.dFloorKb, now.dHeapKb, now.dHeapKb - previous.dHeapKb,
+                    now.nWidgets, now.nThreads);
+        previous = now;
     }
-    const size_t nWarm = std::min<size_t>(kWarmCycles, g_vCycleKb.size() - 1);
-    const size_t nLater = g_vCycleKb.size() - 1 - nWarm;
-    std::printf("\nwhat each step left, KB a cycle (first %zu cycles; the %zu after them)\n", nWarm, nLater);
+    const size_t nWarm = std::min<size_t>(kWarmCycles, g_vCycles.size() - 1);
+    const size_t nLater = g_vCycles.size() - 1 - nWarm;
+    std::printf("\nwhat each step left, KB a cycle (first %zu cycles; the %zu after them): resident, heap in use\n",
+                nWarm, nLater);
     for (size_t s = 0; s < Steps().size(); ++s) {
-        double dFirst = 0;
-        double dLater = 0;
-        for (size_t i = 0; i < g_vStepGrowth.size(); ++i)
-            (i < nWarm ? dFirst : dLater) += g_vStepGrowth[i][s];
-        std::printf("%-26s %8.0f %8.0f\n", Steps()[s].pszName, nWarm ? dFirst / nWarm : 0.0,
-                    nLater ? dLater / nLater : 0.0);
+        std::pair<double, double> first;
+        std::pair<double, double> later;
+        for (size_t i = 0; i < g_vStepGrowth.size(); ++i) {
+            auto& sum = i < nWarm ? first : later;
+            sum.first += g_vStepGrowth[i][s].first;
+            sum.second += g_vStepGrowth[i][s].second;
+        }
+        const double dFirst = nWarm ? 1.0 / nWarm : 0.0;
+        const double dLater = nLater ? 1.0 / nLater : 0.0;
+        std::printf("%-26s %8.0f %8.0f   %8.0f %8.0f\n", Steps()[s].pszName, first.first * dFirst,
+                    later.first * dLater, first.second * dFirst, later.second * dLater);
     }
     if (nLater > 0) {
-        const double dPerCycle = (g_vCycleKb.back() - g_vCycleKb[nWarm]) / nLater;
-        std::printf("growth a cycle after the first %zu: %.0f KB (goal: at most %.0f KB) %s\n", nWarm + 1, dPerCycle,
-                    kGoalKbPerCycle, dPerCycle <= kGoalKbPerCycle ? "met" : "NOT MET");
+        // The cycles from the last warm one on.
+        std::vector<double> vResident;
+        std::vector<double> vFloor;
+        std::vector<double> vHeap;
+        std::vector<double> vWidgets;
+        for (size_t i = nWarm; i < g_vCycles.size(); ++i) {
+            vResident.push_back(g_vCycles[i].dResidentKb);
+            vFloor.push_back(g_vCycles[i].dFloorKb);
+            vHeap.push_back(g_vCycles[i].dHeapKb);
+            vWidgets.push_back(g_vCycles[i].nWidgets);
+        }
+        std::printf("\na cycle after the first %zu: resident %+.0f KB (after it, %+.0f KB from the first to the last), "
+                    "heap in use %+.0f KB, widgets %+.1f\n",
+                    nWarm, Slope(vResident), (vResident.back() - vResident.front()) / nLater, Slope(vHeap),
+                    Slope(vWidgets));
+        const double dPerCycle = Slope(vFloor);
+        std::printf("growth a cycle after the first %zu (resident floor): %.0f KB (goal: at most %.0f KB) %s\n", nWarm,
+                    dPerCycle, kGoalKbPerCycle, dPerCycle <= kGoalKbPerCycle ? "met" : "NOT MET");
     }
+}
+
+// Takes the --leave_out=<step> arguments out of argv.
+void TakeLeftOutSteps(int& argc, char** argv)
+{
+    constexpr const char* kFlag = "--leave_out=";
+    int nKept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], kFlag, std::strlen(kFlag)) == 0)
+            g_vLeftOut.emplace_back(argv[i] + std::strlen(kFlag));
+        else
+            argv[nKept++] = argv[i];
+    }
+    argc = nKept;
 }
 
 } // namespace
@@ -335,6 +462,7 @@ void PrintSummary(double dStartKb)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    TakeLeftOutSteps(argc, argv);
     QApplication app(argc, argv);
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     BusyHost host;
@@ -343,11 +471,11 @@ int main(int argc, char** argv)
         return 1;
     }
     g_pHost = &host;
-    const double dStartKb = ResidentKb();
+    const Holding start = Now();
     benchmark::RegisterBenchmark("busy_cycle", Cycles)->Unit(benchmark::kSecond)->Iterations(kCycles)->UseManualTime();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    PrintSummary(dStartKb);
+    PrintSummary(start);
     benchmark::Shutdown();
     g_pHost = nullptr;
     return 0;

@@ -42,6 +42,7 @@ class TestSharpPictures : public QObject {
 private slots:
     void labelShowsItsSharpPicture_data();
     void labelShowsItsSharpPicture();
+    void pictureSetAgainIsTheOneRead();
 };
 
 using MakeWindow = std::function<QWidget*()>;
@@ -178,6 +179,32 @@ void TestSharpPictures::labelShowsItsSharpPicture()
         const QString sNamedFault = NotSharp(pNamed, sNamed);
         QVERIFY2(sNamedFault.isEmpty(), qPrintable(sNamedFault));
     }
+}
+
+// Library tiles ticked and unticked again and again, as selections do: every tick shows the one picture read for it
+// (each read made a pixmap of its own, which Qt's pixmap cache kept, unfound, as long as the program ran), and that
+// picture is still the sharp one.
+void TestSharpPictures::pictureSetAgainIsTheOneRead()
+{
+    constexpr int kTicks = 20;
+    const QString sSelected = QStringLiteral(":/icon/image/icon/selected.png");
+    QDocumentItemWidget first;
+    QDocumentItemWidget second;
+    QSet<qint64> pictures;
+    for (int i = 0; i < kTicks; ++i) {
+        for (QDocumentItemWidget* pTile : {&first, &second}) {
+            pTile->SetSelected(i % 2 == 0);
+            const auto* pTick = pTile->findChild<QLabel*>(QStringLiteral("labelDocumentIsSelected"));
+            QVERIFY(pTick);
+            pictures.insert(pTick->pixmap(Qt::ReturnByValue).cacheKey());
+            if (i % 2 == 0) {
+                const QString sFault = NotSharp(pTick, sSelected);
+                QVERIFY2(sFault.isEmpty(), qPrintable(sFault));
+            }
+        }
+    }
+    // The ticked picture and the unticked one.
+    QCOMPARE(pictures.size(), 2);
 }
 
 int main(int argc, char** argv)

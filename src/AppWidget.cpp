@@ -379,7 +379,7 @@ void AppWidget::HandleMoveAndResize(QObject* pObject, QEvent* pEvent)
             // Let go on the screen the drag fitted the window to, the one under the pointer.
             m_bPlaceAfterDrag = false;
             GiveGeometry(ScreenFit::Dropped(geometry(), m_wantedSize, minimumSizeHint(),
-                                            m_pFittedScreen->availableGeometry()));
+                                            WindowFrame::WindowArea(m_pFittedScreen)));
             emit signal_moveApp(pos(), true);
         }
         s_bIsDragging = false;
@@ -420,7 +420,7 @@ void AppWidget::DragTo(QPoint pointer)
     // (A window never shown has no screen to fit to yet.)
     const bool bRefit
         = m_pFittedScreen && (!sameScale(m_pFittedScreen) || (pWindowScreen && !sameScale(pWindowScreen)));
-    const QSize fitted = ScreenFit::Size(m_wantedSize, minimumSizeHint(), pScreen->availableGeometry().size());
+    const QSize fitted = ScreenFit::Size(m_wantedSize, minimumSizeHint(), WindowFrame::WindowArea(pScreen).size());
     if (bRefit) {
         // The pointer came over a screen of another scale: the window takes its size there at once, held by the same
         // part of its title bar, and is placed whole on that screen when it is let go.
@@ -472,19 +472,19 @@ void AppWidget::on_btnAppMax_clicked()
     if (m_bIsMax) {
         // Back on the screen the window is on now (the window manager may have taken it to another, or the one it
         // left may be gone), whole on it.
-        const QRect normalAreaNow = m_pNormalScreen ? m_pNormalScreen->availableGeometry() : QRect();
+        const QRect normalAreaNow = WindowFrame::WindowArea(m_pNormalScreen);
         if (m_pNormalScreen == pScreen)
-            setMaximumSize(pScreen->geometry().width(), pScreen->availableGeometry().height());
+            setMaximumSize(pScreen->geometry().width(), WindowFrame::WindowArea(pScreen).height());
         else
             SetScreenLimits(pScreen);
         GiveGeometry(ScreenFit::Restored(m_rectNormal, m_normalArea, normalAreaNow, m_wantedSize, minimumSizeHint(),
-                                         pScreen->availableGeometry()));
+                                         WindowFrame::WindowArea(pScreen)));
         ui->btnAppMax->setIcon(QIcon(kMaxIcon));
     } else {
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         m_rectNormal = geometry();
         m_pNormalScreen = pScreen;
-        m_normalArea = pScreen->availableGeometry();
+        m_normalArea = WindowFrame::WindowArea(pScreen);
         FillArea(pScreen->availableGeometry());
         ui->btnAppMax->setIcon(QIcon(kRestoreIcon));
     }
@@ -829,12 +829,12 @@ void AppWidget::FitToScreen()
     }
     m_pFittedScreen = pScreen;
     m_dFittedScale = pScreen->devicePixelRatio();
-    const QRect available = pScreen->availableGeometry();
     if (m_bIsMax) {
-        FillArea(available);
+        FillArea(pScreen->availableGeometry());
         emit signal_moveApp(QPoint(0, 0), false);
         return;
     }
+    const QRect available = WindowFrame::WindowArea(pScreen);
     SetScreenLimits(pScreen);
     QRect fitted = ScreenFit::Resized(geometry(), ScreenFit::Size(m_wantedSize, minimumSizeHint(), available.size()));
     // Between screens of one scale a window may lie across both, as the window manager and the user put it.
@@ -885,18 +885,18 @@ void AppWidget::FitToScreenAreas()
         if (!pScreen || pScreen != m_pFittedScreen || !isVisible() || IsDragging() || s_bIsResizing
             || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
             return;
-        const QRect available = pScreen->availableGeometry();
         if (m_bIsMax) {
-            if (geometry() == available)
+            if (geometry() == pScreen->availableGeometry())
                 return;
-            FillArea(available);
+            FillArea(pScreen->availableGeometry());
             emit signal_moveApp(QPoint(0, 0), false);
             return;
         }
+        const QRect available = WindowFrame::WindowArea(pScreen);
         SetScreenLimits(pScreen);
         QVector<QRect> areas;
         for (const QScreen* pEach : QGuiApplication::screens())
-            areas.append(pEach->availableGeometry());
+            areas.append(WindowFrame::WindowArea(pEach));
         if (ScreenFit::IsWholeIn(geometry(), areas))
             return;
         GiveGeometry(ScreenFit::Fitted(geometry(), m_wantedSize, minimumSizeHint(), available));
@@ -951,7 +951,7 @@ void AppWidget::LiftScreenLimits()
 void AppWidget::SetScreenLimits(const QScreen* pScreen)
 {
     m_bLimitsPending = false;
-    const QRect available = pScreen->availableGeometry();
+    const QRect available = WindowFrame::WindowArea(pScreen);
     const QSize minimum = ScreenFit::Minimum(minimumSizeHint(), available.size());
     const QSize maximum(pScreen->geometry().width(), available.height());
     // The window manager holds the limits in the pixels of the screen they were set on and keeps the window to

@@ -181,8 +181,10 @@ QString NotFitted(const QWidget& window, const DesktopWindows& desktop, const QR
 {
     const QScreen* pScreen = window.windowHandle()->screen();
     const QRect available = pScreen->availableGeometry();
-    const QSize minimum = ScreenFit::Minimum(window.minimumSizeHint(), available.size());
-    const QSize fitted = ScreenFit::Size(wanted, window.minimumSizeHint(), available.size());
+    // The room the window takes whole on the display.
+    const QSize room = WindowFrame::WindowArea(pScreen).size();
+    const QSize minimum = ScreenFit::Minimum(window.minimumSizeHint(), room);
+    const QSize fitted = ScreenFit::Size(wanted, window.minimumSizeHint(), room);
     const QRect onDisplay = desktop.Geometry(DesktopWindows::WindowOf(&window));
     QString sWrong;
     if (!available.contains(window.geometry()))
@@ -195,6 +197,11 @@ QString NotFitted(const QWidget& window, const DesktopWindows& desktop, const QR
                       .arg(fitted.height());
     if (!monitor.contains(onDisplay))
         sWrong += " not whole on its monitor on the display";
+    // Where Qt leaves the window manager's panels and task bar out of the screen (on a desktop of one monitor, or a
+    // screen Qt took in while it was alone), the window leaves them clear on the display too.
+    const QRect workArea = desktop.WorkArea().intersected(monitor);
+    if (available.height() < pScreen->geometry().height() && !workArea.isEmpty() && !workArea.contains(onDisplay))
+        sWrong += " not whole in its monitor's work area on the display (" + Describe(workArea) + ")";
     if (!SameInDevicePixels(onDisplay, window.size(), pScreen->devicePixelRatio()))
         sWrong += " of another size on the display";
     if (sWrong.isEmpty())

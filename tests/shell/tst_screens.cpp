@@ -148,6 +148,37 @@ private:
     bool m_bMoved = false;
 };
 
+// What a check finds at the first move or resize of a window after which the window is placed as a condition says:
+// another window checked at the very moment the first one is.
+class AtFirstPlace : public QObject
+{
+public:
+    AtFirstPlace(QWidget* pWindow, std::function<bool()> fnPlaced, std::function<QString()> fnCheck)
+        : m_fnPlaced(std::move(fnPlaced)), m_fnCheck(std::move(fnCheck))
+    {
+        pWindow->installEventFilter(this);
+    }
+    bool HasHappened() const { return m_bHappened; }
+    // Empty when the check found all as it should be.
+    QString Found() const { return m_sFound; }
+
+protected:
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override
+    {
+        if (!m_bHappened && (pEvent->type() == QEvent::Move || pEvent->type() == QEvent::Resize) && m_fnPlaced()) {
+            m_bHappened = true;
+            m_sFound = m_fnCheck();
+        }
+        return QObject::eventFilter(pObject, pEvent);
+    }
+
+private:
+    std::function<bool()> m_fnPlaced;
+    std::function<QString()> m_fnCheck;
+    bool m_bHappened = false;
+    QString m_sFound;
+};
+
 // The main window as the user sees it in the middle of a drag by its title, the pointer at a point of the display:
 // its title bar under the pointer, on the display at the scale of the screen Qt has it on, no larger than a
 // monitor. Empty when so, else what is wrong.
@@ -663,7 +694,7 @@ void TestScreens::sizeKeptAfterTheMonitorCameBack()
 
 // The 3D view open over the main window on the second monitor, laid out for its smaller room there: turned off, the
 // monitor leaves the view on the first, laid out for the room it has there (its whole 3D view and axis labels), whole
-// on it and centred on the window.
+// on it as soon as the window is, and centred on the window.
 void TestScreens::surfaceViewBroughtBackAtItsSize()
 {
     CORVALE_REQUIRE_DESKTOP();
@@ -687,9 +718,22 @@ void TestScreens::surfaceViewBroughtBackAtItsSize()
     const QSize onFirst = Surface3DFit::For(QGuiApplication::screens().at(0)->availableGeometry().size()).window;
     QVERIFY(dialog.size() != onFirst);
 
+    // The view is whole on the monitor that is left no later than the window: it does not wait, off the desktop, for
+    // whatever the window's fitting sets going (a view drawn anew at another size takes its time on a loaded machine).
+    const auto wholeOnTheOneLeft = [](const QWidget& each) {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        return screens.size() == 1 && screens.at(0)->availableGeometry().contains(each.geometry());
+    };
+    const AtFirstPlace windowFitted(&window, [&] { return wholeOnTheOneLeft(window); }, [&] {
+        return wholeOnTheOneLeft(dialog) ? QString()
+                                         : "the 3D view at " + Describe(dialog.geometry()) + " as the window came to "
+                                               + Describe(window.geometry());
+    });
     QVERIFY(DesktopTestDisplay::SetSecondMonitor(false));
     const auto secondBack = qScopeGuard([] { DesktopTestDisplay::SetSecondMonitor(true); });
     QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().size(), 1, kHangMs);
+    QTRY_VERIFY_WITH_TIMEOUT(windowFitted.HasHappened(), kHangMs);
+    QVERIFY2(windowFitted.Found().isEmpty(), qPrintable(windowFitted.Found()));
     const QScreen* pFirst = QGuiApplication::screens().at(0);
     const WId dialogWindow = DesktopWindows::WindowOf(&dialog);
     QTRY_VERIFY2_WITH_TIMEOUT(

@@ -13,6 +13,7 @@
 #include "QExportReportWidget.h"
 #include "QOfflineAnalysisWidget.h"
 #include "QOnlineAnalysisWidget.h"
+#include "ScreenAreaWatch.h"
 #include "ScreenFit.h"
 #include "ScreenLossWatch.h"
 #include "SharpPicture.h"
@@ -116,7 +117,9 @@ AppWidget::AppWidget(QWidget* parent)
     UpdateLanguageTexts();
     m_pQuitStep = new AskingStep(this);
     new ScreenLossWatch(this);
-    FollowScreenAreas();
+    // Made after the watch of lost screens: on a screen's going, the window's fit is queued ahead of the boxes brought
+    // back from it, which are centred on the window.
+    new ScreenAreaWatch(this, [this] { FitToScreenAreas(); });
     connect(qApp, &QCoreApplication::aboutToQuit, this, &AppWidget::slot_quitApp,
             Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
 }
@@ -847,61 +850,31 @@ void AppWidget::FitToScreen()
     emit signal_moveApp(pos(), false);
 }
 
-void AppWidget::FollowScreenAreas()
-{
-    for (QScreen* pScreen : QGuiApplication::screens())
-        FollowScreenArea(pScreen);
-    connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* pScreen) {
-        FollowScreenArea(pScreen);
-        FitToScreenAreas();
-    });
-    // The fit itself is queued, behind Qt's hand-over of the windows on the screen that goes, and ahead of the
-    // boxes brought back from it (ScreenLossWatch), which are centred on the window.
-    connect(qApp, &QGuiApplication::screenRemoved, this, &AppWidget::FitToScreenAreas);
-}
-
-void AppWidget::FollowScreenArea(QScreen* pScreen)
-{
-    connect(pScreen, &QScreen::geometryChanged, this, &AppWidget::FitToScreenAreas);
-    connect(pScreen, &QScreen::availableGeometryChanged, this, &AppWidget::FitToScreenAreas);
-    // With screens of their own scale factors, Qt takes a new resolution in as it takes the screen's new dots per
-    // inch, and then tells of that change alone.
-    connect(pScreen, &QScreen::logicalDotsPerInchChanged, this, &AppWidget::FitToScreenAreas);
-}
-
 void AppWidget::FitToScreenAreas()
 {
-    // One fit for the changes of a moment (a screen's geometry and available area come one after the other), once
-    // Qt has told the windows of them.
-    if (m_bAreaFitQueued)
+    QWindow* pWindow = windowHandle();
+    QScreen* pScreen = pWindow ? pWindow->screen() : nullptr;
+    // A window that changed its screen is fitted by FitToScreen, which that change has queued; the window manager's
+    // own states are its to fit, and a drag or an edge drag places the window as it ends.
+    if (!pScreen || pScreen != m_pFittedScreen || !isVisible() || IsDragging() || s_bIsResizing
+        || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
         return;
-    m_bAreaFitQueued = true;
-    QMetaObject::invokeMethod(this, [this] {
-        m_bAreaFitQueued = false;
-        QWindow* pWindow = windowHandle();
-        QScreen* pScreen = pWindow ? pWindow->screen() : nullptr;
-        // A window that changed its screen is fitted by FitToScreen, which that change has queued; the window
-        // manager's own states are its to fit, and a drag or an edge drag places the window as it ends.
-        if (!pScreen || pScreen != m_pFittedScreen || !isVisible() || IsDragging() || s_bIsResizing
-            || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+    if (m_bIsMax) {
+        if (geometry() == pScreen->availableGeometry())
             return;
-        if (m_bIsMax) {
-            if (geometry() == pScreen->availableGeometry())
-                return;
-            FillArea(pScreen->availableGeometry());
-            emit signal_moveApp(QPoint(0, 0), false);
-            return;
-        }
-        const QRect available = WindowFrame::WindowArea(pScreen);
-        SetScreenLimits(pScreen);
-        QVector<QRect> areas;
-        for (const QScreen* pEach : QGuiApplication::screens())
-            areas.append(WindowFrame::WindowArea(pEach));
-        if (ScreenFit::IsWholeIn(geometry(), areas))
-            return;
-        GiveGeometry(ScreenFit::Fitted(geometry(), m_wantedSize, minimumSizeHint(), available));
-        emit signal_moveApp(pos(), false);
-    }, Qt::QueuedConnection);
+        FillArea(pScreen->availableGeometry());
+        emit signal_moveApp(QPoint(0, 0), false);
+        return;
+    }
+    const QRect available = WindowFrame::WindowArea(pScreen);
+    SetScreenLimits(pScreen);
+    QVector<QRect> areas;
+    for (const QScreen* pEach : QGuiApplication::screens())
+        areas.append(WindowFrame::WindowArea(pEach));
+    if (ScreenFit::IsWholeIn(geometry(), areas))
+        return;
+    GiveGeometry(ScreenFit::Fitted(geometry(), m_wantedSize, minimumSizeHint(), available));
+    emit signal_moveApp(pos(), false);
 }
 
 void AppWidget::NoteResizeByWindowManager(const QResizeEvent* pEvent)

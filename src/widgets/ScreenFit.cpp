@@ -107,6 +107,16 @@ QRect WholeOnDisplay(const QRect& available, const QRect& screen, qreal dScale)
     return QRect(screen.left() + nLeft, screen.top() + nTop, nWidth, nHeight);
 }
 
+QRect KeptInAreas(const QRect& geometry, bool bMaximised, QSize minimum, const QRect& maximisedArea,
+                  const QRect& available, const QVector<QRect>& areas)
+{
+    if (bMaximised)
+        return maximisedArea.isEmpty() ? geometry : maximisedArea;
+    if (IsWholeIn(geometry, areas))
+        return geometry;
+    return Fitted(geometry, geometry.size(), minimum, available);
+}
+
 bool IsWholeIn(const QRect& geometry, const QVector<QRect>& areas)
 {
     QRegion outside(geometry);

@@ -43,6 +43,11 @@ namespace ScreenFit {
 // high is 1061 on the display, over the task bar. Each edge is taken in as far as the rounding may have moved it
 // out. A whole screen is left as it is (nothing on the display lies beyond it), and so is an empty area.
 [[nodiscard]] QRect WholeOnDisplay(const QRect& available, const QRect& screen, qreal dScale);
+// The rectangle a window of the program's own frame keeps once the screens' areas have changed: maximised by its own
+// button, the available area of its screen as it is now (maximisedArea); else where it is while it lies whole on the
+// areas taken together, or else Fitted at its own size into the area of its screen (available).
+[[nodiscard]] QRect KeptInAreas(const QRect& geometry, bool bMaximised, QSize minimum, const QRect& maximisedArea,
+                                const QRect& available, const QVector<QRect>& areas);
 // Whether the rectangle lies whole in the areas taken together (a window across two screens of one scale is).
 [[nodiscard]] bool IsWholeIn(const QRect& geometry, const QVector<QRect>& areas);
 // The rectangle a maximised window goes back to. normal is the rectangle it had before, on a screen whose available

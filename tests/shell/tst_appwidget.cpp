@@ -210,6 +210,8 @@ private slots:
     void wholeOnScreens();
     void wholeOnTheDisplay_data();
     void wholeOnTheDisplay();
+    void keptInAreas_data();
+    void keptInAreas();
     void restoreWatch_data();
     void restoreWatch();
 
@@ -674,6 +676,34 @@ void TestAppWidget::wholeOnTheDisplay()
     const QRect onDisplay(screen.topLeft() + (taken.topLeft() - screen.topLeft()) * scale, taken.size() * scale);
     QVERIFY2(workArea.contains(onDisplay), qPrintable(QString("%1,%2 %3x%4").arg(onDisplay.x()).arg(onDisplay.y())
                                                           .arg(onDisplay.width()).arg(onDisplay.height())));
+}
+
+// A window of the program's own frame once the screens' areas have changed (the first monitor's work area now ends
+// above a panel of 40).
+void TestAppWidget::keptInAreas_data()
+{
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<bool>("bMaximised");
+    QTest::addColumn<QRect>("kept");
+    const QRect first(0, 0, 1920, 1040);
+    QTest::newRow("maximised: the area as it is now") << QRect(0, 0, 1920, 1080) << true << first;
+    QTest::newRow("whole in it: where it is") << QRect(100, 50, 1200, 900) << false << QRect(100, 50, 1200, 900);
+    QTest::newRow("across both monitors: where it is") << QRect(1500, 50, 1000, 700) << false
+                                                        << QRect(1500, 50, 1000, 700);
+    QTest::newRow("over the panel: moved up") << QRect(100, 300, 1200, 900) << false << QRect(100, 140, 1200, 900);
+    QTest::newRow("taller than the area: as tall as it") << QRect(100, 0, 1620, 1080) << false
+                                                          << QRect(100, 0, 1620, 1040);
+}
+
+void TestAppWidget::keptInAreas()
+{
+    QFETCH(QRect, window);
+    QFETCH(bool, bMaximised);
+    QFETCH(QRect, kept);
+    const QRect first(0, 0, 1920, 1040);
+    QCOMPARE(ScreenFit::KeptInAreas(window, bMaximised, QSize(800, 600), first, first,
+                                    {first, QRect(1920, 0, 1536, 864)}),
+             kept);
 }
 
 void TestAppWidget::restoreWatch_data()

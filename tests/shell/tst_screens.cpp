@@ -272,6 +272,8 @@ private slots:
     void sizeKeptAfterTheMonitorCameBack();
     void surfaceViewBroughtBackAtItsSize();
     void photoPickerOnASmallScreen();
+    void reportEditorKeptInTheWorkArea_data();
+    void reportEditorKeptInTheWorkArea();
     void settingsBoxesAfterTheMonitorCameBack_data();
     void settingsBoxesAfterTheMonitorCameBack();
     void monitorChangesItsResolution_data();
@@ -805,6 +807,65 @@ void TestScreens::photoPickerOnASmallScreen()
                                       Qt::QueuedConnection));
     QTRY_VERIFY_WITH_TIMEOUT(bChecked, kHangMs);
     QVERIFY2(sWrong.isEmpty(), qPrintable(sWrong));
+}
+
+void TestScreens::reportEditorKeptInTheWorkArea_data()
+{
+    QTest::addColumn<bool>("bMaximised");
+    QTest::newRow("maximised") << true;
+    QTest::newRow("normal, along the bottom") << false;
+}
+
+// The report editor open, maximised by its own button or down along the bottom of the screen, when a panel comes along
+// the bottom of the desktop and the work area shrinks: maximised, the editor fills the smaller work area; else it is
+// moved (and made smaller where it must be) whole into it. Either way the panel is left clear on the display.
+void TestScreens::reportEditorKeptInTheWorkArea()
+{
+    constexpr int kPanelHeight = 120;
+    CORVALE_REQUIRE_DESKTOP();
+    const QScreen* pScreen = QGuiApplication::primaryScreen();
+    QCOMPARE(QGuiApplication::screens().size(), 1);
+    QFETCH(bool, bMaximised);
+    DesktopWindows desktop;
+    QVERIFY(desktop.IsOpen());
+    QReportEditorDialog editor(nullptr);
+    editor.InitDocument(ReportFileKind, 1, QString(), "report", "report");
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor, kHangMs));
+    const QRect before = pScreen->availableGeometry();
+    if (bMaximised) {
+        editor.findChild<QPushButton*>("btnAppMaxByEditor")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(editor.geometry(), before, kHangMs);
+    } else {
+        const QRect bottom(QPoint(before.x() + 60, before.bottom() + 1 - editor.height()), editor.size());
+        editor.setGeometry(bottom);
+        QTRY_COMPARE_WITH_TIMEOUT(editor.geometry(), bottom, kHangMs);
+    }
+    QVERIFY(desktop.SyncWithWindowManager());
+    const QSize size = editor.size();
+
+    desktop.AddBottomPanel(0, pScreen->geometry().width(), kPanelHeight);
+    QTRY_VERIFY_WITH_TIMEOUT(pScreen->availableGeometry().height() < before.height(), kHangMs);
+    const QRect available = pScreen->availableGeometry();
+    const WId editorWindow = DesktopWindows::WindowOf(&editor);
+    const auto kept = [&] {
+        const QRect onDisplay = desktop.Geometry(editorWindow);
+        if (!desktop.WorkArea().contains(onDisplay))
+            return false;
+        if (bMaximised)
+            return editor.geometry() == available && onDisplay == available;
+        // Its size as far as the work area holds it.
+        return available.contains(editor.geometry()) && editor.width() == size.width()
+            && editor.height() == std::min(size.height(), available.height()) && onDisplay == editor.geometry();
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(kept(),
+                              qPrintable("the editor at " + Describe(editor.geometry()) + ", "
+                                         + Describe(desktop.Geometry(editorWindow)) + " on the display, in a work area at "
+                                         + Describe(desktop.WorkArea())),
+                              kHangMs);
+    QVERIFY(desktop.SyncWithWindowManager());
+    QVERIFY2(kept(), qPrintable("once settled, the editor at " + Describe(editor.geometry()) + ", "
+                                + Describe(desktop.Geometry(editorWindow)) + " on the display"));
 }
 
 void TestScreens::settingsBoxesAfterTheMonitorCameBack_data()

@@ -4,8 +4,9 @@
 // whole, with masks that fit them, after a move to a screen of another scale, and so are the translucent menus and
 // notices shown first on one screen and then on the other; the main window taken to a screen of another scale, by
 // its title or by the window manager, is fitted to it, and a monitor turned off under a window (and a box over it)
-// leaves both whole on the monitor that is left. Runs on a desktop of two 1920x1080 monitors (see
-// corvale_add_two_screen_run and corvale_add_monitor_run); the offscreen run skips.
+// leaves both whole on the monitor that is left; the report editor stays whole in a work area that shrinks. Runs on a
+// desktop of two 1920x1080 monitors (see corvale_add_two_screen_run and corvale_add_monitor_run), or of one; the
+// offscreen run skips.
 #include "AppWidget.h"
 #include "DesktopTestDisplay.h"
 #include "DesktopWindows.h"

@@ -13,6 +13,7 @@
 #include "QExportReportWidget.h"
 #include "QOfflineAnalysisWidget.h"
 #include "QOnlineAnalysisWidget.h"
+#include "ScreenAreaWatch.h"
 #include "ScreenFit.h"
 #include "ScreenLossWatch.h"
 #include "SharpPicture.h"
@@ -116,7 +117,9 @@ AppWidget::AppWidget(QWidget* parent)
     UpdateLanguageTexts();
     m_pQuitStep = new AskingStep(this);
     new ScreenLossWatch(this);
-    FollowScreenAreas();
+    // Made after the watch of lost screens: on a screen's going, the window's fit is queued ahead of the boxes brought
+    // back from it, which are centred on the window.
+    new ScreenAreaWatch(this, [this] { FitToScreenAreas(); });
     connect(qApp, &QCoreApplication::aboutToQuit, this, &AppWidget::slot_quitApp,
             Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
 }
@@ -379,7 +382,7 @@ void AppWidget::HandleMoveAndResize(QObject* pObject, QEvent* pEvent)
             // Let go on the screen the drag fitted the window to, the one under the pointer.
             m_bPlaceAfterDrag = false;
             GiveGeometry(ScreenFit::Dropped(geometry(), m_wantedSize, minimumSizeHint(),
-                                            m_pFittedScreen->availableGeometry()));
+                                            WindowFrame::WindowArea(m_pFittedScreen)));
             emit signal_moveApp(pos(), true);
         }
         s_bIsDragging = false;
@@ -420,7 +423,7 @@ void AppWidget::DragTo(QPoint pointer)
     // (A window never shown has no screen to fit to yet.)
     const bool bRefit
         = m_pFittedScreen && (!sameScale(m_pFittedScreen) || (pWindowScreen && !sameScale(pWindowScreen)));
-    const QSize fitted = ScreenFit::Size(m_wantedSize, minimumSizeHint(), pScreen->availableGeometry().size());
+    const QSize fitted = ScreenFit::Size(m_wantedSize, minimumSizeHint(), WindowFrame::WindowArea(pScreen).size());
     if (bRefit) {
         // The pointer came over a screen of another scale: the window takes its size there at once, held by the same
         // part of its title bar, and is placed whole on that screen when it is let go.
@@ -472,19 +475,19 @@ void AppWidget::on_btnAppMax_clicked()
     if (m_bIsMax) {
         // Back on the screen the window is on now (the window manager may have taken it to another, or the one it
         // left may be gone), whole on it.
-        const QRect normalAreaNow = m_pNormalScreen ? m_pNormalScreen->availableGeometry() : QRect();
+        const QRect normalAreaNow = WindowFrame::WindowArea(m_pNormalScreen);
         if (m_pNormalScreen == pScreen)
-            setMaximumSize(pScreen->geometry().width(), pScreen->availableGeometry().height());
+            setMaximumSize(pScreen->geometry().width(), WindowFrame::WindowArea(pScreen).height());
         else
             SetScreenLimits(pScreen);
         GiveGeometry(ScreenFit::Restored(m_rectNormal, m_normalArea, normalAreaNow, m_wantedSize, minimumSizeHint(),
-                                         pScreen->availableGeometry()));
+                                         WindowFrame::WindowArea(pScreen)));
         ui->btnAppMax->setIcon(QIcon(kMaxIcon));
     } else {
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         m_rectNormal = geometry();
         m_pNormalScreen = pScreen;
-        m_normalArea = pScreen->availableGeometry();
+        m_normalArea = WindowFrame::WindowArea(pScreen);
         FillArea(pScreen->availableGeometry());
         ui->btnAppMax->setIcon(QIcon(kRestoreIcon));
     }
@@ -829,12 +832,12 @@ void AppWidget::FitToScreen()
     }
     m_pFittedScreen = pScreen;
     m_dFittedScale = pScreen->devicePixelRatio();
-    const QRect available = pScreen->availableGeometry();
     if (m_bIsMax) {
-        FillArea(available);
+        FillArea(pScreen->availableGeometry());
         emit signal_moveApp(QPoint(0, 0), false);
         return;
     }
+    const QRect available = WindowFrame::WindowArea(pScreen);
     SetScreenLimits(pScreen);
     QRect fitted = ScreenFit::Resized(geometry(), ScreenFit::Size(m_wantedSize, minimumSizeHint(), available.size()));
     // Between screens of one scale a window may lie across both, as the window manager and the user put it.
@@ -847,61 +850,31 @@ void AppWidget::FitToScreen()
     emit signal_moveApp(pos(), false);
 }
 
-void AppWidget::FollowScreenAreas()
-{
-    for (QScreen* pScreen : QGuiApplication::screens())
-        FollowScreenArea(pScreen);
-    connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* pScreen) {
-        FollowScreenArea(pScreen);
-        FitToScreenAreas();
-    });
-    // The fit itself is queued, behind Qt's hand-over of the windows on the screen that goes, and ahead of the
-    // boxes brought back from it (ScreenLossWatch), which are centred on the window.
-    connect(qApp, &QGuiApplication::screenRemoved, this, &AppWidget::FitToScreenAreas);
-}
-
-void AppWidget::FollowScreenArea(QScreen* pScreen)
-{
-    connect(pScreen, &QScreen::geometryChanged, this, &AppWidget::FitToScreenAreas);
-    connect(pScreen, &QScreen::availableGeometryChanged, this, &AppWidget::FitToScreenAreas);
-    // With screens of their own scale factors, Qt takes a new resolution in as it takes the screen's new dots per
-    // inch, and then tells of that change alone.
-    connect(pScreen, &QScreen::logicalDotsPerInchChanged, this, &AppWidget::FitToScreenAreas);
-}
-
 void AppWidget::FitToScreenAreas()
 {
-    // One fit for the changes of a moment (a screen's geometry and available area come one after the other), once
-    // Qt has told the windows of them.
-    if (m_bAreaFitQueued)
+    QWindow* pWindow = windowHandle();
+    QScreen* pScreen = pWindow ? pWindow->screen() : nullptr;
+    // A window that changed its screen is fitted by FitToScreen, which that change has queued; the window manager's
+    // own states are its to fit, and a drag or an edge drag places the window as it ends.
+    if (!pScreen || pScreen != m_pFittedScreen || !isVisible() || IsDragging() || s_bIsResizing
+        || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
         return;
-    m_bAreaFitQueued = true;
-    QMetaObject::invokeMethod(this, [this] {
-        m_bAreaFitQueued = false;
-        QWindow* pWindow = windowHandle();
-        QScreen* pScreen = pWindow ? pWindow->screen() : nullptr;
-        // A window that changed its screen is fitted by FitToScreen, which that change has queued; the window
-        // manager's own states are its to fit, and a drag or an edge drag places the window as it ends.
-        if (!pScreen || pScreen != m_pFittedScreen || !isVisible() || IsDragging() || s_bIsResizing
-            || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+    if (m_bIsMax) {
+        if (geometry() == pScreen->availableGeometry())
             return;
-        const QRect available = pScreen->availableGeometry();
-        if (m_bIsMax) {
-            if (geometry() == available)
-                return;
-            FillArea(available);
-            emit signal_moveApp(QPoint(0, 0), false);
-            return;
-        }
-        SetScreenLimits(pScreen);
-        QVector<QRect> areas;
-        for (const QScreen* pEach : QGuiApplication::screens())
-            areas.append(pEach->availableGeometry());
-        if (ScreenFit::IsWholeIn(geometry(), areas))
-            return;
-        GiveGeometry(ScreenFit::Fitted(geometry(), m_wantedSize, minimumSizeHint(), available));
-        emit signal_moveApp(pos(), false);
-    }, Qt::QueuedConnection);
+        FillArea(pScreen->availableGeometry());
+        emit signal_moveApp(QPoint(0, 0), false);
+        return;
+    }
+    const QRect available = WindowFrame::WindowArea(pScreen);
+    SetScreenLimits(pScreen);
+    QVector<QRect> areas;
+    for (const QScreen* pEach : QGuiApplication::screens())
+        areas.append(WindowFrame::WindowArea(pEach));
+    if (ScreenFit::IsWholeIn(geometry(), areas))
+        return;
+    GiveGeometry(ScreenFit::Fitted(geometry(), m_wantedSize, minimumSizeHint(), available));
+    emit signal_moveApp(pos(), false);
 }
 
 void AppWidget::NoteResizeByWindowManager(const QResizeEvent* pEvent)
@@ -951,7 +924,7 @@ void AppWidget::LiftScreenLimits()
 void AppWidget::SetScreenLimits(const QScreen* pScreen)
 {
     m_bLimitsPending = false;
-    const QRect available = pScreen->availableGeometry();
+    const QRect available = WindowFrame::WindowArea(pScreen);
     const QSize minimum = ScreenFit::Minimum(minimumSizeHint(), available.size());
     const QSize maximum(pScreen->geometry().width(), available.height());
     // The window manager holds the limits in the pixels of the screen they were set on and keeps the window to

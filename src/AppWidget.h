@@ -173,12 +173,8 @@ private:
     // far as the screen allows, and whole on it when it came from a screen of another scale or from one that is
     // gone (a drag places it whole when it ends).
     void FitToScreen();
-    // Follows the areas of the screens: a screen that changed its resolution or its task bars, or one that went or
-    // came, even where the window's own screen stayed (a window across two monitors whose other one went).
-    void FollowScreenAreas();
-    void FollowScreenArea(QScreen* pScreen);
-    // Once the screens have changed: while maximised, the window fills its screen's available area as it is now;
-    // else it is fitted to its screen when it no longer lies whole on the screens that are there.
+    // Once the screens' areas have changed (ScreenAreaWatch): while maximised, the window fills its screen's available
+    // area as it is now; else it is fitted to its screen when it no longer lies whole on the screens that are there.
     void FitToScreenAreas();
     // A size the window manager gave the window (its own resize), which the user chose as much as an edge drag.
     void NoteResizeByWindowManager(const QResizeEvent* pEvent);
@@ -211,8 +207,6 @@ private:
     bool m_bLimitsPending = false;
     // The sizes the program gave the window and the limits it set.
     GivenSizes m_givenSizes;
-    // A fit to the screens' areas is queued.
-    bool m_bAreaFitQueued = false;
     WindowFrame::Region m_eResizeRegion = WindowFrame::RegionNone;
     ToolBar m_onlineToolBar;
     ToolBar m_offlineToolBar;

@@ -27,6 +27,8 @@
 #include "ReportPdfFile.h"
 #include "ReportPhotoNumber.h"
 #include "ReportTableRows.h"
+#include "ScreenAreaWatch.h"
+#include "ScreenFit.h"
 #include "PublicDefsData.h"
 #include "SharpPicture.h"
 #include "ToastTip.h"
@@ -38,12 +40,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -105,6 +109,7 @@ void QReportEditorDialog::InitWindow()
     for (QWidget* pChild : findChildren<QWidget*>())
         pChild->setMouseTracking(true);
     WindowFrame::MoveToScreenCenter(this);
+    new ScreenAreaWatch(this, [this] { KeepInWorkArea(); });
     InitImageSlots();
 
     m_pPageMenu = new QExportReportMenuDialog(this, QExportReportMenuDialog::PageMenu);
@@ -1372,6 +1377,25 @@ void QReportEditorDialog::HandleMoveAndResize(QObject* pObject, QEvent* pEvent)
         else if (m_bDragging && (pMouse->buttons() & Qt::LeftButton) && pObject == ui->widgetReportEditorTitle)
             move(pMouse->globalPos() - m_dragOffset);
     }
+}
+
+void QReportEditorDialog::KeepInWorkArea()
+{
+    QScreen* pScreen = windowHandle() ? windowHandle()->screen() : nullptr;
+    // A drag or an edge drag places the window as it goes.
+    if (!pScreen || !isVisible() || isMinimized() || m_bDragging || m_bResizing)
+        return;
+    const QRect available = WindowFrame::WindowArea(pScreen);
+    // The cap it opened with, for the screen as it is now.
+    if (!m_bMaximized)
+        setMaximumSize(pScreen->geometry().width(), available.height());
+    QVector<QRect> areas;
+    for (const QScreen* pEach : QGuiApplication::screens())
+        areas.append(WindowFrame::WindowArea(pEach));
+    const QRect kept = ScreenFit::KeptInAreas(geometry(), m_bMaximized, minimumSize(), pScreen->availableGeometry(),
+                                              available, areas);
+    if (kept != geometry())
+        setGeometry(kept);
 }
 
 bool QReportEditorDialog::IsMaximized() const

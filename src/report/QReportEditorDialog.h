@@ -238,6 +238,9 @@ private:
     // A press on a text tile adds its text element.
     bool HandlePanelPress(QObject* pObject, QEvent* pEvent);
     void HandleMoveAndResize(QObject* pObject, QEvent* pEvent);
+    // Once the screens' areas have changed (a task bar, a resolution, a monitor that went or came): the window stays
+    // whole in its screen's work area, as the main window does; maximised, it fills that area as it is now.
+    void KeepInWorkArea();
     // The page of the current page-list entry, or null.
     QReportGraphicsView* CurrentEntryPage() const;
     void AddTextElement(int nType, const char* pTrace, int nPixelSize);

@@ -3,6 +3,7 @@
 #include <QRegion>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ScreenFit {
 
@@ -67,6 +68,53 @@ QRect CentredOn(const QRect& geometry, const QRect& screen)
     const QPoint onScreen(std::max(screen.left(), std::min(centre.x(), screen.right())),
                           std::max(screen.top(), std::min(centre.y(), screen.bottom())));
     return geometry.translated(onScreen - centre);
+}
+
+namespace {
+
+// One side of WholeOnDisplay: the span from nStart (Qt's pixels, from the screen's edge) of nLength, as Qt read it from
+// the display's pixels at dScale, taken in until each window inside it lies inside every span of display pixels Qt's
+// values may stand for. Qt places a window's edge at its value times the scale, rounded, and so its length.
+void TakeInSpan(int& nStart, int& nLength, qreal dScale)
+{
+    const auto display = [dScale](int nValue) { return qRound(nValue * dScale); };
+    // The display's span may begin as late as just under half a pixel of Qt's past nStart, and end as early as its
+    // earliest beginning plus its shortest length.
+    const int nLatestStart = int(std::ceil((nStart + 0.5) * dScale)) - 1;
+    const int nEarliestEnd = std::max(0, int(std::ceil((nStart - 0.5) * dScale)))
+                             + int(std::ceil((nLength - 0.5) * dScale));
+    const int nEnd = nStart + nLength;
+    while (nStart < nEnd && display(nStart) < nLatestStart)
+        ++nStart;
+    nLength = nEnd - nStart;
+    while (nLength > 0 && display(nStart) + display(nLength) > nEarliestEnd)
+        --nLength;
+}
+
+} // namespace
+
+QRect WholeOnDisplay(const QRect& available, const QRect& screen, qreal dScale)
+{
+    if (available.isEmpty() || available == screen || dScale <= 0)
+        return available;
+    // Qt's pixels and the display's meet at the screen's corner.
+    int nLeft = available.left() - screen.left();
+    int nTop = available.top() - screen.top();
+    int nWidth = available.width();
+    int nHeight = available.height();
+    TakeInSpan(nLeft, nWidth, dScale);
+    TakeInSpan(nTop, nHeight, dScale);
+    return QRect(screen.left() + nLeft, screen.top() + nTop, nWidth, nHeight);
+}
+
+QRect KeptInAreas(const QRect& geometry, bool bMaximised, QSize minimum, const QRect& maximisedArea,
+                  const QRect& available, const QVector<QRect>& areas)
+{
+    if (bMaximised)
+        return maximisedArea.isEmpty() ? geometry : maximisedArea;
+    if (IsWholeIn(geometry, areas))
+        return geometry;
+    return Fitted(geometry, geometry.size(), minimum, available);
 }
 
 bool IsWholeIn(const QRect& geometry, const QVector<QRect>& areas)

@@ -37,6 +37,17 @@ namespace ScreenFit {
 // The rectangle moved just as far as needed for its centre to lie on the screen (the screen's rectangle): the window
 // system puts a window on the screen that holds its centre, and Qt reads its place and size at that screen's scale.
 [[nodiscard]] QRect CentredOn(const QRect& geometry, const QRect& screen);
+// The part of a screen's available area (in Qt's pixels, as is the screen's rectangle) that holds a window whole on the
+// display at the screen's scale. Qt rounds the area it reads from the display into its own pixels, and a window's
+// place and size back out of them: at 1.5 a work area 1060 display pixels high is 707 high for Qt, and a window 707
+// high is 1061 on the display, over the task bar. Each edge is taken in as far as the rounding may have moved it
+// out. A whole screen is left as it is (nothing on the display lies beyond it), and so is an empty area.
+[[nodiscard]] QRect WholeOnDisplay(const QRect& available, const QRect& screen, qreal dScale);
+// The rectangle a window of the program's own frame keeps once the screens' areas have changed: maximised by its own
+// button, the available area of its screen as it is now (maximisedArea); else where it is while it lies whole on the
+// areas taken together, or else Fitted at its own size into the area of its screen (available).
+[[nodiscard]] QRect KeptInAreas(const QRect& geometry, bool bMaximised, QSize minimum, const QRect& maximisedArea,
+                                const QRect& available, const QVector<QRect>& areas);
 // Whether the rectangle lies whole in the areas taken together (a window across two screens of one scale is).
 [[nodiscard]] bool IsWholeIn(const QRect& geometry, const QVector<QRect>& areas);
 // The rectangle a maximised window goes back to. normal is the rectangle it had before, on a screen whose available

@@ -2,9 +2,10 @@
 // a window to another screen but leaves it where it was, off every screen that is left, and at the size it had in
 // the display's pixels, which on a screen of another scale is another size in Qt's: a box open there could be
 // neither seen nor answered. The main window fits itself to its new screen (AppWidget); every other window that was
-// on the screen that went gets back the size it had (as far as the new screen holds it) and is centred on its owner,
-// whole on the screen its owner is on now; a window laid out for its screen's room (RoomFitting) is laid out for the
-// room it has now; a mask lies again over the part of its window it covered.
+// on the screen that went gets back the size it had (as far as the new screen holds it) and is placed whole on the
+// screen its owner is on now as soon as Qt hands it on, and centred on its owner once the owner has fitted itself;
+// a window laid out for its screen's room (RoomFitting) is laid out for the room it has now; a mask lies again over
+// the part of its window it covered.
 #pragma once
 
 #include <QList>
@@ -12,6 +13,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QSize>
+
+#include <memory>
 
 class QScreen;
 class QWidget;
@@ -42,6 +45,13 @@ private:
         QMargins maskMargins;
     };
 
+    // The window is placed as soon as Qt hands it on to another screen.
+    void PlaceAsHandedOn(const Stranded& stranded);
+    // Whole on its owner's screen, centred on the owner (a mask: over the owner as it is now).
+    void Place(const Stranded& stranded);
+
     QWidget* m_pMainWindow;
     QList<Stranded> m_listStranded;
+    // The connections of PlaceAsHandedOn not yet used.
+    QList<std::shared_ptr<QMetaObject::Connection>> m_listHandOvers;
 };

@@ -1,5 +1,7 @@
 #include "WindowFrame.h"
 
+#include "ScreenFit.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -178,6 +180,13 @@ QRect GlobalGeometry(const QWidget* pWidget)
 }
 
 } // namespace
+
+QRect WindowArea(const QScreen* pScreen)
+{
+    if (!pScreen)
+        return QRect();
+    return ScreenFit::WholeOnDisplay(pScreen->availableGeometry(), pScreen->geometry(), pScreen->devicePixelRatio());
+}
 
 QScreen* ScreenOf(const QWidget* pWidget)
 {

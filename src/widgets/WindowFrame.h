@@ -51,6 +51,9 @@ struct ScreenArea {
 // The screen of ScreenIndexFor for the owner's geometry; screens is not empty.
 [[nodiscard]] const ScreenArea& OwnerScreen(const QRect& ownerGeometry, const QVector<ScreenArea>& screens);
 
+// The part of the screen's available area that a window of the program's own placing takes, whole on the display
+// (ScreenFit::WholeOnDisplay); empty for no screen.
+[[nodiscard]] QRect WindowArea(const QScreen* pScreen);
 // The screen the widget is on, by ScreenIndexFor over the application's screens with the primary first: never null
 // while the application has a screen.
 [[nodiscard]] QScreen* ScreenOf(const QWidget* pWidget);

@@ -208,6 +208,10 @@ private slots:
     void restoredOnScreen();
     void wholeOnScreens_data();
     void wholeOnScreens();
+    void wholeOnTheDisplay_data();
+    void wholeOnTheDisplay();
+    void keptInAreas_data();
+    void keptInAreas();
     void restoreWatch_data();
     void restoreWatch();
 
@@ -632,6 +636,74 @@ void TestAppWidget::wholeOnScreens()
     QFETCH(QRect, window);
     QFETCH(bool, bWhole);
     QCOMPARE(ScreenFit::IsWholeIn(window, {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1536, 864)}), bWhole);
+}
+
+// A screen's available area as Qt rounds it from the display's pixels, and the part of it a window takes: on the
+// display, at the screen's scale, that window lies inside the display's work area whichever it was.
+void TestAppWidget::wholeOnTheDisplay_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QRect>("workArea"); // in the display's pixels
+    QTest::addColumn<QRect>("room");
+    const QRect second(1920, 0, 1280, 720);
+    QTest::newRow("1.5, a task bar of 20 along the bottom") << second << 1.5 << QRect(1920, 0, 1920, 1060)
+                                                              << QRect(1920, 0, 1280, 706);
+    QTest::newRow("1.5, a panel of 40 along the top") << second << 1.5 << QRect(1920, 40, 1920, 1040)
+                                                        << QRect(1920, 27, 1280, 692);
+    QTest::newRow("1.5, a panel of 40 along the bottom") << second << 1.5 << QRect(1920, 0, 1920, 1040)
+                                                           << QRect(1920, 0, 1280, 692);
+    QTest::newRow("1.25, a task bar of 20 along the bottom") << QRect(1920, 0, 1536, 864) << 1.25
+                                                               << QRect(1920, 0, 1920, 1060)
+                                                               << QRect(1920, 0, 1536, 848);
+    QTest::newRow("1, a task bar of 20: as Qt has it") << QRect(0, 0, 1920, 1080) << 1.0 << QRect(0, 0, 1920, 1060)
+                                                         << QRect(0, 0, 1920, 1060);
+    QTest::newRow("the whole screen: as it is") << second << 1.5 << QRect(1920, 0, 1920, 1080) << second;
+}
+
+void TestAppWidget::wholeOnTheDisplay()
+{
+    QFETCH(QRect, screen);
+    QFETCH(qreal, scale);
+    QFETCH(QRect, workArea);
+    QFETCH(QRect, room);
+    // As Qt reads the work area: its corner from the screen's and its size, each divided by the scale and rounded.
+    const QPoint corner = screen.topLeft() + ((workArea.topLeft() - screen.topLeft()) / scale);
+    const QRect available(corner, workArea.size() / scale);
+    const QRect taken = ScreenFit::WholeOnDisplay(available, screen, scale);
+    QCOMPARE(taken, room);
+    // The window of that rectangle, on the display.
+    const QRect onDisplay(screen.topLeft() + (taken.topLeft() - screen.topLeft()) * scale, taken.size() * scale);
+    QVERIFY2(workArea.contains(onDisplay), qPrintable(QString("%1,%2 %3x%4").arg(onDisplay.x()).arg(onDisplay.y())
+                                                          .arg(onDisplay.width()).arg(onDisplay.height())));
+}
+
+// A window of the program's own frame once the screens' areas have changed (the first monitor's work area now ends
+// above a panel of 40).
+void TestAppWidget::keptInAreas_data()
+{
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<bool>("bMaximised");
+    QTest::addColumn<QRect>("kept");
+    const QRect first(0, 0, 1920, 1040);
+    QTest::newRow("maximised: the area as it is now") << QRect(0, 0, 1920, 1080) << true << first;
+    QTest::newRow("whole in it: where it is") << QRect(100, 50, 1200, 900) << false << QRect(100, 50, 1200, 900);
+    QTest::newRow("across both monitors: where it is") << QRect(1500, 50, 1000, 700) << false
+                                                        << QRect(1500, 50, 1000, 700);
+    QTest::newRow("over the panel: moved up") << QRect(100, 300, 1200, 900) << false << QRect(100, 140, 1200, 900);
+    QTest::newRow("taller than the area: as tall as it") << QRect(100, 0, 1620, 1080) << false
+                                                          << QRect(100, 0, 1620, 1040);
+}
+
+void TestAppWidget::keptInAreas()
+{
+    QFETCH(QRect, window);
+    QFETCH(bool, bMaximised);
+    QFETCH(QRect, kept);
+    const QRect first(0, 0, 1920, 1040);
+    QCOMPARE(ScreenFit::KeptInAreas(window, bMaximised, QSize(800, 600), first, first,
+                                    {first, QRect(1920, 0, 1536, 864)}),
+             kept);
 }
 
 void TestAppWidget::restoreWatch_data()

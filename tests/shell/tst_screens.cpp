@@ -4,8 +4,9 @@
 // whole, with masks that fit them, after a move to a screen of another scale, and so are the translucent menus and
 // notices shown first on one screen and then on the other; the main window taken to a screen of another scale, by
 // its title or by the window manager, is fitted to it, and a monitor turned off under a window (and a box over it)
-// leaves both whole on the monitor that is left. Runs on a desktop of two 1920x1080 monitors (see
-// corvale_add_two_screen_run and corvale_add_monitor_run); the offscreen run skips.
+// leaves both whole on the monitor that is left; the report editor stays whole in a work area that shrinks. Runs on a
+// desktop of two 1920x1080 monitors (see corvale_add_two_screen_run and corvale_add_monitor_run), or of one; the
+// offscreen run skips.
 #include "AppWidget.h"
 #include "DesktopTestDisplay.h"
 #include "DesktopWindows.h"
@@ -148,6 +149,37 @@ private:
     bool m_bMoved = false;
 };
 
+// What a check finds at the first move or resize of a window after which the window is placed as a condition says:
+// another window checked at the very moment the first one is.
+class AtFirstPlace : public QObject
+{
+public:
+    AtFirstPlace(QWidget* pWindow, std::function<bool()> fnPlaced, std::function<QString()> fnCheck)
+        : m_fnPlaced(std::move(fnPlaced)), m_fnCheck(std::move(fnCheck))
+    {
+        pWindow->installEventFilter(this);
+    }
+    bool HasHappened() const { return m_bHappened; }
+    // Empty when the check found all as it should be.
+    QString Found() const { return m_sFound; }
+
+protected:
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override
+    {
+        if (!m_bHappened && (pEvent->type() == QEvent::Move || pEvent->type() == QEvent::Resize) && m_fnPlaced()) {
+            m_bHappened = true;
+            m_sFound = m_fnCheck();
+        }
+        return QObject::eventFilter(pObject, pEvent);
+    }
+
+private:
+    std::function<bool()> m_fnPlaced;
+    std::function<QString()> m_fnCheck;
+    bool m_bHappened = false;
+    QString m_sFound;
+};
+
 // The main window as the user sees it in the middle of a drag by its title, the pointer at a point of the display:
 // its title bar under the pointer, on the display at the scale of the screen Qt has it on, no larger than a
 // monitor. Empty when so, else what is wrong.
@@ -181,8 +213,10 @@ QString NotFitted(const QWidget& window, const DesktopWindows& desktop, const QR
 {
     const QScreen* pScreen = window.windowHandle()->screen();
     const QRect available = pScreen->availableGeometry();
-    const QSize minimum = ScreenFit::Minimum(window.minimumSizeHint(), available.size());
-    const QSize fitted = ScreenFit::Size(wanted, window.minimumSizeHint(), available.size());
+    // The room the window takes whole on the display.
+    const QSize room = WindowFrame::WindowArea(pScreen).size();
+    const QSize minimum = ScreenFit::Minimum(window.minimumSizeHint(), room);
+    const QSize fitted = ScreenFit::Size(wanted, window.minimumSizeHint(), room);
     const QRect onDisplay = desktop.Geometry(DesktopWindows::WindowOf(&window));
     QString sWrong;
     if (!available.contains(window.geometry()))
@@ -195,6 +229,11 @@ QString NotFitted(const QWidget& window, const DesktopWindows& desktop, const QR
                       .arg(fitted.height());
     if (!monitor.contains(onDisplay))
         sWrong += " not whole on its monitor on the display";
+    // Where Qt leaves the window manager's panels and task bar out of the screen (on a desktop of one monitor, or a
+    // screen Qt took in while it was alone), the window leaves them clear on the display too.
+    const QRect workArea = desktop.WorkArea().intersected(monitor);
+    if (available.height() < pScreen->geometry().height() && !workArea.isEmpty() && !workArea.contains(onDisplay))
+        sWrong += " not whole in its monitor's work area on the display (" + Describe(workArea) + ")";
     if (!SameInDevicePixels(onDisplay, window.size(), pScreen->devicePixelRatio()))
         sWrong += " of another size on the display";
     if (sWrong.isEmpty())
@@ -234,6 +273,8 @@ private slots:
     void sizeKeptAfterTheMonitorCameBack();
     void surfaceViewBroughtBackAtItsSize();
     void photoPickerOnASmallScreen();
+    void reportEditorKeptInTheWorkArea_data();
+    void reportEditorKeptInTheWorkArea();
     void settingsBoxesAfterTheMonitorCameBack_data();
     void settingsBoxesAfterTheMonitorCameBack();
     void monitorChangesItsResolution_data();
@@ -656,7 +697,7 @@ void TestScreens::sizeKeptAfterTheMonitorCameBack()
 
 // The 3D view open over the main window on the second monitor, laid out for its smaller room there: turned off, the
 // monitor leaves the view on the first, laid out for the room it has there (its whole 3D view and axis labels), whole
-// on it and centred on the window.
+// on it as soon as the window is, and centred on the window.
 void TestScreens::surfaceViewBroughtBackAtItsSize()
 {
     CORVALE_REQUIRE_DESKTOP();
@@ -680,9 +721,22 @@ void TestScreens::surfaceViewBroughtBackAtItsSize()
     const QSize onFirst = Surface3DFit::For(QGuiApplication::screens().at(0)->availableGeometry().size()).window;
     QVERIFY(dialog.size() != onFirst);
 
+    // The view is whole on the monitor that is left no later than the window: it does not wait, off the desktop, for
+    // whatever the window's fitting sets going (a view drawn anew at another size takes its time on a loaded machine).
+    const auto wholeOnTheOneLeft = [](const QWidget& each) {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        return screens.size() == 1 && screens.at(0)->availableGeometry().contains(each.geometry());
+    };
+    const AtFirstPlace windowFitted(&window, [&] { return wholeOnTheOneLeft(window); }, [&] {
+        return wholeOnTheOneLeft(dialog) ? QString()
+                                         : "the 3D view at " + Describe(dialog.geometry()) + " as the window came to "
+                                               + Describe(window.geometry());
+    });
     QVERIFY(DesktopTestDisplay::SetSecondMonitor(false));
     const auto secondBack = qScopeGuard([] { DesktopTestDisplay::SetSecondMonitor(true); });
     QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().size(), 1, kHangMs);
+    QTRY_VERIFY_WITH_TIMEOUT(windowFitted.HasHappened(), kHangMs);
+    QVERIFY2(windowFitted.Found().isEmpty(), qPrintable(windowFitted.Found()));
     const QScreen* pFirst = QGuiApplication::screens().at(0);
     const WId dialogWindow = DesktopWindows::WindowOf(&dialog);
     QTRY_VERIFY2_WITH_TIMEOUT(
@@ -754,6 +808,65 @@ void TestScreens::photoPickerOnASmallScreen()
                                       Qt::QueuedConnection));
     QTRY_VERIFY_WITH_TIMEOUT(bChecked, kHangMs);
     QVERIFY2(sWrong.isEmpty(), qPrintable(sWrong));
+}
+
+void TestScreens::reportEditorKeptInTheWorkArea_data()
+{
+    QTest::addColumn<bool>("bMaximised");
+    QTest::newRow("maximised") << true;
+    QTest::newRow("normal, along the bottom") << false;
+}
+
+// The report editor open, maximised by its own button or down along the bottom of the screen, when a panel comes along
+// the bottom of the desktop and the work area shrinks: maximised, the editor fills the smaller work area; else it is
+// moved (and made smaller where it must be) whole into it. Either way the panel is left clear on the display.
+void TestScreens::reportEditorKeptInTheWorkArea()
+{
+    constexpr int kPanelHeight = 120;
+    CORVALE_REQUIRE_DESKTOP();
+    const QScreen* pScreen = QGuiApplication::primaryScreen();
+    QCOMPARE(QGuiApplication::screens().size(), 1);
+    QFETCH(bool, bMaximised);
+    DesktopWindows desktop;
+    QVERIFY(desktop.IsOpen());
+    QReportEditorDialog editor(nullptr);
+    editor.InitDocument(ReportFileKind, 1, QString(), "report", "report");
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor, kHangMs));
+    const QRect before = pScreen->availableGeometry();
+    if (bMaximised) {
+        editor.findChild<QPushButton*>("btnAppMaxByEditor")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(editor.geometry(), before, kHangMs);
+    } else {
+        const QRect bottom(QPoint(before.x() + 60, before.bottom() + 1 - editor.height()), editor.size());
+        editor.setGeometry(bottom);
+        QTRY_COMPARE_WITH_TIMEOUT(editor.geometry(), bottom, kHangMs);
+    }
+    QVERIFY(desktop.SyncWithWindowManager());
+    const QSize size = editor.size();
+
+    desktop.AddBottomPanel(0, pScreen->geometry().width(), kPanelHeight);
+    QTRY_VERIFY_WITH_TIMEOUT(pScreen->availableGeometry().height() < before.height(), kHangMs);
+    const QRect available = pScreen->availableGeometry();
+    const WId editorWindow = DesktopWindows::WindowOf(&editor);
+    const auto kept = [&] {
+        const QRect onDisplay = desktop.Geometry(editorWindow);
+        if (!desktop.WorkArea().contains(onDisplay))
+            return false;
+        if (bMaximised)
+            return editor.geometry() == available && onDisplay == available;
+        // Its size as far as the work area holds it.
+        return available.contains(editor.geometry()) && editor.width() == size.width()
+            && editor.height() == std::min(size.height(), available.height()) && onDisplay == editor.geometry();
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(kept(),
+                              qPrintable("the editor at " + Describe(editor.geometry()) + ", "
+                                         + Describe(desktop.Geometry(editorWindow)) + " on the display, in a work area at "
+                                         + Describe(desktop.WorkArea())),
+                              kHangMs);
+    QVERIFY(desktop.SyncWithWindowManager());
+    QVERIFY2(kept(), qPrintable("once settled, the editor at " + Describe(editor.geometry()) + ", "
+                                + Describe(desktop.Geometry(editorWindow)) + " on the display"));
 }
 
 void TestScreens::settingsBoxesAfterTheMonitorCameBack_data()

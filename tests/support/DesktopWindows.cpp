@@ -160,6 +160,20 @@ QSize DesktopWindows::MaximumSize(WId window) const
     return QSize(hints.max_width, hints.max_height);
 }
 
+QRect DesktopWindows::WorkArea() const
+{
+    if (!m_pDisplay)
+        return QRect();
+    const Window root = DefaultRootWindow(m_pDisplay);
+    const QList<unsigned long> current = ReadLongs(root, "_NET_CURRENT_DESKTOP", XA_CARDINAL);
+    const QList<unsigned long> areas = ReadLongs(root, "_NET_WORKAREA", XA_CARDINAL);
+    const int nFirst = 4 * int(current.value(0));
+    if (areas.size() < nFirst + 4)
+        return QRect();
+    return QRect(int(areas.at(nFirst)), int(areas.at(nFirst + 1)), int(areas.at(nFirst + 2)),
+                 int(areas.at(nFirst + 3)));
+}
+
 QRect DesktopWindows::ShapeBounds(WId window) const
 {
     if (!m_pDisplay || !window)

@@ -52,6 +52,9 @@ public:
     // The largest size the window tells the manager it may take (WM_NORMAL_HINTS), in the display's pixels, as the
     // manager reads it when it maps or resizes the window; invalid when it names none.
     QSize MaximumSize(WId window) const;
+    // The part of the display the manager leaves to windows (_NET_WORKAREA of the current desktop, its task bars and
+    // panels left out), in the display's pixels; empty when it names none.
+    QRect WorkArea() const;
 
     // Moves the real pointer to the point (global coordinates) and clicks a button there (the left one, or the
     // right one for a context menu).

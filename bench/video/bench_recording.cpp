@@ -28,7 +28,6 @@
 #include <QFile>
 #include <QGraphicsScene>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <chrono>
 #include <cmath>

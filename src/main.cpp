@@ -1,5 +1,6 @@
 #include "AppLog.h"
 #include "AppWidget.h"
+#include "ProcessMemory.h"
 #include "QuitSignals.h"
 #include "SingleApplication.h"
 #include "StartUp.h"
@@ -21,6 +22,9 @@ extern "C" const char* __lsan_default_suppressions()
 
 int main(int argc, char** argv)
 {
+    // A recording's encoder, made anew for each recording on the recorder's thread, reuses the memory of the one
+    // before instead of taking it from the system page by page again.
+    ProcessMemory::KeepFreedMemoryForReuse();
     // On a screen scaled above 1, icons are drawn from their "@2x" pictures rather than enlarged.
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     SingleApplication app(argc, argv);

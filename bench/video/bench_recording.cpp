@@ -28,11 +28,13 @@
 #include <QFile>
 #include <QGraphicsScene>
 #include <QTemporaryDir>
-#include <QThread>
 
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <ctime>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,7 @@
 
 #include "FfmpegPointers.h"
 #include "FreeFileName.h"
+#include "ProcessMemory.h"
 #include "QCameraGraphicsView.h"
 #include "RecorderThread.h"
 
@@ -256,6 +259,11 @@ public:
         // Told on the recorder's thread, which Finish waits for.
         QObject::connect(m_pRecorder.get(), &RecorderThread::signal_recordFinished,
                          [this](bool bIsSaved, qint64, bool) { m_bSaved = bIsSaved; });
+        // Told on the recorder's thread as each picture is done: the wait below wakes on it.
+        QObject::connect(m_pRecorder.get(), &RecorderThread::signal_picturesDone, [this](qint64) {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_done.notify_all();
+        });
         if (!m_pRecorder->InitRecord(sPath))
             return Fail("the recording could not be set up at " + sPath.toStdString());
         m_pRecorder->BeginRecord();
@@ -264,8 +272,8 @@ public:
     // At the pane's rhythm the recorder's thread is done with a picture long before the next one comes (40 ms
     // later): so the picture before is waited for here, until its packets are written. Handed over back to back,
     // the pictures would pile up in the queue, each a fresh buffer to render into, and the render would share
-    // the caches with the encoder. The poll's period is short against a picture's 4 to 6 ms and long enough
-    // not to take the core from the encoder again and again.
+    // the caches with the encoder. The wait ends when the recorder tells that the picture is done, as the plain
+    // recorder's call returns once its picture is taken: no poll adds its period to ours, nor its wake-ups.
     bool Encode(const QImage& image) override
     {
         if (!WaitForThePicturesHandedOver())
@@ -305,18 +313,18 @@ private:
 
     bool WaitForThePicturesHandedOver()
     {
-        const QDeadlineTimer deadline(kDeadlineMs);
-        while (m_pRecorder->FramesEncoded() < m_nHandedOver) {
-            if (m_pRecorder->HasFailed())
-                return Fail("the recorder failed to write a picture");
-            if (deadline.hasExpired())
-                return Fail("a picture was not encoded within the deadline");
-            QThread::usleep(200);
-        }
-        return true;
+        std::unique_lock<std::mutex> lock(m_mutex);
+        const bool bDone = m_done.wait_for(lock, std::chrono::milliseconds(kDeadlineMs), [this] {
+            return m_pRecorder->FramesEncoded() >= m_nHandedOver || m_pRecorder->HasFailed();
+        });
+        if (m_pRecorder->HasFailed())
+            return Fail("the recorder failed to write a picture");
+        return bDone ? true : Fail("a picture was not encoded within the deadline");
     }
 
     std::unique_ptr<RecorderThread> m_pRecorder;
+    std::mutex m_mutex;
+    std::condition_variable m_done;
     int64_t m_nHandedOver = 0;
     bool m_bSaved = false;
 };
@@ -505,6 +513,8 @@ void PrintGoals(const sidebyside::Reporter& reporter)
 
 int main(int argc, char** argv)
 {
+    // The allocator as the program sets it up, for both recorders alike.
+    ProcessMemory::KeepFreedMemoryForReuse();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -290,11 +290,12 @@ void RecorderThread::EncodePicture(PictureQueue::Entry entry)
         m_bFailed = true;
         // Nothing more can reach the file: the pictures waiting are given back at once.
         m_queue.Clear();
+        emit signal_picturesDone(m_nPicturesDone);
         return;
     }
     m_lastPicture = image;
     m_nLastPts = entry.nPts;
-    ++m_nPicturesDone;
+    emit signal_picturesDone(++m_nPicturesDone);
 }
 
 bool RecorderThread::WritePackets()

@@ -86,6 +86,9 @@ signals:
     // The finished recording could not be rewritten: it stays as written (it plays, without its duration in the
     // header). Emitted from the recorder's thread, after signal_recordFinished.
     void signal_keptWithoutLength(QString sPath);
+    // A picture is done (FramesEncoded() has grown to nPicturesDone), or writing failed (HasFailed()): emitted from
+    // the recorder's thread, for whoever waits for the recorder to catch up.
+    void signal_picturesDone(qint64 nPicturesDone);
 
 public slots:
     // One picture, RGB32, stamped with the clock's time and queued for the recorder's thread; another size is

@@ -315,6 +315,26 @@ void RecorderTest::recorderThreadSleepsBetweenPictures()
     QCOMPARE(ProbeFile(sPath).nFrames, 2);
 }
 
+// The recorder tells each picture it is done with, as its packets are written, with the count done so far: whoever
+// waits for it to catch up wakes on that instead of looking again and again.
+void RecorderTest::recorderTellsEachPictureDone()
+{
+    RecorderThread recorder(PictureClock());
+    QVector<qint64> vTold;
+    // Told on the recorder's thread, collected here in the test's.
+    connect(&recorder, &RecorderThread::signal_picturesDone, this, [&vTold](qint64 nDone) { vTold << nDone; },
+            Qt::QueuedConnection);
+    QVERIFY(recorder.InitRecord(m_dir.filePath("told.mp4")));
+    recorder.BeginRecord();
+    for (int n = 0; n < 3; ++n)
+        recorder.slot_encodeFrame(SecondPicture(n));
+    QTRY_COMPARE_WITH_TIMEOUT(vTold, (QVector<qint64>{1, 2, 3}), kWaitMs);
+    QCOMPARE(recorder.FramesEncoded(), int64_t(3));
+    recorder.FinishRecord();
+    QVERIFY(recorder.wait(kWaitMs));
+    QCOMPARE(ProbeFile(m_dir.filePath("told.mp4")).nFrames, 3);
+}
+
 namespace {
 // A destination that stalls: a pipe whose reader reads nothing until it is released, so that once its page is full
 // every write to it waits, as on a disk that stops answering. Released, it reads all that comes into a file until

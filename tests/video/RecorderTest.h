@@ -18,6 +18,7 @@ private slots:
     void startingAgainFinishesThePreviousFile();
     void destroyingTheRecorderFinishesTheFile();
     void recorderThreadSleepsBetweenPictures();
+    void recorderTellsEachPictureDone();
     void stalledWriteLeavesTheWindowAnswering();
     void stalledDiskKeepsTheRecordingsClock_data();
     void stalledDiskKeepsTheRecordingsClock();

@@ -2,9 +2,15 @@
 
 #include <QtTest>
 
+#include <cstring>
 #include <limits>
+#include <thread>
+#include <vector>
+
+#include <sys/resource.h>
 
 #include "PictureQueue.h"
+#include "ProcessMemory.h"
 #include "VideoTiming.h"
 
 void VideoUnitsTest::pacing_data()
@@ -101,4 +107,50 @@ void VideoUnitsTest::pictureQueueIsBoundByBytes()
     queue.Close();
     QVERIFY(!queue.Push(small, 7));
     QVERIFY(queue.Pop().image.isNull());
+}
+
+namespace {
+// Pages this thread took from the system so far.
+long ThreadPageFaults()
+{
+    rusage usage {};
+    return ::getrusage(RUSAGE_THREAD, &usage) == 0 ? usage.ru_minflt : -1;
+}
+
+// An encoder's pictures as the recorder's thread holds them: blocks of a mebibyte, each written whole; the pages
+// faulted in meanwhile.
+long TakeAndWrite(std::vector<void*>& vBlocks)
+{
+    constexpr size_t kBlockBytes = 1024 * 1024;
+    const long nBefore = ThreadPageFaults();
+    for (void*& pBlock : vBlocks) {
+        pBlock = std::malloc(kBlockBytes);
+        if (pBlock)
+            std::memset(pBlock, 1, kBlockBytes);
+    }
+    return ThreadPageFaults() - nBefore;
+}
+} // namespace
+
+// As the program sets up its allocator, an encoder's memory freed on a recorder's thread at the end of a recording
+// stays with the process: the next recording's encoder takes it again without faulting its pages in anew (an
+// allocator that gave them back cost each short recording a third more CPU per picture).
+void VideoUnitsTest::encoderMemoryIsKeptForTheNextRecording()
+{
+    if (!ProcessMemory::KeepFreedMemoryForReuse())
+        QSKIP("the allocator of this build takes no settings (a sanitizer's)");
+    long nFirst = -1;
+    long nSecond = -1;
+    std::thread recorder([&nFirst, &nSecond] {
+        std::vector<void*> vBlocks(12);
+        nFirst = TakeAndWrite(vBlocks);
+        for (void* pBlock : vBlocks)
+            std::free(pBlock);
+        nSecond = TakeAndWrite(vBlocks);
+        for (void* pBlock : vBlocks)
+            std::free(pBlock);
+    });
+    recorder.join();
+    QVERIFY2(nFirst > 0, qPrintable(QString::number(nFirst)));
+    QVERIFY2(nSecond >= 0 && nSecond * 4 < nFirst, qPrintable(QStringLiteral("%1 then %2").arg(nFirst).arg(nSecond)));
 }

@@ -1,5 +1,5 @@
 // The clock rules of playback (the pacing wait by speed and the time in seconds each frame reports) and the queue
-// of pictures waiting for the recorder.
+// of pictures waiting for the recorder, and the memory a recorder's encoder frees on its thread.
 #pragma once
 
 #include <QObject>
@@ -14,4 +14,5 @@ private slots:
     void frameSeconds_data();
     void frameSeconds();
     void pictureQueueIsBoundByBytes();
+    void encoderMemoryIsKeptForTheNextRecording();
 };

@@ -163,6 +163,8 @@ void MainWindow::ConnectDetectionToPage(CameraDetection* pDetection, QOnlineAnal
     // Queued: detection hears of a camera the page could not open once the page is done with it.
     connect(pOnline, &QOnlineAnalysisWidget::signal_cameraNotOpened, pDetection, &CameraDetection::slot_cameraNotOpened,
             Qt::QueuedConnection);
+    connect(pOnline, &QOnlineAnalysisWidget::signal_cameraLost, pDetection, &CameraDetection::slot_cameraLost,
+            Qt::QueuedConnection);
     connect(pDetection, &CameraDetection::signal_cameraPassedOver, pOnline,
             &QOnlineAnalysisWidget::slot_cameraPassedOver);
     // The SKU probe goes through a copy of the family's driver that the page does not hold.

@@ -1010,7 +1010,9 @@ void QOnlineAnalysisWidget::ShowRemoved()
 
 void QOnlineAnalysisWidget::ShowLost()
 {
-    // The failure notice was told as the page took leave of the camera.
+    // The failure notice was told as the page took leave of the camera. Detection looks at it again once the cameras
+    // plugged in or the driver folders change.
+    emit signal_cameraLost(m_sCameraName, m_eAnnouncedType);
     FailOpen();
 }
 

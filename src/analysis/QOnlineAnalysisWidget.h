@@ -115,6 +115,9 @@ signals:
     // bMayOpenAgain false: the camera refused its login and is not to be tried again until it is plugged in again.
     void signal_cameraNotOpened(QString sCameraName, PublicDefsData::DeviceType eDeviceType, QString sWhy,
                                 bool bMayOpenAgain);
+    // The camera announced as sCameraName and eDeviceType was lost (its stream failed for good) while it may still be
+    // plugged in.
+    void signal_cameraLost(QString sCameraName, PublicDefsData::DeviceType eDeviceType);
 
 public slots:
     // A camera plugged in or pulled out; the device path names which (without one, a removal is of every camera the

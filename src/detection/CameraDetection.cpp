@@ -416,6 +416,44 @@ void CameraDetection::slot_cameraNotOpened(QString sCameraName, DeviceType eDevi
         emit signal_cameraPassedOver(eDeviceType, sWhy);
 }
 
+void CameraDetection::slot_cameraLost(QString sCameraName, DeviceType eDeviceType)
+{
+    // Only about the camera announced last, as it stays plugged in: one pulled out meanwhile is not looked at again.
+    if (g_bAppClosing || !m_bIsCameraInsert || sCameraName != m_sCameraName || eDeviceType != m_eDeviceType
+        || !m_plugged.At(m_sCameraPath))
+        return;
+    LOG_INFO("the live page lost the camera, it is looked at again once the devices change: " + m_sCameraPath);
+    if (!HasDevice(m_lost, m_sCameraPath))
+        m_lost.append(m_sCameraPath);
+}
+
+bool CameraDetection::AnnounceLost()
+{
+    for (const QString& sPath : QStringList(m_lost)) {
+        const std::optional<PluggedCameras::Camera> camera = m_plugged.At(sPath);
+        if (!camera || !camera->eType || HasDevice(m_passedOver, sPath) || !IsToldApart(*camera))
+            continue;
+        LOG_INFO("a camera lost while plugged in is announced again: " + sPath);
+        Announce(sPath, *camera->eType, camera->sName);
+        return true;
+    }
+    return false;
+}
+
+bool CameraDetection::IsToldApart(const PluggedCameras::Camera& camera) const
+{
+    // Another camera of the family opens by path no more than by name: only its serial number says which it is.
+    if (!Is(camera.sPath.toUpper(), kUvcFamily))
+        return true;
+    if (camera.sSerialNumber.isEmpty() || m_plugged.SerialNumbersBut(camera.sPath).contains(camera.sSerialNumber))
+        return false;
+    const QStringList waiting = m_plugged.Waiting();
+    return std::none_of(waiting.begin(), waiting.end(), [this](const QString& sPath) {
+        const std::optional<PluggedCameras::Camera> other = m_plugged.At(sPath);
+        return other && other->wait == CameraWait::NotToldApart;
+    });
+}
+
 bool CameraDetection::ScanUsb(ScanAnnounce eAnnounce, QStringList* pFindings, const PathFilter& fnConsidered)
 {
     const auto report = [pFindings](const QString& sText) {
@@ -469,6 +507,7 @@ void CameraDetection::Announce(const QString& sCameraPath, DeviceType eType, con
     ++m_nAnnounced;
     m_plugged.Identified(sCameraPath, eType, sCameraName);
     m_plugged.Announced(sCameraPath);
+    RemoveDevice(m_lost, sCameraPath);
     EndWait(sCameraPath);
     emit signal_setCameraStatus(true, m_sCameraName, m_eDeviceType, sCameraPath);
 }
@@ -616,10 +655,14 @@ void CameraDetection::slot_retryProbes() { RetryWaiting(); }
 void CameraDetection::slot_driversChanged()
 {
     LOG_INFO("the driver folders changed, the cameras that wait are looked at again");
-    // A camera whose probe gave up is probed again, as after a plug-in.
+    // A camera whose probe gave up is probed again, as after a plug-in; a camera lost while plugged in is announced
+    // again when none of them is.
     for (const QString& sPath : m_plugged.Waiting())
         m_plugged.ProbeRetriesRenewed(sPath);
+    const int nAnnouncedBefore = m_nAnnounced;
     RetryWaiting();
+    if (m_nAnnounced == nAnnouncedBefore)
+        AnnounceLost();
 }
 
 void CameraDetection::EndWait(const QString& sDevicePath)
@@ -673,7 +716,10 @@ void CameraDetection::SetCameraStatus(bool bIsInsert, const QString& sDevicePath
     // A camera plugged in again may open now; one that went is not passed over any more.
     RemoveDevice(m_passedOver, sDevicePath);
     RemoveDevice(m_loginRefused, sDevicePath);
+    RemoveDevice(m_lost, sDevicePath);
     const bool bFamily = Is(sDevicePath.toUpper(), kUvcFamily);
+    // The listing changed: a camera lost while plugged in is announced again where nothing else is.
+    const int nAnnouncedBefore = m_nAnnounced;
     if (bIsInsert) {
         m_plugged.Plugged(sDevicePath);
         LOG_INFO("SetCameraStatus in:" + sDevicePath);
@@ -682,6 +728,8 @@ void CameraDetection::SetCameraStatus(bool bIsInsert, const QString& sDevicePath
         // The family's listing changed: a camera that could not be told apart before may be now.
         if (bFamily)
             RetryWaiting(sDevicePath);
+        if (m_nAnnounced == nAnnouncedBefore)
+            AnnounceLost();
         return;
     }
     LOG_INFO("捕捉设备拔出:" + sDevicePath);
@@ -693,6 +741,8 @@ void CameraDetection::SetCameraStatus(bool bIsInsert, const QString& sDevicePath
         LOG_INFO("not the current camera, nothing to close: " + sDevicePath);
         if (bFamily)
             RetryWaiting();
+        if (m_nAnnounced == nAnnouncedBefore)
+            AnnounceLost();
         return;
     }
     // The removal names the camera that went, whether the live page uses it, opens it beside another or has let it
@@ -706,12 +756,13 @@ void CameraDetection::SetCameraStatus(bool bIsInsert, const QString& sDevicePath
         m_bIsCameraInsert = false;
     emit signal_setCameraStatus(false, gone->sName, *gone->eType, gone->sPath);
     // A camera that could not be told apart from the one that went can be now; it arrived after those found before.
-    const int nAnnouncedBefore = m_nAnnounced;
     RetryWaiting();
-    if (!bWasLast || m_nAnnounced != nAnnouncedBefore)
+    if (m_nAnnounced != nAnnouncedBefore)
         return;
-    if (!AnnounceFoundBefore())
+    if (bWasLast && !AnnounceFoundBefore())
         FindCameraInstead(sDevicePath);
+    if (m_nAnnounced == nAnnouncedBefore)
+        AnnounceLost();
 }
 
 std::optional<PluggedCameras::Camera> CameraDetection::FoundBefore() const

@@ -104,6 +104,10 @@ public slots:
     // not be opened again (it refused its login) is never announced again until it is plugged in again.
     void slot_cameraNotOpened(QString sCameraName, PublicDefsData::DeviceType eDeviceType, QString sWhy,
                               bool bMayOpenAgain = true);
+    // The live page lost the camera announced as sCameraName and eDeviceType (its stream failed for good): while it
+    // stays plugged in, it is announced again once the cameras plugged in or the driver folders change and nothing
+    // else is announced, where it can be told apart from every other camera plugged in.
+    void slot_cameraLost(QString sCameraName, PublicDefsData::DeviceType eDeviceType);
     // The live page let go of a camera's drivers: a camera whose SKU probe waited for them is probed now.
     void slot_driversFreed();
 
@@ -146,6 +150,11 @@ private:
     void AnnounceOrKeep(const QString& sDevicePath, PublicDefsData::DeviceType eType, const QString& sName);
     // Looks again at the cameras held back, but for sExcept.
     void RetryWaiting(const QString& sExcept = QString());
+    // Announces the first camera lost while plugged in that can be told apart now; true when one was.
+    bool AnnounceLost();
+    // A camera plugged in is known as itself: one of the VX310 family by a serial number no other camera plugged in
+    // gives, while no camera waits as not told apart from another.
+    [[nodiscard]] bool IsToldApart(const PluggedCameras::Camera& camera) const;
     // The current camera went away: another usable camera still present takes its place.
     void FindCameraInstead(const QString& sRemovedPath);
     // Announces the first camera present that none of the excluded device paths names; true when one was. A search
@@ -186,6 +195,8 @@ private:
     QStringList m_passedOver;
     // Those of them that refused their login: not even taken when no other camera is there.
     QStringList m_loginRefused;
+    // Device paths of the cameras the live page lost, while they stay plugged in.
+    QStringList m_lost;
     // While another camera is looked for: the device paths passed over (a camera that went or one that cannot be
     // opened), whose capture interfaces may still be listed.
     QStringList m_excluded;

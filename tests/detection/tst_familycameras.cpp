@@ -4,6 +4,8 @@
 // every step the camera in use is the one expected, opened on its own device under its own name and model, no other
 // device streams, a recording ends only when its own camera leaves use, and the page lists every camera that waits.
 #include "AppSettings.h"
+#include "CameraRecovery.h"
+#include "CameraUvcThread.h"
 #include "DetectionTestHost.h"
 #include "DeviceBase.h"
 #include "DeviceProvider.h"
@@ -222,6 +224,7 @@ private slots:
     void waitForACloseIsListedUntilItEnds();
     void cameraAnnouncedAgainKeepsItsOwnPath();
     void driverFoldersRemovedAndRestored();
+    void lostCameraComesBackOnceItCanBeToldApart();
     void silentCameraOfTheSameDriversGivesTheWorkingOneBack_data();
     void silentCameraOfTheSameDriversGivesTheWorkingOneBack();
 
@@ -529,6 +532,33 @@ void TestFamilyCameras::cameraAnnouncedAgainKeepsItsOwnPath()
     }
     QVERIFY(SimTestHost::LogTexts().filter(QRegularExpression("^CheckDeviceType out, .*eDeviceType: 4$")).size() >= 1);
     QTRY_VERIFY_WITH_TIMEOUT(!Sim(0)->Streaming() && !Sim(1)->Streaming(), kWaitMs);
+}
+
+void TestFamilyCameras::lostCameraComesBackOnceItCanBeToldApart()
+{
+    // A VX310 whose reads fail after 150 frames, through every reopening of it, until it is lost; and a twin that gives
+    // its serial number.
+    AppDir app;
+    const QString sFailsForGood = QString(R"(%1, "read_fails_after": %2, "read_fails_count": %3)")
+                                      .arg(kFirstVX310Serial)
+                                      .arg(kHiccupAfter)
+                                      .arg(CameraUvcThread::kReadFailureLimit * (CameraRecovery::kTries + 1));
+    UseScenario(m_scenarioDir, QString(R"({"devices": [%1, %2]})")
+                                   .arg(Device("VX310", true, sFailsForGood), Device("VX310", false, kFirstVX310Serial)));
+    ShownHost host;
+    Show(host);
+    const LiveState live{host.page, {"VX310", "VX310"}};
+    QTRY_VERIFY_WITH_TIMEOUT(!SimTestHost::LogTexts().filter("camera stopped again after").isEmpty(), kWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(live.Is(-1, 0), qPrintable(live.Describe()), kWaitMs);
+
+    // The twin plugged in cannot be told apart from it: the twin waits, and the lost camera is not taken again.
+    Plug(1, true);
+    QTRY_VERIFY2_WITH_TIMEOUT(live.Is(-1, 1), qPrintable(live.Describe()), kWaitMs);
+    // The twin pulled out: the lost camera, still plugged in, is in use again on its own device.
+    Plug(1, false);
+    QTRY_VERIFY2_WITH_TIMEOUT(live.Is(0, 0), qPrintable(live.Describe()), kWaitMs);
+    QVERIFY(StreamsOn(0));
+    QVERIFY2(live.Is(0, 0), qPrintable(live.Describe()));
 }
 
 void TestFamilyCameras::driverFoldersRemovedAndRestored()

@@ -416,22 +416,26 @@ void CameraDetection::slot_cameraNotOpened(QString sCameraName, DeviceType eDevi
         emit signal_cameraPassedOver(eDeviceType, sWhy);
 }
 
-void CameraDetection::slot_cameraLost(QString sCameraName, DeviceType eDeviceType)
+void CameraDetection::slot_cameraLost(QString sDevicePath)
 {
-    // Only about the camera announced last, as it stays plugged in: one pulled out meanwhile is not looked at again.
-    if (g_bAppClosing || !m_bIsCameraInsert || sCameraName != m_sCameraName || eDeviceType != m_eDeviceType
-        || !m_plugged.At(m_sCameraPath))
+    // Named by its device path, whichever camera was announced last: a camera announced under the same name is
+    // another. One pulled out meanwhile is not looked at again.
+    const std::optional<PluggedCameras::Camera> camera = m_plugged.At(sDevicePath);
+    if (g_bAppClosing || !camera)
         return;
-    LOG_INFO("the live page lost the camera, it is looked at again once the devices change: " + m_sCameraPath);
-    if (!HasDevice(m_lost, m_sCameraPath))
-        m_lost.append(m_sCameraPath);
+    LOG_INFO("the live page lost the camera, it is looked at again once the devices change: " + camera->sPath);
+    if (!HasDevice(m_lost, camera->sPath))
+        m_lost.append(camera->sPath);
 }
 
 bool CameraDetection::AnnounceLost()
 {
+    // Never in the place of a camera announced since, which the live page may use.
+    if (m_bIsCameraInsert && !HasDevice(m_lost, m_sCameraPath) && !HasDevice(m_passedOver, m_sCameraPath))
+        return false;
     for (const QString& sPath : QStringList(m_lost)) {
         const std::optional<PluggedCameras::Camera> camera = m_plugged.At(sPath);
-        if (!camera || !camera->eType || HasDevice(m_passedOver, sPath) || !IsToldApart(*camera))
+        if (!camera || !camera->eType || HasDevice(m_passedOver, sPath) || !MayAnnounceAgain(*camera))
             continue;
         LOG_INFO("a camera lost while plugged in is announced again: " + sPath);
         Announce(sPath, *camera->eType, camera->sName);
@@ -442,16 +446,24 @@ bool CameraDetection::AnnounceLost()
 
 bool CameraDetection::IsToldApart(const PluggedCameras::Camera& camera) const
 {
-    // Another camera of the family opens by path no more than by name: only its serial number says which it is.
+    // Another camera of the family opens by path no more than by name: only its serial number says which it is. A
+    // camera that waits as not told apart gives a number it does not keep; one without a number is told apart only
+    // while no other camera plugged in may be listed under its name.
     if (!Is(camera.sPath.toUpper(), kUvcFamily))
         return true;
-    if (camera.sSerialNumber.isEmpty() || m_plugged.SerialNumbersBut(camera.sPath).contains(camera.sSerialNumber))
-        return false;
-    const QStringList waiting = m_plugged.Waiting();
-    return std::none_of(waiting.begin(), waiting.end(), [this](const QString& sPath) {
-        const std::optional<PluggedCameras::Camera> other = m_plugged.At(sPath);
-        return other && other->wait == CameraWait::NotToldApart;
+    const QVector<PluggedCameras::Camera> others = m_plugged.Others(camera.sPath);
+    return std::none_of(others.begin(), others.end(), [&camera](const PluggedCameras::Camera& other) {
+        if (!Is(other.sPath.toUpper(), kUvcFamily))
+            return false;
+        if (camera.sSerialNumber.isEmpty())
+            return other.sName.isEmpty() || other.sName == camera.sName;
+        return other.sSerialNumber == camera.sSerialNumber || other.wait == CameraWait::NotToldApart;
     });
+}
+
+bool CameraDetection::MayAnnounceAgain(const PluggedCameras::Camera& camera) const
+{
+    return IsToldApart(camera) || (m_fnInUse && m_fnInUse(camera.sPath));
 }
 
 bool CameraDetection::ScanUsb(ScanAnnounce eAnnounce, QStringList* pFindings, const PathFilter& fnConsidered)
@@ -562,7 +574,11 @@ bool CameraDetection::FindFamilyCamera(const QString& sDevicePath)
     // Probed before and still plugged in: it is known by its serial number, whatever else is plugged in.
     const std::optional<PluggedCameras::Camera> known = m_plugged.At(sDevicePath);
     if (known && known->eType && !known->sName.isEmpty()) {
-        AnnounceOrKeep(sDevicePath, *known->eType, known->sName);
+        // Unless another plugged in gives its serial number: opened by name, the page could take either.
+        if (MayAnnounceAgain(*known))
+            AnnounceOrKeep(sDevicePath, *known->eType, known->sName);
+        else
+            HoldBack(sDevicePath, CameraWait::NotToldApart);
         return true;
     }
     Probe probe;
@@ -768,7 +784,7 @@ void CameraDetection::SetCameraStatus(bool bIsInsert, const QString& sDevicePath
 std::optional<PluggedCameras::Camera> CameraDetection::FoundBefore() const
 {
     return m_plugged.AnnouncedBefore(m_sCameraPath, [this](const PluggedCameras::Camera& camera) {
-        return !HasDevice(m_passedOver, camera.sPath);
+        return !HasDevice(m_passedOver, camera.sPath) && MayAnnounceAgain(camera);
     });
 }
 

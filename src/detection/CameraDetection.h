@@ -42,6 +42,9 @@ public:
     // loads a copy of its driver that no camera of the page holds, since loading and releasing one would break that
     // camera's stream; while every copy is held, a camera that needs the probe waits until the page lets one go.
     void SetDriversHeld(std::function<bool(int eStoredType)> fnHeld) { m_fnDriversHeld = std::move(fnHeld); }
+    // Tells whether the camera plugged in as a device path is the live page's camera in use: announced again, it goes
+    // on whatever else is plugged in.
+    void SetCameraInUse(std::function<bool(const QString& sDevicePath)> fnInUse) { m_fnInUse = std::move(fnInUse); }
     // The serial number of the camera plugged in as sDevicePath, once its probe read it; "" else.
     [[nodiscard]] QString SerialNumberOf(const QString& sDevicePath) const;
     // Gate and entry of arrivals and removals of cameras.
@@ -104,10 +107,11 @@ public slots:
     // not be opened again (it refused its login) is never announced again until it is plugged in again.
     void slot_cameraNotOpened(QString sCameraName, PublicDefsData::DeviceType eDeviceType, QString sWhy,
                               bool bMayOpenAgain = true);
-    // The live page lost the camera announced as sCameraName and eDeviceType (its stream failed for good): while it
-    // stays plugged in, it is announced again once the cameras plugged in or the driver folders change and nothing
-    // else is announced, where it can be told apart from every other camera plugged in.
-    void slot_cameraLost(QString sCameraName, PublicDefsData::DeviceType eDeviceType);
+    // The live page lost the camera plugged in as sDevicePath (its stream failed for good): while it stays plugged in,
+    // it is announced again once the cameras plugged in or the driver folders change and nothing else is announced,
+    // where it can be told apart from every other camera plugged in. It only notes the camera, and may be called from
+    // within the page's own handling.
+    void slot_cameraLost(QString sDevicePath);
     // The live page let go of a camera's drivers: a camera whose SKU probe waited for them is probed now.
     void slot_driversFreed();
 
@@ -155,6 +159,9 @@ private:
     // A camera plugged in is known as itself: one of the VX310 family by a serial number no other camera plugged in
     // gives, while no camera waits as not told apart from another.
     [[nodiscard]] bool IsToldApart(const PluggedCameras::Camera& camera) const;
+    // A camera known already may be announced: it is the page's camera in use, or opening it finds no other in its
+    // place.
+    [[nodiscard]] bool MayAnnounceAgain(const PluggedCameras::Camera& camera) const;
     // The current camera went away: another usable camera still present takes its place.
     void FindCameraInstead(const QString& sRemovedPath);
     // Announces the first camera present that none of the excluded device paths names; true when one was. A search
@@ -189,6 +196,7 @@ private:
     // and type, and one announced again keeps the type found before (its SKU is not probed again).
     PluggedCameras m_plugged;
     std::function<bool(int eStoredType)> m_fnDriversHeld;
+    std::function<bool(const QString& sDevicePath)> m_fnInUse;
     // Announcements made so far: a search tells by it whether it announced a camera.
     int m_nAnnounced = 0;
     // Device paths of the cameras the live page could not open, while they stay plugged in.

@@ -72,6 +72,14 @@ QStringList PluggedCameras::SerialNumbersBut(const QString& sPath) const
     return serialNumbers;
 }
 
+QVector<PluggedCameras::Camera> PluggedCameras::Others(const QString& sPath) const
+{
+    QVector<Camera> others;
+    std::copy_if(m_cameras.begin(), m_cameras.end(), std::back_inserter(others),
+                 [&sPath](const Camera& camera) { return !IsSameDevice(camera.sPath, sPath); });
+    return others;
+}
+
 int PluggedCameras::IdentifiedBut(const QString& sPath) const
 {
     return static_cast<int>(std::count_if(m_cameras.begin(), m_cameras.end(), [&sPath](const Camera& camera) {

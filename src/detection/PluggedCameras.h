@@ -45,6 +45,8 @@ public:
     void SerialNumberRead(const QString& sPath, const QString& sSerialNumber);
     // The serial numbers of the cameras plugged in but sPath that gave one.
     [[nodiscard]] QStringList SerialNumbersBut(const QString& sPath) const;
+    // The cameras plugged in but sPath.
+    [[nodiscard]] QVector<Camera> Others(const QString& sPath) const;
     // How many cameras plugged in but sPath have been identified (their model read).
     [[nodiscard]] int IdentifiedBut(const QString& sPath) const;
     // Why it waits; false when it waited for that already.

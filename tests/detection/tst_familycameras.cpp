@@ -224,7 +224,9 @@ private slots:
     void waitForACloseIsListedUntilItEnds();
     void cameraAnnouncedAgainKeepsItsOwnPath();
     void driverFoldersRemovedAndRestored();
+    void lostCameraComesBackOnceItCanBeToldApart_data();
     void lostCameraComesBackOnceItCanBeToldApart();
+    void cameraHeldBackWaitsWhileItsTwinCannotBeToldApart();
     void silentCameraOfTheSameDriversGivesTheWorkingOneBack_data();
     void silentCameraOfTheSameDriversGivesTheWorkingOneBack();
 
@@ -534,10 +536,18 @@ void TestFamilyCameras::cameraAnnouncedAgainKeepsItsOwnPath()
     QTRY_VERIFY_WITH_TIMEOUT(!Sim(0)->Streaming() && !Sim(1)->Streaming(), kWaitMs);
 }
 
+void TestFamilyCameras::lostCameraComesBackOnceItCanBeToldApart_data()
+{
+    QTest::addColumn<bool>("twinFirst"); // the twin waits before the camera is lost, and is pulled out as it is
+    QTest::newRow("the twin plugged in after the loss") << false;
+    QTest::newRow("the twin pulled out as the camera is lost") << true;
+}
+
 void TestFamilyCameras::lostCameraComesBackOnceItCanBeToldApart()
 {
     // A VX310 whose reads fail after 150 frames, through every reopening of it, until it is lost; and a twin that gives
     // its serial number.
+    QFETCH(bool, twinFirst);
     AppDir app;
     const QString sFailsForGood = QString(R"(%1, "read_fails_after": %2, "read_fails_count": %3)")
                                       .arg(kFirstVX310Serial)
@@ -548,17 +558,63 @@ void TestFamilyCameras::lostCameraComesBackOnceItCanBeToldApart()
     ShownHost host;
     Show(host);
     const LiveState live{host.page, {"VX310", "VX310"}};
-    QTRY_VERIFY_WITH_TIMEOUT(!SimTestHost::LogTexts().filter("camera stopped again after").isEmpty(), kWaitMs);
-    QTRY_VERIFY2_WITH_TIMEOUT(live.Is(-1, 0), qPrintable(live.Describe()), kWaitMs);
-
-    // The twin plugged in cannot be told apart from it: the twin waits, and the lost camera is not taken again.
-    Plug(1, true);
-    QTRY_VERIFY2_WITH_TIMEOUT(live.Is(-1, 1), qPrintable(live.Describe()), kWaitMs);
-    // The twin pulled out: the lost camera, still plugged in, is in use again on its own device.
-    Plug(1, false);
+    if (twinFirst) {
+        QTRY_VERIFY2_WITH_TIMEOUT(live.Is(0, 0), qPrintable(live.Describe()), kWaitMs);
+        Plug(1, true);
+        QTRY_COMPARE_WITH_TIMEOUT(WaitingRows(host.page).size(), 1, kWaitMs);
+        // Pulled out in the event loop's next turn after the page took leave of the camera, as a user might.
+        const QString sPulled = "捕捉设备拔出:" + Devices().DevicePath(1);
+        connect(&host.page, &QOnlineAnalysisWidget::signal_cameraShown, &host.page, [](bool bIsInsert) {
+            if (!bIsInsert)
+                QMetaObject::invokeMethod(&Devices(), [] { Devices().SetPlugged(1, false); }, Qt::QueuedConnection);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(SimTestHost::LogTexts().contains(sPulled), kWaitMs);
+        QVERIFY(!SimTestHost::LogTexts().filter("camera stopped again after").isEmpty());
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(!SimTestHost::LogTexts().filter("camera stopped again after").isEmpty(), kWaitMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(live.Is(-1, 0), qPrintable(live.Describe()), kWaitMs);
+        // The twin plugged in cannot be told apart from it: the twin waits, and the lost camera is not taken again.
+        Plug(1, true);
+        QTRY_VERIFY2_WITH_TIMEOUT(live.Is(-1, 1), qPrintable(live.Describe()), kWaitMs);
+        // The twin pulled out: the lost camera, still plugged in, is in use again on its own device.
+        Plug(1, false);
+    }
     QTRY_VERIFY2_WITH_TIMEOUT(live.Is(0, 0), qPrintable(live.Describe()), kWaitMs);
     QVERIFY(StreamsOn(0));
     QVERIFY2(live.Is(0, 0), qPrintable(live.Describe()));
+}
+
+void TestFamilyCameras::cameraHeldBackWaitsWhileItsTwinCannotBeToldApart()
+{
+    // A VX310 in use, a VX310Max that takes over from it, and a twin of the VX310 giving its serial number, which the
+    // driver lists first.
+    AppDir app;
+    UseScenario(m_scenarioDir, QString(R"({"devices": [%1, %2, %3]})")
+                                   .arg(Device("VX310", false, kFirstVX310Serial), Device("VX310Max", false),
+                                        Device("VX310", true, kFirstVX310Serial)));
+    ShownHost host;
+    Show(host);
+    const LiveState live{host.page, {"VX310", "VX310Max", "VX310"}};
+    QTRY_VERIFY2_WITH_TIMEOUT(live.Is(2, 0), qPrintable(live.Describe()), kWaitMs);
+    Plug(1, true);
+    const auto maxInUse = [&] {
+        return host.page.GetCamera() && host.page.GetCamera()->inherits("QCameraVX310Max") && Sim(1)->Streaming()
+               && !Sim(2)->Streaming() && live.ShowsVideo();
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(maxInUse(), qPrintable(live.Describe()), kWaitMs);
+    Plug(0, true);
+    QTRY_COMPARE_WITH_TIMEOUT(WaitingRows(host.page).size(), 1, kWaitMs);
+    QVERIFY2(maxInUse(), qPrintable(live.Describe()));
+
+    // The VX310Max pulled out: the VX310 held back is not opened while which of the two is which cannot be told (the
+    // page would open the twin in its place); both wait.
+    Plug(1, false);
+    QTRY_VERIFY2_WITH_TIMEOUT(live.Is(-1, 2), qPrintable(live.Describe()), kWaitMs);
+    // The twin pulled out: the VX310 is in use again, on its own device.
+    Plug(0, false);
+    QTRY_VERIFY2_WITH_TIMEOUT(live.Is(2, 0), qPrintable(live.Describe()), kWaitMs);
+    QVERIFY(StreamsOn(2));
+    QVERIFY2(live.Is(2, 0), qPrintable(live.Describe()));
 }
 
 void TestFamilyCameras::driverFoldersRemovedAndRestored()

@@ -198,6 +198,7 @@ QString FindProbeCamera(const ProbeCalls& calls, const QStringList& knownSerialN
     const int nResult = calls.uvc_camera_list(devices);
     if (nResult < 0)
         return QString("uvc_camera_list:%1").arg(nResult);
+    probe.bListed = true;
     QString sFailure = "can not get this device!";
     std::optional<ProbedDevice> arrived;
     int nNotRead = 0;
@@ -214,17 +215,20 @@ QString FindProbeCamera(const ProbeCalls& calls, const QStringList& knownSerialN
             ++nNotRead;
             continue;
         }
+        probe.listedSerialNumbers.append(read.sSerialNumber);
         if (!read.sSerialNumber.isEmpty() && knownSerialNumbers.contains(read.sSerialNumber)) {
             if (seen.contains(read.sSerialNumber))
                 probe.bNotToldApart = true;
             seen.append(read.sSerialNumber);
             continue;
         }
+        ++probe.nNew;
         if (!arrived) {
             qDebug() << "cur_index: " << i;
             arrived = read;
         }
     }
+    probe.nNotRead = nNotRead;
     QStringList knownSeen = seen;
     knownSeen.removeDuplicates();
     if (arrived && nNotRead <= nOtherKnown - knownSeen.size()) {
@@ -322,7 +326,7 @@ void CameraDetection::IdentifyPresentFamily()
         probe.sFolder = FreeProbeFolder(eNoCopy, sMissing);
         if (!probe.sFolder.isEmpty() && CheckDeviceType(probe)) {
             m_plugged.Identified(sUpperPath, probe.eType, probe.sEntryName);
-            m_plugged.SerialNumberRead(sUpperPath, probe.sSerialNumber);
+            NoteSerialNumber(probe);
         }
     }
 }
@@ -519,6 +523,7 @@ void CameraDetection::Announce(const QString& sCameraPath, DeviceType eType, con
     ++m_nAnnounced;
     m_plugged.Identified(sCameraPath, eType, sCameraName);
     m_plugged.Announced(sCameraPath);
+    m_plugged.ToldAs(sCameraPath);
     RemoveDevice(m_lost, sCameraPath);
     EndWait(sCameraPath);
     emit signal_setCameraStatus(true, m_sCameraName, m_eDeviceType, sCameraPath);
@@ -592,7 +597,7 @@ bool CameraDetection::FindFamilyCamera(const QString& sDevicePath)
     }
     // The camera state changes only when the camera is announced.
     if (CheckDeviceType(probe)) {
-        m_plugged.SerialNumberRead(sDevicePath, probe.sSerialNumber);
+        NoteSerialNumber(probe);
         AnnounceOrKeep(sDevicePath, probe.eType, probe.sEntryName);
     } else if (probe.bNotToldApart) {
         HoldBack(sDevicePath, CameraWait::NotToldApart);
@@ -605,6 +610,78 @@ bool CameraDetection::FindFamilyCamera(const QString& sDevicePath)
         return false;
     }
     return true;
+}
+
+void CameraDetection::NoteSerialNumber(const Probe& probe)
+{
+    m_plugged.SerialNumberRead(probe.sPath, probe.sSerialNumber);
+    // More than one device gave a number no camera plugged in has: which of them is the one plugged in here was not
+    // told, and is looked at again when one of them is pulled out.
+    if (probe.nNew > 1 || m_plugged.AnyPlaceUntold())
+        m_plugged.PlaceUntold(probe.sPath);
+}
+
+QString CameraDetection::FamilyCameraThatLeft(const QString& sPulled)
+{
+    const std::optional<PluggedCameras::Camera> pulled = m_plugged.At(sPulled);
+    if (!pulled || !pulled->bPlaceUntold || pulled->sSerialNumber.isEmpty())
+        return sPulled;
+    CameraWait eNoCopy = CameraWait::DriverHeld;
+    QString sMissing;
+    Probe probe;
+    probe.sPath = sPulled;
+    probe.sFolder = FreeProbeFolder(eNoCopy, sMissing);
+    if (probe.sFolder.isEmpty())
+        return sPulled;
+    CheckDeviceType(probe);
+    // Still there: its number is listed, or it is the page's camera in use, which does not open for the listing, and a
+    // listed device did not open.
+    const auto isThere = [this, &probe](const PluggedCameras::Camera& camera) {
+        return probe.listedSerialNumbers.contains(camera.sSerialNumber)
+               || (probe.nNotRead > 0 && m_fnInUse
+                   && m_fnInUse(camera.sAnnouncedAs.isEmpty() ? camera.sPath : camera.sAnnouncedAs));
+    };
+    if (!probe.bListed || !isThere(*pulled))
+        return sPulled;
+    // The camera that went is the other one whose place was not told and that is there no more.
+    QStringList gone;
+    for (const PluggedCameras::Camera& other : m_plugged.Others(sPulled)) {
+        if (other.bPlaceUntold && !other.sSerialNumber.isEmpty() && !isThere(other))
+            gone.append(other.sPath);
+    }
+    return gone.size() == 1 ? gone.first() : sPulled;
+}
+
+void CameraDetection::SettlePlaces(const QString& sPulled, const QString& sLeft)
+{
+    if (IsSameDevice(sPulled, sLeft))
+        return;
+    LOG_INFO(QString("the camera pulled out was the one taken for %1, which is the one taken for %2")
+                 .arg(sLeft, sPulled));
+    // Their rows go and come back under their own paths; what was noted of each goes with it.
+    const std::optional<PluggedCameras::Camera> pulled = m_plugged.At(sPulled);
+    const std::optional<PluggedCameras::Camera> left = m_plugged.At(sLeft);
+    EndWait(sPulled);
+    EndWait(sLeft);
+    m_plugged.ExchangePlaces(sPulled, sLeft);
+    for (QStringList* pPaths : {&m_passedOver, &m_loginRefused, &m_lost}) {
+        const bool bPulled = HasDevice(*pPaths, sPulled);
+        const bool bLeft = HasDevice(*pPaths, sLeft);
+        RemoveDevice(*pPaths, sPulled);
+        RemoveDevice(*pPaths, sLeft);
+        if (bPulled)
+            pPaths->append(sLeft);
+        if (bLeft)
+            pPaths->append(sPulled);
+    }
+    if (IsSameDevice(m_sCameraPath, sLeft))
+        m_sCameraPath = sPulled;
+    else if (IsSameDevice(m_sCameraPath, sPulled))
+        m_sCameraPath = sLeft;
+    if (pulled && pulled->wait)
+        HoldBack(sLeft, *pulled->wait, pulled->sWaitDetail);
+    if (left && left->wait)
+        HoldBack(sPulled, *left->wait, left->sWaitDetail);
 }
 
 QString CameraDetection::FreeProbeFolder(CameraWait& eWhy, QString& sMissing) const
@@ -729,11 +806,13 @@ void CameraDetection::SetCameraStatus(bool bIsInsert, const QString& sDevicePath
         LOG_INFO("软件已关闭，不能启动设备:" + sDevicePath);
         return;
     }
+    const bool bFamily = Is(sDevicePath.toUpper(), kUvcFamily);
+    if (bFamily && !bIsInsert)
+        SettlePlaces(sDevicePath, FamilyCameraThatLeft(sDevicePath));
     // A camera plugged in again may open now; one that went is not passed over any more.
     RemoveDevice(m_passedOver, sDevicePath);
     RemoveDevice(m_loginRefused, sDevicePath);
     RemoveDevice(m_lost, sDevicePath);
-    const bool bFamily = Is(sDevicePath.toUpper(), kUvcFamily);
     // The listing changed: a camera lost while plugged in is announced again where nothing else is.
     const int nAnnouncedBefore = m_nAnnounced;
     if (bIsInsert) {
@@ -762,7 +841,8 @@ void CameraDetection::SetCameraStatus(bool bIsInsert, const QString& sDevicePath
         return;
     }
     // The removal names the camera that went, whether the live page uses it, opens it beside another or has let it
-    // go; the page closes exactly that one.
+    // go; the page closes exactly that one, by the path it knows it under. A camera kept behind the one announced
+    // after it was never told of.
     const bool bWasLast = m_bIsCameraInsert && IsSameDevice(m_sCameraPath, sDevicePath);
     // The camera announced before it, still plugged in, takes the place of the one announced last (the page goes on
     // with it if it still uses it, and its tools stay).
@@ -770,7 +850,8 @@ void CameraDetection::SetCameraStatus(bool bIsInsert, const QString& sDevicePath
         emit signal_setOnlineTitleStatus(false);
     if (bWasLast)
         m_bIsCameraInsert = false;
-    emit signal_setCameraStatus(false, gone->sName, *gone->eType, gone->sPath);
+    if (!gone->sAnnouncedAs.isEmpty())
+        emit signal_setCameraStatus(false, gone->sName, *gone->eType, gone->sAnnouncedAs);
     // A camera that could not be told apart from the one that went can be now; it arrived after those found before.
     RetryWaiting();
     if (m_nAnnounced != nAnnouncedBefore)

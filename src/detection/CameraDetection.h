@@ -66,6 +66,10 @@ public:
         bool bDriverNotLoaded = false; // its driver library did not load
         bool bNotToldApart = false;    // a listed device gives the serial number of another camera plugged in
         QString sIncompleteDriver;     // the driver library that loaded but lacks a call the probe makes
+        bool bListed = false;            // the driver listed the family's devices
+        QStringList listedSerialNumbers; // the serial numbers of the listed devices that opened
+        int nNew = 0;                    // how many of them give a serial number no other camera plugged in has
+        int nNotRead = 0;                // how many listed devices did not open (held by the live page, or failing)
     };
 
     // The camera state read by the settings menu.
@@ -162,6 +166,14 @@ private:
     // A camera known already may be announced: it is the page's camera in use, or opening it finds no other in its
     // place.
     [[nodiscard]] bool MayAnnounceAgain(const PluggedCameras::Camera& camera) const;
+    // Keeps the serial number the probe read for the camera plugged in as probe.sPath.
+    void NoteSerialNumber(const Probe& probe);
+    // The camera of the family whose device went when sPulled was pulled out: sPulled's own, unless which device is
+    // which was not told when they came and the serial number taken for sPulled's is still listed, where it is the
+    // other camera of that kind no longer listed.
+    [[nodiscard]] QString FamilyCameraThatLeft(const QString& sPulled);
+    // sPulled was pulled out, and the camera that went is the one taken for sLeft: the two take each other's places.
+    void SettlePlaces(const QString& sPulled, const QString& sLeft);
     // The current camera went away: another usable camera still present takes its place.
     void FindCameraInstead(const QString& sRemovedPath);
     // Announces the first camera present that none of the excluded device paths names; true when one was. A search

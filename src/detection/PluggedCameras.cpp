@@ -37,6 +37,45 @@ void PluggedCameras::Pulled(const QString& sPath)
     m_announced.erase(std::remove_if(m_announced.begin(), m_announced.end(),
                                      [&sPath](const QString& sAnnounced) { return IsSameDevice(sAnnounced, sPath); }),
                       m_announced.end());
+    // The one camera left of those whose places were not told can only be in its own.
+    const auto untold = [](const Camera& camera) { return camera.bPlaceUntold; };
+    if (std::count_if(m_cameras.begin(), m_cameras.end(), untold) == 1)
+        std::find_if(m_cameras.begin(), m_cameras.end(), untold)->bPlaceUntold = false;
+}
+
+void PluggedCameras::PlaceUntold(const QString& sPath)
+{
+    const int nIndex = IndexOf(sPath);
+    if (nIndex >= 0)
+        m_cameras[nIndex].bPlaceUntold = true;
+}
+
+bool PluggedCameras::AnyPlaceUntold() const
+{
+    return std::any_of(m_cameras.begin(), m_cameras.end(), [](const Camera& camera) { return camera.bPlaceUntold; });
+}
+
+void PluggedCameras::ExchangePlaces(const QString& sPath, const QString& sOther)
+{
+    const int nIndex = IndexOf(sPath);
+    const int nOther = IndexOf(sOther);
+    if (nIndex < 0 || nOther < 0 || nIndex == nOther)
+        return;
+    Camera& camera = m_cameras[nIndex];
+    Camera& other = m_cameras[nOther];
+    std::swap(camera.eType, other.eType);
+    std::swap(camera.sName, other.sName);
+    std::swap(camera.sSerialNumber, other.sSerialNumber);
+    std::swap(camera.wait, other.wait);
+    std::swap(camera.sWaitDetail, other.sWaitDetail);
+    std::swap(camera.nProbeFailures, other.nProbeFailures);
+    std::swap(camera.sAnnouncedAs, other.sAnnouncedAs);
+    for (QString& sAnnounced : m_announced) {
+        if (IsSameDevice(sAnnounced, sPath))
+            sAnnounced = other.sPath;
+        else if (IsSameDevice(sAnnounced, sOther))
+            sAnnounced = camera.sPath;
+    }
 }
 
 std::optional<PluggedCameras::Camera> PluggedCameras::At(const QString& sPath) const
@@ -140,6 +179,12 @@ void PluggedCameras::Announced(const QString& sPath)
                                      [&sPath](const QString& sAnnounced) { return IsSameDevice(sAnnounced, sPath); }),
                       m_announced.end());
     m_announced.append(sPath);
+}
+
+void PluggedCameras::ToldAs(const QString& sPath)
+{
+    Plugged(sPath, true);
+    m_cameras[IndexOf(sPath)].sAnnouncedAs = sPath;
 }
 
 void PluggedCameras::KeptBehindLast(const QString& sPath)

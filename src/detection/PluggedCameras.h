@@ -31,6 +31,11 @@ public:
         QString sWaitDetail;
         // Failed model probes in a row.
         int nProbeFailures = 0;
+        // Which of the devices plugged in about together is its own was not told: its model, name and number were
+        // taken for another's (the VX310 family lists devices without saying where they are plugged in).
+        bool bPlaceUntold = false;
+        // The device path it was last announced under, which the live page knows it by.
+        QString sAnnouncedAs;
     };
 
     // A camera heard plugged in (bAtStart: found present at start). One known already stays as it is.
@@ -47,6 +52,12 @@ public:
     [[nodiscard]] QStringList SerialNumbersBut(const QString& sPath) const;
     // The cameras plugged in but sPath.
     [[nodiscard]] QVector<Camera> Others(const QString& sPath) const;
+    // Which device is the camera plugged in as sPath was not told (see Camera::bPlaceUntold).
+    void PlaceUntold(const QString& sPath);
+    [[nodiscard]] bool AnyPlaceUntold() const;
+    // The cameras plugged in as sPath and sOther are each other's: their models, names, numbers and waits, and where
+    // they stand among the cameras announced, are exchanged; each keeps its path and the order it came in.
+    void ExchangePlaces(const QString& sPath, const QString& sOther);
     // How many cameras plugged in but sPath have been identified (their model read).
     [[nodiscard]] int IdentifiedBut(const QString& sPath) const;
     // Why it waits; false when it waited for that already.
@@ -62,6 +73,8 @@ public:
 
     // It was announced as the camera announced last.
     void Announced(const QString& sPath);
+    // The live page was told of it under its own path.
+    void ToldAs(const QString& sPath);
     // It counts as announced, just before the camera announced last (which stays the last).
     void KeptBehindLast(const QString& sPath);
     [[nodiscard]] bool IsAnnounced(const QString& sPath) const;

@@ -227,6 +227,8 @@ private slots:
     void lostCameraComesBackOnceItCanBeToldApart_data();
     void lostCameraComesBackOnceItCanBeToldApart();
     void cameraHeldBackWaitsWhileItsTwinCannotBeToldApart();
+    void probeThatFailsWhileAnotherArrives_data();
+    void probeThatFailsWhileAnotherArrives();
     void silentCameraOfTheSameDriversGivesTheWorkingOneBack_data();
     void silentCameraOfTheSameDriversGivesTheWorkingOneBack();
 
@@ -615,6 +617,41 @@ void TestFamilyCameras::cameraHeldBackWaitsWhileItsTwinCannotBeToldApart()
     QTRY_VERIFY2_WITH_TIMEOUT(live.Is(2, 0), qPrintable(live.Describe()), kWaitMs);
     QVERIFY(StreamsOn(2));
     QVERIFY2(live.Is(2, 0), qPrintable(live.Describe()));
+}
+
+void TestFamilyCameras::probeThatFailsWhileAnotherArrives_data()
+{
+    QTest::addColumn<bool>("inUseFirst"); // the camera in use is pulled out first, else the other one
+    QTest::newRow("the camera in use pulled out first") << true;
+    QTest::newRow("the other pulled out first") << false;
+}
+
+void TestFamilyCameras::probeThatFailsWhileAnotherArrives()
+{
+    // A VX310 whose first model probe fails, and a VX310Plus plugged in before that probe is tried again: neither
+    // camera can be told from the other by when it came. Whichever is taken into use is the camera it is shown as;
+    // the other is known as itself, and each leaves as itself.
+    QFETCH(bool, inUseFirst);
+    AppDir app;
+    UseScenario(m_scenarioDir, QString(R"({"devices": [%1, %2]})")
+                                   .arg(Device("VX310", false, R"("init_fails": 1)"), Device("VX310Plus", false)));
+    ShownHost host;
+    Show(host);
+    const LiveState live{host.page, {"VX310", "VX310Plus"}};
+    Plug(0, true);
+    Plug(1, true);
+    QTRY_VERIFY2_WITH_TIMEOUT(live.Is(0, 0) || live.Is(1, 0), qPrintable(live.Describe()), kWaitMs);
+    const int nInUse = live.Is(0, 0) ? 0 : 1;
+    QVERIFY(StreamsOn(nInUse));
+    QVERIFY2(live.Is(nInUse, 0), qPrintable(live.Describe()));
+
+    const int nFirst = inUseFirst ? nInUse : 1 - nInUse;
+    Plug(nFirst, false);
+    QTRY_VERIFY2_WITH_TIMEOUT(live.Is(1 - nFirst, 0), qPrintable(live.Describe()), kWaitMs);
+    QVERIFY(StreamsOn(1 - nFirst));
+    QVERIFY2(live.Is(1 - nFirst, 0), qPrintable(live.Describe()));
+    Plug(1 - nFirst, false);
+    QTRY_VERIFY2_WITH_TIMEOUT(live.Is(-1, 0), qPrintable(live.Describe()), kWaitMs);
 }
 
 void TestFamilyCameras::driverFoldersRemovedAndRestored()

@@ -437,11 +437,18 @@ bool CameraDetection::AnnounceLost()
     // Never in the place of a camera announced since, which the live page may use.
     if (m_bIsCameraInsert && !HasDevice(m_lost, m_sCameraPath) && !HasDevice(m_passedOver, m_sCameraPath))
         return false;
-    for (const QString& sPath : QStringList(m_lost)) {
+    // Then one the page could not open (its drivers may be back), but one that refused its login.
+    QStringList outOfUse = m_lost;
+    for (const QString& sPath : qAsConst(m_passedOver)) {
+        if (!HasDevice(outOfUse, sPath) && !HasDevice(m_loginRefused, sPath))
+            outOfUse.append(sPath);
+    }
+    for (const QString& sPath : qAsConst(outOfUse)) {
         const std::optional<PluggedCameras::Camera> camera = m_plugged.At(sPath);
-        if (!camera || !camera->eType || HasDevice(m_passedOver, sPath) || !MayAnnounceAgain(*camera))
+        if (!camera || !camera->eType || !MayAnnounceAgain(*camera))
             continue;
-        LOG_INFO("a camera lost while plugged in is announced again: " + sPath);
+        LOG_INFO("a camera out of use while plugged in is announced again: " + sPath);
+        RemoveDevice(m_passedOver, sPath);
         Announce(sPath, *camera->eType, camera->sName);
         return true;
     }
@@ -748,8 +755,8 @@ void CameraDetection::slot_retryProbes() { RetryWaiting(); }
 void CameraDetection::slot_driversChanged()
 {
     LOG_INFO("the driver folders changed, the cameras that wait are looked at again");
-    // A camera whose probe gave up is probed again, as after a plug-in; a camera lost while plugged in is announced
-    // again when none of them is.
+    // A camera whose probe gave up is probed again, as after a plug-in; a camera lost or passed over while plugged in
+    // is announced again when none of them is.
     for (const QString& sPath : m_plugged.Waiting())
         m_plugged.ProbeRetriesRenewed(sPath);
     const int nAnnouncedBefore = m_nAnnounced;

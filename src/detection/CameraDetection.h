@@ -158,7 +158,8 @@ private:
     void AnnounceOrKeep(const QString& sDevicePath, PublicDefsData::DeviceType eType, const QString& sName);
     // Looks again at the cameras held back, but for sExcept.
     void RetryWaiting(const QString& sExcept = QString());
-    // Announces the first camera lost while plugged in that can be told apart now; true when one was.
+    // Where no camera announced is in use: announces the first camera lost, or else passed over, while plugged in that
+    // can be told apart now; true when one was.
     bool AnnounceLost();
     // A camera plugged in is known as itself: one of the VX310 family by a serial number no other camera plugged in
     // gives, while no camera waits as not told apart from another.

@@ -229,6 +229,7 @@ private slots:
     void cameraHeldBackWaitsWhileItsTwinCannotBeToldApart();
     void probeThatFailsWhileAnotherArrives_data();
     void probeThatFailsWhileAnotherArrives();
+    void cameraPassedOverOpensOnceItsDriversAreBack();
     void silentCameraOfTheSameDriversGivesTheWorkingOneBack_data();
     void silentCameraOfTheSameDriversGivesTheWorkingOneBack();
 
@@ -652,6 +653,28 @@ void TestFamilyCameras::probeThatFailsWhileAnotherArrives()
     QVERIFY2(live.Is(1 - nFirst, 0), qPrintable(live.Describe()));
     Plug(1 - nFirst, false);
     QTRY_VERIFY2_WITH_TIMEOUT(live.Is(-1, 0), qPrintable(live.Describe()), kWaitMs);
+}
+
+void TestFamilyCameras::cameraPassedOverOpensOnceItsDriversAreBack()
+{
+    // A VX310Max, the only camera, plugged in while its driver folder is missing: it cannot be opened and the user is
+    // told. The folder put back, it is opened without being plugged in again.
+    AppDir app("dll_x310max");
+    UseScenario(m_scenarioDir, QString(R"({"devices": [%1]})").arg(Device("VX310Max", false)));
+    ShownHost host;
+    Show(host);
+    Plug(0, true);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !SimTestHost::LogTexts().filter("the live page could not open the camera").isEmpty(), kWaitMs);
+    QVERIFY(!host.page.GetCamera());
+    QVERIFY(QFile::link(QString(CORVALE_APP_DIR) + "/dll/dll_x310max",
+                        AppSettings::ApplicationDirectory() + "/dll/dll_x310max"));
+    const auto inUse = [&] {
+        return host.page.GetCamera() && host.page.GetCamera()->inherits("QCameraVX310Max") && Sim(0)->Streaming()
+               && host.page.findChild<QStackedWidget*>("stackedWidgetVideo")->currentIndex() == kVideoShown;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(inUse(), kWaitMs);
+    QVERIFY(StreamsOn(0));
 }
 
 void TestFamilyCameras::driverFoldersRemovedAndRestored()

@@ -163,10 +163,13 @@ void MainWindow::ConnectDetectionToPage(CameraDetection* pDetection, QOnlineAnal
     // Queued: detection hears of a camera the page could not open once the page is done with it.
     connect(pOnline, &QOnlineAnalysisWidget::signal_cameraNotOpened, pDetection, &CameraDetection::slot_cameraNotOpened,
             Qt::QueuedConnection);
+    // Not queued: a change of the devices heard before a queued loss would not look at the lost camera again.
+    connect(pOnline, &QOnlineAnalysisWidget::signal_cameraLost, pDetection, &CameraDetection::slot_cameraLost);
     connect(pDetection, &CameraDetection::signal_cameraPassedOver, pOnline,
             &QOnlineAnalysisWidget::slot_cameraPassedOver);
     // The SKU probe goes through a copy of the family's driver that the page does not hold.
     pDetection->SetDriversHeld([pOnline](int eStoredType) { return pOnline->HoldsDriversOf(eStoredType); });
+    pDetection->SetCameraInUse([pOnline](const QString& sDevicePath) { return pOnline->UsesCamera(sDevicePath); });
     pOnline->SetSerialNumbers([pDetection](const QString& sDevicePath) { return pDetection->SerialNumberOf(sDevicePath); });
     connect(pDetection, &CameraDetection::signal_cameraWaiting, pOnline, &QOnlineAnalysisWidget::slot_cameraWaiting);
     connect(pDetection, &CameraDetection::signal_cameraWaitOver, pOnline,

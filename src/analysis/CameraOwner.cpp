@@ -335,6 +335,11 @@ bool CameraOwner::IsHeldByClose(const Request& request) const
     }
 }
 
+bool CameraOwner::Uses(const QString& sDevicePath) const
+{
+    return m_bInUse && !sDevicePath.isEmpty() && IsSameDevice(sDevicePath, m_sDevicePath);
+}
+
 bool CameraOwner::HoldsDriversOf(int eStoredType) const
 {
     const auto shares = [eStoredType](int eHeldType) { return !LiveCamera::MayOpenBeside(eHeldType, eStoredType); };
@@ -985,7 +990,7 @@ void CameraOwner::LoseCamera()
     m_pRecovery->Reset();
     TakeAway(Leave::Lost);
     m_bInUse = false;
-    emit signal_lost();
+    emit signal_lost(m_sDevicePath);
 }
 
 void CameraOwner::TakeAway(Leave eWhy)

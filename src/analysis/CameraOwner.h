@@ -144,6 +144,8 @@ public:
     [[nodiscard]] int WaitingCount() const { return static_cast<int>(m_waiting.size()); }
     // Whether a camera object held (in use, opening beside it or closing) uses the drivers of a camera of eStoredType.
     [[nodiscard]] bool HoldsDriversOf(int eStoredType) const;
+    // Whether the camera plugged in as sDevicePath is the camera in use (also while it is reopened or given back).
+    [[nodiscard]] bool Uses(const QString& sDevicePath) const;
 
 signals:
     // Before the camera in use is closed by a change that takes it away (Removed, Replaced, Lost): the page takes
@@ -174,8 +176,8 @@ signals:
     void signal_removed();
     // The camera in use was announced again and goes on (one plugged in was passed over, or went).
     void signal_goesOn();
-    // The camera's stream failed for good and it is gone.
-    void signal_lost();
+    // The camera's stream failed for good and it is gone; sDevicePath names the device, which may still be plugged in.
+    void signal_lost(QString sDevicePath);
     // A camera object's close has returned: the drivers it held are free.
     void signal_driversFreed();
 

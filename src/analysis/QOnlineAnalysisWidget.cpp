@@ -1008,10 +1008,12 @@ void QOnlineAnalysisWidget::ShowRemoved()
     emit signal_setShowMeasureParam(false);
 }
 
-void QOnlineAnalysisWidget::ShowLost()
+void QOnlineAnalysisWidget::ShowLost(const QString& sDevicePath)
 {
-    // The failure notice was told as the page took leave of the camera.
+    // The failure notice was told as the page took leave of the camera. Detection looks at it again once the cameras
+    // plugged in or the driver folders change.
     FailOpen();
+    emit signal_cameraLost(sDevicePath);
 }
 
 void QOnlineAnalysisWidget::ShowCameraFailure()

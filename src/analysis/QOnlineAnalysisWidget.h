@@ -66,6 +66,8 @@ public:
     DeviceBase* GetCamera() const { return m_pCameraOwner->Camera(); }
     // Whether a camera the page holds (in use, opening or closing) uses the drivers of a camera of eStoredType.
     [[nodiscard]] bool HoldsDriversOf(int eStoredType) const { return m_pCameraOwner->HoldsDriversOf(eStoredType); }
+    // Whether the camera plugged in as sDevicePath is the page's camera in use.
+    [[nodiscard]] bool UsesCamera(const QString& sDevicePath) const { return m_pCameraOwner->Uses(sDevicePath); }
     // Where the page learns the serial number of the camera plugged in as a device path (detection, which read it).
     void SetSerialNumbers(std::function<QString(const QString& sDevicePath)> fnSerialNumberOf)
     {
@@ -115,6 +117,8 @@ signals:
     // bMayOpenAgain false: the camera refused its login and is not to be tried again until it is plugged in again.
     void signal_cameraNotOpened(QString sCameraName, PublicDefsData::DeviceType eDeviceType, QString sWhy,
                                 bool bMayOpenAgain);
+    // The camera plugged in as sDevicePath was lost (its stream failed for good) while it may still be plugged in.
+    void signal_cameraLost(QString sDevicePath);
 
 public slots:
     // A camera plugged in or pulled out; the device path names which (without one, a removal is of every camera the
@@ -256,7 +260,7 @@ private:
     [[nodiscard]] QString LoadingText(int nStep) const;
     void ShowInserted(int nOpened);
     void ShowRemoved();
-    void ShowLost();
+    void ShowLost(const QString& sDevicePath);
     void FailOpen();
     // The notice that the camera failed and asks to connect it again.
     void ShowCameraFailure();

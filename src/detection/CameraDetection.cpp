@@ -198,6 +198,7 @@ QString FindProbeCamera(const ProbeCalls& calls, const QStringList& knownSerialN
     const int nResult = calls.uvc_camera_list(devices);
     if (nResult < 0)
         return QString("uvc_camera_list:%1").arg(nResult);
+    probe.bListed = true;
     QString sFailure = "can not get this device!";
     std::optional<ProbedDevice> arrived;
     int nNotRead = 0;
@@ -214,18 +215,20 @@ QString FindProbeCamera(const ProbeCalls& calls, const QStringList& knownSerialN
             ++nNotRead;
             continue;
         }
+        probe.listedSerialNumbers.append(read.sSerialNumber);
         if (!read.sSerialNumber.isEmpty() && knownSerialNumbers.contains(read.sSerialNumber)) {
             if (seen.contains(read.sSerialNumber))
                 probe.bNotToldApart = true;
             seen.append(read.sSerialNumber);
             continue;
         }
-        ++probe.nNotKnownListed;
+        ++probe.nNew;
         if (!arrived) {
             qDebug() << "cur_index: " << i;
             arrived = read;
         }
     }
+    probe.nNotRead = nNotRead;
     QStringList knownSeen = seen;
     knownSeen.removeDuplicates();
     if (arrived && nNotRead <= nOtherKnown - knownSeen.size()) {
@@ -323,7 +326,7 @@ void CameraDetection::IdentifyPresentFamily()
         probe.sFolder = FreeProbeFolder(eNoCopy, sMissing);
         if (!probe.sFolder.isEmpty() && CheckDeviceType(probe)) {
             m_plugged.Identified(sUpperPath, probe.eType, probe.sEntryName);
-            SerialNumberRead(probe);
+            NoteSerialNumber(probe);
         }
     }
 }
@@ -417,6 +420,63 @@ void CameraDetection::slot_cameraNotOpened(QString sCameraName, DeviceType eDevi
         emit signal_cameraPassedOver(eDeviceType, sWhy);
 }
 
+void CameraDetection::slot_cameraLost(QString sDevicePath)
+{
+    // Named by its device path, whichever camera was announced last: a camera announced under the same name is
+    // another. One pulled out meanwhile is not looked at again.
+    const std::optional<PluggedCameras::Camera> camera = m_plugged.At(sDevicePath);
+    if (g_bAppClosing || !camera)
+        return;
+    LOG_INFO("the live page lost the camera, it is looked at again once the devices change: " + camera->sPath);
+    if (!HasDevice(m_lost, camera->sPath))
+        m_lost.append(camera->sPath);
+}
+
+bool CameraDetection::AnnounceLost()
+{
+    // Never in the place of a camera announced since, which the live page may use.
+    if (m_bIsCameraInsert && !HasDevice(m_lost, m_sCameraPath) && !HasDevice(m_passedOver, m_sCameraPath))
+        return false;
+    // Then one the page could not open (its drivers may be back), but one that refused its login.
+    QStringList outOfUse = m_lost;
+    for (const QString& sPath : qAsConst(m_passedOver)) {
+        if (!HasDevice(outOfUse, sPath) && !HasDevice(m_loginRefused, sPath))
+            outOfUse.append(sPath);
+    }
+    for (const QString& sPath : qAsConst(outOfUse)) {
+        const std::optional<PluggedCameras::Camera> camera = m_plugged.At(sPath);
+        if (!camera || !camera->eType || !MayAnnounceAgain(*camera))
+            continue;
+        LOG_INFO("a camera out of use while plugged in is announced again: " + sPath);
+        RemoveDevice(m_passedOver, sPath);
+        Announce(sPath, *camera->eType, camera->sName);
+        return true;
+    }
+    return false;
+}
+
+bool CameraDetection::IsToldApart(const PluggedCameras::Camera& camera) const
+{
+    // Another camera of the family opens by path no more than by name: only its serial number says which it is. A
+    // camera that waits as not told apart gives a number it does not keep; one without a number is told apart only
+    // while no other camera plugged in may be listed under its name.
+    if (!Is(camera.sPath.toUpper(), kUvcFamily))
+        return true;
+    const QVector<PluggedCameras::Camera> others = m_plugged.Others(camera.sPath);
+    return std::none_of(others.begin(), others.end(), [&camera](const PluggedCameras::Camera& other) {
+        if (!Is(other.sPath.toUpper(), kUvcFamily))
+            return false;
+        if (camera.sSerialNumber.isEmpty())
+            return other.sName.isEmpty() || other.sName == camera.sName;
+        return other.sSerialNumber == camera.sSerialNumber || other.wait == CameraWait::NotToldApart;
+    });
+}
+
+bool CameraDetection::MayAnnounceAgain(const PluggedCameras::Camera& camera) const
+{
+    return IsToldApart(camera) || (m_fnInUse && m_fnInUse(camera.sPath));
+}
+
 bool CameraDetection::ScanUsb(ScanAnnounce eAnnounce, QStringList* pFindings, const PathFilter& fnConsidered)
 {
     const auto report = [pFindings](const QString& sText) {
@@ -470,6 +530,8 @@ void CameraDetection::Announce(const QString& sCameraPath, DeviceType eType, con
     ++m_nAnnounced;
     m_plugged.Identified(sCameraPath, eType, sCameraName);
     m_plugged.Announced(sCameraPath);
+    m_plugged.ToldAs(sCameraPath);
+    RemoveDevice(m_lost, sCameraPath);
     EndWait(sCameraPath);
     emit signal_setCameraStatus(true, m_sCameraName, m_eDeviceType, sCameraPath);
 }
@@ -524,7 +586,11 @@ bool CameraDetection::FindFamilyCamera(const QString& sDevicePath)
     // Probed before and still plugged in: it is known by its serial number, whatever else is plugged in.
     const std::optional<PluggedCameras::Camera> known = m_plugged.At(sDevicePath);
     if (known && known->eType && !known->sName.isEmpty()) {
-        AnnounceOrKeep(sDevicePath, *known->eType, known->sName);
+        // Unless another plugged in gives its serial number: opened by name, the page could take either.
+        if (MayAnnounceAgain(*known))
+            AnnounceOrKeep(sDevicePath, *known->eType, known->sName);
+        else
+            HoldBack(sDevicePath, CameraWait::NotToldApart);
         return true;
     }
     Probe probe;
@@ -538,7 +604,7 @@ bool CameraDetection::FindFamilyCamera(const QString& sDevicePath)
     }
     // The camera state changes only when the camera is announced.
     if (CheckDeviceType(probe)) {
-        SerialNumberRead(probe);
+        NoteSerialNumber(probe);
         AnnounceOrKeep(sDevicePath, probe.eType, probe.sEntryName);
     } else if (probe.bNotToldApart) {
         HoldBack(sDevicePath, CameraWait::NotToldApart);
@@ -551,6 +617,90 @@ bool CameraDetection::FindFamilyCamera(const QString& sDevicePath)
         return false;
     }
     return true;
+}
+
+void CameraDetection::NoteSerialNumber(const Probe& probe)
+{
+    // Several listed devices that no camera plugged in is known as could each be the one that arrived: the first is
+    // taken, and the log says that this was a choice. So is one told apart only from cameras taken by a choice. Which
+    // of them is the one plugged in here is looked at again when one of them is pulled out.
+    QString sKnownAs = QString("the camera plugged in as %1 is taken for the listed device of serial number %2")
+                           .arg(probe.sPath, probe.sSerialNumber);
+    const bool bOneOfSeveral = probe.nNew > 1;
+    const bool bAfterChoice = !bOneOfSeveral && m_plugged.AnyPlaceUntold(probe.sPath);
+    if (bOneOfSeveral)
+        sKnownAs += QString(", one of %1 listed devices not known yet").arg(probe.nNew);
+    else if (bAfterChoice)
+        sKnownAs += ", told apart from cameras taken by a choice";
+    if (bOneOfSeveral || bAfterChoice)
+        sKnownAs += ": which one it is cannot be told";
+    LOG_INFO(sKnownAs);
+    m_plugged.SerialNumberRead(probe.sPath, probe.sSerialNumber);
+    if (bOneOfSeveral || bAfterChoice)
+        m_plugged.PlaceUntold(probe.sPath);
+}
+
+QString CameraDetection::FamilyCameraThatLeft(const QString& sPulled)
+{
+    const std::optional<PluggedCameras::Camera> pulled = m_plugged.At(sPulled);
+    if (!pulled || !pulled->bPlaceUntold || pulled->sSerialNumber.isEmpty())
+        return sPulled;
+    CameraWait eNoCopy = CameraWait::DriverHeld;
+    QString sMissing;
+    Probe probe;
+    probe.sPath = sPulled;
+    probe.sFolder = FreeProbeFolder(eNoCopy, sMissing);
+    if (probe.sFolder.isEmpty())
+        return sPulled;
+    CheckDeviceType(probe);
+    // Still there: its number is listed, or it is the page's camera in use, which does not open for the listing, and a
+    // listed device did not open.
+    const auto isThere = [this, &probe](const PluggedCameras::Camera& camera) {
+        return probe.listedSerialNumbers.contains(camera.sSerialNumber)
+               || (probe.nNotRead > 0 && m_fnInUse
+                   && m_fnInUse(camera.sAnnouncedAs.isEmpty() ? camera.sPath : camera.sAnnouncedAs));
+    };
+    if (!probe.bListed || !isThere(*pulled))
+        return sPulled;
+    // The camera that went is the other one whose place was not told and that is there no more.
+    QStringList gone;
+    for (const PluggedCameras::Camera& other : m_plugged.Others(sPulled)) {
+        if (other.bPlaceUntold && !other.sSerialNumber.isEmpty() && !isThere(other))
+            gone.append(other.sPath);
+    }
+    return gone.size() == 1 ? gone.first() : sPulled;
+}
+
+void CameraDetection::SettlePlaces(const QString& sPulled, const QString& sLeft)
+{
+    if (IsSameDevice(sPulled, sLeft))
+        return;
+    LOG_INFO(QString("the camera pulled out was the one taken for %1, which is the one taken for %2")
+                 .arg(sLeft, sPulled));
+    // Their rows go and come back under their own paths; what was noted of each goes with it.
+    const std::optional<PluggedCameras::Camera> pulled = m_plugged.At(sPulled);
+    const std::optional<PluggedCameras::Camera> left = m_plugged.At(sLeft);
+    EndWait(sPulled);
+    EndWait(sLeft);
+    m_plugged.ExchangePlaces(sPulled, sLeft);
+    for (QStringList* pPaths : {&m_passedOver, &m_loginRefused, &m_lost}) {
+        const bool bPulled = HasDevice(*pPaths, sPulled);
+        const bool bLeft = HasDevice(*pPaths, sLeft);
+        RemoveDevice(*pPaths, sPulled);
+        RemoveDevice(*pPaths, sLeft);
+        if (bPulled)
+            pPaths->append(sLeft);
+        if (bLeft)
+            pPaths->append(sPulled);
+    }
+    if (IsSameDevice(m_sCameraPath, sLeft))
+        m_sCameraPath = sPulled;
+    else if (IsSameDevice(m_sCameraPath, sPulled))
+        m_sCameraPath = sLeft;
+    if (pulled && pulled->wait)
+        HoldBack(sLeft, *pulled->wait, pulled->sWaitDetail);
+    if (left && left->wait)
+        HoldBack(sPulled, *left->wait, left->sWaitDetail);
 }
 
 QString CameraDetection::FreeProbeFolder(CameraWait& eWhy, QString& sMissing) const
@@ -585,24 +735,6 @@ QString CameraDetection::FreeProbeFolder(CameraWait& eWhy, QString& sMissing) co
     return QString();
 }
 
-void CameraDetection::SerialNumberRead(const Probe& probe)
-{
-    // Several listed devices that no camera plugged in is known as could each be the one that arrived: the first is
-    // taken, and the log says that this was a choice. So is one told apart only from cameras taken by a choice.
-    QString sKnownAs = QString("the camera plugged in as %1 is taken for the listed device of serial number %2")
-                           .arg(probe.sPath, probe.sSerialNumber);
-    const bool bOneOfSeveral = probe.nNotKnownListed > 1;
-    const bool bAfterChoice = !bOneOfSeveral && m_plugged.AnyChosenBut(probe.sPath);
-    if (bOneOfSeveral)
-        sKnownAs += QString(", one of %1 listed devices not known yet").arg(probe.nNotKnownListed);
-    else if (bAfterChoice)
-        sKnownAs += ", told apart from cameras taken by a choice";
-    if (bOneOfSeveral || bAfterChoice)
-        sKnownAs += ": which one it is cannot be told";
-    LOG_INFO(sKnownAs);
-    m_plugged.SerialNumberRead(probe.sPath, probe.sSerialNumber, bOneOfSeveral || bAfterChoice);
-}
-
 void CameraDetection::HoldBack(const QString& sDevicePath, CameraWait eWhy, const QString& sDetail)
 {
     // Told when it begins or its reason changes: a camera looked at again for the same reason waits on unchanged.
@@ -635,10 +767,14 @@ void CameraDetection::slot_retryProbes() { RetryWaiting(); }
 void CameraDetection::slot_driversChanged()
 {
     LOG_INFO("the driver folders changed, the cameras that wait are looked at again");
-    // A camera whose probe gave up is probed again, as after a plug-in.
+    // A camera whose probe gave up is probed again, as after a plug-in; a camera lost or passed over while plugged in
+    // is announced again when none of them is.
     for (const QString& sPath : m_plugged.Waiting())
         m_plugged.ProbeRetriesRenewed(sPath);
+    const int nAnnouncedBefore = m_nAnnounced;
     RetryWaiting();
+    if (m_nAnnounced == nAnnouncedBefore)
+        AnnounceLost();
 }
 
 void CameraDetection::EndWait(const QString& sDevicePath)
@@ -689,10 +825,15 @@ void CameraDetection::SetCameraStatus(bool bIsInsert, const QString& sDevicePath
         LOG_INFO("软件已关闭，不能启动设备:" + sDevicePath);
         return;
     }
+    const bool bFamily = Is(sDevicePath.toUpper(), kUvcFamily);
+    if (bFamily && !bIsInsert)
+        SettlePlaces(sDevicePath, FamilyCameraThatLeft(sDevicePath));
     // A camera plugged in again may open now; one that went is not passed over any more.
     RemoveDevice(m_passedOver, sDevicePath);
     RemoveDevice(m_loginRefused, sDevicePath);
-    const bool bFamily = Is(sDevicePath.toUpper(), kUvcFamily);
+    RemoveDevice(m_lost, sDevicePath);
+    // The listing changed: a camera lost while plugged in is announced again where nothing else is.
+    const int nAnnouncedBefore = m_nAnnounced;
     if (bIsInsert) {
         m_plugged.Plugged(sDevicePath);
         LOG_INFO("SetCameraStatus in:" + sDevicePath);
@@ -701,6 +842,8 @@ void CameraDetection::SetCameraStatus(bool bIsInsert, const QString& sDevicePath
         // The family's listing changed: a camera that could not be told apart before may be now.
         if (bFamily)
             RetryWaiting(sDevicePath);
+        if (m_nAnnounced == nAnnouncedBefore)
+            AnnounceLost();
         return;
     }
     LOG_INFO("捕捉设备拔出:" + sDevicePath);
@@ -712,10 +855,13 @@ void CameraDetection::SetCameraStatus(bool bIsInsert, const QString& sDevicePath
         LOG_INFO("not the current camera, nothing to close: " + sDevicePath);
         if (bFamily)
             RetryWaiting();
+        if (m_nAnnounced == nAnnouncedBefore)
+            AnnounceLost();
         return;
     }
     // The removal names the camera that went, whether the live page uses it, opens it beside another or has let it
-    // go; the page closes exactly that one.
+    // go; the page closes exactly that one, by the path it knows it under. A camera kept behind the one announced
+    // after it was never told of.
     const bool bWasLast = m_bIsCameraInsert && IsSameDevice(m_sCameraPath, sDevicePath);
     // The camera announced before it, still plugged in, takes the place of the one announced last (the page goes on
     // with it if it still uses it, and its tools stay).
@@ -723,20 +869,22 @@ void CameraDetection::SetCameraStatus(bool bIsInsert, const QString& sDevicePath
         emit signal_setOnlineTitleStatus(false);
     if (bWasLast)
         m_bIsCameraInsert = false;
-    emit signal_setCameraStatus(false, gone->sName, *gone->eType, gone->sPath);
+    if (!gone->sAnnouncedAs.isEmpty())
+        emit signal_setCameraStatus(false, gone->sName, *gone->eType, gone->sAnnouncedAs);
     // A camera that could not be told apart from the one that went can be now; it arrived after those found before.
-    const int nAnnouncedBefore = m_nAnnounced;
     RetryWaiting();
-    if (!bWasLast || m_nAnnounced != nAnnouncedBefore)
+    if (m_nAnnounced != nAnnouncedBefore)
         return;
-    if (!AnnounceFoundBefore())
+    if (bWasLast && !AnnounceFoundBefore())
         FindCameraInstead(sDevicePath);
+    if (m_nAnnounced == nAnnouncedBefore)
+        AnnounceLost();
 }
 
 std::optional<PluggedCameras::Camera> CameraDetection::FoundBefore() const
 {
     return m_plugged.AnnouncedBefore(m_sCameraPath, [this](const PluggedCameras::Camera& camera) {
-        return !HasDevice(m_passedOver, camera.sPath);
+        return !HasDevice(m_passedOver, camera.sPath) && MayAnnounceAgain(camera);
     });
 }
 

@@ -42,6 +42,9 @@ public:
     // loads a copy of its driver that no camera of the page holds, since loading and releasing one would break that
     // camera's stream; while every copy is held, a camera that needs the probe waits until the page lets one go.
     void SetDriversHeld(std::function<bool(int eStoredType)> fnHeld) { m_fnDriversHeld = std::move(fnHeld); }
+    // Tells whether the camera plugged in as a device path is the live page's camera in use: announced again, it goes
+    // on whatever else is plugged in.
+    void SetCameraInUse(std::function<bool(const QString& sDevicePath)> fnInUse) { m_fnInUse = std::move(fnInUse); }
     // The serial number of the camera plugged in as sDevicePath, once its probe read it; "" else.
     [[nodiscard]] QString SerialNumberOf(const QString& sDevicePath) const;
     // Gate and entry of arrivals and removals of cameras.
@@ -63,7 +66,10 @@ public:
         bool bDriverNotLoaded = false; // its driver library did not load
         bool bNotToldApart = false;    // a listed device gives the serial number of another camera plugged in
         QString sIncompleteDriver;     // the driver library that loaded but lacks a call the probe makes
-        int nNotKnownListed = 0;       // listed devices read whose serial number no other camera plugged in has
+        bool bListed = false;            // the driver listed the family's devices
+        QStringList listedSerialNumbers; // the serial numbers of the listed devices that opened
+        int nNew = 0;                    // how many of them give a serial number no other camera plugged in has
+        int nNotRead = 0;                // how many listed devices did not open (held by the live page, or failing)
     };
 
     // The camera state read by the settings menu.
@@ -105,6 +111,11 @@ public slots:
     // not be opened again (it refused its login) is never announced again until it is plugged in again.
     void slot_cameraNotOpened(QString sCameraName, PublicDefsData::DeviceType eDeviceType, QString sWhy,
                               bool bMayOpenAgain = true);
+    // The live page lost the camera plugged in as sDevicePath (its stream failed for good): while it stays plugged in,
+    // it is announced again once the cameras plugged in or the driver folders change and nothing else is announced,
+    // where it can be told apart from every other camera plugged in. It only notes the camera, and may be called from
+    // within the page's own handling.
+    void slot_cameraLost(QString sDevicePath);
     // The live page let go of a camera's drivers: a camera whose SKU probe waited for them is probed now.
     void slot_driversFreed();
 
@@ -138,7 +149,6 @@ private:
     // none, and then eWhy says whether a copy is there at all (sMissing: the first copy's file, for the user).
     [[nodiscard]] QString FreeProbeFolder(CameraWait& eWhy, QString& sMissing) const;
     // Files the serial number the probe read under the camera it probed, and logs it.
-    void SerialNumberRead(const Probe& probe);
     // Keeps a camera back until it can be looked at, and says so when the reason is new.
     void HoldBack(const QString& sDevicePath, CameraWait eWhy, const QString& sDetail = QString());
     // A failed model probe: the camera is probed again after a pause, a few times; it waits meanwhile.
@@ -149,6 +159,23 @@ private:
     void AnnounceOrKeep(const QString& sDevicePath, PublicDefsData::DeviceType eType, const QString& sName);
     // Looks again at the cameras held back, but for sExcept.
     void RetryWaiting(const QString& sExcept = QString());
+    // Where no camera announced is in use: announces the first camera lost, or else passed over, while plugged in that
+    // can be told apart now; true when one was.
+    bool AnnounceLost();
+    // A camera plugged in is known as itself: one of the VX310 family by a serial number no other camera plugged in
+    // gives, while no camera waits as not told apart from another.
+    [[nodiscard]] bool IsToldApart(const PluggedCameras::Camera& camera) const;
+    // A camera known already may be announced: it is the page's camera in use, or opening it finds no other in its
+    // place.
+    [[nodiscard]] bool MayAnnounceAgain(const PluggedCameras::Camera& camera) const;
+    // Keeps the serial number the probe read for the camera plugged in as probe.sPath.
+    void NoteSerialNumber(const Probe& probe);
+    // The camera of the family whose device went when sPulled was pulled out: sPulled's own, unless which device is
+    // which was not told when they came and the serial number taken for sPulled's is still listed, where it is the
+    // other camera of that kind no longer listed.
+    [[nodiscard]] QString FamilyCameraThatLeft(const QString& sPulled);
+    // sPulled was pulled out, and the camera that went is the one taken for sLeft: the two take each other's places.
+    void SettlePlaces(const QString& sPulled, const QString& sLeft);
     // The current camera went away: another usable camera still present takes its place.
     void FindCameraInstead(const QString& sRemovedPath);
     // Announces the first camera present that none of the excluded device paths names; true when one was. A search
@@ -183,12 +210,15 @@ private:
     // and type, and one announced again keeps the type found before (its SKU is not probed again).
     PluggedCameras m_plugged;
     std::function<bool(int eStoredType)> m_fnDriversHeld;
+    std::function<bool(const QString& sDevicePath)> m_fnInUse;
     // Announcements made so far: a search tells by it whether it announced a camera.
     int m_nAnnounced = 0;
     // Device paths of the cameras the live page could not open, while they stay plugged in.
     QStringList m_passedOver;
     // Those of them that refused their login: not even taken when no other camera is there.
     QStringList m_loginRefused;
+    // Device paths of the cameras the live page lost, while they stay plugged in.
+    QStringList m_lost;
     // While another camera is looked for: the device paths passed over (a camera that went or one that cannot be
     // opened), whose capture interfaces may still be listed.
     QStringList m_excluded;

@@ -37,6 +37,47 @@ void PluggedCameras::Pulled(const QString& sPath)
     m_announced.erase(std::remove_if(m_announced.begin(), m_announced.end(),
                                      [&sPath](const QString& sAnnounced) { return IsSameDevice(sAnnounced, sPath); }),
                       m_announced.end());
+    // The one camera left of those whose places were not told can only be in its own.
+    const auto untold = [](const Camera& camera) { return camera.bPlaceUntold; };
+    if (std::count_if(m_cameras.begin(), m_cameras.end(), untold) == 1)
+        std::find_if(m_cameras.begin(), m_cameras.end(), untold)->bPlaceUntold = false;
+}
+
+void PluggedCameras::PlaceUntold(const QString& sPath)
+{
+    const int nIndex = IndexOf(sPath);
+    if (nIndex >= 0)
+        m_cameras[nIndex].bPlaceUntold = true;
+}
+
+bool PluggedCameras::AnyPlaceUntold(const QString& sBut) const
+{
+    return std::any_of(m_cameras.begin(), m_cameras.end(), [&sBut](const Camera& camera) {
+        return camera.bPlaceUntold && (sBut.isEmpty() || !IsSameDevice(camera.sPath, sBut));
+    });
+}
+
+void PluggedCameras::ExchangePlaces(const QString& sPath, const QString& sOther)
+{
+    const int nIndex = IndexOf(sPath);
+    const int nOther = IndexOf(sOther);
+    if (nIndex < 0 || nOther < 0 || nIndex == nOther)
+        return;
+    Camera& camera = m_cameras[nIndex];
+    Camera& other = m_cameras[nOther];
+    std::swap(camera.eType, other.eType);
+    std::swap(camera.sName, other.sName);
+    std::swap(camera.sSerialNumber, other.sSerialNumber);
+    std::swap(camera.wait, other.wait);
+    std::swap(camera.sWaitDetail, other.sWaitDetail);
+    std::swap(camera.nProbeFailures, other.nProbeFailures);
+    std::swap(camera.sAnnouncedAs, other.sAnnouncedAs);
+    for (QString& sAnnounced : m_announced) {
+        if (IsSameDevice(sAnnounced, sPath))
+            sAnnounced = other.sPath;
+        else if (IsSameDevice(sAnnounced, sOther))
+            sAnnounced = camera.sPath;
+    }
 }
 
 std::optional<PluggedCameras::Camera> PluggedCameras::At(const QString& sPath) const
@@ -56,19 +97,10 @@ void PluggedCameras::Identified(const QString& sPath, PublicDefsData::DeviceType
     camera.nProbeFailures = 0;
 }
 
-void PluggedCameras::SerialNumberRead(const QString& sPath, const QString& sSerialNumber, bool bChosen)
+void PluggedCameras::SerialNumberRead(const QString& sPath, const QString& sSerialNumber)
 {
     Plugged(sPath, true);
-    Camera& camera = m_cameras[IndexOf(sPath)];
-    camera.sSerialNumber = sSerialNumber;
-    camera.bChosen = bChosen;
-}
-
-bool PluggedCameras::AnyChosenBut(const QString& sPath) const
-{
-    return std::any_of(m_cameras.begin(), m_cameras.end(), [&sPath](const Camera& camera) {
-        return !IsSameDevice(camera.sPath, sPath) && camera.bChosen;
-    });
+    m_cameras[IndexOf(sPath)].sSerialNumber = sSerialNumber;
 }
 
 QStringList PluggedCameras::SerialNumbersBut(const QString& sPath) const
@@ -79,6 +111,14 @@ QStringList PluggedCameras::SerialNumbersBut(const QString& sPath) const
             serialNumbers.append(camera.sSerialNumber);
     }
     return serialNumbers;
+}
+
+QVector<PluggedCameras::Camera> PluggedCameras::Others(const QString& sPath) const
+{
+    QVector<Camera> others;
+    std::copy_if(m_cameras.begin(), m_cameras.end(), std::back_inserter(others),
+                 [&sPath](const Camera& camera) { return !IsSameDevice(camera.sPath, sPath); });
+    return others;
 }
 
 int PluggedCameras::IdentifiedBut(const QString& sPath) const
@@ -141,6 +181,12 @@ void PluggedCameras::Announced(const QString& sPath)
                                      [&sPath](const QString& sAnnounced) { return IsSameDevice(sAnnounced, sPath); }),
                       m_announced.end());
     m_announced.append(sPath);
+}
+
+void PluggedCameras::ToldAs(const QString& sPath)
+{
+    Plugged(sPath, true);
+    m_cameras[IndexOf(sPath)].sAnnouncedAs = sPath;
 }
 
 void PluggedCameras::KeptBehindLast(const QString& sPath)

@@ -26,14 +26,16 @@ public:
         QString sName;
         // The serial number it gave when it was probed (the VX310 family's): who it is, whatever name it shares.
         QString sSerialNumber;
-        // It was taken for that listed device by a choice: several could have been it, or others it was told apart
-        // from were taken by a choice.
-        bool bChosen = false;
         // Why it waits, while it does.
         std::optional<CameraWait> wait;
         QString sWaitDetail;
         // Failed model probes in a row.
         int nProbeFailures = 0;
+        // Which of the devices plugged in about together is its own was not told: its model, name and number were
+        // taken for another's (the VX310 family lists devices without saying where they are plugged in).
+        bool bPlaceUntold = false;
+        // The device path it was last announced under, which the live page knows it by.
+        QString sAnnouncedAs;
     };
 
     // A camera heard plugged in (bAtStart: found present at start). One known already stays as it is.
@@ -44,12 +46,19 @@ public:
 
     // Its model and the name it is announced under.
     void Identified(const QString& sPath, PublicDefsData::DeviceType eType, const QString& sName);
-    // The serial number its device gave (bChosen: taken for that device by a choice).
-    void SerialNumberRead(const QString& sPath, const QString& sSerialNumber, bool bChosen = false);
-    // Whether a camera plugged in but sPath was taken for its listed device by a choice.
-    [[nodiscard]] bool AnyChosenBut(const QString& sPath) const;
+    // The serial number its device gave.
+    void SerialNumberRead(const QString& sPath, const QString& sSerialNumber);
     // The serial numbers of the cameras plugged in but sPath that gave one.
     [[nodiscard]] QStringList SerialNumbersBut(const QString& sPath) const;
+    // The cameras plugged in but sPath.
+    [[nodiscard]] QVector<Camera> Others(const QString& sPath) const;
+    // Which device is the camera plugged in as sPath was not told (see Camera::bPlaceUntold).
+    void PlaceUntold(const QString& sPath);
+    // Whether a camera plugged in but sBut is one of those.
+    [[nodiscard]] bool AnyPlaceUntold(const QString& sBut = QString()) const;
+    // The cameras plugged in as sPath and sOther are each other's: their models, names, numbers and waits, and where
+    // they stand among the cameras announced, are exchanged; each keeps its path and the order it came in.
+    void ExchangePlaces(const QString& sPath, const QString& sOther);
     // How many cameras plugged in but sPath have been identified (their model read).
     [[nodiscard]] int IdentifiedBut(const QString& sPath) const;
     // Why it waits; false when it waited for that already.
@@ -65,6 +74,8 @@ public:
 
     // It was announced as the camera announced last.
     void Announced(const QString& sPath);
+    // The live page was told of it under its own path.
+    void ToldAs(const QString& sPath);
     // It counts as announced, just before the camera announced last (which stays the last).
     void KeptBehindLast(const QString& sPath);
     [[nodiscard]] bool IsAnnounced(const QString& sPath) const;

@@ -4,6 +4,8 @@
 // every step the camera in use is the one expected, opened on its own device under its own name and model, no other
 // device streams, a recording ends only when its own camera leaves use, and the page lists every camera that waits.
 #include "AppSettings.h"
+#include "CameraRecovery.h"
+#include "CameraUvcThread.h"
 #include "DetectionTestHost.h"
 #include "DeviceBase.h"
 #include "DeviceProvider.h"
@@ -225,6 +227,12 @@ private slots:
     void waitForACloseIsListedUntilItEnds();
     void cameraAnnouncedAgainKeepsItsOwnPath();
     void driverFoldersRemovedAndRestored();
+    void lostCameraComesBackOnceItCanBeToldApart_data();
+    void lostCameraComesBackOnceItCanBeToldApart();
+    void cameraHeldBackWaitsWhileItsTwinCannotBeToldApart();
+    void probeThatFailsWhileAnotherArrives_data();
+    void probeThatFailsWhileAnotherArrives();
+    void cameraPassedOverOpensOnceItsDriversAreBack();
     void silentCameraOfTheSameDriversGivesTheWorkingOneBack_data();
     void silentCameraOfTheSameDriversGivesTheWorkingOneBack();
     void refusedOpenIsLoggedAsRefused();
@@ -533,6 +541,144 @@ void TestFamilyCameras::cameraAnnouncedAgainKeepsItsOwnPath()
     }
     QVERIFY(SimTestHost::LogTexts().filter(QRegularExpression("^CheckDeviceType out, .*eDeviceType: 4$")).size() >= 1);
     QTRY_VERIFY_WITH_TIMEOUT(!Sim(0)->Streaming() && !Sim(1)->Streaming(), kWaitMs);
+}
+
+void TestFamilyCameras::lostCameraComesBackOnceItCanBeToldApart_data()
+{
+    QTest::addColumn<bool>("twinFirst"); // the twin waits before the camera is lost, and is pulled out as it is
+    QTest::newRow("the twin plugged in after the loss") << false;
+    QTest::newRow("the twin pulled out as the camera is lost") << true;
+}
+
+void TestFamilyCameras::lostCameraComesBackOnceItCanBeToldApart()
+{
+    // A VX310 whose reads fail after 150 frames, through every reopening of it, until it is lost; and a twin that gives
+    // its serial number.
+    QFETCH(bool, twinFirst);
+    AppDir app;
+    const QString sFailsForGood = QString(R"(%1, "read_fails_after": %2, "read_fails_count": %3)")
+                                      .arg(kFirstVX310Serial)
+                                      .arg(kHiccupAfter)
+                                      .arg(CameraUvcThread::kReadFailureLimit * (CameraRecovery::kTries + 1));
+    UseScenario(m_scenarioDir, QString(R"({"devices": [%1, %2]})")
+                                   .arg(Device("VX310", true, sFailsForGood), Device("VX310", false, kFirstVX310Serial)));
+    ShownHost host;
+    Show(host);
+    const LiveState live{host.page, {"VX310", "VX310"}};
+    if (twinFirst) {
+        QTRY_VERIFY2_WITH_TIMEOUT(live.Is(0, 0), qPrintable(live.Describe()), kWaitMs);
+        Plug(1, true);
+        QTRY_COMPARE_WITH_TIMEOUT(WaitingRows(host.page).size(), 1, kWaitMs);
+        // Pulled out in the event loop's next turn after the page took leave of the camera, as a user might.
+        const QString sPulled = "捕捉设备拔出:" + Devices().DevicePath(1);
+        connect(&host.page, &QOnlineAnalysisWidget::signal_cameraShown, &host.page, [](bool bIsInsert) {
+            if (!bIsInsert)
+                QMetaObject::invokeMethod(&Devices(), [] { Devices().SetPlugged(1, false); }, Qt::QueuedConnection);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(SimTestHost::LogTexts().contains(sPulled), kWaitMs);
+        QVERIFY(!SimTestHost::LogTexts().filter("camera stopped again after").isEmpty());
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(!SimTestHost::LogTexts().filter("camera stopped again after").isEmpty(), kWaitMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(live.Is(-1, 0), qPrintable(live.Describe()), kWaitMs);
+        // The twin plugged in cannot be told apart from it: the twin waits, and the lost camera is not taken again.
+        Plug(1, true);
+        QTRY_VERIFY2_WITH_TIMEOUT(live.Is(-1, 1), qPrintable(live.Describe()), kWaitMs);
+        // The twin pulled out: the lost camera, still plugged in, is in use again on its own device.
+        Plug(1, false);
+    }
+    QTRY_VERIFY2_WITH_TIMEOUT(live.Is(0, 0), qPrintable(live.Describe()), kWaitMs);
+    QVERIFY(StreamsOn(0));
+    QVERIFY2(live.Is(0, 0), qPrintable(live.Describe()));
+}
+
+void TestFamilyCameras::cameraHeldBackWaitsWhileItsTwinCannotBeToldApart()
+{
+    // A VX310 in use, a VX310Max that takes over from it, and a twin of the VX310 giving its serial number, which the
+    // driver lists first.
+    AppDir app;
+    UseScenario(m_scenarioDir, QString(R"({"devices": [%1, %2, %3]})")
+                                   .arg(Device("VX310", false, kFirstVX310Serial), Device("VX310Max", false),
+                                        Device("VX310", true, kFirstVX310Serial)));
+    ShownHost host;
+    Show(host);
+    const LiveState live{host.page, {"VX310", "VX310Max", "VX310"}};
+    QTRY_VERIFY2_WITH_TIMEOUT(live.Is(2, 0), qPrintable(live.Describe()), kWaitMs);
+    Plug(1, true);
+    const auto maxInUse = [&] {
+        return host.page.GetCamera() && host.page.GetCamera()->inherits("QCameraVX310Max") && Sim(1)->Streaming()
+               && !Sim(2)->Streaming() && live.ShowsVideo();
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(maxInUse(), qPrintable(live.Describe()), kWaitMs);
+    Plug(0, true);
+    QTRY_COMPARE_WITH_TIMEOUT(WaitingRows(host.page).size(), 1, kWaitMs);
+    QVERIFY2(maxInUse(), qPrintable(live.Describe()));
+
+    // The VX310Max pulled out: the VX310 held back is not opened while which of the two is which cannot be told (the
+    // page would open the twin in its place); both wait.
+    Plug(1, false);
+    QTRY_VERIFY2_WITH_TIMEOUT(live.Is(-1, 2), qPrintable(live.Describe()), kWaitMs);
+    // The twin pulled out: the VX310 is in use again, on its own device.
+    Plug(0, false);
+    QTRY_VERIFY2_WITH_TIMEOUT(live.Is(2, 0), qPrintable(live.Describe()), kWaitMs);
+    QVERIFY(StreamsOn(2));
+    QVERIFY2(live.Is(2, 0), qPrintable(live.Describe()));
+}
+
+void TestFamilyCameras::probeThatFailsWhileAnotherArrives_data()
+{
+    QTest::addColumn<bool>("inUseFirst"); // the camera in use is pulled out first, else the other one
+    QTest::newRow("the camera in use pulled out first") << true;
+    QTest::newRow("the other pulled out first") << false;
+}
+
+void TestFamilyCameras::probeThatFailsWhileAnotherArrives()
+{
+    // A VX310 whose first model probe fails, and a VX310Plus plugged in before that probe is tried again: neither
+    // camera can be told from the other by when it came. Whichever is taken into use is the camera it is shown as;
+    // the other is known as itself, and each leaves as itself.
+    QFETCH(bool, inUseFirst);
+    AppDir app;
+    UseScenario(m_scenarioDir, QString(R"({"devices": [%1, %2]})")
+                                   .arg(Device("VX310", false, R"("init_fails": 1)"), Device("VX310Plus", false)));
+    ShownHost host;
+    Show(host);
+    const LiveState live{host.page, {"VX310", "VX310Plus"}};
+    Plug(0, true);
+    Plug(1, true);
+    QTRY_VERIFY2_WITH_TIMEOUT(live.Is(0, 0) || live.Is(1, 0), qPrintable(live.Describe()), kWaitMs);
+    const int nInUse = live.Is(0, 0) ? 0 : 1;
+    QVERIFY(StreamsOn(nInUse));
+    QVERIFY2(live.Is(nInUse, 0), qPrintable(live.Describe()));
+
+    const int nFirst = inUseFirst ? nInUse : 1 - nInUse;
+    Plug(nFirst, false);
+    QTRY_VERIFY2_WITH_TIMEOUT(live.Is(1 - nFirst, 0), qPrintable(live.Describe()), kWaitMs);
+    QVERIFY(StreamsOn(1 - nFirst));
+    QVERIFY2(live.Is(1 - nFirst, 0), qPrintable(live.Describe()));
+    Plug(1 - nFirst, false);
+    QTRY_VERIFY2_WITH_TIMEOUT(live.Is(-1, 0), qPrintable(live.Describe()), kWaitMs);
+}
+
+void TestFamilyCameras::cameraPassedOverOpensOnceItsDriversAreBack()
+{
+    // A VX310Max, the only camera, plugged in while its driver folder is missing: it cannot be opened and the user is
+    // told. The folder put back, it is opened without being plugged in again.
+    AppDir app("dll_x310max");
+    UseScenario(m_scenarioDir, QString(R"({"devices": [%1]})").arg(Device("VX310Max", false)));
+    ShownHost host;
+    Show(host);
+    Plug(0, true);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !SimTestHost::LogTexts().filter("the live page could not open the camera").isEmpty(), kWaitMs);
+    QVERIFY(!host.page.GetCamera());
+    QVERIFY(QFile::link(QString(CORVALE_APP_DIR) + "/dll/dll_x310max",
+                        AppSettings::ApplicationDirectory() + "/dll/dll_x310max"));
+    const auto inUse = [&] {
+        return host.page.GetCamera() && host.page.GetCamera()->inherits("QCameraVX310Max") && Sim(0)->Streaming()
+               && host.page.findChild<QStackedWidget*>("stackedWidgetVideo")->currentIndex() == kVideoShown;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(inUse(), kWaitMs);
+    QVERIFY(StreamsOn(0));
 }
 
 void TestFamilyCameras::driverFoldersRemovedAndRestored()

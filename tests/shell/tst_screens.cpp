@@ -1092,7 +1092,11 @@ void TestScreens::maximisedWindowMovedByTheManager()
     auto* pMax = window.findChild<QPushButton*>("btnAppMax");
     QVERIFY(pMax);
     pMax->click();
+    // Qt takes the geometry it asked for at once; the move comes once the manager has placed the window there too,
+    // or the window's own request, still on its way, would put it back on the first monitor after the move.
     QTRY_COMPARE_WITH_TIMEOUT(window.geometry(), screens.at(0)->availableGeometry(), kHangMs);
+    QTRY_COMPARE_WITH_TIMEOUT(desktop.Geometry(windowId), screens.at(0)->availableGeometry(), kHangMs);
+    QVERIFY(desktop.SyncWithWindowManager());
 
     desktop.Move(windowId, Monitor(1).topLeft() + QPoint(80, 0));
     // It fills the second monitor's work area, on the display as for Qt: no wider, nor past the desktop.

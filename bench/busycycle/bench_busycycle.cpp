@@ -40,6 +40,7 @@
 #include "AppSettings.h"
 #include "EventLoopWatch.h"
 #include "MainWindow.h"
+#include "ProcessMemory.h"
 #include "PublicDefsData.h"
 #include "QDocumentItemWidget.h"
 #include "QDocumentWidget.h"
@@ -461,6 +462,8 @@ void TakeLeftOutSteps(int& argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // Memory is read as the program holds it: its allocator set as main sets it.
+    ProcessMemory::KeepFreedMemoryForReuse();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TakeLeftOutSteps(argc, argv);
     QApplication app(argc, argv);

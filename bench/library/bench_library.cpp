@@ -67,6 +67,7 @@
 #include "SteppedVX310.h"
 #include "LibraryGrid.h"
 #include "MainWindow.h"
+#include "ProcessMemory.h"
 #include "PublicDefsData.h"
 #include "QDocumentItemWidget.h"
 #include "QDocumentWidget.h"
@@ -938,6 +939,8 @@ void PrintScrolling()
 
 int main(int argc, char** argv)
 {
+    // Memory is read as the program holds it: its allocator set as main sets it.
+    ProcessMemory::KeepFreedMemoryForReuse();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});

@@ -729,13 +729,18 @@ void TestVX310MaxCamera::fusedFromTheGreyThermalPicture()
     camera.CloseDevice();
     QCOMPARE(Calls("basic_palette_idx_set").size(), size_t(2));
 
-    // A frame read after that is the engine's fusion of the white hot picture with the visible one.
+    // A frame read after that is the engine's fusion of the white hot picture with the visible one. Frames come in
+    // the order they were made; on a loaded machine many made before the change may still wait in the queue.
     int nChecked = 0;
-    long long nFrom = std::max(0LL, grey.nFramesProduced - kFramesAfter);
-    for (int i = nShown; i < sink.frames.size(); ++i) {
+    long long nFrom = 0;
+    for (int i = 0; i < sink.frames.size(); ++i) {
         // Frames made before the mode changed carry the sensor's plane.
-        if (ProducedIndex(sink.frames[i].plane, nFrom) >= 0)
+        const long long nProduced = ProducedIndex(sink.frames[i].plane, nFrom);
+        if (nProduced >= 0) {
+            nFrom = nProduced + 1;
             continue;
+        }
+        QVERIFY2(i >= nShown, qPrintable(QString("frame %1 was shown before the mode changed").arg(i)));
         // The engine's fusion of the camera's white hot picture of frame k with its visible one.
         QImage fused;
         const long long k = EngineIndex(sink.frames[i].plane, nFrom, DetailFusion, &fused);

@@ -64,4 +64,13 @@ if ! wm_ready; then
 fi
 
 # Only the runs registered for OpenGL move onto the display named here; all others stay offscreen.
-QT_QPA_PLATFORM=offscreen CORVALE_GL_DISPLAY=":$display_number" ctest --output-on-failure -j"$(nproc)"
+status=0
+QT_QPA_PLATFORM=offscreen CORVALE_GL_DISPLAY=":$display_number" ctest --output-on-failure -j"$(nproc)" || status=$?
+if [ "$status" -ne 0 ]; then
+    # A failing program's output can be long: what failed is said again at the very end.
+    echo
+    echo "What failed, from Testing/Temporary/LastTest.log:"
+    grep -E -A2 '^(FAIL!|XPASS|QFATAL)|ERROR: (Address|Leak|UndefinedBehavior)Sanitizer|runtime error:|^SUMMARY: ' \
+        Testing/Temporary/LastTest.log | grep -v '^QDEBUG' | head -n 200 || true
+fi
+exit "$status"

@@ -42,11 +42,18 @@ Afterwards the run is checked for what a user would see go wrong:
   missing SEED                             prints the driver folder to leave out of the program's folder, if any
   click SEED SECONDS PID SCENARIO LOG      clicks on the program's window until the scenario's events are played or
                                            the process ends
-  check SCENARIO LOG PHOTO_DIR END_TIME [MISSING]
+  clock PID OUT                            writes the wall clock beside the monotonic clock twice a second until
+                                           the process ends
+  check SCENARIO LOG PHOTO_DIR END_TIME [MISSING] [--clock=FILE]
                                            prints what went wrong (END_TIME: when the program was told to quit,
-                                           seconds since the epoch; MISSING: the driver folder left out) and exits
-                                           with 1 if anything did
+                                           seconds since the epoch; MISSING: the driver folder left out; FILE: what
+                                           `clock` wrote during the run) and exits with 1 if anything did
+
+The program logs the wall clock, and plays the plug events on its monotonic clock from the time it logs as their
+start. Where the wall clock jumped during a run (the machine paused, or its clock set), an event is looked for in the
+log at the wall time the monotonic clock reached its time, as `clock` recorded them.
 """
+import bisect
 import datetime
 import importlib.util
 import json
@@ -123,6 +130,9 @@ PROBE_BREAKS_WITHIN_S = 1.0
 CLOSED_FOR_PLUG_IN = "the camera in use is closed for the camera plugged in"
 RESET = "reset camera in"
 DUO_NOT_READY = "Not Ready: Previous request has not completed"
+# The wall clock beside the monotonic one through the run, (wall, monotonic) in seconds: set by the check.
+CLOCK_SAMPLES = []
+CLOCK_SAMPLE_S = 0.5
 LOG_LINE = re.compile(r"^\[(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3})\] \[[a-z]+\] \[thread \d+\] \[[^\]]*\] (.*)$")
 
 
@@ -236,12 +246,55 @@ def events_origin(records):
     return None
 
 
+def event_time(origin, at_ms):
+    """The wall time an event played at_ms after the origin (the wall time the events started) was played at: the
+    program plays it on its monotonic clock, which goes on as it was where the wall clock jumps."""
+    if not CLOCK_SAMPLES:
+        return origin + at_ms / 1000.0
+    walls = [wall for wall, _ in CLOCK_SAMPLES]
+    monos = [mono for _, mono in CLOCK_SAMPLES]
+
+    def offset_at(index):
+        wall, mono = CLOCK_SAMPLES[max(0, min(index, len(CLOCK_SAMPLES) - 1))]
+        return wall - mono
+
+    # The monotonic time of the origin, by the sample last taken before it on the wall clock.
+    start = origin - offset_at(bisect.bisect_right(walls, origin) - 1)
+    due = start + at_ms / 1000.0
+    return due + offset_at(bisect.bisect_right(monos, due) - 1)
+
+
+def read_clock(path):
+    """The samples `clock` wrote: (wall, monotonic) in seconds."""
+    samples = []
+    try:
+        with open(path) as f:
+            for line in f:
+                fields = line.split()
+                if len(fields) == 2:
+                    samples.append((float(fields[0]), float(fields[1])))
+    except (OSError, ValueError):
+        pass
+    return samples
+
+
+def sample_clock(pid, out_path):
+    with open(out_path, "a", buffering=1) as out:
+        while True:
+            out.write("%.6f %.6f\n" % (time.time(), time.monotonic()))
+            try:
+                os.kill(pid, 0)
+            except OSError:
+                return
+            time.sleep(CLOCK_SAMPLE_S)
+
+
 def unplug_times(scenario_data, origin):
     """The time each device was pulled out, by device index."""
     times = {}
     for event in scenario_data["events"]:
         if "unplug" in event:
-            times.setdefault(event["unplug"], []).append(origin + event["at_ms"] / 1000.0)
+            times.setdefault(event["unplug"], []).append(event_time(origin, event["at_ms"]))
     return times
 
 
@@ -562,7 +615,7 @@ def plugged_spans(scenario_data, origin, end_time):
         if entry.get("plugged"):
             since[index] = origin
     for event in sorted(scenario_data["events"], key=lambda event: event["at_ms"]):
-        stamp = origin + event["at_ms"] / 1000.0
+        stamp = event_time(origin, event["at_ms"])
         if "plug" in event:
             since.setdefault(event["plug"], stamp)
         elif event["unplug"] in since:
@@ -600,9 +653,10 @@ def left_out_of_use(records, scenario_data, origin, end_time, missing=None):
     return faults
 
 
-def check(scenario_path, log_path, photo_dir, end_time, missing=None):
+def check(scenario_path, log_path, photo_dir, end_time, missing=None, clock_path=None):
     with open(scenario_path) as f:
         scenario_data = json.load(f)
+    CLOCK_SAMPLES[:] = read_clock(clock_path) if clock_path else []
     DEVICE_MODELS[:] = [entry["model"] for entry in scenario_data["devices"]]
     records = read_log(log_path)
     origin = events_origin(records)
@@ -780,9 +834,16 @@ def main():
         print(missing_copy(int(sys.argv[2])) or "")
     elif len(sys.argv) == 7 and sys.argv[1] == "click":
         click(int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4]), sys.argv[5], sys.argv[6])
-    elif len(sys.argv) in (6, 7) and sys.argv[1] == "check":
-        sys.exit(check(sys.argv[2], sys.argv[3], sys.argv[4], float(sys.argv[5]),
-                       sys.argv[6] if len(sys.argv) == 7 else None))
+    elif len(sys.argv) == 4 and sys.argv[1] == "clock":
+        sample_clock(int(sys.argv[2]), sys.argv[3])
+    elif len(sys.argv) >= 6 and sys.argv[1] == "check":
+        clock_path = next((arg[len("--clock="):] for arg in sys.argv[6:] if arg.startswith("--clock=")), None)
+        rest = [arg for arg in sys.argv[6:] if not arg.startswith("--clock=")]
+        if len(rest) > 1:
+            print(__doc__)
+            sys.exit(2)
+        sys.exit(check(sys.argv[2], sys.argv[3], sys.argv[4], float(sys.argv[5]), rest[0] if rest else None,
+                       clock_path))
     else:
         print(__doc__)
         sys.exit(2)

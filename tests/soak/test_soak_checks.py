@@ -106,6 +106,27 @@ class SoakChecksTest(unittest.TestCase):
                 if not expected:
                     self.assertEqual(faults, "")
 
+    def test_removal_after_the_wall_clock_jumped(self):
+        # The wall clock jumps 13 s ahead 10 s into the run (the machine paused, or its clock set), while the program
+        # plays the events on its monotonic clock: the VX310 pulled out 12 s after the start is heard at 25 s on the
+        # wall clock. Its leave-taking at once is in time, one 8 s later is still late.
+        jump = [(ORIGIN + at, 1000.0 + at) for at in (-1.0, 0.0, 5.0, 9.5)]
+        jump += [(ORIGIN + 13 + at, 1000.0 + at) for at in (10.0, 15.0, 30.0)]
+        for late, expected in ((0.1, ""), (8.0, "reached the page 8.0 s later")):
+            with self.subTest(late=late):
+                soak.CLOCK_SAMPLES[:] = jump
+                try:
+                    faults = " ".join(self.faults([{"at_ms": 12000, "unplug": 0}], [
+                        (1, soak.IN_USE + VX310_PATH),
+                        (25, pulled(VX310_PATH)),
+                        (25 + late, "the camera in use leaves (Removed): " + VX310_PATH),
+                    ], recorded_until=25 + late))
+                finally:
+                    soak.CLOCK_SAMPLES[:] = []
+                self.assertIn(expected, faults)
+                if not expected:
+                    self.assertEqual(faults, "")
+
     def test_any_leave_taking_of_a_camera_pulled_out(self):
         # Replaced by one plugged in just before, or lost as its stream failed first: the camera left the page in time.
         for why in ("Replaced", "Lost"):

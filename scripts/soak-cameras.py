@@ -103,9 +103,10 @@ PROBE_FAULT_CHANCE = 0.3
 
 # Log texts of the program.
 EVENTS_START = "simulated plug events start"
-# The live page's camera owner: a camera object opened by the name detection announced, a camera taken into use, and
-# the page told to take leave of it (why, its device).
-OPEN_IN = "OpenCamera in, camera name is "
+# The live page's camera owner: the name detection announced of a camera taken into use (logged just before it, with
+# its first picture where its worker opens its device, so that another camera's open may come between the two opens
+# and the use), a camera taken into use, and the page told to take leave of it (why, its device).
+OPENED_AS = "OpenCamera out, camera name is "
 IN_USE = "camera in use: "
 # Camera detection: a device plugged in (USB, capture) or pulled out.
 DETECTION_ARRIVALS = ("USB摄像头插入02:", "摄像头插入01:")
@@ -481,8 +482,8 @@ def opened_as_chosen(records, scenario_data, origin, end_time):
     chosen = taken_for_devices(records, scenario_data, origin, end_time)
     uses_as, opened = {}, None
     for stamp, text in records:
-        if text.startswith(OPEN_IN):
-            opened = text[len(OPEN_IN):]
+        if text.startswith(OPENED_AS):
+            opened = text[len(OPENED_AS):]
             continue
         if not text.startswith(IN_USE) or opened is None:
             continue
@@ -502,8 +503,8 @@ def opened_under_another(records, scenario_data, origin, end_time):
     devices = scenario_data["devices"]
     chosen = opened_as_chosen(records, scenario_data, origin, end_time)
     for stamp, text in records:
-        if text.startswith(OPEN_IN):
-            opened = text[len(OPEN_IN):]
+        if text.startswith(OPENED_AS):
+            opened = text[len(OPENED_AS):]
             continue
         if not text.startswith(IN_USE) or opened is None:
             continue

@@ -194,18 +194,26 @@ class SoakChecksTest(unittest.TestCase):
         # Each opened by its own device's name: the family's by their driver's, the Duo's by its capture description;
         # the second VX310 has the first one's name.
         self.assertEqual(soak.opened_under_another(records([
-            (1, soak.OPEN_IN + "VX310 Thermal Camera"),
+            (1, soak.OPENED_AS + "VX310 Thermal Camera"),
             (1.5, soak.IN_USE + VX310_PATH),
-            (9, soak.OPEN_IN + "video=VX320CDuo Thermal Camera"),
+            (9, soak.OPENED_AS + "video=VX320CDuo Thermal Camera"),
             (9.5, soak.IN_USE + DUO_PATH),
-            (12, soak.OPEN_IN + "VX310 Thermal Camera"),
+            (12, soak.OPENED_AS + "VX310 Thermal Camera"),
             (12.5, soak.IN_USE + SECOND_VX310_PATH),
+        ]), data, ORIGIN, ORIGIN + 60), [])
+        # A camera plugged in beside while the VX310 opens: the VX310 is taken into use by its own name.
+        self.assertEqual(soak.opened_under_another(records([
+            (1, "OpenCamera in, camera name is VX310 Thermal Camera"),
+            (1.2, plugged(DUO_PATH)),
+            (1.2, "OpenCamera in, camera name is video=VX320CDuo Thermal Camera"),
+            (1.5, soak.OPENED_AS + "VX310 Thermal Camera"),
+            (1.5, soak.IN_USE + VX310_PATH),
         ]), data, ORIGIN, ORIGIN + 60), [])
         # Another device's name, or none: the camera in use is not the device of its path.
         for name in ("VX310 Thermal Camera", ""):
             with self.subTest(name=name):
                 faults = soak.opened_under_another(records([
-                    (9, soak.OPEN_IN + name),
+                    (9, soak.OPENED_AS + name),
                     (9.5, soak.IN_USE + VX310PLUS_PATH),
                 ]), data, ORIGIN, ORIGIN + 60)
                 self.assertEqual(len(faults), 1)
@@ -230,7 +238,7 @@ class SoakChecksTest(unittest.TestCase):
                 data = scenario(events)
                 log = records([
                     (6, known + said),
-                    (7, soak.OPEN_IN + "VX310 Thermal Camera"),
+                    (7, soak.OPENED_AS + "VX310 Thermal Camera"),
                     (7.5, soak.IN_USE + VX310PLUS_PATH),
                     (8, "the live view measures frames as type 3"),
                 ])

@@ -407,14 +407,17 @@ def measured_as_another(records, opened_as=None):
     return faults
 
 
-def probes_breaking_streams(records):
-    """A stream stopped under the camera in use right after a model probe started (the probe reached its device)."""
+def probes_breaking_streams(records, pulled_at=()):
+    """A stream stopped under the camera in use right after a model probe started (the probe reached its device).
+    pulled_at: the times cameras were pulled out."""
     faults = []
     probes = [stamp for stamp, text in records if text == PROBE]
     # A camera that left use (pulled out, replaced, lost) stops its stream by itself, and so do one pulled out while it
-    # opens beside the camera in use and one closed for a camera plugged in that shares its drivers.
+    # opens beside the camera in use (its stream may stop before detection logs the removal, which it does once it
+    # has listed the devices again) and one closed for a camera plugged in that shares its drivers.
     leaves = [stamp for stamp, text in records
               if LEAVES.match(text) or text.startswith(DETECTION_REMOVAL) or text.startswith(CLOSED_FOR_PLUG_IN)]
+    leaves += list(pulled_at)
     for stamp, text in records:
         if STREAM_STOPPED not in text or any(0 <= stamp - leave <= PROBE_BREAKS_WITHIN_S for leave in leaves):
             continue
@@ -668,7 +671,8 @@ def check(scenario_path, log_path, photo_dir, end_time, missing=None, clock_path
     faults += held_removals(records, scenario_data, origin, end_time)
     faults += wrong_cameras(records)
     faults += measured_as_another(records, opened_as_chosen(records, scenario_data, origin, end_time))
-    faults += probes_breaking_streams(records)
+    faults += probes_breaking_streams(records, [stamp for times in unplug_times(scenario_data, origin).values()
+                                                for stamp in times])
     faults += waited_displacing(records)
     faults += opened_under_another(records, scenario_data, origin, end_time)
     faults += left_out_of_use(records, scenario_data, origin, end_time, missing)

@@ -170,6 +170,14 @@ class SoakChecksTest(unittest.TestCase):
                     (9.4, gone),
                     (9.401, "CameraUvcThread::slot_startCameraStreaming uvc_frame_get failed:-8"),
                 ])), [])
+        # A camera opening beside pulled out: detection lists the devices again before it logs the removal, and the
+        # camera's stream stops meanwhile.
+        self.assertEqual(soak.probes_breaking_streams(records([
+            (1, soak.IN_USE + VX310_PATH),
+            (9, soak.PROBE),
+            (9.003, "CameraUvcThread::slot_startCameraStreaming uvc_frame_get failed:-8"),
+            (9.017, pulled(SECOND_VX310_PATH)),
+        ]), [soak.event_time(ORIGIN, 8993)]), [])
 
     def test_camera_that_waited_displacing_a_later_one(self):
         lines = [

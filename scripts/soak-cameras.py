@@ -279,6 +279,15 @@ def read_clock(path):
     return samples
 
 
+# The user's clock: the wall clock as it was when the script started, going on with the monotonic clock as the program's
+# plug events do, so that a jump of the wall clock moves neither the clicks before a removal nor the end of the run.
+WALL_AT_START = time.time() - time.monotonic()
+
+
+def user_time():
+    return time.monotonic() + WALL_AT_START
+
+
 def sample_clock(pid, out_path):
     with open(out_path, "a", buffering=1) as out:
         while True:
@@ -772,7 +781,7 @@ class User:
         # The camera takes two seconds and more to answer: the view opens well within the wait.
         self.do("range", origin, 0.3)
         self.do("full screen", origin, 0.3)
-        while time.time() < until and self.alive():
+        while user_time() < until and self.alive():
             time.sleep(0.2)
         self.escape()
         self.counts["modal during a command before a removal"] += 1
@@ -809,17 +818,17 @@ def click(seed, seconds, pid, scenario_path, log_path):
         return
     end = origin + seconds + 5.0
     duo_removals = sorted(unplug_times(scenario_data, origin).get(DUO, []))
-    while time.time() < end and user.alive():
+    while user_time() < end and user.alive():
         window = main_window()
         if window is None:
             time.sleep(1)
             continue
-        now = time.time()
+        now = user_time()
         duo_removals = [t for t in duo_removals if t > now + 1.0]
         # A random action may take several seconds: the next one could overrun the removal.
         if duo_removals and duo_removals[0] - now <= BEFORE_REMOVAL_S + 8.0:
             removal = duo_removals.pop(0)
-            time.sleep(max(0.0, removal - BEFORE_REMOVAL_S - time.time()))
+            time.sleep(max(0.0, removal - BEFORE_REMOVAL_S - user_time()))
             user.command_then_modal(window, removal + rng.uniform(*MODAL_AFTER_REMOVAL_S))
         else:
             user.random_action(window)

@@ -36,6 +36,7 @@ Afterwards the run is checked for what a user would see go wrong:
     the first of several listed devices that no camera was known as, which nothing it sees tells apart);
   - a working camera (no fault of its own, its driver copy there) plugged in for 45 s while no camera is in use,
     left out of use;
+  - a working camera lost from use while it stays plugged in;
   - a run without a heartbeat reset.
 
   generate SEED SECONDS OUT.json           writes the scenario
@@ -91,6 +92,8 @@ DUO_NOT_READY_POLLS = (100, 200)
 
 # How late a removal may reach the page, and how long a recording may go on past a change of camera.
 REMOVAL_REACHES_PAGE_S = 2.0
+# A camera in use whose stream failed this long before it was pulled out was lost as it was pulled out.
+LOST_AS_PULLED_S = 1.0
 RECORDING_ENDS_S = 2.0
 
 # The driver folders of the family, one of which a run may leave out, and the model each one's camera class loads.
@@ -637,18 +640,25 @@ def plugged_spans(scenario_data, origin, end_time):
     return spans
 
 
+def works(entry, missing=None):
+    """Whether a camera of the scenario works: no fault of its own, not silent, its driver copy there (missing names
+    the one left out of the program's folder). The VX340SE's simulator plays only its serial options; the VX320CDuo
+    stalls by design."""
+    if entry["model"] == "VX340SE":
+        return "serial" not in entry
+    return entry["model"] not in ("VX320CDuo", MODEL_OF_COPY.get(missing)) and not any(
+        key in entry for key in ("stall_after_frames", "read_fails_after", "stream_start_fails", "init_fails",
+                                 "open_fails"))
+
+
 def left_out_of_use(records, scenario_data, origin, end_time, missing=None):
-    """A camera that works (no fault of its own, not silent, its driver copy there: missing names the one left out of
-    the program's folder) plugged in while no camera is in use is taken into use: one left out for LEFT_OUT_S is a
+    """A camera that works plugged in while no camera is in use is taken into use: one left out for LEFT_OUT_S is a
     fault."""
     faults = []
     in_use = uses(records)
     for start, until, index in plugged_spans(scenario_data, origin, end_time):
         entry = scenario_data["devices"][index]
-        faulty = "serial" in entry or entry["model"] in ("VX320CDuo", MODEL_OF_COPY.get(missing)) or any(
-            key in entry for key in ("stall_after_frames", "read_fails_after", "stream_start_fails", "init_fails",
-                                     "open_fails"))
-        if faulty or until - start < LEFT_OUT_S:
+        if not works(entry, missing) or until - start < LEFT_OUT_S:
             continue
         # The times within the span when no camera was in use.
         free_from = start
@@ -663,6 +673,22 @@ def left_out_of_use(records, scenario_data, origin, end_time, missing=None):
             if until - free_from < LEFT_OUT_S:
                 continue
         faults.append("%s plugged in at %s left out of use while no camera was in use" % (entry["model"], clock(start)))
+    return faults
+
+
+def working_cameras_lost(records, scenario_data, origin, missing=None):
+    """A camera that works, lost from use while it stays plugged in (not as it is pulled out: its stream may fail
+    before its removal is heard)."""
+    faults = []
+    pulled = unplug_times(scenario_data, origin)
+    for stamp, why, index in leaves(records):
+        if why != "Lost" or index is None or index >= len(scenario_data["devices"]):
+            continue
+        if not works(scenario_data["devices"][index], missing):
+            continue
+        if any(stamp - LOST_AS_PULLED_S <= at <= stamp + REMOVAL_REACHES_PAGE_S for at in pulled.get(index, [])):
+            continue
+        faults.append("%s lost at %s while plugged in" % (model_of(index), clock(stamp)))
     return faults
 
 
@@ -685,6 +711,7 @@ def check(scenario_path, log_path, photo_dir, end_time, missing=None, clock_path
     faults += waited_displacing(records)
     faults += opened_under_another(records, scenario_data, origin, end_time)
     faults += left_out_of_use(records, scenario_data, origin, end_time, missing)
+    faults += working_cameras_lost(records, scenario_data, origin, missing)
     file_faults, counts = broken_files(photo_dir, camera_changes(records, scenario_data, origin))
     faults += file_faults
     resets = sum(1 for _, text in records if text == RESET)

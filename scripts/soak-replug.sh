@@ -25,7 +25,8 @@
 # (counted from the takeover, not from a plug-in beside it), a camera in use measured as another model, a stream in
 # use stopped as a model probe ran, a camera that waited displacing one plugged in after it, a camera opened under
 # another's path (by another device's name, where detection could tell them apart), a working camera left out of use
-# while plugged in and no camera is in use, a file in Photo/ that is not whole, or no heartbeat reset.
+# while plugged in and no camera is in use, a working camera lost while plugged in, a file in Photo/ that is not
+# whole, or no heartbeat reset.
 #   Usage: scripts/soak-replug.sh --random [seconds, default 600] [seed, default the time] <build dir> <display>
 set -uo pipefail
 cd "$(dirname "$0")/.."

@@ -263,6 +263,27 @@ class SoakChecksTest(unittest.TestCase):
                 faults = soak.left_out_of_use(records([]), data, ORIGIN, ORIGIN + 60, missing)
                 self.assertEqual(len(faults), expected)
 
+    def test_working_camera_lost(self):
+        # The VX310 in use is lost 12 s after the start: a fault, unless it was pulled out about then, or has a fault
+        # of its own.
+        cases = [("plugged in", [], {}, 1),
+                 ("pulled out as it was lost", [{"at_ms": 12300, "unplug": 0}], {}, 0),
+                 ("pulled out just before", [{"at_ms": 11500, "unplug": 0}], {}, 0),
+                 ("pulled out long after", [{"at_ms": 30000, "unplug": 0}], {}, 1),
+                 ("stalling", [], {"stall_after_frames": 100}, 0)]
+        for name, events, faults_of_its_own, expected in cases:
+            with self.subTest(name=name):
+                data = scenario(events)
+                data["devices"][0].update(faults_of_its_own)
+                log = records([
+                    (1, soak.IN_USE + VX310_PATH),
+                    (12, "the camera in use leaves (Lost): " + VX310_PATH),
+                ])
+                self.assertEqual(len(soak.working_cameras_lost(log, data, ORIGIN)), expected)
+        # The VX340SE's simulator plays its serial options only.
+        self.assertTrue(soak.works({"model": "VX340SE", "stall_after_frames": 100, "stall_ms": 3000}))
+        self.assertFalse(soak.works({"model": "VX340SE", "serial": {"capture_frames": 0, "silent": True}}))
+
 
 if __name__ == "__main__":
     unittest.main()

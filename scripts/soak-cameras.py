@@ -36,17 +36,25 @@ Afterwards the run is checked for what a user would see go wrong:
     the first of several listed devices that no camera was known as, which nothing it sees tells apart);
   - a working camera (no fault of its own, its driver copy there) plugged in for 45 s while no camera is in use,
     left out of use;
+  - a working camera lost from use while it stays plugged in;
   - a run without a heartbeat reset.
 
   generate SEED SECONDS OUT.json           writes the scenario
   missing SEED                             prints the driver folder to leave out of the program's folder, if any
   click SEED SECONDS PID SCENARIO LOG      clicks on the program's window until the scenario's events are played or
                                            the process ends
-  check SCENARIO LOG PHOTO_DIR END_TIME [MISSING]
+  clock PID OUT                            writes the wall clock beside the monotonic clock twice a second until
+                                           the process ends
+  check SCENARIO LOG PHOTO_DIR END_TIME [MISSING] [--clock=FILE]
                                            prints what went wrong (END_TIME: when the program was told to quit,
-                                           seconds since the epoch; MISSING: the driver folder left out) and exits
-                                           with 1 if anything did
+                                           seconds since the epoch; MISSING: the driver folder left out; FILE: what
+                                           `clock` wrote during the run) and exits with 1 if anything did
+
+The program logs the wall clock, and plays the plug events on its monotonic clock from the time it logs as their
+start. Where the wall clock jumped during a run (the machine paused, or its clock set), an event is looked for in the
+log at the wall time the monotonic clock reached its time, as `clock` recorded them.
 """
+import bisect
 import datetime
 import importlib.util
 import json
@@ -84,6 +92,8 @@ DUO_NOT_READY_POLLS = (100, 200)
 
 # How late a removal may reach the page, and how long a recording may go on past a change of camera.
 REMOVAL_REACHES_PAGE_S = 2.0
+# A camera in use whose stream failed this long before it was pulled out was lost as it was pulled out.
+LOST_AS_PULLED_S = 1.0
 RECORDING_ENDS_S = 2.0
 
 # The driver folders of the family, one of which a run may leave out, and the model each one's camera class loads.
@@ -96,9 +106,10 @@ PROBE_FAULT_CHANCE = 0.3
 
 # Log texts of the program.
 EVENTS_START = "simulated plug events start"
-# The live page's camera owner: a camera object opened by the name detection announced, a camera taken into use, and
-# the page told to take leave of it (why, its device).
-OPEN_IN = "OpenCamera in, camera name is "
+# The live page's camera owner: the name detection announced of a camera taken into use (logged just before it, with
+# its first picture where its worker opens its device, so that another camera's open may come between the two opens
+# and the use), a camera taken into use, and the page told to take leave of it (why, its device).
+OPENED_AS = "OpenCamera out, camera name is "
 IN_USE = "camera in use: "
 # Camera detection: a device plugged in (USB, capture) or pulled out.
 DETECTION_ARRIVALS = ("USB摄像头插入02:", "摄像头插入01:")
@@ -123,6 +134,9 @@ PROBE_BREAKS_WITHIN_S = 1.0
 CLOSED_FOR_PLUG_IN = "the camera in use is closed for the camera plugged in"
 RESET = "reset camera in"
 DUO_NOT_READY = "Not Ready: Previous request has not completed"
+# The wall clock beside the monotonic one through the run, (wall, monotonic) in seconds: set by the check.
+CLOCK_SAMPLES = []
+CLOCK_SAMPLE_S = 0.5
 LOG_LINE = re.compile(r"^\[(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3})\] \[[a-z]+\] \[thread \d+\] \[[^\]]*\] (.*)$")
 
 
@@ -236,12 +250,64 @@ def events_origin(records):
     return None
 
 
+def event_time(origin, at_ms):
+    """The wall time an event played at_ms after the origin (the wall time the events started) was played at: the
+    program plays it on its monotonic clock, which goes on as it was where the wall clock jumps."""
+    if not CLOCK_SAMPLES:
+        return origin + at_ms / 1000.0
+    walls = [wall for wall, _ in CLOCK_SAMPLES]
+    monos = [mono for _, mono in CLOCK_SAMPLES]
+
+    def offset_at(index):
+        wall, mono = CLOCK_SAMPLES[max(0, min(index, len(CLOCK_SAMPLES) - 1))]
+        return wall - mono
+
+    # The monotonic time of the origin, by the sample last taken before it on the wall clock.
+    start = origin - offset_at(bisect.bisect_right(walls, origin) - 1)
+    due = start + at_ms / 1000.0
+    return due + offset_at(bisect.bisect_right(monos, due) - 1)
+
+
+def read_clock(path):
+    """The samples `clock` wrote: (wall, monotonic) in seconds."""
+    samples = []
+    try:
+        with open(path) as f:
+            for line in f:
+                fields = line.split()
+                if len(fields) == 2:
+                    samples.append((float(fields[0]), float(fields[1])))
+    except (OSError, ValueError):
+        pass
+    return samples
+
+
+# The user's clock: the wall clock as it was when the script started, going on with the monotonic clock as the program's
+# plug events do, so that a jump of the wall clock moves neither the clicks before a removal nor the end of the run.
+WALL_AT_START = time.time() - time.monotonic()
+
+
+def user_time():
+    return time.monotonic() + WALL_AT_START
+
+
+def sample_clock(pid, out_path):
+    with open(out_path, "a", buffering=1) as out:
+        while True:
+            out.write("%.6f %.6f\n" % (time.time(), time.monotonic()))
+            try:
+                os.kill(pid, 0)
+            except OSError:
+                return
+            time.sleep(CLOCK_SAMPLE_S)
+
+
 def unplug_times(scenario_data, origin):
     """The time each device was pulled out, by device index."""
     times = {}
     for event in scenario_data["events"]:
         if "unplug" in event:
-            times.setdefault(event["unplug"], []).append(origin + event["at_ms"] / 1000.0)
+            times.setdefault(event["unplug"], []).append(event_time(origin, event["at_ms"]))
     return times
 
 
@@ -353,14 +419,17 @@ def measured_as_another(records, opened_as=None):
     return faults
 
 
-def probes_breaking_streams(records):
-    """A stream stopped under the camera in use right after a model probe started (the probe reached its device)."""
+def probes_breaking_streams(records, pulled_at=()):
+    """A stream stopped under the camera in use right after a model probe started (the probe reached its device).
+    pulled_at: the times cameras were pulled out."""
     faults = []
     probes = [stamp for stamp, text in records if text == PROBE]
     # A camera that left use (pulled out, replaced, lost) stops its stream by itself, and so do one pulled out while it
-    # opens beside the camera in use and one closed for a camera plugged in that shares its drivers.
+    # opens beside the camera in use (its stream may stop before detection logs the removal, which it does once it
+    # has listed the devices again) and one closed for a camera plugged in that shares its drivers.
     leaves = [stamp for stamp, text in records
               if LEAVES.match(text) or text.startswith(DETECTION_REMOVAL) or text.startswith(CLOSED_FOR_PLUG_IN)]
+    leaves += list(pulled_at)
     for stamp, text in records:
         if STREAM_STOPPED not in text or any(0 <= stamp - leave <= PROBE_BREAKS_WITHIN_S for leave in leaves):
             continue
@@ -428,8 +497,8 @@ def opened_as_chosen(records, scenario_data, origin, end_time):
     chosen = taken_for_devices(records, scenario_data, origin, end_time)
     uses_as, opened = {}, None
     for stamp, text in records:
-        if text.startswith(OPEN_IN):
-            opened = text[len(OPEN_IN):]
+        if text.startswith(OPENED_AS):
+            opened = text[len(OPENED_AS):]
             continue
         if not text.startswith(IN_USE) or opened is None:
             continue
@@ -449,8 +518,8 @@ def opened_under_another(records, scenario_data, origin, end_time):
     devices = scenario_data["devices"]
     chosen = opened_as_chosen(records, scenario_data, origin, end_time)
     for stamp, text in records:
-        if text.startswith(OPEN_IN):
-            opened = text[len(OPEN_IN):]
+        if text.startswith(OPENED_AS):
+            opened = text[len(OPENED_AS):]
             continue
         if not text.startswith(IN_USE) or opened is None:
             continue
@@ -562,7 +631,7 @@ def plugged_spans(scenario_data, origin, end_time):
         if entry.get("plugged"):
             since[index] = origin
     for event in sorted(scenario_data["events"], key=lambda event: event["at_ms"]):
-        stamp = origin + event["at_ms"] / 1000.0
+        stamp = event_time(origin, event["at_ms"])
         if "plug" in event:
             since.setdefault(event["plug"], stamp)
         elif event["unplug"] in since:
@@ -571,18 +640,25 @@ def plugged_spans(scenario_data, origin, end_time):
     return spans
 
 
+def works(entry, missing=None):
+    """Whether a camera of the scenario works: no fault of its own, not silent, its driver copy there (missing names
+    the one left out of the program's folder). The VX340SE's simulator plays only its serial options; the VX320CDuo
+    stalls by design."""
+    if entry["model"] == "VX340SE":
+        return "serial" not in entry
+    return entry["model"] not in ("VX320CDuo", MODEL_OF_COPY.get(missing)) and not any(
+        key in entry for key in ("stall_after_frames", "read_fails_after", "stream_start_fails", "init_fails",
+                                 "open_fails"))
+
+
 def left_out_of_use(records, scenario_data, origin, end_time, missing=None):
-    """A camera that works (no fault of its own, not silent, its driver copy there: missing names the one left out of
-    the program's folder) plugged in while no camera is in use is taken into use: one left out for LEFT_OUT_S is a
+    """A camera that works plugged in while no camera is in use is taken into use: one left out for LEFT_OUT_S is a
     fault."""
     faults = []
     in_use = uses(records)
     for start, until, index in plugged_spans(scenario_data, origin, end_time):
         entry = scenario_data["devices"][index]
-        faulty = "serial" in entry or entry["model"] in ("VX320CDuo", MODEL_OF_COPY.get(missing)) or any(
-            key in entry for key in ("stall_after_frames", "read_fails_after", "stream_start_fails", "init_fails",
-                                     "open_fails"))
-        if faulty or until - start < LEFT_OUT_S:
+        if not works(entry, missing) or until - start < LEFT_OUT_S:
             continue
         # The times within the span when no camera was in use.
         free_from = start
@@ -600,9 +676,26 @@ def left_out_of_use(records, scenario_data, origin, end_time, missing=None):
     return faults
 
 
-def check(scenario_path, log_path, photo_dir, end_time, missing=None):
+def working_cameras_lost(records, scenario_data, origin, missing=None):
+    """A camera that works, lost from use while it stays plugged in (not as it is pulled out: its stream may fail
+    before its removal is heard)."""
+    faults = []
+    pulled = unplug_times(scenario_data, origin)
+    for stamp, why, index in leaves(records):
+        if why != "Lost" or index is None or index >= len(scenario_data["devices"]):
+            continue
+        if not works(scenario_data["devices"][index], missing):
+            continue
+        if any(stamp - LOST_AS_PULLED_S <= at <= stamp + REMOVAL_REACHES_PAGE_S for at in pulled.get(index, [])):
+            continue
+        faults.append("%s lost at %s while plugged in" % (model_of(index), clock(stamp)))
+    return faults
+
+
+def check(scenario_path, log_path, photo_dir, end_time, missing=None, clock_path=None):
     with open(scenario_path) as f:
         scenario_data = json.load(f)
+    CLOCK_SAMPLES[:] = read_clock(clock_path) if clock_path else []
     DEVICE_MODELS[:] = [entry["model"] for entry in scenario_data["devices"]]
     records = read_log(log_path)
     origin = events_origin(records)
@@ -613,10 +706,12 @@ def check(scenario_path, log_path, photo_dir, end_time, missing=None):
     faults += held_removals(records, scenario_data, origin, end_time)
     faults += wrong_cameras(records)
     faults += measured_as_another(records, opened_as_chosen(records, scenario_data, origin, end_time))
-    faults += probes_breaking_streams(records)
+    faults += probes_breaking_streams(records, [stamp for times in unplug_times(scenario_data, origin).values()
+                                                for stamp in times])
     faults += waited_displacing(records)
     faults += opened_under_another(records, scenario_data, origin, end_time)
     faults += left_out_of_use(records, scenario_data, origin, end_time, missing)
+    faults += working_cameras_lost(records, scenario_data, origin, missing)
     file_faults, counts = broken_files(photo_dir, camera_changes(records, scenario_data, origin))
     faults += file_faults
     resets = sum(1 for _, text in records if text == RESET)
@@ -713,7 +808,7 @@ class User:
         # The camera takes two seconds and more to answer: the view opens well within the wait.
         self.do("range", origin, 0.3)
         self.do("full screen", origin, 0.3)
-        while time.time() < until and self.alive():
+        while user_time() < until and self.alive():
             time.sleep(0.2)
         self.escape()
         self.counts["modal during a command before a removal"] += 1
@@ -750,17 +845,17 @@ def click(seed, seconds, pid, scenario_path, log_path):
         return
     end = origin + seconds + 5.0
     duo_removals = sorted(unplug_times(scenario_data, origin).get(DUO, []))
-    while time.time() < end and user.alive():
+    while user_time() < end and user.alive():
         window = main_window()
         if window is None:
             time.sleep(1)
             continue
-        now = time.time()
+        now = user_time()
         duo_removals = [t for t in duo_removals if t > now + 1.0]
         # A random action may take several seconds: the next one could overrun the removal.
         if duo_removals and duo_removals[0] - now <= BEFORE_REMOVAL_S + 8.0:
             removal = duo_removals.pop(0)
-            time.sleep(max(0.0, removal - BEFORE_REMOVAL_S - time.time()))
+            time.sleep(max(0.0, removal - BEFORE_REMOVAL_S - user_time()))
             user.command_then_modal(window, removal + rng.uniform(*MODAL_AFTER_REMOVAL_S))
         else:
             user.random_action(window)
@@ -780,9 +875,16 @@ def main():
         print(missing_copy(int(sys.argv[2])) or "")
     elif len(sys.argv) == 7 and sys.argv[1] == "click":
         click(int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4]), sys.argv[5], sys.argv[6])
-    elif len(sys.argv) in (6, 7) and sys.argv[1] == "check":
-        sys.exit(check(sys.argv[2], sys.argv[3], sys.argv[4], float(sys.argv[5]),
-                       sys.argv[6] if len(sys.argv) == 7 else None))
+    elif len(sys.argv) == 4 and sys.argv[1] == "clock":
+        sample_clock(int(sys.argv[2]), sys.argv[3])
+    elif len(sys.argv) >= 6 and sys.argv[1] == "check":
+        clock_path = next((arg[len("--clock="):] for arg in sys.argv[6:] if arg.startswith("--clock=")), None)
+        rest = [arg for arg in sys.argv[6:] if not arg.startswith("--clock=")]
+        if len(rest) > 1:
+            print(__doc__)
+            sys.exit(2)
+        sys.exit(check(sys.argv[2], sys.argv[3], sys.argv[4], float(sys.argv[5]), rest[0] if rest else None,
+                       clock_path))
     else:
         print(__doc__)
         sys.exit(2)

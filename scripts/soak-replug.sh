@@ -25,7 +25,8 @@
 # (counted from the takeover, not from a plug-in beside it), a camera in use measured as another model, a stream in
 # use stopped as a model probe ran, a camera that waited displacing one plugged in after it, a camera opened under
 # another's path (by another device's name, where detection could tell them apart), a working camera left out of use
-# while plugged in and no camera is in use, a file in Photo/ that is not whole, or no heartbeat reset.
+# while plugged in and no camera is in use, a working camera lost while plugged in, a file in Photo/ that is not
+# whole, or no heartbeat reset.
 #   Usage: scripts/soak-replug.sh --random [seconds, default 600] [seed, default the time] <build dir> <display>
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -59,6 +60,10 @@ if [ "$random_mode" -eq 1 ]; then
     DISPLAY=$display CORVALE_SIM="$scenario" TMPDIR="$work" XDG_RUNTIME_DIR="$work" ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
         "$work/app/Corvale" >"$work/stdout.txt" 2>"$work/stderr.txt" &
     pid=$!
+    # The wall clock beside the monotonic one, on which the program plays the plug events: the check places each event
+    # by them, where the wall clock jumped during the run.
+    python3 scripts/soak-cameras.py clock "$pid" "$work/clock.txt" &
+    clock_pid=$!
     # The clicks follow the plug events, which start once the window shows.
     DISPLAY=$display python3 scripts/soak-cameras.py click "$seed" "$seconds" "$pid" "$scenario" "$log"
     ended_by_itself=0
@@ -67,6 +72,7 @@ if [ "$random_mode" -eq 1 ]; then
     kill -TERM $pid 2>/dev/null
     wait $pid
     status=$?
+    wait $clock_pid
     reports=$(grep -cE "ERROR: AddressSanitizer|runtime error:|ERROR: LeakSanitizer|SUMMARY: (Address|UndefinedBehavior)Sanitizer" \
         "$work/stderr.txt")
     echo "plug-ins: $(grep -c "设备插入，启动视频流" "$log"), removals: $(grep -c "设备拔出" "$log"), " \
@@ -74,13 +80,16 @@ if [ "$random_mode" -eq 1 ]; then
          "reopenings: $(grep -c "camera stopped, reopening it" "$log"), " \
          "cameras told to wait: $(grep -c "the camera waits" "$log"), failed model probes: $(grep -c "插入失败" "$log")"
     echo "sanitizer reports: $reports; program ended by itself: $ended_by_itself (exit status $status)"
-    python3 scripts/soak-cameras.py check "$scenario" "$log" "$work/app/Photo" "$end_time" $missing
+    python3 scripts/soak-cameras.py check "$scenario" "$log" "$work/app/Photo" "$end_time" $missing \
+        --clock="$work/clock.txt"
     checked=$?
     if [ "$reports" -gt 0 ] || [ "$ended_by_itself" -eq 1 ] || [ "$checked" -ne 0 ]; then
         cp "$work/stderr.txt" "/tmp/soak-stderr-$seed.txt"
         cp "$scenario" "/tmp/soak-scenario-$seed.json"
         cp "$log" "/tmp/soak-log-$seed.log" 2>/dev/null
-        echo "kept /tmp/soak-stderr-$seed.txt, /tmp/soak-scenario-$seed.json and /tmp/soak-log-$seed.log"
+        cp "$work/clock.txt" "/tmp/soak-clock-$seed.txt" 2>/dev/null
+        echo "kept /tmp/soak-stderr-$seed.txt, /tmp/soak-scenario-$seed.json, /tmp/soak-log-$seed.log and" \
+             "/tmp/soak-clock-$seed.txt"
         exit 1
     fi
     exit 0

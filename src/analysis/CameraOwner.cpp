@@ -1057,6 +1057,7 @@ void CameraOwner::OpenNew(DeviceBase* pMade, Opened fnOpened)
 LiveCamera::OpenParams CameraOwner::ParamsFor(const QString& sCameraName, const QString& sDevicePath) const
 {
     LiveCamera::OpenParams params = m_fnParams(sCameraName);
+    params.sDevicePath = sDevicePath;
     if (m_fnSerialNumberOf)
         params.sSerialNumber = m_fnSerialNumberOf(sDevicePath);
     const auto openedSerial = [this](const QString& sPath) {

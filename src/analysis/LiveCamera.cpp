@@ -94,6 +94,7 @@ int Reopen(DeviceBase& camera, const Model& model, const OpenParams& params)
     if (model.eRetry == RetryStep::ReopenWithPaletteAndRange) {
         SendPaletteAndRange(camera, params, true);
         camera.SetDeviceName(params.sCameraName);
+        camera.SetDevicePath(params.sDevicePath);
         camera.SetSerialNumber(params.sSerialNumber);
     }
     return camera.OpenDevice();
@@ -309,6 +310,7 @@ int OpenCamera(DeviceBase& camera, const Model& model, const OpenParams& params)
     }
 
     camera.SetDeviceName(params.sCameraName);
+    camera.SetDevicePath(params.sDevicePath);
     camera.SetSerialNumber(params.sSerialNumber);
     camera.SetSerialNumbersTaken(params.takenSerialNumbers);
     int nRet = camera.OpenDevice();

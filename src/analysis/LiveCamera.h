@@ -107,6 +107,8 @@ constexpr int kNoPicture = -1002;
 // Values an open or a reset reads at the moment it needs them.
 struct OpenParams {
     QString sCameraName;
+    // The device path detection announced the camera under.
+    QString sDevicePath;
     // The serial number of the camera plugged in as the device opened, once known (the VX310 family's).
     QString sSerialNumber;
     // The serial numbers of the other cameras the page holds (the camera in use, one opening beside it), whose

@@ -23,6 +23,8 @@ bool DeviceBase::FinishCloseWithin(int) { return true; }
 
 void DeviceBase::SetDeviceName(QString) {}
 
+void DeviceBase::SetDevicePath(QString) {}
+
 void DeviceBase::SetSerialNumber(QString) {}
 
 void DeviceBase::SetSerialNumbersTaken(QStringList) {}

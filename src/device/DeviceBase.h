@@ -40,6 +40,9 @@ public:
     // (the driver holds the loop); true too when no close was under way.
     virtual bool FinishCloseWithin(int nWaitMs);
     virtual void SetDeviceName(QString sDeviceName);
+    // The device path detection announced the camera under: a camera that opens its device among others of its name
+    // by their listing's paths (a capture camera) opens the one at this path. Nothing for the others.
+    virtual void SetDevicePath(QString sDevicePath);
     // The serial number the camera gave when it was first opened (empty while it is not known): a camera that opens
     // its device among others of its name opens the one that gives it. Nothing for the others.
     virtual void SetSerialNumber(QString sSerialNumber);

@@ -92,7 +92,7 @@ int QCameraVX340SE::OpenDevice()
             &QCameraVX340SE::slot_cameraFrameReceived, Qt::QueuedConnection);
     connect(m_pWorker, &CameraVX340SEThread::signal_cameraFailed, this, &QCameraVX340SE::slot_cameraFailed,
             Qt::DirectConnection);
-    const auto input = CaptureInputs::Find(CurrentCaptureDevices(), m_sDeviceName, kCaptureIdentity);
+    const auto input = CaptureInputs::Find(CurrentCaptureDevices(), m_sDeviceName, kCaptureIdentity, m_sDevicePath);
     if (input)
         m_pWorker->SetInput(*input);
     else
@@ -131,6 +131,8 @@ void QCameraVX340SE::StopWorker()
 }
 
 void QCameraVX340SE::SetDeviceName(QString sDeviceName) { m_sDeviceName = sDeviceName; }
+
+void QCameraVX340SE::SetDevicePath(QString sDevicePath) { m_sDevicePath = sDevicePath; }
 
 void QCameraVX340SE::SetTempValueFromRuler(float fUpperLimit, float fLowerLimit, int nUnitId)
 {

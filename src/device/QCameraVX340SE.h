@@ -37,6 +37,7 @@ public:
     int OpenDevice() override;
     void CloseDevice() override;
     void SetDeviceName(QString sDeviceName) override;
+    void SetDevicePath(QString sDevicePath) override;
     void SetTempValueFromRuler(float fUpperLimit, float fLowerLimit, int nUnitId) override;
     void ClearTempValueFromRuler() override;
     // The commands go out on the serial channel's thread, after those asked for before them (bDeferred is not looked
@@ -89,6 +90,7 @@ private:
 
     CameraVX340SEThread* m_pWorker = nullptr;
     QString m_sDeviceName;
+    QString m_sDevicePath;
     bool m_bOpened = false;
     QMutex m_mutex;
     // Set by the channel's jobs on its thread, which may still run as the camera goes: shared with them.

@@ -236,6 +236,7 @@ private slots:
     void silentCameraOfTheSameDriversGivesTheWorkingOneBack_data();
     void silentCameraOfTheSameDriversGivesTheWorkingOneBack();
     void refusedOpenIsLoggedAsRefused();
+    void captureCameraOpensItsOwnDeviceBesideATwin();
 
 private:
     // The columns of familyInEveryOrder_data.
@@ -784,6 +785,30 @@ void TestFamilyCameras::refusedOpenIsLoggedAsRefused()
     QVERIFY(SimTestHost::LogTexts().filter("OpenCamera out").isEmpty());
     QVERIFY(SimTestHost::LogTexts().filter("camera in use: ").isEmpty());
     QVERIFY(!Sim(0)->Streaming());
+}
+
+void TestFamilyCameras::captureCameraOpensItsOwnDeviceBesideATwin()
+{
+    // Two VX340SE cameras, which the system lists under one capture name: the first, plugged in at start, sends no
+    // picture; the second, plugged in once the first has been lost, is opened on its own capture device, not on the
+    // first one listed under its name.
+    AppDir app;
+    UseScenario(m_scenarioDir, QString(R"({"devices": [%1, %2]})")
+                                   .arg(Device("VX340SE", true, R"("serial": {"capture_frames": 0})"),
+                                        Device("VX340SE", false)));
+    ShownHost host;
+    Show(host);
+    const QString sLost = QStringLiteral("camera stream lost: ");
+    QTRY_VERIFY_WITH_TIMEOUT(!SimTestHost::LogTexts().filter(sLost).isEmpty(), 3 * kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!host.page.GetCamera(), kWaitMs);
+
+    Devices().SetPlugged(1, true);
+    QTRY_VERIFY_WITH_TIMEOUT(host.page.GetCamera() && host.page.GetCamera()->inherits("QCameraVX340SE"), kWaitMs);
+    QSignalSpy pictures(host.page.GetCamera(), SIGNAL(signal_cameraFrameReceived(QImage, QImage, uint8_t*)));
+    QVERIFY(pictures.wait(kWaitMs));
+    QTRY_COMPARE_WITH_TIMEOUT(host.page.findChild<QStackedWidget*>("stackedWidgetVideo")->currentIndex(), kVideoShown,
+                              kWaitMs);
+    QCOMPARE(SimTestHost::LogTexts().filter(sLost).size(), 1);
 }
 
 QTEST_MAIN(TestFamilyCameras)

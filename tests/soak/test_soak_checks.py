@@ -106,6 +106,27 @@ class SoakChecksTest(unittest.TestCase):
                 if not expected:
                     self.assertEqual(faults, "")
 
+    def test_removal_after_the_wall_clock_jumped(self):
+        # The wall clock jumps 13 s ahead 10 s into the run (the machine paused, or its clock set), while the program
+        # plays the events on its monotonic clock: the VX310 pulled out 12 s after the start is heard at 25 s on the
+        # wall clock. Its leave-taking at once is in time, one 8 s later is still late.
+        jump = [(ORIGIN + at, 1000.0 + at) for at in (-1.0, 0.0, 5.0, 9.5)]
+        jump += [(ORIGIN + 13 + at, 1000.0 + at) for at in (10.0, 15.0, 30.0)]
+        for late, expected in ((0.1, ""), (8.0, "reached the page 8.0 s later")):
+            with self.subTest(late=late):
+                soak.CLOCK_SAMPLES[:] = jump
+                try:
+                    faults = " ".join(self.faults([{"at_ms": 12000, "unplug": 0}], [
+                        (1, soak.IN_USE + VX310_PATH),
+                        (25, pulled(VX310_PATH)),
+                        (25 + late, "the camera in use leaves (Removed): " + VX310_PATH),
+                    ], recorded_until=25 + late))
+                finally:
+                    soak.CLOCK_SAMPLES[:] = []
+                self.assertIn(expected, faults)
+                if not expected:
+                    self.assertEqual(faults, "")
+
     def test_any_leave_taking_of_a_camera_pulled_out(self):
         # Replaced by one plugged in just before, or lost as its stream failed first: the camera left the page in time.
         for why in ("Replaced", "Lost"):
@@ -149,6 +170,14 @@ class SoakChecksTest(unittest.TestCase):
                     (9.4, gone),
                     (9.401, "CameraUvcThread::slot_startCameraStreaming uvc_frame_get failed:-8"),
                 ])), [])
+        # A camera opening beside pulled out: detection lists the devices again before it logs the removal, and the
+        # camera's stream stops meanwhile.
+        self.assertEqual(soak.probes_breaking_streams(records([
+            (1, soak.IN_USE + VX310_PATH),
+            (9, soak.PROBE),
+            (9.003, "CameraUvcThread::slot_startCameraStreaming uvc_frame_get failed:-8"),
+            (9.017, pulled(SECOND_VX310_PATH)),
+        ]), [soak.event_time(ORIGIN, 8993)]), [])
 
     def test_camera_that_waited_displacing_a_later_one(self):
         lines = [
@@ -173,18 +202,26 @@ class SoakChecksTest(unittest.TestCase):
         # Each opened by its own device's name: the family's by their driver's, the Duo's by its capture description;
         # the second VX310 has the first one's name.
         self.assertEqual(soak.opened_under_another(records([
-            (1, soak.OPEN_IN + "VX310 Thermal Camera"),
+            (1, soak.OPENED_AS + "VX310 Thermal Camera"),
             (1.5, soak.IN_USE + VX310_PATH),
-            (9, soak.OPEN_IN + "video=VX320CDuo Thermal Camera"),
+            (9, soak.OPENED_AS + "video=VX320CDuo Thermal Camera"),
             (9.5, soak.IN_USE + DUO_PATH),
-            (12, soak.OPEN_IN + "VX310 Thermal Camera"),
+            (12, soak.OPENED_AS + "VX310 Thermal Camera"),
             (12.5, soak.IN_USE + SECOND_VX310_PATH),
+        ]), data, ORIGIN, ORIGIN + 60), [])
+        # A camera plugged in beside while the VX310 opens: the VX310 is taken into use by its own name.
+        self.assertEqual(soak.opened_under_another(records([
+            (1, "OpenCamera in, camera name is VX310 Thermal Camera"),
+            (1.2, plugged(DUO_PATH)),
+            (1.2, "OpenCamera in, camera name is video=VX320CDuo Thermal Camera"),
+            (1.5, soak.OPENED_AS + "VX310 Thermal Camera"),
+            (1.5, soak.IN_USE + VX310_PATH),
         ]), data, ORIGIN, ORIGIN + 60), [])
         # Another device's name, or none: the camera in use is not the device of its path.
         for name in ("VX310 Thermal Camera", ""):
             with self.subTest(name=name):
                 faults = soak.opened_under_another(records([
-                    (9, soak.OPEN_IN + name),
+                    (9, soak.OPENED_AS + name),
                     (9.5, soak.IN_USE + VX310PLUS_PATH),
                 ]), data, ORIGIN, ORIGIN + 60)
                 self.assertEqual(len(faults), 1)
@@ -209,7 +246,7 @@ class SoakChecksTest(unittest.TestCase):
                 data = scenario(events)
                 log = records([
                     (6, known + said),
-                    (7, soak.OPEN_IN + "VX310 Thermal Camera"),
+                    (7, soak.OPENED_AS + "VX310 Thermal Camera"),
                     (7.5, soak.IN_USE + VX310PLUS_PATH),
                     (8, "the live view measures frames as type 3"),
                 ])
@@ -225,6 +262,27 @@ class SoakChecksTest(unittest.TestCase):
             with self.subTest(missing=missing):
                 faults = soak.left_out_of_use(records([]), data, ORIGIN, ORIGIN + 60, missing)
                 self.assertEqual(len(faults), expected)
+
+    def test_working_camera_lost(self):
+        # The VX310 in use is lost 12 s after the start: a fault, unless it was pulled out about then, or has a fault
+        # of its own.
+        cases = [("plugged in", [], {}, 1),
+                 ("pulled out as it was lost", [{"at_ms": 12300, "unplug": 0}], {}, 0),
+                 ("pulled out just before", [{"at_ms": 11500, "unplug": 0}], {}, 0),
+                 ("pulled out long after", [{"at_ms": 30000, "unplug": 0}], {}, 1),
+                 ("stalling", [], {"stall_after_frames": 100}, 0)]
+        for name, events, faults_of_its_own, expected in cases:
+            with self.subTest(name=name):
+                data = scenario(events)
+                data["devices"][0].update(faults_of_its_own)
+                log = records([
+                    (1, soak.IN_USE + VX310_PATH),
+                    (12, "the camera in use leaves (Lost): " + VX310_PATH),
+                ])
+                self.assertEqual(len(soak.working_cameras_lost(log, data, ORIGIN)), expected)
+        # The VX340SE's simulator plays its serial options only.
+        self.assertTrue(soak.works({"model": "VX340SE", "stall_after_frames": 100, "stall_ms": 3000}))
+        self.assertFalse(soak.works({"model": "VX340SE", "serial": {"capture_frames": 0, "silent": True}}))
 
 
 if __name__ == "__main__":

@@ -174,6 +174,11 @@ void MainWindow::ConnectDetectionToPage(CameraDetection* pDetection, QOnlineAnal
     connect(pDetection, &CameraDetection::signal_cameraWaiting, pOnline, &QOnlineAnalysisWidget::slot_cameraWaiting);
     connect(pDetection, &CameraDetection::signal_cameraWaitOver, pOnline,
             &QOnlineAnalysisWidget::slot_cameraWaitOver);
+    // Not queued: the removal that follows names the camera that went by the path the page then knows it by.
+    connect(pDetection, &CameraDetection::signal_camerasExchanged, pOnline,
+            [pOnline](const QString& sDevicePath, const QString& sOtherPath) {
+                pOnline->ExchangeCameraPaths(sDevicePath, sOtherPath);
+            });
     connect(pOnline, &QOnlineAnalysisWidget::signal_cameraDriversFreed, pDetection,
             &CameraDetection::slot_driversFreed, Qt::QueuedConnection);
 }

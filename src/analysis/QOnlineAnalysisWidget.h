@@ -68,6 +68,11 @@ public:
     [[nodiscard]] bool HoldsDriversOf(int eStoredType) const { return m_pCameraOwner->HoldsDriversOf(eStoredType); }
     // Whether the camera plugged in as sDevicePath is the page's camera in use.
     [[nodiscard]] bool UsesCamera(const QString& sDevicePath) const { return m_pCameraOwner->Uses(sDevicePath); }
+    // The cameras announced as the two device paths are each other's: each is named by the other path from now on.
+    void ExchangeCameraPaths(const QString& sDevicePath, const QString& sOtherPath)
+    {
+        m_pCameraOwner->ExchangePaths(sDevicePath, sOtherPath);
+    }
     // Where the page learns the serial number of the camera plugged in as a device path (detection, which read it).
     void SetSerialNumbers(std::function<QString(const QString& sDevicePath)> fnSerialNumberOf)
     {

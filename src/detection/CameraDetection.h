@@ -104,6 +104,9 @@ signals:
     void signal_cameraWaiting(QString sDevicePath, CameraWait eWhy, int eDeviceType, QString sDetail);
     // The camera plugged in as sDevicePath waits no more: it is announced, kept behind the camera in use, or gone.
     void signal_cameraWaitOver(QString sDevicePath);
+    // The cameras announced as sDevicePath and sOtherPath are each other's (which device was which could not be told
+    // when they came): each is plugged in as the other path, and is named by it from now on.
+    void signal_camerasExchanged(QString sDevicePath, QString sOtherPath);
 
 public slots:
     // The live page could not open the camera announced as sCameraName and eDeviceType, for the reason sWhy: it is

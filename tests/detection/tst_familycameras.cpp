@@ -651,12 +651,22 @@ void TestFamilyCameras::probeThatFailsWhileAnotherArrives()
     QVERIFY2(live.Is(nInUse, 0), qPrintable(live.Describe()));
 
     const int nFirst = inUseFirst ? nInUse : 1 - nInUse;
-    Plug(nFirst, false);
-    QTRY_VERIFY2_WITH_TIMEOUT(live.Is(1 - nFirst, 0), qPrintable(live.Describe()), kWaitMs);
-    QVERIFY(StreamsOn(1 - nFirst));
-    QVERIFY2(live.Is(1 - nFirst, 0), qPrintable(live.Describe()));
-    Plug(1 - nFirst, false);
-    QTRY_VERIFY2_WITH_TIMEOUT(live.Is(-1, 0), qPrintable(live.Describe()), kWaitMs);
+    const int nOther = 1 - nFirst;
+    struct Step {
+        int nDevice;
+        bool bPlug;
+        int nInUse; // the device in use after the step, -1: none
+    };
+    // Plugged in again into its own path, which the page may have known the other one by, the first one pulled out is
+    // itself and takes over.
+    const Step steps[] = {{nFirst, false, nOther}, {nFirst, true, nFirst}, {nOther, false, nFirst}, {nFirst, false, -1}};
+    for (const Step& step : steps) {
+        Plug(step.nDevice, step.bPlug);
+        QTRY_VERIFY2_WITH_TIMEOUT(live.Is(step.nInUse, 0), qPrintable(live.Describe()), kWaitMs);
+        if (step.nInUse >= 0)
+            QVERIFY(StreamsOn(step.nInUse));
+        QVERIFY2(live.Is(step.nInUse, 0), qPrintable(live.Describe()));
+    }
 }
 
 void TestFamilyCameras::cameraPassedOverOpensOnceItsDriversAreBack()

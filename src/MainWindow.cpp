@@ -171,6 +171,7 @@ void MainWindow::ConnectDetectionToPage(CameraDetection* pDetection, QOnlineAnal
     pDetection->SetDriversHeld([pOnline](int eStoredType) { return pOnline->HoldsDriversOf(eStoredType); });
     pDetection->SetCameraInUse([pOnline](const QString& sDevicePath) { return pOnline->UsesCamera(sDevicePath); });
     pOnline->SetSerialNumbers([pDetection](const QString& sDevicePath) { return pDetection->SerialNumberOf(sDevicePath); });
+    pOnline->SetFoundBefore([pDetection](const QString& sDevicePath) { return pDetection->IsFoundBefore(sDevicePath); });
     connect(pDetection, &CameraDetection::signal_cameraWaiting, pOnline, &QOnlineAnalysisWidget::slot_cameraWaiting);
     connect(pDetection, &CameraDetection::signal_cameraWaitOver, pOnline,
             &QOnlineAnalysisWidget::slot_cameraWaitOver);

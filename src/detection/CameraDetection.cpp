@@ -900,6 +900,14 @@ QString CameraDetection::SerialNumberOf(const QString& sDevicePath) const
     return camera ? camera->sSerialNumber : QString();
 }
 
+bool CameraDetection::IsFoundBefore(const QString& sDevicePath) const
+{
+    const std::optional<PluggedCameras::Camera> camera = m_plugged.At(sDevicePath);
+    if (!camera)
+        return false;
+    return camera->wait ? camera->eType.has_value() : camera->nTimesFound > 1;
+}
+
 bool CameraDetection::AnnounceFoundBefore()
 {
     const std::optional<PluggedCameras::Camera> before = FoundBefore();

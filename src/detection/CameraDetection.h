@@ -47,6 +47,10 @@ public:
     void SetCameraInUse(std::function<bool(const QString& sDevicePath)> fnInUse) { m_fnInUse = std::move(fnInUse); }
     // The serial number of the camera plugged in as sDevicePath, once its probe read it; "" else.
     [[nodiscard]] QString SerialNumberOf(const QString& sDevicePath) const;
+    // Whether the camera plugged in as sDevicePath was found before it came to the live page's notice last: while it
+    // waits, its model was read before; else, it was announced (or kept behind the camera announced after it) before
+    // its latest announcement. A camera just plugged in was not.
+    [[nodiscard]] bool IsFoundBefore(const QString& sDevicePath) const;
     // Gate and entry of arrivals and removals of cameras.
     void SetCameraStatus(bool bIsInsert, const QString& sDevicePath);
 

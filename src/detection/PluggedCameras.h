@@ -36,6 +36,8 @@ public:
         bool bPlaceUntold = false;
         // The device path it was last announced under, which the live page knows it by.
         QString sAnnouncedAs;
+        // How many times it was announced, or kept behind the camera announced after it, while plugged in.
+        int nTimesFound = 0;
     };
 
     // A camera heard plugged in (bAtStart: found present at start). One known already stays as it is.

@@ -614,9 +614,12 @@ void TestFamilyCameras::cameraHeldBackWaitsWhileItsTwinCannotBeToldApart()
     QVERIFY2(maxInUse(), qPrintable(live.Describe()));
 
     // The VX310Max pulled out: the VX310 held back is not opened while which of the two is which cannot be told (the
-    // page would open the twin in its place); both wait.
+    // page would open the twin in its place); both wait, and only the twin is called new.
     Plug(1, false);
     QTRY_VERIFY2_WITH_TIMEOUT(live.Is(-1, 2), qPrintable(live.Describe()), kWaitMs);
+    QCOMPARE(WaitingRows(host.page),
+             (QStringList{QStringLiteral("新连接的相机: 新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台"),
+                          QStringLiteral("VX310 Camera: 此相机与另一台已连接的同名相机无法区分，请拔下其中一台")}));
     // The twin pulled out: the VX310 is in use again, on its own device.
     Plug(0, false);
     QTRY_VERIFY2_WITH_TIMEOUT(live.Is(2, 0), qPrintable(live.Describe()), kWaitMs);
@@ -635,7 +638,7 @@ void TestFamilyCameras::probeThatFailsWhileAnotherArrives()
 {
     // A VX310 whose first model probe fails, and a VX310Plus plugged in before that probe is tried again: neither
     // camera can be told from the other by when it came. Whichever is taken into use is the camera it is shown as;
-    // the other is known as itself, and each leaves as itself.
+    // the other is known as itself, each leaves as itself, and one plugged in again is itself.
     QFETCH(bool, inUseFirst);
     AppDir app;
     UseScenario(m_scenarioDir, QString(R"({"devices": [%1, %2]})")

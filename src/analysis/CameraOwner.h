@@ -316,6 +316,7 @@ private:
     // The serial number the camera opened as sDevicePath gave, if its listing tells it, or else the one it was opened
     // by.
     void NoteOpenedSerial(const DeviceBase& camera, const QString& sDevicePath);
+    // The one noted for the camera opened as sDevicePath; "" when none is.
     [[nodiscard]] QString OpenedSerial(const QString& sDevicePath) const;
     // The camera announced as sDevicePath is the camera in use: the same device path, and the same serial number where
     // both are known (a camera plugged in later under a path the camera in use had is another one).
@@ -423,8 +424,8 @@ private:
     // says it is in use only then, and says that its device did not open if it fails first.
     bool m_bInUseUntold = false;
     // The serial numbers the cameras opened gave of themselves (where their listing tells them) or were opened by, by
-    // device path upper-cased, until the device is pulled out: opened again, each opens its own device, and one opened beside
-    // another of its model does not open that one's.
+    // device path upper-cased, until the device is pulled out: opened again, each opens its own device, and one opened
+    // beside another of its model does not open that one's.
     std::map<QString, QString> m_openedSerials;
     // The plug-ins the page was told wait, by device path, and why.
     std::vector<std::pair<QString, CameraWait>> m_toldWaits;

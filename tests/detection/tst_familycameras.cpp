@@ -662,7 +662,8 @@ void TestFamilyCameras::probeThatFailsWhileAnotherArrives()
     };
     // Plugged in again into its own path, which the page may have known the other one by, the first one pulled out is
     // itself and takes over.
-    const Step steps[] = {{nFirst, false, nOther}, {nFirst, true, nFirst}, {nOther, false, nFirst}, {nFirst, false, -1}};
+    const Step steps[] = {
+        {nFirst, false, nOther}, {nFirst, true, nFirst}, {nOther, false, nFirst}, {nFirst, false, -1}};
     for (const Step& step : steps) {
         Plug(step.nDevice, step.bPlug);
         QTRY_VERIFY2_WITH_TIMEOUT(live.Is(step.nInUse, 0), qPrintable(live.Describe()), kWaitMs);
